@@ -1,0 +1,62 @@
+// A behaviour: a component the frame loop calls. Game components derive from it and override
+// what they need. Call order within one phase is stable: by `updateOrder` (lower first; the UI
+// event system runs before gameplay), then creation order.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/taskHandle.h"
+
+namespace engine {
+
+class Collider;
+struct Collision;
+class Task;
+
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    Behaviour(const Behaviour& other);
+    ~Behaviour() override;
+
+    // Runs before the first fixedUpdate / update of this behaviour.
+    virtual void start() {}
+    virtual void fixedUpdate() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onAnimatorMove() {}
+    virtual void onAnimatorIK(int layerIndex) {}
+    // Contacts reach disabled behaviours too, never behaviours of inactive objects.
+    virtual void onTriggerEnter(Collider& other) {}
+    virtual void onTriggerStay(Collider& other) {}
+    virtual void onTriggerExit(Collider& other) {}
+    virtual void onCollisionEnter(const Collision& collision) {}
+    virtual void onCollisionStay(const Collision& collision) {}
+    virtual void onCollisionExit(const Collision& collision) {}
+    virtual void onApplicationPause(bool paused) {}
+    virtual void onApplicationFocus(bool focused) {}
+    virtual void onApplicationQuit() {}
+
+    // Timed tasks. The task's first step runs inside this call, up to its first wait. A task
+    // cannot start on an object inactive in the hierarchy (an empty handle is returned, with a
+    // warning); a disabled behaviour on an active object can start one. Tasks end when the
+    // object is deactivated or destroyed, not when the behaviour is only disabled.
+    TaskHandle startTask(Task task);
+    void stopTask(TaskHandle& handle);
+    void stopAllTasks();
+
+    int updateOrder() const { return updateOrder_; }
+    bool hasStarted() const { return started_; }
+
+protected:
+    // Set in a constructor only: where the behaviour sits among the frame's calls.
+    void setUpdateOrder(int order) { updateOrder_ = order; }
+    void refreshEnabledState() override;
+
+private:
+    friend class Engine;
+    int updateOrder_ = 0;
+    bool started_ = false;
+    bool inLoop_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/core/debug.h"
+
+#include <cstdio>
+
+#include "engine/core/object.h"
+
+namespace engine {
+namespace {
+
+Debug::Sink& sink() {
+    static Debug::Sink s;
+    return s;
+}
+
+LogCapture*& activeCapture() {
+    static LogCapture* capture = nullptr;
+    return capture;
+}
+
+}  // namespace
+
+void Debug::log(std::string_view m, const Object* c) { write(LogType::Log, m, c); }
+void Debug::logWarning(std::string_view m, const Object* c) { write(LogType::Warning, m, c); }
+void Debug::logError(std::string_view m, const Object* c) { write(LogType::Error, m, c); }
+
+void Debug::setSink(Sink s) { sink() = std::move(s); }
+
+void Debug::write(LogType type, std::string_view message, const Object* context) {
+    LogEntry entry{type, std::string(message), context ? context->instanceId() : 0};
+    if (sink()) {
+        sink()(entry);
+        return;
+    }
+    static constexpr const char* prefix[] = {"", "warning: ", "error: "};
+    std::fprintf(stderr, "%s%.*s\n", prefix[static_cast<int>(type)],
+                 static_cast<int>(message.size()), message.data());
+}
+
+LogCapture::LogCapture() : previous_(activeCapture()) {
+    activeCapture() = this;
+    Debug::setSink([this](const LogEntry& e) { entries_.push_back(e); });
+}
+
+LogCapture::~LogCapture() {
+    activeCapture() = previous_;
+    if (previous_) {
+        LogCapture* p = previous_;
+        Debug::setSink([p](const LogEntry& e) { p->entries_.push_back(e); });
+    } else {
+        Debug::setSink({});
+    }
+}
+
+std::vector<std::string> LogCapture::messages() const {
+    std::vector<std::string> out;
+    out.reserve(entries_.size());
+    for (const auto& e : entries_) out.push_back(e.message);
+    return out;
+}
+
+bool LogCapture::contains(std::string_view message) const {
+    for (const auto& e : entries_)
+        if (e.message == message) return true;
+    return false;
+}
+
+}  // namespace engine

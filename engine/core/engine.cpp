@@ -1,0 +1,389 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/debug.h"
+#include "engine/core/sceneManager.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/taskScheduler.h"
+
+namespace engine {
+
+Engine::Engine()
+    : previous_(current_),
+      tasks_(std::make_unique<TaskScheduler>()),
+      scenes_(nullptr) {
+    current_ = this;
+    scenes_ = std::make_unique<SceneManagerState>();
+}
+
+Engine::~Engine() {
+    tearingDown_ = true;
+    tasks_->clear();
+    // Every object goes with its calls, children first, then the memory.
+    destroySceneObjects([](const SceneObject&) { return true; });
+    for (const auto& o : objects_)
+        if (o->alive() && o->isTemplate() && !o->transform().parent()) destroySceneObject(*o);
+    eraseDestroyed();
+    for (auto& a : assets_) a->markDestroyed();
+    assets_.clear();
+    tasks_->clear();
+    systemOrder_.clear();
+    systems_.clear();
+    scenes_.reset();
+    current_ = previous_;
+}
+
+// ---- the frame ----
+
+void Engine::runFrame(float realDeltaSeconds) {
+    advanceClock(realDeltaSeconds);
+    pollInput();
+    runStarts();
+    runPhysicsSteps();
+    runStarts();
+    runUpdates();
+    resumeFrameTasks();
+    animate();
+    runLateUpdates();
+    render();
+    resumeEndOfFrameTasks();
+    applyDestruction();
+    scenes_->applyPendingLoads();
+    applyDestruction();
+    endFrame();
+}
+
+void Engine::runFrames(int count, float realDeltaSeconds) {
+    for (int i = 0; i < count; ++i) runFrame(realDeltaSeconds);
+}
+
+void Engine::advanceClock(float realDelta) {
+    if (!(realDelta >= 0) || !std::isfinite(realDelta)) realDelta = 0;
+    clock_.unscaledDeltaTime = realDelta;
+    clock_.unscaledTime += realDelta;
+    clock_.realtimeSinceStartup += realDelta;
+    // Catch-up is bounded: a long frame advances game time by at most maximumDeltaTime.
+    const float delta = std::min(realDelta, clock_.maximumDeltaTime) * clock_.timeScale;
+    clock_.deltaTime = delta;
+    clock_.time += delta;
+    clock_.smoothDeltaTime =
+        clock_.frameCount == 0 ? delta : clock_.smoothDeltaTime + (delta - clock_.smoothDeltaTime) * 0.2f;
+    ++clock_.frameCount;
+}
+
+void Engine::pollInput() {
+    forEachSystem([](EngineSystem& s) { s.beginFrame(); });
+}
+
+void Engine::runPhysicsSteps() {
+    // Steps catch the physics clock up with game time; none run while time stands still.
+    const double tolerance = 1e-6;
+    while (clock_.fixedTime + clock_.fixedDeltaTime <= clock_.time + tolerance) {
+        clock_.fixedTime += clock_.fixedDeltaTime;
+        runOnePhysicsStep();
+    }
+}
+
+void Engine::runOnePhysicsStep() {
+    clock_.inFixedStep = true;
+    runFixedUpdates();
+    const float step = clock_.fixedDeltaTime;
+    forEachSystem([step](EngineSystem& s) { s.physicsStep(step); });
+    tasks_->resumeAfterPhysicsStep();
+    clock_.inFixedStep = false;
+}
+
+void Engine::resumeFrameTasks() { tasks_->resumeFrame(); }
+
+void Engine::animate() {
+    forEachSystem([](EngineSystem& s) { s.animate(); });
+}
+
+void Engine::render() {
+    forEachSystem([](EngineSystem& s) { s.render(); });
+}
+
+void Engine::resumeEndOfFrameTasks() { tasks_->resumeEndOfFrame(); }
+
+void Engine::endFrame() {
+    forEachSystem([](EngineSystem& s) { s.endFrame(); });
+}
+
+// ---- behaviours ----
+
+void Engine::registerBehaviour(Behaviour& b) {
+    pending_.push_back(&b);
+    if (!b.started_) toStart_.push_back(&b);
+}
+
+void Engine::mergePendingBehaviours() {
+    if (pending_.empty()) return;
+    auto before = [](const Behaviour* a, const Behaviour* b) {
+        if (a->updateOrder_ != b->updateOrder_) return a->updateOrder_ < b->updateOrder_;
+        return a->sequence_ < b->sequence_;
+    };
+    for (Behaviour* b : pending_) {
+        if (b->destroying_) continue;
+        if (loop_.empty() || before(loop_.back(), b)) {
+            loop_.push_back(b);
+        } else {
+            loop_.insert(std::upper_bound(loop_.begin(), loop_.end(), b, before), b);
+        }
+    }
+    pending_.clear();
+}
+
+template <typename F>
+void Engine::forEachStartedBehaviour(F&& call) {
+    mergePendingBehaviours();
+    // Behaviours added during the pass join at the next phase; destroyed ones stay in memory
+    // (flagged) until the end of the frame, so the pointers here remain valid.
+    const size_t n = loop_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = loop_[i];
+        if (b->started_ && b->effectiveEnabled_ && !b->destroying_) call(*b);
+    }
+}
+
+void Engine::runStarts() {
+    mergePendingBehaviours();
+    for (size_t i = 0; i < toStart_.size(); ++i) {
+        Behaviour* b = toStart_[i];
+        if (!b) continue;
+        if (b->destroying_ || b->started_) {
+            toStart_[i] = nullptr;
+            continue;
+        }
+        if (b->effectiveEnabled_) {
+            b->started_ = true;
+            toStart_[i] = nullptr;
+            b->start();
+        }
+    }
+    std::erase(toStart_, nullptr);
+}
+
+void Engine::runFixedUpdates() {
+    forEachStartedBehaviour([](Behaviour& b) { b.fixedUpdate(); });
+}
+void Engine::runUpdates() {
+    forEachStartedBehaviour([](Behaviour& b) { b.update(); });
+}
+void Engine::runLateUpdates() {
+    forEachStartedBehaviour([](Behaviour& b) { b.lateUpdate(); });
+}
+
+// ---- application notifications ----
+
+void Engine::quit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    forEachStartedBehaviour([](Behaviour& b) { b.onApplicationQuit(); });
+}
+
+void Engine::setFocus(bool focused) {
+    focused_ = focused;
+    forEachStartedBehaviour([focused](Behaviour& b) { b.onApplicationFocus(focused); });
+}
+
+void Engine::setPaused(bool paused) {
+    paused_ = paused;
+    forEachStartedBehaviour([paused](Behaviour& b) { b.onApplicationPause(paused); });
+}
+
+// ---- objects and components ----
+
+SceneObject& Engine::newSceneObject(std::string name, bool isTemplate) {
+    auto object = std::unique_ptr<SceneObject>(new SceneObject(std::move(name)));
+    SceneObject& o = *object;
+    o.isTemplate_ = isTemplate;
+    o.sequence_ = nextSequence();
+    objects_.push_back(std::move(object));
+    o.addComponent<Transform>();
+    return o;
+}
+
+void Engine::adoptObject(std::unique_ptr<SceneObject> object) {
+    objects_.push_back(std::move(object));
+}
+
+void Engine::registerComponent(Component& c, std::type_index type) {
+    componentsByType_[type].push_back(&c);
+}
+
+void Engine::unregisterComponent(Component& c) {
+    auto it = componentsByType_.find(typeid(c));
+    if (it == componentsByType_.end()) return;
+    auto& list = it->second;
+    // Recent components are the likeliest to go: search from the back.
+    for (size_t i = list.size(); i-- > 0;)
+        if (list[i] == &c) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+}
+
+void Engine::collectComponents(std::type_index query, ClassTest matches, bool includeInactive,
+                               std::vector<Component*>& out) const {
+    auto& cache = matchCache_[query];
+    size_t buckets = 0;
+    const size_t start = out.size();
+    for (const auto& [type, list] : componentsByType_) {
+        if (list.empty()) continue;
+        auto hit = cache.find(type);
+        if (hit == cache.end()) hit = cache.emplace(type, matches(*list.front())).first;
+        if (!hit->second) continue;
+        ++buckets;
+        for (Component* c : list) {
+            const SceneObject& o = c->sceneObject();
+            if (o.isTemplate() || c->destroying_ || !o.alive()) continue;
+            if (!includeInactive && !o.activeInHierarchy()) continue;
+            out.push_back(c);
+        }
+    }
+    if (buckets > 1)
+        std::sort(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+                  [](const Component* a, const Component* b) { return a->sequence_ < b->sequence_; });
+}
+
+// ---- destruction ----
+
+void Engine::requestDestroy(Object& object, float delay) {
+    detail::LifeBlock* life = object.lifeBlock();
+    life->retain();
+    const double at = delay > 0 ? clock_.time + delay : 0.0;
+    destroyRequests_.push_back({at, life});
+}
+
+void Engine::applyDestruction() {
+    // Destruction calls may request more destruction: repeat until none is due.
+    for (int round = 0; round < 64; ++round) {
+        std::vector<detail::LifeBlock*> due;
+        std::erase_if(destroyRequests_, [&](const DestroyRequest& r) {
+            if (r.at > 0 && r.at > clock_.time + 1e-9) return false;
+            due.push_back(r.life);
+            return true;
+        });
+        if (due.empty()) break;
+        for (detail::LifeBlock* life : due) {
+            if (life->target) destroyNow(*life->target);
+            life->release();
+        }
+    }
+    eraseDestroyed();
+}
+
+void Engine::destroyNow(Object& object) {
+    if (auto* so = dynamic_cast<SceneObject*>(&object)) {
+        destroySceneObject(*so);
+    } else if (auto* c = dynamic_cast<Component*>(&object)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Debug::logError("A transform cannot be destroyed alone; destroy its scene object", c);
+            return;
+        }
+        destroyComponent(*c);
+    } else {
+        destroyAsset(object);
+    }
+}
+
+void Engine::destroySceneObject(SceneObject& so) {
+    if (so.destroying_ || !so.alive()) return;
+    // Children first (copy: destruction detaches them).
+    const std::vector<Transform*> children = so.transform().children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        destroySceneObject((*it)->sceneObject());
+
+    forEachSystem([&so](EngineSystem& s) { s.onObjectDestroyed(so); });
+    so.destroying_ = true;
+    if (so.activeInHierarchy_) ++so.activationEpoch_;  // ends its timed tasks
+    so.activeInHierarchy_ = false;
+    for (size_t i = 0; i < so.components_.size(); ++i) {
+        Component* c = so.components_[i].get();
+        if (c->effectiveEnabled_) {
+            c->effectiveEnabled_ = false;
+            c->onDisable();
+        }
+    }
+    for (size_t i = 0; i < so.components_.size(); ++i) {
+        Component* c = so.components_[i].get();
+        c->destroying_ = true;
+        if (c->awake_) c->onDestroy();
+    }
+    for (const auto& c : so.components_) {
+        unregisterComponent(*c);
+        c->markDestroyed();
+    }
+    so.transform_->removeFromParent();
+    so.markDestroyed();
+    objectsToErase_ = true;
+}
+
+void Engine::destroyComponent(Component& c) {
+    if (c.destroying_ || !c.alive()) return;
+    if (c.effectiveEnabled_) {
+        c.effectiveEnabled_ = false;
+        c.onDisable();
+    }
+    c.destroying_ = true;
+    if (c.awake_) c.onDestroy();
+    unregisterComponent(c);
+    c.markDestroyed();
+    objectsToErase_ = true;
+}
+
+void Engine::destroyAsset(Object& asset) {
+    auto it = std::find_if(assets_.begin(), assets_.end(),
+                           [&](const auto& p) { return p.get() == &asset; });
+    if (it == assets_.end()) return;  // not ours: only its owner can free it
+    asset.markDestroyed();
+    // Freed at once: assets take no part in the frame's calls.
+    assets_.erase(it);
+}
+
+void Engine::destroySceneObjects(const std::function<bool(const SceneObject&)>& shouldDestroy) {
+    // Roots only (children go with them), in creation order; index loop since callbacks may
+    // create objects.
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        SceneObject& o = *objects_[i];
+        if (o.isTemplate_ || !o.alive() || o.transform().parent()) continue;
+        if (shouldDestroy(o)) destroySceneObject(o);
+    }
+}
+
+void Engine::eraseDestroyed() {
+    if (!objectsToErase_) return;
+    objectsToErase_ = false;
+    auto gone = [](const Behaviour* b) { return b == nullptr || b->destroying_; };
+    std::erase_if(loop_, gone);
+    std::erase_if(pending_, gone);
+    std::erase_if(toStart_, gone);
+    // Dead components on living objects, then dead objects with all they own.
+    for (const auto& o : objects_) {
+        if (!o->alive()) continue;
+        std::erase_if(o->components_, [](const auto& c) { return c->destroying_; });
+    }
+    std::erase_if(objects_, [](const auto& o) { return !o->alive(); });
+}
+
+// ---- systems ----
+
+void Engine::addSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
+    EngineSystem* s = system.get();
+    systems_.emplace(type, std::move(system));
+    systemOrder_.insert(std::upper_bound(systemOrder_.begin(), systemOrder_.end(), s,
+                                         [](const EngineSystem* a, const EngineSystem* b) {
+                                             return a->order() < b->order();
+                                         }),
+                        s);
+}
+
+template <typename F>
+void Engine::forEachSystem(F&& call) {
+    for (size_t i = 0; i < systemOrder_.size(); ++i) call(*systemOrder_[i]);
+}
+
+}  // namespace engine

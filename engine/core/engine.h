@@ -1,0 +1,177 @@
+// The engine: owns every scene object, template and asset of a run, and runs the frame loop.
+// One engine is current at a time (the latest constructed); the static game-facing API (Time,
+// SceneObject::create, Object::destroy, scene loading, searches) works on it.
+//
+// Each frame, in this order:
+//   1. systems poll input devices;
+//   2. behaviours created since the last frame get `start` (if enabled);
+//   3. physics steps while the fixed-step accumulator allows: every behaviour's fixedUpdate, the
+//      world step with its contact calls, then tasks waiting for a physics step;
+//   4. starts of behaviours created during the physics steps, then every update;
+//   5. timed tasks resume (next frame, game time, real time, until/while);
+//   6. animators advance (root motion, IK);
+//   7. every lateUpdate;
+//   8. rendering, then end-of-frame waits resume;
+//   9. requested destruction takes effect, then requested scene loads.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/engineSystem.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+class Object;
+class SceneObject;
+class Component;
+class Behaviour;
+class Transform;
+class TaskScheduler;
+class SceneManagerState;
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* current() { return current_; }
+
+    // Runs one frame whose real duration was `realDeltaSeconds` (tests pass fixed values).
+    void runFrame(float realDeltaSeconds);
+    void runFrames(int count, float realDeltaSeconds = 1.0f / 60.0f);
+
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    TaskScheduler& tasks() { return *tasks_; }
+    SceneManagerState& scenes() { return *scenes_; }
+
+    // The system of type T, created on first use.
+    template <typename T>
+    T& system() {
+        auto it = systems_.find(typeid(T));
+        if (it != systems_.end()) return static_cast<T&>(*it->second);
+        auto created = std::make_unique<T>();
+        T& result = *created;
+        addSystem(typeid(T), std::move(created));
+        return result;
+    }
+    template <typename T>
+    T* findSystem() const {
+        auto it = systems_.find(typeid(T));
+        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    // An asset owned by the engine for the whole run (materials, clips, controllers ...).
+    template <typename T, typename... Args>
+    T& createAsset(Args&&... args) {
+        auto asset = std::make_unique<T>(std::forward<Args>(args)...);
+        T& result = *asset;
+        assets_.push_back(std::move(asset));
+        return result;
+    }
+
+    // Application notifications, delivered to every behaviour of active objects.
+    void quit();
+    bool quitRequested() const { return quitRequested_; }
+    void setFocus(bool focused);
+    bool focused() const { return focused_; }
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
+
+    // Scene objects in creation order (templates included), for searches.
+    const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+    // Every live component for which `matches` holds (a class test, cached per registered
+    // class), in creation order. Cost follows the number found, not the scene's size.
+    using ClassTest = bool (*)(const Component&);
+    void collectComponents(std::type_index query, ClassTest matches, bool includeInactive,
+                           std::vector<Component*>& out) const;
+
+    // Internal: used by SceneObject, Component and Object.
+    SceneObject& newSceneObject(std::string name, bool isTemplate);
+    // Takes ownership of an object built elsewhere (instantiation).
+    void adoptObject(std::unique_ptr<SceneObject> object);
+    void registerComponent(Component& c, std::type_index type);
+    void unregisterComponent(Component& c);
+    void registerBehaviour(Behaviour& b);
+    void requestDestroy(Object& object, float delay);
+    void destroyNow(Object& object);
+    std::uint64_t nextSequence() { return ++sequence_; }
+    bool isTearingDown() const { return tearingDown_; }
+    // Destroys every scene object that is not kept across loads (single scene load).
+    void destroySceneObjects(const std::function<bool(const SceneObject&)>& shouldDestroy);
+    void destroyAsset(Object& asset);
+
+    // Behaviour calls in phase order, for the loop and for tests that drive phases alone.
+    void runStarts();
+    void runFixedUpdates();
+    void runUpdates();
+    void runLateUpdates();
+    void applyDestruction();
+
+private:
+    void advanceClock(float realDeltaSeconds);
+    void pollInput();
+    void runPhysicsSteps();
+    void runOnePhysicsStep();
+    void resumeFrameTasks();
+    void animate();
+    void render();
+    void resumeEndOfFrameTasks();
+    void endFrame();
+    void mergePendingBehaviours();
+    template <typename F>
+    void forEachStartedBehaviour(F&& call);
+    void addSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    void destroySceneObject(SceneObject& object);
+    void destroyComponent(Component& component);
+    void eraseDestroyed();
+    template <typename F>
+    void forEachSystem(F&& call);
+
+    static inline Engine* current_ = nullptr;
+    Engine* previous_ = nullptr;
+
+    Clock clock_;
+    std::unique_ptr<TaskScheduler> tasks_;
+    std::unique_ptr<SceneManagerState> scenes_;
+
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<std::unique_ptr<Object>> assets_;
+    std::unordered_map<std::type_index, std::vector<Component*>> componentsByType_;
+    // query class -> (registered class -> does it match), filled lazily.
+    mutable std::unordered_map<std::type_index, std::unordered_map<std::type_index, bool>>
+        matchCache_;
+
+    std::vector<Behaviour*> loop_;     // sorted by (updateOrder, creation); null = removed
+    std::vector<Behaviour*> pending_;  // joined at the next phase boundary
+    std::vector<Behaviour*> toStart_;
+    bool loopHasHoles_ = false;
+
+    // Destruction requests hold the object's life block so a request for an object that was
+    // destroyed another way meanwhile is skipped.
+    struct DestroyRequest {
+        double at;  // game time; 0 for the end of this frame
+        detail::LifeBlock* life;
+    };
+    std::vector<DestroyRequest> destroyRequests_;
+    bool objectsToErase_ = false;
+
+    std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
+    std::vector<EngineSystem*> systemOrder_;
+
+    std::uint64_t sequence_ = 0;
+    bool quitRequested_ = false;
+    bool focused_ = true;
+    bool paused_ = false;
+    bool tearingDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+// The one optional argument of an engine message or of a constant-argument callback binding.
+#pragma once
+
+#include <any>
+#include <string>
+#include <variant>
+
+#include "engine/core/ref.h"
+#include "engine/math/vector3.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+
+struct MessageArgument {
+    using Value = std::variant<std::monostate, float, int, bool, std::string, Vector3,
+                               Ref<SceneObject>, Ref<Transform>, std::any>;
+    Value value;
+
+    MessageArgument() = default;
+    MessageArgument(float v) : value(v) {}
+    MessageArgument(int v) : value(v) {}
+    MessageArgument(bool v) : value(v) {}
+    MessageArgument(const char* v) : value(std::string(v)) {}
+    MessageArgument(std::string v) : value(std::move(v)) {}
+    MessageArgument(const Vector3& v) : value(v) {}
+    MessageArgument(SceneObject* v) : value(Ref<SceneObject>(v)) {}
+    MessageArgument(Transform* v) : value(Ref<Transform>(v)) {}
+    MessageArgument(Ref<SceneObject> v) : value(std::move(v)) {}
+    MessageArgument(Ref<Transform> v) : value(std::move(v)) {}
+    MessageArgument(std::any v) : value(std::move(v)) {}
+
+    bool empty() const { return std::holds_alternative<std::monostate>(value); }
+};
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/core/sceneObject.h"
+
+#include <algorithm>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/sceneManager.h"
+#include "engine/core/taskScheduler.h"
+
+namespace engine {
+
+SceneObject::SceneObject(std::string name) : Object(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+SceneObject& SceneObject::create(std::string name, Transform* parent) {
+    Engine* e = Engine::current();
+    SceneObject& o = e->newSceneObject(std::move(name), false);
+    if (parent && !parent->sceneObject().isTemplate()) {
+        o.transform_->parent_ = parent;
+        parent->children_.push_back(o.transform_);
+        o.transform_->markDirty();
+    } else {
+        o.scene_ = e->scenes().activeSceneForNewObjects();
+    }
+    o.refreshActiveState();
+    return o;
+}
+
+SceneObject& SceneObject::createTemplate(std::string name, Transform* parent) {
+    SceneObject& o = Engine::current()->newSceneObject(std::move(name), true);
+    if (parent && parent->sceneObject().isTemplate()) {
+        o.transform_->parent_ = parent;
+        parent->children_.push_back(o.transform_);
+        o.transform_->markDirty();
+    }
+    return o;
+}
+
+void SceneObject::setTag(std::string tag) { tag_ = std::move(tag); }
+
+void SceneObject::setLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Debug::logError("A scene object's layer must be between 0 and 31", this);
+        return;
+    }
+    layer_ = layer;
+}
+
+Scene* SceneObject::scene() const {
+    if (isTemplate_) return nullptr;
+    return transform_->root().sceneObject().scene_;
+}
+
+bool SceneObject::parentActive() const {
+    const Transform* p = transform_->parent();
+    return !p || p->sceneObject().activeInHierarchy_;
+}
+
+void SceneObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    if (!isTemplate_) refreshActiveState();
+}
+
+void SceneObject::refreshActiveState() {
+    if (isTemplate_ || destroying_) return;
+    const bool now = activeSelf_ && parentActive();
+    if (now != activeInHierarchy_) {
+        activeInHierarchy_ = now;
+        if (!now) ++activationEpoch_;  // ends this object's timed tasks
+        if (now && !everActivated_) {
+            everActivated_ = true;
+            // Awake and enable per component, in order; a component added meanwhile by an
+            // awake is handled by its own attach.
+            for (size_t i = 0; i < components_.size(); ++i) {
+                Component* c = components_[i].get();
+                if (!c->awake_ && !c->destroying_) {
+                    c->awake_ = true;
+                    c->awake();
+                }
+                if (activeInHierarchy_) c->refreshEnabledState();
+            }
+        } else {
+            for (size_t i = 0; i < components_.size(); ++i) components_[i]->refreshEnabledState();
+        }
+    }
+    // Children follow, in hierarchy order (copy: callbacks may reparent).
+    std::vector<Transform*> children = transform_->children();
+    for (Transform* c : children) c->sceneObject().refreshActiveState();
+}
+
+void SceneObject::onParentChanged() {
+    if (isTemplate_) return;
+    if (!transform_->parent()) {
+        if (!scene_) scene_ = Engine::current()->scenes().activeSceneForNewObjects();
+    }
+    refreshActiveState();
+}
+
+int SceneObject::rootIndex() const {
+    int index = 0;
+    for (const auto& o : Engine::current()->objects()) {
+        if (o.get() == this) return index;
+        if (!o->transform_->parent() && o->scene_ == scene_ && !o->isTemplate_) ++index;
+    }
+    return index;
+}
+
+void SceneObject::attach(std::unique_ptr<Component> component, Component::Cloner cloner,
+                         std::type_index type) {
+    Engine* e = Engine::current();
+    Component& c = *component;
+    c.owner_ = this;
+    c.cloner_ = cloner;
+    c.sequence_ = e->nextSequence();
+
+    if (auto* t = dynamic_cast<Transform*>(&c)) {
+        if (transform_) {
+            // A Transform subclass replaces the plain transform, keeping pose and hierarchy.
+            Transform& old = *transform_;
+            t->localPosition_ = old.localPosition_;
+            t->localRotation_ = old.localRotation_;
+            t->localScale_ = old.localScale_;
+            t->parent_ = old.parent_;
+            t->children_ = old.children_;
+            if (t->parent_) std::replace(t->parent_->children_.begin(), t->parent_->children_.end(), &old, t);
+            for (Transform* child : t->children_) child->parent_ = t;
+            old.children_.clear();
+            old.parent_ = nullptr;
+            e->unregisterComponent(old);
+            components_[0] = std::move(component);
+            transform_ = t;
+            t->markDirty();
+            e->registerComponent(*t, type);
+            return;
+        }
+        transform_ = t;
+    }
+    components_.push_back(std::move(component));
+    e->registerComponent(c, type);
+    if (activeInHierarchy_) {
+        c.awake_ = true;
+        c.awake();
+        if (!c.destroying_) c.refreshEnabledState();
+    }
+}
+
+void SceneObject::detach(Component& component) {
+    auto it = std::find_if(components_.begin(), components_.end(),
+                           [&](const auto& p) { return p.get() == &component; });
+    if (it != components_.end()) components_.erase(it);
+}
+
+SceneObject* SceneObject::find(std::string_view name) {
+    for (const auto& o : Engine::current()->objects())
+        if (!o->isTemplate_ && o->activeInHierarchy_ && o->alive() && o->name() == name)
+            return o.get();
+    return nullptr;
+}
+
+SceneObject* SceneObject::findWithTag(std::string_view tag) {
+    for (const auto& o : Engine::current()->objects())
+        if (!o->isTemplate_ && o->activeInHierarchy_ && o->alive() && o->tag_ == tag)
+            return o.get();
+    return nullptr;
+}
+
+std::vector<SceneObject*> SceneObject::findObjectsWithTag(std::string_view tag) {
+    std::vector<SceneObject*> out;
+    for (const auto& o : Engine::current()->objects())
+        if (!o->isTemplate_ && o->activeInHierarchy_ && o->alive() && o->tag_ == tag)
+            out.push_back(o.get());
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+// Position, rotation and scale of a scene object, and its place in the hierarchy.
+// Left-handed, Y up, Z forward; angles in degrees; Euler angles applied z, then x, then y and read
+// back in [0, 360). Rotations are normalised on assignment. A zero scale is allowed: world
+// matrices stay finite and inverse conversions give zero rather than NaN.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/math/matrix4x4.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+class Transform : public Component {
+public:
+    Transform() = default;
+    Transform(const Transform& other);
+    ~Transform() override;
+
+    // Local pose, relative to the parent.
+    Vector3 localPosition() const { return localPosition_; }
+    Quaternion localRotation() const { return localRotation_; }
+    Vector3 localScale() const { return localScale_; }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void setLocalPosition(const Vector3& p);
+    void setLocalRotation(const Quaternion& q);
+    void setLocalScale(const Vector3& s);
+    void setLocalEulerAngles(const Vector3& degrees);
+    void setLocalPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    // World pose.
+    Vector3 position() const;
+    Quaternion rotation() const;
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    Vector3 lossyScale() const;
+    void setPosition(const Vector3& p);
+    void setRotation(const Quaternion& q);
+    void setEulerAngles(const Vector3& degrees);
+    void setPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    void setForward(const Vector3& f);
+    void setUp(const Vector3& u);
+    void setRight(const Vector3& r);
+
+    const Matrix4x4& localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+
+    Vector3 transformPoint(const Vector3& p) const;
+    Vector3 inverseTransformPoint(const Vector3& p) const;
+    Vector3 transformDirection(const Vector3& d) const;  // rotation only
+    Vector3 inverseTransformDirection(const Vector3& d) const;
+    Vector3 transformVector(const Vector3& v) const;  // rotation and scale
+    Vector3 inverseTransformVector(const Vector3& v) const;
+
+    void translate(const Vector3& delta, Space relativeTo = Space::Self);
+    void rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
+    void rotate(const Vector3& axis, float degrees, Space relativeTo = Space::Self);
+    void rotateAround(const Vector3& point, const Vector3& axis, float degrees);
+    void lookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3::up());
+    void lookAt(const Transform& target, const Vector3& worldUp = Vector3::up());
+
+    // Hierarchy. `setParent` keeps the world pose unless `worldPositionStays` is false.
+    Transform* parent() const { return parent_; }
+    void setParent(Transform* parent, bool worldPositionStays = true);
+    Transform& root();
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* getChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    void setAsLastSibling();
+    // A direct child by name, or a path of names separated by '/'.
+    Transform* find(std::string_view path) const;
+    // True when this is `ancestor` or lies below it.
+    bool isChildOf(const Transform& ancestor) const;
+    void detachChildren();
+
+    // Counts every change of this transform's world pose (its own or a parent's). Systems that
+    // mirror transforms (physics, rendering) compare it with the value they last saw.
+    std::uint64_t poseVersion() const { return poseVersion_; }
+    // Set on every change; game code may clear it.
+    bool hasChanged = false;
+
+private:
+    void markDirty();
+    void updateWorld() const;
+    void removeFromParent();
+
+    Vector3 localPosition_ = Vector3::zero();
+    Quaternion localRotation_ = Quaternion::identity();
+    Vector3 localScale_ = Vector3::one();
+
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+
+    mutable bool worldDirty_ = true;
+    mutable Matrix4x4 localToWorld_;
+    mutable Quaternion worldRotation_;
+    std::uint64_t poseVersion_ = 0;
+
+    friend class SceneObject;
+    friend class HierarchyCloner;
+    friend class Engine;
+};
+
+}  // namespace engine
