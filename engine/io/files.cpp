@@ -1,0 +1,174 @@
+#include "engine/io/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/debug.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+
+bool fail(std::string* error, std::string reason) {
+    if (error)
+        *error = std::move(reason);
+    else
+        Debug::logWarning(reason);
+    return false;
+}
+
+std::string errnoText(int code) {
+    return std::strerror(code);
+}
+
+std::string parentFolder(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// Writes all bytes, riding over short writes and signals.
+bool writeFully(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Files::exists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool Files::isFolder(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::optional<std::string> Files::readAll(const std::string& path, std::string* error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        fail(error, "Could not read " + path + ": " + errnoText(errno));
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int code = errno;
+            ::close(fd);
+            fail(error, "Could not read " + path + ": " + errnoText(code));
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+bool Files::writeAtomic(const std::string& path, std::string_view bytes, std::string* error) {
+    if (path.empty() || path.back() == '/')
+        return fail(error, "Could not write '" + path + "': not a file path");
+    if (isFolder(path)) return fail(error, "Could not write " + path + ": it is a folder");
+
+    // A unique temporary name in the target's folder, so the final rename stays on one file
+    // system and is atomic; O_EXCL keeps two writers from sharing a temporary file.
+    static std::atomic<unsigned> counter{0};
+    const std::string temp =
+        path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return fail(error, "Could not write " + path + ": " + errnoText(errno));
+
+    bool ok = writeFully(fd, bytes) && ::fsync(fd) == 0;
+    int code = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        code = errno;
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        code = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return fail(error, "Could not write " + path + ": " + errnoText(code));
+    }
+    // Make the rename itself durable; a failure here leaves a complete file, so it is not an
+    // error for the caller.
+    const int dir = ::open(parentFolder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+bool Files::ensureFolder(const std::string& path, std::string* error) {
+    if (path.empty()) return fail(error, "Could not create a folder: the path is empty");
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (isFolder(path)) return true;
+    return fail(error, "Could not create folder " + path + ": " +
+                           (ec ? ec.message() : std::string("a file is in the way")));
+}
+
+bool Files::remove(const std::string& path, std::string* error) {
+    if (::unlink(path.c_str()) == 0) return true;
+    return fail(error, "Could not delete " + path + ": " + errnoText(errno));
+}
+
+std::vector<std::string> Files::list(const std::string& folder, std::string_view extension) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& p = it->path();
+        if (!extension.empty()) {
+            std::error_code typeError;
+            if (!it->is_regular_file(typeError) || p.extension() != extension) continue;
+        }
+        names.push_back(p.filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string Files::join(std::string_view a, std::string_view b) {
+    if (a.empty()) return std::string(b);
+    if (b.empty()) return std::string(a);
+    std::string out(a);
+    const bool aSlash = out.back() == '/';
+    const bool bSlash = b.front() == '/';
+    if (aSlash && bSlash)
+        out.append(b.substr(1));
+    else if (aSlash || bSlash)
+        out.append(b);
+    else
+        out.append("/").append(b);
+    return out;
+}
+
+}  // namespace engine

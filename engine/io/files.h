@@ -1,0 +1,45 @@
+// Whole-file helpers for save data, preferences and settings files.
+// Contract of every function that takes `std::string* error`: on failure it returns false (or an
+// empty optional) and stores a one-line reason in *error; when `error` is null it logs that
+// reason as a warning instead. No function throws.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Files {
+  public:
+    static bool exists(const std::string& path);
+    static bool isFolder(const std::string& path);
+
+    // The whole file as bytes (no text conversion, a byte-order mark is kept).
+    static std::optional<std::string> readAll(const std::string& path,
+                                              std::string* error = nullptr);
+
+    // Replaces the file so that readers see either the old or the new bytes, never a mix: the
+    // bytes go to a temporary file in the same folder, are flushed to disk, and the temporary
+    // file is renamed over the target. On failure the target is untouched and no temporary
+    // file is left behind. The folder must exist.
+    static bool writeAtomic(const std::string& path, std::string_view bytes,
+                            std::string* error = nullptr);
+
+    // Creates the folder and its missing parents; true when it exists afterwards.
+    static bool ensureFolder(const std::string& path, std::string* error = nullptr);
+
+    static bool remove(const std::string& path, std::string* error = nullptr);
+
+    // Names of the entries directly inside `folder` (no recursion), sorted by name so results
+    // are the same on every machine; when `extension` is given (".txt"), only regular files
+    // with that extension.
+    static std::vector<std::string> list(const std::string& folder,
+                                         std::string_view extension = {});
+
+    // Joins with exactly one "/" between the parts; an empty part adds nothing.
+    static std::string join(std::string_view a, std::string_view b);
+};
+
+}  // namespace engine
