@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "engine/core/debug.h"
+#include "engine/core/engine.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 
@@ -225,10 +226,13 @@ void Application::setCompanyName(std::string name) {
 }
 
 bool Application::isFocused() {
+    if (const Engine* engine = Engine::current()) return engine->focused();
     return focused.load();
 }
+
 void Application::setFocused(bool value) {
     focused.store(value);
+    if (Engine* engine = Engine::current()) engine->setFocus(value);
 }
 
 void Application::applyCommandLine(int argc, const char* const* argv) {
@@ -322,7 +326,12 @@ void Application::quit() {
         state().quitHandler();
         return;
     }
+    // Values set since the last save must survive the quit, whoever ends the process.
     Preferences::flush();
+    if (Engine* engine = Engine::current()) {
+        engine->quit();  // tells the game's behaviours; the frame loop's owner stops
+        return;
+    }
     std::exit(0);
 }
 

@@ -49,7 +49,8 @@ class Application {
     // Always true in the built game: there is no edit mode.
     static bool isPlaying() { return true; }
 
-    // Set by the window backend; headless runs are focused.
+    // The running engine's focus flag (headless runs are focused). Setting it goes through the
+    // engine, which tells the game's behaviours.
     static bool isFocused();
     static void setFocused(bool focused);
 
@@ -71,8 +72,9 @@ class Application {
     // without waiting for it; true when the program was found and started.
     static bool spawnDetached(const std::vector<std::string>& command);
 
-    // Asks the game to end. The quit handler decides what that means (the engine stops its
-    // loop); with no handler set, the preferences are flushed and the process exits.
+    // Asks the game to end: unsaved preferences are flushed, then the running engine is told
+    // (its behaviours get onApplicationQuit and its loop owner stops); with no engine the
+    // process exits. A quit handler, when set, replaces all of this.
     static void quit();
     static void setQuitHandler(std::function<void()> handler);
     static bool isQuitting();

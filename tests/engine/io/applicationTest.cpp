@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "engine/core/debug.h"
+#include "engine/core/engine.h"
 #include "engine/io/files.h"
+#include "engine/io/preferences.h"
 #include "tests/engine/io/tempFolder.h"
 
 namespace engine {
@@ -174,6 +176,23 @@ TEST_F(ApplicationTest, NamesFocusAndQuit) {
     Application::quit();
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(Application::isQuitting());
+}
+
+TEST_F(ApplicationTest, QuitFlushesPreferencesAndTellsTheEngine) {
+    test::TempFolder dir;
+    Preferences::setFolder(dir.path());
+    Preferences::setInt("saveNumber", 4);
+    {
+        Engine running;
+        Application::setFocused(false);
+        EXPECT_FALSE(running.focused());
+        EXPECT_FALSE(Application::isFocused());
+        Application::quit();
+        EXPECT_TRUE(running.quitRequested());
+    }
+    Preferences::reload();
+    EXPECT_EQ(Preferences::getInt("saveNumber"), 4);
+    Preferences::setFolder(dir.path());
 }
 
 }  // namespace
