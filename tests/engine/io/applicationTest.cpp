@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
@@ -159,7 +160,9 @@ TEST_F(ApplicationTest, SettingsComeFromCodeThenCommandLineThenEnvironment) {
 TEST_F(ApplicationTest, DefaultAssetsFolderIsFoundFromTheExecutable) {
     ScopedEnv assets("ENGINE_ASSETS_PATH", nullptr);
     // The test program lives inside the build tree, below the project's content folder.
-    EXPECT_EQ(Application::streamingAssetsPath(), std::string(PROJECT_SOURCE_DIR) + "/content");
+    EXPECT_TRUE(std::filesystem::equivalent(Application::streamingAssetsPath(),
+                                            std::string(PROJECT_SOURCE_DIR) + "/content"))
+        << Application::streamingAssetsPath();
 }
 
 TEST_F(ApplicationTest, NamesFocusAndQuit) {
