@@ -1,0 +1,54 @@
+// Entry points of the typed mapping: a value (a list of records, a record) to stream bytes and
+// back. See nrbfCodec.h for how records declare their stream form, nrbfReader.h for the
+// strictness rules.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/io/nrbf/nrbfCodec.h"
+#include "engine/io/nrbf/nrbfFormatError.h"
+#include "engine/io/nrbf/nrbfReader.h"
+#include "engine/io/nrbf/nrbfWriter.h"
+
+namespace engine::nrbf {
+
+// The graph the real formatter would write for `root`.
+template <class T>
+Graph toGraph(const T& root, const WriteOptions& options = {}) {
+    WriteContext context(options);
+    Value value = Codec<T>::write(context, root);
+    context.graph.rootId = value.referenceId();
+    return std::move(context.graph);
+}
+
+template <class T>
+Result<std::vector<std::uint8_t>> write(const T& root, const WriteOptions& options = {}) {
+    return Writer::write(toGraph(root, options));
+}
+
+// Maps a graph onto `T`; a class name, member list or value type that differs from the
+// declaration is an Error.
+template <class T>
+Result<T> fromGraph(const Graph& graph) {
+    try {
+        ReadContext context(graph);
+        T out{};
+        const Object* root = graph.root();
+        if (root == nullptr) return Error{Error::noOffset, "the graph has no root object"};
+        Codec<T>::read(context, Value::reference(root->id), out);
+        return out;
+    } catch (const FormatError& e) {
+        return e.toError();
+    }
+}
+
+template <class T>
+Result<T> read(std::span<const std::uint8_t> bytes, const ReadOptions& options = {}) {
+    Result<Graph> graph = Reader::read(bytes, options);
+    if (!graph) return graph.error();
+    return fromGraph<T>(graph.value());
+}
+
+}  // namespace engine::nrbf

@@ -1,0 +1,36 @@
+// State of one typed write: the graph being built, id counters and the table of strings
+// already written (equal strings are written once and referenced after that).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "engine/io/nrbf/nrbfGraph.h"
+
+namespace engine::nrbf {
+
+struct WriteOptions {
+    bool shareStrings = true;  // equal strings become one string object
+};
+
+class WriteContext {
+  public:
+    explicit WriteContext(const WriteOptions& options) : options_(options) {}
+
+    Graph graph;
+
+    std::int32_t allocateId() { return nextId_++; }
+    // Ids of inline value records (enumerations) count down from -1, as the real formatter's.
+    std::int32_t allocateValueId() { return nextValueId_--; }
+    // A reference to a string object holding `text`.
+    Value string(const std::string& text);
+
+  private:
+    WriteOptions options_;
+    std::int32_t nextId_ = 1;
+    std::int32_t nextValueId_ = -1;
+    std::unordered_map<std::string, std::int32_t> strings_;
+};
+
+}  // namespace engine::nrbf
