@@ -19,16 +19,22 @@ struct MessageArgument {
     Value value;
 
     MessageArgument() = default;
+    // Out of line: copying the links needs the complete object classes.
+    MessageArgument(const MessageArgument& other);
+    MessageArgument(MessageArgument&& other) noexcept;
+    MessageArgument& operator=(const MessageArgument& other);
+    MessageArgument& operator=(MessageArgument&& other) noexcept;
+    ~MessageArgument();
     MessageArgument(float v) : value(v) {}
     MessageArgument(int v) : value(v) {}
     MessageArgument(bool v) : value(v) {}
     MessageArgument(const char* v) : value(std::string(v)) {}
     MessageArgument(std::string v) : value(std::move(v)) {}
     MessageArgument(const Vector3& v) : value(v) {}
-    MessageArgument(SceneObject* v) : value(Ref<SceneObject>(v)) {}
-    MessageArgument(Transform* v) : value(Ref<Transform>(v)) {}
-    MessageArgument(Ref<SceneObject> v) : value(std::move(v)) {}
-    MessageArgument(Ref<Transform> v) : value(std::move(v)) {}
+    MessageArgument(SceneObject* v);
+    MessageArgument(Transform* v);
+    MessageArgument(Ref<SceneObject> v);
+    MessageArgument(Ref<Transform> v);
     MessageArgument(std::any v) : value(std::move(v)) {}
 
     bool empty() const { return std::holds_alternative<std::monostate>(value); }

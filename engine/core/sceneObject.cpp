@@ -70,20 +70,15 @@ void SceneObject::refreshActiveState() {
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
         if (!now) ++activationEpoch_;  // ends this object's timed tasks
-        if (now && !everActivated_) {
-            everActivated_ = true;
-            // Awake and enable per component, in order; a component added meanwhile by an
-            // awake is handled by its own attach.
-            for (size_t i = 0; i < components_.size(); ++i) {
-                Component* c = components_[i].get();
-                if (!c->awake_ && !c->destroying_) {
-                    c->awake_ = true;
-                    c->awake();
-                }
-                if (activeInHierarchy_) c->refreshEnabledState();
+        // Awake (first activation of each component) and enable, per component in order; a
+        // component added meanwhile by an awake is handled by its own attach.
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (activeInHierarchy_ && !c->awake_ && !c->destroying_) {
+                c->awake_ = true;
+                c->awake();
             }
-        } else {
-            for (size_t i = 0; i < components_.size(); ++i) components_[i]->refreshEnabledState();
+            c->refreshEnabledState();
         }
     }
     // Children follow, in hierarchy order (copy: callbacks may reparent).

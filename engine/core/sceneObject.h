@@ -128,7 +128,6 @@ private:
     bool activeInHierarchy_ = false;
     bool isTemplate_ = false;
     bool destroying_ = false;
-    bool everActivated_ = false;
     Scene* scene_ = nullptr;  // for roots; children report their root's scene
     std::uint64_t sequence_ = 0;
     std::uint32_t activationEpoch_ = 0;  // bumped on each deactivation (ends tasks)

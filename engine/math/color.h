@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/math/math_text.h"
+#include "engine/math/mathText.h"
 #include "engine/math/mathf.h"
 #include "engine/math/vector4.h"
 

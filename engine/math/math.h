@@ -1,6 +1,6 @@
 #pragma once
 // Everything in engine/math.
-#include "engine/math/animation_curve.h"
+#include "engine/math/animationCurve.h"
 #include "engine/math/bounds.h"
 #include "engine/math/color.h"
 #include "engine/math/gradient.h"
@@ -14,4 +14,4 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
-#include "engine/math/vector_int.h"
+#include "engine/math/vectorInt.h"

@@ -16,7 +16,7 @@
 #include <numbers>
 #include <string>
 
-#include "engine/math/math_text.h"
+#include "engine/math/mathText.h"
 #include "engine/math/mathf.h"
 #include "engine/math/vector3.h"
 

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/math/math_text.h"
+#include "engine/math/mathText.h"
 #include "engine/math/mathf.h"
 #include "engine/math/vector2.h"
 

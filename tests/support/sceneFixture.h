@@ -13,24 +13,6 @@
 
 namespace testing_support {
 
-class SceneFixture : public ::testing::Test {
-protected:
-    // 60 frames per second by default; the physics step stays at 0.02 s.
-    static constexpr float frame = 1.0f / 60.0f;
-
-    engine::Engine engine;
-    engine::LogCapture log;
-
-    engine::SceneObject& object(std::string name = "Object", engine::Transform* parent = nullptr) {
-        return engine::SceneObject::create(std::move(name), parent);
-    }
-    template <typename T, typename... Args>
-    T& objectWith(std::string name, Args&&... args) {
-        return object(std::move(name)).addComponent<T>(std::forward<Args>(args)...);
-    }
-    void step(int frames = 1, float seconds = frame) { engine.runFrames(frames, seconds); }
-};
-
 // Records lifecycle calls as "name:call" lines into a shared journal.
 struct Journal {
     std::vector<std::string> lines;
@@ -58,6 +40,26 @@ private:
     void note(const char* call) {
         if (journal) journal->add((label.empty() ? name() : label) + ":" + call);
     }
+};
+
+class SceneFixture : public ::testing::Test {
+protected:
+    // 60 frames per second by default; the physics step stays at 0.02 s.
+    static constexpr float frame = 1.0f / 60.0f;
+
+    // Declared before the engine: teardown calls (onDisable, onDestroy) may still write here.
+    Journal journal;
+    engine::LogCapture log;
+    engine::Engine engine;
+
+    engine::SceneObject& object(std::string name = "Object", engine::Transform* parent = nullptr) {
+        return engine::SceneObject::create(std::move(name), parent);
+    }
+    template <typename T, typename... Args>
+    T& objectWith(std::string name, Args&&... args) {
+        return object(std::move(name)).addComponent<T>(std::forward<Args>(args)...);
+    }
+    void step(int frames = 1, float seconds = frame) { engine.runFrames(frames, seconds); }
 };
 
 }  // namespace testing_support

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/math/animation_curve.h"
+#include "engine/math/animationCurve.h"
 
 using engine::AnimationCurve;
 using engine::Keyframe;

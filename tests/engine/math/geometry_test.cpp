@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/math/geometry.h"
-#include "engine/math/vector_int.h"
-#include "math_test_util.h"
+#include "engine/math/vectorInt.h"
+#include "mathTestUtil.h"
 
 using namespace engine;
 using engine::test::near3;

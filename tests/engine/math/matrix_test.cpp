@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/math/matrix4x4.h"
-#include "math_test_util.h"
+#include "mathTestUtil.h"
 
 using engine::Matrix4x4;
 using engine::Quaternion;

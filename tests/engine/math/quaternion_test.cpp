@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/math/quaternion.h"
-#include "math_test_util.h"
+#include "mathTestUtil.h"
 
 using engine::Quaternion;
 using engine::Vector3;

@@ -6,7 +6,7 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
-#include "math_test_util.h"
+#include "mathTestUtil.h"
 
 using engine::Vector2;
 using engine::Vector3;

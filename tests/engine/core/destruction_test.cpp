@@ -1,0 +1,113 @@
+// Deferred and immediate destruction, and Refs reading null afterwards.
+#include <gtest/gtest.h>
+
+#include "engine/core/objectQueries.h"
+#include "tests/support/sceneFixture.h"
+
+using engine::Ref;
+using engine::SceneObject;
+using testing_support::Journal;
+using testing_support::Recorder;
+
+namespace {
+
+class Destruction : public testing_support::SceneFixture {
+protected:
+};
+
+// Destroys its own object in update and keeps working on it afterwards.
+class SelfDestroyer : public engine::Behaviour {
+public:
+    bool* stillAnswered = nullptr;
+    void update() override {
+        destroy(&sceneObject());
+        if (stillAnswered)
+            *stillAnswered = sceneObject().alive() && SceneObject::find("doomed") == &sceneObject();
+    }
+};
+
+}  // namespace
+
+TEST_F(Destruction, DeferredDestroyAnswersUntilFrameEndThenRefsReadNull) {
+    auto& doomed = object("doomed");
+    auto& d = doomed.addComponent<SelfDestroyer>();
+    bool answered = false;
+    d.stillAnswered = &answered;
+    Ref<SceneObject> ref(doomed);
+    Ref<SelfDestroyer> componentRef(d);
+    step();
+    EXPECT_TRUE(answered) << "the rest of the step still ran on the doomed object";
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(componentRef);
+    EXPECT_TRUE(ref == nullptr);
+    EXPECT_EQ(SceneObject::find("doomed"), nullptr);
+}
+
+TEST_F(Destruction, StillAnsweringInsideTheFrame) {
+    auto& d = object("doomed").addComponent<SelfDestroyer>();
+    struct Probe : engine::Behaviour {
+        SelfDestroyer* d = nullptr;
+        bool seen = false;
+        void lateUpdate() override { seen = d->alive(); }
+    };
+    auto& probe = objectWith<Probe>("probe");
+    probe.d = &d;
+    Ref<SelfDestroyer> ref(d);
+    step();
+    EXPECT_TRUE(probe.seen);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(Destruction, ChildrenFirstDisableThenDestroy) {
+    auto& parent = object("parent");
+    parent.addComponent<Recorder>(&journal);
+    auto& child = object("child", &parent.transform());
+    child.addComponent<Recorder>(&journal);
+    step();
+    journal.clear();
+    engine::Object::destroy(parent);
+    step();
+    std::erase_if(journal.lines, [](const std::string& l) { return l.find(":onD") == std::string::npos; });
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"child:onDisable", "child:onDestroy", "parent:onDisable",
+                                        "parent:onDestroy"}));
+}
+
+TEST_F(Destruction, ImmediateAndDelayedDestroy) {
+    auto& a = object("a");
+    Ref<SceneObject> ra(a);
+    engine::Object::destroyImmediate(&a);
+    EXPECT_FALSE(ra);
+
+    auto& b = object("b");
+    Ref<SceneObject> rb(b);
+    engine::Object::destroy(b, 0.5f);
+    step(29, 1.0f / 60.0f);
+    EXPECT_TRUE(rb);
+    step(2, 1.0f / 60.0f);
+    EXPECT_FALSE(rb);
+}
+
+TEST_F(Destruction, ComponentAloneAndRefsInStatics) {
+    static Ref<Recorder> kept;  // a static link outlives the engine's objects
+    auto& o = object("o");
+    kept = o.addComponent<Recorder>(&journal);
+    engine::Object::destroy(kept.get());
+    step();
+    EXPECT_FALSE(kept);
+    EXPECT_TRUE(o.alive());
+    EXPECT_EQ(o.getComponent<Recorder>(), nullptr);
+    EXPECT_EQ(engine::findObjectsOfType<Recorder>().size(), 0u);
+    kept = nullptr;
+}
+
+TEST_F(Destruction, InstanceIdsAreNeverReused) {
+    std::vector<int> ids;
+    for (int i = 0; i < 5; ++i) {
+        auto& o = object("o");
+        ids.push_back(o.instanceId());
+        engine::Object::destroyImmediate(&o);
+    }
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::unique(ids.begin(), ids.end()), ids.end());
+}

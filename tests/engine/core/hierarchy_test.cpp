@@ -1,0 +1,88 @@
+// Transforms in a hierarchy, component lookups and scene searches.
+#include <gtest/gtest.h>
+
+#include "engine/core/objectQueries.h"
+#include "tests/support/sceneFixture.h"
+
+using engine::Quaternion;
+using engine::SceneObject;
+using engine::Vector3;
+using testing_support::Recorder;
+
+namespace {
+class Hierarchy : public testing_support::SceneFixture {};
+struct Base : engine::Behaviour {};
+struct Derived : Base {};
+}  // namespace
+
+TEST_F(Hierarchy, WorldAndLocalConversions) {
+    auto& parent = object("parent");
+    parent.transform().setPosition(Vector3(1, 0, 0));
+    parent.transform().setRotation(Quaternion::euler(0, 90, 0));
+    parent.transform().setLocalScale(Vector3(2, 2, 2));
+    auto& child = object("child", &parent.transform());
+    child.transform().setLocalPosition(Vector3(0, 0, 1));
+    // +Z turned 90 degrees about +Y points along +X (left-handed), scaled by 2.
+    EXPECT_EQ(child.transform().position(), Vector3(3, 0, 0));
+    EXPECT_EQ(parent.transform().forward(), Vector3(1, 0, 0));
+    EXPECT_EQ(parent.transform().inverseTransformPoint(Vector3(3, 0, 0)), Vector3(0, 0, 1));
+
+    // Reparenting keeps the world pose by default, or the local pose when asked.
+    child.transform().setParent(nullptr);
+    EXPECT_EQ(child.transform().position(), Vector3(3, 0, 0));
+    child.transform().setParent(&parent.transform(), false);
+    EXPECT_EQ(child.transform().localPosition(), Vector3(3, 0, 0));
+}
+
+TEST_F(Hierarchy, ZeroScaleGivesNoNaN) {
+    auto& parent = object("parent");
+    parent.transform().setLocalScale(Vector3::zero());
+    auto& child = object("child", &parent.transform());
+    child.transform().setLocalPosition(Vector3(1, 1, 1));
+    const Vector3 p = child.transform().position();
+    EXPECT_EQ(p, Vector3::zero());
+    child.transform().setPosition(Vector3(5, 5, 5));
+    EXPECT_FALSE(std::isnan(child.transform().localPosition().x));
+}
+
+TEST_F(Hierarchy, EulerReadBackAndNormalisedAssignment) {
+    auto& o = object("pivot");
+    o.transform().setLocalEulerAngles(Vector3(-10, 0, 0));
+    EXPECT_NEAR(o.transform().localEulerAngles().x, 350.0f, 1e-3);
+    o.transform().setRotation(Quaternion{0, 0.5f, 0, 0.5f});  // not unit length
+    const Quaternion q = o.transform().rotation();
+    EXPECT_NEAR(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w, 1.0f, 1e-5);
+}
+
+TEST_F(Hierarchy, LookupsIncludeBaseClassesAndSkipInactiveChildren) {
+    auto& root = object("root");
+    auto& a = object("a", &root.transform());
+    auto& b = object("b", &root.transform());
+    b.addComponent<Derived>();
+    a.addComponent<Base>();
+    EXPECT_EQ(root.getComponentInChildren<Base>(), a.getComponent<Base>());
+    a.setActive(false);
+    EXPECT_EQ(root.getComponentInChildren<Base>(), b.getComponent<Base>());
+    EXPECT_EQ(root.getComponentInChildren<Base>(true), a.getComponent<Base>());
+    EXPECT_EQ(b.getComponentInParent<Derived>(), b.getComponent<Derived>());
+    EXPECT_EQ(root.getComponentsInChildren<Base>(true).size(), 2u);
+    EXPECT_EQ(root.transform().find("b"), &b.transform());
+}
+
+TEST_F(Hierarchy, SceneSearchesAreInCreationOrder) {
+    auto& d1 = objectWith<Derived>("d1");
+    auto& b1 = objectWith<Base>("b1");
+    auto& d2 = objectWith<Derived>("d2");
+    auto found = engine::findObjectsOfType<Base>();
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0], &d1);
+    EXPECT_EQ(found[1], &b1);
+    EXPECT_EQ(found[2], &d2);
+    d2.sceneObject().setActive(false);
+    EXPECT_EQ(engine::findObjectsOfType<Derived>().size(), 1u);
+    EXPECT_EQ(engine::findObjectsOfType<Derived>(true).size(), 2u);
+    auto& tagged = object("player");
+    tagged.setTag("Player");
+    EXPECT_EQ(SceneObject::findWithTag("Player"), &tagged);
+    EXPECT_EQ(SceneObject::find("b1"), &b1.sceneObject());
+}

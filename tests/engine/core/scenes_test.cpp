@@ -1,0 +1,88 @@
+// Scene registration and loading, kept objects, the loaded notification, background loads.
+#include <gtest/gtest.h>
+
+#include "engine/core/sceneManager.h"
+#include "tests/support/sceneFixture.h"
+
+using engine::LoadSceneMode;
+using engine::Ref;
+using engine::SceneManager;
+using engine::SceneObject;
+using testing_support::Journal;
+using testing_support::Recorder;
+
+namespace {
+
+class Scenes : public testing_support::SceneFixture {
+protected:
+    void SetUp() override {
+        SceneManager::registerScene("MainMenu", [this] {
+            SceneObject::create("menu").addComponent<Recorder>(&journal);
+        });
+        SceneManager::registerScene("Level", [this] {
+            SceneObject::create("level").addComponent<Recorder>(&journal);
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(Scenes, BuildListNamesAndIndexes) {
+    EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 2);
+    EXPECT_EQ(SceneManager::sceneNameFromBuildIndex(1), "Level");
+    EXPECT_EQ(SceneManager::sceneNameFromBuildIndex(2), "");
+    EXPECT_EQ(SceneManager::sceneNameFromBuildIndex(-1), "");
+    SceneManager::loadScene("Nowhere");
+    EXPECT_TRUE(log.contains("Scene 'Nowhere' is not in the build list and cannot be loaded"));
+}
+
+TEST_F(Scenes, SingleLoadTearsDownOldSceneKeepsDontDestroyOnLoadAndNotifiesAfterAwake) {
+    auto& kept = object("kept");
+    engine::Object::dontDestroyOnLoad(&kept);
+    auto& gone = object("gone");
+    gone.addComponent<Recorder>(&journal);
+    Ref<SceneObject> goneRef(gone);
+    SceneManager::subscribeSceneLoaded([this](engine::Scene& s, LoadSceneMode) {
+        journal.add("loaded:" + s.name());
+    });
+    journal.clear();
+    SceneManager::loadScene("Level");
+    EXPECT_TRUE(journal.lines.empty()) << "takes effect at the end of the frame";
+    step();
+    std::erase_if(journal.lines, [](const std::string& l) { return l.find("update") != std::string::npos || l.find("start") != std::string::npos || l.find("Update") != std::string::npos; });
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"gone:onDisable", "gone:onDestroy", "level:awake",
+                                        "level:onEnable", "loaded:Level"}));
+    EXPECT_FALSE(goneRef);
+    EXPECT_TRUE(kept.alive());
+    EXPECT_EQ(SceneManager::activeScene().name(), "Level");
+    EXPECT_EQ(SceneManager::activeScene().buildIndex(), 1);
+    EXPECT_NE(SceneObject::find("level"), nullptr);
+}
+
+TEST_F(Scenes, AdditiveLoadKeepsEverything) {
+    object("stays");
+    SceneManager::loadScene(0, LoadSceneMode::Additive);
+    step();
+    EXPECT_NE(SceneObject::find("stays"), nullptr);
+    EXPECT_NE(SceneObject::find("menu"), nullptr);
+    EXPECT_EQ(SceneManager::sceneCount(), 2);
+}
+
+TEST_F(Scenes, BackgroundLoadReportsProgressAndHoldsActivation) {
+    auto op = SceneManager::loadSceneAsync("Level");
+    ASSERT_TRUE(op);
+    op->allowSceneActivation = false;
+    EXPECT_EQ(op->progress(), 0.0f);
+    step();
+    EXPECT_FLOAT_EQ(op->progress(), 0.45f);
+    step(5);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(SceneObject::find("level"), nullptr);
+    op->allowSceneActivation = true;
+    step();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(op->progress(), 1.0f);
+    EXPECT_NE(SceneObject::find("level"), nullptr);
+}
