@@ -23,6 +23,8 @@ class Parser {
         readHeader();
         while (true) {
             beginRecord();
+            if (left() == 0)
+                throw FormatError(pos_, "the stream ends before its message end record");
             auto tag = static_cast<RecordType>(readByte());
             record_ = tag;
             if (tag == RecordType::MessageEnd) break;
