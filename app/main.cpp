@@ -1,0 +1,41 @@
+// Runs the demo level headless for a given number of frames and prints what happened.
+//   game_demo [--frames N] [--dt SECONDS]
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "content/scenes/demoLevel.h"
+#include "engine/core/engine.h"
+#include "engine/core/sceneManager.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/math/mathText.h"
+
+int main(int argc, char** argv) {
+    int frames = 300;
+    float dt = 1.0f / 60.0f;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(0, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--dt") == 0) dt = static_cast<float>(std::atof(argv[++i]));
+    }
+
+    engine::Engine engine;
+    std::vector<std::string> journal;
+    content::registerDemoScenes(journal);
+    engine::SceneManager::loadScene("DemoLevel");
+
+    size_t printed = 0;
+    for (int f = 0; f < frames; ++f) {
+        engine.runFrame(dt);
+        for (; printed < journal.size(); ++printed) std::printf("%s\n", journal[printed].c_str());
+    }
+
+    std::printf("ran %d frames, %.2f s of game time\n", frames, engine::Time::time());
+    if (auto* walker = engine::SceneObject::findWithTag("Player"))
+        std::printf("walker at %s\n", walker->transform().position().toString().c_str());
+    if (auto* beacon = engine::SceneObject::find("Beacon"))
+        std::printf("beacon facing %s\n", beacon->transform().forward().toString().c_str());
+    return 0;
+}

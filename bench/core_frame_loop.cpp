@@ -1,0 +1,99 @@
+// Cost of the frame loop per behaviour against a plain loop of virtual calls over the same kind
+// of objects, and the cost of cloning and searching.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/engine.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneObject.h"
+
+namespace {
+
+constexpr int behaviourCount = 10000;
+
+struct Empty : engine::Behaviour {
+    void fixedUpdate() override {}
+    void update() override {}
+    void lateUpdate() override {}
+};
+
+struct Payload : engine::Behaviour {
+    int value = 0;
+    engine::Ref<engine::Transform> link;
+};
+struct Other : engine::Behaviour {};
+
+// One frame with exactly one physics step, so each behaviour gets fixedUpdate, update and
+// lateUpdate once.
+void FrameLoop(benchmark::State& state) {
+    engine::Engine e;
+    for (int i = 0; i < behaviourCount; ++i) engine::SceneObject::create("o").addComponent<Empty>();
+    e.runFrame(0.02f);
+    for (auto _ : state) e.runFrame(0.02f);
+    state.counters["ns per behaviour"] = benchmark::Counter(
+        static_cast<double>(behaviourCount), benchmark::Counter::kIsIterationInvariantRate |
+                                                 benchmark::Counter::kInvert);
+}
+BENCHMARK(FrameLoop)->Unit(benchmark::kMicrosecond);
+
+// The same three virtual calls per object in a plain loop, for comparison.
+void PlainVirtualLoop(benchmark::State& state) {
+    engine::Engine e;
+    std::vector<engine::Behaviour*> all;
+    for (int i = 0; i < behaviourCount; ++i)
+        all.push_back(&engine::SceneObject::create("o").addComponent<Empty>());
+    for (auto _ : state) {
+        for (auto* b : all) b->fixedUpdate();
+        for (auto* b : all) b->update();
+        for (auto* b : all) b->lateUpdate();
+        benchmark::ClobberMemory();
+    }
+    state.counters["ns per behaviour"] = benchmark::Counter(
+        static_cast<double>(behaviourCount), benchmark::Counter::kIsIterationInvariantRate |
+                                                 benchmark::Counter::kInvert);
+}
+BENCHMARK(PlainVirtualLoop)->Unit(benchmark::kMicrosecond);
+
+// A template of 100 objects with 5 components each (the transform and four behaviours).
+void Instantiate(benchmark::State& state) {
+    engine::Engine e;
+    engine::SceneObject& root = engine::SceneObject::createTemplate("Root");
+    for (int i = 0; i < 99; ++i) {
+        auto& child = engine::SceneObject::createTemplate("Child", &root.transform());
+        for (int k = 0; k < 4; ++k) child.addComponent<Payload>().link = root.transform();
+    }
+    for (int k = 0; k < 4; ++k) root.addComponent<Payload>();
+    for (auto _ : state) {
+        engine::SceneObject& copy = engine::instantiate(root);
+        state.PauseTiming();
+        engine::Object::destroyImmediate(&copy);
+        e.applyDestruction();
+        state.ResumeTiming();
+    }
+    state.counters["components per second"] =
+        benchmark::Counter(500.0, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(Instantiate)->Unit(benchmark::kMicrosecond);
+
+// Finding all components of one class: the cost follows the number found, not the scene size.
+void FindObjectsOfType(benchmark::State& state) {
+    engine::Engine e;
+    const int wanted = static_cast<int>(state.range(0));
+    for (int i = 0; i < behaviourCount; ++i) {
+        auto& o = engine::SceneObject::create("o");
+        if (i < wanted) o.addComponent<Other>(); else o.addComponent<Payload>();
+    }
+    size_t found = 0;
+    for (auto _ : state) {
+        found = engine::findObjectsOfType<Other>().size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK(FindObjectsOfType)->Arg(10)->Arg(100)->Arg(1000);
+
+}  // namespace

@@ -1,0 +1,13 @@
+// The demo level: a small scene built in code, used by the demo program and by tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace content {
+
+// Registers the demo scenes ("MainMenu", "DemoLevel") in the build list. Lines describing what
+// happens while the level runs are appended to `journal`.
+void registerDemoScenes(std::vector<std::string>& journal);
+
+}  // namespace content
