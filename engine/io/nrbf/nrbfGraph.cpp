@@ -15,32 +15,48 @@ int Object::memberIndex(std::string_view name) const {
     return -1;
 }
 
+std::size_t Graph::position(std::int32_t id) const {
+    if (id > 0 && static_cast<std::size_t>(id) < dense_.size()) {
+        std::uint32_t slot = dense_[static_cast<std::size_t>(id)];
+        if (slot != 0) return slot - 1;
+    }
+    if (sparse_.empty()) return npos;
+    auto it = sparse_.find(id);
+    return it == sparse_.end() ? npos : it->second;
+}
+
 const Object* Graph::find(std::int32_t id) const {
-    auto it = index_.find(id);
-    return it == index_.end() ? nullptr : &objects_[it->second];
+    std::size_t at = position(id);
+    return at == npos ? nullptr : &objects_[at];
 }
 
 Object* Graph::find(std::int32_t id) {
-    auto it = index_.find(id);
-    return it == index_.end() ? nullptr : &objects_[it->second];
+    std::size_t at = position(id);
+    return at == npos ? nullptr : &objects_[at];
 }
 
 std::int32_t Graph::allocateId() {
-    while (index_.count(nextId_) != 0) ++nextId_;
+    while (position(nextId_) != npos) ++nextId_;
     return nextId_++;
 }
 
 bool Graph::add(Object object) {
-    if (object.id == 0) return false;
-    auto [it, inserted] = index_.emplace(object.id, static_cast<std::uint32_t>(objects_.size()));
-    if (!inserted) return false;
+    if (object.id == 0 || position(object.id) != npos) return false;
+    auto at = static_cast<std::uint32_t>(objects_.size());
+    auto id = static_cast<std::size_t>(object.id);
+    std::size_t denseLimit = 4 * objects_.size() + 1024;
+    if (object.id > 0 && id < denseLimit) {
+        if (id >= dense_.size()) dense_.resize(std::max(id + 1, dense_.size() * 2), 0);
+        dense_[id] = at + 1;
+    } else {
+        sparse_.emplace(object.id, at);
+    }
     objects_.push_back(std::move(object));
     return true;
 }
 
 void Graph::reserve(std::size_t objects) {
     objects_.reserve(objects);
-    index_.reserve(objects);
 }
 
 std::int32_t Graph::addString(std::string text, std::int32_t id) {

@@ -21,6 +21,9 @@ class Graph {
     const std::vector<Object>& objects() const { return objects_; }
     const Object* find(std::int32_t id) const;
     Object* find(std::int32_t id);
+    // Index of the object in objects(), or npos.
+    std::size_t position(std::int32_t id) const;
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
     const Object* root() const { return find(rootId); }
 
     // A positive id not used yet (ids handed out count up from 1).
@@ -41,7 +44,11 @@ class Graph {
 
   private:
     std::vector<Object> objects_;
-    std::unordered_map<std::int32_t, std::uint32_t> index_;
+    // Ids are mostly small and dense (writers count up from 1): those index a vector, the rest
+    // (negative ids of value records, sparse ids) a hash map. The vector never grows beyond a
+    // few times the object count, so a stream cannot make it large with one big id.
+    std::vector<std::uint32_t> dense_;  // position + 1, 0 when absent
+    std::unordered_map<std::int32_t, std::uint32_t> sparse_;
     std::vector<std::string> decimals_;
     std::int32_t nextId_ = 1;
 };

@@ -310,10 +310,14 @@ class Parser {
             object.id = readObjectId();
             std::int32_t metadataId = readInt32();
             auto it = layouts_.find(metadataId);
-            if (it == layouts_.end()) {
+            const Object* earlier = graph_.find(metadataId);
+            if (it != layouts_.end()) {
+                layout = it->second;
+            } else if (earlier != nullptr && earlier->kind == ObjectKind::Class) {
+                layout = earlier->layout;
+            } else {
                 fail("metadata id " + std::to_string(metadataId) + " names no earlier class");
             }
-            layout = it->second;
             spendElements(layout->memberNames.size());
         } else {
             auto fresh = readClassInfo(object.id);
@@ -326,8 +330,8 @@ class Parser {
             if (typed) readMemberTypes(*fresh);
             if (!system) fresh->library = library(readInt32());
             layout = std::move(fresh);
+            layouts_[object.id] = layout;  // before the values: a nested record may reuse it
         }
-        layouts_[object.id] = layout;
         object.layout = layout;
 
         openIds_.push_back(object.id);
@@ -551,25 +555,27 @@ class Parser {
     // on the current path means the graph has a cycle.
     void rejectCycles() {
         enum : std::uint8_t { unseen, onPath, done };
-        std::unordered_map<std::int32_t, std::uint8_t> state;
-        state.reserve(graph_.objects().size());
+        std::vector<std::uint8_t> state(graph_.objects().size(), unseen);
+        auto stateOf = [&](const Object* o) -> std::uint8_t& {
+            return state[static_cast<std::size_t>(o - graph_.objects().data())];
+        };
         struct Frame {
             const Object* object;
             std::size_t next;
         };
         std::vector<Frame> stack{{graph_.root(), 0}};
-        state[graph_.rootId] = onPath;
+        stateOf(graph_.root()) = onPath;
         while (!stack.empty()) {
             Frame& top = stack.back();
             if (top.next == top.object->values.size()) {
-                state[top.object->id] = done;
+                stateOf(top.object) = done;
                 stack.pop_back();
                 continue;
             }
             const Value& v = top.object->values[top.next++];
             if (!v.isReference()) continue;
             const Object* target = graph_.find(v.referenceId());
-            std::uint8_t& s = state[target->id];
+            std::uint8_t& s = stateOf(target);
             if (s == onPath) {
                 failGraph(*target, "object " + std::to_string(target->id) +
                                        " reaches itself through references (cyclic graph)");

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/io/nrbf/nrbfGraph.h"
@@ -23,14 +24,16 @@ class WriteContext {
     std::int32_t allocateId() { return nextId_++; }
     // Ids of inline value records (enumerations) count down from -1, as the real formatter's.
     std::int32_t allocateValueId() { return nextValueId_--; }
-    // A reference to a string object holding `text`.
+    // A reference to a string object holding `text`. The table of shared strings keeps views
+    // of the caller's strings, so `text` must outlive the context (a typed write reads from
+    // records that stay put until it returns).
     Value string(const std::string& text);
 
   private:
     WriteOptions options_;
     std::int32_t nextId_ = 1;
     std::int32_t nextValueId_ = -1;
-    std::unordered_map<std::string, std::int32_t> strings_;
+    std::unordered_map<std::string_view, std::int32_t> strings_;
 };
 
 }  // namespace engine::nrbf

@@ -18,7 +18,7 @@ class Emitter {
         std::int32_t maxId = 0;
         for (const Object& o : graph.objects()) maxId = std::max(maxId, o.id);
         nextLibraryId_ = maxId + 1;  // library ids stay clear of object ids
-        written_.reserve(graph.objects().size());
+        written_.assign(graph.objects().size(), 0);
         out_.reserve(graph.objects().size() * 24 + 64);
     }
 
@@ -32,7 +32,7 @@ class Emitter {
         putInt32(graph_.headerId);
         putInt32(1);
         putInt32(0);
-        written_[root->id] = true;
+        written_[graph_.position(root->id)] = 1;
         writeObject(*root);
         while (!queue_.empty()) {
             const Object* next = queue_.front();
@@ -114,6 +114,16 @@ class Emitter {
 
     // The id of an earlier instance with the same layout, or 0.
     std::int32_t metadataId(const ClassLayout* layout) {
+        if (layout == lastLayout_) return lastLayoutId_;
+        std::int32_t id = findMetadataId(layout);
+        if (id != 0) {
+            lastLayout_ = layout;
+            lastLayoutId_ = id;
+        }
+        return id;
+    }
+
+    std::int32_t findMetadataId(const ClassLayout* layout) {
         auto it = layoutIds_.find(layout);
         if (it != layoutIds_.end()) return it->second;
         // Layouts built apart but equal still share metadata.
@@ -300,13 +310,13 @@ class Emitter {
             throw FormatError("a reference names object " + std::to_string(v.referenceId()) +
                               ", which the graph does not hold");
         }
-        bool& seen = written_[target->id];
+        std::uint8_t& seen = written_[static_cast<std::size_t>(target - graph_.objects().data())];
         if (seen) {
             put(RecordType::MemberReference);
             putInt32(target->id);
             return;
         }
-        seen = true;
+        seen = 1;
         if (target->kind == ObjectKind::String ||
             (target->kind == ObjectKind::Class && target->id < 0)) {
             if (++depth_ > 64) throw FormatError("inline records nest deeper than 64");
@@ -366,10 +376,12 @@ class Emitter {
     std::vector<std::uint8_t> out_;
     std::unordered_map<std::string, std::int32_t> libraries_;
     std::unordered_map<const ClassLayout*, std::int32_t> layoutIds_;
-    std::unordered_map<std::int32_t, bool> written_;  // written, or queued to be
+    std::vector<std::uint8_t> written_;  // by object position: written, or queued to be
     std::deque<const Object*> queue_;
     std::int32_t nextLibraryId_ = 1;
     int depth_ = 0;
+    const ClassLayout* lastLayout_ = nullptr;
+    std::int32_t lastLayoutId_ = 0;
 };
 
 }  // namespace

@@ -1,0 +1,332 @@
+#include "tools/nrbf/graphJson.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/io/nrbf/nrbfUtf8.h"
+
+namespace nrbftool {
+
+using namespace engine::nrbf;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+[[noreturn]] void bad(const std::string& what) {
+    throw std::runtime_error(what);
+}
+
+// --- to JSON -------------------------------------------------------------------------------
+
+Json typeToJson(const TypeSpec& t) {
+    switch (t.type) {
+        case BinaryType::Primitive:
+            return std::string(primitiveTypeName(t.primitive));
+        case BinaryType::String:
+            return "String";
+        case BinaryType::Object:
+            return "Object";
+        case BinaryType::ObjectArray:
+            return "Object[]";
+        case BinaryType::StringArray:
+            return "String[]";
+        case BinaryType::PrimitiveArray:
+            return std::string(primitiveTypeName(t.primitive)) + "[]";
+        case BinaryType::SystemClass:
+            return Json{{"system", t.className}};
+        case BinaryType::Class:
+            return Json{{"class", t.className}, {"library", t.library}};
+    }
+    return nullptr;
+}
+
+// NaN keeps its bits ("NaN:0x7FC00000"), since the real formatter writes any payload.
+Json realToJson(double v, bool single, std::uint64_t bits) {
+    if (std::isnan(v)) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, single ? "NaN:0x%08llX" : "NaN:0x%016llX",
+                      static_cast<unsigned long long>(bits));
+        return buf;
+    }
+    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+    if (!single) return v;
+    // The shortest text that reads back as this float, so 0.1f prints as 0.1.
+    char buf[32];
+    auto end = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v)).ptr;
+    return std::strtod(std::string(buf, end).c_str(), nullptr);
+}
+
+Json plainPrimitive(const Graph& graph, const Value& v) {
+    switch (v.type()) {
+        case PrimitiveType::Boolean:
+            return v.asBool();
+        case PrimitiveType::Single:
+            return realToJson(v.asSingle(), true, v.bits());
+        case PrimitiveType::Double:
+            return realToJson(v.asDouble(), false, v.bits());
+        case PrimitiveType::Char: {
+            std::string text;
+            utf8::appendCodeUnit(text, v.asChar());
+            return text;
+        }
+        case PrimitiveType::Decimal:
+            return graph.decimalText(v);
+        case PrimitiveType::DateTime:
+            return Json{{"ticks", v.asDateTime().ticks()}, {"kind", v.asDateTime().kind()}};
+        case PrimitiveType::Byte:
+        case PrimitiveType::UInt16:
+        case PrimitiveType::UInt32:
+        case PrimitiveType::UInt64:
+            return v.asUInt64();
+        default:
+            return v.asInt64();  // signed kinds and TimeSpan ticks
+    }
+}
+
+Json valueToJson(const Graph& graph, const Value& v, bool declaredPrimitive) {
+    if (v.isNull()) return nullptr;
+    if (v.isReference()) return Json{{"ref", v.referenceId()}};
+    if (declaredPrimitive) return plainPrimitive(graph, v);
+    return Json{{std::string(primitiveTypeName(v.type())), plainPrimitive(graph, v)}};
+}
+
+// --- from JSON -----------------------------------------------------------------------------
+
+TypeSpec typeFromJson(const Json& j) {
+    if (j.is_object()) {
+        if (j.contains("system")) return TypeSpec::ofSystemClass(j.at("system").get<std::string>());
+        return TypeSpec::ofClass(j.at("class").get<std::string>(),
+                                 j.at("library").get<std::string>());
+    }
+    std::string name = j.get<std::string>();
+    if (name == "String") return TypeSpec::ofString();
+    if (name == "Object") return TypeSpec::ofObject();
+    if (name == "Object[]") return TypeSpec::ofObjectArray();
+    if (name == "String[]") return TypeSpec::ofStringArray();
+    bool array = name.size() > 2 && name.compare(name.size() - 2, 2, "[]") == 0;
+    PrimitiveType p;
+    if (!primitiveTypeFromName(array ? name.substr(0, name.size() - 2) : name, p))
+        bad("unknown type \"" + name + "\"");
+    return array ? TypeSpec::ofPrimitiveArray(p) : TypeSpec::ofPrimitive(p);
+}
+
+// A number, "Infinity", "-Infinity", "NaN" or "NaN:0x<bits>"; NaN bits go to `nanBits`.
+double realFromJson(const Json& j, bool& hasBits, std::uint64_t& nanBits) {
+    hasBits = false;
+    if (j.is_string()) {
+        std::string s = j.get<std::string>();
+        if (s == "NaN") return std::nan("");
+        if (s.rfind("NaN:0x", 0) == 0 && s.size() > 6) {
+            char* end = nullptr;
+            nanBits = std::strtoull(s.c_str() + 6, &end, 16);
+            if (*end != '\0') bad("\"" + s + "\" is not a number");
+            hasBits = true;
+            return std::nan("");
+        }
+        if (s == "Infinity") return INFINITY;
+        if (s == "-Infinity") return -INFINITY;
+        bad("\"" + s + "\" is not a number");
+    }
+    return j.get<double>();
+}
+
+template <class T>
+T integer(const Json& j) {
+    if (!j.is_number_integer()) bad(j.dump() + " is not an integer");
+    if constexpr (std::is_signed_v<T>) {
+        auto v = j.get<std::int64_t>();
+        if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max())
+            bad(j.dump() + " is out of range");
+        return static_cast<T>(v);
+    } else {
+        if (j.is_number_unsigned()) {
+            auto v = j.get<std::uint64_t>();
+            if (v > std::numeric_limits<T>::max()) bad(j.dump() + " is out of range");
+            return static_cast<T>(v);
+        }
+        if (j.get<std::int64_t>() < 0) bad(j.dump() + " is out of range");
+        return static_cast<T>(j.get<std::int64_t>());
+    }
+}
+
+Value primitiveFromJson(Graph& graph, PrimitiveType type, const Json& j) {
+    switch (type) {
+        case PrimitiveType::Boolean:
+            return Value::ofBool(j.get<bool>());
+        case PrimitiveType::Byte:
+            return Value::ofByte(integer<std::uint8_t>(j));
+        case PrimitiveType::SByte:
+            return Value::ofSByte(integer<std::int8_t>(j));
+        case PrimitiveType::Int16:
+            return Value::ofInt16(integer<std::int16_t>(j));
+        case PrimitiveType::Int32:
+            return Value::ofInt32(integer<std::int32_t>(j));
+        case PrimitiveType::Int64:
+            return Value::ofInt64(integer<std::int64_t>(j));
+        case PrimitiveType::UInt16:
+            return Value::ofUInt16(integer<std::uint16_t>(j));
+        case PrimitiveType::UInt32:
+            return Value::ofUInt32(integer<std::uint32_t>(j));
+        case PrimitiveType::UInt64:
+            return Value::ofUInt64(integer<std::uint64_t>(j));
+        case PrimitiveType::TimeSpan:
+            return Value::ofTimeSpan({integer<std::int64_t>(j)});
+        case PrimitiveType::Single:
+        case PrimitiveType::Double: {
+            bool hasBits = false;
+            std::uint64_t bits = 0;
+            double v = realFromJson(j, hasBits, bits);
+            if (type == PrimitiveType::Double) {
+                return hasBits ? Value::primitive(type, bits) : Value::ofDouble(v);
+            }
+            if (hasBits && bits > 0xFFFFFFFFu) bad(j.dump() + " has more than 32 bits");
+            return hasBits ? Value::primitive(type, bits) : Value::ofSingle(static_cast<float>(v));
+        }
+        case PrimitiveType::Decimal: {
+            std::string text = j.get<std::string>();
+            if (!isDecimalText(text)) bad("\"" + text + "\" is not a decimal number");
+            return graph.addDecimal(text);
+        }
+        case PrimitiveType::DateTime: {
+            auto ticks = integer<std::int64_t>(j.at("ticks"));
+            auto kind = integer<std::int32_t>(j.at("kind"));
+            if (ticks < 0 || ticks > static_cast<std::int64_t>(DateTime::ticksMask) || kind < 0 ||
+                kind > 3) {
+                bad("date " + j.dump() + " is out of range");
+            }
+            return Value::ofDateTime(DateTime::make(ticks, kind));
+        }
+        case PrimitiveType::Char: {
+            std::string text = j.get<std::string>();
+            char16_t unit = 0;
+            std::size_t used = utf8::decodeCodeUnit(
+                reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), unit);
+            if (used == 0 || used != text.size()) bad("\"" + text + "\" is not one char");
+            return Value::ofChar(unit);
+        }
+        default:
+            break;
+    }
+    bad("no value of kind " + std::string(primitiveTypeName(type)));
+}
+
+Value valueFromJson(Graph& graph, const Json& j, const TypeSpec* declared) {
+    if (j.is_null()) return Value::null();
+    if (declared != nullptr && declared->type == BinaryType::Primitive) {
+        return primitiveFromJson(graph, declared->primitive, j);
+    }
+    if (!j.is_object() || j.size() != 1)
+        bad("value " + j.dump() + " is neither null, {\"ref\": id} nor {\"<kind>\": value}");
+    auto it = j.begin();
+    if (it.key() == "ref") return Value::reference(integer<std::int32_t>(it.value()));
+    PrimitiveType p;
+    if (!primitiveTypeFromName(it.key(), p)) bad("unknown value kind \"" + it.key() + "\"");
+    return primitiveFromJson(graph, p, it.value());
+}
+
+}  // namespace
+
+Json graphToJson(const Graph& graph) {
+    Json objects = Json::array();
+    for (const Object& o : graph.objects()) {
+        Json j;
+        j["id"] = o.id;
+        if (o.kind == ObjectKind::String) {
+            j["kind"] = "string";
+            j["value"] = o.text;
+        } else if (o.kind == ObjectKind::Class) {
+            const ClassLayout& l = *o.layout;
+            j["kind"] = "class";
+            j["name"] = l.name;
+            if (!l.system) j["library"] = l.library;
+            if (!l.typed) j["typed"] = false;
+            Json members = Json::array();
+            for (std::size_t i = 0; i < l.memberNames.size(); ++i) {
+                Json m;
+                m["name"] = l.memberNames[i];
+                bool primitive = false;
+                if (l.typed) {
+                    m["type"] = typeToJson(l.memberTypes[i]);
+                    primitive = l.memberTypes[i].type == BinaryType::Primitive;
+                }
+                m["value"] = valueToJson(graph, o.values[i], primitive);
+                members.push_back(std::move(m));
+            }
+            j["members"] = std::move(members);
+        } else {
+            const ArrayInfo& a = *o.array;
+            j["kind"] = "array";
+            j["shape"] = std::string(arrayTypeName(a.shape));
+            j["lengths"] = a.lengths;
+            if (!a.lowerBounds.empty()) j["lowerBounds"] = a.lowerBounds;
+            j["element"] = typeToJson(a.element);
+            bool primitive = a.element.type == BinaryType::Primitive;
+            Json values = Json::array();
+            for (const Value& v : o.values) values.push_back(valueToJson(graph, v, primitive));
+            j["values"] = std::move(values);
+        }
+        objects.push_back(std::move(j));
+    }
+    return Json{
+        {"root", graph.rootId}, {"header", graph.headerId}, {"objects", std::move(objects)}};
+}
+
+Result<Graph> graphFromJson(const Json& json) {
+    Graph graph;
+    std::string where = "document";
+    try {
+        graph.rootId = integer<std::int32_t>(json.at("root"));
+        if (json.contains("header")) graph.headerId = integer<std::int32_t>(json.at("header"));
+        for (const Json& j : json.at("objects")) {
+            Object o;
+            o.id = integer<std::int32_t>(j.at("id"));
+            where = "object " + std::to_string(o.id);
+            std::string kind = j.at("kind").get<std::string>();
+            if (kind == "string") {
+                o.kind = ObjectKind::String;
+                o.text = utf8::sanitize(j.at("value").get<std::string>());
+            } else if (kind == "class") {
+                o.kind = ObjectKind::Class;
+                auto l = std::make_shared<ClassLayout>();
+                l->name = j.at("name").get<std::string>();
+                l->system = !j.contains("library");
+                if (!l->system) l->library = j.at("library").get<std::string>();
+                l->typed = j.value("typed", true);
+                for (const Json& m : j.at("members")) {
+                    l->memberNames.push_back(m.at("name").get<std::string>());
+                    if (l->typed) l->memberTypes.push_back(typeFromJson(m.at("type")));
+                    o.values.push_back(valueFromJson(graph, m.at("value"),
+                                                     l->typed ? &l->memberTypes.back() : nullptr));
+                }
+                o.layout = std::move(l);
+            } else if (kind == "array") {
+                o.kind = ObjectKind::Array;
+                auto a = std::make_unique<ArrayInfo>();
+                if (!arrayTypeFromName(j.at("shape").get<std::string>(), a->shape))
+                    bad("unknown array shape");
+                a->lengths = j.at("lengths").get<std::vector<std::int32_t>>();
+                if (j.contains("lowerBounds"))
+                    a->lowerBounds = j.at("lowerBounds").get<std::vector<std::int32_t>>();
+                a->element = typeFromJson(j.at("element"));
+                const TypeSpec* declared =
+                    a->element.type == BinaryType::Primitive ? &a->element : nullptr;
+                for (const Json& v : j.at("values"))
+                    o.values.push_back(valueFromJson(graph, v, declared));
+                o.array = std::move(a);
+            } else {
+                bad("unknown object kind \"" + kind + "\"");
+            }
+            if (!graph.add(std::move(o))) bad("the id is 0 or used twice");
+        }
+    } catch (const std::exception& e) {
+        return Error{Error::noOffset, where + ": " + e.what()};
+    }
+    return graph;
+}
+
+}  // namespace nrbftool
