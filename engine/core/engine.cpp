@@ -21,6 +21,8 @@ Engine::Engine()
 
 Engine::~Engine() {
     tearingDown_ = true;
+    for (const DestroyRequest& r : destroyRequests_) r.life->release();
+    destroyRequests_.clear();
     tasks_->clear();
     // Every object goes with its calls, children first, then the memory.
     destroySceneObjects([](const SceneObject&) { return true; });

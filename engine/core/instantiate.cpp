@@ -48,7 +48,7 @@ public:
                 parentCopy->children_.push_back(c.transform_);
             }
         }
-        for (auto& [ref, entry] : refs_) entry.retarget(ref, map_.at(entry.original));
+        for (auto& [ref, entry] : refs_) retarget(*ref, map_.at(entry.original), entry.offset);
         active_ = previous_;
         return *copies.at(&original);
     }
@@ -75,11 +75,12 @@ public:
     }
 
     bool isInside(const Object* target) const override { return inside_.count(target) != 0; }
-    void registerRef(void* ref, const Object* original, Retarget retarget) override {
-        refs_[ref] = {original, retarget};
+    void registerRef(detail::RefStorage* ref, const Object* original,
+                     std::ptrdiff_t offset) override {
+        refs_[ref] = {original, offset};
     }
-    void unregisterRef(void* ref) override { refs_.erase(ref); }
-    void moveRef(void* from, void* to) override {
+    void unregisterRef(detail::RefStorage* ref) override { refs_.erase(ref); }
+    void moveRef(detail::RefStorage* from, detail::RefStorage* to) override {
         auto it = refs_.find(from);
         if (it == refs_.end()) return;
         Entry entry = it->second;
@@ -90,8 +91,16 @@ public:
 private:
     struct Entry {
         const Object* original;
-        Retarget retarget;
+        std::ptrdiff_t offset;
     };
+
+    // Points a registered Ref at the copy: same offset from the Object part, new life block.
+    static void retarget(detail::RefStorage& ref, Object* copy, std::ptrdiff_t offset) {
+        ref.block->release();
+        ref.block = copy->lifeBlock();
+        ref.block->retain();
+        ref.pointer = reinterpret_cast<char*>(copy) + offset;
+    }
 
     void collect(const SceneObject& o) {
         nodes_.push_back(&o);
@@ -104,7 +113,7 @@ private:
     std::vector<const SceneObject*> nodes_;  // depth-first, parents before children
     std::unordered_set<const Object*> inside_;
     std::unordered_map<const Object*, Object*> map_;
-    std::unordered_map<void*, Entry> refs_;
+    std::unordered_map<detail::RefStorage*, Entry> refs_;
 };
 
 SceneObject& instantiate(const SceneObject& original, const Vector3& position,

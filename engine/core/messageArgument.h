@@ -36,6 +36,9 @@ struct MessageArgument {
     MessageArgument(Ref<SceneObject> v);
     MessageArgument(Ref<Transform> v);
     MessageArgument(std::any v) : value(std::move(v)) {}
+    // Other pointers would silently become a bool: pass them in std::any.
+    template <typename T>
+    MessageArgument(T*) = delete;
 
     bool empty() const { return std::holds_alternative<std::monostate>(value); }
 };

@@ -44,19 +44,27 @@ void SceneObject::sendMessage(const std::string& name, const MessageArgument& ar
 
 void SceneObject::sendMessageUpwards(const std::string& name, const MessageArgument& argument,
                                      SendMessageOptions options) const {
-    bool received = false;
+    // The receivers are gathered first: a handler may reparent or destroy objects on the way.
+    std::vector<Ref<SceneObject>> receivers;
     for (const Transform* t = &transform(); t; t = t->parent())
-        received |= deliver(t->sceneObject(), name, argument);
+        receivers.emplace_back(&t->sceneObject());
+    bool received = false;
+    for (const Ref<SceneObject>& o : receivers)
+        if (o) received |= deliver(*o, name, argument);
     requireReceiver(received, name, *this, options);
 }
 
 void SceneObject::broadcastMessage(const std::string& name, const MessageArgument& argument,
                                    SendMessageOptions options) const {
-    bool received = false;
+    // The receivers are gathered first: a handler may change the hierarchy being walked.
+    std::vector<Ref<SceneObject>> receivers;
     forEachInHierarchy(false, [&](const SceneObject& o) {
-        received |= deliver(o, name, argument);
+        receivers.emplace_back(const_cast<SceneObject*>(&o));
         return true;
     });
+    bool received = false;
+    for (const Ref<SceneObject>& o : receivers)
+        if (o) received |= deliver(*o, name, argument);
     requireReceiver(received, name, *this, options);
 }
 

@@ -18,17 +18,24 @@ namespace detail {
 // session whose target lies inside the original hierarchy registers itself; when all copies
 // exist the session retargets them to the matching copies. Refs destroyed or moved during the
 // session keep the list accurate.
+// The untyped part of every Ref: copying, moving and retargeting need no complete type.
+struct RefStorage {
+    LifeBlock* block = nullptr;
+    void* pointer = nullptr;  // the T* of the Ref<T>
+};
+
 class CloneSession {
 public:
-    using Retarget = void (*)(void* ref, Object* newTarget);
 
     static CloneSession* active() { return active_; }
 
     // True when `target` is part of the hierarchy being cloned.
     virtual bool isInside(const Object* target) const = 0;
-    virtual void registerRef(void* ref, const Object* original, Retarget retarget) = 0;
-    virtual void unregisterRef(void* ref) = 0;
-    virtual void moveRef(void* from, void* to) = 0;
+    // `offset` is the distance from the target's Object part to the Ref's view of it; a copy has
+    // the same class as its original, so the same offset finds the view in the copy.
+    virtual void registerRef(RefStorage* ref, const Object* original, std::ptrdiff_t offset) = 0;
+    virtual void unregisterRef(RefStorage* ref) = 0;
+    virtual void moveRef(RefStorage* from, RefStorage* to) = 0;
 
 protected:
     static inline CloneSession* active_ = nullptr;
@@ -47,39 +54,33 @@ Object* asObject(T* p) {
 }  // namespace detail
 
 template <typename T>
-class Ref {
+class Ref : private detail::RefStorage {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { reset(target); }
     Ref(T& target) { reset(&target); }
 
-    Ref(const Ref& other) { copyFrom(other.block_, other.ptr_); }
-    Ref(Ref&& other) noexcept : block_(other.block_), ptr_(other.ptr_) {
-        other.block_ = nullptr;
-        other.ptr_ = nullptr;
-        if (auto* s = detail::CloneSession::active(); s && block_) s->moveRef(&other, this);
-    }
+    Ref(const Ref& other) { copyFrom(other.block, other.pointer); }
+    Ref(Ref&& other) noexcept { moveFrom(other); }
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) {
-        copyFrom(other.lifeBlock(), other.rawPointer());
+        // A view of another class: convert the pointer (needs both classes complete).
+        if (other.lifeBlock() && other.lifeBlock()->target)
+            copyFrom(other.lifeBlock(), static_cast<T*>(other.rawPointer()));
     }
 
     Ref& operator=(const Ref& other) {
         if (this != &other) {
             release();
-            copyFrom(other.block_, other.ptr_);
+            copyFrom(other.block, other.pointer);
         }
         return *this;
     }
     Ref& operator=(Ref&& other) noexcept {
         if (this != &other) {
             release();
-            block_ = other.block_;
-            ptr_ = other.ptr_;
-            other.block_ = nullptr;
-            other.ptr_ = nullptr;
-            if (auto* s = detail::CloneSession::active(); s && block_) s->moveRef(&other, this);
+            moveFrom(other);
         }
         return *this;
     }
@@ -95,22 +96,22 @@ public:
     ~Ref() { release(); }
 
     // The target, or null when none was set or it has been destroyed.
-    T* get() const { return block_ && block_->target ? ptr_ : nullptr; }
+    T* get() const { return block && block->target ? static_cast<T*>(pointer) : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
 
     // The object as last set, alive or not: for identity only, never for access.
-    const Object* target() const { return block_ ? block_->target : nullptr; }
-    detail::LifeBlock* lifeBlock() const { return block_; }
-    T* rawPointer() const { return ptr_; }
+    const Object* target() const { return block ? block->target : nullptr; }
+    detail::LifeBlock* lifeBlock() const { return block; }
+    T* rawPointer() const { return static_cast<T*>(pointer); }
 
     // Two links are equal when both read null or both name the same object.
     template <typename U>
     bool operator==(const Ref<U>& other) const {
         const bool aNull = !get(), bNull = !other.get();
         if (aNull || bNull) return aNull == bNull;
-        return block_ == other.lifeBlock();
+        return block == other.lifeBlock();
     }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     bool operator==(const T* p) const { return get() == p; }
@@ -119,39 +120,35 @@ private:
     void reset(T* target) {
         Object* object = target ? detail::asObject(target) : nullptr;
         if (!object || !object->alive()) return;
-        block_ = object->lifeBlock();
-        ptr_ = target;
-        block_->retain();
+        block = object->lifeBlock();
+        pointer = target;
+        block->retain();
     }
-    void copyFrom(detail::LifeBlock* block, T* ptr) {
-        block_ = block;
-        ptr_ = ptr;
-        if (!block_) return;
-        block_->retain();
-        if (auto* s = detail::CloneSession::active(); s && block_->target && s->isInside(block_->target))
-            s->registerRef(this, block_->target, &Ref::retarget);
+    void copyFrom(detail::LifeBlock* b, void* p) {
+        block = b;
+        pointer = p;
+        if (!block) return;
+        block->retain();
+        auto* s = detail::CloneSession::active();
+        if (s && block->target && s->isInside(block->target))
+            s->registerRef(this, block->target,
+                           static_cast<const char*>(pointer) -
+                               reinterpret_cast<const char*>(block->target));
+    }
+    void moveFrom(Ref& other) {
+        block = other.block;
+        pointer = other.pointer;
+        other.block = nullptr;
+        other.pointer = nullptr;
+        if (auto* s = detail::CloneSession::active(); s && block) s->moveRef(&other, this);
     }
     void release() {
-        if (!block_) return;
+        if (!block) return;
         if (auto* s = detail::CloneSession::active()) s->unregisterRef(this);
-        block_->release();
-        block_ = nullptr;
-        ptr_ = nullptr;
+        block->release();
+        block = nullptr;
+        pointer = nullptr;
     }
-    static void retarget(void* self, Object* newTarget) {
-        auto* ref = static_cast<Ref*>(self);
-        ref->block_->release();
-        ref->block_ = nullptr;
-        ref->ptr_ = nullptr;
-        if constexpr (std::is_base_of_v<Object, T> && !std::is_polymorphic_v<T>) {
-            ref->reset(static_cast<T*>(newTarget));
-        } else {
-            ref->reset(dynamic_cast<T*>(newTarget));
-        }
-    }
-
-    detail::LifeBlock* block_ = nullptr;
-    T* ptr_ = nullptr;
 };
 
 }  // namespace engine

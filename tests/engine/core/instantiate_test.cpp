@@ -93,3 +93,15 @@ TEST_F(Instantiation, CloningALiveObjectAndAComponent) {
     EXPECT_NE(&copy, &link);
     EXPECT_EQ(copy.outside.get(), &copy.sceneObject());
 }
+
+// Holders of links to classes they only declare can still be copied (and so instantiated).
+struct DeclaredOnly;
+struct HoldsDeclaredOnly {
+    Ref<DeclaredOnly> link;
+};
+TEST(RefOfIncompleteClass, CopiesAndMovesWithoutTheDefinition) {
+    HoldsDeclaredOnly a;
+    HoldsDeclaredOnly b = a;
+    HoldsDeclaredOnly c = std::move(b);
+    EXPECT_FALSE(c.link);
+}

@@ -279,7 +279,7 @@ TEST_F(MessageTest, BaseClassTablesAreSearched) {
 
 // Disabled until broadcastMessage gathers its receivers before delivering: today it walks the
 // children vectors while handlers grow them (heap use after free).
-TEST_F(MessageTest, DISABLED_HandlersMayChangeTheHierarchyBeingWalked) {
+TEST_F(MessageTest, HandlersMayChangeTheHierarchyBeingWalked) {
     SceneObject& root = withReceiver("Root");
     SceneObject& child = object("Child", &root.transform());
     child.addComponent<Spawner>(&journal);
