@@ -147,6 +147,7 @@ void TaskScheduler::end(std::uint32_t slot, bool finished) {
         const std::uint32_t next = wr.nextWaiter;
         wr.awaiting = none;
         wr.nextWaiter = none;
+        --awaitingCount_;
         w = next;
     }
 
@@ -189,6 +190,7 @@ void TaskScheduler::unlinkWaiter(std::uint32_t awaited, std::uint32_t waiter) {
     }
     records_[waiter].awaiting = none;
     records_[waiter].nextWaiter = none;
+    --awaitingCount_;
 }
 
 // ---- waits ----
@@ -235,6 +237,7 @@ bool TaskScheduler::waitForTask(std::uint32_t slot, TaskHandle awaited) {
     r.awaiting = target;
     r.nextWaiter = records_[target].firstWaiter;
     records_[target].firstWaiter = slot;
+    ++awaitingCount_;
     return true;
 }
 
@@ -294,6 +297,7 @@ void TaskScheduler::resumeFrame() {
     }
     frameScratch_.clear();
     sweepPhysicsWaits();
+    sweepTaskWaits();
 }
 
 void TaskScheduler::sweepPhysicsWaits() {
@@ -311,6 +315,21 @@ void TaskScheduler::sweepPhysicsWaits() {
         }
     }
     physicsWaits_.resize(kept);
+    for (const Entry& e : physicsScratch_)
+        if (valid(e.slot, e.generation)) end(e.slot, false);
+    physicsScratch_.clear();
+}
+
+void TaskScheduler::sweepTaskWaits() {
+    // A task waiting for another sits in no list; when its own object goes away while the
+    // awaited task lives on, it is found here. Only paid while some task waits for another.
+    if (awaitingCount_ == 0) return;
+    physicsScratch_.clear();
+    for (std::uint32_t i = 0; i < records_.size(); ++i) {
+        const Record& r = records_[i];
+        if (r.frame && r.awaiting != none && !r.stepping && ownerGone(r))
+            physicsScratch_.push_back(entryOf(i));
+    }
     for (const Entry& e : physicsScratch_)
         if (valid(e.slot, e.generation)) end(e.slot, false);
     physicsScratch_.clear();

@@ -119,12 +119,14 @@ class TaskScheduler {
     void unlinkWaiter(std::uint32_t awaited, std::uint32_t waiter);
     void resumeList(std::vector<Entry>& live, std::vector<Entry>& scratch);
     void sweepPhysicsWaits();
+    void sweepTaskWaits();
 
     std::vector<Record> records_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<FrameEntry> frameWaits_, frameScratch_;
     std::vector<Entry> physicsWaits_, physicsScratch_;
     std::vector<Entry> endOfFrameWaits_, endOfFrameScratch_;
+    std::size_t awaitingCount_ = 0;  // tasks waiting for another task
     std::uint64_t phase_ = 1;
     bool clearing_ = false;
 };

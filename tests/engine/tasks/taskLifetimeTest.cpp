@@ -250,6 +250,27 @@ TEST_F(TaskLifetime, ATaskMayStopTheTaskWaitingForIt) {
     EXPECT_EQ(engine.tasks().frameCount(), 0u);
 }
 
+Task guardedWaitFor(Probe& p, const TaskHandle* other, Count destroyed) {
+    tasks_test::Guard guard{destroyed};
+    co_await *other;
+    p.note("never");
+}
+
+TEST_F(TaskLifetime, AWaiterWhoseObjectGoesEndsWhileItsTaskRunsOn) {
+    Probe& a = probe("A");
+    Probe& b = probe("B");
+    const TaskHandle longTask = ticking(b);
+    Count waiterGone = tasks_test::count();
+    const TaskHandle waiter = a.startTask(guardedWaitFor(a, &longTask, waiterGone));
+    step();
+    a.sceneObject().setActive(false);
+    EXPECT_FALSE(waiter.running());
+    step();
+    EXPECT_EQ(*waiterGone, 1);
+    EXPECT_TRUE(longTask.running());
+    EXPECT_EQ(engine.tasks().frameCount(), 1u);
+}
+
 TEST(TaskTeardown, EngineTeardownDestroysWaitingFrames) {
     Count destroyed = tasks_test::count();
     Count resumes = tasks_test::count();
