@@ -1,0 +1,105 @@
+#include "engine/animation/animatorParameters.h"
+
+#include "engine/animation/animatorController.h"
+#include "engine/core/debug.h"
+
+namespace engine {
+
+namespace {
+
+const char* typeName(AnimatorControllerParameterType t) {
+    switch (t) {
+        case AnimatorControllerParameterType::Float:
+            return "float";
+        case AnimatorControllerParameterType::Int:
+            return "int";
+        case AnimatorControllerParameterType::Bool:
+            return "bool";
+        case AnimatorControllerParameterType::Trigger:
+            return "trigger";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void AnimatorParameters::reset(const AnimatorController* controller) {
+    values_.clear();
+    if (!controller) return;
+    for (const auto& p : controller->parameters) {
+        Value v;
+        v.name = p.name;
+        v.hash = p.nameHash;
+        v.type = p.type;
+        v.f = p.defaultFloat;
+        v.i = p.defaultInt;
+        v.b = p.type == AnimatorControllerParameterType::Bool && p.defaultBool;
+        values_.push_back(std::move(v));
+    }
+}
+
+const AnimatorParameters::Value* AnimatorParameters::find(int hash) const {
+    for (const Value& v : values_)
+        if (v.hash == hash) return &v;
+    return nullptr;
+}
+
+AnimatorParameters::Value* AnimatorParameters::find(int hash, AnimatorControllerParameterType type,
+                                                    std::string_view nameForWarning) {
+    for (Value& v : values_) {
+        if (v.hash != hash) continue;
+        if (v.type == type) return &v;
+        const long long key = (static_cast<long long>(hash) << 8) | static_cast<int>(type);
+        if (warned_.insert(key).second)
+            Debug::logWarning("Animator '" + owner_ + "': parameter '" + v.name + "' is a " +
+                              typeName(v.type) + ", not a " + typeName(type));
+        return nullptr;
+    }
+    const long long key = static_cast<long long>(hash) << 8;
+    if (warned_.insert(key).second) {
+        const std::string label = nameForWarning.empty() ? "with hash " + std::to_string(hash)
+                                                         : "'" + std::string(nameForWarning) + "'";
+        Debug::logWarning("Animator '" + owner_ + "': parameter " + label + " does not exist");
+    }
+    return nullptr;
+}
+
+bool AnimatorParameters::holds(const AnimatorCondition& c) const {
+    const Value* v = find(c.parameterHash);
+    if (!v) return false;
+    using T = AnimatorControllerParameterType;
+    const float number = v->type == T::Float ? v->f
+                         : v->type == T::Int ? static_cast<float>(v->i)
+                                             : (v->b ? 1.0f : 0.0f);
+    switch (c.mode) {
+        case AnimatorConditionMode::If:
+            return v->b;
+        case AnimatorConditionMode::IfNot:
+            return !v->b;
+        case AnimatorConditionMode::Greater:
+            return number > c.threshold;
+        case AnimatorConditionMode::Less:
+            return number < c.threshold;
+        case AnimatorConditionMode::Equals:
+            return v->type == T::Int ? v->i == static_cast<int>(c.threshold)
+                                     : number == c.threshold;
+        case AnimatorConditionMode::NotEqual:
+            return v->type == T::Int ? v->i != static_cast<int>(c.threshold)
+                                     : number != c.threshold;
+    }
+    return false;
+}
+
+void AnimatorParameters::consumeTriggers(const std::vector<AnimatorCondition>& conditions) {
+    for (const auto& c : conditions)
+        for (Value& v : values_)
+            if (v.hash == c.parameterHash && v.type == AnimatorControllerParameterType::Trigger)
+                v.b = false;
+}
+
+void AnimatorParameters::setFromCurve(int hash, float value) {
+    for (Value& v : values_)
+        if (v.hash == hash && v.type == AnimatorControllerParameterType::Float) v.f = value;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+// An animator's parameter values, found by name hash. Writes to unknown parameters or of the
+// wrong type are refused with one warning per parameter and kind, so a per-frame write of a
+// misspelt name does not flood the log.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/animation/animatorControllerParameter.h"
+
+namespace engine {
+
+struct AnimatorCondition;
+class AnimatorController;
+
+class AnimatorParameters {
+  public:
+    struct Value {
+        std::string name;
+        int hash = 0;
+        AnimatorControllerParameterType type = AnimatorControllerParameterType::Float;
+        float f = 0.0f;
+        int i = 0;
+        bool b = false;
+        float dampVelocity = 0.0f;  // smooth-damp state of damped float writes
+    };
+
+    // Takes the controller's parameters at their defaults (none for null).
+    void reset(const AnimatorController* controller);
+    // `owner` names the animator in warnings.
+    void setOwnerName(std::string owner) { owner_ = std::move(owner); }
+
+    Value* find(int hash, AnimatorControllerParameterType type, std::string_view nameForWarning);
+    const Value* find(int hash) const;
+    const std::vector<Value>& values() const { return values_; }
+
+    bool holds(const AnimatorCondition& condition) const;
+    // Triggers used by the conditions are cleared (a transition that fired consumed them).
+    void consumeTriggers(const std::vector<AnimatorCondition>& conditions);
+    // Sets a float parameter from an animated curve, if one of that name exists.
+    void setFromCurve(int hash, float value);
+
+  private:
+    std::string owner_;
+    std::vector<Value> values_;
+    std::unordered_set<long long> warned_;
+};
+
+}  // namespace engine

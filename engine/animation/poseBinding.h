@@ -1,0 +1,95 @@
+// The bones one animated object drives and the pose being built for them this frame.
+// Each bone keeps the local pose it had when first bound (its bind pose). Every frame the pose
+// starts from the bind pose, layers blend clip samples into it, and every bound bone is written
+// back, so edits made to bones between frames never accumulate.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+#include "engine/math/vector4.h"
+
+namespace engine {
+
+class AnimationClip;
+class Transform;
+
+class PoseBinding {
+  public:
+    struct Bone {
+        Ref<Transform> transform;
+        std::string path;  // below the root, "Hips/Spine"
+        Vector3 bindPosition;
+        Quaternion bindRotation;
+        Vector3 bindScale = Vector3::one();
+        bool animatesScale = false;
+    };
+
+    // Forgets every bone and clip binding. A bone bound again gets back the bind pose it had
+    // when first bound (so swapping controllers does not bake an animated pose in);
+    // `forgetBindPoses` makes bones capture their current pose instead.
+    void reset(Transform* root, bool forgetBindPoses = false);
+    Transform* root() const { return root_.get(); }
+
+    // The bone at `path` below the root (added on first use), or -1 when there is none.
+    int bindPath(const std::string& path);
+    // Adds a transform below the root found some other way (humanoid bones).
+    int bindTransform(Transform& bone);
+    const std::vector<Bone>& bones() const { return bones_; }
+    // For each of the clip's bone curve sets, the bone index (-1 when the path is missing).
+    const std::vector<int>& bindClip(const AnimationClip& clip);
+
+    // Pose building: begin, then per layer beginLayer / add clips / endLayer, then write.
+    void beginPose();
+    void beginLayer();
+    // Adds the clip's sample at `time` (seconds inside the clip) with `weight`. Additive layers
+    // add the difference to the clip's first frame.
+    void addClip(const AnimationClip& clip, float time, float weight, bool additive);
+    // Blends the layer into the pose. `mask` (per bone, may be shorter than the bone list or
+    // null) limits the bones the layer touches.
+    void endLayer(float layerWeight, bool additive, const std::vector<std::uint8_t>* mask);
+    void writePose();
+
+    // Named float curves of this frame's clips, blended like bone channels.
+    const std::unordered_map<std::string, float>& floats() const { return floatValues_; }
+
+  private:
+    struct Accum {
+        Vector3 position;
+        Vector4 rotation;
+        Vector3 scale;
+        float positionWeight = 0.0f;
+        float rotationWeight = 0.0f;
+        float scaleWeight = 0.0f;
+    };
+    struct ClipBinding {
+        std::int32_t clipId = 0;
+        std::uint32_t curveCount = 0;
+        std::vector<int> bones;
+    };
+
+    Ref<Transform> root_;
+    std::vector<Bone> bones_;
+    std::unordered_map<std::string, int> byPath_;
+    std::vector<ClipBinding> clips_;
+    struct SavedBind {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    std::unordered_map<std::string, SavedBind> savedBind_;
+
+    std::vector<Vector3> outPosition_;
+    std::vector<Quaternion> outRotation_;
+    std::vector<Vector3> outScale_;
+    std::vector<Accum> accum_;
+    std::unordered_map<std::string, float> floatValues_;
+    std::unordered_map<std::string, std::pair<float, float>> floatAccum_;  // sum, weight
+};
+
+}  // namespace engine
