@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -57,7 +58,9 @@ std::string runCapture(const std::string& command, int& status) {
 std::optional<std::string> monoPeer() {
     static const std::optional<std::string> peer = []() -> std::optional<std::string> {
         if (!hasProgram("mcs") || !hasProgram("mono")) return std::nullopt;
-        std::string dir = NRBF_MONO_BUILD_DIR;
+        // One folder per test process: ctest runs tests side by side, and a peer being
+        // compiled by one process must never be run half-written by another.
+        std::string dir = std::string(NRBF_MONO_BUILD_DIR) + "/" + std::to_string(getpid());
         std::filesystem::create_directories(dir);
         std::string exe = dir + "/Assembly-CSharp.exe";
         std::string command = "mcs -nologo -out:'" + exe + "' '" + std::string(NRBF_MONO_DIR) +
@@ -71,7 +74,7 @@ std::optional<std::string> monoPeer() {
 std::string monoDump(const std::vector<std::uint8_t>& bytes, const std::string& name) {
     auto peer = monoPeer();
     if (!peer) return "FAILED: no mono";
-    std::string path = std::string(NRBF_MONO_BUILD_DIR) + "/" + name + ".nrbf";
+    std::string path = std::filesystem::path(*peer).parent_path().string() + "/" + name + ".nrbf";
     writeFile(path, bytes);
     int status = 0;
     std::string text = runCapture("mono '" + *peer + "' dump '" + path + "' 2>&1", status);
