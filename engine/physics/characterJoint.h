@@ -1,0 +1,33 @@
+// A ragdoll joint: twist about `axis` between low and high limits, swing about `swingAxis`
+// (the frame's Y) and about their cross product (Z) within symmetric limits. Degrees.
+#pragma once
+
+#include "engine/physics/joint.h"
+
+namespace engine {
+
+struct SoftJointLimit {
+    float limit = 0;  // degrees (metres for linear limits)
+    float bounciness = 0;
+    float contactDistance = 0;
+};
+
+class CharacterJoint : public Joint {
+  public:
+    CharacterJoint() {
+        lowTwistLimit.limit = -20;
+        highTwistLimit.limit = 70;
+        swing1Limit.limit = 40;
+        swing2Limit.limit = 40;
+    }
+    Vector3 swingAxis() const { return secondaryAxis(); }
+    void setSwingAxis(const Vector3& a) { setSecondaryAxis(a); }
+
+    // Applied when the joint is built (at enable, or after a change to the bodies or anchors).
+    SoftJointLimit lowTwistLimit, highTwistLimit, swing1Limit, swing2Limit;
+    bool enableProjection = false;
+
+    void describe(JointSetup& setup) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+// The world's Bullet-side records of bodies, colliders and joints. Internal to engine/physics:
+// only its sources include this header.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+
+namespace engine {
+class Collider;
+class Rigidbody;
+class Transform;
+class Joint;
+class WheelCollider;
+}  // namespace engine
+
+namespace engine::detail {
+
+struct BodyState;
+
+// Tag kept in btCollisionObject::userIndex, naming what userPointer points to.
+enum : int { kBodyTag = 1, kColliderTag = 2 };
+
+struct ColliderState {
+    Collider* collider = nullptr;
+    Transform* transform = nullptr;
+    std::uint32_t serial = 0;  // new for every registration: pairs restart on re-enable
+    std::uint64_t poseVersion = ~0ull;
+    BodyState* body = nullptr;  // null: static
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleIndexVertexArray> meshInterface;
+    std::vector<btScalar> meshVertices;
+    std::vector<int> meshIndices;
+    std::vector<float> terrainHeights;
+    std::vector<btVector3> hullPlanes;  // convex meshes: planes (n, -d) in shape space, scaled
+    std::unique_ptr<btCollisionObject> object;       // own object: static colliders and triggers
+    btTransform local = btTransform::getIdentity();  // shape pose in the body frame
+    Vector3 centre;  // where the shape sits in the object's local space (unscaled)
+    Vector3 scale = Vector3::one();
+    int layer = 0;
+    bool trigger = false;
+    bool shapeDirty = true;
+    bool inWorld = false;
+    bool attached = false;  // placed on a body or as a static object
+    bool listening = false;
+    std::size_t componentsSeen = ~std::size_t(0);
+    std::size_t bodyComponentsSeen = ~std::size_t(0);
+    std::size_t index = 0;  // in WorldState::colliders
+};
+
+struct BodyState {
+    Rigidbody* rb = nullptr;
+    Transform* transform = nullptr;
+    std::uint64_t poseVersion = ~0ull;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btEmptyShape> empty;
+    std::vector<ColliderState*> solids;
+    std::vector<ColliderState*> triggers;
+    std::vector<WheelCollider*> wheels;
+    Vector3 comLocal;  // centre of mass in the object's local space
+    bool shapeDirty = true;
+    bool inWorld = false;
+    // Queued until the next step: velocity changes (already divided by mass) and continuous
+    // forces, world axes.
+    Vector3 deltaV, deltaW, force, torque, acceleration, angularAcceleration;
+    bool pending = false;
+    bool hasMovePosition = false, hasMoveRotation = false;
+    Vector3 movePosition;
+    Quaternion moveRotation;
+    btVector3 preStepVelocity = btVector3(0, 0, 0);
+    float dampingDt = -1, dampingDrag = -1, dampingAngular = -1;
+    std::size_t index = 0;
+};
+
+struct JointState {
+    Joint* joint = nullptr;
+    std::unique_ptr<btTypedConstraint> constraint;
+    btJointFeedback feedback;
+    BodyState* bodyA = nullptr;
+    BodyState* bodyB = nullptr;
+    bool dirty = true;
+    bool broken = false;
+    std::size_t index = 0;
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,688 @@
+#include "engine/physics/physicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/physics/bulletConvert.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/physicMaterial.h"
+#include "engine/physics/physicsWorldState.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheelCollider.h"
+
+namespace engine {
+
+using namespace detail;
+
+namespace {
+
+// Broadphase filter: layers, pair ignores, and which kinds of pairs exist at all.
+class PairFilter : public btOverlapFilterCallback {
+  public:
+    explicit PairFilter(WorldState& s) : state_(s) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        return state_.objectsMayTouch(static_cast<const btCollisionObject*>(p0->m_clientObject),
+                                      static_cast<const btCollisionObject*>(p1->m_clientObject));
+    }
+
+  private:
+    WorldState& state_;
+};
+
+template <typename T>
+void eraseFrom(std::vector<T*>& v, T* item) {
+    v.erase(std::remove(v.begin(), v.end(), item), v.end());
+}
+
+bool nearlyIdentity(const btTransform& t) {
+    const btQuaternion q = t.getRotation();
+    return t.getOrigin().length2() < 1e-12f && std::abs(std::abs(q.w()) - 1.0f) < 1e-7f;
+}
+
+}  // namespace
+
+// ---- WorldState basics ----
+
+WorldState::WorldState() {
+    configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+    broadphase = std::make_unique<btDbvtBroadphase>();
+    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
+                                                      solver.get(), configuration.get());
+    filter = std::make_unique<PairFilter>(*this);
+    world->getPairCache()->setOverlapFilterCallback(filter.get());
+    world->setGravity(toBt(gravity));
+    // Transforms are written by the engine; Bullet's own interpolation is not used.
+    world->setSynchronizeAllMotionStates(false);
+    layerCollides.fill(~0u);
+    installMaterialCallback();
+}
+
+WorldState::~WorldState() {
+    for (auto& j : joints) destroyJoint(*j);
+    for (auto& c : colliders) {
+        removeFromWorld(*c);
+        c->collider->setPhysicsState(nullptr);
+    }
+    for (auto& b : bodies) {
+        removeFromWorld(*b);
+        b->rb->setPhysicsState(nullptr);
+    }
+    world.reset();
+}
+
+ColliderState* WorldState::colliderOf(const btCollisionObject* o, int childIndex) {
+    if (o->getUserIndex() == kColliderTag) return static_cast<ColliderState*>(o->getUserPointer());
+    auto* b = static_cast<BodyState*>(o->getUserPointer());
+    if (b->solids.empty()) return nullptr;
+    if (childIndex >= 0 && childIndex < int(b->solids.size()) && b->compound)
+        return b->solids[size_t(childIndex)];
+    return b->solids.front();
+}
+
+BodyState* WorldState::bodyOf(const btCollisionObject* o) {
+    if (o->getUserIndex() == kBodyTag) return static_cast<BodyState*>(o->getUserPointer());
+    return static_cast<ColliderState*>(o->getUserPointer())->body;
+}
+
+btTransform WorldState::shapeWorld(const ColliderState& c) {
+    if (c.body && c.body->body && !c.object) return c.body->body->getWorldTransform() * c.local;
+    if (c.object) return c.object->getWorldTransform();
+    const Transform& t = *c.transform;
+    return toBt(t.transformPoint(c.centre), t.rotation());
+}
+
+btTransform WorldState::bodyFrame(const BodyState& b) {
+    return toBt(b.transform->transformPoint(b.comLocal), b.transform->rotation());
+}
+
+bool WorldState::pairIgnored(const Collider& a, const Collider& b) const {
+    if (ignoredPairs.empty()) return false;
+    std::uint32_t ia = std::uint32_t(a.instanceId()), ib = std::uint32_t(b.instanceId());
+    if (ia < ib) std::swap(ia, ib);
+    return ignoredPairs.count((std::uint64_t(ia) << 32) | ib) != 0;
+}
+
+bool WorldState::collidersMayTouch(const ColliderState& a, const ColliderState& b) const {
+    if (a.body && a.body == b.body) return false;
+    if (!layersCollide(a.layer, b.layer)) return false;
+    return !pairIgnored(*a.collider, *b.collider);
+}
+
+bool WorldState::objectsMayTouch(const btCollisionObject* a, const btCollisionObject* b) const {
+    BodyState* ba = bodyOf(a);
+    BodyState* bb = bodyOf(b);
+    if (ba && ba == bb) return false;
+    const bool triggerA = a->getUserIndex() == kColliderTag &&
+                          static_cast<const ColliderState*>(a->getUserPointer())->trigger;
+    const bool triggerB = b->getUserIndex() == kColliderTag &&
+                          static_cast<const ColliderState*>(b->getUserPointer())->trigger;
+    if (triggerA || triggerB) {
+        // A trigger pair needs a body (kinematic is fine) on one side.
+        if (!ba && !bb) return false;
+    } else {
+        // Solid contacts need a dynamic body that detects collisions on one side.
+        auto dynamicBody = [](BodyState* s) {
+            return s && !s->rb->isKinematic() && s->rb->detectCollisions();
+        };
+        if (!dynamicBody(ba) && !dynamicBody(bb)) return false;
+        if ((ba && !ba->rb->detectCollisions()) || (bb && !bb->rb->detectCollisions()))
+            return false;
+    }
+    // Layers and pair ignores: the objects may touch when any of their colliders may.
+    auto forEachCollider = [](const btCollisionObject* o, auto&& f) {
+        if (o->getUserIndex() == kColliderTag) {
+            return f(*static_cast<const ColliderState*>(o->getUserPointer()));
+        }
+        for (const ColliderState* c : static_cast<const BodyState*>(o->getUserPointer())->solids)
+            if (f(*c)) return true;
+        return false;
+    };
+    return forEachCollider(a, [&](const ColliderState& ca) {
+        return forEachCollider(b,
+                               [&](const ColliderState& cb) { return collidersMayTouch(ca, cb); });
+    });
+}
+
+void WorldState::refilter(btCollisionObject* o) {
+    if (!o || !o->getBroadphaseHandle()) return;
+    // Dropping the object's pairs (and their manifolds) lets the filter decide them anew.
+    broadphase->getOverlappingPairCache()->cleanProxyFromPairs(o->getBroadphaseHandle(),
+                                                               dispatcher.get());
+    btBroadphaseProxy* h = o->getBroadphaseHandle();
+    if (auto* rb = btRigidBody::upcast(o)) {
+        world->removeRigidBody(rb);
+        world->addRigidBody(rb);
+    } else {
+        const int group = h->m_collisionFilterGroup, mask = h->m_collisionFilterMask;
+        world->removeCollisionObject(o);
+        world->addCollisionObject(o, group, mask);
+    }
+}
+
+void WorldState::refilterAll() {
+    for (auto& b : bodies)
+        if (b->inWorld) refilter(b->body.get());
+    for (auto& c : colliders)
+        if (c->inWorld && c->object) refilter(c->object.get());
+}
+
+void WorldState::removeFromWorld(ColliderState& c) {
+    if (c.object && c.inWorld) world->removeCollisionObject(c.object.get());
+    c.inWorld = false;
+}
+
+void WorldState::removeFromWorld(BodyState& b) {
+    if (b.body && b.inWorld) world->removeRigidBody(b.body.get());
+    b.inWorld = false;
+}
+
+// ---- attachments ----
+
+void WorldState::detach(ColliderState& c) {
+    removeFromWorld(c);
+    c.object.reset();
+    if (BodyState* b = c.body) {
+        if (c.collider->kind() == ColliderKind::Wheel) {
+            eraseFrom(b->wheels, static_cast<WheelCollider*>(c.collider));
+        } else if (c.trigger) {
+            eraseFrom(b->triggers, &c);
+        } else {
+            eraseFrom(b->solids, &c);
+            // The body's shape still refers to this collider's: take the body out at once.
+            removeFromWorld(*b);
+            b->shapeDirty = true;
+        }
+    }
+    c.body = nullptr;
+    c.attached = false;
+}
+
+void WorldState::attach(ColliderState& c, BodyState* body) {
+    c.body = body;
+    c.attached = true;
+    c.poseVersion = ~0ull;
+    if (c.collider->kind() == ColliderKind::Wheel) {
+        if (body) body->wheels.push_back(static_cast<WheelCollider*>(c.collider));
+        return;
+    }
+    if (body && !c.trigger) {
+        auto at = std::upper_bound(body->solids.begin(), body->solids.end(), &c,
+                                   [](auto* x, auto* y) { return x->serial < y->serial; });
+        body->solids.insert(at, &c);
+        removeFromWorld(*body);
+        body->shapeDirty = true;
+        return;
+    }
+    if (body) body->triggers.push_back(&c);
+    c.object = std::make_unique<btCollisionObject>();
+    c.object->setUserPointer(&c);
+    c.object->setUserIndex(kColliderTag);
+    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (c.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    // Triggers that ride on a body move every step: kinematic, never asleep.
+    flags |= body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    c.object->setCollisionFlags(flags);
+    if (body) c.object->setActivationState(DISABLE_DEACTIVATION);
+    if (c.shape) c.object->setCollisionShape(c.shape.get());
+}
+
+void WorldState::rebuildAttachments() {
+    attachmentsDirty = false;
+    for (auto& cp : colliders) {
+        ColliderState& c = *cp;
+        BodyState* target = nullptr;
+        for (const Transform* t = c.transform; t; t = t->parent()) {
+            if (Rigidbody* rb = t->sceneObject().getComponent<Rigidbody>();
+                rb && rb->physicsState()) {
+                target = rb->physicsState();
+                break;
+            }
+        }
+        if (c.collider->kind() == ColliderKind::Terrain && target) {
+            Debug::logWarning("A terrain collider is always static; its rigid body is ignored",
+                              c.collider);
+            target = nullptr;
+        }
+        if (!c.attached || target != c.body) {
+            detach(c);
+            attach(c, target);
+        }
+    }
+}
+
+// ---- shapes and bodies ----
+
+void WorldState::placeOwnObject(ColliderState& c) {
+    if (!c.object) return;
+    btTransform pose = c.body && c.body->body
+                           ? c.body->body->getWorldTransform() * c.local
+                           : toBt(c.transform->transformPoint(c.centre), c.transform->rotation());
+    c.object->setWorldTransform(pose);
+    c.object->setInterpolationWorldTransform(pose);
+    if (c.inWorld) world->updateSingleAabb(c.object.get());
+}
+
+void WorldState::applyBodySettings(BodyState& b) {
+    btRigidBody& body = *b.body;
+    const Rigidbody& rb = *b.rb;
+    int flags = body.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (rb.isKinematic()) {
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        body.setActivationState(DISABLE_DEACTIVATION);
+    } else {
+        flags &= ~btCollisionObject::CF_KINEMATIC_OBJECT;
+        if (body.getActivationState() == DISABLE_DEACTIVATION)
+            body.forceActivationState(ACTIVE_TAG);
+    }
+    body.setCollisionFlags(flags);
+    body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    body.setGravity(rb.useGravity() ? toBt(gravity) : btVector3(0, 0, 0));
+    const RigidbodyConstraints k = rb.constraints();
+    auto factor = [&](RigidbodyConstraints f) { return hasFlag(k, f) ? 0.0f : 1.0f; };
+    body.setLinearFactor(btVector3(factor(RigidbodyConstraints::FreezePositionX),
+                                   factor(RigidbodyConstraints::FreezePositionY),
+                                   factor(RigidbodyConstraints::FreezePositionZ)));
+    body.setAngularFactor(btVector3(factor(RigidbodyConstraints::FreezeRotationX),
+                                    factor(RigidbodyConstraints::FreezeRotationY),
+                                    factor(RigidbodyConstraints::FreezeRotationZ)));
+    b.dampingDt = -1;  // recomputed at the next step
+    // Object friction is a fallback: every contact gets its combined value from the materials.
+    body.setFriction(0.6f);
+}
+
+void WorldState::rebuildBody(BodyState& b) {
+    removeFromWorld(b);
+    Rigidbody& rb = *b.rb;
+    // Centre of mass: set by the game, else the volume-weighted centre of the solid shapes.
+    if (rb.hasCustomCenterOfMass()) {
+        b.comLocal = rb.customCenterOfMass();
+    } else {
+        Vector3 sum;
+        float weight = 0;
+        for (ColliderState* c : b.solids) {
+            if (!c->shape) continue;
+            const float v = std::max(shapeVolume(*c), 1e-9f);
+            sum += b.transform->inverseTransformPoint(c->transform->transformPoint(c->centre)) * v;
+            weight += v;
+        }
+        b.comLocal = weight > 0 ? sum / weight : Vector3::zero();
+    }
+    const btTransform frame = bodyFrame(b);
+    const btTransform inverse = frame.inverse();
+    std::vector<ColliderState*> shaped;
+    for (ColliderState* c : b.solids) {
+        c->local =
+            inverse * toBt(c->transform->transformPoint(c->centre), c->transform->rotation());
+        c->poseVersion = c->transform->poseVersion();
+        if (c->shape) shaped.push_back(c);
+    }
+    // Only colliders with a shape are children; contacts map child indices through solids.
+    b.solids.erase(std::remove_if(b.solids.begin(), b.solids.end(),
+                                  [](ColliderState* c) { return !c->shape; }),
+                   b.solids.end());
+    btCollisionShape* shape = nullptr;
+    b.compound.reset();
+    if (shaped.size() == 1 && nearlyIdentity(shaped[0]->local)) {
+        shape = shaped[0]->shape.get();
+    } else if (!shaped.empty()) {
+        b.compound = std::make_unique<btCompoundShape>(shaped.size() > 8);
+        for (ColliderState* c : shaped) b.compound->addChildShape(c->local, c->shape.get());
+        shape = b.compound.get();
+    } else {
+        if (!b.empty) b.empty = std::make_unique<btEmptyShape>();
+        shape = b.empty.get();
+    }
+    const float mass = rb.isKinematic() ? 0.0f : rb.mass();
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0) {
+        if (shaped.empty()) {
+            inertia = btVector3(1, 1, 1) * (0.4f * mass * 0.25f);  // a 0.5 m sphere
+        } else {
+            shape->calculateLocalInertia(mass, inertia);
+        }
+    }
+    if (!b.body) {
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+        info.m_friction = 0.6f;
+        info.m_linearSleepingThreshold = 0.05f;
+        info.m_angularSleepingThreshold = 0.05f;
+        b.body = std::make_unique<btRigidBody>(info);
+        b.body->setUserPointer(&b);
+        b.body->setUserIndex(kBodyTag);
+        b.body->setLinearVelocity(toBt(rb.storedVelocity()));
+        b.body->setAngularVelocity(toBt(rb.storedAngularVelocity()));
+    } else {
+        b.body->setCollisionShape(shape);
+        b.body->setMassProps(mass, inertia);
+        b.body->updateInertiaTensor();
+    }
+    b.body->setWorldTransform(frame);
+    b.body->setInterpolationWorldTransform(frame);
+    b.body->setCenterOfMassTransform(frame);
+    b.poseVersion = b.transform->poseVersion();
+    applyBodySettings(b);
+    world->addRigidBody(b.body.get());
+    b.inWorld = true;
+    b.shapeDirty = false;
+    b.body->activate(true);
+    for (ColliderState* t : b.triggers) {
+        t->local =
+            inverse * toBt(t->transform->transformPoint(t->centre), t->transform->rotation());
+        placeOwnObject(*t);
+    }
+    for (auto& j : joints)
+        if (j->bodyA == &b || j->bodyB == &b || !j->constraint) j->dirty = true, jointsDirty = true;
+}
+
+void WorldState::sync() {
+    if (attachmentsDirty) rebuildAttachments();
+    // Bodies whose transform was written: teleport (velocity kept).
+    for (auto& bp : bodies) {
+        BodyState& b = *bp;
+        if (!b.body || b.shapeDirty) continue;
+        if (b.transform->poseVersion() == b.poseVersion) continue;
+        b.poseVersion = b.transform->poseVersion();
+        const btTransform frame = bodyFrame(b);
+        b.body->setWorldTransform(frame);
+        b.body->setInterpolationWorldTransform(frame);
+        if (b.inWorld) world->updateSingleAabb(b.body.get());
+        b.body->activate(true);
+    }
+    for (auto& cp : colliders) {
+        ColliderState& c = *cp;
+        const int layer = c.collider->sceneObject().layer();
+        if (layer != c.layer) {
+            c.layer = layer;
+            if (c.object)
+                refilter(c.object.get());
+            else if (c.body && c.body->inWorld)
+                refilter(c.body->body.get());
+        }
+        if (c.transform->poseVersion() != c.poseVersion) {
+            c.poseVersion = c.transform->poseVersion();
+            const Vector3 scale = c.transform->lossyScale();
+            if (!(scale == c.scale) || scale.x != c.scale.x || scale.y != c.scale.y ||
+                scale.z != c.scale.z) {
+                c.scale = scale;
+                c.shapeDirty = true;
+            }
+            if (c.body && c.body->body && !c.shapeDirty) {
+                const btTransform local =
+                    bodyFrame(*c.body).inverse() *
+                    toBt(c.transform->transformPoint(c.centre), c.transform->rotation());
+                const bool moved =
+                    (local.getOrigin() - c.local.getOrigin()).length2() > 1e-10f ||
+                    std::abs(local.getRotation().dot(c.local.getRotation())) < 1.0f - 1e-7f;
+                if (moved) {
+                    c.local = local;
+                    if (!c.trigger && c.collider->kind() != ColliderKind::Wheel) {
+                        removeFromWorld(*c.body);
+                        c.body->shapeDirty = true;
+                    }
+                }
+            }
+            if (c.object && !c.shapeDirty) placeOwnObject(c);
+        }
+        if (c.shapeDirty) {
+            removeFromWorld(c);
+            c.shapeDirty = false;
+            if (c.collider->kind() != ColliderKind::Wheel) {
+                buildShape(c);
+                if (c.body && !c.trigger) {
+                    removeFromWorld(*c.body);
+                    c.body->shapeDirty = true;
+                    if (c.shape && std::find(c.body->solids.begin(), c.body->solids.end(), &c) ==
+                                       c.body->solids.end()) {
+                        auto at = std::upper_bound(
+                            c.body->solids.begin(), c.body->solids.end(), &c,
+                            [](auto* x, auto* y) { return x->serial < y->serial; });
+                        c.body->solids.insert(at, &c);
+                    }
+                }
+                if (c.object) c.object->setCollisionShape(c.shape.get());
+            }
+        }
+    }
+    for (auto& bp : bodies)
+        if (bp->shapeDirty || !bp->body) rebuildBody(*bp);
+    // Static colliders and triggers join once they have a shape.
+    for (auto& cp : colliders) {
+        ColliderState& c = *cp;
+        if (c.object && !c.inWorld && c.shape) {
+            placeOwnObject(c);
+            world->addCollisionObject(c.object.get(), btBroadphaseProxy::DefaultFilter,
+                                      btBroadphaseProxy::AllFilter);
+            c.inWorld = true;
+        }
+    }
+    // Triggers riding on bodies follow them.
+    for (auto& bp : bodies)
+        for (ColliderState* t : bp->triggers) placeOwnObject(*t);
+    if (jointsDirty) rebuildJoints();
+}
+
+void WorldState::applyDamping(BodyState& b, float dt) {
+    const float drag = b.rb->drag(), angular = b.rb->angularDrag();
+    if (b.dampingDt == dt && b.dampingDrag == drag && b.dampingAngular == angular) return;
+    b.dampingDt = dt;
+    b.dampingDrag = drag;
+    b.dampingAngular = angular;
+    // Bullet scales velocity by (1 - d)^dt each step; pick d so that this equals
+    // 1 / (1 + drag * dt), the drag law bodies document.
+    auto equivalent = [dt](float k) {
+        if (k <= 0 || dt <= 0) return 0.0f;
+        return std::clamp(1.0f - std::pow(1.0f + k * dt, -1.0f / dt), 0.0f, 1.0f);
+    };
+    b.body->setDamping(equivalent(drag), equivalent(angular));
+}
+
+void WorldState::applyPending(float dt) {
+    for (auto& bp : bodies) {
+        BodyState& b = *bp;
+        if (!b.body || !b.inWorld) continue;
+        btRigidBody& body = *b.body;
+        if (b.hasMovePosition || b.hasMoveRotation) {
+            btTransform target = body.getWorldTransform();
+            const Quaternion q = b.hasMoveRotation ? b.moveRotation : b.transform->rotation();
+            Vector3 objectPos = b.hasMovePosition ? b.movePosition : b.transform->position();
+            const Vector3 com =
+                objectPos + q * Vector3::scale(b.transform->lossyScale(), b.comLocal);
+            target.setOrigin(toBt(com));
+            target.setRotation(toBt(q));
+            if (b.rb->isKinematic() && dt > 0) {
+                // A kinematic body travels to the target during the step, pushing what it meets.
+                const btTransform from = body.getWorldTransform();
+                btVector3 linear, angular;
+                btTransformUtil::calculateVelocity(from, target, dt, linear, angular);
+                body.setLinearVelocity(linear);
+                body.setAngularVelocity(angular);
+                body.setInterpolationWorldTransform(from);
+            }
+            body.setWorldTransform(target);
+            if (!b.rb->isKinematic()) body.setInterpolationWorldTransform(target);
+            world->updateSingleAabb(&body);
+            b.hasMovePosition = b.hasMoveRotation = false;
+            body.activate(true);
+        } else if (b.rb->isKinematic()) {
+            body.setLinearVelocity(btVector3(0, 0, 0));
+            body.setAngularVelocity(btVector3(0, 0, 0));
+        }
+        if (!b.rb->isKinematic()) applyDamping(b, dt);
+        if (!b.pending) continue;
+        b.pending = false;
+        if (!b.rb->isKinematic()) {
+            const float invMass = body.getInvMass();
+            const btVector3 dv =
+                toBt(b.deltaV + b.acceleration * dt) + toBt(b.force) * (invMass * dt);
+            const btVector3 dw = toBt(b.deltaW + b.angularAcceleration * dt) +
+                                 body.getInvInertiaTensorWorld() * toBt(b.torque) * dt;
+            body.setLinearVelocity(body.getLinearVelocity() + dv * body.getLinearFactor());
+            body.setAngularVelocity(body.getAngularVelocity() + dw * body.getAngularFactor());
+            body.activate(true);
+        }
+        b.deltaV = b.deltaW = b.force = b.torque = b.acceleration = b.angularAcceleration =
+            Vector3::zero();
+    }
+}
+
+void WorldState::writeBack() {
+    for (auto& bp : bodies) {
+        BodyState& b = *bp;
+        if (!b.body || !b.inWorld || b.rb->isKinematic()) {
+            if (b.body && b.rb->isKinematic()) {
+                // Kinematic bodies stop once they reached their target.
+                b.body->setLinearVelocity(btVector3(0, 0, 0));
+                b.body->setAngularVelocity(btVector3(0, 0, 0));
+                const btTransform& t = b.body->getWorldTransform();
+                const Quaternion q = toEngine(t.getRotation());
+                const Vector3 p = toEngine(t.getOrigin()) -
+                                  q * Vector3::scale(b.transform->lossyScale(), b.comLocal);
+                if (!(p == b.transform->position()) || !(q == b.transform->rotation())) {
+                    b.transform->setPositionAndRotation(p, q);
+                    b.poseVersion = b.transform->poseVersion();
+                }
+            }
+            continue;
+        }
+        btRigidBody& body = *b.body;
+        const float maxW = b.rb->maxAngularVelocity();
+        const btVector3 w = body.getAngularVelocity();
+        if (w.length2() > maxW * maxW) body.setAngularVelocity(w * (maxW / w.length()));
+        if (!body.isActive()) continue;
+        const btTransform& t = body.getWorldTransform();
+        const Quaternion q = toEngine(t.getRotation());
+        const Vector3 p =
+            toEngine(t.getOrigin()) - q * Vector3::scale(b.transform->lossyScale(), b.comLocal);
+        b.transform->setPositionAndRotation(p, q);
+        b.poseVersion = b.transform->poseVersion();
+        for (ColliderState* c : b.solids) c->poseVersion = c->transform->poseVersion();
+        for (ColliderState* c : b.triggers) {
+            c->poseVersion = c->transform->poseVersion();
+            placeOwnObject(*c);
+        }
+    }
+    // Wheels' transforms moved with their body; their state is read from the body each step.
+    for (auto& cp : colliders)
+        if (cp->body && cp->collider->kind() == ColliderKind::Wheel)
+            cp->poseVersion = cp->transform->poseVersion();
+}
+
+// ---- PhysicsWorld ----
+
+PhysicsWorld::PhysicsWorld() : state_(std::make_unique<WorldState>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::physicsStep(float dt) {
+    WorldState& s = *state_;
+    if (!(dt > 0)) return;
+    s.lastStep = dt;
+    s.sync();
+    s.updateWheels(dt);
+    s.applySprings(dt);
+    s.applyPending(dt);
+    for (auto& b : s.bodies)
+        if (b->body) b->preStepVelocity = b->body->getLinearVelocity();
+    s.world->stepSimulation(dt, 0, dt);
+    s.writeBack();
+    s.processContacts();
+    s.checkJointBreaks();
+}
+
+void PhysicsWorld::syncTransforms() {
+    state_->sync();
+}
+
+void PhysicsWorld::addCollider(Collider& c) {
+    if (c.physicsState()) return;
+    auto st = std::make_unique<ColliderState>();
+    st->collider = &c;
+    st->transform = &c.transform();
+    st->serial = state_->nextSerial++;
+    st->trigger = c.isTrigger();
+    st->layer = c.sceneObject().layer();
+    st->scale = c.transform().lossyScale();
+    st->index = state_->colliders.size();
+    state_->liveSerials.insert(st->serial);
+    c.setPhysicsState(st.get());
+    state_->colliders.push_back(std::move(st));
+    state_->attachmentsDirty = true;
+}
+
+void PhysicsWorld::removeCollider(Collider& c) {
+    ColliderState* st = c.physicsState();
+    if (!st) return;
+    WorldState& s = *state_;
+    s.detach(*st);
+    s.liveSerials.erase(st->serial);
+    c.setPhysicsState(nullptr);
+    const size_t i = st->index;
+    std::swap(s.colliders[i], s.colliders.back());
+    s.colliders[i]->index = i;
+    s.colliders.pop_back();
+}
+
+void PhysicsWorld::colliderShapeChanged(Collider& c) {
+    if (ColliderState* st = c.physicsState()) st->shapeDirty = true;
+}
+
+void PhysicsWorld::colliderTriggerChanged(Collider& c) {
+    ColliderState* st = c.physicsState();
+    if (!st || st->trigger == c.isTrigger()) return;
+    state_->detach(*st);
+    st->trigger = c.isTrigger();
+    state_->attachmentsDirty = true;
+}
+
+void PhysicsWorld::addBody(Rigidbody& rb) {
+    if (rb.physicsState()) return;
+    auto st = std::make_unique<BodyState>();
+    st->rb = &rb;
+    st->transform = &rb.transform();
+    st->index = state_->bodies.size();
+    rb.setPhysicsState(st.get());
+    state_->bodies.push_back(std::move(st));
+    state_->attachmentsDirty = true;
+}
+
+void PhysicsWorld::removeBody(Rigidbody& rb) {
+    BodyState* st = rb.physicsState();
+    if (!st) return;
+    WorldState& s = *state_;
+    if (st->body)
+        rb.storeVelocities(toEngine(st->body->getLinearVelocity()),
+                           toEngine(st->body->getAngularVelocity()));
+    for (auto& j : s.joints)
+        if (j->bodyA == st || j->bodyB == st) {
+            s.destroyJoint(*j);
+            j->dirty = true;
+            s.jointsDirty = true;
+        }
+    for (auto& cp : s.colliders)
+        if (cp->body == st) s.detach(*cp);
+    s.removeFromWorld(*st);
+    rb.setPhysicsState(nullptr);
+    const size_t i = st->index;
+    std::swap(s.bodies[i], s.bodies.back());
+    s.bodies[i]->index = i;
+    s.bodies.pop_back();
+    s.attachmentsDirty = true;
+}
+
+void PhysicsWorld::bodySettingsChanged(Rigidbody& rb) {
+    if (BodyState* st = rb.physicsState(); st && st->body) state_->applyBodySettings(*st);
+}
+
+void PhysicsWorld::bodyMassChanged(Rigidbody& rb) {
+    if (BodyState* st = rb.physicsState()) {
+        state_->removeFromWorld(*st);
+        st->shapeDirty = true;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+// The Bullet world and the records of one PhysicsWorld. Internal to engine/physics.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/math/vector3.h"
+#include "engine/physics/physicsState.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace engine::detail {
+
+// One collider pair that touched in the last step: kept to report stay and exit.
+struct TouchingPair {
+    std::uint64_t key = 0;
+    std::uint32_t serialA = 0, serialB = 0;
+    Ref<Collider> a, b;
+    bool trigger = false;
+};
+
+struct WorldState {
+    WorldState();
+    ~WorldState();
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    std::unique_ptr<btOverlapFilterCallback> filter;
+
+    std::vector<std::unique_ptr<ColliderState>> colliders;
+    std::vector<std::unique_ptr<BodyState>> bodies;
+    std::vector<std::unique_ptr<JointState>> joints;
+    std::unordered_set<std::uint32_t> liveSerials;
+    std::uint32_t nextSerial = 1;
+    bool attachmentsDirty = false;
+    bool jointsDirty = false;
+
+    Vector3 gravity = Vector3(0.0f, -9.81f, 0.0f);
+    bool queriesHitTriggers = true;
+    std::array<std::uint32_t, 32> layerCollides;     // bit j of [i]: layers i and j collide
+    std::unordered_set<std::uint64_t> ignoredPairs;  // instance-id pairs, smaller id high
+    float lastStep = 0.02f;
+
+    std::vector<TouchingPair> touching;  // sorted by key
+
+    // Records behind Bullet objects.
+    static ColliderState* colliderOf(const btCollisionObject* o, int childIndex);
+    static BodyState* bodyOf(const btCollisionObject* o);
+    // The shape's world pose.
+    static btTransform shapeWorld(const ColliderState& c);
+    static btTransform bodyFrame(const BodyState& b);
+
+    bool layersCollide(int a, int b) const {
+        return ((layerCollides[a & 31] >> (b & 31)) & 1) != 0;
+    }
+    bool pairIgnored(const Collider& a, const Collider& b) const;
+    bool collidersMayTouch(const ColliderState& a, const ColliderState& b) const;
+    bool objectsMayTouch(const btCollisionObject* a, const btCollisionObject* b) const;
+    // Takes an object out of the world and back so its pairs are filtered again.
+    void refilter(btCollisionObject* o);
+    void refilterAll();
+
+    // Sync steps (physicsWorld.cpp).
+    void sync();
+    void rebuildAttachments();
+    void detach(ColliderState& c);
+    void attach(ColliderState& c, BodyState* body);
+    void rebuildBody(BodyState& b);
+    void applyBodySettings(BodyState& b);
+    void placeOwnObject(ColliderState& c);
+    void rebuildJoints();
+    void removeFromWorld(ColliderState& c);
+    void removeFromWorld(BodyState& b);
+    void writeBack();
+    void applyPending(float dt);
+    void applyDamping(BodyState& b, float dt);
+
+    // Contacts (physicsContacts.cpp).
+    void processContacts();
+    // Joints (physicsJoints.cpp).
+    void buildJoint(JointState& j);
+    void destroyJoint(JointState& j);
+    void applySprings(float dt);
+    void checkJointBreaks();
+    // Wheels (wheelCollider.cpp).
+    void updateWheels(float dt);
+};
+
+// Shapes (physicsShapes.cpp): builds c.shape from its collider's values and scale; false with
+// no shape when the values cannot make one.
+bool buildShape(ColliderState& c);
+// Installs the per-contact material combination (physicsContacts.cpp).
+void installMaterialCallback();
+float shapeVolume(const ColliderState& c);
+
+}  // namespace engine::detail
