@@ -1,0 +1,227 @@
+// Root motion, IK and look-at passes, pose rewriting and clip events, on the authored humanoid.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/animation/animation.h"
+#include "engine/animation/animationClip.h"
+#include "engine/animation/animationLibrary.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animatorController.h"
+#include "engine/core/messageTable.h"
+#include "tests/support/sceneFixture.h"
+
+using namespace engine;
+
+namespace {
+
+struct Mover : Behaviour {
+    int calls = 0;
+    Vector3 received;
+    void onAnimatorMove() override {
+        ++calls;
+        received = received + getComponent<Animator>()->deltaPosition();
+    }
+};
+
+struct HandReacher : Behaviour {
+    Vector3 target;
+    float weight = 1.0f;
+    std::vector<int> layers;
+    void onAnimatorIK(int layer) override {
+        layers.push_back(layer);
+        Animator* a = getComponent<Animator>();
+        a->setIKPosition(AvatarIKGoal::RightHand, target);
+        a->setIKPositionWeight(AvatarIKGoal::RightHand, weight);
+    }
+};
+
+struct Looker : Behaviour {
+    Vector3 point;
+    void onAnimatorIK(int) override {
+        Animator* a = getComponent<Animator>();
+        a->setLookAtPosition(Vector3(0, 0, -100));  // overwritten below: last write wins
+        a->setLookAtPosition(point);
+        a->setLookAtWeight(1.0f, 0.0f, 1.0f, 0.0f, 0.5f);
+    }
+};
+
+struct EventLog : Behaviour {
+    std::vector<std::string> lines;
+    void footStep(std::string side) { lines.push_back("footStep:" + side); }
+    void mark(float v) { lines.push_back("mark:" + std::to_string(static_cast<int>(v))); }
+    const MessageTable* messageTable() const override {
+        static const MessageTable table =
+            MessageTable().add("footStep", &EventLog::footStep).add("mark", &EventLog::mark);
+        return &table;
+    }
+};
+
+class PassesTest : public testing_support::SceneFixture {
+  protected:
+    AnimationLibrary lib = AnimationLibrary::loadFolder(PROJECT_SOURCE_DIR "/content/animation");
+
+    Animator& character(const std::string& name = "Character") {
+        return *lib.createCharacter(name, "humanoid", "humanoid", "locomotion")
+                    .getComponent<Animator>();
+    }
+};
+
+TEST_F(PassesTest, authoredAssetsLoadWithoutWarnings) {
+    EXPECT_TRUE(log.entries().empty()) << (log.entries().empty() ? "" : log.entries()[0].message);
+    ASSERT_NE(lib.controller("locomotion"), nullptr);
+    for (const char* c :
+         {"idle", "walk", "run", "sprint", "crouch", "jump", "fall", "land", "strafe", "death"})
+        EXPECT_NE(lib.clip(c), nullptr) << c;
+    EXPECT_EQ(lib.skeleton("humanoid")->bones.size(), 30u);
+    Animator& a = character();
+    EXPECT_TRUE(a.isHuman());
+    ASSERT_NE(a.getBoneTransform(HumanBodyBones::RightHand), nullptr);
+    EXPECT_EQ(a.getBoneTransform(HumanBodyBones::RightHand)->name(), "RightHand");
+}
+
+TEST_F(PassesTest, rootMotionSpeedsMatchTheBlendTree) {
+    struct Case {
+        float forward, metresPerSecond;
+    };
+    for (Case c : {Case{1.5f, 1.5f}, Case{4.0f, 4.0f}, Case{6.5f, 6.5f}}) {
+        Animator& a = character();
+        a.applyRootMotion = true;
+        a.setFloat("Forward", c.forward);
+        step(60);
+        EXPECT_NEAR(a.transform().position().z, c.metresPerSecond, 0.05f) << c.forward;
+        Object::destroy(a.sceneObject());
+        step();
+    }
+}
+
+TEST_F(PassesTest, rootMotionGoesOnlyThroughOnAnimatorMove) {
+    Animator& a = character();
+    a.applyRootMotion = true;
+    Mover& mover = a.sceneObject().addComponent<Mover>();
+    a.setFloat("Forward", 1.5f);
+    step(60);
+    EXPECT_EQ(mover.calls, 60);
+    EXPECT_NEAR(mover.received.z, 1.5f, 0.05f);
+    EXPECT_EQ(a.transform().position(), Vector3::zero());
+    // A disabled animator runs no root-motion pass.
+    a.setEnabled(false);
+    step(10);
+    EXPECT_EQ(mover.calls, 60);
+}
+
+TEST_F(PassesTest, twoBoneIKPutsTheHandOnTheTargetAtFullWeightOnly) {
+    Animator& a = character();
+    HandReacher& reach = a.sceneObject().addComponent<HandReacher>();
+    Transform& hand = *a.getBoneTransform(HumanBodyBones::RightHand);
+    Transform& shoulder = *a.getBoneTransform(HumanBodyBones::RightUpperArm);
+    reach.target = shoulder.position() + Vector3(0.2f, -0.25f, 0.25f);
+    step();
+    EXPECT_LT((hand.position() - reach.target).magnitude(), 0.001f);
+    EXPECT_EQ(reach.layers, std::vector<int>{0});  // base layer only: the other has no IK pass
+
+    reach.weight = 0.0f;
+    step();
+    const Vector3 animated = hand.position();
+    reach.target = reach.target + Vector3(0.0f, 0.1f, 0.0f);
+    step();
+    EXPECT_LT((hand.position() - animated).magnitude(), 0.01f);
+    EXPECT_GT((hand.position() - reach.target).magnitude(), 0.05f);
+}
+
+TEST_F(PassesTest, lookAtTurnsTheHeadWithinItsClamp) {
+    Animator& a = character();
+    Looker& looker = a.sceneObject().addComponent<Looker>();
+    Transform& head = *a.getBoneTransform(HumanBodyBones::Head);
+    step();
+    const Vector3 headPos = head.position();
+    // 45 degrees to the right: inside the 90 degree clamp, reached exactly.
+    looker.point = headPos + Vector3(1, 0, 1) * 3.0f;
+    step();
+    EXPECT_LT(Vector3::angle(head.forward(), looker.point - head.position()), 1.0f);
+    // Behind and to the right: held at 90 degrees from the body's forward.
+    looker.point = headPos + Vector3(1, 0, -1) * 3.0f;
+    step();
+    EXPECT_NEAR(Vector3::angle(a.transform().forward(), head.forward()), 90.0f, 1.0f);
+}
+
+TEST_F(PassesTest, boneEditedAfterTheUpdatesDoesNotAccumulate) {
+    struct Bender : Behaviour {
+        void lateUpdate() override {
+            Transform* chest = getComponent<Animator>()->getBoneTransform(HumanBodyBones::Chest);
+            chest->setRotation(Quaternion::euler(0, 10, 0) * chest->rotation());
+        }
+    };
+    Animator& a = character();
+    a.sceneObject().addComponent<Bender>();
+    Transform& chest = *a.getBoneTransform(HumanBodyBones::Chest);
+    Transform& spine = *a.getBoneTransform(HumanBodyBones::Spine);
+    a.speed = 0.0f;  // the same animated pose every frame
+    step(2);
+    const Quaternion once = Quaternion::inverse(spine.rotation()) * chest.rotation();
+    step(20);
+    EXPECT_TRUE(Quaternion::inverse(spine.rotation()) * chest.rotation() == once);
+}
+
+TEST_F(PassesTest, eventsFireOncePerCrossingForwardLoopingAndBackward) {
+    // Animator, looping walk: two steps per one-second cycle.
+    Animator& a = character();
+    EventLog& log1 = a.sceneObject().addComponent<EventLog>();
+    a.play("Grounded");
+    a.setFloat("Forward", 1.5f);
+    step(140);  // 2.33 s: events at 0, 0.5, 1, 1.5 and 2
+    EXPECT_EQ(log1.lines,
+              (std::vector<std::string>{"footStep:left", "footStep:right", "footStep:left",
+                                        "footStep:right", "footStep:left"}));
+
+    // Legacy player backward from the end, and looping with a large step.
+    auto& clip = engine.createAsset<AnimationClip>("marks");
+    clip.length = 1.0f;
+    clip.addEvent({0.0f, "mark", MessageArgument(0.0f)});
+    clip.addEvent({0.5f, "mark", MessageArgument(5.0f)});
+    clip.addEvent({1.0f, "mark", MessageArgument(10.0f)});
+    SceneObject& o = object("Legacy");
+    EventLog& log2 = o.addComponent<EventLog>();
+    Animation& anim = o.addComponent<Animation>();
+    AnimationState* s = anim.addClip(&clip, "marks");
+    s->speed = -1.0f;
+    s->time = s->length();
+    anim.play("marks");
+    step(70);
+    EXPECT_EQ(log2.lines, (std::vector<std::string>{"mark:10", "mark:5", "mark:0"}));
+    EXPECT_FALSE(anim.isPlaying());
+
+    log2.lines.clear();
+    s->speed = 1.0f;
+    s->wrapMode = AnimationWrapMode::Loop;
+    anim.play("marks");
+    step(3, 0.3f);  // 0 -> 0.9 s
+    EXPECT_EQ(log2.lines, (std::vector<std::string>{"mark:0", "mark:5"}));
+    step(1, 0.3f);  // 0.9 -> 1.2: the end and the next cycle's start are one instant
+    EXPECT_EQ(log2.lines, (std::vector<std::string>{"mark:0", "mark:5", "mark:10", "mark:0"}));
+}
+
+TEST_F(PassesTest, legacyCrossFadeBlendsAndStopsTheOldClip) {
+    auto& a = engine.createAsset<AnimationClip>("a");
+    auto& b = engine.createAsset<AnimationClip>("b");
+    a.loop = b.loop = true;
+    a.curvesFor("Bone").hasPosition = b.curvesFor("Bone").hasPosition = true;
+    a.curvesFor("Bone").position[0] = AnimationCurve{Keyframe(0, 0), Keyframe(1, 0)};
+    b.curvesFor("Bone").position[0] = AnimationCurve{Keyframe(0, 1), Keyframe(1, 1)};
+    SceneObject& root = object("Root");
+    Transform& bone = object("Bone", &root.transform()).transform();
+    Animation& anim = root.addComponent<Animation>();
+    anim.addClip(&a, "a");
+    anim.addClip(&b, "b");
+    anim.play("a");
+    step();
+    anim.crossFade("b");  // 0.3 s
+    step(9);              // 0.15 s: halfway
+    EXPECT_NEAR(bone.localPosition().x, 0.5f, 0.02f);
+    step(10);
+    EXPECT_FLOAT_EQ(bone.localPosition().x, 1.0f);
+    EXPECT_FALSE(anim.isPlaying("a"));
+    EXPECT_TRUE(anim.isPlaying("b"));
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// Malformed or incomplete JSON assets load with one clear warning and a safe fallback.
+#include <gtest/gtest.h>
+
+#include "engine/animation/animationAssetLoader.h"
+#include "engine/animation/animationClip.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animatorController.h"
+#include "tests/support/sceneFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class AssetLoadingTest : public testing_support::SceneFixture {};
+
+TEST_F(AssetLoadingTest, clipWithMissingOrBadFieldsFallsBack) {
+    struct Case {
+        const char* json;
+        const char* warning;
+        float length;
+    };
+    const Case cases[] = {
+        {R"({"curves": [{"path": "A", "keys": [[0, [0,0,0]], [2, [1,0,0]]]}]})",
+         "Animation asset 'a.clip.json': missing field 'length'; using 2.000000", 2.0f},
+        {R"({"length": -1})", "Animation asset 'a.clip.json': length must be above 0; using 1",
+         1.0f},
+        {R"({"length": 1, "curves": [{"path": "A", "keys": [[0, "x"]]}]})",
+         "Animation asset 'a.clip.json': a curve key is not [time, [x, y, z]]; skipped", 1.0f},
+        {"{ not json", nullptr, 1.0f},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        AnimationClip& clip = AnimationAssetLoader::clipFromJson(c.json, "a.clip.json");
+        EXPECT_FLOAT_EQ(clip.length, c.length) << c.json;
+        ASSERT_FALSE(log.entries().empty()) << c.json;
+        if (c.warning) {
+            EXPECT_TRUE(log.contains(c.warning)) << log.messages()[0];
+        } else {
+            EXPECT_EQ(log.messages()[0].rfind("Animation asset 'a.clip.json': cannot read JSON", 0),
+                      0u)
+                << log.messages()[0];
+        }
+    }
+}
+
+TEST_F(AssetLoadingTest, controllerWithUnknownStatesAndClipsKeepsTheRest) {
+    AnimationClip& idle = engine.createAsset<AnimationClip>("idle");
+    const char* json = R"({
+      "parameters": [{"name": "Go", "type": "bool"}, {"name": "X", "type": "vector"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Missing", "states": [
+        {"name": "Idle", "motion": "idle", "transitions": [
+          {"to": "Nowhere", "conditions": [{"parameter": "Go", "mode": "If"}]},
+          {"to": "Run", "conditions": [{"parameter": "Go", "mode": "If"}], "duration": 0}]},
+        {"name": "Run", "motion": "sprintless"}]}]})";
+    AnimatorController& c = AnimationAssetLoader::controllerFromJson(
+        json, "c.controller.json",
+        [&](const std::string& n) { return n == "idle" ? &idle : nullptr; });
+    const auto m = log.messages();
+    EXPECT_TRUE(log.contains(
+        "Animation asset 'c.controller.json': parameter 'X': unknown type 'vector'; ignored"));
+    EXPECT_TRUE(
+        log.contains("Animation asset 'c.controller.json': state 'Run': unknown clip 'sprintless'; "
+                     "the motion is empty"));
+    EXPECT_TRUE(
+        log.contains("Animator controller 'c': default state 'Missing' not found on layer 'Base "
+                     "Layer'; using the first state"));
+    EXPECT_TRUE(
+        log.contains("Animator controller 'c': transition from 'Idle' to unknown state 'Nowhere' "
+                     "on layer 'Base Layer' ignored"));
+
+    Animator& a = object("A").addComponent<Animator>(&c);
+    step();
+    EXPECT_TRUE(a.getCurrentAnimatorStateInfo(0).isName("Idle"));
+    a.setBool("Go", true);
+    step();
+    EXPECT_TRUE(a.getCurrentAnimatorStateInfo(0).isName("Run"));
+}
+
+TEST_F(AssetLoadingTest, unknownParametersAndStatesWarnOnce) {
+    auto& c = engine.createAsset<AnimatorController>("c");
+    c.addFloat("Speed");
+    c.addState(0, "Idle");
+    Animator& a = object("Hero").addComponent<Animator>(&c);
+    for (int i = 0; i < 3; ++i) a.setFloat("Sped", 1.0f);
+    a.setBool("Speed", true);
+    a.play("Nope");
+    EXPECT_EQ(log.messages(),
+              (std::vector<std::string>{"Animator 'Hero': parameter 'Sped' does not exist",
+                                        "Animator 'Hero': parameter 'Speed' is a float, not a bool",
+                                        "Animator 'Hero': no state 'Nope' on layer -1"}));
+    // 32-bit FNV-1a reference values.
+    EXPECT_EQ(Animator::stringToHash(""), static_cast<int>(0x811c9dc5u));
+    EXPECT_EQ(Animator::stringToHash("a"), static_cast<int>(0xe40c292cu));
+    EXPECT_EQ(Animator::stringToHash("foobar"), static_cast<int>(0xbf9cf968u));
+}
+
+}  // namespace
