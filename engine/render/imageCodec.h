@@ -1,0 +1,26 @@
+// PNG and JPEG through stb, on 8-bit interleaved pixels with the top row first (file order).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine::image_codec {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    int channels = 0;                // channels in the file (1 grey, 2 grey+alpha, 3 RGB, 4 RGBA)
+    std::vector<std::uint8_t> rgba;  // always 4 channels, top row first
+};
+
+// Empty on failure.
+std::vector<std::uint8_t> encodePNG(int width, int height, int channels,
+                                    std::span<const std::uint8_t> pixels);
+std::vector<std::uint8_t> encodeJPG(int width, int height, int channels,
+                                    std::span<const std::uint8_t> pixels, int quality);
+// False with a reason when the bytes are not a readable image.
+bool decode(std::span<const std::uint8_t> bytes, Image& out, std::string& error);
+
+}  // namespace engine::image_codec

@@ -1,0 +1,101 @@
+// The render area's engine system: keeps the registries and per-engine state of rendering
+// (cameras, particle systems, trails, shaders, screen, quality, render settings, the active
+// render target) and advances what runs on the clock.
+//
+// Frame hook: `render()` (step 8 of the frame, after the late updates, so trails record the pose
+// the frame ends with). It advances every playing particle system by the frame's `deltaTime`
+// (or unscaled delta when the system asks), records and ages trail points, and renders every
+// enabled camera that has a target texture, in depth order. A display backend attaches through
+// `setBackend`: it is called after that with the cameras in depth order and draws them.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/engineSystem.h"
+#include "engine/core/ref.h"
+#include "engine/render/frameRate.h"
+#include "engine/render/qualitySettings.h"
+#include "engine/render/renderSettings.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+
+class Camera;
+class Mesh;
+class Material;
+class ParticleSystem;
+class RenderTexture;
+class Shader;
+class TrailRenderer;
+enum class PrimitiveType;
+
+// A display renderer (OpenGL on EGL, for example). Optional: headless runs have none.
+class RenderBackend {
+  public:
+    virtual ~RenderBackend() = default;
+    // Draws the cameras (depth order) into their targets and presents the screen.
+    virtual void renderFrame(const std::vector<Camera*>& cameras) = 0;
+};
+
+class RenderSystem : public EngineSystem {
+  public:
+    RenderSystem();
+    ~RenderSystem() override;
+
+    // The render system of the current engine (a detached one when no engine runs, so tools
+    // can use the static calls).
+    static RenderSystem& instance();
+
+    void render() override;
+    int order() const override { return 100; }
+
+    // Advances particle systems and trails by one frame of `deltaSeconds` (scaled) and
+    // `unscaledSeconds`. The render hook calls it with the clock's deltas.
+    void advance(float deltaSeconds, float unscaledSeconds);
+
+    void setBackend(std::unique_ptr<RenderBackend> backend);
+    RenderBackend* backend() const { return backend_.get(); }
+
+    // Registries, kept in creation order (instance id).
+    void addCamera(Camera& c);
+    void removeCamera(Camera& c);
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    void addParticleSystem(ParticleSystem& p);
+    void removeParticleSystem(ParticleSystem& p);
+    void addTrail(TrailRenderer& t);
+    void removeTrail(TrailRenderer& t);
+
+    ScreenState screen;
+    QualityState quality;
+    RenderSettings renderSettings;
+    int targetFrameRate = -1;
+
+    // Shaders owned by this engine; built-ins are made on first use.
+    std::vector<std::unique_ptr<Shader>>& shaders();
+    Ref<RenderTexture> activeTarget;
+    std::vector<Ref<RenderTexture>> temporaryTextures;
+    // The screen's pixels as a target, resized to the screen on use (headless frame buffer).
+    RenderTexture& screenTarget();
+    Mesh* primitive(PrimitiveType type);
+    Material* defaultMaterial();
+
+  private:
+    template <typename T>
+    static void insertSorted(std::vector<T*>& list, T& item);
+    template <typename T>
+    static void erase(std::vector<T*>& list, T& item);
+
+    std::vector<Camera*> cameras_;
+    std::vector<ParticleSystem*> particles_;
+    std::vector<TrailRenderer*> trails_;
+    std::vector<std::unique_ptr<Shader>> shaders_;
+    bool shadersMade_ = false;
+    std::unique_ptr<RenderTexture> screenTarget_;
+    std::vector<Ref<Mesh>> primitives_;
+    Ref<Material> defaultMaterial_;
+    std::unique_ptr<RenderBackend> backend_;
+};
+
+}  // namespace engine
