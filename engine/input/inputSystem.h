@@ -53,6 +53,8 @@ class InputSystem : public EngineSystem {
     int windowWidth() const { return windowWidth_; }
     int windowHeight() const { return windowHeight_; }
     void setWindowSize(int width, int height);
+    // The display's dots per inch; 0 when unknown.
+    float windowDpi = 0;
 
     // When on, the left mouse button also reads as touch `emulatedFingerId` (off by default, so
     // on desktop the touch count is 0 unless touches are scripted or come from a touchscreen).

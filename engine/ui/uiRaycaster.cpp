@@ -1,0 +1,115 @@
+#include "engine/ui/uiRaycaster.h"
+
+#include <algorithm>
+
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneObject.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvasGroup.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rectMask2D.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/rectTransformUtility.h"
+
+namespace engine {
+namespace {
+
+struct Hit {
+    RaycastResult result;
+    int kind = 0;               // 0 overlay, 1 camera or world
+    std::vector<int> drawPath;  // sibling indices from the root canvas down
+};
+
+// Masks between the graphic and its root canvas must contain the point too.
+bool insideMasks(const Graphic& g, const Canvas& root, Vector2 point, const UiCamera* camera) {
+    for (const Transform* t = &g.transform(); t; t = t->parent()) {
+        const SceneObject& o = t->sceneObject();
+        const auto* rt = dynamic_cast<const RectTransform*>(t);
+        if (rt) {
+            const Mask* mask = o.getComponent<Mask>();
+            const RectMask2D* mask2D = o.getComponent<RectMask2D>();
+            if ((mask && mask->enabled()) || (mask2D && mask2D->enabled())) {
+                Vector2 local;
+                if (!RectTransformUtility::screenPointToLocalPointInRectangle(*rt, point, camera,
+                                                                              local))
+                    return false;
+                Rect r = rt->rect();
+                if (mask2D && mask2D->enabled()) {
+                    const Vector4 p = mask2D->padding;
+                    r = Rect::fromMinMax(r.xMin() + p.x, r.yMin() + p.y, r.xMax() - p.z,
+                                         r.yMax() - p.w);
+                }
+                if (!r.contains(local)) return false;
+            }
+        }
+        if (&o == &root.sceneObject()) break;
+    }
+    return true;
+}
+
+std::vector<int> drawPath(const Transform& t, const Canvas& root) {
+    std::vector<int> path;
+    for (const Transform* p = &t; p && &p->sceneObject() != &root.sceneObject(); p = p->parent())
+        path.push_back(p->siblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// The sorting order that applies to a graphic: the nearest nested canvas with overrideSorting,
+// else the root's.
+int sortingOrderFor(const Graphic& g, const Canvas& root) {
+    for (const Transform* t = &g.transform(); t; t = t->parent()) {
+        const Canvas* c = t->sceneObject().getComponent<Canvas>();
+        if (c && c->enabled() && (c->overrideSorting || c == &root)) return c->sortingOrder;
+    }
+    return root.sortingOrder;
+}
+
+}  // namespace
+
+void UiRaycaster::raycastAll(Vector2 point, std::vector<RaycastResult>& results) {
+    results.clear();
+    std::vector<Hit> hits;
+    for (Graphic* g : findObjectsOfType<Graphic>()) {
+        if (!g->isActiveAndEnabled() || !g->raycastTarget) continue;
+        Canvas* canvas = g->canvas();
+        RectTransform* rt = g->rectTransform();
+        if (!canvas || !rt) continue;
+        Canvas* root = canvas->rootCanvas();
+        const UiCamera* camera = root->eventCamera();
+        if (root->renderMode == RenderMode::WorldSpace && !camera) continue;
+        Vector3 world;
+        if (!RectTransformUtility::screenPointToWorldPointInRectangle(*rt, point, camera, world))
+            continue;
+        const Vector3 local3 = rt->inverseTransformPoint(world);
+        if (!rt->rect().contains({local3.x, local3.y})) continue;
+        if (!insideMasks(*g, *root, point, camera)) continue;
+        if (!CanvasGroup::allowsRaycasts(g->sceneObject())) continue;
+
+        Hit h;
+        h.result.gameObject = &g->sceneObject();
+        h.result.graphic = g;
+        h.result.sortingOrder = sortingOrderFor(*g, *root);
+        h.result.screenPosition = point;
+        h.result.worldPosition = world;
+        h.kind = root->renderMode == RenderMode::ScreenSpaceOverlay ? 0 : 1;
+        h.drawPath = drawPath(g->transform(), *root);
+        hits.push_back(std::move(h));
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+        if (a.kind != b.kind) return a.kind < b.kind;
+        if (a.result.sortingOrder != b.result.sortingOrder)
+            return a.result.sortingOrder > b.result.sortingOrder;
+        return a.drawPath > b.drawPath;  // later in draw order is in front
+    });
+    // Depth: position in draw order within the list (larger is further in front).
+    const int n = static_cast<int>(hits.size());
+    for (int i = 0; i < n; ++i) {
+        hits[i].result.index = i;
+        hits[i].result.depth = n - 1 - i;
+        results.push_back(std::move(hits[i].result));
+    }
+}
+
+}  // namespace engine

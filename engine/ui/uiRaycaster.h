@@ -1,0 +1,21 @@
+// Finds every graphic under a screen point, front first. Overlay canvases come before camera and
+// world canvases; then a higher sorting order (of the root canvas, or of a nested canvas with
+// overrideSorting) first; then later in draw order (hierarchy order, children after parents)
+// first. A graphic is hit when it is enabled with `raycastTarget` on an active object, lies in a
+// canvas, contains the point, is not clipped by an enabled Mask or RectMask2D above it, and no
+// canvas group above it stops ray casts.
+#pragma once
+
+#include <vector>
+
+#include "engine/math/vector2.h"
+#include "engine/ui/raycastResult.h"
+
+namespace engine {
+
+class UiRaycaster {
+  public:
+    static void raycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results);
+};
+
+}  // namespace engine
