@@ -9,7 +9,7 @@
 
 namespace engine {
 
-AnimationSystem::AnimationSystem() : probe_(std::make_unique<Behaviour>()) {}
+AnimationSystem::AnimationSystem() = default;
 AnimationSystem::~AnimationSystem() = default;
 
 void AnimationSystem::add(Animator& animator) {
@@ -81,25 +81,5 @@ void AnimationSystem::animate() {
     forEach(animations_, [&](Animation& a) { a.step(Time::deltaTime()); });
 }
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpedantic"
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-bool AnimationSystem::answersAnimatorMove(const Behaviour& behaviour) {
-    const std::type_index type(typeid(behaviour));
-    if (auto it = answersMove_.find(type); it != answersMove_.end()) return it->second;
-    // The class answers when its onAnimatorMove is not the base's empty one. C++ has no
-    // portable test; GCC can turn a bound virtual member into the function it dispatches to.
-    bool answers = true;
-#if defined(__GNUC__) && !defined(__clang__)
-    using Fn = void (*)(Behaviour*);
-    auto* self = const_cast<Behaviour*>(&behaviour);
-    const Fn mine = (Fn)(self->*(&Behaviour::onAnimatorMove));
-    const Fn base = (Fn)(probe_.get()->*(&Behaviour::onAnimatorMove));
-    answers = mine != base;
-#endif
-    answersMove_.emplace(type, answers);
-    return answers;
-}
-#pragma GCC diagnostic pop
 
 }  // namespace engine

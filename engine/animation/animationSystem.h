@@ -30,9 +30,6 @@ class AnimationSystem : public EngineSystem {
     void physicsStep(float stepSeconds) override;
     void animate() override;
 
-    // True when the behaviour's class implements onAnimatorMove (it then takes root motion).
-    bool answersAnimatorMove(const Behaviour& behaviour);
-
     size_t animatorCount() const;
 
   private:
@@ -42,8 +39,6 @@ class AnimationSystem : public EngineSystem {
     std::vector<Animator*> animators_;  // null = removed during a pass
     std::vector<Animation*> animations_;
     int passDepth_ = 0;
-    std::unique_ptr<Behaviour> probe_;  // a plain behaviour, for the onAnimatorMove test
-    std::unordered_map<std::type_index, bool> answersMove_;
 };
 
 }  // namespace engine

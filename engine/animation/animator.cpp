@@ -570,27 +570,20 @@ void Animator::dispatchEvents() {
 
 void Animator::rootMotionPass() {
     if (!bound_) return;
-    std::vector<Behaviour*> handlers;
-    if (anyRootMotionHandler(handlers)) {
-        for (Behaviour* b : handlers)
-            if (b->isActiveAndEnabled()) b->onAnimatorMove();
-    } else if (applyRootMotion) {
+    // Every behaviour of the object gets the pass; when none of them takes it, the animator
+    // applies the root motion itself (if asked to).
+    bool answered = false;
+    std::vector<Ref<Behaviour>> behaviours;
+    for (const auto& c : sceneObject().components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
+    for (const Ref<Behaviour>& b : behaviours)
+        if (b && b->isActiveAndEnabled()) answered |= b->deliverAnimatorMove();
+    if (!answered && alive() && applyRootMotion) {
         Transform& t = transform();
         t.setPositionAndRotation(t.position() + deltaPosition_,
                                  (deltaRotation_ * t.rotation()).normalized());
     }
     applyMatchTarget();
-}
-
-bool Animator::anyRootMotionHandler(std::vector<Behaviour*>& handlers) const {
-    Engine* e = Engine::current();
-    if (!e) return false;
-    AnimationSystem& system = e->system<AnimationSystem>();
-    for (const auto& c : sceneObject().components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get());
-            b && b->isActiveAndEnabled() && system.answersAnimatorMove(*b))
-            handlers.push_back(b);
-    return !handlers.empty();
 }
 
 // ---- target matching ----

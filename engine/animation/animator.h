@@ -223,7 +223,6 @@ class Animator : public Component {
     Transform* targetTransform(AvatarTarget target) const;
     const std::vector<std::uint8_t>* layerMask(int layer) const;
     void computeRootMotion(float deltaTime);
-    bool anyRootMotionHandler(std::vector<Behaviour*>& handlers) const;
 
     Ref<AnimatorController> controller_;
     Ref<Avatar> avatar_;

@@ -23,7 +23,9 @@ public:
     virtual void fixedUpdate() {}
     virtual void update() {}
     virtual void lateUpdate() {}
-    virtual void onAnimatorMove() {}
+    // The animator's root-motion pass. A class that does not override it leaves root motion to
+    // the animator (see deliverAnimatorMove).
+    virtual void onAnimatorMove() { animatorMoveUnanswered_ = true; }
     virtual void onAnimatorIK(int layerIndex) {}
     // Contacts reach disabled behaviours too, never behaviours of inactive objects.
     virtual void onTriggerEnter(Collider& other) {}
@@ -44,6 +46,13 @@ public:
     void stopTask(TaskHandle& handle);
     void stopAllTasks();
 
+    // Calls onAnimatorMove; false when the class does not override it (the default ran).
+    bool deliverAnimatorMove() {
+        animatorMoveUnanswered_ = false;
+        onAnimatorMove();
+        return !animatorMoveUnanswered_;
+    }
+
     int updateOrder() const { return updateOrder_; }
     bool hasStarted() const { return started_; }
 
@@ -57,6 +66,7 @@ private:
     int updateOrder_ = 0;
     bool started_ = false;
     bool inLoop_ = false;
+    bool animatorMoveUnanswered_ = false;
 };
 
 }  // namespace engine
