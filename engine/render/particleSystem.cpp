@@ -20,6 +20,13 @@ RenderSystem* existingSystem() {
 // Systems shorter than this would spin through cycles without emitting.
 constexpr float kMinDuration = 0.05f;
 
+// Whole particles due from the emission carry. Frame deltas carry float rounding (0.1 s reads
+// 0.099999994), so a carry a hair below a whole number counts as that number; the shortfall is
+// kept (slightly negative) and made up by the next frame.
+int wholeParticles(double carry) {
+    return int(std::floor(carry + 1e-4));
+}
+
 }  // namespace
 
 ParticleSystem::~ParticleSystem() {
@@ -173,7 +180,7 @@ void ParticleSystem::step(float dt) {
             if (hasLastPosition_) {
                 emissionCarry_ += double(Vector3::distance(here, lastPosition_)) *
                                   emission.rateOverDistance.evaluate(time_ / duration, 0.5f);
-                int n = int(std::floor(emissionCarry_));
+                int n = wholeParticles(emissionCarry_);
                 emissionCarry_ -= n;
                 spawn(n);
             }
@@ -190,7 +197,7 @@ void ParticleSystem::emitOver(float from, float to) {
     const float duration = std::max(main.duration, kMinDuration);
     float rate = emission.rateOverTime.evaluate(from / duration, random_.value());
     emissionCarry_ += double(std::max(rate, 0.0f)) * double(to - from);
-    int n = int(std::floor(emissionCarry_));
+    int n = wholeParticles(emissionCarry_);
     emissionCarry_ -= n;
     spawn(n);
     // Bursts whose time falls in [from, to) of this cycle.

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/renderTexture.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture2D.h"
+#include "tests/support/sceneFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class TextureTest : public testing_support::SceneFixture {};
+
+TEST_F(TextureTest, PngEncodeThenDecodeGivesTheSamePixels) {
+    for (TextureFormat format : {TextureFormat::RGBA32, TextureFormat::RGB24}) {
+        Texture2D& tex = engine.createAsset<Texture2D>(3, 2, format, false);
+        std::vector<Color> pixels;
+        for (int i = 0; i < 6; ++i)
+            pixels.push_back(Color(i / 5.0f, 1 - i / 5.0f, (i % 2) * 0.5f, 0.2f + i * 0.1f));
+        tex.setPixels(pixels);
+        std::vector<std::uint8_t> png = tex.encodeToPNG();
+        ASSERT_GT(png.size(), 8u);
+        EXPECT_EQ(png[1], 'P');
+
+        Texture2D& back = engine.createAsset<Texture2D>(1, 1);
+        ASSERT_TRUE(back.loadImage(png));
+        EXPECT_EQ(back.width(), 3);
+        EXPECT_EQ(back.height(), 2);
+        EXPECT_EQ(back.format(), format);  // alpha only when the file has it
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x) {
+                Color32 a = Color32::fromColor(tex.getPixel(x, y));
+                Color32 b = Color32::fromColor(back.getPixel(x, y));
+                EXPECT_EQ(a.r, b.r);
+                EXPECT_EQ(a.g, b.g);
+                EXPECT_EQ(a.b, b.b);
+                EXPECT_EQ(a.a, b.a);
+            }
+    }
+}
+
+TEST_F(TextureTest, PngRowsAreUprightAndRgbHasNoAlpha) {
+    Texture2D& tex = engine.createAsset<Texture2D>(1, 2, TextureFormat::RGB24, false);
+    tex.setPixel(0, 0, Color::red());   // bottom
+    tex.setPixel(0, 1, Color::blue());  // top
+    std::vector<std::uint8_t> png = tex.encodeToPNG();
+    // IHDR: width, height, bit depth 8, colour type 2 (RGB).
+    ASSERT_GE(png.size(), 26u);
+    EXPECT_EQ(png[24], 8);
+    EXPECT_EQ(png[25], 2);
+    Texture2D& back = engine.createAsset<Texture2D>(1, 1);
+    ASSERT_TRUE(back.loadImage(png));
+    EXPECT_EQ(back.getPixel(0, 0), Color::red());
+    EXPECT_EQ(back.getPixel(0, 1), Color::blue());
+}
+
+TEST_F(TextureTest, CorruptImageWarnsAndLeavesTheTexture) {
+    Texture2D& tex = engine.createAsset<Texture2D>(2, 2);
+    tex.setName("Photo");
+    tex.setPixel(0, 0, Color::green());
+    std::vector<std::uint8_t> bytes = {0x89, 'P', 'N', 'G', 1, 2, 3};
+    EXPECT_FALSE(tex.loadImage(bytes));
+    EXPECT_FALSE(tex.loadImage({}));
+    EXPECT_EQ(tex.width(), 2);
+    EXPECT_EQ(tex.getPixel(0, 0), Color::green());
+    ASSERT_EQ(log.entries().size(), 2u);
+    EXPECT_EQ(log.entries()[0].type, LogType::Warning);
+    EXPECT_NE(log.entries()[0].message.find("Texture2D.loadImage: the data is not a readable"),
+              std::string::npos);
+}
+
+TEST_F(TextureTest, PixelsAreStoredAsTheFormatHoldsThem) {
+    Texture2D& tex = engine.createAsset<Texture2D>(2, 2, TextureFormat::RGB24);
+    tex.setPixel(1, 1, Color(0.3f, 2.0f, -1.0f, 0.1f));
+    EXPECT_EQ(tex.getPixel(1, 1), Color(77 / 255.0f, 1, 0, 1));
+    tex.wrapMode = TextureWrapMode::Repeat;
+    EXPECT_EQ(tex.getPixel(3, -1), tex.getPixel(1, 1));
+    log.clear();
+    tex.setPixels(std::vector<Color>(3));
+    EXPECT_EQ(log.entries().size(), 1u);
+    tex.apply(false, true);
+    EXPECT_FALSE(tex.isReadable());
+    EXPECT_EQ(tex.getPixel(0, 0), Color(0, 0, 0, 0));
+    EXPECT_EQ(log.entries().size(), 2u);
+}
+
+TEST_F(TextureTest, ReadPixelsCopiesTheActiveRenderTexture) {
+    RenderTexture& rt = engine.createAsset<RenderTexture>(4, 3, 24);
+    Camera& cam = objectWith<Camera>("Photo Camera");
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = Color(0, 0.5f, 1, 1);
+    cam.targetTexture = &rt;
+    cam.render();
+    RenderTexture* previous = RenderTexture::active();
+    RenderTexture::setActive(&rt);
+    Texture2D& shot = engine.createAsset<Texture2D>(4, 3, TextureFormat::RGB24, false);
+    shot.readPixels(Rect(0, 0, 4, 3), 0, 0, false);
+    shot.apply();
+    RenderTexture::setActive(previous);
+    EXPECT_EQ(RenderTexture::active(), nullptr);
+    EXPECT_EQ(shot.getPixel(3, 2), Color(0, 128 / 255.0f, 1, 1));
+    EXPECT_EQ(shot.applyCount(), 1);
+
+    // Clearing the active target directly.
+    RenderTexture::setActive(&rt);
+    RenderTexture::active()->clear(true, true, Color::black());
+    EXPECT_EQ(rt.pixel(0, 0), Color::black());
+    EXPECT_FLOAT_EQ(rt.depthAt(0, 0), 1.0f);
+    RenderTexture::setActive(nullptr);
+
+    RenderTexture* temp = RenderTexture::getTemporary(8, 8);
+    RenderTexture::releaseTemporary(temp);
+    EXPECT_EQ(RenderTexture::getTemporary(8, 8), temp);  // reused from the pool
+}
+
+TEST_F(TextureTest, SpriteKeepsItsRegion) {
+    Texture2D& tex = engine.createAsset<Texture2D>(64, 32);
+    Sprite* s = Sprite::create(&tex, Rect(0, 0, 32, 32), {0.5f, 0}, 16);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->texture(), &tex);
+    EXPECT_EQ(s->pivot(), Vector2(16, 0));
+    EXPECT_EQ(s->bounds().size(), Vector3(2, 2, 0));
+    EXPECT_EQ(s->uvMax(), Vector2(0.5f, 1));
+    EXPECT_EQ(Sprite::create(&tex, Rect(40, 0, 32, 32)), nullptr);
+}
+
+}  // namespace
