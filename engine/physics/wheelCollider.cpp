@@ -134,10 +134,22 @@ void WheelCollider::simulate(float dt) {
     rpm_ = angularVelocity_ * 60.0f / 6.2831853f;
 }
 
+void WheelCollider::applyForces() {
+    detail::ColliderState* st = physicsState();
+    if (!hasPending_ || !st || !st->body || !st->body->body) return;
+    hasPending_ = false;
+    btRigidBody& b = *st->body->body;
+    b.applyImpulse(detail::toBt(pendingImpulse_),
+                   detail::toBt(pendingPoint_) - b.getCenterOfMassPosition());
+    b.activate(true);
+}
+
 namespace detail {
 void WorldState::updateWheels(float dt) {
-    for (auto& b : bodies)
+    for (auto& b : bodies) {
         for (WheelCollider* w : b->wheels) w->simulate(dt);
+        for (WheelCollider* w : b->wheels) w->applyForces();
+    }
 }
 }  // namespace detail
 

@@ -62,8 +62,10 @@ class WheelCollider : public Collider {
     // The wheel's world position (centre on the suspension) and rotation (steer and spin).
     void getWorldPose(Vector3& position, Quaternion& rotation) const;
 
-    // Called by the world each step.
+    // Called by the world each step: every wheel works out its forces from the same body state,
+    // then all are applied.
     void simulate(float dt);
+    void applyForces();
 
   private:
     float angularVelocity_ = 0;  // radians per second
@@ -72,6 +74,8 @@ class WheelCollider : public Collider {
     float compression_ = 0;
     bool grounded_ = false;
     WheelHit hit_;
+    Vector3 pendingImpulse_, pendingPoint_;
+    bool hasPending_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "engine/physics/layerMask.h"
+#include "tests/engine/physics/physicsFixture.h"
+
+namespace physics_test {
+
+class ContactsTest : public PhysicsFixture {
+  protected:
+    std::vector<std::string> calls;
+    // A static trigger zone with a listener, and a kinematic box that can move through it.
+    SceneObject& zone() {
+        SceneObject& z = staticBox("zone", Vector3::zero(), Vector3(2, 2, 2));
+        z.getComponent<BoxCollider>()->setIsTrigger(true);
+        z.addComponent<ContactLog>(&calls, "zone");
+        return z;
+    }
+    Rigidbody& mover(Vector3 at) {
+        SceneObject& m = staticBox("mover", at, Vector3(0.5f, 0.5f, 0.5f));
+        m.addComponent<ContactLog>(&calls, "mover");
+        Rigidbody& rb = m.addComponent<Rigidbody>();
+        rb.setIsKinematic(true);
+        return rb;
+    }
+};
+
+TEST_F(ContactsTest, TriggerEnterStayExitWithAKinematicBody) {
+    zone();
+    Rigidbody& rb = mover(Vector3(5, 0, 0));
+    physicsSteps(1);
+    EXPECT_TRUE(calls.empty());
+    rb.transform().setPosition(Vector3(0, 0, 0));
+    physicsSteps(2);
+    rb.transform().setPosition(Vector3(5, 0, 0));
+    physicsSteps(1);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"zone:triggerEnter:mover", "mover:triggerEnter:zone",
+                                        "zone:triggerStay:mover", "mover:triggerStay:zone",
+                                        "zone:triggerExit:mover", "mover:triggerExit:zone"}));
+}
+
+TEST_F(ContactsTest, DeactivatingOrDisablingInsideReportsNoExitAndReEnablingEntersAgain) {
+    SceneObject& z = zone();
+    Rigidbody& rb = mover(Vector3::zero());
+    physicsSteps(1);
+    calls.clear();
+    rb.sceneObject().setActive(false);
+    physicsSteps(2);
+    EXPECT_TRUE(calls.empty());
+    rb.sceneObject().setActive(true);
+    physicsSteps(1);
+    EXPECT_THAT(calls, ::testing::UnorderedElementsAre("zone:triggerEnter:mover",
+                                                       "mover:triggerEnter:zone"));
+    calls.clear();
+    // The trigger switched off and on reports what is inside as new.
+    z.getComponent<BoxCollider>()->setEnabled(false);
+    physicsSteps(1);
+    EXPECT_TRUE(calls.empty());
+    z.getComponent<BoxCollider>()->setEnabled(true);
+    physicsSteps(1);
+    EXPECT_THAT(calls, ::testing::UnorderedElementsAre("zone:triggerEnter:mover",
+                                                       "mover:triggerEnter:zone"));
+}
+
+TEST_F(ContactsTest, ATriggerPairNeedsABodyAndDisabledBehavioursStillHear) {
+    zone().getComponent<ContactLog>()->setEnabled(false);
+    staticBox("static", Vector3::zero(), Vector3::one()).addComponent<ContactLog>(&calls, "static");
+    physicsSteps(2);
+    EXPECT_TRUE(calls.empty());
+    mover(Vector3::zero());
+    physicsSteps(1);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"zone:triggerEnter:mover", "mover:triggerEnter:zone"}));
+}
+
+TEST_F(ContactsTest, CollisionCarriesTheOtherSideAndTheImpactVelocity) {
+    staticBox("ground", Vector3(0, -0.5f, 0), Vector3(10, 1, 10))
+        .addComponent<ContactLog>(&calls, "ground");
+    Rigidbody& ball = sphereBody("ball", Vector3(0, 0.7f, 0));
+    ContactLog& log = ball.sceneObject().addComponent<ContactLog>(&calls, "ball");
+    ball.setUseGravity(false);
+    ball.setVelocity(Vector3(0, -3, 0));
+    for (int i = 0; i < 10 && calls.empty(); ++i) physicsSteps(1);
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_THAT(std::vector<std::string>(calls.begin(), calls.begin() + 2),
+                ::testing::UnorderedElementsAre("ball:collisionEnter:ground",
+                                                "ground:collisionEnter:ball"));
+    EXPECT_EQ(log.last.collider->sceneObject().name(), "ground");
+    EXPECT_EQ(log.last.rigidbody.get(), nullptr);
+    EXPECT_NEAR(log.last.relativeVelocity.y, 3.0f, 0.01f);
+    ASSERT_GE(log.last.contactCount(), 1);
+    EXPECT_EQ(log.last.getContact(0).normal, Vector3::up());
+    physicsSteps(1);
+    EXPECT_THAT(
+        std::vector<std::string>(calls.end() - 2, calls.end()),
+        ::testing::UnorderedElementsAre("ball:collisionStay:ground", "ground:collisionStay:ball"));
+}
+
+TEST_F(ContactsTest, LayerMatrixAndPairIgnoreStopContacts) {
+    staticBox("ground", Vector3(0, -0.5f, 0), Vector3(10, 1, 10));
+    Rigidbody& a = sphereBody("a", Vector3(-2, 0.5f, 0));
+    Rigidbody& b = sphereBody("b", Vector3(2, 0.5f, 0));
+    a.sceneObject().setLayer(8);
+    Physics::ignoreLayerCollision(0, 8);
+    EXPECT_TRUE(Physics::getIgnoreLayerCollision(8, 0));
+    physicsSteps(30);
+    EXPECT_LT(a.transform().position().y, -0.5f);          // falls through the ground
+    EXPECT_NEAR(b.transform().position().y, 0.5f, 0.05f);  // rests on it
+    Physics::ignoreCollision(*b.sceneObject().getComponent<SphereCollider>(),
+                             *SceneObject::find("ground")->getComponent<BoxCollider>());
+    // The ignore is kept across a disable / enable of the collider.
+    b.sceneObject().getComponent<SphereCollider>()->setEnabled(false);
+    b.sceneObject().getComponent<SphereCollider>()->setEnabled(true);
+    physicsSteps(30);
+    EXPECT_LT(b.transform().position().y, -0.5f);
+}
+
+}  // namespace physics_test

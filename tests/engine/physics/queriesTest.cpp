@@ -1,0 +1,181 @@
+#include <cmath>
+#include <limits>
+
+#include "engine/physics/layerMask.h"
+#include "engine/physics/meshCollider.h"
+#include "engine/physics/terrainCollider.h"
+#include "tests/engine/physics/physicsFixture.h"
+
+namespace physics_test {
+
+using QueriesTest = PhysicsFixture;
+
+TEST_F(QueriesTest, RaysHitEachColliderKindAtExactDistancesAndNormals) {
+    SceneObject& box = staticBox("box", Vector3(0, 0, 10), Vector3(2, 2, 2));
+    SceneObject& sphere = object("sphere");
+    sphere.transform().setPosition(Vector3(10, 0, 10));
+    sphere.addComponent<SphereCollider>(1.5f);
+    SceneObject& capsule = object("capsule");
+    capsule.transform().setPosition(Vector3(20, 0, 10));
+    capsule.addComponent<CapsuleCollider>(0.5f, 3.0f, 0);  // along X
+    SceneObject& mesh = object("mesh");
+    mesh.transform().setPosition(Vector3(30, 0, 10));
+    mesh.addComponent<MeshCollider>().setMesh(
+        {Vector3(-1, -1, 0), Vector3(-1, 1, 0), Vector3(1, -1, 0)}, {0, 1, 2});
+    SceneObject& terrain = object("terrain");
+    terrain.transform().setPosition(Vector3(40, -2, 0));
+    terrain.addComponent<TerrainCollider>().setHeights(3, 3, 5, 5, std::vector<float>(9, 1.0f));
+    struct Case {
+        Vector3 origin, direction;
+        const SceneObject* hit;
+        float distance;
+        Vector3 normal;
+    };
+    const Case cases[] = {
+        {Vector3(0, 0, 0), Vector3::forward(), &box, 9, Vector3::back()},
+        {Vector3(10, 0, 0), Vector3::forward(), &sphere, 8.5f, Vector3::back()},
+        {Vector3(20, 5, 10), Vector3::down(), &capsule, 4.5f, Vector3::up()},
+        {Vector3(21.3f, 0, 0), Vector3::forward(), &capsule, 9.6f, Vector3(0.6f, 0, -0.8f)},
+        {Vector3(30, 0, 0), Vector3::forward(), &mesh, 10, Vector3::back()},
+        {Vector3(45, 10, 5), Vector3::down(), &terrain, 11, Vector3::up()},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::raycast(c.origin, c.direction, hit)) << c.hit->name();
+        EXPECT_EQ(&hit.collider->sceneObject(), c.hit);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.hit->name();
+        EXPECT_EQ(hit.normal, c.normal) << c.hit->name();
+        EXPECT_EQ(hit.point, c.origin + c.direction * c.distance) << c.hit->name();
+    }
+}
+
+TEST_F(QueriesTest, MeshHitsGiveTriangleAndBarycentricAndSkipBackFaces) {
+    SceneObject& mesh = object("mesh");
+    mesh.transform().setPosition(Vector3(0, 0, 5));
+    mesh.addComponent<MeshCollider>().setMesh(
+        {Vector3(-1, -1, 0), Vector3(-1, 1, 0), Vector3(1, -1, 0), Vector3(5, 5, 0),
+         Vector3(5, 6, 0), Vector3(6, 5, 0)},
+        {3, 4, 5, 0, 1, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(Vector3(-0.5f, -0.5f, 0), Vector3::forward(), hit));
+    EXPECT_EQ(hit.triangleIndex, 1);
+    EXPECT_EQ(hit.barycentricCoordinate, Vector3(0.5f, 0.25f, 0.25f));
+    EXPECT_FALSE(Physics::raycast(Vector3(-0.5f, -0.5f, 10), Vector3::back(), hit));
+}
+
+TEST_F(QueriesTest, RaysStartingInsideAColliderDoNotReportIt) {
+    SceneObject& capsule = object("capsule");
+    capsule.addComponent<CapsuleCollider>(0.5f, 2.0f);
+    staticBox("ground", Vector3(0, -3, 0), Vector3(10, 1, 10));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(Vector3(0, 0.5f, 0), Vector3::down(), hit));
+    EXPECT_EQ(hit.collider->sceneObject().name(), "ground");
+    EXPECT_NEAR(hit.distance, 3.0f, 1e-4f);
+    EXPECT_EQ(Physics::raycastAll(Vector3(0, 0.5f, 0), Vector3::down()).size(), 1u);
+}
+
+TEST_F(QueriesTest, DegenerateInputReportsNothing) {
+    staticBox("box", Vector3(0, 0, 5), Vector3::one());
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::raycast(Vector3(nan, 0, 0), Vector3::forward(), hit));
+    EXPECT_FALSE(Physics::raycast(Vector3::zero(), Vector3(0, 0, nan), hit));
+    EXPECT_FALSE(Physics::raycast(Vector3::zero(), Vector3::zero(), hit));
+    EXPECT_FALSE(Physics::raycast(Vector3::zero(), Vector3::forward(), hit, nan));
+    EXPECT_FALSE(Physics::raycast(Vector3::zero(), Vector3::forward(), hit, -1));
+    EXPECT_FALSE(Physics::raycast(Vector3::zero(), Vector3::forward(), hit, 0));
+    EXPECT_TRUE(Physics::raycast(Vector3::zero(), Vector3::forward(), hit, inf));
+    EXPECT_TRUE(Physics::overlapSphere(Vector3(nan, 0, 0), 1).empty());
+    EXPECT_FALSE(Physics::sphereCast(Vector3::zero(), nan, Vector3::forward(), hit));
+    EXPECT_TRUE(Physics::capsuleCastAll(Vector3::zero(), Vector3(0, nan, 0), 1, Vector3::forward())
+                    .empty());
+}
+
+TEST_F(QueriesTest, TriggersFollowTheInteractionAndTheGlobalSetting) {
+    SceneObject& trigger = staticBox("trigger", Vector3(0, 0, 3), Vector3::one());
+    trigger.getComponent<BoxCollider>()->setIsTrigger(true);
+    staticBox("wall", Vector3(0, 0, 6), Vector3::one());
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(Vector3::zero(), Vector3::forward(), hit));
+    EXPECT_EQ(hit.collider->sceneObject().name(), "trigger");
+    ASSERT_TRUE(Physics::raycast(Vector3::zero(), Vector3::forward(), hit, 100, ~0,
+                                 QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider->sceneObject().name(), "wall");
+    Physics::setQueriesHitTriggers(false);
+    ASSERT_TRUE(Physics::raycast(Vector3::zero(), Vector3::forward(), hit));
+    EXPECT_EQ(hit.collider->sceneObject().name(), "wall");
+    ASSERT_TRUE(Physics::raycast(Vector3::zero(), Vector3::forward(), hit, 100, ~0,
+                                 QueryTriggerInteraction::Collide));
+    EXPECT_EQ(hit.collider->sceneObject().name(), "trigger");
+}
+
+TEST_F(QueriesTest, AllHitsAreSortedAndMasksSelectLayers) {
+    staticBox("far", Vector3(0, 0, 9), Vector3::one());
+    staticBox("near", Vector3(0, 0, 3), Vector3::one());
+    SceneObject& hidden = staticBox("hidden", Vector3(0, 0, 6), Vector3::one());
+    hidden.setLayer(LayerMask::nameToLayer("Ignore Raycast"));
+    const auto hits = Physics::raycastAll(Vector3::zero(), Vector3::forward());
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider->sceneObject().name(), "near");
+    EXPECT_EQ(hits[1].collider->sceneObject().name(), "far");
+    EXPECT_EQ(Physics::raycastAll(Vector3::zero(), Vector3::forward(), 100, ~0).size(), 3u);
+    EXPECT_EQ(LayerMask::getMask({"Default", "UI", "nope"}), (1 << 0) | (1 << 5));
+    EXPECT_EQ(LayerMask::layerToName(4), "Water");
+}
+
+TEST_F(QueriesTest, TransformWritesAreSeenByTheNextQuery) {
+    SceneObject& box = staticBox("box", Vector3(0, 0, 5), Vector3::one());
+    EXPECT_TRUE(Physics::raycast(Vector3::zero(), Vector3::forward()));
+    box.transform().setPosition(Vector3(10, 0, 5));
+    EXPECT_FALSE(Physics::raycast(Vector3::zero(), Vector3::forward()));
+    EXPECT_EQ(box.getComponent<BoxCollider>()->bounds().center, Vector3(10, 0, 5));
+}
+
+TEST_F(QueriesTest, SweepsOverlapsAndZeroLengthCasts) {
+    staticBox("wall", Vector3(0, 0, 10), Vector3(4, 4, 2));
+    SceneObject& around = staticBox("around", Vector3::zero(), Vector3(0.5f, 0.5f, 0.5f));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::sphereCast(Vector3::zero(), 1, Vector3::forward(), hit));
+    EXPECT_EQ(hit.collider->sceneObject().name(), "wall");  // the start overlap is skipped
+    EXPECT_NEAR(hit.distance, 8.0f, 1e-3f);
+    EXPECT_EQ(hit.normal, Vector3::back());
+    const auto all = Physics::sphereCastAll(Vector3::zero(), 1, Vector3::forward());
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(&all[0].collider->sceneObject(), &around);
+    EXPECT_EQ(all[0].distance, 0.0f);
+    const auto still =
+        Physics::capsuleCastAll(Vector3(0, -1, 0), Vector3(0, 1, 0), 0.3f, Vector3::forward(), 0);
+    ASSERT_EQ(still.size(), 1u);
+    EXPECT_EQ(&still[0].collider->sceneObject(), &around);
+    ASSERT_TRUE(
+        Physics::boxCast(Vector3(0, 0, 2), Vector3(0.5f, 0.5f, 0.5f), Vector3::forward(), hit));
+    EXPECT_NEAR(hit.distance, 6.5f, 1e-3f);
+    EXPECT_EQ(Physics::overlapSphere(Vector3(0, 0, 8.5f), 0.6f).size(), 1u);
+    EXPECT_TRUE(Physics::checkBox(Vector3(0, 0, 10), Vector3::one()));
+    EXPECT_FALSE(Physics::checkSphere(Vector3(0, 0, 5), 1));
+    EXPECT_EQ(around.getComponent<BoxCollider>()->closestPoint(Vector3(3, 0, 0)),
+              Vector3(0.25f, 0, 0));
+}
+
+TEST_F(QueriesTest, CompoundBodyReportsChildCollidersAndTheBodyTransform) {
+    SceneObject& root = object("root");
+    Rigidbody& rb = root.addComponent<Rigidbody>();
+    rb.setUseGravity(false);
+    SceneObject& child = object("child", &root.transform());
+    child.transform().setLocalPosition(Vector3(0, 0, 5));
+    BoxCollider& box = child.addComponent<BoxCollider>();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(Vector3::zero(), Vector3::forward(), hit));
+    EXPECT_EQ(hit.collider.get(), &box);
+    EXPECT_EQ(hit.rigidbody.get(), &rb);
+    EXPECT_EQ(hit.transform.get(), &root.transform());
+    EXPECT_EQ(box.attachedRigidbody(), &rb);
+    rb.setVelocity(Vector3(1, 0, 0));
+    physicsSteps(10);
+    EXPECT_NEAR(child.transform().position().x, 0.2f, 1e-4f);
+    ASSERT_TRUE(Physics::raycast(Vector3(0.2f, 0, 0), Vector3::forward(), hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+}
+
+}  // namespace physics_test
