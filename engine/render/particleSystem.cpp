@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -116,11 +117,18 @@ void ParticleSystem::simulate(float seconds, bool withChildren, bool restartFirs
         } else if (!p.playing_ && p.particles_.empty()) {
             p.restart();
         }
-        // In frame-sized pieces so the result matches the same time played by frames.
+        // In frame-sized slices so the result matches the same time played by frames.
+        // An hour of simulated time is far past any effect's life; beyond it the request is
+        // cut so a wild value cannot stall the frame.
         float left = seconds;
-        const float piece = 1.0f / 60.0f;
+        if (left > 3600.0f) {
+            Debug::logWarning(
+                "ParticleSystem.simulate: " + std::to_string(seconds) + " s cut to 3600 s", &p);
+            left = 3600.0f;
+        }
+        const float slice = 1.0f / 60.0f;
         while (left > 0.0f) {
-            float dt = std::min(piece, left);
+            float dt = std::min(slice, left);
             p.step(dt);
             left -= dt;
         }
