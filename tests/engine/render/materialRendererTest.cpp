@@ -219,11 +219,11 @@ TEST_F(MaterialRendererTest, PrimitivesAreWoundOutward) {
         Mesh* m = PrimitiveMesh::create(type);
         std::vector<Vector3> built = m->normals();
         m->recalculateNormals();
-        for (size_t i = 0; i < built.size(); ++i)
-            // (a pole's seam vertex belongs to no triangle)
-            if (m->normals()[i] != Vector3::zero())
-                ASSERT_GT(Vector3::dot(built[i], m->normals()[i]), 0.9f)
-                    << PrimitiveMesh::typeName(type) << " vertex " << i;
+        for (size_t i = 0; i < built.size(); ++i) {
+            if (m->normals()[i] == Vector3::zero()) continue;  // a pole's unused seam vertex
+            ASSERT_GT(Vector3::dot(built[i], m->normals()[i]), 0.9f)
+                << PrimitiveMesh::typeName(type) << " vertex " << i;
+        }
     }
     EXPECT_EQ(PrimitiveMesh::get(PrimitiveType::Sphere)->bounds().extents,
               Vector3(0.5f, 0.5f, 0.5f));
