@@ -1,11 +1,18 @@
 #include "engine/core/debug.h"
 
 #include <cstdio>
+#include <mutex>
 
 #include "engine/core/object.h"
 
 namespace engine {
 namespace {
+
+// Log lines may come from service threads (ad reports); one lock keeps lines and captures whole.
+std::recursive_mutex& logMutex() {
+    static std::recursive_mutex m;
+    return m;
+}
 
 Debug::Sink& sink() {
     static Debug::Sink s;
@@ -23,10 +30,14 @@ void Debug::log(std::string_view m, const Object* c) { write(LogType::Log, m, c)
 void Debug::logWarning(std::string_view m, const Object* c) { write(LogType::Warning, m, c); }
 void Debug::logError(std::string_view m, const Object* c) { write(LogType::Error, m, c); }
 
-void Debug::setSink(Sink s) { sink() = std::move(s); }
+void Debug::setSink(Sink s) {
+    std::lock_guard lock(logMutex());
+    sink() = std::move(s);
+}
 
 void Debug::write(LogType type, std::string_view message, const Object* context) {
     LogEntry entry{type, std::string(message), context ? context->instanceId() : 0};
+    std::lock_guard lock(logMutex());
     if (sink()) {
         sink()(entry);
         return;
@@ -36,12 +47,15 @@ void Debug::write(LogType type, std::string_view message, const Object* context)
                  static_cast<int>(message.size()), message.data());
 }
 
-LogCapture::LogCapture() : previous_(activeCapture()) {
+LogCapture::LogCapture() {
+    std::lock_guard lock(logMutex());
+    previous_ = activeCapture();
     activeCapture() = this;
     Debug::setSink([this](const LogEntry& e) { entries_.push_back(e); });
 }
 
 LogCapture::~LogCapture() {
+    std::lock_guard lock(logMutex());
     activeCapture() = previous_;
     if (previous_) {
         LogCapture* p = previous_;
@@ -52,6 +66,7 @@ LogCapture::~LogCapture() {
 }
 
 std::vector<std::string> LogCapture::messages() const {
+    std::lock_guard lock(logMutex());
     std::vector<std::string> out;
     out.reserve(entries_.size());
     for (const auto& e : entries_) out.push_back(e.message);
@@ -59,6 +74,7 @@ std::vector<std::string> LogCapture::messages() const {
 }
 
 bool LogCapture::contains(std::string_view message) const {
+    std::lock_guard lock(logMutex());
     for (const auto& e : entries_)
         if (e.message == message) return true;
     return false;
