@@ -350,8 +350,8 @@ void WorldState::rebuildBody(BodyState& b) {
     if (!b.body) {
         btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
         info.m_friction = 0.6f;
-        info.m_linearSleepingThreshold = 0.05f;
-        info.m_angularSleepingThreshold = 0.05f;
+        info.m_linearSleepingThreshold = 0.8f;  // Bullet's own defaults
+        info.m_angularSleepingThreshold = 1.0f;
         b.body = std::make_unique<btRigidBody>(info);
         b.body->setUserPointer(&b);
         b.body->setUserIndex(kBodyTag);
