@@ -1,5 +1,6 @@
 #include "engine/render/meshFilter.h"
 
+#include "engine/core/engine.h"
 #include "engine/render/mesh.h"
 
 namespace engine {
@@ -7,6 +8,10 @@ namespace engine {
 // A copy shares the meshes as assigned; an instance made by the original stays the original's
 // (the copy makes its own on first access).
 MeshFilter::MeshFilter(const MeshFilter& other) : Component(other), shared_(other.shared_) {}
+
+void MeshFilter::onDestroy() {
+    if (Engine* e = Engine::current(); e && instance_) e->destroyAsset(*instance_.get());
+}
 
 void MeshFilter::setSharedMesh(Mesh* mesh) {
     shared_ = mesh;

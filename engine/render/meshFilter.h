@@ -14,6 +14,8 @@ class MeshFilter : public Component {
   public:
     MeshFilter() = default;
     MeshFilter(const MeshFilter& other);
+    // The filter's own mesh copy goes with it.
+    void onDestroy() override;
 
     Mesh* sharedMesh() const { return shared_.get(); }
     void setSharedMesh(Mesh* mesh);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
@@ -26,6 +27,13 @@ Renderer::Renderer(const Renderer& other)
       allowOcclusionWhenDynamic(other.allowOcclusionWhenDynamic),
       materials_(other.materials_),
       block_(other.block_) {}
+
+void Renderer::onDestroy() {
+    if (Engine* e = Engine::current())
+        for (const Ref<Material>& m : instances_)
+            if (m) e->destroyAsset(*m.get());
+    instances_.clear();
+}
 
 Material* Renderer::sharedMaterial() const {
     return materials_.empty() ? nullptr : materials_[0].get();

@@ -25,6 +25,8 @@ class Renderer : public Component {
   public:
     Renderer() = default;
     Renderer(const Renderer& other);
+    // The renderer's own material copies go with it (no one else asked for them).
+    void onDestroy() override;
 
     // Slot 0 as assigned (null when there are no slots).
     Material* sharedMaterial() const;

@@ -127,6 +127,21 @@ TEST_F(MaterialRendererTest, OwnMaterialIsACopyAndTheSharedOneIsNot) {
     EXPECT_EQ(b.sharedMaterials()[1], mats[1]);
 }
 
+TEST_F(MaterialRendererTest, OwnCopiesGoWithTheirRendererAndSharedOnesStay) {
+    Material& shared = engine.createAsset<Material>(Shader::find("Standard"));
+    MeshRenderer& r = cube("A", &shared);
+    Ref<Material> own(r.material());
+    MeshFilter* filter = r.sceneObject().getComponent<MeshFilter>();
+    Ref<Mesh> ownMesh(filter->mesh());
+    ASSERT_TRUE(own);
+    ASSERT_TRUE(ownMesh);
+    Object::destroy(r.sceneObject());
+    step();
+    EXPECT_FALSE(own);
+    EXPECT_FALSE(ownMesh);
+    EXPECT_TRUE(shared.alive());
+}
+
 TEST_F(MaterialRendererTest, PropertyBlockLeavesTheMaterialAlone) {
     Material& shared = engine.createAsset<Material>(Shader::find("Standard"));
     MeshRenderer& r = cube("A", &shared);
