@@ -8,6 +8,10 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/math/mathText.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphereCollider.h"
 
 namespace content {
 namespace {
@@ -36,7 +40,7 @@ public:
 class Walker : public engine::Behaviour {
 public:
     std::vector<std::string>* journal = nullptr;
-    Vector3 target{0, 0, 10};
+    Vector3 target{0, 1, 10};
     float speed = 2.0f;
     bool arrived = false;
     void fixedUpdate() override {
@@ -46,7 +50,7 @@ public:
         transform().setPosition(p);
         if (p == target) {
             arrived = true;
-            journal->push_back(format("%.2f s: walker arrived at the gate", Time::time()));
+            journal->push_back(format("%.2f s: walker reached its goal", Time::time()));
         }
     }
 };
@@ -83,12 +87,52 @@ public:
     }
 };
 
+// Reports the first time its body lands on something.
+class Ball : public engine::Behaviour {
+public:
+    std::vector<std::string>* journal = nullptr;
+    bool landed = false;
+    void onCollisionEnter(const engine::Collision& collision) override {
+        if (landed) return;
+        landed = true;
+        journal->push_back(format("%.2f s: ball landed at height ", Time::time()) +
+                           format("%.2f", transform().position().y));
+    }
+};
+
+// A trigger volume that reports what passes through it.
+class Gate : public engine::Behaviour {
+public:
+    std::vector<std::string>* journal = nullptr;
+    void onTriggerEnter(engine::Collider& other) override {
+        journal->push_back(format("%.2f s: ", Time::time()) + other.name() + " entered the gate");
+    }
+};
+
 void buildDemoLevel(std::vector<std::string>& journal) {
+    SceneObject& ground = SceneObject::create("Ground");
+    ground.transform().setPosition(Vector3(0, -0.5f, 0));
+    ground.addComponent<engine::BoxCollider>(Vector3(40, 1, 40));
+
+    SceneObject& ball = SceneObject::create("Ball");
+    ball.transform().setPosition(Vector3(-3, 5, 0));
+    ball.addComponent<engine::SphereCollider>();
+    ball.addComponent<engine::Rigidbody>();
+    ball.addComponent<Ball>().journal = &journal;
+
+    SceneObject& gate = SceneObject::create("Gate");
+    gate.transform().setPosition(Vector3(0, 1, 6));
+    gate.addComponent<engine::BoxCollider>(Vector3(4, 2, 1)).setIsTrigger(true);
+    gate.addComponent<Gate>().journal = &journal;
+
     SceneObject& beacon = SceneObject::create("Beacon");
     beacon.addComponent<Spinner>();
 
     SceneObject& walker = SceneObject::create("Walker");
     walker.setTag("Player");
+    walker.transform().setPosition(Vector3(0, 1, 0));
+    walker.addComponent<engine::SphereCollider>();
+    walker.addComponent<engine::Rigidbody>().setIsKinematic(true);
     walker.addComponent<Walker>().journal = &journal;
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
@@ -100,7 +144,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     s.journal = &journal;
     s.prefab = crate;
 
-    journal.push_back("DemoLevel built: beacon, walker, crate spawner");
+    journal.push_back("DemoLevel built: ground, ball, gate, beacon, walker, crate spawner");
 }
 
 }  // namespace
