@@ -48,6 +48,11 @@ public:
     void runFrame(float realDeltaSeconds);
     void runFrames(int count, float realDeltaSeconds = 1.0f / 60.0f);
 
+    // Counts every change of a transform's world pose or of an object's layer. Systems that
+    // mirror the scene (physics) skip their sync while it stands still.
+    std::uint64_t sceneEpoch() const { return sceneEpoch_; }
+    void bumpSceneEpoch() { ++sceneEpoch_; }
+
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
     TaskScheduler& tasks() { return *tasks_; }
@@ -168,6 +173,7 @@ private:
     std::vector<EngineSystem*> systemOrder_;
 
     std::uint64_t sequence_ = 0;
+    std::uint64_t sceneEpoch_ = 0;
     bool quitRequested_ = false;
     bool focused_ = true;
     bool paused_ = false;

@@ -45,7 +45,9 @@ void SceneObject::setLayer(int layer) {
         Debug::logError("A scene object's layer must be between 0 and 31", this);
         return;
     }
+    if (layer_ == layer) return;
     layer_ = layer;
+    Engine::current()->bumpSceneEpoch();
 }
 
 Scene* SceneObject::scene() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/sceneObject.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ Transform::Transform(const Transform& other)
 Transform::~Transform() = default;
 
 void Transform::markDirty() {
+    if (Engine* e = Engine::current()) e->bumpSceneEpoch();
     worldDirty_ = true;
     hasChanged = true;
     ++poseVersion_;

@@ -183,6 +183,7 @@ void WorldState::checkJointBreaks() {
 }
 
 void PhysicsWorld::addJoint(Joint& j) {
+    state_->structureChanged = true;
     if (j.physicsState()) return;
     auto st = std::make_unique<JointState>();
     st->joint = &j;
@@ -193,6 +194,7 @@ void PhysicsWorld::addJoint(Joint& j) {
 }
 
 void PhysicsWorld::removeJoint(Joint& j) {
+    state_->structureChanged = true;
     JointState* st = j.physicsState();
     if (!st) return;
     WorldState& s = *state_;
@@ -205,6 +207,7 @@ void PhysicsWorld::removeJoint(Joint& j) {
 }
 
 void PhysicsWorld::jointChanged(Joint& j) {
+    state_->structureChanged = true;
     if (JointState* st = j.physicsState()) {
         st->dirty = true;
         state_->jointsDirty = true;

@@ -381,6 +381,11 @@ void WorldState::rebuildBody(BodyState& b) {
 }
 
 void WorldState::sync() {
+    Engine* engine = Engine::current();
+    const std::uint64_t epoch = engine ? engine->sceneEpoch() : 0;
+    if (!structureChanged && epoch == syncedEpoch) return;
+    structureChanged = false;
+    syncedEpoch = epoch;
     if (attachmentsDirty) rebuildAttachments();
     // Bodies whose transform was written: teleport (velocity kept).
     for (auto& bp : bodies) {
@@ -599,6 +604,7 @@ void PhysicsWorld::syncTransforms() {
 }
 
 void PhysicsWorld::addCollider(Collider& c) {
+    state_->structureChanged = true;
     if (c.physicsState()) return;
     auto st = std::make_unique<ColliderState>();
     st->collider = &c;
@@ -615,6 +621,7 @@ void PhysicsWorld::addCollider(Collider& c) {
 }
 
 void PhysicsWorld::removeCollider(Collider& c) {
+    state_->structureChanged = true;
     ColliderState* st = c.physicsState();
     if (!st) return;
     WorldState& s = *state_;
@@ -628,10 +635,12 @@ void PhysicsWorld::removeCollider(Collider& c) {
 }
 
 void PhysicsWorld::colliderShapeChanged(Collider& c) {
+    state_->structureChanged = true;
     if (ColliderState* st = c.physicsState()) st->shapeDirty = true;
 }
 
 void PhysicsWorld::colliderTriggerChanged(Collider& c) {
+    state_->structureChanged = true;
     ColliderState* st = c.physicsState();
     if (!st || st->trigger == c.isTrigger()) return;
     state_->detach(*st);
@@ -640,6 +649,7 @@ void PhysicsWorld::colliderTriggerChanged(Collider& c) {
 }
 
 void PhysicsWorld::addBody(Rigidbody& rb) {
+    state_->structureChanged = true;
     if (rb.physicsState()) return;
     auto st = std::make_unique<BodyState>();
     st->rb = &rb;
@@ -651,6 +661,7 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
 }
 
 void PhysicsWorld::removeBody(Rigidbody& rb) {
+    state_->structureChanged = true;
     BodyState* st = rb.physicsState();
     if (!st) return;
     WorldState& s = *state_;
@@ -675,10 +686,12 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
 }
 
 void PhysicsWorld::bodySettingsChanged(Rigidbody& rb) {
+    state_->structureChanged = true;
     if (BodyState* st = rb.physicsState(); st && st->body) state_->applyBodySettings(*st);
 }
 
 void PhysicsWorld::bodyMassChanged(Rigidbody& rb) {
+    state_->structureChanged = true;
     if (BodyState* st = rb.physicsState()) {
         state_->removeFromWorld(*st);
         st->shapeDirty = true;

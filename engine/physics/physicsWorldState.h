@@ -43,6 +43,10 @@ struct WorldState {
     std::uint32_t nextSerial = 1;
     bool attachmentsDirty = false;
     bool jointsDirty = false;
+    // Queries sync the world first; while no transform or layer changed (the engine's scene
+    // epoch) and nothing was added, removed or reshaped, that sync is skipped.
+    bool structureChanged = true;
+    std::uint64_t syncedEpoch = ~0ull;
 
     Vector3 gravity = Vector3(0.0f, -9.81f, 0.0f);
     bool queriesHitTriggers = true;
