@@ -1,0 +1,38 @@
+// Perception and target tracking of a computer-run character, and its partner to follow.
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "src/prelude.h"
+
+class findObjectivesSystem : public engine::Behaviour {
+  public:
+    bool partnerFound = false;
+    bool followPartnerOnTrigger = false;
+    bool ignoreWaitToAttackWithOtherAIAroundEnabled = false;
+
+    // Run-time state: the partner followed, and whether partner removal is paused (turn-based
+    // combat).
+    Ref<SceneObject> currentPartner;
+    bool removePartnerPaused = false;
+
+    void removePartner();
+    void addPlayerAsPartner(SceneObject* objectToCheck);
+    void removeCurrentPartner();
+    void forceFovTriggerToDetectAnythingAround();
+    void clearFullEnemiesList();
+    void removeCharacterAsTargetOnSameFaction();
+    void resetAITargets();
+    void setObjectOutOfRange(SceneObject* objectToCheck);
+    void setAICharacterOnVehicle(SceneObject* newVehicle);
+    void getOffFromVehicle();
+    void setWaitToActivateAttackActiveState(bool state);
+    void setUseRandomWalkEnabledState(bool state);
+    void setOriginalUseRandomWalkEnabledState();
+    void enableOrDisable2_5ModeOnAIWithPivotPositionValues(bool state,
+                                                           Vector3 newLockedCameraPivotPosition,
+                                                           bool moveInXAxisOn2_5dModeState);
+    void removeTargetInfo();
+    void checkAIBehaviorStateOnCharacterSpawn();
+    void checkAIBehaviorStateOnCharacterDespawn();
+    void resetAIToOriginalPosition();
+};

@@ -1,0 +1,26 @@
+// The scene's turn-based combat. A named scene manager: one per scene, found
+// through `Instance` or created by name through the manager administrator.
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "src/prelude.h"
+
+class turnBasedCombatSystem : public engine::Behaviour {
+  public:
+    static constexpr const char* mainManagerName = "Turn Combat System";
+    static std::string getMainManagerName() { return mainManagerName; }
+
+    // The registered manager of the running scene, or null.
+    static turnBasedCombatSystem* Instance();
+    // Registers this manager; also the answer to the engine message "getComponentInstance".
+    void getComponentInstance();
+
+    void awake() override;
+    const engine::MessageTable* messageTable() const override;
+
+  private:
+    static engine::Ref<turnBasedCombatSystem> _turnBasedCombatSystemInstance;
+    bool instanceInitialized = false;
+};

@@ -1,0 +1,26 @@
+// The scene's song list for the in-game radios. A named scene manager: one per scene, found
+// through `Instance` or created by name through the manager administrator.
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "src/prelude.h"
+
+class songsManager : public engine::Behaviour {
+  public:
+    static constexpr const char* mainManagerName = "Songs Manager";
+    static std::string getMainManagerName() { return mainManagerName; }
+
+    // The registered manager of the running scene, or null.
+    static songsManager* Instance();
+    // Registers this manager; also the answer to the engine message "getComponentInstance".
+    void getComponentInstance();
+
+    void awake() override;
+    const engine::MessageTable* messageTable() const override;
+
+  private:
+    static engine::Ref<songsManager> _songsManagerInstance;
+    bool instanceInitialized = false;
+};

@@ -1,0 +1,7 @@
+#include "src/input/touch/touchJoystick.h"
+
+#include "engine/io/application.h"
+
+bool touchJoystick::checkTouchPlatform() {
+    return engine::Application::isMobilePlatform();
+}
