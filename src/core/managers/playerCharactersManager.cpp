@@ -136,11 +136,16 @@ void playerCharactersManager::updatePlayersInfoOnTheLevel() {
 
 void playerCharactersManager::searchPlayersOnTheLevel(bool creatingNewPlayers,
                                                       bool creatingCharactersOnEditor) {
-    playerList.clear();
-    auxPlayerList.clear();
-    // The entries these pointed to are gone with the old list.
+    // The current and previous entries are found again by their character after the rebuild.
+    const Ref<SceneObject> currentCharacter =
+        currentPlayeraInfoActive ? currentPlayeraInfoActive->playerControllerGameObject : nullptr;
+    const Ref<SceneObject> previousCharacter =
+        previousCharacterInfoActive ? previousCharacterInfoActive->playerControllerGameObject
+                                    : nullptr;
     currentPlayeraInfoActive = nullptr;
     previousCharacterInfoActive = nullptr;
+    playerList.clear();
+    auxPlayerList.clear();
     currentCharacterPosition = Vector3::zero();
 
     // Every player-run character, in the engine's search order (creation order).
@@ -151,6 +156,13 @@ void playerCharactersManager::searchPlayersOnTheLevel(bool creatingNewPlayers,
     for (std::size_t i = 0; i < auxPlayerList.size(); ++i)
         if (SceneObject* player = auxPlayerList[i].get())
             addPlayerToList(player, static_cast<int>(i), creatingNewPlayers);
+
+    for (playerInfo& entry : playerList) {
+        if (currentCharacter && entry.playerControllerGameObject == currentCharacter)
+            currentPlayeraInfoActive = &entry;
+        if (previousCharacter && entry.playerControllerGameObject == previousCharacter)
+            previousCharacterInfoActive = &entry;
+    }
 }
 
 void playerCharactersManager::addPlayerToList(SceneObject* newPlayerGameObject, int playerIndex,
