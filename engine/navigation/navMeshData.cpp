@@ -1,0 +1,270 @@
+#include "engine/navigation/navMeshData.h"
+
+#include <DetourAlloc.h>
+
+#include <cstring>
+
+#include "engine/core/debug.h"
+#include "engine/io/files.h"
+#include "engine/navigation/navMeshDataState.h"
+
+namespace engine {
+
+namespace {
+
+// Byte image: "NAVM", format version, settings, grid, links, then each tile's Detour data,
+// and a 64-bit FNV-1a checksum of everything before it. Numbers are stored in the machine's
+// byte order (little-endian on every target we ship).
+constexpr char kMagic[4] = {'N', 'A', 'V', 'M'};
+constexpr std::uint32_t kVersion = 1;
+
+std::uint64_t checksum(std::string_view bytes) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+class Writer {
+  public:
+    std::string out;
+    template <typename T>
+    void put(const T& v) {
+        out.append(reinterpret_cast<const char*>(&v), sizeof(T));
+    }
+    void put(const Vector3& v) {
+        put(v.x);
+        put(v.y);
+        put(v.z);
+    }
+};
+
+class Reader {
+  public:
+    explicit Reader(std::string_view in) : in_(in) {}
+    template <typename T>
+    bool get(T& v) {
+        if (in_.size() - pos_ < sizeof(T)) return false;
+        std::memcpy(&v, in_.data() + pos_, sizeof(T));
+        pos_ += sizeof(T);
+        return true;
+    }
+    bool get(Vector3& v) { return get(v.x) && get(v.y) && get(v.z); }
+    bool bytes(std::uint32_t n, const char*& p) {
+        if (in_.size() - pos_ < n) return false;
+        p = in_.data() + pos_;
+        pos_ += n;
+        return true;
+    }
+
+  private:
+    std::string_view in_;
+    size_t pos_ = 0;
+};
+
+void putSettings(Writer& w, const NavMeshBuildSettings& s) {
+    w.put(s.agentRadius);
+    w.put(s.agentHeight);
+    w.put(s.agentSlope);
+    w.put(s.agentClimb);
+    w.put(s.cellSize);
+    w.put(s.cellHeight);
+    w.put(s.tileSize);
+    w.put(s.minRegionArea);
+    w.put(s.maxEdgeLength);
+    w.put(s.maxSimplificationError);
+    w.put(s.detailSampleDistance);
+    w.put(s.detailSampleMaxError);
+    w.put(s.bounds.center);
+    w.put(s.bounds.extents);
+}
+
+bool getSettings(Reader& r, NavMeshBuildSettings& s) {
+    return r.get(s.agentRadius) && r.get(s.agentHeight) && r.get(s.agentSlope) &&
+           r.get(s.agentClimb) && r.get(s.cellSize) && r.get(s.cellHeight) && r.get(s.tileSize) &&
+           r.get(s.minRegionArea) && r.get(s.maxEdgeLength) && r.get(s.maxSimplificationError) &&
+           r.get(s.detailSampleDistance) && r.get(s.detailSampleMaxError) &&
+           r.get(s.bounds.center) && r.get(s.bounds.extents);
+}
+
+int align4(int x) {
+    return (x + 3) & ~3;
+}
+
+// The size Detour's own layout gives for the counts in a tile's header; a tile whose bytes do
+// not match it is refused before Detour reads past its end.
+bool tileLayoutMatches(const char* bytes, std::uint32_t size) {
+    if (size < sizeof(dtMeshHeader)) return false;
+    dtMeshHeader h;
+    std::memcpy(&h, bytes, sizeof(h));
+    if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION) return false;
+    const int counts[] = {h.vertCount,       h.polyCount,      h.maxLinkCount, h.detailMeshCount,
+                          h.detailVertCount, h.detailTriCount, h.bvNodeCount,  h.offMeshConCount};
+    for (int c : counts)
+        if (c < 0 || c > (1 << 22)) return false;
+    if (h.offMeshBase < 0 || h.offMeshBase > h.polyCount) return false;
+    const long long expected =
+        align4(sizeof(dtMeshHeader)) + align4(sizeof(float) * 3 * h.vertCount) +
+        align4(sizeof(dtPoly) * h.polyCount) + align4(sizeof(dtLink) * h.maxLinkCount) +
+        align4(sizeof(dtPolyDetail) * h.detailMeshCount) +
+        align4(sizeof(float) * 3 * h.detailVertCount) + align4(4 * h.detailTriCount) +
+        align4(sizeof(dtBVNode) * h.bvNodeCount) +
+        align4(sizeof(dtOffMeshConnection) * h.offMeshConCount);
+    return expected == static_cast<long long>(size);
+}
+
+std::unique_ptr<NavMeshData> refuse(const char* why) {
+    Debug::logWarning(std::string("NavMeshData: cannot read the saved mesh: ") + why);
+    return nullptr;
+}
+
+}  // namespace
+
+NavMeshData::NavMeshData() : state_(std::make_unique<detail::NavMeshDataState>()) {}
+NavMeshData::~NavMeshData() = default;
+
+const NavMeshBuildSettings& NavMeshData::settings() const {
+    return state_->settings;
+}
+
+Bounds NavMeshData::bounds() const {
+    return Bounds::fromMinMax(state_->origin, state_->origin + state_->extent);
+}
+
+int NavMeshData::tileCount() const {
+    if (!state_->mesh) return 0;
+    int n = 0;
+    const dtNavMesh& m = *state_->mesh;
+    for (int i = 0; i < m.getMaxTiles(); ++i)
+        if (const dtMeshTile* t = m.getTile(i); t && t->header) ++n;
+    return n;
+}
+
+int NavMeshData::polygonCount() const {
+    if (!state_->mesh) return 0;
+    int n = 0;
+    const dtNavMesh& m = *state_->mesh;
+    for (int i = 0; i < m.getMaxTiles(); ++i)
+        if (const dtMeshTile* t = m.getTile(i); t && t->header) n += t->header->polyCount;
+    return n;
+}
+
+const std::vector<NavMeshLinkData>& NavMeshData::links() const {
+    return state_->links;
+}
+
+std::uint64_t NavMeshData::revision() const {
+    return state_->revision;
+}
+
+std::string NavMeshData::toBytes() const {
+    const detail::NavMeshDataState& s = *state_;
+    Writer w;
+    w.out.append(kMagic, 4);
+    w.put(kVersion);
+    putSettings(w, s.settings);
+    w.put(s.origin);
+    w.put(s.extent);
+    w.put(s.tileWidth);
+    w.put(s.tilesX);
+    w.put(s.tilesZ);
+    w.put(s.maxTiles);
+    w.put(s.maxPolys);
+    w.put(static_cast<std::uint32_t>(s.links.size()));
+    for (const NavMeshLinkData& l : s.links) {
+        w.put(l.startPosition);
+        w.put(l.endPosition);
+        w.put(l.width);
+        w.put(static_cast<std::uint8_t>(l.bidirectional));
+        w.put(l.area);
+        w.put(static_cast<std::uint8_t>(l.activated));
+    }
+    w.put(static_cast<std::uint32_t>(tileCount()));
+    if (s.mesh) {
+        const dtNavMesh& m = *s.mesh;
+        for (int i = 0; i < m.getMaxTiles(); ++i) {
+            const dtMeshTile* t = m.getTile(i);
+            if (!t || !t->header) continue;
+            w.put(static_cast<std::uint32_t>(t->dataSize));
+            w.out.append(reinterpret_cast<const char*>(t->data), t->dataSize);
+        }
+    }
+    w.put(checksum(w.out));
+    return std::move(w.out);
+}
+
+std::unique_ptr<NavMeshData> NavMeshData::fromBytes(std::string_view bytes) {
+    if (bytes.size() < 4 + sizeof(kVersion) + sizeof(std::uint64_t) ||
+        std::memcmp(bytes.data(), kMagic, 4) != 0)
+        return refuse("not a navigation mesh");
+    const std::string_view body = bytes.substr(0, bytes.size() - sizeof(std::uint64_t));
+    std::uint64_t stored = 0;
+    std::memcpy(&stored, bytes.data() + body.size(), sizeof(stored));
+    if (stored != checksum(body)) return refuse("damaged (checksum mismatch)");
+
+    Reader r(body.substr(4));
+    std::uint32_t version = 0;
+    if (!r.get(version) || version != kVersion) return refuse("unknown format version");
+    auto data = std::make_unique<NavMeshData>();
+    detail::NavMeshDataState& s = *data->state_;
+    std::uint32_t linkCount = 0;
+    if (!getSettings(r, s.settings) || !r.get(s.origin) || !r.get(s.extent) ||
+        !r.get(s.tileWidth) || !r.get(s.tilesX) || !r.get(s.tilesZ) || !r.get(s.maxTiles) ||
+        !r.get(s.maxPolys) || !r.get(linkCount))
+        return refuse("truncated header");
+    if (!(s.tileWidth > 0) || s.tilesX <= 0 || s.tilesZ <= 0 || s.maxTiles <= 0 ||
+        s.maxTiles > (1 << 14) || s.maxPolys <= 0 || s.maxPolys > (1 << 22) ||
+        linkCount > (1u << 20))
+        return refuse("impossible grid");
+    for (std::uint32_t i = 0; i < linkCount; ++i) {
+        NavMeshLinkData l;
+        std::uint8_t bidirectional = 0, activated = 0;
+        if (!r.get(l.startPosition) || !r.get(l.endPosition) || !r.get(l.width) ||
+            !r.get(bidirectional) || !r.get(l.area) || !r.get(activated))
+            return refuse("truncated links");
+        l.bidirectional = bidirectional != 0;
+        l.activated = activated != 0;
+        s.links.push_back(l);
+    }
+    dtNavMeshParams params{};
+    params.orig[0] = s.origin.x;
+    params.orig[1] = s.origin.y;
+    params.orig[2] = s.origin.z;
+    params.tileWidth = s.tileWidth;
+    params.tileHeight = s.tileWidth;
+    params.maxTiles = s.maxTiles;
+    params.maxPolys = s.maxPolys;
+    s.mesh.reset(dtAllocNavMesh());
+    if (!s.mesh || dtStatusFailed(s.mesh->init(&params))) return refuse("impossible grid");
+    std::uint32_t tiles = 0;
+    if (!r.get(tiles) || tiles > static_cast<std::uint32_t>(s.maxTiles))
+        return refuse("bad tile count");
+    for (std::uint32_t i = 0; i < tiles; ++i) {
+        std::uint32_t size = 0;
+        const char* p = nullptr;
+        if (!r.get(size) || !r.bytes(size, p)) return refuse("truncated tile");
+        if (!tileLayoutMatches(p, size)) return refuse("malformed tile");
+        auto* copy = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
+        std::memcpy(copy, p, size);
+        if (dtStatusFailed(
+                s.mesh->addTile(copy, static_cast<int>(size), DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(copy);
+            return refuse("tile refused by the mesh");
+        }
+    }
+    return data;
+}
+
+bool NavMeshData::save(const std::string& path) const {
+    return Files::writeAtomic(path, toBytes());
+}
+
+std::unique_ptr<NavMeshData> NavMeshData::load(const std::string& path) {
+    std::optional<std::string> bytes = Files::readAll(path);
+    if (!bytes) return nullptr;
+    return fromBytes(*bytes);
+}
+
+}  // namespace engine
