@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvasGroup.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layoutRebuilder.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rectMask2D.h"
 #include "engine/ui/rectTransform.h"
@@ -70,6 +71,8 @@ int sortingOrderFor(const Graphic& g, const Canvas& root) {
 
 void UiRaycaster::raycastAll(Vector2 point, std::vector<RaycastResult>& results) {
     results.clear();
+    // Hit tests see the layout as the frame's changes so far left it.
+    LayoutRebuilder::rebuildPending();
     std::vector<Hit> hits;
     for (Graphic* g : findObjectsOfType<Graphic>()) {
         if (!g->isActiveAndEnabled() || !g->raycastTarget) continue;
