@@ -64,9 +64,11 @@ void QRN_PoolingSystem::Pool::Despawn(SceneObject* obj) {
             obj);
         return;
     }
-    if (obj->activeSelf()) obj->setActive(false);
+    // Recorded before it is switched off: a return requested again from its own on-disable
+    // step must find it already in the pool.
     inactive.emplace_back(obj);
     inactiveMembers.insert(obj->lifeBlock());
+    if (obj->activeSelf()) obj->setActive(false);
 }
 
 // ---- PoolMember ----

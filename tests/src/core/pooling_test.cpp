@@ -11,9 +11,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "src/core/pooling/QRN_PoolingAIManager.h"
 #include "src/core/pooling/QRN_PoolingElement.h"
-#include "src/core/pooling/QRN_PoolingElementAI.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
 #include "src/core/pooling/QRN_SimplePoolPreloadSystem.h"
 #include "tests/support/sceneFixture.h"
@@ -108,6 +106,23 @@ TEST_F(PoolingTest, AnInstanceReturnedTwiceIsHandedOutOnce) {
     // Once out again it may be returned again.
     QRN_PoolingSystem::Despawn(a);
     EXPECT_EQ(spawnAt(prefab, {}), a);
+}
+
+// Returns its own object to the pool whenever it is switched off, as effects that clean up
+// after themselves do.
+class ReturnOnDisable : public engine::Behaviour {
+  public:
+    void onDisable() override { QRN_PoolingSystem::Despawn(&sceneObject()); }
+};
+
+TEST_F(PoolingTest, AReturnRepeatedWhileSwitchingOffIsIgnored) {
+    SceneObject& prefab = SceneObject::createTemplate("Spark");
+    prefab.addComponent<ReturnOnDisable>();
+    SceneObject* a = spawnAt(prefab, {});
+    QRN_PoolingSystem::Despawn(a);
+    EXPECT_EQ(QRN_PoolingSystem::getPool(&prefab)->inactive.size(), 1u);
+    EXPECT_EQ(spawnAt(prefab, {}), a);
+    EXPECT_NE(spawnAt(prefab, {}), a);
 }
 
 TEST_F(PoolingTest, DestroyedEntriesAreSkipped) {
@@ -311,36 +326,5 @@ TEST_F(PoolingElementTest, DespawnByMessageAndWithoutRoot) {
     EXPECT_TRUE(log.contains(
         "WARNING: the pooling element on Orphan has no main pool object to return to the pool"));
 }
-
-#if 0
-TEST_F(PoolingTest, AIManagerCollectsAndSwitchesElements) {
-    auto& active = objectWith<QRN_PoolingElementAI>("Active");
-    SceneObject& parked = object("Parked");
-    auto& inactive = parked.addComponent<QRN_PoolingElementAI>();
-    parked.setActive(false);
-    auto& manager = objectWith<QRN_PoolingAIManager>("Pool Manager");
-
-    manager.findDisabledElementsOnSceneGameObjects = false;
-    manager.getAllQRN_PoolingElementAIOnLevel();
-    ASSERT_EQ(manager.QRN_PoolingElementAIList.size(), 1u);
-    EXPECT_EQ(manager.QRN_PoolingElementAIList[0].get(), &active);
-
-    manager.findDisabledElementsOnSceneGameObjects = true;
-    manager.getAllQRN_PoolingElementAIOnLevel();
-    manager.getAllQRN_PoolingElementAIOnLevel();  // refilling adds no duplicates
-    ASSERT_EQ(manager.QRN_PoolingElementAIList.size(), 2u);
-
-    inactive.eventToDisablePoolManagement.addListener([this] { journal.add("parked off"); });
-    manager.disableAllQRN_PoolingElementAIOnLevel();
-    EXPECT_FALSE(active.usePoolingEnabled);
-    EXPECT_FALSE(inactive.usePoolingEnabled);
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"parked off"}));
-    manager.enableAllQRN_PoolingElementAIOnLevel();
-    EXPECT_TRUE(active.usePoolingEnabled);
-
-    manager.clearQRN_PoolingElementAIList();
-    EXPECT_TRUE(manager.QRN_PoolingElementAIList.empty());
-}
-#endif
 
 }  // namespace
