@@ -29,22 +29,31 @@ void GridLayoutGroup::hashSettings(LayoutHash& h) const {
 }
 
 int GridLayoutGroup::safeCount() const {
-    if (constraintCount >= 1) return constraintCount;
-    Debug::logWarning("GridLayoutGroup " + sceneObject().name() + ": constraint count " +
-                          std::to_string(constraintCount) + " is below 1, using 1",
-                      this);
+    if (constraintCount >= 1) {
+        warnedCount_ = false;
+        return constraintCount;
+    }
+    if (!warnedCount_)
+        Debug::logWarning("GridLayoutGroup " + sceneObject().name() + ": constraint count " +
+                              std::to_string(constraintCount) + " is below 1, using 1",
+                          this);
+    warnedCount_ = true;
     return 1;
 }
 
 Vector2 GridLayoutGroup::safeCell() const {
     Vector2 c = cellSize;
+    bool bad = false;
     for (int axis = 0; axis < 2; ++axis) {
         if (std::isfinite(c[axis]) && c[axis] >= 0) continue;
-        Debug::logWarning("GridLayoutGroup " + sceneObject().name() + ": cell size " +
-                              std::to_string(c[axis]) + " is not a size, using 0",
-                          this);
+        bad = true;
+        if (!warnedCell_)
+            Debug::logWarning("GridLayoutGroup " + sceneObject().name() + ": cell size " +
+                                  std::to_string(c[axis]) + " is not a size, using 0",
+                              this);
         c[axis] = 0;
     }
+    warnedCell_ = bad;
     return c;
 }
 

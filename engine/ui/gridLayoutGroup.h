@@ -41,6 +41,10 @@ class GridLayoutGroup : public LayoutGroup {
     Vector2 safeSpacing() const;
     // Cells that fit along an axis of the current rectangle (at least 1).
     int fittingCells(int axis) const;
+
+    // Each bad setting is warned about once, not at every rebuild.
+    mutable bool warnedCount_ = false;
+    mutable bool warnedCell_ = false;
 };
 
 }  // namespace engine

@@ -23,9 +23,14 @@ void HorizontalOrVerticalLayoutGroup::hashSettings(LayoutHash& h) const {
 }
 
 float HorizontalOrVerticalLayoutGroup::safeSpacing() const {
-    if (std::isfinite(spacing)) return spacing;
-    Debug::logWarning("LayoutGroup " + sceneObject().name() + ": spacing is not finite, using 0",
-                      this);
+    if (std::isfinite(spacing)) {
+        warnedSpacing_ = false;
+        return spacing;
+    }
+    if (!warnedSpacing_)
+        Debug::logWarning(
+            "LayoutGroup " + sceneObject().name() + ": spacing is not finite, using 0", this);
+    warnedSpacing_ = true;
     return 0;
 }
 

@@ -43,6 +43,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     float safeSpacing() const;
 
     bool vertical_;
+    // A bad spacing is warned about once, not at every rebuild.
+    mutable bool warnedSpacing_ = false;
 };
 
 }  // namespace engine
