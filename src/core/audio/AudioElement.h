@@ -8,17 +8,13 @@
 #include "src/core/audio/AudioPlayMethod.h"
 #include "src/prelude.h"
 
-namespace engine {
-class AudioClip;
-}
-
 namespace Trelvik::Audio {
 
 struct AudioElement {
     AudioPlayMethod audioPlayMethod = AudioPlayMethod::EngineAudio;
     // Names for the external player; the game itself never reads them.
     std::string audioEventName;
-    Ref<engine::AudioClip> clip;
+    Ref<AudioClip> clip;
     std::string audioSourceName;
     Ref<AudioSource> audioSource;
     // Set once a source is known and never cleared: later changes of `audioSource` by the owner

@@ -41,7 +41,7 @@ void AudioPlayer::Play(AudioElement* audioElement, SceneObject* gameObject) {
     switch (audioElement->audioPlayMethod) {
         case AudioPlayMethod::EngineAudio:
             if (AudioSource* source = engineSource(audioElement, gameObject)) {
-                if (engine::AudioClip* clip = audioElement->clip.get()) source->setClip(clip);
+                if (AudioClip* clip = audioElement->clip.get()) source->setClip(clip);
                 if (source->enabled()) source->play();
             }
             break;
@@ -60,7 +60,7 @@ void AudioPlayer::PlayOneShot(AudioElement* audioElement, SceneObject* gameObjec
     switch (audioElement->audioPlayMethod) {
         case AudioPlayMethod::EngineAudio:
             if (AudioSource* source = engineSource(audioElement, gameObject)) {
-                engine::AudioClip* clip = audioElement->clip.get();
+                AudioClip* clip = audioElement->clip.get();
                 if (clip && source->enabled()) source->playOneShot(clip, volumeScale);
             }
             break;
