@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/instantiate.h"
+#include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -141,6 +142,23 @@ TEST_F(PoolingTest, DestroyedEntriesAreSkipped) {
     SceneObject* fresh = spawnAt(prefab, {});  // a at the bottom too: a new instance
     EXPECT_EQ(fresh->name(), "Bullet (4)");
     EXPECT_TRUE(QRN_PoolingSystem::getPool(&prefab)->inactive.empty());
+}
+
+TEST_F(PoolingTest, TemplatesKeepTheirPoolsAcrossSceneLoads) {
+    engine::SceneManager::registerScene("Level", [] {});
+    SceneObject& prefab = bulletTemplate();
+    SceneObject* a = spawnAt(prefab, {});
+    spawnAt(prefab, {});
+    QRN_PoolingSystem::Despawn(a);
+    engine::SceneManager::loadScene("Level");
+    step();  // the old scene's instances go, in use or pooled
+    EXPECT_EQ(SceneObject::find("Bullet (2)"), nullptr);
+
+    SceneObject* fresh = spawnAt(prefab, {});
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->name(), "Bullet (3)");
+    EXPECT_TRUE(fresh->activeInHierarchy());
+    EXPECT_EQ(fresh->scene(), &engine::SceneManager::activeScene());
 }
 
 TEST_F(PoolingTest, ObjectsNoPoolMadeAreDestroyedOnlyWhileTheClockRuns) {
