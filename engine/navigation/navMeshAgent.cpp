@@ -110,7 +110,7 @@ bool NavMeshAgent::warp(const Vector3& position) {
     NavigationSystem* n = navigation();
     if (!n || !run_.slot || !detail::isFinite(position)) return false;
     detail::NavigationState& s = n->state();
-    if (run_.slot->crowdIndex < 0) detail::AgentDriver::place(s, *run_.slot);
+    if (run_.slot->crowdIndex < 0) detail::AgentDriver::placeAt(s, *run_.slot, position);
     Vector3 nearest;
     const dtQueryFilter filter = s.filter(areaMask);
     const dtPolyRef ref = detail::nearestPolygon(s, position, filter, nearest);

@@ -147,8 +147,6 @@ void enterLink(NavigationState& s, AgentSlot& slot, dtPolyRef linkRef) {
     float start[3], end[3];
     const Vector3 from = toVector(slot.corridor.getPos());
     if (!slot.corridor.moveOverOffmeshConnection(linkRef, polys, start, end, s.query.get())) return;
-    slot.linkPolys[0] = polys[0];
-    slot.linkPolys[1] = polys[1];
     slot.linkFrom = from;
     slot.linkTravelled = 0;
     unsigned char area = 0;
@@ -207,12 +205,16 @@ void dropFromCrowd(NavigationState& s, AgentSlot& slot) {
 }  // namespace
 
 void AgentDriver::place(NavigationState& s, AgentSlot& slot) {
+    placeAt(s, slot, agentPosition(*slot.agent));
+}
+
+void AgentDriver::placeAt(NavigationState& s, AgentSlot& slot, const Vector3& point) {
     NavMeshAgent& a = *slot.agent;
     AgentDriver::run(a).onNavMesh = false;
     if (!s.crowd) return;
     const dtQueryFilter filter = s.filter(a.areaMask);
     Vector3 nearest;
-    const dtPolyRef ref = nearestPolygon(s, agentPosition(a), filter, nearest);
+    const dtPolyRef ref = nearestPolygon(s, point, filter, nearest);
     if (!ref) return;
     const dtCrowdAgentParams params = paramsFor(s, a);
     slot.crowdIndex = s.crowd->addAgent(DtVec(nearest), &params);
@@ -268,7 +270,7 @@ void AgentDriver::completeLink(NavigationState& s, AgentSlot& slot) {
     // The corridor already starts past the link; the crowd agent lands at its end.
     if (slot.crowdIndex >= 0) {
         dtCrowdAgent* ag = s.crowd->getEditableAgent(slot.crowdIndex);
-        ag->corridor.reset(slot.linkPolys[1], DtVec(end));
+        ag->corridor.reset(slot.corridor.getFirstPoly(), DtVec(end));
         dtVcopy(ag->npos, DtVec(end));
         dtVset(ag->vel, 0, 0, 0);
     }
@@ -335,7 +337,9 @@ void AgentDriver::step(NavigationState& s) {
             const int n = r.hasPath ? cornersOf(s, slot, verts, flags, refs) : 0;
             float remaining = 0;
             for (int i = 1; i < n; ++i) remaining += dtVdist(verts + (i - 1) * 3, verts + i * 3);
-            // The next corner is a link's start: step onto it when close enough.
+            // The next corner is a link's start: step onto it when close enough. The reach is
+            // the crowd's own (2.25 radii): avoidance slows an agent heading into the mesh
+            // edge a link starts from, so it would crawl the last stretch.
             int next = 1;
             while (next < n - 1 && !(flags[next] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) &&
                    across(toVector(ag.npos), toVector(verts + next * 3)) < kCornerReached)

@@ -20,6 +20,7 @@ struct AgentDriver {
     static void step(NavigationState& s);
     // Puts the agent's crowd agent at the mesh point nearest its position (when there is one).
     static void place(NavigationState& s, AgentSlot& slot);
+    static void placeAt(NavigationState& s, AgentSlot& slot, const Vector3& point);
     // Moves the agent at once to `point` (already on the mesh, on polygon `ref`).
     static void teleport(NavigationState& s, AgentSlot& slot, unsigned int ref,
                          const Vector3& point);

@@ -33,6 +33,10 @@ class BuildContext : public rcContext {
 unsigned char recastArea(int area) {
     return static_cast<unsigned char>(area + 1);
 }
+// "Not Walkable" ground is voxelised with the highest area, so that where it meets walkable
+// ground within a step Recast's merge (the higher area wins) keeps it; it becomes "not
+// walkable" once the voxels are built.
+constexpr unsigned char kBlockingArea = RC_WALKABLE_AREA;
 
 bool settingsUsable(const NavMeshBuildSettings& s) {
     const float values[] = {s.agentRadius, s.agentHeight, s.agentSlope,    s.agentClimb,
@@ -139,8 +143,11 @@ class TileBuilder {
     }
 
   private:
-    // Walkable spans whose floor lies inside a solid are the hollow inside of a closed shape.
+    // Blocking voxels become not walkable, and so do walkable voxels whose floor lies inside a
+    // solid: the hollow inside of a closed shape.
     bool clearSolids(rcCompactHeightfield& chf) const {
+        for (int i = 0; i < chf.spanCount; ++i)
+            if (chf.areas[i] == kBlockingArea) chf.areas[i] = RC_NULL_AREA;
         constexpr float kTolerance = 0.01f;
         for (const NavMeshGeometry::Solid& solid : g_.solids) {
             const Vector3 mn = solid.bounds.min(), mx = solid.bounds.max();
@@ -190,9 +197,10 @@ class TileBuilder {
                 warned = true;
                 area = 0;
             }
-            const bool walkable =
-                len > 0 && normal.y / len > walkableY_ && area != NavMeshAreas::notWalkable;
-            areas_[t] = walkable ? recastArea(area) : RC_NULL_AREA;
+            const bool walkable = len > 0 && normal.y / len > walkableY_;
+            areas_[t] = !walkable                           ? RC_NULL_AREA
+                        : area == NavMeshAreas::notWalkable ? kBlockingArea
+                                                            : recastArea(area);
         }
     }
 

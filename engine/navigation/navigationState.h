@@ -38,8 +38,7 @@ struct AgentSlot {
     std::uint64_t revision = 0;  // mesh revision the corridor was checked against
     Vector3 lastWritten;         // transform position last written by the agent
     bool wroteTransform = false;
-    // On an off-mesh link: the polygons either side and the progress of an automatic crossing.
-    dtPolyRef linkPolys[2] = {0, 0};
+    // On an off-mesh link: where an automatic crossing began and how far it has come.
     Vector3 linkFrom;  // where the crossing began
     float linkTravelled = 0;
     bool warnedOffMesh = false;
