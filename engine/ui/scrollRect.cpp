@@ -274,6 +274,10 @@ void ScrollRect::lateUpdate() {
     const Bounds view = viewBounds();
     const Bounds c = contentBounds();
     Vector2 offset = calculateOffset(view, c, {});
+    // Settings that are not numbers act as the nearest sound ones (no spring time, no carry).
+    const float smoothTime = std::isfinite(elasticity) && elasticity > 0 ? elasticity : 0.0001f;
+    const float deceleration =
+        std::isfinite(decelerationRate) ? Mathf::clamp01(decelerationRate) : 0.0f;
 
     if (!dragging_ && (offset != Vector2{} || velocity_ != Vector2{}) && dt > 0) {
         Vector2 position = content->anchoredPosition;
@@ -281,10 +285,10 @@ void ScrollRect::lateUpdate() {
             if (movementType == MovementType::Elastic && offset[axis] != 0) {
                 float speed = velocity_[axis];
                 position[axis] = Mathf::smoothDamp(position[axis], position[axis] + offset[axis],
-                                                   speed, elasticity, Mathf::infinity, dt);
+                                                   speed, smoothTime, Mathf::infinity, dt);
                 velocity_[axis] = std::fabs(speed) < 1 ? 0 : speed;
             } else if (inertia) {
-                velocity_[axis] *= std::pow(decelerationRate, dt);
+                velocity_[axis] *= std::pow(deceleration, dt);
                 if (std::fabs(velocity_[axis]) < 1) velocity_[axis] = 0;
                 position[axis] += velocity_[axis] * dt;
             } else {

@@ -1,5 +1,5 @@
-// What the UI needs of a camera: world <-> screen conversion for world-space canvases. The
-// render area's cameras implement it; the UI keeps no dependency on rendering.
+// What the UI needs of a camera: world <-> screen conversion for world-space canvases. A render
+// camera serves it through UiCameraAdapter; tests may give their own.
 #pragma once
 
 #include "engine/math/ray.h"

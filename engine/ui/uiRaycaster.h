@@ -3,7 +3,8 @@
 // overrideSorting) first; then later in draw order (hierarchy order, children after parents)
 // first. A graphic is hit when it is enabled with `raycastTarget` on an active object, lies in a
 // canvas, contains the point, is not clipped by an enabled Mask or RectMask2D above it, and no
-// canvas group above it stops ray casts.
+// canvas group above it stops ray casts. Pending layout rebuilds run first (LayoutRebuilder),
+// so hits see layout changes made earlier in the frame.
 #pragma once
 
 #include <vector>

@@ -1,8 +1,11 @@
 #include "engine/ui/uiScreen.h"
 
 #include <cmath>
+#include <string>
 
+#include "engine/core/debug.h"
 #include "engine/input/inputSystem.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 namespace {
@@ -16,28 +19,31 @@ UiScreen::Source& source() {
 
 int UiScreen::width() {
     if (source()) return static_cast<int>(std::lround(source()().x));
-    InputSystem* input = InputSystem::current();
-    return input ? input->windowWidth() : 1280;
+    return Screen::width();
 }
 
 int UiScreen::height() {
     if (source()) return static_cast<int>(std::lround(source()().y));
-    InputSystem* input = InputSystem::current();
-    return input ? input->windowHeight() : 720;
+    return Screen::height();
 }
 
 float UiScreen::dpi() {
-    InputSystem* input = InputSystem::current();
-    return input ? input->windowDpi : 0.0f;
+    const float d = Screen::dpi();
+    return std::isfinite(d) && d > 0 ? d : 0.0f;
 }
 
 void UiScreen::setSize(int width, int height) {
+    Screen::setSize(width, height);
     if (InputSystem* input = InputSystem::current()) input->setWindowSize(width, height);
 }
 
 void UiScreen::setDpi(float dpi) {
-    if (InputSystem* input = InputSystem::current())
-        input->windowDpi = std::isfinite(dpi) && dpi > 0 ? dpi : 0;
+    if (!std::isfinite(dpi) || dpi <= 0) {
+        Debug::logWarning("UiScreen: dpi " + std::to_string(dpi) + " refused");
+        return;
+    }
+    Screen::setDpi(dpi);
+    if (InputSystem* input = InputSystem::current()) input->windowDpi = dpi;
 }
 
 void UiScreen::setSource(Source s) {

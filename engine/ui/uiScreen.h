@@ -1,6 +1,7 @@
-// The screen size the UI lays out against, in pixels. By default it is the game window's size as
-// the input system knows it (the display backend reports it there); `setSource` rewires it, for
-// example to the render area's screen. Tests set it with `setSize`.
+// The screen size the UI lays out against, in pixels: the render area's `Screen` (the drawing
+// surface the UI is drawn on, whose size the display backend keeps current), unless rewired
+// with `setSource`. Tests set it with `setSize`, which resizes the Screen and keeps the input
+// system's window size (used for pointer coordinates) the same.
 #pragma once
 
 #include <functional>
@@ -17,8 +18,9 @@ class UiScreen {
     // Dots per inch; 0 when unknown.
     static float dpi();
 
-    // Sets the window size of the current engine's input system.
+    // Sets the Screen size and the current engine's input window size.
     static void setSize(int width, int height);
+    // Sets the Screen's dpi; values that are not positive and finite are refused with a warning.
     static void setDpi(float dpi);
 
     // A different provider of (width, height); an empty function restores the default.
