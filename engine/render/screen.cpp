@@ -1,6 +1,7 @@
 #include "engine/render/screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/debug.h"
@@ -182,6 +183,10 @@ float Screen::dpi() {
     return state().dpi;
 }
 void Screen::setDpi(float dpi) {
+    if (!(dpi > 0) || !std::isfinite(dpi)) {
+        Debug::logWarning("Screen dpi must be a positive number; the value was ignored");
+        return;
+    }
     state().dpi = dpi;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/sceneObject.h"
 #include "engine/render/frameRate.h"
 #include "engine/render/mesh.h"
@@ -82,6 +84,13 @@ TEST_F(SettingsTest, ScreenChangesAreAnnounced) {
     Screen::setSleepTimeout(SleepTimeout::NeverSleep);
     EXPECT_EQ(Screen::sleepTimeout(), -1);
     EXPECT_EQ(Screen::safeArea(), Rect(0, 0, 200, 320));
+}
+
+TEST_F(SettingsTest, ScreenDpiRefusesValuesThatAreNotPositive) {
+    Screen::setDpi(326.0f);
+    for (float bad : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) Screen::setDpi(bad);
+    EXPECT_EQ(Screen::dpi(), 326.0f);
+    EXPECT_EQ(log.entries().size(), 3u);
 }
 
 TEST_F(SettingsTest, FreshEngineStartsFromTheDefaults) {
