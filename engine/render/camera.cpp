@@ -11,17 +11,8 @@
 #include "engine/render/renderTexture.h"
 
 namespace engine {
-namespace {
-
-RenderSystem* existingSystem() {
-    Engine* e = Engine::current();
-    return e ? e->findSystem<RenderSystem>() : nullptr;
-}
-
-}  // namespace
-
 Camera::~Camera() {
-    if (RenderSystem* s = existingSystem()) s->removeCamera(*this);
+    if (RenderSystem* s = RenderSystem::existing()) s->removeCamera(*this);
 }
 
 void Camera::onEnable() {
@@ -29,7 +20,7 @@ void Camera::onEnable() {
 }
 
 void Camera::onDisable() {
-    if (RenderSystem* s = existingSystem()) s->removeCamera(*this);
+    if (RenderSystem* s = RenderSystem::existing()) s->removeCamera(*this);
 }
 
 Camera* Camera::main() {

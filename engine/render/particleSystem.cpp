@@ -13,11 +13,6 @@
 namespace engine {
 namespace {
 
-RenderSystem* existingSystem() {
-    Engine* e = Engine::current();
-    return e ? e->findSystem<RenderSystem>() : nullptr;
-}
-
 // Systems shorter than this would spin through cycles without emitting.
 constexpr float kMinDuration = 0.05f;
 
@@ -31,7 +26,7 @@ int wholeParticles(double carry) {
 }  // namespace
 
 ParticleSystem::~ParticleSystem() {
-    if (RenderSystem* s = existingSystem()) s->removeParticleSystem(*this);
+    if (RenderSystem* s = RenderSystem::existing()) s->removeParticleSystem(*this);
 }
 
 void ParticleSystem::onEnable() {
@@ -42,7 +37,7 @@ void ParticleSystem::onEnable() {
 // Switching the object off ends the effect: particles go and the system is stopped, so that a
 // pooled effect starts afresh when shown again.
 void ParticleSystem::onDisable() {
-    if (RenderSystem* s = existingSystem()) s->removeParticleSystem(*this);
+    if (RenderSystem* s = RenderSystem::existing()) s->removeParticleSystem(*this);
     particles_.clear();
     playing_ = paused_ = emitting_ = false;
 }

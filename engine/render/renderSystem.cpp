@@ -28,6 +28,11 @@ RenderSystem::RenderSystem() {
 
 RenderSystem::~RenderSystem() = default;
 
+RenderSystem* RenderSystem::existing() {
+    Engine* e = Engine::current();
+    return e ? e->findSystem<RenderSystem>() : nullptr;
+}
+
 RenderSystem& RenderSystem::instance() {
     if (Engine* e = Engine::current()) return e->system<RenderSystem>();
     // Before any engine exists (tools, static set-up): one detached state.

@@ -47,6 +47,9 @@ class RenderSystem : public EngineSystem {
     // The render system of the current engine (a detached one when no engine runs, so tools
     // can use the static calls).
     static RenderSystem& instance();
+    // The current engine's render system if it was created, else null: for components leaving
+    // it (they must not create one while the engine tears down).
+    static RenderSystem* existing();
 
     void render() override;
     int order() const override { return 100; }

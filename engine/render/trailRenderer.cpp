@@ -10,17 +10,8 @@
 #include "engine/render/renderSystem.h"
 
 namespace engine {
-namespace {
-
-RenderSystem* existingSystem() {
-    Engine* e = Engine::current();
-    return e ? e->findSystem<RenderSystem>() : nullptr;
-}
-
-}  // namespace
-
 TrailRenderer::~TrailRenderer() {
-    if (RenderSystem* s = existingSystem()) s->removeTrail(*this);
+    if (RenderSystem* s = RenderSystem::existing()) s->removeTrail(*this);
 }
 
 void TrailRenderer::onEnable() {
@@ -28,7 +19,7 @@ void TrailRenderer::onEnable() {
 }
 
 void TrailRenderer::onDisable() {
-    if (RenderSystem* s = existingSystem()) s->removeTrail(*this);
+    if (RenderSystem* s = RenderSystem::existing()) s->removeTrail(*this);
 }
 
 Vector3 TrailRenderer::getPosition(int index) const {
