@@ -11,6 +11,7 @@
 #include "engine/render/renderTexture.h"
 
 namespace engine {
+
 Camera::~Camera() {
     if (RenderSystem* s = RenderSystem::existing()) s->removeCamera(*this);
 }

@@ -10,6 +10,7 @@
 #include "engine/render/renderSystem.h"
 
 namespace engine {
+
 TrailRenderer::~TrailRenderer() {
     if (RenderSystem* s = RenderSystem::existing()) s->removeTrail(*this);
 }
