@@ -51,9 +51,9 @@ TEST_F(BuoyancyTest, AFloatingBoxSettlesAtTheWaterlineOfItsDensity) {
     // rests 0.5 - d above the surface.
     for (float density : {0.25f, 0.5f, 0.75f}) {
         auto& floating = box({0, 0, 0}, density);
-        floating.dragInWater = 4;
+        floating.dragInWater = 2;
         floating.setWaterVolumeState(water, true);
-        step(1200);
+        step(2000, 0.02f);
         const Vector3 p = floating.transform().position();
         EXPECT_NEAR(p.y, 0.5f - density, 0.03f) << "density " << density;
         EXPECT_NEAR(floating.mainRigidbody->velocity().magnitude(), 0, 0.05f);
