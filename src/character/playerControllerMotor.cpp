@@ -1,0 +1,505 @@
+// The motor loop of playerController: creation, first frame, the frame step, the physics step in
+// its fixed order, the move vector (free camera, locked camera, tank, navigation), the obstacle
+// rays and the navigation entry point.
+#include <cmath>
+
+#include "engine/animation/animator.h"
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/physics/capsuleCollider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "src/ai/AINavMeshMoveInfo.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerController.h"
+#include "src/character/playerMotorMath.h"
+#include "src/core/utils/QRN_Utils.h"
+#include "src/locomotion/externalControllerBehavior.h"
+
+using namespace playerMotorMath;
+
+void playerController::awake() {
+    // Parameter names are hashed once; every later write goes by ID.
+    initilizeAnimatorIDValues();
+    // Start values of the settings that other components change and restore.
+    originalWalkSpeedValue = walkSpeed;
+    originalGravityMultiplier = gravityMultiplier;
+    currentGravityMultiplier = gravityMultiplier;
+    originalGravityForce = gravityForce;
+    originalStationaryTurnSpeed = stationaryTurnSpeed;
+    if (!playerTransform) playerTransform = &transform();
+    setApplyRootMotionState(true);
+    originalCanDrive = canDrive;
+    originalCanCharacterGetOnVehiclesState = canGetOnVehicles;
+    originalCanMoveWhileAimLockedCamera = canMoveWhileAimLockedCamera;
+}
+
+void playerController::start() {
+    if (!mainRigidbody) mainRigidbody = sceneObject().getComponent<Rigidbody>();
+    if (!capsule) capsule = sceneObject().getComponent<engine::CapsuleCollider>();
+    if (!animator) animator = sceneObject().getComponent<Animator>();
+    if (!mainRigidbody || !capsule)
+        Debug::logWarning("playerController on " + sceneObject().name() +
+                          " has no rigid body or no capsule: it will not move");
+    if (engine::CapsuleCollider* c = capsule.get()) {
+        originalHeight = c->height();
+        originalRadius = c->radius();
+        c->setCenter(setCustomCapsuleCenter ? customCapsuleCenter
+                                            : Vector3::up() * (c->height() * 0.5f));
+    }
+    currentHeight = originalHeight;
+    halfJumpPower = jumpPower * 0.5f;
+    if (!playerCameraTransform && playerCameraGameObject)
+        playerCameraTransform = &playerCameraGameObject->transform();
+    setHighFrictionMaterial();
+    originalMoveSpeedMultiplier = moveSpeedMultiplier;
+    originalAnimationSpeed = animSpeedMultiplier;
+    originalJumpPower = jumpPower;
+    originalAirControl = airControl;
+    originalAirSpeed = airSpeed;
+    originalNoAnimatorAirSpeed = noAnimatorAirSpeed;
+    originalUseRootMotionActive = useRootMotionActive;
+    originalLookAlwaysInCameraDirection = lookAlwaysInCameraDirection;
+    originalLookOnlyIfMoving = lookOnlyIfMoving;
+    const float speeds[7] = {noRootWalkMovementSpeed,      noRootRunMovementSpeed,
+                             noRootSprintMovementSpeed,    noRootCrouchMovementSpeed,
+                             noRootCrouchRunMovementSpeed, noRootWalkStrafeMovementSpeed,
+                             noRootRunStrafeMovementSpeed};
+    for (int i = 0; i < 7; ++i) originalNoRootSpeeds[i] = speeds[i];
+    // Opposite of a ground probe, so that the first animator update writes OnGround.
+    previousValueOnGroundAnimatorState = !checkIfPlayerOnGroundWithRaycast();
+}
+
+float playerController::getCurrentDeltaTime() {
+    currentDeltaTime = engine::Time::deltaTime();
+    if (regularMovementOnBulletTime) currentDeltaTime *= QRN_Utils::getCurrentDeltaTime();
+    return currentDeltaTime;
+}
+
+bool playerController::canUseInput() const {
+    return !(jetPackEquiped || flyModeActive || !canMove || usedByAI || playerNavMeshEnabled ||
+             driving || swimModeActive || closeCombatAttackInProcess);
+}
+
+bool playerController::isPlayerAiming() const {
+    return aimingInFirstPerson || aimingInThirdPerson;
+}
+
+bool playerController::isPlayerUsingInput() const {
+    return rawAxisValues.x != 0 || rawAxisValues.y != 0;
+}
+
+bool playerController::isPlayerMoving(float movingTolerance) const {
+    return std::fabs(horizontalInput) > movingTolerance ||
+           std::fabs(verticalInput) > movingTolerance;
+}
+
+bool playerController::isPlayerMovingOn3dWorld() const {
+    return lockedPlayerMovement == lockedPlayerMovementMode::world3d;
+}
+
+bool playerController::isPlayerMovingOn2_5dWorld() const {
+    return lockedPlayerMovement == lockedPlayerMovementMode::world2_5d;
+}
+
+bool playerController::isTankModeActive() const {
+    return useTankControls && lockedCameraActive;
+}
+
+bool playerController::hasToLookInCameraDirectionOnFreeFire() const {
+    if (ignoreLookInCameraDirectionOnFreeFireActive) return false;
+    if (!usingFreeFireMode && !checkToKeepWeaponAfterAimingWeaponFromShooting) return true;
+    return lookInCameraDirectionOnFreeFire || useRelativeMovementToLockedCamera;
+}
+
+bool playerController::hasToLookInCameraDirection() const {
+    playerCamera* camera = playerCameraManager.get();
+    const bool wanted =
+        (lookAlwaysInCameraDirection ||
+         (lookInCameraDirectionIfLookingAtTarget && camera && camera->isPlayerLookingAtTarget())) &&
+        lookInCameraDirectionOnFreeFireActive;
+    return wanted && (playerOnGround || !ignoreStrafeStateOnAirEnabled || fullBodyAwarenessActive);
+}
+
+void playerController::setApplyRootMotionState(bool state) {
+    if (state != currentApplyRootMotionValue) {
+        if (Animator* a = animator.get()) a->applyRootMotion = state;
+    }
+    currentApplyRootMotionValue = state;
+    rootMotionCurrentlyActive = state;
+}
+
+void playerController::setOriginalUseRootMotionActiveState() {
+    useRootMotionActive = originalUseRootMotionActive;
+}
+
+void playerController::setGravityForcePuase(bool state) {
+    gravityForcePaused = state;
+    unPauseGravityForceActive = false;
+}
+
+void playerController::setRunnningState(bool state) {
+    running = state;
+}
+
+void playerController::stopRun() {
+    setRunnningState(false);
+}
+
+void playerController::resetLastMoveInputOnJumpValue() {
+    lastMoveInputOnJump = Vector3::zero();
+    ignoreLastMoveInputOnJump = false;
+}
+
+void playerController::setPauseMainRigidbodyVelocityUpdateState(bool state) {
+    pauseMainRigidbodyVelocityUpdate = state;
+}
+
+void playerController::setUseMaxFallSpeedExternallyActiveState(bool state) {
+    useMaxFallSpeedExternallyActive = state;
+}
+
+void playerController::setCustomMaxFallSpeedExternally(float newValue) {
+    customMaxFallSpeedExternally = newValue;
+}
+
+void playerController::setNewMainCameraTransform(Transform* newTransform) {
+    mainCameraTransform = newTransform;
+}
+
+void playerController::setNewPlayerCameraTransform(Transform* newTransform) {
+    playerCameraTransform = newTransform;
+}
+
+// ---- The frame step ----
+
+void playerController::update() {
+    const float now = engine::Time::time();
+    currentUpdateDeltaTime = getCurrentDeltaTime();
+    inputCanBeUsed = canUseInput();
+    playerIsAiming = isPlayerAiming();
+    lookInCameraDirectionOnFreeFireActive = hasToLookInCameraDirectionOnFreeFire();
+    playerUsingInput = isPlayerUsingInput();
+
+    // Walk and run events on a change of input use.
+    if ((useEventsOnWalk || useEventsOnRun) && playerUsingInput != playeCurrentlyUsingInput) {
+        playeCurrentlyUsingInput = playerUsingInput;
+        if (!playerUsingInput) {
+            if (useEventsOnWalk) eventOnWalkEnd.invoke();
+            if (useEventsOnRun) eventOnRunEnd.invoke();
+        } else if (walkSpeed > 0.5f) {
+            if (useEventsOnWalk) eventOnWalkEnd.invoke();
+            if (useEventsOnRun) eventOnRunStart.invoke();
+        } else {
+            if (useEventsOnRun) eventOnRunEnd.invoke();
+            if (useEventsOnWalk) eventOnWalkStart.invoke();
+        }
+    }
+
+    // Earliest start of the slow fall. A pending air jump does not move it: the request is
+    // applied by the next air step, which records its own time.
+    if (inputCanBeUsed && !playerOnGround && !gravityPowerActive && holdJumpSlowDownFallEnabled)
+        waitTimeToSlowDown = lastJumpTime + 0.2f;
+
+    // The 2.5D view pins the body to the plane of the locked camera.
+    if (lockedCameraActive && lockedPlayerMovement == lockedPlayerMovementMode::world2_5d &&
+        !turnBasedCombatActionActive) {
+        if (playerCamera* camera = playerCameraManager.get()) {
+            const Vector3 pivot = camera->getOriginalLockedCameraPivotPosition();
+            Vector3 p = transform().position();
+            if (moveInXAxisOn2_5d)
+                p.z = pivot.z;
+            else
+                p.x = pivot.x;
+            transform().setPosition(p);
+        }
+    }
+
+    // Timed gravity resume after an air dash.
+    if (gravityForcePaused && unPauseGravityForceActive &&
+        now > lastTimeGravityForcePaused + gravityForcePausedTime) {
+        gravityForcePaused = false;
+        unPauseGravityForceActive = false;
+    }
+
+    // Camera facing and strafe state, read by the following physics steps.
+    lookInCameraDirectionActive =
+        hasToLookInCameraDirection() && (!crouching || lookInCameraDirectionOnCrouchState ||
+                                         fullBodyAwarenessActive || !playerUsingWeapons);
+    strafeModeActive = (playerIsAiming &&
+                        (lookInCameraDirectionActive || lookInCameraDirectionOnFreeFireActive)) ||
+                       (!playerIsAiming && lookInCameraDirectionActive);
+    if (!playerOnGround && ignoreStrafeStateOnAirEnabled)
+        strafeModeActive = strafeModeActive && fullBodyAwarenessActive;
+    previousStrafeModeActive = strafeModeActive;
+
+    // Camera facing dropped while running fast.
+    if (!fullBodyAwarenessActive) {
+        const bool fast = sprintEnabled ? running : walkSpeed == 1.0f;
+        if (disableLookAlwaysInCameraDirectionIfIncreaseWalkSpeedActive &&
+            originalLookAlwaysInCameraDirection)
+            lookAlwaysInCameraDirection = !fast;
+        if (disableStrafeModeExternallyIfIncreaseWalkSpeedActive) {
+            if (fast && !currentStrafeModeExternallyActive) {
+                lookAlwaysInCameraDirection = false;
+                currentStrafeModeExternallyActive = true;
+            } else if (!fast && currentStrafeModeExternallyActive) {
+                lookAlwaysInCameraDirection = true;
+                currentStrafeModeExternallyActive = false;
+            }
+        }
+    }
+
+    // Run stop once the move vector stays zero.
+    if (!usedByAI && running) {
+        if (isZero(currentMoveInput) && now > lastTimeMovingOnRun + 0.26f) stopRun();
+        lastTimeMovingOnRun = (std::fabs(horizontalInput) > 0.05f ||
+                               std::fabs(verticalInput) > 0.05f || isPlayerUsingInput())
+                                  ? now
+                                  : 0.0f;
+    }
+}
+
+// ---- The physics step ----
+
+void playerController::fixedUpdate() {
+    Rigidbody* body = mainRigidbody.get();
+    if (!body || !capsule) return;
+    const float now = engine::Time::time();
+    currentFixedUpdateDeltaTime = getCurrentDeltaTime();
+    playerTransformUp = transform().up();
+    playerTransformForward = transform().forward();
+    playerTransformRight = transform().right();
+
+    // 2. Held-jump force.
+    if (jumpButtonHoldActive) {
+        if (now > lastTimeJumpButtonHoldActive + addJumpForceDuration) {
+            jumpButtonHoldActive = false;
+        } else if (now > lastTimeJumpButtonHoldActive + minWaitToAddJumpForceAfterButtonPressed) {
+            body->addForce(currentNormal * jumpForceAmontWhileButtonPressed * body->mass() *
+                           jumpMassMultiplier);
+        }
+    }
+
+    // 3 to 5. Movement axes.
+    readMovementAxes();
+
+    // 6. The move vector.
+    if (usedByAI || playerNavMeshEnabled)
+        buildAIMoveVector();
+    else
+        buildMoveVector();
+
+    // 7. Obstacle test.
+    currentMoveInput = moveInput;
+    if (useObstacleDetectionToAvoidMovement && playerOnGround) checkObstacleToAvoidMovement();
+
+    // 8. Moving flag and the length limit of the move vector.
+    isMoving = std::fabs(horizontalInput) > 0.1f || std::fabs(verticalInput) > 0.1f;
+    if (currentMoveInput.magnitude() > 1) currentMoveInput = normalizedOrZero(currentMoveInput);
+
+    // 9. Velocity read back (root motion of the last frame wrote it).
+    const bool animatorDriven = usingAnimator && !useFirstPersonPhysicsInThirdPersonActive;
+    if (!gravityPowerActive && (animatorDriven || !playerOnGround))
+        currentVelocity = body->velocity();
+
+    // 10 to 12. Turning.
+    getMoveInput();
+    if (!fullBodyAwarenessActive) lookCameraDirection();
+    addExtraRotation();
+
+    // 13. Ground test, and the animator or the physics-only movement.
+    if (!animatorDriven) {
+        physicsOnlyMovement();
+        if (!gravityPowerActive) currentVelocity = body->velocity();
+        currentVelocityChangeMagnitude = body->velocity().magnitude();
+        checkOnGround();
+    } else {
+        checkOnGround();
+        updateAnimator();
+    }
+
+    // 14. Ground or air velocity, then the transition blocks.
+    if (playerOnGround) {
+        onGroundVelocity();
+        if (!onGroundChecked) onLanding();
+        onGroundUpkeep();
+    } else {
+        onAirVelocity();
+        if (onGroundChecked) onTakeOff();
+        onAirUpkeep();
+    }
+
+    // 15. An active locomotion behaviour runs on top.
+    // (Its per-step update belongs to the locomotion modes; the base class has none yet.)
+
+    // 16. Fall-speed limit, the velocity write and the one-step external force.
+    if (!gravityPowerActive && (animatorDriven || !playerOnGround)) {
+        applyFallSpeedLimit();
+        if (!pauseMainRigidbodyVelocityUpdate) body->setVelocity(currentVelocity);
+    }
+    if (externalForceActive) {
+        body->setVelocity(body->velocity() + externalForceValue);
+        externalForceActive = false;
+    }
+}
+
+void playerController::readMovementAxes() {
+    const float now = engine::Time::time();
+    if (!canMove || usedByAI || playerNavMeshEnabled || moveIputPaused) {
+        axisValues = Vector2::zero();
+    } else {
+        setMainAxisValues();
+        horizontalInput = axisValues.x;
+        verticalInput = axisValues.y;
+    }
+    if (!canMove || moveIputPaused)
+        rawAxisValues = Vector2::zero();
+    else
+        setMainRawAxisValues();
+
+    if (moveInputPausedWithDurationActive) {
+        axisValues = rawAxisValues = Vector2::zero();
+        horizontalInput = verticalInput = 0;
+        if (now > lastTimeMoveInputPausedWithDurationActive + moveInputPausedWithDurationAmount)
+            moveInputPausedWithDurationActive = false;
+    }
+    if (fullBodyAwarenessActive && !useRootMotionOnFullBodyAwareness && canMove &&
+        lastTimeActionActive != 0 && now < lastTimeActionActive + 0.25f) {
+        axisValues = rawAxisValues = Vector2::zero();
+        horizontalInput = verticalInput = 0;
+    }
+}
+
+void playerController::buildMoveVector() {
+    playerCamera* camera = playerCameraManager.get();
+    Transform* pivot = playerCameraTransform.get();
+    Transform* mainCamera = mainCameraTransform.get();
+    Vector3 forward = pivot ? pivot->forward() : Vector3::forward();
+    Vector3 right = mainCamera ? mainCamera->right() : (pivot ? pivot->right() : Vector3::right());
+
+    if (lockedCameraActive) {
+        // The locked camera is reached through the main camera transform until the camera rig
+        // offers its locked camera.
+        Transform* locked = mainCamera ? mainCamera : pivot;
+        if (lockedPlayerMovement == lockedPlayerMovementMode::world2_5d) {
+            forward = Vector3::zero();
+            right = locked ? locked->right() : Vector3::right();
+            if (playerOnGround) {
+                verticalInput = 0;
+                rawAxisValues.y = 0;
+            }
+        } else {
+            if (playerIsAiming && !canMoveWhileAimLockedCamera) horizontalInput = verticalInput = 0;
+            if (useTankControls) {
+                forward = playerTransformForward;
+                right = playerTransformRight;
+            } else if (camera && camera->isPlayerLookingAtTarget() && playerOnGround) {
+                // forward from the pivot, right from the main camera: as set above
+            } else if (locked) {
+                forward = locked->forward();
+                right = locked->right();
+            }
+        }
+    } else {
+        movementInputIgnoredOnAimActive = false;
+        if (playerIsAiming) {
+            const bool blocked =
+                (usingFreeFireMode && !canMoveWhileFreeFireOnThirdPerson && !firstPersonActive) ||
+                (!usingFreeFireMode && ((firstPersonActive && !canMoveWhileAimFirstPerson) ||
+                                        (!firstPersonActive && !canMoveWhileAimThirdPerson)));
+            if (blocked) {
+                horizontalInput = verticalInput = 0;
+                movementInputIgnoredOnAimActive = true;
+            }
+        }
+        if (useForwardDirectionForCameraDirection) forward = playerTransformForward;
+        if (useRightDirectionForCameraDirection) right = playerTransformRight;
+        if (ignoreCameraDirectionOnMovement) {
+            forward = lastForwardDirection;
+            right = lastRigthDirection;
+        } else {
+            lastForwardDirection = forward;
+            lastRigthDirection = right;
+        }
+    }
+    currentForwardDirection = forward;
+    currentRightDirection = right;
+    moveInput = (forward * verticalInput + right * horizontalInput) * walkSpeed;
+}
+
+void playerController::buildAIMoveVector() {
+    if (moveIputPaused || (actionActive && !useRootMotionActive))
+        navMeshMoveInput = Vector3::zero();
+    updateOverrideInputValues(Vector2(navMeshMoveInput.x, navMeshMoveInput.z), true);
+    setAIMainAxisValues();
+    setMainAIRawAxisValues();
+    if (playerIsAiming || AIStrafeModeActive) {
+        if (AIEnableInputMovementOnStrafe) {
+            const Vector3 local = transform().inverseTransformDirection(navMeshMoveInput);
+            moveInput = navMeshMoveInput;
+            horizontalInput = local.x;
+            verticalInput = local.z;
+        } else {
+            moveInput = navMeshMoveInput;
+            horizontalInput = 0;
+            verticalInput = moveInput.magnitude();
+        }
+    } else {
+        moveInput = navMeshMoveInput;
+        horizontalInput = navMeshMoveInput.x;
+        verticalInput = navMeshMoveInput.z;
+    }
+    if (!canMoveAI) {
+        moveInput = Vector3::zero();
+        horizontalInput = verticalInput = 0;
+    }
+}
+
+void playerController::checkObstacleToAvoidMovement() {
+    const Vector3 up = playerTransformUp;
+    const Vector3 origin =
+        currentPlayerPosition + up * (currentHeight * 0.5f + obstacleDetectionRaycastHeightOffset);
+    const Vector3 direction = normalizedOrZero(
+        lockedCameraActive && useRelativeMovementToLockedCamera ? lockedCameraMoveInput
+                                                                : moveInput);
+    const Vector3 side = playerTransformRight * obstacleDetectionRaycastDistanceRightAndLeft;
+    obstacleDetectedAtRight = obstacleDetectedAtLeft = false;
+    obstacleDetectedAtRight = engine::Physics::raycast(
+        origin + side, direction, hit, obstacleDetectionToAvoidMovementRaycastDistance,
+        obstacleDetectionToAvoidMovementLayermask);
+    obstacleDetectedAtLeft = engine::Physics::raycast(
+        origin - side, direction, hit, obstacleDetectionToAvoidMovementRaycastDistance,
+        obstacleDetectionToAvoidMovementLayermask);
+    obstacleToAvoidMovementFound = obstacleDetectedAtRight || obstacleDetectedAtLeft;
+    if (obstacleToAvoidMovementFound) currentMoveInput = Vector3::zero();
+}
+
+void playerController::lateUpdate() {
+    if (movingInsideVehicle) {
+        if (Rigidbody* body = mainRigidbody.get())
+            body->transform().setPosition(body->transform().position() +
+                                          externalForceInsideVehicle);
+    }
+    if (fullBodyAwarenessActive) lookCameraDirection();
+}
+
+void playerController::Move(AINavMeshMoveInfo& inputInfo) {
+    if (inputInfo.moveInput.magnitude() > 1)
+        inputInfo.moveInput = normalizedOrZero(inputInfo.moveInput);
+    navMeshMoveInput = inputInfo.moveInput;
+    if (inputInfo.jumpInput) setJumpActive(false);
+    lookInCameraDirection = inputInfo.lookAtTarget;
+    AIStrafeModeActive = inputInfo.strafeModeActive;
+    AIEnableInputMovementOnStrafe = inputInfo.AIEnableInputMovementOnStrafe;
+}
+
+void playerController::updateAnimatorExternally() {
+    Animator* a = animator.get();
+    if (!a || !a->enabled()) return;
+    update();
+    updateAnimator();
+}

@@ -1,0 +1,203 @@
+// The state interface of playerController: stopping and resuming movement, the action-active
+// state, computer control, death, devices, pauses and the simple setters other parts call.
+#include <cmath>
+
+#include "engine/animation/animator.h"
+#include "engine/core/debug.h"
+#include "engine/core/object.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/task.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "src/character/playerController.h"
+#include "src/character/playerMotorMath.h"
+#include "src/combat/healthManagement.h"
+
+using namespace playerMotorMath;
+
+void playerController::changeScriptState(bool state) {
+    if (usingAnimator) {
+        writeFloatOnChange(forwardAnimatorID, 0, lastForwardAnimatorIDValue);
+        writeFloatOnChange(turnAnimatorID, 0, lastTurnAnimatorIDValue);
+    }
+    isMoving = false;
+    setCanMoveState(state);
+    jump = jumpInput = doubleJump = slowingFall = setHeadbodStatesPaused = false;
+    slowFallExternallyActive = slowingFallInput = false;
+    gravityMultiplier = currentGravityMultiplier;
+    horizontalInput = verticalInput = 0;
+}
+
+void playerController::setCanMoveState(bool state) {
+    canMove = state;
+    if (showDebugPrint)
+        Debug::log(std::string("setting can move state to ") + (state ? "True" : "False"));
+}
+
+void playerController::smoothChangeScriptState(bool state) {
+    setCanMoveState(state);
+    stopTask(resetInputCoroutine);
+    if (state) return;
+    // The inputs fade to 0 at two units per second of frame time.
+    resetInputCoroutine = startTask([](playerController* self) -> engine::Task {
+        while (self->horizontalInput != 0 || self->verticalInput != 0) {
+            const float delta = 2 * self->getCurrentDeltaTime();
+            self->horizontalInput = moveTowards(self->horizontalInput, 0, delta);
+            self->verticalInput = moveTowards(self->verticalInput, 0, delta);
+            co_await engine::nextFrame();
+        }
+    }(this));
+}
+
+void playerController::enableOrDisablePlayerControllerScript(bool state) {
+    setEnabled(state);
+    if (!enabled()) {
+        writeFloatOnChange(forwardAnimatorID, 0, lastForwardAnimatorIDValue);
+        writeFloatOnChange(turnAnimatorID, 0, lastTurnAnimatorIDValue);
+        writeFloatOnChange(jumpAnimatorID, 0, lastJumpAnimatorIDValue);
+        writeFloatOnChange(jumpLegAnimatorID, 0, lastJumpLegAnimatorIDValue);
+        if (Animator* a = animator.get()) {
+            a->setFloat(horizontalAnimatorID, 0);
+            a->setFloat(verticalAnimatorID, 0);
+            a->setBool(movingAnimatorID, false);
+        }
+    }
+    previousValueAimingModeActiveAnimatorState = false;
+}
+
+void playerController::resetAnimatorState() {
+    Animator* a = animator.get();
+    if (crouching) {
+        crouching = false;
+        if (a) a->setBool(crouchAnimatorID, false);
+    }
+    writeFloatOnChange(jumpAnimatorID, 0, lastJumpAnimatorIDValue);
+    writeFloatOnChange(jumpLegAnimatorID, 0, lastJumpLegAnimatorIDValue);
+    writeFloatOnChange(turnAnimatorID, 0, lastTurnAnimatorIDValue);
+    writeFloatOnChange(forwardAnimatorID, 0, lastForwardAnimatorIDValue);
+    if (!pauseResetAnimatorStateFOrGroundAnimator && a) {
+        a->setBool(onGroundAnimatorID, true);
+        setTimeOnAirAnimatorIDValue();
+    }
+    pauseResetAnimatorStateFOrGroundAnimator = false;
+}
+
+void playerController::resetAnimator() {
+    resetAnimatorState();
+}
+
+void playerController::setActionActiveState(bool state) {
+    actionActive = state;
+    if (state) return;
+    if (enableChangeScriptStateAfterFinishActionState) {
+        if (!usingDevice && (turnBasedCombatActionActive || (!usingSubMenu && !playerMenuActive)))
+            changeScriptState(true);
+        enableChangeScriptStateAfterFinishActionState = false;
+    }
+    if (disableChangeScriptStateAfterFinishActionState) {
+        changeScriptState(false);
+        disableChangeScriptStateAfterFinishActionState = false;
+    }
+    lastTimeActionActive = engine::Time::time();
+}
+
+void playerController::setMoveInputPausedWithDuration(bool state, float newDuration) {
+    moveInputPausedWithDurationActive = state;
+    moveInputPausedWithDurationAmount = newDuration;
+    lastTimeMoveInputPausedWithDurationActive = engine::Time::time();
+}
+
+void playerController::setUsingDeviceState(bool state) {
+    usingDevice = state;
+    lastTimeMoved = engine::Time::time();
+}
+
+void playerController::setGamePausedState(bool state) {
+    gamePaused = state;
+    lastTimeMoved = engine::Time::time();
+}
+
+void playerController::changeControlInputType(bool value) {
+    usedByAI = value;
+    if (!value)
+        updateOverrideInputValues(Vector2::zero(), false);
+    else
+        horizontalInput = verticalInput = 0;
+}
+
+void playerController::setUsedByAIState(bool state) {
+    usedByAI = state;
+    if (!state) updateOverrideInputValues(Vector2::zero(), false);
+}
+
+void playerController::setCanMoveAIState(bool state) {
+    canMoveAI = state;
+    if (showDebugPrint)
+        Debug::log(std::string("setting can move AI state to ") + (state ? "True" : "False"));
+}
+
+void playerController::setPlayerNavMeshEnabledState(bool state) {
+    playerNavMeshEnabled = state;
+    horizontalInput = verticalInput = 0;
+    if (!state) updateOverrideInputValues(Vector2::zero(), false);
+}
+
+bool playerController::isPlayerMovingHorizontal(float movingTolerance) const {
+    return std::fabs(horizontalInput) > movingTolerance;
+}
+
+bool playerController::isPlayerMovingVertical(float movingTolerance) const {
+    return std::fabs(verticalInput) > movingTolerance;
+}
+
+void playerController::setPlayerDeadState(bool state) {
+    isDead = state;
+    if (state) {
+        if (running) stopRun();
+        crouching = false;
+        lastTimeResurrect = 0;
+    } else {
+        lastTimeResurrect = engine::Time::time();
+    }
+}
+
+bool playerController::checkIfPlayerDeadFromHealthComponent() const {
+    healthManagement* h = healthManager.get();
+    return h && h->isDead();
+}
+
+bool playerController::isPlayerUsingWeapons() const {
+    return weaponsManager && playerUsingWeapons;
+}
+
+void playerController::setDrivingState(bool state) {
+    driving = state;
+    if (usingAnimator) {
+        writeFloatOnChange(forwardAnimatorID, 0, lastForwardAnimatorIDValue);
+        writeFloatOnChange(turnAnimatorID, 0, lastTurnAnimatorIDValue);
+        currentHorizontalValue = currentVerticalValue = 0;
+    }
+}
+
+void playerController::setWalkSpeedValue(float value) {
+    walkSpeed = value;
+}
+
+void playerController::setOriginalWalkSpeed() {
+    walkSpeed = originalWalkSpeedValue;
+}
+
+void playerController::resetPlayerStatusID() {
+    playerStatusID = 0;
+}
+
+void playerController::setStairsValues(float stairsMinValue, float stairsMaxValue,
+                                       float stairsGroundAdherence) {
+    currentStairAdherenceSystemMinValue = stairsMinValue;
+    currentStairAdherenceSystemMaxValue = stairsMaxValue;
+    currentStairAdherenceSystemAdherenceValue = stairsGroundAdherence;
+}
+
+void playerController::setExtraCharacterVelocity(Vector3 newValue) {
+    currentExtraCharacterVelocity = newValue;
+}
