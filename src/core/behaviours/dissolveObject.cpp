@@ -4,6 +4,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/particleSystem.h"
@@ -125,7 +126,7 @@ void dissolveObject::destroyObject() {
             break;
         case typeObjectFound::npc:
             if (auto* controller = target->getComponent<playerController>()) {
-                controller->destroyCharacterAtOnce();
+                destroyCharacter(*controller);
             } else {
                 engine::Object::destroy(target);
             }
@@ -134,6 +135,16 @@ void dissolveObject::destroyObject() {
             engine::Object::destroy(target);
             break;
     }
+}
+
+void dissolveObject::destroyCharacter(playerController& controller) {
+    // What the controller's own removal does: the character's managers parent, its camera
+    // object and the character itself go at once.
+    if (Transform* managersParent = controller.transform().parent())
+        engine::Object::destroy(&managersParent->sceneObject());
+    if (SceneObject* camera = controller.playerCameraGameObject.get())
+        engine::Object::destroy(camera);
+    engine::Object::destroy(&controller.sceneObject());
 }
 
 void dissolveObject::cancelDissolve() {

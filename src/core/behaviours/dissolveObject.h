@@ -17,6 +17,7 @@ class Task;
 class Shader;
 class Renderer;
 }  // namespace engine
+class playerController;
 
 class dissolveObject : public engine::Behaviour {
   public:
@@ -68,4 +69,5 @@ class dissolveObject : public engine::Behaviour {
   private:
     engine::Task dissolveTask();
     void restoreOriginalShaders();
+    void destroyCharacter(playerController& controller);
 };
