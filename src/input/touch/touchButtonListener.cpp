@@ -1,0 +1,110 @@
+#include "src/input/touch/touchButtonListener.h"
+
+#include <algorithm>
+
+#include "engine/core/sceneObject.h"
+#include "engine/core/task.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/ui/image.h"
+#include "src/input/touch/touchJoystick.h"
+
+namespace {
+
+constexpr float flagClearDelay = 0.001f;
+
+float colorDistanceSquared(const Color& a, const Color& b) {
+    const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
+    return dr * dr + dg * dg + db * db + da * da;
+}
+
+}  // namespace
+
+void touchButtonListener::start() {
+    if (changeColorOnPress && useCurrentColorForRelease)
+        if (engine::Image* icon = buttonIcon.get()) currentColorForRelease = icon->color;
+    touchPlatform = touchJoystick::checkTouchPlatform();
+}
+
+void touchButtonListener::onPointerDown(engine::PointerEventData&) {
+    pressedDown = true;
+    pressed = true;
+    if (changeColorOnPress) changeColor(true);
+    stopTask(pressedDownTask);
+    pressedDownTask = startTask(clearPressedDown());
+}
+
+void touchButtonListener::onPointerUp(engine::PointerEventData&) {
+    pressedUp = true;
+    pressed = false;
+    if (changeColorOnPress) changeColor(false);
+    stopTask(pressedUpTask);
+    pressedUpTask = startTask(clearPressedUp());
+}
+
+engine::Task touchButtonListener::clearPressedDown() {
+    co_await engine::waitForSeconds(flagClearDelay);
+    pressedDown = false;
+}
+
+engine::Task touchButtonListener::clearPressedUp() {
+    co_await engine::waitForSeconds(flagClearDelay);
+    pressedUp = false;
+}
+
+void touchButtonListener::onDisable() {
+    // A disabled button reports nothing, not even the release of a held press.
+    pressedDown = false;
+    pressedUp = false;
+    pressed = false;
+}
+
+void touchButtonListener::changeColor(bool state) {
+    if (!buttonColorVisible) return;
+    stopTask(colorTransition);
+    colorTransition = startTask(tint(state));
+}
+
+engine::Task touchButtonListener::tint(bool press) {
+    if (!buttonIcon) {
+        co_await engine::nextFrame();
+        co_return;
+    }
+    const Color target = press                       ? pressColor
+                         : useCurrentColorForRelease ? currentColorForRelease
+                                                     : releaseColor;
+    while (true) {
+        engine::Image* icon = buttonIcon.get();
+        if (!icon) co_return;
+        if (colorDistanceSquared(icon->color, target) < 1e-10f) {
+            co_await engine::nextFrame();
+            co_return;
+        }
+        icon->color =
+            Color::lerp(icon->color, target,
+                        std::clamp(engine::Time::deltaTime() * colorChangeSpeed, 0.0f, 1.0f));
+        co_await engine::nextFrame();
+    }
+}
+
+void touchButtonListener::setButtonColorVisibleState(bool state) {
+    engine::Image* icon = buttonIcon.get();
+    if (!icon) return;
+    buttonColorVisible = state;
+    icon->color.a = state ? releaseColor.a : 0;
+}
+
+void touchButtonListener::setButtonIconComponent() {
+    buttonIcon = sceneObject().getComponent<engine::Image>();
+}
+
+void touchButtonListener::checkTouchID() {
+    const int count = touchPlatform ? engine::Input::touchCount() : engine::Input::touchCount() + 1;
+    currentTouchCount = count;
+    for (int i = 0; i < count; ++i) {
+        currentTouch =
+            touchPlatform ? engine::Input::getTouch(i) : touchJoystick::convertMouseIntoFinger();
+        if (currentTouch.phase == engine::TouchPhase::Began)
+            currentFingerId = currentTouch.fingerId;
+    }
+}

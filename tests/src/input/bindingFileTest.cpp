@@ -1,0 +1,194 @@
+// The key-binding file: written at the first start, read at the next, rewritten from the scene's
+// table when damaged or stale, never read on a touch platform; proven against the real formatter.
+#include "engine/io/files.h"
+#include "engine/io/nrbf/nrbf.h"
+#include "tests/engine/nrbf/gameRecords.h"
+#include "tests/engine/nrbf/testFiles.h"
+#include "tests/src/input/inputScene.h"
+
+using engine::KeyCode;
+
+namespace {
+
+void writeStored(const std::string& path, const std::vector<nrbftest::multiAxes>& groups) {
+    auto bytes = engine::nrbf::write(groups);
+    ASSERT_TRUE(bytes);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    nrbftest::writeFile(path, bytes.value());
+}
+
+std::vector<nrbftest::multiAxes> readStored(const std::string& path) {
+    auto groups = engine::nrbf::read<std::vector<nrbftest::multiAxes>>(nrbftest::readFile(path));
+    EXPECT_TRUE(groups) << (groups ? "" : groups.error().text());
+    return groups ? groups.value() : std::vector<nrbftest::multiAxes>{};
+}
+
+nrbftest::Axes stored(const std::string& name, int key, int pad) {
+    nrbftest::Axes a;
+    a.Name = name;
+    a.actionEnabled = true;
+    a.key = key;
+    a.keyButton = engine::keyCodeName(static_cast<KeyCode>(key));
+    a.joystickButton = pad;
+    return a;
+}
+
+}  // namespace
+
+TEST_F(InputScene, FirstStartWritesTheSceneTableInTheRecordShape) {
+    buildLevel([](inputManager& m) { m.multiAxesList[1].currentlyActive = false; });
+    step(1);
+    auto groups = readStored(bindingFilePath());
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].axesName, "Movements");
+    EXPECT_TRUE(groups[1].currentlyActive);  // written as active
+    ASSERT_EQ(groups[0].axes.size(), 2u);
+    EXPECT_EQ(groups[0].axes[0].Name, "Jump");
+    EXPECT_EQ(groups[0].axes[0].key, 32);
+    EXPECT_EQ(groups[0].axes[0].keyButton, "Space");
+    EXPECT_EQ(groups[0].axes[1].joystickButton, 15);
+    EXPECT_FALSE(groups[0].axes[0].touchButtonName.has_value());
+    EXPECT_TRUE(log.contains("Current Input Saved in Input File 3-01.txt"));
+
+    if (!nrbftest::monoPeer()) GTEST_SKIP() << "mono is not installed";
+    const std::string dump = nrbftest::monoDump(nrbftest::readFile(bindingFilePath()), "bindings");
+    EXPECT_EQ(dump.find("FAILED"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("keyButton: String \"Space\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("joystickButton: Int32 15"), std::string::npos) << dump;
+}
+
+TEST_F(InputScene, SecondStartReadsTheRebindingBack) {
+    writeStored(bindingFilePath(),
+                {{"Movements", true, {stored("Jump", 98, 1), stored("Fire", 102, 15)}, true},
+                 {"Camera", true, {stored("Aim", 324, 10)}, true}});
+    buildLevel();
+    step(1);
+    EXPECT_EQ(table->multiAxesList[0].axes[0].key, KeyCode::B);
+    EXPECT_EQ(table->multiAxesList[0].axes[0].keyButton, "B");
+    EXPECT_EQ(table->multiAxesList[0].axes[0].joystickButton, inputManager::joystickButtons::B);
+    passInitialWait();
+    scripted().pressKey(KeyCode::B);
+    step(1);
+    EXPECT_EQ(handlers->calls, (std::vector<std::string>{"jump"}));
+}
+
+TEST_F(InputScene, DamagedOrForeignFilesFallBackToTheSceneTable) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    auto good = engine::nrbf::write(
+        std::vector<nrbftest::multiAxes>{{"Movements", true, {stored("Jump", 98, 1)}, true}});
+    ASSERT_TRUE(good);
+    std::string truncated(good.value().begin(), good.value().begin() + good.value().size() / 2);
+    auto other = engine::nrbf::write(std::vector<nrbftest::elementInfo>{{}});
+    const Case cases[] = {
+        {"garbage", "not a binding file"},
+        {"truncated", truncated},
+        {"other record kind", std::string(other.value().begin(), other.value().end())},
+        {"empty", ""}};
+    auto& manager = objectWith<gameManager>("Game Manager");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_directories(folder / "Input");
+        engine::Files::writeAtomic(bindingFilePath(), c.bytes);
+        log.clear();
+        SceneObject& holder = object(c.name);
+        holder.setActive(false);
+        auto* m = &holder.addComponent<inputManager>();
+        m->multiAxesList = sceneTable();
+        m->mainGameManager = &manager;
+        m->checkInputManagerElementsOnStart();
+        EXPECT_EQ(m->multiAxesList[0].axes[0].key, KeyCode::Space);
+        bool warned = false;
+        for (const std::string& line : log.messages())
+            warned = warned || line.rfind("WARNING: The key-binding file " + bindingFilePath() +
+                                              " could not be read (",
+                                          0) == 0;
+        EXPECT_TRUE(warned);
+        // Rewritten from the scene's table.
+        auto groups = readStored(bindingFilePath());
+        ASSERT_EQ(groups.size(), 2u);
+        EXPECT_EQ(groups[0].axes[0].key, 32);
+    }
+}
+
+TEST_F(InputScene, StaleFileKeepsKeysByNameAndNeverShiftsActions) {
+    // Written before "Jump" was inserted ahead of "Fire", and with a group that no longer exists.
+    writeStored(bindingFilePath(), {{"Movements", true, {stored("Fire", 103, 15)}, true},
+                                    {"Old", true, {stored("Gone", 104, 0)}, true},
+                                    {"Camera", true, {stored("Aim", 99999, 10)}, true}});
+    buildLevel();
+    step(1);
+    const auto& movements = table->multiAxesList[0].axes;
+    ASSERT_EQ(movements.size(), 2u);
+    EXPECT_EQ(movements[0].key, KeyCode::Space);                      // the scene's Jump stays
+    EXPECT_EQ(movements[1].key, KeyCode::G);                          // Fire keeps the player's key
+    EXPECT_EQ(table->multiAxesList[1].axes[0].key, KeyCode::Mouse1);  // invalid key refused
+    EXPECT_TRUE(log.contains("WARNING: The key-binding file " + bindingFilePath() +
+                             " does not match the actions of this scene; keys were kept only "
+                             "for the actions found by name and the file is rewritten"));
+    auto groups = readStored(bindingFilePath());
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].axes[1].key, 103);
+    EXPECT_EQ(groups[1].axesName, "Camera");
+}
+
+TEST_F(InputScene, TouchPlatformWritesTheFileAndNeverReadsIt) {
+    engine::Application::setPlatform(engine::Platform::Android);
+    writeStored(bindingFilePath(),
+                {{"Movements", true, {stored("Jump", 98, 1), stored("Fire", 102, 15)}, true},
+                 {"Camera", true, {stored("Aim", 324, 10)}, true}});
+    buildLevel();
+    step(1);
+    EXPECT_EQ(table->multiAxesList[0].axes[0].key, KeyCode::Space);
+    EXPECT_EQ(readStored(bindingFilePath())[0].axes[0].key, 32);
+    EXPECT_TRUE(game->useTouchControls);
+    EXPECT_TRUE(table->usingKeyBoard);
+    EXPECT_TRUE(table->ignoreGamepad);
+}
+
+TEST_F(InputScene, RebindCaptureWithDuplicateCheckAndApply) {
+    buildLevel([](inputManager& m) { m.checkInputKeyDuplicatedOnRebindAction = true; });
+    step(1);
+    SceneObject& buttonObject = object("Rebind Button");
+    auto& button = buttonObject.addComponent<editButtonInput>();
+    auto& keyText = object("Key Text").addComponent<engine::Text>();
+    button.actionKeyText = &keyText;
+    keyText.text = "F";
+    button.multiAxesIndex = 0;
+    button.axesIndex = 1;  // Fire
+    button.editButtonInputActive = true;
+    inputManager::multiAxesEditButtonInput page;
+    page.buttonsList.push_back(&button);
+    page.multiAxesEditPanelActive = true;
+    table->multiAxesEditButtonInputList = {page};
+
+    table->startEditingInput(&buttonObject);
+    step(1);
+    EXPECT_TRUE(table->isEditingInput());
+    EXPECT_EQ(keyText.text, "...");
+
+    scripted().pressKey(KeyCode::Space);  // Jump's key
+    step(1);
+    EXPECT_TRUE(log.contains("Key Space already assigned on the action Jump"));
+    EXPECT_TRUE(table->isEditingInput());
+
+    scripted().pressKey(KeyCode::H);
+    step(1);
+    EXPECT_FALSE(table->isEditingInput());
+    EXPECT_EQ(keyText.text, "H");
+    table->checkIfSaveInputAfterRebind();
+    EXPECT_EQ(table->multiAxesList[0].axes[1].key, KeyCode::H);
+    EXPECT_TRUE(log.contains("Input Saved in Input File 3-01.txt"));
+    EXPECT_EQ(readStored(bindingFilePath())[0].axes[1].key, static_cast<int>(KeyCode::H));
+
+    // A cancelled capture restores the text; an unparsable text never changes a binding.
+    table->startEditingInput(&buttonObject);
+    step(1);
+    table->cancelEditingInput();
+    EXPECT_EQ(keyText.text, "H");
+    keyText.text = "...";
+    table->saveButtonsInput();
+    EXPECT_EQ(table->multiAxesList[0].axes[1].key, KeyCode::H);
+}

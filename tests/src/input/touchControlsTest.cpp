@@ -1,0 +1,157 @@
+// The touch path on a simulated touch platform: a touch button fires its action, the sticks
+// drive the axes, and the panels follow the control scheme.
+#include "engine/ui/pointerEventData.h"
+#include "engine/ui/rectTransform.h"
+#include "src/input/playerInputPanelSystem.h"
+#include "src/input/touch/touchButtonListener.h"
+#include "src/input/touch/touchJoystick.h"
+#include "tests/src/input/inputScene.h"
+
+TEST_F(InputScene, TouchButtonFiresItsActionOnATouchPlatform) {
+    engine::Application::setPlatform(engine::Platform::Android);
+    auto& panels = hero_panels();
+    SceneObject& panel = object("Main Panel");
+    auto& button = object("Jump Button", &panel.transform()).addComponent<touchButtonListener>();
+    panels.touchPanelsInfoList = {{"Main", &panel}};
+    buildLevel([](inputManager& m) {
+        m.multiAxesList[0].axes[0].touchButtonPanelIndex = 1;
+        m.multiAxesList[0].axes[0].touchButtonIndex = 0;
+    });
+    hero.input->mainPlayerInputPanelSystem = &panels;
+    step(1);
+    ASSERT_EQ(table->numberOfTouchControls, 1);
+    EXPECT_TRUE(table->usingTouchControls);
+    passInitialWait();
+
+    engine::PointerEventData pointer;
+    // The event system delivers the pointer-down in the frame the finger touches down.
+    scripted().touchDown(3, {100, 100});
+    button.onPointerDown(pointer);
+    EXPECT_TRUE(button.pressedDown && button.pressed);
+    step(1);
+    EXPECT_EQ(handlers->calls, (std::vector<std::string>{"jump"}));
+    step(2);
+    EXPECT_FALSE(button.pressedDown);  // cleared by the 0.001 s task
+    EXPECT_TRUE(button.pressed);
+    button.onPointerUp(pointer);
+    EXPECT_TRUE(button.pressedUp);
+    EXPECT_FALSE(button.pressed);
+    step(2);
+    EXPECT_FALSE(button.pressedUp);
+    EXPECT_EQ(handlers->calls.size(), 1u);
+
+    // Disabling a held button clears every flag.
+    button.onPointerDown(pointer);
+    button.setEnabled(false);
+    EXPECT_FALSE(button.pressed || button.pressedDown || button.pressedUp);
+}
+
+TEST_F(InputScene, TouchSticksDriveTheAxes) {
+    engine::Application::setPlatform(engine::Platform::Android);
+    SceneObject& stickObject = object("Move Stick");
+    auto& stick = stickObject.addComponent<touchJoystick>();
+    SceneObject& base = object("Base", &stickObject.transform());
+    auto& baseRect = base.addComponent<engine::RectTransform>();
+    baseRect.sizeDelta = {1.28f, 0.72f};
+    SceneObject& knob = object("Knob", &base.transform());
+    stick.stickBase = &base;
+    stick.stick = &knob;
+    stick.baseRectTransform = &baseRect;
+    stick.snapsToFinger = false;
+    stick.enableSmoothing = false;
+    stick.enableDynamicSpeed = false;
+    buildLevel();
+    hero.input->touchMovementControl = &stick;
+    passInitialWait();
+    EXPECT_TRUE(table->usingTouchControls);
+
+    scripted().touchDown(1, {1000, 0});
+    step(1);
+    stick.setHoverState(true);
+    scripted().touchMove(1, {1200, 0});
+    step(2);
+    // Far outside the base the value saturates at exactly 1 and the router follows at once.
+    EXPECT_NEAR(stick.currentAxisValue.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(hero.input->getPlayerMovementAxis().x, 1.0f, 1e-5f);
+    EXPECT_EQ(hero.input->getPlayerRawMovementAxis(), Vector2(1, 0));
+    EXPECT_TRUE(hero.input->areTouchJoysticksPressed());
+
+    scripted().touchUp(1, {1200, 0});
+    step(2);
+    EXPECT_FALSE(stick.touching);
+    EXPECT_EQ(hero.input->getPlayerMovementAxis(), Vector2::zero());
+}
+
+TEST_F(InputScene, TouchOutsideTheZoneOrScreenSideIsNotCaptured) {
+    engine::Application::setPlatform(engine::Platform::Android);
+    auto& stick = objectWith<touchJoystick>("Camera Pad");
+    stick.clampJoystickToScreenSide = true;
+    stick.joystickOnRightScreenSide = true;
+    step(1);
+    scripted().touchDown(2, {100, 100});  // left half
+    step(1);
+    stick.setHoverState(true);
+    EXPECT_FALSE(stick.touching);
+    EXPECT_TRUE(stick.joystickClampedToScreenSideActive);
+    // A finger already down when the stick is entered is not captured either.
+    scripted().touchMove(2, {1000, 100});
+    step(1);
+    stick.setHoverState(true);
+    EXPECT_FALSE(stick.touching);
+}
+
+TEST(touchJoystickSettings, DeadZoneAndClampedSetters) {
+    EXPECT_EQ(touchJoystick::ApplyDeadZone({0.05f, 0}, 0.07f), Vector2::zero());
+    EXPECT_NEAR(touchJoystick::ApplyDeadZone({1, 0}, 0.07f).x, 1.0f, 1e-6f);
+    engine::Engine engine;
+    auto& stick = engine::SceneObject::create("Stick").addComponent<touchJoystick>();
+    stick.SetSensitivity(10);
+    stick.SetSmoothing(0);
+    stick.SetDeadZone(-1);
+    stick.SetJitterThreshold(1);
+    EXPECT_EQ(stick.sensitivityMultiplier, 7);
+    EXPECT_EQ(stick.smoothingFactor, 0.2f);
+    EXPECT_EQ(stick.deadZone, 0);
+    EXPECT_EQ(stick.jitterThreshold, 0.1f);
+}
+
+TEST_F(InputScene, ControlSchemesShowTheirPanels) {
+    auto& panels = hero_panels();
+    SceneObject& foot = object("Foot Panel");
+    SceneObject& car = object("Car Panel");
+    panels.touchPanelsInfoList = {{"Foot", &foot}, {"Car", &car}};
+    playerInputPanelSystem::touchPanelsSchemesInfo onFoot;
+    onFoot.Name = "On Foot";
+    onFoot.enabledPanels = {&foot};
+    onFoot.isMainGameTouchPanel = true;
+    playerInputPanelSystem::touchPanelsSchemesInfo driving;
+    driving.Name = "Driving";
+    driving.enabledPanels = {&car};
+    panels.touchPanelsSchemesInfoList = {onFoot, driving};
+
+    panels.enableTouchPanelSchemeByName("On Foot");
+    panels.enableTouchPanelSchemeByName("Driving");
+    EXPECT_FALSE(foot.activeSelf());
+    EXPECT_TRUE(car.activeSelf());
+    panels.enablePreviousTouchPanelScheme();
+    EXPECT_TRUE(foot.activeSelf());
+    EXPECT_FALSE(car.activeSelf());
+    panels.enablePreviousTouchPanelScheme();
+    EXPECT_TRUE(car.activeSelf());
+    EXPECT_TRUE(panels.touchPanelsSchemesInfoList[0].mainGameTouchPanelActive);
+}
+
+TEST_F(InputScene, SwitchingTheSchemeShowsOrHidesTheTouchControls) {
+    buildLevel();
+    SceneObject& touchRoot = object("Touch Controls");
+    hero.input->touchPanel = &touchRoot;
+    step(1);
+    table->setKeyboardControls(true);
+    EXPECT_FALSE(game->useTouchControls);
+    EXPECT_FALSE(touchRoot.activeSelf());
+    table->setKeyboardControls(false);
+    EXPECT_TRUE(game->useTouchControls);
+    EXPECT_TRUE(touchRoot.activeSelf());
+    step(1);
+    EXPECT_TRUE(table->usingTouchControls);
+}
