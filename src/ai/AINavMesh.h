@@ -6,7 +6,7 @@
 
 class AINavMesh : public engine::Behaviour {
   public:
-    void pauseAI(bool state);
+    virtual void pauseAI(bool state);
     void resetInitialTargetCheckedOnCharacterSpawn();
     void follow(Transform* newTarget);
 };

@@ -10,8 +10,8 @@ class characterFactionManager : public engine::Behaviour {
   public:
     std::string factionName;
 
-    void removeCharacterDeadFromFaction();
-    void changeCharacterToFaction(const std::string& factionToChange);
-    void addCharacterFromFaction();
-    bool isCharacterEnemy(const std::string& characterToCheckFacionName);
+    virtual void removeCharacterDeadFromFaction();
+    virtual void changeCharacterToFaction(const std::string& factionToChange);
+    virtual void addCharacterFromFaction();
+    virtual bool isCharacterEnemy(const std::string& characterToCheckFacionName);
 };

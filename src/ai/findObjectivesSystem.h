@@ -18,19 +18,18 @@ class findObjectivesSystem : public engine::Behaviour {
     void removePartner();
     void addPlayerAsPartner(SceneObject* objectToCheck);
     void removeCurrentPartner();
-    void forceFovTriggerToDetectAnythingAround();
-    void clearFullEnemiesList();
-    void removeCharacterAsTargetOnSameFaction();
-    void resetAITargets();
-    void setObjectOutOfRange(SceneObject* objectToCheck);
-    void setAICharacterOnVehicle(SceneObject* newVehicle);
-    void getOffFromVehicle();
-    void setWaitToActivateAttackActiveState(bool state);
-    void setUseRandomWalkEnabledState(bool state);
-    void setOriginalUseRandomWalkEnabledState();
-    void enableOrDisable2_5ModeOnAIWithPivotPositionValues(bool state,
-                                                           Vector3 newLockedCameraPivotPosition,
-                                                           bool moveInXAxisOn2_5dModeState);
+    virtual void forceFovTriggerToDetectAnythingAround();
+    virtual void clearFullEnemiesList();
+    virtual void removeCharacterAsTargetOnSameFaction();
+    virtual void resetAITargets();
+    virtual void setObjectOutOfRange(SceneObject* objectToCheck);
+    virtual void setAICharacterOnVehicle(SceneObject* newVehicle);
+    virtual void getOffFromVehicle();
+    virtual void setWaitToActivateAttackActiveState(bool state);
+    virtual void setUseRandomWalkEnabledState(bool state);
+    virtual void setOriginalUseRandomWalkEnabledState();
+    virtual void enableOrDisable2_5ModeOnAIWithPivotPositionValues(
+        bool state, Vector3 newLockedCameraPivotPosition, bool moveInXAxisOn2_5dModeState);
     void removeTargetInfo();
     void checkAIBehaviorStateOnCharacterSpawn();
     void checkAIBehaviorStateOnCharacterDespawn();

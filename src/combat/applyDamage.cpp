@@ -50,3 +50,9 @@ bool applyDamage::checkIfDeadOnObjectChilds(SceneObject* objectToCheck) {
     healthManagement* receiver = objectToCheck->getComponentInChildren<healthManagement>();
     return receiver && receiver->isDead();
 }
+
+vehicleHUDManager* applyDamage::getVehicleHUDManager(SceneObject* objectToCheck) {
+    if (!objectToCheck) return nullptr;
+    healthManagement* receiver = objectToCheck->getComponent<healthManagement>();
+    return receiver ? receiver->getVehicleHUDManager() : nullptr;
+}

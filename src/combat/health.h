@@ -7,10 +7,10 @@
 
 class health : public healthManagement {
   public:
-    void setAllyNewNameIngame(const std::string& newName);
-    void setEnemyNewNameIngame(const std::string& newName);
-    void updateNameWithAlly();
-    void updateNameWithEnemy();
+    virtual void setAllyNewNameIngame(const std::string& newName);
+    virtual void setEnemyNewNameIngame(const std::string& newName);
+    virtual void updateNameWithAlly();
+    virtual void updateNameWithEnemy();
     void resurrectFromExternalCall();
     void setHealthAmountOnMaxValue();
 };

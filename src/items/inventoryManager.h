@@ -10,10 +10,10 @@ class inventoryManager : public engine::Behaviour {
   public:
     bool examineObjectBeforeStoreEnabled = false;
 
-    void checkQuickAccessSlotToSelectByName(const std::string& objectOnSlotName);
-    bool selectCurrentSlotWeaponIfAvailable();
-    void selectFirstGeneralWeaponAvailable();
-    int getInventoryObjectAmountByName(const std::string& inventoryObjectName);
+    virtual void checkQuickAccessSlotToSelectByName(const std::string& objectOnSlotName);
+    virtual bool selectCurrentSlotWeaponIfAvailable();
+    virtual void selectFirstGeneralWeaponAvailable();
+    virtual int getInventoryObjectAmountByName(const std::string& inventoryObjectName);
     bool checkIfInventoryObjectEquipped(const std::string& objectName);
     bool isInventoryEmpty();
     bool isAnyInventoryWeaponEquipped();

@@ -9,11 +9,11 @@
 
 class playerAbilitiesSystem : public engine::Behaviour {
   public:
-    void enableOrDisableAbilityGroupByName(const std::vector<std::string>& abilityNameList,
-                                           bool state);
-    void inputSelectAndPressDownNewAbilityTemporally(const std::string& abilityName,
-                                                     bool abilityIsTemporallyActivated,
-                                                     bool ignoreCheckMenusState);
-    bool checkIfAbilitiesOnUseOrCooldown(const std::string& abilityName);
+    virtual void enableOrDisableAbilityGroupByName(const std::vector<std::string>& abilityNameList,
+                                                   bool state);
+    virtual void inputSelectAndPressDownNewAbilityTemporally(const std::string& abilityName,
+                                                             bool abilityIsTemporallyActivated,
+                                                             bool ignoreCheckMenusState);
+    virtual bool checkIfAbilitiesOnUseOrCooldown(const std::string& abilityName);
     void setCurrentAbilityByName(const std::string& abilityName);
 };

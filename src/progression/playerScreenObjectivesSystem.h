@@ -10,12 +10,14 @@
 
 class playerScreenObjectivesSystem : public engine::Behaviour {
   public:
-    void addElementToPlayerList(SceneObject* obj, bool addMapIcon, bool useCloseDistance,
-                                float radiusDistance, bool showOffScreen, bool showMapWindowIcon,
-                                bool showDistanceInfo, bool showDistanceOffScreenInfo,
-                                const std::string& objectiveIconName, bool useCustomObjectiveColor,
-                                engine::Color objectiveColor, bool removeCustomObjectiveColor,
-                                int buildingIndex, float iconOffset, bool addIconOnRestOfPlayers);
-    void removeElementFromListByPlayer(SceneObject* objectToCheck);
-    void removeElementListFromListByPlayer(const std::vector<Ref<Transform>>& list);
+    virtual void addElementToPlayerList(SceneObject* obj, bool addMapIcon, bool useCloseDistance,
+                                        float radiusDistance, bool showOffScreen,
+                                        bool showMapWindowIcon, bool showDistanceInfo,
+                                        bool showDistanceOffScreenInfo,
+                                        const std::string& objectiveIconName,
+                                        bool useCustomObjectiveColor, engine::Color objectiveColor,
+                                        bool removeCustomObjectiveColor, int buildingIndex,
+                                        float iconOffset, bool addIconOnRestOfPlayers);
+    virtual void removeElementFromListByPlayer(SceneObject* objectToCheck);
+    virtual void removeElementListFromListByPlayer(const std::vector<Ref<Transform>>& list);
 };

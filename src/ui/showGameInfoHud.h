@@ -8,5 +8,5 @@
 
 class showGameInfoHud : public engine::Behaviour {
   public:
-    SceneObject* getHudElementParent(const std::string& parentName);
+    virtual SceneObject* getHudElementParent(const std::string& parentName);
 };

@@ -8,6 +8,6 @@ class vehicleHUDManager : public engine::Behaviour {
   public:
     bool isBeingDriven = false;
 
-    SceneObject* getCurrentDriver();
+    virtual SceneObject* getCurrentDriver();
     void destroyVehicleAtOnce();
 };

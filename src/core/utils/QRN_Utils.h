@@ -11,10 +11,20 @@
 #include "engine/core/sceneObject.h"
 #include "src/core/utils/componentClass.h"
 #include "src/prelude.h"
+#include "src/progression/objectExperienceSystem.h"
 
 class playerCamera;
 class prefabsManager;
 class inventoryInfo;
+class inventoryManager;
+class weaponObjectInfo;
+class meleeWeaponsGrabbedManager;
+class craftObjectInTimeSimpleInfo;
+class headTrack;
+class artificialObjectGravity;
+class remoteEventSystem;
+class playerController;
+class findObjectivesSystem;
 
 class QRN_Utils {
   public:
@@ -59,6 +69,162 @@ class QRN_Utils {
     static std::vector<std::string>* getCurrentLanguageList();
     static void addLanguage(const std::string& newName);
     static void removeLanguage(const std::string& newName);
+
+    // ---- character service shortcuts ----
+    // Each takes a character (or any object, for remote events) and reaches one of its
+    // components through the registry on that very object, never on parents or children. An
+    // absent character, registry or component gives the neutral result; nothing is printed.
+
+    // Grabbing and dropping, through the grab component on the player's object itself.
+    static void checkDropObject(SceneObject* objectToDrop);
+    static void dropObject(SceneObject* currentPlayer, SceneObject* objectToDrop);
+    static void dropObject(SceneObject* currentPlayer);
+    static bool checkIfObjectCanBePlaced(SceneObject* currentPlayer, SceneObject* objectToDrop);
+    static void dropObjectIfNotGrabbedPhysically(SceneObject* currentPlayer,
+                                                 bool dropIfGrabbedPhysicallyWithIK);
+    static void checkIfKeepGrabbedObjectDuringAction(SceneObject* currentPlayer,
+                                                     bool keepGrabbedObjectOnActionIfNotDropped,
+                                                     bool keepGrabbedObject);
+    static void disableKeepGrabbedObjectStateAfterAction(SceneObject* currentPlayer);
+    static void keepMeleeWeaponGrabbed(SceneObject* currentPlayer);
+    static void drawMeleeWeaponGrabbed(SceneObject* currentPlayer);
+    static void drawMeleeWeaponGrabbedCheckingAnimationDelay(SceneObject* currentPlayer);
+    static void checkIfDropThrownWeaponWhenUsingDevice(SceneObject* currentPlayer);
+    static void grabPhysicalObjectExternally(SceneObject* currentPlayer, SceneObject* objectToGrab);
+
+    // Weapons.
+    static void drawOrHolsterWeapon(SceneObject* currentCharacter, bool state,
+                                    const std::string& weaponName, bool isFireWeapon);
+    static void disableCurrentAttackInProcess(SceneObject* currentPlayer);
+    static void enableOrDisableMeleeWeaponMeshActiveState(SceneObject* currentPlayer, bool state);
+    static void enableOrDisableFireWeaponMeshActiveState(SceneObject* currentPlayer, bool state);
+    // True when hand IK was switched off on a carried weapon.
+    static bool enableOrDisableIKOnWeaponsDuringAction(SceneObject* currentPlayer, bool state);
+    static weaponObjectInfo* getMeleeWeaponObjectInfo(
+        const std::string& weaponName, meleeWeaponsGrabbedManager* mainMeleeWeaponsGrabbedManager);
+
+    // Devices used at any distance.
+    static void useObjectExternally(SceneObject* currentPlayer, SceneObject* objectToUse);
+    static void useDeviceObjectExternally(SceneObject* currentPlayer, SceneObject* objectToUse);
+
+    // Abilities, skills and stats.
+    static void enableOrDisableAbilityGroupByName(Transform* characterTransform, bool state,
+                                                  const std::vector<std::string>& abilityNameList);
+    static void setUnlockStateOnSkillList(Transform* characterTransform,
+                                          const std::vector<std::string>& skillNameList,
+                                          bool state);
+    static void setUnlockStateOnSkill(Transform* characterTransform, const std::string& skillName,
+                                      bool state);
+    static void activateAbilityByName(Transform* characterTransform, const std::string& abilityName,
+                                      bool abilityIsTemporallyActivated,
+                                      bool ignoreCheckMenusState);
+    static bool checkIfAbilitiesOnUseOrCooldown(Transform* characterTransform,
+                                                const std::string& abilityName);
+    // `state` has no effect.
+    static void increaseStatsByList(
+        Transform* characterTransform, bool state,
+        const std::vector<objectExperienceSystem::statInfo>& statInfoList);
+    // The stat's value; -1 when it does not exist.
+    static float getStateValueByName(const std::string& statNameToShow,
+                                     SceneObject* playerGameobject);
+
+    // Inventory.
+    static float getInventoryObjectAmountByName(const std::string& objectNameToShow,
+                                                SceneObject* playerGameobject);
+    static inventoryManager* getInventoryManagerFromCharacter(SceneObject* playerGameobject);
+
+    // Crafting.
+    static void addNewBlueprintsUnlockedElement(SceneObject* currentPlayer,
+                                                const std::string& newBlueprintsUnlockedElement);
+    static void addNewBlueprintsUnlockedList(SceneObject* currentPlayer,
+                                             const std::vector<std::string>& craftingRecipesList);
+    static void setBlueprintsUnlockedListValue(SceneObject* currentPlayer,
+                                               const std::vector<std::string>& craftingRecipesList);
+    static std::vector<std::string>* getBlueprintsUnlockedListValue(SceneObject* currentPlayer);
+    static bool isUseOnlyBlueprintsUnlockedActive(SceneObject* currentPlayer);
+    static void setUseOnlyBlueprintsUnlockedState(SceneObject* currentPlayer, bool state);
+    static bool anyObjectToCraftInTimeActive(SceneObject* currentPlayer);
+    static std::vector<craftObjectInTimeSimpleInfo>* getCraftObjectInTimeInfoList(
+        SceneObject* currentPlayer);
+    static void setCraftObjectInTimeInfoList(
+        SceneObject* currentPlayer,
+        const std::vector<craftObjectInTimeSimpleInfo>& newCraftObjectInTimeSimpleInfoList);
+    static std::vector<std::string>* getObjectCategoriesToCraftAvailableAtAnyMomentValue(
+        SceneObject* currentPlayer);
+    static void setObjectCategoriesToCraftAvailableAtAnyMomentValue(
+        SceneObject* currentPlayer, const std::vector<std::string>& newList);
+
+    // Screen markers.
+    static void addElementToPlayerScreenObjectivesManager(SceneObject* currentPlayer,
+                                                          SceneObject* placeToShoot,
+                                                          const std::string& locatedEnemyIconName);
+    static void removeElementToPlayerScreenObjectivesManager(SceneObject* currentPlayer,
+                                                             SceneObject* objectToRemove);
+    static void removeElementListToPlayerScreenObjectivesManager(
+        SceneObject* currentPlayer, const std::vector<Ref<Transform>>& objectToRemoveList);
+
+    // HUD, animation and state.
+    static SceneObject* getHudElementParent(SceneObject* playerGameObject,
+                                            const std::string& mainPanelName);
+    static headTrack* getCharacterHeadTrack(SceneObject* playerGameObject);
+    static Animator* getCharacterAnimator(SceneObject* playerGameObject);
+    static bool isActionActiveOnCharacter(SceneObject* playerGameObject);
+    static bool isSharedActionActiveOnCharacter(SceneObject* playerGameObject);
+    static void setAnimatorTriggerOnCharacter(SceneObject* playerGameObject,
+                                              const std::string& triggerName);
+    static void resetAnimatorTriggerOnCharacter(SceneObject* playerGameObject,
+                                                const std::string& triggerName);
+    static std::string getCurrentPlayersModeName(Transform* characterTransform);
+
+    // Body, controller, faction and gravity.
+    static Transform* getMountPointTransformByName(const std::string& mountPointName,
+                                                   Transform* characterTransform);
+    static Transform* getHumanBoneMountPointTransformByName(const std::string& mountPointName,
+                                                            Transform* characterTransform);
+    static float getCharacterRadius(Transform* characterToCheck);
+    static std::vector<Ref<Collider>>* getCharacterExtraColliderList(Transform* characterToCheck);
+    // The faction of a character, or of the driver of a driven vehicle; else the empty text.
+    static std::string getCharacterFactionName(SceneObject* newTarget);
+    static void setGravityValueOnObjectFromPlayerValues(
+        artificialObjectGravity* newArtificialObjectGravity, SceneObject* currentPlayer,
+        float gravityForceForCircumnavigationOnProjectile);
+    static void enableOrDisableFreeFloatingModeOnState(SceneObject* currentPlayer, bool state);
+
+    // Remote events on any object.
+    static remoteEventSystem* getRemoteEventSystemFromObject(SceneObject* objectToCheck,
+                                                             bool checkForRemoteEventSocket);
+    static void activateRemoteEvent(const std::string& remoteEventName, SceneObject* objectToCheck);
+    static void activateRemoteEvents(const std::vector<std::string>& remoteEventNameList,
+                                     SceneObject* objectToCheck);
+
+    // ---- AI control shortcuts ----
+    // A pause request overrides a pause of equal or lower priority only; a resume must carry at
+    // least the priority of the pause it ends. The scene variants search the scene's
+    // controllers once, at the call.
+    static void pauseOrResumeCharacter(bool state, playerController* currentPlayerController,
+                                       int pauseCharacterPriority);
+    static void pauseOrResumeAIOnScene(bool state, int pauseCharacterPriority);
+    static void pauseOrResumeAIOnSceneWithExceptionList(
+        bool state, int pauseCharacterPriority,
+        const std::vector<Ref<SceneObject>>& AIExceptionList);
+    static void pauseOrResumeEnemyAIOnScene(bool state, const std::string& playerFactionName,
+                                            int pauseCharacterPriority);
+    // Every controller, player-run ones included, without priority or navigation.
+    static void pauseOrResumeAllCharactersScene(bool state);
+    static void pauseOrResumeAttackActiveStateOnAllAIOnScene(
+        const std::vector<Ref<SceneObject>>& listOfCharactersToIgnore, bool state,
+        bool useRandomWalkEnabled);
+    static void activateBrainWashOnCharacter(
+        SceneObject* currentCharacter, const std::string& factionToConfigure,
+        const std::string& newTag, bool setNewName, const std::string& newName, bool AIIsFriend,
+        bool followPartnerOnTriggerEnabled, bool setPlayerAsPartner, SceneObject* newPartner,
+        bool useRemoteEvents, const std::vector<std::string>& remoteEventNameList);
+    static void removeEnemiesFromNewFriendFaction(Transform* characterTransform);
+    static void removeTargetFromAIEnemyList(SceneObject* objectToRemove);
+    static void setAICharacterOnVehicle(SceneObject* newVehicle, SceneObject* currentCharacter);
+    static void getOffFromVehicleToDriverAI(Transform* currentCharacter);
+    static void checkAndSet2_5dModeOnAiIfCurrentViewInSceneActive(
+        findObjectivesSystem* currentFindObjectivesSystem);
 
     // ---- general utilities ----
 

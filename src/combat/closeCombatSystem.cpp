@@ -1,0 +1,3 @@
+#include "src/combat/closeCombatSystem.h"
+
+void closeCombatSystem::disableCurrentAttackInProcess() {}

@@ -1,0 +1,11 @@
+#include "src/powers/playerAbilitiesSystem.h"
+
+// The abilities belong to the powers subsystem; until it is built these services are neutral.
+void playerAbilitiesSystem::enableOrDisableAbilityGroupByName(
+    const std::vector<std::string>& abilityNameList, bool state) {}
+void playerAbilitiesSystem::inputSelectAndPressDownNewAbilityTemporally(
+    const std::string& abilityName, bool abilityIsTemporallyActivated, bool ignoreCheckMenusState) {
+}
+bool playerAbilitiesSystem::checkIfAbilitiesOnUseOrCooldown(const std::string& abilityName) {
+    return false;
+}
