@@ -99,8 +99,11 @@ TEST_F(CarryingTest, ACarriedCharacterFollowsTheBodysMoveAndTurn) {
     ship->transform().setEulerAngles({0, 10, 0});
     step();
     EXPECT_EQ(controller.externalForceInsideVehicle, Vector3(0, 0, 2));
-    // Turned 10 degrees about the vertical line through the ship's position.
-    const Vector3 expected = Quaternion::euler(0, 10, 0) * Vector3(3, 0, -2) + Vector3(0, 0, 2);
+    // Turned 10 degrees about the vertical line through the ship's position by the carrier, then
+    // moved by the ship's displacement by the controller itself after the frame's updates.
+    const Vector3 displacement(0, 0, 2);
+    const Vector3 expected =
+        Quaternion::euler(0, 10, 0) * Vector3(3, 0, -2) + Vector3(0, 0, 2) + displacement;
     EXPECT_NEAR((character.transform().position() - expected).magnitude(), 0, 1e-4);
     EXPECT_NEAR(character.transform().eulerAngles().y, 10, 1e-3);
 
