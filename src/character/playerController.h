@@ -805,12 +805,12 @@ class playerController : public engine::Behaviour {
     bool sprintCanBeUsed = true;
     bool usingNewWeaponID = false;
     float lastTimeCheckToKeepWeapon = 0;
-    // Input seam: the movement axes that the input router does not offer yet (see
-    // playerControllerInputSeam.cpp). Whoever drives the character writes them.
-    Vector2 seamMovementAxis;
-    Vector2 seamRawMovementAxis;
-    Vector2 seamOverrideAxis;
-    bool seamOverrideActive = false;
+    // The axes of a controller that has no input router (`playerInput` unset): code that drives
+    // such a character (scene tests, scripted characters) writes them (playerControllerAxes.cpp).
+    Vector2 unroutedMovementAxis;
+    Vector2 unroutedRawMovementAxis;
+    Vector2 unroutedOverrideAxis;
+    bool unroutedOverrideActive = false;
 
     bool playerIsBusy() const;
     void setNewPlayerCharacterPositionAndRotation(Vector3 position, Vector3 rotation);

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "src/ai/AINavMeshMoveInfo.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/input/playerInputManager.h"
 #include "tests/src/character/motorScene.h"
 
 using engine::Vector2;
@@ -86,8 +87,8 @@ TEST_F(MotorScene, MoveVectorIsNormalisedOnlyWhenLongerThanOne) {
         addFloor();
         playerController& m = addCharacter({0, 0.02f, 0}, false);
         m.walkSpeed = c.walkSpeed;
-        m.seamMovementAxis = Vector2(1, 1);
-        m.seamRawMovementAxis = Vector2(1, 1);
+        m.unroutedMovementAxis = Vector2(1, 1);
+        m.unroutedRawMovementAxis = Vector2(1, 1);
         step(2);
         EXPECT_NEAR(m.currentMoveInput.magnitude(), c.length, 1e-3) << c.walkSpeed;
         engine::Object::destroy(*character);
@@ -107,7 +108,7 @@ TEST_F(MotorScene, NavigationMoveRescalesTheRecordAndHonoursCanMoveAI) {
     step(2);
     EXPECT_NEAR(m.currentMoveInput.x, 1, 1e-5);
     EXPECT_FLOAT_EQ(m.horizontalInput, 1);
-    EXPECT_TRUE(m.seamOverrideActive);
+    EXPECT_TRUE(m.unroutedOverrideActive);
 
     m.setCanMoveAIState(false);
     step(2);
@@ -121,8 +122,8 @@ TEST_F(MotorScene, PhysicsOnlyWalkMovesAlongTheCameraRelativeInput) {
     m.noAnimatorSpeed = 1;
     m.noAnimatorWalkMovementSpeed = 2;
     m.maxVelocityChange = 10;
-    m.seamMovementAxis = Vector2(0, 1);
-    m.seamRawMovementAxis = Vector2(0, 1);
+    m.unroutedMovementAxis = Vector2(0, 1);
+    m.unroutedRawMovementAxis = Vector2(0, 1);
     step(60);
     EXPECT_NEAR(body->velocity().z, 2, 0.1);
     EXPECT_GT(character->transform().position().z, 1.5f);
@@ -134,8 +135,8 @@ TEST_F(MotorScene, PhysicsOnlyMovementWithZeroMaxVelocityChangeDoesNotMove) {
     playerController& m = addCharacter({0, 0.02f, 0}, false);
     m.noAnimatorSpeed = 1;
     m.noAnimatorWalkMovementSpeed = 2;
-    m.seamMovementAxis = Vector2(0, 1);
-    m.seamRawMovementAxis = Vector2(0, 1);
+    m.unroutedMovementAxis = Vector2(0, 1);
+    m.unroutedRawMovementAxis = Vector2(0, 1);
     step(30);
     EXPECT_NEAR(character->transform().position().z, 0, 1e-3);
 }
@@ -148,8 +149,8 @@ TEST_F(MotorScene, ObstacleAheadZeroesTheMoveVector) {
     playerController& m = addCharacter({0, 0.02f, 0}, false);
     m.useObstacleDetectionToAvoidMovement = true;
     m.obstacleDetectionToAvoidMovementLayermask = ~0;
-    m.seamMovementAxis = Vector2(0, 1);
-    m.seamRawMovementAxis = Vector2(0, 1);
+    m.unroutedMovementAxis = Vector2(0, 1);
+    m.unroutedRawMovementAxis = Vector2(0, 1);
     step(10);
     EXPECT_TRUE(m.isObstacleToAvoidMovementFound());
     EXPECT_EQ(m.currentMoveInput, Vector3::zero());
@@ -255,4 +256,22 @@ TEST_F(MotorScene, AnimatorGetsOnGroundOnceAndTheTurnClamp) {
     m.overrideTurnAmount = 1.3f;
     step(1);
     EXPECT_FLOAT_EQ(m.turnAmount, 0.5f);
+}
+
+TEST_F(MotorScene, ARoutedCharacterMovesByItsRoutersAxes) {
+    addFloor();
+    playerController& m = addCharacter({0, 0.02f, 0}, false);
+    m.noAnimatorSpeed = 1;
+    m.noAnimatorWalkMovementSpeed = 2;
+    m.maxVelocityChange = 10;
+    auto& router = character->addComponent<playerInputManager>();
+    router.playerControllerManager = &m;
+    m.playerInput = &router;
+    m.unroutedMovementAxis = Vector2(1, 0);  // ignored: the router is the source
+    router.manualControlActive = true;
+    router.manualMovementVerticalInput = 1;
+    step(90);  // past the router's initial wait
+    EXPECT_EQ(router.getPlayerMovementAxis(), Vector2(0, 1));
+    EXPECT_NEAR(body->velocity().z, 2, 0.1);
+    EXPECT_NEAR(body->velocity().x, 0, 0.05);
 }
