@@ -60,6 +60,16 @@ class playerCamera : public engine::Behaviour {
     void setZoomStateDuration(bool currentState, float duration, bool nextState);
     void setMovingInsideVehicleState(bool state);
     void setOriginalUseSmoothCameraFollowState();
+    void setUpdatePlayerCameraPositionOnFixedUpdateActiveState(bool state) {
+        updatePlayerCameraPositionOnFixedUpdate = state;
+    }
+    void awake() override;
+
+    // The camera follows the character's position in the physics step (while carried).
+    bool updatePlayerCameraPositionOnFixedUpdate = false;
+    bool movingInsideVehicle = false;
+    // `useSmoothCameraFollow` as scene data set it, taken at creation.
+    bool originalUseSmoothCameraFollow = false;
 
     // Camera state read by the lookups above.
     bool firstPersonActive = false;
@@ -75,4 +85,8 @@ class playerCamera : public engine::Behaviour {
     Vector3 previousCharacterCameraPosition;
     Quaternion previousCharacterCameraRotation;
     bool previousCharacterFirstPerson = false;
+
+    // Following several targets at once (one camera for all local players).
+    bool followingMultipleTargets = false;
+    std::vector<Ref<Transform>> multipleTargetsToFollowList;
 };

@@ -9,6 +9,7 @@
 #include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "src/camera/playerCamera.h"
 #include "src/character/playerController.h"
 #include "src/character/playerMotorMath.h"
 #include "src/combat/healthManagement.h"
@@ -200,4 +201,9 @@ void playerController::setStairsValues(float stairsMinValue, float stairsMaxValu
 
 void playerController::setExtraCharacterVelocity(Vector3 newValue) {
     currentExtraCharacterVelocity = newValue;
+}
+
+void playerController::setUpdatePlayerCameraPositionOnFixedUpdateActiveState(bool state) {
+    if (playerCamera* camera = playerCameraManager.get())
+        camera->setUpdatePlayerCameraPositionOnFixedUpdateActiveState(state);
 }
