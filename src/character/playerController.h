@@ -30,6 +30,8 @@ class playerController : public engine::Behaviour {
     // Read by the roster, lookups and shortcuts.
     bool usedByAI = false;
     Ref<SceneObject> playerCameraGameObject;
+    // The object that holds the character's managers (its removal takes them along).
+    Ref<SceneObject> playerManagersParentGameObject;
     bool isDead = false;
     bool driving = false;
     bool playerMenuActive = false;

@@ -126,7 +126,7 @@ void dissolveObject::destroyObject() {
             break;
         case typeObjectFound::npc:
             if (auto* controller = target->getComponent<playerController>()) {
-                destroyCharacter(*controller);
+                controller->destroyCharacterAtOnce();
             } else {
                 engine::Object::destroy(target);
             }
@@ -135,16 +135,6 @@ void dissolveObject::destroyObject() {
             engine::Object::destroy(target);
             break;
     }
-}
-
-void dissolveObject::destroyCharacter(playerController& controller) {
-    // What the controller's own removal does: the character's managers parent, its camera
-    // object and the character itself go at once.
-    if (Transform* managersParent = controller.transform().parent())
-        engine::Object::destroy(&managersParent->sceneObject());
-    if (SceneObject* camera = controller.playerCameraGameObject.get())
-        engine::Object::destroy(camera);
-    engine::Object::destroy(&controller.sceneObject());
 }
 
 void dissolveObject::cancelDissolve() {

@@ -69,5 +69,4 @@ class dissolveObject : public engine::Behaviour {
   private:
     engine::Task dissolveTask();
     void restoreOriginalShaders();
-    void destroyCharacter(playerController& controller);
 };
