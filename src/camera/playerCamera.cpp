@@ -29,11 +29,15 @@ void playerCamera::setPreviousCharacterControl(SceneObject* previousCharacter,
     previousCharacterFirstPerson = firstPerson;
 }
 
-void playerCamera::awake() { originalUseSmoothCameraFollow = useSmoothCameraFollow; }
+void playerCamera::awake() {
+    originalUseSmoothCameraFollow = useSmoothCameraFollow;
+}
 
 // The rotation reset on leaving a moving body belongs to the camera states, which are not built
 // yet; the state itself is kept.
-void playerCamera::setMovingInsideVehicleState(bool state) { movingInsideVehicle = state; }
+void playerCamera::setMovingInsideVehicleState(bool state) {
+    movingInsideVehicle = state;
+}
 
 void playerCamera::setOriginalUseSmoothCameraFollowState() {
     useSmoothCameraFollow = originalUseSmoothCameraFollow;

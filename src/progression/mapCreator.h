@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "src/prelude.h"
@@ -17,6 +18,14 @@ class mapCreator : public engine::Behaviour {
 
     // The registered manager of the running scene, or null.
     static mapCreator* Instance();
+
+    // One registered player and its map system.
+    struct playerInfo {
+        std::string Name;
+        Ref<SceneObject> playerGameObject;
+        Ref<mapSystem> mainMapSystem;
+    };
+    std::vector<playerInfo> playerInfoList;
     // Registers this manager; also the answer to the engine message "getComponentInstance".
     void getComponentInstance();
 

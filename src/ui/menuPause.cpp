@@ -1,6 +1,8 @@
 #include "src/ui/menuPause.h"
 
 #include "engine/core/sceneObject.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvasScaler.h"
 #include "src/core/managers/gameManager.h"
 
 namespace {
@@ -42,4 +44,34 @@ bool menuPause::isCursorVisible() {
 
 bool menuPause::isCursorLocked() {
     return cursorLocked;
+}
+
+void menuPause::addNewCanvasToList(Canvas* newCanvas) {
+    if (!newCanvas || getCanvasInfoListByCanvasObject(newCanvas)) return;
+    canvasInfo info;
+    info.Name = newCanvas->sceneObject().name();
+    info.mainCanvas = newCanvas;
+    info.mainCanvasScaler = newCanvas->sceneObject().getComponent<CanvasScaler>();
+    canvasInfoList.push_back(std::move(info));
+}
+
+menuPause::canvasInfo* menuPause::getCanvasInfoListByCanvasObject(Canvas* canvasToSearch) {
+    for (canvasInfo& info : canvasInfoList)
+        if (info.mainCanvas.get() == canvasToSearch) return &info;
+    return nullptr;
+}
+
+// Handing the canvas size to the camera belongs to the menus subsystem; neutral until then.
+void menuPause::setCanvasInfo(bool creatingCharactersOnEditor) {}
+
+void menuPause::enableOrDisableDynamicElementsOnScreen(bool state) {
+    dynamicElementsOnScreenActive = state;
+}
+
+void menuPause::enableOrDisablePlayerHUD(bool state) {
+    playerHUDActive = state;
+}
+
+void menuPause::enableOrDisableDynamicElementsOnScreenFromEditor(bool state) {
+    enableOrDisableDynamicElementsOnScreen(state);
 }

@@ -52,6 +52,10 @@ class menuPause : public engine::Behaviour {
     static bool isCursorVisible();
     static bool isCursorLocked();
 
+    // Run-time state of the HUD and of the on-screen dynamic elements.
+    bool playerHUDActive = true;
+    bool dynamicElementsOnScreenActive = true;
+
   private:
     bool pauseCalledFromGameManager = false;
 };

@@ -46,8 +46,13 @@ const engine::MessageTable* playerCharactersManager::messageTable() const {
 void playerCharactersManager::awake() {
     // A duplicate still builds and publishes its own list before its object goes.
     getComponentInstance();
+    if (configureLocalMultiplayerCharactersOnAwake) {
+        cameraStateNameToUse = cameraStateNameOnAwake;
+        currentNumberOfPlayers = numberOfPlayersOnAwake;
+    }
     checkPlayerElementsOnScene();
     if (searchPlayersAtStart) updatePlayersInfoOnTheLevel();
+    if (configureLocalMultiplayerCharactersOnAwake) configureLocalMultiplayerOnAwake();
     if (!playerList.empty()) currentPlayeraInfoActive = &playerList[0];
     publishPlayerList();
 }
@@ -55,6 +60,8 @@ void playerCharactersManager::awake() {
 void playerCharactersManager::start() {
     if (setCurrentCharacterToControlAndAIAtStart)
         characterToControlAtStartTask = startTask(setCharacterToControlAtStart());
+    if (spawnOnlinePlayersOnStart)
+        spawnOnlinePlayersTask = startTask(spawnOnlinePlayersAfterStart());
 }
 
 engine::Task playerCharactersManager::setCharacterToControlAtStart() {
@@ -439,10 +446,4 @@ void playerCharactersManager::checkPanelsActiveOnGamepadOrKeyboard(bool checkKey
             input->checkPanelsActiveOnGamepadOrKeyboard(checkKeyboard);
         return;
     }
-}
-
-void playerCharactersManager::updateCanvasValuesByPlayer(SceneObject* playerControllerGameObject,
-                                                         SceneObject* pauseManagerObject,
-                                                         SceneObject* newCanvasPanel) {
-    // The split-screen canvas set-up comes with local multiplayer.
 }

@@ -18,6 +18,7 @@ class playerComponentsManager;
 class friendListManager;
 class switchCompanionSystem;
 class saveGameSystem;
+class dynamicSplitScreenSystem;
 namespace engine {
 class Task;
 }
@@ -63,9 +64,39 @@ class playerCharactersManager : public engine::Behaviour {
     int currentCharacterToControlIndex = 0;
     float lastTimeCharacterChange = 0;
 
-    // Local multiplayer settings (their set-up is built with local multiplayer).
+    // Local multiplayer: one screen divided among several local players.
+    struct cameraInfo {
+        // The viewport of that player's cameras, as fractions of the screen.
+        float newX = 0;
+        float newY = 0;
+        float newW = 1;
+        float newH = 1;
+    };
+    struct cameraStates {
+        std::string Name;
+        int numberfOfPlayers = 0;
+        // One per player, in roster order.
+        std::vector<cameraInfo> cameraInfoList;
+    };
+
+    std::vector<Ref<SceneObject>> extraCharacterList;
+    std::string cameraStateNameToUse = "1 Player";
+    std::vector<cameraStates> cameraStatesList;
+    std::vector<std::string> cameraStatesListString;
+    int currentCameraStateIndex = 0;
+    Vector2 regularReferenceResolution{1280, 720};
+    Vector2 splitReferenceResolution{2560, 1440};
     bool configureLocalMultiplayerCharactersOnAwake = false;
+    int numberOfPlayersOnAwake = 0;
+    std::string cameraStateNameOnAwake;
+    Ref<dynamicSplitScreenSystem> mainDynamicSplitScreenSystem;
+    Ref<SceneObject> extraPlayerPrefab;
+    Ref<Transform> initialMultiplayerSpawnPosition;
+    Ref<SceneObject> onlinePlayerPrefab;
+    bool useTransformPositionListToSpawnOnlinePlayer = false;
+    std::vector<Ref<Transform>> transformPositionListToSpawnOnlinePlayer;
     bool spawnOnlinePlayersOnStart = false;
+    int numberOfOnlinePlayersToSpawnOnStart = 0;
 
     // The roster that published last, and its count then (read by the static panel check).
     static std::vector<playerInfo> playerListValue;
@@ -117,9 +148,32 @@ class playerCharactersManager : public engine::Behaviour {
     void checkIfPlayerIsLookingAtDeadTarget(Transform* deadTarget, Transform* placeToShoot);
     static void checkPanelsActiveOnGamepadOrKeyboard(bool checkKeyboard, int playerID);
 
-    // Local multiplayer: canvases of one player (built with local multiplayer).
+    // ---- local multiplayer set-up and split screen ----
+    // Copies or destroys extra characters until there are `currentNumberOfPlayers`, then
+    // rebuilds the roster.
+    void setNumberOfPlayers(bool creatingCharactersOnEditor);
+    void addExtraPlayerOnSceneForMultiplayer(int numberOfExtraPlayers);
+    // Viewports, canvases and audio listeners of every entry.
+    void setCameraConfiguration(bool creatingCharactersOnEditor);
+    void updateHUD(bool creatingCharactersOnEditor);
+    // Local player numbers: keyboard-only players do not use up a gamepad number.
+    void setPlayerID(bool creatingCharactersOnEditor);
+    void assignMapSystem(bool creatingCharactersOnEditor);
+    // Makes a canvas created later for one player follow the split screen.
     void updateCanvasValuesByPlayer(SceneObject* playerControllerGameObject,
                                     SceneObject* pauseManagerObject, SceneObject* newCanvasPanel);
+    void enableOrDisableSingleCameraState(bool state, bool creatingCharactersOnEditor);
+    void enableOrDisableDynamicSplitCameraState(bool state, bool creatingCharactersOnEditor);
+    cameraStates* getCameraStateByName(const std::string& cameraStateName);
+    // A character spawned while the game runs joins the roster.
+    void addNewPlayerSpawned(SceneObject* newPlayer);
+    void spawnPlayerOnSceneForMultiplayer();
+    void addSpawnedPlayerOnSceneForMultiplayer(SceneObject* newCharacter);
+    void setNewPositionToPlayersOnScene(const std::vector<Ref<Transform>>& positionList);
+    // Edit-time tooling.
+    void setExtraCharacterList();
+    void getCameraStateListString();
+    void toogleUseOnlyKeyboardGamepad(const std::string& playerName);
 
     void awake() override;
     void start() override;
@@ -127,9 +181,12 @@ class playerCharactersManager : public engine::Behaviour {
 
   private:
     engine::Task setCharacterToControlAtStart();
+    engine::Task spawnOnlinePlayersAfterStart();
+    void configureLocalMultiplayerOnAwake();
     void publishPlayerList();
 
     static engine::Ref<playerCharactersManager> _playerCharactersManagerInstance;
     bool instanceInitialized = false;
     engine::TaskHandle characterToControlAtStartTask;
+    engine::TaskHandle spawnOnlinePlayersTask;
 };

@@ -6,10 +6,20 @@
 #include "engine/core/behaviour.h"
 #include "src/prelude.h"
 
+class playerController;
+class playerCharactersManager;
+
 class switchCompanionSystem : public engine::Behaviour {
   public:
-    Event<> eventToSetCharacterAsPlayer;
+    bool switchCompanionEnabled = true;
     Event<> eventToSetCharacterAsAI;
+    Event<> eventToSetCharacterAsPlayer;
+    Ref<playerController> playerControllerManager;
+    Ref<playerCharactersManager> mainPlayerCharactersManager;
 
+    // Switches to the next character unless the player is in its menu, paused, unable to
+    // move, or using a device other than a driven vehicle.
     void inputSwitchToNextCharacter();
+    void activateEventToSetCharacterAsPlayer() { eventToSetCharacterAsPlayer.invoke(); }
+    void activateEventToSetCharacterAsAI() { eventToSetCharacterAsAI.invoke(); }
 };

@@ -1,0 +1,16 @@
+#include "src/core/managers/switchCompanionSystem.h"
+
+#include "src/character/playerController.h"
+#include "src/core/managers/playerCharactersManager.h"
+
+void switchCompanionSystem::inputSwitchToNextCharacter() {
+    if (!switchCompanionEnabled) return;
+    playerCharactersManager* roster = mainPlayerCharactersManager.get();
+    playerController* controller = playerControllerManager.get();
+    if (!roster || !controller) return;
+    if (controller->playerMenuActive) return;
+    // Driving counts as using a device, and is allowed.
+    if (controller->usingDevice && !controller->driving) return;
+    if (controller->gamePaused || !controller->canPlayerMove()) return;
+    roster->inputSetNextCharacterToControl();
+}
