@@ -115,11 +115,11 @@ void WheelCollider::simulate(float dt) {
         angularVelocity_ -= fx * r / inertia * dt;
         if ((angularVelocity_ - rolling) * before < 0) angularVelocity_ = rolling;
 
-        const Vector3 impulse = (up * load + forward * fx + side * fy) * dt;
-        btRigidBody& b = *body.body;
-        b.applyImpulse(detail::toBt(impulse),
-                       detail::toBt(ground.point) - b.getCenterOfMassPosition());
-        b.activate(true);
+        // Queued: every wheel of the body reads the same body state before any pushes it, so
+        // the order of the wheels cannot turn the car.
+        pendingImpulse_ = (up * load + forward * fx + side * fy) * dt;
+        pendingPoint_ = ground.point;
+        hasPending_ = true;
 
         hit_.point = ground.point;
         hit_.normal = n;

@@ -77,7 +77,10 @@ TEST_F(WheelsTest, ACarDrivesForwardAndStopsUnderBrake) {
     EXPECT_GT(speed, 3.0f);
     EXPECT_GT(car.transform().position().z, 5.0f);
     EXPECT_GT(wheels[2]->rpm(), 0.0f);
-    EXPECT_LT(std::abs(rb.velocity().x), 0.1f * speed);  // keeps roughly straight
+    // Straight ahead: the wheels all push from the same body state, so their order cannot yaw it.
+    EXPECT_LT(std::abs(rb.velocity().x), 0.01f * speed);
+    const Vector3 heading = car.transform().forward();
+    EXPECT_LT(std::abs(std::atan2(heading.x, heading.z) * Mathf::rad2Deg), 0.1f);
     for (WheelCollider* w : wheels) w->motorTorque = 0, w->brakeTorque = 3000;
     physicsSteps(300);
     EXPECT_LT(rb.velocity().magnitude(), 0.1f);
