@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libbullet-dev librecast-dev libstb-dev libsndfile1-dev
-  mono-mcs mono-runtime clang libclang-rt-14-dev
+  mono-mcs mono-runtime clang libclang-rt-14-dev libsdl2-dev
 )
 
 missing=()
