@@ -131,16 +131,13 @@ void playerCharactersManager::setCameraConfiguration(bool creatingCharactersOnEd
                         setCanvasMode(*canvas, canvasCamera, split, regularReferenceResolution,
                                       splitReferenceResolution);
             }
-        } else if (!stateUsable && i == 0) {
+        } else if (!stateUsable) {
             engine::Debug::logWarning("WARNING: Camera state called " + cameraStateNameToUse +
                                       " is not assigned");
         }
         // Only the first player listens.
         if (i > 0 && camera) camera->enableOrDisableCameraAudioListener(false);
     }
-    if (playerList.empty() && !stateUsable)
-        engine::Debug::logWarning("WARNING: Camera state called " + cameraStateNameToUse +
-                                  " is not assigned");
     engine::Debug::log("Player cameras configured");
 }
 

@@ -10,10 +10,12 @@
 #include "src/ai/AINavMesh.h"
 #include "src/ai/characterFactionManager.h"
 #include "src/ai/findObjectivesSystem.h"
+#include "src/camera/playerCamera.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/combat/health.h"
 #include "src/core/events/remoteEventSystem.h"
+#include "src/core/managers/playerCharactersManager.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "tests/support/sceneFixture.h"
 
@@ -47,6 +49,11 @@ struct recordingObjectives : findObjectivesSystem {
     }
     void setOriginalUseRandomWalkEnabledState() override {
         calls->push_back(sceneObject().name() + " own wander");
+    }
+    void enableOrDisable2_5ModeOnAIWithPivotPositionValues(bool state, Vector3 pivot,
+                                                           bool moveInX) override {
+        calls->push_back(std::string("2.5D ") + (state ? "on" : "off") + " pivot " +
+                         std::to_string(pivot.x) + (moveInX ? " along x" : " along z"));
     }
 };
 
@@ -289,6 +296,23 @@ TEST_F(AIShortcuts, LostTargetsReachEveryComputerRunCharacterWithARegistry) {
     calls.clear();
     QRN_Utils::removeEnemiesFromNewFriendFaction(&guard.object->transform());
     EXPECT_EQ(calls, (Calls{"clear enemies", "leave targets of own faction", "reset targets"}));
+}
+
+TEST_F(AIShortcuts, AIFollowsTheMainPlayersTwoAndAHalfDimensionalView) {
+    aiCharacter hero = character("Hero", false);
+    auto& camera = hero.object->addComponent<playerCamera>();
+    hero.registry->mainPlayerCamera = &camera;
+    objectWith<playerCharactersManager>("Player Characters Manager");
+    aiCharacter guard = character("Guard", true);
+
+    QRN_Utils::checkAndSet2_5dModeOnAiIfCurrentViewInSceneActive(guard.objectives);
+    EXPECT_TRUE(calls.empty());
+
+    camera.using2_5ViewActive = true;
+    camera.originalLockedCameraPivotPosition = Vector3(4, 0, 0);
+    camera.moveInXAxisOn2_5d = true;
+    QRN_Utils::checkAndSet2_5dModeOnAiIfCurrentViewInSceneActive(guard.objectives);
+    EXPECT_EQ(calls, (Calls{"2.5D on pivot 4.000000 along x"}));
 }
 
 }  // namespace

@@ -112,6 +112,24 @@ TEST_F(LocalMultiplayer, AMissingOrShortCameraStateWarnsAndStillSilencesLaterPla
     }
 }
 
+TEST_F(LocalMultiplayer, EntriesBeyondTheStatesViewportsKeepTheirOwn) {
+    screenPlayer first = player("One");
+    screenPlayer second = player("Two");
+    screenPlayer third = player("Three");
+    auto& manager = roster();
+    manager.cameraStatesList = {halves()};
+    manager.cameraStateNameToUse = "2 Players";
+    manager.currentNumberOfPlayers = 2;
+
+    // Three characters on a two-player state: the third is left as it was, but not heard.
+    manager.setCameraConfiguration(false);
+    EXPECT_EQ(second.camera->rect, engine::Rect(0, 0, 1, 0.5f));
+    EXPECT_EQ(third.camera->rect, engine::Rect(0, 0, 1, 1));
+    EXPECT_EQ(third.canvas->renderMode, engine::RenderMode::ScreenSpaceOverlay);
+    EXPECT_FALSE(third.listener->enabled());
+    EXPECT_FALSE(log.contains("WARNING: Camera state called"));
+}
+
 TEST_F(LocalMultiplayer, PlayerNumbersSkipKeyboardOnlyPlayers) {
     struct idCase {
         std::vector<bool> keyboardOnly;
