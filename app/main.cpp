@@ -17,8 +17,10 @@ int main(int argc, char** argv) {
     int frames = 300;
     float dt = 1.0f / 60.0f;
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(0, std::atoi(argv[++i]));
-        else if (std::strcmp(argv[i], "--dt") == 0) dt = static_cast<float>(std::atof(argv[++i]));
+        if (std::strcmp(argv[i], "--frames") == 0)
+            frames = std::max(0, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--dt") == 0)
+            dt = static_cast<float>(std::atof(argv[++i]));
     }
 
     engine::Engine engine;
@@ -33,8 +35,8 @@ int main(int argc, char** argv) {
     }
 
     std::printf("ran %d frames, %.2f s of game time\n", frames, engine::Time::time());
-    if (auto* walker = engine::SceneObject::findWithTag("Player"))
-        std::printf("walker at %s\n", walker->transform().position().toString().c_str());
+    if (auto* player = engine::SceneObject::findWithTag("Player"))
+        std::printf("player at %s\n", player->transform().position().toString().c_str());
     if (auto* beacon = engine::SceneObject::find("Beacon"))
         std::printf("beacon facing %s\n", beacon->transform().forward().toString().c_str());
     return 0;

@@ -1,5 +1,8 @@
 #include "content/scenes/demoLevel.h"
 
+#include "content/scenes/demoPilot.h"
+#include "content/scenes/playerTemplate.h"
+
 #include <cstdio>
 
 #include "engine/core/behaviour.h"
@@ -12,6 +15,8 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphereCollider.h"
+#include "src/character/playerController.h"
+#include "src/input/playerInputManager.h"
 
 namespace content {
 namespace {
@@ -29,36 +34,18 @@ std::string format(const char* fmt, double a) {
 
 // Turns its object about the world up axis at a fixed rate.
 class Spinner : public engine::Behaviour {
-public:
+  public:
     float degreesPerSecond = 90.0f;
     void update() override {
-        transform().rotate(Vector3::up(), degreesPerSecond * Time::deltaTime(), engine::Space::World);
-    }
-};
-
-// Walks its object toward a target point each physics step and reports its arrival once.
-class Walker : public engine::Behaviour {
-public:
-    std::vector<std::string>* journal = nullptr;
-    Vector3 target{0, 1, 10};
-    float speed = 2.0f;
-    bool arrived = false;
-    void fixedUpdate() override {
-        if (arrived) return;
-        const Vector3 p = Vector3::moveTowards(transform().position(), target,
-                                               speed * Time::deltaTime());
-        transform().setPosition(p);
-        if (p == target) {
-            arrived = true;
-            journal->push_back(format("%.2f s: walker reached its goal", Time::time()));
-        }
+        transform().rotate(Vector3::up(), degreesPerSecond * Time::deltaTime(),
+                           engine::Space::World);
     }
 };
 
 // Spawns a copy of a template every `interval` seconds, up to `count`, and removes each copy
 // after `lifetime` seconds.
 class Spawner : public engine::Behaviour {
-public:
+  public:
     std::vector<std::string>* journal = nullptr;
     engine::Ref<SceneObject> prefab;
     float interval = 1.0f;
@@ -70,8 +57,8 @@ public:
         if (spawned >= count || Time::time() < next || !prefab) return;
         next += interval;
         ++spawned;
-        SceneObject& copy = engine::instantiate(*prefab, transform().position(),
-                                                Quaternion::identity());
+        SceneObject& copy =
+            engine::instantiate(*prefab, transform().position(), Quaternion::identity());
         copy.setName("Crate " + std::to_string(spawned));
         journal->push_back(format("%.2f s: ", Time::time()) + copy.name() + " spawned");
         destroy(&copy, lifetime);
@@ -80,7 +67,7 @@ public:
 
 // Reports its own removal.
 class Crate : public engine::Behaviour {
-public:
+  public:
     std::vector<std::string>* journal = nullptr;
     void onDestroy() override {
         journal->push_back(format("%.2f s: ", Time::time()) + name() + " removed");
@@ -89,7 +76,7 @@ public:
 
 // Reports the first time its body lands on something.
 class Ball : public engine::Behaviour {
-public:
+  public:
     std::vector<std::string>* journal = nullptr;
     bool landed = false;
     void onCollisionEnter(const engine::Collision& collision) override {
@@ -102,12 +89,31 @@ public:
 
 // A trigger volume that reports what passes through it.
 class Gate : public engine::Behaviour {
-public:
+  public:
     std::vector<std::string>* journal = nullptr;
     void onTriggerEnter(engine::Collider& other) override {
         journal->push_back(format("%.2f s: ", Time::time()) + other.name() + " entered the gate");
     }
 };
+
+// A static box of `size` centred at `centre`, turned by `tiltDegrees` about the x axis.
+SceneObject& box(const char* name, Vector3 centre, Vector3 size, float tiltDegrees = 0) {
+    SceneObject& b = SceneObject::create(name);
+    b.transform().setPosition(centre);
+    if (tiltDegrees != 0) b.transform().setRotation(Quaternion::euler(tiltDegrees, 0, 0));
+    b.addComponent<engine::BoxCollider>(size);
+    return b;
+}
+
+// The test course beside the start: a slope, a flight of stairs and a raised ledge to fall from.
+void buildCourse() {
+    box("Slope", Vector3(-6, 0.5f, 8), Vector3(3, 0.2f, 6), -15);
+    for (int i = 0; i < 4; ++i) {
+        const float top = 0.2f * (i + 1);
+        box("Stair", Vector3(-10, top * 0.5f, 6 + 0.4f * i), Vector3(2, top, 0.4f));
+    }
+    box("Ledge", Vector3(8, kLedgeHeight * 0.5f, 14), Vector3(6, kLedgeHeight, 6));
+}
 
 void buildDemoLevel(std::vector<std::string>& journal) {
     SceneObject& ground = SceneObject::create("Ground");
@@ -128,12 +134,17 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     SceneObject& beacon = SceneObject::create("Beacon");
     beacon.addComponent<Spinner>();
 
-    SceneObject& walker = SceneObject::create("Walker");
-    walker.setTag("Player");
-    walker.transform().setPosition(Vector3(0, 1, 0));
-    walker.addComponent<engine::SphereCollider>();
-    walker.addComponent<engine::Rigidbody>().setIsKinematic(true);
-    walker.addComponent<Walker>().journal = &journal;
+    buildCourse();
+
+    // The player, copied from its template, and the scripted pilot that drives it.
+    SceneObject& player =
+        engine::instantiate(createPlayerTemplate(), Vector3(0, 0.02f, 0), Quaternion::identity());
+    player.setName("Player");
+    auto& pilot = player.addComponent<DemoPilot>();
+    pilot.journal = &journal;
+    pilot.motor = player.getComponent<playerController>();
+    pilot.router = player.getComponent<playerInputManager>();
+    pilot.script = DemoPilot::demoScript();
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
     crate.addComponent<Crate>().journal = &journal;
@@ -144,7 +155,8 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     s.journal = &journal;
     s.prefab = crate;
 
-    journal.push_back("DemoLevel built: ground, ball, gate, beacon, walker, crate spawner");
+    journal.push_back(
+        "DemoLevel built: ground, slope, stairs, ledge, ball, gate, beacon, player, crate spawner");
 }
 
 }  // namespace
