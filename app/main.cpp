@@ -23,8 +23,9 @@ int main(int argc, char** argv) {
             dt = static_cast<float>(std::atof(argv[++i]));
     }
 
-    engine::Engine engine;
+    // Declared before the engine: components removed at shutdown may still write to it.
     std::vector<std::string> journal;
+    engine::Engine engine;
     content::registerDemoScenes(journal);
     engine::SceneManager::loadScene("DemoLevel");
 
