@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/scenes/demoLevel.h"
+#include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
@@ -22,6 +23,24 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--dt") == 0)
             dt = static_cast<float>(std::atof(argv[++i]));
     }
+
+    // The motor writes animator parameters that the authored locomotion controller does not
+    // declare; each such warning is counted and summed up at the end instead of printed.
+    int undeclaredParameterWarnings = 0;
+    engine::Debug::setSink([&undeclaredParameterWarnings](const engine::LogEntry& e) {
+        const bool undeclared = e.type == engine::LogType::Warning &&
+                                e.message.find("': parameter ") != std::string::npos &&
+                                (e.message.find("does not exist") != std::string::npos ||
+                                 e.message.find(" is a ") != std::string::npos);
+        if (undeclared)
+            ++undeclaredParameterWarnings;
+        else
+            std::fprintf(stderr, "%s%s\n",
+                         e.type == engine::LogType::Error     ? "error: "
+                         : e.type == engine::LogType::Warning ? "warning: "
+                                                              : "",
+                         e.message.c_str());
+    });
 
     // Declared before the engine: components removed at shutdown may still write to it.
     std::vector<std::string> journal;
@@ -40,5 +59,9 @@ int main(int argc, char** argv) {
         std::printf("player at %s\n", player->transform().position().toString().c_str());
     if (auto* beacon = engine::SceneObject::find("Beacon"))
         std::printf("beacon facing %s\n", beacon->transform().forward().toString().c_str());
+    if (undeclaredParameterWarnings > 0)
+        std::printf("(%d animator warnings about parameters the controller does not declare)\n",
+                    undeclaredParameterWarnings);
+    engine::Debug::setSink({});
     return 0;
 }

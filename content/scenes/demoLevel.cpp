@@ -3,6 +3,7 @@
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/playerTemplate.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/behaviour.h"
@@ -96,23 +97,46 @@ class Gate : public engine::Behaviour {
     }
 };
 
-// A static box of `size` centred at `centre`, turned by `tiltDegrees` about the x axis.
-SceneObject& box(const char* name, Vector3 centre, Vector3 size, float tiltDegrees = 0) {
+// A static box of `size` centred at `centre`, turned by `rotation`.
+SceneObject& box(const char* name, Vector3 centre, Vector3 size,
+                 Quaternion rotation = Quaternion::identity()) {
     SceneObject& b = SceneObject::create(name);
     b.transform().setPosition(centre);
-    if (tiltDegrees != 0) b.transform().setRotation(Quaternion::euler(tiltDegrees, 0, 0));
+    b.transform().setRotation(rotation);
     b.addComponent<engine::BoxCollider>(size);
     return b;
 }
 
-// The test course beside the start: a slope, a flight of stairs and a raised ledge to fall from.
+// The course ahead of the start, 11 m wide (x from -2 to 9), climbing along +z: four stairs and a
+// landing at 0.6 m, a slope up to the ledge's height, and the raised ledge, whose +x side is a
+// drop to the ground.
 void buildCourse() {
-    box("Slope", Vector3(-6, 0.5f, 8), Vector3(3, 0.2f, 6), -15);
-    for (int i = 0; i < 4; ++i) {
-        const float top = 0.2f * (i + 1);
-        box("Stair", Vector3(-10, top * 0.5f, 6 + 0.4f * i), Vector3(2, top, 0.4f));
+    constexpr float centreX = 3.5f, width = 11;
+    constexpr float stairRise = 0.22f, stairDepth = 0.4f, stairsStart = 1.2f;
+    constexpr int stairCount = 4;
+    constexpr float landingTop = stairRise * stairCount;
+    constexpr float landingStart = stairsStart + stairDepth * stairCount, landingEnd = 3.6f;
+    constexpr float slopeEnd = 7.6f, ledgeEnd = 16.0f;
+
+    // Each stair is a block from its front edge back to the landing, so there is no gap below.
+    for (int i = 0; i < stairCount; ++i) {
+        const float top = stairRise * (i + 1), front = stairsStart + stairDepth * i;
+        box("Stair", Vector3(centreX, top * 0.5f, (front + landingStart) * 0.5f),
+            Vector3(width, top, landingStart - front));
     }
-    box("Ledge", Vector3(8, kLedgeHeight * 0.5f, 14), Vector3(6, kLedgeHeight, 6));
+    box("Landing", Vector3(centreX, landingTop * 0.5f, (landingStart + landingEnd) * 0.5f),
+        Vector3(width, landingTop, landingEnd - landingStart));
+
+    // A 0.2 m thick plank tilted so that its top runs from the landing's edge to the ledge's.
+    const Vector3 from(centreX, landingTop, landingEnd), to(centreX, kLedgeHeight, slopeEnd);
+    const Vector3 along = to - from;
+    const float angle = std::atan2(along.y, along.z) * 180.0f / 3.14159265f;
+    const Quaternion tilt = Quaternion::euler(-angle, 0, 0);
+    box("Slope", (from + to) * 0.5f - tilt * Vector3::up() * 0.1f,
+        Vector3(width, 0.2f, along.magnitude()), tilt);
+
+    box("Ledge", Vector3(centreX, kLedgeHeight * 0.5f, (slopeEnd + ledgeEnd) * 0.5f),
+        Vector3(width, kLedgeHeight, ledgeEnd - slopeEnd));
 }
 
 void buildDemoLevel(std::vector<std::string>& journal) {
@@ -127,8 +151,8 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     ball.addComponent<Ball>().journal = &journal;
 
     SceneObject& gate = SceneObject::create("Gate");
-    gate.transform().setPosition(Vector3(0, 1, 6));
-    gate.addComponent<engine::BoxCollider>(Vector3(4, 2, 1)).setIsTrigger(true);
+    gate.transform().setPosition(Vector3(0, 1, 0.9f));
+    gate.addComponent<engine::BoxCollider>(Vector3(4, 2, 0.4f)).setIsTrigger(true);
     gate.addComponent<Gate>().journal = &journal;
 
     SceneObject& beacon = SceneObject::create("Beacon");

@@ -13,13 +13,13 @@ namespace content {
 
 std::vector<DemoPilot::Step> DemoPilot::demoScript() {
     return {
-        {0.0f, "stand", 0, 0, 0.5f, false},
-        {1.0f, "walk forward", 0, 1, 0.5f, false},
-        {4.0f, "run forward", 0, 1, 1.0f, false},
-        {7.0f, "turn right and walk", 1, 0, 0.5f, false},
-        {8.5f, "jump", 1, 0, 0.5f, true},
-        {10.0f, "walk toward the ledge", 1, 0, 0.5f, false},
-        {14.0f, "stop", 0, 0, 0.5f, false},
+        {0.0f, "stand", 0, 0, false, false},
+        {1.0f, "walk forward, up the stairs and the slope", 0, 1, false, false},
+        {5.0f, "run forward along the ledge", 0, 1, true, false},
+        {7.0f, "turn right and walk", 1, 0, false, false},
+        {8.5f, "jump", 1, 0, false, true},
+        {9.5f, "walk off the ledge", 1, 0, false, false},
+        {15.0f, "stop", 0, 0, false, false},
     };
 }
 
@@ -38,7 +38,7 @@ void DemoPilot::update() {
         const Step& s = script[next++];
         r->manualMovementHorizontalInput = s.horizontal;
         r->manualMovementVerticalInput = s.vertical;
-        m->walkSpeed = s.walkSpeed;
+        m->setRunnningState(s.run);
         if (s.jump) m->inputJump();
         if (journal) {
             char line[96];

@@ -17,13 +17,14 @@ namespace content {
 class DemoPilot : public engine::Behaviour {
   public:
     // One step of the script: from `start` seconds on, the router's axes are (horizontal,
-    // vertical) and the motor's walk speed (the axis scale: 0.5 walks, 1 runs) is `walkSpeed`.
+    // vertical); `run` sets the motor's run state (the locomotion blend moves up toward the run
+    // clip); `jump` sends one jump request when the step begins.
     struct Step {
         float start;
         const char* what;
         float horizontal;
         float vertical;
-        float walkSpeed;
+        bool run;
         bool jump;
     };
 

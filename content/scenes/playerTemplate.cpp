@@ -1,8 +1,12 @@
 #include "content/scenes/playerTemplate.h"
 
+#include <optional>
+
 #include "engine/animation/animationLibrary.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/stringHash.h"
+#include "engine/core/engine.h"
+#include "engine/core/engineSystem.h"
 #include "engine/physics/capsuleCollider.h"
 #include "engine/physics/rigidbody.h"
 #include "src/character/playerComponentsManager.h"
@@ -16,12 +20,19 @@
 namespace content {
 namespace {
 
-// The clips and controllers of content/animation, loaded on first use. Animators keep a pointer
-// to their controller, so the library is never unloaded.
+// Holds the clips and controllers of content/animation for the current engine. A library
+// loaded under one engine does not play under the next, so each engine loads its own, once,
+// and keeps it as long as it runs (animators keep a pointer to their controller).
+class PlayerAnimationStore : public engine::EngineSystem {
+  public:
+    std::optional<engine::AnimationLibrary> library;
+};
+
 const engine::AnimationLibrary& animationLibrary() {
-    static const engine::AnimationLibrary library =
-        engine::AnimationLibrary::loadFolder(GAME_CONTENT_DIR "/animation");
-    return library;
+    auto& store = engine::Engine::current()->system<PlayerAnimationStore>();
+    if (!store.library)
+        store.library = engine::AnimationLibrary::loadFolder(GAME_CONTENT_DIR "/animation");
+    return *store.library;
 }
 
 }  // namespace
@@ -39,8 +50,9 @@ engine::SceneObject& createPlayerTemplate() {
 
     auto& router = player.addComponent<playerInputManager>();
     auto& motor = player.addComponent<playerController>();
-    // The ground ray starts one metre above the feet and reaches 0.1 m below them.
-    motor.rayDistance = 1.1f;
+    // The ground ray starts one metre above the feet and reaches 0.3 m below them, so that the
+    // body stays grounded while its centre is still over the lower of two 0.22 m stairs.
+    motor.rayDistance = 1.3f;
     motor.layer = ~0;
     motor.usingAnimator = true;
     motor.enabledRegularJump = true;

@@ -7,8 +7,8 @@
 namespace content {
 
 // Builds the template "Player" (tagged "Player"). Copy it with engine::instantiate; every part
-// of the copy points at the copy's own parts. The animation library is loaded once and lives
-// until the program ends.
+// of the copy points at the copy's own parts. The animation library is loaded once per engine
+// and lives as long as that engine.
 engine::SceneObject& createPlayerTemplate();
 
 // The names of the base layer's states in the locomotion controller, to turn a state's short

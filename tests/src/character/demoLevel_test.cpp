@@ -1,0 +1,88 @@
+// The demo level run for fixed frames: the player built from its template, driven by the
+// scripted pilot, walks forward, jumps and lands, and walks off the raised ledge.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/scenes/demoLevel.h"
+#include "engine/core/sceneManager.h"
+#include "engine/core/time.h"
+#include "src/character/playerController.h"
+#include "src/input/playerInputManager.h"
+#include "tests/support/sceneFixture.h"
+
+namespace {
+
+class DemoLevel : public testing_support::SceneFixture {
+  protected:
+    // Static: objects removed when the fixture's engine shuts down still write to it, after the
+    // fixture's own members are gone.
+    static inline std::vector<std::string> lines;
+    engine::SceneObject* player = nullptr;
+    playerController* motor = nullptr;
+
+    void SetUp() override {
+        lines.clear();
+        content::registerDemoScenes(lines);
+        engine::SceneManager::loadScene("DemoLevel");
+        step(1);
+        player = engine::SceneObject::findWithTag("Player");
+        ASSERT_NE(player, nullptr);
+        motor = player->getComponent<playerController>();
+        ASSERT_NE(motor, nullptr);
+    }
+
+    engine::Vector3 position() const { return player->transform().position(); }
+
+    // Steps until `seconds` of game time have passed.
+    void runUntil(float seconds) {
+        while (engine::Time::time() < seconds) step(1);
+    }
+};
+
+TEST_F(DemoLevel, ThePlayerIsACopyOfItsTemplateWithEveryPart) {
+    EXPECT_EQ(player->name(), "Player");
+    EXPECT_NE(player->getComponent<playerInputManager>(), nullptr);
+    EXPECT_EQ(motor->playerInput.get(), player->getComponent<playerInputManager>());
+    EXPECT_TRUE(motor->usingAnimator);
+}
+
+TEST_F(DemoLevel, WalkingForwardClimbsTheStairsAndTheSlopeOntoTheLedge) {
+    runUntil(1.0f);
+    const engine::Vector3 start = position();
+    EXPECT_TRUE(motor->playerOnGround);
+    runUntil(6.5f);
+    EXPECT_GT(position().z, start.z + 6);                     // moved forward...
+    EXPECT_NEAR(position().x, start.x, 0.05f);                // ...and only forward
+    EXPECT_NEAR(position().y, content::kLedgeHeight, 0.05f);  // up on the ledge
+    EXPECT_TRUE(motor->playerOnGround);
+}
+
+TEST_F(DemoLevel, TheJumpLeavesTheGroundAndLandsOnTheLedge) {
+    runUntil(8.4f);
+    ASSERT_TRUE(motor->playerOnGround);
+    const float ledgeTop = position().y;
+    bool leftGround = false, landedAgain = false;
+    float highest = ledgeTop;
+    while (engine::Time::time() < 10.0f) {
+        step(1);
+        highest = std::max(highest, position().y);
+        if (!motor->playerOnGround) leftGround = true;
+        if (leftGround && motor->playerOnGround) landedAgain = true;
+    }
+    EXPECT_TRUE(leftGround);
+    EXPECT_TRUE(landedAgain);
+    EXPECT_GT(highest, ledgeTop + 1);
+    EXPECT_NEAR(position().y, ledgeTop, 0.05f);  // still on the ledge after the landing
+}
+
+TEST_F(DemoLevel, WalkingOffTheLedgeEndsOnTheGroundBelowIt) {
+    runUntil(16.0f);
+    EXPECT_LT(position().y, content::kLedgeHeight - 1);
+    EXPECT_NEAR(position().y, 0, 0.05f);
+    EXPECT_GT(position().x, 9);  // past the ledge's side
+    EXPECT_TRUE(motor->playerOnGround);
+    EXPECT_FALSE(lines.empty());
+}
+
+}  // namespace
