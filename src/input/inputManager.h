@@ -153,6 +153,13 @@ class inputManager : public engine::Behaviour {
     std::vector<Ref<touchButtonListener>> touchButtonList;
     std::vector<touchButtonsInfo> touchButtonsInfoList;
     std::vector<touchButtonsStringInfo> touchButtonsStringInfoList;
+    // Edit-time pick list ("None" then each panel name) and the text listing of the table.
+    std::vector<std::string> touchButtonListString;
+    std::vector<std::string> currentInputActionList;
+    bool keyFilterActive = false;
+    engine::KeyCode actionKeyToFilter = engine::KeyCode::None;
+    bool joystickFilterActive = false;
+    joystickButtons joystickButtonToFilter = joystickButtons::None;
     std::vector<Ref<touchButtonListener>> buttonsToIgnoreSetVisibleStateList;
     bool touchButtonsCurrentlyVisible = true;
     Ref<engine::Scrollbar> scroller;
@@ -325,6 +332,29 @@ class inputManager : public engine::Behaviour {
     void loadButtonsInput();
     void saveButtonsInputFromInspector(const std::string& fileNameToUse);
     void loadButtonsInputFromInspector(const std::string& fileNameToUse);
+
+    // ---- edit-time table tools ----
+    // Designers maintain the table and its touch bindings with these in the editor; while the
+    // game runs they change nothing. The three lookups by name answer at any time.
+    void addNewAxesList();
+    void addNewAxe(int multiAxesIndex);
+    void removeAxesList(int multiAxesIndex);
+    void removeAxesElement(int multiAxesIndex, int axesIndex);
+    int getAxesListIndexByName(const std::string& name) const;
+    int getTouchPanelIndexByName(const std::string& name) const;
+    int getTouchButtonIndexByName(const std::string& panelName,
+                                  const std::string& buttonName) const;
+    void getTouchButtonListString();
+    void updateTouchButtonListString();
+    void updateTouchButtonList();
+    void removeTouchPanel(int panelIndex);
+    void removeTouchButton(int panelIndex, int buttonIndex);
+    void selectMainTouchButtonPanelOnEditor();
+    void showCurrentInputActionList(bool showOnlyKeys, bool showOnlyJoystick);
+    void showCurrentInputActionListByKeyFilter();
+    void showCurrentInputActionListByJoystickFilter();
+    void clearInputActionListText();
+    void updateComponent();
 
     static std::string joystickButtonName(joystickButtons button);
 
