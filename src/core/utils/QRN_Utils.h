@@ -289,6 +289,34 @@ class QRN_Utils {
     template <typename T>
     static std::vector<T*> FindObjectOfTypeAll();
 
+    // ---- edit-time hooks ----
+    // Scene-editor tooling calls these; while the game runs each does nothing and returns the
+    // neutral value (none, false).
+    static void updateComponent(Component* componentToUpdate);
+    static void updateComponent(engine::Object* componentToUpdate);
+    static void updateDirtyScene(const std::string& recordObjectName,
+                                 SceneObject* gameObjectToRecord);
+    static void setActiveGameObjectInEditor(SceneObject* objectToSelect);
+    static SceneObject* getActiveGameObjectInEditor();
+    static bool isCurrentSelectionActiveGameObject(SceneObject* objectToSelect);
+    static Camera* getCameraEditor();
+    static engine::Object* getLoadAssetAtPath(const std::string& objectPath);
+    static void alignViewToObject(Transform* transformToUse);
+    static void alignViewToPositionRotation(const Vector3& cameraTargetPosition,
+                                            const Quaternion& cameraTargetRotation);
+    static void refreshAssetDatabase();
+    static SceneObject* createPrefab(const std::string& prefabPath, const std::string& prefabName,
+                                     SceneObject* prefabToCreate);
+    static SceneObject* instantiatePrefabInScene(const std::string& prefabPath,
+                                                 const std::string& prefabName,
+                                                 LayerMask layerToPlaceObjects);
+    static void createInventoryWeapon(
+        const std::string& weaponName, const std::string& inventoryWeaponCategoryName,
+        SceneObject* weaponMesh, const std::string& weaponDescription, Texture* weaponIconTexture,
+        const std::string& relativePathWeaponsMesh, bool isMeleeWeapon, bool useDurabilityValue,
+        float durabilityAmountValue, float maxDurabilityAmountValue, float objectWeight,
+        bool canBeSold, float sellPrice, float vendorPrice);
+
   private:
     static std::vector<SceneObject*> activeSceneRoots();
 };
