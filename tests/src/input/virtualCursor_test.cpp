@@ -208,6 +208,43 @@ TEST_F(VirtualCursor, ShowWithinTheResetTimeKeepsThePosition) {
     EXPECT_EQ(log.messages(), expectedLog);
 }
 
+// A pointer that the system stops at a given x, as at the edge of a smaller desktop.
+struct EdgePointer : engine::FakeDesktopPointer {
+    int edgeX = 0;
+    bool setPosition(int newX, int newY) override {
+        return FakeDesktopPointer::setPosition(std::min(newX, edgeX), newY);
+    }
+};
+
+TEST(VirtualCursorEdge, EdgeIsLearnedOnlyPastTwoThirdsOfTheScreen) {
+    struct Case {
+        int edgeX;
+        bool measured;
+        float limit;
+    };
+    // The display is 1920 pixels wide: an edge must lie past 1280.
+    for (const Case& c : {Case{1500, true, 1500}, Case{1000, false, 1920}}) {
+        SCOPED_TRACE(c.edgeX);
+        engine::Engine engine;
+        auto edge = std::make_unique<EdgePointer>();
+        EdgePointer* pointer = edge.get();
+        pointer->edgeX = c.edgeX;
+        pointer->x = c.edgeX - 100;
+        pointer->y = 500;
+        engine::InputSystem::current()->setDesktopPointer(std::move(edge));
+        engine::InputSystem::current()->scripted().connectGamepad(0, "Pad");
+        auto& cursor = engine::SceneObject::create("Cursor").addComponent<mouseCursorController>();
+        engine.runFrames(1);
+        cursor.showOrHideMouseController(true, false);
+        engine::InputSystem::current()->scripted().setGamepadAxis(0, engine::GamepadAxis::RightX,
+                                                                  1);
+        engine.runFrames(240);
+        EXPECT_EQ(cursor.horizontalLimitConfigured, c.measured);
+        EXPECT_FLOAT_EQ(cursor.mouseLimits.x, c.limit);
+        EXPECT_EQ(pointer->x, c.edgeX);
+    }
+}
+
 TEST_F(VirtualCursor, SpeedChangeSavesTheOriginalOnce) {
     cursor->setOriginalMouseCursorControllerSpeedOnGameValue();
     EXPECT_FLOAT_EQ(cursor->cursorSpeedOnGame, 400);
