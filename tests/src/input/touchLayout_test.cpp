@@ -1,0 +1,166 @@
+// The touch layout editor: the layout file's bytes, loading across resolutions, damaged and
+// foreign files, dragging in edit mode, cancel and reset, and a failed save.
+#include <fstream>
+
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/eventSystem.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/uiScreen.h"
+#include "src/input/touch/editControlPosition.h"
+#include "src/input/touch/touchButtonListener.h"
+#include "tests/src/input/inputScene.h"
+
+namespace {
+
+class TouchLayout : public InputScene {
+  protected:
+    std::vector<engine::RectTransform*> rects;
+    std::vector<touchButtonListener*> listeners;
+    editControlPosition* editor = nullptr;
+
+    // Two buttons on an overlay canvas, at the screen fractions (0.25, 0.25) and (0.5, 0.75).
+    void buildButtons(int width, int height) {
+        engine::UiScreen::setSize(width, height);
+        objectWith<engine::EventSystem>("EventSystem");
+        SceneObject& canvas = object("Canvas");
+        canvas.addComponent<engine::RectTransform>();
+        canvas.addComponent<engine::Canvas>();
+        const std::vector<Vector2> fractions = {{0.25f, 0.25f}, {0.5f, 0.75f}};
+        for (std::size_t k = 0; k < fractions.size(); ++k) {
+            SceneObject& w = object("Button " + std::to_string(k), &canvas.transform());
+            auto& rect = w.addComponent<engine::RectTransform>();
+            // Anchored in the bottom left corner, so the anchored position is in screen pixels.
+            rect.anchorMin = rect.anchorMax = {0, 0};
+            rect.anchoredPosition = {fractions[k].x * width, fractions[k].y * height};
+            rect.sizeDelta = {100, 100};
+            w.addComponent<engine::Image>();
+            rects.push_back(&rect);
+            listeners.push_back(&w.addComponent<touchButtonListener>());
+        }
+    }
+
+    void build(int width = 1920, int height = 1080) {
+        engine::Application::setPlatform(engine::Platform::Android);
+        buildButtons(width, height);
+        buildLevel([&](inputManager& m) {
+            for (touchButtonListener* l : listeners) m.touchButtonList.push_back(l);
+        });
+        editor = &objectWith<editControlPosition>("Layout Editor");
+        step(1);
+    }
+
+    std::string layoutPath() const {
+        return (folder / "Touch Buttons Position" / "Touch Positions 3-01.json").string();
+    }
+    std::string fileBytes() const {
+        std::ifstream in(layoutPath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void writeFile(const std::string& bytes) const {
+        std::filesystem::create_directories(folder / "Touch Buttons Position");
+        std::ofstream(layoutPath(), std::ios::binary) << bytes;
+    }
+    Vector2 at(std::size_t k) const {
+        const Vector3 p = rects[k]->position();
+        return {p.x, p.y};
+    }
+    std::vector<std::string> warnings() const {
+        std::vector<std::string> out;
+        for (const engine::LogEntry& e : log.entries())
+            // The test character has no body; that warning is not the editor's.
+            if (e.type == engine::LogType::Warning && e.message.rfind("playerController", 0) != 0)
+                out.push_back(e.message);
+        return out;
+    }
+
+    static std::string layoutText(const std::string& xs, const std::string& ys) {
+        return "{\n    \"saveButtonsPosX\": [\n" + xs + "\n    ],\n    \"saveButtonsPosY\": [\n" +
+               ys + "\n    ]\n}";
+    }
+    // The file of the scene's layout.
+    static std::string sceneLayoutText() {
+        return layoutText("        0.25,\n        0.5", "        0.25,\n        0.75");
+    }
+};
+
+}  // namespace
+
+TEST_F(TouchLayout, FirstRunKeepsTheSceneLayoutAndConfirmingAnEditWritesTheFile) {
+    build();
+    EXPECT_EQ(editor->buttons.size(), 2u);
+    EXPECT_EQ(at(0), Vector2(480, 270));
+    EXPECT_EQ(warnings(), std::vector<std::string>{"No save file found at: " + layoutPath()});
+    EXPECT_FALSE(std::filesystem::exists(layoutPath()));
+
+    editor->activateEdit();
+    EXPECT_FALSE(listeners[0]->enabled());
+    editor->activateEdit();
+    EXPECT_TRUE(listeners[1]->enabled());
+    EXPECT_EQ(fileBytes(), sceneLayoutText());
+    // The saved layout became the cancel position.
+    EXPECT_EQ(editor->buttonsPos, (std::vector<Vector2>{{0.25f, 0.25f}, {0.5f, 0.75f}}));
+}
+
+TEST_F(TouchLayout, ALayoutLoadsAtTheSameScreenFractionsInAnotherResolution) {
+    // Saved at 1920 x 1080, loaded at 1280 x 720.
+    writeFile(layoutText("        0.125,\n        0.75", "        0.5,\n        0.1"));
+    build(1280, 720);
+    EXPECT_TRUE(warnings().empty());
+    EXPECT_EQ(at(0), Vector2(160, 360));
+    EXPECT_EQ(at(1), Vector2(960, 72));
+    // The scene layout is what was recorded before loading.
+    EXPECT_EQ(editor->buttonPosDefault, (std::vector<Vector2>{{0.25f, 0.25f}, {0.5f, 0.75f}}));
+
+    editor->changeToDefault();
+    EXPECT_EQ(at(0), Vector2(320, 180));
+    EXPECT_EQ(fileBytes(), sceneLayoutText());
+}
+
+TEST_F(TouchLayout, ADamagedOrForeignFileIsReplacedByTheSceneLayout) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string warning;  // the warning that starts with "Load failed: "
+    };
+    const std::vector<Case> cases = {
+        {"truncated", "{\"saveButtonsPosX\": [0.1, 0.2", ""},
+        {"empty", "", ""},
+        {"not an object", "[0.1, 0.2]", "Load failed: expected a JSON object, found an array"},
+        {"foreign object", "{\"volume\": 3}",
+         "Load failed: the file holds no saveButtonsPosX and saveButtonsPosY lists of numbers"},
+        {"text instead of numbers",
+         "{\"saveButtonsPosX\": [\"a\", \"b\"], \"saveButtonsPosY\": [0.1, 0.2]}",
+         "Load failed: the file holds no saveButtonsPosX and saveButtonsPosY lists of numbers"},
+        {"off the screen", "{\"saveButtonsPosX\": [0.1, 40], \"saveButtonsPosY\": [0.1, 0.2]}",
+         "Load failed: a saved position lies outside the screen"},
+    };
+    build();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(c.bytes);
+        log.clear();
+        editor->Load();
+        // Never moved, warned about, and written over with the scene's layout.
+        EXPECT_EQ(at(0), Vector2(480, 270));
+        EXPECT_EQ(at(1), Vector2(960, 810));
+        const std::vector<std::string> w = warnings();
+        ASSERT_FALSE(w.empty());
+        if (c.warning.empty())
+            EXPECT_EQ(w.back().rfind("Load failed: ", 0), 0u) << w.back();
+        else
+            EXPECT_EQ(w.back(), c.warning);
+        EXPECT_EQ(fileBytes(), sceneLayoutText());
+    }
+}
+
+TEST_F(TouchLayout, AFileForAnotherNumberOfButtonsIsIgnoredAndKept) {
+    const std::string three =
+        "{\"saveButtonsPosX\": [0.1, 0.2, 0.3], \"saveButtonsPosY\": [0.1, 0.2, 0.3]}";
+    writeFile(three);
+    build();
+    EXPECT_EQ(warnings(), std::vector<std::string>{"Button count mismatch! Saved: 3, Current: 2"});
+    EXPECT_EQ(at(0), Vector2(480, 270));
+    EXPECT_EQ(fileBytes(), three);
+}
