@@ -41,13 +41,14 @@ class TouchLayout : public InputScene {
         }
     }
 
-    void build(int width = 1920, int height = 1080) {
+    void build(int width = 1920, int height = 1080, bool debugLog = false) {
         engine::Application::setPlatform(engine::Platform::Android);
         buildButtons(width, height);
         buildLevel([&](inputManager& m) {
             for (touchButtonListener* l : listeners) m.touchButtonList.push_back(l);
         });
         editor = &objectWith<editControlPosition>("Layout Editor");
+        editor->debugLogEnabled = debugLog;
         step(1);
     }
 
@@ -106,8 +107,11 @@ TEST_F(TouchLayout, FirstRunKeepsTheSceneLayoutAndConfirmingAnEditWritesTheFile)
 TEST_F(TouchLayout, ALayoutLoadsAtTheSameScreenFractionsInAnotherResolution) {
     // Saved at 1920 x 1080, loaded at 1280 x 720.
     writeFile(layoutText("        0.125,\n        0.75", "        0.5,\n        0.1"));
-    build(1280, 720);
+    build(1280, 720, true);
     EXPECT_TRUE(warnings().empty());
+    EXPECT_TRUE(log.contains("Loaded button 0: (0.125, 0.5) relative -> (160, 360) absolute"));
+    EXPECT_TRUE(log.contains("Loaded button 1: (0.75, 0.1) relative -> (960, 72) absolute"));
+    EXPECT_TRUE(log.contains("Loaded from " + layoutPath()));
     EXPECT_EQ(at(0), Vector2(160, 360));
     EXPECT_EQ(at(1), Vector2(960, 72));
     // The scene layout is what was recorded before loading.
@@ -163,4 +167,97 @@ TEST_F(TouchLayout, AFileForAnotherNumberOfButtonsIsIgnoredAndKept) {
     EXPECT_EQ(warnings(), std::vector<std::string>{"Button count mismatch! Saved: 3, Current: 2"});
     EXPECT_EQ(at(0), Vector2(480, 270));
     EXPECT_EQ(fileBytes(), three);
+}
+
+TEST_F(TouchLayout, EditModeDragsTheLastGrabbedButtonAndSavesOnConfirm) {
+    build();
+    editor->activateEdit();
+    EXPECT_TRUE(editor->enableButtonEdit);
+
+    // A finger on button 1 grabs it; the listener, switched off, reports no press.
+    scripted().touchDown(1, {960, 810});
+    step(1);
+    EXPECT_TRUE(editor->grab);
+    EXPECT_EQ(editor->buttonToMove.get(), rects[1]);
+    EXPECT_FALSE(listeners[1]->pressed);
+    scripted().touchMove(1, {1440, 540});
+    step(1);
+    EXPECT_EQ(at(1), Vector2(1440, 540));
+
+    // A second finger on button 0 takes the grab over: the last grab wins.
+    scripted().touchDown(2, {480, 270});
+    step(1);
+    EXPECT_EQ(editor->buttonToMove.get(), rects[0]);
+    scripted().touchMove(2, {192, 108});
+    step(1);
+    EXPECT_EQ(at(0), Vector2(192, 108));
+    EXPECT_EQ(at(1), Vector2(1440, 540));
+
+    // A canceled touch keeps the grab; an ended one releases it.
+    scripted().touchCancel(1);
+    step(1);
+    EXPECT_TRUE(editor->grab);
+    scripted().touchUp(2, {192, 108});
+    step(1);
+    EXPECT_FALSE(editor->grab);
+    EXPECT_EQ(editor->buttonToMove.get(), nullptr);
+    scripted().touchDown(3, {1700, 1000});  // on no button
+    step(1);
+    scripted().touchMove(3, {1710, 1000});
+    step(1);
+    EXPECT_EQ(at(0), Vector2(192, 108));
+
+    editor->activateEdit();
+    EXPECT_FALSE(editor->enableButtonEdit);
+    EXPECT_TRUE(listeners[0]->enabled() && listeners[1]->enabled());
+    EXPECT_EQ(fileBytes(), layoutText("        0.1,\n        0.75", "        0.1,\n        0.5"));
+}
+
+TEST_F(TouchLayout, CancelPutsTheButtonsBackWhereTheLastSaveLeftThem) {
+    build();
+    const auto drag = [&](Vector2 from, Vector2 to) {
+        scripted().touchDown(1, from);
+        step(1);
+        scripted().touchMove(1, to);
+        step(1);
+        scripted().touchUp(1, to);
+        step(1);
+    };
+
+    // Before any save there is no cancel position: nothing moves back, but the buttons work.
+    editor->activateEdit();
+    drag({480, 270}, {1440, 540});
+    editor->disableEdit();
+    EXPECT_FALSE(editor->enableButtonEdit);
+    EXPECT_TRUE(listeners[0]->enabled());
+    EXPECT_EQ(at(0), Vector2(1440, 540));
+    EXPECT_FALSE(std::filesystem::exists(layoutPath()));
+
+    editor->activateEdit();
+    editor->activateEdit();  // saves (0.75, 0.5) for button 0
+    const std::string saved = fileBytes();
+    editor->activateEdit();
+    drag({1440, 540}, {192, 108});
+    EXPECT_EQ(at(0), Vector2(192, 108));
+    editor->disableEdit();
+    EXPECT_EQ(at(0), Vector2(1440, 540));
+    EXPECT_EQ(fileBytes(), saved);
+
+    // Out of edit mode the drag task is gone and cancelling does nothing.
+    drag({1440, 540}, {100, 100});
+    editor->disableEdit();
+    EXPECT_EQ(at(0), Vector2(1440, 540));
+}
+
+TEST_F(TouchLayout, AFailedSaveIsWarnedAboutAndKeepsTheCancelPositions) {
+    // A plain file where the folder should be: no folder can be made, so nothing can be saved.
+    { std::ofstream(folder / "Touch Buttons Position") << "in the way"; }
+    build();
+    log.clear();
+    editor->buttonsPos = {{0.1f, 0.1f}, {0.2f, 0.2f}};
+    editor->changeToDefault();
+    const std::vector<std::string> w = warnings();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].rfind("Save failed: ", 0), 0u) << w[0];
+    EXPECT_EQ(editor->buttonsPos, (std::vector<Vector2>{{0.1f, 0.1f}, {0.2f, 0.2f}}));
 }
