@@ -261,3 +261,63 @@ TEST_F(TouchLayout, AFailedSaveIsWarnedAboutAndKeepsTheCancelPositions) {
     EXPECT_EQ(w[0].rfind("Save failed: ", 0), 0u) << w[0];
     EXPECT_EQ(editor->buttonsPos, (std::vector<Vector2>{{0.1f, 0.1f}, {0.2f, 0.2f}}));
 }
+
+TEST_F(TouchLayout, OnADesktopOnlyTheHeldMouseDragsAButton) {
+    engine::Application::setPlatform(engine::Platform::Desktop);
+    buildButtons(1920, 1080);
+    buildLevel([&](inputManager& m) {
+        for (touchButtonListener* l : listeners) m.touchButtonList.push_back(l);
+    });
+    editor = &objectWith<editControlPosition>("Layout Editor");
+    step(1);
+    // Button 0 covers the bottom left corner, where an idle mouse's emulated finger would sit.
+    rects[0]->setPosition({40, 40, 0});
+    editor->activateEdit();
+    scripted().moveMouse({960, 810});
+    step(3);
+    EXPECT_FALSE(editor->grab);
+
+    scripted().pressMouseButton(0);
+    step(1);
+    EXPECT_EQ(editor->buttonToMove.get(), rects[1]);
+    scripted().moveMouse({1440, 540});
+    step(1);
+    scripted().releaseMouseButton(0);
+    step(1);
+    EXPECT_FALSE(editor->grab);
+    EXPECT_EQ(at(1), Vector2(1440, 540));
+    EXPECT_EQ(at(0), Vector2(40, 40));
+}
+
+TEST_F(TouchLayout, ThePauseMenuHookLoadsOnceAndRecordsTheCancelPositions) {
+    writeFile(layoutText("        0.125,\n        0.75", "        0.5,\n        0.1"));
+    build();
+    editor->initializeTouchButtonsPositionEnabled = true;
+    // Without the game manager's load switch the hook does nothing.
+    editor->getTouchButtons();
+    EXPECT_TRUE(editor->loadButtonsPositionEnabled);
+    EXPECT_TRUE(editor->buttonsPos.empty());
+
+    game->loadEnabled = true;
+    rects[0]->setPosition({0, 0, 0});
+    editor->getTouchButtons();
+    EXPECT_FALSE(editor->loadButtonsPositionEnabled);
+    EXPECT_EQ(at(0), Vector2(240, 540));
+    EXPECT_EQ(editor->buttonsPos, (std::vector<Vector2>{{0.125f, 0.5f}, {0.75f, 0.1f}}));
+}
+
+TEST_F(TouchLayout, WithoutManagersTheEditorWarnsAndWritesNothing) {
+    engine::UiScreen::setSize(1920, 1080);
+    editor = &objectWith<editControlPosition>("Layout Editor");
+    step(1);
+    EXPECT_EQ(warnings(), std::vector<std::string>{"inputManager not found!"});
+    EXPECT_FALSE(editor->mainGameManagerLocated);
+    EXPECT_EQ(editor->currentSaveDataPath, (folder / "TouchControls").string());
+    EXPECT_EQ(editor->layoutFilePath(),
+              (folder / "TouchControls" / "buttonPositions.json").string());
+    log.clear();
+    editor->activateEdit();
+    editor->activateEdit();
+    EXPECT_EQ(warnings(), std::vector<std::string>{"No buttons to save!"});
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "TouchControls"));
+}
