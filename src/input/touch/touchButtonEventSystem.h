@@ -1,5 +1,7 @@
 // A touch button wired to callbacks instead of actions: raises one callback list when pressed
-// and another when released, only while its events are enabled.
+// and another when released, only while its events are enabled. Every reported press gets
+// exactly one reported release: switching the events or the component while held reports it,
+// and a release without a reported press is not reported.
 #pragma once
 
 #include "engine/core/behaviour.h"
