@@ -317,6 +317,23 @@ class QRN_Utils {
         float durabilityAmountValue, float maxDurabilityAmountValue, float objectWeight,
         bool canBeSold, float sellPrice, float vendorPrice);
 
+    // Gizmo and debug drawing of the scene editor; the running game draws no gizmos.
+    static void ForGizmo(Vector3 pos, Vector3 direction, float arrowHeadLength,
+                         float arrowHeadAngle);
+    static void drawGizmoArrow(Vector3 pos, Vector3 direction, Color color, float arrowHeadLength,
+                               float arrowHeadAngle);
+    static void ForDebug(Vector3 pos, Vector3 direction, float arrowHeadLength,
+                         float arrowHeadAngle);
+    static void ForDebug(Vector3 pos, Vector3 direction, Color color, float arrowHeadLength,
+                         float arrowHeadAngle);
+    static void drawCapsuleGizmo(Vector3 point1, Vector3 point2, float capsuleCastRadius,
+                                 Color sphereColor, Color cubeColor,
+                                 Vector3 currentRayTargetPosition, Vector3 rayDirection,
+                                 float distanceToTarget);
+    static void drawRectangleGizmo(Vector3 rectanglePosition, Quaternion rectangleRotation,
+                                   Vector3 positionOffset, Vector3 rectangleScale,
+                                   Color rectangleColor);
+
   private:
     static std::vector<SceneObject*> activeSceneRoots();
 };

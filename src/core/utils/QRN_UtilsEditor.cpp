@@ -1,5 +1,6 @@
 // The edit-time hooks of QRN_Utils. What they do belongs to the scene editor; the running game
 // has no editor, so each one does nothing and returns the neutral value.
+#include "engine/math/color.h"
 #include "src/core/utils/QRN_Utils.h"
 
 void QRN_Utils::updateComponent(Component*) {}
@@ -44,3 +45,10 @@ SceneObject* QRN_Utils::instantiatePrefabInScene(const std::string&, const std::
 void QRN_Utils::createInventoryWeapon(const std::string&, const std::string&, SceneObject*,
                                       const std::string&, Texture*, const std::string&, bool, bool,
                                       float, float, float, bool, float, float) {}
+
+void QRN_Utils::ForGizmo(Vector3, Vector3, float, float) {}
+void QRN_Utils::drawGizmoArrow(Vector3, Vector3, Color, float, float) {}
+void QRN_Utils::ForDebug(Vector3, Vector3, float, float) {}
+void QRN_Utils::ForDebug(Vector3, Vector3, Color, float, float) {}
+void QRN_Utils::drawCapsuleGizmo(Vector3, Vector3, float, Color, Color, Vector3, Vector3, float) {}
+void QRN_Utils::drawRectangleGizmo(Vector3, Quaternion, Vector3, Vector3, Color) {}
