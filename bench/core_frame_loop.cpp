@@ -35,8 +35,8 @@ void FrameLoop(benchmark::State& state) {
     e.runFrame(0.02f);
     for (auto _ : state) e.runFrame(0.02f);
     state.counters["ns per behaviour"] = benchmark::Counter(
-        static_cast<double>(behaviourCount), benchmark::Counter::kIsIterationInvariantRate |
-                                                 benchmark::Counter::kInvert);
+        static_cast<double>(behaviourCount),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(FrameLoop)->Unit(benchmark::kMicrosecond);
 
@@ -53,8 +53,8 @@ void PlainVirtualLoop(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.counters["ns per behaviour"] = benchmark::Counter(
-        static_cast<double>(behaviourCount), benchmark::Counter::kIsIterationInvariantRate |
-                                                 benchmark::Counter::kInvert);
+        static_cast<double>(behaviourCount),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(PlainVirtualLoop)->Unit(benchmark::kMicrosecond);
 
@@ -85,7 +85,10 @@ void FindObjectsOfType(benchmark::State& state) {
     const int wanted = static_cast<int>(state.range(0));
     for (int i = 0; i < behaviourCount; ++i) {
         auto& o = engine::SceneObject::create("o");
-        if (i < wanted) o.addComponent<Other>(); else o.addComponent<Payload>();
+        if (i < wanted)
+            o.addComponent<Other>();
+        else
+            o.addComponent<Payload>();
     }
     size_t found = 0;
     for (auto _ : state) {

@@ -81,5 +81,4 @@ void AnimationSystem::animate() {
     forEach(animations_, [&](Animation& a) { a.step(Time::deltaTime()); });
 }
 
-
 }  // namespace engine

@@ -13,7 +13,7 @@ struct Collision;
 class Task;
 
 class Behaviour : public Component {
-public:
+  public:
     Behaviour() = default;
     Behaviour(const Behaviour& other);
     ~Behaviour() override;
@@ -56,12 +56,12 @@ public:
     int updateOrder() const { return updateOrder_; }
     bool hasStarted() const { return started_; }
 
-protected:
+  protected:
     // Set in a constructor only: where the behaviour sits among the frame's calls.
     void setUpdateOrder(int order) { updateOrder_ = order; }
     void refreshEnabledState() override;
 
-private:
+  private:
     friend class Engine;
     int updateOrder_ = 0;
     bool started_ = false;

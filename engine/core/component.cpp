@@ -10,11 +10,21 @@ Component::Component(const Component& other)
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
-const std::string& Component::name() const { return owner_->name(); }
-void Component::setName(std::string name) { owner_->setName(std::move(name)); }
-const std::string& Component::tag() const { return owner_->tag(); }
-bool Component::compareTag(const std::string& tag) const { return owner_->compareTag(tag); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+const std::string& Component::name() const {
+    return owner_->name();
+}
+void Component::setName(std::string name) {
+    owner_->setName(std::move(name));
+}
+const std::string& Component::tag() const {
+    return owner_->tag();
+}
+bool Component::compareTag(const std::string& tag) const {
+    return owner_->compareTag(tag);
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -38,7 +48,9 @@ void Component::refreshEnabledState() {
     }
 }
 
-void Component::sendMessage(const std::string& name) const { owner_->sendMessage(name); }
+void Component::sendMessage(const std::string& name) const {
+    owner_->sendMessage(name);
+}
 void Component::sendMessage(const std::string& name, const MessageArgument& argument) const {
     owner_->sendMessage(name, argument);
 }

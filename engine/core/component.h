@@ -17,7 +17,7 @@ struct MessageArgument;
 class MessageTable;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     Component(const Component& other);
     Component& operator=(const Component&) = delete;
@@ -61,12 +61,12 @@ public:
     bool isAwake() const { return awake_; }
     bool effectiveEnabled() const { return effectiveEnabled_; }
 
-protected:
+  protected:
     // Runs onEnable/onDisable as the effective state changes; overridden by Behaviour to join
     // and leave the frame loop.
     virtual void refreshEnabledState();
 
-private:
+  private:
     friend class SceneObject;
     friend class Engine;
     friend class HierarchyCloner;

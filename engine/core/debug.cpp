@@ -26,9 +26,15 @@ LogCapture*& activeCapture() {
 
 }  // namespace
 
-void Debug::log(std::string_view m, const Object* c) { write(LogType::Log, m, c); }
-void Debug::logWarning(std::string_view m, const Object* c) { write(LogType::Warning, m, c); }
-void Debug::logError(std::string_view m, const Object* c) { write(LogType::Error, m, c); }
+void Debug::log(std::string_view m, const Object* c) {
+    write(LogType::Log, m, c);
+}
+void Debug::logWarning(std::string_view m, const Object* c) {
+    write(LogType::Warning, m, c);
+}
+void Debug::logError(std::string_view m, const Object* c) {
+    write(LogType::Error, m, c);
+}
 
 void Debug::setSink(Sink s) {
     std::lock_guard lock(logMutex());

@@ -20,7 +20,7 @@ struct LogEntry {
 };
 
 class Debug {
-public:
+  public:
     static void log(std::string_view message, const Object* context = nullptr);
     static void logWarning(std::string_view message, const Object* context = nullptr);
     static void logError(std::string_view message, const Object* context = nullptr);
@@ -29,13 +29,13 @@ public:
     using Sink = std::function<void(const LogEntry&)>;
     static void setSink(Sink sink);
 
-private:
+  private:
     static void write(LogType type, std::string_view message, const Object* context);
 };
 
 // Collects every log line while alive, for tests; the previous sink is restored afterwards.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -46,7 +46,7 @@ public:
     bool contains(std::string_view message) const;
     void clear() { entries_.clear(); }
 
-private:
+  private:
     std::vector<LogEntry> entries_;
     LogCapture* previous_ = nullptr;
 };

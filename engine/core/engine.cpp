@@ -12,9 +12,7 @@
 namespace engine {
 
 Engine::Engine()
-    : previous_(current_),
-      tasks_(std::make_unique<TaskScheduler>()),
-      scenes_(nullptr) {
+    : previous_(current_), tasks_(std::make_unique<TaskScheduler>()), scenes_(nullptr) {
     current_ = this;
     scenes_ = std::make_unique<SceneManagerState>();
 }
@@ -71,8 +69,9 @@ void Engine::advanceClock(float realDelta) {
     const float delta = std::min(realDelta, clock_.maximumDeltaTime) * clock_.timeScale;
     clock_.deltaTime = delta;
     clock_.time += delta;
-    clock_.smoothDeltaTime =
-        clock_.frameCount == 0 ? delta : clock_.smoothDeltaTime + (delta - clock_.smoothDeltaTime) * 0.2f;
+    clock_.smoothDeltaTime = clock_.frameCount == 0
+                                 ? delta
+                                 : clock_.smoothDeltaTime + (delta - clock_.smoothDeltaTime) * 0.2f;
     ++clock_.frameCount;
 }
 
@@ -98,7 +97,9 @@ void Engine::runOnePhysicsStep() {
     clock_.inFixedStep = false;
 }
 
-void Engine::resumeFrameTasks() { tasks_->resumeFrame(); }
+void Engine::resumeFrameTasks() {
+    tasks_->resumeFrame();
+}
 
 void Engine::animate() {
     forEachSystem([](EngineSystem& s) { s.animate(); });
@@ -108,7 +109,9 @@ void Engine::render() {
     forEachSystem([](EngineSystem& s) { s.render(); });
 }
 
-void Engine::resumeEndOfFrameTasks() { tasks_->resumeEndOfFrame(); }
+void Engine::resumeEndOfFrameTasks() {
+    tasks_->resumeEndOfFrame();
+}
 
 void Engine::endFrame() {
     forEachSystem([](EngineSystem& s) { s.endFrame(); });
@@ -247,8 +250,9 @@ void Engine::collectComponents(std::type_index query, ClassTest matches, bool in
         }
     }
     if (buckets > 1)
-        std::sort(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
-                  [](const Component* a, const Component* b) { return a->sequence_ < b->sequence_; });
+        std::sort(
+            out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+            [](const Component* a, const Component* b) { return a->sequence_ < b->sequence_; });
 }
 
 // ---- destruction ----

@@ -36,7 +36,7 @@ class TaskScheduler;
 class SceneManagerState;
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -121,7 +121,7 @@ public:
     void runLateUpdates();
     void applyDestruction();
 
-private:
+  private:
     void advanceClock(float realDeltaSeconds);
     void pollInput();
     void runPhysicsSteps();

@@ -8,7 +8,7 @@ namespace engine {
 class SceneObject;
 
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
 
     // Frame start: poll devices into the frame's state.

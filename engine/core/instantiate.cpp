@@ -11,7 +11,7 @@ namespace engine {
 // Builds the copy in two passes: first every object and component is copied (Refs that point
 // inside the original register with the session), then the registered Refs are retargeted.
 class HierarchyCloner final : public detail::CloneSession {
-public:
+  public:
     explicit HierarchyCloner(const SceneObject& original) {
         collect(original);
         previous_ = active_;
@@ -88,7 +88,7 @@ public:
         refs_[to] = entry;
     }
 
-private:
+  private:
     struct Entry {
         const Object* original;
         std::ptrdiff_t offset;

@@ -36,7 +36,7 @@ bool convertArgument(const MessageArgument& arg, A& out);
 }  // namespace detail
 
 class MessageTable {
-public:
+  public:
     using Invoker = std::function<bool(Component&, const MessageArgument&)>;
 
     MessageTable() = default;
@@ -72,7 +72,7 @@ public:
         return nullptr;
     }
 
-private:
+  private:
     const MessageTable* base_ = nullptr;
     std::unordered_map<std::string, Invoker> entries_;
 };

@@ -20,9 +20,8 @@ bool deliver(const SceneObject& o, const std::string& name, const MessageArgumen
         received = true;
         Ref<Component> keep(c);
         if (!(*invoker)(*c, arg)) {
-            Debug::logWarning("Message " + name + " has an argument that " + c->name() +
-                                  " cannot take",
-                              c);
+            Debug::logWarning(
+                "Message " + name + " has an argument that " + c->name() + " cannot take", c);
         }
         if (!keep) break;  // destroyed at once by its own handler
     }

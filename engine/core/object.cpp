@@ -4,8 +4,8 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
-#include "engine/core/sceneObject.h"
 #include "engine/core/sceneManager.h"
+#include "engine/core/sceneObject.h"
 
 namespace engine {
 namespace {
@@ -20,9 +20,13 @@ std::int32_t nextInstanceId() {
 
 Object::Object() : id_(nextInstanceId()), life_(new detail::LifeBlock{this, 1}) {}
 
-Object::Object(std::string name) : Object() { name_ = std::move(name); }
+Object::Object(std::string name) : Object() {
+    name_ = std::move(name);
+}
 
-Object::Object(const Object& other) : Object() { name_ = other.name_; }
+Object::Object(const Object& other) : Object() {
+    name_ = other.name_;
+}
 
 Object& Object::operator=(const Object& other) {
     name_ = other.name_;

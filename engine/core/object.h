@@ -27,7 +27,7 @@ struct LifeBlock {
 }  // namespace detail
 
 class Object {
-public:
+  public:
     Object();
     explicit Object(std::string name);
     // A copy is a new object (new id, new life block) with the same name; instantiation relies
@@ -56,13 +56,13 @@ public:
 
     detail::LifeBlock* lifeBlock() const { return life_; }
 
-protected:
+  protected:
     // Called by the owner when destruction takes effect: every Ref reads null from now on.
     void markDestroyed() { life_->target = nullptr; }
 
     friend class Engine;
 
-private:
+  private:
     std::int32_t id_;
     detail::LifeBlock* life_;
     std::string name_;

@@ -25,8 +25,7 @@ struct RefStorage {
 };
 
 class CloneSession {
-public:
-
+  public:
     static CloneSession* active() { return active_; }
 
     // True when `target` is part of the hierarchy being cloned.
@@ -37,7 +36,7 @@ public:
     virtual void unregisterRef(RefStorage* ref) = 0;
     virtual void moveRef(RefStorage* from, RefStorage* to) = 0;
 
-protected:
+  protected:
     static inline CloneSession* active_ = nullptr;
     ~CloneSession() = default;
 };
@@ -55,7 +54,7 @@ Object* asObject(T* p) {
 
 template <typename T>
 class Ref : private detail::RefStorage {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { reset(target); }
@@ -116,7 +115,7 @@ public:
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     bool operator==(const T* p) const { return get() == p; }
 
-private:
+  private:
     void reset(T* target) {
         Object* object = target ? detail::asObject(target) : nullptr;
         if (!object || !object->alive()) return;
@@ -131,9 +130,9 @@ private:
         block->retain();
         auto* s = detail::CloneSession::active();
         if (s && block->target && s->isInside(block->target))
-            s->registerRef(this, block->target,
-                           static_cast<const char*>(pointer) -
-                               reinterpret_cast<const char*>(block->target));
+            s->registerRef(
+                this, block->target,
+                static_cast<const char*>(pointer) - reinterpret_cast<const char*>(block->target));
     }
     void moveFrom(Ref& other) {
         block = other.block;

@@ -9,7 +9,7 @@ namespace engine {
 class SceneObject;
 
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex, int handle)
         : name_(std::move(name)), buildIndex_(buildIndex), handle_(handle) {}
 
@@ -20,7 +20,7 @@ public:
     std::vector<SceneObject*> rootObjects() const;
     int rootCount() const { return static_cast<int>(rootObjects().size()); }
 
-private:
+  private:
     friend class SceneManagerState;
     std::string name_;
     int buildIndex_;

@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-SceneManagerState& state() { return Engine::current()->scenes(); }
+SceneManagerState& state() {
+    return Engine::current()->scenes();
+}
 
 }  // namespace
 
@@ -57,8 +59,9 @@ void SceneManagerState::applyPendingLoads() {
         }
         AsyncOperation& op = *r.operation;
         ++r.framesLoaded;
-        const float loaded = std::min(1.0f, static_cast<float>(r.framesLoaded) /
-                                                static_cast<float>(std::max(1, backgroundLoadFrames)));
+        const float loaded =
+            std::min(1.0f, static_cast<float>(r.framesLoaded) /
+                               static_cast<float>(std::max(1, backgroundLoadFrames)));
         op.progress_ = 0.9f * loaded;
         if (loaded >= 1.0f && op.allowSceneActivation) {
             load(r.buildIndex, r.mode);
@@ -87,7 +90,8 @@ void SceneManagerState::load(int buildIndex, LoadSceneMode mode) {
     Scene& scene = *loaded_.back();
     Scene* previousActive = active_;
     active_ = &scene;  // the builder's objects go into the new scene
-    if (build_[static_cast<size_t>(buildIndex)].build) build_[static_cast<size_t>(buildIndex)].build();
+    if (build_[static_cast<size_t>(buildIndex)].build)
+        build_[static_cast<size_t>(buildIndex)].build();
     if (mode == LoadSceneMode::Additive && previousActive) active_ = previousActive;
     // Handlers may unsubscribe while being called: iterate over a copy.
     auto handlers = loadedHandlers_;
@@ -102,17 +106,21 @@ int SceneManager::registerScene(std::string name, Builder build) {
     return static_cast<int>(s.build_.size()) - 1;
 }
 
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(state().build_.size()); }
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(state().build_.size());
+}
 
 std::string SceneManager::sceneNameFromBuildIndex(int buildIndex) {
     auto& s = state();
-    return s.validIndex(buildIndex) ? s.build_[static_cast<size_t>(buildIndex)].name : std::string();
+    return s.validIndex(buildIndex) ? s.build_[static_cast<size_t>(buildIndex)].name
+                                    : std::string();
 }
 
 void SceneManager::loadScene(std::string_view name, LoadSceneMode mode) {
     const int index = state().indexOf(name);
     if (index < 0) {
-        Debug::logError("Scene '" + std::string(name) + "' is not in the build list and cannot be loaded");
+        Debug::logError("Scene '" + std::string(name) +
+                        "' is not in the build list and cannot be loaded");
         return;
     }
     loadScene(index, mode);
@@ -132,7 +140,8 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(std::string_view na
                                                              LoadSceneMode mode) {
     const int index = state().indexOf(name);
     if (index < 0) {
-        Debug::logError("Scene '" + std::string(name) + "' is not in the build list and cannot be loaded");
+        Debug::logError("Scene '" + std::string(name) +
+                        "' is not in the build list and cannot be loaded");
         return nullptr;
     }
     return loadSceneAsync(index, mode);
@@ -150,7 +159,9 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(int buildIndex, Loa
     return op;
 }
 
-Scene& SceneManager::activeScene() { return *state().active_; }
+Scene& SceneManager::activeScene() {
+    return *state().active_;
+}
 
 bool SceneManager::setActiveScene(Scene& scene) {
     auto& s = state();
@@ -162,7 +173,9 @@ bool SceneManager::setActiveScene(Scene& scene) {
     return false;
 }
 
-int SceneManager::sceneCount() { return static_cast<int>(state().loaded_.size()); }
+int SceneManager::sceneCount() {
+    return static_cast<int>(state().loaded_.size());
+}
 
 Scene* SceneManager::getSceneAt(int index) {
     auto& s = state();

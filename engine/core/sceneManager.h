@@ -18,7 +18,7 @@ class SceneObject;
 enum class LoadSceneMode { Single, Additive };
 
 class AsyncOperation {
-public:
+  public:
     // 0 .. 0.9 while loading, 0.9 while activation is held back, 1 when done.
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
@@ -26,14 +26,14 @@ public:
     // Called once when the load has completed.
     std::function<void(AsyncOperation&)> completed;
 
-private:
+  private:
     friend class SceneManagerState;
     float progress_ = 0;
     bool done_ = false;
 };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void()>;
     using LoadedHandler = std::function<void(Scene&, LoadSceneMode)>;
 
@@ -48,10 +48,10 @@ public:
     static void loadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     // Null (with a warning) for an unknown scene. The operation lives until the load is done
     // and one frame after.
-    static std::shared_ptr<AsyncOperation> loadSceneAsync(std::string_view name,
-                                                          LoadSceneMode mode = LoadSceneMode::Single);
-    static std::shared_ptr<AsyncOperation> loadSceneAsync(int buildIndex,
-                                                          LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> loadSceneAsync(
+        std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> loadSceneAsync(
+        int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
 
     static Scene& activeScene();
     static bool setActiveScene(Scene& scene);
@@ -66,7 +66,7 @@ public:
 
 // Per-engine scene state behind SceneManager.
 class SceneManagerState {
-public:
+  public:
     SceneManagerState();
     ~SceneManagerState();
 
@@ -80,7 +80,7 @@ public:
     // How many frames a background load takes before it can activate (default 2).
     int backgroundLoadFrames = 2;
 
-private:
+  private:
     friend class SceneManager;
     struct Entry {
         std::string name;

@@ -38,7 +38,9 @@ SceneObject& SceneObject::createTemplate(std::string name, Transform* parent) {
     return o;
 }
 
-void SceneObject::setTag(std::string tag) { tag_ = std::move(tag); }
+void SceneObject::setTag(std::string tag) {
+    tag_ = std::move(tag);
+}
 
 void SceneObject::setLayer(int layer) {
     if (layer < 0 || layer > 31) {
@@ -122,7 +124,8 @@ void SceneObject::attach(std::unique_ptr<Component> component, Component::Cloner
             t->localScale_ = old.localScale_;
             t->parent_ = old.parent_;
             t->children_ = old.children_;
-            if (t->parent_) std::replace(t->parent_->children_.begin(), t->parent_->children_.end(), &old, t);
+            if (t->parent_)
+                std::replace(t->parent_->children_.begin(), t->parent_->children_.end(), &old, t);
             for (Transform* child : t->children_) child->parent_ = t;
             old.children_.clear();
             old.parent_ = nullptr;

@@ -20,7 +20,7 @@ class Scene;
 enum class SendMessageOptions { DontRequireReceiver, RequireReceiver };
 
 class SceneObject final : public Object {
-public:
+  public:
     // A new active object at the origin in the active scene (under `parent` when given).
     static SceneObject& create(std::string name = "New Object", Transform* parent = nullptr);
     // A new template root (or a child of one when `parent` is part of a template).
@@ -78,11 +78,13 @@ public:
     void sendMessage(const std::string& name, const MessageArgument& argument = {},
                      SendMessageOptions options = SendMessageOptions::DontRequireReceiver) const;
     // This object, then each ancestor.
-    void sendMessageUpwards(const std::string& name, const MessageArgument& argument = {},
-                            SendMessageOptions options = SendMessageOptions::DontRequireReceiver) const;
+    void sendMessageUpwards(
+        const std::string& name, const MessageArgument& argument = {},
+        SendMessageOptions options = SendMessageOptions::DontRequireReceiver) const;
     // This object and every active descendant.
-    void broadcastMessage(const std::string& name, const MessageArgument& argument = {},
-                          SendMessageOptions options = SendMessageOptions::DontRequireReceiver) const;
+    void broadcastMessage(
+        const std::string& name, const MessageArgument& argument = {},
+        SendMessageOptions options = SendMessageOptions::DontRequireReceiver) const;
 
     // Scene searches over active objects of the loaded scenes, in creation order.
     static SceneObject* find(std::string_view name);
@@ -94,7 +96,7 @@ public:
     bool isBeingDestroyed() const { return destroying_; }
     std::uint32_t activationEpoch() const { return activationEpoch_; }
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     friend class Component;

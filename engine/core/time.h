@@ -8,9 +8,9 @@
 namespace engine {
 
 struct Clock {
-    double time = 0;                // scaled game time at the start of this frame
+    double time = 0;  // scaled game time at the start of this frame
     double unscaledTime = 0;
-    double fixedTime = 0;           // time of the last physics step
+    double fixedTime = 0;  // time of the last physics step
     double realtimeSinceStartup = 0;
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
@@ -23,7 +23,7 @@ struct Clock {
 };
 
 class Time {
-public:
+  public:
     static float time();
     static float deltaTime();
     static float unscaledTime();

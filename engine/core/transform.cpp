@@ -41,7 +41,9 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
     return localToWorld_;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return localToWorldMatrix().inverse();
+}
 
 void Transform::setLocalPosition(const Vector3& p) {
     localPosition_ = p;
@@ -58,7 +60,9 @@ void Transform::setLocalScale(const Vector3& s) {
     markDirty();
 }
 
-void Transform::setLocalEulerAngles(const Vector3& d) { setLocalRotation(Quaternion::euler(d)); }
+void Transform::setLocalEulerAngles(const Vector3& d) {
+    setLocalRotation(Quaternion::euler(d));
+}
 
 void Transform::setLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
     localPosition_ = p;
@@ -93,7 +97,9 @@ void Transform::setRotation(const Quaternion& q) {
     markDirty();
 }
 
-void Transform::setEulerAngles(const Vector3& d) { setRotation(Quaternion::euler(d)); }
+void Transform::setEulerAngles(const Vector3& d) {
+    setRotation(Quaternion::euler(d));
+}
 
 void Transform::setPositionAndRotation(const Vector3& p, const Quaternion& q) {
     const Quaternion n = q.normalized();
@@ -107,7 +113,9 @@ void Transform::setPositionAndRotation(const Vector3& p, const Quaternion& q) {
     markDirty();
 }
 
-void Transform::setForward(const Vector3& f) { setRotation(Quaternion::lookRotation(f, up())); }
+void Transform::setForward(const Vector3& f) {
+    setRotation(Quaternion::lookRotation(f, up()));
+}
 void Transform::setUp(const Vector3& u) {
     setRotation(Quaternion::fromToRotation(Vector3::up(), u));
 }
@@ -121,7 +129,9 @@ Vector3 Transform::transformPoint(const Vector3& p) const {
 Vector3 Transform::inverseTransformPoint(const Vector3& p) const {
     return worldToLocalMatrix().multiplyPoint3x4(p);
 }
-Vector3 Transform::transformDirection(const Vector3& d) const { return rotation() * d; }
+Vector3 Transform::transformDirection(const Vector3& d) const {
+    return rotation() * d;
+}
 Vector3 Transform::inverseTransformDirection(const Vector3& d) const {
     return Quaternion::inverse(rotation()) * d;
 }

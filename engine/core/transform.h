@@ -17,7 +17,7 @@ namespace engine {
 enum class Space { World, Self };
 
 class Transform : public Component {
-public:
+  public:
     Transform() = default;
     Transform(const Transform& other);
     ~Transform() override;
@@ -90,7 +90,7 @@ public:
     // Set on every change; game code may clear it.
     bool hasChanged = false;
 
-private:
+  private:
     void markDirty();
     void updateWorld() const;
     void removeFromParent();

@@ -33,7 +33,7 @@ struct Keyframe {
 enum class WrapMode { Clamp, Loop, PingPong, ClampForever = Clamp, Once = Clamp };
 
 class AnimationCurve {
-public:
+  public:
     WrapMode preWrapMode = WrapMode::Clamp;
     WrapMode postWrapMode = WrapMode::Clamp;
 
@@ -49,9 +49,7 @@ public:
         return AnimationCurve{Keyframe(t0, v0, 0.0f, s), Keyframe(t1, v1, s, 0.0f)};
     }
     /// Constant value between t0 and t1 (flat tangents).
-    static AnimationCurve constant(float t0, float t1, float v) {
-        return linear(t0, v, t1, v);
-    }
+    static AnimationCurve constant(float t0, float t1, float v) { return linear(t0, v, t1, v); }
     /// Ease in and out (flat tangents at both ends).
     static AnimationCurve easeInOut(float t0, float v0, float t1, float v1) {
         if (t0 == t1) return AnimationCurve{Keyframe(t0, v0)};
@@ -95,8 +93,10 @@ public:
         if (keys_.size() == 1) return keys_[0].value;
         float t0 = keys_.front().time, t1 = keys_.back().time;
         float len = t1 - t0;
-        if (t < t0) t = wrap(t, t0, len, preWrapMode, true);
-        else if (t > t1) t = wrap(t, t0, len, postWrapMode, false);
+        if (t < t0)
+            t = wrap(t, t0, len, preWrapMode, true);
+        else if (t > t1)
+            t = wrap(t, t0, len, postWrapMode, false);
         if (t <= t0) return keys_.front().value;
         if (t >= t1) return keys_.back().value;
         auto it = std::upper_bound(keys_.begin(), keys_.end(), t,
@@ -108,7 +108,8 @@ public:
 
     static float hermite(const Keyframe& a, const Keyframe& b, float t) {
         float dt = b.time - a.time;
-        if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent) || dt <= 0.0f) return a.value;
+        if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent) || dt <= 0.0f)
+            return a.value;
         float s = (t - a.time) / dt;
         float s2 = s * s, s3 = s2 * s;
         float h00 = 2.0f * s3 - 3.0f * s2 + 1.0f;
@@ -118,13 +119,16 @@ public:
         return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
     }
 
-private:
+  private:
     static float wrap(float t, float t0, float len, WrapMode mode, bool before) {
         if (len <= 0.0f) return t0;
         switch (mode) {
-            case WrapMode::Loop: return t0 + Mathf::repeat(t - t0, len);
-            case WrapMode::PingPong: return t0 + Mathf::pingPong(t - t0, len);
-            default: return before ? t0 : t0 + len;
+            case WrapMode::Loop:
+                return t0 + Mathf::repeat(t - t0, len);
+            case WrapMode::PingPong:
+                return t0 + Mathf::pingPong(t - t0, len);
+            default:
+                return before ? t0 : t0 + len;
         }
     }
     std::vector<Keyframe> keys_;

@@ -58,19 +58,32 @@ struct Bounds {
         for (int i = 0; i < 3; ++i) {
             float o = ray.origin[i], d = ray.direction[i];
             if (d == 0.0f) {
-                if (o < mn[i] || o > mx[i]) { distance = 0.0f; return false; }
+                if (o < mn[i] || o > mx[i]) {
+                    distance = 0.0f;
+                    return false;
+                }
                 continue;
             }
             float t1 = (mn[i] - o) / d, t2 = (mx[i] - o) / d;
-            if (t1 > t2) { float t = t1; t1 = t2; t2 = t; }
+            if (t1 > t2) {
+                float t = t1;
+                t1 = t2;
+                t2 = t;
+            }
             if (t1 > tmin) tmin = t1;
             if (t2 < tmax) tmax = t2;
         }
-        if (tmax < tmin || tmax < 0.0f) { distance = 0.0f; return false; }
+        if (tmax < tmin || tmax < 0.0f) {
+            distance = 0.0f;
+            return false;
+        }
         distance = tmin > 0.0f ? tmin : 0.0f;
         return true;
     }
-    bool intersectRay(const Ray& ray) const { float d; return intersectRay(ray, d); }
+    bool intersectRay(const Ray& ray) const {
+        float d;
+        return intersectRay(ray, d);
+    }
     /// The point of the box nearest to p (p itself when inside).
     Vector3 closestPoint(Vector3 p) const {
         Vector3 mn = min(), mx = max();

@@ -78,9 +78,12 @@ struct Color {
             return;
         }
         float hh;
-        if (mx == c.r) hh = (c.g - c.b) / d;
-        else if (mx == c.g) hh = 2.0f + (c.b - c.r) / d;
-        else hh = 4.0f + (c.r - c.g) / d;
+        if (mx == c.r)
+            hh = (c.g - c.b) / d;
+        else if (mx == c.g)
+            hh = 2.0f + (c.b - c.r) / d;
+        else
+            hh = 4.0f + (c.r - c.g) / d;
         hh /= 6.0f;
         if (hh < 0.0f) hh += 1.0f;
         h = hh;
@@ -95,12 +98,24 @@ struct Color {
             float f = hh - static_cast<float>(i);
             float p = v * (1.0f - s), q = v * (1.0f - s * f), t = v * (1.0f - s * (1.0f - f));
             switch (i % 6) {
-                case 0: c = {v, t, p, 1}; break;
-                case 1: c = {q, v, p, 1}; break;
-                case 2: c = {p, v, t, 1}; break;
-                case 3: c = {p, q, v, 1}; break;
-                case 4: c = {t, p, v, 1}; break;
-                default: c = {v, p, q, 1}; break;
+                case 0:
+                    c = {v, t, p, 1};
+                    break;
+                case 1:
+                    c = {q, v, p, 1};
+                    break;
+                case 2:
+                    c = {p, v, t, 1};
+                    break;
+                case 3:
+                    c = {p, q, v, 1};
+                    break;
+                case 4:
+                    c = {t, p, v, 1};
+                    break;
+                default:
+                    c = {v, p, q, 1};
+                    break;
             }
         }
         if (!hdr) {
@@ -118,7 +133,8 @@ struct Color32 {
     uint8_t r = 0, g = 0, b = 0, a = 0;
 
     constexpr Color32() = default;
-    constexpr Color32(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color32(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_)
+        : r(r_), g(g_), b(b_), a(a_) {}
     /// clamp01, * 255, rounded half to even.
     static Color32 fromColor(Color c) {
         auto q = [](float f) {

@@ -25,7 +25,7 @@ struct GradientAlphaKey {
 enum class GradientMode { Blend, Fixed };
 
 class Gradient {
-public:
+  public:
     GradientMode mode = GradientMode::Blend;
 
     Gradient()
@@ -49,9 +49,12 @@ public:
         if (!colorKeys_.empty()) {
             size_t i = 0;
             while (i < colorKeys_.size() && colorKeys_[i].time < t) ++i;
-            if (i == 0) c = colorKeys_.front().color;
-            else if (i == colorKeys_.size()) c = colorKeys_.back().color;
-            else if (mode == GradientMode::Fixed) c = colorKeys_[i].color;
+            if (i == 0)
+                c = colorKeys_.front().color;
+            else if (i == colorKeys_.size())
+                c = colorKeys_.back().color;
+            else if (mode == GradientMode::Fixed)
+                c = colorKeys_[i].color;
             else {
                 const auto& a = colorKeys_[i - 1];
                 const auto& b = colorKeys_[i];
@@ -63,9 +66,12 @@ public:
         if (!alphaKeys_.empty()) {
             size_t i = 0;
             while (i < alphaKeys_.size() && alphaKeys_[i].time < t) ++i;
-            if (i == 0) alpha = alphaKeys_.front().alpha;
-            else if (i == alphaKeys_.size()) alpha = alphaKeys_.back().alpha;
-            else if (mode == GradientMode::Fixed) alpha = alphaKeys_[i].alpha;
+            if (i == 0)
+                alpha = alphaKeys_.front().alpha;
+            else if (i == alphaKeys_.size())
+                alpha = alphaKeys_.back().alpha;
+            else if (mode == GradientMode::Fixed)
+                alpha = alphaKeys_[i].alpha;
             else {
                 const auto& a = alphaKeys_[i - 1];
                 const auto& b = alphaKeys_[i];
@@ -77,7 +83,7 @@ public:
         return c;
     }
 
-private:
+  private:
     std::vector<GradientColorKey> colorKeys_;
     std::vector<GradientAlphaKey> alphaKeys_;
 };

@@ -160,7 +160,11 @@ struct Mathf {
     static int nextPowerOfTwo(int v) {
         if (v <= 0) return 0;
         unsigned u = static_cast<unsigned>(v) - 1;
-        u |= u >> 1; u |= u >> 2; u |= u >> 4; u |= u >> 8; u |= u >> 16;
+        u |= u >> 1;
+        u |= u >> 2;
+        u |= u >> 4;
+        u |= u >> 8;
+        u |= u >> 16;
         return static_cast<int>(u + 1);
     }
     /// Nearest power of two; ties go to the larger one (3 -> 4, 6 -> 8, 5 -> 4). 0 for v <= 0.

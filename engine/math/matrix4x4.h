@@ -46,10 +46,16 @@ struct Matrix4x4 {
     }
     constexpr Vector4 getRow(int r) const { return {m[r], m[4 + r], m[8 + r], m[12 + r]}; }
     constexpr void setColumn(int c, Vector4 v) {
-        m[c * 4] = v.x; m[c * 4 + 1] = v.y; m[c * 4 + 2] = v.z; m[c * 4 + 3] = v.w;
+        m[c * 4] = v.x;
+        m[c * 4 + 1] = v.y;
+        m[c * 4 + 2] = v.z;
+        m[c * 4 + 3] = v.w;
     }
     constexpr void setRow(int r, Vector4 v) {
-        m[r] = v.x; m[4 + r] = v.y; m[8 + r] = v.z; m[12 + r] = v.w;
+        m[r] = v.x;
+        m[4 + r] = v.y;
+        m[8 + r] = v.z;
+        m[12 + r] = v.w;
     }
     /// Translation (column 3).
     constexpr Vector3 getPosition() const { return {m[12], m[13], m[14]}; }
@@ -108,12 +114,16 @@ struct Matrix4x4 {
 
     static Matrix4x4 translate(Vector3 v) {
         Matrix4x4 r = identity();
-        r.m[12] = v.x; r.m[13] = v.y; r.m[14] = v.z;
+        r.m[12] = v.x;
+        r.m[13] = v.y;
+        r.m[14] = v.z;
         return r;
     }
     static Matrix4x4 scale(Vector3 s) {
         Matrix4x4 r = identity();
-        r.m[0] = s.x; r.m[5] = s.y; r.m[10] = s.z;
+        r.m[0] = s.x;
+        r.m[5] = s.y;
+        r.m[10] = s.z;
         return r;
     }
     static Matrix4x4 rotate(Quaternion q) { return TRS(Vector3::zero(), q, Vector3::one()); }
@@ -205,8 +215,14 @@ struct Matrix4x4 {
         if (det3() < 0.0f) cx = -cx;
         bool hx = cx.sqrMagnitude() > 0.0f, hy = cy.sqrMagnitude() > 0.0f,
              hz = cz.sqrMagnitude() > 0.0f;
-        if (!hz && hx && hy) { cz = Vector3::cross(cx, cy).normalized(); hz = cz.sqrMagnitude() > 0.0f; }
-        if (!hy && hx && hz) { cy = Vector3::cross(cz, cx).normalized(); hy = cy.sqrMagnitude() > 0.0f; }
+        if (!hz && hx && hy) {
+            cz = Vector3::cross(cx, cy).normalized();
+            hz = cz.sqrMagnitude() > 0.0f;
+        }
+        if (!hy && hx && hz) {
+            cy = Vector3::cross(cz, cx).normalized();
+            hy = cy.sqrMagnitude() > 0.0f;
+        }
         if (!hz) {
             if (hy) return Quaternion::fromToRotation(Vector3::up(), cy);
             if (hx) return Quaternion::fromToRotation(Vector3::right(), cx);
@@ -247,7 +263,7 @@ struct Matrix4x4 {
         return TRS(from, Quaternion::lookRotation(to - from, up), Vector3::one());
     }
 
-private:
+  private:
     float det3() const {
         return at(0, 0) * (at(1, 1) * at(2, 2) - at(1, 2) * at(2, 1)) -
                at(0, 1) * (at(1, 0) * at(2, 2) - at(1, 2) * at(2, 0)) +

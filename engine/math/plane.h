@@ -28,7 +28,12 @@ struct Plane {
         normal = n.normalized();
         distance = -Vector3::dot(normal, p);
     }
-    Plane flipped() const { Plane p; p.normal = -normal; p.distance = -distance; return p; }
+    Plane flipped() const {
+        Plane p;
+        p.normal = -normal;
+        p.distance = -distance;
+        return p;
+    }
     void flip() { *this = flipped(); }
     void translate(Vector3 t) { distance += Vector3::dot(normal, t); }
 
@@ -38,9 +43,7 @@ struct Plane {
         float da = getDistanceToPoint(a), db = getDistanceToPoint(b);
         return (da > 0.0f && db > 0.0f) || (da <= 0.0f && db <= 0.0f);
     }
-    Vector3 closestPointOnPlane(Vector3 p) const {
-        return p - normal * getDistanceToPoint(p);
-    }
+    Vector3 closestPointOnPlane(Vector3 p) const { return p - normal * getDistanceToPoint(p); }
     /// Distance along the ray to the plane in enter. Returns true when the ray hits in front of
     /// its origin. A ray parallel to the plane gives false and enter 0; a plane behind the
     /// origin gives false with a negative enter.

@@ -267,7 +267,7 @@ struct Quaternion {
         return Quaternion((float)qx, (float)qy, (float)qz, (float)qw).normalized();
     }
 
-private:
+  private:
     static float wrap360(double deg) {
         double r = std::fmod(deg, 360.0);
         if (r < 0.0) r += 360.0;

@@ -16,7 +16,7 @@
 namespace engine {
 
 class RandomGenerator {
-public:
+  public:
     struct State {
         uint32_t s0, s1, s2, s3;
         bool operator==(const State&) const = default;
@@ -87,13 +87,13 @@ public:
     }
     Quaternion rotationUniform() { return rotation(); }
 
-private:
+  private:
     State state_{};
 };
 
 /// The global generator (one per process, not thread safe).
 class Random {
-public:
+  public:
     static RandomGenerator& generator() {
         static RandomGenerator g(static_cast<int32_t>(0x2545F491));
         return g;

@@ -12,13 +12,16 @@ struct Rect {
 
     constexpr Rect() = default;
     constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
-    constexpr Rect(Vector2 position, Vector2 size) : x(position.x), y(position.y), width(size.x), height(size.y) {}
+    constexpr Rect(Vector2 position, Vector2 size)
+        : x(position.x), y(position.y), width(size.x), height(size.y) {}
 
     static constexpr Rect zero() { return {}; }
     static constexpr Rect fromMinMax(float xmin, float ymin, float xmax, float ymax) {
         return {xmin, ymin, xmax - xmin, ymax - ymin};
     }
-    static constexpr Rect fromMinMax(Vector2 mn, Vector2 mx) { return fromMinMax(mn.x, mn.y, mx.x, mx.y); }
+    static constexpr Rect fromMinMax(Vector2 mn, Vector2 mx) {
+        return fromMinMax(mn.x, mn.y, mx.x, mx.y);
+    }
 
     constexpr float xMin() const { return x; }
     constexpr float yMin() const { return y; }
@@ -29,10 +32,21 @@ struct Rect {
     constexpr Vector2 min() const { return {xMin(), yMin()}; }
     constexpr Vector2 max() const { return {xMax(), yMax()}; }
     constexpr Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-    void setCenter(Vector2 c) { x = c.x - width * 0.5f; y = c.y - height * 0.5f; }
+    void setCenter(Vector2 c) {
+        x = c.x - width * 0.5f;
+        y = c.y - height * 0.5f;
+    }
     /// Moves the min edges keeping the max edges.
-    void setXMin(float v) { float mx = xMax(); x = v; width = mx - v; }
-    void setYMin(float v) { float my = yMax(); y = v; height = my - v; }
+    void setXMin(float v) {
+        float mx = xMax();
+        x = v;
+        width = mx - v;
+    }
+    void setYMin(float v) {
+        float my = yMax();
+        y = v;
+        height = my - v;
+    }
     void setXMax(float v) { width = v - x; }
     void setYMax(float v) { height = v - y; }
 
@@ -40,8 +54,16 @@ struct Rect {
     bool contains(Vector2 p, bool allowInverse = false) const {
         float x0 = xMin(), x1 = xMax(), y0 = yMin(), y1 = yMax();
         if (allowInverse) {
-            if (x1 < x0) { float t = x0; x0 = x1; x1 = t; }
-            if (y1 < y0) { float t = y0; y0 = y1; y1 = t; }
+            if (x1 < x0) {
+                float t = x0;
+                x0 = x1;
+                x1 = t;
+            }
+            if (y1 < y0) {
+                float t = y0;
+                y0 = y1;
+                y1 = t;
+            }
         }
         return p.x >= x0 && p.x < x1 && p.y >= y0 && p.y < y1;
     }

@@ -38,10 +38,26 @@ struct Vector2 {
     constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
     friend constexpr Vector2 operator*(float s, Vector2 v) { return {v.x * s, v.y * s}; }
-    Vector2& operator+=(Vector2 b) { x += b.x; y += b.y; return *this; }
-    Vector2& operator-=(Vector2 b) { x -= b.x; y -= b.y; return *this; }
-    Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
-    Vector2& operator/=(float s) { x /= s; y /= s; return *this; }
+    Vector2& operator+=(Vector2 b) {
+        x += b.x;
+        y += b.y;
+        return *this;
+    }
+    Vector2& operator-=(Vector2 b) {
+        x -= b.x;
+        y -= b.y;
+        return *this;
+    }
+    Vector2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
+    Vector2& operator/=(float s) {
+        x /= s;
+        y /= s;
+        return *this;
+    }
     bool operator==(Vector2 b) const { return (*this - b).sqrMagnitude() < kEqualSqrEpsilon; }
     bool operator!=(Vector2 b) const { return !(*this == b); }
     /// Exact component comparison (operator== is approximate).
@@ -55,7 +71,10 @@ struct Vector2 {
         return zero();
     }
     void normalize() { *this = normalized(); }
-    void set(float nx, float ny) { x = nx; y = ny; }
+    void set(float nx, float ny) {
+        x = nx;
+        y = ny;
+    }
     std::string toString() const { return math_text::tuple2({x, y}); }
 
     static constexpr float dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
@@ -79,7 +98,9 @@ struct Vector2 {
     static float signedAngle(Vector2 from, Vector2 to) {
         return angle(from, to) * Mathf::sign(from.x * to.y - from.y * to.x);
     }
-    static Vector2 lerp(Vector2 a, Vector2 b, float t) { return lerpUnclamped(a, b, Mathf::clamp01(t)); }
+    static Vector2 lerp(Vector2 a, Vector2 b, float t) {
+        return lerpUnclamped(a, b, Mathf::clamp01(t));
+    }
     static constexpr Vector2 lerpUnclamped(Vector2 a, Vector2 b, float t) {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
     }

@@ -58,10 +58,30 @@ struct Vector3 {
     constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
     friend constexpr Vector3 operator*(float s, Vector3 v) { return {v.x * s, v.y * s, v.z * s}; }
-    Vector3& operator+=(Vector3 b) { x += b.x; y += b.y; z += b.z; return *this; }
-    Vector3& operator-=(Vector3 b) { x -= b.x; y -= b.y; z -= b.z; return *this; }
-    Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-    Vector3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+    Vector3& operator+=(Vector3 b) {
+        x += b.x;
+        y += b.y;
+        z += b.z;
+        return *this;
+    }
+    Vector3& operator-=(Vector3 b) {
+        x -= b.x;
+        y -= b.y;
+        z -= b.z;
+        return *this;
+    }
+    Vector3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
+    Vector3& operator/=(float s) {
+        x /= s;
+        y /= s;
+        z /= s;
+        return *this;
+    }
     /// Approximate: squared length of the difference below 9.9999994e-11f.
     bool operator==(Vector3 b) const { return (*this - b).sqrMagnitude() < kEqualSqrEpsilon; }
     bool operator!=(Vector3 b) const { return !(*this == b); }
@@ -77,7 +97,11 @@ struct Vector3 {
         return zero();
     }
     void normalize() { *this = normalized(); }
-    void set(float nx, float ny, float nz) { x = nx; y = ny; z = nz; }
+    void set(float nx, float ny, float nz) {
+        x = nx;
+        y = ny;
+        z = nz;
+    }
     /// True when any component is NaN.
     bool hasNaN() const { return std::isnan(x) || std::isnan(y) || std::isnan(z); }
     /// "(x, y, z)" with two decimals, '.' as the decimal point.
@@ -88,7 +112,9 @@ struct Vector3 {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
     static float distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
-    static constexpr Vector3 scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3 scale(Vector3 a, Vector3 b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     static Vector3 min(Vector3 a, Vector3 b) {
         return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fmin(a.z, b.z)};
     }
@@ -220,7 +246,7 @@ struct Vector3 {
         return output;
     }
 
-private:
+  private:
     // Unit da toward unit db by fraction t of the angle between them.
     static Vector3 rotateDirection(Vector3 da, Vector3 db, float t) {
         float d = Mathf::clamp(dot(da, db), -1.0f, 1.0f);

@@ -44,9 +44,15 @@ struct Vector2Int {
         return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y};
     }
     static constexpr Vector2Int scale(Vector2Int a, Vector2Int b) { return {a.x * b.x, a.y * b.y}; }
-    static Vector2Int floorToInt(Vector2 v) { return {Mathf::floorToInt(v.x), Mathf::floorToInt(v.y)}; }
-    static Vector2Int ceilToInt(Vector2 v) { return {Mathf::ceilToInt(v.x), Mathf::ceilToInt(v.y)}; }
-    static Vector2Int roundToInt(Vector2 v) { return {Mathf::roundToInt(v.x), Mathf::roundToInt(v.y)}; }
+    static Vector2Int floorToInt(Vector2 v) {
+        return {Mathf::floorToInt(v.x), Mathf::floorToInt(v.y)};
+    }
+    static Vector2Int ceilToInt(Vector2 v) {
+        return {Mathf::ceilToInt(v.x), Mathf::ceilToInt(v.y)};
+    }
+    static Vector2Int roundToInt(Vector2 v) {
+        return {Mathf::roundToInt(v.x), Mathf::roundToInt(v.y)};
+    }
     std::string toString() const {
         return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
     }

@@ -168,7 +168,8 @@ class playerComponentsManager : public engine::Behaviour {
     Ref<turnBasedCombatActionsSystem> mainTurnBasedCombatActionsSystem;
     Ref<jetpackSystem> mainJetpackSystem;
     Ref<flySystem> mainFlySystem;
-    Ref<hideCharacterFixedPlaceSystemPlayerManagement> mainHideCharacterFixedPlaceSystemPlayerManagement;
+    Ref<hideCharacterFixedPlaceSystemPlayerManagement>
+        mainHideCharacterFixedPlaceSystemPlayerManagement;
     Ref<examineObjectSystemPlayerManagement> mainExamineObjectSystemPlayerManagement;
     Ref<puzzleSystemPlayerManagement> mainPuzzleSystemPlayerManagement;
     Ref<padlockSystemPlayerManagement> mainPadlockSystemPlayerManagement;
@@ -213,86 +214,169 @@ class playerComponentsManager : public engine::Behaviour {
     IKSystem* getIKSystem() const { return mainIKSystem.get(); }
     playerStatesManager* getPlayerStatesManager() const { return mainPlayerStatesManager.get(); }
     health* getHealth() const { return mainHealth.get(); }
-    characterFactionManager* getCharacterFactionManager() const { return mainCharacterFactionManager.get(); }
-    playerInfoPanelOnScreenSystem* getPlayerInfoPanelOnScreenSystem() const { return mainPlayerInfoPanelOnScreenSystem.get(); }
+    characterFactionManager* getCharacterFactionManager() const {
+        return mainCharacterFactionManager.get();
+    }
+    playerInfoPanelOnScreenSystem* getPlayerInfoPanelOnScreenSystem() const {
+        return mainPlayerInfoPanelOnScreenSystem.get();
+    }
     ragdollActivator* getRagdollActivator() const { return mainRagdollActivator.get(); }
     playerActionSystem* getPlayerActionSystem() const { return mainPlayerActionSystem.get(); }
     remoteEventSystem* getRemoteEventSystem() const { return mainRemoteEventSystem.get(); }
-    damageHitReactionSystem* getDamageHitReactionSystem() const { return mainDamageHitReactionSystem.get(); }
-    characterPropertiesSystem* getCharacterPropertiesSystem() const { return mainCharacterPropertiesSystem.get(); }
+    damageHitReactionSystem* getDamageHitReactionSystem() const {
+        return mainDamageHitReactionSystem.get();
+    }
+    characterPropertiesSystem* getCharacterPropertiesSystem() const {
+        return mainCharacterPropertiesSystem.get();
+    }
     QRNConditionSystem* getQRNConditionSystem() const { return mainQRNConditionSystem.get(); }
     closeCombatSystem* getCloseCombatSystem() const { return mainCloseCombatSystem.get(); }
     playerCamera* getPlayerCamera() const { return mainPlayerCamera.get(); }
     headBob* getHeadBob() const { return mainHeadBob.get(); }
-    playerExperienceSystem* getPlayerExperienceSystem() const { return mainPlayerExperienceSystem.get(); }
+    playerExperienceSystem* getPlayerExperienceSystem() const {
+        return mainPlayerExperienceSystem.get();
+    }
     currencySystem* getCurrencySystem() const { return mainCurrencySystem.get(); }
-    inventoryBankUISystem* getInventoryBankUISystem() const { return mainInventoryBankUISystem.get(); }
+    inventoryBankUISystem* getInventoryBankUISystem() const {
+        return mainInventoryBankUISystem.get();
+    }
     vendorUISystem* getVendorUISystem() const { return mainVendorUISystem.get(); }
     playerHUDManager* getPlayerHUDManager() const { return mainPlayerHUDManager.get(); }
     staminaSystem* getStaminaSystem() const { return mainStaminaSystem.get(); }
     oxygenSystem* getOxygenSystem() const { return mainOxygenSystem.get(); }
     playerStatsSystem* getPlayerStatsSystem() const { return mainPlayerStatsSystem.get(); }
     playerSkillsSystem* getPlayerSkillsSystem() const { return mainPlayerSkillsSystem.get(); }
-    inventoryWeightManager* getInventoryWeightManager() const { return mainInventoryWeightManager.get(); }
-    playerAbilitiesSystem* getPlayerAbilitiesSystem() const { return mainPlayerAbilitiesSystem.get(); }
+    inventoryWeightManager* getInventoryWeightManager() const {
+        return mainInventoryWeightManager.get();
+    }
+    playerAbilitiesSystem* getPlayerAbilitiesSystem() const {
+        return mainPlayerAbilitiesSystem.get();
+    }
     saveGameSystem* getSaveGameSystem() const { return mainSaveGameSystem.get(); }
     mapSystem* getMapSystem() const { return mainMapSystem.get(); }
     menuPause* getPauseManager() const { return mainPauseManager.get(); }
     showGameInfoHud* getGameInfoHudManager() const { return gameInfoHudManager.get(); }
-    objectiveStationUISystem* getObjectiveStationUISystem() const { return mainObjectiveStationUISystem.get(); }
-    bodyMountPointsSystem* getBodyMountPointsSystem() const { return mainBodyMountPointsSystem.get(); }
+    objectiveStationUISystem* getObjectiveStationUISystem() const {
+        return mainObjectiveStationUISystem.get();
+    }
+    bodyMountPointsSystem* getBodyMountPointsSystem() const {
+        return mainBodyMountPointsSystem.get();
+    }
     buildPlayer* getBuildPlayer() const { return mainBuildPlayer.get(); }
-    inventoryCharacterCustomizationSystem* getInventoryCharacterCustomizationSystem() const { return mainInventoryCharacterCustomizationSystem.get(); }
+    inventoryCharacterCustomizationSystem* getInventoryCharacterCustomizationSystem() const {
+        return mainInventoryCharacterCustomizationSystem.get();
+    }
     craftingUISystem* getCraftingUISystem() const { return mainCraftingUISystem.get(); }
     craftingSystem* getCraftingSystem() const { return mainCraftingSystem.get(); }
     findObjectivesSystem* getFindObjectivesSystem() const { return mainFindObjectivesSystem.get(); }
-    characterToReceiveOrders* getCharacterToReceiveOrders() const { return mainCharacterToReceiveOrders.get(); }
+    characterToReceiveOrders* getCharacterToReceiveOrders() const {
+        return mainCharacterToReceiveOrders.get();
+    }
     AIPatrolSystem* getAIPatrolSystem() const { return mainAIPatrolSystem.get(); }
     objectiveLogSystem* getObjectiveLogSystem() const { return mainObjectiveLogSystem.get(); }
     playerTutorialSystem* getPlayerTutorialSystem() const { return mainPlayerTutorialSystem.get(); }
-    playerScreenObjectivesSystem* getPlayerScreenObjectivesSystem() const { return mainPlayerScreenObjectivesSystem.get(); }
+    playerScreenObjectivesSystem* getPlayerScreenObjectivesSystem() const {
+        return mainPlayerScreenObjectivesSystem.get();
+    }
     playerLadderSystem* getPlayerLadderSystem() const { return mainPlayerLadderSystem.get(); }
     pickUpsScreenInfo* getPickUpsScreenInfo() const { return mainPickUpsScreenInfo.get(); }
     friendListManager* getFriendListManager() const { return mainFriendListManager.get(); }
-    overrideElementControlSystem* getOverrideElementControlSystem() const { return mainOverrideElementControlSystem.get(); }
-    travelStationUISystem* getTravelStationUISystem() const { return mainTravelStationUISystem.get(); }
-    playerOptionsEditorSystem* getPlayerOptionsEditorSystem() const { return mainPlayerOptionsEditorSystem.get(); }
-    grabbedObjectMeleeAttackSystem* getGrabbedObjectMeleeAttackSystem() const { return mainGrabbedObjectMeleeAttackSystem.get(); }
-    meleeWeaponsGrabbedManager* getMeleeWeaponsGrabbedManager() const { return mainMeleeWeaponsGrabbedManager.get(); }
-    remotePlayerNavmeshOverride* getRemotePlayerNavmeshOverride() const { return mainRemotePlayerNavmeshOverride.get(); }
-    switchCompanionSystem* getSwitchCompanionSystem() const { return mainSwitchCompanionSystem.get(); }
+    overrideElementControlSystem* getOverrideElementControlSystem() const {
+        return mainOverrideElementControlSystem.get();
+    }
+    travelStationUISystem* getTravelStationUISystem() const {
+        return mainTravelStationUISystem.get();
+    }
+    playerOptionsEditorSystem* getPlayerOptionsEditorSystem() const {
+        return mainPlayerOptionsEditorSystem.get();
+    }
+    grabbedObjectMeleeAttackSystem* getGrabbedObjectMeleeAttackSystem() const {
+        return mainGrabbedObjectMeleeAttackSystem.get();
+    }
+    meleeWeaponsGrabbedManager* getMeleeWeaponsGrabbedManager() const {
+        return mainMeleeWeaponsGrabbedManager.get();
+    }
+    remotePlayerNavmeshOverride* getRemotePlayerNavmeshOverride() const {
+        return mainRemotePlayerNavmeshOverride.get();
+    }
+    switchCompanionSystem* getSwitchCompanionSystem() const {
+        return mainSwitchCompanionSystem.get();
+    }
     AIAroundManager* getAIAroundManager() const { return mainAIAroundManager.get(); }
-    turnBasedCombatTeamInfo* getTurnBasedCombatTeamInfo() const { return mainTurnBasedCombatTeamInfo.get(); }
-    turnBasedCombatActionsSystem* getTurnBasedCombatActionsSystem() const { return mainTurnBasedCombatActionsSystem.get(); }
+    turnBasedCombatTeamInfo* getTurnBasedCombatTeamInfo() const {
+        return mainTurnBasedCombatTeamInfo.get();
+    }
+    turnBasedCombatActionsSystem* getTurnBasedCombatActionsSystem() const {
+        return mainTurnBasedCombatActionsSystem.get();
+    }
     jetpackSystem* getJetpackSystem() const { return mainJetpackSystem.get(); }
     flySystem* getFlySystem() const { return mainFlySystem.get(); }
-    hideCharacterFixedPlaceSystemPlayerManagement* getHideCharacterFixedPlaceSystemPlayerManagement() const { return mainHideCharacterFixedPlaceSystemPlayerManagement.get(); }
-    examineObjectSystemPlayerManagement* getExamineObjectSystemPlayerManagement() const { return mainExamineObjectSystemPlayerManagement.get(); }
-    puzzleSystemPlayerManagement* getPuzzleSystemPlayerManagement() const { return mainPuzzleSystemPlayerManagement.get(); }
-    padlockSystemPlayerManagement* getPadlockSystemPlayerManagement() const { return mainPadlockSystemPlayerManagement.get(); }
-    grapplingHookTargetsSystem* getGrapplingHookTargetsSystem() const { return mainGrapplingHookTargetsSystem.get(); }
-    setTransparentSurfaces* getSetTransparentSurfaces() const { return mainSetTransparentSurfaces.get(); }
-    weaponsAttachmentUIManager* getWeaponsAttachmentUIManager() const { return mainWeaponsAttachmentUIManager.get(); }
+    hideCharacterFixedPlaceSystemPlayerManagement*
+    getHideCharacterFixedPlaceSystemPlayerManagement() const {
+        return mainHideCharacterFixedPlaceSystemPlayerManagement.get();
+    }
+    examineObjectSystemPlayerManagement* getExamineObjectSystemPlayerManagement() const {
+        return mainExamineObjectSystemPlayerManagement.get();
+    }
+    puzzleSystemPlayerManagement* getPuzzleSystemPlayerManagement() const {
+        return mainPuzzleSystemPlayerManagement.get();
+    }
+    padlockSystemPlayerManagement* getPadlockSystemPlayerManagement() const {
+        return mainPadlockSystemPlayerManagement.get();
+    }
+    grapplingHookTargetsSystem* getGrapplingHookTargetsSystem() const {
+        return mainGrapplingHookTargetsSystem.get();
+    }
+    setTransparentSurfaces* getSetTransparentSurfaces() const {
+        return mainSetTransparentSurfaces.get();
+    }
+    weaponsAttachmentUIManager* getWeaponsAttachmentUIManager() const {
+        return mainWeaponsAttachmentUIManager.get();
+    }
     climbLedgeSystem* getClimbLedgeSystem() const { return mainClimbLedgeSystem.get(); }
     damageInScreen* getDamageInScreen() const { return mainDamageInScreen.get(); }
     damageScreenSystem* getDamageScreenSystem() const { return mainDamageScreenSystem.get(); }
     dialogSystem* getMainDialogSystem() const { return mainDialogSystem.get(); }
-    projectilesOnCharacterBodyManager* getProjectilesOnCharacterBodyManager() const { return mainProjectilesOnCharacterBodyManager.get(); }
+    projectilesOnCharacterBodyManager* getProjectilesOnCharacterBodyManager() const {
+        return mainProjectilesOnCharacterBodyManager.get();
+    }
     externalControllerBehavior* getParagliderSystem() const { return mainParagliderSystem.get(); }
     cameraCaptureSystem* getCameraCaptureSystem() const { return mainCameraCaptureSystem.get(); }
-    customCharacterControllerManager* getCustomCharacterControllerManager() const { return mainCustomCharacterControllerManager.get(); }
+    customCharacterControllerManager* getCustomCharacterControllerManager() const {
+        return mainCustomCharacterControllerManager.get();
+    }
     playerNavMeshSystem* getPlayerNavMeshSystem() const { return mainPlayerNavMeshSystem.get(); }
-    objectToAttractWithGrapplingHook* getObjectToAttractWithGrapplingHook() const { return mainObjectToAttractWithGrapplingHook.get(); }
+    objectToAttractWithGrapplingHook* getObjectToAttractWithGrapplingHook() const {
+        return mainObjectToAttractWithGrapplingHook.get();
+    }
     overrideInputManager* getOverrideInputManager() const { return mainOverrideInputManager.get(); }
     gravityWallRunSystem* getGravityWallRunSystem() const { return mainGravityWallRunSystem.get(); }
     objectsStatsSystem* getObjectsStatsSystem() const { return mainObjectsStatsSystem.get(); }
-    matchPlayerToTargetSystem* getMatchPlayerToTargetSystem() const { return mainMatchPlayerToTargetSystem.get(); }
-    externalControllerBehavior* getWallRunningExternalControllerBehavior() const { return wallRunningExternalControllerBehavior.get(); }
-    externalControllerBehavior* getSwimExternalControllerBehavior() const { return swimExternalControllerBehavior.get(); }
-    externalControllerBehavior* getSlideExternalControllerBehavior() const { return slideExternalControllerBehavior.get(); }
-    externalControllerBehavior* getWallSlideJumpExteralControllerBehavior() const { return wallSlideJumpExteralControllerBehavior.get(); }
-    externalControllerBehavior* getRailExternalControllerBehavior() const { return railExternalControllerBehavior.get(); }
-    externalControllerBehavior* getWalkOnBalanceExternaControllerBehavior() const { return walkOnBalanceExternaControllerBehavior.get(); }
-    externalControllerBehavior* getClimbRopeExternaControllerBehavior() const { return climbRopeExternaControllerBehavior.get(); }
-    externalControllerBehavior* getFreeClimbExternalControllerBehavior() const { return freeClimbSystemBehavior.get(); }
+    matchPlayerToTargetSystem* getMatchPlayerToTargetSystem() const {
+        return mainMatchPlayerToTargetSystem.get();
+    }
+    externalControllerBehavior* getWallRunningExternalControllerBehavior() const {
+        return wallRunningExternalControllerBehavior.get();
+    }
+    externalControllerBehavior* getSwimExternalControllerBehavior() const {
+        return swimExternalControllerBehavior.get();
+    }
+    externalControllerBehavior* getSlideExternalControllerBehavior() const {
+        return slideExternalControllerBehavior.get();
+    }
+    externalControllerBehavior* getWallSlideJumpExteralControllerBehavior() const {
+        return wallSlideJumpExteralControllerBehavior.get();
+    }
+    externalControllerBehavior* getRailExternalControllerBehavior() const {
+        return railExternalControllerBehavior.get();
+    }
+    externalControllerBehavior* getWalkOnBalanceExternaControllerBehavior() const {
+        return walkOnBalanceExternaControllerBehavior.get();
+    }
+    externalControllerBehavior* getClimbRopeExternaControllerBehavior() const {
+        return climbRopeExternaControllerBehavior.get();
+    }
+    externalControllerBehavior* getFreeClimbExternalControllerBehavior() const {
+        return freeClimbSystemBehavior.get();
+    }
 };

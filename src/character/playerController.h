@@ -749,15 +749,14 @@ class playerController : public engine::Behaviour {
     bool setHeadbodStatesPaused = false;
     engine::TaskHandle jumpDelayTask;
     // Animator parameter IDs and last written values.
-    int forwardAnimatorID = 0, turnAnimatorID = 0, horizontalAnimatorID = 0,
-        verticalAnimatorID = 0, horizontalStrafeAnimatorID = 0, verticalStrafeAnimatorID = 0,
-        onGroundAnimatorID = 0, crouchAnimatorID = 0, movingAnimatorID = 0, jumpAnimatorID = 0,
-        jumpLegAnimatorID = 0, strafeModeActiveAnimatorID = 0, movementInputActiveAnimatorID = 0,
+    int forwardAnimatorID = 0, turnAnimatorID = 0, horizontalAnimatorID = 0, verticalAnimatorID = 0,
+        horizontalStrafeAnimatorID = 0, verticalStrafeAnimatorID = 0, onGroundAnimatorID = 0,
+        crouchAnimatorID = 0, movingAnimatorID = 0, jumpAnimatorID = 0, jumpLegAnimatorID = 0,
+        strafeModeActiveAnimatorID = 0, movementInputActiveAnimatorID = 0,
         movementRelativeToCameraAnimatorID = 0, movementIDAnimatorID = 0,
-        playerModeIDAnimatorID = 0, movementSpeedAnimatorID = 0,
-        lastTimeInputPressedAnimatorID = 0, carryingWeaponAnimatorID = 0,
-        aimingModeActiveAnimatorID = 0, playerStatusIDAnimatorID = 0, idleIDAnimatorID = 0,
-        strafeIDAnimatorID = 0, crouchIDAnimatorID = 0, airIDAnimatorID = 0,
+        playerModeIDAnimatorID = 0, movementSpeedAnimatorID = 0, lastTimeInputPressedAnimatorID = 0,
+        carryingWeaponAnimatorID = 0, aimingModeActiveAnimatorID = 0, playerStatusIDAnimatorID = 0,
+        idleIDAnimatorID = 0, strafeIDAnimatorID = 0, crouchIDAnimatorID = 0, airIDAnimatorID = 0,
         airSpeedAnimatorID = 0, quickTurnRightDirectionID = 0, quickTurnLeftDirectionID = 0,
         quickTurnDirectionIDSpeedID = 0, shieldActiveAnimatorID = 0, inputAmountID = 0,
         useStrafeLandingID = 0, weaponIDAnimatorID = 0, rightArmdIDAnimatorID = 0,
@@ -1029,7 +1028,9 @@ class playerController : public engine::Behaviour {
     bool isPlayerDead() const { return isDead; }
     float lastTimeResurrect = 0;
     void setFallDamageCheckPausedState(bool state) { fallDamageCheckPaused = state; }
-    void setFallDamageCheckOnHealthPausedState(bool state) { fallDamageCheckOnHealthPaused = state; }
+    void setFallDamageCheckOnHealthPausedState(bool state) {
+        fallDamageCheckOnHealthPaused = state;
+    }
     void setCheckFallStatePausedState(bool state) { checkFallStatePaused = state; }
     void setPlayerUsingWeaponsState(bool state) { playerUsingWeapons = state; }
     void setUsingFreeFireModeState(bool state) { usingFreeFireMode = state; }

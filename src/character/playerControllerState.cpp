@@ -210,7 +210,8 @@ void playerController::setUpdatePlayerCameraPositionOnFixedUpdateActiveState(boo
 
 // Despite its name the removal is deferred to the end of the frame, like every destroy.
 void playerController::destroyCharacterAtOnce() {
-    if (SceneObject* managers = playerManagersParentGameObject.get()) engine::Object::destroy(managers);
+    if (SceneObject* managers = playerManagersParentGameObject.get())
+        engine::Object::destroy(managers);
     if (SceneObject* camera = playerCameraGameObject.get()) engine::Object::destroy(camera);
     engine::Object::destroy(&sceneObject());
 }

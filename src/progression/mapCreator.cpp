@@ -2,8 +2,8 @@
 
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
-#include "src/progression/mapSystem.h"
 #include "src/core/managers/sceneManagerRegistration.h"
+#include "src/progression/mapSystem.h"
 
 engine::Ref<mapCreator> mapCreator::_mapCreatorInstance;
 

@@ -19,7 +19,8 @@ TEST(Layering, EngineNeverIncludesGameCode) {
         while (std::getline(in, line)) {
             ++number;
             if (line.rfind("#include", 0) == 0 && line.find("\"src/") != std::string::npos)
-                offenders += entry.path().string() + ":" + std::to_string(number) + ": " + line + "\n";
+                offenders +=
+                    entry.path().string() + ":" + std::to_string(number) + ": " + line + "\n";
         }
     }
     EXPECT_EQ(offenders, "");

@@ -21,8 +21,9 @@ struct Journal {
 };
 
 class Recorder : public engine::Behaviour {
-public:
-    explicit Recorder(Journal* journal = nullptr, std::string label = "") : journal(journal), label(std::move(label)) {}
+  public:
+    explicit Recorder(Journal* journal = nullptr, std::string label = "")
+        : journal(journal), label(std::move(label)) {}
 
     Journal* journal;
     std::string label;
@@ -36,14 +37,14 @@ public:
     void onDisable() override { note("onDisable"); }
     void onDestroy() override { note("onDestroy"); }
 
-private:
+  private:
     void note(const char* call) {
         if (journal) journal->add((label.empty() ? name() : label) + ":" + call);
     }
 };
 
 class SceneFixture : public ::testing::Test {
-protected:
+  protected:
     // 60 frames per second by default; the physics step stays at 0.02 s.
     static constexpr float frame = 1.0f / 60.0f;
 

@@ -12,12 +12,12 @@ using testing_support::Recorder;
 namespace {
 
 class Destruction : public testing_support::SceneFixture {
-protected:
+  protected:
 };
 
 // Destroys its own object in update and keeps working on it afterwards.
 class SelfDestroyer : public engine::Behaviour {
-public:
+  public:
     bool* stillAnswered = nullptr;
     void update() override {
         destroy(&sceneObject());
@@ -67,10 +67,10 @@ TEST_F(Destruction, ChildrenFirstDisableThenDestroy) {
     journal.clear();
     engine::Object::destroy(parent);
     step();
-    std::erase_if(journal.lines, [](const std::string& l) { return l.find(":onD") == std::string::npos; });
-    EXPECT_EQ(journal.lines,
-              (std::vector<std::string>{"child:onDisable", "child:onDestroy", "parent:onDisable",
-                                        "parent:onDestroy"}));
+    std::erase_if(journal.lines,
+                  [](const std::string& l) { return l.find(":onD") == std::string::npos; });
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"child:onDisable", "child:onDestroy",
+                                                       "parent:onDisable", "parent:onDestroy"}));
 }
 
 TEST_F(Destruction, ImmediateAndDelayedDestroy) {

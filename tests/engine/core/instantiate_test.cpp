@@ -21,7 +21,7 @@ struct Linker : engine::Behaviour {
 };
 
 class Instantiation : public testing_support::SceneFixture {
-protected:
+  protected:
 };
 
 }  // namespace
@@ -37,8 +37,8 @@ TEST_F(Instantiation, CopyRunsAwakeAndEnableInsideTheCallAndStartLater) {
     EXPECT_TRUE(copy.activeInHierarchy());
     journal.clear();
     step(1, 0.001f);
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"copy:start", "copy:update",
-                                                       "copy:lateUpdate"}));
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"copy:start", "copy:update", "copy:lateUpdate"}));
 }
 
 TEST_F(Instantiation, RefsInsideTheTemplatePointToTheCopyAndOutsideRefsAreKept) {

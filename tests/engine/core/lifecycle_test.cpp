@@ -10,12 +10,12 @@ using testing_support::Recorder;
 namespace {
 
 class Lifecycle : public testing_support::SceneFixture {
-protected:
+  protected:
 };
 
 // Creates a recorder-carrying object during its own update.
 class Spawner : public engine::Behaviour {
-public:
+  public:
     Journal* journal = nullptr;
     bool spawned = false;
     void update() override {
@@ -35,15 +35,15 @@ TEST_F(Lifecycle, CreationRunsAwakeAndEnableAtOnceAndStartBeforeFirstUpdate) {
     journal.clear();
     // 1/50 s frames: exactly one physics step each.
     step(1, 0.02f);
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"a:start", "a:fixedUpdate", "a:update",
-                                                       "a:lateUpdate"}));
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"a:start", "a:fixedUpdate", "a:update", "a:lateUpdate"}));
 }
 
 TEST_F(Lifecycle, ObjectCreatedDuringUpdateStartsNextFrameBeforeItsFirstUpdate) {
     object("spawner").addComponent<Spawner>().journal = &journal;
     step(1, 0.02f);
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"late:awake", "late:onEnable",
-                                                       "spawner:spawned"}));
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"late:awake", "late:onEnable", "spawner:spawned"}));
     journal.clear();
     step(1, 0.02f);
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"late:start", "late:fixedUpdate",
@@ -60,10 +60,9 @@ TEST_F(Lifecycle, CallsFollowCreationOrderAndUpdateOrder) {
     step(1, 0.001f);  // no physics step in so short a frame
     journal.lines.erase(journal.lines.begin(), journal.lines.begin() + 6);  // creation calls
     EXPECT_EQ(journal.lines,
-              (std::vector<std::string>{"first:start", "second:start", "early:start",
-                                        "early:update", "first:update", "second:update",
-                                        "early:lateUpdate", "first:lateUpdate",
-                                        "second:lateUpdate"}));
+              (std::vector<std::string>{
+                  "first:start", "second:start", "early:start", "early:update", "first:update",
+                  "second:update", "early:lateUpdate", "first:lateUpdate", "second:lateUpdate"}));
 }
 
 TEST_F(Lifecycle, DisabledBehaviourGetsNoCallsAndStartsOnlyWhenEnabled) {

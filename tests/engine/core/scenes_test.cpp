@@ -14,14 +14,12 @@ using testing_support::Recorder;
 namespace {
 
 class Scenes : public testing_support::SceneFixture {
-protected:
+  protected:
     void SetUp() override {
-        SceneManager::registerScene("MainMenu", [this] {
-            SceneObject::create("menu").addComponent<Recorder>(&journal);
-        });
-        SceneManager::registerScene("Level", [this] {
-            SceneObject::create("level").addComponent<Recorder>(&journal);
-        });
+        SceneManager::registerScene(
+            "MainMenu", [this] { SceneObject::create("menu").addComponent<Recorder>(&journal); });
+        SceneManager::registerScene(
+            "Level", [this] { SceneObject::create("level").addComponent<Recorder>(&journal); });
     }
 };
 
@@ -42,14 +40,16 @@ TEST_F(Scenes, SingleLoadTearsDownOldSceneKeepsDontDestroyOnLoadAndNotifiesAfter
     auto& gone = object("gone");
     gone.addComponent<Recorder>(&journal);
     Ref<SceneObject> goneRef(gone);
-    SceneManager::subscribeSceneLoaded([this](engine::Scene& s, LoadSceneMode) {
-        journal.add("loaded:" + s.name());
-    });
+    SceneManager::subscribeSceneLoaded(
+        [this](engine::Scene& s, LoadSceneMode) { journal.add("loaded:" + s.name()); });
     journal.clear();
     SceneManager::loadScene("Level");
     EXPECT_TRUE(journal.lines.empty()) << "takes effect at the end of the frame";
     step();
-    std::erase_if(journal.lines, [](const std::string& l) { return l.find("update") != std::string::npos || l.find("start") != std::string::npos || l.find("Update") != std::string::npos; });
+    std::erase_if(journal.lines, [](const std::string& l) {
+        return l.find("update") != std::string::npos || l.find("start") != std::string::npos ||
+               l.find("Update") != std::string::npos;
+    });
     EXPECT_EQ(journal.lines,
               (std::vector<std::string>{"gone:onDisable", "gone:onDestroy", "level:awake",
                                         "level:onEnable", "loaded:Level"}));

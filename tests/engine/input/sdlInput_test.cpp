@@ -16,7 +16,7 @@
 namespace {
 
 class SdlInputTest : public testing_support::SceneFixture {
-protected:
+  protected:
     SDL_Window* window = nullptr;
 
     void SetUp() override {

@@ -53,8 +53,8 @@ TEST(AnimationCurve, InfiniteTangentIsAStep) {
 
 TEST(AnimationCurve, WrapModes) {
     AnimationCurve c = AnimationCurve::linear(1, 0, 3, 2);  // value = t - 1 on [1, 3]
-    EXPECT_EQ(c.evaluate(0.0f), 0.0f);   // clamp before
-    EXPECT_EQ(c.evaluate(10.0f), 2.0f);  // clamp after
+    EXPECT_EQ(c.evaluate(0.0f), 0.0f);                      // clamp before
+    EXPECT_EQ(c.evaluate(10.0f), 2.0f);                     // clamp after
     c.postWrapMode = WrapMode::Loop;
     EXPECT_NEAR(c.evaluate(3.5f), 0.5f, 1e-5f);
     EXPECT_NEAR(c.evaluate(6.25f), 1.25f, 1e-5f);

@@ -59,11 +59,11 @@ TEST(Gradient, BlendAndFixed) {
     EXPECT_TRUE(g.evaluate(-1.0f) == Color(1, 0, 0, 1));
     EXPECT_TRUE(g.evaluate(2.0f) == Color(0, 0, 1, 0));
     g.setKeys({{Color::green(), 0.75f}, {Color::red(), 0.25f}}, {{0.5f, 0.5f}});
-    EXPECT_TRUE(g.evaluate(0.1f) == Color(1, 0, 0, 0.5f));   // before first key
+    EXPECT_TRUE(g.evaluate(0.1f) == Color(1, 0, 0, 0.5f));  // before first key
     EXPECT_TRUE(g.evaluate(0.5f) == Color(0.5f, 0.5f, 0, 0.5f));
-    EXPECT_TRUE(g.evaluate(0.9f) == Color(0, 1, 0, 0.5f));   // after last
+    EXPECT_TRUE(g.evaluate(0.9f) == Color(0, 1, 0, 0.5f));  // after last
     g.mode = GradientMode::Fixed;
-    EXPECT_TRUE(g.evaluate(0.5f) == Color(0, 1, 0, 0.5f));   // key at or after t
+    EXPECT_TRUE(g.evaluate(0.5f) == Color(0, 1, 0, 0.5f));  // key at or after t
     EXPECT_TRUE(g.evaluate(0.25f) == Color(1, 0, 0, 0.5f));
     EXPECT_TRUE(g.evaluate(0.26f) == Color(0, 1, 0, 0.5f));
 }

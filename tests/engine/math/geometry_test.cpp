@@ -16,8 +16,8 @@ TEST(Rect, EdgesAndContains) {
     EXPECT_TRUE(r.center().equalsExactly({3, 5}));
     EXPECT_TRUE(r.min().equalsExactly({1, 2}));
     EXPECT_TRUE(r.max().equalsExactly({5, 8}));
-    EXPECT_TRUE(r.contains({1, 2}));    // min edge included
-    EXPECT_FALSE(r.contains({5, 8}));   // max edge excluded
+    EXPECT_TRUE(r.contains({1, 2}));   // min edge included
+    EXPECT_FALSE(r.contains({5, 8}));  // max edge excluded
     EXPECT_TRUE(r.contains({4.99f, 7.99f}));
     EXPECT_FALSE(r.contains({0.99f, 3}));
     EXPECT_EQ(Rect::fromMinMax(1, 2, 5, 8), r);

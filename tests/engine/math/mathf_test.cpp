@@ -22,9 +22,13 @@ TEST(Mathf, SignRules) {
 }
 
 TEST(Mathf, RoundHalfToEven) {
-    struct Case { float in; int out; };
-    const Case cases[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {0.5f, 0}, {-0.5f, 0}, {1.5f, 2},
-                          {2.4f, 2}, {2.6f, 3}, {-3.5f, -4}, {1.0f / 0.4f, 2}, {1.0f / 0.25f, 4}};
+    struct Case {
+        float in;
+        int out;
+    };
+    const Case cases[] = {{2.5f, 2},   {3.5f, 4},        {-2.5f, -2},      {0.5f, 0},
+                          {-0.5f, 0},  {1.5f, 2},        {2.4f, 2},        {2.6f, 3},
+                          {-3.5f, -4}, {1.0f / 0.4f, 2}, {1.0f / 0.25f, 4}};
     for (const Case& c : cases) {
         EXPECT_EQ(Mathf::roundToInt(c.in), c.out) << c.in;
         EXPECT_EQ(Mathf::round(c.in), static_cast<float>(c.out)) << c.in;
@@ -56,11 +60,14 @@ TEST(Mathf, MoveTowardsLandsExactly) {
 }
 
 TEST(Mathf, DeltaAngleWraps) {
-    struct Case { float a, b, d; };
+    struct Case {
+        float a, b, d;
+    };
     const Case cases[] = {{0, 90, 90},    {350, 10, 20}, {10, 350, -20}, {0, 180, 180},
                           {0, 540, 180},  {1080, 0, 0},  {359, 1, 2},    {-170, 170, -20},
                           {0, -180, 180}, {90, -90, 180}};
-    for (const Case& c : cases) EXPECT_NEAR(Mathf::deltaAngle(c.a, c.b), c.d, 1e-4f) << c.a << " " << c.b;
+    for (const Case& c : cases)
+        EXPECT_NEAR(Mathf::deltaAngle(c.a, c.b), c.d, 1e-4f) << c.a << " " << c.b;
     EXPECT_NEAR(Mathf::moveTowardsAngle(350, 10, 5), 355, 1e-4f);
     EXPECT_NEAR(Mathf::moveTowardsAngle(350, 10, 50), 10, 1e-4f);
     EXPECT_NEAR(Mathf::lerpAngle(350, 10, 0.5f), 360, 1e-4f);
@@ -72,7 +79,8 @@ TEST(Mathf, RepeatAndPingPong) {
     EXPECT_NEAR(Mathf::repeat(-0.5f, 2), 1.5f, 1e-6f);
     EXPECT_NEAR(Mathf::repeat(-370, 360), 350, 1e-4f);
     // Triangle wave of period 2 * length.
-    const float pp[][2] = {{0, 0}, {0.5f, 0.5f}, {1, 1}, {1.5f, 0.5f}, {2, 0}, {2.25f, 0.25f}, {-0.5f, 0.5f}};
+    const float pp[][2] = {{0, 0}, {0.5f, 0.5f},   {1, 1},       {1.5f, 0.5f},
+                           {2, 0}, {2.25f, 0.25f}, {-0.5f, 0.5f}};
     for (const auto& c : pp) EXPECT_NEAR(Mathf::pingPong(c[0], 1), c[1], 1e-6f) << c[0];
 }
 

@@ -38,7 +38,11 @@ TEST(Matrix4x4, TRSAppliesScaleThenRotationThenTranslation) {
 }
 
 TEST(Matrix4x4, InverseRoundTrips) {
-    struct Case { Vector3 p; Vector3 e; Vector3 s; };
+    struct Case {
+        Vector3 p;
+        Vector3 e;
+        Vector3 s;
+    };
     const Case cases[] = {{{1, 2, 3}, {10, 20, 30}, {1, 1, 1}},
                           {{-5, 0, 7}, {-45, 180, 5}, {2, 0.5f, 3}},
                           {{0, 0, 0}, {0, 0, 0}, {-1, 1, 1}},
@@ -47,8 +51,7 @@ TEST(Matrix4x4, InverseRoundTrips) {
         Matrix4x4 m = Matrix4x4::TRS(c.p, Quaternion::euler(c.e), c.s);
         Matrix4x4 inv = m.inverse();
         Matrix4x4 prod = m * inv;
-        for (int i = 0; i < 16; ++i)
-            EXPECT_NEAR(prod.m[i], Matrix4x4::identity().m[i], 1e-4f) << i;
+        for (int i = 0; i < 16; ++i) EXPECT_NEAR(prod.m[i], Matrix4x4::identity().m[i], 1e-4f) << i;
         Vector3 p(0.3f, -2, 5);
         EXPECT_TRUE(near3(inv.multiplyPoint3x4(m.multiplyPoint3x4(p)), p, 1e-3f));
         EXPECT_NEAR(m.determinant(), c.s.x * c.s.y * c.s.z, 1e-3f);

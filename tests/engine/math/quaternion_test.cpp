@@ -28,7 +28,7 @@ TEST(Quaternion, LeftHandedRotation) {
 }
 
 TEST(Quaternion, EulerOrderIsZThenXThenY) {
-    const float cases[][3] = {{30, 40, 50}, {-10, 0, 0}, {80, -120, 15},
+    const float cases[][3] = {{30, 40, 50}, {-10, 0, 0},    {80, -120, 15},
                               {0, 270, 33}, {170, 10, -60}, {45, 45, 45}};
     for (const auto& c : cases) {
         Quaternion expected = Quaternion::angleAxis(c[1], Vector3::up()) *
@@ -48,17 +48,15 @@ TEST(Quaternion, EulerOrderIsZThenXThenY) {
 }
 
 TEST(Quaternion, EulerReadBackIn0To360) {
-    struct Case { Vector3 in, out; };
+    struct Case {
+        Vector3 in, out;
+    };
     const Case cases[] = {
-        {{-10, 0, 0}, {350, 0, 0}},      // a pivot turned -10 about x reads 350
-        {{0, -90, 0}, {0, 270, 0}},
-        {{0, 0, -45}, {0, 0, 315}},
-        {{30, 40, 50}, {30, 40, 50}},
-        {{0, 360, 0}, {0, 0, 0}},
-        {{0, 720 + 15, 0}, {0, 15, 0}},
-        {{-30, -60, -90}, {330, 300, 270}},
-        {{0, 0, 0}, {0, 0, 0}},
-        {{89, 10, 0}, {89, 10, 0}},
+        {{-10, 0, 0}, {350, 0, 0}},  // a pivot turned -10 about x reads 350
+        {{0, -90, 0}, {0, 270, 0}},     {{0, 0, -45}, {0, 0, 315}},
+        {{30, 40, 50}, {30, 40, 50}},   {{0, 360, 0}, {0, 0, 0}},
+        {{0, 720 + 15, 0}, {0, 15, 0}}, {{-30, -60, -90}, {330, 300, 270}},
+        {{0, 0, 0}, {0, 0, 0}},         {{89, 10, 0}, {89, 10, 0}},
     };
     for (const Case& c : cases) {
         Vector3 e = Quaternion::euler(c.in).eulerAngles();
@@ -167,10 +165,12 @@ TEST(Quaternion, LookRotationEdgeCases) {
 }
 
 TEST(Quaternion, FromToRotation) {
-    struct Case { Vector3 from, to; };
-    const Case cases[] = {{{0, 1, 0}, {1, 0, 0}}, {{1, 2, 3}, {-3, 0.5f, 2}},
+    struct Case {
+        Vector3 from, to;
+    };
+    const Case cases[] = {{{0, 1, 0}, {1, 0, 0}},  {{1, 2, 3}, {-3, 0.5f, 2}},
                           {{0, 0, 1}, {0, 0, -1}}, {{0, 1, 0}, {0, -1, 0}},
-                          {{1, 0, 0}, {1, 0, 0}}, {{0, 2, 0}, {0, 0.2f, 0.2f}}};
+                          {{1, 0, 0}, {1, 0, 0}},  {{0, 2, 0}, {0, 0.2f, 0.2f}}};
     for (const Case& c : cases) {
         Quaternion q = Quaternion::fromToRotation(c.from, c.to);
         EXPECT_TRUE(near3(q * c.from.normalized(), c.to.normalized()))
@@ -180,22 +180,27 @@ TEST(Quaternion, FromToRotation) {
     // A horizontal turn-around is about up.
     Quaternion t = Quaternion::fromToRotation({0, 0, 1}, {0, 0, -1});
     EXPECT_TRUE(near3(t * Vector3::up(), Vector3::up()));
-    EXPECT_TRUE(Quaternion::fromToRotation(Vector3::zero(), Vector3::up()) == Quaternion::identity());
+    EXPECT_TRUE(Quaternion::fromToRotation(Vector3::zero(), Vector3::up()) ==
+                Quaternion::identity());
 }
 
 TEST(Quaternion, SlerpLerpRotateTowards) {
     Quaternion a = Quaternion::identity();
     Quaternion b = Quaternion::angleAxis(90, Vector3::up());
-    EXPECT_TRUE(sameRotation(Quaternion::slerp(a, b, 0.5f), Quaternion::angleAxis(45, Vector3::up())));
+    EXPECT_TRUE(
+        sameRotation(Quaternion::slerp(a, b, 0.5f), Quaternion::angleAxis(45, Vector3::up())));
     EXPECT_TRUE(sameRotation(Quaternion::slerp(a, b, 2.0f), b));  // clamped
     EXPECT_TRUE(sameRotation(Quaternion::slerpUnclamped(a, b, 2.0f),
                              Quaternion::angleAxis(180, Vector3::up()), 0.01f));
-    EXPECT_TRUE(sameRotation(Quaternion::lerp(a, b, 0.5f), Quaternion::angleAxis(45, Vector3::up())));
+    EXPECT_TRUE(
+        sameRotation(Quaternion::lerp(a, b, 0.5f), Quaternion::angleAxis(45, Vector3::up())));
     EXPECT_NEAR(Quaternion::lerp(a, b, 0.3f).magnitude(), 1.0f, 1e-6f);
     // Shorter arc: blending toward -b is the same as toward b.
     Quaternion nb(-b.x, -b.y, -b.z, -b.w);
-    EXPECT_TRUE(sameRotation(Quaternion::slerp(a, nb, 0.5f), Quaternion::angleAxis(45, Vector3::up())));
-    EXPECT_TRUE(sameRotation(Quaternion::lerp(a, nb, 0.5f), Quaternion::angleAxis(45, Vector3::up())));
+    EXPECT_TRUE(
+        sameRotation(Quaternion::slerp(a, nb, 0.5f), Quaternion::angleAxis(45, Vector3::up())));
+    EXPECT_TRUE(
+        sameRotation(Quaternion::lerp(a, nb, 0.5f), Quaternion::angleAxis(45, Vector3::up())));
     // rotateTowards: at most the step, landing exactly.
     Quaternion r = Quaternion::rotateTowards(a, b, 30);
     EXPECT_NEAR(Quaternion::angle(a, r), 30.0f, 1e-2f);

@@ -55,8 +55,8 @@ TEST(Vector3, Operators) {
 TEST(Vector3, ApproximateEquality) {
     // Squared length of the difference below 9.9999994e-11f counts as equal.
     Vector3 a(1, 2, 3);
-    EXPECT_TRUE(a == Vector3(1.000005f, 2, 3));   // diff^2 ~ 2.5e-11
-    EXPECT_FALSE(a == Vector3(1.00002f, 2, 3));   // diff^2 ~ 4e-10
+    EXPECT_TRUE(a == Vector3(1.000005f, 2, 3));  // diff^2 ~ 2.5e-11
+    EXPECT_FALSE(a == Vector3(1.00002f, 2, 3));  // diff^2 ~ 4e-10
     EXPECT_TRUE(a != Vector3(1.00002f, 2, 3));
     EXPECT_TRUE(Vector3(0, 0, 0) == Vector3(9e-6f, 0, 0));   // 8.1e-11
     EXPECT_FALSE(Vector3(0, 0, 0) == Vector3(1e-5f, 0, 0));  // 1e-10 is not below
@@ -73,14 +73,14 @@ TEST(Vector3, MagnitudeAndNormalize) {
 }
 
 TEST(Vector3, NormalizeOfTinyVectorIsZero) {
-    struct Case { Vector3 v; bool zero; };
+    struct Case {
+        Vector3 v;
+        bool zero;
+    };
     const Case cases[] = {
-        {{1e-5f, 0, 0}, true},          // length exactly 1e-5: zero
-        {{0, -1e-5f, 0}, true},
-        {{5e-6f, 5e-6f, 5e-6f}, true},  // ~8.7e-6
-        {{0, 0, 0}, true},
-        {{2e-5f, 0, 0}, false},
-        {{0, 0, 1e-4f}, false},
+        {{1e-5f, 0, 0}, true},                                  // length exactly 1e-5: zero
+        {{0, -1e-5f, 0}, true}, {{5e-6f, 5e-6f, 5e-6f}, true},  // ~8.7e-6
+        {{0, 0, 0}, true},      {{2e-5f, 0, 0}, false},        {{0, 0, 1e-4f}, false},
     };
     for (const Case& c : cases) {
         Vector3 n = c.v.normalized();
@@ -102,13 +102,13 @@ TEST(Vector3, LeftHandedCross) {
 }
 
 TEST(Vector3, Angle) {
-    struct Case { Vector3 a, b; float deg; };
+    struct Case {
+        Vector3 a, b;
+        float deg;
+    };
     const Case cases[] = {
-        {{1, 0, 0}, {0, 1, 0}, 90},
-        {{1, 0, 0}, {1, 1, 0}, 45},
-        {{1, 0, 0}, {-1, 0, 0}, 180},
-        {{2, 0, 0}, {5, 0, 0}, 0},
-        {{0, 0, 0}, {1, 0, 0}, 0},       // zero length -> 0
+        {{1, 0, 0}, {0, 1, 0}, 90},        {{1, 0, 0}, {1, 1, 0}, 45}, {{1, 0, 0}, {-1, 0, 0}, 180},
+        {{2, 0, 0}, {5, 0, 0}, 0},         {{0, 0, 0}, {1, 0, 0}, 0},  // zero length -> 0
         {{1e-8f, 0, 0}, {0, 1e-8f, 0}, 0},  // product of lengths < 1e-15 -> 0
     };
     for (const Case& c : cases) EXPECT_NEAR(Vector3::angle(c.a, c.b), c.deg, 1e-3f);
@@ -116,12 +116,15 @@ TEST(Vector3, Angle) {
 
 TEST(Vector3, SignedAngleSign) {
     // About +Y, turning +Z toward +X is positive ("to the right").
-    EXPECT_NEAR(Vector3::signedAngle(Vector3::forward(), Vector3::right(), Vector3::up()), 90, 1e-4);
-    EXPECT_NEAR(Vector3::signedAngle(Vector3::forward(), Vector3::left(), Vector3::up()), -90, 1e-4);
+    EXPECT_NEAR(Vector3::signedAngle(Vector3::forward(), Vector3::right(), Vector3::up()), 90,
+                1e-4);
+    EXPECT_NEAR(Vector3::signedAngle(Vector3::forward(), Vector3::left(), Vector3::up()), -90,
+                1e-4);
     EXPECT_NEAR(Vector3::signedAngle(Vector3::forward(), Vector3::right(), Vector3::down()), -90,
                 1e-4);
     // Collinear: cross is zero, sign(0) = +1, so opposite vectors give +180.
-    EXPECT_NEAR(Vector3::signedAngle(Vector3::forward(), Vector3::back(), Vector3::up()), 180, 1e-4);
+    EXPECT_NEAR(Vector3::signedAngle(Vector3::forward(), Vector3::back(), Vector3::up()), 180,
+                1e-4);
     EXPECT_EQ(Vector3::signedAngle(Vector3::forward(), Vector3::forward(), Vector3::up()), 0.0f);
 }
 

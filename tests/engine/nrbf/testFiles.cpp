@@ -1,9 +1,9 @@
 #include "tests/engine/nrbf/testFiles.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 #include <iterator>
 #include <sstream>
