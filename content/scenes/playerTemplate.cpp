@@ -7,15 +7,12 @@
 #include "engine/animation/stringHash.h"
 #include "engine/core/engine.h"
 #include "engine/core/engineSystem.h"
+#include "engine/io/application.h"
 #include "engine/physics/capsuleCollider.h"
 #include "engine/physics/rigidbody.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/input/playerInputManager.h"
-
-#ifndef GAME_CONTENT_DIR
-#define GAME_CONTENT_DIR "content"
-#endif
 
 namespace content {
 namespace {
@@ -31,7 +28,8 @@ class PlayerAnimationStore : public engine::EngineSystem {
 const engine::AnimationLibrary& animationLibrary() {
     auto& store = engine::Engine::current()->system<PlayerAnimationStore>();
     if (!store.library)
-        store.library = engine::AnimationLibrary::loadFolder(GAME_CONTENT_DIR "/animation");
+        store.library = engine::AnimationLibrary::loadFolder(
+            engine::Application::streamingAssetsPath() + "/animation");
     return *store.library;
 }
 
