@@ -7,6 +7,7 @@
 
 #include "engine/math/mathText.h"
 #include "engine/math/mathf.h"
+#include "engine/math/smoothDamp.h"
 
 namespace engine {
 
@@ -128,23 +129,8 @@ struct Vector2 {
 
 inline Vector2 Vector2::smoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity,
                                    float smoothTime, float maxSpeed, float deltaTime) {
-    smoothTime = Mathf::max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * deltaTime;
-    float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    Vector2 change = current - target;
-    Vector2 originalTo = target;
-    float maxChange = maxSpeed * smoothTime;
-    change = clampMagnitude(change, maxChange);
-    target = current - change;
-    Vector2 temp = (currentVelocity + change * omega) * deltaTime;
-    currentVelocity = (currentVelocity - temp * omega) * e;
-    Vector2 output = target + (change + temp) * e;
-    if (dot(originalTo - current, output - originalTo) > 0.0f) {
-        output = originalTo;
-        currentVelocity = zero();
-    }
-    return output;
+    return detail::smoothDampVector(current, target, currentVelocity, smoothTime, maxSpeed,
+                                    deltaTime);
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 
 #include "engine/math/mathText.h"
 #include "engine/math/mathf.h"
+#include "engine/math/smoothDamp.h"
 #include "engine/math/vector2.h"
 
 namespace engine {
@@ -227,23 +228,8 @@ struct Vector3 {
     /// target instead of overshooting.
     static Vector3 smoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity,
                               float smoothTime, float maxSpeed, float deltaTime) {
-        smoothTime = Mathf::max(0.0001f, smoothTime);
-        float omega = 2.0f / smoothTime;
-        float x = omega * deltaTime;
-        float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-        Vector3 change = current - target;
-        Vector3 originalTo = target;
-        float maxChange = maxSpeed * smoothTime;
-        change = clampMagnitude(change, maxChange);
-        target = current - change;
-        Vector3 temp = (currentVelocity + change * omega) * deltaTime;
-        currentVelocity = (currentVelocity - temp * omega) * e;
-        Vector3 output = target + (change + temp) * e;
-        if (dot(originalTo - current, output - originalTo) > 0.0f) {
-            output = originalTo;
-            currentVelocity = zero();
-        }
-        return output;
+        return detail::smoothDampVector(current, target, currentVelocity, smoothTime, maxSpeed,
+                                        deltaTime);
     }
 
   private:
