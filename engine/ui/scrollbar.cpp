@@ -74,29 +74,11 @@ void Scrollbar::onDrag(PointerEventData& e) {
 }
 
 void Scrollbar::onMove(AxisEventData& e) {
-    const float step = numberOfSteps > 1 ? 1.0f / (numberOfSteps - 1) : 0.1f;
-    const bool horizontal = axis() == 0;
-    auto along = [&](bool increase) {
-        setValue(value_ + (increase != reversed() ? step : -step));
-        e.use();
-    };
     if (!isActiveAndEnabled() || !isInteractable()) return Selectable::onMove(e);
-    switch (e.moveDir) {
-        case MoveDirection::Left:
-            horizontal ? along(false) : Selectable::onMove(e);
-            break;
-        case MoveDirection::Right:
-            horizontal ? along(true) : Selectable::onMove(e);
-            break;
-        case MoveDirection::Down:
-            !horizontal ? along(false) : Selectable::onMove(e);
-            break;
-        case MoveDirection::Up:
-            !horizontal ? along(true) : Selectable::onMove(e);
-            break;
-        case MoveDirection::None:
-            break;
-    }
+    const float step = numberOfSteps > 1 ? 1.0f / (numberOfSteps - 1) : 0.1f;
+    moveAlongAxis(e, axis(), [&](bool increase) {
+        setValue(value_ + (increase != reversed() ? step : -step));
+    });
 }
 
 }  // namespace engine

@@ -211,4 +211,25 @@ void Selectable::navigate(AxisEventData& e, Selectable* target) {
     e.use();
 }
 
+void Selectable::moveAlongAxis(AxisEventData& e, int axis, const std::function<void(bool)>& step) {
+    const bool horizontal = axis == 0;
+    bool increase = false;
+    switch (e.moveDir) {
+        case MoveDirection::Left:
+        case MoveDirection::Right:
+            if (!horizontal) return Selectable::onMove(e);
+            increase = e.moveDir == MoveDirection::Right;
+            break;
+        case MoveDirection::Down:
+        case MoveDirection::Up:
+            if (horizontal) return Selectable::onMove(e);
+            increase = e.moveDir == MoveDirection::Up;
+            break;
+        case MoveDirection::None:
+            return;
+    }
+    step(increase);
+    e.use();
+}
+
 }  // namespace engine

@@ -10,6 +10,8 @@
 // most in the move direction from this one's edge (the largest dot / squared distance).
 #pragma once
 
+#include <functional>
+
 #include "engine/core/behaviour.h"
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
@@ -87,6 +89,10 @@ class Selectable : public Behaviour,
     void onMove(AxisEventData& eventData) override;
 
   protected:
+    // For sliders and scroll bars: a move along `axis` (0 horizontal, 1 vertical) calls
+    // `step(increase)` and is used up; a move across it navigates as any selectable does.
+    void moveAlongAxis(AxisEventData& e, int axis, const std::function<void(bool)>& step);
+
     // Moves the selection to `target` when it exists and is active.
     void navigate(AxisEventData& eventData, Selectable* target);
     void applyTransition();

@@ -123,32 +123,11 @@ void Slider::onDrag(PointerEventData& e) {
 }
 
 void Slider::onMove(AxisEventData& e) {
-    if (!isActiveAndEnabled() || !isInteractable()) {
-        Selectable::onMove(e);
-        return;
-    }
+    if (!isActiveAndEnabled() || !isInteractable()) return Selectable::onMove(e);
     const float step = wholeNumbers_ ? 1.0f : (maxValue_ - minValue_) * 0.1f;
-    const bool horizontal = axis() == 0;
-    auto along = [&](bool increase) {
+    moveAlongAxis(e, axis(), [&](bool increase) {
         setValue(value_ + (increase != reversed() ? step : -step));
-        e.use();
-    };
-    switch (e.moveDir) {
-        case MoveDirection::Left:
-            horizontal ? along(false) : Selectable::onMove(e);
-            break;
-        case MoveDirection::Right:
-            horizontal ? along(true) : Selectable::onMove(e);
-            break;
-        case MoveDirection::Down:
-            !horizontal ? along(false) : Selectable::onMove(e);
-            break;
-        case MoveDirection::Up:
-            !horizontal ? along(true) : Selectable::onMove(e);
-            break;
-        case MoveDirection::None:
-            break;
-    }
+    });
 }
 
 }  // namespace engine
