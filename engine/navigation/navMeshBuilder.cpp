@@ -359,16 +359,7 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::build(const NavMeshGeometry& geomet
     }
     s.maxTiles = 1 << tileBits;
     s.maxPolys = 1 << (22 - tileBits);
-    dtNavMeshParams params{};
-    params.orig[0] = s.origin.x;
-    params.orig[1] = s.origin.y;
-    params.orig[2] = s.origin.z;
-    params.tileWidth = s.tileWidth;
-    params.tileHeight = s.tileWidth;
-    params.maxTiles = s.maxTiles;
-    params.maxPolys = s.maxPolys;
-    s.mesh.reset(dtAllocNavMesh());
-    if (!s.mesh || dtStatusFailed(s.mesh->init(&params))) {
+    if (!s.createDetourMesh()) {
         Debug::logWarning("NavMeshBuilder: the mesh could not be set up");
         return nullptr;
     }

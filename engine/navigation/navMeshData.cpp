@@ -228,16 +228,7 @@ std::unique_ptr<NavMeshData> NavMeshData::fromBytes(std::string_view bytes) {
         l.activated = activated != 0;
         s.links.push_back(l);
     }
-    dtNavMeshParams params{};
-    params.orig[0] = s.origin.x;
-    params.orig[1] = s.origin.y;
-    params.orig[2] = s.origin.z;
-    params.tileWidth = s.tileWidth;
-    params.tileHeight = s.tileWidth;
-    params.maxTiles = s.maxTiles;
-    params.maxPolys = s.maxPolys;
-    s.mesh.reset(dtAllocNavMesh());
-    if (!s.mesh || dtStatusFailed(s.mesh->init(&params))) return refuse("impossible grid");
+    if (!s.createDetourMesh()) return refuse("impossible grid");
     std::uint32_t tiles = 0;
     if (!r.get(tiles) || tiles > static_cast<std::uint32_t>(s.maxTiles))
         return refuse("bad tile count");

@@ -30,6 +30,21 @@ struct NavMeshDataState {
     int maxPolys = 0;
     std::vector<NavMeshLinkData> links;
     std::uint64_t revision = 0;
+
+    // Creates the empty Detour mesh for this grid (origin, tile width, tile and polygon limits);
+    // false when Detour refuses it.
+    bool createDetourMesh() {
+        dtNavMeshParams params{};
+        params.orig[0] = origin.x;
+        params.orig[1] = origin.y;
+        params.orig[2] = origin.z;
+        params.tileWidth = tileWidth;
+        params.tileHeight = tileWidth;
+        params.maxTiles = maxTiles;
+        params.maxPolys = maxPolys;
+        mesh.reset(dtAllocNavMesh());
+        return mesh && !dtStatusFailed(mesh->init(&params));
+    }
 };
 
 }  // namespace engine::detail
