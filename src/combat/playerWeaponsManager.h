@@ -20,6 +20,10 @@ class playerWeaponsManager : public engine::Behaviour {
     bool shootingActive = false;
     bool IKOnWeaponsDuringActionEnabled = true;
     bool currentWeaponsMeshActive = true;
+    // The character's camera is in first-person view.
+    bool firstPersonActive = false;
+    // Mirrors the character's run state (the motor sets it).
+    bool running = false;
 
     // True while a fire weapon is carried in first or third person.
     virtual bool isUsingWeapons();

@@ -11,6 +11,8 @@ class inventoryInfo {
     Ref<SceneObject> inventoryGameObject;
     Ref<Texture> icon;
     std::string objectInfo;
+    // Units held; a slot with amount 0 is an empty slot.
+    int amount = 0;
     int amountPerUnit = 0;
     bool storeTotalAmountPerUnit = false;
     bool useNewBehaviorOnCombine = false;
@@ -25,6 +27,9 @@ class inventoryInfo {
     bool canBeSold = false;
     float vendorPrice = 0;
     float weight = 0;
+    // The slot is equipped; the item is a weapon.
+    bool isEquipped = false;
+    bool isWeapon = false;
 
     // The pickup template of the item.
     Ref<SceneObject> inventoryObjectPrefab;

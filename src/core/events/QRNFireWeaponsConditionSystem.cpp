@@ -1,0 +1,67 @@
+#include "src/core/events/QRNFireWeaponsConditionSystem.h"
+
+#include "engine/core/sceneObject.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/combat/playerWeaponsManager.h"
+
+void QRNFireWeaponsConditionSystem::setCurrentPlayer(SceneObject* player) {
+    if (player != currentPlayer.get()) forgetCharacterState();
+    QRNConditionInfo::setCurrentPlayer(player);
+}
+
+void QRNFireWeaponsConditionSystem::checkIfConditionComplete() {
+    checkIfConditionCompleteAndReturnResult();
+}
+
+bool QRNFireWeaponsConditionSystem::checkIfConditionCompleteAndReturnResult() {
+    if (!checkIfPlayerAssigned()) return false;
+    const bool result = checkConditionResult();
+    setConditionResult(result);
+    return result;
+}
+
+void QRNFireWeaponsConditionSystem::checkFunctionOnTriggerExit() {
+    if (checkConditionOnCoroutine) stopUpdateCoroutine();
+    forgetCharacterState();
+}
+
+void QRNFireWeaponsConditionSystem::checkConditionOnUpdateState() {
+    const bool result = checkConditionResult();
+    if (!checkBothConditionsOnCoroutineUpdate) {
+        if (result) setConditionResult(true);
+        return;
+    }
+    // Report each change once: the two marks say which result was reported last.
+    if (result && !currentConditionCompleteChecked) {
+        currentConditionCompleteChecked = true;
+        currentConditionNotCompleteChecked = false;
+        setConditionResult(true);
+    } else if (!result && !currentConditionNotCompleteChecked) {
+        currentConditionNotCompleteChecked = true;
+        currentConditionCompleteChecked = false;
+        setConditionResult(false);
+    }
+}
+
+bool QRNFireWeaponsConditionSystem::checkConditionResult() {
+    // A cached manager that has been destroyed since is looked up again.
+    if (!mainPlayerWeaponsManagerLocated || !mainPlayerWeaponsManager) {
+        auto* registry =
+            currentPlayer ? currentPlayer->getComponent<playerComponentsManager>() : nullptr;
+        mainPlayerWeaponsManager = registry ? registry->mainPlayerWeaponsManager.get() : nullptr;
+        mainPlayerWeaponsManagerLocated = mainPlayerWeaponsManager != nullptr;
+    }
+    if (!mainPlayerWeaponsManagerLocated) return false;
+    if (!checkIfCarryinWeapon) return true;
+    const bool carrying = mainPlayerWeaponsManager->isPlayerCarringWeapon();
+    if (!carrying || !checkIfCarryingWeaponByName) return carrying;
+    const std::string& name = mainPlayerWeaponsManager->currentWeaponName;
+    return !name.empty() && name == weaponCarriedName;
+}
+
+void QRNFireWeaponsConditionSystem::forgetCharacterState() {
+    mainPlayerWeaponsManager = nullptr;
+    mainPlayerWeaponsManagerLocated = false;
+    currentConditionCompleteChecked = false;
+    currentConditionNotCompleteChecked = false;
+}

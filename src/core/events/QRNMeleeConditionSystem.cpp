@@ -1,0 +1,71 @@
+#include "src/core/events/QRNMeleeConditionSystem.h"
+
+#include "engine/core/sceneObject.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/combat/grabbedObjectMeleeAttackSystem.h"
+
+void QRNMeleeConditionSystem::setCurrentPlayer(SceneObject* player) {
+    if (player != currentPlayer.get()) forgetCharacterState();
+    QRNConditionInfo::setCurrentPlayer(player);
+}
+
+void QRNMeleeConditionSystem::checkIfConditionComplete() {
+    checkIfConditionCompleteAndReturnResult();
+}
+
+bool QRNMeleeConditionSystem::checkIfConditionCompleteAndReturnResult() {
+    if (!checkIfPlayerAssigned()) return false;
+    const bool result = checkConditionResult();
+    setConditionResult(result);
+    return result;
+}
+
+void QRNMeleeConditionSystem::checkFunctionOnTriggerExit() {
+    if (checkConditionOnCoroutine) stopUpdateCoroutine();
+    forgetCharacterState();
+}
+
+void QRNMeleeConditionSystem::checkConditionOnUpdateState() {
+    const bool result = checkConditionResult();
+    if (!checkBothConditionsOnCoroutineUpdate) {
+        if (result) setConditionResult(true);
+        return;
+    }
+    // Report each change once: the two marks say which result was reported last.
+    if (result && !currentConditionCompleteChecked) {
+        currentConditionCompleteChecked = true;
+        currentConditionNotCompleteChecked = false;
+        setConditionResult(true);
+    } else if (!result && !currentConditionNotCompleteChecked) {
+        currentConditionNotCompleteChecked = true;
+        currentConditionCompleteChecked = false;
+        setConditionResult(false);
+    }
+}
+
+bool QRNMeleeConditionSystem::checkConditionResult() {
+    // A cached system that has been destroyed since is looked up again.
+    if (!mainGrabbedObjectMeleeAttackSystemLocated || !mainGrabbedObjectMeleeAttackSystem) {
+        auto* registry =
+            currentPlayer ? currentPlayer->getComponent<playerComponentsManager>() : nullptr;
+        mainGrabbedObjectMeleeAttackSystem =
+            registry ? registry->mainGrabbedObjectMeleeAttackSystem.get() : nullptr;
+        mainGrabbedObjectMeleeAttackSystemLocated = mainGrabbedObjectMeleeAttackSystem != nullptr;
+    }
+    if (!mainGrabbedObjectMeleeAttackSystemLocated) return false;
+    grabbedObjectMeleeAttackSystem& melee = *mainGrabbedObjectMeleeAttackSystem;
+    bool result = true;
+    if (checkIfCarryinWeapon)
+        result = result && melee.getCurrentMeleeWeaponName() == weaponCarriedName;
+    if (checkIfWeaponOnHand) result = result && melee.carryingObject;
+    if (checkIfWeaponSecondaryAbilityActive)
+        result = result && melee.isSecondaryAbilityActiveOnCurrentWeapon();
+    return result;
+}
+
+void QRNMeleeConditionSystem::forgetCharacterState() {
+    mainGrabbedObjectMeleeAttackSystem = nullptr;
+    mainGrabbedObjectMeleeAttackSystemLocated = false;
+    currentConditionCompleteChecked = false;
+    currentConditionNotCompleteChecked = false;
+}
