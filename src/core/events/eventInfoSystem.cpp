@@ -25,10 +25,13 @@ void eventInfoSystem::stopCheckActionEventInfoList() {
 
 void eventInfoSystem::callEntry(eventInfo& entry) {
     currentEventInfo = &entry;
+    // Read before the callbacks run: they may change this component.
+    const bool useRemoteEvent = entry.useRemoteEvent;
+    const std::string remoteEventName = entry.remoteEventName;
     entry.eventToUse.invoke();
-    if (entry.useRemoteEvent)
+    if (useRemoteEvent)
         if (remoteEventSystem* events = mainRemoteEventSystem.get())
-            events->callRemoteEvent(entry.remoteEventName);
+            events->callRemoteEvent(remoteEventName);
 }
 
 float eventInfoSystem::delayOf(const eventInfo& entry) {

@@ -184,6 +184,25 @@ TEST_F(EventTrigger, theSameDelayAndZeroDelaysWaitAFrameEach) {
     EXPECT_EQ(notes.size(), 2u);
 }
 
+TEST_F(EventTrigger, aRandomDelayFallsWithinItsRange) {
+    SceneObject& door = receiver("Door").sceneObject();
+    eventTriggerSystem& t = trigger();
+    t.callFunctionEveryTimeTriggered = true;
+    t.eventList = {sending(door, "open", 5)};
+    t.eventList[0].useRandomDelay = true;
+    t.eventList[0].randomDelayRange = Vector2(0.5f, 1);
+    for (int run = 0; run < 5; ++run) {
+        notes.clear();
+        step();
+        const float start = engine::Time::time();
+        t.activateEvent();
+        step(70);
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_GE(notes[0].time - start, 0.5f);
+        EXPECT_LE(notes[0].time - start, 1.0f + 0.02f);
+    }
+}
+
 TEST_F(EventTrigger, aNewActivationReplacesTheRunningOne) {
     SceneObject& door = receiver("Door").sceneObject();
     eventTriggerSystem& t = trigger();
@@ -392,7 +411,7 @@ TEST_F(EventTrigger, aTriggerAtStartRunsOnItsFirstFrame) {
     Event<> fromScene;
     fromScene.addPersistentListener(t, "activateEventIfObjectActiveSelf");
     t.sceneObject().setActive(false);
-    fromScene.invoke();
+    t.activateEventIfObjectActiveSelf();
     t.sceneObject().setActive(true);
     fromScene.invoke();
     EXPECT_EQ(notes.size(), 2u);
