@@ -1,6 +1,7 @@
 #include "src/combat/applyDamage.h"
 
 #include "engine/core/sceneObject.h"
+#include "engine/physics/rigidbody.h"
 #include "src/combat/healthManagement.h"
 #include "src/vehicles/QRNRiderSocketSystem.h"
 #include "src/vehicles/QRNSimpleRiderSystem.h"
@@ -55,4 +56,19 @@ vehicleHUDManager* applyDamage::getVehicleHUDManager(SceneObject* objectToCheck)
     if (!objectToCheck) return nullptr;
     healthManagement* receiver = objectToCheck->getComponent<healthManagement>();
     return receiver ? receiver->getVehicleHUDManager() : nullptr;
+}
+
+Rigidbody* applyDamage::applyForce(SceneObject* objectToCheck) {
+    if (!objectToCheck) return nullptr;
+    SceneObject* owner = objectToCheck;
+    if (healthManagement* receiver = objectToCheck->getComponent<healthManagement>()) {
+        // A vehicle part pushes its vehicle; a character's part moves only once it is dead.
+        if (receiver->isVehicle()) {
+            owner = receiver->getVehicle();
+        } else if (receiver->isCharacter() && !receiver->isDead()) {
+            return nullptr;
+        }
+    }
+    Rigidbody* body = owner ? owner->getComponent<Rigidbody>() : nullptr;
+    return body && !body->isKinematic() ? body : nullptr;
 }

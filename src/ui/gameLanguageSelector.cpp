@@ -13,6 +13,7 @@ gameLanguageSelector* gameLanguageSelector::Instance() {
 
 void gameLanguageSelector::getComponentInstance() {
     registerSceneManagerInstance(*this, _gameLanguageSelectorInstance, instanceInitialized);
+    checkLanguageActiveValue = checkLanguageActive;
 }
 
 void gameLanguageSelector::awake() {
@@ -23,6 +24,10 @@ const engine::MessageTable* gameLanguageSelector::messageTable() const {
     static const engine::MessageTable table = engine::MessageTable().add(
         "getComponentInstance", &gameLanguageSelector::getComponentInstance);
     return &table;
+}
+
+bool gameLanguageSelector::isCheckLanguageActive() {
+    return checkLanguageActiveValue;
 }
 
 void gameLanguageSelector::addLanguage(const std::string& newName) {

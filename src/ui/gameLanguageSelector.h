@@ -16,6 +16,9 @@ class gameLanguageSelector : public engine::Behaviour {
     std::string currentLanguage = "English";
     std::vector<std::string> languageNameList;
     bool updateElementsOnLanguageChange = false;
+    // Translate texts of other subsystems; copied at creation into `checkLanguageActiveValue`.
+    bool checkLanguageActive = true;
+    static inline bool checkLanguageActiveValue = false;
 
     static gameLanguageSelector* Instance();
     void getComponentInstance();

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvasScaler.h"
 #include "src/core/managers/gameManager.h"
+#include "src/input/mouseCursorController.h"
 
 namespace {
 // The system cursor's state as the game set it last; the window backend reads it.
@@ -44,6 +45,20 @@ bool menuPause::isCursorVisible() {
 
 bool menuPause::isCursorLocked() {
     return cursorLocked;
+}
+
+void menuPause::showOrHideCursor(bool value) {
+    setCursorVisibleState(value);
+    setCursorLockState(!value);
+}
+
+// The camera input hand-over needs the menu's player camera, which the menus own; without one
+// there is nothing to record.
+void menuPause::changeCursorState(bool state) {}
+
+void menuPause::showOrHideMouseCursorController(bool state) {
+    if (mouseCursorController* cursor = mouseCursorController::Instance())
+        cursor->showOrHideMouseController(state, false);
 }
 
 void menuPause::addNewCanvasToList(Canvas* newCanvas) {

@@ -1,0 +1,42 @@
+#include "src/input/navigation/remotePlayerNavmeshOverrideSystem.h"
+
+#include "engine/core/objectQueries.h"
+#include "engine/core/transform.h"
+#include "src/input/navigation/playerNavMeshSystem.h"
+#include "src/input/navigation/remotePlayerNavmeshOverride.h"
+
+remotePlayerNavmeshOverride* remotePlayerNavmeshOverrideSystem::findOverride() {
+    if (!mainRemotePlayerNavmeshOverride)
+        mainRemotePlayerNavmeshOverride = engine::findObjectOfType<remotePlayerNavmeshOverride>();
+    return mainRemotePlayerNavmeshOverride.get();
+}
+
+void remotePlayerNavmeshOverrideSystem::setRemoteNavmeshState() {
+    setRemoteNavmeshStateExternally(activateNavmesh);
+}
+
+void remotePlayerNavmeshOverrideSystem::setRemoteNavmeshStateExternally(bool state) {
+    if (state)
+        activateRemoteNavmesh();
+    else
+        disableRemoteNavmesh();
+}
+
+void remotePlayerNavmeshOverrideSystem::activateRemoteNavmesh() {
+    remotePlayerNavmeshOverride* remote = findOverride();
+    if (!remote) return;
+    remote->setPlayerNavMeshEnabledState(true);
+    if (useWaypointList)
+        remote->setPlayerNavMeshWaypointTargetPosition(waypointList);
+    else
+        remote->setPlayerNavMeshTransformTargetPosition(navmeshTargetTransform.get());
+}
+
+void remotePlayerNavmeshOverrideSystem::disableRemoteNavmesh() {
+    remotePlayerNavmeshOverride* remote = findOverride();
+    if (!remote) return;
+    remote->setPlayerNavMeshEnabledState(false);
+    if (useWaypointList)
+        if (playerNavMeshSystem* scheme = remote->mainPlayerNavMeshSystem.get())
+            scheme->setNewWaypointList(nullptr);
+}
