@@ -31,6 +31,9 @@ void playerCamera::setPreviousCharacterControl(SceneObject* previousCharacter,
 
 void playerCamera::awake() {
     originalUseSmoothCameraFollow = useSmoothCameraFollow;
+    originalLookAtTargetSpeed = lookAtTargetSpeed;
+    originalMaxDistanceToFindTarget = maxDistanceToFindTarget;
+    originalUseLookTargetIconValue = useLookTargetIcon;
 }
 
 // The rotation reset on leaving a moving body belongs to the camera states, which are not built

@@ -48,16 +48,28 @@ class playerCamera : public engine::Behaviour {
         return originalLockedCameraPivotPosition;
     }
     virtual bool isMoveInXAxisOn2_5d() { return moveInXAxisOn2_5d; }
-    void changeCameraToThirdOrFirstView(bool state);
-    void setCameraStateExternally(const std::string& stateName);
-    void resetCameraRotation();
-    void setLookAtTargetEnabledState(bool state);
-    void setLookAtTargetStateManual(bool state, Transform* objectToLook);
-    void setLookAtTargetEnabledStateDuration(bool currentState, float duration, bool nextState);
-    void setOriginalmaxDistanceToFindTargetValue();
-    void setOriginalUseLookTargetIconValue();
-    void setZoom(bool state);
-    void setZoomStateDuration(bool currentState, float duration, bool nextState);
+    // Operations that scene scripting calls to change the view from outside. They keep the
+    // camera's own state (view, state name, lock-on and zoom flags); the camera states, the
+    // look rotation and the field of view that act on these flags are built with the rig.
+    // Switches the view when it differs from the current one (true = first person).
+    virtual void changeCameraToThirdOrFirstView(bool state);
+    // Takes the camera state of that name, unless full-body awareness is in force.
+    virtual void setCameraStateExternally(const std::string& stateName);
+    // Starts turning the free third-person camera back behind the character.
+    virtual void resetCameraRotation();
+    // True allows lock-on again at the original look speed; false forbids it and ends any lock.
+    virtual void setLookAtTargetEnabledState(bool state);
+    // Starts or ends a lock-on on `objectToLook` as the player's input would.
+    virtual void setLookAtTargetStateManual(bool state, Transform* objectToLook);
+    // Unless lock-on is forbidden: `currentState` now, `nextState` after `duration` seconds.
+    virtual void setLookAtTargetEnabledStateDuration(bool currentState, float duration,
+                                                     bool nextState);
+    virtual void setOriginalmaxDistanceToFindTargetValue();
+    virtual void setOriginalUseLookTargetIconValue();
+    virtual void setZoom(bool state);
+    // Zoom input allowed as `currentState`, then after `duration` seconds the zoom ends and the
+    // input is allowed as `nextState`; a new call restarts the timing.
+    virtual void setZoomStateDuration(bool currentState, float duration, bool nextState);
     void setMovingInsideVehicleState(bool state);
     void setOriginalUseSmoothCameraFollowState();
     void setUpdatePlayerCameraPositionOnFixedUpdateActiveState(bool state) {
@@ -72,6 +84,11 @@ class playerCamera : public engine::Behaviour {
     bool originalUseSmoothCameraFollow = false;
 
     // Camera state read by the lookups above.
+    std::string currentStateName;
+    bool fullBodyAwarenessActive = false;
+    // Gravity modes, set by the character's gravity component.
+    bool zeroGravityModeOn = false;
+    bool freeFloatingModeOn = false;
     bool firstPersonActive = false;
     bool lookingAtTarget = false;
     Ref<Transform> targetToLook;
@@ -80,12 +97,34 @@ class playerCamera : public engine::Behaviour {
     Vector3 originalLockedCameraPivotPosition;
     bool moveInXAxisOn2_5d = false;
 
+    // Lock-on availability: `lookAtTargetForcedDisabled` blocks the timed switching until
+    // lock-on is allowed again.
+    bool lookAtTargetEnabled = false;
+    bool canActivateLookAtTargetEnabled = true;
+    bool lookAtTargetForcedDisabled = false;
+    // Scene values of the settings that callers change for a while and restore.
+    float originalLookAtTargetSpeed = 0;
+    float originalMaxDistanceToFindTarget = 0;
+    bool originalUseLookTargetIconValue = false;
+    // Zoom: input allowed, zoomed in.
+    bool zoomEnabled = true;
+    bool usingZoomOn = false;
+    // A turn back behind the character was requested.
+    bool resettingCameraRotation = false;
+
     // The character controlled before the last control switch.
     Ref<SceneObject> previousCharacterControl;
     Vector3 previousCharacterCameraPosition;
     Quaternion previousCharacterCameraRotation;
     bool previousCharacterFirstPerson = false;
 
+  private:
+    engine::Task lookAtTargetEnabledDuration(bool currentState, float duration, bool nextState);
+    engine::Task zoomStateDuration(bool currentState, float duration, bool nextState);
+    engine::TaskHandle lookAtTargetEnabledCoroutine;
+    engine::TaskHandle zoomCoroutine;
+
+  public:
     // Following several targets at once (one camera for all local players).
     bool followingMultipleTargets = false;
     std::vector<Ref<Transform>> multipleTargetsToFollowList;

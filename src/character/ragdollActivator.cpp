@@ -2,6 +2,7 @@
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/physics/rigidbody.h"
 
 namespace {
 
@@ -25,6 +26,21 @@ void ragdollActivator::setCharacterBodyParentOut() {
 void ragdollActivator::setCharacterBodyActiveState(bool state) {
     SceneObject* body = characterBody.get();
     if (body && body->activeSelf() != state) body->setActive(state);
+}
+
+void ragdollActivator::pushCharacter(Vector3 direction) {
+    Rigidbody* hips = hipsRigidbody.get();
+    if (!hips) return;
+    damagePos = hips->position();
+    damageDirection = direction;
+    damageToFall();
+}
+
+// The limp body, its forces and the get-up timer belong to the ragdoll itself; the fall is
+// recorded as the character's condition.
+void ragdollActivator::damageToFall() {
+    if (playerState == healthState::dead) return;
+    playerState = healthState::fallen;
 }
 
 void ragdollActivator::setModelAndSkeletonParentInsideCharacter() {

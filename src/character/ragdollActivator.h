@@ -23,6 +23,11 @@ class ragdollActivator : public engine::Behaviour {
     // The body and hips in use (an extra ragdoll's, or the main ones when unset).
     Ref<SceneObject> currentCharacterBody;
     Ref<Transform> currentRootMotion;
+    // The hips' rigid body of the main ragdoll; pushes need it.
+    Ref<Rigidbody> hipsRigidbody;
+    // Where and along which direction the last damage or push reached the body.
+    Vector3 damagePos;
+    Vector3 damageDirection;
     // When both are set before a revival, the character stands up at once with the quick
     // get-up instead of the regular one.
     bool activateQuickGetUpInsteadOfRegularGetUp = false;
@@ -35,7 +40,9 @@ class ragdollActivator : public engine::Behaviour {
     // Shows or hides `characterBody` when its active state differs.
     void setCharacterBodyActiveState(bool state);
     // Throws the character into ragdoll along `direction` (its length is the force).
-    void pushCharacter(Vector3 direction);
+    virtual void pushCharacter(Vector3 direction);
+    // Falls into ragdoll without dying.
+    void damageToFall();
     // While dead or fallen: puts the body back under `playerCOM` and the hips back under the
     // skeleton, when the body is not there already.
     void setModelAndSkeletonParentInsideCharacter();

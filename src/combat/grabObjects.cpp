@@ -37,4 +37,6 @@ void grabObjects::grabPhysicalObjectExternally(SceneObject* objectToGrab) {
     carryingPhysicalObject = true;
 }
 
-void grabObjects::enableOrDisableGeneralCursorFromExternalComponent(bool state) {}
+void grabObjects::enableOrDisableGeneralCursorFromExternalComponent(bool state) {
+    generalCursorActive = state;
+}

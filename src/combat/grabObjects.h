@@ -20,6 +20,8 @@ class grabObjects : public engine::Behaviour {
     // Run-time state: the held object, and whether a physically carried one is kept aside.
     Ref<SceneObject> objectHeld;
     bool keepGrabbedObjectState = false;
+    // The general grab cursor is shown.
+    bool generalCursorActive = true;
 
     // True while an object is held.
     virtual bool isGrabbedObject();

@@ -6,6 +6,13 @@ void playerAbilitiesSystem::enableOrDisableAbilityGroupByName(
 void playerAbilitiesSystem::inputSelectAndPressDownNewAbilityTemporally(
     const std::string& abilityName, bool abilityIsTemporallyActivated, bool ignoreCheckMenusState) {
 }
+// The ability components and their activation belong to the powers subsystem; the choice is
+// recorded by name.
+void playerAbilitiesSystem::setCurrentAbilityByName(const std::string& abilityName) {
+    if (abilityName == currentAbilityName) return;
+    currentAbilityName = abilityName;
+}
+
 bool playerAbilitiesSystem::checkIfAbilitiesOnUseOrCooldown(const std::string& abilityName) {
     return false;
 }

@@ -15,5 +15,9 @@ class playerAbilitiesSystem : public engine::Behaviour {
                                                              bool abilityIsTemporallyActivated,
                                                              bool ignoreCheckMenusState);
     virtual bool checkIfAbilitiesOnUseOrCooldown(const std::string& abilityName);
-    void setCurrentAbilityByName(const std::string& abilityName);
+    // Makes the named ability current unless it is already.
+    virtual void setCurrentAbilityByName(const std::string& abilityName);
+
+    // Name of the ability last made current.
+    std::string currentAbilityName;
 };

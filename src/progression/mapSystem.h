@@ -7,8 +7,10 @@
 class mapSystem : public engine::Behaviour {
   public:
     bool mapEnabled = true;
+    // The compass is shown.
+    bool compassEnabled = false;
 
     void checkMapSystemAddedOnMapCreator();
     void checkElementsOnAwake();
-    void setCompassEnabledStateAndUpdateState(bool state);
+    virtual void setCompassEnabledStateAndUpdateState(bool state);
 };
