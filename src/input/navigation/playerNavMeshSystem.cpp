@@ -141,6 +141,9 @@ void playerNavMeshSystem::pauseAI(bool state) {
             a->setIsStopped(true);
             a->setEnabled(false);
         }
+        // Following is skipped while paused and the controller keeps the last move it was
+        // given: hand it a stop, or the paused player would walk on.
+        moveNavMesh(Vector3::zero(), false, false);
         if (showPathRenderer) setPathLineVisible(false);
     } else {
         navMeshPaused = false;
