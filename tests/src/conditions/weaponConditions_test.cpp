@@ -72,6 +72,24 @@ TEST_F(WeaponConditions, pollingStopsAtTheConfiguredResult) {
     step(5);
     EXPECT_EQ(lines(), (Lines{"complete", "enter"}));
     EXPECT_FALSE(condition.coroutineUpdateInProcess);
+
+    // A later step that reports false stops polling at that step.
+    journal.clear();
+    conditionCharacter guard = character("Guard");
+    auto& second = volume<QRNFireWeaponsConditionSystem>("Second", Vector3(10, 0, 0));
+    second.checkIfCarryinWeapon = true;
+    second.checkConditionOnCoroutine = true;
+    second.checkBothConditionsOnCoroutineUpdate = true;
+    second.stopCoroutineOnConditionNotComplete = true;
+    draw(guard, true);
+    walkIn(guard, Vector3(10, 0, 0));
+    EXPECT_TRUE(second.coroutineUpdateInProcess);
+    draw(guard, false);
+    step(3);
+    draw(guard, true);
+    step(3);
+    EXPECT_EQ(lines(), (Lines{"complete", "enter", "not complete"}));
+    EXPECT_FALSE(second.coroutineUpdateInProcess);
 }
 
 TEST_F(WeaponConditions, leavingEndsPollingAndForgetsTheCharactersWeapons) {
