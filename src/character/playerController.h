@@ -4,11 +4,13 @@
 // the air dash. Bodies are spread over playerController*.cpp by theme.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/task.h"
 #include "engine/core/taskHandle.h"
+#include "engine/math/ray.h"
 #include "engine/physics/physicsTypes.h"
 #include "engine/physics/raycastHit.h"
 #include "src/prelude.h"
@@ -509,6 +511,15 @@ class playerController : public engine::Behaviour {
     Vector3 lastForwardDirection;
     Vector3 lastRigthDirection;
     Vector3 lockedCameraMoveInput;
+    Ref<Transform> currentLockedCameraTransform;
+    bool rotatingPlayerIn2_5dToRight = false;
+    bool rotatingPlayerIn2_5dToRLeft = false;
+    bool canMoveVertically = false;
+    bool canMoveVerticallyAndHorizontal = false;
+    bool movingVertically = false;
+    float currentVerticalSpeed = 0;
+    void inputSetMoveVerticallyState(bool state);
+    void update2_5dTurn();
     Vector3 navMeshMoveInput;
     bool lookInCameraDirection = false;
     bool AIStrafeModeActive = false;
@@ -819,6 +830,24 @@ class playerController : public engine::Behaviour {
     void setAnimatorTrigger(const std::string& triggerName);
     void resetAnimatorTrigger(const std::string& triggerName);
     std::vector<Ref<Collider>>* getExtraColliderList();
+    void addOrRemoveExtraColliders(Collider* collider, bool state);
+    void setExternalCharacterMeshListGameObjectState(bool state);
+    void setUsingExternalCharacterMeshListState(bool state) {
+        usingExternalCharacterMeshList = state;
+    }
+    // Character meshes and extra colliders.
+    Ref<SceneObject> characterMeshGameObject;
+    std::vector<Ref<SceneObject>> extraCharacterMeshGameObject;
+    bool checkCharacterMeshIfGeneratedOnStart = false;
+    Ref<SceneObject> objectToCheckCharacterIfGeneratedOnStart;
+    bool useEventsOnEnableDisableCharacterMeshes = false;
+    Event<> eventOnEnableCharacterMeshes;
+    Event<> eventOnDisableCharacterMeshes;
+    bool useExtraColliderList = false;
+    std::vector<Ref<Collider>> extraColliderList;
+    std::vector<Ref<SceneObject>> externalCharacterMeshList;
+    bool usingExternalCharacterMeshList = false;
+    bool characterMeshesChecked = false;
     void setMainColliderState(bool state);
     void setCanMoveAIState(bool state);
     void setReducedVelocity(float newValue);
@@ -834,6 +863,61 @@ class playerController : public engine::Behaviour {
     void setCrouchState(bool state);
     void stopSprint();
     void setOriginalSprintEnabledValue();
+
+    // ---- Crouch and crouch sliding ----
+    void inputCrouch();
+    void crouch();
+    void checkIfActivateCrouchState();
+    bool playerCanGetUpFromCrouch();
+    void setCrouchComponentsState(bool state);
+    void scaleCapsule(bool state);
+    bool checkWeaponsStateToCrouch() const;
+    void stopCrouchSliding();
+    void updateAutoCrouchCheck();
+    void setCrouchSlidingEnabledState(bool state) { crouchSlidingEnabled = state; }
+    void setSlidindOnThirdPersonActiveState(bool state) { slidindOnThirdPersonActive = state; }
+    void setCrouchInputPausedState(bool state) { crouchInputPaused = state; }
+    bool isCrouching() const { return crouching; }
+    bool isCanCrouchWhenUsingWeaponsOnThirdPerson() const {
+        return canCrouchWhenUsingWeaponsOnThirdPerson;
+    }
+    bool crouchSlidingActive = false;
+    bool slidindOnThirdPersonActive = false;
+    float lastTimeCrouchSlidingActive = 0;
+    float currentNoAnimatorSlidingCrouchSpeed = 0;
+    bool crouchInputPaused = false;
+    engine::Ray crouchRay;
+
+    // ---- Run, sprint and walk speed ----
+    void inputStartToRun();
+    void inputStopToRun();
+    void checkIfCanRun();
+    bool playerCanRunNow() const;
+    void activateRun();
+    void checkIfStopRun();
+    void forceStopRun();
+    void setIncreaseMovementSpeedState(bool state);
+    void inputSetIncreaseMovementSpeedState(bool state);
+    void inputToggleWalkAndRun();
+    void setWalkByDefaultState(bool state) { walkSpeed = state ? 0.5f : 1.0f; }
+    bool isPlayerRunning() const { return running; }
+    bool isSprintEnabled() const { return sprintEnabled && sprintCanBeUsed; }
+    float getRunButtonPressedTimer() const { return runButtonPressedTimer; }
+    void setSprintEnabledState(bool state) { sprintEnabled = state; }
+    void setSprintCanBeUsedState(bool state) { sprintCanBeUsed = state; }
+    void setRunInputPausedState(bool state) { runInputPaused = state; }
+    // Third person is the camera's answer; without a camera the motor's own flag holds.
+    bool isThirdPersonView() const;
+    float runButtonPressedTimer = 0;
+    float lastTimeRun = 0;
+    bool runInputPaused = false;
+    bool increaseWalkSpeedActive = false;
+    bool toggleWalkRunState = false;
+    float previousWalkSpeedValue = 1;
+    bool originalSprintEnabledValue = true;
+    bool originalIncreaseWalkSpeedEnabledValue = false;
+    bool weaponsManagerLocated = false;
+    bool usingGenericModelActive = false;
     void setStairsValues(float stairsMinValue, float stairsMaxValue, float stairsGroundAdherence);
     void destroyCharacterAtOnce();
     bool canUseInput() const;
@@ -915,7 +999,22 @@ class playerController : public engine::Behaviour {
     void onTakeOff();
     void onAirUpkeep();
     void checkFallDamage();
-    // The fall damage of the last landing (the damage receiver does not take damage yet).
+    void updateLandMark();
+    void hideLandMark();
+    Vector3 landMarkRayPosition;
+    Vector3 landMarkRayDirection;
+    float currentMaxLandDistance = 0;
+    Vector3 landMarkForwardDirection;
+    Quaternion landMarkTargetRotation;
+    void setTerrainDetectedState(bool state) { terrainDetected = state; }
+    bool isTerrainDetected() const { return terrainDetected; }
+
+    // ---- Wall running (forwarded to the wall-running behaviour) ----
+    void updateWallRunningState();
+    void checkIfActivateWallRunningState();
+    void setWallRunningActiveState(bool state);
+    void applyFallDamage(float amount);
+    // The fall damage applied at the last landing that hurt.
     float lastFallDamageAmount = 0;
 
     // ---- Animator parameters ----
@@ -1034,14 +1133,67 @@ class playerController : public engine::Behaviour {
     void setCheckFallStatePausedState(bool state) { checkFallStatePaused = state; }
     void setPlayerUsingWeaponsState(bool state) { playerUsingWeapons = state; }
     void setUsingFreeFireModeState(bool state) { usingFreeFireMode = state; }
-    void setDrivingState(bool state);
+    // ---- Vehicles, visibility to computer-run characters ----
+    void setDrivingState(bool state, SceneObject* vehicle = nullptr,
+                         const std::string& vehicleName = "",
+                         Transform* vehicleCameraControllerTransform = nullptr);
+    SceneObject* getCurrentVehicle() const { return currentVehicle.get(); }
+    const std::string& getCurrentVehicleName() const { return currentVehicleName; }
+    Transform* getCurrentVehicleCameraControllerTransform() const {
+        return currentVehicleCameraControllerTransform.get();
+    }
+    float getLastTimeDriving() const { return lastTimeDriving; }
+    void setTemporalVehicle(SceneObject* vehicle);
+    SceneObject* getTemporalVehicle() const { return currentTemporaVehicle.get(); }
+    bool isPlayerDriving() const { return driving; }
+    void setDrivingRemotelyState(bool state) { drivingRemotely = state; }
+    bool isDrivingRemotely() const { return drivingRemotely; }
+    void setOverridingElementState(bool state) { overridingElement = state; }
+    bool isOverridingElement() const { return overridingElement; }
+    void setUsingGeneralDriveRiderSystem(bool state) { usingGeneralDriveRiderSystem = state; }
+    bool isUsingGeneralDriveRiderSystem() const { return usingGeneralDriveRiderSystem; }
+    void setActionToGetOnVehicleActiveState(bool state) { actionToGetOnVehicleActive = state; }
+    bool isActionToGetOnVehicleActive() const { return actionToGetOnVehicleActive; }
+    void setActionToGetOffFromVehicleActiveState(bool state) {
+        actionToGetOffFromVehicleActive = state;
+    }
+    bool isActionToGetOffFromVehicleActive() const { return actionToGetOffFromVehicleActive; }
+    void setCanCharacterGetOnVehiclesState(bool state) { canGetOnVehicles = state; }
+    bool canCharacterGetOnVehicles() const { return canGetOnVehicles; }
+    void setCanDriveState(bool state) { canDrive = state; }
+    bool canCharacterDrive() const { return canDrive; }
+    void setCanMoveWhileAimLockedCameraValue(bool state) { canMoveWhileAimLockedCamera = state; }
+    void setOriginalCanCharacterGetOnVehiclesState() {
+        canGetOnVehicles = originalCanCharacterGetOnVehiclesState;
+    }
+    void setOriginalCanDriveState() { canDrive = originalCanDrive; }
+    void setOriginalCanMoveWhileAimLockedCameraValue() {
+        canMoveWhileAimLockedCamera = originalCanMoveWhileAimLockedCamera;
+    }
+    void setVisibleToAIState(bool state) { visibleToAI = state; }
+    bool isCharacterInVisibleState() const { return visibleToAI; }
+    void setStealthModeActiveState(bool state) { stealthModeActive = state; }
+    bool isCharacterInStealthMode() const { return stealthModeActive; }
+    // Stealth hides the character even while it counts as visible.
+    bool isCharacterVisibleToAI() const { return visibleToAI && !stealthModeActive; }
+    Ref<SceneObject> currentVehicle;
+    std::string currentVehicleName;
+    Ref<Transform> currentVehicleCameraControllerTransform;
+    Ref<SceneObject> currentTemporaVehicle;
+    float lastTimeDriving = -1;
+    bool drivingRemotely = false;
+    bool overridingElement = false;
+    bool usingGeneralDriveRiderSystem = false;
+    bool actionToGetOnVehicleActive = false;
+    bool actionToGetOffFromVehicleActive = false;
+    bool visibleToAI = true;
+    bool stealthModeActive = false;
 
     // ---- Parts of the physics step and write helpers ----
     // The physics step's parts, in their order.
     void readMovementAxes();
     void buildMoveVector();
     void buildAIMoveVector();
-    void writeBodyVelocity();
     // A damped float write through the animator.
     void writeFloat(int id, float value, float damp);
     // An undamped float write made only when the value differs from the cached one.

@@ -1,6 +1,7 @@
 // The ground test of playerController (main ray, fallbacks, steepness, slopes and stairs, the
 // pull onto the ground), the landing and take-off blocks with fall damage, and the friction
 // materials.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/sceneObject.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/terrainCollider.h"
 #include "src/character/playerController.h"
 #include "src/character/playerMotorMath.h"
 #include "src/character/stairAdherenceSystem.h"
@@ -164,7 +166,9 @@ void playerController::checkOnGround() {
         if (checkIfSurfaceBelowIsTerrainEnabled &&
             currentSurfaceBelowPlayer.get() != previousSurfaceBelowPlayer.get()) {
             previousSurfaceBelowPlayer = currentSurfaceBelowPlayer;
-            terrainDetected = false;  // terrain colliders are not told apart yet
+            Transform* surface = currentSurfaceBelowPlayer.get();
+            terrainDetected =
+                surface && surface->sceneObject().getComponent<engine::TerrainCollider>();
         }
     }
 
@@ -354,6 +358,7 @@ void playerController::onLanding() {
         !fallDamageCheckPaused)
         checkFallDamage();
     lastTimeGround = now;
+    if (wallRunningActive) setWallRunningActiveState(false);
     if (crouchingOnAir && !crouching) {
         crouching = true;
         crouchingOnAir = false;
@@ -455,11 +460,29 @@ void playerController::checkFallDamage() {
     currentLastTimeFalling = lastTimeFalling;
     if (applyFallDamageEnabled && !fallDamageCheckOnHealthPaused &&
         now > currentLastTimeFalling + maxTimeInAirBeforeGettingDamage) {
-        // The damage receiver does not take damage yet; the amount is kept for it.
-        const float amount = fallingDamageMultiplier * speed * (now - currentLastTimeFalling);
-        lastFallDamageAmount = amount >= 0 ? amount : 0;
+        applyFallDamage(fallingDamageMultiplier * speed * (now - currentLastTimeFalling));
     }
     if (callEventOnFallDamage && (!isDead || !callEventOnlyIfPlayerAlive) &&
         now > currentLastTimeFalling + minTimeOnAirToUseEvent)
         eventOnFallDamage.invoke();
+}
+
+// A fall never takes more than the character has left (health, and the shield unless the fall
+// ignores it), and a zero or negative amount applies nothing.
+void playerController::applyFallDamage(float amount) {
+    lastFallDamageAmount = 0;
+    healthManagement* receiver = healthManager.get();
+    if (!receiver || !(amount >= 0)) return;
+    float cap = receiver->getCurrentHealthAmount();
+    if (receiver->isUseShieldActive() && !ignoreShieldOnFallDamage)
+        cap += receiver->getCurrentShieldAmount();
+    const float applied = std::min(amount, cap);
+    if (!(applied > 0)) return;
+    lastFallDamageAmount = applied;
+    const Rigidbody* body = mainRigidbody.get();
+    const Vector3 from = -normalizedOrZero(body ? body->velocity() : Vector3::zero());
+    SceneObject* self = &sceneObject();
+    receiver->setDamageWithHealthManagement(
+        applied, from, transform().position() + transform().up(), self, self, false, false,
+        ignoreShieldOnFallDamage, false, false, false, -2, damageTypeIDOnFallDamage);
 }

@@ -32,6 +32,7 @@ void playerController::awake() {
     originalStationaryTurnSpeed = stationaryTurnSpeed;
     if (!playerTransform) playerTransform = &transform();
     setApplyRootMotionState(true);
+    weaponsManagerLocated = static_cast<bool>(weaponsManager);
     originalCanDrive = canDrive;
     originalCanCharacterGetOnVehiclesState = canGetOnVehicles;
     originalCanMoveWhileAimLockedCamera = canMoveWhileAimLockedCamera;
@@ -54,6 +55,13 @@ void playerController::start() {
     halfJumpPower = jumpPower * 0.5f;
     if (!playerCameraTransform && playerCameraGameObject)
         playerCameraTransform = &playerCameraGameObject->transform();
+    // The landing marker lives at the scene root so that it stays where it is put.
+    if (useLandMark) {
+        if (SceneObject* mark = landMark.get()) {
+            mark->setActive(false);
+            mark->transform().setParent(nullptr);
+        }
+    }
     setHighFrictionMaterial();
     originalMoveSpeedMultiplier = moveSpeedMultiplier;
     originalAnimationSpeed = animSpeedMultiplier;
@@ -64,6 +72,8 @@ void playerController::start() {
     originalUseRootMotionActive = useRootMotionActive;
     originalLookAlwaysInCameraDirection = lookAlwaysInCameraDirection;
     originalLookOnlyIfMoving = lookOnlyIfMoving;
+    originalSprintEnabledValue = sprintEnabled;
+    originalIncreaseWalkSpeedEnabledValue = increaseWalkSpeedEnabled;
     const float speeds[7] = {noRootWalkMovementSpeed,      noRootRunMovementSpeed,
                              noRootSprintMovementSpeed,    noRootCrouchMovementSpeed,
                              noRootCrouchRunMovementSpeed, noRootWalkStrafeMovementSpeed,
@@ -139,14 +149,6 @@ void playerController::setOriginalUseRootMotionActiveState() {
 void playerController::setGravityForcePuase(bool state) {
     gravityForcePaused = state;
     unPauseGravityForceActive = false;
-}
-
-void playerController::setRunnningState(bool state) {
-    running = state;
-}
-
-void playerController::stopRun() {
-    setRunnningState(false);
 }
 
 void playerController::resetLastMoveInputOnJumpValue() {
@@ -308,7 +310,10 @@ void playerController::fixedUpdate() {
 
     // 10 to 12. Turning.
     getMoveInput();
-    if (!fullBodyAwarenessActive) lookCameraDirection();
+    if (!fullBodyAwarenessActive)
+        lookCameraDirection();
+    else if (wallRunningActive)
+        updateWallRunningState();
     addExtraRotation();
 
     // 13. Ground test, and the animator or the physics-only movement.
@@ -334,7 +339,9 @@ void playerController::fixedUpdate() {
     }
 
     // 15. An active locomotion behaviour runs on top.
-    // (Its per-step update belongs to the locomotion modes; the base class has none yet.)
+    if (externalControllBehaviorActive)
+        if (externalControllerBehavior* behaviour = currentExternalControllerBehavior.get())
+            behaviour->updateControllerBehavior();
 
     // 16. Fall-speed limit, the velocity write and the one-step external force.
     if (!gravityPowerActive && (animatorDriven || !playerOnGround)) {
@@ -345,6 +352,27 @@ void playerController::fixedUpdate() {
         body->setVelocity(body->velocity() + externalForceValue);
         externalForceActive = false;
     }
+
+    // 17. The landing marker.
+    if (useLandMark && !externalControllBehaviorActive) updateLandMark();
+}
+
+void playerController::updateWallRunningState() {
+    if (!wallRunningEnabled) return;
+    if (externalControllerBehavior* behaviour = wallRunningExternalControllerBehavior.get())
+        behaviour->updateControllerBehavior();
+}
+
+void playerController::checkIfActivateWallRunningState() {
+    if (!wallRunningEnabled) return;
+    if (externalControllerBehavior* behaviour = wallRunningExternalControllerBehavior.get())
+        behaviour->checkIfActivateExternalForce();
+}
+
+void playerController::setWallRunningActiveState(bool state) {
+    if (!wallRunningEnabled) return;
+    if (externalControllerBehavior* behaviour = wallRunningExternalControllerBehavior.get())
+        behaviour->setExternalForceActiveState(state);
 }
 
 void playerController::readMovementAxes() {
@@ -385,6 +413,7 @@ void playerController::buildMoveVector() {
         // The locked camera is reached through the main camera transform until the camera rig
         // offers its locked camera.
         Transform* locked = mainCamera ? mainCamera : pivot;
+        currentLockedCameraTransform = locked;
         if (lockedPlayerMovement == lockedPlayerMovementMode::world2_5d) {
             forward = Vector3::zero();
             right = locked ? locked->right() : Vector3::right();

@@ -69,7 +69,7 @@ void playerController::enableOrDisablePlayerControllerScript(bool state) {
 void playerController::resetAnimatorState() {
     Animator* a = animator.get();
     if (crouching) {
-        crouching = false;
+        crouch();
         if (a) a->setBool(crouchAnimatorID, false);
     }
     writeFloatOnChange(jumpAnimatorID, 0, lastJumpAnimatorIDValue);
@@ -155,7 +155,8 @@ void playerController::setPlayerDeadState(bool state) {
     isDead = state;
     if (state) {
         if (running) stopRun();
-        crouching = false;
+        // A crouch under a low ceiling stays a crouch.
+        if (crouching) crouch();
         lastTimeResurrect = 0;
     } else {
         lastTimeResurrect = engine::Time::time();
@@ -171,21 +172,20 @@ bool playerController::isPlayerUsingWeapons() const {
     return weaponsManager && playerUsingWeapons;
 }
 
-void playerController::setDrivingState(bool state) {
+void playerController::setDrivingState(bool state, SceneObject* vehicle,
+                                       const std::string& vehicleName,
+                                       Transform* vehicleCameraControllerTransform) {
     driving = state;
+    lastTimeDriving = engine::Time::time();
+    currentVehicle = state ? vehicle : nullptr;
+    currentVehicleName = state ? vehicleName : std::string();
+    // The camera transform is kept either way: getting out still needs it.
+    currentVehicleCameraControllerTransform = vehicleCameraControllerTransform;
     if (usingAnimator) {
         writeFloatOnChange(forwardAnimatorID, 0, lastForwardAnimatorIDValue);
         writeFloatOnChange(turnAnimatorID, 0, lastTurnAnimatorIDValue);
         currentHorizontalValue = currentVerticalValue = 0;
     }
-}
-
-void playerController::setWalkSpeedValue(float value) {
-    walkSpeed = value;
-}
-
-void playerController::setOriginalWalkSpeed() {
-    walkSpeed = originalWalkSpeedValue;
 }
 
 void playerController::resetPlayerStatusID() {
@@ -214,4 +214,15 @@ void playerController::destroyCharacterAtOnce() {
         engine::Object::destroy(managers);
     if (SceneObject* camera = playerCameraGameObject.get()) engine::Object::destroy(camera);
     engine::Object::destroy(&sceneObject());
+}
+
+void playerController::inputSetMoveVerticallyState(bool state) {
+    if (!playerActionsInputEnabled || !inputCanBeUsed || !enabled()) return;
+    if (!(zeroGravityModeOn || freeFloatingModeOn) || !canMoveVertically) return;
+    if (lockedPlayerMovement != lockedPlayerMovementMode::world3d) return;
+    movingVertically = state;
+}
+
+void playerController::setTemporalVehicle(SceneObject* vehicle) {
+    currentTemporaVehicle = vehicle;
 }

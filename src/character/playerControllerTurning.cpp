@@ -15,7 +15,11 @@ using namespace playerMotorMath;
 void playerController::getMoveInput() {
     const Vector3 local = transform().inverseTransformDirection(currentMoveInput);
     turnAmount = isZero(currentMoveInput) ? 0.0f : std::atan2(local.x, local.z);
-    if (!canMove || moveIputPaused) turnAmount = 0;
+    if (!usedByAI && lockedPlayerMovement == lockedPlayerMovementMode::world2_5d) update2_5dTurn();
+    if (!canMove || moveIputPaused) {
+        turnAmount = 0;
+        rotatingPlayerIn2_5dToRight = rotatingPlayerIn2_5dToRLeft = false;
+    }
     forwardAmount = useMoveInpuptMagnitedeToForwardAmount ? currentMoveInput.magnitude() : local.z;
     forwardAmount = std::clamp(forwardAmount, -walkSpeed, walkSpeed);
     if (checkQuickMovementTurn180DegreesOnRun) updatecheckQuickMovementTurn180DegreesOnRun(local);
@@ -26,12 +30,15 @@ void playerController::lookCameraDirection() {
     Rigidbody* body = mainRigidbody.get();
     if (!pivot || !body) return;
     const float dt = currentFixedUpdateDeltaTime;
+    if (wallRunningActive) {
+        updateWallRunningState();
+        return;
+    }
     if (!usingAnimator) {
         if (!characterRotatingToSurface && !pausePlayerRotateToCameraDirectionOnFirstPersonActive)
             transform().setRotation(pivot->rotation());
         return;
     }
-    if (wallRunningActive) return;
     const bool wanted = (((playerIsAiming && lookInCameraDirectionOnFreeFireActive) ||
                           lookInCameraDirection || lookInCameraDirectionActive) &&
                          playerOnGround) ||
@@ -162,4 +169,61 @@ void playerController::updatecheckQuickMovementTurn180DegreesOnRun(Vector3 local
             }
         }
     }
+}
+
+// In the 2.5D view a partial side input turns the body toward the camera's side direction; at
+// full input the regular turn toward the move vector takes over.
+void playerController::update2_5dTurn() {
+    const float h = horizontalInput;
+    if (h > 0) {
+        rotatingPlayerIn2_5dToRight = true;
+        rotatingPlayerIn2_5dToRLeft = false;
+    } else if (h < 0) {
+        rotatingPlayerIn2_5dToRLeft = true;
+        rotatingPlayerIn2_5dToRight = false;
+    }
+    Transform* locked = currentLockedCameraTransform.get();
+    if (!locked) locked = mainCameraTransform.get();
+    const Vector3 up = transform().up();
+    if (h == 1 || h == -1) {
+        rotatingPlayerIn2_5dToRight = rotatingPlayerIn2_5dToRLeft = false;
+    } else if (locked) {
+        auto turnToward = [&](bool& turning, Vector3 side) {
+            if (!turning) return;
+            const float angle = Vector3::signedAngle(transform().forward(), side, up);
+            if (std::fabs(angle) > 5) {
+                turnAmount = angle * 0.017453292f;
+            } else {
+                turnAmount = 0;
+                turning = false;
+            }
+        };
+        turnToward(rotatingPlayerIn2_5dToRight, locked->right());
+        turnToward(rotatingPlayerIn2_5dToRLeft, -locked->right());
+    }
+
+    const bool turning = rotatingPlayerIn2_5dToRight || rotatingPlayerIn2_5dToRLeft;
+    if (playerIsAiming) {
+        if (!(h == 0 && useSmoothPlayerRotationAxisOn2_5dEnabled)) {
+            turnAmount = 0;
+            rotatingPlayerIn2_5dToRight = rotatingPlayerIn2_5dToRLeft = false;
+        }
+    } else if (!useSmoothPlayerRotationAxisOn2_5dEnabled && turning && locked) {
+        // Without the smooth turn the body snaps to face the side and the pivot follows.
+        const Vector3 side = rotatingPlayerIn2_5dToRight ? locked->right() : -locked->right();
+        const Vector3 flat = normalizedOrZero(side - up * along(side, up));
+        if (!isZero(flat)) transform().setRotation(Quaternion::lookRotation(flat, up));
+        if (Transform* pivot = playerCameraTransform.get())
+            pivot->setRotation(transform().rotation());
+        turnAmount = 0;
+        rotatingPlayerIn2_5dToRight = rotatingPlayerIn2_5dToRLeft = false;
+    }
+
+    // Up and down stand and crouch; the motor discards the vertical input itself on the ground,
+    // so the smoothed axis is read.
+    if (crouchVerticalInput2_5dEnabled) {
+        const float v = verticalInput != 0 ? verticalInput : axisValues.y;
+        if ((v > 0 && crouching) || (v < 0 && !crouching)) crouch();
+    }
+    if (zeroGravityModeOn || freeFloatingModeOn) movingVertically = rawAxisValues.y != 0;
 }

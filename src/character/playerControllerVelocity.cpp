@@ -118,14 +118,47 @@ void playerController::onAirVelocity() {
         }
     } else {
         if (zeroGravityModeOn || freeFloatingModeOn) {
-            // Zero-gravity and free-floating steering toward the move vector.
-            const float speed =
-                zeroGravityModeOn ? zeroGravityMovementSpeed * currentZeroGravitySpeedMultiplier
-                                  : freeFloatingMovementSpeed * currentFreeFloatingSpeedMultiplier;
-            const float control =
-                zeroGravityModeOn ? zeroGravityControlSpeed : freeFloatingControlSpeed;
-            secondaryMove = currentMoveInput * speed;
-            currentVelocity = Vector3::lerp(currentVelocity, secondaryMove, clamp01(dt * control));
+            // Zero-gravity and free-floating steering toward the move vector, with the vertical
+            // movement along the camera's up.
+            secondaryMoveInput = currentMoveInput;
+            if (zeroGravityModeOn) {
+                if (canMoveVerticallyOnZeroGravity) canMoveVertically = true;
+                canMoveVerticallyAndHorizontal = canMoveVerticallyAndHorizontalZG;
+            } else {
+                canMoveVertically = canMoveVerticallyOnFreeFloating;
+                canMoveVerticallyAndHorizontal = canMoveVerticallyAndHorizontalFF;
+            }
+            if (movingVertically) {
+                currentVerticalSpeed = zeroGravityModeOn ? zeroGravityModeVerticalSpeed
+                                                         : freeFloatingModeVerticalSpeed;
+                const Transform* pivot = playerCameraTransform.get();
+                const Transform* camera = mainCameraTransform.get();
+                const Vector3 pivotUp = pivot ? pivot->up() : up;
+                const Vector3 cameraRight =
+                    camera ? camera->right() : (pivot ? pivot->right() : playerTransformRight);
+                if (canMoveVerticallyAndHorizontal)
+                    secondaryMoveInput =
+                        secondaryMoveInput + pivotUp * currentVerticalSpeed * verticalInput;
+                else
+                    secondaryMoveInput = (pivotUp * verticalInput + cameraRight * horizontalInput) *
+                                         currentVerticalSpeed;
+            }
+            if (externalForceOnAirActive) {
+                airMove = externalForceOnAirValue;
+                externalForceOnAirActive = false;
+                currentVelocity = Vector3::lerp(currentVelocity, airMove,
+                                                clamp01(dt * externalForceOnAirControlValue));
+            } else {
+                const float speed =
+                    zeroGravityModeOn
+                        ? zeroGravityMovementSpeed * currentZeroGravitySpeedMultiplier
+                        : freeFloatingMovementSpeed * currentFreeFloatingSpeedMultiplier;
+                const float control =
+                    zeroGravityModeOn ? zeroGravityControlSpeed : freeFloatingControlSpeed;
+                secondaryMove = secondaryMoveInput * speed;
+                currentVelocity =
+                    Vector3::lerp(currentVelocity, secondaryMove, clamp01(dt * control));
+            }
         } else if (animatorDriven && !wallRunningActive) {
             if (externalForceOnAirActive) {
                 airMove = externalForceOnAirValue;
@@ -161,6 +194,7 @@ void playerController::onAirVelocity() {
                 currentVelocity = Vector3::lerp(currentVelocity, airMove, clamp01(dt * airControl));
             }
         }
+        if (!zeroGravityModeOn && !freeFloatingModeOn) checkIfActivateWallRunningState();
 
         // Gravity along up, the mass-free extra part on top.
         if (slowingFallInput) {

@@ -1,0 +1,182 @@
+// Running and walk speed of playerController: the run action's start and stop rules, the sprint
+// values a run swaps in and out, and the increase-speed and walk-run toggles of `walkSpeed`.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/time.h"
+#include "src/character/playerController.h"
+#include "src/character/playerMotorMath.h"
+#include "src/combat/playerWeaponsManager.h"
+
+using namespace playerMotorMath;
+
+namespace {
+
+float clampWalkSpeed(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+void playerController::setRunnningState(bool state) {
+    running = state;
+    if (useEventOnSprint) {
+        if (state)
+            eventOnStartSprint.invoke();
+        else
+            eventOnStopSprint.invoke();
+    }
+    if (useSecondarySprintValues) {
+        // Stopping always returns to the first-frame values, whatever was set during the run.
+        if (state) {
+            jumpPower = sprintJumpPower;
+            moveSpeedMultiplier = sprintVelocity;
+            animSpeedMultiplier = sprintVelocity;
+            airSpeed = sprintAirSpeed;
+            airControl = sprintAirControl;
+            noAnimatorAirSpeed = sprintAirSpeed;
+        } else {
+            jumpPower = originalJumpPower;
+            airSpeed = originalAirSpeed;
+            moveSpeedMultiplier = originalMoveSpeedMultiplier;
+            animSpeedMultiplier = originalAnimationSpeed;
+            airControl = originalAirControl;
+            noAnimatorAirSpeed = originalNoAnimatorAirSpeed;
+        }
+        halfJumpPower = jumpPower * 0.5f;
+    }
+    stopCrouchSliding();
+}
+
+void playerController::stopRun() {
+    setRunnningState(false);
+    if (weaponsManagerLocated)
+        if (playerWeaponsManager* weapons = weaponsManager.get()) weapons->running = false;
+}
+
+void playerController::forceStopRun() {
+    stopRun();
+    runButtonPressedTimer = 0;
+    lastTimeRun = 0;
+}
+
+void playerController::stopSprint() {
+    stopRun();
+}
+
+void playerController::setOriginalSprintEnabledValue() {
+    if (originalSprintEnabledValue) {
+        sprintEnabled = true;
+        return;
+    }
+    stopRun();
+    sprintEnabled = false;
+}
+
+bool playerController::playerCanRunNow() const {
+    if (isThirdPersonView()) return canRunThirdPersonActive;
+    return noAnimatorCanRun && (verticalInput > 0 || noAnimatorCanRunBackwards);
+}
+
+void playerController::activateRun() {
+    lastTimeMovingOnRun = engine::Time::time();
+    setRunnningState(true);
+    if (weaponsManagerLocated)
+        if (playerWeaponsManager* weapons = weaponsManager.get()) weapons->running = true;
+}
+
+void playerController::checkIfCanRun() {
+    if (!running) {
+        const bool canStart =
+            !isZero(currentMoveInput) && !gravityPowerActive &&
+            (playerOnGround || wallRunningActive || externalControlBehaviorForAirTypeActive);
+        if (!canStart) return;
+    }
+    if (!playerCanRunNow()) return;
+    if (crouching && !runOnCrouchEnabled) return;
+    runButtonPressedTimer += engine::Time::deltaTime();
+    if (!running) {
+        activateRun();
+        lastTimeRun = runButtonPressedTimer;
+    }
+}
+
+void playerController::inputStartToRun() {
+    if (runInputPaused || usingDevice || !canMove || !sprintEnabled || !sprintCanBeUsed) return;
+    if (!turnBasedCombatActionActive && (usingSubMenu || playerMenuActive)) return;
+    checkIfCanRun();
+}
+
+void playerController::checkIfStopRun() {
+    if (!running) return;
+    // A short tap keeps the run; a longer hold makes the release stop it.
+    if (runButtonPressedTimer > 0.5f || runButtonPressedTimer - lastTimeRun > 0.12f) {
+        stopRun();
+        runButtonPressedTimer = 0;
+        lastTimeRun = 0;
+    }
+}
+
+void playerController::inputStopToRun() {
+    if (usingDevice || !canMove) return;
+    if (!turnBasedCombatActionActive && (usingSubMenu || playerMenuActive)) return;
+    checkIfStopRun();
+}
+
+void playerController::setWalkSpeedValue(float value) {
+    walkSpeed = clampWalkSpeed(value);
+}
+
+void playerController::setOriginalWalkSpeed() {
+    walkSpeed = clampWalkSpeed(originalWalkSpeedValue);
+}
+
+void playerController::setIncreaseMovementSpeedState(bool state) {
+    walkSpeed = clampWalkSpeed(state ? increaseWalkSpeedValue : originalWalkSpeedValue);
+}
+
+void playerController::setIncreaseWalkSpeedValue(float value) {
+    increaseWalkSpeedValue = value;
+    increaseWalkSpeedActive = value < originalWalkSpeedValue;
+}
+
+void playerController::setIncreaseWalkSpeedEnabled(bool state) {
+    increaseWalkSpeedEnabled = state;
+    increaseWalkSpeedActive = false;
+}
+
+void playerController::setOriginalIncreaseWalkSpeedEnabledValue() {
+    increaseWalkSpeedEnabled = originalIncreaseWalkSpeedEnabledValue;
+    increaseWalkSpeedActive = false;
+}
+
+void playerController::inputSetIncreaseMovementSpeedState(bool state) {
+    if (!playerActionsInputEnabled || jetPackEquiped || flyModeActive || swimModeActive ||
+        !canMove || usedByAI || playerNavMeshEnabled || driving || !enabled() || runInputPaused ||
+        !increaseWalkSpeedEnabled)
+        return;
+    if (holdButtonToKeepIncreasedWalkSpeed) {
+        setIncreaseMovementSpeedState(state);
+        return;
+    }
+    if (!state) return;
+    increaseWalkSpeedActive = !increaseWalkSpeedActive;
+    setIncreaseMovementSpeedState(increaseWalkSpeedActive);
+}
+
+void playerController::inputToggleWalkAndRun() {
+    if (runInputPaused || usingDevice || !canMove) return;
+    if (!turnBasedCombatActionActive && (usingSubMenu || playerMenuActive)) return;
+    toggleWalkRunState = !toggleWalkRunState;
+    if (toggleWalkRunState) {
+        previousWalkSpeedValue = originalWalkSpeedValue;
+        originalWalkSpeedValue = 0.5f;
+        sprintEnabled = false;
+        walkSpeed = 0.5f;
+    } else {
+        originalWalkSpeedValue = previousWalkSpeedValue;
+        sprintEnabled = originalSprintEnabledValue;
+        walkSpeed = clampWalkSpeed(previousWalkSpeedValue);
+    }
+    increaseWalkSpeedValue = 1;
+}
