@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -183,9 +184,10 @@ struct recordingRagdoll : ragdollActivator {
     Calls* calls;
     playerController* controller;
     void pushCharacter(Vector3 direction) override {
-        calls->push_back("push " + std::to_string(int(direction.x)) + " " +
-                         std::to_string(int(direction.y)) + " " + std::to_string(int(direction.z)) +
-                         " (sprint " + flag(controller->sprintEnabled) + " status " +
+        calls->push_back("push " + std::to_string(std::lround(direction.x)) + " " +
+                         std::to_string(std::lround(direction.y)) + " " +
+                         std::to_string(std::lround(direction.z)) + " (sprint " +
+                         flag(controller->sprintEnabled) + " status " +
                          std::to_string(controller->playerStatusID) + " root motion " +
                          flag(controller->useRootMotionActive) + ")");
     }
