@@ -291,3 +291,45 @@ TEST_F(VehicleScene, GettingInAndOutStartsOneTaskAndFindsTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VehicleScene, BindingByNameFillsIndexesAndTheControlsMenuKey) {
+    buildCar();
+    inputActionManager::multiAxes missing;
+    missing.axesName = "Flying";
+    car->multiAxesList.push_back(missing);
+    car->multiAxesList[0].multiAxesStringIndex = 5;
+    car->multiAxesList[0].axes = {carEntry("Fire", 0, inputManager::buttonType::getKey),
+                                  carEntry("Boost", 0, inputManager::buttonType::getKey)};
+    log.clear();
+    car->updateMultiAxesList();
+    EXPECT_EQ(car->multiAxesList[0].multiAxesStringIndex, 0);
+    EXPECT_EQ(car->multiAxesList[2].multiAxesStringIndex, -1);
+    EXPECT_EQ(car->multiAxesList[0].multiAxesStringList,
+              (std::vector<std::string>{"Movements", "Camera"}));
+    EXPECT_TRUE(log.contains("MOVEMENTS updated with index 0"));
+    EXPECT_TRUE(log.contains("CAMERA keeps the same index 1"));
+    EXPECT_TRUE(
+        log.contains("WARNING: Multi axes called FLYING hasn't been found, make sure to configure "
+                     "a multi axes with that name in the main input manager"));
+
+    car->updateAxesList(0);
+    const auto& entries = car->multiAxesList[0].axes;
+    EXPECT_EQ(entries[0].axesStringIndex, 1);
+    EXPECT_EQ(entries[0].keyButton, "F");
+    EXPECT_EQ(entries[1].axesStringIndex, -1);
+    EXPECT_TRUE(entries[1].keyButton.empty());
+    EXPECT_TRUE(log.contains(
+        "WARNING: Action called BOOST hasn't been found, make sure to configure an action with "
+        "that name in the main input manager"));
+    car->updateAxesList(7);  // out of range: nothing
+
+    car->setAllAxesList(1);
+    ASSERT_EQ(car->multiAxesList[1].axes.size(), 1u);
+    EXPECT_EQ(car->multiAxesList[1].axes[0].Name, "Aim");
+    car->setAllAxesList(2);  // a group bound to nothing is left empty
+    EXPECT_TRUE(car->multiAxesList[2].axes.empty());
+}
+
+}  // namespace

@@ -16,12 +16,16 @@ class carHandlers : public engine::Behaviour {
     void inputHorn() { calls.push_back("horn"); }
     void inputAccelerate() { calls.push_back("accelerate"); }
     void inputChangeCamera() { calls.push_back("camera"); }
+    void showTouchControls() { calls.push_back("show touch"); }
+    void hideTouchControls() { calls.push_back("hide touch"); }
     const engine::MessageTable* messageTable() const override {
         static const engine::MessageTable table =
             engine::MessageTable(Behaviour::messageTable())
                 .add("inputHorn", &carHandlers::inputHorn)
                 .add("inputAccelerate", &carHandlers::inputAccelerate)
-                .add("inputChangeCamera", &carHandlers::inputChangeCamera);
+                .add("inputChangeCamera", &carHandlers::inputChangeCamera)
+                .add("showTouchControls", &carHandlers::showTouchControls)
+                .add("hideTouchControls", &carHandlers::hideTouchControls);
         return &table;
     }
 };
