@@ -134,11 +134,17 @@ class inputActionManager : public engine::Behaviour {
                           engine::MessageArgument constant = {});
 
     // ---- authoring: bind groups and entries to the global table by name ----
+    void addNewAxes();
+    void addNewAction(int groupIndex);
+    void setAxesActionName(int groupIndex, int entryIndex);
+    void setInputManagerOnEditor();
     void updateMultiAxesList();
     void updateAxesList(int groupIndex);
     void setAllAxesList(int groupIndex);
     void setMultiAxesEnabledState(bool state);
     void setAllActionsEnabledState(int groupIndex, bool state);
+    // Marks the component as changed for the editor; nothing while the game runs.
+    void updateComponent() {}
 
   private:
     // Getter tests 1 to 3: whether any value is served at all.

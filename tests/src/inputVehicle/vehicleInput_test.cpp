@@ -330,6 +330,22 @@ TEST_F(VehicleScene, BindingByNameFillsIndexesAndTheControlsMenuKey) {
     EXPECT_EQ(car->multiAxesList[1].axes[0].Name, "Aim");
     car->setAllAxesList(2);  // a group bound to nothing is left empty
     EXPECT_TRUE(car->multiAxesList[2].axes.empty());
+
+    // New groups and entries offer the global names to choose from.
+    car->addNewAxes();
+    EXPECT_EQ(car->multiAxesList.back().multiAxesStringList,
+              (std::vector<std::string>{"Movements", "Camera"}));
+    car->addNewAction(0);
+    inputActionManager::Axes& added = car->multiAxesList[0].axes.back();
+    EXPECT_EQ(added.axesStringList, (std::vector<std::string>{"Jump", "Fire"}));
+    added.axesStringIndex = 1;
+    car->setAxesActionName(0, 2);
+    EXPECT_EQ(added.actionName, "Fire");
+    added.axesStringIndex = -1;
+    car->setAxesActionName(0, 2);
+    EXPECT_TRUE(log.contains(
+        "WARNING: Action no properly configured, make sure the Multi Axes exist on the Input "
+        "Manager and inside of it,there is an action configured for this current element"));
 }
 
 }  // namespace
