@@ -162,6 +162,12 @@ TEST_F(StateChangerCases, theControllerRowsAndTheirAlternatives) {
              EXPECT_TRUE(p.increaseWalkSpeedEnabled);
              EXPECT_FLOAT_EQ(p.increaseWalkSpeedValue, 1.5f);
          }},
+        {"standing up when asked",
+         [](auto& c) {
+             c.setCrouchState = true;
+             c.crouchStateToActivate = false;
+         },
+         [](playerController& p) { EXPECT_FALSE(p.crouching); }},
         {"crouching already as asked stays so",
          [](auto& c) { c.setCrouchState = c.crouchStateToActivate = true; },
          [](playerController& p) { EXPECT_TRUE(p.crouching); }},
@@ -173,6 +179,7 @@ TEST_F(StateChangerCases, theControllerRowsAndTheirAlternatives) {
         hero.controller->sprintEnabled = false;
         hero.controller->walkSpeed = 0.3f;
         hero.controller->crouching = true;
+        hero.controller->playerOnGround = true;
         auto& c = changer();
         row.configure(c);
         c.setCurrentPlayer(hero.object);
