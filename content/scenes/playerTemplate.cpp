@@ -53,6 +53,9 @@ engine::SceneObject& createPlayerTemplate() {
     motor.rayDistance = 1.3f;
     motor.layer = ~0;
     motor.usingAnimator = true;
+    // The player walks by default (Forward 0.5, the walk clip) and a run doubles the forward
+    // amount onto the run clip.
+    motor.walkSpeed = 0.5f;
     motor.enabledRegularJump = true;
     motor.playerInput = &router;
     router.playerControllerManager = &motor;

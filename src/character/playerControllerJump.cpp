@@ -70,16 +70,26 @@ void playerController::activateJumpInput() {
     }
     jump = true;
     lastJumpTime = engine::Time::time();
+    // A crouched jump stands the capsule up; the crouch flag itself clears at once in first
+    // person and on landing in third person.
     disableCrouchState = false;
+    const bool firstPerson = !isThirdPersonView();
     const bool getUp =
-        firstPersonActive ? getUpIfJumpOnCrouchInFirstPerson : getUpIfJumpOnCrouchInThirdPerson;
+        firstPerson ? getUpIfJumpOnCrouchInFirstPerson : getUpIfJumpOnCrouchInThirdPerson;
     if (getUp) {
         disableCrouchState = true;
-        if (crouching && firstPersonActive) crouching = false;
+        if (crouching) {
+            setCrouchComponentsState(false);
+            if (firstPerson) crouching = false;
+        }
     }
     if (useEventOnJump) eventOnJump.invoke();
     if (useEventOnGroundJump) eventOnGroundJump.invoke();
-    if (stopCrouchOnJumpEnabled && crouching) stopCrouchFromAutoJumpActive = true;
+    if (stopCrouchOnJumpEnabled && crouching && playerCanGetUpFromCrouch()) {
+        stopCrouchFromAutoJumpActive = true;
+        setCrouchComponentsState(false);
+        if (crouchSlidingEnabled && running && firstPerson) stopCrouchSliding();
+    }
     // Without the animator the physics step writes no velocity on the ground: the take-off is
     // written here so that it is not lost.
     if (!animatorDriven)
