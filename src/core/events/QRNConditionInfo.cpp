@@ -131,3 +131,20 @@ engine::Task QRNConditionInfo::updateCoroutine(unsigned generation) {
         co_await engine::waitForFixedUpdate();
     }
 }
+
+void QRNConditionInfo::reportPolledResult(bool result, bool reportChangesOnly,
+                                          bool& completeReported, bool& notCompleteReported) {
+    if (!reportChangesOnly) {
+        if (result) setConditionResult(true);
+        return;
+    }
+    if (result && !completeReported) {
+        completeReported = true;
+        notCompleteReported = false;
+        setConditionResult(true);
+    } else if (!result && !notCompleteReported) {
+        notCompleteReported = true;
+        completeReported = false;
+        setConditionResult(false);
+    }
+}

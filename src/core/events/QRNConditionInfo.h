@@ -61,6 +61,10 @@ class QRNConditionInfo : public engine::Behaviour {
   protected:
     // True while an evaluation only looks (volume entry, polling, refresh).
     bool evaluatingWithoutUse() const { return checkOnlyDepth_ > 0; }
+    // Reports one polled answer. With `reportChangesOnly` each change of the answer is reported
+    // once (the two marks say which answer was reported last); otherwise every true answer is.
+    void reportPolledResult(bool result, bool reportChangesOnly, bool& completeReported,
+                            bool& notCompleteReported);
 
   private:
     void checkTriggerInfo(SceneObject& objectToCheck, bool isEnter);

@@ -26,21 +26,8 @@ void QRNFireWeaponsConditionSystem::checkFunctionOnTriggerExit() {
 }
 
 void QRNFireWeaponsConditionSystem::checkConditionOnUpdateState() {
-    const bool result = checkConditionResult();
-    if (!checkBothConditionsOnCoroutineUpdate) {
-        if (result) setConditionResult(true);
-        return;
-    }
-    // Report each change once: the two marks say which result was reported last.
-    if (result && !currentConditionCompleteChecked) {
-        currentConditionCompleteChecked = true;
-        currentConditionNotCompleteChecked = false;
-        setConditionResult(true);
-    } else if (!result && !currentConditionNotCompleteChecked) {
-        currentConditionNotCompleteChecked = true;
-        currentConditionCompleteChecked = false;
-        setConditionResult(false);
-    }
+    reportPolledResult(checkConditionResult(), checkBothConditionsOnCoroutineUpdate,
+                       currentConditionCompleteChecked, currentConditionNotCompleteChecked);
 }
 
 bool QRNFireWeaponsConditionSystem::checkConditionResult() {
