@@ -1,19 +1,9 @@
 // Binding the vehicle router's groups and entries to the global action table by name. These run
 // while authoring; the update task trusts the stored indices and resolves no names.
-#include <cctype>
-
 #include "engine/core/debug.h"
 #include "engine/input/keyCode.h"
+#include "src/input/actionGroupBinding.h"
 #include "src/input/inputActionManager.h"
-
-namespace {
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-}  // namespace
 
 void inputActionManager::addNewAxes() {
     setInputManager();
@@ -66,30 +56,9 @@ void inputActionManager::setInputManagerOnEditor() {
 
 void inputActionManager::updateMultiAxesList() {
     setInputManager();
-    inputManager* table = input.get();
+    const inputManager* table = input.get();
     if (!table) return;
-    for (multiAxes& group : multiAxesList) {
-        group.multiAxesStringList.clear();
-        int found = -1;
-        // When several global groups share the name, the last one wins.
-        for (std::size_t i = 0; i < table->multiAxesList.size(); ++i) {
-            group.multiAxesStringList.push_back(table->multiAxesList[i].axesName);
-            if (table->multiAxesList[i].axesName == group.axesName) found = static_cast<int>(i);
-        }
-        if (found >= 0) {
-            Debug::log(upper(group.axesName) +
-                           (group.multiAxesStringIndex == found ? " keeps the same index "
-                                                                : " updated with index ") +
-                           std::to_string(found),
-                       this);
-        } else {
-            Debug::logWarning("WARNING: Multi axes called " + upper(group.axesName) +
-                                  " hasn't been found, make sure to configure a multi axes with "
-                                  "that name in the main input manager",
-                              this);
-        }
-        group.multiAxesStringIndex = found;
-    }
+    actionGroupBinding::matchGroupsByName(multiAxesList, *table, this);
     updateComponent();
 }
 
@@ -98,37 +67,12 @@ void inputActionManager::updateAxesList(int groupIndex) {
     inputManager* table = input.get();
     if (!table || groupIndex < 0 || static_cast<std::size_t>(groupIndex) >= multiAxesList.size())
         return;
-    multiAxes& group = multiAxesList[static_cast<std::size_t>(groupIndex)];
-    const int globalIndex = group.multiAxesStringIndex;
-    const bool globalKnown =
-        globalIndex >= 0 && static_cast<std::size_t>(globalIndex) < table->multiAxesList.size();
-    for (Axes& entry : group.axes) {
-        entry.axesStringList.clear();
-        int found = -1;
-        if (globalKnown) {
-            const auto& actions = table->multiAxesList[static_cast<std::size_t>(globalIndex)].axes;
-            for (std::size_t i = 0; i < actions.size(); ++i) {
-                entry.axesStringList.push_back(actions[i].Name);
-                if (actions[i].Name == entry.Name) found = static_cast<int>(i);
-            }
-            // The controls menu shows the bound key next to the entry's name.
-            if (found >= 0)
-                entry.keyButton = engine::keyCodeName(actions[static_cast<std::size_t>(found)].key);
-        }
-        if (found >= 0) {
-            Debug::log(upper(entry.actionName) +
-                           (entry.axesStringIndex == found ? " keeps the same index "
-                                                           : " updated with index ") +
-                           std::to_string(found),
-                       this);
-        } else {
-            Debug::logWarning("WARNING: Action called " + upper(entry.Name) +
-                                  " hasn't been found, make sure to configure an action with that "
-                                  "name in the main input manager",
-                              this);
-        }
-        entry.axesStringIndex = found;
-    }
+    // The controls menu shows the bound key next to the entry's name.
+    actionGroupBinding::matchEntriesByName(multiAxesList[static_cast<std::size_t>(groupIndex)],
+                                           *table, this,
+                                           [](Axes& entry, const inputManager::Axes& action) {
+                                               entry.keyButton = engine::keyCodeName(action.key);
+                                           });
     updateComponent();
 }
 
@@ -138,19 +82,8 @@ void inputActionManager::setAllAxesList(int groupIndex) {
     if (!table || groupIndex < 0 || static_cast<std::size_t>(groupIndex) >= multiAxesList.size())
         return;
     multiAxes& group = multiAxesList[static_cast<std::size_t>(groupIndex)];
-    group.axes.clear();
-    const int globalIndex = group.multiAxesStringIndex;
-    if (globalIndex < 0 || static_cast<std::size_t>(globalIndex) >= table->multiAxesList.size())
-        return;
-    const auto& actions = table->multiAxesList[static_cast<std::size_t>(globalIndex)].axes;
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        Axes entry;
-        entry.Name = actions[i].Name;
-        entry.actionName = actions[i].Name;
-        entry.axesStringIndex = static_cast<int>(i);
-        group.axes.push_back(std::move(entry));
-    }
-    updateComponent();
+    actionGroupBinding::fillWithAllActions(group, *table);
+    if (actionGroupBinding::tableActions(*table, group.multiAxesStringIndex)) updateComponent();
 }
 
 void inputActionManager::setMultiAxesEnabledState(bool state) {

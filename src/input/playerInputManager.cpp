@@ -1,7 +1,6 @@
 #include "src/input/playerInputManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "engine/core/debug.h"
@@ -15,6 +14,7 @@
 #include "src/character/playerController.h"
 #include "src/core/managers/gameManager.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/input/actionGroupBinding.h"
 #include "src/input/playerInputPanelSystem.h"
 #include "src/input/touch/touchJoystick.h"
 
@@ -30,11 +30,6 @@ Vector2 signs(Vector2 v) {
 
 bool notZero(Vector2 v) {
     return v.sqrMagnitude() >= 1e-10f;
-}
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 
 }  // namespace
@@ -245,28 +240,8 @@ void playerInputManager::updateMultiAxesList() {
     findInputManager();
     inputManager* table = input.get();
     if (!table) return;
-    for (multiAxes& group : multiAxesList) {
-        group.multiAxesStringList.clear();
-        int found = -1;
-        for (std::size_t i = 0; i < table->multiAxesList.size(); ++i) {
-            group.multiAxesStringList.push_back(table->multiAxesList[i].axesName);
-            if (table->multiAxesList[i].axesName == group.axesName) found = static_cast<int>(i);
-        }
-        if (found >= 0) {
-            Debug::log(upper(group.axesName) +
-                           (group.multiAxesStringIndex == found ? " keeps the same index "
-                                                                : " updated with index ") +
-                           std::to_string(found),
-                       this);
-        } else {
-            Debug::logWarning("WARNING: Multi axes called " + upper(group.axesName) +
-                                  " hasn't been found, make sure to configure a multi axes with "
-                                  "that name in the main input manager",
-                              this);
-        }
-        group.multiAxesStringIndex = found;
-        group.axesCount = static_cast<int>(group.axes.size());
-    }
+    actionGroupBinding::matchGroupsByName(multiAxesList, *table, this);
+    for (multiAxes& group : multiAxesList) group.axesCount = static_cast<int>(group.axes.size());
 }
 
 void playerInputManager::updateAxesList(int groupIndex) {
@@ -275,33 +250,8 @@ void playerInputManager::updateAxesList(int groupIndex) {
     if (!table || groupIndex < 0 || static_cast<std::size_t>(groupIndex) >= multiAxesList.size())
         return;
     multiAxes& group = multiAxesList[static_cast<std::size_t>(groupIndex)];
-    const int globalIndex = group.multiAxesStringIndex;
-    const bool globalKnown =
-        globalIndex >= 0 && static_cast<std::size_t>(globalIndex) < table->multiAxesList.size();
-    for (Axes& entry : group.axes) {
-        entry.axesStringList.clear();
-        int found = -1;
-        if (globalKnown) {
-            const auto& actions = table->multiAxesList[static_cast<std::size_t>(globalIndex)].axes;
-            for (std::size_t i = 0; i < actions.size(); ++i) {
-                entry.axesStringList.push_back(actions[i].Name);
-                if (actions[i].Name == entry.Name) found = static_cast<int>(i);
-            }
-        }
-        if (found >= 0) {
-            Debug::log(upper(entry.actionName) +
-                           (entry.axesStringIndex == found ? " keeps the same index "
-                                                           : " updated with index ") +
-                           std::to_string(found),
-                       this);
-        } else {
-            Debug::logWarning("WARNING: Action called " + upper(entry.Name) +
-                                  " hasn't been found, make sure to configure an action with that "
-                                  "name in the main input manager",
-                              this);
-        }
-        entry.axesStringIndex = found;
-    }
+    actionGroupBinding::matchEntriesByName(group, *table, this,
+                                           [](Axes&, const inputManager::Axes&) {});
     group.axesCount = static_cast<int>(group.axes.size());
 }
 
@@ -311,18 +261,7 @@ void playerInputManager::setAllAxesList(int groupIndex) {
     if (!table || groupIndex < 0 || static_cast<std::size_t>(groupIndex) >= multiAxesList.size())
         return;
     multiAxes& group = multiAxesList[static_cast<std::size_t>(groupIndex)];
-    group.axes.clear();
-    const int globalIndex = group.multiAxesStringIndex;
-    if (globalIndex >= 0 && static_cast<std::size_t>(globalIndex) < table->multiAxesList.size()) {
-        const auto& actions = table->multiAxesList[static_cast<std::size_t>(globalIndex)].axes;
-        for (std::size_t i = 0; i < actions.size(); ++i) {
-            Axes entry;
-            entry.Name = actions[i].Name;
-            entry.actionName = actions[i].Name;
-            entry.axesStringIndex = static_cast<int>(i);
-            group.axes.push_back(std::move(entry));
-        }
-    }
+    actionGroupBinding::fillWithAllActions(group, *table);
     group.axesCount = static_cast<int>(group.axes.size());
 }
 
