@@ -1,0 +1,209 @@
+// Turning and jump timing: the quick 180-degree turn after a long full input, the 2.5D side
+// turn, the delayed ground jump, zero-gravity vertical movement, and the vehicle and visibility
+// state.
+#include <cmath>
+
+#include "tests/src/character/motorScene.h"
+
+using engine::Vector2;
+using engine::Vector3;
+
+class TurnAndJump : public MotorScene {
+  protected:
+    playerController& standing(bool withAnimator = false) {
+        addFloor();
+        playerController& m = addCharacter({0, 0.02f, 0}, withAnimator);
+        // Past the first second: a quick turn waits 1 s after the last action (none = time 0).
+        step(70);
+        return m;
+    }
+
+    void setInput(playerController& m, Vector2 axis) {
+        m.unroutedMovementAxis = axis;
+        m.unroutedRawMovementAxis = axis;
+    }
+};
+
+TEST_F(TurnAndJump, QuickTurnFiresOnlyAfterTheFullInputWasHeldLongEnough) {
+    struct Case {
+        float heldSeconds;
+        bool fires;
+    };
+    for (Case c : {Case{1.9f, false}, Case{2.1f, true}}) {
+        playerController& m = standing();
+        m.checkQuickMovementTurn180DegreesOnRun = true;
+        setInput(m, Vector2(0, 1));
+        const int frames = static_cast<int>(std::round(c.heldSeconds * 60));
+        step(frames);
+        ASSERT_TRUE(m.checkingQuickMovementDirectionActive) << c.heldSeconds;
+        setInput(m, Vector2(0, -1));
+        step(2);  // at least one physics step
+        EXPECT_EQ(m.pausePlayerTransformExtraRotationActive, c.fires) << c.heldSeconds;
+        if (c.fires) {
+            // Walk speed 1 without a run is the sprinting class with its own body rotation.
+            EXPECT_FLOAT_EQ(m.quickTurnMovementDuration, 2.1f);
+            EXPECT_TRUE(m.activateExtraRotationInQuickTurnMovement);
+        }
+        engine::Object::destroy(*character);
+        engine::Object::destroy(*floor);
+        step(1);
+    }
+}
+
+TEST_F(TurnAndJump, ReleasingTheStickPastHalfTheDurationEndsTheQuickTurn) {
+    playerController& m = standing();
+    m.checkQuickMovementTurn180DegreesOnRun = true;
+    m.walkSpeed = 0.5f;  // walking class: 1 s
+    setInput(m, Vector2(0, 1));
+    step(130);
+    setInput(m, Vector2(0, -1));
+    step(2);
+    ASSERT_TRUE(m.pausePlayerTransformExtraRotationActive);
+    EXPECT_FLOAT_EQ(m.quickTurnMovementDuration, 1);
+    setInput(m, Vector2(0, 0));
+    step(20);  // a third of the duration: the turn goes on
+    EXPECT_TRUE(m.pausePlayerTransformExtraRotationActive);
+    step(15);
+    EXPECT_FALSE(m.pausePlayerTransformExtraRotationActive);
+}
+
+TEST_F(TurnAndJump, QuickTurnWhileRunningWritesTheRunningSpeedClass) {
+    playerController& m = standing(true);
+    m.checkQuickMovementTurn180DegreesOnRun = true;
+    engine::Animator* animator = character->getComponent<engine::Animator>();
+    m.walkSpeed = 1;
+    m.setRunnningState(true);
+    setInput(m, Vector2(0, 1));
+    step(130);
+    // A sharp turn to the right of the body.
+    m.addExtraRotationPaused = true;
+    setInput(m, Vector2(0.2f, -1));
+    step(2);
+    ASSERT_TRUE(m.pausePlayerTransformExtraRotationActive);
+    EXPECT_EQ(animator->getInteger("Quick Turn Direction ID"), 2);
+    EXPECT_FLOAT_EQ(m.quickTurnMovementDuration, 0.8f);
+}
+
+TEST_F(TurnAndJump, A2_5dSideInputTurnsTheBodyTowardTheCameraSide) {
+    playerController& m = standing(true);
+    engine::SceneObject& camera = object("Locked Camera");
+    m.mainCameraTransform = &camera.transform();  // camera right = +x
+    m.lockedCameraActive = true;
+    m.lockedPlayerMovement = playerController::lockedPlayerMovementMode::world2_5d;
+    m.setTurnAmountClampValue(4);
+    setInput(m, Vector2(0.5f, 0));
+    step(2);
+    EXPECT_TRUE(m.rotatingPlayerIn2_5dToRight);
+    EXPECT_GT(m.turnAmount, 1.0f);  // the camera side is 90 degrees to the right
+    EXPECT_LE(m.turnAmount, 90 * 0.017453292f);
+    // Full input hands the turn to the regular move-direction turn.
+    setInput(m, Vector2(1, 0));
+    step(2);
+    EXPECT_FALSE(m.rotatingPlayerIn2_5dToRight || m.rotatingPlayerIn2_5dToRLeft);
+}
+
+TEST_F(TurnAndJump, A2_5dVerticalInputCrouchesAndStandsWhenEnabled) {
+    playerController& m = standing();
+    engine::SceneObject& camera = object("Locked Camera");
+    m.mainCameraTransform = &camera.transform();
+    m.lockedCameraActive = true;
+    m.lockedPlayerMovement = playerController::lockedPlayerMovementMode::world2_5d;
+    setInput(m, Vector2(0, -1));
+    step(2);
+    EXPECT_FALSE(m.crouching) << "the vertical input is discarded on the ground";
+    EXPECT_EQ(m.currentMoveInput, Vector3::zero());
+    m.crouchVerticalInput2_5dEnabled = true;
+    step(2);
+    EXPECT_TRUE(m.crouching);
+    setInput(m, Vector2(0, 1));
+    step(2);
+    EXPECT_FALSE(m.crouching);
+}
+
+TEST_F(TurnAndJump, ADelayedGroundJumpWaitsWhenStandingAndGoesAtOnceWhenMoving) {
+    playerController& m = standing();
+    m.enableOrDisableJump(true);
+    m.enableOrDisableUseDelayOnGroundJumpState(true, 0.5f);
+    m.useDelayOnGroundJumpOnlyIfNotMoving = true;
+    int delays = 0;
+    m.useEventOnDelayOnGroundJump = true;
+    m.eventOnDelayOnGroundJump.addListener([&] { ++delays; });
+    m.setJumpActive(false);
+    step(2);
+    EXPECT_EQ(delays, 1);
+    EXPECT_TRUE(m.waitingToActivateJumpInputWithDelay);
+    EXPECT_FALSE(m.jump);
+    // A request during the wait is no air jump (and restarts the delay).
+    m.enableOrDisableDoubleJump(true);
+    m.setJumpActive(false);
+    EXPECT_FALSE(m.doubleJump);
+    EXPECT_TRUE(log.contains("cancel jump on air"));
+    step(20);
+    EXPECT_FALSE(m.jump) << "0.37 s into a 0.5 s delay";
+    step(15);
+    EXPECT_TRUE(m.jump);
+    EXPECT_FALSE(m.waitingToActivateJumpInputWithDelay);
+
+    for (int i = 0; i < 200 && !(m.playerOnGround && !m.jump); ++i) step(1);
+    step(30);
+    m.noAnimatorSpeed = 1;
+    m.noAnimatorWalkMovementSpeed = 2;
+    m.maxVelocityChange = 10;
+    setInput(m, Vector2(0, 1));
+    step(2);
+    ASSERT_TRUE(m.isMoving);
+    m.setJumpActive(false);
+    step(2);
+    EXPECT_TRUE(m.jump);
+    EXPECT_EQ(delays, 2) << "the moving jump took off without a delay";
+}
+
+TEST_F(TurnAndJump, ZeroGravityVerticalMovementFollowsTheCameraUp) {
+    playerController& m = addCharacter({0, 10, 0}, false);
+    engine::SceneObject& pivot = object("Pivot");
+    m.playerCameraTransform = &pivot.transform();
+    m.zeroGravityModeOn = true;
+    m.zeroGravityMovementSpeed = 3;
+    m.zeroGravityControlSpeed = 1000;  // reach the target in one step
+    m.canMoveVerticallyOnZeroGravity = true;
+    step(2);
+    m.inputCanBeUsed = true;
+    step(1);
+    m.inputSetMoveVerticallyState(true);
+    ASSERT_TRUE(m.movingVertically);
+    setInput(m, Vector2(0, 1));
+    step(3);
+    // Vertical only: (vertical input x pivot up) x vertical speed x movement speed.
+    EXPECT_NEAR(m.currentVelocity.y, 2 * 3, 1e-3);
+    EXPECT_NEAR(m.currentVelocity.z, 0, 1e-3);
+
+    m.canMoveVerticallyAndHorizontalZG = true;
+    step(3);
+    EXPECT_NEAR(m.currentVelocity.y, 6, 1e-3);
+    EXPECT_NEAR(m.currentVelocity.z, 3, 1e-3) << "horizontal movement kept alongside";
+}
+
+TEST_F(TurnAndJump, DrivingKeepsTheVehicleAndItsCameraAndStealthHides) {
+    playerController& m = objectWith<playerController>("Motor");
+    engine::SceneObject& car = object("Car");
+    engine::SceneObject& rig = object("Car Camera");
+    step(1);
+    m.setDrivingState(true, &car, "Car", &rig.transform());
+    EXPECT_TRUE(m.isPlayerDriving());
+    EXPECT_EQ(m.getCurrentVehicle(), &car);
+    EXPECT_EQ(m.getCurrentVehicleName(), "Car");
+    EXPECT_GE(m.getLastTimeDriving(), 0);
+    m.setDrivingState(false, &car, "Car", &rig.transform());
+    EXPECT_EQ(m.getCurrentVehicle(), nullptr);
+    EXPECT_EQ(m.getCurrentVehicleName(), "");
+    EXPECT_EQ(m.getCurrentVehicleCameraControllerTransform(), &rig.transform());
+
+    m.setCanDriveState(true);
+    m.setOriginalCanDriveState();
+    EXPECT_FALSE(m.canCharacterDrive());
+
+    EXPECT_TRUE(m.isCharacterVisibleToAI());
+    m.setStealthModeActiveState(true);
+    EXPECT_TRUE(m.isCharacterInVisibleState());
+    EXPECT_FALSE(m.isCharacterVisibleToAI());
+}
