@@ -51,6 +51,16 @@ TEST_F(TapToMove, OnATouchPlatformTheLaterOfTwoFingersThatBeganTogetherDecidesTh
     EXPECT_LT(across(nav->targetToReach->position(), {-4, 0, 3}), 0.05f);
 }
 
+TEST_F(TapToMove, AnIdleMouseIsNoPress) {
+    addPlayer({0, 0, 0});
+    // Low enough that the screen's corners look at the mesh too.
+    camera->transform().setPosition({0, 8, 0});
+    scripted().moveMouse(screenPointOf({3, 0, 3}));
+    step(30);
+    EXPECT_EQ(nav->targetToReach.get(), nullptr);
+    EXPECT_FALSE(nav->targetSelected);
+}
+
 TEST_F(TapToMove, ThePathLineFollowsTheCornersAndTheAgentNeverMovesThePlayer) {
     addPlayer({-5, 0, 0});
     clickAt({5, 0, 0});
