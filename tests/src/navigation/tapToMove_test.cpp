@@ -51,6 +51,14 @@ TEST_F(TapToMove, OnATouchPlatformTheLaterOfTwoFingersThatBeganTogetherDecidesTh
     EXPECT_LT(across(nav->targetToReach->position(), {-4, 0, 3}), 0.05f);
 }
 
+TEST_F(TapToMove, WithNoStoppingDistanceTheWalkStillEndsAtThePoint) {
+    addPlayer({-4, 0, 0});
+    ASSERT_FLOAT_EQ(nav->minDistanceToSurface, 0);
+    clickAt({4, 0, 2});
+    ASSERT_TRUE(runUntil([&] { return nav->targetToReach.get() == nullptr; }, 20));
+    EXPECT_LT(across(position(), {4, 0, 2}), 0.15f);
+}
+
 TEST_F(TapToMove, AnIdleMouseIsNoPress) {
     addPlayer({0, 0, 0});
     // Low enough that the screen's corners look at the mesh too.
