@@ -104,6 +104,28 @@ TEST_F(PointAndClick, AnOnOffDeviceInReachShowsTheStartButtonWithoutWalkingThenT
     EXPECT_EQ(devices->used.size(), 2u);  // started, then stopped
 }
 
+TEST_F(PointAndClick, ThePanelFollowsDeviceUseAndAPickupElementGoesWhenUsed) {
+    nav->usePointAndClickPanel = true;
+    element->useElementTextInfo = true;
+    element->disablePanelAfterUse = true;
+    element->activePanelAfterStopUse = true;
+    pressElement();
+    ASSERT_TRUE(panel->activeSelf());
+    motor->usingDevice = true;
+    step(2);
+    EXPECT_FALSE(panel->activeSelf());
+    motor->usingDevice = false;
+    step(2);
+    EXPECT_TRUE(panel->activeSelf());
+
+    element->isPickup = true;
+    nav->startToUseDevice();
+    EXPECT_EQ(devices->used.size(), 1u);
+    EXPECT_FALSE(panel->activeSelf());
+    step(1);
+    EXPECT_EQ(nav->currentPointAndClickElement.get(), nullptr);  // the element object is gone
+}
+
 TEST_F(PointAndClick, WithDoublePressOnlyASecondQuickPressOnTheSameDeviceWalks) {
     nav->useDoubleClickToMoveTowardDevices = true;
     nav->timeBetweenClicks = 0.5f;
