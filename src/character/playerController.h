@@ -1133,6 +1133,95 @@ class playerController : public engine::Behaviour {
     void setCheckFallStatePausedState(bool state) { checkFallStatePaused = state; }
     void setPlayerUsingWeaponsState(bool state) { playerUsingWeapons = state; }
     void setUsingFreeFireModeState(bool state) { usingFreeFireMode = state; }
+    // ---- Flags other components set and read ----
+    bool isUsingDevice() const { return usingDevice; }
+    bool isUsingSubMenu() const { return usingSubMenu; }
+    bool isPlayerMenuActive() const { return playerMenuActive; }
+    bool isGamePaused() const { return gamePaused; }
+    void setHeadBobPausedState(bool state) { headBobPaused = state; }
+    bool isActionActive() const { return actionActive; }
+    float getLastTimeActionActive() const { return lastTimeActionActive; }
+    void setEnableChangeScriptStateAfterFinishActionState(bool state) {
+        enableChangeScriptStateAfterFinishActionState = state;
+    }
+    void setDisableChangeScriptStateAfterFinishActionState(bool state) {
+        disableChangeScriptStateAfterFinishActionState = state;
+    }
+    void setActionActiveWithMovementState(bool state) { actionActiveWithMovement = state; }
+    void setActionCanHappenOnAirState(bool state) { actionCanHappenOnAir = state; }
+    void setAllowDownVelocityDuringActionState(bool state) {
+        allowDownVelocityDuringAction = state;
+    }
+    void setPauseResetAnimatorStateFOrGroundAnimatorState(bool state) {
+        pauseResetAnimatorStateFOrGroundAnimator = state;
+    }
+    void resetPlayerControllerInput() { horizontalInput = verticalInput = 0; }
+    void resetOtherInputFields();
+    void setPlayerActionsInputEnabledState(bool state) { playerActionsInputEnabled = state; }
+    void enablePlayerActionsInput() { playerActionsInputEnabled = true; }
+    void disablePlayerActionsInput() { playerActionsInputEnabled = false; }
+    void setCanRagdollMoveState(bool state) { canRagdollMove = state; }
+    bool canPlayerRagdollMove() const { return canRagdollMove; }
+    void setRagdollCurrentlyActiveState(bool state) { ragdollCurrentlyActive = state; }
+    bool isRagdollCurrentlyActive() const { return ragdollCurrentlyActive; }
+    void overrideCharacterControlState(bool state);
+    void startOverride() { overrideCharacterControlState(true); }
+    void stopOverride() {
+        characterControlOverrideActive = false;
+        usedByAI = true;
+    }
+    bool isCharacterControlOverrideActive() const { return characterControlOverrideActive; }
+    int getPlayerID() const { return playerID; }
+    void setPlayerID(int newValue) { playerID = newValue; }
+    bool isPlayerNonLocalAvatar() const { return playerIsNonLocalAvatar; }
+    void setPlayerIsNonLocalAvatarState(bool state) { playerIsNonLocalAvatar = state; }
+    int getPlayerNonLocalAvatarID() const { return playerNonLocalAvatarID; }
+    void setPlayerNonLocalAvatarID(int newValue) { playerNonLocalAvatarID = newValue; }
+    playerInputManager* getPlayerInput() const { return playerInput.get(); }
+    SceneObject* getPlayerManagersParentGameObject() const;
+    void setPauseCharacterPriorityValue(int newValue) { pauseCharacterPriority = newValue; }
+    int getPauseCharacterPriorityValue() const { return pauseCharacterPriority; }
+    float getLastTimeResurrect() const { return lastTimeResurrect; }
+    bool isUsingFreeFireMode() const { return usingFreeFireMode; }
+    void setAimingPowersState(bool state) { aimingPowers = state; }
+    void setUsingPowersState(bool state) { usingPowers = state; }
+    bool isPlayerUsingPowers() const { return usingPowers; }
+    void setLastTimeFiring();
+    float getLastTimeFiring() const { return lastTimeFiring; }
+    void setPlayerUsingMeleeWeaponsState(bool state) { playerUsingMeleeWeapons = state; }
+    bool isPlayerUsingMeleeWeapons() const { return playerUsingMeleeWeapons; }
+    void setPlayerMeleeWeaponThrownState(bool state) { playerMeleeWeaponThrown = state; }
+    bool isPlayerMeleeWeaponThrown() const { return playerMeleeWeaponThrown; }
+    void setUsingCloseCombatActiveState(bool state) { usingCloseCombatActive = state; }
+    bool isUsingCloseCombatActive() const { return usingCloseCombatActive; }
+    void setCloseCombatAttackInProcessState(bool state) { closeCombatAttackInProcess = state; }
+    bool iscloseCombatAttackInProcess() const { return closeCombatAttackInProcess; }
+    void setMeleeAttackInProcessState(bool state) { meleeAttackInProcess = state; }
+    bool isMeleeAttackInProcess() const { return meleeAttackInProcess; }
+    void setJumpLegExternallyActiveState(bool state) { jumpLegExternallyActiveState = state; }
+    void setIgnoreExternalActionsActiveState(bool state) {
+        ignoreExternalActionsActiveState = state;
+    }
+    bool isIgnoreExternalActionsActiveState() const { return ignoreExternalActionsActiveState; }
+    void setUsingAbilityActiveState(bool state) { usingAbilityActive = state; }
+    bool isUsingAbilityActive() const { return usingAbilityActive; }
+    // Sphere mode only for characters that may use it.
+    void enableOrDisableSphereMode(bool state) {
+        if (canUseSphereMode) sphereModeActive = state;
+    }
+    bool isSphereModeActive() const { return sphereModeActive; }
+    void setTurnBasedCombatActionActiveState(bool state) { turnBasedCombatActionActive = state; }
+    bool isTurnBasedCombatActionActive() const { return turnBasedCombatActionActive; }
+    bool headBobPaused = false;
+    bool ragdollCurrentlyActive = false;
+    bool characterControlOverrideActive = false;
+    bool aimingPowers = false;
+    bool usingPowers = false;
+    float lastTimeFiring = 0;
+    bool usingCloseCombatActive = false;
+    bool meleeAttackInProcess = false;
+    bool sphereModeActive = false;
+
     // ---- Vehicles, visibility to computer-run characters ----
     void setDrivingState(bool state, SceneObject* vehicle = nullptr,
                          const std::string& vehicleName = "",

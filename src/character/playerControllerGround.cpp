@@ -346,6 +346,9 @@ void playerController::checkOnGround() {
         }
     }
 
+    // 13. Automatic crouch under low obstacles.
+    if (playerOnGround && useAutoCrouch) updateAutoCrouchCheck();
+
     // 14. Airborne time.
     if (!playerOnGround) lastTimeAir = now;
 }

@@ -23,9 +23,7 @@ void playerController::changeScriptState(bool state) {
     }
     isMoving = false;
     setCanMoveState(state);
-    jump = jumpInput = doubleJump = slowingFall = setHeadbodStatesPaused = false;
-    slowFallExternallyActive = slowingFallInput = false;
-    gravityMultiplier = currentGravityMultiplier;
+    resetOtherInputFields();
     horizontalInput = verticalInput = 0;
 }
 
@@ -225,4 +223,26 @@ void playerController::inputSetMoveVerticallyState(bool state) {
 
 void playerController::setTemporalVehicle(SceneObject* vehicle) {
     currentTemporaVehicle = vehicle;
+}
+
+void playerController::resetOtherInputFields() {
+    jump = jumpInput = doubleJump = slowingFall = setHeadbodStatesPaused = false;
+    slowFallExternallyActive = slowingFallInput = false;
+    gravityMultiplier = currentGravityMultiplier;
+}
+
+void playerController::overrideCharacterControlState(bool state) {
+    characterControlOverrideActive = state;
+    usedByAI = !state;
+    if (state) updateOverrideInputValues(Vector2::zero(), false);
+}
+
+SceneObject* playerController::getPlayerManagersParentGameObject() const {
+    if (SceneObject* managers = playerManagersParentGameObject.get()) return managers;
+    const Transform* t = playerTransform.get();
+    return t && t->parent() ? &t->parent()->sceneObject() : nullptr;
+}
+
+void playerController::setLastTimeFiring() {
+    lastTimeFiring = engine::Time::time();
 }

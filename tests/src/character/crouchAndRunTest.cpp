@@ -232,3 +232,30 @@ TEST_F(CrouchAndRun, StatusIDResets) {
     m.resetPlayerStatusID();
     EXPECT_EQ(m.getPlayerStatusID(), 0);
 }
+
+TEST_F(CrouchAndRun, AutoCrouchUnderALowBarButNotBeforeAWall) {
+    struct Case {
+        float obstacleBottom;
+        bool crouches;
+    };
+    for (Case c : {Case{1.4f, true}, Case{0, false}}) {
+        playerController& m = standing();
+        engine::SceneObject& rayOrigin = object("Auto Crouch Ray", &character->transform());
+        rayOrigin.transform().setLocalPosition({0, 0.5f, 0});
+        m.useAutoCrouch = true;
+        m.autoCrouchRayPosition = &rayOrigin.transform();
+        m.secondRaycastOffset = Vector3(0, 1.2f, 0);
+        m.layerToCrouch = ~0;
+        m.raycastDistanceToAutoCrouch = 1;
+        engine::SceneObject& obstacle = object("Obstacle");
+        const float height = 2.2f - c.obstacleBottom;
+        obstacle.addComponent<engine::BoxCollider>(Vector3(4, height, 0.2f));
+        obstacle.transform().setPosition({0, c.obstacleBottom + height * 0.5f, 0.8f});
+        step(3);
+        EXPECT_EQ(m.crouching, c.crouches) << c.obstacleBottom;
+        engine::Object::destroy(*character);
+        engine::Object::destroy(*floor);
+        engine::Object::destroy(obstacle);
+        step(1);
+    }
+}
