@@ -51,7 +51,9 @@ void changePlayerStateOnTriggerSystem::changePlayerState() {
             &sceneObject());
         return;
     }
-    SceneObject& character = *currentPlayer;
+    // Held apart from `currentPlayer`: callbacks of the change may hand over another character.
+    const Ref<SceneObject> changed = currentPlayer;
+    SceneObject& character = *changed;
     if (showDebugPrint)
         Debug::log("current character detected " + character.name(), &sceneObject());
     if (!takeCharacterParts(character)) return;
@@ -64,7 +66,7 @@ void changePlayerStateOnTriggerSystem::changePlayerState() {
     applyZoomAndSurfaces();
     applyMovement();
     applyBodyAndAbilities(character);
-    applyEvents(character);
+    applyEvents(changed);
     changeInProcess = false;
 
     if (disableTriggerAfterEnter) sceneObject().setActive(false);
@@ -251,7 +253,7 @@ void changePlayerStateOnTriggerSystem::applyBodyAndAbilities(SceneObject& charac
             map->setCompassEnabledStateAndUpdateState(compassEnabledValue);
 }
 
-void changePlayerStateOnTriggerSystem::applyEvents(SceneObject& character) {
+void changePlayerStateOnTriggerSystem::applyEvents(const Ref<SceneObject>& character) {
     if (useRemoteEventOnObjectsFound)
         for (const std::string& eventName : removeEventNameList) {
             // Looked up for every call: an event may remove the table.
@@ -259,7 +261,8 @@ void changePlayerStateOnTriggerSystem::applyEvents(SceneObject& character) {
             if (!events) break;
             events->callRemoteEvent(eventName);
         }
-    if (sendPlayerOnEvent) playerSendEvent.invoke(&character);
+    // The remote events may have removed the character; the list then gets none.
+    if (sendPlayerOnEvent) playerSendEvent.invoke(character.get());
     if (useEventOnTrigger) eventOnTrigger.invoke();
 }
 

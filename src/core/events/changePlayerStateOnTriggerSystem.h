@@ -196,7 +196,7 @@ class changePlayerStateOnTriggerSystem : public engine::Behaviour {
     void applyZoomAndSurfaces();
     void applyMovement();
     void applyBodyAndAbilities(SceneObject& character);
-    void applyEvents(SceneObject& character);
+    void applyEvents(const Ref<SceneObject>& character);
 
     // Set while a change is applied: a callback list bound back to this component cannot
     // start a change inside the change.

@@ -261,4 +261,25 @@ TEST_F(StateChangerCases, aChangeAskedForFromItsOwnEventsIsRefused) {
                   "while already changing it; the nested request is ignored"}));
 }
 
+// A remote event that hands the changer another character does not redirect the rest of the
+// change: the character being changed is the one sent.
+TEST_F(StateChangerCases, aCharacterHandedOverDuringTheChangeWaitsForTheNextOne) {
+    recordedCharacter hero = character("Hero");
+    recordedCharacter other = character("Other");
+    auto& c = changer();
+    remoteEventSystem::eventInfo entry;
+    entry.Name = "Swap";
+    entry.eventToActive.addListener([&] { c.setCurrentPlayer(other.object); });
+    hero.events->eventInfoList.push_back(std::move(entry));
+    c.useRemoteEventOnObjectsFound = true;
+    c.removeEventNameList = {"Swap"};
+    c.sendPlayerOnEvent = true;
+    c.playerSendEvent.addListener(
+        [this](SceneObject* sent) { calls.push_back("sent " + (sent ? sent->name() : "none")); });
+    c.setCurrentPlayer(hero.object);
+    c.changePlayerState();
+    EXPECT_EQ(calls, (Calls{"sent Hero"}));
+    EXPECT_EQ(c.currentPlayer.get(), other.object);
+}
+
 }  // namespace
