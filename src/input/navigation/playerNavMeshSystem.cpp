@@ -62,8 +62,29 @@ void playerNavMeshSystem::start() {
 }
 
 const engine::MessageTable* playerNavMeshSystem::messageTable() const {
-    static const engine::MessageTable table = engine::MessageTable(Behaviour::messageTable())
-                                                  .add("pauseAI", &playerNavMeshSystem::pauseAI);
+    // "pauseAI" is also sent to characters by name; the rest are bound by scene data (the
+    // device buttons, the action system's tuning, scripted switches).
+    using self = playerNavMeshSystem;
+    static const engine::MessageTable table =
+        engine::MessageTable(Behaviour::messageTable())
+            .add("pauseAI", &self::pauseAI)
+            .add("setPlayerNavMeshEnabledState", &self::setPlayerNavMeshEnabledState)
+            .add("enablePlayerNavmeshWithoutPointAndClick",
+                 &self::enablePlayerNavmeshWithoutPointAndClick)
+            .add("startToUseDevice", &self::startToUseDevice)
+            .add("stopToUseDevice", &self::stopToUseDevice)
+            .add("disablePanelInfo", &self::disablePanelInfo)
+            .add("removeTarget", &self::removeTarget)
+            .add("setPlayerTargetPosition", &self::setPlayerTargetPosition)
+            .add("checkRaycastPositionWithVector3", &self::checkRaycastPositionWithVector3)
+            .add("enableCustomNavMeshSpeed", &self::enableCustomNavMeshSpeed)
+            .add("disableCustomNavMeshSpeed", &self::disableCustomNavMeshSpeed)
+            .add("enableCustomMinDistance", &self::enableCustomMinDistance)
+            .add("disableCustomMinDistance", &self::disableCustomMinDistance)
+            .add("setUseDynamicObstacleDetectionState", &self::setUseDynamicObstacleDetectionState)
+            .add("setOriginalUseDynamicObstacleDetection",
+                 &self::setOriginalUseDynamicObstacleDetection)
+            .add("setShowCursorPausedState", &self::setShowCursorPausedState);
     return &table;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
@@ -81,4 +82,13 @@ void pointAndClickElement::onTriggerExit(Collider& other) {
     if (it == playerNavMeshSystemList.end()) return;
     playerNavMeshSystemList.erase(it);
     scheme->setPointAndClickDetectedState(false);
+}
+
+const engine::MessageTable* pointAndClickElement::messageTable() const {
+    static const engine::MessageTable table =
+        engine::MessageTable(Behaviour::messageTable())
+            .add("usePointAndClickElement", &pointAndClickElement::usePointAndClickElement)
+            .add("setElementEnabledState", &pointAndClickElement::setElementEnabledState)
+            .add("removeElement", &pointAndClickElement::removeElement);
+    return &table;
 }

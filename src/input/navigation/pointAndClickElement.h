@@ -71,6 +71,7 @@ class pointAndClickElement : public engine::Behaviour {
     void update() override;
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
+    const engine::MessageTable* messageTable() const override;
 
   private:
     // The scheme of the player whose collider this is, when the collider counts.

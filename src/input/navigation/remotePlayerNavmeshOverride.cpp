@@ -1,5 +1,6 @@
 #include "src/input/navigation/remotePlayerNavmeshOverride.h"
 
+#include "engine/core/messageTable.h"
 #include "engine/core/transform.h"
 #include "src/input/navigation/playerNavMeshSystem.h"
 
@@ -25,4 +26,17 @@ void remotePlayerNavmeshOverride::setPlayerNavMeshWaypointTargetPosition(
     const std::vector<Ref<Transform>>& waypoints) {
     if (playerNavMeshSystem* scheme = mainPlayerNavMeshSystem.get())
         scheme->setNewWaypointList(&waypoints);
+}
+
+const engine::MessageTable* remotePlayerNavmeshOverride::messageTable() const {
+    using self = remotePlayerNavmeshOverride;
+    static const engine::MessageTable table =
+        engine::MessageTable(Behaviour::messageTable())
+            .add("setPlayerNavMeshEnabledState", &self::setPlayerNavMeshEnabledState)
+            .add("enablePlayerNavMeshState", &self::enablePlayerNavMeshState)
+            .add("disablePlayerNavMeshState", &self::disablePlayerNavMeshState)
+            .add("setPlayerNavMeshTransformTargetPosition",
+                 &self::setPlayerNavMeshTransformTargetPosition)
+            .add("setPlayerNavMeshTargetPosition", &self::setPlayerNavMeshTargetPosition);
+    return &table;
 }

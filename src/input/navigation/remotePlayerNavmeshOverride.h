@@ -21,4 +21,6 @@ class remotePlayerNavmeshOverride : public engine::Behaviour {
     void setPlayerNavMeshTransformTargetPosition(Transform* target);
     void setPlayerNavMeshTargetPosition();
     void setPlayerNavMeshWaypointTargetPosition(const std::vector<Ref<Transform>>& waypoints);
+
+    const engine::MessageTable* messageTable() const override;
 };

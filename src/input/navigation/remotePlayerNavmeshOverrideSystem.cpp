@@ -1,5 +1,6 @@
 #include "src/input/navigation/remotePlayerNavmeshOverrideSystem.h"
 
+#include "engine/core/messageTable.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/transform.h"
 #include "src/input/navigation/playerNavMeshSystem.h"
@@ -39,4 +40,15 @@ void remotePlayerNavmeshOverrideSystem::disableRemoteNavmesh() {
     if (useWaypointList)
         if (playerNavMeshSystem* scheme = remote->mainPlayerNavMeshSystem.get())
             scheme->setNewWaypointList(nullptr);
+}
+
+const engine::MessageTable* remotePlayerNavmeshOverrideSystem::messageTable() const {
+    using self = remotePlayerNavmeshOverrideSystem;
+    static const engine::MessageTable table =
+        engine::MessageTable(Behaviour::messageTable())
+            .add("setRemoteNavmeshState", &self::setRemoteNavmeshState)
+            .add("setRemoteNavmeshStateExternally", &self::setRemoteNavmeshStateExternally)
+            .add("activateRemoteNavmesh", &self::activateRemoteNavmesh)
+            .add("disableRemoteNavmesh", &self::disableRemoteNavmesh);
+    return &table;
 }

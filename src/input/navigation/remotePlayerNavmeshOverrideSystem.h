@@ -23,6 +23,8 @@ class remotePlayerNavmeshOverrideSystem : public engine::Behaviour {
     void activateRemoteNavmesh();
     void disableRemoteNavmesh();
 
+    const engine::MessageTable* messageTable() const override;
+
   private:
     remotePlayerNavmeshOverride* findOverride();
 };

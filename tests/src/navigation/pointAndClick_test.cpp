@@ -82,7 +82,10 @@ TEST_F(PointAndClick, APressOnADeviceWalksToItsStandPointAndTheStartButtonUsesIt
     EXPECT_FALSE(stopButton->activeSelf());
     EXPECT_EQ(nav->startUseDeviceButtonText->text, "Use");
 
-    nav->startToUseDevice();
+    // The start button's press, bound by name as scene data binds it.
+    Event<> onStartPressed;
+    onStartPressed.addPersistentListener(*nav, "startToUseDevice");
+    onStartPressed.invoke();
     ASSERT_EQ(devices->used.size(), 1u);
     EXPECT_EQ(devices->used[0], terminal);
 }
