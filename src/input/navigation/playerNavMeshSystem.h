@@ -274,6 +274,7 @@ class playerNavMeshSystem : public engine::Behaviour {
     bool updateCurrentNavMeshPath(Vector3 point);
     void lootAtTarget(Transform* target);
     void jumpEnded();
+    void walkOffMeshLink();
     void recalculatePath();
     void lookAtTaget(bool state) { AIMoveInput.lookAtTarget = state; }
     Vector3 getCurrentMovementDirection() const { return currentMovementDirection; }

@@ -167,6 +167,7 @@ void playerNavMeshSystem::updateFollowing() {
             break;
     }
 
+    bool jumping = false;
     if (checkOffMeshLinkJumpsEnabled && a->isOnOffMeshLink() && !lookingPathAfterJump) {
         const engine::OffMeshLinkData& link = a->currentOffMeshLinkData();
         currentNavmeshOffLinkEndPos = link.endPos;
@@ -193,8 +194,10 @@ void playerNavMeshSystem::updateFollowing() {
             moveNavMesh(desiredVelocity * navSpeed, false, true);
             debugLog("jump detected");
             lastTimeJumpDetected = now;
+            jumping = true;
         }
     }
+    if (!jumping && !lookingPathAfterJump && a->isOnOffMeshLink()) walkOffMeshLink();
 
     if (showPathRenderer)
         if (engine::LineRenderer* line = lineRenderer.get()) {
@@ -202,6 +205,28 @@ void playerNavMeshSystem::updateFollowing() {
             line->startColor = line->endColor = currentPathColor;
             line->setPositions(pathCorners);
         }
+}
+
+// A link that is not jumped is walked by the player. Left to itself the agent would cross it
+// alone (or wait on it) while wanting no velocity, and a player that only follows the agent's
+// velocity would stand at the link's start for ever; so the player heads for the link's end,
+// and the link is completed once the player stands there.
+void playerNavMeshSystem::walkOffMeshLink() {
+    engine::NavMeshAgent* a = agent.get();
+    playerController* controller = playerControllerManager.get();
+    Transform* self = player();
+    if (!a || !controller || !self) return;
+    a->autoTraverseOffMeshLink = false;
+    const Vector3 end = a->currentOffMeshLinkData().endPos;
+    const Vector3 at = self->position();
+    Vector3 toEnd = end - at;
+    toEnd.y = 0;
+    if (toEnd.magnitude() <= std::max(a->radius, 0.2f) && controller->playerOnGround) {
+        a->completeOffMeshLink();
+        a->warp(at);
+        return;
+    }
+    moveNavMesh(toEnd.normalized() * a->speed * navSpeed, false, false);
 }
 
 void playerNavMeshSystem::setAgentDestination(Vector3 point) {

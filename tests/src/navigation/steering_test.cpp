@@ -55,6 +55,35 @@ TEST_F(Steering, ALinkAcrossAGapIsJumpedWithPowerFromItsLengthAndTheWalkGoesOn) 
     EXPECT_NEAR(position().y, 0, 0.1f);  // on the far floor, not in the gap
 }
 
+TEST_F(Steering, ALinkThatIsNotJumpedIsWalkedAcrossByThePlayer) {
+    // A ledge 1 m up, too high to step, with a link dropping from its edge to the floor below.
+    box("Low Floor", {0, -0.5f, 0}, {20, 1, 20});
+    box("Ledge", {-6, 0.5f, 0}, {8, 1, 8});
+    bake([](engine::NavMeshGeometry& g) {
+        engine::NavMeshLinkData link;
+        link.startPosition = Vector3(-2.4f, 1, 0);
+        link.endPosition = Vector3(-1, 0, 0);
+        link.bidirectional = false;
+        g.addLink(link);
+    });
+    addPlayer({-7, 1, 0});
+    nav->checkOffMeshLinkJumpsEnabled = false;
+    nav->minDistanceToSurface = 0.5f;
+    nav->checkRaycastPositionWithVector3({5, 1, 0});
+    ASSERT_NE(nav->targetToReach.get(), nullptr);
+    bool onLink = false;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            onLink = onLink || agent->isOnOffMeshLink();
+            return nav->targetToReach.get() == nullptr;
+        },
+        25));
+    EXPECT_TRUE(onLink);
+    EXPECT_FALSE(nav->lookingPathAfterJump);
+    EXPECT_LT(across(position(), {5, 0, 0}), 0.6f);
+    EXPECT_NEAR(position().y, 0, 0.1f);
+}
+
 struct LinkCase {
     const char* name;
     bool checkDistance;  // with a minimum of 4 m, the 3 m link counts as short
