@@ -45,7 +45,7 @@ void animationCharacters(benchmark::State& state) {
         o.addComponent<LimbIK>();
         Animator* a = o.getComponent<Animator>();
         a->applyRootMotion = true;
-        a->setFloat("Forward", 0.5f + static_cast<float>(i % 13) * 0.45f);
+        a->setFloat("Forward", 0.2f + static_cast<float>(i % 13) * 0.15f);  // idle to sprint
         animators.push_back(a);
     }
     engine.runFrames(10);

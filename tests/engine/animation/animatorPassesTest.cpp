@@ -81,10 +81,11 @@ TEST_F(PassesTest, authoredAssetsLoadWithoutWarnings) {
 }
 
 TEST_F(PassesTest, rootMotionSpeedsMatchTheBlendTree) {
+    // The blend tree runs on the motor's forward amount: 0.5 walks, 1 runs, 2 sprints.
     struct Case {
         float forward, metresPerSecond;
     };
-    for (Case c : {Case{1.5f, 1.5f}, Case{4.0f, 4.0f}, Case{6.5f, 6.5f}}) {
+    for (Case c : {Case{0.5f, 1.5f}, Case{1.0f, 4.0f}, Case{2.0f, 6.5f}}) {
         Animator& a = character();
         a.applyRootMotion = true;
         a.setFloat("Forward", c.forward);
@@ -99,7 +100,7 @@ TEST_F(PassesTest, rootMotionGoesOnlyThroughOnAnimatorMove) {
     Animator& a = character();
     a.applyRootMotion = true;
     Mover& mover = a.sceneObject().addComponent<Mover>();
-    a.setFloat("Forward", 1.5f);
+    a.setFloat("Forward", 0.5f);
     step(60);
     EXPECT_EQ(mover.calls, 60);
     EXPECT_NEAR(mover.received.z, 1.5f, 0.05f);
@@ -168,7 +169,7 @@ TEST_F(PassesTest, eventsFireOncePerCrossingForwardLoopingAndBackward) {
     Animator& a = character();
     EventLog& log1 = a.sceneObject().addComponent<EventLog>();
     a.play("Grounded");
-    a.setFloat("Forward", 1.5f);
+    a.setFloat("Forward", 0.5f);
     step(140);  // 2.33 s: events at 0, 0.5, 1, 1.5 and 2
     EXPECT_EQ(log1.lines,
               (std::vector<std::string>{"footStep:left", "footStep:right", "footStep:left",
