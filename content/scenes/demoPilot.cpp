@@ -16,6 +16,7 @@ std::vector<DemoPilot::Step> DemoPilot::demoScript() {
         {0.0f, "stand", 0, 0, false, false},
         {1.0f, "walk forward, up the stairs and the slope", 0, 1, false, false},
         {5.0f, "run forward along the ledge", 0, 1, true, false},
+        {6.0f, "walk on toward the ledge's end", 0, 1, false, false},
         {7.0f, "turn right and walk", 1, 0, false, false},
         {8.5f, "jump", 1, 0, false, true},
         {9.5f, "walk off the ledge", 1, 0, false, false},

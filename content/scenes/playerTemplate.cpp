@@ -9,6 +9,7 @@
 #include "engine/core/engineSystem.h"
 #include "engine/io/application.h"
 #include "engine/physics/capsuleCollider.h"
+#include "engine/physics/layerMask.h"
 #include "engine/physics/rigidbody.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
@@ -16,6 +17,8 @@
 
 namespace content {
 namespace {
+
+constexpr int kPlayerLayer = 8;
 
 // Holds the clips and controllers of content/animation for the current engine. A library
 // loaded under one engine does not play under the next, so each engine loads its own, once,
@@ -51,7 +54,11 @@ engine::SceneObject& createPlayerTemplate() {
     // The ground ray starts one metre above the feet and reaches 0.3 m below them, so that the
     // body stays grounded while its centre is still over the lower of two 0.22 m stairs.
     motor.rayDistance = 1.3f;
-    motor.layer = ~0;
+    // The ground mask leaves out the player's own layer: the ground ray starts one metre up,
+    // on the top of a crouched capsule.
+    engine::LayerMask::setLayerName(kPlayerLayer, "Player");
+    player.setLayer(kPlayerLayer);
+    motor.layer = ~(1 << kPlayerLayer);
     motor.usingAnimator = true;
     // The player walks by default (Forward 0.5, the walk clip) and a run doubles the forward
     // amount onto the run clip.

@@ -985,6 +985,9 @@ class playerController : public engine::Behaviour {
     void onAirVelocity();
     void applyFallSpeedLimit();
     void physicsOnlyMovement();
+    float crouchSlideSpeed();
+    bool enableExternalForceOnFlyMode = false;
+    bool enableExternalForceOnSwimMode = false;
 
     // ---- Ground test and landing ----
     void checkOnGround();

@@ -28,8 +28,10 @@ void playerController::physicsOnlyMovement() {
                                       : noAnimatorRunBackwardMovementSpeed;
                 else
                     stopRun();
+            } else if (crouching) {
+                speed = crouchSlidingActive ? crouchSlideSpeed() : noAnimatorRunCrouchMovementSpeed;
             } else {
-                speed = crouching ? noAnimatorRunCrouchMovementSpeed : noAnimatorRunMovementSpeed;
+                speed = noAnimatorRunMovementSpeed;
             }
         }
         if (!running) {
@@ -56,12 +58,48 @@ void playerController::physicsOnlyMovement() {
         externalForceOnAirActive = false;
     } else if (!wallRunningActive && !gravityPowerActive && !pauseAllPlayerDownForces &&
                !externalControlBehaviorForAirTypeActive && !swimModeActive) {
-        const Vector3 target =
-            (currentMoveInput * noAnimatorAirSpeed + up * along(currentVelocity, up)) *
-            noAnimatorMovementSpeedMultiplier;
+        float speed = noAnimatorAirSpeed;
+        if (crouchSlidingOnAirActive) {
+            speed = noAnimatorCrouchSlidingOnAirSpeed;
+            if (useNoAnimatorCrouchSlidingDurationOnAir &&
+                engine::Time::time() >
+                    lastTimeCrouchSlidingActive + noAnimatorCrouchSlidingDurationOnAir)
+                stopCrouchSliding();
+        }
+        const Vector3 target = (currentMoveInput * speed + up * along(currentVelocity, up)) *
+                               noAnimatorMovementSpeedMultiplier;
         velocityChange = Vector3::clampMagnitude(target - body->velocity(), maxVelocityChange);
         body->addForce(velocityChange, engine::ForceMode::VelocityChange);
     }
+}
+
+// The speed of a first-person crouch slide: full speed while it starts (and while a slope keeps
+// it going), then easing toward the crouched run speed, and standing up when it has lasted.
+float playerController::crouchSlideSpeed() {
+    const float now = engine::Time::time();
+    if (keepCrouchSlidingOnInclinatedSurface &&
+        hitAngle > minInclinitaonSurfaceAngleToCrouchcSliding) {
+        const Vector3 up = playerTransformUp;
+        engine::RaycastHit ahead;
+        if (engine::Physics::raycast(transform().position() + transform().forward() * 0.5f, -up,
+                                     ahead, 1, layer) &&
+            std::fabs(transform().inverseTransformPoint(ahead.point).y) > 0.1f)
+            lastTimeCrouchSlidingActive = now;
+    }
+    float speed = noAnimatorCrouchSlidingSpeed;
+    if (now > lastTimeCrouchSlidingActive + noAnimatorCrouchSlidingLerpDelay) {
+        currentNoAnimatorSlidingCrouchSpeed +=
+            (noAnimatorRunCrouchMovementSpeed - currentNoAnimatorSlidingCrouchSpeed) *
+            clamp01(engine::Time::fixedDeltaTime() * noAnimatorCrouchSlidingLerpSpeed);
+        speed = currentNoAnimatorSlidingCrouchSpeed;
+    } else {
+        currentNoAnimatorSlidingCrouchSpeed = noAnimatorCrouchSlidingSpeed;
+    }
+    if (now > lastTimeCrouchSlidingActive + noAnimatorCrouchSlidingDuration) {
+        stopCrouchSliding();
+        if (getUpAfterCrouchSlidingEnd && crouching) crouch();
+    }
+    return speed;
 }
 
 void playerController::onGroundVelocity() {
@@ -108,9 +146,10 @@ void playerController::onAirVelocity() {
     const Vector3 up = playerTransformUp;
     const bool animatorDriven = usingAnimator && !useFirstPersonPhysicsInThirdPersonActive;
 
-    const bool blocked = gravityPowerActive || usingJetpack || flyModeActive ||
-                         characterRotatingToSurface || swimModeActive ||
-                         externalControlBehaviorForAirTypeActive;
+    const bool blocked =
+        gravityPowerActive || usingJetpack || (flyModeActive && !enableExternalForceOnFlyMode) ||
+        characterRotatingToSurface || (swimModeActive && !enableExternalForceOnSwimMode) ||
+        externalControlBehaviorForAirTypeActive;
     if (blocked) {
         if (characterRotatingToSurface) {
             body->setVelocity(Vector3::zero());

@@ -259,3 +259,35 @@ TEST_F(CrouchAndRun, AutoCrouchUnderALowBarButNotBeforeAWall) {
         step(1);
     }
 }
+
+TEST_F(CrouchAndRun, FirstPersonSlideRunsFastThenEasesAndStandsUpAtTheEnd) {
+    playerController& m = standing();
+    m.firstPersonActive = true;
+    m.crouchSlidingEnabled = true;
+    m.getUpAfterCrouchSlidingEnd = true;
+    m.noAnimatorSpeed = 1;
+    m.maxVelocityChange = 100;
+    m.noAnimatorCanRun = true;
+    m.noAnimatorRunMovementSpeed = 4;
+    m.noAnimatorRunCrouchMovementSpeed = 2;
+    m.noAnimatorCrouchSlidingSpeed = 8;
+    m.noAnimatorCrouchSlidingLerpDelay = 0.3f;
+    m.noAnimatorCrouchSlidingLerpSpeed = 5;
+    m.noAnimatorCrouchSlidingDuration = 1;
+    m.unroutedMovementAxis = engine::Vector2(0, 1);
+    m.unroutedRawMovementAxis = engine::Vector2(0, 1);
+    step(3);
+    m.activateRun();
+    step(3);
+    m.crouch();
+    ASSERT_TRUE(m.crouchSlidingActive);
+    step(12);  // 0.2 s: full slide speed
+    EXPECT_NEAR(body->velocity().z, 8, 0.05f);
+    step(24);  // 0.6 s: easing toward the crouched run speed
+    EXPECT_LT(body->velocity().z, 6);
+    EXPECT_GT(body->velocity().z, 2);
+    step(30);  // past 1 s: the slide is over and the character stands
+    EXPECT_FALSE(m.crouchSlidingActive);
+    EXPECT_FALSE(m.crouching);
+    EXPECT_NEAR(body->velocity().z, 4, 0.05f);
+}

@@ -19,6 +19,7 @@ class MotorScene : public testing_support::SceneFixture {
     playerController* motor = nullptr;
     engine::Rigidbody* body = nullptr;
     engine::AnimationLibrary library;
+    static constexpr int characterLayer = 8;
 
     // A floor 40 m wide whose top is at height 0.
     engine::SceneObject& addFloor() {
@@ -44,7 +45,10 @@ class MotorScene : public testing_support::SceneFixture {
         }
         motor = &c.addComponent<playerController>();
         motor->rayDistance = 1.1f;
-        motor->layer = ~0;
+        // The character's own layer is left out of the ground mask, as scene data does: the
+        // ground ray starts on the top of a crouched capsule.
+        c.setLayer(characterLayer);
+        motor->layer = ~(1 << characterLayer);
         motor->usingAnimator = withAnimator;
         character = &c;
         return *motor;
