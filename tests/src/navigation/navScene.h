@@ -97,7 +97,9 @@ class NavScene : public testing_support::SceneFixture {
     }
 
     // The player standing at `position`, its scheme switched on and its first frames run.
-    void addPlayer(Vector3 position, bool switchOn = true) {
+    // With `agentOnPlayer` the agent sits on the player's own object, with the agent's default
+    // position and rotation switches.
+    void addPlayer(Vector3 position, bool switchOn = true, bool agentOnPlayer = false) {
         engine::UiScreen::setSize(1920, 1080);
         SceneObject& cam = object("Main Camera");
         camera = &cam.addComponent<engine::Camera>();
@@ -114,7 +116,7 @@ class NavScene : public testing_support::SceneFixture {
         auto& cameraRig = rig.addComponent<playerCamera>();
         cameraRig.mainCamera = camera;
 
-        SceneObject& agentObject = object("Player Agent");
+        SceneObject& agentObject = agentOnPlayer ? copy : object("Player Agent");
         agentObject.transform().setPosition(position);
         agent = &agentObject.addComponent<engine::NavMeshAgent>();
         agent->radius = 0.3f;

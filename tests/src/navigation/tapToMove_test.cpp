@@ -40,6 +40,16 @@ TEST_F(TapToMove, AClickOnTheGroundWalksThePlayerThereAndStopsWithinTheStoppingD
     EXPECT_EQ(nav->getCurrentMovementDirection(), Vector3::zero());
 }
 
+TEST_F(TapToMove, AnAgentOnThePlayersOwnObjectOnlyPlansAndTheControllerMoves) {
+    addPlayer({-6, 0, 0}, true, true);
+    EXPECT_FALSE(agent->updatePosition);
+    EXPECT_FALSE(agent->updateRotation);
+    nav->minDistanceToSurface = 0.5f;
+    clickAt({5, 0, 3});
+    ASSERT_TRUE(runUntil([&] { return nav->targetToReach.get() == nullptr; }, 20));
+    EXPECT_LT(across(position(), {5, 0, 3}), 0.6f);
+}
+
 TEST_F(TapToMove, OnATouchPlatformTheLaterOfTwoFingersThatBeganTogetherDecidesTheTarget) {
     engine::Application::setPlatform(engine::Platform::Android);
     addPlayer({0, 0, 0});
