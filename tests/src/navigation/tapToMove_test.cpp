@@ -6,6 +6,7 @@
 #include "engine/ui/eventSystem.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
+#include "src/ui/menuPause.h"
 #include "tests/src/navigation/navScene.h"
 
 using namespace nav_scene;
@@ -226,6 +227,37 @@ TEST_F(TapToMove, SwitchingOffClearsTheTargetAndHandsTheAxesBack) {
     // Off, taps do nothing.
     clickAt({5, 0, 5});
     EXPECT_EQ(nav->targetToReach.get(), nullptr);
+}
+
+TEST_F(TapToMove, TheFullSwitchTellsThePauseMenuAndShowsTheCursorTheOtherLeavesThemAlone) {
+    addPlayer({0, 0, 0}, false);
+    menuPause& pause = objectWith<menuPause>("Pause Menu");
+    nav->pauseManager = &pause;
+    menuPause::setCursorVisibleState(false);
+    menuPause::setCursorLockState(true);
+
+    nav->enablePlayerNavmeshWithoutPointAndClick(true);
+    EXPECT_TRUE(nav->isPlayerNavMeshEnabled());
+    EXPECT_TRUE(agent->enabled());
+    EXPECT_FALSE(pause.usingPointAndClick);
+    EXPECT_FALSE(menuPause::isCursorVisible());
+    nav->enablePlayerNavmeshWithoutPointAndClick(false);
+
+    nav->setPlayerNavMeshEnabledState(true);
+    EXPECT_TRUE(pause.usingPointAndClick);
+    EXPECT_TRUE(menuPause::isCursorVisible());
+    EXPECT_FALSE(menuPause::isCursorLocked());
+    nav->setPlayerNavMeshEnabledState(false);
+    EXPECT_FALSE(pause.usingPointAndClick);
+    EXPECT_FALSE(menuPause::isCursorVisible());
+    EXPECT_TRUE(menuPause::isCursorLocked());
+
+    nav->setShowCursorPausedState(true);
+    nav->setPlayerNavMeshEnabledState(true);
+    EXPECT_TRUE(pause.usingPointAndClick);
+    EXPECT_FALSE(menuPause::isCursorVisible());
+    menuPause::setCursorVisibleState(true);
+    menuPause::setCursorLockState(false);
 }
 
 TEST_F(TapToMove, AimingDropsTheTarget) {
