@@ -973,6 +973,33 @@ class playerController : public engine::Behaviour {
     void setCurrentNormalCharacter(Vector3 newNormal) { currentNormal = newNormal; }
     void setTurnAmountClampValue(float newValue) { turnAmountClampValue = newValue; }
     void updateAnimatorExternally();
+    void setFullBodyAwarenessActiveState(bool state);
+    void setDisableStrafeModeExternallyIfIncreaseWalkSpeedActiveState(bool state) {
+        disableStrafeModeExternallyIfIncreaseWalkSpeedActive = state;
+        currentStrafeModeExternallyActive = false;
+    }
+    bool isUseSmoothPlayerRotationAxisOn2_5dEnabled() const {
+        return useSmoothPlayerRotationAxisOn2_5dEnabled;
+    }
+    bool isLookCameraDirectionInFBAIsCurrentlyActive() const {
+        return lookCameraDirectionInFBAIsCurrentlyActive;
+    }
+    void setIgnoreLookInCameraDirectionValue(bool state) { ignoreLookInCameraDirection = state; }
+    void setIgnoreStrafeModeInputCheckActiveState(bool state) {
+        ignoreStrafeModeInputCheckActive = state;
+    }
+    void setRotateInCameraDirectionOnAirOnExternalActionActiveState(bool state) {
+        rotateInCameraDirectionOnAirOnExternalActionActive = state;
+    }
+    void setPausePlayerRotateToCameraDirectionOnFirstPersonActiveState(bool state) {
+        pausePlayerRotateToCameraDirectionOnFirstPersonActive = state;
+    }
+    void setApplyAnimatorVelocityWithoutMovingState(bool state) {
+        applyAnimatorVelocityWithoutMoving = state;
+    }
+    // Set while another component has turned the camera facing on; leaving the full-body view
+    // then keeps it.
+    bool strafeModeActivatedExternally = false;
 
     // ---- Turning and facing ----
     void getMoveInput();
@@ -1041,6 +1068,13 @@ class playerController : public engine::Behaviour {
     int getCurrentAirID() const { return currentAirID; }
     void setOriginalAirIDValue() { currentAirID = regularAirboneID; }
     void setUsingNewWeaponID(bool state) { usingNewWeaponID = state; }
+    // Undamped writes for components that want an ID on the animator at once.
+    void updatePlayerStatusIDOnAnimator();
+    void updateIdleIDOnAnimator();
+    void updateStrafeIDOnAnimator();
+    void updateAirIDOnAnimator();
+    void updateAirIDAnimatorID() { updateAirIDOnAnimator(); }
+    void updateWeaponID();
     void setAnimatorTrigger(int triggerID);
     void resetAnimatorTrigger(int triggerID);
     void overrideOnGroundAnimatorValue(float newOverrideOnGroundDuration);

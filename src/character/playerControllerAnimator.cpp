@@ -339,3 +339,27 @@ void playerController::updateAnimatorSpeed() {
         a->speed = speed;
     }
 }
+
+void playerController::updatePlayerStatusIDOnAnimator() {
+    if (Animator* a = animator.get())
+        a->setFloat(playerStatusIDAnimatorID, static_cast<float>(playerStatusID));
+}
+
+void playerController::updateIdleIDOnAnimator() {
+    if (Animator* a = animator.get()) a->setFloat(idleIDAnimatorID, currentIdleID);
+}
+
+void playerController::updateStrafeIDOnAnimator() {
+    if (Animator* a = animator.get())
+        a->setFloat(strafeIDAnimatorID, static_cast<float>(currentStrafeID));
+}
+
+void playerController::updateAirIDOnAnimator() {
+    if (Animator* a = animator.get())
+        a->setFloat(airIDAnimatorID, static_cast<float>(currentAirID));
+}
+
+void playerController::updateWeaponID() {
+    if (Animator* a = animator.get())
+        a->setFloat(weaponIDAnimatorID, static_cast<float>(currentWeaponID));
+}

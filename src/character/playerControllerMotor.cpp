@@ -81,6 +81,7 @@ void playerController::start() {
     for (int i = 0; i < 7; ++i) originalNoRootSpeeds[i] = speeds[i];
     // Opposite of a ground probe, so that the first animator update writes OnGround.
     previousValueOnGroundAnimatorState = !checkIfPlayerOnGroundWithRaycast();
+    if (!usedByAI && fullBodyAwarenessActiveAtStart) setFullBodyAwarenessActiveState(true);
 }
 
 float playerController::getCurrentDeltaTime() {
@@ -531,4 +532,41 @@ void playerController::updateAnimatorExternally() {
     if (!a || !a->enabled()) return;
     update();
     updateAnimator();
+}
+
+// The full-body view drops root motion (unless it keeps it) for the view's own no-root speeds,
+// and always faces the camera; leaving it restores the start values.
+void playerController::setFullBodyAwarenessActiveState(bool state) {
+    fullBodyAwarenessActive = state;
+    float* speeds[7] = {&noRootWalkMovementSpeed,      &noRootRunMovementSpeed,
+                        &noRootSprintMovementSpeed,    &noRootCrouchMovementSpeed,
+                        &noRootCrouchRunMovementSpeed, &noRootWalkStrafeMovementSpeed,
+                        &noRootRunStrafeMovementSpeed};
+    if (state) {
+        lookOnlyIfMoving = false;
+        lookAlwaysInCameraDirection = true;
+        if (!useRootMotionOnFullBodyAwareness) {
+            setApplyRootMotionState(false);
+            useRootMotionActive = false;
+            const float fba[7] = {FBAWalkMovementSpeed,      FBARunMovementSpeed,
+                                  FBASprintMovementSpeed,    FBACrouchMovementSpeed,
+                                  FBACrouchRunMovementSpeed, FBAWalkStrafeMovementSpeed,
+                                  FBARunStrafeMovementSpeed};
+            for (int i = 0; i < 7; ++i) *speeds[i] = fba[i];
+        }
+        if (useFBACustomMoveSpeedMultiplier) {
+            useCustomMoveSpeedMultiplier = true;
+            customMoveSpeedMultiplier = FBACustomMoveSpeedMultiplier;
+        }
+        return;
+    }
+    if (!strafeModeActivatedExternally) {
+        lookAlwaysInCameraDirection = originalLookAlwaysInCameraDirection;
+        lookOnlyIfMoving = originalLookOnlyIfMoving;
+    }
+    if (!useRootMotionOnFullBodyAwareness) {
+        useRootMotionActive = originalUseRootMotionActive;
+        for (int i = 0; i < 7; ++i) *speeds[i] = originalNoRootSpeeds[i];
+    }
+    if (useFBACustomMoveSpeedMultiplier) useCustomMoveSpeedMultiplier = false;
 }

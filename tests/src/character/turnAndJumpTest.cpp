@@ -207,3 +207,18 @@ TEST_F(TurnAndJump, DrivingKeepsTheVehicleAndItsCameraAndStealthHides) {
     EXPECT_TRUE(m.isCharacterInVisibleState());
     EXPECT_FALSE(m.isCharacterVisibleToAI());
 }
+
+TEST_F(TurnAndJump, FullBodyViewSwapsInItsSpeedsAndLeavingRestoresTheStartValues) {
+    playerController& m = standing();
+    m.noRootRunMovementSpeed = 3;  // changed after the first frame: leaving restores the start 0
+    m.setFullBodyAwarenessActiveState(true);
+    EXPECT_TRUE(m.lookAlwaysInCameraDirection);
+    EXPECT_FALSE(m.useRootMotionActive);
+    EXPECT_FLOAT_EQ(m.noRootRunMovementSpeed, 8);
+    EXPECT_FLOAT_EQ(m.noRootRunStrafeMovementSpeed, 9);
+    m.setFullBodyAwarenessActiveState(false);
+    EXPECT_FALSE(m.lookAlwaysInCameraDirection);
+    EXPECT_TRUE(m.useRootMotionActive);
+    EXPECT_FLOAT_EQ(m.noRootRunMovementSpeed, 0);
+    EXPECT_FLOAT_EQ(m.noRootCrouchRunMovementSpeed, 4);
+}
