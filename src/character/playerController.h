@@ -512,6 +512,29 @@ class playerController : public engine::Behaviour {
     Vector3 lastRigthDirection;
     Vector3 lockedCameraMoveInput;
     Ref<Transform> currentLockedCameraTransform;
+    // Locked camera views and the override of the movement axes.
+    void setLockedCameraState(bool state, bool useTankControlsValue,
+                              bool useRelativeMovementToLockedCameraValue,
+                              bool playerCanMoveOnAimInTankModeValue);
+    bool isLockedCameraStateActive() const { return lockedCameraActive; }
+    void overrideMainCameraTransformDirection(Transform* newCameraDirection, bool overrideState);
+    void setIgnoreCameraDirectionOnMovementState(bool state);
+    void setUpdate2_5dClampedPositionPausedState(bool state) {
+        update2_5dClampedPositionPaused = state;
+    }
+    void set3dOr2_5dWorldType(bool movingOn3dWorld) {
+        lockedPlayerMovement = movingOn3dWorld ? lockedPlayerMovementMode::world3d
+                                               : lockedPlayerMovementMode::world2_5d;
+    }
+    void setMoveInXAxisOn2_5dState(bool state) { moveInXAxisOn2_5d = state; }
+    bool isMoveInXAxisOn2_5d() const { return moveInXAxisOn2_5d; }
+    bool isPlayerLookingAtRightOn2_5d() const;
+    bool checkCameraDirectionFromLockedToFree = false;
+    bool inputNotPressed = false;
+    bool overrideMainCameraTransformActive = false;
+    Ref<Transform> overrideMainCameraTransform;
+    bool update2_5dClampedPositionPaused = false;
+    bool playerCanMoveOnAimInTankMode = false;
     bool rotatingPlayerIn2_5dToRight = false;
     bool rotatingPlayerIn2_5dToRLeft = false;
     bool canMoveVertically = false;

@@ -208,7 +208,8 @@ void playerController::update() {
         waitTimeToSlowDown = lastJumpTime + 0.2f;
 
     // The 2.5D view pins the body to the plane of the locked camera.
-    if (lockedCameraActive && lockedPlayerMovement == lockedPlayerMovementMode::world2_5d &&
+    if (lockedCameraActive && !update2_5dClampedPositionPaused &&
+        lockedPlayerMovement == lockedPlayerMovementMode::world2_5d &&
         !turnBasedCombatActionActive) {
         if (playerCamera* camera = playerCameraManager.get()) {
             const Vector3 pivot = camera->getOriginalLockedCameraPivotPosition();
@@ -446,14 +447,36 @@ void playerController::buildMoveVector() {
                 movementInputIgnoredOnAimActive = true;
             }
         }
-        if (useForwardDirectionForCameraDirection) forward = playerTransformForward;
-        if (useRightDirectionForCameraDirection) right = playerTransformRight;
-        if (ignoreCameraDirectionOnMovement) {
-            forward = lastForwardDirection;
-            right = lastRigthDirection;
+        if (checkCameraDirectionFromLockedToFree && currentLockedCameraTransform) {
+            // Just out of a locked view: the old axes hold until the stick is let go and
+            // pressed again, so the character does not swerve with the camera change.
+            forward = currentLockedCameraTransform->forward();
+            right = currentLockedCameraTransform->right();
+            const bool rawInput = rawAxisValues.x != 0 || rawAxisValues.y != 0;
+            if (inputNotPressed) {
+                if (rawInput || (horizontalInput == 0 && verticalInput == 0))
+                    checkCameraDirectionFromLockedToFree = inputNotPressed = false;
+            } else if (std::fabs(horizontalInput) <= 0.6f && std::fabs(verticalInput) <= 0.6f &&
+                       !rawInput) {
+                inputNotPressed = true;
+            }
         } else {
-            lastForwardDirection = forward;
-            lastRigthDirection = right;
+            checkCameraDirectionFromLockedToFree = false;
+            if (useForwardDirectionForCameraDirection) forward = playerTransformForward;
+            if (useRightDirectionForCameraDirection) right = playerTransformRight;
+            if (ignoreCameraDirectionOnMovement) {
+                forward = lastForwardDirection;
+                right = lastRigthDirection;
+            } else {
+                lastForwardDirection = forward;
+                lastRigthDirection = right;
+            }
+        }
+    }
+    if (overrideMainCameraTransformActive) {
+        if (Transform* over = overrideMainCameraTransform.get()) {
+            forward = over->forward();
+            right = over->right();
         }
     }
     currentForwardDirection = forward;
@@ -569,4 +592,37 @@ void playerController::setFullBodyAwarenessActiveState(bool state) {
         for (int i = 0; i < 7; ++i) *speeds[i] = originalNoRootSpeeds[i];
     }
     if (useFBACustomMoveSpeedMultiplier) useCustomMoveSpeedMultiplier = false;
+}
+
+void playerController::setLockedCameraState(bool state, bool useTankControlsValue,
+                                            bool useRelativeMovementToLockedCameraValue,
+                                            bool playerCanMoveOnAimInTankModeValue) {
+    lockedCameraActive = state;
+    useTankControls = useTankControlsValue;
+    playerCanMoveOnAimInTankMode = playerCanMoveOnAimInTankModeValue;
+    useRelativeMovementToLockedCamera = useRelativeMovementToLockedCameraValue;
+    tankModeCurrentlyEnabled = state && useTankControlsValue;
+    if (!state) checkCameraDirectionFromLockedToFree = true;
+}
+
+void playerController::overrideMainCameraTransformDirection(Transform* newCameraDirection,
+                                                            bool overrideState) {
+    overrideMainCameraTransform = newCameraDirection;
+    overrideMainCameraTransformActive = overrideState;
+}
+
+void playerController::setIgnoreCameraDirectionOnMovementState(bool state) {
+    if (state) {
+        if (Transform* pivot = playerCameraTransform.get()) lastForwardDirection = pivot->forward();
+        if (Transform* camera = mainCameraTransform.get()) lastRigthDirection = camera->right();
+    }
+    ignoreCameraDirectionOnMovement = state;
+}
+
+bool playerController::isPlayerLookingAtRightOn2_5d() const {
+    if (lockedPlayerMovement != lockedPlayerMovementMode::world2_5d) return false;
+    const Transform* locked = currentLockedCameraTransform.get();
+    if (!locked) return false;
+    const Transform& body = transform();
+    return std::fabs(Vector3::signedAngle(body.forward(), locked->right(), body.up())) < 10;
 }

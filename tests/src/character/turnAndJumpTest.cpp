@@ -222,3 +222,31 @@ TEST_F(TurnAndJump, FullBodyViewSwapsInItsSpeedsAndLeavingRestoresTheStartValues
     EXPECT_FLOAT_EQ(m.noRootRunMovementSpeed, 0);
     EXPECT_FLOAT_EQ(m.noRootCrouchRunMovementSpeed, 4);
 }
+
+TEST_F(TurnAndJump, LeavingALockedCameraKeepsItsAxesUntilTheStickIsPressedAgain) {
+    playerController& m = standing();
+    engine::SceneObject& lockedCamera = object("Locked Camera");
+    lockedCamera.transform().setRotation(engine::Quaternion::euler(Vector3(0, 90, 0)));
+    engine::SceneObject& pivot = object("Pivot");  // the free camera looks along +z
+    m.playerCameraTransform = &pivot.transform();
+    m.mainCameraTransform = &lockedCamera.transform();
+    m.setLockedCameraState(true, false, false, false);
+    setInput(m, Vector2(0, 1));
+    step(2);
+    EXPECT_NEAR(m.getCurrentForwardDirection().x, 1, 1e-4) << "locked camera looks along +x";
+
+    m.mainCameraTransform = &pivot.transform();
+    m.setLockedCameraState(false, false, false, false);
+    step(2);
+    EXPECT_NEAR(m.getCurrentForwardDirection().x, 1, 1e-4) << "old axes kept while held";
+    // Released: the raw axis is 0 while the smoothed one eases off.
+    m.unroutedMovementAxis = Vector2(0, 0.5f);
+    m.unroutedRawMovementAxis = Vector2(0, 0);
+    step(2);
+    EXPECT_TRUE(m.inputNotPressed);
+    EXPECT_TRUE(m.checkCameraDirectionFromLockedToFree);
+    setInput(m, Vector2(0, 1));
+    step(2);
+    EXPECT_FALSE(m.checkCameraDirectionFromLockedToFree);
+    EXPECT_NEAR(m.getCurrentForwardDirection().z, 1, 1e-4) << "free camera axes again";
+}
