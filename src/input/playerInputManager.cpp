@@ -625,6 +625,12 @@ Vector2 playerInputManager::getRealMovementAxisInputAnyType() const {
 }
 
 void playerInputManager::overrideInputValues(Vector2 newInputValues, bool overrideState) {
+    // Ending an override clears the movement it wrote: a router that reads no device this frame
+    // (input off, no action table) would otherwise keep walking on the last override value.
+    if (overrideInputValuesActive && !overrideState) {
+        movementAxis = Vector2::zero();
+        rawMovementAxis = Vector2::zero();
+    }
     overrideInputAxisValue = newInputValues;
     overrideInputValuesActive = overrideState;
 }

@@ -192,6 +192,13 @@ TEST_F(InputScene, OverrideManualAndPauseOfTheAxes) {
     EXPECT_EQ(hero.input->getPlayerMovementAxis(), Vector2::zero());
     EXPECT_EQ(hero.input->getPlayerMovementAxisWithoutCheckingEnabled(), Vector2(0.3f, -0.7f));
     EXPECT_EQ(hero.input->getPlayerRawMovementAxisWithoutCheckingEnabled(), Vector2(1, -1));
+    // Ending the override clears its movement even though no device is read meanwhile.
+    hero.input->overrideInputValues(Vector2::zero(), false);
+    step(1);
+    EXPECT_EQ(hero.input->getPlayerMovementAxisWithoutCheckingEnabled(), Vector2::zero());
+    EXPECT_EQ(hero.input->getPlayerRawMovementAxisWithoutCheckingEnabled(), Vector2::zero());
+    hero.input->overrideInputValues({0.3f, -0.7f}, true);
+    step(1);
 
     hero.input->setManuaInputValues({0, 1}, {2, 3});
     step(1);
