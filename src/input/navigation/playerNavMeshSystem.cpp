@@ -106,16 +106,19 @@ std::string playerNavMeshSystem::localized(const std::string& text) {
 
 // ---- Switching ----
 
-void playerNavMeshSystem::setPlayerNavMeshEnabledState(bool state) {
+void playerNavMeshSystem::switchNavigationParts(bool state) {
     playerNavMeshEnabled = state;
     if (state && !mainCamera)
         if (playerCamera* camera = playerCameraManager.get()) mainCamera = camera->getMainCamera();
-
     stopTask(updateCoroutine);
     if (engine::NavMeshAgent* a = agent.get()) a->setEnabled(state);
     if (playerController* controller = playerControllerManager.get())
         controller->setPlayerNavMeshEnabledState(state);
     if (playerCamera* camera = playerCameraManager.get()) camera->playerNavMeshEnabled = state;
+}
+
+void playerNavMeshSystem::setPlayerNavMeshEnabledState(bool state) {
+    switchNavigationParts(state);
     menuPause* pause = pauseManager.get();
     if (pause) pause->usingPointAndClick = state;
 
@@ -131,14 +134,7 @@ void playerNavMeshSystem::setPlayerNavMeshEnabledState(bool state) {
 }
 
 void playerNavMeshSystem::enablePlayerNavmeshWithoutPointAndClick(bool state) {
-    playerNavMeshEnabled = state;
-    if (state && !mainCamera)
-        if (playerCamera* camera = playerCameraManager.get()) mainCamera = camera->getMainCamera();
-    stopTask(updateCoroutine);
-    if (engine::NavMeshAgent* a = agent.get()) a->setEnabled(state);
-    if (playerController* controller = playerControllerManager.get())
-        controller->setPlayerNavMeshEnabledState(state);
-    if (playerCamera* camera = playerCameraManager.get()) camera->playerNavMeshEnabled = state;
+    switchNavigationParts(state);
     if (!state)
         removeTarget();
     else

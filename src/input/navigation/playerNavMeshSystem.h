@@ -297,6 +297,9 @@ class playerNavMeshSystem : public engine::Behaviour {
     const engine::MessageTable* messageTable() const override;
 
   private:
+    // What both switches share: the flag, the agent, the controller and the camera follow the
+    // state and the update task stops; the caller restarts it once the rest is switched.
+    void switchNavigationParts(bool state);
     engine::Task updateSystemCoroutine();
     engine::Task waitToResumeNavmesh();
     // The player's transform: `playerTransform`, else the controller's.
