@@ -161,13 +161,17 @@ void playerController::onAirVelocity() {
             // movement along the camera's up.
             secondaryMoveInput = currentMoveInput;
             if (zeroGravityModeOn) {
-                if (canMoveVerticallyOnZeroGravity) canMoveVertically = true;
+                // Taken from the zero-gravity switch itself, so that a permission left over
+                // from free floating does not carry into a room that forbids it.
+                canMoveVertically = canMoveVerticallyOnZeroGravity;
                 canMoveVerticallyAndHorizontal = canMoveVerticallyAndHorizontalZG;
             } else {
                 canMoveVertically = canMoveVerticallyOnFreeFloating;
                 canMoveVerticallyAndHorizontal = canMoveVerticallyAndHorizontalFF;
             }
-            if (movingVertically) {
+            // The 2.5D view asks for vertical movement by its raw axis alone; the permission
+            // holds there too.
+            if (movingVertically && canMoveVertically) {
                 currentVerticalSpeed = zeroGravityModeOn ? zeroGravityModeVerticalSpeed
                                                          : freeFloatingModeVerticalSpeed;
                 const Transform* pivot = playerCameraTransform.get();

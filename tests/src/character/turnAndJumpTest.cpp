@@ -181,6 +181,12 @@ TEST_F(TurnAndJump, ZeroGravityVerticalMovementFollowsTheCameraUp) {
     step(3);
     EXPECT_NEAR(m.currentVelocity.y, 6, 1e-3);
     EXPECT_NEAR(m.currentVelocity.z, 3, 1e-3) << "horizontal movement kept alongside";
+
+    // With the zero-gravity switch off the request moves nothing vertically any more.
+    m.canMoveVerticallyOnZeroGravity = false;
+    step(3);
+    EXPECT_FALSE(m.canMoveVertically);
+    EXPECT_NEAR(m.currentVelocity.y, 0, 1e-3);
 }
 
 TEST_F(TurnAndJump, DrivingKeepsTheVehicleAndItsCameraAndStealthHides) {
