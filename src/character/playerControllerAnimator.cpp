@@ -136,6 +136,7 @@ void playerController::updateAnimator() {
             turnAmount = std::clamp(turnAmount, -1.0f, 1.0f);
             writeFloat(turnAnimatorID, turnAmount, animatorTurnInputLerpSpeed);
             lastTurnAnimatorIDValue = turnAmount;
+            if (playerCanMoveOnAimInTankMode) tankModeActive = false;
         } else {
             writeFloatOnChange(turnAnimatorID, 0, lastTurnAnimatorIDValue);
             tankModeActive = tankModeCurrentlyEnabled;
@@ -195,10 +196,12 @@ void playerController::updateAnimator() {
     if (scrollModeActive) a->setBool(strafeModeActiveAnimatorID, false);
     boolOnChange(movingAnimatorID, isMoving && !obstacleToAvoidMovementFound,
                  previousValueMovingAnimator, first);
-    boolOnChange(
-        movementInputActiveAnimatorID,
-        playerUsingInput && !obstacleToAvoidMovementFound && !movementInputIgnoredOnAimActive,
-        previousValueMovementInputActive, first);
+    const bool tankAimBlocked =
+        isTankModeActive() && playerIsAiming && !playerCanMoveOnAimInTankMode;
+    boolOnChange(movementInputActiveAnimatorID,
+                 playerUsingInput && !obstacleToAvoidMovementFound &&
+                     !movementInputIgnoredOnAimActive && !tankAimBlocked,
+                 previousValueMovementInputActive, first);
     boolOnChange(movementRelativeToCameraAnimatorID,
                  !usedByAI && lockedCameraActive && useRelativeMovementToLockedCamera,
                  previousValueMovementRelativeToCamera, first);
@@ -222,6 +225,18 @@ void playerController::updateAnimator() {
         const Vector3 local = transform().inverseTransformDirection(lockedCameraMoveInput);
         h = local.x;
         v = local.z;
+    } else if (isTankModeActive()) {
+        // Tank controls: a sprint doubles the forward input, else it is held to the walk speed.
+        if (running && sprintEnabled && sprintCanBeUsed)
+            verticalInput *= 2;
+        else if (verticalInput > 0)
+            verticalInput = std::clamp(verticalInput, 0.0f, playerIsAiming ? 1.0f : walkSpeed);
+        v = verticalInput;
+    }
+    if ((flyModeActive || swimModeActive || externalControlBehaviorForAirTypeActive) &&
+        !firstPersonActive && !characterRotatingToSurface) {
+        if (isMoving && playerIsAiming) h = v = 0;
+        if (flyModeActive && locked2_5d) h = 0;
     }
     currentHorizontalValue = h;
     currentVerticalValue = v;
@@ -277,6 +292,13 @@ void playerController::updateAnimator() {
         if (currentJumpLeg == 0) currentJumpLeg = leg;
         currentJumpLeg = moveTowards(currentJumpLeg, 1, clamp01(dt));
         writeFloatOnChange(jumpLegAnimatorID, currentJumpLeg, lastJumpLegAnimatorIDValue);
+    }
+    if (!playerOnGround && (gravityPowerActive || jumpLegExternallyActiveState)) {
+        // Flying with the gravity power, the legs lean to the armed or the loose pose.
+        const float target = (playerUsingWeapons || aimingPowers) ? 1.0f : 0.0f;
+        currentJumpLeg = moveTowards(currentJumpLeg, target, clamp01(dt * 0.5f));
+        a->setFloat(jumpLegAnimatorID, currentJumpLeg, updateSetFloatAnimatorSpeed, dt * 0.5f);
+        lastJumpLegAnimatorIDValue = currentJumpLeg;
     }
 
     // 21. Aiming Mode Active.
