@@ -19,9 +19,21 @@ void playerController::inputJump() {
 
 void playerController::setJumpActive(bool activateJumpOnAir) {
     const float now = engine::Time::time();
-    // Wall running and other locomotion behaviours take the jump themselves; their jump
-    // operations belong to the locomotion modes.
-    if (wallRunningActive) return;
+    // Wall running and other locomotion behaviours take the jump themselves.
+    if (wallRunningActive) {
+        if (wallRunningEnabled)
+            if (externalControllerBehavior* behaviour = wallRunningExternalControllerBehavior.get())
+                behaviour->setJumpActiveForExternalForce();
+        return;
+    }
+    if (externalControllBehaviorActive) {
+        externalControllerBehavior* behaviour = currentExternalControllerBehavior.get();
+        if (behaviour && behaviour->externalControllerJumpEnabled &&
+            behaviour->isBehaviorCurrentlyActive()) {
+            behaviour->setJumpActiveForExternalForce();
+            return;
+        }
+    }
     if (!enabledRegularJump) return;
     jumpInput = true;
     jumpActivatedByInput = true;

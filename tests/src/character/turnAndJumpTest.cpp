@@ -3,10 +3,24 @@
 // state.
 #include <cmath>
 
+#include "src/locomotion/externalControllerBehavior.h"
 #include "tests/src/character/motorScene.h"
 
 using engine::Vector2;
 using engine::Vector3;
+
+namespace {
+
+// A locomotion behaviour that counts the motor's calls into it.
+class countingBehaviour : public externalControllerBehavior {
+  public:
+    int jumps = 0;
+    int updates = 0;
+    void setJumpActiveForExternalForce() override { ++jumps; }
+    void updateControllerBehavior() override { ++updates; }
+};
+
+}  // namespace
 
 class TurnAndJump : public MotorScene {
   protected:
@@ -255,4 +269,23 @@ TEST_F(TurnAndJump, LeavingALockedCameraKeepsItsAxesUntilTheStickIsPressedAgain)
     step(2);
     EXPECT_FALSE(m.checkCameraDirectionFromLockedToFree);
     EXPECT_NEAR(m.getCurrentForwardDirection().z, 1, 1e-4) << "free camera axes again";
+}
+
+TEST_F(TurnAndJump, AnActiveLocomotionBehaviourTakesTheJumpAndItsUpdates) {
+    playerController& m = standing();
+    m.enableOrDisableJump(true);
+    countingBehaviour& b = character->addComponent<countingBehaviour>();
+    m.currentExternalControllerBehavior = &b;
+    m.externalControllBehaviorActive = true;
+    b.behaviorCurrentlyActive = true;
+    step(3);
+    EXPECT_GT(b.updates, 0);
+    m.setJumpActive(false);
+    EXPECT_EQ(b.jumps, 0) << "a behaviour without jumps leaves the jump to the motor";
+    EXPECT_TRUE(m.jumpInput);
+    m.jumpInput = false;
+    b.externalControllerJumpEnabled = true;
+    m.setJumpActive(false);
+    EXPECT_EQ(b.jumps, 1);
+    EXPECT_FALSE(m.jumpInput);
 }
