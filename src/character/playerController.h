@@ -1027,6 +1027,7 @@ class playerController : public engine::Behaviour {
     // ---- Turning and facing ----
     void getMoveInput();
     void lookCameraDirection();
+    void lookCameraDirectionWhileFloating();
     void addExtraRotation();
     void updatecheckQuickMovementTurn180DegreesOnRun(Vector3 localMove);
 

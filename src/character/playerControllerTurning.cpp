@@ -47,7 +47,12 @@ void playerController::lookCameraDirection() {
     if (!playerOnGround && !wanted && !fullBodyAwarenessActive &&
         rotateInCameraDirectionOnAirOnExternalActionActive && !ignoreLookInCameraDirection)
         rotate = playerIsAiming || usingFreeFireMode;
-    if (!rotate || ((zeroGravityModeOn || freeFloatingModeOn) && !playerOnGround)) return;
+    const bool floating = (zeroGravityModeOn || freeFloatingModeOn) && !playerOnGround;
+    if (floating) {
+        lookCameraDirectionWhileFloating();
+        return;
+    }
+    if (!rotate) return;
 
     const Vector3 up = transform().up();
     const Vector3 cam = pivot->forward();
@@ -74,6 +79,26 @@ void playerController::lookCameraDirection() {
             body->moveRotation(step);
     } else if (fullBodyAwarenessActive) {
         lookCameraDirectionInFBAIsCurrentlyActive = false;
+    }
+}
+
+// Floating in zero gravity or free floating, the body follows the camera pivot: at once while
+// aiming, eased otherwise (in the 2.5D view only while aiming).
+void playerController::lookCameraDirectionWhileFloating() {
+    Transform* pivot = playerCameraTransform.get();
+    if (!pivot || firstPersonActive || characterRotatingToSurface) return;
+    const bool world2_5d = lockedPlayerMovement == lockedPlayerMovementMode::world2_5d;
+    if (world2_5d && !playerIsAiming) return;
+    if (fullBodyAwarenessActive) {
+        lookCameraDirectionInFBAIsCurrentlyActive = true;
+        return;
+    }
+    if (playerIsAiming) {
+        transform().setRotation(pivot->rotation());
+    } else if (!world2_5d) {
+        transform().setRotation(
+            Quaternion::lerp(transform().rotation(), pivot->rotation(),
+                             clamp01(zeroGravityLookCameraSpeed * currentFixedUpdateDeltaTime)));
     }
 }
 

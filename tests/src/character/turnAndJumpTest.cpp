@@ -289,3 +289,22 @@ TEST_F(TurnAndJump, AnActiveLocomotionBehaviourTakesTheJumpAndItsUpdates) {
     EXPECT_EQ(b.jumps, 1);
     EXPECT_FALSE(m.jumpInput);
 }
+
+TEST_F(TurnAndJump, FloatingInZeroGravityTheBodyFollowsTheCameraPivot) {
+    playerController& m = addCharacter({0, 10, 0}, true);
+    engine::SceneObject& pivot = object("Pivot");
+    pivot.transform().setRotation(engine::Quaternion::euler(Vector3(0, 90, 0)));
+    m.playerCameraTransform = &pivot.transform();
+    m.zeroGravityModeOn = true;
+    m.zeroGravityLookCameraSpeed = 5;
+    step(3);
+    const float eased =
+        engine::Quaternion::angle(character->transform().rotation(), pivot.transform().rotation());
+    EXPECT_GT(eased, 1) << "not aiming: eased toward the pivot";
+    EXPECT_LT(eased, 89);
+    m.aimingInThirdPerson = true;
+    step(3);
+    EXPECT_NEAR(
+        engine::Quaternion::angle(character->transform().rotation(), pivot.transform().rotation()),
+        0, 0.1f);
+}
