@@ -144,3 +144,39 @@ TEST_F(GroundEdges, TheLandingMarkerShowsBelowInTheAirAndHidesOnTheGround) {
     step(1);
     EXPECT_FALSE(mark.activeSelf());
 }
+
+TEST_F(GroundEdges, FallbackRaysAcceptGroundJustBelowTheMainRay) {
+    struct Case {
+        float gap;  // floor below the feet
+        bool sphereDetection;
+        bool previouslyOnGround;
+        bool grounded;
+    };
+    // The main ray reaches 0.1 below the feet; the long ray accepts 0.2 more, and 0.4 more
+    // right after a grounded step.
+    for (Case c : {Case{0.2f, true, false, true}, Case{0.2f, false, false, false},
+                   Case{0.4f, true, false, false}, Case{0.4f, true, true, true}}) {
+        addFloor();
+        playerController& m = addCharacter({0, c.gap, 0}, false);
+        body->setIsKinematic(true);
+        m.useSphereRaycastForGroundDetection = c.sphereDetection;
+        m.sphereCastRadius = 0.01f;  // the sphere cast stays out of it
+        step(1);                     // first frame, no physics step yet
+        m.playerOnGround = c.previouslyOnGround;
+        m.onGroundChecked = c.previouslyOnGround;
+        step(1);  // one physics step
+        EXPECT_EQ(m.playerOnGround, c.grounded)
+            << c.gap << " " << c.sphereDetection << " " << c.previouslyOnGround;
+        engine::Object::destroy(*character);
+        engine::Object::destroy(*floor);
+        step(1);
+    }
+}
+
+TEST_F(GroundEdges, RisingFasterThanHalfTheJumpPowerSkipsTheGroundTest) {
+    playerController& m = walker();
+    step(1);
+    body->setVelocity({0, 7, 0});  // above 12 / 2
+    step(1);
+    EXPECT_FALSE(m.playerOnGround) << "standing on the floor, but the test did not run";
+}
