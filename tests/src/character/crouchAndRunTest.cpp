@@ -291,3 +291,29 @@ TEST_F(CrouchAndRun, FirstPersonSlideRunsFastThenEasesAndStandsUpAtTheEnd) {
     EXPECT_FALSE(m.crouching);
     EXPECT_NEAR(body->velocity().z, 4, 0.05f);
 }
+
+TEST_F(CrouchAndRun, ARunStopsSoonAfterTheInputStopsButNotWhileAWallBlocksTheMove) {
+    playerController& m = standing();
+    m.noAnimatorCanRun = true;  // physics-only movement stops runs it does not allow
+    m.unroutedMovementAxis = engine::Vector2(0, 1);
+    m.unroutedRawMovementAxis = engine::Vector2(0, 1);
+    step(2);
+    m.activateRun();
+    step(10);
+    ASSERT_TRUE(m.running);
+
+    // Pushing against a wall: the move vector is zero, the stick is not.
+    engine::SceneObject& wall = object("Wall");
+    wall.addComponent<engine::BoxCollider>(Vector3(4, 3, 0.2f));
+    wall.transform().setPosition({0, 1.5f, character->transform().position().z + 0.6f});
+    m.useObstacleDetectionToAvoidMovement = true;
+    m.obstacleDetectionToAvoidMovementLayermask = ~0;
+    step(40);
+    EXPECT_EQ(m.currentMoveInput, Vector3::zero());
+    EXPECT_TRUE(m.running);
+
+    m.unroutedMovementAxis = engine::Vector2(0, 0);
+    m.unroutedRawMovementAxis = engine::Vector2(0, 0);
+    step(3);
+    EXPECT_FALSE(m.running);
+}
