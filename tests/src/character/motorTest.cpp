@@ -275,3 +275,30 @@ TEST_F(MotorScene, ARoutedCharacterMovesByItsRoutersAxes) {
     EXPECT_NEAR(body->velocity().z, 2, 0.1);
     EXPECT_NEAR(body->velocity().x, 0, 0.05);
 }
+
+TEST_F(MotorScene, NavigationStrafeFeedsTheInputsInTheBodysAxesOrAsForwardOnly) {
+    struct Case {
+        bool inputOnStrafe;
+        float yaw;
+        float horizontal;
+        float vertical;
+    };
+    for (Case c : {Case{true, 0, 1, 0}, Case{true, 90, 0, 1}, Case{false, 0, 0, 1}}) {
+        addFloor();
+        playerController& m = addCharacter({0, 0.02f, 0}, false);
+        character->transform().setRotation(engine::Quaternion::euler(Vector3(0, c.yaw, 0)));
+        m.usedByAI = true;
+        step(2);
+        AINavMeshMoveInfo info;
+        info.moveInput = Vector3(1, 0, 0);
+        info.strafeModeActive = true;
+        info.AIEnableInputMovementOnStrafe = c.inputOnStrafe;
+        m.Move(info);
+        step(2);
+        EXPECT_NEAR(m.horizontalInput, c.horizontal, 1e-4) << c.inputOnStrafe << " " << c.yaw;
+        EXPECT_NEAR(m.verticalInput, c.vertical, 1e-4) << c.inputOnStrafe << " " << c.yaw;
+        engine::Object::destroy(*character);
+        engine::Object::destroy(*floor);
+        step(1);
+    }
+}
