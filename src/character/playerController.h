@@ -470,6 +470,8 @@ class playerController : public engine::Behaviour {
     Ref<healthManagement> healthManager;
     Ref<Transform> playerTransform;
     Ref<Transform> playerCameraTransform;
+    // The character's head bone; taken from a humanoid avatar on the first frame when unset.
+    Ref<Transform> head;
     Ref<Transform> mainCameraTransform;
     Ref<::playerCamera> playerCameraManager;
     Ref<engine::CapsuleCollider> capsule;

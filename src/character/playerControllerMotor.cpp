@@ -55,6 +55,9 @@ void playerController::start() {
     halfJumpPower = jumpPower * 0.5f;
     if (!playerCameraTransform && playerCameraGameObject)
         playerCameraTransform = &playerCameraGameObject->transform();
+    if (!head)
+        if (Animator* a = animator.get(); a && a->isHuman())
+            head = a->getBoneTransform(engine::HumanBodyBones::Head);
     // The landing marker lives at the scene root so that it stays where it is put.
     if (useLandMark) {
         if (SceneObject* mark = landMark.get()) {
