@@ -1171,7 +1171,8 @@ class playerController : public engine::Behaviour {
     bool canPlayerMove() const { return canMove; }
     void setUsingDeviceState(bool state);
     void setGamePausedState(bool state);
-    void setPlayerMenuActiveState(bool state) { playerMenuActive = state; }
+    void setPlayerMenuActiveState(bool state);
+    void setDamageReactionPausedState(bool state);
     void setUsingSubMenuState(bool state) { usingSubMenu = state; }
     void changeControlInputType(bool value);
     void setUsedByAIState(bool state);

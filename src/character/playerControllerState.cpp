@@ -246,3 +246,12 @@ SceneObject* playerController::getPlayerManagersParentGameObject() const {
 void playerController::setLastTimeFiring() {
     lastTimeFiring = engine::Time::time();
 }
+
+void playerController::setPlayerMenuActiveState(bool state) {
+    playerMenuActive = state;
+    if (healthManagement* h = healthManager.get()) h->setPlayerMenuActiveState(state);
+}
+
+void playerController::setDamageReactionPausedState(bool state) {
+    if (healthManagement* h = healthManager.get()) h->setDamageReactionPausedState(state);
+}

@@ -32,4 +32,6 @@ class healthManagement : public engine::Behaviour {
     // The aim point attackers aim at, lowered while the character crouches.
     virtual void changePlaceToShootPosition(bool state) {}
     virtual void setPlayerMenuActiveState(bool state) {}
+    // Pauses or resumes the hit reactions of the receiver's character.
+    virtual void setDamageReactionPausedState(bool state) {}
 };
