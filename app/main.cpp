@@ -1,5 +1,6 @@
 // Runs the demo level headless for a given number of frames and prints what happened.
 //   game_demo [--frames N] [--dt SECONDS]
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,6 +60,12 @@ int main(int argc, char** argv) {
         std::printf("player at %s\n", player->transform().position().toString().c_str());
     if (auto* beacon = engine::SceneObject::find("Beacon"))
         std::printf("beacon facing %s\n", beacon->transform().forward().toString().c_str());
+    // A shorter run stops partway through the course; say how long the whole of it takes.
+    if (dt > 0 && frames * dt < content::kCourseSeconds) {
+        const int courseFrames = static_cast<int>(std::ceil(content::kCourseSeconds / dt));
+        std::printf("(the course goes on until %.1f s: run %d frames to see all of it)\n",
+                    content::kCourseSeconds, courseFrames);
+    }
     if (undeclaredParameterWarnings > 0)
         std::printf("(%d animator warnings about parameters the controller does not declare)\n",
                     undeclaredParameterWarnings);

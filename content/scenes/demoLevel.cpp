@@ -7,16 +7,27 @@
 #include <cstdio>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/engine.h"
 #include "engine/core/instantiate.h"
+#include "engine/core/messageTable.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/math/mathText.h"
+#include "engine/navigation/navMeshBuildSettings.h"
+#include "engine/navigation/navMeshBuilder.h"
+#include "engine/navigation/navMeshData.h"
+#include "engine/navigation/navMeshGeometry.h"
+#include "engine/navigation/navigationSystem.h"
+#include "engine/navigation/physicsGeometrySource.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphereCollider.h"
+#include "engine/render/camera.h"
 #include "src/character/playerController.h"
+#include "src/core/events/eventTriggerSystem.h"
+#include "src/input/navigation/playerNavMeshSystem.h"
 #include "src/input/playerInputManager.h"
 
 namespace content {
@@ -97,6 +108,18 @@ class Gate : public engine::Behaviour {
     }
 };
 
+// Receives the "ring" message that the bell's trigger volume sends.
+class Bell : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    void ring() { journal->push_back(format("%.2f s: the bell rang", Time::time())); }
+    const engine::MessageTable* messageTable() const override {
+        static const engine::MessageTable table =
+            engine::MessageTable(Behaviour::messageTable()).add("ring", &Bell::ring);
+        return &table;
+    }
+};
+
 // A static box of `size` centred at `centre`, turned by `rotation`.
 SceneObject& box(const char* name, Vector3 centre, Vector3 size,
                  Quaternion rotation = Quaternion::identity()) {
@@ -139,6 +162,33 @@ void buildCourse() {
         Vector3(width, kLedgeHeight, ledgeEnd - slopeEnd));
 }
 
+// Bakes the navigation mesh from the static colliders built so far (triggers and moving bodies
+// are left out) for agents of the player's radius.
+void bakeNavigationMesh() {
+    engine::NavMeshGeometry geometry;
+    engine::PhysicsGeometrySource::collect(geometry);
+    engine::NavMeshBuildSettings settings;
+    settings.agentRadius = 0.3f;
+    engine::Engine::current()->system<engine::NavigationSystem>().setNavMeshData(
+        engine::NavMeshBuilder::build(geometry, settings));
+}
+
+// Beside the course, across the way from where the walk off the ledge stops to the tap point:
+// a trigger volume that rings a bell when the player passes, once.
+void buildBell(std::vector<std::string>& journal) {
+    SceneObject& bell = SceneObject::create("Bell");
+    bell.transform().setPosition(Vector3(17, 0, 9));
+    bell.addComponent<Bell>().journal = &journal;
+
+    SceneObject& volume = SceneObject::create("Bell Trigger");
+    volume.setLayer(kTriggerVolumeLayer);
+    volume.transform().setPosition(Vector3(13, 1, 9));
+    volume.addComponent<engine::BoxCollider>(Vector3(6, 2, 0.4f)).setIsTrigger(true);
+    auto& trigger = volume.addComponent<eventTriggerSystem>();
+    trigger.setSimpleFunctionByTag("ring", &bell, "Player");
+    trigger.dontUseDelay = true;
+}
+
 void buildDemoLevel(std::vector<std::string>& journal) {
     SceneObject& ground = SceneObject::create("Ground");
     ground.transform().setPosition(Vector3(0, -0.5f, 0));
@@ -159,16 +209,29 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     beacon.addComponent<Spinner>();
 
     buildCourse();
+    buildBell(journal);
+    bakeNavigationMesh();
+
+    // A camera looking straight down on the ground beside the course, where the tap lands.
+    SceneObject& view = SceneObject::create("Main Camera");
+    view.setTag("MainCamera");
+    view.transform().setPosition(Vector3(13, 30, 10));
+    view.transform().setRotation(Quaternion::euler(90, 0, 0));
+    auto& camera = view.addComponent<engine::Camera>();
 
     // The player, copied from its template, and the scripted pilot that drives it.
     SceneObject& player =
         engine::instantiate(createPlayerTemplate(), Vector3(0, 0.02f, 0), Quaternion::identity());
     player.setName("Player");
+    playerNavMeshSystem& tapToMove = addTapToMove(player, camera);
     auto& pilot = player.addComponent<DemoPilot>();
     pilot.journal = &journal;
     pilot.motor = player.getComponent<playerController>();
     pilot.router = player.getComponent<playerInputManager>();
     pilot.script = DemoPilot::demoScript();
+    pilot.tap = DemoPilot::Tap{kTapStart, Vector3(kTapPointX, 0, kTapPointZ)};
+    pilot.tapToMove = &tapToMove;
+    pilot.camera = &camera;
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
     crate.addComponent<Crate>().journal = &journal;

@@ -1,12 +1,18 @@
 #include "content/scenes/demoPilot.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "content/scenes/playerTemplate.h"
 #include "engine/animation/animator.h"
+#include "engine/core/debug.h"
 #include "engine/core/time.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/scriptedInput.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "src/character/playerController.h"
+#include "src/input/navigation/playerNavMeshSystem.h"
 #include "src/input/playerInputManager.h"
 
 namespace content {
@@ -41,16 +47,80 @@ void DemoPilot::update() {
         r->manualMovementVerticalInput = s.vertical;
         m->setRunnningState(s.run);
         if (s.jump) m->inputJump();
-        if (journal) {
-            char line[96];
-            std::snprintf(line, sizeof line, "%6.2f s  pilot: %s", now, s.what);
-            journal->push_back(line);
-        }
+        note(s.what, now);
     }
+    updateTap(now);
     if (now >= nextReport) {
         nextReport += reportInterval;
         report();
     }
+}
+
+void DemoPilot::note(const std::string& what, float now) {
+    if (!journal) return;
+    char line[160];
+    std::snprintf(line, sizeof line, "%6.2f s  pilot: %s", now, what.c_str());
+    journal->push_back(line);
+}
+
+// The click takes two frames, as a mouse's would: the button goes down with the switch, up in the
+// next frame. The walk is over once the scheme has had a target and dropped it; a tap that
+// never gave one (no ground under it, no path) ends the walk half a second later.
+void DemoPilot::updateTap(float now) {
+    if (!tap || tapPhase == TapPhase::ended) return;
+    playerNavMeshSystem* nav = tapToMove.get();
+    engine::Camera* view = camera.get();
+    engine::InputSystem* input = engine::InputSystem::current();
+    if (tapPhase == TapPhase::waiting) {
+        if (now < tap->start) return;
+        if (!nav || !view || !input) {
+            const char* what =
+                "no tap-to-move scheme, camera or input to tap with; the tap is skipped";
+            engine::Debug::logWarning(std::string("DemoPilot: ") + what, this);
+            note(what, now);
+            tapPhase = TapPhase::ended;
+            return;
+        }
+        char what[96];
+        std::snprintf(what, sizeof what, "tap to move to (%.2f, %.2f)", tap->point.x, tap->point.z);
+        note(what, now);
+        nav->setPlayerNavMeshEnabledState(true);
+        const engine::Vector3 screen = view->worldToScreenPoint(tap->point);
+        input->scripted().moveMouse(engine::Vector2(screen.x, screen.y));
+        input->scripted().pressMouseButton(0);
+        tapPhase = TapPhase::pressed;
+        return;
+    }
+    if (tapPhase == TapPhase::pressed) {
+        if (input) input->scripted().releaseMouseButton(0);
+        tapPhase = TapPhase::walking;
+        return;
+    }
+    if (!nav) {
+        tapPhase = TapPhase::ended;
+        return;
+    }
+    if (nav->targetToReach) {
+        targetSeen = true;
+        if (!pathNoted && !nav->pathCorners.empty()) {
+            pathNoted = true;
+            note("walking the navigation mesh path, " + std::to_string(nav->pathCorners.size()) +
+                     " corners",
+                 now);
+        }
+        return;
+    }
+    if (!targetSeen && now < tap->start + 0.5f) return;
+    const engine::Vector3 p = transform().position();
+    char what[128];
+    if (targetSeen)
+        std::snprintf(what, sizeof what, "arrived at (%.2f, %.2f), %.2f m from the tap", p.x, p.z,
+                      std::hypot(p.x - tap->point.x, p.z - tap->point.z));
+    else
+        std::snprintf(what, sizeof what, "the tap found no way to (%.2f, %.2f)", tap->point.x,
+                      tap->point.z);
+    note(what, now);
+    tapPhase = TapPhase::ended;
 }
 
 void DemoPilot::report() {

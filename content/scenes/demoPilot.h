@@ -1,16 +1,24 @@
 // A scripted driver for the demo's player: by game time it walks, runs, turns, jumps and walks
-// off the ledge through the input router's manual values, and once a second it appends a line
-// with the character's position, ground state, animator state and speed to the journal.
+// off the ledge through the input router's manual values, then switches tap-to-move on and clicks
+// a point on the ground through the scripted mouse. Once a second it appends a line with the
+// character's position, ground state, animator state and speed to the journal.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/math/vector3.h"
 
 class playerController;
 class playerInputManager;
+class playerNavMeshSystem;
+
+namespace engine {
+class Camera;
+}
 
 namespace content {
 
@@ -34,8 +42,22 @@ class DemoPilot : public engine::Behaviour {
     std::vector<Step> script;
     float reportInterval = 1.0f;
 
+    // The tap after the script: at `start` seconds tap-to-move is switched on and the screen
+    // point of `point` (seen through `camera`) is clicked. The walk ends when the scheme drops
+    // its target.
+    struct Tap {
+        float start;
+        engine::Vector3 point;
+    };
+    std::optional<Tap> tap;
+    engine::Ref<playerNavMeshSystem> tapToMove;
+    engine::Ref<engine::Camera> camera;
+
     // The script of the demo level: walk, run, turn, jump, walk off the ledge, stop.
     static std::vector<Step> demoScript();
+
+    // Whether the tap's walk has ended (the player stopped at the target, or the tap found none).
+    bool tapWalkEnded() const { return tapPhase == TapPhase::ended; }
 
     void start() override;
     void update() override;
@@ -43,7 +65,13 @@ class DemoPilot : public engine::Behaviour {
   private:
     size_t next = 0;
     float nextReport = 0;
+    enum class TapPhase { waiting, pressed, walking, ended };
+    TapPhase tapPhase = TapPhase::waiting;
+    bool targetSeen = false;
+    bool pathNoted = false;
     void report();
+    void updateTap(float now);
+    void note(const std::string& what, float now);
 };
 
 }  // namespace content

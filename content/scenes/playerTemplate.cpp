@@ -8,11 +8,14 @@
 #include "engine/core/engine.h"
 #include "engine/core/engineSystem.h"
 #include "engine/io/application.h"
+#include "engine/navigation/navMeshAgent.h"
 #include "engine/physics/capsuleCollider.h"
 #include "engine/physics/layerMask.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
+#include "src/input/navigation/playerNavMeshSystem.h"
 #include "src/input/playerInputManager.h"
 
 namespace content {
@@ -71,6 +74,37 @@ engine::SceneObject& createPlayerTemplate() {
     registry.mainPlayerController = &motor;
     registry.mainPlayerInputManager = &router;
     return player;
+}
+
+playerNavMeshSystem& addTapToMove(engine::SceneObject& player, engine::Camera& camera) {
+    auto* motor = player.getComponent<playerController>();
+    const engine::Vector3 feet = player.transform().position();
+
+    // The agent only plans; the scheme carries it along with the player.
+    engine::SceneObject& agentObject = engine::SceneObject::create("Player Agent");
+    agentObject.transform().setPosition(feet);
+    auto& agent = agentObject.addComponent<engine::NavMeshAgent>();
+    agent.radius = 0.3f;
+    agent.setEnabled(false);
+
+    // The look pivot, at about head height, which the scheme turns toward the target.
+    engine::SceneObject& pivot = engine::SceneObject::create("Look Pivot", &player.transform());
+    pivot.transform().setLocalPosition(engine::Vector3(0, 1.5f, 0));
+
+    // Everything but the player's own layer and the layer of trigger volumes is ground to press
+    // on and to stand on: presses and ground searches would stop on a trigger's faces.
+    constexpr int ground = ~((1 << kPlayerLayer) | (1 << kTriggerVolumeLayer));
+    auto& nav = player.addComponent<playerNavMeshSystem>();
+    nav.playerControllerManager = motor;
+    nav.mainCamera = &camera;
+    nav.agent = &agent;
+    nav.rayCastPosition = &pivot.transform();
+    nav.layerToPress = ground;
+    nav.layerForGround = ground;
+    nav.layerToFindGround = ground;
+    if (auto* registry = player.getComponent<playerComponentsManager>())
+        registry->mainPlayerNavMeshSystem = &nav;
+    return nav;
 }
 
 const char* baseLayerStateName(int shortNameHash) {

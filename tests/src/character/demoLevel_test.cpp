@@ -1,13 +1,17 @@
 // The demo level run for fixed frames: the player built from its template, driven by the
-// scripted pilot, walks forward, jumps and lands, and walks off the raised ledge.
+// scripted pilot, walks forward, jumps and lands, walks off the raised ledge, then walks to a
+// tapped point past the bell's trigger.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "content/scenes/demoLevel.h"
+#include "content/scenes/demoPilot.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
 #include "src/character/playerController.h"
+#include "src/input/navigation/playerNavMeshSystem.h"
 #include "src/input/playerInputManager.h"
 #include "tests/support/sceneFixture.h"
 
@@ -33,6 +37,16 @@ class DemoLevel : public testing_support::SceneFixture {
     }
 
     engine::Vector3 position() const { return player->transform().position(); }
+
+    float fromTapPoint() const {
+        return std::hypot(position().x - content::kTapPointX, position().z - content::kTapPointZ);
+    }
+
+    static long bellRings() {
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.ends_with("the bell rang");
+        });
+    }
 
     // Steps until `seconds` of game time have passed.
     void runUntil(float seconds) {
@@ -83,6 +97,47 @@ TEST_F(DemoLevel, WalkingOffTheLedgeEndsOnTheGroundBelowIt) {
     EXPECT_GT(position().x, 9);  // past the ledge's side
     EXPECT_TRUE(motor->playerOnGround);
     EXPECT_FALSE(lines.empty());
+}
+
+TEST_F(DemoLevel, TheTapWalksThePlayerAlongTheMeshToThePointPastTheBellWhichRingsOnce) {
+    auto* pilot = player->getComponent<content::DemoPilot>();
+    ASSERT_NE(pilot, nullptr);
+    runUntil(content::kTapStart - 0.1f);
+    EXPECT_EQ(bellRings(), 0);  // nothing on the course before sets it off
+    EXPECT_GT(fromTapPoint(), 10);
+    EXPECT_FALSE(motor->isPlayerNavMeshEnabled());
+
+    runUntil(content::kTapStart + 0.5f);
+    ASSERT_NE(pilot->tapToMove.get(), nullptr);
+    EXPECT_TRUE(motor->isPlayerNavMeshEnabled());
+    EXPECT_GE(pilot->tapToMove->pathCorners.size(), 2u);
+
+    runUntil(content::kCourseSeconds);
+    EXPECT_TRUE(pilot->tapWalkEnded());
+    EXPECT_LT(fromTapPoint(), 0.3f);
+    EXPECT_NEAR(position().y, 0, 0.05f);
+    EXPECT_TRUE(motor->playerOnGround);
+    EXPECT_EQ(bellRings(), 1);
+    // Stopped: it stays at the point.
+    const engine::Vector3 arrived = position();
+    step(60);
+    EXPECT_LT((position() - arrived).magnitude(), 0.05f);
+}
+
+TEST_F(DemoLevel, ATapWithoutASchemeIsSkippedWithAWarningAndThePlayerKeepsToTheScript) {
+    auto* pilot = player->getComponent<content::DemoPilot>();
+    ASSERT_NE(pilot, nullptr);
+    pilot->tapToMove = nullptr;
+    pilot->tap->start = 1.5f;
+    runUntil(2.0f);
+    EXPECT_TRUE(pilot->tapWalkEnded());
+    const std::vector<std::string> messages = log.messages();
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const std::string& m) {
+                                return m.find("the tap is skipped") != std::string::npos;
+                            }),
+              1);
+    EXPECT_GT(position().z, 0.5f);  // still walking forward by the script
 }
 
 }  // namespace
