@@ -112,7 +112,7 @@ class Gate : public engine::Behaviour {
 class Bell : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
-    void ring() { journal->push_back(format("%.2f s: the bell rang", Time::time())); }
+    void ring() { journal->push_back(format("%6.2f s  bell: the bell rang", Time::time())); }
     const engine::MessageTable* messageTable() const override {
         static const engine::MessageTable table =
             engine::MessageTable(Behaviour::messageTable()).add("ring", &Bell::ring);
