@@ -228,8 +228,7 @@ void Animator::update(float deltaTime) {
 // ---- parameters ----
 
 float Animator::getFloat(std::string_view name) const {
-    const auto* v = parameters_.find(stringToHash(name));
-    return v && v->type == PT::Float ? v->f : 0.0f;
+    return getFloat(stringToHash(name));
 }
 float Animator::getFloat(int hash) const {
     const auto* v = parameters_.find(hash);
