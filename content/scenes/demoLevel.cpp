@@ -1,6 +1,7 @@
 #include "content/scenes/demoLevel.h"
 
 #include "content/scenes/demoPilot.h"
+#include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 
 #include <cmath>
@@ -37,12 +38,6 @@ using engine::Quaternion;
 using engine::SceneObject;
 using engine::Time;
 using engine::Vector3;
-
-std::string format(const char* fmt, double a) {
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, fmt, a);
-    return buffer;
-}
 
 // Turns its object about the world up axis at a fixed rate.
 class Spinner : public engine::Behaviour {
@@ -119,16 +114,6 @@ class Bell : public engine::Behaviour {
         return &table;
     }
 };
-
-// A static box of `size` centred at `centre`, turned by `rotation`.
-SceneObject& box(const char* name, Vector3 centre, Vector3 size,
-                 Quaternion rotation = Quaternion::identity()) {
-    SceneObject& b = SceneObject::create(name);
-    b.transform().setPosition(centre);
-    b.transform().setRotation(rotation);
-    b.addComponent<engine::BoxCollider>(size);
-    return b;
-}
 
 // The course ahead of the start, 11 m wide (x from -2 to 9), climbing along +z: four stairs and a
 // landing at 0.6 m, a slope up to the ledge's height, and the raised ledge, whose +x side is a
@@ -210,6 +195,8 @@ void buildDemoLevel(std::vector<std::string>& journal) {
 
     buildCourse();
     buildBell(journal);
+    // The areas that each system adds to the level, one build function each in a file of its
+    // own (content/scenes/demo<Area>.cpp), called here before the navigation mesh is baked.
     bakeNavigationMesh();
 
     // A camera looking straight down on the ground beside the course, where the tap lands.

@@ -1,0 +1,27 @@
+#include "content/scenes/levelKit.h"
+
+#include <cstdio>
+
+#include "engine/core/time.h"
+#include "engine/physics/boxCollider.h"
+
+namespace content {
+
+engine::SceneObject& box(const char* name, engine::Vector3 centre, engine::Vector3 size,
+                         engine::Quaternion rotation) {
+    engine::SceneObject& b = engine::SceneObject::create(name);
+    b.transform().setPosition(centre);
+    b.transform().setRotation(rotation);
+    b.addComponent<engine::BoxCollider>(size);
+    return b;
+}
+
+std::string format(const char* fmt, double value) {
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, fmt, value);
+    return buffer;
+}
+
+std::string timeStamp() { return format("%6.2f s  ", engine::Time::time()); }
+
+}  // namespace content

@@ -1,0 +1,24 @@
+// Small helpers the demo level's areas share to build static geometry and journal lines.
+// Each area of the level lives in a file of its own (demoLevel.cpp calls one build function per
+// area), so systems add their part of the level without touching each other's.
+#pragma once
+
+#include <string>
+
+#include "engine/core/sceneObject.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+
+namespace content {
+
+// A static box of `size` centred at `centre`, turned by `rotation`.
+engine::SceneObject& box(const char* name, engine::Vector3 centre, engine::Vector3 size,
+                         engine::Quaternion rotation = engine::Quaternion::identity());
+
+// printf-style formatting of one number, for journal lines ("%6.2f s  ...").
+std::string format(const char* fmt, double value);
+
+// The journal line prefix for the current game time, in the column layout of the pilot's lines.
+std::string timeStamp();
+
+}  // namespace content
