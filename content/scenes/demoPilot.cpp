@@ -1,5 +1,6 @@
 #include "content/scenes/demoPilot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -47,13 +48,51 @@ void DemoPilot::update() {
         r->manualMovementVerticalInput = s.vertical;
         m->setRunnningState(s.run);
         if (s.jump) m->inputJump();
+        steering.reset();
+        if (s.walkTo) steering = s;
         note(s.what, now);
     }
+    steer();
     updateTap(now);
     if (now >= nextReport) {
         nextReport += reportInterval;
         report();
     }
+}
+
+void DemoPilot::addSteps(const std::vector<Step>& steps) {
+    script.insert(script.end(), steps.begin(), steps.end());
+    std::stable_sort(script.begin() + static_cast<std::ptrdiff_t>(next), script.end(),
+                     [](const Step& a, const Step& b) { return a.start < b.start; });
+}
+
+// The stick points at the target in the frame the motor reads it in: forward along the camera
+// pivot's forward and right along the main camera's right, both flattened onto the ground.
+void DemoPilot::steer() {
+    if (!steering) return;
+    playerController* m = motor.get();
+    playerInputManager* r = router.get();
+    if (!m || !r) return;
+    engine::Vector3 toTarget = *steering->walkTo - transform().position();
+    toTarget.y = 0;
+    if (toTarget.magnitude() <= steering->arriveRadius) {
+        r->manualMovementHorizontalInput = r->manualMovementVerticalInput = 0;
+        note("arrived", engine::Time::time());
+        steering.reset();
+        return;
+    }
+    engine::Vector3 forward = engine::Vector3::forward(), right = engine::Vector3::right();
+    if (engine::Transform* pivot = m->playerCameraTransform.get()) forward = pivot->forward();
+    if (engine::Transform* view = m->mainCameraTransform.get()) right = view->right();
+    forward.y = right.y = 0;
+    forward = forward.normalized();
+    right = right.normalized();
+    const engine::Vector3 direction = toTarget.normalized();
+    engine::Vector2 stick(engine::Vector3::dot(direction, right),
+                          engine::Vector3::dot(direction, forward));
+    if (stick.magnitude() > 0) stick = stick.normalized();
+    r->manualMovementHorizontalInput = stick.x;
+    r->manualMovementVerticalInput = stick.y;
 }
 
 void DemoPilot::note(const std::string& what, float now) {

@@ -34,7 +34,18 @@ class DemoPilot : public engine::Behaviour {
         float vertical;
         bool run;
         bool jump;
+        // When set, the pilot steers toward this point each frame instead of holding fixed axes:
+        // it pushes the stick toward the point as seen from the camera, as a player would, and
+        // lets go once the body is within `arriveRadius` of it (on the ground plane).
+        std::optional<engine::Vector3> walkTo = std::nullopt;
+        float arriveRadius = 0.3f;
     };
+
+    // A step that walks (or runs) to `point`, arriving within `radius`.
+    static Step walkToStep(float start, const char* what, engine::Vector3 point, bool run = false,
+                           float radius = 0.3f) {
+        return Step{start, what, 0, 0, run, false, point, radius};
+    }
 
     std::vector<std::string>* journal = nullptr;
     engine::Ref<playerController> motor;
@@ -62,8 +73,14 @@ class DemoPilot : public engine::Behaviour {
     void start() override;
     void update() override;
 
+    // Appends `steps` to the script, kept in order of their start times. Each area of the level
+    // adds the steps that play it (see demoLevel.cpp).
+    void addSteps(const std::vector<Step>& steps);
+
   private:
     size_t next = 0;
+    std::optional<Step> steering;  // the walk-to step being played
+    void steer();
     float nextReport = 0;
     enum class TapPhase { waiting, pressed, walking, ended };
     TapPhase tapPhase = TapPhase::waiting;
