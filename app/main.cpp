@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/demoAssets.h"
 #include "content/scenes/demoLevel.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--dt") == 0)
             dt = static_cast<float>(std::atof(argv[++i]));
     }
+
+    // Without its assets the level would run with a player that never moves.
+    if (!content::checkDemoAssets()) return 1;
 
     // The motor writes animator parameters that the authored locomotion controller does not
     // declare; each such warning is counted and summed up at the end instead of printed.

@@ -89,6 +89,11 @@ std::string defaultAssetsPath() {
             if (dir == dir.root_path()) break;
         }
     }
+#ifdef ENGINE_DEFAULT_ASSETS_PATH
+    // A build folder outside the checkout has no content folder above it: the build recorded
+    // where the checkout's assets are.
+    if (fs::is_directory(ENGINE_DEFAULT_ASSETS_PATH, ec)) return ENGINE_DEFAULT_ASSETS_PATH;
+#endif
     return "content";
 }
 

@@ -27,7 +27,8 @@ class Application {
     static void setPersistentDataPath(std::string path);
 
     // Read-only assets shipped with the game. Default: the nearest "content" folder at or above
-    // the executable's folder, else "content" in the working folder.
+    // the executable's folder, else the assets folder the build recorded (the checkout's
+    // content folder) when it exists, else "content" in the working folder.
     static std::string streamingAssetsPath();
     static void setStreamingAssetsPath(std::string path);
 

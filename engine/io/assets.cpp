@@ -74,8 +74,8 @@ std::optional<std::string> findFile(std::string_view path) {
                                     problem);
         }
     }
-    Debug::logWarning("Asset '" + std::string(path) + "' was not found in " +
-                      Application::streamingAssetsPath());
+    Debug::logError("Asset '" + std::string(path) + "' was not found in " +
+                    Application::streamingAssetsPath());
     return std::nullopt;
 }
 

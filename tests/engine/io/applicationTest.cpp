@@ -159,7 +159,7 @@ TEST_F(ApplicationTest, SettingsComeFromCodeThenCommandLineThenEnvironment) {
 
 TEST_F(ApplicationTest, DefaultAssetsFolderIsFoundFromTheExecutable) {
     ScopedEnv assets("ENGINE_ASSETS_PATH", nullptr);
-    // The test program lives inside the build tree, below the project's content folder.
+    // Found above the test program in a build inside the checkout, else recorded by the build.
     EXPECT_TRUE(std::filesystem::equivalent(Application::streamingAssetsPath(),
                                             std::string(PROJECT_SOURCE_DIR) + "/content"))
         << Application::streamingAssetsPath();
