@@ -65,8 +65,9 @@ void Engine::advanceClock(float realDelta) {
     clock_.unscaledDeltaTime = realDelta;
     clock_.unscaledTime += realDelta;
     clock_.realtimeSinceStartup += realDelta;
-    // Catch-up is bounded: a long frame advances game time by at most maximumDeltaTime.
-    const float delta = std::min(realDelta, clock_.maximumDeltaTime) * clock_.timeScale;
+    // Catch-up is bounded: a long frame advances game time by at most maximumDeltaTime, at
+    // any time scale.
+    const float delta = std::min(realDelta * clock_.timeScale, clock_.maximumDeltaTime);
     clock_.deltaTime = delta;
     clock_.time += delta;
     clock_.smoothDeltaTime = clock_.frameCount == 0
@@ -81,8 +82,7 @@ void Engine::pollInput() {
 
 void Engine::runPhysicsSteps() {
     // Steps catch the physics clock up with game time; none run while time stands still.
-    const double tolerance = 1e-6;
-    while (clock_.fixedTime + clock_.fixedDeltaTime <= clock_.time + tolerance) {
+    while (clock_.fixedTime + clock_.fixedDeltaTime <= clock_.time + Clock::deadlineTolerance) {
         clock_.fixedTime += clock_.fixedDeltaTime;
         runOnePhysicsStep();
     }
@@ -153,6 +153,18 @@ void Engine::forEachStartedBehaviour(F&& call) {
     }
 }
 
+template <typename F>
+void Engine::forEachBehaviourOfActiveObject(F&& call) {
+    mergePendingBehaviours();
+    // Disabled and not yet started behaviours count too: a manager switched off, or created in
+    // the frame of quitting, still gets its chance to save.
+    const size_t n = loop_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = loop_[i];
+        if (b && !b->destroying_ && b->alive() && b->sceneObject().activeInHierarchy()) call(*b);
+    }
+}
+
 void Engine::runStarts() {
     mergePendingBehaviours();
     for (size_t i = 0; i < toStart_.size(); ++i) {
@@ -186,17 +198,17 @@ void Engine::runLateUpdates() {
 void Engine::quit() {
     if (quitRequested_) return;
     quitRequested_ = true;
-    forEachStartedBehaviour([](Behaviour& b) { b.onApplicationQuit(); });
+    forEachBehaviourOfActiveObject([](Behaviour& b) { b.onApplicationQuit(); });
 }
 
 void Engine::setFocus(bool focused) {
     focused_ = focused;
-    forEachStartedBehaviour([focused](Behaviour& b) { b.onApplicationFocus(focused); });
+    forEachBehaviourOfActiveObject([focused](Behaviour& b) { b.onApplicationFocus(focused); });
 }
 
 void Engine::setPaused(bool paused) {
     paused_ = paused;
-    forEachStartedBehaviour([paused](Behaviour& b) { b.onApplicationPause(paused); });
+    forEachBehaviourOfActiveObject([paused](Behaviour& b) { b.onApplicationPause(paused); });
 }
 
 // ---- objects and components ----
@@ -269,7 +281,7 @@ void Engine::applyDestruction() {
     for (int round = 0; round < 64; ++round) {
         std::vector<detail::LifeBlock*> due;
         std::erase_if(destroyRequests_, [&](const DestroyRequest& r) {
-            if (r.at > 0 && r.at > clock_.time + 1e-9) return false;
+            if (r.at > 0 && r.at > clock_.time + Clock::deadlineTolerance) return false;
             due.push_back(r.life);
             return true;
         });

@@ -83,7 +83,8 @@ class Engine {
         return result;
     }
 
-    // Application notifications, delivered to every behaviour of active objects.
+    // Application notifications, delivered to every behaviour of active objects, enabled or
+    // not, started or not.
     void quit();
     bool quitRequested() const { return quitRequested_; }
     void setFocus(bool focused);
@@ -134,6 +135,8 @@ class Engine {
     void mergePendingBehaviours();
     template <typename F>
     void forEachStartedBehaviour(F&& call);
+    template <typename F>
+    void forEachBehaviourOfActiveObject(F&& call);
     void addSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
     void destroySceneObject(SceneObject& object);
     void destroyComponent(Component& component);

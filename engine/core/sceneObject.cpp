@@ -90,11 +90,11 @@ void SceneObject::refreshActiveState() {
     for (Transform* c : children) c->sceneObject().refreshActiveState();
 }
 
-void SceneObject::onParentChanged() {
+void SceneObject::onParentChanged(Scene* previousScene) {
     if (isTemplate_) return;
-    if (!transform_->parent()) {
-        if (!scene_) scene_ = Engine::current()->scenes().activeSceneForNewObjects();
-    }
+    if (!transform_->parent())
+        scene_ =
+            previousScene ? previousScene : Engine::current()->scenes().activeSceneForNewObjects();
     refreshActiveState();
 }
 

@@ -115,8 +115,10 @@ class SceneObject final : public Object {
     // Recomputes activeInHierarchy for this subtree and runs the resulting calls.
     void refreshActiveState();
     bool parentActive() const;
-    // Called by Transform after a parent change: activity and scene membership follow it.
-    void onParentChanged();
+    // Called by Transform after a parent change: activity and scene membership follow it. An
+    // object that becomes a root stays in the scene of the hierarchy it left
+    // (`previousScene`), which is loaded; the scene it was first created in may be gone.
+    void onParentChanged(Scene* previousScene);
     int rootIndex() const;
     // Depth-first walk of this object and its descendants.
     template <typename F>

@@ -8,9 +8,7 @@
 namespace engine {
 namespace {
 
-// Timed waits compare the clock with this slack so that sums of float frame steps land on the
-// frame a caller expects (0.1 s at 0.02 s steps resumes after five steps, not six).
-constexpr double timeTolerance = 1e-6;
+constexpr double timeTolerance = Clock::deadlineTolerance;
 
 const Clock& currentClock() {
     static const Clock none{};

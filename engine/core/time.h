@@ -8,6 +8,12 @@
 namespace engine {
 
 struct Clock {
+    // Every game-time deadline (timed waits, delayed destruction, physics steps) is met when the
+    // clock is within this of it, so that sums of float frame steps land on the frame a caller
+    // expects (0.1 s at 0.02 s steps is met after five steps, not six) and deadlines that are
+    // equal fall on the same frame.
+    static constexpr double deadlineTolerance = 1e-6;
+
     double time = 0;  // scaled game time at the start of this frame
     double unscaledTime = 0;
     double fixedTime = 0;  // time of the last physics step

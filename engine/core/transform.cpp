@@ -193,6 +193,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldPos = position();
     const Quaternion worldRot = rotation();
     const Vector3 worldScale = lossyScale();
+    Scene* const previousScene = sceneObject().scene();
     removeFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
@@ -211,7 +212,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         }
     }
     markDirty();
-    sceneObject().onParentChanged();
+    sceneObject().onParentChanged(previousScene);
 }
 
 Transform& Transform::root() {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/objectQueries.h"
+#include "engine/core/task.h"
 #include "tests/support/sceneFixture.h"
 
 using engine::Ref;
@@ -110,4 +111,33 @@ TEST_F(Destruction, InstanceIdsAreNeverReused) {
     }
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(std::unique(ids.begin(), ids.end()), ids.end());
+}
+
+// A delayed destruction and a timed wait of the same length fall on the same frame: every
+// game-time deadline allows the same slack for float frame steps.
+TEST_F(Destruction, DelayedDestroyMeetsItsDeadlineOnTheFrameOfAnEqualWait) {
+    struct Waiter : engine::Behaviour {
+        std::int64_t resumedAt = -1;
+        engine::Task wait(float seconds) {
+            co_await engine::waitForSeconds(seconds);
+            resumedAt = engine::Time::frameCount();
+        }
+    };
+    const float delays[] = {0.1f, 0.3f, 0.7f, 1.1f};
+    for (const float delay : delays) {
+        auto& waiter = objectWith<Waiter>("waiter");
+        auto& doomed = object("doomed");
+        Ref<SceneObject> ref(doomed);
+        waiter.startTask(waiter.wait(delay));
+        engine::Object::destroy(doomed, delay);
+        std::int64_t destroyedAt = -1;
+        for (int f = 0; f < 100 && destroyedAt < 0; ++f) {
+            step(1, 0.02f);
+            if (!ref) destroyedAt = engine::Time::frameCount();
+        }
+        EXPECT_GT(waiter.resumedAt, 0) << delay;
+        EXPECT_EQ(destroyedAt, waiter.resumedAt) << delay;
+        engine::Object::destroy(waiter.sceneObject());
+        step(1, 0.02f);
+    }
 }

@@ -117,4 +117,46 @@ TEST_F(Lifecycle, PhysicsStepsFollowScaledTimeWithBoundedCatchUp) {
     step(1, 5.0f);  // a long stall advances at most maximumDeltaTime (1/3 s)
     EXPECT_EQ(c.steps, 50 + 16);
     EXPECT_NEAR(engine::Time::time(), 1.0f + 1.0f / 3.0f, 1e-5);
+
+    // The cap bounds game time, whatever the time scale.
+    engine::Time::setTimeScale(2);
+    step(1, 1.0f);  // 1/3 s of game time, not 2/3 (17 steps: 0.013 s were left over)
+    EXPECT_EQ(c.steps, 50 + 16 + 17);
+    EXPECT_NEAR(engine::Engine::current()->clock().deltaTime, 1.0f / 3.0f, 1e-6);
+    EXPECT_NEAR(engine::Time::time(), 1.0f + 2.0f / 3.0f, 1e-5);
+    step(1, 0.1f);  // under the cap: scaled as usual
+    EXPECT_NEAR(engine::Engine::current()->clock().deltaTime, 0.2f, 1e-6);
+    EXPECT_EQ(c.steps, 50 + 16 + 17 + 10);
+}
+
+// Quit, focus and pause reach every behaviour of an active object, also one that is disabled
+// or has not started yet; inactive objects hear nothing.
+TEST_F(Lifecycle, ApplicationNotificationsReachEveryBehaviourOfActiveObjects) {
+    struct Listener : engine::Behaviour {
+        Journal* journal = nullptr;
+        void onApplicationQuit() override { journal->add(name() + ":quit"); }
+        void onApplicationFocus(bool f) override {
+            journal->add(name() + ":focus " + (f ? "1" : "0"));
+        }
+        void onApplicationPause(bool p) override {
+            journal->add(name() + ":pause " + (p ? "1" : "0"));
+        }
+    };
+    auto listen = [this](const char* name) -> Listener& {
+        auto& l = objectWith<Listener>(name);
+        l.journal = &journal;
+        return l;
+    };
+    listen("started");
+    listen("disabled").setEnabled(false);
+    listen("asleep").sceneObject().setActive(false);
+    step();
+    listen("new");  // created in the frame of the notifications, not started yet
+    engine.setFocus(false);
+    engine.setPaused(true);
+    engine.quit();
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"started:focus 0", "disabled:focus 0", "new:focus 0",
+                                        "started:pause 1", "disabled:pause 1", "new:pause 1",
+                                        "started:quit", "disabled:quit", "new:quit"}));
 }

@@ -86,3 +86,33 @@ TEST_F(Scenes, BackgroundLoadReportsProgressAndHoldsActivation) {
     EXPECT_EQ(op->progress(), 1.0f);
     EXPECT_NE(SceneObject::find("level"), nullptr);
 }
+
+// An object that leaves a kept hierarchy after its own scene was unloaded belongs to the kept
+// scene, never to the freed one it was created in.
+TEST_F(Scenes, ObjectMadeARootAgainAfterALoadBelongsToALoadedScene) {
+    auto& keeper = object("keeper");
+    engine::Object::dontDestroyOnLoad(&keeper);
+    auto& traveller = object("traveller");
+    auto& passenger = object("passenger", &traveller.transform());
+    Ref<SceneObject> travellerRef(traveller), passengerRef(passenger);
+    traveller.transform().setParent(&keeper.transform());
+    SceneManager::loadScene("Level");
+    step();
+    ASSERT_TRUE(traveller.alive());
+
+    traveller.transform().setParent(nullptr);
+    auto& keptScene = engine::Engine::current()->scenes().dontDestroyOnLoadScene();
+    EXPECT_EQ(traveller.scene(), &keptScene);
+    passenger.transform().setParent(nullptr);  // created as a child, never a root before
+    EXPECT_EQ(passenger.scene(), &keptScene);
+
+    // A root moved under an object of the new scene, then out again, stays in that scene.
+    auto& level = *SceneObject::find("level");
+    traveller.transform().setParent(&level.transform());
+    traveller.transform().setParent(nullptr);
+    EXPECT_EQ(traveller.scene(), &SceneManager::activeScene());
+    SceneManager::loadScene("MainMenu");
+    step();
+    EXPECT_FALSE(travellerRef) << "torn down with the scene it belongs to";
+    EXPECT_TRUE(passengerRef);
+}
