@@ -1,7 +1,7 @@
 // A level-editing tool on a character: a list of shortcuts that select one of the character's
 // objects in the editor's hierarchy, with a search by name over the list. Its operations are
-// buttons of the scene editor; while the game runs selecting goes to an inert editor hook and
-// the search and clearing buttons leave the lists as they are.
+// buttons of the scene editor; while the game runs selecting goes to an inert editor hook,
+// while the search fills its result list as in the editor.
 #pragma once
 
 #include <string>
@@ -31,6 +31,9 @@ class selectObjectManager : public engine::Behaviour {
     std::string objectSearcherName;
     bool searchObjectsActive = false;
 
+    // Lists, once each and in list order, the `Name` of every entry whose name or (with
+    // `useMoreNameTagsToSearch`) one of whose tags contains `objectSearcherName`, ignoring case.
+    // An empty search text changes nothing.
     void showObjectsBySearchName();
     void clearObjectsSearcResultList();
     // The first entry whose `Name` matches exactly goes to selectObjectByIndex.
