@@ -334,8 +334,9 @@ class inputManager : public engine::Behaviour {
     void loadButtonsInputFromInspector(const std::string& fileNameToUse);
 
     // ---- edit-time table tools ----
-    // Designers maintain the table and its touch bindings with these in the editor; while the
-    // game runs they change nothing. The three lookups by name answer at any time.
+    // Designers maintain the table and its touch bindings with these in the editor. They work
+    // on the component's lists and print what they change; only the editor's refresh hook and
+    // selection are inert while the game runs.
     void addNewAxesList();
     void addNewAxe(int multiAxesIndex);
     void removeAxesList(int multiAxesIndex);
