@@ -2,10 +2,17 @@
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
+#include "src/combat/grabbedObjectState.h"
 #include "src/core/physics/rotatoryGear.h"
+#include "src/core/utils/QRN_Utils.h"
+#include "src/devices/electronicDevice.h"
 
 void mechanismPart::turnRotor() {
     if (rotor) rotor->transform().rotate(rotateDirection * -(rotationSpeed * Time::deltaTime()));
+}
+
+void mechanismPart::start() {
+    electronicDeviceManager = getComponent<electronicDevice>();
 }
 
 void mechanismPart::update() {
@@ -21,11 +28,13 @@ void mechanismPart::update() {
         turnRotor();
     }
     if (gear && gearActivated && Vector3::angle(gear->transform().up(), transform().up()) < 10) {
-        // Dropping from the holder and unlocking the device belong to the grab system and the
-        // devices, which have no operations declared yet.
+        // Engaged: the character turning the gear lets go, and the device unlocks once.
+        currentGrabbedObject = gear->getComponent<grabbedObjectState>();
+        if (currentGrabbedObject) QRN_Utils::checkDropObject(gear.get());
         gear->setTag("Untagged");
         gearActivated = false;
         rotatoryGearEngaged = true;
+        if (electronicDeviceManager) electronicDeviceManager->unlockObject();
     }
 }
 

@@ -25,6 +25,8 @@ class mechanismPart : public engine::Behaviour {
     void setEnableRotationState(bool state) { enableRotation = state; }
     void setGearActivatedState(bool state);
 
+    // Takes the device to unlock from the own object.
+    void start() override;
     void update() override;
 
   private:

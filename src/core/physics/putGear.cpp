@@ -5,7 +5,9 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "src/combat/grabbedObjectState.h"
 #include "src/core/physics/rotatoryGear.h"
+#include "src/core/utils/QRN_Utils.h"
 
 void putGear::start() {
     if (initPos) movePos = initPos->transform().position();
@@ -17,8 +19,9 @@ void putGear::onTriggerEnter(Collider& other) {
     // A seated gear stays; contacts still reach a socket that has finished (disabled).
     if (gear || !parent || !finalPos) return;
     gear = &candidate;
-    // Dropping from the holder belongs to the grab system, which has no operations declared
-    // yet.
+    // The character carrying the gear lets go of it before it is fixed to the socket.
+    currentGrabbedObject = candidate.getComponent<grabbedObjectState>();
+    if (currentGrabbedObject) QRN_Utils::checkDropObject(&candidate);
     if (Rigidbody* body = candidate.getComponent<Rigidbody>()) engine::Object::destroy(body);
     candidate.transform().setParent(&parent->transform());
     eventOnGearPlaced.invoke();

@@ -4,6 +4,7 @@
 #include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/math/mathf.h"
+#include "src/core/utils/QRN_Utils.h"
 
 namespace {
 float distance(const Ref<Transform>& a, const Ref<Transform>& b) {
@@ -114,6 +115,6 @@ void railMechanism::engage() {
 }
 
 void railMechanism::dropFromHolder() {
-    // The grab state on a held object and the drop belong to the grab system, which has no
-    // operations declared yet: there is no holder to ask.
+    // The character holding the object lets go of it; an object nobody holds stays as it is.
+    if (objectOnRail) QRN_Utils::checkDropObject(&objectOnRail->sceneObject());
 }

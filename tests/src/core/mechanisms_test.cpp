@@ -9,6 +9,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/meshRenderer.h"
+#include "src/combat/grabObjects.h"
+#include "src/combat/grabbedObjectState.h"
 #include "src/core/physics/mechanismPart.h"
 #include "src/core/physics/putGear.h"
 #include "src/core/physics/railMechanism.h"
@@ -16,6 +18,7 @@
 #include "src/core/physics/rotateObjectSmoothlySystem.h"
 #include "src/core/physics/rotateObjects.h"
 #include "src/core/physics/rotatoryGear.h"
+#include "src/devices/electronicDevice.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {
@@ -27,6 +30,19 @@ class MechanismsTest : public testing_support::SceneFixture {
         t.setPosition(position);
         return t;
     }
+    // A character that holds `held`, as the grab system leaves them.
+    grabObjects& holder(SceneObject& held) {
+        auto& grab = objectWith<grabObjects>("Holder");
+        grab.objectHeld = &held;
+        held.addComponent<grabbedObjectState>().currentHolder = &grab.sceneObject();
+        return grab;
+    }
+};
+
+class recordingDevice : public electronicDevice {
+  public:
+    int unlocks = 0;
+    void unlockObject() override { ++unlocks; }
 };
 
 // A rail along +z: start at 0, final point at 5, end point at 6, stop point at -1 and the
@@ -55,8 +71,11 @@ class RailTest : public MechanismsTest {
 };
 
 TEST_F(RailTest, NearTheStopPointTheObjectIsPushedBack) {
+    grabObjects& grab = holder(slider->sceneObject());
     rail->setUsingRailState(true);
     slider->setPosition({0, 0, -0.96f});
+    step();
+    EXPECT_FALSE(grab.isGrabbedObject()) << "the character lets go of the pushed-back object";
     step(120);
     EXPECT_NEAR(slider->position().z, 1, 0.011f);
     EXPECT_EQ(events, std::vector<std::string>{"stopped"});
@@ -127,6 +146,8 @@ TEST_F(MechanismsTest, AGearEngagesOnlyWhenAlignedWithItsSocket) {
     SceneObject& gearObject = object("Gear");
     gearObject.addComponent<rotatoryGear>();
     socket.gear = &gearObject;
+    auto& device = socket.sceneObject().addComponent<recordingDevice>();
+    grabObjects& grab = holder(gearObject);
     socket.setGearActivatedState(true);
     EXPECT_TRUE(gearObject.getComponent<rotatoryGear>()->rotationEnabled);
     EXPECT_EQ(gearObject.tag(), "box");
@@ -134,10 +155,16 @@ TEST_F(MechanismsTest, AGearEngagesOnlyWhenAlignedWithItsSocket) {
     gearObject.transform().setEulerAngles({10.5f, 0, 0});
     step(3);
     EXPECT_FALSE(socket.rotatoryGearEngaged);
+    EXPECT_TRUE(grab.isGrabbedObject());
+    EXPECT_EQ(device.unlocks, 0);
     gearObject.transform().setEulerAngles({9, 0, 0});
     step();
     EXPECT_TRUE(socket.rotatoryGearEngaged);
     EXPECT_EQ(gearObject.tag(), "Untagged");
+    EXPECT_FALSE(grab.isGrabbedObject()) << "the character lets go of the engaged gear";
+    EXPECT_EQ(socket.currentGrabbedObject.get(), gearObject.getComponent<grabbedObjectState>());
+    step(10);
+    EXPECT_EQ(device.unlocks, 1) << "the device on the socket unlocks once";
 }
 
 TEST_F(MechanismsTest, ASocketSeatsADroppedGearInTwoStages) {
@@ -158,8 +185,10 @@ TEST_F(MechanismsTest, ASocketSeatsADroppedGearInTwoStages) {
     gearObject.addComponent<engine::BoxCollider>(Vector3(0.2f, 0.2f, 0.2f));
     gearObject.addComponent<Rigidbody>().setUseGravity(false);
     gearObject.addComponent<rotatoryGear>();
+    grabObjects& grab = holder(gearObject);
     step(3);
     EXPECT_EQ(placed, 1);
+    EXPECT_FALSE(grab.isGrabbedObject()) << "the character lets go of the gear it put in";
     EXPECT_EQ(gearObject.getComponent<Rigidbody>(), nullptr);
     EXPECT_EQ(gearObject.transform().parent(), &socketObject.transform());
     EXPECT_NEAR(gearObject.transform().eulerAngles().z, 45, 1e-3);
