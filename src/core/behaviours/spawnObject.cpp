@@ -55,9 +55,11 @@ void spawnObject::activateSpawnObject() {
 }
 
 bool spawnObject::chanceGateAllowsSpawn() const {
-    // A whole number 0..99 below the chance spawns, so the chance reads as a percentage.
-    const int draw = engine::Random::range(0, 100);
-    return static_cast<float>(draw) < possibilityToSpawn;
+    // A whole number 0..100 is drawn and a chance above the draw blocks the spawn: a higher
+    // value means fewer spawns (0 always spawns, 100 on one draw in 101, above 100 never).
+    // Scene data is authored against this reading.
+    const int draw = engine::Random::range(0, 101);
+    return !(possibilityToSpawn > static_cast<float>(draw));
 }
 
 void spawnObject::createObject(SceneObject* objectToCreate) {

@@ -51,7 +51,7 @@ class spawnObject : public engine::Behaviour {
     Event<> eventOnLimitReached;
     Event<> eventOnLimitNotReached;
     bool useRandomPossibilityToSpawn = false;
-    // Chance in percent that a spawn goes ahead: 0 never, 100 always.
+    // Blocks a spawn when above a draw of 0..100: 0 always spawns, above 100 never.
     float possibilityToSpawn = 0;
     bool sendSpawnedObjectOnEvent = false;
     eventParameters::eventToCallWithGameObject eventToSendSPawnedObject;

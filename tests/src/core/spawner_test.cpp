@@ -103,15 +103,16 @@ TEST_F(SpawnerTest, MissingTemplatesWarnAndTheListGoesOn) {
     EXPECT_EQ(s.spawnedObjectList.size(), 2u);
 }
 
-TEST_F(SpawnerTest, ChanceGateReadsAsAPercentage) {
+TEST_F(SpawnerTest, AHigherChanceValueMeansFewerSpawns) {
     struct Case {
         float chance;
         int minSpawns;
         int maxSpawns;
     };
-    // 1000 tries each: 0 never spawns, 100 always, 101 always, 50 about half.
+    // 1000 tries each against a draw of 0..100: 0 always spawns, 100 only on a draw of 100
+    // (about 10), 101 never, 50 on the 51 draws from 50 up (about 505).
     const std::vector<Case> cases = {
-        {0, 0, 0}, {100, 1000, 1000}, {101, 1000, 1000}, {50, 420, 580}};
+        {0, 1000, 1000}, {100, 1, 30}, {101, 0, 0}, {50, 420, 590}, {-5, 1000, 1000}};
     SceneObject& crate = crateTemplate();
     for (const Case& c : cases) {
         engine::Random::initState(7);
