@@ -18,7 +18,10 @@ namespace {
 // The receiver of an object: the first component on that very object deriving from
 // `healthManagement` (disabled ones included; one being destroyed no longer answers).
 healthManagement* receiverOf(SceneObject* object) {
-    return object ? object->getComponent<healthManagement>() : nullptr;
+    if (!object) return nullptr;
+    for (healthManagement* receiver : object->getComponents<healthManagement>())
+        if (!receiver->isBeingRemoved()) return receiver;
+    return nullptr;
 }
 
 // A rideable mount without a receiver: its rider system, directly or through a socket.

@@ -15,6 +15,7 @@ void characterDamageReceiver::setDamageWithHealthManagement(
     SceneObject* projectile, bool damageConstant, bool searchClosestWeakSpot, bool ignoreShield,
     bool ignoreDamageInScreen, bool damageCanBeBlocked, bool canActivateReactionSystemTemporally,
     int damageReactionID, int damageTypeID) {
+    if (isBeingRemoved()) return;
     const float amount = damageAmount * damageMultiplier;
     // The owner may destroy this part during the call (its pool, a callback): nothing of this
     // object is touched after the forward unless it is still alive.

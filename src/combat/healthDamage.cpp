@@ -177,12 +177,9 @@ void health::setDamage(float damageAmount, Vector3 fromDirection, Vector3 damage
                 reactionDisabledByType = type->disableDamageReactionOnDamageType;
                 if (type->obtainHealthOnDamageType) {
                     const bool stop = type->stopDamageCheckIfHealthObtained;
-                    const bool useEvent = type->useEventOnObtainHealthOnDamageType;
-                    // The heal may re-enter this pipeline through callbacks; the entry is read
-                    // before the call.
-                    Event<> obtained = type->eventOnObtainHealthOnDamageType;
                     getHealth(type->healthMultiplierOnDamageType * d);
-                    if (useEvent) obtained.invoke();
+                    if (type->useEventOnObtainHealthOnDamageType)
+                        type->eventOnObtainHealthOnDamageType.invoke();
                     if (stop) return;
                     d = 0;
                 }
@@ -302,8 +299,7 @@ void health::finishDamage(float d, float damageAmount, Vector3 fromDirection, Ve
             weakSpot& spot = spots[lastWeakSpotIndex];
             if (spot.sendFunctionWhenDamage || (spot.sendFunctionWhenDie && dead)) {
                 if (showDamageReceivedDebugInfo) Debug::log("call event on weak spot " + spot.name);
-                Event<> fn = spot.damageFunction;
-                fn.invoke();
+                spot.damageFunction.invoke();
             }
         }
         lastWeakSpotIndex = -1;

@@ -132,6 +132,9 @@ class healthManagement : public engine::Behaviour {
     }
 
     // ---- the receiver's own pool ----
+    // Once its pool ran out with `removeComponentOnEmptyHealth`, the receiver takes nothing
+    // more and the entry point looks past it, also in the frame before it is gone.
+    bool isBeingRemoved() const { return removeComponentOnEmptyHealth && healthAmountOnSpotEmpty; }
     // Takes `damageAmount` from the pool; when it runs out (once): the event, the empty mark,
     // the kill and the removal of this component, as configured.
     virtual void checkHealthAmountOnSpot(float damageAmount);

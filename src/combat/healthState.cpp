@@ -141,8 +141,7 @@ void health::checkEventOnHealthValueList(bool receivingDamage) {
         if (!fires) continue;
         e.eventActivated = true;
         if (showDamageReceivedDebugInfo) Debug::log("activate health event " + e.Name);
-        Event<> call = e.eventToCall;
-        call.invoke();
+        e.eventToCall.invoke();
     }
 }
 

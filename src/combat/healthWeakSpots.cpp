@@ -102,8 +102,7 @@ float health::applyWeakSpot(weakSpot& spot, float d) {
             }
             if (exhausted) {
                 *empty = true;
-                Event<> call = *onEmpty;
-                call.invoke();
+                onEmpty->invoke();
                 if (kill) d = healthAmount;
             }
         }
@@ -232,16 +231,14 @@ void health::setSendFunctionWhenDamageStateOnWeakSpot(const std::string& weakSpo
 void health::activateAllEventsOnEmptyHealthAmountOnWeakSpotsList() {
     for (size_t i = 0; i < advancedSettings.weakSpots.size(); ++i) {
         if (advancedSettings.weakSpots[i].ignoreWeakSpot) continue;
-        Event<> call = advancedSettings.weakSpots[i].eventOnEmtpyHealthAmountOnSpot;
-        call.invoke();
+        advancedSettings.weakSpots[i].eventOnEmtpyHealthAmountOnSpot.invoke();
     }
 }
 
 void health::activateAllEventsOnDamageWeakSpotsList() {
     for (size_t i = 0; i < advancedSettings.weakSpots.size(); ++i) {
         if (advancedSettings.weakSpots[i].ignoreWeakSpot) continue;
-        Event<> call = advancedSettings.weakSpots[i].damageFunction;
-        call.invoke();
+        advancedSettings.weakSpots[i].damageFunction.invoke();
     }
 }
 
