@@ -131,11 +131,14 @@ class health : public healthManagement {
     advancedSettingsClass advancedSettings;
 
     // ---- death hand-over until the ragdoll exists ----
-    // Without a ragdoll the character's animator (on the object or below it) plays this state at
-    // death, and `resurrectAnimatorStateName` at resurrection; states it lacks are skipped.
+    // Without a ragdoll the character's animator (on the object or below it) plays the death:
+    // its `deadAnimatorParameterName` bool is set while dead, and without that parameter the
+    // death state is cross-faded to; resurrection returns to `resurrectAnimatorStateName`.
+    // Parameters and states the animator lacks are skipped.
     Ref<Animator> mainAnimator;
+    std::string deadAnimatorParameterName = "Dead";
     std::string deathAnimatorStateName = "Death";
-    std::string resurrectAnimatorStateName = "Idle";
+    std::string resurrectAnimatorStateName = "Grounded";
     float deathAnimatorCrossFadeDuration = 0.2f;
 
     // ---- block, invincibility, sedation (what the pipeline reads) ----

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/animatorController.h"
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
@@ -279,6 +280,12 @@ void health::handOverDeathState(bool deadState) {
     Animator* animator = mainAnimator.get();
     if (!animator) animator = sceneObject().getComponentInChildren<Animator>();
     if (!animator) return;
+    const engine::AnimatorController* controller = animator->controller();
+    const int parameter = Animator::stringToHash(deadAnimatorParameterName);
+    const bool hasParameter = controller && controller->findParameter(parameter);
+    if (hasParameter) animator->setBool(parameter, deadState);
+    // The controller's own transition on the parameter plays the death.
+    if (deadState && hasParameter) return;
     const std::string& state = deadState ? deathAnimatorStateName : resurrectAnimatorStateName;
     const int hash = Animator::stringToHash(state);
     for (int layer = 0; layer < animator->layerCount(); ++layer) {

@@ -240,3 +240,21 @@ TEST_F(DamagePipeline, GeneralMultiplierAndClamp) {
     EXPECT_EQ(h.healthAmount, 0);
     EXPECT_TRUE(h.dead);
 }
+
+TEST_F(DamagePipeline, HitsAfterDeathAreTakenSilentlyButStillRunTheWeakSpotEvent) {
+    health& h = target(20);
+    h.receiveDamageEvenDead = true;
+    h.advancedSettings.useWeakSpots = true;
+    h.addWeakSpot(nullptr, "Body", 1, false, 0);
+    h.advancedSettings.weakSpots[0].sendFunctionWhenDamage = true;
+    step();
+    h.killCharacter();
+    note(h.eventOnDamage, "damage");
+    note(h.deadFuncionCall, "dead");
+    note(h.advancedSettings.weakSpots[0].damageFunction, "weak spot");
+    applyDamage::checkHealth(nullptr, &h.sceneObject(), 15, {0, 0, -1}, {0, 1, 1}, nullptr, true,
+                             true, false, false, true, false, -1, -1);
+    EXPECT_EQ(h.healthAmount, 0);
+    EXPECT_TRUE(h.dead);
+    EXPECT_EQ(journal.lines, Lines{"weak spot"});
+}
