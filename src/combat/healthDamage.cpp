@@ -47,12 +47,21 @@ void health::setDamage(float damageAmount, Vector3 fromDirection, Vector3 damage
                        bool damageCanBeBlocked, bool canActivateReactionSystemTemporally,
                        int damageReactionID, int damageTypeID) {
     // A NaN or infinite amount would poison the health for good (NaN never reaches 0, infinity
-    // makes every later sum meaningless): refuse it. Negative amounts are refused by the gate.
+    // makes every later sum meaningless): refuse it.
     if (!std::isfinite(damageAmount)) {
         Debug::logWarning(sceneObject().name() + " refused a damage amount that is not a number (" +
                               number(damageAmount) + ")",
                           this);
         return;
+    }
+    // A negative amount is no damage: refused untyped, taken as 0 with a damage type (the type
+    // may still heal).
+    if (damageAmount < 0) {
+        Debug::logWarning(sceneObject().name() + " refused a negative damage amount (" +
+                              number(damageAmount) + ")",
+                          this);
+        if (damageTypeID == -1) return;
+        damageAmount = 0;
     }
     const float now = engine::Time::time();
     // 1. Gate.
@@ -70,8 +79,7 @@ void health::setDamage(float damageAmount, Vector3 fromDirection, Vector3 damage
         }
         return;
     }
-    // A negative amount with a damage type counts as no damage (the type may still heal).
-    float d = std::max(damageAmount, 0.0f);
+    float d = damageAmount;
 
     // 2. Block.
     damageCompletelyBlocked = false;

@@ -86,9 +86,11 @@ TEST_F(DamagePipeline, GateRefusesZeroUntypedAndBadAmountsWithOneWarning) {
     health& h = target(100);
     step();
     hit(h.sceneObject(), 0);
+    EXPECT_EQ(warnings(), 0);
     hit(h.sceneObject(), -5);
     EXPECT_EQ(h.healthAmount, 100);
-    EXPECT_EQ(warnings(), 0);
+    EXPECT_EQ(warnings(), 1);
+    EXPECT_TRUE(log.contains("Target refused a negative damage amount (-5)"));
 
     for (float bad :
          {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
