@@ -369,6 +369,9 @@ class health : public healthManagement {
     void resetWeakSpotDamageMultipliers();
     void addWeakSpot(Transform* spotTransform, const std::string& spotName, float damageMultiplier,
                      bool killedInOneShot, int newHumanBodyBone);
+    // Builds the weak spots from the humanoid bones of the animator on the object's first child
+    // (a fresh list when clearing), or moves the existing ones onto that model's bones.
+    void setHumanoidWeaKSpots(bool clearPreviousWeakSpotList);
 
     // ---- aim point ----
     void changePlaceToShootPosition(bool state) override;

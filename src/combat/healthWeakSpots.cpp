@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/humanBodyBones.h"
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -313,4 +315,52 @@ void health::addWeakSpot(Transform* spotTransform, const std::string& spotName,
     spot.killedWithOneShoot = killedInOneShot;
     spot.weakSpotHumanBodybone = newHumanBodyBone;
     advancedSettings.weakSpots.push_back(std::move(spot));
+}
+
+void health::setHumanoidWeaKSpots(bool clearPreviousWeakSpotList) {
+    Transform* model = transform().childCount() > 0 ? transform().getChild(0) : nullptr;
+    Animator* animator = model ? model->sceneObject().getComponent<Animator>() : nullptr;
+    if (!animator) return;
+    auto bone = [animator](int index) {
+        return animator->getBoneTransform(static_cast<engine::HumanBodyBones>(index));
+    };
+    if (clearPreviousWeakSpotList) {
+        struct Entry {
+            const char* name;
+            int bone;
+            float multiplier;
+        };
+        static const Entry humanoid[] = {
+            {"Head", 10, 1},
+            {"Upper Body", 8, 2},
+            {"Lower Body", 7, 2},
+            {"Upper Left Leg", 1, 2},
+            {"Lower Left Leg", 3, 0.5f},
+            {"Upper Right Leg", 2, 2},
+            {"Lower Right Leg", 4, 0.5f},
+            {"Upper Left Arm", 13, 2},
+            {"Lower Left Arm", 15, 0.5f},
+            {"Upper Right Arm", 14, 2},
+            {"Lower Right Arm", 16, 0.5f},
+            {"Right Foot", 6, 1},
+            {"Left Foot", 5, 1},
+        };
+        advancedSettings.weakSpots.clear();
+        for (const Entry& e : humanoid)
+            if (Transform* t = bone(e.bone)) addWeakSpot(t, e.name, e.multiplier, false, e.bone);
+    } else {
+        for (weakSpot& spot : advancedSettings.weakSpots) {
+            Transform* t = bone(spot.weakSpotHumanBodybone);
+            if (t) {
+                spot.spotTransform = t;
+            } else {
+                Debug::logWarning(
+                    "WARNING: not human body bone found on the new model on the bone " + spot.name +
+                        ", assign it manually or remove that weak spot from the "
+                        "health component\n\n",
+                    this);
+            }
+        }
+    }
+    updateDamageReceivers();
 }

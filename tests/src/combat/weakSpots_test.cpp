@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/animationLibrary.h"
+#include "engine/animation/animator.h"
 #include "engine/math/random.h"
+#include "src/combat/characterDamageReceiver.h"
 #include "tests/src/combat/combatScene.h"
 
 using engine::SceneObject;
@@ -186,4 +189,37 @@ TEST_F(WeakSpots, QueriesByNameAndTransform) {
     EXPECT_EQ(applyDamage::getClosestWeakSpotPositionToPosition(&h.sceneObject(), {0, 9, 0}, {},
                                                                 false, 1),
               Vector3(-1, -1, -1));
+}
+
+TEST_F(WeakSpots, HumanoidBuilderMakesTheSpotsAndBindsTheBodyParts) {
+    engine::AnimationLibrary lib =
+        engine::AnimationLibrary::loadFolder(PROJECT_SOURCE_DIR "/content/animation");
+    health& h = target(100);
+    SceneObject& model = lib.createCharacter("Model", "humanoid", "humanoid", "locomotion");
+    model.transform().setParent(&h.transform(), false);
+    auto* animator = model.getComponent<engine::Animator>();
+    Transform* headBone = animator->getBoneTransform(engine::HumanBodyBones::Head);
+    ASSERT_NE(headBone, nullptr);
+    auto& headPart = headBone->sceneObject().addComponent<characterDamageReceiver>();
+    h.addWeakSpot(nullptr, "Old", 5, false, 10);
+
+    h.setHumanoidWeaKSpots(true);
+    const std::vector<health::weakSpot>& spots = h.advancedSettings.weakSpots;
+    ASSERT_EQ(spots.size(), 13u);
+    EXPECT_EQ(spots[0].name, "Head");
+    EXPECT_EQ(spots[0].spotTransform.get(), headBone);
+    EXPECT_EQ(spots[4].name, "Lower Left Leg");
+    EXPECT_FLOAT_EQ(spots[4].damageMultiplier, 0.5f);
+    EXPECT_EQ(spots[12].name, "Left Foot");
+    EXPECT_EQ(headPart.healthManager.get(), &h);
+    EXPECT_FLOAT_EQ(headPart.damageMultiplier, 1);
+
+    // Kept spots move onto the model's bones; a bone the model lacks is reported.
+    h.advancedSettings.weakSpots[1].weakSpotHumanBodybone = 23;  // a jaw the skeleton lacks
+    h.setHumanoidWeaKSpots(false);
+    EXPECT_EQ(warnings(), 1);
+    EXPECT_TRUE(
+        log.contains("WARNING: not human body bone found on the new model on the bone "
+                     "Upper Body, assign it manually or remove that weak spot from the "
+                     "health component\n\n"));
 }
