@@ -6,6 +6,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/math/mathf.h"
+#include "engine/ui/rectTransform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "src/combat/health.h"
@@ -30,6 +31,7 @@ void shieldSystem::startShieldComponents() {
         slider->setMaxValue(maxShieldAmount);
         slider->setValueWithoutNotify(shieldAmount);
         if (engine::Text* text = shieldSliderText.get()) text->text = generalFloat(maxShieldAmount);
+        if (hideSliderWhenNotDamageReceived) setSliderParent(false);
     }
     if (useHealthBarManager) hasShieldSlider = true;
     hasPlayerStatsManager = playerStatsManager.get() != nullptr;
@@ -113,6 +115,7 @@ void shieldSystem::updateMaxShieldAmountWithoutUpdatingStatManager(int, float am
 void shieldSystem::updateShieldSliderMaxValue(float newMaxValue) {
     if (!hasShieldSlider) return;
     if (engine::Slider* slider = shieldSlider.get()) slider->setMaxValue(newMaxValue);
+    checkHideSliderParent();
 }
 
 void shieldSystem::checkEventsForShieldState() {
@@ -128,7 +131,39 @@ void shieldSystem::checkEventsForShieldState() {
 void shieldSystem::updateShieldSlider(float value) {
     if (!hasShieldSlider) return;
     updateShieldSliderInternally(value);
+    if (shieldSlider) checkHideSliderParent();
     writeStat(shieldStatName, shieldAmount);
+}
+
+void shieldSystem::checkHideSliderParent() {
+    if (!hideSliderWhenNotDamageReceived) return;
+    stopTask(hideSliderTask);
+    lastTimeHideSliderChecked = engine::Time::time();
+    hideSliderTask = startTask(hideSlider());
+}
+
+// Shows the slider, then hides it once the delay has passed since the last change, or at once
+// when the player's menu opens.
+engine::Task shieldSystem::hideSlider() {
+    setSliderParent(true);
+    for (;;) {
+        co_await engine::nextFrame();
+        const health* owner = mainHealth.get();
+        if (engine::Time::time() > lastTimeHideSliderChecked + timeToHideSliderAfterDamage ||
+            (owner && owner->playerMenuActive))
+            break;
+    }
+    co_await engine::nextFrame();
+    setSliderParent(false);
+}
+
+void shieldSystem::setSliderParent(bool shown) {
+    engine::RectTransform* slider = mainSliderTransform.get();
+    engine::RectTransform* parent = shown ? mainSliderParent.get() : hiddenSliderParent.get();
+    if (!slider || !parent) return;
+    slider->setParent(parent, false);
+    slider->setLocalPosition(Vector3::zero());
+    slider->setLocalRotation(Quaternion::identity());
 }
 
 void shieldSystem::updateShieldSliderInternally(float value) {

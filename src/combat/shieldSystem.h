@@ -6,11 +6,14 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/task.h"
+#include "engine/core/taskHandle.h"
 #include "src/prelude.h"
 
 namespace engine {
 class Slider;
 class Text;
+class RectTransform;
 }  // namespace engine
 
 class health;
@@ -32,6 +35,13 @@ class shieldSystem : public engine::Behaviour {
     std::string maxShieldStatName = "Max Shield";
     std::string mainManagerName = "Health Bar Manager";
     bool showShieldBarPanelEnabled = true;
+    // Keeps the slider hidden except for `timeToHideSliderAfterDamage` seconds after a change.
+    bool hideSliderWhenNotDamageReceived = false;
+    float timeToHideSliderAfterDamage = 0;
+    // Where the slider hangs when shown and when hidden.
+    Ref<engine::RectTransform> mainSliderParent;
+    Ref<engine::RectTransform> hiddenSliderParent;
+    Ref<engine::RectTransform> mainSliderTransform;
     Event<> eventOnStartShield;
     Event<> eventOnDamageShield;
     Event<SceneObject*> eventOnDamageShieldWithAttacker;
@@ -55,6 +65,7 @@ class shieldSystem : public engine::Behaviour {
     bool shieldPreviouslyDestroyed = false;
     bool dead = false;
     bool originalUseShield = false;
+    float lastTimeHideSliderChecked = 0;
 
     void startShieldComponents();
     void setUseShieldState(bool state);
@@ -85,8 +96,14 @@ class shieldSystem : public engine::Behaviour {
     void checkEventsForShieldState();
     void setDeadState(bool state) { dead = state; }
     void setShowShieldBarPanelEnabledState(bool state) { showShieldBarPanelEnabled = state; }
+    // Stops the hide task, leaving the slider where it is.
+    void stopHideSliderCoroutine() { stopTask(hideSliderTask); }
 
   private:
+    engine::TaskHandle hideSliderTask;
+    engine::Task hideSlider();
+    void checkHideSliderParent();
+    void setSliderParent(bool shown);
     // The slider, its text and the stat show `value`.
     void updateShieldSlider(float value);
     void updateShieldSliderInternally(float value);

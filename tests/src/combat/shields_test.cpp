@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/rectTransform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "src/combat/setHealthCustomWeakSpotID.h"
@@ -134,4 +135,32 @@ TEST_F(Shields, NamedWeakSpotSets) {
     sets.setHealthCustomWeakSpotIDByName("Bare");
     EXPECT_FALSE(head.useCustomStateHealthAmountOnSpotEnabled);
     EXPECT_EQ(head.currentCustomStateHealthAmountOnSpotID, 3);
+}
+
+TEST_F(Shields, SliderShowsAfterAChangeAndHidesAfterTheDelay) {
+    health& h = target(100);
+    shieldSystem& s = shielded(h, 100);
+    auto& shown = object("Shown").addComponent<engine::RectTransform>();
+    auto& hidden = object("Hidden").addComponent<engine::RectTransform>();
+    engine::SceneObject& sliderObject = object("Shield Slider");
+    auto& sliderTransform = sliderObject.addComponent<engine::RectTransform>();
+    s.shieldSlider = &sliderObject.addComponent<engine::Slider>();
+    s.mainSliderParent = &shown;
+    s.hiddenSliderParent = &hidden;
+    s.mainSliderTransform = &sliderTransform;
+    s.hideSliderWhenNotDamageReceived = true;
+    s.timeToHideSliderAfterDamage = 1;
+    step();
+    EXPECT_EQ(sliderTransform.parent(), &hidden);
+    hit(h.sceneObject(), 10);
+    EXPECT_EQ(sliderTransform.parent(), &shown);
+    step(54);
+    EXPECT_EQ(sliderTransform.parent(), &shown);
+    step(10);
+    EXPECT_EQ(sliderTransform.parent(), &hidden);
+    // The player's menu hides it at once.
+    hit(h.sceneObject(), 10);
+    h.setPlayerMenuActiveState(true);
+    step(3);
+    EXPECT_EQ(sliderTransform.parent(), &hidden);
 }
