@@ -2,6 +2,8 @@
 // core calls.
 #pragma once
 
+#include <string>
+
 #include "engine/core/behaviour.h"
 #include "src/prelude.h"
 
@@ -11,4 +13,7 @@ class playerActionSystem : public engine::Behaviour {
     bool sharedActionActive = false;
 
     virtual bool isSharedActionActive() { return sharedActionActive; }
+    // Hit reactions play their actions through these; neutral until the action runner exists.
+    virtual void activateCustomAction(const std::string& actionName) {}
+    virtual void stopAllActions() {}
 };

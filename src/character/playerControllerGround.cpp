@@ -15,6 +15,7 @@
 #include "src/character/playerController.h"
 #include "src/character/playerMotorMath.h"
 #include "src/character/stairAdherenceSystem.h"
+#include "src/combat/applyDamage.h"
 #include "src/combat/healthManagement.h"
 
 using namespace playerMotorMath;
@@ -485,7 +486,8 @@ void playerController::applyFallDamage(float amount) {
     const Rigidbody* body = mainRigidbody.get();
     const Vector3 from = -normalizedOrZero(body ? body->velocity() : Vector3::zero());
     SceneObject* self = &sceneObject();
-    receiver->setDamageWithHealthManagement(
-        applied, from, transform().position() + transform().up(), self, self, false, false,
-        ignoreShieldOnFallDamage, false, false, false, -2, damageTypeIDOnFallDamage);
+    applyDamage::checkHealth(self, &receiver->sceneObject(), applied, from,
+                             transform().position() + transform().up(), self, false, false,
+                             ignoreShieldOnFallDamage, false, false, false, -2,
+                             damageTypeIDOnFallDamage);
 }

@@ -1,20 +1,102 @@
-// The static damage facade that every attacker calls.
+// The static damage facade that every attacker calls: it finds the target's damage receiver
+// (the first `healthManagement` on that very object) and hands it the hit, kill or query.
+// A target without a receiver is not an error: the operation returns its neutral answer.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "src/prelude.h"
 
 class vehicleHUDManager;
+class healthManagement;
+class playerController;
+struct healthWeakSpot;
 
 class applyDamage {
   public:
+    // ---- damage, kill, damage over time, sedation ----
+    static void checkHealth(SceneObject* projectile, SceneObject* objectToDamage,
+                            float damageAmount, Vector3 direction, Vector3 position,
+                            SceneObject* projectileOwner, bool damageConstant,
+                            bool searchClosestWeakSpot, bool ignoreShield,
+                            bool ignoreDamageInScreen, bool damageCanBeBlocked,
+                            bool canActivateReactionSystemTemporally, int damageReactionID,
+                            int damageTypeID);
+    // The same; true when a receiver was found.
+    static bool checkCanBeDamaged(SceneObject* projectile, SceneObject* objectToDamage,
+                                  float damageAmount, Vector3 direction, Vector3 position,
+                                  SceneObject* projectileOwner, bool damageConstant,
+                                  bool searchClosestWeakSpot, bool ignoreShield,
+                                  bool ignoreDamageInScreen, bool damageCanBeBlocked,
+                                  bool canActivateReactionSystemTemporally, int damageReactionID,
+                                  int damageTypeID);
+    // Damage from the outside NPC package: world forward, at the character's position.
+    static void checkToDamageQRNCharacterExternally(float damageAmount,
+                                                    SceneObject* characterToDamage,
+                                                    SceneObject* attacker);
+    static void killCharacter(SceneObject* projectile, SceneObject* objectToDamage,
+                              Vector3 direction, Vector3 position, SceneObject* attacker,
+                              bool damageConstant);
+    static void killCharacter(SceneObject* objectToDamage);
+    static void setDamageTargetOverTimeState(SceneObject* objectToDamage, float damageOverTimeDelay,
+                                             float damageOverTimeDuration,
+                                             float damageOverTimeAmount, float damageOverTimeRate,
+                                             bool damageOverTimeToDeath, int damageTypeID);
+    static void removeDamagetTargetOverTimeState(SceneObject* objectToDamage);
+    static void sedateCharacter(SceneObject* objectToDamage, Vector3 position, float sedateDelay,
+                                bool useWeakSpotToReduceDelay, bool sedateUntilReceiveDamage,
+                                float sedateDuration);
+
+    // ---- queries answered by the receiver ----
+    static bool checkIfDead(SceneObject* objectToCheck);
+    static bool checkIfDeadOnObjectChilds(SceneObject* objectToCheck);
+    static bool checkIfMaxHealth(SceneObject* objectToCheck);
+    static float getCurrentHealthAmount(SceneObject* character);
+    static float getMaxHealthAmount(SceneObject* character);
+    static float getAuxHealthAmount(SceneObject* character);
+    static void addAuxHealthAmount(SceneObject* character, float amount);
+    static healthManagement* getHealthManagement(SceneObject* objectToDamage);
+    static bool objectCanBeDamaged(SceneObject* objectToCheck);
+    static Transform* getPlaceToShoot(SceneObject* objectToDamage);
+    static SceneObject* getPlaceToShootGameObject(SceneObject* objectToDamage);
+    static bool isCharacter(SceneObject* objectToCheck);
+    static bool isVehicle(SceneObject* objectToCheck);
+    static SceneObject* getCharacterOrVehicle(SceneObject* objectToCheck);
+    static SceneObject* getCharacter(SceneObject* objectToCheck);
+    static SceneObject* getVehicle(SceneObject* objectToCheck);
+    static vehicleHUDManager* getVehicleHUDManager(SceneObject* objectToCheck);
+    static SceneObject* getVehicleDriver(SceneObject* objectToCheck);
+    static std::vector<healthWeakSpot>* getCharacterWeakSpotList(SceneObject* objectToCheck);
+    static bool characterHasWeakSpotList(SceneObject* objectToCheck);
     // Whether the object's damage receiver lists `weakSpot` as a weak spot; false without one.
     static bool checkIfWeakSpotListContainsTransform(SceneObject* objectToCheck,
                                                      Transform* weakSpot);
-    static vehicleHUDManager* getVehicleHUDManager(SceneObject* objectToCheck);
-    static bool isCharacter(SceneObject* objectToCheck);
-    static SceneObject* getCharacter(SceneObject* objectToCheck);
-    static bool isVehicle(SceneObject* objectToCheck);
-    static SceneObject* getVehicle(SceneObject* objectToCheck);
-    static bool checkIfDeadOnObjectChilds(SceneObject* objectToCheck);
+    static bool checkIfDamagePositionIsCloseEnoughToWeakSpotByName(
+        SceneObject* objectToCheck, Vector3 collisionPosition,
+        const std::vector<std::string>& weakSpotNameList, float maxDistanceToWeakSpot);
+    static Vector3 getClosestWeakSpotPositionToPosition(
+        SceneObject* objectToCheck, Vector3 positionToCheck,
+        const std::vector<std::string>& weakListNameToCheck, bool checkWeakListName,
+        float maxDistanceToBodyPart);
+    static bool isCharacterInRagdollState(SceneObject* character);
+    static Transform* getCharacterRootMotionTransform(SceneObject* character);
+    static float getCurrentFuelAmount(SceneObject* vehicle);
+    static bool checkIfMaxFuel(SceneObject* vehicle);
+
+    // ---- character operations that do not use the receiver ----
+    static playerController* getPlayerControllerComponent(SceneObject* objectToCheck);
+    // -1 without a character controller.
+    static float getCharacterHeight(SceneObject* objectToCheck);
+    static bool isUsingGenericModelActive(SceneObject* objectToCheck);
+    // Only for a dead character with a registry.
+    static void resurrectCharacter(SceneObject* character);
+    static void killCharacterIfCurrentlyDrivingVehicle(SceneObject* objectToCheck);
+    static void activateGetOffFromVehicleIfDriving(SceneObject* objectToCheck);
+    static void explodeVehicleIfCharacterCurrentlyDriving(SceneObject* objectToCheck);
+    // Player cameras locked on a target that just died release it.
+    static void checkIfPlayerIsLookingAtDeadTarget(Transform* deadTarget, Transform* placeToShoot);
+    static SceneObject* getCharacterFromPlaceToShoot(Transform* placeToShoot);
+
     static Rigidbody* applyForce(SceneObject* objectToCheck);
 };

@@ -1,14 +1,44 @@
 #include "src/combat/health.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "src/character/ragdollActivator.h"
+#include "src/combat/applyDamage.h"
+#include "src/combat/characterDamageReceiver.h"
+#include "src/combat/shieldSystem.h"
+
+void health::awake() {
+    originalUseShieldState = useShield;
+    originalUseWeakSpots = advancedSettings.useWeakSpots;
+    shieldSystemLocated = mainShieldSystem.get() != nullptr;
+}
 
 void health::start() {
+    // Stored or authored amounts out of range are clamped, with one warning, rather than kept:
+    // a health below 0 would never die, a NaN one would never change again.
+    if (!std::isfinite(maxHealthAmount) || maxHealthAmount < 0) {
+        Debug::logWarning(
+            sceneObject().name() + " had an invalid maximum health; it takes its health", this);
+        maxHealthAmount = 0;
+    }
+    if (!std::isfinite(healthAmount) || healthAmount < 0) {
+        Debug::logWarning(
+            sceneObject().name() + " had a health below zero or not a number; it starts at 0",
+            this);
+        healthAmount = 0;
+    }
     if (maxHealthAmount == 0) maxHealthAmount = healthAmount;
+    if (healthAmount > maxHealthAmount) healthAmount = maxHealthAmount;
     auxHealthAmount = healthAmount;
+    originalTag = sceneObject().tag();
+    setShieldState(useShield);
+    // Body parts on the weak spots' transforms forward to this health.
+    updateDamageReceivers();
     // Attackers aim at this point; a character without one gets it at its origin.
     if (placeToShootActive) {
         if (!placeToShoot) {
@@ -18,37 +48,50 @@ void health::start() {
         }
         originalPlaceToShootPosition = placeToShoot->localPosition();
     }
+    hasPlayerStatsManager = playerStatsManager.get() != nullptr;
+    originalGeneralDamageMultiplier = generalDamageMultiplier;
+    updateSlider(healthAmount);
+    originalInvincibleValue = invincible;
+    originalUseEventOnHealthValueList = useEventOnHealthValueList;
+    originalActivateRagdollOnDamageReceivedState = advancedSettings.activateRagdollOnDamageReceived;
 }
 
-void health::setDamageWithHealthManagement(float damageAmount, Vector3 fromDirection,
-                                           Vector3 damagePos, SceneObject* attacker,
-                                           SceneObject* projectile, bool damageConstant,
-                                           bool searchClosestWeakSpot, bool ignoreShield,
-                                           bool ignoreDamageInScreen, bool damageCanBeBlocked,
-                                           bool canActivateReactionSystemTemporally,
-                                           int damageReactionID, int damageTypeID) {
-    setDamage(damageAmount, fromDirection, damagePos, attacker, projectile, damageConstant,
-              searchClosestWeakSpot, ignoreShield, ignoreDamageInScreen, damageCanBeBlocked,
-              canActivateReactionSystemTemporally, damageReactionID, damageTypeID);
-}
-
-// The core of the damage pipeline: the gate, the amount limited to what is left, and death at
-// zero. Weak spots, damage types, shields and reactions are not attached to a health yet.
-void health::setDamage(float damageAmount, Vector3 fromDirection, Vector3 damagePos,
-                       SceneObject* attacker, SceneObject* projectile, bool damageConstant,
-                       bool searchClosestWeakSpot, bool ignoreShield, bool ignoreDamageInScreen,
-                       bool damageCanBeBlocked, bool canActivateReactionSystemTemporally,
-                       int damageReactionID, int damageTypeID) {
-    if (invincible || dead) return;
-    if (damageAmount <= 0 && damageTypeID == -1) return;
-    const float d = std::min(std::max(damageAmount, 0.0f), healthAmount);
-    healthAmount -= d;
-    auxHealthAmount = healthAmount;
-    if (healthAmount <= 0) {
-        healthAmount = 0;
-        auxHealthAmount = 0;
-        dead = true;
-        lastTimeDead = engine::Time::time();
+void health::update() {
+    const float now = engine::Time::time();
+    if (!initialized) {
+        checkEventOnHealthValueList(true);
+        initialized = true;
+    }
+    // The one-hit-per-projectile memory lasts 0.3 s after the last accepted hit.
+    if (damageFromAttackersReceived && !damageFromAttackersReceivedList.empty() &&
+        now > lastDamageTime + 0.3f) {
+        damageFromAttackersReceivedList.clear();
+        damageFromAttackersReceived = false;
+    }
+    if (dead) {
+        // The scene's resurrection sequence starts once per death, not every frame.
+        if (resurrectAfterDelayEnabled && !pauseResurrectAfterDelay &&
+            !resurrectAfterDelayEventSent && now > lastTimeDead + resurrectDelay) {
+            resurrectAfterDelayEventSent = true;
+            eventToResurrectAfterDelay.invoke();
+        }
+        return;
+    }
+    if (regenerateHealth && healthAmount < maxHealthAmount &&
+        now > lastDamageTime + regenerateTime) {
+        if (constantRegenerate) {
+            if (regenerateSpeed > 0) getHealth(regenerateSpeed * engine::Time::deltaTime());
+        } else {
+            getHealth(regenerateAmount);
+            lastDamageTime = now;
+        }
+    }
+    shieldSystem* shield = mainShieldSystem.get();
+    if (useShield && shield) {
+        lastShieldAmountForSlider = shield->shieldAmount;
+        // The shield's regeneration step runs every frame: run only on frames where the amount
+        // changed, a shield waiting out its delay would never start to regenerate.
+        shield->updateSliderState();
     }
 }
 
@@ -64,28 +107,36 @@ void health::setPlaceToShootPositionOffset(float newValue) {
         point->setLocalPosition(originalPlaceToShootPosition - point->up() * newValue);
 }
 
-void health::addHealth(float amount) {
-    if (!dead) healthAmount = std::min(healthAmount + amount, maxHealthAmount);
-    auxHealthAmount = healthAmount;
+void health::setPlaceToShootLocalPosition(Vector3 newValue) {
+    if (Transform* point = placeToShoot.get()) point->setLocalPosition(newValue);
 }
 
-void health::setHealthAmountOnMaxValue() {
-    addHealth(maxHealthAmount - healthAmount);
+SceneObject* health::getPlaceToShootGameObjectWithHealthManagement() {
+    Transform* point = placeToShoot.get();
+    return point ? &point->sceneObject() : nullptr;
 }
 
-void health::resurrect() {
-    dead = false;
-    healthAmount = maxHealthAmount;
-    auxHealthAmount = healthAmount;
-    lastTimeDead = engine::Time::time();
+bool health::isCharacterInRagdollState() {
+    ragdollActivator* ragdoll = ragdollManager.get();
+    return ragdoll && advancedSettings.haveRagdoll &&
+           ragdoll->playerState != ragdollActivator::healthState::alive;
 }
 
-void health::resurrectFromExternalCall() {
-    resurrect();
+Transform* health::getCharacterRootMotionTransform() {
+    ragdollActivator* ragdoll = ragdollManager.get();
+    return ragdoll ? ragdoll->currentRootMotion.get() : nullptr;
 }
 
-// The name shown over a character belongs to the health subsystem; until it is built these
-// services are neutral.
+void health::killCharacterIfCurrentlyDrivingVehicle() {
+    applyDamage::killCharacterIfCurrentlyDrivingVehicle(&sceneObject());
+}
+
+void health::explodeVehicleIfCharacterCurrentlyDriving() {
+    applyDamage::explodeVehicleIfCharacterCurrentlyDriving(&sceneObject());
+}
+
+// The name shown over a character belongs to the health bar; until it exists these services
+// are neutral.
 void health::setAllyNewNameIngame(const std::string& newName) {}
 void health::setEnemyNewNameIngame(const std::string& newName) {}
 void health::updateNameWithAlly() {}

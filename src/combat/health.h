@@ -1,36 +1,385 @@
-// A character's or object's health: its amount, death, the aim point attackers aim at, and the
-// damage entry that the character's own systems (falls) use.
+// A character's or damageable object's health: the damage pipeline every hit ends in (block,
+// one hit per projectile, shield, damage type, weak spot, multiplier), healing and regeneration,
+// threshold events, death and resurrection, and the aim point attackers aim at.
+// The operations are split by concern: healthDamage.cpp (the pipeline), healthState.cpp
+// (healing, kills, resurrection, shield switch), healthWeakSpots.cpp (weak spots and damage
+// types), health.cpp (lifecycle and aim point).
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/core/task.h"
+#include "engine/core/taskHandle.h"
 #include "src/combat/healthManagement.h"
+#include "src/combat/healthWeakSpot.h"
+
+class shieldSystem;
+class damageHitReactionSystem;
+class ragdollActivator;
+class playerStatsSystem;
 
 class health : public healthManagement {
   public:
+    using weakSpot = healthWeakSpot;
+
+    struct damageFunctionInfo {
+        std::string Name;
+        Event<> damageFunctionCall;
+        // The entry fires for hits whose final damage is at most this.
+        float damageRecived = 0;
+    };
+
+    struct eventOnHealthValue {
+        std::string Name;
+        bool eventEnabled = true;
+        Event<> eventToCall;
+        // true: fires on damage below the threshold; false: on healing up to it.
+        bool useEventOnDamageReceived = true;
+        float minDamageToReceive = 0;
+        bool callEventOnce = false;
+        bool eventActivated = false;
+        bool useDamagePercentage = false;
+    };
+
+    struct damageTypeInfo {
+        std::string Name;
+        int damageTypeID = 0;
+        bool damageTypeEnabled = true;
+        // 0: unchanged; 0..1: reduced by that fraction; below 0: increased by |r| x damage.
+        float damageTypeResistance = 1;
+        bool avoidDamageTypeIfBlockDamageActive = false;
+        bool obtainHealthOnDamageType = false;
+        float healthMultiplierOnDamageType = 0;
+        bool disableDamageReactionOnDamageType = false;
+        bool stopDamageCheckIfHealthObtained = false;
+        bool useEventOnObtainHealthOnDamageType = false;
+        Event<> eventOnObtainHealthOnDamageType;
+        bool useEventOnDamageType = false;
+        Event<> eventOnDamageType;
+    };
+
+    struct advancedSettingsClass {
+        bool notHuman = false;
+        bool useWeakSpots = false;
+        std::vector<weakSpot> weakSpots;
+        bool useHealthAmountOnSpotEnabled = true;
+        bool haveRagdoll = false;
+        bool allowPushCharacterOnExplosions = true;
+        bool activateRagdollOnDamageReceived = true;
+        float minDamageToEnableRagdoll = 0;
+        bool ragdollCanReceiveDamageOnImpact = false;
+        Event<> ragdollEvent;
+    };
+
+    // ---- amounts and multiplier ----
     float healthAmount = 100;
     // 0 in scene data means: take `healthAmount` on the first frame.
     float maxHealthAmount = 100;
+    bool generalDamageMultiplerEnabled = true;
+    bool generalDamageMultiplerActive = false;
+    float generalDamageMultiplier = 1;
+    float originalGeneralDamageMultiplier = 1;
+    // Health including amounts promised to pickups; equal to `healthAmount` after each change.
     float auxHealthAmount = 0;
-    bool invincible = false;
+    float lastDamageTime = 0;
+
+    // ---- announcements ----
+    bool useEventOnDamageEnabled = true;
+    Event<> eventOnDamage;
+    bool useEventOnDamageWithAmount = false;
+    Event<float> eventOnDamageWithAmount;
+    bool useEventOnDamageWithAttacker = false;
+    Event<SceneObject*> eventOnDamageWithAttacker;
+    bool useExtraDamageFunctions = false;
+    float delayInDamageFunctions = 0;
+    std::vector<damageFunctionInfo> extraDamageFunctionList;
+    bool useEventOnDamageShield = false;
+    Event<> eventOnDamageShield;
+    bool useEventOnDamageShieldWithAttacker = false;
+    Event<SceneObject*> eventOnDamageShieldWithAttacker;
+    bool useEventWithAttackerOnDeath = false;
+    Event<SceneObject*> eventWithAttackerOnDeath;
+    Event<> deadFuncionCall;
+    bool useExtraDeadFunctions = false;
+    float delayInExtraDeadFunctions = 0;
+    Event<> extraDeadFunctionCall;
+
+    // ---- the current hit and its context ----
+    bool dead = false;
+    bool receiveDamageEvenDead = false;
+    bool receivingDamageAfterDeath = false;
+    std::vector<Ref<SceneObject>> damageFromAttackersReceivedList;
+    bool damageFromAttackersReceived = false;
+    bool driving = false;
+    bool drivingRemotely = false;
+    bool ignoreIfCharacterDrivingOnDamageReceiver = false;
     bool useShield = false;
+    Ref<shieldSystem> mainShieldSystem;
+    bool shieldSystemLocated = false;
+    bool useDamageHitReaction = false;
+    Ref<damageHitReactionSystem> mainDamageHitReactionSystem;
+    // The last critical roll (0..100) of a weak-spot hit; 0 for other hits.
+    float currentCriticalDamageProbability = 0;
+    // Whether the current hit is critical. Kept apart from the roll, so that a roll of exactly 1
+    // outside the critical window is not taken for a critical hit.
+    bool currentDamageIsCritical = false;
+    int lastWeakSpotIndex = -1;
+    bool ignoreWeakSpotsActive = false;
+    Ref<ragdollActivator> ragdollManager;
+    bool showDamageReceivedDebugInfo = false;
+    advancedSettingsClass advancedSettings;
+
+    // ---- death hand-over until the ragdoll exists ----
+    // Without a ragdoll the character's animator (on the object or below it) plays the death:
+    // its `deadAnimatorParameterName` bool is set while dead, and without that parameter the
+    // death state is cross-faded to; resurrection returns to `resurrectAnimatorStateName`.
+    // Parameters and states the animator lacks are skipped.
+    Ref<Animator> mainAnimator;
+    std::string deadAnimatorParameterName = "Dead";
+    std::string deathAnimatorStateName = "Death";
+    std::string resurrectAnimatorStateName = "Grounded";
+    float deathAnimatorCrossFadeDuration = 0.2f;
+
+    // ---- block, invincibility, sedation (what the pipeline reads) ----
+    bool invincible = false;
+    bool originalInvincibleValue = false;
+    bool receivingDamageOverTimeActive = false;
+    bool temporalInvincibilityActive = false;
+    bool checkEventsOnTemporalInvincibilityActive = false;
+    float lastTimeCheckEventsOnTemporalInvincibilityActive = 0;
+    bool useEventOnDamageReceivedWithTemporalInvincibility = false;
+    float maxDelayBetweenDamageReceivedAndInvincibilityStateActive = 0;
+    Event<> eventOnDamageReceivedWithTemporalInvincibility;
+    bool sendAttackerOnEventDamageReceivedWithTemporalInvincibility = false;
+    Event<SceneObject*> eventToSendAttackerOnDamageReceivedWithTemporalInvincibility;
+    bool overrideInvincibleStateActive = false;
+    bool blockDamageActive = false;
+    float blockDamageProtectionAmount = 1;
+    bool useMaxBlockRangeAngle = false;
+    float maxBlockRangeAngle = 180;
+    bool damageBlocked = false;
+    bool damageCompletelyBlocked = false;
+    bool useEventsOnDamageBlocked = false;
+    Event<float> eventOnDamageBlocked;
+    bool sedateActive = false;
+    bool awakeOnDamageIfSedated = false;
+    bool sedateUntilReceiveDamageState = false;
+
+    // ---- damage types ----
+    bool useDamageTypeCheck = false;
+    std::vector<damageTypeInfo> damageTypeInfoList;
+    bool checkOnlyDamageTypesOnDamageReceived = false;
+
+    // ---- state, healing, regeneration, resurrection ----
+    bool regenerateHealth = false;
+    bool constantRegenerate = false;
+    float regenerateSpeed = 0;
+    float regenerateTime = 0;
+    float regenerateAmount = 0;
+    Event<> resurrectFunctionCall;
+    bool resurrectAfterDelayEnabled = false;
+    float resurrectDelay = 0;
+    Event<> eventToResurrectAfterDelay;
+    bool pauseResurrectAfterDelay = false;
+    float lastTimeDead = 0;
+    // Set once `eventToResurrectAfterDelay` fired for the current death, so the scene's
+    // resurrection sequence starts once instead of every frame.
+    bool resurrectAfterDelayEventSent = false;
+    bool originalUseShieldState = false;
+    float maxShieldAmount = 0;
+    float lastShieldAmountForSlider = -1;
+    bool ignoreSetShieldStateActive = false;
+    Ref<playerStatsSystem> playerStatsManager;
+    std::string healthStatName = "Current Health";
+    std::string maxHealthStatName = "Max Health";
+    bool hasPlayerStatsManager = false;
+    bool useEventOnHealthValueList = false;
+    std::vector<eventOnHealthValue> eventOnHealthValueList;
+    bool originalUseEventOnHealthValueList = false;
+    bool initialized = false;
+    bool objectIsCharacter = true;
+    Event<float> eventToSendCurrentHealthAmount;
+    Ref<Transform> debugDamageSourceTransform;
+    float lastIncreaseMaxHealthAmount = 0;
+    bool originalActivateRagdollOnDamageReceivedState = true;
+    bool originalUseWeakSpots = false;
+    std::string originalTag;
+    bool playerMenuActive = false;
+    std::string currentWeakSpotNameToAdjust;
+
+    // ---- aim point ----
     Ref<Transform> placeToShoot;
     bool placeToShootActive = true;
+    Vector3 originalPlaceToShootPosition;
     bool showDebugPrint = false;
 
-    bool dead = false;
-    float lastTimeDead = 0;
-    bool playerMenuActive = false;
-    Vector3 originalPlaceToShootPosition;
-
+    void awake() override;
     void start() override;
+    void update() override;
 
-    bool isDead() override { return dead; }
-    bool isCharacter() override { return true; }
-    float getCurrentHealthAmount() override { return healthAmount; }
-    // No shield component is attached yet: a shield holds nothing.
-    float getCurrentShieldAmount() override { return 0; }
-    bool isUseShieldActive() override { return useShield; }
+    // ---- the damage pipeline ----
+    void setDamage(float damageAmount, Vector3 fromDirection, Vector3 damagePos,
+                   SceneObject* attacker, SceneObject* projectile, bool damageConstant,
+                   bool searchClosestWeakSpot, bool ignoreShield, bool ignoreDamageInScreen,
+                   bool damageCanBeBlocked, bool canActivateReactionSystemTemporally,
+                   int damageReactionID, int damageTypeID);
+
+    // ---- healing and amounts ----
+    // Heals (a getter by name only: it changes health).
+    void getHealth(float amount);
+    void addHealth(float amount);
+    void addHealthWithoutUpdatingStatManager(int statId, float amount);
+    void updateHealthAmountWithoutUpdatingStatManager(int statId, float amount);
+    void updateMaxHealthAmountWithoutUpdatingStatManager(int statId, float newAmount);
+    void updateRegenerateAmountWithoutUpdatingStatManager(int statId, float newAmount);
+    void setHealthAmountOnMaxValue();
+    void clampHealthAmountToMaxHealth();
+    void checkLastIncreaseMaxHealthAmount();
+    void increaseMaxHealthAmount(float newAmount);
+    void increaseMaxHealthAmountByMultiplier(float amountMultiplier);
+    void initializeHealthAmount(float newValue) { healthAmount = newValue; }
+    void initializeMaxHealthAmount(float newValue) { maxHealthAmount = newValue; }
+    void initializeRegenerateAmount(float newValue) { regenerateAmount = newValue; }
+    void increaseRegenerateAmount(float newValue) { regenerateAmount += newValue; }
+    void increaseRegenerateAmountByMultiplier(float m) { regenerateAmount *= m; }
+    void setRegenerateHealthState(bool state) { regenerateHealth = state; }
+    void setConstantRegenerateState(bool state) { constantRegenerate = state; }
+    float getMaxHealthAmount() const { return maxHealthAmount; }
+    float getAuxHealthAmount() const { return auxHealthAmount; }
+    float getLastDamageTime() const { return lastDamageTime; }
+    ragdollActivator* getMainRagdollActivator() const { return ragdollManager.get(); }
+    shieldSystem* getShieldSystem() const { return mainShieldSystem.get(); }
+    float getHealthAmountToLimit() const { return maxHealthAmount - auxHealthAmount; }
+    void addAuxHealthAmount(float amount) { auxHealthAmount += amount; }
+    void activateEventToSendCurrentHealthAmount() {
+        eventToSendCurrentHealthAmount.invoke(healthAmount);
+    }
+    // The bar and the "Current Health" stat.
+    void updateSlider(float value);
+    void updatePlayerStatsManagerValue();
+    void updatePlayerStatesManagerMaxHealthValue();
+
+    // ---- threshold events ----
+    void checkEventOnHealthValueList(bool receivingDamage);
+    void resetEventOnHealthValueList();
+    void setEventOnHealthValueEnabledState(bool state, const std::string& stateName);
+    void setEventOnHealthValueEnabledState(const std::string& stateName);
+    void setEventOnHealthValueDisabledState(const std::string& stateName);
+    void setUseEventOnHealthValueListState(bool state) { useEventOnHealthValueList = state; }
+    void setOriginalUseEventOnHealthValueListState() {
+        useEventOnHealthValueList = originalUseEventOnHealthValueList;
+    }
+
+    // ---- killing and hurting without an attacker ----
+    void killCharacter();
+    void killCharacter(Vector3 fromDirection, Vector3 damagePos, SceneObject* attacker,
+                       SceneObject* projectile, bool damageConstant);
+    void killByButton();
+    void killByButtonWithoutRagdollForce();
+    void takeHealth(float damageAmount);
+    void TakeDamage(float damage);
+    void takeConstantDamage(float damageAmount);
+    void takeConstantDamageWithoutShield(float damageAmount);
+    void takeHealthWithoutDamageReaction(float damageAmount);
+    void damageSpot(int elementIndex, float damageAmount);
+    void takeDamageFromDebugDamageSourceTransform(float damageAmount);
+
+    // ---- resurrection ----
+    void resurrect();
+    void resurrectFromExternalCall();
+    void setResurrectAfterDelayEnabledState(bool state) { resurrectAfterDelayEnabled = state; }
+    void setPauseResurrectCheckState(bool state);
+
+    // ---- shield switch ----
+    void setShieldState(bool state);
+    void setUseShieldState(bool state);
+    void setOriginalUseShieldState() { setShieldState(originalUseShieldState); }
+    void setShieldStateAndCheckEventsForShieldState(bool state);
+    void checkEventsForShieldState();
+    void setIgnoreSetShieldStateActive(bool state) { ignoreSetShieldStateActive = state; }
+    float getShieldAmountToLimit();
+    void addAuxShieldAmount(float amount);
+    void setShield(float shieldAmount);
+
+    // ---- plain switches ----
+    void setUseEventOnDamageEnabledState(bool state) { useEventOnDamageEnabled = state; }
+    void setGeneralDamageMultiplerActiveState(bool state) {
+        if (generalDamageMultiplerEnabled) generalDamageMultiplerActive = state;
+    }
+    void setGeneralDamageMultiplierValue(float newValue);
+    void setOriginalDamageMultiplierValue() {
+        generalDamageMultiplier = originalGeneralDamageMultiplier;
+    }
+    void setDrivingState(bool state) { driving = state; }
+    void setDrivingRemotelyState(bool state) { drivingRemotely = state; }
+    void setIgnoreIfCharacterDrivingOnDamageReceiverState(bool state) {
+        ignoreIfCharacterDrivingOnDamageReceiver = state;
+    }
+    bool isPlayerMenuActive() const { return playerMenuActive; }
+    void setUseWeakSpotsActiveState(bool state) { advancedSettings.useWeakSpots = state; }
+    void setOriginalUseWeakSpotsActiveState() {
+        advancedSettings.useWeakSpots = originalUseWeakSpots;
+    }
+    void setActivateRagdollOnDamageReceivedState(bool state) {
+        advancedSettings.activateRagdollOnDamageReceived = state;
+    }
+    void setOriginalActivateRagdollOnDamageReceivedState() {
+        advancedSettings.activateRagdollOnDamageReceived =
+            originalActivateRagdollOnDamageReceivedState;
+    }
+    void checkIfEnabledStateCanChange(bool state);
+    bool isDamageReactionPaused();
+    void setBlockDamageProtectionAmount(float newValue) override;
+
+    // ---- weak spots and damage types ----
+    int getClosesWeakSpotIndex(Vector3 collisionPosition);
+    bool checkIfWeakSpotIsUsed(const weakSpot& currentSpot) const;
+    bool characterHasWeakSpotList() const { return advancedSettings.useWeakSpots; }
+    bool checkIfDamagePositionIsCloseEnoughToWeakSpotByName(
+        Vector3 collisionPosition, const std::vector<std::string>& weakSpotNameList,
+        float maxDistanceToWeakSpot);
+    Vector3 getClosestWeakSpotPositionToPosition(
+        Vector3 positionToCheck, const std::vector<std::string>& weakListNameToCheck,
+        bool checkWeakListName, float maxDistanceToBodyPart);
+    Transform* getTransformToAttachWeaponsByClosestPosition(Vector3 positionToCheck);
+    using healthManagement::setUseHealthAmountOnSpotState;
+    void setUseHealthAmountOnSpotState(bool state, const std::string& weakSpotName);
+    void enableUseHealthAmountOnSpotState(const std::string& weakSpotName);
+    void disableUseHealthAmountOnSpotState(const std::string& weakSpotName);
+    void setUseCustomStateHealthAmountOnSpotEnabledState(bool state,
+                                                         const std::string& weakSpotName);
+    void enableUseCustomStateHealthAmountOnSpotEnabledState(const std::string& weakSpotName);
+    void disableUseCustomStateHealthAmountOnSpotEnabledState(const std::string& weakSpotName);
+    void setCurrentCustomStateHealthAmountOnSpotID(int newID, const std::string& weakSpotName);
+    void setCurrentWeakSpotNameToAdjust(const std::string& weakSpotName) {
+        currentWeakSpotNameToAdjust = weakSpotName;
+    }
+    void setCurrentCustomStateHealthAmountOnSpotID(int newID);
+    void setSendFunctionWhenDamageStateOnWeakSpot(const std::string& weakSpotName, bool state);
+    void activateAllEventsOnEmptyHealthAmountOnWeakSpotsList();
+    void activateAllEventsOnDamageWeakSpotsList();
+    void restoreOriginalWeakSpotHealthAmountValues();
+    void enableOrDisableDamageTypeInfo(const std::string& damageTypeName, bool state);
+    void increaseDamageTypeInfo(const std::string& damageTypeName, float extraValue);
+    void setObtainHealthOnDamageTypeState(const std::string& damageTypeName, bool state);
+    // Binds every weak spot's body part (a `characterDamageReceiver` on its transform) to this
+    // health and gives it the spot's multiplier.
+    void updateDamageReceivers();
+    void resetWeakSpotDamageMultipliers();
+    void addWeakSpot(Transform* spotTransform, const std::string& spotName, float damageMultiplier,
+                     bool killedInOneShot, int newHumanBodyBone);
+    // Builds the weak spots from the humanoid bones of the animator on the object's first child
+    // (a fresh list when clearing), or moves the existing ones onto that model's bones.
+    void setHumanoidWeaKSpots(bool clearPreviousWeakSpotList);
+
+    // ---- aim point ----
+    void changePlaceToShootPosition(bool state) override;
+    void setPlaceToShootPositionOffset(float newValue) override;
+    void setPlaceToShootLocalPosition(Vector3 newValue) override;
+    Transform* getPlaceToShoot() const { return placeToShoot.get(); }
+
+    // ---- receiver slots ----
     void setDamageWithHealthManagement(float damageAmount, Vector3 fromDirection, Vector3 damagePos,
                                        SceneObject* attacker, SceneObject* projectile,
                                        bool damageConstant, bool searchClosestWeakSpot,
@@ -38,23 +387,86 @@ class health : public healthManagement {
                                        bool damageCanBeBlocked,
                                        bool canActivateReactionSystemTemporally,
                                        int damageReactionID, int damageTypeID) override;
-    void setDamage(float damageAmount, Vector3 fromDirection, Vector3 damagePos,
-                   SceneObject* attacker, SceneObject* projectile, bool damageConstant,
-                   bool searchClosestWeakSpot, bool ignoreShield, bool ignoreDamageInScreen,
-                   bool damageCanBeBlocked, bool canActivateReactionSystemTemporally,
-                   int damageReactionID, int damageTypeID);
-    void changePlaceToShootPosition(bool state) override;
-    void setPlaceToShootPositionOffset(float newValue);
-    Transform* getPlaceToShoot() const { return placeToShoot.get(); }
+    float getCurrentHealthAmount() override { return healthAmount; }
+    bool isUseShieldActive() override { return useShield; }
+    float getCurrentShieldAmount() override;
+    bool checkIfDeadWithHealthManagement() override { return dead; }
+    bool checkIfMaxHealthWithHealthManagement() override { return healthAmount >= maxHealthAmount; }
+    void setHealWithHealthManagement(float healAmount) override { getHealth(healAmount); }
+    void setShieldWithHealthManagement(float shieldAmount) override { setShield(shieldAmount); }
+    float getCurrentHealthAmountWithHealthManagement() override { return healthAmount; }
+    float getMaxHealthAmountWithHealthManagement() override { return maxHealthAmount; }
+    float getAuxHealthAmountWithHealthManagement() override { return auxHealthAmount; }
+    void addAuxHealthAmountWithHealthManagement(float amount) override {
+        addAuxHealthAmount(amount);
+    }
+    void killCharacterWithHealthManagement(SceneObject* projectile, Vector3 direction,
+                                           Vector3 position, SceneObject* attacker,
+                                           bool damageConstant) override {
+        killCharacter(direction, position, attacker, projectile, damageConstant);
+    }
+    void killCharacterWithHealthManagement() override { killCharacter(); }
+    Transform* getPlaceToShootWithHealthManagement() override { return placeToShoot.get(); }
+    SceneObject* getPlaceToShootGameObjectWithHealthManagement() override;
+    bool isCharacter() override { return objectIsCharacter; }
+    bool isCharacterWithHealthManagement() override { return objectIsCharacter; }
+    std::vector<weakSpot>* getCharacterWeakSpotListWithHealthManagement() override {
+        return &advancedSettings.weakSpots;
+    }
+    bool isCharacterInRagdollState() override;
+    Transform* getCharacterRootMotionTransform() override;
+    SceneObject* getCharacterOrVehicleWithHealthManagement() override { return &sceneObject(); }
+    SceneObject* getCharacterWithHealthManagement() override { return &sceneObject(); }
+    SceneObject* getCharacter() override { return &sceneObject(); }
+    bool checkIfWeakSpotListContainsTransform(Transform* transformToCheck) override;
+    bool checkIfWeakSpotListContainsTransformWithHealthManagement(Transform* t) override {
+        return checkIfWeakSpotListContainsTransform(t);
+    }
+    bool isDead() override { return dead; }
+    void setBlockDamageActiveState(bool state) override { blockDamageActive = state; }
+    bool isBlockDamageActiveState() override { return blockDamageActive; }
+    void setBlockDamageRangleAngleState(bool useValue, float angleValue) override {
+        useMaxBlockRangeAngle = useValue;
+        maxBlockRangeAngle = angleValue;
+    }
+    void setHitReactionBlockIDValue(int newBlockID) override;
+    void setIgnoreParryActiveState(bool state) override;
+    bool characterHasWeakSpotListWithHealthManagement() override {
+        return advancedSettings.useWeakSpots;
+    }
+    bool checkIfDamagePositionIsCloseEnoughToWeakSpotByNameWithHealthManagement(
+        Vector3 p, const std::vector<std::string>& names, float maxDistance) override {
+        return checkIfDamagePositionIsCloseEnoughToWeakSpotByName(p, names, maxDistance);
+    }
+    Vector3 getClosestWeakSpotPositionToPositionWithHealthManagement(
+        Vector3 p, const std::vector<std::string>& names, bool checkNames,
+        float maxDistance) override {
+        return getClosestWeakSpotPositionToPosition(p, names, checkNames, maxDistance);
+    }
+    void killCharacterIfCurrentlyDrivingVehicle() override;
+    void explodeVehicleIfCharacterCurrentlyDriving() override;
     void setPlayerMenuActiveState(bool state) override { playerMenuActive = state; }
+    void setDamageReactionPausedState(bool state) override;
+    void setIgnoreWeakSpotsActiveState(bool state) override { ignoreWeakSpotsActive = state; }
 
-    void addHealth(float amount);
-    void setHealthAmountOnMaxValue();
-    void resurrect();
-    void resurrectFromExternalCall();
-
+    // ---- names shown over the character (the health bar's; neutral until it exists) ----
     virtual void setAllyNewNameIngame(const std::string& newName);
     virtual void setEnemyNewNameIngame(const std::string& newName);
     virtual void updateNameWithAlly();
     virtual void updateNameWithEnemy();
+
+  private:
+    engine::TaskHandle extraDeadFunctionsTask;
+    engine::Task extraDeadFunctions();
+    // Steps 11 to 14 of a hit that got through the gate, the block and the shield.
+    void finishDamage(float d, float damageAmount, Vector3 fromDirection, Vector3 damagePos,
+                      SceneObject* attacker, bool searchClosestWeakSpot, bool ignoreDamageInScreen,
+                      bool canActivateReactionSystemTemporally, int damageReactionID,
+                      bool absorbedByShield, bool reactionDisabledByType);
+    void die(float d, Vector3 fromDirection, Vector3 damagePos, SceneObject* attacker);
+    // Plays the death or resurrection on the character's animator and tells its controller.
+    void handOverDeathState(bool deadState);
+    // Applies one weak spot's rules to the working damage of the current hit.
+    float applyWeakSpot(weakSpot& spot, float d);
+    weakSpot* findWeakSpot(const std::string& weakSpotName);
 };

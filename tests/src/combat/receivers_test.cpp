@@ -1,0 +1,142 @@
+// The entry point and the receivers: targets without a receiver, body parts forwarding with
+// their multiplier and running their own pool, kills through a part, neutral defaults, and a
+// receiver removed during the call.
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "src/combat/characterDamageReceiver.h"
+#include "tests/src/combat/combatScene.h"
+
+using engine::SceneObject;
+using engine::Vector3;
+
+class Receivers : public CombatScene {
+  protected:
+    // A body part under the target, bound to its health with `multiplier`.
+    characterDamageReceiver& part(health& owner, float multiplier,
+                                  const std::string& name = "Arm") {
+        SceneObject& o = object(name, &owner.transform());
+        auto& r = o.addComponent<characterDamageReceiver>();
+        r.setCharacter(&owner.sceneObject(), &owner);
+        r.damageMultiplier = multiplier;
+        return r;
+    }
+};
+
+TEST_F(Receivers, WallWithoutReceiverIsNoTarget) {
+    SceneObject& wall = object("Wall");
+    hit(wall, 10);
+    EXPECT_FALSE(applyDamage::checkCanBeDamaged(nullptr, &wall, 10, {}, {}, nullptr, true, false,
+                                                false, false, true, false, -1, -1));
+    EXPECT_FALSE(applyDamage::checkCanBeDamaged(nullptr, nullptr, 10, {}, {}, nullptr, true, false,
+                                                false, false, true, false, -1, -1));
+    EXPECT_EQ(applyDamage::getCurrentHealthAmount(&wall), 0);
+    EXPECT_EQ(applyDamage::getClosestWeakSpotPositionToPosition(&wall, {}, {}, false, 0),
+              Vector3(-1, -1, -1));
+    EXPECT_EQ(applyDamage::getCharacterHeight(&wall), -1);
+    EXPECT_EQ(warnings(), 0);
+}
+
+TEST_F(Receivers, BodyPartForwardsWithItsMultiplierAndRunsItsPool) {
+    health& h = target(100);
+    characterDamageReceiver& arm = part(h, 2);
+    arm.useHealthAmountOnSpot = true;
+    arm.healhtAmountOnSpot = 50;
+    step();
+    EXPECT_TRUE(applyDamage::checkCanBeDamaged(nullptr, &arm.sceneObject(), 10, {}, {}, nullptr,
+                                               true, false, false, false, true, false, -1, -1));
+    EXPECT_FLOAT_EQ(h.healthAmount, 80);
+    EXPECT_FLOAT_EQ(arm.healhtAmountOnSpot, 30);
+    // The root reaches the health directly, without a multiplier.
+    hit(h.sceneObject(), 10);
+    EXPECT_FLOAT_EQ(h.healthAmount, 70);
+    // Queries forward to the owner; a part itself never counts as dead.
+    EXPECT_EQ(applyDamage::getCharacter(&arm.sceneObject()), &h.sceneObject());
+    EXPECT_FLOAT_EQ(applyDamage::getCurrentHealthAmount(&arm.sceneObject()), 70);
+    applyDamage::killCharacter(&arm.sceneObject());
+    EXPECT_TRUE(h.dead);
+    EXPECT_FALSE(arm.isDead());
+    EXPECT_TRUE(applyDamage::checkIfDead(&arm.sceneObject()));
+}
+
+TEST_F(Receivers, KillThroughAPartTakesTheWholeHealthWhateverTheMultiplier) {
+    health& h = target(100);
+    characterDamageReceiver& leg = part(h, 0.5f, "Leg");
+    step();
+    applyDamage::killCharacter(nullptr, &leg.sceneObject(), {0, 0, -1}, {}, nullptr, true);
+    EXPECT_EQ(h.healthAmount, 0);
+    EXPECT_TRUE(h.dead);
+}
+
+TEST_F(Receivers, ExhaustedPoolKillsAndRemovesThePartDuringTheCall) {
+    health& h = target(100);
+    characterDamageReceiver& tail = part(h, 1, "Tail");
+    tail.useHealthAmountOnSpot = true;
+    tail.healhtAmountOnSpot = 15;
+    tail.removeComponentOnEmptyHealth = true;
+    step();
+    SceneObject& tailObject = tail.sceneObject();
+    int emptied = 0;
+    tail.eventOnEmtpyHealthAmountOnSpot.addListener([&] { ++emptied; });
+    hit(tailObject, 10);
+    hit(tailObject, 10);
+    EXPECT_EQ(emptied, 1);
+    EXPECT_FLOAT_EQ(h.healthAmount, 80);
+    // From here on the collider has no receiver: hits do nothing, in this frame and later.
+    EXPECT_FALSE(applyDamage::objectCanBeDamaged(&tailObject));
+    hit(tailObject, 10);
+    step();
+    EXPECT_EQ(tailObject.getComponent<characterDamageReceiver>(), nullptr);
+    hit(tailObject, 10);
+    EXPECT_FLOAT_EQ(h.healthAmount, 80);
+    EXPECT_EQ(emptied, 1);
+}
+
+TEST_F(Receivers, PoolWithKillKillsTheOwner) {
+    health& h = target(100);
+    characterDamageReceiver& head = part(h, 1, "Head");
+    head.useHealthAmountOnSpot = true;
+    head.healhtAmountOnSpot = 5;
+    head.killCharacterOnEmtpyHealthAmountOnSpot = true;
+    step();
+    hit(head.sceneObject(), 10);
+    EXPECT_TRUE(h.dead);
+}
+
+TEST_F(Receivers, NeutralDefaultsOfAReceiverThatImplementsNothing) {
+    SceneObject& o = object("Plain");
+    auto& r = o.addComponent<healthManagement>();
+    EXPECT_EQ(r.getCurrentHealthAmount(), -1);
+    EXPECT_EQ(r.getDecalImpactIndexWithHealthManagement(), -1);
+    EXPECT_EQ(r.getCurrentHealthAmountWithHealthManagement(), 0);
+    EXPECT_EQ(r.getClosestWeakSpotPositionToPositionWithHealthManagement({}, {}, false, 0),
+              Vector3(-1, -1, -1));
+    EXPECT_TRUE(applyDamage::objectCanBeDamaged(&o));
+    EXPECT_FALSE(applyDamage::isCharacter(&o));
+}
+
+TEST_F(Receivers, PartDestroyedByTheOwnersCallbackDuringTheHit) {
+    health& h = target(100);
+    characterDamageReceiver& arm = part(h, 1);
+    arm.useHealthAmountOnSpot = true;
+    arm.healhtAmountOnSpot = 100;
+    step();
+    SceneObject& armObject = arm.sceneObject();
+    h.eventOnDamage.addListener([&] { engine::Object::destroyImmediate(&armObject); });
+    hit(armObject, 10);
+    EXPECT_FLOAT_EQ(h.healthAmount, 90);
+    step();
+    EXPECT_EQ(warnings(), 0);
+}
+
+TEST_F(Receivers, PlaceToShootAndCharacterLookups) {
+    health& h = target(100);
+    step();
+    Transform* aim = applyDamage::getPlaceToShoot(&h.sceneObject());
+    ASSERT_NE(aim, nullptr);
+    EXPECT_EQ(aim->sceneObject().name(), "Place To Shoot");
+    EXPECT_EQ(applyDamage::getPlaceToShootGameObject(&h.sceneObject()), &aim->sceneObject());
+    EXPECT_TRUE(applyDamage::isCharacter(&h.sceneObject()));
+    EXPECT_EQ(applyDamage::getCharacterOrVehicle(&h.sceneObject()), &h.sceneObject());
+}
