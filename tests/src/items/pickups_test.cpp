@@ -2,6 +2,8 @@
 // what does not fit stays in the world; kinds that refill or hand over to weapons.
 #include "src/items/ammoPickup.h"
 #include "src/items/healthPickup.h"
+#include "src/items/inventoryExtraSpacePickup.h"
+#include "src/items/inventoryWeightBagPickup.h"
 #include "tests/src/items/itemsScene.h"
 
 namespace {
@@ -99,6 +101,36 @@ TEST_F(Pickups, ammunitionForNoWeaponIsRefusedWithItsMessage) {
     EXPECT_EQ(lines(hero), (std::vector<std::string>{"You haven't weapons with this ammo type"}));
     EXPECT_EQ(pickup.amount, 12);
     EXPECT_NE(engine::SceneObject::find("Ammo Box"), nullptr);
+}
+
+TEST_F(Pickups, bagsRaiseTheCarryingLimitAndPouchesAddSlots) {
+    itemsCharacter hero = character(2, 10);
+    auto& weight = hero.object->addComponent<inventoryWeightManager>();
+    weight.inventoryWeightLimit = 20;
+    hero.object->getComponent<playerComponentsManager>()->mainInventoryWeightManager = &weight;
+
+    engine::SceneObject& bag = object("Bag");
+    bag.transform().setPosition(engine::Vector3(20, 0, 0));
+    bag.addComponent<pickUpObject>().amount = 15;
+    bag.addComponent<inventoryWeightBagPickup>().useCustomPickupMessage = false;
+
+    engine::SceneObject& pouch = object("Pouch");
+    pouch.transform().setPosition(engine::Vector3(-20, 0, 0));
+    pouch.addComponent<pickUpObject>();
+    pouch.addComponent<inventoryExtraSpacePickup>().useCustomPickupMessage = false;
+    object("Pouch Item", &pouch.transform()).addComponent<inventoryObject>().inventoryObjectInfo =
+        item("Pouch", 0);
+    pouch.getComponent<pickUpObject>()->amount = 3;
+    step(1);
+
+    bag.getComponent<pickUpObject>()->checkTriggerInfoByGameObject(hero.object);
+    pouch.getComponent<pickUpObject>()->checkTriggerInfoByGameObject(hero.object);
+    step(100);  // both fly 20 m to the taker at 15 m/s
+    EXPECT_FLOAT_EQ(weight.inventoryWeightLimit, 35);
+    EXPECT_EQ(hero.inventory->getInventorySlotAmount(), 5);
+    EXPECT_EQ(hero.inventory->inventoryList.size(), 5u);
+    EXPECT_EQ(lines(hero), (std::vector<std::string>{"Inventory Weight Bag + 15",
+                                                     "+3 slots added to inventory"}));
 }
 
 TEST_F(Pickups, screenTextsLeaveOneAtATimeAndShowNothingForAComputerRunCharacter) {
