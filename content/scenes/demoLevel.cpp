@@ -1,6 +1,7 @@
 #include "content/scenes/demoLevel.h"
 
 #include "content/scenes/demoDamage.h"
+#include "content/scenes/demoItems.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
@@ -199,6 +200,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     // The areas that each system adds to the level, one build function each in a file of its
     // own (content/scenes/demo<Area>.cpp), called here before the navigation mesh is baked.
     buildDamageArea(journal);
+    buildItemsArea(journal);
     bakeNavigationMesh();
 
     // A camera looking straight down on the ground beside the course, where the tap lands.
@@ -221,6 +223,8 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     pilot.tap = DemoPilot::Tap{kTapStart, Vector3(kTapPointX, 0, kTapPointZ)};
     pilot.tapToMove = &tapToMove;
     pilot.camera = &camera;
+    addPlayerInventory(player, journal);
+    pilot.addSteps(itemsAreaSteps());
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
     crate.addComponent<Crate>().journal = &journal;

@@ -160,6 +160,9 @@ void DemoPilot::updateTap(float now) {
                       tap->point.z);
     note(what, now);
     tapPhase = TapPhase::ended;
+    // Hand the stick back: with tap-to-move left on, the scheme owns the movement axes and the
+    // script's later stick steps would not move the player.
+    nav->setPlayerNavMeshEnabledState(false);
 }
 
 void DemoPilot::report() {

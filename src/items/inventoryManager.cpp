@@ -1,33 +1,315 @@
 #include "src/items/inventoryManager.h"
 
-// Selecting slots belongs to the inventory subsystem; until it is built those services are
-// neutral. The queries answer from the slot list.
-void inventoryManager::checkQuickAccessSlotToSelectByName(const std::string& objectOnSlotName) {}
-bool inventoryManager::selectCurrentSlotWeaponIfAvailable() {
-    return false;
-}
-void inventoryManager::selectFirstGeneralWeaponAvailable() {}
-int inventoryManager::getInventoryObjectAmountByName(const std::string& inventoryObjectName) {
-    int total = 0;
-    for (const inventoryInfo& slot : inventoryList)
-        if (slot.Name == inventoryObjectName) total += slot.amount;
-    return total == 0 ? -1 : total;
+#include <algorithm>
+
+#include "engine/core/debug.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/ui/text.h"
+#include "src/core/utils/QRN_Utils.h"
+#include "src/items/inventoryListManager.h"
+
+namespace {
+
+// At most this many extra copies are cut from one over-full starting element.
+constexpr int kMaxSplitCopies = 101;
+
+}  // namespace
+
+inventoryListManager* inventoryManager::catalog() {
+    checkMainInventoryManager();
+    return mainInventoryListManager.get();
 }
 
-bool inventoryManager::checkIfInventoryObjectEquipped(const std::string& objectName) {
-    for (const inventoryInfo& slot : inventoryList)
-        if (slot.Name == objectName && slot.isEquipped) return true;
-    return false;
+void inventoryManager::initializeInventoryValues() {
+    checkMainInventoryManager();
+    if (!inventoryEnabled) {
+        if (useEventIfSystemDisabled) eventIfSystemDisabled.invoke();
+        return;
+    }
+    initializingInventory = true;
 }
 
-bool inventoryManager::isInventoryEmpty() {
+void inventoryManager::checkMainInventoryManager() {
+    if (mainInventoryManagerFound && mainInventoryListManager) return;
+    instantiateMainInventoryManagerPrefab();
+    getMainInventoryManager();
+    if (!mainInventoryManagerFound)
+        engine::Debug::logWarning(
+            "WARNING: No Main Inventory Manager Prefab found, make sure to drop it on the scene");
+}
+
+void inventoryManager::instantiateMainInventoryManagerPrefab() {
+    if (mainInventoryListManager) {
+        engine::Debug::log("Main Inventory Manager is already on the scene");
+        return;
+    }
+    if (inventoryListManager* found = inventoryListManager::Instance()) {
+        mainInventoryListManager = found;
+        return;
+    }
+    QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
+        inventoryListManager::getMainManagerName(), componentClass::of<inventoryListManager>(),
+        true);
+    if (inventoryListManager* found = inventoryListManager::Instance()) {
+        mainInventoryListManager = found;
+        return;
+    }
+    if (auto* found = engine::findObjectOfType<inventoryListManager>()) {
+        mainInventoryListManager = found;
+        return;
+    }
+    if (!mainInventoryManagerPrefab) return;
+    SceneObject& copy =
+        engine::instantiate(*mainInventoryManagerPrefab, Vector3(), Quaternion::identity());
+    copy.setName(mainInventoryManagerPrefab->name());
+    mainInventoryListManager = copy.getComponentInChildren<inventoryListManager>();
+}
+
+void inventoryManager::getMainInventoryManager() {
+    if (!mainInventoryListManager) mainInventoryListManager = inventoryListManager::Instance();
+    if (!mainInventoryListManager)
+        mainInventoryListManager = engine::findObjectOfType<inventoryListManager>();
+    mainInventoryManagerFound = static_cast<bool>(mainInventoryListManager);
+}
+
+void inventoryManager::start() {
+    for (inventoryInfo& slot : inventoryList) slot.InitializeAudioElements();
+    if (!inventoryEnabled || usedByAI) return;
+    lastWeaponCarriedOnHandsNameResult = lastWeaponCarriedOnHandsName;
+    initializingInventory = true;
+    setInventoryFromInventoryListManager();
+    setInventory(true);
+
+    // Weapons kept in the inventory return equipped as they were saved.
+    if (storePickedWeaponsOnInventory) {
+        for (size_t i = 0; i < inventoryList.size(); ++i) {
+            inventoryInfo& slot = inventoryList[i];
+            if (!slot.isEquipped) continue;
+            if (!slot.canBeEquiped) {
+                slot.isEquipped = false;
+                continue;
+            }
+            slot.isEquipped = false;
+            selectSlot(static_cast<int>(i));
+            equipCurrentObject();
+            if (inventoryList[i].isWeapon && inventoryList[i].isEquipped)
+                ++currentNumberOfWeaponsEquipped;
+        }
+        clearCurrentObject();
+    }
+    checkIfWeaponUseAmmoFromInventory();
+    initializingInventory = false;
+    eventOnInventoryInitialized.invoke();
+}
+
+void inventoryManager::update() {
+    if (!inventoryEnabled || usedByAI) return;
+    checkNumberKeys();
+}
+
+void inventoryManager::setInventoryFromInventoryListManager() {
+    inventoryListManager* list = catalog();
+    if (!list) return;
+    const auto& categories = list->inventoryCategoryInfoList;
+    for (const inventoryListElement& element : inventoryListManagerList) {
+        if (!element.addInventoryObject) continue;
+        if (element.categoryIndex < 0 ||
+            element.categoryIndex >= static_cast<int>(categories.size()) ||
+            element.elementIndex < 0 ||
+            element.elementIndex >=
+                static_cast<int>(
+                    categories[static_cast<size_t>(element.categoryIndex)].inventoryList.size())) {
+            engine::Debug::logWarning(
+                "WARNING: The inventory system is trying to load an inventory object with an "
+                "index higher than the count of the inventory list for the object called " +
+                element.Name + ". Make sure to configure the initial inventory properly");
+            continue;
+        }
+        const inventoryInfo& source = categories[static_cast<size_t>(element.categoryIndex)]
+                                          .inventoryList[static_cast<size_t>(element.elementIndex)];
+        inventoryInfo copy(&source);
+        copy.Name = element.Name;
+        if (copy.storeTotalAmountPerUnit && copy.amountPerUnit > 0) copy.amountPerUnit = 0;
+        copy.isEquipped = element.isEquipped;
+        // A negative starting amount holds nothing.
+        copy.amount = std::max(0, element.amount);
+        copy.quickAccessSlotIndex = element.quickAccessSlotIndex;
+        copy.projectilesInMagazine = element.projectilesInMagazine;
+        if (isLoadingGame) {
+            copy.useDurability = element.useDurability;
+            copy.durabilityAmount = element.durabilityAmount;
+            copy.maxDurabilityAmount = element.maxDurabilityAmount;
+            copy.objectIsBroken = element.objectIsBroken;
+        }
+        // An element past its own capacity is cut into further copies, appended first.
+        if (copy.setMaximumAmountPerSlot && copy.maximumAmountPerSlot > 0 &&
+            copy.amount > copy.maximumAmountPerSlot) {
+            int rest = copy.amount - copy.maximumAmountPerSlot;
+            copy.amount = copy.maximumAmountPerSlot;
+            for (int made = 0; rest > 0 && made < kMaxSplitCopies; ++made) {
+                inventoryInfo part(&copy);
+                part.amount = std::min(rest, copy.maximumAmountPerSlot);
+                part.isEquipped = false;
+                part.quickAccessSlotIndex = -1;
+                part.projectilesInMagazine = -1;
+                rest -= part.amount;
+                inventoryList.push_back(part);
+            }
+            if (rest > 0)
+                engine::Debug::logWarning(
+                    "WARNING: " + std::to_string(rest) + " units of " + copy.Name +
+                    " did not fit in the starting inventory and were left out");
+        }
+        inventoryList.push_back(copy);
+    }
+    std::erase_if(inventoryListManagerList,
+                  [](const inventoryListElement& e) { return !e.addInventoryObject; });
+}
+
+void inventoryManager::setInventory(bool) {
+    checkInventoryAmountPerSpace();
+    checkRemainigEmptyInventorySlots();
+    checkEmptySlots();
+}
+
+void inventoryManager::checkInventoryAmountPerSpace() {
+    if (infiniteAmountPerSlot) return;
+    loop = 0;
+    const int count = static_cast<int>(inventoryList.size());
+    for (int i = 0; i < count && i < static_cast<int>(inventoryList.size()); ++i) {
+        for (;;) {
+            const int capacity = inventoryList[static_cast<size_t>(i)].capacity(amountPerSlot);
+            if (inventoryList[static_cast<size_t>(i)].amount <= capacity) break;
+            ++loop;
+            if (loop > inventorySlotAmount) return;
+            const int overflow = inventoryList[static_cast<size_t>(i)].amount - capacity;
+            inventoryList[static_cast<size_t>(i)].amount = capacity;
+            i = reOrderInventoryList(i, overflow);
+            if (i >= static_cast<int>(inventoryList.size())) return;
+        }
+    }
+}
+
+int inventoryManager::reOrderInventoryList(int position, int overflow) {
+    const inventoryInfo slot = inventoryList[static_cast<size_t>(position)];
+    int limit = inventorySlotAmount;
+    if (infiniteSlots) limit *= static_cast<int>(inventoryList.size());
+    if (static_cast<int>(inventoryList.size()) < limit) {
+        inventoryInfo copy(&slot);
+        copy.amount = overflow;
+        copy.isEquipped = false;
+        copy.quickAccessSlotIndex = -1;
+        inventoryList.insert(inventoryList.begin() + position + 1, copy);
+        duplicateObject = copy;
+        return position + 1;
+    }
+    const bool pickingThis =
+        currentPickUpObjectInfo.inventoryGameObject &&
+        currentPickUpObjectInfo.inventoryGameObject == slot.inventoryGameObject;
+    if (getNumberOfFreeSlots() > 0 && getRealAmountOfFreeSlots() > 0) {
+        addObjectToInventory(slot, overflow, -1);
+    } else if (pickingThis) {
+        inventoryAmountNotTaken += overflow;
+    } else {
+        engine::Debug::logWarning("WARNING: " + std::to_string(overflow) + " units of " +
+                                  slot.Name + " found no free slot");
+    }
+    return position;
+}
+
+void inventoryManager::checkRemainigEmptyInventorySlots() {
+    if (infiniteSlots) return;
+    const int missing = inventorySlotAmount - static_cast<int>(inventoryList.size());
+    for (int i = 0; i < missing; ++i) addNewInventorySlot();
+    if (showDebugPrint && missing > 0)
+        engine::Debug::log(std::to_string(missing) + " empty slots added");
+}
+
+void inventoryManager::addNewInventorySlot() {
+    inventoryInfo empty;
+    empty.Name = "Empty Slot";
+    empty.objectInfo = "It is an empty slot";
+    inventoryList.push_back(empty);
+}
+
+void inventoryManager::checkEmptySlots() {
+    // A stable partition keeps the order of the filled slots; the current object follows its
+    // slot.
+    const std::string currentName = currentSlotIndex >= 0 ? currentInventoryObject.Name : "";
+    std::stable_partition(inventoryList.begin(), inventoryList.end(),
+                          [](const inventoryInfo& s) { return s.amount != 0; });
+    if (infiniteSlots)
+        std::erase_if(inventoryList, [](const inventoryInfo& s) { return s.amount == 0; });
+    if (currentSlotIndex >= 0) currentSlotIndex = getInventoryObjectIndexByName(currentName);
+}
+
+int inventoryManager::getNumberOfFreeSlots() const {
+    return infiniteSlots ? 1 : getRealAmountOfFreeSlots();
+}
+
+int inventoryManager::getRealAmountOfFreeSlots() const {
+    return static_cast<int>(std::count_if(inventoryList.begin(), inventoryList.end(),
+                                          [](const inventoryInfo& s) { return s.amount == 0; }));
+}
+
+bool inventoryManager::isInventoryFull() const {
+    if (infiniteSlots || infiniteAmountPerSlot) return false;
+    if (inventoryList.empty()) return true;
+    for (const inventoryInfo& slot : inventoryList)
+        if (slot.amount < slot.capacity(amountPerSlot)) return false;
+    return true;
+}
+
+bool inventoryManager::isInventoryEmpty() const {
     for (const inventoryInfo& slot : inventoryList)
         if (slot.amount >= 1) return false;
     return true;
 }
 
-bool inventoryManager::isAnyInventoryWeaponEquipped() {
+int inventoryManager::getAmountPerSlotFromInventoryObject(
+    const SceneObject* inventoryGameObject) const {
     for (const inventoryInfo& slot : inventoryList)
-        if (slot.isWeapon && slot.isEquipped) return true;
-    return false;
+        if (slot.inventoryGameObject.get() == inventoryGameObject && inventoryGameObject)
+            return slot.capacity(amountPerSlot);
+    return amountPerSlot;
+}
+
+void inventoryManager::addInventoryExtraSpace(int amount) {
+    if (infiniteSlots || amount <= 0) return;
+    inventorySlotAmount += amount;
+    checkRemainigEmptyInventorySlots();
+}
+
+void inventoryManager::removeInventoryExtraSpace(int amount) {
+    if (amount <= 0 || infiniteSlots) return;
+    inventorySlotAmount = std::max(0, inventorySlotAmount - amount);
+    // Only empty slots go; filled ones stay even when the list is then longer than the count.
+    for (int i = static_cast<int>(inventoryList.size()) - 1; i >= 0 && amount > 0; --i) {
+        const inventoryInfo& slot = inventoryList[static_cast<size_t>(i)];
+        if (slot.amount == 0 && (slot.Name.empty() || slot.Name == "Empty Slot")) {
+            inventoryList.erase(inventoryList.begin() + i);
+            --amount;
+        }
+    }
+}
+
+void inventoryManager::showObjectMessage(const std::string& message) {
+    if (message.empty()) return;
+    lastObjectMessageShown = message;
+    engine::Debug::log(message);
+    if (!usedObjectMessage) return;
+    usedObjectMessage->setActive(true);
+    if (auto* text = usedObjectMessage->getComponentInChildren<engine::Text>())
+        text->text = message;
+}
+
+void inventoryManager::showInventoryFullMessage() {
+    if (fullInventoryMessage) fullInventoryMessage->setActive(true);
+    if (!fullInventoryMessageText.empty()) {
+        lastObjectMessageShown = fullInventoryMessageText;
+        engine::Debug::log(fullInventoryMessageText);
+    }
 }

@@ -1,29 +1,271 @@
-// The character's inventory.
+// The character's inventory: its slots, start-up and tidy pass, picking up, using and removing
+// units, queries by name and slot, and equipping. Operations are split into files by concern
+// (inventoryManager*.cpp).
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "engine/core/behaviour.h"
-#include "src/items/inventoryInfo.h"
-#include "src/prelude.h"
+#include "src/core/events/eventParameters.h"
+#include "src/items/inventoryManagerInfo.h"
 
-class inventoryManager : public engine::Behaviour {
+class inventoryListManager;
+class inventoryObject;
+class inventoryWeightManager;
+class playerWeaponsManager;
+class meleeWeaponsGrabbedManager;
+class playerController;
+class playerInputManager;
+class useInventoryObject;
+class pickUpObject;
+
+class inventoryManager : public inventoryManagerInfo {
   public:
-    bool examineObjectBeforeStoreEnabled = false;
-    // The slots: one item kind each, or empty (amount 0).
-    std::vector<inventoryInfo> inventoryList;
+    // An item that outside callers may use by name (`useInventoryObjectByNameExternally`).
+    struct usableInventoryObjectInfo {
+        std::string Name;
+        int amountToUse = 1;
+    };
 
-    virtual void checkQuickAccessSlotToSelectByName(const std::string& objectOnSlotName);
-    virtual bool selectCurrentSlotWeaponIfAvailable();
-    virtual void selectFirstGeneralWeaponAvailable();
+    // Model and start-up.
+    bool inventoryEnabled = false;
+    bool openInventoryMenuEnabled = true;
+    bool infiniteAmountPerSlot = false;
+    int amountPerSlot = 0;
+    bool usedByAI = false;
+    // The starting list, replaced by the saved list on load.
+    std::vector<inventoryListElement> inventoryListManagerList;
+    bool storePickedWeaponsOnInventory = false;
+    bool drawLastWeaponCarriedOnHandsOnLoadEnabled = true;
+    std::string lastWeaponCarriedOnHandsNameResult;
+    bool initializingInventory = false;
+    int currentNumberOfWeaponsEquipped = 0;
+    int loop = 0;
+    inventoryInfo duplicateObject;
+    Ref<inventoryListManager> mainInventoryListManager;
+    bool mainInventoryManagerFound = false;
+    std::string mainInventoryManagerName = "Main Inventory Manager";
+    Ref<SceneObject> mainInventoryManagerPrefab;
+    bool useEventIfSystemDisabled = false;
+    Event<> eventIfSystemDisabled;
+    Event<> eventOnInventoryInitialized;
+    Event<> eventOnInventoryListChange;
+    Event<> eventOnClickInventoryChange;
+    Event<> eventOnInventorySlotUnSelected;
+    bool showDebugPrint = false;
+
+    // The character's siblings.
+    Ref<playerWeaponsManager> weaponsManager;
+    Ref<meleeWeaponsGrabbedManager> mainMeleeWeaponsGrabbedManager;
+    Ref<playerController> playerControllerManager;
+    Ref<playerInputManager> playerInput;
+    Ref<inventoryWeightManager> mainInventoryWeightManager;
+
+    // Picking up.
+    inventoryInfo currentPickUpObjectInfo;
+    int inventoryAmountNotTaken = 0;
+    std::string lastInventoryObjectPickedName;
+    int customAmountToUse = 1;
+    bool checkWeightLimitToPickObjects = false;
+    std::string weightLimitReachedMessage;
+    std::string objectTooMuchHeavyToCarryMessage;
+    bool equipWeaponsWhenPicked = false;
+    bool equipWeaponsWhenPickedPaused = false;
+    bool equipPickedWeaponOnlyItNotPreviousWeaponEquipped = false;
+    // The item message panel and how long a message stays.
+    Ref<SceneObject> usedObjectMessage;
+    float usedObjectMessageTime = 0;
+    // The inventory-full panel, its text and duration.
+    Ref<SceneObject> fullInventoryMessage;
+    float fullInventoryMessageTime = 2;
+    std::string fullInventoryMessageText = "Inventory full";
+    bool examineObjectBeforeStoreEnabled = false;
+    // The pickup the inventory is handling (the one being examined before it is stored).
+    Ref<pickUpObject> currentPickupObject;
+
+    // Using and removing.
+    inventoryInfo currentInventoryObject;
+    Ref<SceneObject> currentUseInventoryGameObject;
+    Ref<useInventoryObject> currentUseInventoryObject;
+    int numberOfObjectsToUse = 1;
+    bool useOnlyWhenNeededAmountToUseObject = false;
+    bool brokenObjectsCantBeUsed = false;
+    bool showMessageWhenObjectUsed = true;
+    std::string unableToUseObjectMessage;
+    std::string nonNeededAmountAvaliable;
+    std::string objectNotFoundMessage;
+    std::string cantUseThisObjectHereMessage;
+    std::string customObjectNotFoundMessage;
+    bool useCustomObjectNotFoundMessageActive = false;
+    std::string customMessageOnConditionFailedOnUseObjectWithNewBehavior;
+    bool useCustomMessageOnConditionFailedActive = false;
+    bool lastObjectWasUsedSuccessfully = false;
+    Ref<SceneObject> currentExternalCharacterForInventoryUsage;
+    bool currentExternalCharacterForInventoryUsageAssigned = false;
+    bool usingCurrentObjectFromQuickAccessSlotsInventory = false;
+    std::vector<usableInventoryObjectInfo> usableInventoryObjectInfoList;
+    // Number keys 1..9 use the entries of `usableInventoryObjectInfoList` in order, as the
+    // quick-use keys of the character until a quick-access bar takes the keys over.
+    bool useNumberKeysForUsableObjects = true;
+    bool useAudioSounds = false;
+
+    // Equipping.
+    bool useMaxNumberOfWeaponsToEquip = false;
+    int maxNumberOfWeaponsToEquip = 0;
+    std::string maxNumberOfWeaponsEquippedMessage;
+    bool brokenObjectsCantBeEquipped = false;
+    bool ignoreIfObjectEquippedActive = false;
+    bool useEventOnInventoryObjectEquipped = false;
+    eventParameters::eventToCallWithString eventOnInventoryObjectEquipped;
+    bool useEventOnInventoryObjectUnEquipped = false;
+    eventParameters::eventToCallWithString eventOnInventoryObjectUnEquipped;
+
+    // Run-time: the last message shown in the item message panel (empty texts show nothing).
+    std::string lastObjectMessageShown;
+
+    void start() override;
+    void update() override;
+
+    // ---- Model and start-up (inventoryManager.cpp) ----
+    void initializeInventoryValues() override;
+    void checkMainInventoryManager();
+    void instantiateMainInventoryManagerPrefab();
+    void getMainInventoryManager();
+    void setInventoryFromInventoryListManager();
+    void setInventory(bool creatingIcons);
+    void checkInventoryAmountPerSpace();
+    int reOrderInventoryList(int position, int overflow);
+    void checkRemainigEmptyInventorySlots();
+    void addNewInventorySlot();
+    void checkEmptySlots();
+    int getNumberOfFreeSlots() const;
+    int getRealAmountOfFreeSlots() const;
+    bool isInventoryFull() const;
+    // True when no slot holds 1 unit or more.
+    bool isInventoryEmpty() const;
+    int getAmountPerSlotFromInventoryObject(const SceneObject* inventoryGameObject) const;
+    void addInventoryExtraSpace(int amount);
+    void removeInventoryExtraSpace(int amount);
+    void setInventorySlotAmountValue(int value) { inventorySlotAmount = value; }
+    int getInventorySlotAmount() const { return inventorySlotAmount; }
+    void setInfiniteSlotsState(bool state) { infiniteSlots = state; }
+    bool isInfiniteSlotsActive() const { return infiniteSlots; }
+    void setInventoryEnabledState(bool state) { inventoryEnabled = state; }
+    void setUsedByAIState(bool state) { usedByAI = state; }
+    void setOpenInventoryMenuEnabled(bool state) { openInventoryMenuEnabled = state; }
+    // Shows a message in the item message panel; empty messages show nothing.
+    void showObjectMessage(const std::string& message);
+    void showInventoryFullMessage();
+
+    // ---- Picking up (inventoryManagerPickUp.cpp) ----
+    // Stores units of a copy of the record; returns the units taken (the caller keeps the rest).
+    int tryToPickUpObject(const inventoryInfo& objectToPick);
+    void tryToPickUpObjectByName(const std::string& objectName);
+    int tryToPickUpObjectByName(const std::string& objectName, int amount);
+    void addObjectAmountToInventoryByName(const std::string& objectName, int amount);
+    void setCustomAmountToUse(float value);
+    void addObjectToInventory(const inventoryInfo& objectToStore, int amountToTake, int index);
+    void addAmountToInventorySlot(const inventoryInfo& objectToStore, int currentSlotAmount,
+                                  int extraAmount);
+    int freeSpaceInSlot(const SceneObject* inventoryGameObject) const;
+    bool checkIfObjectCanBeStored(const SceneObject* inventoryGameObject, int amountToStore) const;
+    std::string getLastInventoryObjectPickedName() const { return lastInventoryObjectPickedName; }
+    void setCurrentPickupObject(pickUpObject* pickup);
+    void setEquipWeaponsWhenPickedPausedState(bool state) { equipWeaponsWhenPickedPaused = state; }
+
+    // ---- Using and removing (inventoryManagerUse.cpp) ----
+    void useCurrentObject();
+    void useInventoryObjectByName(const std::string& objectName, int amountToUse);
+    void useInventoryObjectByNameExternally(const std::string& objectName);
+    bool playerIsBusy() const;
+    bool canUseInput() const;
+    void searchForObjectNeed(SceneObject* useObjectPlace);
+    void setCurrentUseInventoryGameObject(SceneObject* useObjectPlace);
+    void removeCurrentUseInventoryObject();
+    void removeCurrentInventoryObject();
+    void setCurrenObjectByPrefab(const SceneObject* inventoryGameObject,
+                                 const std::string& objectName);
+    void setCurrentInventoryObject(const inventoryInfo& record);
+    void setExternalCharacterForInventoryUsage(SceneObject* character);
+    void setUseObjectWithNewBehaviorResult(int amountPicked);
+    void setCustomMessageOnConditionFailedOnUseObjectWithNewBehavior(const std::string& message,
+                                                                     bool state);
+    void setCustomObjectNotFoundMessage(bool state, const std::string& message);
+    void setUsingCurrentObjectFromQuickAccessSlotsInventoryState(bool state) {
+        usingCurrentObjectFromQuickAccessSlotsInventory = state;
+    }
+    bool wasLastObjectWasUsedSuccessfully() const { return lastObjectWasUsedSuccessfully; }
+    void removeObjectAmountFromInventory(int index, int amount);
+    void removeObjectAmountFromInventoryByName(const std::string& objectName, int amount);
+    void removeAllObjectAmountFromInventoryByName(const std::string& objectName);
+    void useAmmoFromInventory(const std::string& objectName, int amount);
+    void removeButton(inventoryInfo& slot);
+    void checkIfWeaponUseAmmoFromInventory();
+
+    // ---- Queries (inventoryManagerQueries.cpp) ----
     // The summed amount of the slots of that exact name; -1 when the list is empty or the sum
     // is 0.
     virtual int getInventoryObjectAmountByName(const std::string& inventoryObjectName);
+    bool existInPlayerInventoryFromName(const std::string& objectName) const;
+    bool inventoryContainsObject(const SceneObject* inventoryGameObject) const;
+    inventoryInfo* getPlayerInventoryInfoByName(const std::string& objectName);
+    inventoryInfo* getInventoryInfoByIndex(int index);
+    inventoryInfo* getRandomInventoryInfo();
+    int getInventoryObjectIndexByName(const std::string& objectName) const;
+    int getCurrentInventoryObjectIndex() const;
+    int getInventoryObjectIndexByInventoryInfo(const inventoryInfo* record) const;
+    std::vector<inventoryInfo>& getInventoryList() { return inventoryList; }
+    inventoryInfo& getCurrentInventoryObjectInfo() { return currentInventoryObject; }
+    bool existInventoryInfoFromName(const std::string& objectName);
+    inventoryInfo* getInventoryInfoByName(const std::string& objectName);
+    Texture* getInventoryObjectIconByName(const std::string& objectName);
+    int getInventoryObjectAmountPerUnitByName(const std::string& objectName);
+    SceneObject* getInventoryPrefabByName(const std::string& objectName);
+    SceneObject* getInventoryMeshByName(const std::string& objectName);
+    SceneObject* getInventoryPrefab(const SceneObject* inventoryGameObject);
+    inventoryObject* getInventoryObjectComponentByInventoryGameObject(
+        const SceneObject* inventoryGameObject);
+    void setNewInventoryList(const std::vector<inventoryInfo>& newList);
+
+    // ---- Equipping (inventoryManagerEquip.cpp) ----
+    void equipCurrentObject();
+    void unEquipCurrentObject();
+    void equipObjectByName(const std::string& objectName);
+    void equipObjectByNameWithoutCheckIfEquipped(const std::string& objectName);
+    void unEquipObjectByName(const std::string& objectName);
+    bool checkLimitOnEquipWeapon();
+    int getNumberOfWeaponsEquipped();
+    void checkDuplicatedObjectsNotEquipped(const std::string& objectName, int indexToIgnore);
     // Whether a slot of that name is equipped.
     bool checkIfInventoryObjectEquipped(const std::string& objectName);
-    // True when no slot holds 1 unit or more.
-    bool isInventoryEmpty();
     // Whether a slot is an equipped weapon.
     bool isAnyInventoryWeaponEquipped();
+    bool isUsingGenericModelActive() const;
+    // Quick-access forwarding; the bar is not part of this character yet, so selection by name
+    // finds nothing to select.
+    virtual void checkQuickAccessSlotToSelectByName(const std::string& objectOnSlotName);
+    virtual bool selectCurrentSlotWeaponIfAvailable();
+    virtual void selectFirstGeneralWeaponAvailable();
+
+  protected:
+    // The hand-over to the fire-weapon manager: equips or unequips its weapon of that name and
+    // answers whether it did. The fire-weapon manager offers no equip yet, so no fire weapon is
+    // equipped through the inventory.
+    virtual bool equipFireWeaponOnWeaponsManager(const std::string& weaponName);
+    virtual bool unEquipFireWeaponOnWeaponsManager(const std::string& weaponName);
+    // The same for melee weapons and the melee manager.
+    virtual bool equipMeleeWeaponOnMeleeManager(const std::string& weaponName);
+    virtual bool unEquipMeleeWeaponOnMeleeManager(const std::string& weaponName);
+
+  private:
+    // The slot the current object stands for: itself when it is a slot, else the first slot of
+    // its name; null when none.
+    inventoryInfo* currentSlot();
+    void selectSlot(int index);
+    void clearCurrentObject();
+    int currentSlotIndex = -1;
+    void checkNumberKeys();
+    void refreshAfterChange();
+    // The catalog, found lazily.
+    inventoryListManager* catalog();
 };

@@ -1,13 +1,137 @@
-// A pickup in the world. This declaration holds what the framework core calls.
+// A pickup lying in a level. It finds who takes it (the player, or a computer-run character),
+// by its trigger or by the use button, hands the finder to its pickup kind (`pickupType`), which
+// decides and applies the effect, and keeps the amount that is left.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/behaviour.h"
+#include "engine/core/task.h"
+#include "engine/core/taskHandle.h"
+#include "src/core/audio/AudioElement.h"
 #include "src/prelude.h"
+
+class pickupType;
+class inventoryObject;
+class inventoryManager;
+class pickUpsScreenInfo;
+namespace engine {
+class SphereCollider;
+}
 
 class pickUpObject : public engine::Behaviour {
   public:
-    // Prepares the pickup (amount at least 1, its components, icon and item record).
+    enum class pickUpMode { trigger = 0, button = 1 };
+
+    // Units left; 0 in scene data holds 1.
+    int amount = 0;
+    bool useAmountPerUnit = false;
+    int amountPerUnit = 0;
+    bool useDurability = false;
+    // 0: take the catalog's maximum; -1: use `durabilityAmount`.
+    float maxDurabilityAmount = 0;
+    float durabilityAmount = 0;
+    Ref<AudioClip> pickUpSound;
+    Trelvik::Audio::AudioElement pickUpSoundAudioElement;
+    bool staticPickUp = false;
+    bool moveToPlayerOnTrigger = true;
+    pickUpMode pickUpOption = pickUpMode::trigger;
+    bool canBeExamined = false;
+    bool usableByAnything = false;
+    bool usableByPlayer = true;
+    bool usableByVehicles = true;
+    bool usableByCharacters = false;
+    bool showPickupInfoOnTaken = true;
+    bool usePickupIconOnTaken = false;
+    Ref<Texture> pickupIcon;
+    bool takeWithTrigger = true;
+    bool usePickupIconOnScreen = true;
+    std::string pickupIconGeneralName;
+    std::string pickupIconName;
+    bool useEventOnTaken = false;
+    Event<> eventOnTaken;
+    bool useEventOnRemainingAmount = false;
+    Event<> eventOnRemainingAmount;
+    bool sendPickupFinder = false;
+    Event<SceneObject*> sendPickupFinderEvent;
+    bool useRemoteEvent = false;
+    std::vector<std::string> remoteEventList;
+    std::string playerTag = "Player";
+    std::string friendTag = "friend";
+    std::string enemyTag = "enemy";
+    bool ignoreExamineObjectBeforeStoreEnabled = false;
+    float targetPositionOffset = 1.5f;
+    float distanceToByUsed = 1;
+    bool showDebugPrint = false;
+
+    // Parts of the template, found on the first frame when not set.
+    Ref<Rigidbody> mainRigidbody;
+    Ref<engine::SphereCollider> mainSphereCollider;
+    Ref<Collider> mainCollider;
+    Ref<inventoryObject> inventoryObjectManager;
+    Ref<pickupType> mainPickupType;
+
+    // Run-time state.
+    Ref<SceneObject> player;
+    Ref<SceneObject> vehicle;
+    Ref<SceneObject> npc;
+    Ref<SceneObject> finder;
+    bool finderIsPlayer = false;
+    bool finderIsVehicle = false;
+    bool finderIsCharacter = false;
+    std::vector<Ref<SceneObject>> playerFoundList;
+    Ref<SceneObject> gameObjectDetected;
+    bool touched = false;
+    bool examiningObject = false;
+    int inventoryAmountPicked = 0;
+    Vector3 pickUpTargetPosition;
+    bool initialAmountConfigured = false;
+    bool pickupIconRemoved = false;
+    Ref<inventoryManager> playerInventoryManager;
+    Ref<pickUpsScreenInfo> pickUpsScreenInfoManager;
+
+    void start() override;
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
+
+    // First-frame set-up; also run by use-at-a-distance.
     virtual void getComponents();
-    // Runs the trigger-entry handling for that object's collider, as if it had entered.
+    void setCurrentUser(SceneObject* user);
+    // The trigger-entry handling for that object's collider, as if it had entered.
     virtual void checkTriggerInfoByGameObject(SceneObject* objectToCheck);
+    void checkTriggerInfo(Collider& collider);
+    void pickObjectByButton();
+    void cancelPickObject();
+    void confirmTakePickupByButton();
+    void confirmTakePickupByTrigger();
+    void pickObject();
+    bool checkIfCanBePicked() const;
+    // Stores the item record in the player's inventory; whether at least one unit was stored.
+    bool tryToPickUpObject();
+    float getAmountPicked() const;
+    int getLastinventoryAmountPicked() const { return inventoryAmountPicked; }
+    std::string getPickupObjectName();
+    void showRecieveInfo(const std::string& message);
+    void playPickupSound();
+    void checkEventOnRemainingAmount();
+    void removePickupFromLevel();
+    void removePickupIcon();
+    void removePickupIconAndDisableObject();
+    void setPickUpAmount(int value);
+    void setNewAmount(int value);
+    void setDurabilityInfo(bool state, float amountValue, float maxValue);
+    void setFinderType(bool isPlayer, bool isVehicle, bool isCharacter);
+    void setPickupOptionAsTrigger() { pickUpOption = pickUpMode::trigger; }
+    void setPickupOptionAsButton() { pickUpOption = pickUpMode::button; }
+    void activatePickupMovement();
+
+  private:
+    void getInventoryInfo();
+    void setAmount();
+    void checkIfGrabbed();
+    void checkEventOnTaken();
+    void removePickupInfo();
+    engine::Task moveToFinder();
+    engine::TaskHandle flightTask;
 };

@@ -1,0 +1,153 @@
+#include "content/items/demoItemCatalog.h"
+
+#include <functional>
+
+#include "engine/core/debug.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/physics/sphereCollider.h"
+#include "src/items/ammoPickup.h"
+#include "src/items/healthOnInventory.h"
+#include "src/items/healthPickup.h"
+#include "src/items/inventoryListManager.h"
+#include "src/items/inventoryObject.h"
+#include "src/items/inventoryPickup.h"
+#include "src/items/pickUpObject.h"
+#include "src/items/weaponOnInventory.h"
+#include "src/items/weaponPickup.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+
+// The world template of an item: the pickup with its trigger and kind on the root, and the item
+// component holding the record on a child. `addKind` adds the pickup kind (and any behaviour).
+SceneObject& pickupTemplate(const std::string& name,
+                            const std::function<void(SceneObject&, inventoryObject&)>& addKind) {
+    SceneObject& root = SceneObject::createTemplate(name + " Pickup");
+    root.addComponent<engine::SphereCollider>(0.8f).setIsTrigger(true);
+    auto& pickup = root.addComponent<pickUpObject>();
+    pickup.staticPickUp = true;
+    pickup.moveToPlayerOnTrigger = true;
+    SceneObject& itemChild = SceneObject::createTemplate(name + " Item", &root.transform());
+    auto& item = itemChild.addComponent<inventoryObject>();
+    addKind(root, item);
+    return root;
+}
+
+inventoryInfo record(const std::string& name, const std::string& description, float weight) {
+    inventoryInfo info;
+    info.Name = name;
+    info.objectInfo = description;
+    info.weight = weight;
+    info.canBeDropped = true;
+    info.canBeDiscarded = true;
+    info.inventoryGameObject = SceneObject::createTemplate(name + " Mesh");
+    return info;
+}
+
+// A consumable that heals `perUnit` health a unit.
+inventoryInfo healingItem(const std::string& name, const std::string& description, float weight,
+                          int perUnit, const std::string& usedMessage) {
+    inventoryInfo info = record(name, description, weight);
+    info.amountPerUnit = perUnit;
+    info.canBeUsed = true;
+    info.useNewBehaviorOnUse = true;
+    info.newBehaviorOnUseMessage = usedMessage;
+    info.newBehaviorOnUnableToUseMessage = "Health is already full";
+    info.inventoryObjectPrefab =
+        pickupTemplate(name, [name](SceneObject& root, inventoryObject& item) {
+            auto& kind = root.addComponent<healthPickup>();
+            kind.storePickupOnInventory = true;
+            kind.objectTakenAsInventoryMessage = name + " x -AMOUNT- Stored";
+            auto& behaviour = root.addComponent<healthOnInventory>();
+            behaviour.mainInventoryObject = &item;
+            behaviour.useOnlyAmountNeeded = true;
+            item.mainObjectOnInventory = &behaviour;
+        });
+    return info;
+}
+
+}  // namespace
+
+inventoryListManager& buildDemoItemCatalog() {
+    SceneObject& manager = SceneObject::create(inventoryListManager::getMainManagerName());
+    auto& catalog = manager.addComponent<inventoryListManager>();
+
+    inventoryCategoryInfo consumables;
+    consumables.Name = "Consumables";
+    consumables.inventoryList.push_back(
+        healingItem(kHealthKit, "Bandages and a disinfectant spray. Restores 25 health.", 0.5f, 25,
+                    "Health Kit used: -AMOUNT- health restored"));
+    consumables.inventoryList.back().setMaximumAmountPerSlot = true;
+    consumables.inventoryList.back().maximumAmountPerSlot = 5;
+    consumables.inventoryList.push_back(healingItem(kCannedFood,
+                                                    "A tin of beans. Restores 10 health.", 0.4f, 10,
+                                                    "Canned Food eaten: -AMOUNT- health restored"));
+
+    inventoryCategoryInfo ammunition;
+    ammunition.Name = "Ammunition";
+    inventoryInfo ammo = record(kPistolAmmo, "A box of 12 pistol cartridges.", 0.2f);
+    ammo.amountPerUnit = 12;
+    ammo.setMaximumAmountPerSlot = true;
+    ammo.maximumAmountPerSlot = 10;
+    ammo.inventoryObjectPrefab =
+        pickupTemplate(kPistolAmmo, [](SceneObject& root, inventoryObject&) {
+            auto& kind = root.addComponent<ammoPickup>();
+            kind.ammoName = kPistol;
+            kind.storePickupOnInventory = true;
+            kind.objectTakenAsInventoryMessage = std::string(kPistolAmmo) + " x -AMOUNT- Stored";
+        });
+    ammunition.inventoryList.push_back(ammo);
+
+    inventoryCategoryInfo keys;
+    keys.Name = "Keys";
+    inventoryInfo key = record(kDoorKey, "Opens the storehouse door.", 0.05f);
+    key.canBeUsed = true;
+    key.canBeDropped = false;
+    key.canBeDiscarded = false;
+    key.setMaximumAmountPerSlot = true;
+    key.maximumAmountPerSlot = 1;
+    key.inventoryObjectPrefab = pickupTemplate(kDoorKey, [](SceneObject& root, inventoryObject&) {
+        auto& kind = root.addComponent<inventoryPickup>();
+        kind.storePickupOnInventory = true;
+        kind.useCustomPickupMessage = false;
+    });
+    keys.inventoryList.push_back(key);
+
+    inventoryCategoryInfo weapons;
+    weapons.Name = "Weapons";
+    inventoryInfo pistol = record(kPistol, "A 9 mm pistol.", 1.2f);
+    pistol.isWeapon = true;
+    pistol.canBeEquiped = true;
+    pistol.setMaximumAmountPerSlot = true;
+    pistol.maximumAmountPerSlot = 1;
+    pistol.inventoryObjectPrefab =
+        pickupTemplate(kPistol, [](SceneObject& root, inventoryObject& item) {
+            auto& kind = root.addComponent<weaponPickup>();
+            kind.weaponName = kPistol;
+            kind.useCustomPickupMessage = false;
+            auto& behaviour = root.addComponent<weaponOnInventory>();
+            behaviour.mainInventoryObject = &item;
+            behaviour.weaponName = kPistol;
+            behaviour.mainWeaponPickup = &kind;
+            item.mainObjectOnInventory = &behaviour;
+        });
+    weapons.inventoryList.push_back(pistol);
+
+    catalog.inventoryCategoryInfoList = {consumables, ammunition, keys, weapons};
+    catalog.updateInventoryList();
+    return catalog;
+}
+
+SceneObject* placeItemPickup(inventoryListManager& catalog, const std::string& itemName, float x,
+                             float y, float z, int amount) {
+    SceneObject* pickup = catalog.spawnInventoryObjectByName(
+        itemName, amount, engine::Vector3(x, y, z), engine::Quaternion::identity());
+    if (!pickup)
+        engine::Debug::logWarning("WARNING: no pickup of " + itemName + " in the item catalog");
+    return pickup;
+}
+
+}  // namespace content

@@ -1,0 +1,30 @@
+// The demo game's item catalog: the scene's "Main Inventory Manager" with its categories and
+// items (a health kit, canned food, pistol ammunition, a door key and a pistol), each with its
+// display object and its world template (a pickup that carries the item's record).
+#pragma once
+
+#include <string>
+
+namespace engine {
+class SceneObject;
+}
+class inventoryListManager;
+
+namespace content {
+
+// Item names, as the inventory and the catalog compare them.
+inline constexpr const char* kHealthKit = "Health Kit";
+inline constexpr const char* kCannedFood = "Canned Food";
+inline constexpr const char* kPistolAmmo = "Pistol Ammo";
+inline constexpr const char* kDoorKey = "Door Key";
+inline constexpr const char* kPistol = "Pistol";
+
+// Builds the catalog in the current scene and returns it.
+inventoryListManager& buildDemoItemCatalog();
+
+// A pickup of the named item at `position` holding `amount` units; null for an item the catalog
+// lacks.
+engine::SceneObject* placeItemPickup(inventoryListManager& catalog, const std::string& itemName,
+                                     float x, float y, float z, int amount);
+
+}  // namespace content

@@ -1,0 +1,35 @@
+// The items area of the demo level (x 10..20, z -20..-3, south of the course): a health kit,
+// pistol ammunition, the storehouse door's key and canned food lying on the ground, and a spike
+// strip on the way that hurts the player. The pilot walks over the pickups (which store
+// themselves in the inventory), uses the health kit through the quick-use key "1", and returns
+// to the open strip south of the course.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/demoPilot.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace content {
+
+// The window of game time in which the pilot plays the items area.
+inline constexpr float kItemsStart = 58.0f, kItemsEnd = 72.0f;
+// When the pilot presses the quick-use key of the health kit.
+inline constexpr float kUseHealthKitTime = 64.0f;
+inline constexpr float kSpikeDamage = 40.0f;
+
+// Builds the item catalog and the area's pickups and spike strip.
+void buildItemsArea(std::vector<std::string>& journal);
+
+// Gives the player its inventory, weight manager, pickup texts and (when it has none) health,
+// and the quick-use key press of the health kit.
+void addPlayerInventory(engine::SceneObject& player, std::vector<std::string>& journal);
+
+// The pilot's steps through the area.
+std::vector<DemoPilot::Step> itemsAreaSteps();
+
+}  // namespace content

@@ -1,0 +1,19 @@
+// Pickup kind of fire weapons: stored in the inventory when the character keeps its weapons
+// there, else given through the fire-weapon manager's pick, which waits for that manager (a
+// weapon that cannot be given stays in the world, unannounced).
+#pragma once
+
+#include <string>
+
+#include "src/items/pickupType.h"
+
+class weaponPickup : public pickupType {
+  public:
+    std::string weaponName;
+    // Whether the last take stored the weapon in the inventory.
+    bool storePickedWeaponsOnInventory = false;
+
+    bool checkIfCanBePicked() override;
+    void confirmTakePickup() override;
+    void setWeaponName(const std::string& name) { weaponName = name; }
+};

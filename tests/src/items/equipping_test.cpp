@@ -1,0 +1,139 @@
+// Equipping and unequipping: items through their behaviour, weapons through their owner system
+// and under the weapon limit, and the equip marks of the slots.
+#include "src/items/objectOnInventory.h"
+#include "tests/src/items/itemsScene.h"
+
+namespace {
+
+// A wearable item whose behaviour takes every equip change, and counts them.
+struct wearableBehaviour : objectOnInventory {
+    std::vector<bool> changes;
+    bool accept = true;
+    bool setObjectEquippedStateOnInventory(SceneObject*, bool state) override {
+        changes.push_back(state);
+        return accept;
+    }
+};
+
+// An inventory whose fire-weapon owner equips every weapon it is asked for.
+struct armedInventory : inventoryManager {
+    std::vector<std::string> calls;
+    bool equipFireWeaponOnWeaponsManager(const std::string& name) override {
+        calls.push_back("equip " + name);
+        return true;
+    }
+    bool unEquipFireWeaponOnWeaponsManager(const std::string& name) override {
+        calls.push_back("unequip " + name);
+        return true;
+    }
+};
+
+class Equipping : public ItemsScene {
+  protected:
+    // A catalog entry "Helmet" whose template carries `wearableBehaviour`.
+    wearableBehaviour* addHelmet() {
+        inventoryInfo helmet = item("Helmet", 0, 1, 1.5f);
+        helmet.canBeEquiped = true;
+        engine::SceneObject& prefab = engine::SceneObject::createTemplate("Helmet Pickup");
+        auto& behaviour = prefab.addComponent<wearableBehaviour>();
+        auto& holder = prefab.addComponent<inventoryObject>();
+        holder.mainObjectOnInventory = &behaviour;
+        helmet.inventoryObjectPrefab = prefab;
+        catalog->addNewInventoryObject(0, helmet);
+        return &behaviour;
+    }
+};
+
+TEST_F(Equipping, anItemEquipsAndUnequipsThroughItsBehaviour) {
+    buildCatalog();
+    wearableBehaviour* behaviour = addHelmet();
+    itemsCharacter hero = character();
+    step(1);
+    std::vector<std::string> events;
+    hero.inventory->useEventOnInventoryObjectEquipped = true;
+    hero.inventory->useEventOnInventoryObjectUnEquipped = true;
+    hero.inventory->eventOnInventoryObjectEquipped.addListener(
+        [&](std::string name) { events.push_back("equipped " + name); });
+    hero.inventory->eventOnInventoryObjectUnEquipped.addListener(
+        [&](std::string name) { events.push_back("unequipped " + name); });
+    hero.inventory->tryToPickUpObjectByName("Helmet", 2);
+
+    hero.inventory->equipObjectByName("Helmet");
+    EXPECT_TRUE(hero.inventory->checkIfInventoryObjectEquipped("Helmet"));
+    EXPECT_TRUE(hero.inventory->inventoryList[0].isEquipped);
+    // Own capacity 1: equipping the second helmet unmarks the first.
+    hero.inventory->setCurrentInventoryObject(hero.inventory->inventoryList[1]);
+    hero.inventory->equipCurrentObject();
+    EXPECT_FALSE(hero.inventory->inventoryList[0].isEquipped);
+    EXPECT_TRUE(hero.inventory->inventoryList[1].isEquipped);
+
+    hero.inventory->unEquipCurrentObject();
+    EXPECT_FALSE(hero.inventory->checkIfInventoryObjectEquipped("Helmet"));
+    EXPECT_EQ(behaviour->changes, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(events, (std::vector<std::string>{"equipped Helmet", "equipped Helmet",
+                                                "unequipped Helmet"}));
+
+    // A behaviour that refuses leaves the marks as they are.
+    behaviour->accept = false;
+    hero.inventory->equipObjectByName("Helmet");
+    EXPECT_FALSE(hero.inventory->checkIfInventoryObjectEquipped("Helmet"));
+}
+
+TEST_F(Equipping, weaponsGoThroughTheirOwnerAndTheWeaponLimit) {
+    buildCatalog();
+    engine::SceneObject& hero = object("Gunner");
+    auto& inventory = hero.addComponent<armedInventory>();
+    inventory.inventoryEnabled = true;
+    inventory.inventorySlotAmount = 4;
+    inventory.amountPerSlot = 10;
+    inventory.useMaxNumberOfWeaponsToEquip = true;
+    inventory.maxNumberOfWeaponsToEquip = 1;
+    inventory.maxNumberOfWeaponsEquippedMessage = "You can't carry more weapons";
+    step(1);
+    inventory.tryToPickUpObjectByName(content::kPistol, 2);
+
+    // Equipping a pick-up copy marks the slot of that name.
+    inventoryInfo copy(catalog->getInventoryInfoFromName(content::kPistol));
+    copy.amount = 1;
+    inventory.setCurrentInventoryObject(copy);
+    inventory.equipCurrentObject();
+    EXPECT_TRUE(inventory.inventoryList[0].isEquipped);
+    EXPECT_TRUE(inventory.isAnyInventoryWeaponEquipped());
+    EXPECT_EQ(inventory.getNumberOfWeaponsEquipped(), 1);
+
+    inventory.equipObjectByName(content::kPistol);
+    EXPECT_EQ(inventory.lastObjectMessageShown, "You can't carry more weapons");
+    EXPECT_FALSE(inventory.inventoryList[1].isEquipped);
+
+    inventory.setCurrenObjectByPrefab(nullptr, content::kPistol);
+    inventory.unEquipCurrentObject();
+    EXPECT_FALSE(inventory.isAnyInventoryWeaponEquipped());
+    EXPECT_EQ(inventory.calls, (std::vector<std::string>{"equip Pistol", "unequip Pistol"}));
+}
+
+TEST_F(Equipping, withoutAFireWeaponOwnerNoWeaponIsEquipped) {
+    buildCatalog();
+    itemsCharacter hero = character();
+    step(1);
+    hero.inventory->tryToPickUpObjectByName(content::kPistol, 1);
+    hero.inventory->equipObjectByName(content::kPistol);
+    EXPECT_FALSE(hero.inventory->isAnyInventoryWeaponEquipped());
+    // An owner system that unequipped a weapon tells the inventory by name.
+    hero.inventory->inventoryList[0].isEquipped = true;
+    hero.inventory->unEquipObjectByName(content::kPistol);
+    EXPECT_FALSE(hero.inventory->checkIfInventoryObjectEquipped(content::kPistol));
+}
+
+TEST_F(Equipping, removingTheLastUnitOfAnEquippedItemUnequipsItFirst) {
+    buildCatalog();
+    wearableBehaviour* behaviour = addHelmet();
+    itemsCharacter hero = character();
+    step(1);
+    hero.inventory->tryToPickUpObjectByName("Helmet", 1);
+    hero.inventory->equipObjectByName("Helmet");
+    hero.inventory->removeObjectAmountFromInventory(0, 1);
+    EXPECT_EQ(behaviour->changes, (std::vector<bool>{true, false}));
+    EXPECT_EQ(hero.inventory->getInventoryObjectAmountByName("Helmet"), -1);
+}
+
+}  // namespace
