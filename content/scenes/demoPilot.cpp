@@ -42,14 +42,24 @@ void DemoPilot::update() {
     playerInputManager* r = router.get();
     if (!m || !r) return;
     const float now = engine::Time::time();
-    while (next < script.size() && now >= script[next].start) {
+    // A walk in progress holds back the steps after it, so a slow walk never has its target
+    // replaced before the player got there; a walk that cannot arrive gives up after a while.
+    if (steering && now - steeringSince > kWalkGiveUpSeconds) {
+        note("gave up walking: the point was not reached", now);
+        r->manualMovementHorizontalInput = r->manualMovementVerticalInput = 0;
+        steering.reset();
+    }
+    while (!steering && next < script.size() && now >= script[next].start) {
         const Step& s = script[next++];
         r->manualMovementHorizontalInput = s.horizontal;
         r->manualMovementVerticalInput = s.vertical;
         m->setRunnningState(s.run);
         if (s.jump) m->inputJump();
         steering.reset();
-        if (s.walkTo) steering = s;
+        if (s.walkTo) {
+            steering = s;
+            steeringSince = now;
+        }
         note(s.what, now);
     }
     steer();
@@ -93,6 +103,9 @@ void DemoPilot::steer() {
     if (stick.magnitude() > 0) stick = stick.normalized();
     r->manualMovementHorizontalInput = stick.x;
     r->manualMovementVerticalInput = stick.y;
+    // A run ends when the stick rests; a running walk holds the run button down, as a player
+    // would, so it runs again as soon as the stick moves.
+    if (steering->run && !m->isPlayerRunning()) m->setRunnningState(true);
 }
 
 void DemoPilot::note(const std::string& what, float now) {

@@ -36,7 +36,8 @@ class DemoPilot : public engine::Behaviour {
         bool jump;
         // When set, the pilot steers toward this point each frame instead of holding fixed axes:
         // it pushes the stick toward the point as seen from the camera, as a player would, and
-        // lets go once the body is within `arriveRadius` of it (on the ground plane).
+        // lets go once the body is within `arriveRadius` of it (on the ground plane). Later
+        // steps wait until the walk has arrived (or given up).
         std::optional<engine::Vector3> walkTo = std::nullopt;
         float arriveRadius = 0.3f;
     };
@@ -80,6 +81,8 @@ class DemoPilot : public engine::Behaviour {
   private:
     size_t next = 0;
     std::optional<Step> steering;  // the walk-to step being played
+    float steeringSince = 0;
+    static constexpr float kWalkGiveUpSeconds = 20.0f;
     void steer();
     float nextReport = 0;
     enum class TapPhase { waiting, pressed, walking, ended };

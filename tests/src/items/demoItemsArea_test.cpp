@@ -48,6 +48,8 @@ TEST_F(DemoItemsArea, ThePlayerPicksUpUsesTheKitAndReturnsToTheStrip) {
     ASSERT_NE(life, nullptr);
     runUntil(content::kItemsStart);
     EXPECT_EQ(inventory->getInventoryObjectAmountByName(content::kDoorKey), -1);
+    // Earlier areas of the level may have hurt the player already.
+    const float healthBefore = life->healthAmount;
     runUntil(content::kItemsEnd);
 
     EXPECT_EQ(inventory->getInventoryObjectAmountByName(content::kDoorKey), 1);
@@ -55,7 +57,7 @@ TEST_F(DemoItemsArea, ThePlayerPicksUpUsesTheKitAndReturnsToTheStrip) {
     EXPECT_EQ(inventory->getInventoryObjectAmountByName(content::kCannedFood), 2);
     // The one kit was used on the wounds of the spikes.
     EXPECT_EQ(inventory->getInventoryObjectAmountByName(content::kHealthKit), -1);
-    EXPECT_FLOAT_EQ(life->healthAmount, 100 - content::kSpikeDamage + 25);
+    EXPECT_FLOAT_EQ(life->healthAmount, healthBefore - content::kSpikeDamage + 25);
     EXPECT_TRUE(journalHas("Health Kit x 1 Stored"));
     EXPECT_TRUE(journalHas("Health Kit used: 25 health restored"));
     EXPECT_TRUE(journalHas("Door Key Stored"));
