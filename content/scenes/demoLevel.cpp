@@ -179,7 +179,7 @@ void buildBell(std::vector<std::string>& journal) {
 void buildDemoLevel(std::vector<std::string>& journal) {
     SceneObject& ground = SceneObject::create("Ground");
     ground.transform().setPosition(Vector3(0, -0.5f, 0));
-    ground.addComponent<engine::BoxCollider>(Vector3(40, 1, 40));
+    ground.addComponent<engine::BoxCollider>(Vector3(100, 1, 100));
 
     SceneObject& ball = SceneObject::create("Ball");
     ball.transform().setPosition(Vector3(-3, 5, 0));
