@@ -4,6 +4,7 @@
 // the air dash. Bodies are spread over playerController*.cpp by theme.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -476,6 +477,8 @@ class playerController : public engine::Behaviour {
     Ref<::playerCamera> playerCameraManager;
     Ref<engine::CapsuleCollider> capsule;
     Ref<playerActionSystem> mainPlayerActionSystem;
+    // Objects that only a computer-run character uses (shown while it is one).
+    Ref<SceneObject> AIElements;
     Ref<playerWeaponsManager> weaponsManager;
     // Walk and run callback lists.
     bool useEventsOnWalk = false;
@@ -914,6 +917,8 @@ class playerController : public engine::Behaviour {
     engine::Ray crouchRay;
 
     // ---- Run, sprint and walk speed ----
+    void changeSprintFovThirdPerson(bool state);
+    void resetHeadBodState();
     void inputStartToRun();
     void inputStopToRun();
     void checkIfCanRun();
@@ -1137,6 +1142,11 @@ class playerController : public engine::Behaviour {
     }
     void enableOrDisableUseDelayOnGroundJumpState(bool state, float delayAmount);
     void setOriginalJumpPower();
+    void setPlayerControllerMovementValues(float moveSpeedMultiplierValue,
+                                           float animSpeedMultiplierValue, float jumpPowerValue,
+                                           float airSpeedValue, float airControlValue);
+    void resetPlayerControllerMovementValues();
+    void useJumpPlatformWithKeyButton(bool state, float newJumpPower);
     void setAirSpeedValue(float newValue) { airSpeed = newValue; }
     void setAirControlValue(float newValue) { airControl = newValue; }
     void setOriginalAirSpeed() { airSpeed = originalAirSpeed; }
@@ -1162,6 +1172,16 @@ class playerController : public engine::Behaviour {
     void enableOrDisablePlayerControllerScript(bool state);
     void resetAnimatorState();
     void setActionActiveState(bool state);
+    // Pass-throughs to the character's action system; without one they do nothing or return
+    // empty text.
+    void activateCustomAction(const std::string& actionName);
+    void stopCustomAction(const std::string& actionName);
+    void stopAllActionsOnActionSystem();
+    std::string getCurrentActionName() const;
+    std::string getCurrentActionCategoryActive() const;
+    void setCurrentCustomActionCategoryID(int newID);
+    void setAIElementsEnabledState(bool state);
+    bool checkWeaponsState() const;
     bool enableChangeScriptStateAfterFinishActionState = false;
     bool disableChangeScriptStateAfterFinishActionState = false;
     bool pauseResetAnimatorStateFOrGroundAnimator = false;
@@ -1203,6 +1223,21 @@ class playerController : public engine::Behaviour {
     bool isPlayerMenuActive() const { return playerMenuActive; }
     bool isGamePaused() const { return gamePaused; }
     void setHeadBobPausedState(bool state) { headBobPaused = state; }
+    // ---- Footstep and head-bob states (playerControllerFootSteps.cpp) ----
+    void setCurrentFootStepsState();
+    void setCurrentHeadBobState();
+    void setFootStepState(footStepState state);
+    void setHeadBobState(headbobState state);
+    footStepState getCurrentFootStepState() const { return currentFootStepState; }
+    headbobState getCurrentHeadbobState() const { return currentHeadbobState; }
+    const std::string& getCurrentFootStepStateName() const { return currentFootStepStateName; }
+    const std::string& getCurrentHeadbobStateName() const { return currentHeadbobStateName; }
+    static const char* footStepStateName(footStepState state);
+    static const char* headbobStateName(headbobState state);
+    // Receivers of the state names, called on each change (the footstep manager and the head
+    // bob subscribe here when they are present).
+    std::function<void(const std::string&)> onFootStepStateChanged;
+    std::function<void(const std::string&)> onHeadbobStateChanged;
     bool isActionActive() const { return actionActive; }
     float getLastTimeActionActive() const { return lastTimeActionActive; }
     void setEnableChangeScriptStateAfterFinishActionState(bool state) {
@@ -1277,6 +1312,10 @@ class playerController : public engine::Behaviour {
     void setTurnBasedCombatActionActiveState(bool state) { turnBasedCombatActionActive = state; }
     bool isTurnBasedCombatActionActive() const { return turnBasedCombatActionActive; }
     bool headBobPaused = false;
+    footStepState currentFootStepState = footStepState::None;
+    headbobState currentHeadbobState = headbobState::None;
+    std::string currentFootStepStateName;
+    std::string currentHeadbobStateName;
     bool ragdollCurrentlyActive = false;
     bool characterControlOverrideActive = false;
     bool aimingPowers = false;
