@@ -1,0 +1,66 @@
+// The motor's movement-value setters and their reset, the key-button jump platform, and the
+// pass-throughs to the action system.
+#include "src/actions/playerActionSystem.h"
+#include "tests/src/character/motorScene.h"
+
+class ControllerOperations : public MotorScene {};
+
+TEST_F(ControllerOperations, MovementValuesAreSetTogetherAndRestoredFromTheirStartValues) {
+    addFloor();
+    playerController& m = addCharacter({0, 0.02f, 0}, false);
+    step(1);
+    m.setPlayerControllerMovementValues(2, 3, 20, 9, 5);
+    EXPECT_EQ(m.moveSpeedMultiplier, 2);
+    EXPECT_EQ(m.animSpeedMultiplier, 3);
+    EXPECT_EQ(m.jumpPower, 20);
+    EXPECT_EQ(m.halfJumpPower, 10);
+    EXPECT_EQ(m.airSpeed, 9);
+    EXPECT_EQ(m.noAnimatorAirSpeed, 9);
+    EXPECT_EQ(m.airControl, 5);
+    m.resetPlayerControllerMovementValues();
+    EXPECT_EQ(m.moveSpeedMultiplier, 1);
+    EXPECT_EQ(m.animSpeedMultiplier, 1);
+    EXPECT_EQ(m.jumpPower, 12);
+    EXPECT_EQ(m.halfJumpPower, 6);
+    EXPECT_EQ(m.airSpeed, 6);
+    EXPECT_EQ(m.noAnimatorAirSpeed, 11);
+    EXPECT_EQ(m.airControl, 2);
+
+    m.useJumpPlatformWithKeyButton(true, 30);
+    EXPECT_EQ(m.jumpPower, 30);
+    EXPECT_EQ(m.halfJumpPower, 15);
+    m.useJumpPlatformWithKeyButton(false, 30);
+    EXPECT_EQ(m.jumpPower, 12);
+    EXPECT_EQ(m.halfJumpPower, 6);
+}
+
+TEST_F(ControllerOperations, ActionPassThroughsReachTheActionSystemOrDoNothingWithoutOne) {
+    addFloor();
+    playerController& m = addCharacter({0, 0.02f, 0}, false);
+    step(1);
+    // Without an action system: empty answers, nothing happens.
+    EXPECT_EQ(m.getCurrentActionName(), "");
+    m.stopAllActionsOnActionSystem();
+    m.setCurrentCustomActionCategoryID(3);
+
+    playerActionSystem& actions = character->addComponent<playerActionSystem>();
+    m.mainPlayerActionSystem = &actions;
+    actions.actionActive = true;
+    actions.currentActionName = "Open Door";
+    actions.currentActionCategoryActive = "Doors";
+    EXPECT_EQ(m.getCurrentActionName(), "Open Door");
+    EXPECT_EQ(m.getCurrentActionCategoryActive(), "Doors");
+    m.setCurrentCustomActionCategoryID(3);
+    EXPECT_EQ(actions.currentCustomActionCategoryID, 3);
+    m.stopCustomAction("Climb");
+    EXPECT_TRUE(actions.actionActive) << "another action's name stops nothing";
+    m.stopCustomAction("Open Door");
+    EXPECT_FALSE(actions.actionActive);
+
+    engine::SceneObject& elements = object("AI Elements");
+    m.AIElements = &elements;
+    m.setAIElementsEnabledState(false);
+    EXPECT_FALSE(elements.activeSelf());
+    m.setAIElementsEnabledState(true);
+    EXPECT_TRUE(elements.activeSelf());
+}
