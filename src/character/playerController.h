@@ -23,6 +23,7 @@ class healthManagement;
 class playerActionSystem;
 class playerWeaponsManager;
 class externalControllerBehavior;
+class gravityObjectManager;
 namespace engine {
 class CapsuleCollider;
 class PhysicMaterial;
@@ -477,6 +478,8 @@ class playerController : public engine::Behaviour {
     Ref<::playerCamera> playerCameraManager;
     Ref<engine::CapsuleCollider> capsule;
     Ref<playerActionSystem> mainPlayerActionSystem;
+    // The component that owns the character's gravity, told of each landing and take-off.
+    Ref<gravityObjectManager> gravityManager;
     // Objects that only a computer-run character uses (shown while it is one).
     Ref<SceneObject> AIElements;
     Ref<playerWeaponsManager> weaponsManager;

@@ -12,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/terrainCollider.h"
+#include "src/character/gravityObjectManager.h"
 #include "src/character/playerController.h"
 #include "src/character/playerMotorMath.h"
 #include "src/character/stairAdherenceSystem.h"
@@ -367,6 +368,7 @@ void playerController::checkOnGround() {
 
 void playerController::onLanding() {
     const float now = engine::Time::time();
+    if (gravityObjectManager* gravity = gravityManager.get()) gravity->onGroundOrOnAir(true);
     onGroundChecked = true;
     if (updateHeadbobState) setHeadBobState(headbobState::Jump_End);
     if (updateFootStepStateActive) setFootStepState(footStepState::Air_Landing);
@@ -432,6 +434,7 @@ void playerController::onGroundUpkeep() {
 
 void playerController::onTakeOff() {
     const float now = engine::Time::time();
+    if (gravityObjectManager* gravity = gravityManager.get()) gravity->onGroundOrOnAir(false);
     onGroundChecked = false;
     lastTimeFalling = now;
     currentJumpLeg = 0;
