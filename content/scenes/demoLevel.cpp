@@ -1,5 +1,6 @@
 #include "content/scenes/demoLevel.h"
 
+#include "content/scenes/demoMotor.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
@@ -197,6 +198,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     buildBell(journal);
     // The areas that each system adds to the level, one build function each in a file of its
     // own (content/scenes/demo<Area>.cpp), called here before the navigation mesh is baked.
+    buildMotorArea(journal);
     bakeNavigationMesh();
 
     // A camera looking straight down on the ground beside the course, where the tap lands.
@@ -216,6 +218,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     pilot.motor = player.getComponent<playerController>();
     pilot.router = player.getComponent<playerInputManager>();
     pilot.script = DemoPilot::demoScript();
+    pilot.addSteps(motorAreaSteps());
     pilot.tap = DemoPilot::Tap{kTapStart, Vector3(kTapPointX, 0, kTapPointZ)};
     pilot.tapToMove = &tapToMove;
     pilot.camera = &camera;

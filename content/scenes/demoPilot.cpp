@@ -160,6 +160,8 @@ void DemoPilot::updateTap(float now) {
                       tap->point.z);
     note(what, now);
     tapPhase = TapPhase::ended;
+    // The walk is over: tap-to-move goes off, so the stick drives the player again.
+    nav->setPlayerNavMeshEnabledState(false);
 }
 
 void DemoPilot::report() {
