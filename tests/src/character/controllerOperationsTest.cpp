@@ -1,6 +1,8 @@
-// The motor's movement-value setters and their reset, the key-button jump platform, and the
-// pass-throughs to the action system.
+// The motor's movement-value setters and their reset, the key-button jump platform, the
+// pass-throughs to the action system, and the camera effects of a sprint and a crouch.
+#include "engine/render/camera.h"
 #include "src/actions/playerActionSystem.h"
+#include "src/camera/playerCamera.h"
 #include "tests/src/character/motorScene.h"
 
 class ControllerOperations : public MotorScene {};
@@ -63,4 +65,34 @@ TEST_F(ControllerOperations, ActionPassThroughsReachTheActionSystemOrDoNothingWi
     EXPECT_FALSE(elements.activeSelf());
     m.setAIElementsEnabledState(true);
     EXPECT_TRUE(elements.activeSelf());
+}
+
+TEST_F(ControllerOperations, ASprintWidensTheCameraViewAndShakesItInThirdPerson) {
+    addFloor();
+    playerController& m = addCharacter({0, 0.02f, 0}, false);
+    engine::Camera& view = objectWith<engine::Camera>("View");
+    playerCamera& rig = objectWith<playerCamera>("Rig");
+    rig.mainCamera = &view;
+    rig.fovChangeSpeed = 30;
+    m.playerCameraManager = &rig;
+    m.updateHeadbobState = true;
+    // A run needs movement, and the physics-only motor its own run switch.
+    m.noAnimatorCanRun = true;
+    m.unroutedMovementAxis = engine::Vector2(0, 1);
+    m.unroutedRawMovementAxis = engine::Vector2(0, 1);
+    step(1);
+    m.setRunnningState(true);
+    EXPECT_TRUE(rig.shakeCameraActive);
+    EXPECT_EQ(rig.currentShakeStateName, "Sprint Shake");
+    EXPECT_TRUE(m.setHeadbodStatesPaused) << "the shake stands in for the head bob";
+    step(30);  // half a second at 30 degrees per second: 60 -> 70, landing exactly
+    EXPECT_EQ(view.fieldOfView, 70);
+    m.setRunnningState(false);
+    EXPECT_FALSE(rig.shakeCameraActive);
+    EXPECT_FALSE(m.setHeadbodStatesPaused);
+    step(30);
+    EXPECT_EQ(view.fieldOfView, 60);
+
+    m.setCrouchState(true);
+    EXPECT_TRUE(rig.crouching) << "the rig takes its crouch view";
 }
