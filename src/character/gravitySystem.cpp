@@ -261,7 +261,7 @@ void gravitySystem::setfreeFloatingModeOnState(bool state) {
             eventOnFreeFloatingModeStateDisabled.invoke();
     }
     if (playerController* controller = playerControllerManager.get())
-        controller->freeFloatingModeOn = state;
+        controller->setfreeFloatingModeOnState(state);
     if (playerCamera* camera = playerCameraManager.get()) camera->freeFloatingModeOn = state;
 }
 
@@ -269,7 +269,7 @@ void gravitySystem::setZeroGravityModeOnState(bool state) {
     if (freeFloatingModeOn) setfreeFloatingModeOnState(false);
     zeroGravityModeOn = state;
     if (playerController* controller = playerControllerManager.get())
-        controller->zeroGravityModeOn = state;
+        controller->setZeroGravityModeOnState(state);
     if (playerCamera* camera = playerCameraManager.get()) camera->zeroGravityModeOn = state;
     if (useEventsOnZeroGravityModeStateChange) {
         if (state)

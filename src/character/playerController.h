@@ -1226,6 +1226,120 @@ class playerController : public engine::Behaviour {
     bool isPlayerMenuActive() const { return playerMenuActive; }
     bool isGamePaused() const { return gamePaused; }
     void setHeadBobPausedState(bool state) { headBobPaused = state; }
+    // ---- Movement modifiers and external movement hooks (playerControllerModifiers.cpp) ----
+    bool pushPlayerWhenZeroGravityModeIsEnabled = false;
+    float pushZeroGravityEnabledAmount = 0;
+    float pushFreeFloatingModeEnabledAmount = 0;
+    float zeroGravitySpeedMultiplier = 1.4f;
+    float freeFloatingSpeedMultiplier = 1.4f;
+    bool movementSpeedIncreased = false;
+    bool choosingGravityDirection = false;
+    bool pauseCameraShakeFromGravityActive = false;
+    bool useExternalControllerBehaviorPaused = false;
+    bool avoidListOfExternalControllerStatesActive = false;
+    std::vector<std::string> externalControllerToAvoidList;
+    std::string currentExternalControllerBehaviorName;
+    void addExternalForce(Vector3 forceDireciton);
+    void externalForce(Vector3 direction);
+    void setExternalForceOnAir(Vector3 direction, float externalForceOnAirControl);
+    void disableExternalForceOnAirActive() { externalForceOnAirActive = false; }
+    void setRigidbodyVelocityToZero();
+    void setPlayerVelocityToZero();
+    void setCurrentVelocityValue(Vector3 newValue) { currentVelocity = newValue; }
+    void setVelocityChangeValue(Vector3 newValue) { velocityChange = newValue; }
+    void setMovingInsideVehicleState(bool state) { movingInsideVehicle = state; }
+    void setMovingInsideVehicleState(Vector3 externalForceInsideVehicleValue) {
+        externalForceInsideVehicle = externalForceInsideVehicleValue;
+    }
+    bool isMovingInsideVehicle() const { return movingInsideVehicle; }
+    float getVerticalSpeed() const;
+    float getCurrentScaleTime() const;
+    void setGravityMultiplierValue(bool setOriginal, float newValue);
+    void setGravityMultiplierValueFromExternalFunction(float newValue) {
+        gravityMultiplier = newValue;
+    }
+    float getGravityMultiplier() const { return gravityMultiplier; }
+    float getGravityForce() const { return gravityForce; }
+    void setGravityForceValue(bool setOriginal, float newValue) {
+        gravityForce = setOriginal ? originalGravityForce : newValue;
+    }
+    void setOriginalGravityForceValue() { gravityForce = originalGravityForce; }
+    bool isGravityForcePaused() const { return gravityForcePaused; }
+    void setGravityPowerActiveState(bool state) { gravityPowerActive = state; }
+    bool isGravityPowerActive() const { return gravityPowerActive; }
+    void setChoosingGravityDirectionState(bool state) { choosingGravityDirection = state; }
+    bool isChoosingGravityDirection() const { return choosingGravityDirection; }
+    void setPauseAllPlayerDownForces(bool state) { pauseAllPlayerDownForces = state; }
+    bool isPauseAllPlayerDownForcesActive() const { return pauseAllPlayerDownForces; }
+    void setPauseCameraShakeFromGravityActiveState(bool state) {
+        pauseCameraShakeFromGravityActive = state;
+    }
+    bool isPauseCameraShakeFromGravityActive() const { return pauseCameraShakeFromGravityActive; }
+    Vector3 getCurrentNormal() const { return currentNormal; }
+    void setOnGroundState(bool state);
+    void setPlayerOnGroundState(bool state) { playerOnGround = state; }
+    bool isPlayerOnGround() const { return playerOnGround; }
+    void setCheckOnGroungPausedState(bool state) { checkOnGroungPaused = state; }
+    void setcheckOnGroundStatePausedState(bool state) { checkOnGroundStatePaused = state; }
+    Transform* getCurrentSurfaceBelowPlayer() const { return currentSurfaceBelowPlayer.get(); }
+    float getCurrentSurfaceHitAngle() const { return hitAngle; }
+    void setPhysicMaterialAssigmentPausedState(bool state) {
+        physicMaterialAssigmentPaused = state;
+    }
+    void setCharacterRotatingToSurfaceState(bool state) { characterRotatingToSurface = state; }
+    bool isPlayerRotatingToSurface() const { return characterRotatingToSurface; }
+    void setIgnoreInputOnAirControlActiveState(bool state) {
+        ignoreInputOnAirControlActive = state;
+    }
+    void setZeroGravityModeOnState(bool state);
+    void setfreeFloatingModeOnState(bool state);
+    bool isPlayerOnZeroGravityMode() const { return zeroGravityModeOn; }
+    bool isPlayerOnFreeFloatingMode() const { return freeFloatingModeOn; }
+    bool isPlayerOnFFOrZeroGravityModeOn() const { return zeroGravityModeOn || freeFloatingModeOn; }
+    void setPushPlayerWhenZeroGravityModeIsEnabledState(bool state) {
+        pushPlayerWhenZeroGravityModeIsEnabled = state;
+    }
+    void setIgnoreSetCheckOnGrundStatePausedFFOrZGStateActive(bool state) {
+        ignoreSetCheckOnGrundStatePausedFFOrZGStateActive = state;
+    }
+    bool isPauseCheckOnGroundStateZGActive() const { return pauseCheckOnGroundStateZG; }
+    void inputSetChangeZeroGravityMovementSpeeState(bool state);
+    void inputSetChangeFreeFloatingMovementSpeeState(bool state);
+    void changeZeroGravityMovementVelocity(bool value);
+    void changeFreeFloatingMovementVelocity(bool value);
+    bool isMovementSpeedIncreased() const { return movementSpeedIncreased; }
+    void setExternalControllerBehavior(externalControllerBehavior* newExternalControllerBehavior);
+    externalControllerBehavior* getCurrentExternalControllerBehavior() const {
+        return currentExternalControllerBehavior.get();
+    }
+    bool isExternalControllBehaviorActive() const { return externalControllBehaviorActive; }
+    const std::string& getCurrentExternalControllerBehaviorName() const {
+        return currentExternalControllerBehaviorName;
+    }
+    void setUseExternalControllerBehaviorPausedState(bool state) {
+        useExternalControllerBehaviorPaused = state;
+    }
+    bool isUseExternalControllerBehaviorPaused() const {
+        return useExternalControllerBehaviorPaused;
+    }
+    void setExternalControlBehaviorForAirTypeActiveState(bool state) {
+        externalControlBehaviorForAirTypeActive = state;
+    }
+    bool isExternalControlBehaviorForAirTypeActive() const {
+        return externalControlBehaviorForAirTypeActive;
+    }
+    void setAvoidListOfExternalControllerStatesActiveState(
+        bool state, const std::vector<std::string>& newList) {
+        avoidListOfExternalControllerStatesActive = state;
+        externalControllerToAvoidList = newList;
+    }
+    bool isAvoidListOfExternalControllerStatesActive() const {
+        return avoidListOfExternalControllerStatesActive;
+    }
+    const std::vector<std::string>& getExternalControllerToAvoidList() const {
+        return externalControllerToAvoidList;
+    }
+    bool checkIfInsideExternalControllerToAvoidList(const std::string& nameToCheck) const;
     // ---- Footstep and head-bob states (playerControllerFootSteps.cpp) ----
     void setCurrentFootStepsState();
     void setCurrentHeadBobState();

@@ -96,3 +96,37 @@ TEST_F(ControllerOperations, ASprintWidensTheCameraViewAndShakesItInThirdPerson)
     m.setCrouchState(true);
     EXPECT_TRUE(rig.crouching) << "the rig takes its crouch view";
 }
+
+TEST_F(ControllerOperations, ZeroGravityAndFreeFloatingModesPushAndPauseTheGroundCheck) {
+    addFloor();
+    playerController& m = addCharacter({0, 3, 0}, false);
+    m.pauseCheckOnGroundStateZG = true;
+    step(2);
+    ASSERT_FALSE(m.playerOnGround);
+    m.setZeroGravityModeOnState(true);
+    EXPECT_TRUE(m.isPlayerOnZeroGravityMode());
+    EXPECT_TRUE(m.checkOnGroundStatePausedFFOrZG) << "off the ground, the check pauses";
+    m.setOnGroundState(true);
+    EXPECT_FALSE(m.playerOnGround) << "a paused check keeps the character in the air";
+    m.setZeroGravityModeOnState(false);
+    EXPECT_FALSE(m.checkOnGroundStatePausedFFOrZG);
+
+    // The free-floating speed-up swaps the speed factor in and out.
+    m.setfreeFloatingModeOnState(true);
+    m.inputSetChangeFreeFloatingMovementSpeeState(true);
+    EXPECT_FLOAT_EQ(m.currentFreeFloatingSpeedMultiplier, 1.4f);
+    EXPECT_TRUE(m.isMovementSpeedIncreased());
+    m.inputSetChangeFreeFloatingMovementSpeeState(false);
+    EXPECT_FLOAT_EQ(m.currentFreeFloatingSpeedMultiplier, 1);
+    m.setfreeFloatingModeOnState(false);
+    m.inputSetChangeFreeFloatingMovementSpeeState(true);
+    EXPECT_FALSE(m.isMovementSpeedIncreased()) << "refused outside the mode";
+
+    m.setGravityMultiplierValue(false, 3);
+    EXPECT_EQ(m.gravityMultiplier, 3);
+    m.setGravityMultiplierValue(true, 0);
+    EXPECT_EQ(m.gravityMultiplier, 2);
+    m.setAvoidListOfExternalControllerStatesActiveState(true, {"Swim", "Fly"});
+    EXPECT_TRUE(m.checkIfInsideExternalControllerToAvoidList("Fly"));
+    EXPECT_FALSE(m.checkIfInsideExternalControllerToAvoidList("fly"));
+}
