@@ -22,8 +22,6 @@ std::string format(const char* fmt, double value) {
     return buffer;
 }
 
-std::string timeStamp() {
-    return format("%6.2f s  ", engine::Time::time());
-}
+std::string timeStamp() { return format("%6.2f s  ", engine::Time::time()); }
 
 }  // namespace content
