@@ -104,8 +104,8 @@ class DamageArea : public engine::Behaviour {
         if (auto* pilot = player->getComponent<DemoPilot>()) {
             const float t = kDamageAreaStart;
             pilot->addSteps({
-                DemoPilot::walkToStep(t + 0.05f, "walk along the strip to the damage area",
-                                      Vector3(9.5f, 0, -2.5f)),
+                DemoPilot::walkToStep(t + 0.05f, "run along the strip to the damage area",
+                                      Vector3(9.5f, 0, -2.5f), true),
                 DemoPilot::walkToStep(t + 3, "walk across the hot floor", Vector3(6.5f, 0, -7)),
                 DemoPilot::walkToStep(t + 7, "watch the target dummy", Vector3(5, 0, -9.5f)),
                 DemoPilot::walkToStep(t + 10, "run back to the strip", Vector3(4, 0, -2.5f), true),

@@ -2,6 +2,7 @@
 
 #include "content/scenes/demoDamage.h"
 #include "content/scenes/demoItems.h"
+#include "content/scenes/demoMotor.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
@@ -201,6 +202,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     // own (content/scenes/demo<Area>.cpp), called here before the navigation mesh is baked.
     buildDamageArea(journal);
     buildItemsArea(journal);
+    buildMotorArea(journal);
     bakeNavigationMesh();
 
     // A camera looking straight down on the ground beside the course, where the tap lands.
@@ -220,6 +222,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     pilot.motor = player.getComponent<playerController>();
     pilot.router = player.getComponent<playerInputManager>();
     pilot.script = DemoPilot::demoScript();
+    pilot.addSteps(motorAreaSteps());
     pilot.tap = DemoPilot::Tap{kTapStart, Vector3(kTapPointX, 0, kTapPointZ)};
     pilot.tapToMove = &tapToMove;
     pilot.camera = &camera;

@@ -13,6 +13,7 @@
 #include "engine/physics/layerMask.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "src/character/gravitySystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/input/navigation/playerNavMeshSystem.h"
@@ -57,11 +58,11 @@ engine::SceneObject& createPlayerTemplate() {
     // The ground ray starts one metre above the feet and reaches 0.3 m below them, so that the
     // body stays grounded while its centre is still over the lower of two 0.22 m stairs.
     motor.rayDistance = 1.3f;
-    // The ground mask leaves out the player's own layer: the ground ray starts one metre up,
-    // on the top of a crouched capsule.
+    // The ground mask leaves out the player's own layer (the ground ray starts one metre up, on
+    // the top of a crouched capsule) and trigger volumes, which are not ground to stand on.
     engine::LayerMask::setLayerName(kPlayerLayer, "Player");
     player.setLayer(kPlayerLayer);
-    motor.layer = ~(1 << kPlayerLayer);
+    motor.layer = ~((1 << kPlayerLayer) | (1 << kTriggerVolumeLayer));
     motor.usingAnimator = true;
     // The player walks by default (Forward 0.5, the walk clip) and a run doubles the forward
     // amount onto the run clip.
@@ -69,6 +70,17 @@ engine::SceneObject& createPlayerTemplate() {
     motor.enabledRegularJump = true;
     motor.playerInput = &router;
     router.playerControllerManager = &motor;
+
+    // Custom gravity: the normal the motor follows, turned by gravity zones such as the planet's.
+    auto& gravity = player.addComponent<gravitySystem>();
+    gravity.layer = motor.layer;
+    gravity.playerControllerManager = &motor;
+    motor.gravityManager = &gravity;
+    // The automatic crouch under low roofs (switched on by crouch zones) looks ahead at knee
+    // height and 0.8 m above it.
+    motor.secondRaycastOffset = engine::Vector3(0, 0.8f, 0);
+    motor.raycastDistanceToAutoCrouch = 0.8f;
+    motor.layerToCrouch = ~((1 << kPlayerLayer) | (1 << kTriggerVolumeLayer));
 
     auto& registry = player.addComponent<playerComponentsManager>();
     registry.mainPlayerController = &motor;

@@ -125,6 +125,20 @@ class playerCamera : public engine::Behaviour {
     engine::TaskHandle zoomCoroutine;
 
   public:
+    // Calls of the character motor: crouch view, run field of view and shakes.
+    float initialFovValue = 60;
+    float maxFovValue = 70;
+    float fovChangeSpeed = 20;
+    bool fovChangesPaused = false;
+    bool crouching = false;
+    bool shakeCameraActive = false;
+    std::string currentShakeStateName;
+    virtual void crouch(bool isCrouching);
+    virtual void changeCameraFov(bool state);
+    virtual void setShakeCameraState(bool state, const std::string& stateName);
+    virtual void stopShakeCamera();
+    engine::TaskHandle fovChangeCoroutine;
+
     // Following several targets at once (one camera for all local players).
     bool followingMultipleTargets = false;
     std::vector<Ref<Transform>> multipleTargetsToFollowList;

@@ -1,10 +1,254 @@
 #include "src/character/gravitySystem.h"
 
+#include <algorithm>
+
 #include "engine/core/sceneObject.h"
+#include "engine/core/task.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/raycastHit.h"
+#include "engine/physics/rigidbody.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerController.h"
 
+namespace {
+
+// Vector equality as the engine defines it.
+bool sameVector(Vector3 a, Vector3 b) {
+    return (a - b).sqrMagnitude() < 1e-10f;
+}
+
+}  // namespace
+
+void gravitySystem::awake() {
+    playerTransform = &transform();
+}
+
+void gravitySystem::start() {
+    if (!playerControllerManager)
+        playerControllerManager = sceneObject().getComponent<playerController>();
+    // The temporary parent of the character and its rig during turns; between turns it sits
+    // under the character.
+    SceneObject& center = SceneObject::create("External Gravity Center", &transform());
+    center.transform().setLocalPosition(Vector3::zero());
+    externalGravityCenter = &center.transform();
+    currentNormal = regularGravity;
+    currentRotatingNormal = regularGravity;
+    surfaceNormal = regularGravity;
+}
+
+Transform* gravitySystem::cameraRig() const {
+    const playerController* controller = playerControllerManager.get();
+    SceneObject* rig = controller ? controller->playerCameraGameObject.get() : nullptr;
+    return rig ? &rig->transform() : nullptr;
+}
+
+Quaternion gravitySystem::alignedRotation(const Transform& t, Vector3 normal) {
+    return Quaternion::lookRotation(Vector3::cross(t.right(), normal), normal);
+}
+
+void gravitySystem::copyNormalToController() {
+    if (playerController* controller = playerControllerManager.get())
+        controller->currentNormal = currentNormal;
+}
+
+void gravitySystem::setNormal(Vector3 normal) {
+    transform().setRotation(alignedRotation(transform(), normal));
+    if (Transform* rig = cameraRig()) rig->setRotation(alignedRotation(*rig, normal));
+    currentNormal = normal;
+    copyNormalToController();
+    if (!sameVector(normal, regularGravity)) gravityPowerActive = true;
+    currentRotatingNormal = currentNormal;
+}
+
+void gravitySystem::setRotatingToSurfaceState(bool state) {
+    rotating = state;
+    if (playerController* controller = playerControllerManager.get())
+        controller->characterRotatingToSurface = state;
+}
+
+void gravitySystem::checkRotateToSurface(Vector3 normal, float rotSpeed) {
+    stopTask(rotateCharacterState);
+    // The first step runs inside this call, so `rotating` is already set when it returns.
+    rotateCharacterState =
+        startTask([](gravitySystem* self, Vector3 normal, float rotSpeed) -> engine::Task {
+            Transform& character = self->transform();
+            Transform* rig = self->cameraRig();
+            Transform* center = self->externalGravityCenter.get();
+            if (!center) co_return;
+            Transform* previousParent = character.parent();
+            self->currentRotatingNormal = normal;
+            center->setParent(nullptr);
+            center->setPosition(character.position() + character.up());
+            center->setRotation(character.rotation());
+            character.setParent(center);
+            if (rig) rig->setParent(center);
+            self->setRotatingToSurfaceState(true);
+            // A normal along the centre's right axis has no aligned rotation: turn 2 degrees first.
+            if (Vector3::cross(center->right(), normal).sqrMagnitude() < 1e-10f)
+                center->setRotation(Quaternion::angleAxis(2, center->up()) * center->rotation());
+            const Quaternion start = center->rotation();
+            const Quaternion target = alignedRotation(*center, normal);
+            float t = 0;
+            float elapsed = 0;
+            while (Vector3::angle(character.up(), normal) >= 0.001f && elapsed <= 3) {
+                const float dt = engine::Time::deltaTime();
+                t += dt * rotSpeed;
+                elapsed += dt;
+                center->setRotation(Quaternion::slerp(start, target, t));
+                co_await engine::nextFrame();
+            }
+            co_await engine::nextFrame();
+            character.setParent(previousParent);
+            if (rig) rig->setParent(nullptr);
+            center->setParent(&character);
+            center->setLocalPosition(Vector3::zero());
+            self->currentNormal = normal;
+            self->copyNormalToController();
+            if (sameVector(normal, self->regularGravity)) self->gravityPowerActive = false;
+            self->setRotatingToSurfaceState(false);
+        }(this, normal, rotSpeed));
+}
+
+void gravitySystem::onGroundOrOnAir(bool state) {
+    onGround = state;
+    if (!state) return;
+    recalculatingSurface = circumnavigableSurfaceFound &&
+                           (gravityPowerActive || circumnavigateCurrentSurfaceActive ||
+                            (zeroGravityModeOn && checkCircumnavigateSurfaceOnZeroGravity));
+    if (!sameVector(currentNormal, regularGravity)) gravityPowerActive = true;
+}
+
+bool gravitySystem::canCircumnavigateObject(Transform* objectToCheck) const {
+    if (!allowCircumnavigationOnAllSurfacesWithIgnoretagList || !objectToCheck) return false;
+    const auto& ignored = circumnavigationOnAllSurfacesWithIgnoretagList;
+    return ignored.empty() || std::find(ignored.begin(), ignored.end(),
+                                        objectToCheck->sceneObject().tag()) == ignored.end();
+}
+
+bool gravitySystem::isCircumnavigable(Transform* surface) const {
+    return surface && (surface->sceneObject().compareTag(tagForCircumnavigate) ||
+                       canCircumnavigateObject(surface));
+}
+
+void gravitySystem::setCircumnavigateSurfaceState(bool state) {
+    circumnavigateCurrentSurfaceActive = state;
+    if (!state) {
+        circumnavigableSurfaceFound = false;
+        recalculatingSurface = false;
+    }
+}
+
+void gravitySystem::setCurrentGravityCenterPoint(Transform* newTransform) {
+    currentCenterPoint = newTransform;
+    currentCenterPointAssigned = newTransform != nullptr;
+}
+
+void gravitySystem::update() {
+    playerController* controller = playerControllerManager.get();
+    if (!controller) return;
+    // Circumnavigation: the normal follows the surface below (or ahead).
+    if (circumnavigableSurfaceFound && recalculatingSurface && !rotating) circumnavigateSurface();
+    // A floating body's own up is the normal.
+    if (zeroGravityModeOn && !onGround && !rotating) {
+        currentNormal = transform().up();
+        currentRotatingNormal = currentNormal;
+        copyNormalToController();
+    }
+    if (rotating && !controller->running)
+        if (Rigidbody* body = controller->mainRigidbody.get()) body->setVelocity(Vector3::zero());
+    if ((gravityPowerActive || circumnavigateCurrentSurfaceActive ||
+         (zeroGravityModeOn && checkCircumnavigateSurfaceOnZeroGravity))) {
+        checkSurfaceBelowOnCustomGravity();
+        return;
+    }
+    if (circumnavigableSurfaceFound && rotating) circumnavigableSurfaceFound = false;
+    currentSurfaceBelowPlayer = nullptr;
+    previousSurfaceBelowPlayer = nullptr;
+}
+
+void gravitySystem::circumnavigateSurface() {
+    Transform& character = transform();
+    const Vector3 up = character.up();
+    const float length = (onGround || freeFloatingModeOn || zeroGravityModeOn) ? 0.5f
+                         : useInfiniteRaycastDistanceToCheckBelowPlayer
+                             ? 1000.0f
+                             : raycastDistanceToCheckBelowPlayer;
+    surfaceFound = false;
+    engine::RaycastHit hit;
+    engine::RaycastHit found;
+    if (engine::Physics::raycast(character.position() + up * 0.1f, -up, hit, length, layer)) {
+        found = hit;
+        surfaceFound = true;
+        currentCircumnagivateRotationSpeed = circumnavigateRotationSpeed;
+    }
+    if (checkSurfaceInFront)
+        if (Transform* front = surfaceInFrontRaycastTransform.get())
+            if (engine::Physics::raycast(front->position(), front->forward(), hit,
+                                         surfaceInFrontRaycastDistance, layer)) {
+                found = hit;
+                surfaceFound = true;
+                currentCircumnagivateRotationSpeed = surfaceInFrontRotationSpeed;
+            }
+    // Only solid, static surfaces are followed; any other keeps the last normal.
+    if (surfaceFound && found.collider && !found.collider->isTrigger() &&
+        !found.collider->attachedRigidbody() && isCircumnavigable(found.transform.get())) {
+        surfaceNormal = found.normal;
+        if (currentCenterPointAssigned)
+            if (Transform* centre = currentCenterPoint.get())
+                surfaceNormal = (character.position() - centre->position()).normalized();
+    }
+    if (zeroGravityModeOn || freeFloatingModeOn) {
+        if (!onGround) {
+            copyNormalToController();
+            return;
+        }
+    }
+    const float t = currentCircumnagivateRotationSpeed * engine::Time::deltaTime();
+    Transform* rig = cameraRig();
+    if (useLerpRotation) {
+        currentNormal = Vector3::lerp(currentNormal, surfaceNormal, t).normalized();
+        character.setRotation(
+            Quaternion::lerp(character.rotation(), alignedRotation(character, currentNormal), t));
+        if (rig)
+            rig->setRotation(
+                Quaternion::lerp(rig->rotation(), alignedRotation(*rig, currentNormal), t));
+    } else {
+        currentNormal = Vector3::slerp(currentNormal, surfaceNormal, t).normalized();
+        character.setRotation(
+            Quaternion::slerp(character.rotation(), alignedRotation(character, currentNormal), t));
+        if (rig)
+            rig->setRotation(
+                Quaternion::slerp(rig->rotation(), alignedRotation(*rig, currentNormal), t));
+    }
+    currentRotatingNormal = currentNormal;
+    copyNormalToController();
+}
+
+void gravitySystem::checkSurfaceBelowOnCustomGravity() {
+    const playerController* controller = playerControllerManager.get();
+    currentSurfaceBelowPlayer = controller->currentSurfaceBelowPlayer.get();
+    Transform* surface = currentSurfaceBelowPlayer.get();
+    if (surface) {
+        circumnavigableSurfaceFound = isCircumnavigable(surface);
+        if (!circumnavigableSurfaceFound && checkSurfaceInFront)
+            if (Transform* front = surfaceInFrontRaycastTransform.get()) {
+                engine::RaycastHit hit;
+                if (engine::Physics::raycast(front->position(), front->forward(), hit,
+                                             surfaceInFrontRaycastDistance, layer) &&
+                    hit.transform) {
+                    currentSurfaceBelowPlayer = hit.transform;
+                    circumnavigableSurfaceFound = isCircumnavigable(hit.transform.get());
+                }
+            }
+        recalculatingSurface = circumnavigableSurfaceFound;
+    } else {
+        previousSurfaceBelowPlayer = nullptr;
+        if (rotating) circumnavigableSurfaceFound = false;
+    }
+}
 // The pushes, rotation resets and camera shakes of the modes belong to the gravity power;
 // here the modes are recorded and passed on to the controller and the camera rig.
 void gravitySystem::setfreeFloatingModeOnState(bool state) {
@@ -17,7 +261,7 @@ void gravitySystem::setfreeFloatingModeOnState(bool state) {
             eventOnFreeFloatingModeStateDisabled.invoke();
     }
     if (playerController* controller = playerControllerManager.get())
-        controller->freeFloatingModeOn = state;
+        controller->setfreeFloatingModeOnState(state);
     if (playerCamera* camera = playerCameraManager.get()) camera->freeFloatingModeOn = state;
 }
 
@@ -25,7 +269,7 @@ void gravitySystem::setZeroGravityModeOnState(bool state) {
     if (freeFloatingModeOn) setfreeFloatingModeOnState(false);
     zeroGravityModeOn = state;
     if (playerController* controller = playerControllerManager.get())
-        controller->zeroGravityModeOn = state;
+        controller->setZeroGravityModeOnState(state);
     if (playerCamera* camera = playerCameraManager.get()) camera->zeroGravityModeOn = state;
     if (useEventsOnZeroGravityModeStateChange) {
         if (state)

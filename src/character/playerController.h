@@ -4,6 +4,7 @@
 // the air dash. Bodies are spread over playerController*.cpp by theme.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class healthManagement;
 class playerActionSystem;
 class playerWeaponsManager;
 class externalControllerBehavior;
+class gravityObjectManager;
 namespace engine {
 class CapsuleCollider;
 class PhysicMaterial;
@@ -476,6 +478,10 @@ class playerController : public engine::Behaviour {
     Ref<::playerCamera> playerCameraManager;
     Ref<engine::CapsuleCollider> capsule;
     Ref<playerActionSystem> mainPlayerActionSystem;
+    // The component that owns the character's gravity, told of each landing and take-off.
+    Ref<gravityObjectManager> gravityManager;
+    // Objects that only a computer-run character uses (shown while it is one).
+    Ref<SceneObject> AIElements;
     Ref<playerWeaponsManager> weaponsManager;
     // Walk and run callback lists.
     bool useEventsOnWalk = false;
@@ -914,6 +920,8 @@ class playerController : public engine::Behaviour {
     engine::Ray crouchRay;
 
     // ---- Run, sprint and walk speed ----
+    void changeSprintFovThirdPerson(bool state);
+    void resetHeadBodState();
     void inputStartToRun();
     void inputStopToRun();
     void checkIfCanRun();
@@ -1137,6 +1145,11 @@ class playerController : public engine::Behaviour {
     }
     void enableOrDisableUseDelayOnGroundJumpState(bool state, float delayAmount);
     void setOriginalJumpPower();
+    void setPlayerControllerMovementValues(float moveSpeedMultiplierValue,
+                                           float animSpeedMultiplierValue, float jumpPowerValue,
+                                           float airSpeedValue, float airControlValue);
+    void resetPlayerControllerMovementValues();
+    void useJumpPlatformWithKeyButton(bool state, float newJumpPower);
     void setAirSpeedValue(float newValue) { airSpeed = newValue; }
     void setAirControlValue(float newValue) { airControl = newValue; }
     void setOriginalAirSpeed() { airSpeed = originalAirSpeed; }
@@ -1162,6 +1175,16 @@ class playerController : public engine::Behaviour {
     void enableOrDisablePlayerControllerScript(bool state);
     void resetAnimatorState();
     void setActionActiveState(bool state);
+    // Pass-throughs to the character's action system; without one they do nothing or return
+    // empty text.
+    void activateCustomAction(const std::string& actionName);
+    void stopCustomAction(const std::string& actionName);
+    void stopAllActionsOnActionSystem();
+    std::string getCurrentActionName() const;
+    std::string getCurrentActionCategoryActive() const;
+    void setCurrentCustomActionCategoryID(int newID);
+    void setAIElementsEnabledState(bool state);
+    bool checkWeaponsState() const;
     bool enableChangeScriptStateAfterFinishActionState = false;
     bool disableChangeScriptStateAfterFinishActionState = false;
     bool pauseResetAnimatorStateFOrGroundAnimator = false;
@@ -1203,6 +1226,135 @@ class playerController : public engine::Behaviour {
     bool isPlayerMenuActive() const { return playerMenuActive; }
     bool isGamePaused() const { return gamePaused; }
     void setHeadBobPausedState(bool state) { headBobPaused = state; }
+    // ---- Movement modifiers and external movement hooks (playerControllerModifiers.cpp) ----
+    bool pushPlayerWhenZeroGravityModeIsEnabled = false;
+    float pushZeroGravityEnabledAmount = 0;
+    float pushFreeFloatingModeEnabledAmount = 0;
+    float zeroGravitySpeedMultiplier = 1.4f;
+    float freeFloatingSpeedMultiplier = 1.4f;
+    bool movementSpeedIncreased = false;
+    bool choosingGravityDirection = false;
+    bool pauseCameraShakeFromGravityActive = false;
+    bool useExternalControllerBehaviorPaused = false;
+    bool avoidListOfExternalControllerStatesActive = false;
+    std::vector<std::string> externalControllerToAvoidList;
+    std::string currentExternalControllerBehaviorName;
+    void addExternalForce(Vector3 forceDireciton);
+    void externalForce(Vector3 direction);
+    void setExternalForceOnAir(Vector3 direction, float externalForceOnAirControl);
+    void disableExternalForceOnAirActive() { externalForceOnAirActive = false; }
+    void setRigidbodyVelocityToZero();
+    void setPlayerVelocityToZero();
+    void setCurrentVelocityValue(Vector3 newValue) { currentVelocity = newValue; }
+    void setVelocityChangeValue(Vector3 newValue) { velocityChange = newValue; }
+    void setMovingInsideVehicleState(bool state) { movingInsideVehicle = state; }
+    void setMovingInsideVehicleState(Vector3 externalForceInsideVehicleValue) {
+        externalForceInsideVehicle = externalForceInsideVehicleValue;
+    }
+    bool isMovingInsideVehicle() const { return movingInsideVehicle; }
+    float getVerticalSpeed() const;
+    float getCurrentScaleTime() const;
+    void setGravityMultiplierValue(bool setOriginal, float newValue);
+    void setGravityMultiplierValueFromExternalFunction(float newValue) {
+        gravityMultiplier = newValue;
+    }
+    float getGravityMultiplier() const { return gravityMultiplier; }
+    float getGravityForce() const { return gravityForce; }
+    void setGravityForceValue(bool setOriginal, float newValue) {
+        gravityForce = setOriginal ? originalGravityForce : newValue;
+    }
+    void setOriginalGravityForceValue() { gravityForce = originalGravityForce; }
+    bool isGravityForcePaused() const { return gravityForcePaused; }
+    void setGravityPowerActiveState(bool state) { gravityPowerActive = state; }
+    bool isGravityPowerActive() const { return gravityPowerActive; }
+    void setChoosingGravityDirectionState(bool state) { choosingGravityDirection = state; }
+    bool isChoosingGravityDirection() const { return choosingGravityDirection; }
+    void setPauseAllPlayerDownForces(bool state) { pauseAllPlayerDownForces = state; }
+    bool isPauseAllPlayerDownForcesActive() const { return pauseAllPlayerDownForces; }
+    void setPauseCameraShakeFromGravityActiveState(bool state) {
+        pauseCameraShakeFromGravityActive = state;
+    }
+    bool isPauseCameraShakeFromGravityActive() const { return pauseCameraShakeFromGravityActive; }
+    Vector3 getCurrentNormal() const { return currentNormal; }
+    void setOnGroundState(bool state);
+    void setPlayerOnGroundState(bool state) { playerOnGround = state; }
+    bool isPlayerOnGround() const { return playerOnGround; }
+    void setCheckOnGroungPausedState(bool state) { checkOnGroungPaused = state; }
+    void setcheckOnGroundStatePausedState(bool state) { checkOnGroundStatePaused = state; }
+    Transform* getCurrentSurfaceBelowPlayer() const { return currentSurfaceBelowPlayer.get(); }
+    float getCurrentSurfaceHitAngle() const { return hitAngle; }
+    void setPhysicMaterialAssigmentPausedState(bool state) {
+        physicMaterialAssigmentPaused = state;
+    }
+    void setCharacterRotatingToSurfaceState(bool state) { characterRotatingToSurface = state; }
+    bool isPlayerRotatingToSurface() const { return characterRotatingToSurface; }
+    void setIgnoreInputOnAirControlActiveState(bool state) {
+        ignoreInputOnAirControlActive = state;
+    }
+    void setZeroGravityModeOnState(bool state);
+    void setfreeFloatingModeOnState(bool state);
+    bool isPlayerOnZeroGravityMode() const { return zeroGravityModeOn; }
+    bool isPlayerOnFreeFloatingMode() const { return freeFloatingModeOn; }
+    bool isPlayerOnFFOrZeroGravityModeOn() const { return zeroGravityModeOn || freeFloatingModeOn; }
+    void setPushPlayerWhenZeroGravityModeIsEnabledState(bool state) {
+        pushPlayerWhenZeroGravityModeIsEnabled = state;
+    }
+    void setIgnoreSetCheckOnGrundStatePausedFFOrZGStateActive(bool state) {
+        ignoreSetCheckOnGrundStatePausedFFOrZGStateActive = state;
+    }
+    bool isPauseCheckOnGroundStateZGActive() const { return pauseCheckOnGroundStateZG; }
+    void inputSetChangeZeroGravityMovementSpeeState(bool state);
+    void inputSetChangeFreeFloatingMovementSpeeState(bool state);
+    void changeZeroGravityMovementVelocity(bool value);
+    void changeFreeFloatingMovementVelocity(bool value);
+    bool isMovementSpeedIncreased() const { return movementSpeedIncreased; }
+    void setExternalControllerBehavior(externalControllerBehavior* newExternalControllerBehavior);
+    externalControllerBehavior* getCurrentExternalControllerBehavior() const {
+        return currentExternalControllerBehavior.get();
+    }
+    bool isExternalControllBehaviorActive() const { return externalControllBehaviorActive; }
+    const std::string& getCurrentExternalControllerBehaviorName() const {
+        return currentExternalControllerBehaviorName;
+    }
+    void setUseExternalControllerBehaviorPausedState(bool state) {
+        useExternalControllerBehaviorPaused = state;
+    }
+    bool isUseExternalControllerBehaviorPaused() const {
+        return useExternalControllerBehaviorPaused;
+    }
+    void setExternalControlBehaviorForAirTypeActiveState(bool state) {
+        externalControlBehaviorForAirTypeActive = state;
+    }
+    bool isExternalControlBehaviorForAirTypeActive() const {
+        return externalControlBehaviorForAirTypeActive;
+    }
+    void setAvoidListOfExternalControllerStatesActiveState(
+        bool state, const std::vector<std::string>& newList) {
+        avoidListOfExternalControllerStatesActive = state;
+        externalControllerToAvoidList = newList;
+    }
+    bool isAvoidListOfExternalControllerStatesActive() const {
+        return avoidListOfExternalControllerStatesActive;
+    }
+    const std::vector<std::string>& getExternalControllerToAvoidList() const {
+        return externalControllerToAvoidList;
+    }
+    bool checkIfInsideExternalControllerToAvoidList(const std::string& nameToCheck) const;
+    // ---- Footstep and head-bob states (playerControllerFootSteps.cpp) ----
+    void setCurrentFootStepsState();
+    void setCurrentHeadBobState();
+    void setFootStepState(footStepState state);
+    void setHeadBobState(headbobState state);
+    footStepState getCurrentFootStepState() const { return currentFootStepState; }
+    headbobState getCurrentHeadbobState() const { return currentHeadbobState; }
+    const std::string& getCurrentFootStepStateName() const { return currentFootStepStateName; }
+    const std::string& getCurrentHeadbobStateName() const { return currentHeadbobStateName; }
+    static const char* footStepStateName(footStepState state);
+    static const char* headbobStateName(headbobState state);
+    // Receivers of the state names, called on each change (the footstep manager and the head
+    // bob subscribe here when they are present).
+    std::function<void(const std::string&)> onFootStepStateChanged;
+    std::function<void(const std::string&)> onHeadbobStateChanged;
     bool isActionActive() const { return actionActive; }
     float getLastTimeActionActive() const { return lastTimeActionActive; }
     void setEnableChangeScriptStateAfterFinishActionState(bool state) {
@@ -1277,6 +1429,10 @@ class playerController : public engine::Behaviour {
     void setTurnBasedCombatActionActiveState(bool state) { turnBasedCombatActionActive = state; }
     bool isTurnBasedCombatActionActive() const { return turnBasedCombatActionActive; }
     bool headBobPaused = false;
+    footStepState currentFootStepState = footStepState::None;
+    headbobState currentHeadbobState = headbobState::None;
+    std::string currentFootStepStateName;
+    std::string currentHeadbobStateName;
     bool ragdollCurrentlyActive = false;
     bool characterControlOverrideActive = false;
     bool aimingPowers = false;

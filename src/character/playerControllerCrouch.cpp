@@ -101,6 +101,7 @@ bool playerController::playerCanGetUpFromCrouch() {
 }
 
 void playerController::setCrouchComponentsState(bool state) {
+    if (playerCamera* camera = playerCameraManager.get()) camera->crouch(state);
     if (healthManagement* h = healthManager.get()) h->changePlaceToShootPosition(state);
     scaleCapsule(state);
     lastTimeMoved = engine::Time::time();

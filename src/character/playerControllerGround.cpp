@@ -12,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/terrainCollider.h"
+#include "src/character/gravityObjectManager.h"
 #include "src/character/playerController.h"
 #include "src/character/playerMotorMath.h"
 #include "src/character/stairAdherenceSystem.h"
@@ -174,12 +175,14 @@ void playerController::checkOnGround() {
     }
 
     // 11. Steepness.
+    // A stair step being climbed does not exempt ground that is itself too steep: the stair
+    // probe can catch the foot of a steep ramp, and the limit must hold at every angle above it.
     adhereToGround = false;
-    if (useMaxWalkSurfaceAngle && !stairStepDetected && playerOnGround &&
-        hitAngle > maxWalkSurfaceAngle &&
+    if (useMaxWalkSurfaceAngle && playerOnGround && hitAngle > maxWalkSurfaceAngle &&
         !(useMaxDistanceToCheckSurfaceAngle &&
           distanceToGround <= maxDistanceToCheckSurfaceAngle)) {
         playerOnGround = false;
+        stairStepDetected = false;
     } else if (playerOnGround) {
         // 12. Adherence: slopes, stairs and flat ground.
         const bool animatorDriven = usingAnimator && !useFirstPersonPhysicsInThirdPersonActive;
@@ -241,7 +244,15 @@ void playerController::checkOnGround() {
         }
         const bool stairAngleOk = mainHitAngle == 0 || (mainHitAngle >= minStairInclination &&
                                                         mainHitAngle <= maxStairInclination);
-        if (!slopeRejected && firstProbeHit && (hitAngle == 0 || stairInclinationDetected) &&
+        // The stair probes reach at least down to the feet: shorter ones see no rise lower than
+        // the gap they leave, and such a kerb is then met by the flat-ground pull alone.
+        const float stairProbeDistance = std::max(raycastDistance, 1.0f);
+        engine::RaycastHit aheadHit;
+        const bool stairProbeHit =
+            firstProbeHit ||
+            castDown(mainRaycastPosition + currentAdherenceInput * maxRayDistanceRange, up,
+                     stairProbeDistance, aheadHit, layer);
+        if (!slopeRejected && stairProbeHit && (hitAngle == 0 || stairInclinationDetected) &&
             !terrainDetected && (!slopeFound || stairAngleOk)) {
             if (checkForStairAdherenceSystem) {
                 engine::RaycastHit surfaceHit;
@@ -278,14 +289,16 @@ void playerController::checkOnGround() {
                 mainRaycastPosition + stairsMoveInput * maxStairsRayDistance -
                     currentPlayerPosition,
                 1.1f);
-            if (!castDown(currentPlayerPosition + offset, up, raycastDistance, adherenceHit,
+            if (!castDown(currentPlayerPosition + offset, up, stairProbeDistance, adherenceHit,
                           layer)) {
                 stairStepDetected = false;
             } else {
                 const float y = transform().inverseTransformPoint(adherenceHit.point).y;
+                // A rise lower than the stair window (a kerb) is climbed as a step too: left to
+                // the flat-ground pull, the capsule is dragged down against its edge and stalls.
                 if (!stairStepDetected && y > 0) {
                     upDistance = std::fabs(y);
-                    if (upDistance >= currentStairMinValue && upDistance <= currentStairMaxValue)
+                    if (upDistance > 0.02f && upDistance <= currentStairMaxValue)
                         stairStepDetected = true;
                 }
                 if (stairStepDetected) {
@@ -356,7 +369,10 @@ void playerController::checkOnGround() {
 
 void playerController::onLanding() {
     const float now = engine::Time::time();
+    if (gravityObjectManager* gravity = gravityManager.get()) gravity->onGroundOrOnAir(true);
     onGroundChecked = true;
+    if (updateHeadbobState) setHeadBobState(headbobState::Jump_End);
+    if (updateFootStepStateActive) setFootStepState(footStepState::Air_Landing);
     jumpsAmount = 0;
     if (!isDead && canRagdollMove && fallDamageEnabled && !gravityPowerActive &&
         !fallDamageCheckPaused)
@@ -407,16 +423,19 @@ void playerController::onGroundUpkeep() {
             rootMotionDisabledTemporaly = true;
         }
     }
+    if (updateFootStepStateActive) setCurrentFootStepsState();
     if (!physicMaterialAssigmentPaused) {
         if (!isZero(currentMoveInput))
             setZeroFrictionMaterial();
         else
             setHighFrictionMaterial();
     }
+    if (updateHeadbobState && !setHeadbodStatesPaused) setCurrentHeadBobState();
 }
 
 void playerController::onTakeOff() {
     const float now = engine::Time::time();
+    if (gravityObjectManager* gravity = gravityManager.get()) gravity->onGroundOrOnAir(false);
     onGroundChecked = false;
     lastTimeFalling = now;
     currentJumpLeg = 0;
@@ -432,6 +451,8 @@ void playerController::onTakeOff() {
 void playerController::onAirUpkeep() {
     const float now = engine::Time::time();
     setZeroFrictionMaterial();
+    if (updateHeadbobState && !wallRunningActive && !externalControlBehaviorForAirTypeActive)
+        setHeadBobState(headbobState::Air);
     if (!isDead && canRagdollMove && activateRagdollOnFallState) {
         Rigidbody* body = mainRigidbody.get();
         const float v = along(body->velocity(), transform().up());

@@ -136,6 +136,33 @@ void playerController::setOriginalJumpPower() {
     setJumpPower(originalJumpPower);
 }
 
+void playerController::setPlayerControllerMovementValues(float moveSpeedMultiplierValue,
+                                                         float animSpeedMultiplierValue,
+                                                         float jumpPowerValue, float airSpeedValue,
+                                                         float airControlValue) {
+    moveSpeedMultiplier = moveSpeedMultiplierValue;
+    animSpeedMultiplier = animSpeedMultiplierValue;
+    setJumpPower(jumpPowerValue);
+    airSpeed = airSpeedValue;
+    noAnimatorAirSpeed = airSpeedValue;
+    airControl = airControlValue;
+}
+
+void playerController::resetPlayerControllerMovementValues() {
+    moveSpeedMultiplier = originalMoveSpeedMultiplier;
+    animSpeedMultiplier = originalAnimationSpeed;
+    setJumpPower(originalJumpPower);
+    airSpeed = originalAirSpeed;
+    noAnimatorAirSpeed = originalNoAnimatorAirSpeed;
+    airControl = originalAirControl;
+}
+
+// Called by a key-button jump platform while the character stands on it: the platform's power
+// holds until it is released again.
+void playerController::useJumpPlatformWithKeyButton(bool state, float newJumpPower) {
+    setJumpPower(state ? newJumpPower : originalJumpPower);
+}
+
 void playerController::useJumpPlatform(Vector3 direction, engine::ForceMode forceMode) {
     jumpInput = true;
     lastJumpActivatedExternally = true;

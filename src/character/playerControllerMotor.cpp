@@ -53,6 +53,10 @@ void playerController::start() {
     }
     currentHeight = originalHeight;
     halfJumpPower = jumpPower * 0.5f;
+    // A character created in the air (a late spawn) counts its air time from now, not from the
+    // start of the game: the take-off block that sets it only runs after a first landing.
+    lastTimeFalling = engine::Time::time();
+    lastTimeOnAirAnimator = lastTimeFalling;
     if (!playerCameraTransform && playerCameraGameObject)
         playerCameraTransform = &playerCameraGameObject->transform();
     if (!head)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/time.h"
+#include "src/camera/playerCamera.h"
 #include "src/character/playerController.h"
 #include "src/character/playerMotorMath.h"
 #include "src/combat/playerWeaponsManager.h"
@@ -45,7 +46,35 @@ void playerController::setRunnningState(bool state) {
         }
         halfJumpPower = jumpPower * 0.5f;
     }
+    // Camera effects of a sprint: the wider view and the sprint shake in third person (the shake
+    // replaces the head bob's states while it runs); first person hands the head bob back.
+    if (sprintEnabled && sprintCanBeUsed) {
+        if (lockedCameraActive) setHeadbodStatesPaused = false;
+        playerCamera* camera = playerCameraManager.get();
+        if (isThirdPersonView()) {
+            if (changeCameraFovOnSprint) changeSprintFovThirdPerson(running);
+            if (updateHeadbobState && shakeCameraOnSprintThirdPerson) {
+                setHeadbodStatesPaused = running;
+                if (camera) camera->setShakeCameraState(running, sprintThirdPersonCameraShakeName);
+                resetHeadBodState();
+            }
+        } else if (updateHeadbobState && setHeadbodStatesPaused) {
+            setHeadbodStatesPaused = false;
+            resetHeadBodState();
+            if (camera) camera->setShakeCameraState(false, "");
+        }
+    }
     stopCrouchSliding();
+    if (updateFootStepStateActive) setCurrentFootStepsState();
+}
+
+void playerController::changeSprintFovThirdPerson(bool state) {
+    if (playerCamera* camera = playerCameraManager.get()) camera->changeCameraFov(state);
+}
+
+void playerController::resetHeadBodState() {
+    currentHeadbobState = headbobState::None;
+    currentHeadbobStateName.clear();
 }
 
 void playerController::stopRun() {

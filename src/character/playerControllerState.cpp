@@ -9,6 +9,7 @@
 #include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "src/actions/playerActionSystem.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerController.h"
 #include "src/character/playerMotorMath.h"
@@ -254,4 +255,49 @@ void playerController::setPlayerMenuActiveState(bool state) {
 
 void playerController::setDamageReactionPausedState(bool state) {
     if (healthManagement* h = healthManager.get()) h->setDamageReactionPausedState(state);
+}
+
+void playerController::activateCustomAction(const std::string& actionName) {
+    if (playerActionSystem* actions = mainPlayerActionSystem.get())
+        actions->activateCustomAction(actionName);
+}
+
+void playerController::stopCustomAction(const std::string& actionName) {
+    if (playerActionSystem* actions = mainPlayerActionSystem.get())
+        actions->stopCustomAction(actionName);
+}
+
+void playerController::stopAllActionsOnActionSystem() {
+    if (playerActionSystem* actions = mainPlayerActionSystem.get()) actions->stopAllActions();
+}
+
+std::string playerController::getCurrentActionName() const {
+    const playerActionSystem* actions = mainPlayerActionSystem.get();
+    return actions ? actions->currentActionName : std::string();
+}
+
+std::string playerController::getCurrentActionCategoryActive() const {
+    const playerActionSystem* actions = mainPlayerActionSystem.get();
+    return actions ? actions->currentActionCategoryActive : std::string();
+}
+
+void playerController::setCurrentCustomActionCategoryID(int newID) {
+    if (playerActionSystem* actions = mainPlayerActionSystem.get())
+        actions->currentCustomActionCategoryID = newID;
+}
+
+void playerController::setAIElementsEnabledState(bool state) {
+    if (SceneObject* elements = AIElements.get())
+        if (elements->activeSelf() != state) elements->setActive(state);
+}
+
+// Whether the weapons allow what asks (a crouch, a slide): in third person, aiming powers or an
+// aimed weapon refuse, and so does a carried weapon when crouching with weapons is off.
+bool playerController::checkWeaponsState() const {
+    if (!isThirdPersonView()) return true;
+    if (aimingPowers) return false;
+    if (weaponsManagerLocated && ((playerUsingWeapons && isPlayerAiming()) ||
+                                  (!canCrouchWhenUsingWeaponsOnThirdPerson && playerUsingWeapons)))
+        return false;
+    return true;
 }

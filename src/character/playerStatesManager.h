@@ -17,10 +17,29 @@ class playerStatesManager : public engine::Behaviour {
         Event<> deactivatePlayerModeEvent;
     };
 
+    struct playerControl {
+        std::string Name;
+        bool modeEnabled = true;
+        bool isCurrentState = false;
+        Event<> activateControlModeEvent;
+        Event<> deactivateControlModeEvent;
+        bool avoidToSetRegularModeWhenActive = false;
+    };
+
     std::vector<playerMode> playersMode;
+    std::vector<playerControl> playerControlList;
+    std::string defaultControlStateName = "Regular Mode";
+    std::string currentControlStateName;
+    int currentControlIndex = -1;
+    bool canSetRegularModeActive = true;
+    bool useDefaultPlayersMode = true;
+    bool changeModeEnabled = true;
+    bool changePlayerControlEnabled = true;
     std::string defaultPlayersModeName = "Weapons";
     std::string currentPlayersModeName;
     bool useRandomPlayerModeOnStart = false;
+    bool useRandomPlayerModeOnStartFromCustomList = false;
+    std::vector<std::string> randomPlayerModeOnStartCustomList;
     // While set, modes cannot be chosen by name.
     bool ignoreSetPlayerModeByNameActive = false;
     int currentStateIndex = -1;
@@ -29,4 +48,19 @@ class playerStatesManager : public engine::Behaviour {
     void setDefaultPlayersModeAsCurrentOne();
     // Selects the first enabled mode of that exact name; an unknown name changes nothing.
     virtual void setPlayerModeByName(const std::string& modeName);
+    void setIgnoreSetPlayerModeByNameActiveState(bool state) {
+        ignoreSetPlayerModeByNameActive = state;
+    }
+    const std::string& getCurrentPlayersModeName() const { return currentPlayersModeName; }
+
+    void start() override;
+    // Applies the mode at `currentStateIndex`: the other modes' deactivate lists fire first, then
+    // the selected mode's activate list (also when it was current already).
+    void setNextPlayerMode();
+    // Cycles to the next enabled mode (wrapping) and applies it.
+    void setModeIndex();
+    void setCurrentControlMode(const std::string& controlModeNameToCheck);
+    void toogleCurrentControlMode(const std::string& controlModeNameToCheck);
+    void setDefaultControlState();
+    void setNextPlayerControl();
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/scenes/demoLevel.h"
+#include "content/scenes/demoMotor.h"
 #include "content/scenes/demoPilot.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
@@ -120,7 +121,7 @@ TEST_F(DemoLevel, TheTapWalksThePlayerAlongTheMeshToThePointPastTheBellWhichRing
     EXPECT_EQ(bellRings(), 1);
     // Stopped: it stays at the point.
     const engine::Vector3 arrived = position();
-    step(60);
+    step(24);  // the next area's steps start at 26 s
     EXPECT_LT((position() - arrived).magnitude(), 0.05f);
 }
 
@@ -141,3 +142,31 @@ TEST_F(DemoLevel, ATapWithoutASchemeIsSkippedWithAWarningAndThePlayerKeepsToTheS
 }
 
 }  // namespace
+
+TEST_F(DemoLevel, TheMotorAreaCrouchesThroughTheTunnelAndWalksOverThePlanetAndBack) {
+    runUntil(content::kMotorAreaStart);
+    bool crouched = false;
+    float largestTilt = 0;
+    while (engine::Time::time() < 45.0f) {
+        step(1);
+        crouched = crouched || motor->crouching;
+        largestTilt = std::max(largestTilt,
+                               engine::Vector3::angle(motor->currentNormal, engine::Vector3::up()));
+    }
+    auto has = [](const std::string& text) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.ends_with(text); });
+    };
+    EXPECT_TRUE(crouched) << "the tunnel's roof made the player crouch";
+    EXPECT_TRUE(has("out of the tunnel, standing up"));
+    EXPECT_FALSE(motor->crouching);
+    EXPECT_TRUE(has("entered the planet's gravity"));
+    EXPECT_TRUE(has("left the planet's gravity"));
+    EXPECT_GT(largestTilt, 10) << "the player's up followed the planet's surface";
+    // Back on the strip, upright again.
+    EXPECT_NEAR(position().x, -5, 0.5f);
+    EXPECT_NEAR(position().z, -2.5f, 0.5f);
+    EXPECT_LT(engine::Vector3::angle(player->transform().up(), engine::Vector3::up()), 0.5f);
+    EXPECT_EQ(motor->currentNormal, engine::Vector3::up());
+    EXPECT_TRUE(motor->playerOnGround);
+}
