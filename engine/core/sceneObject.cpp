@@ -102,7 +102,7 @@ int SceneObject::rootIndex() const {
     int index = 0;
     for (const auto& o : Engine::current()->objects()) {
         if (o.get() == this) return index;
-        if (!o->transform_->parent() && o->scene_ == scene_ && !o->isTemplate_) ++index;
+        if (o && !o->transform_->parent() && o->scene_ == scene_ && !o->isTemplate_) ++index;
     }
     return index;
 }
@@ -155,14 +155,14 @@ void SceneObject::detach(Component& component) {
 
 SceneObject* SceneObject::find(std::string_view name) {
     for (const auto& o : Engine::current()->objects())
-        if (!o->isTemplate_ && o->activeInHierarchy_ && o->alive() && o->name() == name)
+        if (o && !o->isTemplate_ && o->activeInHierarchy_ && o->alive() && o->name() == name)
             return o.get();
     return nullptr;
 }
 
 SceneObject* SceneObject::findWithTag(std::string_view tag) {
     for (const auto& o : Engine::current()->objects())
-        if (!o->isTemplate_ && o->activeInHierarchy_ && o->alive() && o->tag_ == tag)
+        if (o && !o->isTemplate_ && o->activeInHierarchy_ && o->alive() && o->tag_ == tag)
             return o.get();
     return nullptr;
 }
@@ -170,7 +170,7 @@ SceneObject* SceneObject::findWithTag(std::string_view tag) {
 std::vector<SceneObject*> SceneObject::findObjectsWithTag(std::string_view tag) {
     std::vector<SceneObject*> out;
     for (const auto& o : Engine::current()->objects())
-        if (!o->isTemplate_ && o->activeInHierarchy_ && o->alive() && o->tag_ == tag)
+        if (o && !o->isTemplate_ && o->activeInHierarchy_ && o->alive() && o->tag_ == tag)
             out.push_back(o.get());
     return out;
 }

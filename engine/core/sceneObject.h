@@ -133,6 +133,7 @@ class SceneObject final : public Object {
     Scene* scene_ = nullptr;  // for roots; children report their root's scene
     std::uint64_t sequence_ = 0;
     std::uint32_t activationEpoch_ = 0;  // bumped on each deactivation (ends tasks)
+    std::size_t objectIndex_ = 0;        // slot in the engine's object list
 };
 
 // ---- template definitions ----
