@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/capsuleCollider.h"
 #include "engine/physics/physics.h"
@@ -133,5 +134,65 @@ void BulletRaycasts(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 100000);
 }
 BENCHMARK(BulletRaycasts)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A level of 4,000 static boxes and 50 characters (capsule on a kinematic body, one bone each).
+// Every frame each character moves, poses its bone and casts down: the queries' sync must
+// follow the few that moved, not the level. MoveAllThenCast does the same work with all moves
+// first (one sync for the frame), the figure the interleaved case should approach.
+struct LevelScene {
+    Engine engine;
+    std::vector<Transform*> characters, bones;
+    LevelScene() {
+        for (int i = 0; i < 4000; ++i) {
+            SceneObject& box = SceneObject::create("box");
+            box.transform().setPosition(
+                Vector3(float(i % 64) * 2.0f - 64, -0.5f, float(i / 64) * 2.0f - 64));
+            box.addComponent<BoxCollider>(Vector3(1.9f, 1, 1.9f));
+        }
+        for (int i = 0; i < 50; ++i) {
+            SceneObject& c = SceneObject::create("character");
+            c.transform().setPosition(Vector3(float(i) - 25, 1, 0));
+            c.addComponent<CapsuleCollider>(0.4f, 1.8f);
+            c.addComponent<Rigidbody>().setIsKinematic(true);
+            characters.push_back(&c.transform());
+            bones.push_back(&SceneObject::create("bone", &c.transform()).transform());
+        }
+        Physics::syncTransforms();
+    }
+    void move(int i, int frame) {
+        characters[size_t(i)]->setPosition(
+            Vector3(float(i) - 25, 1, float(frame % 100) * 0.1f - 5));
+        bones[size_t(i)]->setLocalRotation(Quaternion::euler(0, float(frame % 360), 0));
+    }
+    bool cast(int i) {
+        return Physics::raycast(characters[size_t(i)]->position(), Vector3::down(), 3.0f);
+    }
+};
+
+void MoveThenCastEach(benchmark::State& state) {
+    LevelScene scene;
+    int frame = 0, hits = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (int i = 0; i < 50; ++i) {
+            scene.move(i, frame);
+            hits += scene.cast(i) ? 1 : 0;
+        }
+    }
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(MoveThenCastEach)->Unit(benchmark::kMicrosecond);
+
+void MoveAllThenCast(benchmark::State& state) {
+    LevelScene scene;
+    int frame = 0, hits = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (int i = 0; i < 50; ++i) scene.move(i, frame);
+        for (int i = 0; i < 50; ++i) hits += scene.cast(i) ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(MoveAllThenCast)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -27,6 +27,8 @@ Engine::~Engine() {
     for (const auto& o : objects_)
         if (o && o->alive() && o->isTemplate() && !o->transform().parent()) destroySceneObject(*o);
     eraseDestroyed();
+    std::vector<Transform*> moved;
+    takeMoved(moved);
     for (auto& a : assets_) a->markDestroyed();
     assets_.clear();
     tasks_->clear();
@@ -437,6 +439,24 @@ void Engine::compactObjects() {
     }
     objects_.resize(kept);
     objectHoles_ = 0;
+}
+
+// ---- moved transforms ----
+
+void Engine::noteMoved(Transform& t) {
+    t.listedMoved_ = true;
+    moved_.push_back(&t);
+}
+
+void Engine::forgetMoved(Transform& t) {
+    t.listedMoved_ = false;
+    std::erase(moved_, &t);
+}
+
+void Engine::takeMoved(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(moved_);
+    for (Transform* t : out) t->listedMoved_ = false;
 }
 
 // ---- systems ----

@@ -52,6 +52,12 @@ class Engine {
     // mirror the scene (physics) skip their sync while it stands still.
     std::uint64_t sceneEpoch() const { return sceneEpoch_; }
     void bumpSceneEpoch() { ++sceneEpoch_; }
+    // Watched transforms (Transform::addPoseWatcher) whose pose or layer changed, each listed
+    // once, in order of change; takeMoved hands the list over and starts a new one. Mirroring
+    // systems sync only these instead of scanning the scene.
+    void noteMoved(Transform& t);
+    void forgetMoved(Transform& t);
+    void takeMoved(std::vector<Transform*>& out);
 
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
@@ -194,6 +200,7 @@ class Engine {
 
     std::uint64_t sequence_ = 0;
     std::uint64_t sceneEpoch_ = 0;
+    std::vector<Transform*> moved_;
     bool quitRequested_ = false;
     bool focused_ = true;
     bool paused_ = false;

@@ -50,6 +50,8 @@ void SceneObject::setLayer(int layer) {
     if (layer_ == layer) return;
     layer_ = layer;
     Engine::current()->bumpSceneEpoch();
+    if (transform_->poseWatchers_ && !transform_->listedMoved_)
+        Engine::current()->noteMoved(*transform_);
 }
 
 Scene* SceneObject::scene() const {

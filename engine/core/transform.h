@@ -89,6 +89,10 @@ class Transform : public Component {
     std::uint64_t poseVersion() const { return poseVersion_; }
     // Set on every change; game code may clear it.
     bool hasChanged = false;
+    // A system that mirrors this transform (physics) watches it: while watched, a change of its
+    // world pose (or its object's layer) lists it once with the engine (Engine::takeMoved).
+    void addPoseWatcher() { ++poseWatchers_; }
+    void removePoseWatcher() { poseWatchers_ -= poseWatchers_ > 0 ? 1 : 0; }
 
   private:
     void markDirty();
@@ -106,6 +110,8 @@ class Transform : public Component {
     mutable Matrix4x4 localToWorld_;
     mutable Quaternion worldRotation_;
     std::uint64_t poseVersion_ = 0;
+    std::uint32_t poseWatchers_ = 0;
+    bool listedMoved_ = false;
 
     friend class SceneObject;
     friend class HierarchyCloner;

@@ -43,10 +43,11 @@ struct WorldState {
     std::uint32_t nextSerial = 1;
     bool attachmentsDirty = false;
     bool jointsDirty = false;
-    // Queries sync the world first; while no transform or layer changed (the engine's scene
-    // epoch) and nothing was added, removed or reshaped, that sync is skipped.
+    // Queries and steps sync the world first: a full pass after something was added, removed
+    // or reshaped, else only the bodies and colliders whose watched transforms moved.
     bool structureChanged = true;
-    std::uint64_t syncedEpoch = ~0ull;
+    std::vector<Transform*> moved;    // taken from the engine at each sync
+    std::vector<BodyState*> touched;  // bodies of the moved, to rebuild or follow
 
     Vector3 gravity = Vector3(0.0f, -9.81f, 0.0f);
     bool queriesHitTriggers = true;
@@ -75,6 +76,11 @@ struct WorldState {
 
     // Sync steps (physicsWorld.cpp).
     void sync();
+    void syncAll();
+    void syncMoved();
+    void syncBodyPose(BodyState& b);
+    void syncCollider(ColliderState& c);
+    void joinWorld(ColliderState& c);
     void rebuildAttachments();
     void detach(ColliderState& c);
     void attach(ColliderState& c, BodyState* body);
