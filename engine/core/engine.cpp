@@ -418,6 +418,7 @@ void Engine::eraseDestroyed() {
         SceneObject* owner = c->owner_;
         if (!owner || owner->destroying_ || !owner->alive()) continue;
         std::erase_if(owner->components_, [](const auto& other) { return other->destroying_; });
+        ++owner->componentsVersion_;
     }
     deadComponents_.clear();
     // Dead objects free what they own; their slots are compacted once half the list is holes.

@@ -133,6 +133,7 @@ void SceneObject::attach(std::unique_ptr<Component> component, Component::Cloner
             old.parent_ = nullptr;
             e->unregisterComponent(old);
             components_[0] = std::move(component);
+            ++componentsVersion_;
             transform_ = t;
             t->markDirty();
             e->registerComponent(*t, type);
@@ -141,6 +142,7 @@ void SceneObject::attach(std::unique_ptr<Component> component, Component::Cloner
         transform_ = t;
     }
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     e->registerComponent(c, type);
     if (activeInHierarchy_) {
         c.awake_ = true;
@@ -153,6 +155,7 @@ void SceneObject::detach(Component& component) {
     auto it = std::find_if(components_.begin(), components_.end(),
                            [&](const auto& p) { return p.get() == &component; });
     if (it != components_.end()) components_.erase(it);
+    ++componentsVersion_;
 }
 
 SceneObject* SceneObject::find(std::string_view name) {

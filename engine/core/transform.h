@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -93,6 +94,9 @@ class Transform : public Component {
     // world pose (or its object's layer) lists it once with the engine (Engine::takeMoved).
     void addPoseWatcher() { ++poseWatchers_; }
     void removePoseWatcher() { poseWatchers_ -= poseWatchers_ > 0 ? 1 : 0; }
+    // Around a write of a pose the watchers hold already (physics writing back its results).
+    std::uint32_t suspendPoseWatchers() { return std::exchange(poseWatchers_, 0u); }
+    void resumePoseWatchers(std::uint32_t watchers) { poseWatchers_ = watchers; }
 
   private:
     void markDirty();

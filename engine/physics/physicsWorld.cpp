@@ -573,6 +573,14 @@ void WorldState::applyPending(float dt) {
     }
 }
 
+void WorldState::writePose(BodyState& b, const Vector3& position, const Quaternion& rotation) {
+    // The world already holds this pose: the write is not listed as a move to sync back.
+    const std::uint32_t watchers = b.transform->suspendPoseWatchers();
+    b.transform->setPositionAndRotation(position, rotation);
+    b.transform->resumePoseWatchers(watchers);
+    b.poseVersion = b.transform->poseVersion();
+}
+
 void WorldState::writeBack() {
     for (auto& bp : bodies) {
         BodyState& b = *bp;
@@ -586,8 +594,7 @@ void WorldState::writeBack() {
                 const Vector3 p = toEngine(t.getOrigin()) -
                                   q * Vector3::scale(b.transform->lossyScale(), b.comLocal);
                 if (!(p == b.transform->position()) || !(q == b.transform->rotation())) {
-                    b.transform->setPositionAndRotation(p, q);
-                    b.poseVersion = b.transform->poseVersion();
+                    writePose(b, p, q);
                 }
             }
             continue;
@@ -601,8 +608,7 @@ void WorldState::writeBack() {
         const Quaternion q = toEngine(t.getRotation());
         const Vector3 p =
             toEngine(t.getOrigin()) - q * Vector3::scale(b.transform->lossyScale(), b.comLocal);
-        b.transform->setPositionAndRotation(p, q);
-        b.poseVersion = b.transform->poseVersion();
+        writePose(b, p, q);
         for (ColliderState* c : b.solids) c->poseVersion = c->transform->poseVersion();
         for (ColliderState* c : b.triggers) {
             c->poseVersion = c->transform->poseVersion();

@@ -25,6 +25,11 @@ struct TouchingPair {
     bool trigger = false;
 };
 
+struct ContactScratch;
+struct ContactScratchDeleter {
+    void operator()(ContactScratch* s) const;
+};
+
 struct WorldState {
     WorldState();
     ~WorldState();
@@ -56,6 +61,7 @@ struct WorldState {
     float lastStep = 0.02f;
 
     std::vector<TouchingPair> touching;  // sorted by key
+    std::unique_ptr<ContactScratch, ContactScratchDeleter> contactScratch;
 
     // Records behind Bullet objects.
     static ColliderState* colliderOf(const btCollisionObject* o, int childIndex);
@@ -91,6 +97,7 @@ struct WorldState {
     void removeFromWorld(ColliderState& c);
     void removeFromWorld(BodyState& b);
     void writeBack();
+    void writePose(BodyState& b, const Vector3& position, const Quaternion& rotation);
     void applyPending(float dt);
     void applyDamping(BodyState& b, float dt);
 
