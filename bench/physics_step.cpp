@@ -216,39 +216,187 @@ void BulletStepListened(benchmark::State& state) {
 }
 BENCHMARK(BulletStepListened)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
-// Short downward rays (3 m) over the pile, 100,000 per iteration.
+// Rays over the pile, 100,000 per iteration: short ones (3 m down) and long ones (100 m across
+// the whole pile, where the nearest hit ends the search early).
+Vector3 rayOrigin(int i, bool across) {
+    return across ? Vector3(-50, float(i % 23) * 0.15f, float(i % 317) * 0.1f - 15)
+                  : Vector3(float(i % 317) * 0.1f - 15, 2.5f, float((i / 317) % 317) * 0.1f - 15);
+}
+
 void EngineRaycasts(benchmark::State& state) {
+    const bool across = state.range(0) != 0;
     EngineScene scene(1000);
     PhysicsWorld& world = scene.engine.system<PhysicsWorld>();
     for (int i = 0; i < 25; ++i) world.physicsStep(0.02f);
     int hits = 0;
     for (auto _ : state) {
         for (int i = 0; i < 100000; ++i) {
-            const Vector3 o(float(i % 317) * 0.1f - 15, 2.5f, float((i / 317) % 317) * 0.1f - 15);
-            hits += Physics::raycast(o, Vector3::down(), 3.0f) ? 1 : 0;
+            hits +=
+                Physics::raycast(rayOrigin(i, across), across ? Vector3::right() : Vector3::down(),
+                                 across ? 100.0f : 3.0f)
+                    ? 1
+                    : 0;
         }
     }
     benchmark::DoNotOptimize(hits);
+    state.counters["hits"] = double(hits) / double(state.iterations());
     state.SetItemsProcessed(state.iterations() * 100000);
 }
-BENCHMARK(EngineRaycasts)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(EngineRaycasts)
+    ->ArgName("across")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
-void BulletRaycasts(benchmark::State& state) {
+// Bullet's own ray test (a convex cast for boxes and capsules, which misses or hits another
+// body for a few rays in a hundred): not the same query, kept for reference.
+void BulletRayTest(benchmark::State& state) {
+    const bool across = state.range(0) != 0;
     BulletScene scene(1000);
     for (int i = 0; i < 25; ++i) scene.world.stepSimulation(0.02f, 0, 0.02f);
     int hits = 0;
     for (auto _ : state) {
         for (int i = 0; i < 100000; ++i) {
-            const btVector3 o(float(i % 317) * 0.1f - 15, 2.5f, float((i / 317) % 317) * 0.1f - 15);
-            btCollisionWorld::ClosestRayResultCallback cb(o, o - btVector3(0, 3, 0));
-            scene.world.rayTest(o, o - btVector3(0, 3, 0), cb);
+            const Vector3 p = rayOrigin(i, across);
+            const btVector3 o(p.x, p.y, p.z);
+            const btVector3 to = o + (across ? btVector3(100, 0, 0) : btVector3(0, -3, 0));
+            btCollisionWorld::ClosestRayResultCallback cb(o, to);
+            scene.world.rayTest(o, to, cb);
             hits += cb.hasHit() ? 1 : 0;
         }
     }
     benchmark::DoNotOptimize(hits);
+    state.counters["hits"] = double(hits) / double(state.iterations());
     state.SetItemsProcessed(state.iterations() * 100000);
 }
-BENCHMARK(BulletRaycasts)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BulletRayTest)
+    ->ArgName("across")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// The engine's query done raw: a walk of Bullet's broadphase along the ray with closed-form
+// tests of boxes, spheres and capsules (rays starting inside a shape skip it), nearest wins.
+struct ExactRay {
+    btVector3 from, dir;
+    float length;
+    // Entry distance along the ray into the shape at `pose`, or a negative value.
+    static float sphere(const btVector3& o, const btVector3& d, float r) {
+        const float b = o.dot(d), c = o.length2() - r * r;
+        if (c <= 0) return -1;  // inside
+        const float disc = b * b - c;
+        if (disc < 0) return -1;
+        return -b - std::sqrt(disc);
+    }
+    static float box(const btVector3& o, const btVector3& d, const btVector3& h) {
+        float t0 = -BT_LARGE_FLOAT, t1 = BT_LARGE_FLOAT;
+        bool inside = true;
+        for (int i = 0; i < 3; ++i) {
+            if (std::abs(o[i]) > h[i]) inside = false;
+            if (d[i] == 0) {
+                if (std::abs(o[i]) > h[i]) return -1;
+                continue;
+            }
+            float a = (-h[i] - o[i]) / d[i], b = (h[i] - o[i]) / d[i];
+            if (a > b) std::swap(a, b);
+            t0 = std::max(t0, a);
+            t1 = std::min(t1, b);
+        }
+        if (inside || t0 > t1 || t1 < 0) return -1;
+        return t0;
+    }
+    static float capsule(const btVector3& o, const btVector3& d, float r, float half) {
+        const btVector3 a(0, -half, 0), b(0, half, 0);
+        auto onSegment = [&](const btVector3& p) {
+            return btVector3(0, std::clamp(p.y(), -half, half), 0);
+        };
+        if ((o - onSegment(o)).length2() <= r * r) return -1;  // inside
+        float best = -1;
+        auto take = [&](float t) {
+            if (t >= 0 && (best < 0 || t < best)) best = t;
+        };
+        // The side: distance to the y axis equals r, between the caps.
+        const float A = d.x() * d.x() + d.z() * d.z();
+        if (A > 1e-12f) {
+            const float B = o.x() * d.x() + o.z() * d.z();
+            const float C = o.x() * o.x() + o.z() * o.z() - r * r;
+            const float disc = B * B - A * C;
+            if (disc >= 0) {
+                const float t = (-B - std::sqrt(disc)) / A;
+                const float y = o.y() + d.y() * t;
+                if (y >= -half && y <= half) take(t);
+            }
+        }
+        for (const btVector3& cap : {a, b}) {
+            const float t = sphere(o - cap, d, r);
+            if (t >= 0) take(t);
+        }
+        return best;
+    }
+    float against(const btCollisionObject& object) const {
+        const btTransform& pose = object.getWorldTransform();
+        const btVector3 o = pose.invXform(from);
+        const btVector3 d = pose.getBasis().transpose() * dir;
+        const btCollisionShape* shape = object.getCollisionShape();
+        switch (shape->getShapeType()) {
+            case SPHERE_SHAPE_PROXYTYPE:
+                return sphere(o, d, static_cast<const btSphereShape*>(shape)->getRadius());
+            case BOX_SHAPE_PROXYTYPE:
+                return box(o, d, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin());
+            case CAPSULE_SHAPE_PROXYTYPE: {
+                const auto* c = static_cast<const btCapsuleShape*>(shape);
+                return capsule(o, d, c->getRadius(), c->getHalfHeight());
+            }
+            default:
+                return -1;
+        }
+    }
+};
+
+struct ExactRayVisitor : btBroadphaseRayCallback {
+    const ExactRay& ray;
+    float best = -1;
+    explicit ExactRayVisitor(const ExactRay& r) : ray(r) {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = r.dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / r.dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = r.length;
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        const float t = ray.against(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        if (t >= 0 && t <= ray.length && (best < 0 || t < best)) best = t;
+        return true;
+    }
+};
+
+void BulletRaycasts(benchmark::State& state) {
+    const bool across = state.range(0) != 0;
+    BulletScene scene(1000);
+    for (int i = 0; i < 25; ++i) scene.world.stepSimulation(0.02f, 0, 0.02f);
+    int hits = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 100000; ++i) {
+            const Vector3 p = rayOrigin(i, across);
+            ExactRay ray{btVector3(p.x, p.y, p.z),
+                         across ? btVector3(1, 0, 0) : btVector3(0, -1, 0), across ? 100.0f : 3.0f};
+            ExactRayVisitor visitor(ray);
+            scene.broadphase.rayTest(ray.from, ray.from + ray.dir * ray.length, visitor);
+            hits += visitor.best >= 0 ? 1 : 0;
+        }
+    }
+    benchmark::DoNotOptimize(hits);
+    state.counters["hits"] = double(hits) / double(state.iterations());
+    state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(BulletRaycasts)
+    ->ArgName("across")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // A level of 4,000 static boxes and 50 characters (capsule on a kinematic body, one bone each).
 // Every frame each character moves, poses its bone and casts down: the queries' sync must
