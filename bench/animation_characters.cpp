@@ -10,6 +10,7 @@
 
 #include "engine/animation/animationClip.h"
 #include "engine/animation/animationLibrary.h"
+#include "engine/animation/animationSystem.h"
 #include "engine/animation/animator.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
@@ -67,8 +68,9 @@ void densify(AnimationClip& clip, const SkeletonDescription& skeleton) {
 
 // The shipped assets, found through the source folder the build names; a missing folder is
 // an error, never a run that times empty characters.
-void animationCharacters(benchmark::State& state, bool dense) {
+void animationCharacters(benchmark::State& state, bool dense, int threads) {
     Engine engine;
+    if (threads > 0) engine.system<AnimationSystem>().setWorkerThreads(threads);
     const std::string folder = std::string(PROJECT_SOURCE_DIR) + "/content/animation";
     const AnimationLibrary lib = AnimationLibrary::loadFolder(folder);
     const SkeletonDescription* skeleton = lib.skeleton("humanoid");
@@ -98,5 +100,8 @@ void animationCharacters(benchmark::State& state, bool dense) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(animationCharacters, shipped, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(animationCharacters, dense, true)->Unit(benchmark::kMillisecond);
+// The default thread count (the machine's cores, at most 8), then one and four threads.
+BENCHMARK_CAPTURE(animationCharacters, shipped, false, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(animationCharacters, dense, true, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(animationCharacters, dense_1_thread, true, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(animationCharacters, dense_4_threads, true, 4)->Unit(benchmark::kMillisecond);

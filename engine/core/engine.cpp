@@ -446,7 +446,14 @@ void Engine::compactObjects() {
 
 void Engine::noteMoved(Transform& t) {
     t.listedMoved_ = true;
-    moved_.push_back(&t);
+    (moveLog_ ? moveLog_->moved : moved_).push_back(&t);
+}
+
+void Engine::joinMoves(MoveLog& log) {
+    sceneEpoch_ += log.epochBumps;
+    moved_.insert(moved_.end(), log.moved.begin(), log.moved.end());
+    log.epochBumps = 0;
+    log.moved.clear();
 }
 
 void Engine::forgetMoved(Transform& t) {

@@ -51,13 +51,27 @@ class Engine {
     // Counts every change of a transform's world pose or of an object's layer. Systems that
     // mirror the scene (physics) skip their sync while it stands still.
     std::uint64_t sceneEpoch() const { return sceneEpoch_; }
-    void bumpSceneEpoch() { ++sceneEpoch_; }
+    void bumpSceneEpoch() {
+        if (moveLog_)
+            ++moveLog_->epochBumps;
+        else
+            ++sceneEpoch_;
+    }
     // Watched transforms (Transform::addPoseWatcher) whose pose or layer changed, each listed
     // once, in order of change; takeMoved hands the list over and starts a new one. Mirroring
     // systems sync only these instead of scanning the scene.
     void noteMoved(Transform& t);
     void forgetMoved(Transform& t);
     void takeMoved(std::vector<Transform*>& out);
+    // Pose changes made on worker threads (animators writing their own bones) go to a log per
+    // work item, joined in item order afterwards, so the epoch and the moved list come out as
+    // in a single-threaded run. logMovesTo sets the calling thread's log (null: the engine).
+    struct MoveLog {
+        std::uint64_t epochBumps = 0;
+        std::vector<Transform*> moved;
+    };
+    static void logMovesTo(MoveLog* log) { moveLog_ = log; }
+    void joinMoves(MoveLog& log);
 
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
@@ -151,6 +165,7 @@ class Engine {
     void forEachSystem(F&& call);
 
     static inline Engine* current_ = nullptr;
+    static inline thread_local MoveLog* moveLog_ = nullptr;
     Engine* previous_ = nullptr;
 
     Clock clock_;
