@@ -100,3 +100,50 @@ void FindObjectsOfType(benchmark::State& state) {
 BENCHMARK(FindObjectsOfType)->Arg(10)->Arg(100)->Arg(1000);
 
 }  // namespace
+
+namespace {
+
+// Tearing a whole scene down: objects that each hold a behaviour, half of them children.
+void Teardown(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto e = std::make_unique<engine::Engine>();
+        for (int i = 0; i < count / 2; ++i) {
+            auto& parent = engine::SceneObject::create("parent");
+            parent.addComponent<Payload>();
+            engine::SceneObject::create("child", &parent.transform()).addComponent<Payload>();
+        }
+        e->runFrame(0.02f);
+        state.ResumeTiming();
+        e.reset();
+    }
+}
+BENCHMARK(Teardown)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+// A frame that creates one object and destroys one, in a scene of many: the cost of the frame
+// beyond the behaviour calls must not follow the scene's size.
+void CreateDestroyPerFrame(benchmark::State& state) {
+    engine::Engine e;
+    const int count = static_cast<int>(state.range(0));
+    std::vector<engine::SceneObject*> live;
+    for (int i = 0; i < count; ++i) {
+        auto& o = engine::SceneObject::create("o");
+        o.addComponent<Payload>();
+        live.push_back(&o);
+    }
+    e.runFrame(0.02f);
+    size_t next = 0;
+    for (auto _ : state) {
+        auto& o = engine::SceneObject::create("o");
+        o.addComponent<Payload>();
+        engine::Object::destroy(live[next]);
+        live[next] = &o;
+        next = (next + 7919) % live.size();
+        e.runStarts();
+        e.applyDestruction();
+    }
+}
+BENCHMARK(CreateDestroyPerFrame)->Arg(30000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

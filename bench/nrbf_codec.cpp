@@ -51,9 +51,9 @@ struct benchRecord {
 
 constexpr int recordCount = 10000;
 
-// The same data as the peer's BenchData.
-std::vector<benchRecord> benchData() {
-    std::vector<benchRecord> list(recordCount);
+// The same data as the peer's BenchData (with recordCount records).
+std::vector<benchRecord> benchData(int recordCount = ::recordCount) {
+    std::vector<benchRecord> list(static_cast<std::size_t>(recordCount));
     for (int i = 0; i < recordCount; ++i) {
         benchRecord& r = list[static_cast<std::size_t>(i)];
         r.id = i;
@@ -72,7 +72,7 @@ std::vector<benchRecord> benchData() {
 }
 
 void encode(benchmark::State& state) {
-    auto data = benchData();
+    auto data = benchData(static_cast<int>(state.range(0)));
     std::size_t bytes = 0;
     for (auto _ : state) {
         auto stream = nrbf::write(data);
@@ -81,6 +81,9 @@ void encode(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
     state.counters["stream_bytes"] = static_cast<double>(bytes);
+    state.counters["us_per_record"] = benchmark::Counter(
+        static_cast<double>(state.range(0)) * 1e-6,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void decode(benchmark::State& state) {
@@ -93,11 +96,15 @@ void decode(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(stream.size()) * state.iterations());
 }
 
+// The peer's source, found through the source folder the build names.
+std::filesystem::path peerSource() {
+    return std::filesystem::path(PROJECT_SOURCE_DIR) / "tests/engine/nrbf/mono/NrbfPeer.cs";
+}
+
 // Runs the peer's own timing loop once: "encodeMBps decodeMBps bytes", or "" without mono.
 std::string monoFigures() {
     namespace fs = std::filesystem;
-    fs::path source =
-        fs::path(__FILE__).parent_path().parent_path() / "tests/engine/nrbf/mono/NrbfPeer.cs";
+    const fs::path source = peerSource();
     if (std::system("command -v mcs >/dev/null 2>&1 && command -v mono >/dev/null 2>&1") != 0)
         return {};
     fs::path dir = fs::temp_directory_path() / ("nrbf_bench_" + std::to_string(::getpid()));
@@ -118,6 +125,10 @@ std::string monoFigures() {
 }
 
 void monoFormatter(benchmark::State& state) {
+    if (!std::filesystem::exists(peerSource())) {
+        state.SkipWithError(("the formatter peer is missing: " + peerSource().string()).c_str());
+        return;
+    }
     static const std::string figures = monoFigures();
     double encodeMBps = 0, decodeMBps = 0, bytes = 0;
     if (figures.empty() ||
@@ -133,6 +144,6 @@ void monoFormatter(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(encode)->Unit(benchmark::kMillisecond);
+BENCHMARK(encode)->Arg(recordCount)->Arg(10 * recordCount)->Unit(benchmark::kMillisecond);
 BENCHMARK(decode)->Unit(benchmark::kMillisecond);
 BENCHMARK(monoFormatter)->Iterations(1);

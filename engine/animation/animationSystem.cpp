@@ -1,15 +1,31 @@
 #include "engine/animation/animationSystem.h"
 
 #include <algorithm>
+#include <functional>
+#include <thread>
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/poseWorkers.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 
 namespace engine {
 
-AnimationSystem::AnimationSystem() = default;
+AnimationSystem::AnimationSystem() : workers_(std::make_unique<PoseWorkers>()) {
+    const unsigned cores = std::thread::hardware_concurrency();
+    workers_->setThreadCount(static_cast<int>(std::clamp(cores, 1u, 8u)));
+}
+
+void AnimationSystem::setWorkerThreads(int count) {
+    workers_->setThreadCount(count);
+}
+
+int AnimationSystem::workerThreads() const {
+    return workers_->threadCount();
+}
 AnimationSystem::~AnimationSystem() = default;
 
 void AnimationSystem::add(Animator& animator) {
@@ -60,24 +76,59 @@ void AnimationSystem::physicsStep(float stepSeconds) {
 }
 
 void AnimationSystem::animate() {
+    // 1. States advance, in order (state machine behaviours are game code).
+    posed_.clear();
     forEach(animators_, [&](Animator& a) {
-        if (a.updateMode == AnimatorUpdateMode::AnimatePhysics) {
-            // Rebuilt from the last physics step's states, so between-frame bone edits never
-            // pile up on frames without a physics step.
-            a.evaluatePose();
-            a.clearRootMotion();
-        } else {
+        if (a.updateMode != AnimatorUpdateMode::AnimatePhysics) {
             const float dt = a.updateMode == AnimatorUpdateMode::UnscaledTime
                                  ? Time::unscaledDeltaTime()
                                  : Time::deltaTime();
             a.advance(dt);
-            a.evaluatePose();
+        }
+        posed_.emplace_back(&a);
+    });
+    // 2. Poses are computed from the clips and written to the bones on every worker: each
+    // animator touches only its own buffers and bones, and the engine's record of moved
+    // transforms is joined in order, so nothing depends on the threads. Physics-mode animators
+    // rebuild theirs from the last physics step's states, so between-frame bone edits never
+    // pile up on frames without a physics step.
+    moveLogs_.resize(posed_.size());
+    const std::function<void(std::size_t)> pose = [this](std::size_t i) {
+        Animator* a = posed_[i].get();
+        if (!a) return;
+        Engine::logMovesTo(&moveLogs_[i]);
+        a->computePose();
+        a->applyPose();
+        Engine::logMovesTo(nullptr);
+    };
+    workers_->run(posed_.size(), pose);
+    if (Engine* engine = Engine::current())
+        for (Engine::MoveLog& log : moveLogs_) engine->joinMoves(log);
+    // 3. In order again: events, root motion and the IK calls (game code).
+    forEach(animators_, [&](Animator& a) {
+        if (a.updateMode == AnimatorUpdateMode::AnimatePhysics) {
+            a.clearRootMotion();
+        } else {
             a.dispatchEvents();
             if (!a.isActiveAndEnabled()) return;
             a.rootMotionPass();
         }
-        if (a.isActiveAndEnabled()) a.ikPass();
+        if (a.isActiveAndEnabled()) a.ikCallbacks();
     });
+    // 4. The IK solves on every worker. They read world poses up to each character's root:
+    // whatever lies above the roots is brought up to date first, so the workers only read it.
+    for (const Ref<Animator>& a : posed_)
+        if (a) (void)a->transform().localToWorldMatrix();
+    const std::function<void(std::size_t)> solve = [this](std::size_t i) {
+        Animator* a = posed_[i].get();
+        if (!a) return;
+        Engine::logMovesTo(&moveLogs_[i]);
+        a->ikSolve();
+        Engine::logMovesTo(nullptr);
+    };
+    workers_->run(posed_.size(), solve);
+    if (Engine* engine = Engine::current())
+        for (Engine::MoveLog& log : moveLogs_) engine->joinMoves(log);
     forEach(animations_, [&](Animation& a) { a.step(Time::deltaTime()); });
 }
 

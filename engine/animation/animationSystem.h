@@ -9,13 +9,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/engineSystem.h"
+#include "engine/core/ref.h"
 
 namespace engine {
 
 class Animator;
 class Animation;
 class Behaviour;
+class PoseWorkers;
 
 class AnimationSystem : public EngineSystem {
   public:
@@ -32,6 +35,11 @@ class AnimationSystem : public EngineSystem {
 
     size_t animatorCount() const;
 
+    // Threads that compute animator poses, the caller included (default: the processor's
+    // cores, at most 8). Results are the same for any count.
+    void setWorkerThreads(int count);
+    int workerThreads() const;
+
   private:
     template <typename T, typename F>
     void forEach(std::vector<T*>& list, F&& f);
@@ -39,6 +47,9 @@ class AnimationSystem : public EngineSystem {
     std::vector<Animator*> animators_;  // null = removed during a pass
     std::vector<Animation*> animations_;
     int passDepth_ = 0;
+    std::unique_ptr<PoseWorkers> workers_;
+    std::vector<Ref<Animator>> posed_;       // this frame's animators, in order
+    std::vector<Engine::MoveLog> moveLogs_;  // one per posed animator
 };
 
 }  // namespace engine

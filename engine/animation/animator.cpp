@@ -538,6 +538,12 @@ void Animator::clearRootMotion() {
 }
 
 void Animator::evaluatePose() {
+    computePose();
+    applyPose();
+}
+
+void Animator::computePose() {
+    poseComputed_ = false;
     if (!bound_ || !controller_) return;
     const AnimatorController& c = *controller_;
     pose_.beginPose();
@@ -551,6 +557,12 @@ void Animator::evaluatePose() {
             pose_.addClip(*s.clip, s.clip->sampleTime(s.to), s.weight, additive);
         pose_.endLayer(w, additive, layerMask(static_cast<int>(l)));
     }
+    poseComputed_ = true;
+}
+
+void Animator::applyPose() {
+    if (!poseComputed_) return;
+    poseComputed_ = false;
     pose_.writePose();
     // Curves named like float parameters drive them.
     for (const auto& [name, value] : pose_.floats())
@@ -731,6 +743,12 @@ Transform* Animator::getBoneTransform(HumanBodyBones bone) const {
 }
 
 void Animator::ikPass() {
+    ikCallbacks();
+    ikSolve();
+}
+
+void Animator::ikCallbacks() {
+    ikPending_ = false;
     if (!bound_ || !controller_) return;
     auto bone = [&](int i) { return humanBones_[static_cast<size_t>(i)].get(); };
     // Goals start each pass at the animated pose with no weight.
@@ -758,7 +776,13 @@ void Animator::ikPass() {
             if (b->isActiveAndEnabled()) b->onAnimatorIK(static_cast<int>(l));
         c = controller_.get();
     }
+    ikPending_ = true;
+}
 
+void Animator::ikSolve() {
+    if (!ikPending_) return;
+    ikPending_ = false;
+    auto bone = [&](int i) { return humanBones_[static_cast<size_t>(i)].get(); };
     // Look-at first: turning the spine moves the arms the hand goals then place.
     if (lookAt_.weight > 0.0f) {
         HumanoidIK::LookAtChain chain;

@@ -170,9 +170,18 @@ class Animator : public Component {
     // Steps used by the AnimationSystem (see the order at the top).
     void advance(float deltaTime);
     void evaluatePose();
+    // evaluatePose in two halves: computePose reads the clips and fills this animator's own
+    // pose buffers only (safe to run for many animators at once), applyPose writes the bones
+    // and the curve-driven parameters.
+    void computePose();
+    void applyPose();
     void dispatchEvents();
     void rootMotionPass();
     void ikPass();
+    // ikPass in two halves: the onAnimatorIK calls (game code), then the solve, which moves
+    // only this animator's own bones (safe to run for many animators at once).
+    void ikCallbacks();
+    void ikSolve();
     // Clears the root-motion deltas (frames where a physics-mode animator does not step).
     void clearRootMotion();
 
@@ -228,6 +237,8 @@ class Animator : public Component {
     Ref<Avatar> avatar_;
     std::uint32_t boundRevision_ = 0;
     bool bound_ = false;
+    bool poseComputed_ = false;  // computePose filled the buffers for applyPose
+    bool ikPending_ = false;     // ikCallbacks ran; ikSolve places the bones
     bool registered_ = false;
 
     AnimatorParameters parameters_;

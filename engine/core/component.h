@@ -77,7 +77,8 @@ class Component : public Object {
     bool awake_ = false;
     bool effectiveEnabled_ = false;
     bool destroying_ = false;
-    std::uint64_t sequence_ = 0;  // creation order, for stable calls and searches
+    std::uint64_t sequence_ = 0;     // creation order, for stable calls and searches
+    std::size_t registryIndex_ = 0;  // slot in the engine's list of its class
 };
 
 }  // namespace engine

@@ -25,8 +25,10 @@ Engine::~Engine() {
     // Every object goes with its calls, children first, then the memory.
     destroySceneObjects([](const SceneObject&) { return true; });
     for (const auto& o : objects_)
-        if (o->alive() && o->isTemplate() && !o->transform().parent()) destroySceneObject(*o);
+        if (o && o->alive() && o->isTemplate() && !o->transform().parent()) destroySceneObject(*o);
     eraseDestroyed();
+    std::vector<Transform*> moved;
+    takeMoved(moved);
     for (auto& a : assets_) a->markDestroyed();
     assets_.clear();
     tasks_->clear();
@@ -126,19 +128,32 @@ void Engine::registerBehaviour(Behaviour& b) {
 
 void Engine::mergePendingBehaviours() {
     if (pending_.empty()) return;
-    auto before = [](const Behaviour* a, const Behaviour* b) {
-        if (a->updateOrder_ != b->updateOrder_) return a->updateOrder_ < b->updateOrder_;
-        return a->sequence_ < b->sequence_;
+    auto before = [](const LoopEntry& a, const LoopEntry& b) {
+        if (a.order != b.order) return a.order < b.order;
+        return a.sequence < b.sequence;
     };
     for (Behaviour* b : pending_) {
         if (b->destroying_) continue;
-        if (loop_.empty() || before(loop_.back(), b)) {
-            loop_.push_back(b);
+        const LoopEntry entry{b->updateOrder_, b->sequence_, b};
+        if (loop_.empty() || before(loop_.back(), entry)) {
+            loop_.push_back(entry);
         } else {
-            loop_.insert(std::upper_bound(loop_.begin(), loop_.end(), b, before), b);
+            loop_.insert(std::upper_bound(loop_.begin(), loop_.end(), entry, before), entry);
         }
     }
     pending_.clear();
+}
+
+void Engine::removeFromLoop(Behaviour& b) {
+    const LoopEntry key{b.updateOrder_, b.sequence_, &b};
+    auto it = std::lower_bound(loop_.begin(), loop_.end(), key,
+                               [](const LoopEntry& a, const LoopEntry& k) {
+                                   if (a.order != k.order) return a.order < k.order;
+                                   return a.sequence < k.sequence;
+                               });
+    if (it == loop_.end() || it->behaviour != &b) return;
+    it->behaviour = nullptr;
+    ++loopHoles_;
 }
 
 template <typename F>
@@ -148,8 +163,8 @@ void Engine::forEachStartedBehaviour(F&& call) {
     // (flagged) until the end of the frame, so the pointers here remain valid.
     const size_t n = loop_.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = loop_[i];
-        if (b->started_ && b->effectiveEnabled_ && !b->destroying_) call(*b);
+        Behaviour* b = loop_[i].behaviour;
+        if (b && b->started_ && b->effectiveEnabled_ && !b->destroying_) call(*b);
     }
 }
 
@@ -160,7 +175,7 @@ void Engine::forEachBehaviourOfActiveObject(F&& call) {
     // the frame of quitting, still gets its chance to save.
     const size_t n = loop_.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = loop_[i];
+        Behaviour* b = loop_[i].behaviour;
         if (b && !b->destroying_ && b->alive() && b->sceneObject().activeInHierarchy()) call(*b);
     }
 }
@@ -218,29 +233,39 @@ SceneObject& Engine::newSceneObject(std::string name, bool isTemplate) {
     SceneObject& o = *object;
     o.isTemplate_ = isTemplate;
     o.sequence_ = nextSequence();
+    o.objectIndex_ = objects_.size();
     objects_.push_back(std::move(object));
     o.addComponent<Transform>();
     return o;
 }
 
 void Engine::adoptObject(std::unique_ptr<SceneObject> object) {
+    object->objectIndex_ = objects_.size();
     objects_.push_back(std::move(object));
 }
 
 void Engine::registerComponent(Component& c, std::type_index type) {
-    componentsByType_[type].push_back(&c);
+    auto& list = componentsByType_[type].items;
+    c.registryIndex_ = list.size();
+    list.push_back(&c);
 }
 
 void Engine::unregisterComponent(Component& c) {
     auto it = componentsByType_.find(typeid(c));
     if (it == componentsByType_.end()) return;
-    auto& list = it->second;
-    // Recent components are the likeliest to go: search from the back.
-    for (size_t i = list.size(); i-- > 0;)
-        if (list[i] == &c) {
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-            return;
-        }
+    ComponentList& list = it->second;
+    if (c.registryIndex_ >= list.items.size() || list.items[c.registryIndex_] != &c) return;
+    list.items[c.registryIndex_] = nullptr;
+    // Compaction keeps creation order; its cost is paid for by the removals that made it due.
+    if (++list.holes * 2 <= list.items.size()) return;
+    std::size_t kept = 0;
+    for (Component* other : list.items) {
+        if (!other) continue;
+        other->registryIndex_ = kept;
+        list.items[kept++] = other;
+    }
+    list.items.resize(kept);
+    list.holes = 0;
 }
 
 void Engine::collectComponents(std::type_index query, ClassTest matches, bool includeInactive,
@@ -249,12 +274,17 @@ void Engine::collectComponents(std::type_index query, ClassTest matches, bool in
     size_t buckets = 0;
     const size_t start = out.size();
     for (const auto& [type, list] : componentsByType_) {
-        if (list.empty()) continue;
+        if (list.items.size() == list.holes) continue;
         auto hit = cache.find(type);
-        if (hit == cache.end()) hit = cache.emplace(type, matches(*list.front())).first;
+        if (hit == cache.end()) {
+            const Component* sample = *std::find_if(list.items.begin(), list.items.end(),
+                                                    [](const Component* c) { return c; });
+            hit = cache.emplace(type, matches(*sample)).first;
+        }
         if (!hit->second) continue;
         ++buckets;
-        for (Component* c : list) {
+        for (Component* c : list.items) {
+            if (!c) continue;
             const SceneObject& o = c->sceneObject();
             if (o.isTemplate() || c->destroying_ || !o.alive()) continue;
             if (!includeInactive && !o.activeInHierarchy()) continue;
@@ -326,18 +356,23 @@ void Engine::destroySceneObject(SceneObject& so) {
             c->onDisable();
         }
     }
+    // Components destroyed alone earlier (destroying and no longer alive) have had their calls
+    // and are listed already.
     for (size_t i = 0; i < so.components_.size(); ++i) {
         Component* c = so.components_[i].get();
+        if (c->destroying_) continue;
         c->destroying_ = true;
         if (c->awake_) c->onDestroy();
     }
     for (const auto& c : so.components_) {
+        if (!c->alive()) continue;
         unregisterComponent(*c);
         c->markDestroyed();
+        deadComponents_.push_back(c.get());
     }
     so.transform_->removeFromParent();
     so.markDestroyed();
-    objectsToErase_ = true;
+    deadObjects_.push_back(&so);
 }
 
 void Engine::destroyComponent(Component& c) {
@@ -350,7 +385,7 @@ void Engine::destroyComponent(Component& c) {
     if (c.awake_) c.onDestroy();
     unregisterComponent(c);
     c.markDestroyed();
-    objectsToErase_ = true;
+    deadComponents_.push_back(&c);
 }
 
 void Engine::destroyAsset(Object& asset) {
@@ -366,6 +401,7 @@ void Engine::destroySceneObjects(const std::function<bool(const SceneObject&)>& 
     // Roots only (children go with them), in creation order; index loop since callbacks may
     // create objects.
     for (size_t i = 0; i < objects_.size(); ++i) {
+        if (!objects_[i]) continue;
         SceneObject& o = *objects_[i];
         if (o.isTemplate_ || !o.alive() || o.transform().parent()) continue;
         if (shouldDestroy(o)) destroySceneObject(o);
@@ -373,18 +409,74 @@ void Engine::destroySceneObjects(const std::function<bool(const SceneObject&)>& 
 }
 
 void Engine::eraseDestroyed() {
-    if (!objectsToErase_) return;
-    objectsToErase_ = false;
-    auto gone = [](const Behaviour* b) { return b == nullptr || b->destroying_; };
-    std::erase_if(loop_, gone);
-    std::erase_if(pending_, gone);
-    std::erase_if(toStart_, gone);
-    // Dead components on living objects, then dead objects with all they own.
-    for (const auto& o : objects_) {
-        if (!o->alive()) continue;
-        std::erase_if(o->components_, [](const auto& c) { return c->destroying_; });
+    if (deadComponents_.empty() && deadObjects_.empty()) return;
+    // Only what died is visited: the loop slot of each dead behaviour (by binary search), the
+    // component lists of living objects that lost one, then the dead objects' slots.
+    bool startsPending = false;
+    for (Component* c : deadComponents_) {
+        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (b->inLoop_) removeFromLoop(*b);
+            startsPending = startsPending || !b->started_;
+        }
     }
-    std::erase_if(objects_, [](const auto& o) { return !o->alive(); });
+    auto gone = [](const Behaviour* b) { return b == nullptr || b->destroying_; };
+    if (!pending_.empty()) std::erase_if(pending_, gone);
+    if (startsPending) std::erase_if(toStart_, gone);
+    if (loopHoles_ * 2 > loop_.size()) {
+        std::erase_if(loop_, [](const LoopEntry& e) { return e.behaviour == nullptr; });
+        loopHoles_ = 0;
+    }
+    for (Component* c : deadComponents_) {
+        SceneObject* owner = c->owner_;
+        if (!owner || owner->destroying_ || !owner->alive()) continue;
+        std::erase_if(owner->components_, [](const auto& other) { return other->destroying_; });
+        ++owner->componentsVersion_;
+    }
+    deadComponents_.clear();
+    // Dead objects free what they own; their slots are compacted once half the list is holes.
+    std::vector<SceneObject*> dead;
+    dead.swap(deadObjects_);
+    for (SceneObject* o : dead) {
+        objects_[o->objectIndex_].reset();
+        ++objectHoles_;
+    }
+    if (objectHoles_ * 2 > objects_.size()) compactObjects();
+}
+
+void Engine::compactObjects() {
+    std::size_t kept = 0;
+    for (auto& o : objects_) {
+        if (!o) continue;
+        o->objectIndex_ = kept;
+        objects_[kept++] = std::move(o);
+    }
+    objects_.resize(kept);
+    objectHoles_ = 0;
+}
+
+// ---- moved transforms ----
+
+void Engine::noteMoved(Transform& t) {
+    t.listedMoved_ = true;
+    (moveLog_ ? moveLog_->moved : moved_).push_back(&t);
+}
+
+void Engine::joinMoves(MoveLog& log) {
+    sceneEpoch_ += log.epochBumps;
+    moved_.insert(moved_.end(), log.moved.begin(), log.moved.end());
+    log.epochBumps = 0;
+    log.moved.clear();
+}
+
+void Engine::forgetMoved(Transform& t) {
+    t.listedMoved_ = false;
+    std::erase(moved_, &t);
+}
+
+void Engine::takeMoved(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(moved_);
+    for (Transform* t : out) t->listedMoved_ = false;
 }
 
 // ---- systems ----

@@ -51,7 +51,27 @@ class Engine {
     // Counts every change of a transform's world pose or of an object's layer. Systems that
     // mirror the scene (physics) skip their sync while it stands still.
     std::uint64_t sceneEpoch() const { return sceneEpoch_; }
-    void bumpSceneEpoch() { ++sceneEpoch_; }
+    void bumpSceneEpoch() {
+        if (moveLog_)
+            ++moveLog_->epochBumps;
+        else
+            ++sceneEpoch_;
+    }
+    // Watched transforms (Transform::addPoseWatcher) whose pose or layer changed, each listed
+    // once, in order of change; takeMoved hands the list over and starts a new one. Mirroring
+    // systems sync only these instead of scanning the scene.
+    void noteMoved(Transform& t);
+    void forgetMoved(Transform& t);
+    void takeMoved(std::vector<Transform*>& out);
+    // Pose changes made on worker threads (animators writing their own bones) go to a log per
+    // work item, joined in item order afterwards, so the epoch and the moved list come out as
+    // in a single-threaded run. logMovesTo sets the calling thread's log (null: the engine).
+    struct MoveLog {
+        std::uint64_t epochBumps = 0;
+        std::vector<Transform*> moved;
+    };
+    static void logMovesTo(MoveLog* log) { moveLog_ = log; }
+    void joinMoves(MoveLog& log);
 
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
@@ -92,7 +112,8 @@ class Engine {
     void setPaused(bool paused);
     bool paused() const { return paused_; }
 
-    // Scene objects in creation order (templates included), for searches.
+    // Scene objects in creation order (templates included), for searches. Slots of objects
+    // freed since the list was last compacted are null: callers skip them.
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
     // Every live component for which `matches` holds (a class test, cached per registered
     // class), in creation order. Cost follows the number found, not the scene's size.
@@ -141,10 +162,13 @@ class Engine {
     void destroySceneObject(SceneObject& object);
     void destroyComponent(Component& component);
     void eraseDestroyed();
+    void removeFromLoop(Behaviour& b);
+    void compactObjects();
     template <typename F>
     void forEachSystem(F&& call);
 
     static inline Engine* current_ = nullptr;
+    static inline thread_local MoveLog* moveLog_ = nullptr;
     Engine* previous_ = nullptr;
 
     Clock clock_;
@@ -153,15 +177,30 @@ class Engine {
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<std::unique_ptr<Object>> assets_;
-    std::unordered_map<std::type_index, std::vector<Component*>> componentsByType_;
+    // Per registered class, its components in creation order. Removal leaves a null slot
+    // (found through the component's index) and a list is compacted once half of it is holes,
+    // so registering and removing cost O(1) amortised whatever the scene's size.
+    struct ComponentList {
+        std::vector<Component*> items;
+        std::size_t holes = 0;
+    };
+    std::unordered_map<std::type_index, ComponentList> componentsByType_;
+    std::size_t objectHoles_ = 0;
     // query class -> (registered class -> does it match), filled lazily.
     mutable std::unordered_map<std::type_index, std::unordered_map<std::type_index, bool>>
         matchCache_;
 
-    std::vector<Behaviour*> loop_;     // sorted by (updateOrder, creation); null = removed
+    // The loop keeps each entry's sort key, so a behaviour is found by binary search and its
+    // slot emptied when it goes; slots are compacted once half of the loop is holes.
+    struct LoopEntry {
+        int order;
+        std::uint64_t sequence;
+        Behaviour* behaviour;  // null once removed
+    };
+    std::vector<LoopEntry> loop_;
+    std::size_t loopHoles_ = 0;
     std::vector<Behaviour*> pending_;  // joined at the next phase boundary
     std::vector<Behaviour*> toStart_;
-    bool loopHasHoles_ = false;
 
     // Destruction requests hold the object's life block so a request for an object that was
     // destroyed another way meanwhile is skipped.
@@ -170,13 +209,16 @@ class Engine {
         detail::LifeBlock* life;
     };
     std::vector<DestroyRequest> destroyRequests_;
-    bool objectsToErase_ = false;
+    // Destroyed this frame, freed by eraseDestroyed: the sweep touches only these.
+    std::vector<Component*> deadComponents_;
+    std::vector<SceneObject*> deadObjects_;
 
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
     std::vector<EngineSystem*> systemOrder_;
 
     std::uint64_t sequence_ = 0;
     std::uint64_t sceneEpoch_ = 0;
+    std::vector<Transform*> moved_;
     bool quitRequested_ = false;
     bool focused_ = true;
     bool paused_ = false;

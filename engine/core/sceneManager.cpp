@@ -20,7 +20,7 @@ std::vector<SceneObject*> Scene::rootObjects() const {
     Engine* e = Engine::current();
     if (!e || !loaded_) return roots;
     for (const auto& o : e->objects())
-        if (o->alive() && !o->isTemplate() && !o->transform().parent() && o->scene() == this)
+        if (o && o->alive() && !o->isTemplate() && !o->transform().parent() && o->scene() == this)
             roots.push_back(o.get());
     return roots;
 }

@@ -50,6 +50,8 @@ void SceneObject::setLayer(int layer) {
     if (layer_ == layer) return;
     layer_ = layer;
     Engine::current()->bumpSceneEpoch();
+    if (transform_->poseWatchers_ && !transform_->listedMoved_)
+        Engine::current()->noteMoved(*transform_);
 }
 
 Scene* SceneObject::scene() const {
@@ -102,7 +104,7 @@ int SceneObject::rootIndex() const {
     int index = 0;
     for (const auto& o : Engine::current()->objects()) {
         if (o.get() == this) return index;
-        if (!o->transform_->parent() && o->scene_ == scene_ && !o->isTemplate_) ++index;
+        if (o && !o->transform_->parent() && o->scene_ == scene_ && !o->isTemplate_) ++index;
     }
     return index;
 }
@@ -131,6 +133,7 @@ void SceneObject::attach(std::unique_ptr<Component> component, Component::Cloner
             old.parent_ = nullptr;
             e->unregisterComponent(old);
             components_[0] = std::move(component);
+            ++componentsVersion_;
             transform_ = t;
             t->markDirty();
             e->registerComponent(*t, type);
@@ -139,6 +142,7 @@ void SceneObject::attach(std::unique_ptr<Component> component, Component::Cloner
         transform_ = t;
     }
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     e->registerComponent(c, type);
     if (activeInHierarchy_) {
         c.awake_ = true;
@@ -151,18 +155,19 @@ void SceneObject::detach(Component& component) {
     auto it = std::find_if(components_.begin(), components_.end(),
                            [&](const auto& p) { return p.get() == &component; });
     if (it != components_.end()) components_.erase(it);
+    ++componentsVersion_;
 }
 
 SceneObject* SceneObject::find(std::string_view name) {
     for (const auto& o : Engine::current()->objects())
-        if (!o->isTemplate_ && o->activeInHierarchy_ && o->alive() && o->name() == name)
+        if (o && !o->isTemplate_ && o->activeInHierarchy_ && o->alive() && o->name() == name)
             return o.get();
     return nullptr;
 }
 
 SceneObject* SceneObject::findWithTag(std::string_view tag) {
     for (const auto& o : Engine::current()->objects())
-        if (!o->isTemplate_ && o->activeInHierarchy_ && o->alive() && o->tag_ == tag)
+        if (o && !o->isTemplate_ && o->activeInHierarchy_ && o->alive() && o->tag_ == tag)
             return o.get();
     return nullptr;
 }
@@ -170,7 +175,7 @@ SceneObject* SceneObject::findWithTag(std::string_view tag) {
 std::vector<SceneObject*> SceneObject::findObjectsWithTag(std::string_view tag) {
     std::vector<SceneObject*> out;
     for (const auto& o : Engine::current()->objects())
-        if (!o->isTemplate_ && o->activeInHierarchy_ && o->alive() && o->tag_ == tag)
+        if (o && !o->isTemplate_ && o->activeInHierarchy_ && o->alive() && o->tag_ == tag)
             out.push_back(o.get());
     return out;
 }

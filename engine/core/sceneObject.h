@@ -95,6 +95,9 @@ class SceneObject final : public Object {
     std::uint64_t sequence() const { return sequence_; }
     bool isBeingDestroyed() const { return destroying_; }
     std::uint32_t activationEpoch() const { return activationEpoch_; }
+    // Changes whenever a component is added to or removed from this object, so systems can
+    // cache what they found among its components.
+    std::uint32_t componentsVersion() const { return componentsVersion_; }
 
   private:
     friend class Engine;
@@ -135,6 +138,8 @@ class SceneObject final : public Object {
     Scene* scene_ = nullptr;  // for roots; children report their root's scene
     std::uint64_t sequence_ = 0;
     std::uint32_t activationEpoch_ = 0;  // bumped on each deactivation (ends tasks)
+    std::size_t objectIndex_ = 0;        // slot in the engine's object list
+    std::uint32_t componentsVersion_ = 0;
 };
 
 // ---- template definitions ----

@@ -13,10 +13,16 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
-Transform::~Transform() = default;
+Transform::~Transform() {
+    if (listedMoved_)
+        if (Engine* e = Engine::current()) e->forgetMoved(*this);
+}
 
 void Transform::markDirty() {
-    if (Engine* e = Engine::current()) e->bumpSceneEpoch();
+    if (Engine* e = Engine::current()) {
+        e->bumpSceneEpoch();
+        if (poseWatchers_ && !listedMoved_) e->noteMoved(*this);
+    }
     worldDirty_ = true;
     hasChanged = true;
     ++poseVersion_;

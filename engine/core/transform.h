@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -89,6 +90,13 @@ class Transform : public Component {
     std::uint64_t poseVersion() const { return poseVersion_; }
     // Set on every change; game code may clear it.
     bool hasChanged = false;
+    // A system that mirrors this transform (physics) watches it: while watched, a change of its
+    // world pose (or its object's layer) lists it once with the engine (Engine::takeMoved).
+    void addPoseWatcher() { ++poseWatchers_; }
+    void removePoseWatcher() { poseWatchers_ -= poseWatchers_ > 0 ? 1 : 0; }
+    // Around a write of a pose the watchers hold already (physics writing back its results).
+    std::uint32_t suspendPoseWatchers() { return std::exchange(poseWatchers_, 0u); }
+    void resumePoseWatchers(std::uint32_t watchers) { poseWatchers_ = watchers; }
 
   private:
     void markDirty();
@@ -106,6 +114,8 @@ class Transform : public Component {
     mutable Matrix4x4 localToWorld_;
     mutable Quaternion worldRotation_;
     std::uint64_t poseVersion_ = 0;
+    std::uint32_t poseWatchers_ = 0;
+    bool listedMoved_ = false;
 
     friend class SceneObject;
     friend class HierarchyCloner;

@@ -27,25 +27,30 @@ namespace {
 
 constexpr std::uint64_t kTriggerBit = 1ull << 63;
 
-bool hasBehaviour(const SceneObject& o) {
-    for (const auto& c : o.components())
-        if (dynamic_cast<const Behaviour*>(c.get())) return true;
-    return false;
-}
-
-// Whether anyone could hear this collider's contacts; cached until its objects gain or lose
-// components.
-bool listening(ColliderState& c) {
+// The behaviours that hear this collider's contacts: those of its object, then of its body's
+// object when that differs (disabled ones too). Cached until either object's components change.
+const std::vector<Behaviour*>& receiversOf(ColliderState& c) {
     const SceneObject& own = c.collider->sceneObject();
     const SceneObject* bodyObject = c.body ? &c.body->rb->sceneObject() : nullptr;
-    const size_t n = own.components().size();
-    const size_t nb = bodyObject ? bodyObject->components().size() : 0;
-    if (n != c.componentsSeen || nb != c.bodyComponentsSeen) {
-        c.componentsSeen = n;
-        c.bodyComponentsSeen = nb;
-        c.listening = hasBehaviour(own) || (bodyObject && hasBehaviour(*bodyObject));
+    if (bodyObject == &own) bodyObject = nullptr;
+    const std::uint64_t version = (std::uint64_t(own.componentsVersion()) << 32) |
+                                  (bodyObject ? bodyObject->componentsVersion() : 0u);
+    if (version != c.receiversVersion || c.body != c.receiversBody) {
+        c.receiversVersion = version;
+        c.receiversBody = c.body;
+        c.receivers.clear();
+        auto add = [&](const SceneObject& o) {
+            for (const auto& comp : o.components())
+                if (auto* b = dynamic_cast<Behaviour*>(comp.get())) c.receivers.push_back(b);
+        };
+        add(own);
+        if (bodyObject) add(*bodyObject);
     }
-    return c.listening;
+    return c.receivers;
+}
+
+bool listening(ColliderState& c) {
+    return !receiversOf(c).empty();
 }
 
 const PhysicMaterial* materialOf(const ColliderState* c) {
@@ -92,17 +97,21 @@ struct PointRecord {
 
 enum class Phase { Enter, Stay, Exit };
 
+// One pair's call of this step. The Collision of a side is built only when that side had
+// receivers as the events were gathered (`built`); entries are reused from step to step, so
+// their point lists keep their storage.
 struct PendingEvent {
     Phase phase;
     bool trigger;
     Ref<Collider> a, b;
+    size_t first = 0, last = 0;  // the pair's points
+    bool builtA = false, builtB = false;
     Collision forA, forB;
 };
 
-Collision makeCollision(const ColliderState& self, const ColliderState& other,
-                        const std::vector<PointRecord>& points, size_t first, size_t last,
-                        bool selfIsA) {
-    Collision c;
+void fillCollision(Collision& c, const ColliderState& self, const ColliderState& other,
+                   const std::vector<PointRecord>& points, size_t first, size_t last,
+                   bool selfIsA) {
     c.collider = other.collider;
     Rigidbody* otherBody = other.body ? other.body->rb : nullptr;
     c.rigidbody = otherBody;
@@ -111,44 +120,51 @@ Collision makeCollision(const ColliderState& self, const ColliderState& other,
     const btVector3 vOther = other.body ? other.body->preStepVelocity : btVector3(0, 0, 0);
     c.relativeVelocity = toEngine(vOther - vSelf);
     btVector3 impulse(0, 0, 0);
+    c.contacts.resize(last - first);
     for (size_t i = first; i < last; ++i) {
         const PointRecord& p = points[i];
         const btVector3 n = selfIsA ? p.normalTowardA : -p.normalTowardA;
-        ContactPoint cp;
+        ContactPoint& cp = c.contacts[i - first];
         cp.point = toEngine(p.point);
         cp.normal = toEngine(n);
         cp.thisCollider = self.collider;
         cp.otherCollider = other.collider;
         cp.separation = p.separation;
-        c.contacts.push_back(std::move(cp));
         impulse += n * p.impulse;
     }
     c.impulse = toEngine(impulse);
-    return c;
 }
 
-// Behaviours of the collider's object, then of its body's object when that differs; objects
-// inactive in the hierarchy hear nothing. Disabled behaviours are called too.
-void collectReceivers(Collider* c, std::vector<Ref<Behaviour>>& out) {
-    out.clear();
-    if (!c) return;
-    auto add = [&](const SceneObject& o) {
-        if (!o.activeInHierarchy()) return;
-        for (const auto& comp : o.components())
-            if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && b->alive())
-                out.emplace_back(b);
-    };
-    add(c->sceneObject());
-    if (Rigidbody* rb = c->attachedRigidbody(); rb && &rb->sceneObject() != &c->sceneObject())
-        add(rb->sceneObject());
+void clearCollision(Collision& c) {
+    c.collider = nullptr;
+    c.rigidbody = nullptr;
+    c.transform = nullptr;
+    c.relativeVelocity = Vector3::zero();
+    c.impulse = Vector3::zero();
+    c.contacts.clear();
 }
 
+// Inactive objects hear nothing; behaviours destroyed by an earlier call are skipped.
 void deliverSide(Phase phase, bool trigger, const Ref<Collider>& self, const Ref<Collider>& other,
-                 const Collision& collision, std::vector<Ref<Behaviour>>& receivers) {
-    collectReceivers(self.get(), receivers);
-    for (const Ref<Behaviour>& r : receivers) {
-        Behaviour* b = r.get();
-        if (!b || !b->sceneObject().activeInHierarchy()) continue;
+                 const Collision& collision, std::vector<Behaviour*>& receivers) {
+    Collider* c = self.get();
+    if (!c) return;
+    // A copy: calls may add components, which refreshes the cache. A collider taken out of
+    // the world by an earlier call has no cache: its objects are searched.
+    if (ColliderState* st = c->physicsState()) {
+        receivers = receiversOf(*st);
+    } else {
+        receivers.clear();
+        auto add = [&](const SceneObject& o) {
+            for (const auto& comp : o.components())
+                if (auto* b = dynamic_cast<Behaviour*>(comp.get())) receivers.push_back(b);
+        };
+        add(c->sceneObject());
+        if (Rigidbody* rb = c->attachedRigidbody(); rb && &rb->sceneObject() != &c->sceneObject())
+            add(rb->sceneObject());
+    }
+    for (Behaviour* b : receivers) {
+        if (!b->alive() || !b->sceneObject().activeInHierarchy()) continue;
         if (trigger) {
             Collider* o = other.get();
             if (!o) return;
@@ -175,9 +191,31 @@ void installMaterialCallback() {
     gContactAddedCallback = &combineMaterials;
 }
 
+// Storage kept from step to step.
+struct PointRun {
+    std::uint64_t key;
+    size_t start, end;
+};
+
+struct ContactScratch {
+    std::vector<PointRecord> points, sorted;
+    std::vector<PointRun> runs;
+    std::vector<PendingEvent> events;
+    size_t eventCount = 0;
+    std::vector<TouchingPair> now;
+    std::vector<Behaviour*> receivers;
+    Collision late;  // a side that gained receivers during the calls
+};
+
+void ContactScratchDeleter::operator()(ContactScratch* s) const {
+    delete s;
+}
+
 void WorldState::processContacts() {
+    if (!contactScratch) contactScratch.reset(new ContactScratch());
+    ContactScratch& scratch = *contactScratch;
     // 1. Touching points of listened pairs, from every manifold.
-    static thread_local std::vector<PointRecord> points;
+    std::vector<PointRecord>& points = scratch.points;
     points.clear();
     const int manifolds = dispatcher->getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
@@ -187,10 +225,21 @@ void WorldState::processContacts() {
         const btCollisionObject* o0 = manifold->getBody0();
         const btCollisionObject* o1 = manifold->getBody1();
         if (o0->getUserIndex() == 0 || o1->getUserIndex() == 0) continue;
+        // Objects with one collider name it for every point: a pair nobody hears is skipped
+        // whole, without reading its points.
+        auto single = [](const btCollisionObject* o) -> ColliderState* {
+            if (o->getUserIndex() == kColliderTag)
+                return static_cast<ColliderState*>(o->getUserPointer());
+            const auto* b = static_cast<const BodyState*>(o->getUserPointer());
+            return b->solids.size() == 1 ? b->solids.front() : nullptr;
+        };
+        ColliderState* s0 = single(o0);
+        ColliderState* s1 = single(o1);
+        if (s0 && s1 && !listening(*s0) && !listening(*s1)) continue;
         for (int i = 0; i < n; ++i) {
             const btManifoldPoint& p = manifold->getContactPoint(i);
-            ColliderState* c0 = colliderOf(o0, p.m_index0);
-            ColliderState* c1 = colliderOf(o1, p.m_index1);
+            ColliderState* c0 = s0 ? s0 : colliderOf(o0, p.m_index0);
+            ColliderState* c1 = s1 ? s1 : colliderOf(o1, p.m_index1);
             if (!c0 || !c1) continue;
             const bool trigger = c0->trigger || c1->trigger;
             // Triggers need a true overlap; solid pairs count while Bullet keeps the contact.
@@ -209,27 +258,60 @@ void WorldState::processContacts() {
                 {key, a, b, at, towardA, float(p.getDistance()), float(p.getAppliedImpulse())});
         }
     }
-    std::stable_sort(points.begin(), points.end(),
-                     [](const PointRecord& x, const PointRecord& y) { return x.key < y.key; });
+    // Pairs in key order, the points of a pair in the order read. Points come in runs of one
+    // key (a manifold's): the runs are sorted, not the points.
+    if (!std::is_sorted(points.begin(), points.end(),
+                        [](const PointRecord& x, const PointRecord& y) { return x.key < y.key; })) {
+        std::vector<PointRun>& runs = scratch.runs;
+        runs.clear();
+        for (size_t i = 0; i < points.size(); ++i)
+            if (i == 0 || points[i].key != points[i - 1].key) runs.push_back({points[i].key, i, 0});
+        for (size_t r = 0; r < runs.size(); ++r)
+            runs[r].end = r + 1 < runs.size() ? runs[r + 1].start : points.size();
+        std::sort(runs.begin(), runs.end(), [](const PointRun& x, const PointRun& y) {
+            return x.key != y.key ? x.key < y.key : x.start < y.start;
+        });
+        std::vector<PointRecord>& sorted = scratch.sorted;
+        sorted.clear();
+        for (const PointRun& r : runs)
+            sorted.insert(sorted.end(), points.begin() + std::ptrdiff_t(r.start),
+                          points.begin() + std::ptrdiff_t(r.end));
+        points.swap(sorted);
+    }
 
     // 2. Compare with the previous step's pairs (both sorted by key).
-    std::vector<PendingEvent> events;
-    std::vector<TouchingPair> now;
+    std::vector<PendingEvent>& events = scratch.events;
+    scratch.eventCount = 0;
+    auto nextEvent = [&](Phase phase, bool trigger, const Ref<Collider>& a,
+                         const Ref<Collider>& b) -> PendingEvent& {
+        if (scratch.eventCount == events.size()) events.emplace_back();
+        PendingEvent& e = events[scratch.eventCount++];
+        e.phase = phase;
+        e.trigger = trigger;
+        e.a = a;
+        e.b = b;
+        e.first = e.last = 0;
+        e.builtA = e.builtB = false;
+        return e;
+    };
+    std::vector<TouchingPair>& now = scratch.now;
+    now.clear();
     size_t prev = 0;
     auto exitPrevious = [&](const TouchingPair& old) {
         // Only when both colliders are still in the world: leaving it reports no exit.
         if (!liveSerials.count(old.serialA) || !liveSerials.count(old.serialB)) return;
         if (!old.a || !old.b) return;
-        PendingEvent e{Phase::Exit, old.trigger, old.a, old.b, {}, {}};
+        PendingEvent& e = nextEvent(Phase::Exit, old.trigger, old.a, old.b);
         if (!old.trigger) {
             ColliderState* sa = old.a->physicsState();
             ColliderState* sb = old.b->physicsState();
             if (sa && sb) {
-                e.forA = makeCollision(*sa, *sb, points, 0, 0, true);
-                e.forB = makeCollision(*sb, *sa, points, 0, 0, false);
+                if ((e.builtA = listening(*sa)))
+                    fillCollision(e.forA, *sa, *sb, points, 0, 0, true);
+                if ((e.builtB = listening(*sb)))
+                    fillCollision(e.forB, *sb, *sa, points, 0, 0, false);
             }
         }
-        events.push_back(std::move(e));
     };
     for (size_t i = 0; i < points.size();) {
         size_t j = i;
@@ -240,29 +322,40 @@ void WorldState::processContacts() {
         const bool existed = prev < touching.size() && touching[prev].key == first.key;
         if (existed) ++prev;
         const bool trigger = (first.key & kTriggerBit) != 0;
-        PendingEvent e{existed ? Phase::Stay : Phase::Enter,
-                       trigger,
-                       first.a->collider,
-                       first.b->collider,
-                       {},
-                       {}};
+        PendingEvent& e = nextEvent(existed ? Phase::Stay : Phase::Enter, trigger,
+                                    first.a->collider, first.b->collider);
+        e.first = i;
+        e.last = j;
         if (!trigger) {
-            e.forA = makeCollision(*first.a, *first.b, points, i, j, true);
-            e.forB = makeCollision(*first.b, *first.a, points, i, j, false);
+            if ((e.builtA = listening(*first.a)))
+                fillCollision(e.forA, *first.a, *first.b, points, i, j, true);
+            if ((e.builtB = listening(*first.b)))
+                fillCollision(e.forB, *first.b, *first.a, points, i, j, false);
         }
-        events.push_back(std::move(e));
         now.push_back({first.key, first.a->serial, first.b->serial, first.a->collider,
                        first.b->collider, trigger});
         i = j;
     }
     while (prev < touching.size()) exitPrevious(touching[prev++]);
-    touching = std::move(now);
+    touching.swap(now);
 
-    // 3. Deliver, after the step: receivers may change the world freely.
-    std::vector<Ref<Behaviour>> receivers;
-    for (const PendingEvent& e : events) {
-        deliverSide(e.phase, e.trigger, e.a, e.b, e.forA, receivers);
-        deliverSide(e.phase, e.trigger, e.b, e.a, e.forB, receivers);
+    // 3. Deliver, after the step: receivers may change the world freely. A side that had no
+    // receivers when the events were gathered but gained one meanwhile gets its Collision now.
+    auto collisionFor = [&](const PendingEvent& e, bool sideA) -> const Collision& {
+        if (sideA ? e.builtA : e.builtB) return sideA ? e.forA : e.forB;
+        clearCollision(scratch.late);
+        Collider* self = (sideA ? e.a : e.b).get();
+        Collider* other = (sideA ? e.b : e.a).get();
+        ColliderState* ss = self ? self->physicsState() : nullptr;
+        ColliderState* so = other ? other->physicsState() : nullptr;
+        if (!e.trigger && ss && so)
+            fillCollision(scratch.late, *ss, *so, points, e.first, e.last, sideA);
+        return scratch.late;
+    };
+    for (size_t k = 0; k < scratch.eventCount; ++k) {
+        const PendingEvent& e = events[k];
+        deliverSide(e.phase, e.trigger, e.a, e.b, collisionFor(e, true), scratch.receivers);
+        deliverSide(e.phase, e.trigger, e.b, e.a, collisionFor(e, false), scratch.receivers);
     }
 }
 

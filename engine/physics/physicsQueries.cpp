@@ -268,6 +268,39 @@ void visitRay(WorldState& s, const RayQuery& q, F f, const btVector3& mn = btVec
     s.broadphase->rayTest(q.from, q.from + q.dir * q.length, v, mn, mx);
 }
 
+// The broadphase trees walked along the ray, with a limit the caller may lower as nearer hits
+// are found: subtrees whose box the ray enters beyond the limit are skipped. (Bullet's own
+// walk takes its limit once, at the start.)
+template <typename F>
+void walkRayShortening(WorldState& s, const RayQuery& q, const float& limit, F f) {
+    btVector3 inverse;
+    unsigned signs[3];
+    for (int i = 0; i < 3; ++i) {
+        inverse[i] = q.dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / q.dir[i];
+        signs[i] = inverse[i] < 0;
+    }
+    static thread_local std::vector<const btDbvtNode*> stack;
+    const std::size_t base = stack.size();  // a callback may query again
+    for (const btDbvt& tree : s.broadphase->m_sets) {
+        if (!tree.m_root) continue;
+        stack.push_back(tree.m_root);
+        while (stack.size() > base) {
+            const btDbvtNode* node = stack.back();
+            stack.pop_back();
+            const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
+            btScalar tmin = 0;
+            if (!btRayAabb2(q.from, inverse, signs, bounds, tmin, 0, limit)) continue;
+            if (node->isinternal()) {
+                stack.push_back(node->childs[0]);
+                stack.push_back(node->childs[1]);
+            } else {
+                const auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
+                forColliders(static_cast<const btCollisionObject*>(proxy->m_clientObject), f);
+            }
+        }
+    }
+}
+
 bool byDistance(const RaycastHit& a, const RaycastHit& b) {
     if (a.distance != b.distance) return a.distance < b.distance;
     const Collider* ca = a.collider.get();
@@ -457,7 +490,10 @@ bool raycastFirst(WorldState& s, const RayQuery& q, const QueryFilter& f, Raycas
     bool found = false;
     const ColliderState* bestCollider = nullptr;
     RaycastHit h;
-    visitRay(s, q, [&](const ColliderState& c) {
+    // Boxes entered beyond the nearest hit cannot hold a nearer one; a margin keeps boxes that
+    // could tie with it (ties go to the lower instance id).
+    float limit = q.length;
+    walkRayShortening(s, q, limit, [&](const ColliderState& c) {
         if (!f.accepts(c)) return;
         if (!rayAgainst(c, q, h)) return;
         const bool better = !found || h.distance < out.distance ||
@@ -467,6 +503,7 @@ bool raycastFirst(WorldState& s, const RayQuery& q, const QueryFilter& f, Raycas
             out = h;
             bestCollider = &c;
             found = true;
+            limit = std::min(limit, out.distance * (1 + 1e-5f) + 1e-5f);
         }
     });
     return found;

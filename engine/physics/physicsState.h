@@ -16,6 +16,7 @@ namespace engine {
 class Collider;
 class Rigidbody;
 class Transform;
+class Behaviour;
 class Joint;
 class WheelCollider;
 }  // namespace engine
@@ -48,9 +49,11 @@ struct ColliderState {
     bool shapeDirty = true;
     bool inWorld = false;
     bool attached = false;  // placed on a body or as a static object
-    bool listening = false;
-    std::size_t componentsSeen = ~std::size_t(0);
-    std::size_t bodyComponentsSeen = ~std::size_t(0);
+    // Behaviours that hear this collider's contacts (its object's, then its body object's),
+    // cached until either object's components change or the collider moves to another body.
+    std::vector<Behaviour*> receivers;
+    std::uint64_t receiversVersion = ~0ull;
+    const BodyState* receiversBody = nullptr;
     std::size_t index = 0;  // in WorldState::colliders
 };
 

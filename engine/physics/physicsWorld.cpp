@@ -381,95 +381,132 @@ void WorldState::rebuildBody(BodyState& b) {
 }
 
 void WorldState::sync() {
-    Engine* engine = Engine::current();
-    const std::uint64_t epoch = engine ? engine->sceneEpoch() : 0;
-    if (!structureChanged && epoch == syncedEpoch) return;
-    structureChanged = false;
-    syncedEpoch = epoch;
+    // Only watched transforms (bodies and colliders) that moved are listed; a full pass runs
+    // only when something was added, removed, reshaped or reattached.
+    if (Engine* engine = Engine::current()) engine->takeMoved(moved);
+    if (structureChanged || attachmentsDirty) {
+        structureChanged = false;
+        syncAll();
+    } else if (!moved.empty()) {
+        syncMoved();
+    }
+    moved.clear();
+}
+
+void WorldState::syncAll() {
     if (attachmentsDirty) rebuildAttachments();
-    // Bodies whose transform was written: teleport (velocity kept).
-    for (auto& bp : bodies) {
-        BodyState& b = *bp;
-        if (!b.body || b.shapeDirty) continue;
-        if (b.transform->poseVersion() == b.poseVersion) continue;
-        b.poseVersion = b.transform->poseVersion();
-        const btTransform frame = bodyFrame(b);
-        b.body->setWorldTransform(frame);
-        b.body->setInterpolationWorldTransform(frame);
-        if (b.inWorld) world->updateSingleAabb(b.body.get());
-        b.body->activate(true);
-    }
-    for (auto& cp : colliders) {
-        ColliderState& c = *cp;
-        const int layer = c.collider->sceneObject().layer();
-        if (layer != c.layer) {
-            c.layer = layer;
-            if (c.object)
-                refilter(c.object.get());
-            else if (c.body && c.body->inWorld)
-                refilter(c.body->body.get());
-        }
-        if (c.transform->poseVersion() != c.poseVersion) {
-            c.poseVersion = c.transform->poseVersion();
-            const Vector3 scale = c.transform->lossyScale();
-            if (!(scale == c.scale) || scale.x != c.scale.x || scale.y != c.scale.y ||
-                scale.z != c.scale.z) {
-                c.scale = scale;
-                c.shapeDirty = true;
-            }
-            if (c.body && c.body->body && !c.shapeDirty) {
-                const btTransform local =
-                    bodyFrame(*c.body).inverse() *
-                    toBt(c.transform->transformPoint(c.centre), c.transform->rotation());
-                const bool moved =
-                    (local.getOrigin() - c.local.getOrigin()).length2() > 1e-10f ||
-                    std::abs(local.getRotation().dot(c.local.getRotation())) < 1.0f - 1e-7f;
-                if (moved) {
-                    c.local = local;
-                    if (!c.trigger && c.collider->kind() != ColliderKind::Wheel) {
-                        removeFromWorld(*c.body);
-                        c.body->shapeDirty = true;
-                    }
-                }
-            }
-            if (c.object && !c.shapeDirty) placeOwnObject(c);
-        }
-        if (c.shapeDirty) {
-            removeFromWorld(c);
-            c.shapeDirty = false;
-            if (c.collider->kind() != ColliderKind::Wheel) {
-                buildShape(c);
-                if (c.body && !c.trigger) {
-                    removeFromWorld(*c.body);
-                    c.body->shapeDirty = true;
-                    if (c.shape && std::find(c.body->solids.begin(), c.body->solids.end(), &c) ==
-                                       c.body->solids.end()) {
-                        auto at = std::upper_bound(
-                            c.body->solids.begin(), c.body->solids.end(), &c,
-                            [](auto* x, auto* y) { return x->serial < y->serial; });
-                        c.body->solids.insert(at, &c);
-                    }
-                }
-                if (c.object) c.object->setCollisionShape(c.shape.get());
-            }
-        }
-    }
+    for (auto& bp : bodies) syncBodyPose(*bp);
+    for (auto& cp : colliders) syncCollider(*cp);
     for (auto& bp : bodies)
         if (bp->shapeDirty || !bp->body) rebuildBody(*bp);
-    // Static colliders and triggers join once they have a shape.
-    for (auto& cp : colliders) {
-        ColliderState& c = *cp;
-        if (c.object && !c.inWorld && c.shape) {
-            placeOwnObject(c);
-            world->addCollisionObject(c.object.get(), btBroadphaseProxy::DefaultFilter,
-                                      btBroadphaseProxy::AllFilter);
-            c.inWorld = true;
-        }
-    }
+    for (auto& cp : colliders) joinWorld(*cp);
     // Triggers riding on bodies follow them.
     for (auto& bp : bodies)
         for (ColliderState* t : bp->triggers) placeOwnObject(*t);
     if (jointsDirty) rebuildJoints();
+}
+
+void WorldState::syncMoved() {
+    touched.clear();
+    for (Transform* t : moved) {
+        SceneObject& o = t->sceneObject();
+        for (const auto& component : o.components()) {
+            if (auto* rb = dynamic_cast<Rigidbody*>(component.get())) {
+                if (BodyState* b = rb->physicsState(); b && b->transform == t) {
+                    syncBodyPose(*b);
+                    touched.push_back(b);
+                }
+            } else if (auto* collider = dynamic_cast<Collider*>(component.get())) {
+                ColliderState* c = collider->physicsState();
+                if (!c || c->transform != t) continue;
+                syncCollider(*c);
+                joinWorld(*c);
+                if (c->body) touched.push_back(c->body);
+            }
+        }
+    }
+    for (BodyState* b : touched) {
+        if (b->shapeDirty || !b->body) rebuildBody(*b);
+        for (ColliderState* t : b->triggers) placeOwnObject(*t);
+    }
+    if (jointsDirty) rebuildJoints();
+}
+
+void WorldState::syncBodyPose(BodyState& b) {
+    // A body whose transform was written: teleport (velocity kept).
+    if (!b.body || b.shapeDirty) return;
+    if (b.transform->poseVersion() == b.poseVersion) return;
+    b.poseVersion = b.transform->poseVersion();
+    const btTransform frame = bodyFrame(b);
+    b.body->setWorldTransform(frame);
+    b.body->setInterpolationWorldTransform(frame);
+    if (b.inWorld) world->updateSingleAabb(b.body.get());
+    b.body->activate(true);
+}
+
+void WorldState::joinWorld(ColliderState& c) {
+    // Static colliders and triggers join once they have a shape.
+    if (c.object && !c.inWorld && c.shape) {
+        placeOwnObject(c);
+        world->addCollisionObject(c.object.get(), btBroadphaseProxy::DefaultFilter,
+                                  btBroadphaseProxy::AllFilter);
+        c.inWorld = true;
+    }
+}
+
+void WorldState::syncCollider(ColliderState& c) {
+    const int layer = c.collider->sceneObject().layer();
+    if (layer != c.layer) {
+        c.layer = layer;
+        if (c.object)
+            refilter(c.object.get());
+        else if (c.body && c.body->inWorld)
+            refilter(c.body->body.get());
+    }
+    if (c.transform->poseVersion() != c.poseVersion) {
+        c.poseVersion = c.transform->poseVersion();
+        const Vector3 scale = c.transform->lossyScale();
+        if (!(scale == c.scale) || scale.x != c.scale.x || scale.y != c.scale.y ||
+            scale.z != c.scale.z) {
+            c.scale = scale;
+            c.shapeDirty = true;
+        }
+        if (c.body && c.body->body && !c.shapeDirty) {
+            const btTransform local =
+                bodyFrame(*c.body).inverse() *
+                toBt(c.transform->transformPoint(c.centre), c.transform->rotation());
+            const bool moved =
+                (local.getOrigin() - c.local.getOrigin()).length2() > 1e-10f ||
+                std::abs(local.getRotation().dot(c.local.getRotation())) < 1.0f - 1e-7f;
+            if (moved) {
+                c.local = local;
+                if (!c.trigger && c.collider->kind() != ColliderKind::Wheel) {
+                    removeFromWorld(*c.body);
+                    c.body->shapeDirty = true;
+                }
+            }
+        }
+        if (c.object && !c.shapeDirty) placeOwnObject(c);
+    }
+    if (c.shapeDirty) {
+        removeFromWorld(c);
+        c.shapeDirty = false;
+        if (c.collider->kind() != ColliderKind::Wheel) {
+            buildShape(c);
+            if (c.body && !c.trigger) {
+                removeFromWorld(*c.body);
+                c.body->shapeDirty = true;
+                if (c.shape && std::find(c.body->solids.begin(), c.body->solids.end(), &c) ==
+                                   c.body->solids.end()) {
+                    auto at =
+                        std::upper_bound(c.body->solids.begin(), c.body->solids.end(), &c,
+                                         [](auto* x, auto* y) { return x->serial < y->serial; });
+                    c.body->solids.insert(at, &c);
+                }
+            }
+            if (c.object) c.object->setCollisionShape(c.shape.get());
+        }
+    }
 }
 
 void WorldState::applyDamping(BodyState& b, float dt) {
@@ -536,6 +573,14 @@ void WorldState::applyPending(float dt) {
     }
 }
 
+void WorldState::writePose(BodyState& b, const Vector3& position, const Quaternion& rotation) {
+    // The world already holds this pose: the write is not listed as a move to sync back.
+    const std::uint32_t watchers = b.transform->suspendPoseWatchers();
+    b.transform->setPositionAndRotation(position, rotation);
+    b.transform->resumePoseWatchers(watchers);
+    b.poseVersion = b.transform->poseVersion();
+}
+
 void WorldState::writeBack() {
     for (auto& bp : bodies) {
         BodyState& b = *bp;
@@ -549,8 +594,7 @@ void WorldState::writeBack() {
                 const Vector3 p = toEngine(t.getOrigin()) -
                                   q * Vector3::scale(b.transform->lossyScale(), b.comLocal);
                 if (!(p == b.transform->position()) || !(q == b.transform->rotation())) {
-                    b.transform->setPositionAndRotation(p, q);
-                    b.poseVersion = b.transform->poseVersion();
+                    writePose(b, p, q);
                 }
             }
             continue;
@@ -564,8 +608,7 @@ void WorldState::writeBack() {
         const Quaternion q = toEngine(t.getRotation());
         const Vector3 p =
             toEngine(t.getOrigin()) - q * Vector3::scale(b.transform->lossyScale(), b.comLocal);
-        b.transform->setPositionAndRotation(p, q);
-        b.poseVersion = b.transform->poseVersion();
+        writePose(b, p, q);
         for (ColliderState* c : b.solids) c->poseVersion = c->transform->poseVersion();
         for (ColliderState* c : b.triggers) {
             c->poseVersion = c->transform->poseVersion();
@@ -614,6 +657,7 @@ void PhysicsWorld::addCollider(Collider& c) {
     st->layer = c.sceneObject().layer();
     st->scale = c.transform().lossyScale();
     st->index = state_->colliders.size();
+    st->transform->addPoseWatcher();
     state_->liveSerials.insert(st->serial);
     c.setPhysicsState(st.get());
     state_->colliders.push_back(std::move(st));
@@ -627,6 +671,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
     WorldState& s = *state_;
     s.detach(*st);
     s.liveSerials.erase(st->serial);
+    st->transform->removePoseWatcher();
     c.setPhysicsState(nullptr);
     const size_t i = st->index;
     std::swap(s.colliders[i], s.colliders.back());
@@ -655,6 +700,7 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
     st->rb = &rb;
     st->transform = &rb.transform();
     st->index = state_->bodies.size();
+    st->transform->addPoseWatcher();
     rb.setPhysicsState(st.get());
     state_->bodies.push_back(std::move(st));
     state_->attachmentsDirty = true;
@@ -677,6 +723,7 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
     for (auto& cp : s.colliders)
         if (cp->body == st) s.detach(*cp);
     s.removeFromWorld(*st);
+    st->transform->removePoseWatcher();
     rb.setPhysicsState(nullptr);
     const size_t i = st->index;
     std::swap(s.bodies[i], s.bodies.back());

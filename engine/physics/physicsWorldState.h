@@ -25,6 +25,11 @@ struct TouchingPair {
     bool trigger = false;
 };
 
+struct ContactScratch;
+struct ContactScratchDeleter {
+    void operator()(ContactScratch* s) const;
+};
+
 struct WorldState {
     WorldState();
     ~WorldState();
@@ -43,10 +48,11 @@ struct WorldState {
     std::uint32_t nextSerial = 1;
     bool attachmentsDirty = false;
     bool jointsDirty = false;
-    // Queries sync the world first; while no transform or layer changed (the engine's scene
-    // epoch) and nothing was added, removed or reshaped, that sync is skipped.
+    // Queries and steps sync the world first: a full pass after something was added, removed
+    // or reshaped, else only the bodies and colliders whose watched transforms moved.
     bool structureChanged = true;
-    std::uint64_t syncedEpoch = ~0ull;
+    std::vector<Transform*> moved;    // taken from the engine at each sync
+    std::vector<BodyState*> touched;  // bodies of the moved, to rebuild or follow
 
     Vector3 gravity = Vector3(0.0f, -9.81f, 0.0f);
     bool queriesHitTriggers = true;
@@ -55,6 +61,7 @@ struct WorldState {
     float lastStep = 0.02f;
 
     std::vector<TouchingPair> touching;  // sorted by key
+    std::unique_ptr<ContactScratch, ContactScratchDeleter> contactScratch;
 
     // Records behind Bullet objects.
     static ColliderState* colliderOf(const btCollisionObject* o, int childIndex);
@@ -75,6 +82,11 @@ struct WorldState {
 
     // Sync steps (physicsWorld.cpp).
     void sync();
+    void syncAll();
+    void syncMoved();
+    void syncBodyPose(BodyState& b);
+    void syncCollider(ColliderState& c);
+    void joinWorld(ColliderState& c);
     void rebuildAttachments();
     void detach(ColliderState& c);
     void attach(ColliderState& c, BodyState* body);
@@ -85,6 +97,7 @@ struct WorldState {
     void removeFromWorld(ColliderState& c);
     void removeFromWorld(BodyState& b);
     void writeBack();
+    void writePose(BodyState& b, const Vector3& position, const Quaternion& rotation);
     void applyPending(float dt);
     void applyDamping(BodyState& b, float dt);
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <string>
 #include <unordered_map>
 
@@ -17,7 +18,7 @@ class Emitter {
     explicit Emitter(const Graph& graph) : graph_(graph) {
         std::int32_t maxId = 0;
         for (const Object& o : graph.objects()) maxId = std::max(maxId, o.id);
-        nextLibraryId_ = maxId + 1;  // library ids stay clear of object ids
+        nextLibraryId_ = std::int64_t(maxId) + 1;  // library ids stay clear of object ids
         written_.assign(graph.objects().size(), 0);
         out_.reserve(graph.objects().size() * 24 + 64);
     }
@@ -79,12 +80,21 @@ class Emitter {
     std::int32_t libraryId(const std::string& name) {
         auto it = libraries_.find(name);
         if (it != libraries_.end()) return it->second;
-        std::int32_t id = nextLibraryId_++;
+        const std::int32_t id = freshLibraryId();
         libraries_.emplace(name, id);
         put(RecordType::BinaryLibrary);
         putInt32(id);
         putString(name);
         return id;
+    }
+
+    // Library ids count up after the largest object id; when that is the largest id a stream
+    // can hold, they take the smallest positive ids that no object uses.
+    std::int32_t freshLibraryId() {
+        constexpr std::int64_t limit = std::numeric_limits<std::int32_t>::max();
+        if (nextLibraryId_ <= limit) return static_cast<std::int32_t>(nextLibraryId_++);
+        while (graph_.find(lowLibraryId_) != nullptr) ++lowLibraryId_;
+        return lowLibraryId_++;
     }
 
     // Library records for a type must come before the record that names them.
@@ -378,7 +388,8 @@ class Emitter {
     std::unordered_map<const ClassLayout*, std::int32_t> layoutIds_;
     std::vector<std::uint8_t> written_;  // by object position: written, or queued to be
     std::deque<const Object*> queue_;
-    std::int32_t nextLibraryId_ = 1;
+    std::int64_t nextLibraryId_ = 1;
+    std::int32_t lowLibraryId_ = 1;
     int depth_ = 0;
     const ClassLayout* lastLayout_ = nullptr;
     std::int32_t lastLayoutId_ = 0;

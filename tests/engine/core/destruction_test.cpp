@@ -141,3 +141,94 @@ TEST_F(Destruction, DelayedDestroyMeetsItsDeadlineOnTheFrameOfAnEqualWait) {
         step(1, 0.02f);
     }
 }
+
+namespace {
+
+// Updates before the default order, to check that removal keeps the loop sorted by order first.
+class EarlyRecorder : public Recorder {
+  public:
+    explicit EarlyRecorder(Journal* journal) : Recorder(journal) { setUpdateOrder(-1); }
+};
+
+}  // namespace
+
+// Destruction empties slots in the engine's lists and compacts them later: across many rounds,
+// some past the compaction point, calls, searches and new objects must still see exactly the
+// survivors, in their order.
+TEST_F(Destruction, ScatteredDestructionKeepsCallsAndSearchesInOrder) {
+    std::vector<SceneObject*> all;
+    std::vector<std::string> alive;
+    for (int i = 0; i < 40; ++i) {
+        auto& o = object("o" + std::to_string(i));
+        if (i % 3 == 0)
+            o.addComponent<EarlyRecorder>(&journal);
+        else
+            o.addComponent<Recorder>(&journal);
+        all.push_back(&o);
+    }
+    auto expectedUpdates = [&] {
+        std::vector<std::string> early, normal;
+        for (int i = 0; i < static_cast<int>(all.size()); ++i) {
+            if (!all[i]) continue;
+            (i % 3 == 0 && i < 40 ? early : normal).push_back(all[i]->name() + ":update");
+        }
+        early.insert(early.end(), normal.begin(), normal.end());
+        return early;
+    };
+    auto updatesOfOneFrame = [&] {
+        journal.clear();
+        step();
+        std::vector<std::string> updates;
+        for (const std::string& l : journal.lines)
+            if (l.ends_with(":update")) updates.push_back(l);
+        return updates;
+    };
+    step();
+    // Rounds destroy every 2nd, then 3rd, then 5th survivor: well past half of each list.
+    for (int stride : {2, 3, 5, 2}) {
+        int seen = 0;
+        for (auto& o : all)
+            if (o && seen++ % stride == 0) {
+                engine::Object::destroy(o);
+                o = nullptr;
+            }
+        step();
+        auto& added = object("new" + std::to_string(stride));
+        added.addComponent<Recorder>(&journal);
+        all.push_back(&added);
+        step();  // the new object starts
+        EXPECT_EQ(updatesOfOneFrame(), expectedUpdates()) << "after stride " << stride;
+
+        std::vector<std::string> found;
+        for (auto* r : engine::findObjectsOfType<Recorder>()) found.push_back(r->name());
+        std::vector<std::string> survivors;
+        for (auto* o : all)
+            if (o) survivors.push_back(o->name());
+        EXPECT_EQ(found, survivors) << "searches keep creation order after stride " << stride;
+        EXPECT_EQ(SceneObject::find(survivors.back()), all.back());
+    }
+    EXPECT_EQ(SceneObject::find("o0"), nullptr);
+}
+
+// A component destroyed alone leaves its object working; destroyed before its object in the
+// same frame, it gets its calls once.
+TEST_F(Destruction, ComponentThenItsObjectInOneFrame) {
+    auto& o = object("o");
+    auto& first = o.addComponent<Recorder>(&journal, "first");
+    o.addComponent<Recorder>(&journal, "second");
+    auto& other = object("other");
+    auto& third = other.addComponent<Recorder>(&journal, "third");
+    step();
+    engine::Object::destroy(first);
+    engine::Object::destroy(third);
+    engine::Object::destroy(other);
+    journal.clear();
+    step();
+    std::erase_if(journal.lines,
+                  [](const std::string& l) { return l.find(":onD") == std::string::npos; });
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"first:onDisable", "first:onDestroy",
+                                                       "third:onDisable", "third:onDestroy"}));
+    ASSERT_EQ(o.components().size(), 2u);  // the transform and the second recorder
+    EXPECT_EQ(o.getComponent<Recorder>()->label, "second");
+    EXPECT_EQ(SceneObject::find("other"), nullptr);
+}

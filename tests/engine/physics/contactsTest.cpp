@@ -116,3 +116,51 @@ TEST_F(ContactsTest, LayerMatrixAndPairIgnoreStopContacts) {
 }
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+// Adds a listener to the other side the first time it hears a collision.
+class Recruiter : public Behaviour {
+  public:
+    std::vector<std::string>* calls = nullptr;
+    void onCollisionEnter(const Collision& c) override {
+        c.sceneObject()->addComponent<ContactLog>(calls, "recruit");
+    }
+};
+
+// Who hears a collider's contacts is cached per collider: listeners added by another's call,
+// destroyed, or swapped for new ones within a frame must be heard (or not) from the next call.
+TEST_F(ContactsTest, ListenersAddedRemovedOrSwappedAreHeardFromTheNextCall) {
+    // The ball registers first, so its side of the pair is called first.
+    Rigidbody& ball = sphereBody("ball", Vector3(0, 0.45f, 0));
+    ball.sceneObject().addComponent<Recruiter>().calls = &calls;
+    SceneObject& ground = staticBox("ground", Vector3(0, -0.5f, 0), Vector3(20, 1, 20));
+    physicsSteps(1);
+    // The ground gained its listener during the ball's call and hears the same step's
+    // collision, with its points.
+    EXPECT_EQ(calls, (std::vector<std::string>{"recruit:collisionEnter:ball"}));
+    ContactLog* recruit = ground.getComponent<ContactLog>();
+    ASSERT_NE(recruit, nullptr);
+    EXPECT_GT(recruit->last.contactCount(), 0);
+    EXPECT_EQ(recruit->last.collider.get(), ball.sceneObject().getComponent<SphereCollider>());
+
+    // Swapped within a frame (the count of components stays): the old listener hears until
+    // its destruction at the frame's end, the new one from its first step.
+    calls.clear();
+    engine::Object::destroy(recruit);
+    ground.addComponent<ContactLog>(&calls, "second");
+    physicsSteps(2);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"recruit:collisionStay:ball", "second:collisionStay:ball",
+                                        "second:collisionStay:ball"}));
+
+    calls.clear();
+    engine::Object::destroy(ground.getComponent<ContactLog>());
+    ball.sceneObject().addComponent<ContactLog>(&calls, "ball");
+    physicsSteps(2);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"ball:collisionStay:ground", "second:collisionStay:ball",
+                                        "ball:collisionStay:ground"}));
+}
+
+}  // namespace physics_test

@@ -132,6 +132,55 @@ TEST_F(QueriesTest, TransformWritesAreSeenByTheNextQuery) {
     EXPECT_EQ(box.getComponent<BoxCollider>()->bounds().center, Vector3(10, 0, 5));
 }
 
+// Queries sync only what moved since the last one: every way a collider's pose or layer can
+// change (its own transform, a parent's, a body's, its object's layer) must still be seen, and
+// moves of objects without colliders must not disturb anything.
+TEST_F(QueriesTest, QueriesSeeEveryKindOfMoveSinceTheLastQuery) {
+    SceneObject& holder = object("holder");
+    SceneObject& held = staticBox("held", Vector3(0, 0, 5), Vector3::one());
+    held.transform().setParent(&holder.transform(), true);
+    SceneObject& kinematic = object("kinematic");
+    kinematic.transform().setPosition(Vector3(20, 0, 5));
+    kinematic.addComponent<BoxCollider>();
+    kinematic.addComponent<Rigidbody>().setIsKinematic(true);
+    SceneObject& bone = object("bone");  // no collider: its moves are nobody's work
+    auto hitName = [](Vector3 from) {
+        RaycastHit hit;
+        return Physics::raycast(from, Vector3::forward(), hit, 100, 1)
+                   ? hit.collider->sceneObject().name()
+                   : std::string("-");
+    };
+    EXPECT_EQ(hitName(Vector3::zero()), "held");
+    EXPECT_EQ(hitName(Vector3(20, 0, 0)), "kinematic");
+
+    holder.transform().setPosition(Vector3(10, 0, 0));  // the parent carries the collider
+    bone.transform().setPosition(Vector3(3, 3, 3));
+    EXPECT_EQ(hitName(Vector3::zero()), "-");
+    EXPECT_EQ(hitName(Vector3(10, 0, 0)), "held");
+
+    kinematic.transform().setPosition(Vector3(30, 0, 5));  // a body's transform written
+    EXPECT_EQ(hitName(Vector3(20, 0, 0)), "-");
+    EXPECT_EQ(hitName(Vector3(30, 0, 0)), "kinematic");
+
+    held.setLayer(LayerMask::nameToLayer("Water"));  // the mask (Default only) now skips it
+    EXPECT_EQ(hitName(Vector3(10, 0, 0)), "-");
+    held.setLayer(0);
+    EXPECT_EQ(hitName(Vector3(10, 0, 0)), "held");
+
+    // Several moves between two queries: the last pose counts.
+    holder.transform().setPosition(Vector3(40, 0, 0));
+    holder.transform().setPosition(Vector3(50, 0, 0));
+    EXPECT_EQ(hitName(Vector3(40, 0, 0)), "-");
+    EXPECT_EQ(hitName(Vector3(50, 0, 0)), "held");
+
+    // A collider destroyed right after it moved leaves nothing behind.
+    holder.transform().setPosition(Vector3(60, 0, 0));
+    engine::Object::destroyImmediate(&held);
+    EXPECT_EQ(hitName(Vector3(60, 0, 0)), "-");
+    physicsSteps(1);
+    EXPECT_EQ(hitName(Vector3(30, 0, 0)), "kinematic");
+}
+
 TEST_F(QueriesTest, SweepsOverlapsAndZeroLengthCasts) {
     staticBox("wall", Vector3(0, 0, 10), Vector3(4, 4, 2));
     SceneObject& around = staticBox("around", Vector3::zero(), Vector3(0.5f, 0.5f, 0.5f));

@@ -1,0 +1,107 @@
+// Poses computed on several threads are bit for bit those of one thread, and the worker pool
+// runs every item of every run exactly once.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "engine/animation/animationLibrary.h"
+#include "engine/animation/animationSystem.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/poseWorkers.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/engine.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+
+using namespace engine;
+
+namespace {
+
+// Reaches for a point that moves with the character, so IK runs on the computed pose.
+struct Reach : Behaviour {
+    void onAnimatorIK(int) override {
+        Animator* a = getComponent<Animator>();
+        a->setIKPosition(AvatarIKGoal::RightHand,
+                         transform().position() + Vector3(0.4f, 1.3f, 0.3f));
+        a->setIKPositionWeight(AvatarIKGoal::RightHand, 1.0f);
+    }
+};
+
+void appendBits(std::vector<std::uint32_t>& out, const float* values, int count) {
+    for (int i = 0; i < count; ++i) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &values[i], sizeof bits);
+        out.push_back(bits);
+    }
+}
+
+// Every bone's local pose and every root's world pose after each frame of a scene of varied
+// characters (speeds, layers, physics-mode animators), as raw bits.
+std::vector<std::uint32_t> runScene(int threads) {
+    Engine engine;
+    engine.system<AnimationSystem>().setWorkerThreads(threads);
+    EXPECT_EQ(engine.system<AnimationSystem>().workerThreads(), threads);
+    const AnimationLibrary lib =
+        AnimationLibrary::loadFolder(PROJECT_SOURCE_DIR "/content/animation");
+    std::vector<SceneObject*> characters;
+    for (int i = 0; i < 24; ++i) {
+        SceneObject& o = lib.createCharacter("Character", "humanoid", "humanoid", "locomotion");
+        o.transform().setPosition(Vector3(float(i % 6) * 2, 0, float(i / 6) * 2));
+        Animator* a = o.getComponent<Animator>();
+        a->applyRootMotion = i % 2 == 0;
+        if (i % 5 == 0) a->updateMode = AnimatorUpdateMode::AnimatePhysics;
+        if (i % 3 == 0) o.addComponent<Reach>();
+        a->setFloat("Forward", float(i % 9) * 0.25f);
+        characters.push_back(&o);
+    }
+    std::vector<std::uint32_t> bits;
+    for (int frame = 0; frame < 40; ++frame) {
+        if (frame == 20)
+            for (size_t i = 0; i < characters.size(); i += 2)
+                characters[i]->getComponent<Animator>()->setFloat("Forward", 1.5f);
+        engine.runFrame(1.0f / 60.0f);
+        for (SceneObject* o : characters) {
+            const Vector3 p = o->transform().position();
+            const float root[3] = {p.x, p.y, p.z};
+            appendBits(bits, root, 3);
+            for (Transform* bone : o->getComponentsInChildren<Transform>()) {
+                const Vector3 lp = bone->localPosition();
+                const Quaternion lq = bone->localRotation();
+                const float values[7] = {lp.x, lp.y, lp.z, lq.x, lq.y, lq.z, lq.w};
+                appendBits(bits, values, 7);
+            }
+        }
+    }
+    return bits;
+}
+
+}  // namespace
+
+TEST(ParallelPoses, manyThreadsGiveTheSingleThreadedPosesBitForBit) {
+    const std::vector<std::uint32_t> single = runScene(1);
+    ASSERT_GT(single.size(), 24u * 40u * 30u);
+    for (int threads : {2, 4, 7}) {
+        const std::vector<std::uint32_t> parallel = runScene(threads);
+        ASSERT_EQ(parallel.size(), single.size()) << threads << " threads";
+        EXPECT_TRUE(parallel == single) << threads << " threads";
+    }
+}
+
+TEST(ParallelPoses, workersRunEveryItemOnceInEveryRun) {
+    PoseWorkers workers;
+    for (int threads : {1, 3, 8, 2}) {
+        workers.setThreadCount(threads);
+        EXPECT_EQ(workers.threadCount(), threads);
+        for (std::size_t count : {0u, 1u, 2u, 5u, 1000u}) {
+            for (int round = 0; round < 20; ++round) {
+                std::vector<std::atomic<int>> calls(count);
+                workers.run(count, [&](std::size_t i) { calls[i].fetch_add(1); });
+                for (std::size_t i = 0; i < count; ++i)
+                    ASSERT_EQ(calls[i].load(), 1) << threads << " threads, item " << i;
+            }
+        }
+    }
+}
