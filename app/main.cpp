@@ -1,12 +1,13 @@
-// Runs the demo level headless for a given number of frames and prints what happened.
-//   game_demo [--frames N] [--dt SECONDS]
+// Runs the demo level for a given number of frames and prints what happened: headless, or
+// drawn offscreen with a PNG every few frames. `game_demo --help` lists the options.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/demoOptions.h"
+#include "app/screenshotRecorder.h"
 #include "content/scenes/demoLevel.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
@@ -14,16 +15,21 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/math/mathText.h"
+#include "engine/render/renderSystem.h"
 
 int main(int argc, char** argv) {
-    int frames = 300;
-    float dt = 1.0f / 60.0f;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0)
-            frames = std::max(0, std::atoi(argv[++i]));
-        else if (std::strcmp(argv[i], "--dt") == 0)
-            dt = static_cast<float>(std::atof(argv[++i]));
+    app::DemoOptions options;
+    std::string optionError;
+    if (!app::DemoOptions::parse(argc, argv, options, optionError)) {
+        std::fprintf(stderr, "game_demo: %s\n%s", optionError.c_str(), app::DemoOptions::usage());
+        return 2;
     }
+    if (options.help) {
+        std::printf("%s", app::DemoOptions::usage());
+        return 0;
+    }
+    const int frames = options.frames;
+    const float dt = options.dt;
 
     // The motor writes animator parameters that the authored locomotion controller does not
     // declare; each such warning is counted and summed up at the end instead of printed.
@@ -46,6 +52,17 @@ int main(int argc, char** argv) {
     // Declared before the engine: components removed at shutdown may still write to it.
     std::vector<std::string> journal;
     engine::Engine engine;
+    app::ScreenshotRecorder* recorder = nullptr;
+    if (options.screenshotEvery > 0) {
+        std::string error;
+        if (auto made = app::ScreenshotRecorder::create(options.screenshotEvery,
+                                                        options.screenshotDir, error)) {
+            recorder = made.get();
+            engine.system<engine::RenderSystem>().setBackend(std::move(made));
+        } else {
+            std::fprintf(stderr, "warning: no screenshots, running headless: %s\n", error.c_str());
+        }
+    }
     content::registerDemoScenes(journal);
     engine::SceneManager::loadScene("DemoLevel");
 
@@ -66,6 +83,8 @@ int main(int argc, char** argv) {
         std::printf("(the course goes on until %.1f s: run %d frames to see all of it)\n",
                     content::kCourseSeconds, courseFrames);
     }
+    if (recorder)
+        std::printf("%d screenshots in %s\n", recorder->written(), recorder->folder().c_str());
     if (undeclaredParameterWarnings > 0)
         std::printf("(%d animator warnings about parameters the controller does not declare)\n",
                     undeclaredParameterWarnings);

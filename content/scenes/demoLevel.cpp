@@ -1,7 +1,9 @@
 #include "content/scenes/demoLevel.h"
 
+#include "content/scenes/demoLook.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelKit.h"
+#include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
 
 #include <cmath>
@@ -219,6 +221,8 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     pilot.tap = DemoPilot::Tap{kTapStart, Vector3(kTapPointX, 0, kTapPointZ)};
     pilot.tapToMove = &tapToMove;
     pilot.camera = &camera;
+    dressDemoLevel();
+    DemoLook::follow(player);
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
     crate.addComponent<Crate>().journal = &journal;

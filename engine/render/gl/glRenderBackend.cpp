@@ -61,6 +61,25 @@ Light* shadowLight(const std::vector<Light*>& lights) {
     return nullptr;
 }
 
+// Whether a later camera clears the whole of this camera's target and viewport with colour, so
+// nothing this one draws could show (a full-screen view over a game camera, for instance).
+bool coveredLater(const std::vector<Camera*>& cameras, size_t index) {
+    const Camera& c = *cameras[index];
+    const Rect mine = c.pixelRect();
+    for (size_t j = index + 1; j < cameras.size(); ++j) {
+        const Camera& later = *cameras[j];
+        if (later.targetTexture.get() != c.targetTexture.get()) continue;
+        if (later.clearFlags != CameraClearFlags::SolidColor &&
+            later.clearFlags != CameraClearFlags::Skybox)
+            continue;
+        const Rect r = later.pixelRect();
+        if (r.x <= mine.x && r.y <= mine.y && r.x + r.width >= mine.x + mine.width &&
+            r.y + r.height >= mine.y + mine.height)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<GlRenderBackend> GlRenderBackend::createOffscreen(std::string& error) {
@@ -442,7 +461,8 @@ void GlRenderBackend::renderFrame(const std::vector<Camera*>& cameras) {
     Camera* main = Camera::main();
     if (!main && !cameras.empty()) main = cameras.back();
     renderShadowMap(main, f);
-    for (Camera* c : cameras) renderCamera(*c, f);
+    for (size_t i = 0; i < cameras.size(); ++i)
+        if (!coveredLater(cameras, i)) renderCamera(*cameras[i], f);
     for (Camera* c : cameras)
         if (RenderTexture* t = c->targetTexture.get()) {
             auto it = targets_.find(t->instanceId());

@@ -160,3 +160,21 @@ TEST_F(GlRenderFixture, ScreenshotIsAnUprightPngOfTheFrame) {
     EXPECT_TRUE(near(decoded.getPixel(int(p.x), kHeight - 1 - int(p.y)), Color(0, 0, 0)));
     EXPECT_FALSE(backend->writeScreenshot("/nonexistent-folder/shot.png"));
 }
+
+TEST_F(GlRenderFixture, CameraHiddenUnderAFullScreenCameraIsNotDrawn) {
+    Camera& under = camera();
+    shape(PrimitiveType::Cube, Vector3(0, 0, 4), Color(1, 0, 0, 1));
+    Camera& over = camera();
+    over.depth = 1;
+    over.backgroundColor = Color(0, 0, 1, 1);
+    over.cullingMask = 0;
+    render();
+    EXPECT_TRUE(near(frame().getPixel(kWidth / 2, kHeight / 2), Color(0, 0, 1)));
+    EXPECT_EQ(backend->stats().cameras, 1);
+    // Depth-only clearing lets the lower camera show through: both draw.
+    over.clearFlags = CameraClearFlags::Depth;
+    render();
+    EXPECT_TRUE(near(frame().getPixel(kWidth / 2, kHeight / 2), Color(1, 0, 0)));
+    EXPECT_EQ(backend->stats().cameras, 2);
+    (void)under;
+}
