@@ -1,0 +1,232 @@
+#include "engine/ui/trueTypeFont.h"
+
+#include <stb/stb_truetype.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/engineSystem.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+
+struct TrueTypeFontInfo {
+    stbtt_fontinfo info;
+    float ascent = 0, descent = 0, lineGap = 0;  // font units
+};
+
+namespace {
+
+std::uint32_t u32(std::span<const std::uint8_t> d, size_t at) {
+    return (std::uint32_t(d[at]) << 24) | (std::uint32_t(d[at + 1]) << 16) |
+           (std::uint32_t(d[at + 2]) << 8) | d[at + 3];
+}
+std::uint16_t u16(std::span<const std::uint8_t> d, size_t at) {
+    return std::uint16_t((d[at] << 8) | d[at + 1]);
+}
+
+struct Table {
+    size_t offset = 0, length = 0;
+    bool found = false;
+};
+
+// Checks what stb_truetype reads for metrics and glyph lookup lies inside the bytes.
+bool validate(std::span<const std::uint8_t> d, std::string& error) {
+    auto fail = [&](const std::string& why) {
+        error = "not a usable TrueType font: " + why;
+        return false;
+    };
+    if (d.size() < 12) return fail("too short for a table directory");
+    const std::uint32_t tag = u32(d, 0);
+    if (tag != 0x00010000 && tag != 0x74727565 /* true */) return fail("unknown file signature");
+    const size_t tables = u16(d, 4);
+    if (12 + tables * 16 > d.size()) return fail("the table directory runs past the end");
+    Table head, hhea, hmtx, maxp, cmap, loca, glyf;
+    for (size_t i = 0; i < tables; ++i) {
+        const size_t at = 12 + i * 16;
+        Table t{u32(d, at + 8), u32(d, at + 12), true};
+        if (t.offset > d.size() || t.length > d.size() - t.offset)
+            return fail("a table lies outside the file");
+        const std::string name(reinterpret_cast<const char*>(&d[at]), 4);
+        if (name == "head") head = t;
+        if (name == "hhea") hhea = t;
+        if (name == "hmtx") hmtx = t;
+        if (name == "maxp") maxp = t;
+        if (name == "cmap") cmap = t;
+        if (name == "loca") loca = t;
+        if (name == "glyf") glyf = t;
+    }
+    if (!head.found || !hhea.found || !hmtx.found || !maxp.found || !cmap.found || !loca.found ||
+        !glyf.found)
+        return fail("a required table (head, hhea, hmtx, maxp, cmap, loca, glyf) is missing");
+    if (head.length < 54 || hhea.length < 36 || maxp.length < 6 || cmap.length < 4)
+        return fail("a table is too short");
+    if (u16(d, head.offset + 18) == 0) return fail("units per em is 0");
+    const size_t glyphs = u16(d, maxp.offset + 4);
+    const size_t longMetrics = u16(d, hhea.offset + 34);
+    if (longMetrics == 0 || longMetrics > glyphs) return fail("bad horizontal metrics count");
+    if (longMetrics * 4 + (glyphs - longMetrics) * 2 > hmtx.length)
+        return fail("the horizontal metrics run past their table");
+    const size_t locaEntry = u16(d, head.offset + 50) ? 4 : 2;
+    if ((glyphs + 1) * locaEntry > loca.length) return fail("the glyph locations are cut short");
+    const size_t subtables = u16(d, cmap.offset + 2);
+    if (4 + subtables * 8 > cmap.length) return fail("the character map directory is cut short");
+    for (size_t i = 0; i < subtables; ++i) {
+        const size_t sub = u32(d, cmap.offset + 4 + i * 8 + 4);
+        if (sub > cmap.length || cmap.length - sub < 8) return fail("a character map is outside");
+        const size_t at = cmap.offset + sub;
+        const std::uint16_t format = u16(d, at);
+        const size_t room = cmap.length - sub;
+        size_t need = 0;
+        if (format == 0) {
+            need = 6 + 256;
+        } else if (format == 4) {
+            const size_t segments = u16(d, at + 6) / 2;
+            need = std::max<size_t>(u16(d, at + 2), 16 + segments * 8);
+            // Glyph ids are read through idRangeOffset anywhere in the subtable.
+            need = std::max(need, size_t(u16(d, at + 2)));
+        } else if (format == 6) {
+            need = 10 + size_t(u16(d, at + 8)) * 2;
+        } else if (format == 12 || format == 13) {
+            if (room < 16) return fail("a character map is cut short");
+            need = 16 + size_t(u32(d, at + 12)) * 12;
+        } else {
+            continue;  // not read by the lookup
+        }
+        if (need > room) return fail("a character map runs past its table");
+    }
+    return true;
+}
+
+constexpr size_t kPadding = 512 * 1024;
+
+class FontStore : public EngineSystem {
+  public:
+    bool tried = false;
+    Ref<TrueTypeFont> font;
+};
+
+}  // namespace
+
+TrueTypeFont::TrueTypeFont() : Object("Font") {}
+TrueTypeFont::~TrueTypeFont() = default;
+TrueTypeFont::TrueTypeFont(const TrueTypeFont& other) : Object(other) {
+    std::string ignored;
+    if (other.isLoaded()) load(other.data_, ignored);
+}
+
+bool TrueTypeFont::load(std::span<const std::uint8_t> bytes, std::string& error) {
+    info_.reset();
+    if (!validate(bytes, error)) return false;
+    data_.assign(bytes.begin(), bytes.end());
+    // Zeros after the file: offsets a character map computes from 16-bit fields reach at most
+    // a few hundred KiB past a table, so lookups in a damaged map read zeros, not other memory.
+    data_.resize(data_.size() + kPadding, 0);
+    auto info = std::make_unique<TrueTypeFontInfo>();
+    if (!stbtt_InitFont(&info->info, data_.data(), 0)) {
+        error = "not a usable TrueType font: stb_truetype refused it";
+        return false;
+    }
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info->info, &ascent, &descent, &gap);
+    info->ascent = float(ascent), info->descent = float(descent), info->lineGap = float(gap);
+    unitsPerEm_ = float(u16(data_, size_t(info->info.head) + 18));
+    glyphs_ = info->info.numGlyphs;
+    info_ = std::move(info);
+    return true;
+}
+
+bool TrueTypeFont::loadFile(const std::string& path, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "font file " + path + " not found";
+        return false;
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+    if (!load(bytes, error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    setName(path.substr(path.find_last_of('/') + 1));
+    return true;
+}
+
+TrueTypeFont* TrueTypeFont::systemDefault() {
+    Engine* engine = Engine::current();
+    if (!engine) return nullptr;
+    FontStore& store = engine->system<FontStore>();
+    if (store.tried) return store.font.get();
+    store.tried = true;
+    std::vector<std::string> paths;
+    if (const char* chosen = std::getenv("ENGINE_UI_FONT")) paths.push_back(chosen);
+    paths.push_back("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    paths.push_back("/usr/share/fonts/TTF/DejaVuSans.ttf");
+    std::string errors;
+    for (const std::string& p : paths) {
+        TrueTypeFont& font = engine->createAsset<TrueTypeFont>();
+        std::string error;
+        if (font.loadFile(p, error)) {
+            store.font = &font;
+            return &font;
+        }
+        errors += (errors.empty() ? "" : "; ") + error;
+    }
+    Debug::logWarning("UI text: no TrueType font found (" + errors +
+                      "; install fonts-dejavu-core); text sizes stay estimates");
+    return nullptr;
+}
+
+float TrueTypeFont::advance(std::uint32_t codePoint, float pixelSize) const {
+    if (!info_) return 0.0f;
+    int advanceWidth = 0, bearing = 0;
+    // A code point without a glyph measures as the missing-glyph box (glyph 0).
+    int glyph = stbtt_FindGlyphIndex(&info_->info, int(codePoint));
+    if (glyph < 0 || glyph >= glyphs_) glyph = 0;
+    stbtt_GetGlyphHMetrics(&info_->info, glyph, &advanceWidth, &bearing);
+    return float(advanceWidth) * pixelSize / unitsPerEm_;
+}
+
+float TrueTypeFont::lineHeight(float pixelSize) const {
+    if (!info_) return pixelSize;
+    return (info_->ascent - info_->descent + info_->lineGap) * pixelSize / unitsPerEm_;
+}
+
+float TrueTypeFont::measureWidth(std::string_view utf8, float pixelSize) const {
+    float widest = 0, line = 0;
+    for (size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        std::uint32_t cp = c;
+        size_t length = 1;
+        if (c >= 0xF0 && c < 0xF8)
+            cp = c & 0x07, length = 4;
+        else if (c >= 0xE0)
+            cp = c & 0x0F, length = 3;
+        else if (c >= 0xC0)
+            cp = c & 0x1F, length = 2;
+        else if (c >= 0x80)
+            cp = 0xFFFD;  // a stray continuation byte
+        if (i + length > utf8.size()) cp = 0xFFFD, length = utf8.size() - i;
+        for (size_t k = 1; k < length && cp != 0xFFFD; ++k) {
+            const unsigned char next = static_cast<unsigned char>(utf8[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                cp = 0xFFFD, length = k;
+                break;
+            }
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        i += length;
+        if (cp == '\n') {
+            widest = std::max(widest, line);
+            line = 0;
+            continue;
+        }
+        line += advance(cp, pixelSize);
+    }
+    return std::max(widest, line);
+}
+
+}  // namespace engine
