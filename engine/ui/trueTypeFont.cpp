@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
@@ -76,7 +77,11 @@ bool validate(std::span<const std::uint8_t> d, std::string& error) {
     const size_t subtables = u16(d, cmap.offset + 2);
     if (4 + subtables * 8 > cmap.length) return fail("the character map directory is cut short");
     for (size_t i = 0; i < subtables; ++i) {
-        const size_t sub = u32(d, cmap.offset + 4 + i * 8 + 4);
+        const size_t entry = cmap.offset + 4 + i * 8;
+        const std::uint16_t platform = u16(d, entry), encoding = u16(d, entry + 2);
+        // The maps the reader may pick: Unicode, or Windows BMP / full repertoire.
+        if (!(platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10)))) continue;
+        const size_t sub = u32(d, entry + 4);
         if (sub > cmap.length || cmap.length - sub < 8) return fail("a character map is outside");
         const size_t at = cmap.offset + sub;
         const std::uint16_t format = u16(d, at);
@@ -86,16 +91,30 @@ bool validate(std::span<const std::uint8_t> d, std::string& error) {
             need = 6 + 256;
         } else if (format == 4) {
             const size_t segments = u16(d, at + 6) / 2;
-            need = std::max<size_t>(u16(d, at + 2), 16 + segments * 8);
-            // Glyph ids are read through idRangeOffset anywhere in the subtable.
-            need = std::max(need, size_t(u16(d, at + 2)));
+            need = 16 + segments * 8;
+            if (segments == 0 || need > room) return fail("a character map runs past its table");
+            // The lookup's binary search trusts the search fields and the sorted segment ends
+            // (the last one 0xFFFF); anything else would send it astray.
+            size_t range = 1, selector = 0;
+            while (range * 2 <= segments) range *= 2, ++selector;
+            if (u16(d, at + 8) != range * 2 || u16(d, at + 10) != selector ||
+                u16(d, at + 12) != 2 * segments - range * 2)
+                return fail("a character map's search fields do not match its segments");
+            for (size_t k = 0; k < segments; ++k) {
+                const std::uint16_t end = u16(d, at + 14 + k * 2);
+                const std::uint16_t start = u16(d, at + 16 + segments * 2 + k * 2);
+                if (start > end || (k > 0 && end <= u16(d, at + 14 + (k - 1) * 2)))
+                    return fail("a character map's segments are out of order");
+            }
+            if (u16(d, at + 14 + (segments - 1) * 2) != 0xFFFF)
+                return fail("a character map does not end at U+FFFF");
         } else if (format == 6) {
             need = 10 + size_t(u16(d, at + 8)) * 2;
         } else if (format == 12 || format == 13) {
             if (room < 16) return fail("a character map is cut short");
             need = 16 + size_t(u32(d, at + 12)) * 12;
         } else {
-            continue;  // not read by the lookup
+            return fail("a character map has the unsupported format " + std::to_string(format));
         }
         if (need > room) return fail("a character map runs past its table");
     }
