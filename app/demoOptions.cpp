@@ -29,12 +29,15 @@ bool readSeconds(const char* text, float& out) {
 
 const char* DemoOptions::usage() {
     return "usage: game_demo [--frames N] [--dt SECONDS] [--screenshot-every S DIR] [--window]\n"
+           "                 [--scripted]\n"
            "  --frames N                run N frames (default 300; in a window: until closed\n"
            "                            when not given)\n"
            "  --dt SECONDS              game time per frame, 0 < dt <= 1 (default 1/60)\n"
            "  --screenshot-every S DIR  render offscreen and write a PNG of every S-th frame\n"
            "                            into DIR (created when missing)\n"
            "  --window                  play in a window with keyboard, mouse or gamepad\n"
+           "                            (screenshots then show the window)\n"
+           "  --scripted                in a window, the demo's pilot plays instead of you\n"
            "  --help                    print this and exit\n";
 }
 
@@ -52,6 +55,7 @@ bool DemoOptions::parse(int argc, const char* const* argv, DemoOptions& out, std
             out.help = true;
         } else if (arg == "--frames") {
             if (!value(1)) return false;
+            out.framesGiven = true;
             if (!readInt(argv[++i], out.frames)) {
                 error =
                     "--frames needs a whole number of frames, not '" + std::string(argv[i]) + "'";
@@ -78,6 +82,8 @@ bool DemoOptions::parse(int argc, const char* const* argv, DemoOptions& out, std
             }
         } else if (arg == "--window") {
             out.window = true;
+        } else if (arg == "--scripted") {
+            out.scripted = true;
         } else {
             error = (arg.substr(0, 1) == "-" ? "unknown option '" : "unexpected argument '") +
                     std::string(arg) + "'";

@@ -3,12 +3,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/demoOptions.h"
 #include "app/screenshotRecorder.h"
+#include "app/windowSession.h"
 #include "content/scenes/demoLevel.h"
+#include "content/scenes/demoPilot.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/sceneManager.h"
@@ -53,7 +57,14 @@ int main(int argc, char** argv) {
     std::vector<std::string> journal;
     engine::Engine engine;
     app::ScreenshotRecorder* recorder = nullptr;
-    if (options.screenshotEvery > 0) {
+    std::unique_ptr<app::WindowSession> window;
+    if (options.window) {
+        std::string error;
+        window = app::WindowSession::open(engine, 1280, 720, error);
+        if (!window)
+            std::fprintf(stderr, "warning: no window, running headless: %s\n", error.c_str());
+    }
+    if (options.screenshotEvery > 0 && !window) {
         std::string error;
         if (auto made = app::ScreenshotRecorder::create(options.screenshotEvery,
                                                         options.screenshotDir, error)) {
@@ -66,23 +77,50 @@ int main(int argc, char** argv) {
     content::registerDemoScenes(journal);
     engine::SceneManager::loadScene("DemoLevel");
 
+    // In a window the player plays, unless the pilot is asked to.
+    if (window && !options.scripted)
+        if (auto* player = engine::SceneObject::findWithTag("Player"))
+            if (auto* pilot = player->getComponent<content::DemoPilot>()) pilot->setEnabled(false);
+
     size_t printed = 0;
-    for (int f = 0; f < frames; ++f) {
-        engine.runFrame(dt);
+    int shots = 0;
+    int ran = 0;
+    double last = app::steadySeconds();
+    for (int f = 0;
+         window ? !window->quitRequested() && (!options.framesGiven || f < frames) : f < frames;
+         ++f) {
+        if (window) {
+            // Real time, at most a third of a second per frame (a stall does not jump the game).
+            const double start = app::steadySeconds();
+            engine.runFrame(static_cast<float>(std::min(start - last, 1.0 / 3.0)));
+            last = start;
+            if (options.screenshotEvery > 0 && (f + 1) % options.screenshotEvery == 0) {
+                std::filesystem::create_directories(options.screenshotDir);
+                char name[32];
+                std::snprintf(name, sizeof name, "/window-%06d.png", f + 1);
+                if (window->writeScreenshot(options.screenshotDir + name)) ++shots;
+            }
+            window->pace(start, 1.0 / 60.0);
+        } else {
+            engine.runFrame(dt);
+        }
+        ++ran;
         for (; printed < journal.size(); ++printed) std::printf("%s\n", journal[printed].c_str());
     }
 
-    std::printf("ran %d frames, %.2f s of game time\n", frames, engine::Time::time());
+    std::printf("ran %d frames, %.2f s of game time\n", ran, engine::Time::time());
     if (auto* player = engine::SceneObject::findWithTag("Player"))
         std::printf("player at %s\n", player->transform().position().toString().c_str());
     if (auto* beacon = engine::SceneObject::find("Beacon"))
         std::printf("beacon facing %s\n", beacon->transform().forward().toString().c_str());
     // A shorter run stops partway through the course; say how long the whole of it takes.
-    if (dt > 0 && frames * dt < content::kCourseSeconds) {
+    if (!window && dt > 0 && frames * dt < content::kCourseSeconds) {
         const int courseFrames = static_cast<int>(std::ceil(content::kCourseSeconds / dt));
         std::printf("(the course goes on until %.1f s: run %d frames to see all of it)\n",
                     content::kCourseSeconds, courseFrames);
     }
+    if (window && options.screenshotEvery > 0)
+        std::printf("%d window screenshots in %s\n", shots, options.screenshotDir.c_str());
     if (recorder)
         std::printf("%d screenshots in %s\n", recorder->written(), recorder->folder().c_str());
     if (undeclaredParameterWarnings > 0)
