@@ -133,6 +133,7 @@ bool GlRenderBackend::init(std::string& error) {
         }
         if (!programs[i]->build(names[i], source->vertex, source->fragment, error)) return false;
     }
+    if (!overlay_.init(error)) return false;
     u_.model = lit_.uniform("uModel");
     u_.normalMatrix = lit_.uniform("uNormalMatrix");
     u_.mainTexST = lit_.uniform("uMainTexST");
@@ -420,6 +421,7 @@ void GlRenderBackend::renderCamera(Camera& camera, FrameLights& f) {
     glDepthMask(GL_FALSE);
     drawItems(drawList_.transparent(), true);
     glDepthMask(GL_TRUE);
+    stats_.overlayQuads += overlay_.draw(camera, viewProj);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     ++stats_.cameras;

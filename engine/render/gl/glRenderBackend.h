@@ -20,6 +20,7 @@
 #include "engine/render/gl/glContext.h"
 #include "engine/render/gl/glFramebuffer.h"
 #include "engine/render/gl/glMeshCache.h"
+#include "engine/render/gl/glOverlayPass.h"
 #include "engine/render/gl/glProgram.h"
 #include "engine/render/gl/glTextureCache.h"
 #include "engine/render/mesh.h"
@@ -37,6 +38,7 @@ struct GlFrameStats {
     int materialChanges = 0;
     int culled = 0;
     int shadowCasters = 0;
+    int overlayQuads = 0;  // line, trail and particle quads
 };
 
 class GlRenderBackend : public RenderBackend {
@@ -88,6 +90,7 @@ class GlRenderBackend : public RenderBackend {
     std::unordered_map<std::int32_t, std::unique_ptr<GlFramebuffer>> targets_;
     GlMeshCache meshes_;
     GlTextureCache textures_;
+    GlOverlayPass overlay_;
     DrawList drawList_;
     std::vector<Renderer*> renderers_;
     std::vector<Light*> lights_;

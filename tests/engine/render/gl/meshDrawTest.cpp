@@ -4,6 +4,8 @@
 
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
+#include "engine/render/lineRenderer.h"
+#include "engine/render/particleSystem.h"
 #include "engine/render/renderTexture.h"
 
 #include <fstream>
@@ -177,4 +179,32 @@ TEST_F(GlRenderFixture, CameraHiddenUnderAFullScreenCameraIsNotDrawn) {
     EXPECT_TRUE(near(frame().getPixel(kWidth / 2, kHeight / 2), Color(1, 0, 0)));
     EXPECT_EQ(backend->stats().cameras, 2);
     (void)under;
+}
+
+TEST_F(GlRenderFixture, LinesAndParticlesShowWhereTheyAre) {
+    Camera& cam = camera();
+    auto& line = SceneObject::create("Line").addComponent<LineRenderer>();
+    line.setPositions(std::vector<Vector3>{Vector3(-3, 1, 5), Vector3(3, 1, 5)});
+    line.startWidth = line.endWidth = 0.5f;
+    line.startColor = line.endColor = Color(1, 0, 1, 1);
+    auto& sparks = SceneObject::create("Sparks");
+    sparks.transform().setPosition(Vector3(0, -1, 5));
+    auto& system = sparks.addComponent<ParticleSystem>();
+    system.main.startSpeed = MinMaxCurve(0.0f);
+    system.main.startSize = MinMaxCurve(1.0f);
+    system.main.startColor = Color(0, 1, 1, 1);
+    system.emit(1);
+    render();
+    Texture2D image = frame();
+    const Vector3 onLine = cam.worldToScreenPoint(Vector3(0, 1, 5));
+    const Vector3 onSpark = cam.worldToScreenPoint(Vector3(0, -1, 5));
+    EXPECT_TRUE(near(image.getPixel(int(onLine.x), int(onLine.y)), Color(1, 0, 1)));
+    EXPECT_TRUE(near(image.getPixel(int(onSpark.x), int(onSpark.y)), Color(0, 1, 1)));
+    EXPECT_TRUE(near(image.getPixel(int(onLine.x), kHeight / 2), Color(0, 0, 0)));
+    // Off the camera's layers: gone.
+    sparks.setLayer(5);
+    line.sceneObject().setLayer(5);
+    cam.cullingMask = ~(1 << 5);
+    render();
+    EXPECT_EQ(backend->stats().overlayQuads, 0);
 }
