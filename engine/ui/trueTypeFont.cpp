@@ -142,6 +142,7 @@ bool TrueTypeFont::load(std::span<const std::uint8_t> bytes, std::string& error)
     info_.reset();
     if (!validate(bytes, error)) return false;
     data_.assign(bytes.begin(), bytes.end());
+    fileSize_ = bytes.size();
     // Zeros after the file: offsets a character map computes from 16-bit fields reach at most
     // a few hundred KiB past a table, so lookups in a damaged map read zeros, not other memory.
     data_.resize(data_.size() + kPadding, 0);
@@ -155,6 +156,13 @@ bool TrueTypeFont::load(std::span<const std::uint8_t> bytes, std::string& error)
     info->ascent = float(ascent), info->descent = float(descent), info->lineGap = float(gap);
     unitsPerEm_ = float(u16(data_, size_t(info->info.head) + 18));
     glyphs_ = info->info.numGlyphs;
+    glyfOffset_ = size_t(info->info.glyf);
+    locaOffset_ = size_t(info->info.loca);
+    longLoca_ = info->info.indexToLocFormat != 0;
+    // The glyph table's length, from the directory (checked by validate).
+    for (size_t i = 0, n = u16(data_, 4); i < n; ++i)
+        if (std::string_view(reinterpret_cast<const char*>(&data_[12 + i * 16]), 4) == "glyf")
+            glyfLength_ = u32(data_, 12 + i * 16 + 12);
     info_ = std::move(info);
     return true;
 }
@@ -246,6 +254,108 @@ float TrueTypeFont::measureWidth(std::string_view utf8, float pixelSize) const {
         line += advance(cp, pixelSize);
     }
     return std::max(widest, line);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+float TrueTypeFont::ascent(float pixelSize) const {
+    return info_ ? info_->ascent * pixelSize / unitsPerEm_ : pixelSize;
+}
+
+// Whether the outline of `glyph` lies inside the glyph table, its point data fits the glyph's
+// bytes, and its components (for composites) are safe glyphs at most a few levels deep.
+bool TrueTypeFont::glyphIsSafe(int glyph, int depth) const {
+    if (glyph < 0 || glyph >= glyphs_ || depth > 4) return false;
+    auto at = [&](int g) -> size_t {
+        return longLoca_ ? u32(data_, locaOffset_ + size_t(g) * 4)
+                         : size_t(u16(data_, locaOffset_ + size_t(g) * 2)) * 2;
+    };
+    const size_t start = at(glyph), end = at(glyph + 1);
+    if (start == end) return true;  // empty (a space)
+    if (start > end || end > glyfLength_ || end - start < 10) return false;
+    const size_t g = glyfOffset_ + start, limit = glyfOffset_ + end;
+    const std::int16_t contours = std::int16_t(u16(data_, g));
+    if (contours >= 0) {
+        size_t p = g + 10 + size_t(contours) * 2;
+        if (p + 2 > limit) return false;
+        const size_t points = contours ? size_t(u16(data_, p - 2)) + 1 : 0;
+        p += 2 + u16(data_, p);  // instructions
+        size_t xBytes = 0, yBytes = 0;
+        for (size_t n = 0; n < points;) {
+            if (p >= limit) return false;
+            const std::uint8_t flags = data_[p++];
+            size_t repeat = 1;
+            if (flags & 8) {
+                if (p >= limit) return false;
+                repeat += data_[p++];
+            }
+            xBytes += repeat * ((flags & 2) ? 1 : (flags & 16) ? 0 : 2);
+            yBytes += repeat * ((flags & 4) ? 1 : (flags & 32) ? 0 : 2);
+            n += repeat;
+        }
+        return p + xBytes + yBytes <= limit;
+    }
+    // Composite: each component names a glyph, with 16- or 8-bit arguments and a transform.
+    size_t p = g + 10;
+    for (int k = 0; k < 64; ++k) {
+        if (p + 4 > limit) return false;
+        const std::uint16_t flags = u16(data_, p);
+        const int component = u16(data_, p + 2);
+        if (component == glyph || !glyphIsSafe(component, depth + 1)) return false;
+        p += 4 + ((flags & 1) ? 4 : 2);
+        if (flags & 8)
+            p += 2;
+        else if (flags & 64)
+            p += 4;
+        else if (flags & 128)
+            p += 8;
+        if (!(flags & 32)) return p <= limit;  // no more components
+    }
+    return false;
+}
+
+bool TrueTypeFont::bakeAscii(float pixelHeight, Atlas& out) const {
+    out = Atlas{};
+    if (!info_ || pixelHeight <= 0 || pixelHeight > 256) return false;
+    // Sizes are em sizes, as the measuring calls use.
+    const float scale = stbtt_ScaleForMappingEmToPixels(&info_->info, pixelHeight);
+    out.pixelHeight = pixelHeight;
+    out.width = 512;
+    out.height = int(pixelHeight * 1.5f) * 8 + 8;
+    out.coverage.assign(size_t(out.width) * size_t(out.height), 0);
+    int x = 1, y = 1, rowHeight = 0;
+    for (int cp = 32; cp < 127; ++cp) {
+        BakedGlyph b{};
+        int glyph = stbtt_FindGlyphIndex(&info_->info, cp);
+        if (glyph < 0 || glyph >= glyphs_) glyph = 0;
+        int advance = 0, bearing = 0;
+        stbtt_GetGlyphHMetrics(&info_->info, glyph, &advance, &bearing);
+        b.advance = float(advance) * scale;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (glyphIsSafe(glyph, 0))
+            stbtt_GetGlyphBitmapBox(&info_->info, glyph, scale, scale, &x0, &y0, &x1, &y1);
+        const int w = std::clamp(x1 - x0, 0, 255), h = std::clamp(y1 - y0, 0, 255);
+        if (x + w + 1 >= out.width) x = 1, y += rowHeight + 1, rowHeight = 0;
+        if (w > 0 && h > 0 && y + h + 1 < out.height) {
+            stbtt_MakeGlyphBitmap(&info_->info, &out.coverage[size_t(y) * out.width + size_t(x)], w,
+                                  h, out.width, scale, scale, glyph);
+            b = BakedGlyph{float(x) / out.width,
+                           float(y) / out.height,
+                           float(x + w) / out.width,
+                           float(y + h) / out.height,
+                           float(x0),
+                           float(y0),
+                           float(x0 + w),
+                           float(y0 + h),
+                           b.advance};
+            x += w + 1;
+            rowHeight = std::max(rowHeight, h);
+        }
+        out.glyphs.push_back(b);
+    }
+    return true;
 }
 
 }  // namespace engine

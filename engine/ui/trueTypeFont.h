@@ -42,8 +42,30 @@ class TrueTypeFont : public Object {
     // Ascent minus descent plus line gap, at `pixelSize`.
     float lineHeight(float pixelSize) const;
 
+    // Coverage images of the printable ASCII characters at `pixelHeight`, packed into one
+    // single-channel atlas (rows top first), for drawing text. Glyphs whose outline data does
+    // not check out (outside the glyph table, composites nested too deep or naming themselves)
+    // are left blank. False when nothing could be baked.
+    struct BakedGlyph {
+        float u0, v0, u1, v1;  // atlas coordinates (0..1, v down)
+        float x0, y0, x1, y1;  // box from the pen position, y down, pixels
+        float advance;         // pixels
+    };
+    struct Atlas {
+        int width = 0, height = 0;
+        float pixelHeight = 0;
+        std::vector<std::uint8_t> coverage;
+        std::vector<BakedGlyph> glyphs;  // code points 32..126
+    };
+    bool bakeAscii(float pixelHeight, Atlas& out) const;
+    float ascent(float pixelSize) const;
+
   private:
+    bool glyphIsSafe(int glyph, int depth) const;
     std::vector<std::uint8_t> data_;
+    size_t fileSize_ = 0;
+    size_t glyfOffset_ = 0, glyfLength_ = 0, locaOffset_ = 0;
+    bool longLoca_ = false;
     std::unique_ptr<struct TrueTypeFontInfo> info_;
     float unitsPerEm_ = 1000;
     int glyphs_ = 0;

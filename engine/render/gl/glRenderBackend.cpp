@@ -133,7 +133,7 @@ bool GlRenderBackend::init(std::string& error) {
         }
         if (!programs[i]->build(names[i], source->vertex, source->fragment, error)) return false;
     }
-    if (!overlay_.init(error)) return false;
+    if (!overlay_.init(error) || !canvases_.init(error)) return false;
     u_.model = lit_.uniform("uModel");
     u_.normalMatrix = lit_.uniform("uNormalMatrix");
     u_.mainTexST = lit_.uniform("uMainTexST");
@@ -465,6 +465,8 @@ void GlRenderBackend::renderFrame(const std::vector<Camera*>& cameras) {
     renderShadowMap(main, f);
     for (size_t i = 0; i < cameras.size(); ++i)
         if (!coveredLater(cameras, i)) renderCamera(*cameras[i], f);
+    screen_.bind();
+    stats_.uiGraphics = canvases_.draw(screen_.width(), screen_.height(), textures_);
     for (Camera* c : cameras)
         if (RenderTexture* t = c->targetTexture.get()) {
             auto it = targets_.find(t->instanceId());

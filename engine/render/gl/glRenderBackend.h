@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/render/drawList.h"
+#include "engine/render/gl/glCanvasPass.h"
 #include "engine/render/gl/glContext.h"
 #include "engine/render/gl/glFramebuffer.h"
 #include "engine/render/gl/glMeshCache.h"
@@ -39,6 +40,7 @@ struct GlFrameStats {
     int culled = 0;
     int shadowCasters = 0;
     int overlayQuads = 0;  // line, trail and particle quads
+    int uiGraphics = 0;
 };
 
 class GlRenderBackend : public RenderBackend {
@@ -91,6 +93,7 @@ class GlRenderBackend : public RenderBackend {
     GlMeshCache meshes_;
     GlTextureCache textures_;
     GlOverlayPass overlay_;
+    GlCanvasPass canvases_;
     DrawList drawList_;
     std::vector<Renderer*> renderers_;
     std::vector<Light*> lights_;
