@@ -341,11 +341,21 @@ void GlRenderBackend::drawItems(const std::vector<DrawItem>& items, bool transpa
                           look.mainTexture ? textureFor(look.mainTexture) : textures_.white());
         }
         const Matrix4x4& model = item.renderer->transform().localToWorldMatrix();
-        const Matrix4x4 normal = model.inverse().transpose();
-        const float n3[9] = {normal.m[0], normal.m[1], normal.m[2], normal.m[4], normal.m[5],
-                             normal.m[6], normal.m[8], normal.m[9], normal.m[10]};
+        // Normals take the inverse transpose of the upper 3 x 3: its cofactors over the
+        // determinant (the determinant's sign is what matters; shading normalises).
+        const float* m = model.m;
+        const float a = m[0], b = m[4], c = m[8], d = m[1], e2 = m[5], f = m[9], g = m[2], h = m[6],
+                    i = m[10];
+        const float cof[9] = {e2 * i - f * h,   -(d * i - f * g), d * h - e2 * g,
+                              -(b * i - c * h), a * i - c * g,    -(a * h - b * g),
+                              b * f - c * e2,   -(a * f - c * d), a * e2 - b * d};
+        const float det = a * cof[0] + b * cof[1] + c * cof[2];
+        const float k = det < 0 ? -1.0f : 1.0f;
+        // Row-major (uploaded transposed): row j holds the cofactors of row j of the 3 x 3.
+        const float n3[9] = {cof[0] * k, cof[1] * k, cof[2] * k, cof[3] * k, cof[4] * k,
+                             cof[5] * k, cof[6] * k, cof[7] * k, cof[8] * k};
         glUniformMatrix4fv(u_.model, 1, GL_FALSE, model.m);
-        glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, n3);
+        glUniformMatrix3fv(u_.normalMatrix, 1, GL_TRUE, n3);
         glUniform1i(u_.receiveShadows, item.renderer->receiveShadows ? 1 : 0);
         glBindVertexArray(e->vao);
         glDrawElements(GL_TRIANGLES, GLsizei(sub.indexCount), GL_UNSIGNED_INT,

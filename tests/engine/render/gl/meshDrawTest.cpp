@@ -208,3 +208,27 @@ TEST_F(GlRenderFixture, LinesAndParticlesShowWhereTheyAre) {
     render();
     EXPECT_EQ(backend->stats().overlayQuads, 0);
 }
+
+TEST_F(GlRenderFixture, TurnedAndStretchedObjectsAreLitByTheirTurnedNormals) {
+    // A stretched slab tipped about X, lit from above at an angle: the brightness of its front
+    // face is the cosine between its turned normal and the light, which tells a normal turned
+    // the right way from one turned back the other way.
+    camera();
+    RenderSettings::current().ambientMode = AmbientMode::Flat;
+    RenderSettings::current().ambientSkyColor = Color(0, 0, 0, 1);
+    auto& sun = SceneObject::create("Sun");
+    sun.addComponent<Light>().type = LightType::Directional;
+    auto& slab = shape(PrimitiveType::Cube, Vector3(0, 0, 5), Color(1, 1, 1, 1), "Standard");
+    slab.transform().setLocalScale(Vector3(3, 4, 0.2f));
+    for (float tip : {-40.0f, 40.0f}) {
+        SCOPED_TRACE(tip);
+        sun.transform().setRotation(Quaternion::euler(35, 0, 0));
+        slab.transform().setRotation(Quaternion::euler(tip, 0, 0));
+        render();
+        const Vector3 normal = slab.transform().rotation() * Vector3(0, 0, -1);
+        const float expected =
+            std::max(0.0f, Vector3::dot(normal, sun.transform().forward() * -1.0f));
+        EXPECT_TRUE(near(frame().getPixel(kWidth / 2, kHeight / 2),
+                         Color(expected, expected, expected), 0.04f));
+    }
+}
