@@ -10,6 +10,6 @@ mkdir -p "$out/corpus"
 cp -n /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$out/corpus/" 2>/dev/null || true
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -I. -DENGINE_FUZZ tests/fuzz/fontReaderFuzz.cpp engine/ui/trueTypeFont.cpp \
-  engine/core/*.cpp engine/math/*.cpp -lstb -o "$out/fontReaderFuzz"
+  engine/core/*.cpp -lstb -o "$out/fontReaderFuzz"
 "$out/fontReaderFuzz" -max_total_time="$seconds" -max_len=800000 -timeout=10 -rss_limit_mb=2048 \
   "$out/corpus"

@@ -53,13 +53,14 @@ bool validate(std::span<const std::uint8_t> d, std::string& error) {
         if (t.offset > d.size() || t.length > d.size() - t.offset)
             return fail("a table lies outside the file");
         const std::string name(reinterpret_cast<const char*>(&d[at]), 4);
-        if (name == "head") head = t;
-        if (name == "hhea") hhea = t;
-        if (name == "hmtx") hmtx = t;
-        if (name == "maxp") maxp = t;
-        if (name == "cmap") cmap = t;
-        if (name == "loca") loca = t;
-        if (name == "glyf") glyf = t;
+        // The reader takes the first table of a name; a later duplicate is never read.
+        if (name == "head" && !head.found) head = t;
+        if (name == "hhea" && !hhea.found) hhea = t;
+        if (name == "hmtx" && !hmtx.found) hmtx = t;
+        if (name == "maxp" && !maxp.found) maxp = t;
+        if (name == "cmap" && !cmap.found) cmap = t;
+        if (name == "loca" && !loca.found) loca = t;
+        if (name == "glyf" && !glyf.found) glyf = t;
     }
     if (!head.found || !hhea.found || !hmtx.found || !maxp.found || !cmap.found || !loca.found ||
         !glyf.found)
@@ -161,8 +162,10 @@ bool TrueTypeFont::load(std::span<const std::uint8_t> bytes, std::string& error)
     longLoca_ = info->info.indexToLocFormat != 0;
     // The glyph table's length, from the directory (checked by validate).
     for (size_t i = 0, n = u16(data_, 4); i < n; ++i)
-        if (std::string_view(reinterpret_cast<const char*>(&data_[12 + i * 16]), 4) == "glyf")
+        if (std::string_view(reinterpret_cast<const char*>(&data_[12 + i * 16]), 4) == "glyf") {
             glyfLength_ = u32(data_, 12 + i * 16 + 12);
+            break;
+        }
     info_ = std::move(info);
     return true;
 }
