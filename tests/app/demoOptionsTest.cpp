@@ -60,3 +60,12 @@ TEST(DemoOptions, RefusesWhatItDoesNotUnderstand) {
         EXPECT_EQ(error, c.error);
     }
 }
+
+#include "app/screenshotRecorder.h"
+
+TEST(ScreenshotRecorder, AFolderThatCannotBeMadeIsReportedAndNothingIsAttached) {
+    std::string error;
+    EXPECT_EQ(app::ScreenshotRecorder::create(10, "/proc/no-screenshots-here", error), nullptr);
+    EXPECT_EQ(error.rfind("cannot make the screenshot folder /proc/no-screenshots-here", 0), 0u)
+        << error;
+}
