@@ -136,7 +136,9 @@ TrueTypeFont::TrueTypeFont() : Object("Font") {}
 TrueTypeFont::~TrueTypeFont() = default;
 TrueTypeFont::TrueTypeFont(const TrueTypeFont& other) : Object(other) {
     std::string ignored;
-    if (other.isLoaded()) load(other.data_, ignored);
+    if (other.isLoaded())
+        load(std::span<const std::uint8_t>(other.data_.data(), other.fileSize_), ignored);
+    trusted_ = other.trusted_;
 }
 
 bool TrueTypeFont::load(std::span<const std::uint8_t> bytes, std::string& error) {
@@ -200,6 +202,7 @@ TrueTypeFont* TrueTypeFont::systemDefault() {
         TrueTypeFont& font = engine->createAsset<TrueTypeFont>();
         std::string error;
         if (font.loadFile(p, error)) {
+            font.trusted_ = true;
             store.font = &font;
             return &font;
         }
@@ -285,21 +288,43 @@ bool TrueTypeFont::glyphIsSafe(int glyph, int depth) const {
         if (p + 2 > limit) return false;
         const size_t points = contours ? size_t(u16(data_, p - 2)) + 1 : 0;
         p += 2 + u16(data_, p);  // instructions
-        size_t xBytes = 0, yBytes = 0;
-        for (size_t n = 0; n < points;) {
+        // Flags, then x and y deltas; every point must lie inside the glyph's own box, which
+        // is the box the rasteriser is given.
+        std::vector<std::uint8_t> flags;
+        flags.reserve(points);
+        while (flags.size() < points) {
             if (p >= limit) return false;
-            const std::uint8_t flags = data_[p++];
+            const std::uint8_t f = data_[p++];
             size_t repeat = 1;
-            if (flags & 8) {
+            if (f & 8) {
                 if (p >= limit) return false;
                 repeat += data_[p++];
             }
-            xBytes += repeat * ((flags & 2) ? 1 : (flags & 16) ? 0 : 2);
-            yBytes += repeat * ((flags & 4) ? 1 : (flags & 32) ? 0 : 2);
-            n += repeat;
+            for (size_t r = 0; r < repeat && flags.size() < points; ++r) flags.push_back(f);
         }
-        return p + xBytes + yBytes <= limit;
+        const int box[4] = {std::int16_t(u16(data_, g + 2)), std::int16_t(u16(data_, g + 4)),
+                            std::int16_t(u16(data_, g + 6)), std::int16_t(u16(data_, g + 8))};
+        for (int axis = 0; axis < 2; ++axis) {
+            const std::uint8_t shortBit = axis ? 4 : 2, sameBit = axis ? 32 : 16;
+            int value = 0;
+            for (std::uint8_t f : flags) {
+                if (f & shortBit) {
+                    if (p >= limit) return false;
+                    value += (f & sameBit) ? data_[p] : -int(data_[p]);
+                    p += 1;
+                } else if (!(f & sameBit)) {
+                    if (p + 2 > limit) return false;
+                    value += std::int16_t(u16(data_, p));
+                    p += 2;
+                }
+                if (value < box[axis] || value > box[axis + 2]) return false;
+            }
+        }
+        return true;
     }
+    // Composites are drawn only from fonts of the system (they place their parts by
+    // transforms the checks above cannot bound).
+    if (!trusted_) return false;
     // Composite: each component names a glyph, with 16- or 8-bit arguments and a transform.
     size_t p = g + 10;
     for (int k = 0; k < 64; ++k) {
@@ -339,7 +364,8 @@ bool TrueTypeFont::bakeAscii(float pixelHeight, Atlas& out) const {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         if (glyphIsSafe(glyph, 0))
             stbtt_GetGlyphBitmapBox(&info_->info, glyph, scale, scale, &x0, &y0, &x1, &y1);
-        const int w = std::clamp(x1 - x0, 0, 255), h = std::clamp(y1 - y0, 0, 255);
+        int w = x1 - x0, h = y1 - y0;
+        if (w < 0 || h < 0 || w > 255 || h > 255) w = h = 0;  // damaged boxes stay blank
         if (x + w + 1 >= out.width) x = 1, y += rowHeight + 1, rowHeight = 0;
         if (w > 0 && h > 0 && y + h + 1 < out.height) {
             stbtt_MakeGlyphBitmap(&info_->info, &out.coverage[size_t(y) * out.width + size_t(x)], w,

@@ -66,6 +66,7 @@ class TrueTypeFont : public Object {
     size_t fileSize_ = 0;
     size_t glyfOffset_ = 0, glyfLength_ = 0, locaOffset_ = 0;
     bool longLoca_ = false;
+    bool trusted_ = false;  // a font of the system, not data a game loaded
     std::unique_ptr<struct TrueTypeFontInfo> info_;
     float unitsPerEm_ = 1000;
     int glyphs_ = 0;
