@@ -1,30 +1,40 @@
-// Runs the demo level headless for a given number of frames and prints what happened.
-//   game_demo [--frames N] [--dt SECONDS]
+// Runs the demo level for a given number of frames and prints what happened: headless, or
+// drawn offscreen with a PNG every few frames. `game_demo --help` lists the options.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "content/scenes/demoAssets.h"
+#include "app/demoOptions.h"
+#include "app/screenshotRecorder.h"
+#include "app/windowSession.h"
 #include "content/scenes/demoLevel.h"
+#include "content/scenes/demoPilot.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/math/mathText.h"
+#include "engine/render/renderSystem.h"
 
 int main(int argc, char** argv) {
-    int frames = 300;
-    float dt = 1.0f / 60.0f;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0)
-            frames = std::max(0, std::atoi(argv[++i]));
-        else if (std::strcmp(argv[i], "--dt") == 0)
-            dt = static_cast<float>(std::atof(argv[++i]));
+    app::DemoOptions options;
+    std::string optionError;
+    if (!app::DemoOptions::parse(argc, argv, options, optionError)) {
+        std::fprintf(stderr, "game_demo: %s\n%s", optionError.c_str(), app::DemoOptions::usage());
+        return 2;
     }
+    if (options.help) {
+        std::printf("%s", app::DemoOptions::usage());
+        return 0;
+    }
+    const int frames = options.frames;
+    const float dt = options.dt;
 
     // Without its assets the level would run with a player that never moves.
     if (!content::checkDemoAssets()) return 1;
@@ -50,26 +60,73 @@ int main(int argc, char** argv) {
     // Declared before the engine: components removed at shutdown may still write to it.
     std::vector<std::string> journal;
     engine::Engine engine;
+    app::ScreenshotRecorder* recorder = nullptr;
+    std::unique_ptr<app::WindowSession> window;
+    if (options.window) {
+        std::string error;
+        window = app::WindowSession::open(engine, 1280, 720, error);
+        if (!window)
+            std::fprintf(stderr, "warning: no window, running headless: %s\n", error.c_str());
+    }
+    if (options.screenshotEvery > 0 && !window) {
+        std::string error;
+        if (auto made = app::ScreenshotRecorder::create(options.screenshotEvery,
+                                                        options.screenshotDir, error)) {
+            recorder = made.get();
+            engine.system<engine::RenderSystem>().setBackend(std::move(made));
+        } else {
+            std::fprintf(stderr, "warning: no screenshots, running headless: %s\n", error.c_str());
+        }
+    }
     content::registerDemoScenes(journal);
     engine::SceneManager::loadScene("DemoLevel");
 
+    // In a window the player plays, unless the pilot is asked to.
+    if (window && !options.scripted)
+        if (auto* player = engine::SceneObject::findWithTag("Player"))
+            if (auto* pilot = player->getComponent<content::DemoPilot>()) pilot->setEnabled(false);
+
     size_t printed = 0;
-    for (int f = 0; f < frames; ++f) {
-        engine.runFrame(dt);
+    int shots = 0;
+    int ran = 0;
+    double last = app::steadySeconds();
+    for (int f = 0;
+         window ? !window->quitRequested() && (!options.framesGiven || f < frames) : f < frames;
+         ++f) {
+        if (window) {
+            // Real time, at most a third of a second per frame (a stall does not jump the game).
+            const double start = app::steadySeconds();
+            engine.runFrame(static_cast<float>(std::min(start - last, 1.0 / 3.0)));
+            last = start;
+            if (options.screenshotEvery > 0 && (f + 1) % options.screenshotEvery == 0) {
+                std::filesystem::create_directories(options.screenshotDir);
+                char name[32];
+                std::snprintf(name, sizeof name, "/window-%06d.png", f + 1);
+                if (window->writeScreenshot(options.screenshotDir + name)) ++shots;
+            }
+            window->pace(start, 1.0 / 60.0);
+        } else {
+            engine.runFrame(dt);
+        }
+        ++ran;
         for (; printed < journal.size(); ++printed) std::printf("%s\n", journal[printed].c_str());
     }
 
-    std::printf("ran %d frames, %.2f s of game time\n", frames, engine::Time::time());
+    std::printf("ran %d frames, %.2f s of game time\n", ran, engine::Time::time());
     if (auto* player = engine::SceneObject::findWithTag("Player"))
         std::printf("player at %s\n", player->transform().position().toString().c_str());
     if (auto* beacon = engine::SceneObject::find("Beacon"))
         std::printf("beacon facing %s\n", beacon->transform().forward().toString().c_str());
     // A shorter run stops partway through the course; say how long the whole of it takes.
-    if (dt > 0 && frames * dt < content::kCourseSeconds) {
+    if (!window && dt > 0 && frames * dt < content::kCourseSeconds) {
         const int courseFrames = static_cast<int>(std::ceil(content::kCourseSeconds / dt));
         std::printf("(the course goes on until %.1f s: run %d frames to see all of it)\n",
                     content::kCourseSeconds, courseFrames);
     }
+    if (window && options.screenshotEvery > 0)
+        std::printf("%d window screenshots in %s\n", shots, options.screenshotDir.c_str());
+    if (recorder)
+        std::printf("%d screenshots in %s\n", recorder->written(), recorder->folder().c_str());
     if (undeclaredParameterWarnings > 0)
         std::printf("(%d animator warnings about parameters the controller does not declare)\n",
                     undeclaredParameterWarnings);

@@ -3,8 +3,10 @@
 #include "content/scenes/demoDamage.h"
 #include "content/scenes/demoItems.h"
 #include "content/scenes/demoMotor.h"
+#include "content/scenes/demoLook.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelKit.h"
+#include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
 
 #include <cmath>
@@ -228,6 +230,8 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     pilot.camera = &camera;
     addPlayerInventory(player, journal);
     pilot.addSteps(itemsAreaSteps());
+    dressDemoLevel();
+    DemoLook::follow(player);
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
     crate.addComponent<Crate>().journal = &journal;

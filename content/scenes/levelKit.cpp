@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "content/scenes/levelLook.h"
 #include "engine/core/time.h"
 #include "engine/physics/boxCollider.h"
 
@@ -13,6 +14,7 @@ engine::SceneObject& box(const char* name, engine::Vector3 centre, engine::Vecto
     b.transform().setPosition(centre);
     b.transform().setRotation(rotation);
     b.addComponent<engine::BoxCollider>(size);
+    giveBoxLook(b, size);
     return b;
 }
 

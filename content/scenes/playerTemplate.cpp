@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "content/scenes/playerBody.h"
+
 #include "engine/animation/animationLibrary.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/stringHash.h"
@@ -52,6 +54,8 @@ engine::SceneObject& createPlayerTemplate() {
     body.setUseGravity(false);
     player.addComponent<engine::CapsuleCollider>(0.3f, 1.8f);
     player.addComponent<engine::Animator>(animationLibrary().controller("locomotion"));
+    if (const auto* skeleton = animationLibrary().skeleton("humanoid"))
+        addPlayerBody(player, *skeleton);
 
     auto& router = player.addComponent<playerInputManager>();
     auto& motor = player.addComponent<playerController>();

@@ -43,6 +43,7 @@ bool Mesh::checkIndices(std::span<const int> triangles, const char* what) const 
 }
 
 void Mesh::setVertices(std::vector<Vector3> vertices) {
+    ++revision_;
     vertices_ = std::move(vertices);
     // Triangles that no longer fit are dropped, never left to read past the vertices.
     for (auto& sub : submeshes_) {
@@ -59,21 +60,27 @@ void Mesh::setVertices(std::vector<Vector3> vertices) {
 }
 
 void Mesh::setNormals(std::vector<Vector3> v) {
+    ++revision_;
     if (checkLength(v.size(), "setNormals")) normals_ = std::move(v);
 }
 void Mesh::setTangents(std::vector<Vector4> v) {
+    ++revision_;
     if (checkLength(v.size(), "setTangents")) tangents_ = std::move(v);
 }
 void Mesh::setColors(std::vector<Color> v) {
+    ++revision_;
     if (checkLength(v.size(), "setColors")) colors_ = std::move(v);
 }
 void Mesh::setUV(std::vector<Vector2> v) {
+    ++revision_;
     if (checkLength(v.size(), "setUV")) uv_ = std::move(v);
 }
 void Mesh::setUV2(std::vector<Vector2> v) {
+    ++revision_;
     if (checkLength(v.size(), "setUV2")) uv2_ = std::move(v);
 }
 void Mesh::setBoneWeights(std::vector<BoneWeight> v) {
+    ++revision_;
     if (checkLength(v.size(), "setBoneWeights")) boneWeights_ = std::move(v);
 }
 
@@ -84,6 +91,7 @@ std::vector<int> Mesh::triangles() const {
 }
 
 void Mesh::setTriangles(std::vector<int> triangles) {
+    ++revision_;
     if (!checkIndices(triangles, "setTriangles")) return;
     submeshes_.assign(1, std::move(triangles));
 }
@@ -98,6 +106,7 @@ std::vector<int> Mesh::getTriangles(int submesh) const {
 }
 
 void Mesh::setTriangles(std::vector<int> triangles, int submesh) {
+    ++revision_;
     if (submesh < 0 || submesh >= subMeshCount()) {
         Debug::logError("Mesh.setTriangles: sub-mesh " + std::to_string(submesh) + " out of range",
                         this);
@@ -108,6 +117,7 @@ void Mesh::setTriangles(std::vector<int> triangles, int submesh) {
 }
 
 void Mesh::setSubMeshCount(int count) {
+    ++revision_;
     submeshes_.resize(count < 1 ? 1 : count);
 }
 
@@ -125,6 +135,7 @@ void Mesh::recalculateBounds() {
 }
 
 void Mesh::recalculateNormals() {
+    ++revision_;
     std::vector<Vector3> sum(vertices_.size(), Vector3::zero());
     for (const auto& sub : submeshes_)
         for (size_t t = 0; t + 2 < sub.size(); t += 3) {
@@ -141,6 +152,7 @@ void Mesh::recalculateNormals() {
 }
 
 void Mesh::recalculateTangents() {
+    ++revision_;
     size_t n = vertices_.size();
     if (normals_.size() != n || uv_.size() != n) {
         Debug::logError("Mesh.recalculateTangents: needs normals and uv for every vertex", this);
@@ -173,6 +185,7 @@ void Mesh::recalculateTangents() {
 }
 
 void Mesh::clear(bool keepVertexLayout) {
+    ++revision_;
     vertices_.clear();
     normals_.clear();
     tangents_.clear();

@@ -5,6 +5,7 @@
 // cross(b - a, c - a), accumulated per shared vertex.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -80,6 +81,10 @@ class Mesh : public Object {
 
     bool isReadable = true;
 
+    // Counts changes to the vertex data or triangles, so a display backend re-uploads an edited
+    // mesh (and only then).
+    std::uint32_t revision() const { return revision_; }
+
   private:
     bool checkIndices(std::span<const int> triangles, const char* what) const;
     bool checkLength(size_t n, const char* what) const;
@@ -94,6 +99,7 @@ class Mesh : public Object {
     std::vector<Matrix4x4> bindposes_;
     std::vector<std::vector<int>> submeshes_{1};
     Bounds bounds_;
+    std::uint32_t revision_ = 0;
 };
 
 }  // namespace engine

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/ui/trueTypeFont.h"
+
 namespace engine {
 
 float Text::preferredWidth() const {
+    if (auto* measured = dynamic_cast<const TrueTypeFont*>(font.get());
+        measured && measured->isLoaded())
+        return measured->measureWidth(text, float(fontSize));
     std::size_t longest = 0, current = 0;
     for (char c : text) {
         if (c == '\n') {
@@ -19,6 +24,9 @@ float Text::preferredWidth() const {
 
 float Text::preferredHeight() const {
     const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
+    if (auto* measured = dynamic_cast<const TrueTypeFont*>(font.get());
+        measured && measured->isLoaded())
+        return static_cast<float>(lines) * measured->lineHeight(float(fontSize)) * lineSpacing;
     return static_cast<float>(lines) * fontSize * lineSpacing;
 }
 

@@ -1,5 +1,6 @@
-// A text label. Without font metrics (the render area has them) the preferred size is an
-// estimate: 0.5 em per character and one line height per line.
+// A text label. With a loaded TrueTypeFont in `font` the preferred size is measured (glyph
+// advances, the font's line height); without one it is an estimate: 0.5 em per character and
+// one line height per line.
 #pragma once
 
 #include <string>

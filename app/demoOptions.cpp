@@ -1,0 +1,96 @@
+#include "app/demoOptions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace app {
+namespace {
+
+bool readInt(const char* text, int& out) {
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || errno == ERANGE || v < 0 || v > 100000000) return false;
+    out = int(v);
+    return true;
+}
+
+bool readSeconds(const char* text, float& out) {
+    char* end = nullptr;
+    const float v = std::strtof(text, &end);
+    if (end == text || *end != '\0' || !std::isfinite(v) || v <= 0.0f || v > 1.0f) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+const char* DemoOptions::usage() {
+    return "usage: game_demo [--frames N] [--dt SECONDS] [--screenshot-every S DIR] [--window]\n"
+           "                 [--scripted]\n"
+           "  --frames N                run N frames (default 300; in a window: until closed\n"
+           "                            when not given)\n"
+           "  --dt SECONDS              game time per frame, 0 < dt <= 1 (default 1/60)\n"
+           "  --screenshot-every S DIR  render offscreen and write a PNG of every S-th frame\n"
+           "                            into DIR (created when missing)\n"
+           "  --window                  play in a window with keyboard, mouse or gamepad\n"
+           "                            (screenshots then show the window)\n"
+           "  --scripted                in a window, the demo's pilot plays instead of you\n"
+           "  --help                    print this and exit\n";
+}
+
+bool DemoOptions::parse(int argc, const char* const* argv, DemoOptions& out, std::string& error) {
+    out = DemoOptions{};
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](int count) {
+            if (i + count < argc) return true;
+            error = "option '" + std::string(arg) + "' needs " +
+                    (count == 1 ? "a value" : std::to_string(count) + " values");
+            return false;
+        };
+        if (arg == "--help" || arg == "-h") {
+            out.help = true;
+        } else if (arg == "--frames") {
+            if (!value(1)) return false;
+            out.framesGiven = true;
+            if (!readInt(argv[++i], out.frames)) {
+                error =
+                    "--frames needs a whole number of frames, not '" + std::string(argv[i]) + "'";
+                return false;
+            }
+        } else if (arg == "--dt") {
+            if (!value(1)) return false;
+            if (!readSeconds(argv[++i], out.dt)) {
+                error =
+                    "--dt needs seconds above 0 and at most 1, not '" + std::string(argv[i]) + "'";
+                return false;
+            }
+        } else if (arg == "--screenshot-every") {
+            if (!value(2)) return false;
+            if (!readInt(argv[++i], out.screenshotEvery) || out.screenshotEvery < 1) {
+                error = "--screenshot-every needs a frame count of at least 1, not '" +
+                        std::string(argv[i]) + "'";
+                return false;
+            }
+            out.screenshotDir = argv[++i];
+            if (out.screenshotDir.empty()) {
+                error = "--screenshot-every needs a folder";
+                return false;
+            }
+        } else if (arg == "--window") {
+            out.window = true;
+        } else if (arg == "--scripted") {
+            out.scripted = true;
+        } else {
+            error = (arg.substr(0, 1) == "-" ? "unknown option '" : "unexpected argument '") +
+                    std::string(arg) + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,65 @@
+#include "engine/render/drawList.h"
+
+#include <algorithm>
+
+#include "engine/core/objectQueries.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/meshRenderer.h"
+#include "engine/render/skinnedMeshRenderer.h"
+
+namespace engine {
+
+void DrawList::gatherRenderers(std::vector<Renderer*>& out) {
+    out.clear();
+    for (Renderer* r : findObjectsOfType<Renderer>())
+        if (dynamic_cast<MeshRenderer*>(r) || dynamic_cast<SkinnedMeshRenderer*>(r))
+            out.push_back(r);
+}
+
+void DrawList::build(const Camera& camera, const std::vector<Renderer*>& renderers) {
+    opaque_.clear();
+    transparent_.clear();
+    culled_ = 0;
+    const Matrix4x4 view = camera.worldToCameraMatrix();
+    for (Renderer* r : renderers) {
+        Mesh* mesh = nullptr;
+        bool skinned = false;
+        if (auto* m = dynamic_cast<MeshRenderer*>(r)) {
+            mesh = m->drawnMesh();
+        } else if (auto* s = dynamic_cast<SkinnedMeshRenderer*>(r)) {
+            mesh = s->sharedMesh();
+            skinned = true;
+        }
+        if (!mesh || r->materialCount() == 0) continue;
+        if (!r->isVisibleFrom(camera)) {
+            ++culled_;
+            continue;
+        }
+        const float depth = view.multiplyPoint3x4(r->bounds().center).z;
+        const auto& materials = r->sharedMaterials();
+        const int subMeshes = std::max(1, mesh->subMeshCount());
+        for (int s = 0; s < subMeshes; ++s) {
+            Material* material = materials[size_t(std::min(s, int(materials.size()) - 1))].get();
+            if (!material) continue;
+            DrawItem item{r, mesh, material, s, skinned, material->renderQueue() >= 2500, depth};
+            (item.transparent ? transparent_ : opaque_).push_back(item);
+        }
+    }
+    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
+        const int qa = a.material->renderQueue(), qb = b.material->renderQueue();
+        if (qa != qb) return qa < qb;
+        if (a.material != b.material) return a.material->instanceId() < b.material->instanceId();
+        return a.depth < b.depth;
+    });
+    std::stable_sort(transparent_.begin(), transparent_.end(),
+                     [](const DrawItem& a, const DrawItem& b) {
+                         const int qa = a.material->renderQueue(), qb = b.material->renderQueue();
+                         if (qa != qb) return qa < qb;
+                         return a.depth > b.depth;
+                     });
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// GPU copies of meshes, keyed by the mesh's instance id: one vertex array with interleaved
+// position, normal, uv and colour, and one index buffer holding every sub-mesh. An entry is
+// uploaded again when the mesh's revision changes and freed once the mesh is destroyed.
+// Skinned renderers upload their deformed mesh every frame under their own id (`uploadDynamic`).
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/ref.h"
+
+namespace engine {
+
+class Mesh;
+class Object;
+
+class GlMeshCache {
+  public:
+    struct SubMesh {
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+    struct Entry {
+        Ref<Object> owner;
+        std::uint32_t revision = 0;
+        unsigned vao = 0, vbo = 0, ibo = 0;
+        std::vector<SubMesh> subMeshes;
+        std::size_t vertexCapacity = 0, indexCapacity = 0;
+    };
+
+    GlMeshCache() = default;
+    GlMeshCache(const GlMeshCache&) = delete;
+    GlMeshCache& operator=(const GlMeshCache&) = delete;
+    ~GlMeshCache();
+
+    // The uploaded mesh (uploading it when new or changed); null for a mesh without triangles.
+    const Entry* get(Mesh& mesh);
+    // Uploads `mesh` under `owner`'s id whatever its revision (deformed meshes).
+    const Entry* uploadDynamic(Object& owner, const Mesh& mesh);
+    // Frees the buffers of destroyed owners.
+    void sweep();
+    std::size_t size() const { return entries_.size(); }
+
+  private:
+    void upload(Entry& e, const Mesh& mesh);
+    static void release(Entry& e);
+    std::unordered_map<std::int32_t, Entry> entries_;
+    std::vector<float> vertexScratch_;
+    std::vector<std::uint32_t> indexScratch_;
+};
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "engine/render/gl/glOverlayPass.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/glShaderSources.h"
+#include "engine/render/lineRenderer.h"
+#include "engine/render/material.h"
+#include "engine/render/materialLook.h"
+#include "engine/render/particleSystem.h"
+#include "engine/render/particleSystemRenderer.h"
+#include "engine/render/trailRenderer.h"
+
+namespace engine {
+namespace {
+constexpr int kFloats = 12;
+
+bool seenBy(const Camera& camera, const Component& c) {
+    return (camera.cullingMask & (1 << (c.sceneObject().layer() & 31))) != 0;
+}
+}  // namespace
+
+GlOverlayPass::~GlOverlayPass() {
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+}
+
+bool GlOverlayPass::init(std::string& error) {
+    const GlShaderSource* source = findGlShaderSource("overlay");
+    if (!source) {
+        error = "shader \"overlay\": source is missing";
+        return false;
+    }
+    if (!program_.build("overlay", source->vertex, source->fragment, error)) return false;
+    matrix_ = program_.uniform("uMatrix");
+    textured_ = program_.uniform("uTextured");
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const GLsizei stride = kFloats * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void*)(6 * sizeof(float)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, (void*)(8 * sizeof(float)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void GlOverlayPass::quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color ca, Color cb) {
+    // Two triangles a b c, a c d; a and d carry colour ca, b and c cb.
+    const Vector3 p[6] = {a, b, c, a, c, d};
+    const Color col[6] = {ca, cb, cb, ca, cb, ca};
+    for (int i = 0; i < 6; ++i) {
+        const float v[kFloats] = {p[i].x, p[i].y, p[i].z,   0,        0,        0,
+                                  0,      0,      col[i].r, col[i].g, col[i].b, col[i].a};
+        vertices_.insert(vertices_.end(), v, v + kFloats);
+    }
+}
+
+void GlOverlayPass::ribbon(const std::vector<Vector3>& points, const Vector3& eye, float startWidth,
+                           float endWidth, Color startColor, Color endColor,
+                           const LineRenderer* line) {
+    const size_t n = points.size();
+    if (n < 2) return;
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const float t0 = float(i) / float(n - 1), t1 = float(i + 1) / float(n - 1);
+        const Vector3 a = points[i], b = points[i + 1];
+        Vector3 side = Vector3::cross(b - a, eye - a);
+        if (side.magnitude() < 1e-6f) continue;
+        side = side.normalized();
+        const float w0 = line ? line->widthAt(t0) : startWidth + (endWidth - startWidth) * t0;
+        const float w1 = line ? line->widthAt(t1) : startWidth + (endWidth - startWidth) * t1;
+        const Color c0 = line ? line->colorAt(t0) : Color::lerp(startColor, endColor, t0);
+        const Color c1 = line ? line->colorAt(t1) : Color::lerp(startColor, endColor, t1);
+        quad(a - side * (w0 * 0.5f), b - side * (w1 * 0.5f), b + side * (w1 * 0.5f),
+             a + side * (w0 * 0.5f), c0, c1);
+    }
+}
+
+int GlOverlayPass::draw(const Camera& camera, const Matrix4x4& viewProj) {
+    vertices_.clear();
+    const Vector3 eye = camera.transform().position();
+    for (LineRenderer* line : findObjectsOfType<LineRenderer>()) {
+        if (!line->enabled() || !seenBy(camera, *line)) continue;
+        std::vector<Vector3> points = line->getPositions();
+        if (!line->useWorldSpace)
+            for (auto& p : points) p = line->transform().transformPoint(p);
+        if (line->loop && points.size() > 2) points.push_back(points.front());
+        ribbon(points, eye, 0, 0, Color::white(), Color::white(), line);
+    }
+    for (TrailRenderer* trail : findObjectsOfType<TrailRenderer>()) {
+        if (!trail->enabled() || !seenBy(camera, *trail)) continue;
+        // Oldest point first: the trail's end is where it started, its start at the object.
+        std::vector<Vector3> points = trail->getPositions();
+        std::reverse(points.begin(), points.end());
+        points.insert(points.begin(), trail->transform().position());
+        const float w = trail->widthMultiplier;
+        ribbon(points, eye, trail->startWidth * w, trail->endWidth * w, trail->startColor,
+               trail->endColor, nullptr);
+    }
+    const Vector3 right = camera.transform().right(), up = camera.transform().up();
+    for (ParticleSystem* system : findObjectsOfType<ParticleSystem>()) {
+        if (!seenBy(camera, *system)) continue;
+        auto* renderer = system->sceneObject().getComponent<ParticleSystemRenderer>();
+        if (renderer && !renderer->enabled()) continue;
+        Color tint = Color::white();
+        if (renderer && renderer->sharedMaterial())
+            tint = MaterialLook::of(renderer->sharedMaterial()).color;
+        const bool local = system->main.simulationSpace == ParticleSystemSimulationSpace::Local;
+        for (const Particle& p : system->particles()) {
+            const Vector3 at = local ? system->transform().transformPoint(p.position) : p.position;
+            const float h = p.startSize * 0.5f;
+            const Color c(p.startColor.r * tint.r, p.startColor.g * tint.g, p.startColor.b * tint.b,
+                          p.startColor.a * tint.a);
+            quad(at - right * h - up * h, at - right * h + up * h, at + right * h + up * h,
+                 at + right * h - up * h, c, c);
+        }
+    }
+    if (vertices_.empty()) return 0;
+    glUseProgram(program_.id());
+    glUniformMatrix4fv(matrix_, 1, GL_FALSE, viewProj.m);
+    glUniform1i(textured_, 0);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const size_t bytes = vertices_.size() * sizeof(float);
+    if (bytes > capacity_) {
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), vertices_.data(), GL_STREAM_DRAW);
+        capacity_ = bytes;
+    } else {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
+    }
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size() / kFloats));
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    return int(vertices_.size() / kFloats / 6);
+}
+
+}  // namespace engine

@@ -1,0 +1,523 @@
+#include "engine/render/gl/glRenderBackend.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+
+#include "engine/core/debug.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/eglSurfacelessContext.h"
+#include "engine/render/gl/glShaderSources.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/materialLook.h"
+#include "engine/render/meshRenderer.h"
+#include "engine/render/qualitySettings.h"
+#include "engine/render/renderSettings.h"
+#include "engine/render/renderTexture.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+#include "engine/render/skinnedMeshRenderer.h"
+#include "engine/render/texture2D.h"
+
+namespace engine {
+
+// Mirrors the "Frame" uniform block of the lit program (std140: vec4 and mat4 members only).
+struct GlRenderBackend::FrameLights {
+    float viewProj[16];
+    float shadowMatrix[16];
+    float cameraPos[4];
+    float ambient[4];
+    float fogColor[4];
+    float fogParams[4];
+    float shadowParams[4];
+    std::int32_t counts[4];
+    float lightPosType[kGlMaxLights][4];
+    float lightColorRange[kGlMaxLights][4];
+    float lightSpot[kGlMaxLights][4];
+    float lightExtra[kGlMaxLights][4];
+};
+
+namespace {
+
+void set4(float* out, float a, float b, float c, float d) {
+    out[0] = a, out[1] = b, out[2] = c, out[3] = d;
+}
+
+Light* shadowLight(const std::vector<Light*>& lights) {
+    if (RenderSystem::instance().quality.current.shadows == ShadowQuality::Disable) return nullptr;
+    Light* sun = RenderSettings::current().sun.get();
+    if (sun && sun->isActiveAndEnabled() && sun->type == LightType::Directional &&
+        sun->shadows != LightShadows::None)
+        return sun;
+    for (Light* l : lights)
+        if (l->type == LightType::Directional && l->shadows != LightShadows::None) return l;
+    return nullptr;
+}
+
+// Whether a later camera clears the whole of this camera's target and viewport with colour, so
+// nothing this one draws could show (a full-screen view over a game camera, for instance).
+bool coveredLater(const std::vector<Camera*>& cameras, size_t index) {
+    const Camera& c = *cameras[index];
+    const Rect mine = c.pixelRect();
+    for (size_t j = index + 1; j < cameras.size(); ++j) {
+        const Camera& later = *cameras[j];
+        if (later.targetTexture.get() != c.targetTexture.get()) continue;
+        if (later.clearFlags != CameraClearFlags::SolidColor &&
+            later.clearFlags != CameraClearFlags::Skybox)
+            continue;
+        const Rect r = later.pixelRect();
+        if (r.x <= mine.x && r.y <= mine.y && r.x + r.width >= mine.x + mine.width &&
+            r.y + r.height >= mine.y + mine.height)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderBackend> GlRenderBackend::createOffscreen(std::string& error) {
+    auto context = EglSurfacelessContext::create(error);
+    if (!context) return nullptr;
+    return create(std::move(context), error);
+}
+
+std::unique_ptr<GlRenderBackend> GlRenderBackend::create(std::unique_ptr<GlContext> context,
+                                                         std::string& error) {
+    if (!context || !context->makeCurrent()) {
+        error = "OpenGL: the context could not be made current";
+        return nullptr;
+    }
+    std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(std::move(context)));
+    if (!backend->init(error)) return nullptr;
+    return backend;
+}
+
+GlRenderBackend::GlRenderBackend(std::unique_ptr<GlContext> context)
+    : context_(std::move(context)) {}
+
+GlRenderBackend::~GlRenderBackend() {
+    if (!context_ || !context_->makeCurrent()) return;
+    if (frameUbo_) glDeleteBuffers(1, &frameUbo_);
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+}
+
+std::string GlRenderBackend::version() const {
+    const auto* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::string(v ? v : "?") + " on " + (r ? r : "?");
+}
+
+bool GlRenderBackend::init(std::string& error) {
+    const int version = epoxy_gl_version();
+    if (version < 33 || epoxy_is_desktop_gl() == 0) {
+        error = "OpenGL: version 3.3 core is needed, the context offers " +
+                std::to_string(version / 10) + "." + std::to_string(version % 10) +
+                (epoxy_is_desktop_gl() ? "" : " (ES)");
+        return false;
+    }
+    const char* names[] = {"lit", "shadow"};
+    GlProgram* programs[] = {&lit_, &shadow_};
+    for (int i = 0; i < 2; ++i) {
+        const GlShaderSource* source = findGlShaderSource(names[i]);
+        if (!source) {
+            error = std::string("shader \"") + names[i] + "\": source is missing";
+            return false;
+        }
+        if (!programs[i]->build(names[i], source->vertex, source->fragment, error)) return false;
+    }
+    if (!overlay_.init(error) || !canvases_.init(error)) return false;
+    u_.model = lit_.uniform("uModel");
+    u_.normalMatrix = lit_.uniform("uNormalMatrix");
+    u_.mainTexST = lit_.uniform("uMainTexST");
+    u_.color = lit_.uniform("uColor");
+    u_.emission = lit_.uniform("uEmission");
+    u_.unlit = lit_.uniform("uUnlit");
+    u_.textured = lit_.uniform("uTextured");
+    u_.cutoff = lit_.uniform("uCutoff");
+    u_.receiveShadows = lit_.uniform("uReceiveShadows");
+    u_.mainTex = lit_.uniform("uMainTex");
+    u_.shadowMap = lit_.uniform("uShadowMap");
+    u_.lightMatrix = shadow_.uniform("uLightMatrix");
+    glUseProgram(lit_.id());
+    glUniform1i(u_.mainTex, 0);
+    glUniform1i(u_.shadowMap, 1);
+    const GLuint block = glGetUniformBlockIndex(lit_.id(), "Frame");
+    glUniformBlockBinding(lit_.id(), block, 0);
+    glGenBuffers(1, &frameUbo_);
+    glBindBuffer(GL_UNIFORM_BUFFER, frameUbo_);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameLights), nullptr, GL_DYNAMIC_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameUbo_);
+
+    glGenTextures(1, &shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0,
+                 GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        error = "OpenGL: the shadow map frame buffer is incomplete";
+        return false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
+}
+
+void GlRenderBackend::warnOnce(const std::string& message) {
+    if (std::find(warned_.begin(), warned_.end(), message) != warned_.end()) return;
+    warned_.push_back(message);
+    Debug::logWarning(message);
+}
+
+void GlRenderBackend::gatherLights(FrameLights& f) {
+    lights_ = findObjectsOfType<Light>();
+    // Directional lights first (they light everything), then by intensity.
+    std::stable_sort(lights_.begin(), lights_.end(), [](const Light* a, const Light* b) {
+        const bool da = a->type == LightType::Directional, db = b->type == LightType::Directional;
+        if (da != db) return da;
+        return a->intensity > b->intensity;
+    });
+    const Light* caster = shadowLight(lights_);
+    int n = 0;
+    for (Light* l : lights_) {
+        if (!l->enabled() || l->type == LightType::Area || n == kGlMaxLights) continue;
+        const Transform& t = l->transform();
+        const Vector3 fwd = t.forward();
+        if (l->type == LightType::Directional) {
+            set4(f.lightPosType[n], fwd.x, fwd.y, fwd.z, 1.0f);
+        } else {
+            const Vector3 p = t.position();
+            set4(f.lightPosType[n], p.x, p.y, p.z, l->type == LightType::Point ? 2.0f : 3.0f);
+        }
+        set4(f.lightColorRange[n], l->color.r * l->intensity, l->color.g * l->intensity,
+             l->color.b * l->intensity, std::max(l->range, 1e-3f));
+        const float outer = std::cos(l->spotAngle * 0.5f * 3.14159265f / 180.0f);
+        const float inner =
+            std::cos(std::min(l->innerSpotAngle, l->spotAngle) * 0.5f * 3.14159265f / 180.0f);
+        set4(f.lightSpot[n], fwd.x, fwd.y, fwd.z, outer);
+        set4(f.lightExtra[n], std::max(inner, outer + 1e-4f), l == caster ? 1.0f : 0.0f, 0, 0);
+        ++n;
+    }
+    f.counts[0] = n;
+    f.counts[1] = f.counts[2] = f.counts[3] = 0;
+    const RenderSettings& rs = RenderSettings::current();
+    const float k = rs.ambientIntensity;
+    Color a = rs.ambientSkyColor;
+    if (rs.ambientMode == AmbientMode::Trilight)
+        a = (rs.ambientSkyColor + rs.ambientEquatorColor + rs.ambientGroundColor) * (1.0f / 3.0f);
+    set4(f.ambient, a.r * k, a.g * k, a.b * k, 1);
+    set4(f.fogColor, rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, 1);
+    set4(f.fogParams, rs.fog ? float(int(rs.fogMode)) : 0.0f, rs.fogDensity, rs.fogStartDistance,
+         rs.fogEndDistance);
+    set4(f.shadowParams, 0, 0, 0, 0);
+}
+
+void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f) {
+    const Light* caster = shadowLight(lights_);
+    stats_.shadowCasters = 0;
+    if (!caster || !caster->enabled() || !mainCamera) return;
+    // A square of the ground around the point 15 m ahead of the main camera, seen along the
+    // light: enough for a third-person view at these sizes.
+    const Transform& ct = mainCamera->transform();
+    const Vector3 centre = ct.position() + ct.forward() * 15.0f;
+    const float half = 25.0f;
+    const Quaternion rotation = caster->transform().rotation();
+    const Vector3 dir = caster->transform().forward();
+    const Matrix4x4 view = Matrix4x4::TRS(centre - dir * 60.0f, rotation, Vector3::one()).inverse();
+    const Matrix4x4 lightMatrix = Matrix4x4::ortho(-half, half, -half, half, 0.5f, 120.0f) * view;
+    std::memcpy(f.shadowMatrix, lightMatrix.m, sizeof f.shadowMatrix);
+    set4(f.shadowParams, caster->shadowStrength, 0.0015f + caster->shadowBias * 0.002f, 1, 0);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, shadowSize_, shadowSize_);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(shadow_.id());
+    for (Renderer* r : renderers_) {
+        if (r->shadowCastingMode == ShadowCastingMode::Off || r->forceRenderingOff) continue;
+        DrawItem item;
+        item.renderer = r;
+        if (auto* s = dynamic_cast<SkinnedMeshRenderer*>(r)) {
+            item.mesh = s->sharedMesh();
+            item.skinned = true;
+        } else if (auto* m = dynamic_cast<MeshRenderer*>(r)) {
+            item.mesh = m->drawnMesh();
+        }
+        if (!item.mesh) continue;
+        const GlMeshCache::Entry* e = meshFor(item);
+        if (!e) continue;
+        const Matrix4x4 m = lightMatrix * r->transform().localToWorldMatrix();
+        glUniformMatrix4fv(u_.lightMatrix, 1, GL_FALSE, m.m);
+        glBindVertexArray(e->vao);
+        for (const auto& sub : e->subMeshes)
+            glDrawElements(GL_TRIANGLES, GLsizei(sub.indexCount), GL_UNSIGNED_INT,
+                           (void*)(std::uintptr_t(sub.firstIndex) * 4));
+        ++stats_.shadowCasters;
+    }
+    glBindVertexArray(0);
+}
+
+const GlMeshCache::Entry* GlRenderBackend::meshFor(const DrawItem& item) {
+    if (!item.skinned) return meshes_.get(*item.mesh);
+    auto it = skinnedThisFrame_.find(item.renderer);
+    if (it != skinnedThisFrame_.end()) return it->second;
+    // Skinned on the CPU from the bones' poses at the end of the frame's updates.
+    static_cast<const SkinnedMeshRenderer*>(item.renderer)->bakeMesh(skinScratch_);
+    const GlMeshCache::Entry* e = meshes_.uploadDynamic(*item.renderer, skinScratch_);
+    skinnedThisFrame_[item.renderer] = e;
+    return e;
+}
+
+unsigned GlRenderBackend::textureFor(Texture* texture) {
+    if (auto* t2 = dynamic_cast<Texture2D*>(texture)) return textures_.get(*t2);
+    if (auto* rt = dynamic_cast<RenderTexture*>(texture)) {
+        auto it = targets_.find(rt->instanceId());
+        if (it != targets_.end()) return it->second->colorTexture();
+    }
+    return textures_.white();
+}
+
+GlFramebuffer& GlRenderBackend::targetFor(RenderTexture& texture) {
+    auto& slot = targets_[texture.instanceId()];
+    if (!slot) slot = std::make_unique<GlFramebuffer>();
+    if (!slot->ensure(texture.width(), texture.height()))
+        warnOnce("OpenGL: cannot make a frame buffer for render texture \"" + texture.name() +
+                 "\"");
+    return *slot;
+}
+
+void GlRenderBackend::readBack(RenderTexture& texture, GlFramebuffer& fb) {
+    if (!fb.id()) return;
+    fb.read(readScratch_);
+    const float k = 1.0f / 255.0f;
+    for (int y = 0; y < fb.height(); ++y)
+        for (int x = 0; x < fb.width(); ++x) {
+            const std::uint8_t* p = &readScratch_[(size_t(y) * fb.width() + x) * 4];
+            texture.setPixel(x, y, Color(p[0] * k, p[1] * k, p[2] * k, p[3] * k));
+        }
+}
+
+void GlRenderBackend::drawItems(const std::vector<DrawItem>& items, bool transparent) {
+    const Material* current = nullptr;
+    int texturedFlag = 0;
+    for (const DrawItem& item : items) {
+        const GlMeshCache::Entry* e = meshFor(item);
+        if (!e || size_t(item.subMesh) >= e->subMeshes.size()) continue;
+        const auto& sub = e->subMeshes[size_t(item.subMesh)];
+        if (sub.indexCount == 0) continue;
+        if (item.material != current) {
+            current = item.material;
+            ++stats_.materialChanges;
+            const MaterialLook look = MaterialLook::of(item.material);
+            glUniform4f(u_.color, look.color.r, look.color.g, look.color.b, look.color.a);
+            glUniform4f(u_.emission, look.emission.r, look.emission.g, look.emission.b, 0);
+            glUniform4f(u_.mainTexST, look.mainTextureST.x, look.mainTextureST.y,
+                        look.mainTextureST.z, look.mainTextureST.w);
+            glUniform1i(u_.unlit, look.unlit ? 1 : 0);
+            glUniform1f(u_.cutoff, look.cutoff);
+            texturedFlag = look.mainTexture ? 1 : 0;
+            glUniform1i(u_.textured, texturedFlag);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D,
+                          look.mainTexture ? textureFor(look.mainTexture) : textures_.white());
+        }
+        const Matrix4x4& model = item.renderer->transform().localToWorldMatrix();
+        // Normals take the inverse transpose of the upper 3 x 3: its cofactors over the
+        // determinant (the determinant's sign is what matters; shading normalises).
+        const float* m = model.m;
+        const float a = m[0], b = m[4], c = m[8], d = m[1], e2 = m[5], f = m[9], g = m[2], h = m[6],
+                    i = m[10];
+        const float cof[9] = {e2 * i - f * h,   -(d * i - f * g), d * h - e2 * g,
+                              -(b * i - c * h), a * i - c * g,    -(a * h - b * g),
+                              b * f - c * e2,   -(a * f - c * d), a * e2 - b * d};
+        const float det = a * cof[0] + b * cof[1] + c * cof[2];
+        const float k = det < 0 ? -1.0f : 1.0f;
+        // Row-major (uploaded transposed): row j holds the cofactors of row j of the 3 x 3.
+        const float n3[9] = {cof[0] * k, cof[1] * k, cof[2] * k, cof[3] * k, cof[4] * k,
+                             cof[5] * k, cof[6] * k, cof[7] * k, cof[8] * k};
+        glUniformMatrix4fv(u_.model, 1, GL_FALSE, model.m);
+        glUniformMatrix3fv(u_.normalMatrix, 1, GL_TRUE, n3);
+        glUniform1i(u_.receiveShadows, item.renderer->receiveShadows ? 1 : 0);
+        glBindVertexArray(e->vao);
+        glDrawElements(GL_TRIANGLES, GLsizei(sub.indexCount), GL_UNSIGNED_INT,
+                       (void*)(std::uintptr_t(sub.firstIndex) * 4));
+        ++stats_.draws;
+    }
+    (void)transparent;
+    glBindVertexArray(0);
+}
+
+void GlRenderBackend::renderCamera(Camera& camera, FrameLights& f) {
+    RenderTexture* target = camera.targetTexture.get();
+    GlFramebuffer* fb = target ? &targetFor(*target) : &screen_;
+    if (!fb->id()) return;
+    fb->bind();
+    const Rect px = camera.pixelRect();
+    const int x = int(std::lround(px.x)), y = int(std::lround(px.y));
+    const int w = int(std::lround(px.width)), h = int(std::lround(px.height));
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    Color bg = camera.backgroundColor;
+    if (camera.clearFlags == CameraClearFlags::Skybox) {
+        if (Material* sky = RenderSettings::current().skybox.get()) {
+            static const int tint = Shader::propertyToID("_SkyTint");
+            static const int tint2 = Shader::propertyToID("_Tint");
+            if (sky->hasProperty(tint))
+                bg = sky->getColor(tint);
+            else if (sky->hasProperty(tint2))
+                bg = sky->getColor(tint2);
+        }
+    }
+    switch (camera.clearFlags) {
+        case CameraClearFlags::Skybox:
+        case CameraClearFlags::SolidColor:
+            glClearColor(bg.r, bg.g, bg.b, bg.a);
+            glClearDepth(1.0);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Depth:
+            glClearDepth(1.0);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
+    }
+
+    const Matrix4x4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    std::memcpy(f.viewProj, viewProj.m, sizeof f.viewProj);
+    const Vector3 eye = camera.transform().position();
+    set4(f.cameraPos, eye.x, eye.y, eye.z, 1);
+    glBindBuffer(GL_UNIFORM_BUFFER, frameUbo_);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(FrameLights), &f);
+
+    drawList_.build(camera, renderers_);
+    stats_.culled += drawList_.culled();
+    glUseProgram(lit_.id());
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    // Front faces wind clockwise as seen by the camera (left-handed world, no axis flipped).
+    glFrontFace(GL_CW);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    drawItems(drawList_.opaque(), false);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawItems(drawList_.transparent(), true);
+    glDepthMask(GL_TRUE);
+    stats_.overlayQuads += overlay_.draw(camera, viewProj);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    ++stats_.cameras;
+}
+
+void GlRenderBackend::renderFrame(const std::vector<Camera*>& cameras) {
+    if (!context_->makeCurrent()) {
+        warnOnce("OpenGL: the " + context_->kind() + " context could not be made current");
+        return;
+    }
+    stats_ = GlFrameStats{};
+    skinnedThisFrame_.clear();
+    meshes_.sweep();
+    textures_.sweep();
+    for (auto it = targets_.begin(); it != targets_.end();) {
+        bool alive = false;
+        for (Camera* c : cameras)
+            if (c->targetTexture && c->targetTexture->instanceId() == it->first) alive = true;
+        it = alive ? std::next(it) : targets_.erase(it);
+    }
+
+    const ScreenState& screen = RenderSystem::instance().screen;
+    int width = context_->drawableWidth() > 0 ? context_->drawableWidth() : screen.width;
+    int height = context_->drawableHeight() > 0 ? context_->drawableHeight() : screen.height;
+    if (!screen_.ensure(std::max(1, width), std::max(1, height))) {
+        warnOnce("OpenGL: cannot make the screen frame buffer of " + std::to_string(width) + " x " +
+                 std::to_string(height));
+        return;
+    }
+    // The screen starts black each frame; cameras clear their own viewports.
+    screen_.bind();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    DrawList::gatherRenderers(renderers_);
+    FrameLights f{};
+    gatherLights(f);
+    Camera* main = Camera::main();
+    if (!main && !cameras.empty()) main = cameras.back();
+    renderShadowMap(main, f);
+    for (size_t i = 0; i < cameras.size(); ++i)
+        if (!coveredLater(cameras, i)) renderCamera(*cameras[i], f);
+    screen_.bind();
+    stats_.uiGraphics = canvases_.draw(screen_.width(), screen_.height(), textures_);
+    for (Camera* c : cameras)
+        if (RenderTexture* t = c->targetTexture.get()) {
+            auto it = targets_.find(t->instanceId());
+            if (it != targets_.end()) readBack(*t, *it->second);
+        }
+    if (const GLenum err = glGetError(); err != GL_NO_ERROR) {
+        char text[64];
+        std::snprintf(text, sizeof text, "OpenGL: error 0x%04x while drawing the frame", err);
+        warnOnce(text);
+    }
+    context_->present(screen_.id(), screen_.width(), screen_.height());
+    drewFrame_ = true;
+}
+
+bool GlRenderBackend::captureScreen(Texture2D& out) {
+    if (!drewFrame_ || !context_->makeCurrent()) return false;
+    screen_.read(readScratch_);
+    const int w = screen_.width(), h = screen_.height();
+    out.reinitialize(w, h, TextureFormat::RGB24, false);
+    std::vector<Color32> pixels(size_t(w) * size_t(h));
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] =
+            Color32(readScratch_[i * 4], readScratch_[i * 4 + 1], readScratch_[i * 4 + 2], 255);
+    out.setPixels32(pixels);
+    return true;
+}
+
+bool GlRenderBackend::writeScreenshot(const std::string& path) {
+    Texture2D image(1, 1, TextureFormat::RGB24, false);
+    if (!captureScreen(image)) {
+        Debug::logWarning("Screenshot " + path + ": no frame has been drawn yet");
+        return false;
+    }
+    const std::vector<std::uint8_t> png = image.encodeToPNG();
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    if (png.empty() || !file) {
+        Debug::logWarning("Screenshot " + path + ": the file could not be written");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+// The OpenGL 3.3 core display backend. Each frame, inside the render step, it draws every
+// enabled camera in depth order into its viewport of the screen or of its target texture:
+// clear (solid colour, the skybox colour, depth only or nothing), the mesh and skinned mesh
+// renderers it can see (culled by bounds and layer masks, opaque grouped by material front to
+// back, transparent back to front), lit by the scene's directional, point and spot lights with
+// ambient, fog and the main directional light's shadow map. Render textures drawn this frame
+// are read back into their pixels, so `Texture2D::readPixels` sees what was drawn. The screen
+// is a frame buffer of its own, shown by the context (a window) and read by `captureScreen`.
+//
+// The backend only reads game state. GL failures while drawing are logged once each.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/drawList.h"
+#include "engine/render/gl/glCanvasPass.h"
+#include "engine/render/gl/glContext.h"
+#include "engine/render/gl/glFramebuffer.h"
+#include "engine/render/gl/glMeshCache.h"
+#include "engine/render/gl/glOverlayPass.h"
+#include "engine/render/gl/glProgram.h"
+#include "engine/render/gl/glTextureCache.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderSystem.h"
+
+namespace engine {
+
+class Light;
+class RenderTexture;
+class Texture2D;
+
+struct GlFrameStats {
+    int cameras = 0;
+    int draws = 0;
+    int materialChanges = 0;
+    int culled = 0;
+    int shadowCasters = 0;
+    int overlayQuads = 0;  // line, trail and particle quads
+    int uiGraphics = 0;
+};
+
+class GlRenderBackend : public RenderBackend {
+  public:
+    // A backend on an offscreen EGL surfaceless context. Null with `error` naming what failed.
+    static std::unique_ptr<GlRenderBackend> createOffscreen(std::string& error);
+    // A backend on `context` (made current here). Null with `error` when the context is not
+    // OpenGL 3.3 core or a program does not build.
+    static std::unique_ptr<GlRenderBackend> create(std::unique_ptr<GlContext> context,
+                                                   std::string& error);
+    ~GlRenderBackend() override;
+
+    void renderFrame(const std::vector<Camera*>& cameras) override;
+
+    // The screen as drawn by the last frame (RGB24, bottom row first). False before any frame.
+    bool captureScreen(Texture2D& out);
+    // Writes the last frame as PNG; false with a warning naming the path on failure.
+    bool writeScreenshot(const std::string& path);
+
+    const GlFrameStats& stats() const { return stats_; }
+    GlContext& context() { return *context_; }
+    // The GL version string, for start-up messages.
+    std::string version() const;
+
+  private:
+    explicit GlRenderBackend(std::unique_ptr<GlContext> context);
+    bool init(std::string& error);
+    struct FrameLights;
+    void gatherLights(FrameLights& out);
+    void renderShadowMap(const Camera* mainCamera, FrameLights& lights);
+    void renderCamera(Camera& camera, FrameLights& lights);
+    void drawItems(const std::vector<DrawItem>& items, bool transparent);
+    const GlMeshCache::Entry* meshFor(const DrawItem& item);
+    unsigned textureFor(class Texture* texture);
+    GlFramebuffer& targetFor(RenderTexture& texture);
+    void readBack(RenderTexture& texture, GlFramebuffer& fb);
+    void warnOnce(const std::string& message);
+
+    std::unique_ptr<GlContext> context_;
+    GlProgram lit_, shadow_;
+    struct Uniforms {
+        int model, normalMatrix, mainTexST, color, emission, unlit, textured, cutoff,
+            receiveShadows, mainTex, shadowMap, lightMatrix;
+    } u_{};
+    unsigned frameUbo_ = 0;
+    unsigned shadowFbo_ = 0, shadowTexture_ = 0;
+    int shadowSize_ = 1024;
+    GlFramebuffer screen_;
+    std::unordered_map<std::int32_t, std::unique_ptr<GlFramebuffer>> targets_;
+    GlMeshCache meshes_;
+    GlTextureCache textures_;
+    GlOverlayPass overlay_;
+    GlCanvasPass canvases_;
+    DrawList drawList_;
+    std::vector<Renderer*> renderers_;
+    std::vector<Light*> lights_;
+    std::unordered_map<const Renderer*, const GlMeshCache::Entry*> skinnedThisFrame_;
+    Mesh skinScratch_;
+    std::vector<std::uint8_t> readScratch_;
+    std::vector<std::string> warned_;
+    GlFrameStats stats_;
+    bool drewFrame_ = false;
+};
+
+}  // namespace engine

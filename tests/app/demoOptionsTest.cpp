@@ -1,0 +1,71 @@
+// The demo's command line: what it accepts and the exact errors for what it refuses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/demoOptions.h"
+
+using app::DemoOptions;
+
+namespace {
+
+bool parse(std::vector<const char*> args, DemoOptions& out, std::string& error) {
+    args.insert(args.begin(), "game_demo");
+    return DemoOptions::parse(int(args.size()), args.data(), out, error);
+}
+
+}  // namespace
+
+TEST(DemoOptions, ReadsEveryOption) {
+    DemoOptions o;
+    std::string error;
+    ASSERT_TRUE(
+        parse({"--frames", "120", "--dt", "0.02", "--screenshot-every", "30", "shots", "--window"},
+              o, error))
+        << error;
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_FLOAT_EQ(o.dt, 0.02f);
+    EXPECT_EQ(o.screenshotEvery, 30);
+    EXPECT_EQ(o.screenshotDir, "shots");
+    EXPECT_TRUE(o.window);
+    ASSERT_TRUE(parse({}, o, error));
+    EXPECT_EQ(o.frames, 300);
+    EXPECT_EQ(o.screenshotEvery, 0);
+    ASSERT_TRUE(parse({"--help"}, o, error));
+    EXPECT_TRUE(o.help);
+}
+
+TEST(DemoOptions, RefusesWhatItDoesNotUnderstand) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"200"}, "unexpected argument '200'"},
+        {{"--fast"}, "unknown option '--fast'"},
+        {{"--frames"}, "option '--frames' needs a value"},
+        {{"--frames", "ten"}, "--frames needs a whole number of frames, not 'ten'"},
+        {{"--frames", "-5"}, "--frames needs a whole number of frames, not '-5'"},
+        {{"--dt", "0"}, "--dt needs seconds above 0 and at most 1, not '0'"},
+        {{"--dt", "nan"}, "--dt needs seconds above 0 and at most 1, not 'nan'"},
+        {{"--screenshot-every", "10"}, "option '--screenshot-every' needs 2 values"},
+        {{"--screenshot-every", "0", "dir"},
+         "--screenshot-every needs a frame count of at least 1, not '0'"},
+    };
+    for (const Case& c : cases) {
+        DemoOptions o;
+        std::string error;
+        EXPECT_FALSE(parse(c.args, o, error)) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+#include "app/screenshotRecorder.h"
+
+TEST(ScreenshotRecorder, AFolderThatCannotBeMadeIsReportedAndNothingIsAttached) {
+    std::string error;
+    EXPECT_EQ(app::ScreenshotRecorder::create(10, "/proc/no-screenshots-here", error), nullptr);
+    EXPECT_EQ(error.rfind("cannot make the screenshot folder /proc/no-screenshots-here", 0), 0u)
+        << error;
+}
