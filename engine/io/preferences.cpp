@@ -15,6 +15,7 @@
 #include "engine/core/debug.h"
 #include "engine/io/application.h"
 #include "engine/io/files.h"
+#include "engine/io/jsonDepth.h"
 #include "engine/io/jsonError.h"
 #include "engine/io/jsonFloat.h"
 
@@ -34,6 +35,10 @@ struct Store {
     bool mustNotOverwrite = false;
     std::map<std::string, Value, std::less<>> values;
 };
+
+// Deepest nesting read, and the most of a wrong value a warning shows.
+constexpr int maxDepth = 16;
+constexpr std::size_t maxShownValue = 80;
 
 Store& store() {
     static Store s;
@@ -100,6 +105,8 @@ std::string serialize(const Store& s) {
 // Fills `values` with every valid entry of the file's text; returns the problems found.
 // A parse failure is one problem and yields no values.
 std::vector<std::string> parse(const std::string& text, Store& s) {
+    // The file holds tables of plain values; anything much deeper is not a preferences file.
+    if (std::string deep = JsonDepth::check(text, maxDepth); !deep.empty()) return {deep};
     Json root;
     try {
         root = Json::parse(text);
@@ -134,8 +141,10 @@ std::vector<std::string> parse(const std::string& text, Store& s) {
             if (value)
                 s.values.emplace(key, std::move(*value));
             else
-                problems.push_back("key '" + key + "' in '" + table + "' has a wrong value " +
-                                   j.dump(-1, ' ', false, Json::error_handler_t::replace));
+                problems.push_back(
+                    "key '" + key + "' in '" + table + "' has a wrong value " +
+                    JsonDepth::shorten(j.dump(-1, ' ', false, Json::error_handler_t::replace),
+                                       maxShownValue));
         }
     }
     return problems;
