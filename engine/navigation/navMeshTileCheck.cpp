@@ -1,0 +1,134 @@
+#include "engine/navigation/navMeshTileCheck.h"
+
+#include <DetourNavMesh.h>
+
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+
+namespace engine {
+
+namespace {
+
+std::size_t align4(std::size_t x) {
+    return (x + 3) & ~std::size_t{3};
+}
+
+bool finite(const float* v, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+        if (!std::isfinite(v[i])) return false;
+    return true;
+}
+
+// Pointers to the parts of a tile.
+struct Layout {
+    const dtMeshHeader* header;
+    const float* verts;
+    const dtPoly* polys;
+    const dtPolyDetail* detailMeshes;
+    const float* detailVerts;
+    const unsigned char* detailTris;
+    const dtBVNode* bvTree;
+    const dtOffMeshConnection* offMeshCons;
+};
+
+}  // namespace
+
+const char* NavMeshTileCheck::problem(const unsigned char* data, std::size_t size,
+                                      const Grid& grid) {
+    if (size < sizeof(dtMeshHeader)) return "tile shorter than its header";
+    const auto* h = reinterpret_cast<const dtMeshHeader*>(data);
+    if (h->magic != DT_NAVMESH_MAGIC || h->version != DT_NAVMESH_VERSION)
+        return "tile of another format";
+    const int counts[] = {h->vertCount,       h->polyCount,       h->maxLinkCount,
+                          h->detailMeshCount, h->detailVertCount, h->detailTriCount,
+                          h->bvNodeCount,     h->offMeshConCount};
+    for (int c : counts)
+        if (c < 0 || c > (1 << 22)) return "tile counts out of range";
+    // Detour's tiles have vertices, polygons and links; references have room for 16-bit
+    // vertex indices and `maxPolys` polygons.
+    if (h->vertCount < 1 || h->vertCount > 0xffff || h->polyCount < 1 ||
+        h->polyCount > grid.maxPolys || h->maxLinkCount < 1)
+        return "tile counts out of range";
+    if (h->offMeshBase < 0 || h->offMeshBase > h->polyCount ||
+        h->offMeshConCount != h->polyCount - h->offMeshBase || h->detailMeshCount < h->offMeshBase)
+        return "tile counts out of range";
+    if (h->x < 0 || h->x >= grid.tilesX || h->y < 0 || h->y >= grid.tilesZ || h->layer != 0)
+        return "tile outside the grid";
+    if (!finite(h->bmin, 3) || !finite(h->bmax, 3) || !std::isfinite(h->walkableHeight) ||
+        !std::isfinite(h->walkableRadius) || !std::isfinite(h->walkableClimb) ||
+        !std::isfinite(h->bvQuantFactor) || (h->bvNodeCount > 0 && !(h->bvQuantFactor > 0)))
+        return "tile bounds not finite";
+
+    // Offsets of the parts, as Detour lays them out when it adds the tile.
+    const auto n = [](int c) { return static_cast<std::size_t>(c); };
+    const std::size_t parts[] = {sizeof(float) * 3 * n(h->vertCount),
+                                 sizeof(dtPoly) * n(h->polyCount),
+                                 sizeof(dtLink) * n(h->maxLinkCount),
+                                 sizeof(dtPolyDetail) * n(h->detailMeshCount),
+                                 sizeof(float) * 3 * n(h->detailVertCount),
+                                 4 * n(h->detailTriCount),
+                                 sizeof(dtBVNode) * n(h->bvNodeCount),
+                                 sizeof(dtOffMeshConnection) * n(h->offMeshConCount)};
+    std::size_t offsets[std::size(parts)];
+    std::size_t at = align4(sizeof(dtMeshHeader));
+    for (std::size_t i = 0; i < std::size(parts); ++i) {
+        offsets[i] = at;
+        at += align4(parts[i]);
+    }
+    if (at != size) return "tile size does not match its counts";
+    Layout l{};
+    l.header = h;
+    l.verts = reinterpret_cast<const float*>(data + offsets[0]);
+    l.polys = reinterpret_cast<const dtPoly*>(data + offsets[1]);
+    // offsets[2]: the links, rebuilt by Detour when the tile is added
+    l.detailMeshes = reinterpret_cast<const dtPolyDetail*>(data + offsets[3]);
+    l.detailVerts = reinterpret_cast<const float*>(data + offsets[4]);
+    l.detailTris = data + offsets[5];
+    l.bvTree = reinterpret_cast<const dtBVNode*>(data + offsets[6]);
+    l.offMeshCons = reinterpret_cast<const dtOffMeshConnection*>(data + offsets[7]);
+
+    if (!finite(l.verts, 3 * n(h->vertCount)) || !finite(l.detailVerts, 3 * n(h->detailVertCount)))
+        return "tile vertices not finite";
+
+    for (int i = 0; i < h->polyCount; ++i) {
+        const dtPoly& p = l.polys[i];
+        const bool offMesh = i >= h->offMeshBase;
+        const int type = p.getType();
+        if (offMesh ? type != DT_POLYTYPE_OFFMESH_CONNECTION || p.vertCount != 2
+                    : type != DT_POLYTYPE_GROUND || p.vertCount < 3 ||
+                          p.vertCount > DT_VERTS_PER_POLYGON)
+            return "tile polygon of a wrong kind";
+        for (int j = 0; j < p.vertCount; ++j) {
+            if (p.verts[j] >= h->vertCount) return "tile polygon vertex out of range";
+            const unsigned short nei = p.neis[j];
+            if (nei != 0 && !(nei & DT_EXT_LINK) && nei - 1 >= h->offMeshBase)
+                return "tile polygon neighbour out of range";
+        }
+        if (offMesh) continue;
+        const dtPolyDetail& d = l.detailMeshes[i];
+        if (std::uint64_t(d.vertBase) + d.vertCount > std::uint64_t(h->detailVertCount) ||
+            std::uint64_t(d.triBase) + d.triCount > std::uint64_t(h->detailTriCount))
+            return "tile detail mesh out of range";
+        for (unsigned t = 0; t < d.triCount; ++t) {
+            const unsigned char* tri = l.detailTris + 4 * (std::size_t(d.triBase) + t);
+            for (int k = 0; k < 3; ++k)
+                if (tri[k] >= p.vertCount + d.vertCount) return "tile detail triangle out of range";
+        }
+    }
+    for (int i = 0; i < h->bvNodeCount; ++i) {
+        const int index = l.bvTree[i].i;
+        // Leaves name a polygon; other nodes hold how many nodes to skip past their subtree.
+        if (index >= 0 ? index >= h->polyCount : index < -(h->bvNodeCount - i))
+            return "tile bounding volume out of range";
+    }
+    for (int i = 0; i < h->offMeshConCount; ++i) {
+        const dtOffMeshConnection& c = l.offMeshCons[i];
+        if (c.poly < h->offMeshBase || c.poly >= h->polyCount || !finite(c.pos, 6) ||
+            !std::isfinite(c.rad) || c.rad < 0)
+            return "tile off-mesh link out of range";
+    }
+    return nullptr;
+}
+
+}  // namespace engine
