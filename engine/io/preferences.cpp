@@ -14,10 +14,12 @@
 
 #include "engine/core/debug.h"
 #include "engine/io/application.h"
+#include "engine/io/damagedFile.h"
 #include "engine/io/files.h"
 #include "engine/io/jsonDepth.h"
 #include "engine/io/jsonError.h"
 #include "engine/io/jsonFloat.h"
+#include "engine/io/staleTemporaryFiles.h"
 
 namespace engine {
 
@@ -150,18 +152,8 @@ std::vector<std::string> parse(const std::string& text, Store& s) {
     return problems;
 }
 
-// Renames the damaged file out of the way, never over an earlier damaged copy.
-std::optional<std::string> keepAside(const std::string& path) {
-    std::string target = path + ".damaged";
-    for (int n = 1; Files::exists(target) && n < 1000; ++n)
-        target = path + ".damaged." + std::to_string(n);
-    if (Files::exists(target) || std::rename(path.c_str(), target.c_str()) != 0)
-        return std::nullopt;
-    return target;
-}
-
 void reportDamage(const std::string& path, const std::string& what, Store& s) {
-    const auto kept = keepAside(path);
+    const auto kept = DamagedFile::keepAside(path);
     if (kept) {
         Debug::logWarning(what + ". It was kept as " + *kept);
     } else {
@@ -181,6 +173,7 @@ void load(Store& s) {
     (void)registered;
 
     const std::string path = pathOf(s);
+    StaleTemporaryFiles::remove(path);
     if (!Files::exists(path)) return;
     std::string error;
     const auto text = Files::readAll(path, &error);
