@@ -107,6 +107,8 @@ const char* NavMeshTileCheck::problem(const unsigned char* data, std::size_t siz
         }
         if (offMesh) continue;
         const dtPolyDetail& d = l.detailMeshes[i];
+        // Detour's nearest-point search takes the closest detail edge: there must be one.
+        if (d.triCount == 0) return "tile detail mesh out of range";
         if (std::uint64_t(d.vertBase) + d.vertCount > std::uint64_t(h->detailVertCount) ||
             std::uint64_t(d.triBase) + d.triCount > std::uint64_t(h->detailTriCount))
             return "tile detail mesh out of range";

@@ -112,7 +112,7 @@ bool decode(std::span<const std::uint8_t> bytes, Image& out, std::string& error)
     int w = 0, h = 0, n = 0;
     if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &w, &h, &n)) {
         const char* reason = stbi_failure_reason();
-        error = reason ? reason : "unreadable image";
+        error = reason && *reason ? reason : "unreadable image";
         return false;
     }
     if (w <= 0 || h <= 0) {
@@ -132,7 +132,7 @@ bool decode(std::span<const std::uint8_t> bytes, Image& out, std::string& error)
     }
     if (!data) {
         const char* reason = stbi_failure_reason();
-        error = reason ? reason : "unreadable image";
+        error = reason && *reason ? reason : "unreadable image";
         return false;
     }
     out.width = w;

@@ -119,6 +119,8 @@ TEST_F(NavMeshSaveDamage, MadeUpContentsAreRefusedByName) {
          [](SavedMesh& m) { m.set<std::uint8_t>(m.polys() + 31, 0x80); }},
         {"tile detail mesh out of range",
          [](SavedMesh& m) { m.set<std::uint32_t>(m.details(), 0x7fffffff); }},
+        {"tile detail mesh out of range",
+         [](SavedMesh& m) { m.set<std::uint8_t>(m.details() + 9, 0); }},
         {"tile detail triangle out of range",
          [](SavedMesh& m) { m.set<std::uint8_t>(m.detailTris(), 250); }},
         {"tile bounding volume out of range",
