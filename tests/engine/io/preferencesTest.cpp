@@ -1,6 +1,7 @@
 #include "engine/io/preferences.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <limits>
@@ -198,6 +199,21 @@ TEST_F(PreferencesTest, DamagedEntriesAreSkippedAndTheRestIsRead) {
     EXPECT_EQ(Preferences::getFloat("f"), 0.5f);
     EXPECT_FALSE(Preferences::hasKey("big"));
     EXPECT_EQ(folder.read("preferences.json.damaged"), bytes);
+}
+
+TEST_F(PreferencesTest, TemporaryFilesOfAKilledSaveAreRemovedOnLoad) {
+    Preferences::setInt("kept", 4);
+    ASSERT_TRUE(Preferences::save());
+    // A writer that no longer runs, one of this process, and a name writeAtomic never makes.
+    const std::string mine = "preferences.json.tmp-" + std::to_string(::getpid()) + "-1";
+    for (const char* name : {"preferences.json.tmp-999999999-0", "preferences.json.tmp-x"})
+        folder.write(name, "{\"ints\": {");
+    folder.write(mine, "{\"ints\": {");
+    Preferences::reload();
+    EXPECT_EQ(Preferences::getInt("kept"), 4);
+    EXPECT_FALSE(Files::exists(folder / "preferences.json.tmp-999999999-0"));
+    EXPECT_TRUE(Files::exists(folder / "preferences.json.tmp-x"));
+    EXPECT_TRUE(Files::exists(folder / mine));
 }
 
 TEST_F(PreferencesTest, AWarningShowsOnlyTheStartOfALongWrongValue) {
