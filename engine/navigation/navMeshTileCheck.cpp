@@ -112,11 +112,18 @@ const char* NavMeshTileCheck::problem(const unsigned char* data, std::size_t siz
         if (std::uint64_t(d.vertBase) + d.vertCount > std::uint64_t(h->detailVertCount) ||
             std::uint64_t(d.triBase) + d.triCount > std::uint64_t(h->detailTriCount))
             return "tile detail mesh out of range";
+        // The nearest point off the polygon is found on the detail edges marked as its
+        // outline; a polygon whose triangles mark none leaves Detour without an edge.
+        constexpr unsigned anyOutlineEdge =
+            DT_DETAIL_EDGE_BOUNDARY | DT_DETAIL_EDGE_BOUNDARY << 2 | DT_DETAIL_EDGE_BOUNDARY << 4;
+        bool outlined = false;
         for (unsigned t = 0; t < d.triCount; ++t) {
             const unsigned char* tri = l.detailTris + 4 * (std::size_t(d.triBase) + t);
             for (int k = 0; k < 3; ++k)
                 if (tri[k] >= p.vertCount + d.vertCount) return "tile detail triangle out of range";
+            outlined = outlined || (tri[3] & anyOutlineEdge) != 0;
         }
+        if (!outlined) return "tile detail mesh without an outline";
     }
     for (int i = 0; i < h->bvNodeCount; ++i) {
         const int index = l.bvTree[i].i;

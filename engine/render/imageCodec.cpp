@@ -71,6 +71,26 @@ bool jpegTablesSound(std::span<const std::uint8_t> b, std::string& error) {
     return true;
 }
 
+// The decoder copies an empty first image-data chunk into a buffer it has not allocated yet (a
+// null pointer, undefined even for no bytes). No encoder writes one: such files are refused.
+bool pngChunksSound(std::span<const std::uint8_t> b, std::string& error) {
+    std::size_t at = 8;
+    while (at + 8 <= b.size()) {
+        const std::uint32_t length = std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 |
+                                     std::uint32_t(b[at + 2]) << 8 | b[at + 3];
+        const bool data =
+            b[at + 4] == 'I' && b[at + 5] == 'D' && b[at + 6] == 'A' && b[at + 7] == 'T';
+        if (data) {
+            if (length > 0) return true;
+            error = "Corrupt PNG: empty image data";
+            return false;
+        }
+        if (length > b.size() - at - 8) return true;  // the decoder stops here itself
+        at += 12 + std::size_t(length);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> encodePNG(int width, int height, int channels,
@@ -109,6 +129,7 @@ bool decode(std::span<const std::uint8_t> bytes, Image& out, std::string& error)
         return false;
     }
     if (isJPEG(head) && !jpegTablesSound(head, error)) return false;
+    if (isPNG(head) && !pngChunksSound(head, error)) return false;
     int w = 0, h = 0, n = 0;
     if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &w, &h, &n)) {
         const char* reason = stbi_failure_reason();

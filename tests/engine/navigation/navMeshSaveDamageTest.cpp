@@ -121,6 +121,11 @@ TEST_F(NavMeshSaveDamage, MadeUpContentsAreRefusedByName) {
          [](SavedMesh& m) { m.set<std::uint32_t>(m.details(), 0x7fffffff); }},
         {"tile detail mesh out of range",
          [](SavedMesh& m) { m.set<std::uint8_t>(m.details() + 9, 0); }},
+        {"tile detail mesh without an outline",
+         [](SavedMesh& m) {
+             for (int t = 0; t < m.count(11); ++t)
+                 m.set<std::uint8_t>(m.detailTris() + 4 * t + 3, 0);
+         }},
         {"tile detail triangle out of range",
          [](SavedMesh& m) { m.set<std::uint8_t>(m.detailTris(), 250); }},
         {"tile bounding volume out of range",

@@ -87,12 +87,15 @@ TEST(ImageCodec, RefusesWhatCannotBeDecodedSafelyWithItsReason) {
     badTable.insert(badTable.end(), 16, 17);
     badTable.insert(badTable.end(), 272, 0);
     badTable.insert(badTable.end(), {0xFF, 0xD9});
+    std::vector<std::uint8_t> emptyData = pngHeader(4, 3);
+    emptyData.insert(emptyData.end(), {0, 0, 0, 0, 'I', 'D', 'A', 'T', 1, 2, 3, 4});
     struct Case {
         const char* name;
         std::vector<std::uint8_t> bytes;
         std::string error;
     };
     const Case cases[] = {
+        {"empty image data", emptyData, "Corrupt PNG: empty image data"},
         {"huge", pngHeader(14851, 11797),
          "the image is 14851 x 11797 pixels, more than an image may have"},
         {"too wide", pngHeader(8193, 1),
