@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "engine/navigation/navMeshAreas.h"
+
 namespace engine {
 
 namespace {
@@ -95,6 +97,7 @@ const char* NavMeshTileCheck::problem(const unsigned char* data, std::size_t siz
         const dtPoly& p = l.polys[i];
         const bool offMesh = i >= h->offMeshBase;
         const int type = p.getType();
+        if (p.getArea() >= NavMeshAreas::count) return "tile polygon area out of range";
         if (offMesh ? type != DT_POLYTYPE_OFFMESH_CONNECTION || p.vertCount != 2
                     : type != DT_POLYTYPE_GROUND || p.vertCount < 3 ||
                           p.vertCount > DT_VERTS_PER_POLYGON)

@@ -71,21 +71,29 @@ bool jpegTablesSound(std::span<const std::uint8_t> b, std::string& error) {
     return true;
 }
 
-// The decoder copies an empty first image-data chunk into a buffer it has not allocated yet (a
-// null pointer, undefined even for no bytes). No encoder writes one: such files are refused.
+// Two faults of the decoder are refused before it runs: it copies an empty first image-data
+// chunk into a buffer it has not allocated yet (a null pointer), and it grows its buffer to a
+// chunk's declared length before reading it (gigabytes for a few bytes). No encoder writes
+// either: every chunk must fit in the file, and the first image-data chunk must hold data.
 bool pngChunksSound(std::span<const std::uint8_t> b, std::string& error) {
     std::size_t at = 8;
+    bool seenData = false;
     while (at + 8 <= b.size()) {
         const std::uint32_t length = std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 |
                                      std::uint32_t(b[at + 2]) << 8 | b[at + 3];
-        const bool data =
-            b[at + 4] == 'I' && b[at + 5] == 'D' && b[at + 6] == 'A' && b[at + 7] == 'T';
-        if (data) {
-            if (length > 0) return true;
-            error = "Corrupt PNG: empty image data";
+        const auto type = [&](const char* name) { return std::equal(name, name + 4, &b[at + 4]); };
+        if (type("IEND")) return true;
+        if (length > b.size() - at - 8) {
+            error = "Corrupt PNG: a chunk is longer than the file";
             return false;
         }
-        if (length > b.size() - at - 8) return true;  // the decoder stops here itself
+        if (type("IDAT")) {
+            if (length == 0 && !seenData) {
+                error = "Corrupt PNG: empty image data";
+                return false;
+            }
+            seenData = true;
+        }
         at += 12 + std::size_t(length);
     }
     return true;

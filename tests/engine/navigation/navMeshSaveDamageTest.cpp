@@ -117,6 +117,8 @@ TEST_F(NavMeshSaveDamage, MadeUpContentsAreRefusedByName) {
          [](SavedMesh& m) { m.set<std::uint8_t>(m.polys() + 30, 9); }},
         {"tile polygon of a wrong kind",
          [](SavedMesh& m) { m.set<std::uint8_t>(m.polys() + 31, 0x80); }},
+        {"tile polygon area out of range",
+         [](SavedMesh& m) { m.set<std::uint8_t>(m.polys() + 31, 59); }},
         {"tile detail mesh out of range",
          [](SavedMesh& m) { m.set<std::uint32_t>(m.details(), 0x7fffffff); }},
         {"tile detail mesh out of range",

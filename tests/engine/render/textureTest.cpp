@@ -89,6 +89,8 @@ TEST(ImageCodec, RefusesWhatCannotBeDecodedSafelyWithItsReason) {
     badTable.insert(badTable.end(), {0xFF, 0xD9});
     std::vector<std::uint8_t> emptyData = pngHeader(4, 3);
     emptyData.insert(emptyData.end(), {0, 0, 0, 0, 'I', 'D', 'A', 'T', 1, 2, 3, 4});
+    std::vector<std::uint8_t> longChunk = pngHeader(4, 3);
+    longChunk.insert(longChunk.end(), {0x7f, 0xff, 0xff, 0xff, 'I', 'D', 'A', 'T', 1, 2, 3, 4});
     struct Case {
         const char* name;
         std::vector<std::uint8_t> bytes;
@@ -96,6 +98,7 @@ TEST(ImageCodec, RefusesWhatCannotBeDecodedSafelyWithItsReason) {
     };
     const Case cases[] = {
         {"empty image data", emptyData, "Corrupt PNG: empty image data"},
+        {"chunk longer than the file", longChunk, "Corrupt PNG: a chunk is longer than the file"},
         {"huge", pngHeader(14851, 11797),
          "the image is 14851 x 11797 pixels, more than an image may have"},
         {"too wide", pngHeader(8193, 1),
