@@ -128,6 +128,35 @@ const char* NavMeshTileCheck::problem(const unsigned char* data, std::size_t siz
         }
         if (!outlined) return "tile detail mesh without an outline";
     }
+    // Queries walk from polygon to polygon through shared edges: each internal neighbour must
+    // name this polygon back across the same edge, and ground polygons must be convex, or a
+    // ray can pass between two polygons for ever.
+    for (int i = 0; i < h->offMeshBase; ++i) {
+        const dtPoly& p = l.polys[i];
+        for (int j = 0; j < p.vertCount; ++j) {
+            const unsigned short nei = p.neis[j];
+            if (nei == 0 || (nei & DT_EXT_LINK)) continue;
+            const int k = nei - 1;
+            if (k == i) return "tile polygon neighbour out of range";
+            const dtPoly& q = l.polys[k];
+            const unsigned short a = p.verts[j], b = p.verts[(j + 1) % p.vertCount];
+            bool back = false;
+            for (int m = 0; m < q.vertCount && !back; ++m)
+                back = q.neis[m] == i + 1 && q.verts[m] == b && q.verts[(m + 1) % q.vertCount] == a;
+            if (!back) return "tile polygon neighbours do not match";
+        }
+        int turn = 0;
+        for (int j = 0; j < p.vertCount; ++j) {
+            const float* a = &l.verts[3 * p.verts[j]];
+            const float* b = &l.verts[3 * p.verts[(j + 1) % p.vertCount]];
+            const float* c = &l.verts[3 * p.verts[(j + 2) % p.vertCount]];
+            const double cross = (double(b[0]) - a[0]) * (double(c[2]) - b[2]) -
+                                 (double(b[2]) - a[2]) * (double(c[0]) - b[0]);
+            const int sign = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
+            if (sign != 0 && turn != 0 && sign != turn) return "tile polygon not convex";
+            if (sign != 0) turn = sign;
+        }
+    }
     for (int i = 0; i < h->bvNodeCount; ++i) {
         const int index = l.bvTree[i].i;
         // Leaves name a polygon; other nodes hold how many nodes to skip past their subtree.

@@ -155,6 +155,43 @@ TEST_F(NavMeshSaveDamage, MadeUpContentsAreRefusedByName) {
     EXPECT_TRUE(NavMesh::samplePosition(Vector3(-5, 0, 0), hit, 0.5f, NavMesh::allAreas));
 }
 
+TEST_F(NavMeshSaveDamage, NeighboursMustNameEachOtherAcrossTheSameEdge) {
+    useLevel();
+    // The first internal neighbour link of the mesh: polygon p's edge j leads to polygon q.
+    SavedMesh m(navigation().navMeshData()->toBytes());
+    std::size_t edge = 0;
+    int p = 0;
+    std::uint16_t nei = 0;
+    for (bool found = false; !found;) {
+        for (p = 0; p < m.count(14) && !found; ++p)
+            for (int j = 0; j < 6 && !found; ++j) {
+                edge = m.polys() + 32 * p + 16 + 2 * j;
+                nei = m.get<std::uint16_t>(edge);
+                found = nei != 0 && !(nei & 0x8000);
+            }
+        if (!found) ASSERT_TRUE(m.nextTile());
+    }
+    --p;
+    struct Case {
+        std::uint16_t value;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {static_cast<std::uint16_t>(p + 1), "tile polygon neighbour out of range"},  // itself
+        {0x8000, nullptr},  // the neighbour still names this polygon back: one way only
+    };
+    for (const Case& c : cases) {
+        SavedMesh damaged = m;
+        damaged.set(edge, c.value);
+        log.clear();
+        EXPECT_EQ(NavMeshData::fromBytes(damaged.sealed()), nullptr);
+        EXPECT_EQ(log.messages(),
+                  std::vector<std::string>{
+                      std::string("NavMeshData: cannot read the saved mesh: ") +
+                      (c.warning ? c.warning : "tile polygon neighbours do not match")});
+    }
+}
+
 TEST_F(NavMeshSaveDamage, OffMeshLinksMustNameTheirOwnPolygons) {
     useLevel();
     // The level has one link, held by the tile where it starts.
