@@ -215,7 +215,12 @@ std::unique_ptr<NavMeshData> NavMeshData::fromBytes(std::string_view bytes) {
         s.links.push_back(l);
     }
     if (!s.createDetourMesh()) return refuse("impossible grid");
-    const NavMeshTileCheck::Grid tileGrid{s.tilesX, s.tilesZ, s.maxPolys};
+    const NavMeshTileCheck::Grid tileGrid{s.tilesX,
+                                          s.tilesZ,
+                                          s.maxPolys,
+                                          {s.origin.x, s.origin.y, s.origin.z},
+                                          {s.extent.x, s.extent.y, s.extent.z},
+                                          s.tileWidth};
     std::uint32_t tiles = 0;
     if (!r.get(tiles) || tiles > static_cast<std::uint32_t>(s.maxTiles))
         return refuse("bad tile count");

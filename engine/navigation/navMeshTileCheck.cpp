@@ -61,6 +61,12 @@ const char* NavMeshTileCheck::problem(const unsigned char* data, std::size_t siz
         !std::isfinite(h->walkableRadius) || !std::isfinite(h->walkableClimb) ||
         !std::isfinite(h->bvQuantFactor) || (h->bvNodeCount > 0 && !(h->bvQuantFactor > 0)))
         return "tile bounds not finite";
+    // Tiles cover their grid cell plus a border; heights stay near the geometry's.
+    const float reach[3] = {2 * grid.tileWidth + 1, 100000.0f, 2 * grid.tileWidth + 1};
+    for (int a = 0; a < 3; ++a)
+        if (!(h->bmin[a] <= h->bmax[a]) || h->bmin[a] < grid.origin[a] - reach[a] ||
+            h->bmax[a] > grid.origin[a] + grid.extent[a] + reach[a])
+            return "tile outside the grid";
 
     // Offsets of the parts, as Detour lays them out when it adds the tile.
     const auto n = [](int c) { return static_cast<std::size_t>(c); };
@@ -92,6 +98,16 @@ const char* NavMeshTileCheck::problem(const unsigned char* data, std::size_t siz
 
     if (!finite(l.verts, 3 * n(h->vertCount)) || !finite(l.detailVerts, 3 * n(h->detailVertCount)))
         return "tile vertices not finite";
+    const float slack = grid.tileWidth + 1;
+    const auto inside = [&](const float* v, int count) {
+        for (int i = 0; i < count; ++i)
+            for (int a = 0; a < 3; ++a)
+                if (v[3 * i + a] < h->bmin[a] - slack || v[3 * i + a] > h->bmax[a] + slack)
+                    return false;
+        return true;
+    };
+    if (!inside(l.verts, h->vertCount) || !inside(l.detailVerts, h->detailVertCount))
+        return "tile vertices outside the tile";
 
     for (int i = 0; i < h->polyCount; ++i) {
         const dtPoly& p = l.polys[i];
