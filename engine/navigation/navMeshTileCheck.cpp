@@ -184,6 +184,13 @@ const char* NavMeshTileCheck::problem(const unsigned char* data, std::size_t siz
         if (c.poly < h->offMeshBase || c.poly >= h->polyCount || !finite(c.pos, 6) ||
             !std::isfinite(c.rad) || c.rad < 0)
             return "tile off-mesh link out of range";
+        // Either end may lie in a neighbouring tile, but within the grid's reach.
+        for (int e = 0; e < 2; ++e)
+            for (int a = 0; a < 3; ++a)
+                if (c.pos[3 * e + a] < grid.origin[a] - reach[a] ||
+                    c.pos[3 * e + a] > grid.origin[a] + grid.extent[a] + reach[a] ||
+                    c.rad > reach[0])
+                    return "tile off-mesh link out of range";
     }
     return nullptr;
 }

@@ -200,11 +200,17 @@ TEST_F(NavMeshSaveDamage, OffMeshLinksMustNameTheirOwnPolygons) {
     // The level has one link, held by the tile where it starts.
     SavedMesh m(navigation().navMeshData()->toBytes());
     while (m.count(13) == 0) ASSERT_TRUE(m.nextTile());
-    m.set<std::uint16_t>(m.offMesh() + 28, 0);
-    log.clear();
-    EXPECT_EQ(NavMeshData::fromBytes(m.sealed()), nullptr);
-    EXPECT_TRUE(
-        log.contains("NavMeshData: cannot read the saved mesh: tile off-mesh link out of range"));
+    for (int field : {28 /* polygon */, 0 /* start x */, 20 /* end z */}) {
+        SavedMesh damaged = m;
+        if (field == 28)
+            damaged.set<std::uint16_t>(m.offMesh() + field, 0);
+        else
+            damaged.set(m.offMesh() + field, field == 0 ? 1e30f : -3e8f);
+        log.clear();
+        EXPECT_EQ(NavMeshData::fromBytes(damaged.sealed()), nullptr) << field;
+        EXPECT_TRUE(log.contains(
+            "NavMeshData: cannot read the saved mesh: tile off-mesh link out of range"));
+    }
 }
 
 TEST_F(NavMeshSaveDamage, BuildsOverHugeOrFarAreasAreRefusedNotUndefined) {
