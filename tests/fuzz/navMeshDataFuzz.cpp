@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Engine engine;
     engine.system<NavigationSystem>().setNavMeshData(std::move(mesh));
     const Bounds b = engine.system<NavigationSystem>().navMeshData()->bounds();
-    const Vector3 a = b.min(), z = b.max(), c = b.center();
+    const Vector3 a = b.min(), z = b.max(), c = b.center;
     NavMeshHit hit;
     NavMeshPath path;
     NavMesh::samplePosition(c, hit, 100.0f, NavMesh::allAreas);
