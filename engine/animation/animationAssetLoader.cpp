@@ -192,6 +192,9 @@ AnimationClip& AnimationAssetLoader::clipFromJson(const std::string& text,
     if (!(clip.length > 0.0f)) {
         in.warn("length must be above 0; using 1");
         clip.length = 1.0f;
+    } else if (clip.length < AnimationClip::minimumLength) {
+        in.warn("length " + std::to_string(clip.length) + " is too short to play; using 1");
+        clip.length = 1.0f;
     }
     if (auto events = j.find("events"); events != j.end() && events->is_array()) {
         for (const auto& e : *events) {

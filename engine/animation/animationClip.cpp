@@ -83,8 +83,9 @@ void AnimationClip::collectEvents(double from, double to, std::vector<const Anim
     const double len = length > 0.0f ? length : 0.0;
     auto consider = [&](double lo, double hi, bool forward) {
         // Cycles that can hold a crossing; a clip that does not loop has only the first.
+        // Clips too short to play (see minimumLength) fire their events once, as if not looping.
         long first = 0, last = 0;
-        if (looping && len > 0) {
+        if (looping && len >= minimumLength) {
             first = static_cast<long>(std::floor(lo / len));
             last = static_cast<long>(std::floor(hi / len));
         }

@@ -31,6 +31,9 @@ class AnimationClip : public Object {
         AnimationCurve curve;
     };
 
+    // Shorter clips would wrap thousands of times a frame; loaders refuse them.
+    static constexpr float minimumLength = 1e-3f;
+
     float length = 1.0f;
     float frameRate = 30.0f;
     bool loop = false;

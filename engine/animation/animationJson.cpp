@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/debug.h"
+#include "engine/io/jsonDepth.h"
 #include "engine/io/jsonError.h"
 
 namespace engine {
@@ -15,6 +16,11 @@ void AnimationJson::warn(const std::string& problem) const {
 }
 
 json AnimationJson::parse(const std::string& text) const {
+    // Motions and blend trees are read recursively; nesting this deep is no authored asset.
+    if (std::string deep = JsonDepth::check(text, maxDepth); !deep.empty()) {
+        warn(deep + "; using an empty asset");
+        return json();
+    }
     try {
         json j = json::parse(text);
         if (!j.is_object()) {

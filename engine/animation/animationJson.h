@@ -12,6 +12,9 @@ namespace engine {
 
 class AnimationJson {
   public:
+    // Deepest nesting of arrays and objects an asset may have.
+    static constexpr int maxDepth = 64;
+
     explicit AnimationJson(std::string source) : source_(std::move(source)) {}
 
     void warn(const std::string& problem) const;

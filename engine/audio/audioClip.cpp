@@ -23,7 +23,7 @@ AudioClip* AudioClip::create(const std::string& name, int lengthSamples, int cha
     }
     // Channel counts beyond 8 or rates beyond 384 kHz are not sound: refuse rather than
     // allocate gigabytes for a typo.
-    if (channels > 8 || frequency > 384000) {
+    if (channels > maxChannels || frequency > maxFrequency) {
         Debug::logWarning("AudioClip::create: '" + name + "' has an unsupported format (" +
                           std::to_string(channels) + " channels, " + std::to_string(frequency) +
                           " Hz)");

@@ -14,6 +14,10 @@ class AudioClip : public Object {
   public:
     AudioClip(std::string name, int lengthSamples, int channels, int frequency);
 
+    // Channel counts and rates above these are not sound: refused rather than allocated.
+    static constexpr int maxChannels = 8;
+    static constexpr int maxFrequency = 384000;
+
     // A silent clip of `lengthSamples` sample frames per channel, owned by the current engine.
     // Non-positive sizes or rates are refused with a warning (null).
     static AudioClip* create(const std::string& name, int lengthSamples, int channels,

@@ -2,6 +2,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -115,12 +116,29 @@ AudioClip* AudioClipLoader::load(const std::string& path, std::string* error) {
     if (!file.handle) return fail("cannot load '" + path + "': " + sf_strerror(nullptr));
     if (info.channels <= 0 || info.samplerate <= 0 || info.frames < 0)
         return fail("cannot load '" + path + "': invalid format in the file header");
-    if (info.frames * info.channels > kMaxSamples)
+    // The format is checked before decoding: a header may claim anything.
+    if (info.channels > AudioClip::maxChannels || info.samplerate > AudioClip::maxFrequency)
+        return fail("cannot load '" + path + "': unsupported format (" +
+                    std::to_string(info.channels) + " channels, " +
+                    std::to_string(info.samplerate) + " Hz)");
+    if (info.frames > kMaxSamples / info.channels)
         return fail("cannot load '" + path + "': too long to decode into memory");
     if (info.frames == 0) return fail("cannot load '" + path + "': the file holds no samples");
 
-    std::vector<float> data(static_cast<size_t>(info.frames * info.channels));
-    const sf_count_t read = sf_readf_float(file.handle, data.data(), info.frames);
+    // The frame count of compressed files is the header's estimate: memory grows with what is
+    // actually decoded, a block at a time, never to the claimed length up front.
+    constexpr sf_count_t blockFrames = 1 << 16;
+    std::vector<float> data;
+    sf_count_t read = 0;
+    while (read < info.frames) {
+        const sf_count_t want = std::min(blockFrames, info.frames - read);
+        data.resize(static_cast<size_t>((read + want) * info.channels));
+        const sf_count_t got =
+            sf_readf_float(file.handle, data.data() + read * info.channels, want);
+        if (got <= 0) break;
+        read += got;
+        if (got < want) break;
+    }
     if (read <= 0) return fail("cannot load '" + path + "': " + sf_strerror(file.handle));
     data.resize(static_cast<size_t>(read * info.channels));
 

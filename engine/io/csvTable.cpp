@@ -104,9 +104,11 @@ std::string CsvTable::write(const std::vector<Row>& rows, std::string_view lineE
         for (std::size_t f = 0; f < row.size(); ++f) {
             if (f) out.push_back(',');
             const std::string& value = row[f];
-            // A lone empty field is quoted so the row is not read back as an empty line.
+            // A lone empty field is quoted so the row is not read back as an empty line; a
+            // first field starting with a byte order mark is quoted so the reader keeps it.
             const bool quote = value.find_first_of(",\"\r\n") != std::string::npos ||
-                               (row.size() == 1 && value.empty());
+                               (row.size() == 1 && value.empty()) ||
+                               (out.empty() && value.starts_with("\xEF\xBB\xBF"));
             if (!quote) {
                 out += value;
                 continue;

@@ -14,9 +14,12 @@
 
 #include "engine/core/debug.h"
 #include "engine/io/application.h"
+#include "engine/io/damagedFile.h"
 #include "engine/io/files.h"
+#include "engine/io/jsonDepth.h"
 #include "engine/io/jsonError.h"
 #include "engine/io/jsonFloat.h"
+#include "engine/io/staleTemporaryFiles.h"
 
 namespace engine {
 
@@ -34,6 +37,10 @@ struct Store {
     bool mustNotOverwrite = false;
     std::map<std::string, Value, std::less<>> values;
 };
+
+// Deepest nesting read, and the most of a wrong value a warning shows.
+constexpr int maxDepth = 16;
+constexpr std::size_t maxShownValue = 80;
 
 Store& store() {
     static Store s;
@@ -100,6 +107,8 @@ std::string serialize(const Store& s) {
 // Fills `values` with every valid entry of the file's text; returns the problems found.
 // A parse failure is one problem and yields no values.
 std::vector<std::string> parse(const std::string& text, Store& s) {
+    // The file holds tables of plain values; anything much deeper is not a preferences file.
+    if (std::string deep = JsonDepth::check(text, maxDepth); !deep.empty()) return {deep};
     Json root;
     try {
         root = Json::parse(text);
@@ -134,25 +143,17 @@ std::vector<std::string> parse(const std::string& text, Store& s) {
             if (value)
                 s.values.emplace(key, std::move(*value));
             else
-                problems.push_back("key '" + key + "' in '" + table + "' has a wrong value " +
-                                   j.dump(-1, ' ', false, Json::error_handler_t::replace));
+                problems.push_back(
+                    "key '" + key + "' in '" + table + "' has a wrong value " +
+                    JsonDepth::shorten(j.dump(-1, ' ', false, Json::error_handler_t::replace),
+                                       maxShownValue));
         }
     }
     return problems;
 }
 
-// Renames the damaged file out of the way, never over an earlier damaged copy.
-std::optional<std::string> keepAside(const std::string& path) {
-    std::string target = path + ".damaged";
-    for (int n = 1; Files::exists(target) && n < 1000; ++n)
-        target = path + ".damaged." + std::to_string(n);
-    if (Files::exists(target) || std::rename(path.c_str(), target.c_str()) != 0)
-        return std::nullopt;
-    return target;
-}
-
 void reportDamage(const std::string& path, const std::string& what, Store& s) {
-    const auto kept = keepAside(path);
+    const auto kept = DamagedFile::keepAside(path);
     if (kept) {
         Debug::logWarning(what + ". It was kept as " + *kept);
     } else {
@@ -172,6 +173,7 @@ void load(Store& s) {
     (void)registered;
 
     const std::string path = pathOf(s);
+    StaleTemporaryFiles::remove(path);
     if (!Files::exists(path)) return;
     std::string error;
     const auto text = Files::readAll(path, &error);

@@ -38,13 +38,12 @@ unsigned char recastArea(int area) {
 // walkable" once the voxels are built.
 constexpr unsigned char kBlockingArea = RC_WALKABLE_AREA;
 
-bool settingsUsable(const NavMeshBuildSettings& s) {
-    const float values[] = {s.agentRadius, s.agentHeight, s.agentSlope,    s.agentClimb,
-                            s.cellSize,    s.cellHeight,  s.minRegionArea, s.maxEdgeLength};
-    for (float v : values)
-        if (!std::isfinite(v) || v < 0) return false;
-    return s.cellSize > 0 && s.cellHeight > 0 && s.agentHeight > 0 && s.tileSize >= 16 &&
-           s.tileSize <= 4096;
+// Tile index of a coordinate relative to the grid origin, clamped to [0, count - 1] before any
+// conversion to an integer, so far-away or huge values stay defined.
+int tileIndex(float relative, float tileWidth, int count) {
+    const double t = std::floor(double(relative) / tileWidth);
+    if (!(t >= 0)) return 0;
+    return t >= count - 1 ? count - 1 : static_cast<int>(t);
 }
 
 class TileBuilder {
@@ -290,10 +289,13 @@ std::vector<std::vector<int>> binTriangles(const detail::NavMeshDataState& s,
         const float maxX = std::max({a.x, b.x, c.x}) + margin - s.origin.x;
         const float minZ = std::min({a.z, b.z, c.z}) - margin - s.origin.z;
         const float maxZ = std::max({a.z, b.z, c.z}) + margin - s.origin.z;
-        const int x0 = std::max(0, static_cast<int>(std::floor(minX / s.tileWidth)));
-        const int x1 = std::min(s.tilesX - 1, static_cast<int>(std::floor(maxX / s.tileWidth)));
-        const int z0 = std::max(0, static_cast<int>(std::floor(minZ / s.tileWidth)));
-        const int z1 = std::min(s.tilesZ - 1, static_cast<int>(std::floor(maxZ / s.tileWidth)));
+        const int x0 = tileIndex(minX, s.tileWidth, s.tilesX);
+        const int x1 = tileIndex(maxX, s.tileWidth, s.tilesX);
+        const int z0 = tileIndex(minZ, s.tileWidth, s.tilesZ);
+        const int z1 = tileIndex(maxZ, s.tileWidth, s.tilesZ);
+        if (maxX < 0 || maxZ < 0 || minX >= s.tilesX * s.tileWidth ||
+            minZ >= s.tilesZ * s.tileWidth)
+            continue;  // outside the grid
         for (int z = z0; z <= z1; ++z)
             for (int x = x0; x <= x1; ++x) bins[static_cast<size_t>(z) * s.tilesX + x].push_back(t);
     }
@@ -328,6 +330,50 @@ int buildTiles(detail::NavMeshDataState& s, const NavMeshGeometry& geometry, int
 
 }  // namespace
 
+bool NavMeshBuilder::settingsUsable(const NavMeshBuildSettings& s) {
+    const float values[] = {s.agentRadius,
+                            s.agentHeight,
+                            s.agentSlope,
+                            s.agentClimb,
+                            s.cellSize,
+                            s.cellHeight,
+                            s.minRegionArea,
+                            s.maxEdgeLength,
+                            s.maxSimplificationError,
+                            s.detailSampleDistance,
+                            s.detailSampleMaxError};
+    for (float v : values)
+        if (!std::isfinite(v) || v < 0) return false;
+    if (!(s.cellSize > 0 && s.cellHeight > 0 && s.agentHeight > 0 && s.tileSize >= 16 &&
+          s.tileSize <= 4096))
+        return false;
+    // The agent and region sizes in cells must fit the heightfield's integer fields: heights in
+    // span units, the radius within the erosion's distance range.
+    const double cs = s.cellSize, ch = s.cellHeight;
+    return s.agentHeight / ch <= 8191 && s.agentClimb / ch <= 8191 && s.agentRadius / cs <= 250 &&
+           s.maxEdgeLength / cs <= 65536 && s.minRegionArea / (cs * cs) <= (1 << 24);
+}
+
+bool NavMeshBuilder::layOutGrid(detail::NavMeshDataState& s) {
+    for (float v : {s.origin.x, s.origin.y, s.origin.z, s.extent.x, s.extent.y, s.extent.z})
+        if (!std::isfinite(v)) return false;
+    if (s.extent.x < 0 || s.extent.y < 0 || s.extent.z < 0) return false;
+    s.tileWidth = s.settings.tileSize * s.settings.cellSize;
+    if (!(s.tileWidth > 0) || !std::isfinite(s.tileWidth)) return false;
+    const double across = std::ceil(double(s.extent.x) / s.tileWidth);
+    const double along = std::ceil(double(s.extent.z) / s.tileWidth);
+    if (across * along > 16384 || across > 16384 || along > 16384) return false;
+    s.tilesX = std::max(1, static_cast<int>(across));
+    s.tilesZ = std::max(1, static_cast<int>(along));
+    const int tiles = s.tilesX * s.tilesZ;
+    int tileBits = 0;
+    while ((1 << tileBits) < tiles) ++tileBits;
+    if (tileBits > 14) return false;
+    s.maxTiles = 1 << tileBits;
+    s.maxPolys = 1 << (22 - tileBits);
+    return true;
+}
+
 std::unique_ptr<NavMeshData> NavMeshBuilder::build(const NavMeshGeometry& geometry,
                                                    const NavMeshBuildSettings& settings) {
     if (!settingsUsable(settings)) {
@@ -346,19 +392,18 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::build(const NavMeshGeometry& geomet
     }
     s.origin = b.min();
     s.extent = b.size();
-    s.tileWidth = settings.tileSize * settings.cellSize;
-    s.tilesX = std::max(1, static_cast<int>(std::ceil(s.extent.x / s.tileWidth)));
-    s.tilesZ = std::max(1, static_cast<int>(std::ceil(s.extent.z / s.tileWidth)));
-    const int tiles = s.tilesX * s.tilesZ;
-    int tileBits = 0;
-    while ((1 << tileBits) < tiles) ++tileBits;
-    if (tileBits > 14) {
-        Debug::logWarning("NavMeshBuilder: " + std::to_string(tiles) +
-                          " tiles are more than a mesh holds (16384); raise tileSize");
+    if (!layOutGrid(s)) {
+        const double tileWidth = double(settings.tileSize) * settings.cellSize;
+        const double tiles = std::max(1.0, std::ceil(s.extent.x / tileWidth)) *
+                             std::max(1.0, std::ceil(s.extent.z / tileWidth));
+        if (std::isfinite(tiles))
+            Debug::logWarning(
+                "NavMeshBuilder: " + std::to_string(static_cast<long long>(std::min(tiles, 1e18))) +
+                " tiles are more than a mesh holds (16384); raise tileSize");
+        else
+            Debug::logWarning("NavMeshBuilder: the area to cover is not finite; no mesh built");
         return nullptr;
     }
-    s.maxTiles = 1 << tileBits;
-    s.maxPolys = 1 << (22 - tileBits);
     if (!s.createDetourMesh()) {
         Debug::logWarning("NavMeshBuilder: the mesh could not be set up");
         return nullptr;
@@ -376,12 +421,13 @@ int NavMeshBuilder::rebuildTiles(NavMeshData& data, const NavMeshGeometry& geome
     // tile when it lies within that border.
     const float margin = borderWidth(s.settings);
     const Vector3 mn = changed.min() - s.origin, mx = changed.max() - s.origin;
-    const int x0 = std::max(0, static_cast<int>(std::floor((mn.x - margin) / s.tileWidth)));
-    const int x1 =
-        std::min(s.tilesX - 1, static_cast<int>(std::floor((mx.x + margin) / s.tileWidth)));
-    const int z0 = std::max(0, static_cast<int>(std::floor((mn.z - margin) / s.tileWidth)));
-    const int z1 =
-        std::min(s.tilesZ - 1, static_cast<int>(std::floor((mx.z + margin) / s.tileWidth)));
+    if (mx.x + margin < 0 || mx.z + margin < 0 || mn.x - margin >= s.tilesX * s.tileWidth ||
+        mn.z - margin >= s.tilesZ * s.tileWidth || !(mn.x <= mx.x) || !(mn.z <= mx.z))
+        return 0;  // outside the grid, or not a finite area
+    const int x0 = tileIndex(mn.x - margin, s.tileWidth, s.tilesX);
+    const int x1 = tileIndex(mx.x + margin, s.tileWidth, s.tilesX);
+    const int z0 = tileIndex(mn.z - margin, s.tileWidth, s.tilesZ);
+    const int z1 = tileIndex(mx.z + margin, s.tileWidth, s.tilesZ);
     if (x0 > x1 || z0 > z1) return 0;
     return buildTiles(s, geometry, x0, z0, x1, z1);
 }

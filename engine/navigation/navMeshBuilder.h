@@ -12,6 +12,9 @@ namespace engine {
 
 class NavMeshData;
 class NavMeshGeometry;
+namespace detail {
+struct NavMeshDataState;
+}
 
 class NavMeshBuilder {
   public:
@@ -25,6 +28,13 @@ class NavMeshBuilder {
     // rebuilt.
     static int rebuildTiles(NavMeshData& data, const NavMeshGeometry& geometry,
                             const Bounds& changed);
+
+    // Settings a build can use: finite, positive where they divide, and agent sizes whose cell
+    // counts fit the heightfield. Loaded meshes are held to the same.
+    static bool settingsUsable(const NavMeshBuildSettings& settings);
+    // Sets the tile width, grid size and Detour limits for the state's settings, origin and
+    // extent; false when they are not finite or need more tiles than a mesh holds (16384).
+    static bool layOutGrid(detail::NavMeshDataState& state);
 };
 
 }  // namespace engine

@@ -2,11 +2,14 @@
 
 #include <DetourAlloc.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/debug.h"
 #include "engine/io/files.h"
+#include "engine/navigation/navMeshBuilder.h"
 #include "engine/navigation/navMeshDataState.h"
+#include "engine/navigation/navMeshTileCheck.h"
 
 namespace engine {
 
@@ -87,32 +90,6 @@ bool getSettings(Reader& r, NavMeshBuildSettings& s) {
            r.get(s.minRegionArea) && r.get(s.maxEdgeLength) && r.get(s.maxSimplificationError) &&
            r.get(s.detailSampleDistance) && r.get(s.detailSampleMaxError) &&
            r.get(s.bounds.center) && r.get(s.bounds.extents);
-}
-
-int align4(int x) {
-    return (x + 3) & ~3;
-}
-
-// The size Detour's own layout gives for the counts in a tile's header; a tile whose bytes do
-// not match it is refused before Detour reads past its end.
-bool tileLayoutMatches(const char* bytes, std::uint32_t size) {
-    if (size < sizeof(dtMeshHeader)) return false;
-    dtMeshHeader h;
-    std::memcpy(&h, bytes, sizeof(h));
-    if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION) return false;
-    const int counts[] = {h.vertCount,       h.polyCount,      h.maxLinkCount, h.detailMeshCount,
-                          h.detailVertCount, h.detailTriCount, h.bvNodeCount,  h.offMeshConCount};
-    for (int c : counts)
-        if (c < 0 || c > (1 << 22)) return false;
-    if (h.offMeshBase < 0 || h.offMeshBase > h.polyCount) return false;
-    const long long expected =
-        align4(sizeof(dtMeshHeader)) + align4(sizeof(float) * 3 * h.vertCount) +
-        align4(sizeof(dtPoly) * h.polyCount) + align4(sizeof(dtLink) * h.maxLinkCount) +
-        align4(sizeof(dtPolyDetail) * h.detailMeshCount) +
-        align4(sizeof(float) * 3 * h.detailVertCount) + align4(4 * h.detailTriCount) +
-        align4(sizeof(dtBVNode) * h.bvNodeCount) +
-        align4(sizeof(dtOffMeshConnection) * h.offMeshConCount);
-    return expected == static_cast<long long>(size);
 }
 
 std::unique_ptr<NavMeshData> refuse(const char* why) {
@@ -214,9 +191,15 @@ std::unique_ptr<NavMeshData> NavMeshData::fromBytes(std::string_view bytes) {
         !r.get(s.tileWidth) || !r.get(s.tilesX) || !r.get(s.tilesZ) || !r.get(s.maxTiles) ||
         !r.get(s.maxPolys) || !r.get(linkCount))
         return refuse("truncated header");
-    if (!(s.tileWidth > 0) || s.tilesX <= 0 || s.tilesZ <= 0 || s.maxTiles <= 0 ||
-        s.maxTiles > (1 << 14) || s.maxPolys <= 0 || s.maxPolys > (1 << 22) ||
-        linkCount > (1u << 20))
+    if (!NavMeshBuilder::settingsUsable(s.settings)) return refuse("unusable build settings");
+    // The grid must be the one a build lays out for these settings over this area.
+    detail::NavMeshDataState grid;
+    grid.settings = s.settings;
+    grid.origin = s.origin;
+    grid.extent = s.extent;
+    if (!NavMeshBuilder::layOutGrid(grid) || grid.tileWidth != s.tileWidth ||
+        grid.tilesX != s.tilesX || grid.tilesZ != s.tilesZ || grid.maxTiles != s.maxTiles ||
+        grid.maxPolys != s.maxPolys || linkCount > (1u << 20))
         return refuse("impossible grid");
     for (std::uint32_t i = 0; i < linkCount; ++i) {
         NavMeshLinkData l;
@@ -224,11 +207,20 @@ std::unique_ptr<NavMeshData> NavMeshData::fromBytes(std::string_view bytes) {
         if (!r.get(l.startPosition) || !r.get(l.endPosition) || !r.get(l.width) ||
             !r.get(bidirectional) || !r.get(l.area) || !r.get(activated))
             return refuse("truncated links");
+        for (float v : {l.startPosition.x, l.startPosition.y, l.startPosition.z, l.endPosition.x,
+                        l.endPosition.y, l.endPosition.z, l.width})
+            if (!std::isfinite(v)) return refuse("link ends not finite");
         l.bidirectional = bidirectional != 0;
         l.activated = activated != 0;
         s.links.push_back(l);
     }
     if (!s.createDetourMesh()) return refuse("impossible grid");
+    const NavMeshTileCheck::Grid tileGrid{s.tilesX,
+                                          s.tilesZ,
+                                          s.maxPolys,
+                                          {s.origin.x, s.origin.y, s.origin.z},
+                                          {s.extent.x, s.extent.y, s.extent.z},
+                                          s.tileWidth};
     std::uint32_t tiles = 0;
     if (!r.get(tiles) || tiles > static_cast<std::uint32_t>(s.maxTiles))
         return refuse("bad tile count");
@@ -236,9 +228,14 @@ std::unique_ptr<NavMeshData> NavMeshData::fromBytes(std::string_view bytes) {
         std::uint32_t size = 0;
         const char* p = nullptr;
         if (!r.get(size) || !r.bytes(size, p)) return refuse("truncated tile");
-        if (!tileLayoutMatches(p, size)) return refuse("malformed tile");
-        auto* copy = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
+        auto* copy = static_cast<unsigned char*>(dtAlloc(size ? size : 1, DT_ALLOC_PERM));
+        if (!copy) return refuse("out of memory");
         std::memcpy(copy, p, size);
+        // Checked in the aligned copy Detour will use.
+        if (const char* problem = NavMeshTileCheck::problem(copy, size, tileGrid)) {
+            dtFree(copy);
+            return refuse(problem);
+        }
         if (dtStatusFailed(
                 s.mesh->addTile(copy, static_cast<int>(size), DT_TILE_FREE_DATA, 0, nullptr))) {
             dtFree(copy);

@@ -1,5 +1,6 @@
 #include "engine/render/imageCodec.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <stb/stb_image.h>
@@ -17,6 +18,85 @@ void append(void* context, void* data, int size) {
 bool valid(int width, int height, int channels, size_t count) {
     return width > 0 && height > 0 && channels >= 1 && channels <= 4 &&
            count == size_t(width) * size_t(height) * size_t(channels);
+}
+
+bool isPNG(std::span<const std::uint8_t> b) {
+    static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return b.size() >= 8 && std::equal(signature, signature + 8, b.begin());
+}
+
+bool isJPEG(std::span<const std::uint8_t> b) {
+    return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
+}
+
+// The decoder builds each Huffman table into room for 256 codes plus an end mark without
+// checking the counts; more codes than that write past the table. Walks the markers of the
+// file as the decoder does (skipping entropy-coded data) and refuses such a table.
+bool jpegTablesSound(std::span<const std::uint8_t> b, std::string& error) {
+    const std::size_t n = b.size();
+    // Past the end the decoder reads zeros.
+    auto at = [&](std::size_t k) -> std::size_t { return k < n ? b[k] : 0; };
+    std::size_t i = 2;
+    while (i < n) {
+        if (b[i] != 0xFF) {
+            ++i;  // entropy-coded data, or bytes between segments the decoder skips too
+            continue;
+        }
+        while (i < n && b[i] == 0xFF) ++i;  // fill bytes
+        if (i >= n) break;
+        const std::uint8_t marker = b[i++];
+        // Stuffed bytes, restart marks and markers without a length.
+        if (marker == 0x00 || marker == 0x01 || marker == 0xD8 ||
+            (marker >= 0xD0 && marker <= 0xD7))
+            continue;
+        if (marker == 0xD9) break;  // end of image
+        const std::size_t length = at(i) << 8 | at(i + 1);
+        if (length < 2) {
+            error = "Corrupt JPEG: bad segment length";
+            return false;
+        }
+        if (marker == 0xC4) {
+            for (std::size_t t = i + 2; t < i + length;) {
+                std::size_t codes = 0;
+                for (std::size_t k = 1; k <= 16; ++k) codes += at(t + k);
+                if (codes > 256) {
+                    error = "Corrupt JPEG: bad DHT header";
+                    return false;
+                }
+                t += 17 + codes;
+            }
+        }
+        i += length;
+    }
+    return true;
+}
+
+// Two faults of the decoder are refused before it runs: it copies an empty first image-data
+// chunk into a buffer it has not allocated yet (a null pointer), and it grows its buffer to a
+// chunk's declared length before reading it (gigabytes for a few bytes). No encoder writes
+// either: every chunk must fit in the file, and the first image-data chunk must hold data.
+bool pngChunksSound(std::span<const std::uint8_t> b, std::string& error) {
+    std::size_t at = 8;
+    bool seenData = false;
+    while (at + 8 <= b.size()) {
+        const std::uint32_t length = std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 |
+                                     std::uint32_t(b[at + 2]) << 8 | b[at + 3];
+        const auto type = [&](const char* name) { return std::equal(name, name + 4, &b[at + 4]); };
+        if (type("IEND")) return true;
+        if (length > b.size() - at - 8) {
+            error = "Corrupt PNG: a chunk is longer than the file";
+            return false;
+        }
+        if (type("IDAT")) {
+            if (length == 0 && !seenData) {
+                error = "Corrupt PNG: empty image data";
+                return false;
+            }
+            seenData = true;
+        }
+        at += 12 + std::size_t(length);
+    }
+    return true;
 }
 
 }  // namespace
@@ -51,11 +131,37 @@ bool decode(std::span<const std::uint8_t> bytes, Image& out, std::string& error)
         error = "data too large";
         return false;
     }
+    const std::span<const std::uint8_t> head = bytes;
+    if (!isPNG(head) && !isJPEG(head)) {
+        error = "not a PNG or JPEG image";
+        return false;
+    }
+    if (isJPEG(head) && !jpegTablesSound(head, error)) return false;
+    if (isPNG(head) && !pngChunksSound(head, error)) return false;
     int w = 0, h = 0, n = 0;
+    if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &w, &h, &n)) {
+        const char* reason = stbi_failure_reason();
+        error = reason && *reason ? reason : "unreadable image";
+        return false;
+    }
+    if (w <= 0 || h <= 0) {
+        error = "the image has no pixels";
+        return false;
+    }
+    if (w > maxImageSide || h > maxImageSide || std::int64_t(w) * h > maxImagePixels) {
+        error = "the image is " + std::to_string(w) + " x " + std::to_string(h) +
+                " pixels, more than an image may have";
+        return false;
+    }
     stbi_uc* data = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &n, 4);
+    if (data && (w <= 0 || h <= 0)) {
+        stbi_image_free(data);
+        error = "the image has no pixels";
+        return false;
+    }
     if (!data) {
         const char* reason = stbi_failure_reason();
-        error = reason ? reason : "unreadable image";
+        error = reason && *reason ? reason : "unreadable image";
         return false;
     }
     out.width = w;

@@ -20,7 +20,12 @@ std::vector<std::uint8_t> encodePNG(int width, int height, int channels,
                                     std::span<const std::uint8_t> pixels);
 std::vector<std::uint8_t> encodeJPG(int width, int height, int channels,
                                     std::span<const std::uint8_t> pixels, int quality);
-// False with a reason when the bytes are not a readable image.
+// Largest image decoded: 8192 pixels a side and 16 M pixels in all (64 MB as RGBA).
+constexpr int maxImageSide = 8192;
+constexpr std::int64_t maxImagePixels = std::int64_t{1} << 24;
+
+// False with a reason when the bytes are not a readable PNG or JPEG, or exceed the size above.
+// Sizes are checked from the header before anything is decoded.
 bool decode(std::span<const std::uint8_t> bytes, Image& out, std::string& error);
 
 }  // namespace engine::image_codec

@@ -65,11 +65,13 @@ bool Texture2D::checkReadable(const char* what) const {
 
 Color Texture2D::getPixel(int x, int y) const {
     if (!checkReadable("getPixel")) return Color(0, 0, 0, 0);
+    if (pixels_.empty()) return Color(0, 0, 0, 0);  // a texture without pixels has none to wrap to
     return pixels_[index(wrap(x, width_, wrapMode), wrap(y, height_, wrapMode))];
 }
 
 Color Texture2D::getPixelBilinear(float u, float v) const {
     if (!checkReadable("getPixelBilinear")) return Color(0, 0, 0, 0);
+    if (pixels_.empty()) return Color(0, 0, 0, 0);
     float x = u * width_ - 0.5f, y = v * height_ - 0.5f;
     int x0 = int(std::floor(x)), y0 = int(std::floor(y));
     float fx = x - x0, fy = y - y0;

@@ -378,9 +378,12 @@ class inputManager : public engine::Behaviour {
     bool captureRebindKey();
     void pollGamepads();
     engine::Task startEditingInputCoroutine(Ref<SceneObject> button);
-    // Reads the file into the table, matching groups and actions by name. False (and a
-    // warning) when the file cannot be read or does not match the table.
-    bool readBindingFile(const std::string& path);
+    // How a binding file read went: taken, not readable at all (left alone), or read but
+    // damaged or foreign (set aside before the scene's table replaces it).
+    enum class bindingFileRead { taken, unreadable, rejected };
+    // Reads the file into the table, matching groups and actions by name. Anything but `taken`
+    // comes with a warning.
+    bindingFileRead readBindingFile(const std::string& path);
     // Writes the table to the file; false (and a warning) when it cannot be written.
     bool writeBindingFile(const std::string& fileNameToUse);
 };

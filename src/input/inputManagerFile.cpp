@@ -1,13 +1,16 @@
 // The key-binding file: the action table as a binary object stream, read with a schema-bound
 // reader. A file that cannot be read, or whose actions differ from the scene's, never remaps
-// controls: keys are taken only for actions found by name, and the file is rewritten.
+// controls: keys are taken only for actions found by name, and the file is set aside (".damaged")
+// and rewritten. A file that cannot be opened at all is left alone.
 #include <optional>
 #include <set>
 
 #include "engine/core/debug.h"
 #include "engine/io/application.h"
+#include "engine/io/damagedFile.h"
 #include "engine/io/files.h"
 #include "engine/io/nrbf/nrbf.h"
+#include "engine/io/staleTemporaryFiles.h"
 #include "src/input/inputManager.h"
 
 namespace nrbf = engine::nrbf;
@@ -65,6 +68,14 @@ struct storedMultiAxes {
 // Binding files are a few kilobytes; anything far larger is not one.
 constexpr std::size_t maxBindingFileBytes = 1 << 20;
 
+// A table of a few hundred actions takes well under a megabyte once read; entries shared by
+// reference must not expand a small file past that.
+nrbf::ReadOptions bindingReadOptions() {
+    nrbf::ReadOptions options;
+    options.maxValueBytes = std::size_t{8} << 20;
+    return options;
+}
+
 }  // namespace
 
 std::string inputManager::getDataPath(const std::string& fileNameToUse) {
@@ -79,34 +90,54 @@ std::string inputManager::getDataPath(const std::string& fileNameToUse) {
 void inputManager::loadButtonsInput() {
     if (loadOption == loadType::loadFile) {
         const std::string path = getDataPath(saveFileName);
+        // Writes killed mid-way leave temporary files nothing else removes.
+        engine::StaleTemporaryFiles::remove(path);
         if (touchPlatform || !engine::Files::exists(path)) {
             saveButtonsInputFromInspector(saveFileName);
-        } else if (!readBindingFile(path)) {
-            // The scene's table (with whatever keys could be kept) replaces the file.
-            saveButtonsInputFromInspector(saveFileName);
+        } else if (readBindingFile(path) == bindingFileRead::rejected) {
+            // The scene's table (with whatever keys could be kept) replaces the file, once the
+            // player's file is safe beside it.
+            if (const auto kept = engine::DamagedFile::keepAside(path)) {
+                Debug::logWarning("WARNING: The key-binding file " + path + " was kept as " + *kept,
+                                  this);
+                saveButtonsInputFromInspector(saveFileName);
+            } else {
+                Debug::logWarning("WARNING: The key-binding file " + path +
+                                      " could not be moved aside and is not rewritten",
+                                  this);
+            }
         }
     }
     resolveTouchButtonsAndIndexes();
 }
 
-bool inputManager::readBindingFile(const std::string& path) {
+inputManager::bindingFileRead inputManager::readBindingFile(const std::string& path) {
     std::string error;
     std::optional<std::string> bytes = engine::Files::readAll(path, &error);
+    if (!bytes) {
+        // Perhaps only for a moment: the file may be sound, so it is kept as it is.
+        Debug::logWarning("WARNING: The key-binding file " + path + " could not be read (" + error +
+                              "); the actions of the scene are used and the file is kept",
+                          this);
+        return bindingFileRead::unreadable;
+    }
     if (bytes && bytes->size() > maxBindingFileBytes) {
         bytes.reset();
         error = "the file is larger than a key-binding file can be";
     }
     nrbf::Result<std::vector<storedMultiAxes>> stored =
         bytes
-            ? nrbf::read<std::vector<storedMultiAxes>>(std::span<const std::uint8_t>(
-                  reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()))
+            ? nrbf::read<std::vector<storedMultiAxes>>(
+                  std::span<const std::uint8_t>(
+                      reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()),
+                  bindingReadOptions())
             : nrbf::Result<std::vector<storedMultiAxes>>(nrbf::Error{nrbf::Error::noOffset, error});
     if (!stored) {
         Debug::logWarning("WARNING: The key-binding file " + path + " could not be read (" +
                               stored.error().text() +
                               "); the actions of the scene are used and the file is rewritten",
                           this);
-        return false;
+        return bindingFileRead::rejected;
     }
 
     // Keys are taken by group and action name; the scene's table keeps its shape, so routers
@@ -158,9 +189,9 @@ bool inputManager::readBindingFile(const std::string& path) {
                               " does not match the actions of this scene; keys were kept only "
                               "for the actions found by name and the file is rewritten",
                           this);
-        return false;
+        return bindingFileRead::rejected;
     }
-    return true;
+    return bindingFileRead::taken;
 }
 
 bool inputManager::writeBindingFile(const std::string& fileNameToUse) {
@@ -213,5 +244,6 @@ void inputManager::loadButtonsInputFromInspector(const std::string& fileNameToUs
                    this);
         return;
     }
-    if (readBindingFile(path)) Debug::log("Input File Loaded from " + fileNameToUse, this);
+    if (readBindingFile(path) == bindingFileRead::taken)
+        Debug::log("Input File Loaded from " + fileNameToUse, this);
 }

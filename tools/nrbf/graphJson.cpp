@@ -139,6 +139,9 @@ template <class T>
 T integer(const Json& j) {
     if (!j.is_number_integer()) bad(j.dump() + " is not an integer");
     if constexpr (std::is_signed_v<T>) {
+        if (j.is_number_unsigned() &&
+            j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+            bad(j.dump() + " is out of range");
         auto v = j.get<std::int64_t>();
         if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max())
             bad(j.dump() + " is out of range");
@@ -152,6 +155,14 @@ T integer(const Json& j) {
         if (j.get<std::int64_t>() < 0) bad(j.dump() + " is out of range");
         return static_cast<T>(j.get<std::int64_t>());
     }
+}
+
+// A list of Int32 values, each checked like any other integer.
+std::vector<std::int32_t> int32List(const Json& j) {
+    if (!j.is_array()) bad(j.dump() + " is not a list");
+    std::vector<std::int32_t> out;
+    for (const Json& v : j) out.push_back(integer<std::int32_t>(v));
+    return out;
 }
 
 Value primitiveFromJson(Graph& graph, PrimitiveType type, const Json& j) {
@@ -185,6 +196,12 @@ Value primitiveFromJson(Graph& graph, PrimitiveType type, const Json& j) {
                 return hasBits ? Value::primitive(type, bits) : Value::ofDouble(v);
             }
             if (hasBits && bits > 0xFFFFFFFFu) bad(j.dump() + " has more than 32 bits");
+            // Values past the largest float round to it up to half a step beyond; further out
+            // they have no float.
+            if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max()) {
+                if (std::fabs(v) >= 0x1.ffffffp127) bad(j.dump() + " is out of range for Single");
+                v = std::copysign(double(std::numeric_limits<float>::max()), v);
+            }
             return hasBits ? Value::primitive(type, bits) : Value::ofSingle(static_cast<float>(v));
         }
         case PrimitiveType::Decimal: {
@@ -309,9 +326,8 @@ Result<Graph> graphFromJson(const Json& json) {
                 auto a = std::make_unique<ArrayInfo>();
                 if (!arrayTypeFromName(j.at("shape").get<std::string>(), a->shape))
                     bad("unknown array shape");
-                a->lengths = j.at("lengths").get<std::vector<std::int32_t>>();
-                if (j.contains("lowerBounds"))
-                    a->lowerBounds = j.at("lowerBounds").get<std::vector<std::int32_t>>();
+                a->lengths = int32List(j.at("lengths"));
+                if (j.contains("lowerBounds")) a->lowerBounds = int32List(j.at("lowerBounds"));
                 a->element = typeFromJson(j.at("element"));
                 const TypeSpec* declared =
                     a->element.type == BinaryType::Primitive ? &a->element : nullptr;

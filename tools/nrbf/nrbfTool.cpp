@@ -2,11 +2,17 @@
 //
 //   nrbf dump <stream> [<json>]    the stream as JSON (standard output without <json>)
 //   nrbf write <json> <stream>     a stream from such JSON; it is read back before it is kept
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/io/nrbf/nrbfReader.h"
@@ -20,17 +26,65 @@ int usage() {
     return 2;
 }
 
-bool readAll(const std::string& path, std::string& out) {
+// The whole file, or false with the reason in `why`.
+bool readAll(const std::string& path, std::string& out, std::string& why) {
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in) {
+        why = errno ? std::strerror(errno) : "cannot open";
+        return false;
+    }
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        why = "read error";
+        return false;
+    }
+    return true;
+}
+
+bool writeFully(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Replaces `path` with `bytes` only once they are on disk: a temporary file of a name no other
+// run uses, written, flushed to disk and closed without error, then renamed over the target.
+// On any failure the temporary file is removed and the target is left as it was.
+bool replaceFile(const std::string& path, const std::string_view bytes, std::string& why) {
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(attempt);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        why = "cannot create a temporary file next to " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    bool ok = writeFully(fd, bytes.data(), bytes.size());
+    if (ok) ok = ::fsync(fd) == 0;
+    const int writeErrno = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        why = "cannot write " + path + ": " + std::strerror(errno ? errno : writeErrno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
     return true;
 }
 
 int dump(const std::string& input, const char* output) {
-    std::string bytes;
-    if (!readAll(input, bytes)) {
-        std::cerr << "nrbf: cannot read " << input << "\n";
+    std::string bytes, why;
+    if (!readAll(input, bytes, why)) {
+        std::cerr << "nrbf: cannot read " << input << ": " << why << "\n";
         return 1;
     }
     auto graph = engine::nrbf::Reader::read(
@@ -44,15 +98,17 @@ int dump(const std::string& input, const char* output) {
         std::cout << text;
         return 0;
     }
-    std::ofstream out(output, std::ios::binary);
-    out << text;
-    return out ? 0 : 1;
+    if (!replaceFile(output, text, why)) {
+        std::cerr << "nrbf: " << why << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 int write(const std::string& input, const std::string& output) {
-    std::string text;
-    if (!readAll(input, text)) {
-        std::cerr << "nrbf: cannot read " << input << "\n";
+    std::string text, why;
+    if (!readAll(input, text, why)) {
+        std::cerr << "nrbf: cannot read " << input << ": " << why << "\n";
         return 1;
     }
     auto json = nlohmann::ordered_json::parse(text, nullptr, false);
@@ -77,17 +133,14 @@ int write(const std::string& input, const std::string& output) {
                   << "\n";
         return 1;
     }
-    std::string temporary = output + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.value().data()),
-                  static_cast<std::streamsize>(bytes.value().size()));
-        if (!out) {
-            std::cerr << "nrbf: cannot write " << temporary << "\n";
-            return 1;
-        }
+    if (!replaceFile(output,
+                     std::string_view(reinterpret_cast<const char*>(bytes.value().data()),
+                                      bytes.value().size()),
+                     why)) {
+        std::cerr << "nrbf: " << why << "\n";
+        return 1;
     }
-    return std::rename(temporary.c_str(), output.c_str()) == 0 ? 0 : 1;
+    return 0;
 }
 
 }  // namespace

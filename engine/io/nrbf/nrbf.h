@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -29,11 +30,11 @@ Result<std::vector<std::uint8_t>> write(const T& root, const WriteOptions& optio
 }
 
 // Maps a graph onto `T`; a class name, member list or value type that differs from the
-// declaration is an Error.
+// declaration is an Error, and so are values over `options.maxValueBytes`.
 template <class T>
-Result<T> fromGraph(const Graph& graph) {
+Result<T> fromGraph(const Graph& graph, const ReadOptions& options = {}) {
     try {
-        ReadContext context(graph);
+        ReadContext context(graph, options.maxValueBytes);
         T out{};
         const Object* root = graph.root();
         if (root == nullptr) return Error{Error::noOffset, "the graph has no root object"};
@@ -41,6 +42,8 @@ Result<T> fromGraph(const Graph& graph) {
         return out;
     } catch (const FormatError& e) {
         return e.toError();
+    } catch (const std::bad_alloc&) {
+        return Error{Error::noOffset, "the values do not fit in memory"};
     }
 }
 
@@ -48,7 +51,7 @@ template <class T>
 Result<T> read(std::span<const std::uint8_t> bytes, const ReadOptions& options = {}) {
     Result<Graph> graph = Reader::read(bytes, options);
     if (!graph) return graph.error();
-    return fromGraph<T>(graph.value());
+    return fromGraph<T>(graph.value(), options);
 }
 
 }  // namespace engine::nrbf

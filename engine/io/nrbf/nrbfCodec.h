@@ -259,7 +259,9 @@ struct Codec<std::string> {
             out.clear();
             return;
         }
-        out = context.object(v, ObjectKind::String, "a string").text;
+        const std::string& text = context.object(v, ObjectKind::String, "a string").text;
+        context.spend(text.size());
+        out = text;
     }
 };
 
@@ -422,6 +424,7 @@ struct Codec<std::vector<T>> {
                          std::to_string(items.values.size()));
         }
         ObjectScope itemsScope(context, items);
+        context.spend(static_cast<std::size_t>(size) * sizeof(T));
         // Only the first `_size` slots are entries; the rest is unused capacity.
         out.resize(static_cast<std::size_t>(size));
         for (std::size_t i = 0; i < out.size(); ++i) {

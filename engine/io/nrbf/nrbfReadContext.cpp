@@ -18,6 +18,14 @@ void ReadContext::fail(const std::string& what) const {
     throw FormatError(offset, where + ": " + what);
 }
 
+void ReadContext::spend(std::size_t bytes) {
+    if (bytes > budget_) {
+        budget_ = 0;
+        fail("the values take more memory than allowed");
+    }
+    budget_ -= bytes;
+}
+
 std::string ReadContext::describe(const Value& value, const Graph& graph) {
     if (value.isNull()) return "null";
     if (value.isPrimitive()) return std::string(primitiveTypeName(value.type()));

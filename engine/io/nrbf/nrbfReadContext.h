@@ -2,6 +2,7 @@
 // "[3].saveDate: expected DateTime, found Int64") and the class layouts already checked.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -13,7 +14,10 @@ namespace engine::nrbf {
 
 class ReadContext {
   public:
-    explicit ReadContext(const Graph& graph) : graph_(graph) {}
+    // `budget` bounds the memory the typed values may take in all, in bytes: shared references
+    // let a small stream expand into far more than it holds.
+    explicit ReadContext(const Graph& graph, std::size_t budget = SIZE_MAX)
+        : graph_(graph), budget_(budget) {}
 
     const Graph& graph() const { return graph_; }
 
@@ -22,6 +26,9 @@ class ReadContext {
 
     // The object `value` refers to, which must be of `kind`; `what` names the expected thing.
     const Object& object(const Value& value, ObjectKind kind, const char* what);
+
+    // Charges `bytes` of typed output to the budget; fails once it is spent.
+    void spend(std::size_t bytes);
 
     // Path bookkeeping: a member name or an element index.
     void enterMember(const char* name) { path_.push_back({name, 0}); }
@@ -47,6 +54,7 @@ class ReadContext {
     std::vector<Step> path_;
     std::vector<std::size_t> offsets_;  // offsets of the objects being read, innermost last
     std::vector<std::pair<const void*, const ClassLayout*>> verified_;
+    std::size_t budget_;
 
     friend class ObjectScope;
 };

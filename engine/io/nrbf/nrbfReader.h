@@ -16,6 +16,8 @@ namespace engine::nrbf {
 struct ReadOptions {
     int maxDepth = 64;                               // records nested inside member values
     std::size_t maxElements = std::size_t{1} << 22;  // members and array slots, whole stream
+    // Memory of the typed values a read maps the graph onto; shared entries count each time.
+    std::size_t maxValueBytes = std::size_t{64} << 20;
 };
 
 class Reader {

@@ -12,8 +12,10 @@
 #include "engine/core/task.h"
 #include "engine/input/input.h"
 #include "engine/io/application.h"
+#include "engine/io/damagedFile.h"
 #include "engine/io/files.h"
 #include "engine/io/jsonRecord.h"
+#include "engine/io/staleTemporaryFiles.h"
 #include "engine/ui/eventSystem.h"
 #include "engine/ui/pointerEventData.h"
 #include "engine/ui/rectTransform.h"
@@ -212,6 +214,8 @@ void editControlPosition::Save() {
 
 void editControlPosition::Load() {
     const std::string path = layoutFilePath();
+    // Writes killed mid-way leave temporary files nothing else removes.
+    engine::StaleTemporaryFiles::remove(path);
     if (!engine::Files::exists(path)) {
         engine::Debug::logWarning("No save file found at: " + path);
         return;
@@ -245,10 +249,16 @@ void editControlPosition::Load() {
         }
     }
     if (!readable) {
-        // The file is damaged or foreign: keep the scene's layout and write it over the file, so
-        // the next start reads a sound file.
+        // The file is damaged or foreign: keep the scene's layout, set the player's file aside
+        // and write the layout in its place, so the next start reads a sound file.
         engine::Debug::logWarning("Load failed: " + error);
-        Save();
+        if (const auto kept = engine::DamagedFile::keepAside(path)) {
+            engine::Debug::logWarning("The layout file was kept as " + *kept);
+            Save();
+        } else {
+            engine::Debug::logWarning("The layout file " + path +
+                                      " could not be moved aside and is not rewritten");
+        }
         return;
     }
     if (record.saveButtonsPosX.size() != buttons.size() ||

@@ -27,6 +27,10 @@ TEST_F(AssetLoadingTest, clipWithMissingOrBadFieldsFallsBack) {
         {R"({"length": 1, "curves": [{"path": "A", "keys": [[0, "x"]]}]})",
          "Animation asset 'a.clip.json': a curve key is not [time, [x, y, z]]; skipped", 1.0f},
         {"{ not json", nullptr, 1.0f},
+        {R"({"length": 1e-9, "loop": true, "events": [{"time": 0, "function": "F"}]})",
+         "Animation asset 'a.clip.json': length 0.000000 is too short to play; using 1", 1.0f},
+        {R"({"length": 1e-30, "loop": true, "events": [{"time": 0, "function": "F"}]})",
+         "Animation asset 'a.clip.json': length 0.000000 is too short to play; using 1", 1.0f},
     };
     for (const Case& c : cases) {
         log.clear();
@@ -74,6 +78,36 @@ TEST_F(AssetLoadingTest, controllerWithUnknownStatesAndClipsKeepsTheRest) {
     a.setBool("Go", true);
     step();
     EXPECT_TRUE(a.getCurrentAnimatorStateInfo(0).isName("Run"));
+}
+
+TEST_F(AssetLoadingTest, deeplyNestedControllerIsRefused) {
+    // Motions nested 20,000 deep, and blend trees nested as deep as the limit allows.
+    std::string deep = R"({"layers": [{"name": "L", "states": [{"name": "S", "motion": )";
+    for (int i = 0; i < 20000; ++i) deep += R"({"motion": )";
+    deep += R"("idle")" + std::string(20000, '}') + "}]}]}";
+    AnimatorController& refused = AnimationAssetLoader::controllerFromJson(
+        deep, "deep.controller.json", [](const std::string&) { return nullptr; });
+    EXPECT_TRUE(
+        log.contains("Animation asset 'deep.controller.json': values are nested deeper "
+                     "than 64 levels; using an empty asset"));
+    ASSERT_EQ(refused.layers.size(), 1u);
+
+    AnimationClip& idle = engine.createAsset<AnimationClip>("idle");
+    std::string trees = R"({"layers": [{"name": "L", "states": [{"name": "S", "motion": )";
+    const int nested = 12;
+    for (int i = 0; i < nested; ++i)
+        trees += R"({"blendTree": {"parameter": "X", "children": [{"threshold": 0, "motion": )";
+    trees += R"("idle")";
+    for (int i = 0; i < nested; ++i) trees += "}]}}";
+    trees += "}]}]}";
+    log.clear();
+    AnimatorController& kept = AnimationAssetLoader::controllerFromJson(
+        trees, "trees.controller.json",
+        [&](const std::string& n) { return n == "idle" ? &idle : nullptr; });
+    EXPECT_FALSE(
+        log.contains("Animation asset 'trees.controller.json': values are nested deeper "
+                     "than 64 levels; using an empty asset"));
+    ASSERT_EQ(kept.layers.size(), 1u);
 }
 
 TEST_F(AssetLoadingTest, unknownParametersAndStatesWarnOnce) {

@@ -110,6 +110,46 @@ TEST_F(AudioClipTest, MissingAndCorruptFilesWarnAndGiveNull) {
     EXPECT_EQ(log.entries()[1].type, LogType::Warning);
 }
 
+// An MP3 of three frames whose first frame's tag claims 25,000 frames (28.8 M samples).
+std::string mp3ClaimingMinutes() {
+    auto frame = [](bool tagged) {
+        std::string f(417, '\0');
+        f[0] = '\xFF', f[1] = '\xFB', f[2] = '\x90', f[3] = '\x64';
+        if (tagged) {
+            const char tag[12] = {'X', 'i', 'n', 'g', 0, 0, 0, 1, 0, 0, 0x61, (char)0xA8};
+            f.replace(36, 12, tag, 12);
+        }
+        return f;
+    };
+    return frame(true) + frame(false) + frame(false);
+}
+
+// A WAV header for `channels` channels of 16-bit samples at 8 kHz, with `dataBytes` of data.
+std::string wavHeader(int channels, std::uint32_t dataBytes) {
+    auto u32 = [](std::uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [](std::uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
+    return "RIFF" + u32(36 + dataBytes) + "WAVEfmt " + u32(16) + u16(1) + u16(channels) +
+           u32(8000) + u32(8000 * 2 * channels) + u16(2 * channels) + u16(16) + "data" +
+           u32(dataBytes) + std::string(dataBytes, '\0');
+}
+
+TEST_F(AudioClipTest, HeadersClaimingMoreThanTheFileHoldsAreNotTrusted) {
+    const std::string mp3 = mp3ClaimingMinutes();
+    ASSERT_EQ(mp3.size(), 1251u);
+    folder.write("claims.mp3", mp3);
+    // Only what decodes is kept: a few frames, not the 28.8 million the tag claims.
+    if (AudioClip* clip = AudioClipLoader::load(folder / "claims.mp3"))
+        EXPECT_LT(clip->samples(), 10000);
+
+    log.clear();
+    folder.write("many.wav", wavHeader(100, 200 * 4));
+    EXPECT_EQ(AudioClipLoader::load(folder / "many.wav"), nullptr);
+    EXPECT_EQ(log.messages(),
+              std::vector<std::string>{"AudioClipLoader: cannot load '" + (folder / "many.wav") +
+                                       "': unsupported format (100 channels, "
+                                       "8000 Hz)"});
+}
+
 TEST_F(AudioClipTest, UrlsNameLocalFilesOnly) {
     writeSound("my song.wav", 800, 1, 8000);
     AudioClip* byUrl = AudioClipLoader::loadFromUrl("file://" + folder.path() + "/my%20song.wav");

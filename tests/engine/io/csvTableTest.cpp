@@ -80,5 +80,12 @@ TEST(CsvTable, WriterQuotesWhatNeedsItAndReadsBack) {
     EXPECT_EQ(CsvTable::write({{"a", "b"}}, "\n"), "a,b\n");
 }
 
+TEST(CsvTable, FirstCellStartingWithAByteOrderMarkSurvivesARoundTrip) {
+    const Rows rows{{"\xEF\xBB\xBFkey", "\xEF\xBB\xBFtext"}, {"\xEF\xBB\xBF"}};
+    const std::string text = CsvTable::write(rows, "\n");
+    EXPECT_EQ(text, "\"\xEF\xBB\xBFkey\",\xEF\xBB\xBFtext\n\xEF\xBB\xBF\n");
+    EXPECT_EQ(CsvTable::parse(text).rows(), rows);
+}
+
 }  // namespace
 }  // namespace engine

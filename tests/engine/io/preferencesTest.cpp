@@ -1,6 +1,7 @@
 #include "engine/io/preferences.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <limits>
@@ -147,6 +148,8 @@ TEST_F(PreferencesTest, DamagedFileIsReportedReadAsEmptyAndKeptAside) {
          "parse error at line 1, column 26: syntax error while parsing object - unexpected end "
          "of input; expected '}'"},
         {"[1, 2]", "the top level is not a JSON object"},
+        {"{\"ints\": {\"deep\": " + std::string(10000, '[') + std::string(10000, ']') + "}}",
+         "values are nested deeper than 16 levels"},
         {"",
          "parse error at line 1, column 1: syntax error while parsing value - unexpected end "
          "of input; expected '[', '{', or a literal"},
@@ -196,6 +199,38 @@ TEST_F(PreferencesTest, DamagedEntriesAreSkippedAndTheRestIsRead) {
     EXPECT_EQ(Preferences::getFloat("f"), 0.5f);
     EXPECT_FALSE(Preferences::hasKey("big"));
     EXPECT_EQ(folder.read("preferences.json.damaged"), bytes);
+}
+
+TEST_F(PreferencesTest, TemporaryFilesOfAKilledSaveAreRemovedOnLoad) {
+    Preferences::setInt("kept", 4);
+    ASSERT_TRUE(Preferences::save());
+    // A writer that no longer runs, one of this process, and a name writeAtomic never makes.
+    const std::string mine = "preferences.json.tmp-" + std::to_string(::getpid()) + "-1";
+    for (const char* name : {"preferences.json.tmp-999999999-0", "preferences.json.tmp-x"})
+        folder.write(name, "{\"ints\": {");
+    folder.write(mine, "{\"ints\": {");
+    Preferences::reload();
+    EXPECT_EQ(Preferences::getInt("kept"), 4);
+    EXPECT_FALSE(Files::exists(folder / "preferences.json.tmp-999999999-0"));
+    EXPECT_TRUE(Files::exists(folder / "preferences.json.tmp-x"));
+    EXPECT_TRUE(Files::exists(folder / mine));
+}
+
+TEST_F(PreferencesTest, AWarningShowsOnlyTheStartOfALongWrongValue) {
+    const std::string bytes = "{\"ints\": {\"good\": 1, \"long\": \"" + std::string(500, 'x') +
+                              "\", \"nested\": [[[[[[[[[[[[[[1]]]]]]]]]]]]]]}}";
+    folder.write("preferences.json", bytes);
+    LogCapture log;
+    Preferences::reload();
+    const std::string path = file();
+    EXPECT_EQ(
+        log.messages(),
+        std::vector<std::string>{
+            "Preferences file " + path + " is damaged: key 'long' in 'ints' has a wrong value \"" +
+            std::string(79, 'x') + "...; key 'nested' in 'ints' has a wrong value " +
+            "[[[[[[[[[[[[[[1]]]]]]]]]]]]]]. The other 1 entries were read. It was kept as " + path +
+            ".damaged"});
+    EXPECT_EQ(Preferences::getInt("good"), 1);
 }
 
 TEST_F(PreferencesTest, AnEarlierDamagedCopyIsNotOverwritten) {

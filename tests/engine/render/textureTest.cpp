@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/imageCodec.h"
 #include "engine/render/renderTexture.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2D.h"
@@ -68,6 +69,71 @@ TEST_F(TextureTest, CorruptImageWarnsAndLeavesTheTexture) {
     EXPECT_EQ(log.entries()[0].type, LogType::Warning);
     EXPECT_NE(log.entries()[0].message.find("Texture2D.loadImage: the data is not a readable"),
               std::string::npos);
+}
+
+// A PNG signature and header chunk claiming `width` x `height` RGBA pixels, with no data.
+std::vector<std::uint8_t> pngHeader(std::uint32_t width, std::uint32_t height) {
+    std::vector<std::uint8_t> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                   0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    for (std::uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) b.push_back(std::uint8_t(v >> shift));
+    for (int v : {8, 6, 0, 0, 0, 0, 0, 0, 0}) b.push_back(std::uint8_t(v));
+    return b;
+}
+
+TEST(ImageCodec, RefusesWhatCannotBeDecodedSafelyWithItsReason) {
+    // A Huffman table of 16 x 17 = 272 codes, more than the decoder's table holds.
+    std::vector<std::uint8_t> badTable = {0xFF, 0xD8, 0xFF, 0xC4, 0x01, 0x33, 0x00};
+    badTable.insert(badTable.end(), 16, 17);
+    badTable.insert(badTable.end(), 272, 0);
+    badTable.insert(badTable.end(), {0xFF, 0xD9});
+    std::vector<std::uint8_t> emptyData = pngHeader(4, 3);
+    emptyData.insert(emptyData.end(), {0, 0, 0, 0, 'I', 'D', 'A', 'T', 1, 2, 3, 4});
+    std::vector<std::uint8_t> longChunk = pngHeader(4, 3);
+    longChunk.insert(longChunk.end(), {0x7f, 0xff, 0xff, 0xff, 'I', 'D', 'A', 'T', 1, 2, 3, 4});
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"empty image data", emptyData, "Corrupt PNG: empty image data"},
+        {"chunk longer than the file", longChunk, "Corrupt PNG: a chunk is longer than the file"},
+        {"huge", pngHeader(14851, 11797),
+         "the image is 14851 x 11797 pixels, more than an image may have"},
+        {"too wide", pngHeader(8193, 1),
+         "the image is 8193 x 1 pixels, more than an image may have"},
+        {"17 bytes of PNM",
+         {'P', '6', ' ', '1', '4', '8', '5', '1', ' ', '1', '1', '7', '9', '7', ' ', '9', '\n'},
+         "not a PNG or JPEG image"},
+        {"zero-width PNM",
+         {'P', '5', ' ', '0', ' ', '4', ' ', '2', '5', '5', '\n'},
+         "not a PNG or JPEG image"},
+        {"bad Huffman table", badTable, "Corrupt JPEG: bad DHT header"},
+    };
+    for (const Case& c : cases) {
+        image_codec::Image image;
+        std::string error;
+        EXPECT_FALSE(image_codec::decode(c.bytes, image, error)) << c.name;
+        EXPECT_EQ(error, c.error) << c.name;
+        EXPECT_TRUE(image.rgba.empty()) << c.name;
+    }
+}
+
+TEST(ImageCodec, JpegAndTheLargestAllowedSidesStillDecode) {
+    std::vector<std::uint8_t> pixels(16 * 8 * 3, 200);
+    const std::vector<std::uint8_t> jpg = image_codec::encodeJPG(16, 8, 3, pixels, 90);
+    image_codec::Image image;
+    std::string error;
+    ASSERT_TRUE(image_codec::decode(jpg, image, error)) << error;
+    EXPECT_EQ(image.width, 16);
+    EXPECT_EQ(image.height, 8);
+    EXPECT_NEAR(image.rgba[0], 200, 3);
+
+    const std::vector<std::uint8_t> line(8192 * 4, 255);
+    const std::vector<std::uint8_t> png = image_codec::encodePNG(8192, 1, 4, line);
+    ASSERT_TRUE(image_codec::decode(png, image, error)) << error;
+    EXPECT_EQ(image.width, 8192);
 }
 
 TEST_F(TextureTest, PixelsAreStoredAsTheFormatHoldsThem) {

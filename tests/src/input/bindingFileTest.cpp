@@ -1,5 +1,7 @@
 // The key-binding file: written at the first start, read at the next, rewritten from the scene's
 // table when damaged or stale, never read on a touch platform; proven against the real formatter.
+#include <fstream>
+
 #include "engine/io/files.h"
 #include "engine/io/nrbf/nrbf.h"
 #include "tests/engine/nrbf/gameRecords.h"
@@ -31,6 +33,42 @@ nrbftest::Axes stored(const std::string& name, int key, int pad) {
     a.keyButton = engine::keyCodeName(static_cast<KeyCode>(key));
     a.joystickButton = pad;
     return a;
+}
+
+// Makes every slot of the list object `listId` refer to its first entry, `count` times.
+void shareFirstEntry(engine::nrbf::Graph& graph, std::int32_t listId, int count) {
+    engine::nrbf::Object* list = graph.find(listId);
+    engine::nrbf::Object* items = graph.find(list->values[0].referenceId());
+    const engine::nrbf::Value first = items->values[0];
+    items->values.assign(count, first);
+    items->array->lengths = {count};
+    list->values[1] = engine::nrbf::Value::ofInt32(count);
+}
+
+// 5,000 groups that are all one group of 5,000 actions that are all one action: a file of tens
+// of kilobytes that reads as 25 million actions.
+std::string expandingBindingFile() {
+    std::vector<nrbftest::multiAxes> one{{"Movements", true, {stored("Jump", 98, 1)}, true}};
+    engine::nrbf::Graph graph = engine::nrbf::toGraph(one);
+    const engine::nrbf::Object* top = graph.root();
+    const engine::nrbf::Object* topItems = graph.find(top->values[0].referenceId());
+    const engine::nrbf::Object* group = graph.find(topItems->values[0].referenceId());
+    std::int32_t axesList = 0;
+    for (const engine::nrbf::Value& v : group->values)
+        if (v.isReference())
+            if (const auto* o = graph.find(v.referenceId());
+                o && o->kind == engine::nrbf::ObjectKind::Class)
+                axesList = v.referenceId();
+    shareFirstEntry(graph, axesList, 5000);
+    shareFirstEntry(graph, graph.rootId, 5000);
+    auto bytes = engine::nrbf::Writer::write(graph);
+    EXPECT_TRUE(bytes);
+    return bytes ? std::string(bytes.value().begin(), bytes.value().end()) : std::string();
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 }  // namespace
@@ -106,11 +144,56 @@ TEST_F(InputScene, DamagedOrForeignFilesFallBackToTheSceneTable) {
                                               " could not be read (",
                                           0) == 0;
         EXPECT_TRUE(warned);
-        // Rewritten from the scene's table.
+        // Set aside, then rewritten from the scene's table.
+        EXPECT_TRUE(log.contains("WARNING: The key-binding file " + bindingFilePath() +
+                                 " was kept as " + bindingFilePath() + ".damaged"));
+        EXPECT_EQ(fileText(bindingFilePath() + ".damaged"), c.bytes);
+        std::filesystem::remove(bindingFilePath() + ".damaged");
         auto groups = readStored(bindingFilePath());
         ASSERT_EQ(groups.size(), 2u);
         EXPECT_EQ(groups[0].axes[0].key, 32);
     }
+}
+
+TEST_F(InputScene, SharedEntriesCannotExpandABindingFileBeyondItsBudget) {
+    const std::string bytes = expandingBindingFile();
+    ASSERT_LT(bytes.size(), 64u << 10);
+    std::filesystem::create_directories(folder / "Input");
+    engine::Files::writeAtomic(bindingFilePath(), bytes);
+    buildLevel();
+    step(1);
+    // Refused once 8 of the 5,000 groups are read: 40,000 actions.
+    bool refused = false;
+    for (const std::string& line : log.messages())
+        refused =
+            refused || (line.rfind("WARNING: The key-binding file " + bindingFilePath() +
+                                       " could not be read (offset ",
+                                   0) == 0 &&
+                        line.find(": root._items[8].axes._items: the values take more memory than "
+                                  "allowed); the actions of the scene are used and the file is "
+                                  "rewritten") != std::string::npos);
+    EXPECT_TRUE(refused) << testing::PrintToString(log.messages());
+    EXPECT_EQ(table->multiAxesList[0].axes[0].key, KeyCode::Space);
+    EXPECT_EQ(fileText(bindingFilePath() + ".damaged"), bytes);
+}
+
+TEST_F(InputScene, AnUnreadableBindingFileIsLeftAlone) {
+    // A folder where the file should be: it cannot be read, and must not be replaced.
+    std::filesystem::create_directories(bindingFilePath());
+    std::filesystem::create_directories(folder / "Input");
+    std::ofstream(bindingFilePath() + ".tmp-999999999-3") << "partial";
+    buildLevel();
+    step(1);
+    EXPECT_TRUE(std::filesystem::is_directory(bindingFilePath()));
+    EXPECT_FALSE(std::filesystem::exists(bindingFilePath() + ".damaged"));
+    EXPECT_FALSE(std::filesystem::exists(bindingFilePath() + ".tmp-999999999-3"));
+    bool warned = false;
+    for (const std::string& line : log.messages())
+        warned = warned || (line.rfind("WARNING: The key-binding file " + bindingFilePath() +
+                                           " could not be read (",
+                                       0) == 0 &&
+                            line.find("the file is kept") != std::string::npos);
+    EXPECT_TRUE(warned);
 }
 
 TEST_F(InputScene, StaleFileKeepsKeysByNameAndNeverShiftsActions) {

@@ -1,5 +1,7 @@
 // The touch layout editor: the layout file's bytes, loading across resolutions, damaged and
 // foreign files, dragging in edit mode, cancel and reset, and a failed save.
+#include <unistd.h>
+
 #include <fstream>
 
 #include "engine/input/input.h"
@@ -146,17 +148,40 @@ TEST_F(TouchLayout, ADamagedOrForeignFileIsReplacedByTheSceneLayout) {
         writeFile(c.bytes);
         log.clear();
         editor->Load();
-        // Never moved, warned about, and written over with the scene's layout.
+        // Never moved, warned about, set aside and written over with the scene's layout.
         EXPECT_EQ(at(0), Vector2(480, 270));
         EXPECT_EQ(at(1), Vector2(960, 810));
         const std::vector<std::string> w = warnings();
-        ASSERT_FALSE(w.empty());
+        ASSERT_GE(w.size(), 2u) << testing::PrintToString(w);
+        const std::string& failed = w[w.size() - 2];
         if (c.warning.empty())
-            EXPECT_EQ(w.back().rfind("Load failed: ", 0), 0u) << w.back();
+            EXPECT_EQ(failed.rfind("Load failed: ", 0), 0u) << failed;
         else
-            EXPECT_EQ(w.back(), c.warning);
+            EXPECT_EQ(failed, c.warning);
+        EXPECT_EQ(w.back(), "The layout file was kept as " + layoutPath() + ".damaged");
         EXPECT_EQ(fileBytes(), sceneLayoutText());
+        std::ifstream kept(layoutPath() + ".damaged", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), c.bytes);
+        std::filesystem::remove(layoutPath() + ".damaged");
     }
+}
+
+TEST_F(TouchLayout, StaleTemporaryFilesOfAKilledWriterAreRemovedOnLoad) {
+    const std::string layout = "{\"saveButtonsPosX\": [0.5, 0.5], \"saveButtonsPosY\": [0.5, 0.5]}";
+    writeFile(layout);
+    // A writer that no longer runs, this process (a write in progress), and names of other kinds.
+    const std::string stale = layoutPath() + ".tmp-999999999-0";
+    const std::string mine = layoutPath() + ".tmp-" + std::to_string(::getpid()) + "-7";
+    const std::string others[] = {layoutPath() + ".tmpfile", layoutPath() + ".tmp-12x-1",
+                                  layoutPath() + ".damaged"};
+    std::ofstream(stale) << "partial";
+    std::ofstream(mine) << "partial";
+    for (const std::string& p : others) std::ofstream(p) << "partial";
+    build();
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(mine));
+    for (const std::string& p : others) EXPECT_TRUE(std::filesystem::exists(p)) << p;
+    EXPECT_EQ(fileBytes(), layout);
 }
 
 TEST_F(TouchLayout, AFileForAnotherNumberOfButtonsIsIgnoredAndKept) {
