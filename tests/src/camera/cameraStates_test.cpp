@@ -22,8 +22,9 @@ TEST_F(CameraStates, aMissingStartStateFallsBackToTheFirstWithAWarning) {
     addRig([](playerCamera& c) { c.currentStateName = "Nowhere"; });
     EXPECT_EQ(camera->currentStateName, "Third Person");
     ASSERT_EQ(log.messages().size(), 1u);
-    EXPECT_EQ(log.messages()[0],
-              "The camera state Nowhere doesn't exist; the camera starts in the state Third Person");
+    EXPECT_EQ(
+        log.messages()[0],
+        "The camera state Nowhere doesn't exist; the camera starts in the state Third Person");
 }
 
 TEST_F(CameraStates, duplicateNamesTakeTheLaterStateAndUnknownNamesKeepTheTarget) {
@@ -88,7 +89,7 @@ TEST_F(CameraStates, aNewStateChangesTheFieldOfViewGraduallyAtItsSpeed) {
     addRig();
     view->fieldOfView = 60;
     camera->setCameraState("Aim Right");  // 50 degrees at 10 degrees per second
-    stepPhysics(25);                       // 0.5 s
+    stepPhysics(25);                      // 0.5 s
     EXPECT_NEAR(view->fieldOfView, 55, 1e-3);
     stepPhysics(40);
     EXPECT_EQ(view->fieldOfView, 50);
