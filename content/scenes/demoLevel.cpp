@@ -1,5 +1,6 @@
 #include "content/scenes/demoLevel.h"
 
+#include "content/scenes/demoCamera.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
@@ -197,19 +198,23 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     buildBell(journal);
     // The areas that each system adds to the level, one build function each in a file of its
     // own (content/scenes/demo<Area>.cpp), called here before the navigation mesh is baked.
+    buildCameraArea();
     bakeNavigationMesh();
 
-    // A camera looking straight down on the ground beside the course, where the tap lands.
-    SceneObject& view = SceneObject::create("Main Camera");
-    view.setTag("MainCamera");
-    view.transform().setPosition(Vector3(13, 30, 10));
-    view.transform().setRotation(Quaternion::euler(90, 0, 0));
-    auto& camera = view.addComponent<engine::Camera>();
-
-    // The player, copied from its template, and the scripted pilot that drives it.
+    // The player, copied from its template, with its camera rig, and the scripted pilot.
     SceneObject& player =
         engine::instantiate(createPlayerTemplate(), Vector3(0, 0.02f, 0), Quaternion::identity());
     player.setName("Player");
+    addPlayerCamera(player);
+
+    // The tap is aimed through a camera of its own, looking straight down on the ground beside
+    // the course, so the tapped point is on screen wherever the player's camera looks. It only
+    // turns the tap into a ray and never draws.
+    SceneObject& view = SceneObject::create("Tap Camera");
+    view.transform().setPosition(Vector3(13, 30, 10));
+    view.transform().setRotation(Quaternion::euler(90, 0, 0));
+    auto& camera = view.addComponent<engine::Camera>();
+    camera.setEnabled(false);
     playerNavMeshSystem& tapToMove = addTapToMove(player, camera);
     auto& pilot = player.addComponent<DemoPilot>();
     pilot.journal = &journal;
@@ -219,6 +224,8 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     pilot.tap = DemoPilot::Tap{kTapStart, Vector3(kTapPointX, 0, kTapPointZ)};
     pilot.tapToMove = &tapToMove;
     pilot.camera = &camera;
+    addCameraAreaDriver(player);
+    pilot.addSteps(cameraAreaSteps());
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
     crate.addComponent<Crate>().journal = &journal;
