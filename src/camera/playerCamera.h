@@ -265,6 +265,23 @@ class playerCamera : public cameraControllerManager {
     std::string currentCameraShakeStateName;
     bool driving = false;
 
+    // ---- Full-body awareness ----
+    Ref<Transform> FBAPivotCameraTransform;
+    bool FBAPivotCameraTransformAssigned = false;
+    Vector3 FBAPivotCameraTransformTargetPosition;
+    bool updateFBAPivotCameraTransformInsideHeadPositionActive = false;
+    bool checkCameraCollisionEvenOnFullBodyAwarenessActive = false;
+    bool useExtraFollowTransformPositionOffsetActiveFBA = false;
+    Vector3 extraFollowTransformPositionOffsetFBA;
+    Vector3 currentExtraFollowTransformPositionOffsetFBA;
+    bool ignorePlayerRotationToCameraOnFBA = false;
+    bool useHeadColliderOnFBA = false;
+    bool useHeadColliderOnThirdPerson = false;
+    Ref<Collider> headColliderOnFBA;
+    bool headColliderOnFBAActive = false;
+    Event<> eventToActivateHeadColliderOnFBA;
+    Event<> eventToDeactivateHeadColliderOnFBA;
+
     // ---- Field of view and zoom ----
     float defaultNearClipPlane = 0.02f;
     float zoomSpeed = 120;
@@ -349,6 +366,29 @@ class playerCamera : public cameraControllerManager {
     void setPivotCameraTransformOriginalParent() override;
     void resetPivotCameraTransformLocalRotation() override;
     void checkResetLeanState(bool resetPivotCameraTransform) override;
+    void setHeadColliderStateOnFBA(bool state) override;
+    void setFBAPivotCameraTransformActiveState(bool state) override;
+    void startOrStopUpdatePivotPositionOnFBA(bool state) override;
+    void checkActivateOrDeactivateHeadColliderOnFBA(bool state) override;
+
+    // ---- Full-body awareness (playerCameraFullBodyAwareness.cpp) ----
+    void setFBAPivotCameraTransformParent(Transform* newParent);
+    void setUpdateFBAPivotCameraTransformInsideHeadPositionActiveState(bool state);
+    bool isUpdateFBAPivotCameraTransformInsideHeadPositionActive() const {
+        return updateFBAPivotCameraTransformInsideHeadPositionActive;
+    }
+    void setCheckCameraCollisionEvenOnFullBodyAwarenessActiveState(bool state) {
+        checkCameraCollisionEvenOnFullBodyAwarenessActive = state;
+    }
+    void setExtraFollowTransformPositionOffsetFBA(Vector3 offset);
+    void updateFBAPivotCameraTransformToPivotCameraTransform();
+    void checkGetUpStateFromDeathOnFBA();
+    void setCameraOnThirdPersonOrFBAView(bool state);
+    bool isFullBodyAwarenessActive() const { return fullBodyAwarenessActive; }
+    void setFullBodyAwarenessEnabled(bool state) { fullBodyAwarenessEnabled = state; }
+    void setIgnorePlayerRotationToCameraOnFBAState(bool s) {
+        ignorePlayerRotationToCameraOnFBA = s;
+    }
 
     // ---- Camera states (playerCameraStates.cpp) ----
     void setCameraState(const std::string& stateName);
@@ -535,6 +575,9 @@ class playerCamera : public cameraControllerManager {
     bool collisionApplies() const;
     void selectAimState();
 
+    void updateFBAPivot();
+    engine::Task updatePivotPositionOnFBA();
+    engine::TaskHandle updatePivotPositionOnFBACoroutine;
     engine::Task smoothCameraFollowDuration(float duration);
     engine::Task resetPivotRotation();
     engine::Task fovChange(float targetValue, float speed);

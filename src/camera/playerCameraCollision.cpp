@@ -27,7 +27,8 @@ void playerCamera::checkCameraPosition() {
     const float length = offset.magnitude();
 
     collisionSurfaceFound = false;
-    if (!fullBodyAwarenessActive && collisionApplies()) {
+    if ((!fullBodyAwarenessActive || checkCameraCollisionEvenOnFullBodyAwarenessActive) &&
+        collisionApplies()) {
         engine::RaycastHit hit;
         if (engine::Physics::sphereCast(pivotPosition, maxCheckDist, direction, hit,
                                         length + extraCameraCollisionDistance, settings.layer)) {

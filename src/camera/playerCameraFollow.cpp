@@ -98,7 +98,8 @@ void playerCamera::lateUpdate() {
             !updatePlayerCameraPositionOnFixedUpdateActiveState)
             updateRegularPlayerCameraPosition();
         if (cameraCanBeUsed && !dead) {
-            if (!fullBodyAwarenessActive) updatePivotTransformPosition();
+            if (!fullBodyAwarenessActive && !checkCameraCollisionEvenOnFullBodyAwarenessActive)
+                updatePivotTransformPosition();
             checkCameraPosition();
         }
     }
@@ -123,6 +124,12 @@ void playerCamera::updateRegularPlayerCameraPosition() {
             cameraPositionOffsetActive = false;
     }
     root->setPosition(position);
+
+    // In full-body awareness the character turns with the camera, while it looks that way.
+    playerController* controller = playerControllerManager.get();
+    if (fullBodyAwarenessActive && !driving && controller && !controller->usingDevice &&
+        !ignorePlayerRotationToCameraOnFBA && controller->lookCameraDirectionInFBAIsCurrentlyActive)
+        controller->transform().setRotation(root->rotation());
 }
 
 void playerCamera::setCameraPositionOffsetActiveState(bool state, Vector3 newOffset,
