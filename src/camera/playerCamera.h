@@ -293,6 +293,29 @@ class playerCamera : public cameraControllerManager {
     bool zoomEnabled = true;
     bool usingZoomOn = false;
 
+    // ---- Lock-on ----
+    std::vector<std::string> tagToLookList;
+    bool useLayerToSearchTargets = false;
+    int layerToLook = 0;
+    bool lookOnlyIfTargetOnScreen = false;
+    bool checkObstaclesToTarget = false;
+    bool getClosestToCameraCenter = false;
+    bool useMaxDistanceToCameraCenter = false;
+    float maxDistanceToCameraCenter = 0;
+    std::vector<Ref<Transform>> targetsListToLookTransform;
+    Ref<Transform> lookAtTargetTransform;
+    Ref<Transform> lastCharacterToLook;
+    bool targetOnScreen = false;
+    bool lookintAtTargetByInput = false;
+    float lookCloserAtTargetSpeed = 3;
+    bool canChangeTargetToLookWithCameraAxis = false;
+    bool useOnlyHorizontalCameraDragValue = false;
+    float minimumCameraDragToChangeTargetToLook = 1;
+    float waitTimeToNextChangeTargetToLook = 0.5f;
+    bool searchingToChangeTargetToLook = false;
+    float lastTimeChangeCurrentTargetToLook = 0;
+    int currentTargetToLookIndex = 0;
+    float currentLookAtTargetSpeed = 0;
     // ---- Lock-on (read by the character and scene scripting) ----
     bool useLookTargetIcon = false;
     float maxDistanceToFindTarget = 0;
@@ -540,6 +563,18 @@ class playerCamera : public cameraControllerManager {
     // Zoom input allowed as `currentState`, then after `duration` seconds the zoom ends and the
     // input is allowed as `nextState`; a new call restarts the timing.
     virtual void setZoomStateDuration(bool currentState, float duration, bool nextState);
+
+    // ---- Lock-on (playerCameraLockOn.cpp) ----
+    // The best target on screen: the nearest to the rig, or to the screen centre.
+    bool getClosestTargetToLook();
+    void setLookAtTargetState(bool state, Transform* objectToLook);
+    void setLookAtTargetStateInput(bool state);
+    void inputLookAtTarget();
+    // Each frame while locked on: the direction the rig turns to, and the speed it turns at.
+    void lookAtTarget();
+    // Each frame while locked on: a flick of the look input moves the lock to the next target
+    // on that side of the screen.
+    void checkChangeCurrentTargetToLook();
 
     // ---- Lock-on and hand-over services (playerCameraExternalControl.cpp) ----
     void checkIfPlayerIsLookingAtDeadTarget(bool state);

@@ -103,6 +103,8 @@ void playerCamera::lateUpdate() {
             checkCameraPosition();
         }
     }
+    if (lookingAtTarget && targetToLook && cameraType == typeOfCamera::free)
+        checkChangeCurrentTargetToLook();
     processLookInput();
 }
 

@@ -113,6 +113,7 @@ void playerCamera::processLookInput() {
         if (controller && controller->isPlayerMoving(0)) lastTimeCameraRotated = now;
     } else {
         lastTimeCameraRotated = now;
+        if (lookingAtTarget) lookAtTarget();
         Vector3 look = navMeshCurrentLookPos;
         if (Vector3::angle(look, root->forward()) < 1) {
             horizontalInput = 0;
@@ -131,6 +132,10 @@ void playerCamera::processLookInput() {
                 look.magnitude() < 1e-5f ? Vector3::zero() : look.normalized();
             verticalInput =
                 Vector3::clampMagnitude(pivot->inverseTransformDirection(direction), 1).y;
+        }
+        if (lookingAtTarget) {
+            horizontalInput *= currentLookAtTargetSpeed;
+            verticalInput *= currentLookAtTargetSpeed;
         }
     }
 
