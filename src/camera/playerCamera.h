@@ -595,9 +595,41 @@ class playerCamera : public cameraControllerManager {
                                                      bool nextState);
     virtual void setOriginalmaxDistanceToFindTargetValue();
     virtual void setOriginalUseLookTargetIconValue();
+
+    // ---- Control hand-over (playerCameraHandOver.cpp) ----
+    bool setNewCharacterAlwaysInPreviousCharacterView = false;
+    bool setNewCharacterAlwaysInThirdPerson = false;
+    bool setNewCharacterAlwaysInFirstPerson = false;
+    bool adjustCameraToPreviousCharacterDirectionActive = false;
+    bool setExtraCameraRotationEnabled = true;
+    bool useCameraForwardDirection = true;
+    float extraCameraRotationAmount = 180;
+    float extraCameraRotationSpeed = 3;
+    bool resetingCameraFromMovingInsideVehicleActive = false;
+    void setUsedByAIState(bool state) { usedByAI = state; }
+    void enableOrDisableAICamera(bool state);
+    void enableAICamera() { enableOrDisableAICamera(true); }
+    void disableAICamera() { enableOrDisableAICamera(false); }
+    void adjustCameraToPreviousCharacter();
+    void startOverride() { usedByAI = false; }
+    void stopOverride() { usedByAI = true; }
+    void overrideTurretControlState(bool state) { usedByAI = !state; }
+    void pauseOrPlayCamera(bool state);
+    bool cameraCanBeUsedActive() const { return cameraCanBeUsed; }
+    void setCameraRotationInputEnabled(bool state) { cameraRotationInputEnabled = state; }
+    void setCameraActionsInputEnabledState(bool state) { cameraActionsInputEnabled = state; }
+    void inputToogleCameraRotationInputState();
+    void inputSetExtraCameraRotation();
+    // Half a turn (by default) of the rig about its up, gliding, with the pivot levelled.
+    void setExtraRotationToCamera();
     void setMovingInsideVehicleState(bool state);
+    bool isMovingInsideVehicle() const { return movingInsideVehicle; }
 
   private:
+    engine::Task extraRotation();
+    engine::Task levelAfterMovingVehicle();
+    engine::TaskHandle extraRotationCoroutine;
+    engine::TaskHandle levelAfterMovingVehicleCoroutine;
     // The rig's parts, each null-safe: a bare component (no hierarchy yet) does nothing.
     Transform* rig();
     void updateRegularPlayerCameraPosition();

@@ -87,10 +87,6 @@ void playerCamera::setPreviousCharacterControl(SceneObject* previousCharacter,
     previousCharacterFirstPerson = firstPerson;
 }
 
-void playerCamera::setMovingInsideVehicleState(bool state) {
-    movingInsideVehicle = state;
-}
-
 void playerCamera::enableOrDisableCameraAudioListener(bool state) {
     Camera* camera = mainCamera.get();
     if (!camera) return;

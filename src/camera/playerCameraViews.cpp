@@ -281,7 +281,8 @@ void playerCamera::setPlayerAndCameraParent(Transform* newParent) {
     Transform* character = controller ? &controller->transform() : nullptr;
     if (character) character->setParent(newParent);
     root->setParent(newParent);
-    if (!newParent) {
+    const bool regularGravity = !controller || controller->currentNormal == Vector3::up();
+    if (!newParent && regularGravity) {
         if (character) character->setRotation(Quaternion::euler(0, character->eulerAngles().y, 0));
         root->setRotation(Quaternion::euler(0, root->eulerAngles().y, 0));
     }
