@@ -490,6 +490,9 @@ class playerCamera : public cameraControllerManager {
     virtual void resetCameraRotation();
     void setShotCameraNoise(Vector2 noiseAmount);
     void setShotCameraNoiseWithDuration(Vector2 noiseAmount, float duration);
+    // Smooth noise on the look input from the named noise state, until switched off.
+    void setCameraNoiseState(const std::string& cameraNoiseName);
+    void disableCameraNoiseState() { cameraNoiseActive = false; }
     float getHorizontalInput() const { return horizontalInput; }
     float getVerticalInput() const { return verticalInput; }
     bool isCameraRotating() const { return isMoving; }

@@ -2,7 +2,9 @@
 // the state's limits after the frame's updates; each physics step applies them to the rig (yaw)
 // and the pivot (pitch), so a held input turns the rig by the same angle per physics step at any
 // frame rate.
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -15,7 +17,54 @@ namespace {
 float signedPitch(float angle) {
     return angle > 180 ? angle - 360 : angle;
 }
+
+// Two-dimensional gradient noise in 0..1, smooth in both arguments (a fixed permutation of the
+// lattice, so it is the same every run).
+float gradient(int hash, float x, float y) {
+    switch (hash & 3) {
+        case 0:
+            return x + y;
+        case 1:
+            return -x + y;
+        case 2:
+            return x - y;
+        default:
+            return -x - y;
+    }
+}
+
+float smoothNoise(float x, float y) {
+    static const auto permutation = [] {
+        std::array<int, 512> p{};
+        engine::RandomGenerator generator(1234);
+        std::array<int, 256> base{};
+        for (int i = 0; i < 256; ++i) base[i] = i;
+        for (int i = 255; i > 0; --i) std::swap(base[i], base[generator.range(0, i + 1)]);
+        for (int i = 0; i < 512; ++i) p[i] = base[i & 255];
+        return p;
+    }();
+    const float fx = std::floor(x), fy = std::floor(y);
+    const int xi = static_cast<int>(fx) & 255, yi = static_cast<int>(fy) & 255;
+    const float dx = x - fx, dy = y - fy;
+    const auto fade = [](float t) { return t * t * t * (t * (t * 6 - 15) + 10); };
+    const float u = fade(dx), v = fade(dy);
+    const auto& p = permutation;
+    const float a = Mathf::lerpUnclamped(gradient(p[p[xi] + yi], dx, dy),
+                                         gradient(p[p[xi + 1] + yi], dx - 1, dy), u);
+    const float b = Mathf::lerpUnclamped(gradient(p[p[xi] + yi + 1], dx, dy - 1),
+                                         gradient(p[p[xi + 1] + yi + 1], dx - 1, dy - 1), u);
+    return Mathf::clamp01((Mathf::lerpUnclamped(a, b, v) + 1) * 0.5f);
+}
 }  // namespace
+
+void playerCamera::setCameraNoiseState(const std::string& cameraNoiseName) {
+    for (const cameraNoiseState& state : cameraNoiseStateList)
+        if (state.Name == cameraNoiseName) {
+            currentCameraNoiseState = state;
+            cameraNoiseActive = true;
+            tick = static_cast<float>(engine::Random::range(-100, 100));
+        }
+}
 
 void playerCamera::checkCurrentRotationSpeed() {
     if (firstPersonActive) {
@@ -217,6 +266,18 @@ void playerCamera::applyNoise() {
         if (!shotCameraNoiseDurationActive ||
             engine::Time::time() > lastTimeShotCameraNoiseDurationActive + shotCameraNoiseDuration)
             addNoiseToCamera = shotCameraNoiseDurationActive = false;
+        clampLookAngle(currentFixedUpdateDeltaTime);
+    }
+    if (cameraNoiseActive) {
+        cameraNoiseState& noise = currentCameraNoiseState;
+        const float dt = currentDeltaTime;
+        currentNoiseValues = Vector2(smoothNoise(tick, 0) - 0.5f, smoothNoise(0, tick) - 0.5f);
+        tick += dt * noise.roughness;
+        noise.currentNoise =
+            Vector2(noise.noiseAmount.x * currentNoiseValues.x * noise.noiseSpeed.x * dt,
+                    noise.noiseAmount.y * currentNoiseValues.y * noise.noiseSpeed.y * dt);
+        horizontalInput += noise.currentNoise.x;
+        verticalInput += noise.currentNoise.y;
         clampLookAngle(currentFixedUpdateDeltaTime);
     }
 }

@@ -144,3 +144,29 @@ TEST_F(CameraFollowAndLook, recoilAddsOneStepOrLastsItsDuration) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CameraFollowAndLook, aNoiseStateSwaysTheViewUntilSwitchedOff) {
+    addRig([](playerCamera& c) {
+        playerCamera::cameraNoiseState sway;
+        sway.Name = "Sway";
+        sway.noiseAmount = engine::Vector2(2, 2);
+        sway.noiseSpeed = engine::Vector2(10, 10);
+        sway.roughness = 3;
+        c.cameraNoiseStateList = {sway};
+    });
+    camera->setCameraNoiseState("Unknown");
+    EXPECT_FALSE(camera->cameraNoiseActive);
+    camera->setCameraNoiseState("Sway");
+    stepPhysics(100);
+    const float swayed = yaw(rigObject->transform());
+    EXPECT_NE(swayed, 0);
+    camera->disableCameraNoiseState();
+    stepPhysics(3);
+    const float settled = yaw(rigObject->transform());
+    stepPhysics(20);
+    EXPECT_EQ(yaw(rigObject->transform()), settled);
+}
+
+}  // namespace
