@@ -270,6 +270,7 @@ void playerCamera::setDefaultHeadbobState() {
 
 void playerCamera::setDrivingState(bool state) {
     driving = state;
+    setHeadColliderStateOnFBA(!state);
     checkResetLeanState(false);
 }
 
