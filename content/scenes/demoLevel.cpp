@@ -3,7 +3,7 @@
 #include "content/scenes/demoDamage.h"
 #include "content/scenes/demoItems.h"
 #include "content/scenes/demoMotor.h"
-#include "content/scenes/demoLook.h"
+#include "content/scenes/demoCamera.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -205,19 +205,23 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     buildDamageArea(journal);
     buildItemsArea(journal);
     buildMotorArea(journal);
+    buildCameraArea();
     bakeNavigationMesh();
 
-    // A camera looking straight down on the ground beside the course, where the tap lands.
-    SceneObject& view = SceneObject::create("Main Camera");
-    view.setTag("MainCamera");
-    view.transform().setPosition(Vector3(13, 30, 10));
-    view.transform().setRotation(Quaternion::euler(90, 0, 0));
-    auto& camera = view.addComponent<engine::Camera>();
-
-    // The player, copied from its template, and the scripted pilot that drives it.
+    // The player, copied from its template, with its camera rig, and the scripted pilot.
     SceneObject& player =
         engine::instantiate(createPlayerTemplate(), Vector3(0, 0.02f, 0), Quaternion::identity());
     player.setName("Player");
+    addPlayerCamera(player);
+
+    // The tap is aimed through a camera of its own, looking straight down on the ground beside
+    // the course, so the tapped point is on screen wherever the player's camera looks. It only
+    // turns the tap into a ray and never draws.
+    SceneObject& view = SceneObject::create("Tap Camera");
+    view.transform().setPosition(Vector3(13, 30, 10));
+    view.transform().setRotation(Quaternion::euler(90, 0, 0));
+    auto& camera = view.addComponent<engine::Camera>();
+    camera.setEnabled(false);
     playerNavMeshSystem& tapToMove = addTapToMove(player, camera);
     auto& pilot = player.addComponent<DemoPilot>();
     pilot.journal = &journal;
@@ -231,7 +235,8 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     addPlayerInventory(player, journal);
     pilot.addSteps(itemsAreaSteps());
     dressDemoLevel();
-    DemoLook::follow(player);
+    addCameraAreaDriver(player);
+    pilot.addSteps(cameraAreaSteps());
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
     crate.addComponent<Crate>().journal = &journal;

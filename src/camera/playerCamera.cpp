@@ -1,70 +1,80 @@
+// Creation of the rig: the scene camera, the first camera state and the copies of the settings
+// that callers change for a while and restore.
 #include "src/camera/playerCamera.h"
 
-#include "engine/audio/audioListener.h"
+#include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
 #include "engine/render/camera.h"
 
 Camera* playerCamera::getMainCamera() {
-    if (!mainCamera) mainCamera = Camera::main();
+    if (!mainCamera) {
+        mainCamera = Camera::main();
+        if (Camera* camera = mainCamera.get()) {
+            mainCameraAssigned = true;
+            if (Transform* parent = mainCameraParent.get()) {
+                camera->transform().setParent(parent, false);
+                camera->transform().setLocalPositionAndRotation(Vector3::zero(),
+                                                                Quaternion::identity());
+            }
+        }
+    }
     return mainCamera.get();
 }
 
-void playerCamera::checkIfPlayerIsLookingAtDeadTarget(bool state) {
-    // Setting the look-at state to false releases the lock-on.
-    lookingAtTarget = state;
-    if (!state) targetToLook = nullptr;
-    lookAtTargetSetByInput = true;
-}
-
-void playerCamera::checkEventOnLockOnEnd() {
-    if (useEventsOnLockOn) eventOnLockOnEnd.invoke();
-}
-
-void playerCamera::setPreviousCharacterControl(SceneObject* previousCharacter,
-                                               Vector3 cameraPosition, Quaternion cameraRotation,
-                                               bool firstPerson) {
-    previousCharacterControl = previousCharacter;
-    previousCharacterCameraPosition = cameraPosition;
-    previousCharacterCameraRotation = cameraRotation;
-    previousCharacterFirstPerson = firstPerson;
+Transform* playerCamera::rig() {
+    if (!playerCameraTransform) playerCameraTransform = &transform();
+    return playerCameraTransform.get();
 }
 
 void playerCamera::awake() {
-    originalUseSmoothCameraFollow = useSmoothCameraFollow;
+    getMainCamera();
+    rig();
+    for (cameraStateInfo& state : playerCameraStates)
+        state.originalCamPositionOffset = state.camPositionOffset;
+
+    originalFirstPersonVerticalRotationSpeed = firstPersonVerticalRotationSpeed;
+    originalFirstPersonHorizontalRotationSpeed = firstPersonHorizontalRotationSpeed;
+    originalThirdPersonVerticalRotationSpeed = thirdPersonVerticalRotationSpeed;
+    originalThirdPersonHorizontalRotationSpeed = thirdPersonHorizontalRotationSpeed;
+    if (Transform* holder = mainCameraTransform.get())
+        cameraInitialPosition = holder->localPosition();
+
+    // The state named at creation must exist: without it the rig falls back to the first
+    // authored state (or a blank one), so it still starts.
+    defaultStateName = currentStateName;
+    bool found = false;
+    for (const cameraStateInfo& state : playerCameraStates)
+        if (state.Name == currentStateName) found = true;
+    // A component that scene data gave no states stays idle (nothing to follow or turn with).
+    rigStarted = !playerCameraStates.empty();
+    if (!found && rigStarted) {
+        Debug::logWarning("The camera state " + currentStateName +
+                              " doesn't exist; the camera starts in the state " +
+                              playerCameraStates.front().Name,
+                          this);
+        currentStateName = defaultStateName = playerCameraStates.front().Name;
+    }
+    setCameraState(currentStateName);
+    currentState = lerpState;
+    offsetInitialPosition = currentState.camPositionOffset;
+    configureCameraAndPivotPositionAtOnce();
+    if (currentState.pivotRotationOffset != 0) lookAngle.y = currentState.pivotRotationOffset;
+
+    if (playerControllerGameObject) targetToFollow = &playerControllerGameObject->transform();
+
     originalLookAtTargetSpeed = lookAtTargetSpeed;
     originalMaxDistanceToFindTarget = maxDistanceToFindTarget;
     originalUseLookTargetIconValue = useLookTargetIcon;
+    originalChangeCameraViewEnabled = changeCameraViewEnabled;
+    checkCurrentRotationSpeed();
+    aimSide = sideToAim::Right;
+    setAimModeSide(false);
+    originalUseSmoothCameraFollowValue = useSmoothCameraFollow;
+    originalSmoothCameraFollowSpeed = smoothCameraFollowSpeed;
+    lastTimeMoved = lastTimeCameraRotated = 0;
 }
 
-// The rotation reset on leaving a moving body belongs to the camera states, which are not built
-// yet; the state itself is kept.
-void playerCamera::setMovingInsideVehicleState(bool state) {
-    movingInsideVehicle = state;
-}
-
-void playerCamera::setOriginalUseSmoothCameraFollowState() {
-    useSmoothCameraFollow = originalUseSmoothCameraFollow;
-}
-
-void playerCamera::enableOrDisableCameraAudioListener(bool state) {
-    Camera* camera = mainCamera.get();
-    if (!camera) return;
-    if (auto* listener = camera->sceneObject().getComponent<engine::AudioListener>())
-        listener->setEnabled(state);
-}
-
-void playerCamera::enableOrDisableMainCamera(bool state) {
-    if (Camera* camera = mainCamera.get()) camera->setEnabled(state);
-}
-
-void playerCamera::setFollowingMultipleTargetsState(bool state, bool creatingCharactersOnEditor) {
-    followingMultipleTargets = state;
-}
-
-void playerCamera::setMultipleTargetsToFollowList(const std::vector<Ref<Transform>>* newList,
-                                                  bool creatingCharactersOnEditor) {
-    if (newList && !newList->empty())
-        multipleTargetsToFollowList = *newList;
-    else
-        multipleTargetsToFollowList.clear();
+void playerCamera::setMoveInXAxisOn2_5dState(bool state) {
+    moveInXAxisOn2_5d = state;
 }

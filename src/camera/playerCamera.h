@@ -1,39 +1,585 @@
-// The character's camera rig: named camera states, aiming, lock-on and the 2.5D view. This
-// declaration holds what the framework core and the input layer read and call.
+// The character's camera rig: a root that follows the character and carries the yaw, a pivot
+// that carries the pitch, and the camera holder under it, moved in by camera collision. Named
+// camera states shape it; the look input turns it; views, aiming, crouch, shakes and the field
+// of view are switched on it by the character and the other subsystems.
+//
+// Work is split over the engine callbacks: each frame the rig follows the character (by
+// default); after the frame's updates it reads the look input, places the pivot and resolves
+// collision; each physics step it applies yaw and pitch and blends the live state towards the
+// target state, so turning speed does not depend on the frame rate.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "engine/core/behaviour.h"
+#include "engine/core/task.h"
+#include "src/camera/cameraControllerManager.h"
+#include "src/camera/cameraStateInfo.h"
 #include "src/prelude.h"
 
-class playerCamera : public engine::Behaviour {
+class playerInputManager;
+class playerController;
+class headBob;
+
+class playerCamera : public cameraControllerManager {
   public:
+    enum class typeOfCamera { free = 0, locked = 1 };
+    enum class sideToAim { Right = 1, Left = -1 };
+
+    struct cameraSettings {
+        int layer = 0;
+        bool zoomEnabled = false;
+        bool moveAwayCameraEnabled = false;
+        bool enableMoveAwayInAir = true;
+        bool enableShakeCamera = true;
+        bool showCameraGizmo = true;
+        float gizmoRadius = 0;
+        bool shakingCameraActive = false;
+        bool accelerateShaking = false;
+        bool useAcelerometer = false;
+        bool reverseVerticalAccelerometer = false;
+        bool reverseHorizontalAccelerometer = false;
+    };
+
+    struct cameraStateEventInfo {
+        std::string Name;
+        Event<> eventOnCameraStart;
+        Event<> eventOnCameraEnd;
+    };
+
+    struct cameraNoiseState {
+        std::string Name;
+        Vector2 noiseAmount;
+        Vector2 noiseSpeed;
+        Vector2 currentNoise;
+        float roughness = 0;
+    };
+
+    // ---- Rig hierarchy and siblings (scene data) ----
+    Ref<Transform> playerCameraTransform;
+    Ref<Transform> pivotCameraTransform;
+    Ref<Transform> mainCameraTransform;
+    Ref<Transform> mainCameraParent;
+    Ref<Camera> mainCamera;
+    bool mainCameraAssigned = false;
     std::vector<Ref<Camera>> cameraList;
-    Vector2 lookAngle;
-    bool usingScreenSpaceCamera = false;
+    Ref<Transform> targetToFollow;
+    Ref<SceneObject> playerControllerGameObject;
+    Ref<Transform> hipsTransform;
+    Ref<playerInputManager> playerInput;
+    Ref<playerController> playerControllerManager;
+    Ref<headBob> headBobManager;
+
+    cameraSettings settings;
+
+    // ---- Camera states ----
+    std::vector<cameraStateInfo> playerCameraStates;
+    cameraStateInfo currentState;
+    cameraStateInfo lerpState;
+    std::string currentStateName;
+    std::string defaultStateName;
+    float smoothBetweenState = 0;
+    bool ignoreMainCameraFovOnSetCameraState = false;
+    bool useEventsOnCameraStateChange = false;
+    std::vector<cameraStateEventInfo> cameraStateEventInfoList;
+
+    std::string defaultThirdPersonStateName = "Third Person";
+    std::string defaultFirstPersonStateName = "First Person";
+    std::string defaultThirdPersonCrouchStateName = "Third Person Crouch";
+    std::string defaultFirstPersonCrouchStateName = "First Person Crouch";
+    std::string defaultThirdPersonAimRightStateName = "Aim Right";
+    std::string defaultThirdPersonAimLeftStateName = "Aim Left";
+    std::string defaultThirdPersonAimRightCrouchStateName = "Aim Right Crouch";
+    std::string defaultThirdPersonAimLeftCrouchStateName = "Aim Left Crouch";
+    std::string defaultMoveCameraAwayStateName = "Move Away";
+    std::string defaultLockedCameraStateName = "Locked Camera";
+    std::string defaultAICameraStateName = "AI Camera";
+    std::string defaultVehiclePassengerStateName = "Vehicle Passenger";
+    std::string defaultFullBodyAwarenessStateName = "Full Body Awareness";
+    std::string defaultFullBodyAwarenessCrouchStateName = "Full Body Awareness Crouch";
+    std::string defaultFullBodyAwarenessAimStateName = "Full Body Awareness Aim";
+    std::string defaultFullBodyAwarenessCrouchAimStateName = "Full Body Awareness Crouch Aim";
+    std::string defaultFullBodyAwarenessDualAimStateName = "Full Body Awareness Dual Aim";
+    std::string defaultFullBodyAwarenessCrouchDualAimStateName =
+        "Full Body Awareness Crouch Dual Aim";
+    std::string previousFreeCameraStateName;
+
+    // ---- Follow ----
+    typeOfCamera cameraType = typeOfCamera::free;
+    bool cameraCanBeUsed = false;
+    bool usedByAI = false;
+    bool dead = false;
+    bool smoothFollow = false;
+    bool smoothReturn = false;
+    bool smoothGo = false;
+    bool updatePlayerCameraPositionOnLateUpdateActiveState = false;
+    bool updatePlayerCameraPositionOnFixedUpdateActiveState = false;
+    bool pauseUpdateRegularPlayerCameraPositionState = false;
     bool useSmoothCameraFollow = false;
+    float smoothCameraFollowSpeed = 0;
+    float smoothCameraFollowSpeedOnAim = 0;
+    float smoothCameraFollowMaxDistance = 0;
+    float smoothCameraFollowMaxDistanceSpeed = 0;
+    Vector3 cameraVelocity;
+    bool originalUseSmoothCameraFollowValue = false;
+    float originalSmoothCameraFollowSpeed = 0;
+    bool cameraPositionOffsetActive = false;
+    bool disableCameraPositionOffsetActive = false;
+    Vector3 currentCameraPositionOffset;
+    Vector3 currentCameraPositionOffsetLerp;
+    float currentCameraPositionOffsetLerpSpeed = 0;
+    bool regularMovementOnBulletTime = false;
+    bool useUnscaledTimeOnBulletTime = false;
+    float currentDeltaTime = 0;
+    float currentUpdateDeltaTime = 0;
+    float currentLateUpdateDeltaTime = 0;
+    float currentFixedUpdateDeltaTime = 0;
+    float currentScaleTime = 1;
+    int cachedScreenWidth = 0;
+    int cachedScreenHeight = 0;
+    Vector3 cameraInitialPosition;
+    Vector3 offsetInitialPosition;
+
+    // ---- Look rotation ----
+    Vector2 axisValues;
+    float horizontalInput = 0;
+    float verticalInput = 0;
+    bool cameraCanRotate = true;
+    bool cameraRotationInputEnabled = true;
+    bool cameraActionsInputEnabled = true;
+    bool characterRotatingToSurface = false;
+    bool turnBasedCombatActionActive = false;
+    bool ignoreHorizontalCameraRotationOnFBA = false;
+    bool ignoreVerticalCameraRotationOnFBA = false;
+    // x: the yaw step of the current input; y: the accumulated pitch in degrees.
+    Vector2 lookAngle;
+    Vector2 playerLookAngle;
+    Vector2 currentYLimits;
+    float firstPersonVerticalRotationSpeed = 5;
+    float firstPersonHorizontalRotationSpeed = 5;
+    float thirdPersonVerticalRotationSpeed = 5;
+    float thirdPersonHorizontalRotationSpeed = 5;
+    float firstPersonVerticalRotationSpeedZoomIn = 2.5f;
+    float firstPersonHorizontalRotationSpeedZoomIn = 2.5f;
+    float thirdPersonVerticalRotationSpeedZoomIn = 2.5f;
+    float thirdPersonHorizontalRotationSpeedZoomIn = 2.5f;
+    float originalFirstPersonVerticalRotationSpeed = 0;
+    float originalFirstPersonHorizontalRotationSpeed = 0;
+    float originalThirdPersonVerticalRotationSpeed = 0;
+    float originalThirdPersonHorizontalRotationSpeed = 0;
+    float currentVerticalRotationSpeed = 0;
+    float currentHorizontalRotationSpeed = 0;
+    bool useSmoothCameraRotation = false;
+    bool useSmoothCameraRotationThirdPerson = false;
+    bool useSmoothCameraRotationFirstPerson = false;
+    float smoothCameraRotationSpeedVerticalThirdPerson = 10;
+    float smoothCameraRotationSpeedHorizontalThirdPerson = 10;
+    float smoothCameraRotationSpeedVerticalFirstPerson = 10;
+    float smoothCameraRotationSpeedHorizontalFirstPerson = 10;
+    float currentSmoothCameraRotationSpeedVertical = 0;
+    float currentSmoothCameraRotationSpeedHorizontal = 0;
+    Quaternion currentPivotRotation;
+    float currentPivotRotationZ = 0;
+    float currentCameraUpRotation = 0;
+    bool onGround = true;
+    bool adjustPivotAngle = false;
+    bool horizontalCameraLimitActiveOnGround = true;
+    bool horizontalCameraLimitActiveOnAir = true;
+    bool resetRotationLookAngleYActive = false;
+    bool previouslyAimingThirdPerson = false;
+    bool currentlyAimingThirdPerson = false;
+    bool zeroGravityModeOn = false;
+    bool freeFloatingModeOn = false;
+    Quaternion currentCameraRotation;
+    bool canRotateForwardOnZeroGravityModeOn = false;
+    float forwardRotationAngle = 0;
+    float targetForwardRotationAngle = 0;
+    Quaternion currentForwardRotation;
+    float rotateForwardOnZeroGravitySpeed = 0;
+    bool usingAutoCameraRotation = false;
+    Vector3 navMeshCurrentLookPos;
+    bool playerNavMeshEnabled = false;
+    bool isMoving = false;
+    float lastTimeMoved = 0;
+    float lastTimeCameraRotated = 0;
+    bool resetingCameraActive = false;
+    bool resetCameraRotationAfterTime = false;
+    float timeToResetCameraRotation = 0;
+    float resetCameraRotationSpeed = 0;
+    bool resetVerticalCameraRotationActive = false;
+    float lastTimeInputUsedWhenLookInPlayerDirectionActive = 0;
+    Vector2 shotCameraNoise;
+    bool addNoiseToCamera = false;
+    bool shotCameraNoiseDurationActive = false;
+    float shotCameraNoiseDuration = 0;
+    float lastTimeShotCameraNoiseDurationActive = 0;
+    std::vector<cameraNoiseState> cameraNoiseStateList;
+    cameraNoiseState currentCameraNoiseState;
+    bool cameraNoiseActive = false;
+    Vector2 currentNoiseValues;
+    float tick = 0;
+
+    // ---- Collision ----
+    float maxCheckDist = 0.1f;
+    float extraCameraCollisionDistance = 0;
+    bool cameraCollisionAlwaysActive = true;
+    float movementLerpSpeed = 5;
+    bool collisionSurfaceFound = false;
+    float collisionDistance = 0;
+    bool usePivotCameraCollisionEnabled = false;
+    bool ignorePivotCameraCollisionActive = false;
+    float pivotCameraCollisionHeightOffset = 0.7f;
+    float pivotCameraMovementLerpSpeed = 5;
+    bool pivotCollisionSurfaceFound = false;
+
+    // ---- Views, aiming, crouch, shakes ----
+    bool firstPersonActive = false;
+    bool fullBodyAwarenessActive = false;
+    bool fullBodyAwarenessEnabled = false;
+    bool usingGenericModelActive = false;
     bool changeCameraViewEnabled = true;
-    std::string defaultThirdPersonStateName;
+    bool originalChangeCameraViewEnabled = true;
+    bool pausePlayerCameraViewChange = false;
+    bool toogleCameraViewToThirdFirstAndLockedEnabled = true;
+    bool temporalCameraViewToLockedCameraActive = false;
+    bool changeToNextFreeViewActive = false;
+    bool useEventOnThirdFirstPersonViewChange = false;
+    Event<> setThirdPersonEvent;
+    Event<> setFirstPersonEvent;
+    bool aimingInThirdPerson = false;
+    sideToAim aimSide = sideToAim::Right;
+    bool changeCameraSideActive = true;
+    bool checkToKeepAfterAimingFromShooting = false;
+    bool aimingFromShooting = false;
+    bool playerAiming = false;
+    bool playerAimingPreviously = false;
+    float lastTimeAiming = 0;
+    bool useCustomThirdPersonAimActive = false;
+    std::string customDefaultThirdPersonAimRightStateName;
+    std::string customDefaultThirdPersonAimLeftStateName;
+    bool useCustomThirdPersonAimCrouchActive = false;
+    std::string customDefaultThirdPersonAimRightCrouchStateName;
+    std::string customDefaultThirdPersonAimLeftCrouchStateName;
+    bool useCustomThirdPersonAimActivePaused = false;
+    bool crouching = false;
+    std::string currentCameraShakeStateName;
+    bool driving = false;
+
+    // ---- Full-body awareness ----
+    Ref<Transform> FBAPivotCameraTransform;
+    bool FBAPivotCameraTransformAssigned = false;
+    Vector3 FBAPivotCameraTransformTargetPosition;
+    bool updateFBAPivotCameraTransformInsideHeadPositionActive = false;
+    bool checkCameraCollisionEvenOnFullBodyAwarenessActive = false;
+    bool useExtraFollowTransformPositionOffsetActiveFBA = false;
+    Vector3 extraFollowTransformPositionOffsetFBA;
+    Vector3 currentExtraFollowTransformPositionOffsetFBA;
+    bool ignorePlayerRotationToCameraOnFBA = false;
+    bool useHeadColliderOnFBA = false;
+    bool useHeadColliderOnThirdPerson = false;
+    Ref<Collider> headColliderOnFBA;
+    bool headColliderOnFBAActive = false;
+    Event<> eventToActivateHeadColliderOnFBA;
+    Event<> eventToDeactivateHeadColliderOnFBA;
+
+    // ---- Field of view and zoom ----
+    float defaultNearClipPlane = 0.02f;
+    float zoomSpeed = 120;
+    float fovChangeSpeed = 0;
+    bool fieldOfViewChanging = false;
+    bool usingZoomOff = false;
+    bool pauseChangeCameraFovActive = false;
+    // Zoom: input allowed, zoomed in.
+    bool zoomEnabled = true;
+    bool usingZoomOn = false;
+
+    // ---- Lock-on ----
+    std::vector<std::string> tagToLookList;
+    bool useLayerToSearchTargets = false;
+    int layerToLook = 0;
+    bool lookOnlyIfTargetOnScreen = false;
+    bool checkObstaclesToTarget = false;
+    bool getClosestToCameraCenter = false;
+    bool useMaxDistanceToCameraCenter = false;
+    float maxDistanceToCameraCenter = 0;
+    std::vector<Ref<Transform>> targetsListToLookTransform;
+    Ref<Transform> lookAtTargetTransform;
+    Ref<Transform> lastCharacterToLook;
+    bool targetOnScreen = false;
+    bool lookintAtTargetByInput = false;
+    float lookCloserAtTargetSpeed = 3;
+    bool canChangeTargetToLookWithCameraAxis = false;
+    bool useOnlyHorizontalCameraDragValue = false;
+    float minimumCameraDragToChangeTargetToLook = 1;
+    float waitTimeToNextChangeTargetToLook = 0.5f;
+    bool searchingToChangeTargetToLook = false;
+    float lastTimeChangeCurrentTargetToLook = 0;
+    int currentTargetToLookIndex = 0;
+    float currentLookAtTargetSpeed = 0;
+    // ---- Lock-on (read by the character and scene scripting) ----
     bool useLookTargetIcon = false;
     float maxDistanceToFindTarget = 0;
     float lookAtTargetSpeed = 0;
-    bool playerNavMeshEnabled = false;
-    Vector3 navMeshCurrentLookPos;
-
-    Ref<Camera> mainCamera;
-    Ref<Transform> pivotCameraTransform;
+    bool usingScreenSpaceCamera = false;
     bool useEventsOnLockOn = false;
     Event<> eventOnLockOnEnd;
+    bool lookingAtTarget = false;
+    Ref<Transform> targetToLook;
+    bool lookAtTargetSetByInput = false;
+    bool lookAtTargetEnabled = false;
+    bool canActivateLookAtTargetEnabled = true;
+    bool lookAtTargetForcedDisabled = false;
+    float originalLookAtTargetSpeed = 0;
+    float originalMaxDistanceToFindTarget = 0;
+    bool originalUseLookTargetIconValue = false;
 
-    // The engine camera the rig renders with: `mainCamera`, else the scene's main camera, which
-    // is then kept.
-    Camera* getMainCamera();
-    virtual Transform* getPivotCameraTransform() { return pivotCameraTransform.get(); }
+    // ---- Locked and 2.5D views (read by the character) ----
+    Ref<Transform> lockedMainCameraTransform;
+    bool using2_5ViewActive = false;
+    Vector3 originalLockedCameraPivotPosition;
+    bool moveInXAxisOn2_5d = false;
+
+    // The character controlled before the last control switch.
+    Ref<SceneObject> previousCharacterControl;
+    Vector3 previousCharacterCameraPosition;
+    Quaternion previousCharacterCameraRotation;
+    bool previousCharacterFirstPerson = false;
+    bool movingInsideVehicle = false;
+    bool followingMultipleTargets = false;
+    std::vector<Ref<Transform>> multipleTargetsToFollowList;
+
+    // ---- Engine callbacks (playerCameraFollow.cpp) ----
+    void awake() override;
+    void update() override;
+    void fixedUpdate() override;
+    void lateUpdate() override;
+
+    // ---- Controller interface ----
+    bool isFirstPersonActive() override { return firstPersonActive; }
     bool isFirstPersonActive() const { return firstPersonActive; }
-    virtual bool isPlayerLookingAtTarget() { return lookingAtTarget; }
-    virtual Transform* getCurrentTargetToLook() { return targetToLook.get(); }
+    bool isMoveInXAxisOn2_5d() override { return moveInXAxisOn2_5d; }
+    void setMoveInXAxisOn2_5dState(bool state) override;
+    Vector3 getOriginalLockedCameraPivotPosition() override {
+        return originalLockedCameraPivotPosition;
+    }
+    void changeCameraFov(bool state) override;
+    Transform* getPivotCameraTransform() override { return pivotCameraTransform.get(); }
+    Transform* getLockedCameraTransform() override { return lockedMainCameraTransform.get(); }
+    void crouch(bool isCrouching) override;
+    void setMainCameraFovStartAndEnd(float startTargetValue, float endTargetValue,
+                                     float speed) override;
+    float getOriginalCameraFov() override { return currentState.initialFovValue; }
+    bool isPlayerLookingAtTarget() override { return lookingAtTarget; }
+    void setShakeCameraState(bool state, const std::string& stateName) override;
+    float getLastTimeMoved() override { return lastTimeMoved; }
+    void setDrivingState(bool state) override;
+    bool is2_5ViewActive() override { return using2_5ViewActive; }
+    bool istargetToLookLocated() override { return static_cast<bool>(targetToLook); }
+    void setPlayerAndCameraParent(Transform* newParent) override;
+    void stopShakeCamera() override;
+    Transform* getCurrentTargetToLook() override { return targetToLook.get(); }
+    void setUpdatePlayerCameraPositionOnLateUpdateActiveState(bool state) override {
+        updatePlayerCameraPositionOnLateUpdateActiveState = state;
+    }
+    void setUpdatePlayerCameraPositionOnFixedUpdateActiveState(bool state) override {
+        updatePlayerCameraPositionOnFixedUpdateActiveState = state;
+    }
+    bool isFullBodyAwarenessEnabled() override { return fullBodyAwarenessEnabled; }
+    void setPivotCameraTransformParentCurrentTransformToFollow() override;
+    void setPivotCameraTransformOriginalParent() override;
+    void resetPivotCameraTransformLocalRotation() override;
+    void checkResetLeanState(bool resetPivotCameraTransform) override;
+    void setHeadColliderStateOnFBA(bool state) override;
+    void setFBAPivotCameraTransformActiveState(bool state) override;
+    void startOrStopUpdatePivotPositionOnFBA(bool state) override;
+    void checkActivateOrDeactivateHeadColliderOnFBA(bool state) override;
+
+    // ---- Full-body awareness (playerCameraFullBodyAwareness.cpp) ----
+    void setFBAPivotCameraTransformParent(Transform* newParent);
+    void setUpdateFBAPivotCameraTransformInsideHeadPositionActiveState(bool state);
+    bool isUpdateFBAPivotCameraTransformInsideHeadPositionActive() const {
+        return updateFBAPivotCameraTransformInsideHeadPositionActive;
+    }
+    void setCheckCameraCollisionEvenOnFullBodyAwarenessActiveState(bool state) {
+        checkCameraCollisionEvenOnFullBodyAwarenessActive = state;
+    }
+    void setExtraFollowTransformPositionOffsetFBA(Vector3 offset);
+    void updateFBAPivotCameraTransformToPivotCameraTransform();
+    void checkGetUpStateFromDeathOnFBA();
+    void setCameraOnThirdPersonOrFBAView(bool state);
+    bool isFullBodyAwarenessActive() const { return fullBodyAwarenessActive; }
+    void setFullBodyAwarenessEnabled(bool state) { fullBodyAwarenessEnabled = state; }
+    void setIgnorePlayerRotationToCameraOnFBAState(bool s) {
+        ignorePlayerRotationToCameraOnFBA = s;
+    }
+
+    // ---- Camera states (playerCameraStates.cpp) ----
+    void setCameraState(const std::string& stateName);
+    void setCameraStateOnlyOnThirdPerson(const std::string& stateName);
+    void setDefaultCameraStateOnlyOnThirdPerson();
+    // Takes the camera state of that name, unless full-body awareness is in force.
+    virtual void setCameraStateExternally(const std::string& stateName);
+    const std::string& getCurrentStateName() const { return currentStateName; }
+    const std::string& getDefaultThirdPersonStateName() const {
+        return defaultThirdPersonStateName;
+    }
+    const std::string& getDefaultFirstPersonStateName() const {
+        return defaultFirstPersonStateName;
+    }
+    void setDefaultThirdPersonStateName(const std::string& n) { defaultThirdPersonStateName = n; }
+    void setDefaultFirstPersonStateName(const std::string& n) { defaultFirstPersonStateName = n; }
+    void resetCurrentCameraStateAtOnce();
+    void configureCurrentLerpState(Vector3 pivotOffset, Vector3 cameraOffset);
+    void configureCameraAndPivotPositionAtOnce();
+    void resetPivotCameraTransformLocalPosition();
+    void resetMainCameraTransformLocalPosition();
+    bool isCurrentCameraStateHeadTrackActive() const { return currentState.headTrackActive; }
+    bool isCurrentCameraLookInPlayerDirection() const { return currentState.lookInPlayerDirection; }
+
+    // ---- Follow (playerCameraFollow.cpp) ----
+    // The engine camera the rig renders with: `mainCamera`, else the scene's main camera, which
+    // is then kept and parented under `mainCameraParent`.
+    Camera* getMainCamera();
+    Transform* getCameraTransform() { return mainCameraTransform.get(); }
+    SceneObject* getPlayerControllerGameObject() { return playerControllerGameObject.get(); }
+    void setTargetToFollow(Transform* newTargetToFollow);
+    void setOriginalTargetToFollow();
+    void setHipsTransform(Transform* newHips);
+    void updateHipsTransformInGame(Transform* newHips);
+    void death(bool state, bool followHips);
+    void setPauseUpdateRegularPlayerCameraPositionState(bool state) {
+        pauseUpdateRegularPlayerCameraPositionState = state;
+    }
+    void setCameraPositionOffsetActiveState(bool state, Vector3 newOffset, float newSpeed);
+    void setUseSmoothCameraFollowState(bool state) { useSmoothCameraFollow = state; }
+    void setOriginalUseSmoothCameraFollowState();
+    void activateUseSmoothCameraFollowStateDuration(float duration);
+    // The rig's delta time; under bullet time (when asked) it undoes the time scale.
+    float getCurrentDeltaTime();
+    bool isCameraTypeFree() const { return cameraType == typeOfCamera::free; }
+    void setPivotCameraTransformParent(Transform* newParent);
+
+    // ---- Look rotation and collision (playerCameraLook.cpp, playerCameraCollision.cpp) ----
+    void clampLookAngle(float deltaTimeToUse);
+    void lookInPlayerDirection(float rotationSpeedToUse, bool rotatePlayerCameraTransform,
+                               bool rotatePivotCameraTransform);
+    void checkCameraPosition();
+    void updatePivotTransformPosition();
+    void checkCurrentRotationSpeed();
+    void changeRotationSpeedValue(float newVerticalRotationValue, float newHorizontalRotationValue);
+    void setOriginalRotationSpeed();
+    void setLookAngleValue(Vector2 newValue) { lookAngle = newValue; }
+    void setCurrentCameraUpRotationValue(float newRotation) {
+        currentCameraUpRotation = newRotation;
+    }
+    void setPlayerCameraTransformRotation(Quaternion newRotation);
+    void Rotate(Vector3 currentLookPost) { navMeshCurrentLookPos = currentLookPost; }
+    void setPlayerNavMeshEnabledState(bool state) { playerNavMeshEnabled = state; }
+    void onGroundOrOnAir(bool state);
+    void setZeroGravityModeOnState(bool state) { zeroGravityModeOn = state; }
+    void setfreeFloatingModeOnState(bool state) { freeFloatingModeOn = state; }
+    void setTurnBasedCombatActionActiveState(bool state) { turnBasedCombatActionActive = state; }
+    void changeCameraRotationState(bool state) { cameraCanRotate = state; }
+    void setResetVerticalCameraRotationActiveState(bool s) {
+        resetVerticalCameraRotationActive = s;
+    }
+    void setResetCameraRotationAfterTimeState(bool s) { resetCameraRotationAfterTime = s; }
+    void setIgnorePivotCameraCollisionActiveState(bool s) { ignorePivotCameraCollisionActive = s; }
+    void inputResetCameraRotation();
+    // Starts turning the free third-person camera back behind the character.
+    virtual void resetCameraRotation();
+    void setShotCameraNoise(Vector2 noiseAmount);
+    void setShotCameraNoiseWithDuration(Vector2 noiseAmount, float duration);
+    // Smooth noise on the look input from the named noise state, until switched off.
+    void setCameraNoiseState(const std::string& cameraNoiseName);
+    void disableCameraNoiseState() { cameraNoiseActive = false; }
+    float getHorizontalInput() const { return horizontalInput; }
+    float getVerticalInput() const { return verticalInput; }
+    bool isCameraRotating() const { return isMoving; }
+    bool checkIfCameraRotatingWithTolerance(float movingTolerance) const;
+    void setLastTimeMoved();
+    void setLastTimeCameraRotated();
+    // Accelerometer aiming is not offered on this platform layer; calibration keeps nothing.
+    void calibrateAccelerometer() {}
+
+    // ---- Views, aiming, crouch, shakes (playerCameraViews.cpp) ----
+    void inputChangeCameraView();
+    void changeCameraToThirdOrFirstView();
+    // Switches the view when it differs from the current one (true = first person).
+    virtual void changeCameraToThirdOrFirstView(bool state);
+    void changeTypeView();
+    void changeCameraView();
+    void activateFirstPersonCamera();
+    void deactivateFirstPersonCamera();
+    void updatePlayerStatesToView();
+    bool isCameraPlacedInFirstPerson();
+    bool isChangeCameraViewEnabled() const {
+        return changeCameraViewEnabled && !pausePlayerCameraViewChange;
+    }
+    void enableOrDisableChangeCameraView(bool state) { changeCameraViewEnabled = state; }
+    void setPausePlayerCameraViewChangeState(bool state) { pausePlayerCameraViewChange = state; }
+    void setOriginalchangeCameraViewEnabledValue() {
+        changeCameraViewEnabled = originalChangeCameraViewEnabled;
+    }
+    void setFirstOrThirdHeadBobView(bool state);
+    void activateAiming();
+    void deactivateAiming();
+    void changeAimSide(int value);
+    void changeAimSide();
+    void setAimModeSide(bool state);
+    void setUseCustomThirdPersonAimActiveState(bool state, const std::string& right,
+                                               const std::string& left);
+    void setUseCustomThirdPersonAimCrouchActiveState(bool state, const std::string& right,
+                                                     const std::string& left);
+    void setUseCustomThirdPersonAimActivePausedState(bool s) {
+        useCustomThirdPersonAimActivePaused = s;
+    }
+    void setCheckToKeepAfterAimingFromShootingState(bool s) {
+        checkToKeepAfterAimingFromShooting = s;
+    }
+    void setAimingFromShootingState(bool s) { aimingFromShooting = s; }
+    bool isPlayerAiming() const { return playerAiming; }
+    void moveAwayCamera();
+    void inputMoveCamerAway();
+    void setShakingCameraActiveState(bool state);
+    void startShakeCamera();
+    bool isCameraShaking() const { return settings.shakingCameraActive; }
+    void accelerateShake(bool state) { settings.accelerateShaking = state; }
+    void playOrPauseHeadBob(bool state);
+    void stopAllHeadbobMovements();
+    void pauseHeadBodWithDelay(float delayAmount);
+    headBob* getHeadBobManager() { return headBobManager.get(); }
+    void setHeadbobState(const std::string& headBobStateName);
+    void setDefaultHeadbobState();
+
+    // ---- Field of view and zoom (playerCameraFov.cpp) ----
+    // Stops both field-of-view tasks and moves the field of view gradually to `targetValue`.
+    void setMainCameraFov(float targetValue, float speed);
+    void quickChangeFovValue(float targetValue);
+    float getMainCameraCurrentFov();
+    bool isFOVChanging() const { return fieldOfViewChanging; }
+    void stopFovChangeCoroutine();
+    void stopCameraFovStartAndEndCoroutine();
+    virtual void setZoom(bool state);
+    void disableZoom();
+    void inputZoom();
+    // Zoom input allowed as `currentState`, then after `duration` seconds the zoom ends and the
+    // input is allowed as `nextState`; a new call restarts the timing.
+    virtual void setZoomStateDuration(bool currentState, float duration, bool nextState);
+
+    // ---- Lock-on (playerCameraLockOn.cpp) ----
+    // The best target on screen: the nearest to the rig, or to the screen centre.
+    bool getClosestTargetToLook();
+    void setLookAtTargetState(bool state, Transform* objectToLook);
+    void setLookAtTargetStateInput(bool state);
+    void inputLookAtTarget();
+    // Each frame while locked on: the direction the rig turns to, and the speed it turns at.
+    void lookAtTarget();
+    // Each frame while locked on: a flick of the look input moves the lock to the next target
+    // on that side of the screen.
+    void checkChangeCurrentTargetToLook();
+
+    // ---- Lock-on and hand-over services (playerCameraExternalControl.cpp) ----
     void checkIfPlayerIsLookingAtDeadTarget(bool state);
     void checkEventOnLockOnEnd();
     void setPreviousCharacterControl(SceneObject* previousCharacter, Vector3 cameraPosition,
@@ -43,20 +589,6 @@ class playerCamera : public engine::Behaviour {
     void setFollowingMultipleTargetsState(bool state, bool creatingCharactersOnEditor);
     void setMultipleTargetsToFollowList(const std::vector<Ref<Transform>>* newList,
                                         bool creatingCharactersOnEditor);
-    virtual bool is2_5ViewActive() { return using2_5ViewActive; }
-    virtual Vector3 getOriginalLockedCameraPivotPosition() {
-        return originalLockedCameraPivotPosition;
-    }
-    virtual bool isMoveInXAxisOn2_5d() { return moveInXAxisOn2_5d; }
-    // Operations that scene scripting calls to change the view from outside. They keep the
-    // camera's own state (view, state name, lock-on and zoom flags); the camera states, the
-    // look rotation and the field of view that act on these flags are built with the rig.
-    // Switches the view when it differs from the current one (true = first person).
-    virtual void changeCameraToThirdOrFirstView(bool state);
-    // Takes the camera state of that name, unless full-body awareness is in force.
-    virtual void setCameraStateExternally(const std::string& stateName);
-    // Starts turning the free third-person camera back behind the character.
-    virtual void resetCameraRotation();
     // True allows lock-on again at the original look speed; false forbids it and ends any lock.
     virtual void setLookAtTargetEnabledState(bool state);
     // Starts or ends a lock-on on `objectToLook` as the player's input would.
@@ -66,80 +598,68 @@ class playerCamera : public engine::Behaviour {
                                                      bool nextState);
     virtual void setOriginalmaxDistanceToFindTargetValue();
     virtual void setOriginalUseLookTargetIconValue();
-    virtual void setZoom(bool state);
-    // Zoom input allowed as `currentState`, then after `duration` seconds the zoom ends and the
-    // input is allowed as `nextState`; a new call restarts the timing.
-    virtual void setZoomStateDuration(bool currentState, float duration, bool nextState);
+
+    // ---- Control hand-over (playerCameraHandOver.cpp) ----
+    bool setNewCharacterAlwaysInPreviousCharacterView = false;
+    bool setNewCharacterAlwaysInThirdPerson = false;
+    bool setNewCharacterAlwaysInFirstPerson = false;
+    bool adjustCameraToPreviousCharacterDirectionActive = false;
+    bool setExtraCameraRotationEnabled = true;
+    bool useCameraForwardDirection = true;
+    float extraCameraRotationAmount = 180;
+    float extraCameraRotationSpeed = 3;
+    bool resetingCameraFromMovingInsideVehicleActive = false;
+    void setUsedByAIState(bool state) { usedByAI = state; }
+    void enableOrDisableAICamera(bool state);
+    void enableAICamera() { enableOrDisableAICamera(true); }
+    void disableAICamera() { enableOrDisableAICamera(false); }
+    void adjustCameraToPreviousCharacter();
+    void startOverride() { usedByAI = false; }
+    void stopOverride() { usedByAI = true; }
+    void overrideTurretControlState(bool state) { usedByAI = !state; }
+    void pauseOrPlayCamera(bool state);
+    bool cameraCanBeUsedActive() const { return cameraCanBeUsed; }
+    void setCameraRotationInputEnabled(bool state) { cameraRotationInputEnabled = state; }
+    void setCameraActionsInputEnabledState(bool state) { cameraActionsInputEnabled = state; }
+    void inputToogleCameraRotationInputState();
+    void inputSetExtraCameraRotation();
+    // Half a turn (by default) of the rig about its up, gliding, with the pivot levelled.
+    void setExtraRotationToCamera();
     void setMovingInsideVehicleState(bool state);
-    void setOriginalUseSmoothCameraFollowState();
-    void setUpdatePlayerCameraPositionOnFixedUpdateActiveState(bool state) {
-        updatePlayerCameraPositionOnFixedUpdate = state;
-    }
-    void awake() override;
-
-    // The camera follows the character's position in the physics step (while carried).
-    bool updatePlayerCameraPositionOnFixedUpdate = false;
-    bool movingInsideVehicle = false;
-    // `useSmoothCameraFollow` as scene data set it, taken at creation.
-    bool originalUseSmoothCameraFollow = false;
-
-    // Camera state read by the lookups above.
-    std::string currentStateName;
-    bool fullBodyAwarenessActive = false;
-    // Gravity modes, set by the character's gravity component.
-    bool zeroGravityModeOn = false;
-    bool freeFloatingModeOn = false;
-    bool firstPersonActive = false;
-    bool lookingAtTarget = false;
-    Ref<Transform> targetToLook;
-    bool lookAtTargetSetByInput = false;
-    bool using2_5ViewActive = false;
-    Vector3 originalLockedCameraPivotPosition;
-    bool moveInXAxisOn2_5d = false;
-
-    // Lock-on availability: `lookAtTargetForcedDisabled` blocks the timed switching until
-    // lock-on is allowed again.
-    bool lookAtTargetEnabled = false;
-    bool canActivateLookAtTargetEnabled = true;
-    bool lookAtTargetForcedDisabled = false;
-    // Scene values of the settings that callers change for a while and restore.
-    float originalLookAtTargetSpeed = 0;
-    float originalMaxDistanceToFindTarget = 0;
-    bool originalUseLookTargetIconValue = false;
-    // Zoom: input allowed, zoomed in.
-    bool zoomEnabled = true;
-    bool usingZoomOn = false;
-    // A turn back behind the character was requested.
-    bool resettingCameraRotation = false;
-
-    // The character controlled before the last control switch.
-    Ref<SceneObject> previousCharacterControl;
-    Vector3 previousCharacterCameraPosition;
-    Quaternion previousCharacterCameraRotation;
-    bool previousCharacterFirstPerson = false;
+    bool isMovingInsideVehicle() const { return movingInsideVehicle; }
 
   private:
+    engine::Task extraRotation();
+    engine::Task levelAfterMovingVehicle();
+    engine::TaskHandle extraRotationCoroutine;
+    engine::TaskHandle levelAfterMovingVehicleCoroutine;
+    // The rig's parts, each null-safe: a bare component (no hierarchy yet) does nothing.
+    Transform* rig();
+    void updateRegularPlayerCameraPosition();
+    void updateSmoothPlayerCameraPosition();
+    void updateDeathFollow();
+    void processLookInput();
+    void applyRotation();
+    void applyNoise();
+    float lerpSpeedToUse() const;
+    bool collisionApplies() const;
+    void selectAimState();
+
+    void updateFBAPivot();
+    engine::Task updatePivotPositionOnFBA();
+    engine::TaskHandle updatePivotPositionOnFBACoroutine;
+    engine::Task smoothCameraFollowDuration(float duration);
+    engine::Task resetPivotRotation();
+    engine::Task fovChange(float targetValue, float speed);
+    engine::Task fovStartAndEnd(float startTargetValue, float endTargetValue, float speed);
     engine::Task lookAtTargetEnabledDuration(bool currentState, float duration, bool nextState);
     engine::Task zoomStateDuration(bool currentState, float duration, bool nextState);
+    engine::TaskHandle smoothCameraFollowCoroutine;
+    engine::TaskHandle resetPivotRotationCoroutine;
+    engine::TaskHandle changeFovCoroutine;
+    engine::TaskHandle cameraFovStartAndEndCoroutine;
     engine::TaskHandle lookAtTargetEnabledCoroutine;
     engine::TaskHandle zoomCoroutine;
-
-  public:
-    // Calls of the character motor: crouch view, run field of view and shakes.
-    float initialFovValue = 60;
-    float maxFovValue = 70;
-    float fovChangeSpeed = 20;
-    bool fovChangesPaused = false;
-    bool crouching = false;
-    bool shakeCameraActive = false;
-    std::string currentShakeStateName;
-    virtual void crouch(bool isCrouching);
-    virtual void changeCameraFov(bool state);
-    virtual void setShakeCameraState(bool state, const std::string& stateName);
-    virtual void stopShakeCamera();
-    engine::TaskHandle fovChangeCoroutine;
-
-    // Following several targets at once (one camera for all local players).
-    bool followingMultipleTargets = false;
-    std::vector<Ref<Transform>> multipleTargetsToFollowList;
+    // A rig without camera states has nothing to follow or turn with: it stays idle.
+    bool rigStarted = false;
 };

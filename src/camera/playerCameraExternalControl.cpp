@@ -1,24 +1,11 @@
-// The camera operations that scene scripting uses to change the view from outside: view and
-// state switches, lock-on availability and the timed lock-on and zoom changes.
+// The camera operations that scene scripting uses from outside: lock-on availability, the timed
+// lock-on and zoom changes, and the bookkeeping of control switches.
+#include "engine/audio/audioListener.h"
+#include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/core/transform.h"
+#include "engine/render/camera.h"
 #include "src/camera/playerCamera.h"
-
-void playerCamera::changeCameraToThirdOrFirstView(bool state) {
-    if (state == firstPersonActive) return;
-    firstPersonActive = state;
-}
-
-void playerCamera::setCameraStateExternally(const std::string& stateName) {
-    // Full-body awareness keeps its own camera placement.
-    if (fullBodyAwarenessActive) return;
-    currentStateName = stateName;
-}
-
-void playerCamera::resetCameraRotation() {
-    if (firstPersonActive || fullBodyAwarenessActive) return;
-    resettingCameraRotation = true;
-}
 
 void playerCamera::setLookAtTargetEnabledState(bool state) {
     if (state) {
@@ -68,10 +55,6 @@ void playerCamera::setOriginalUseLookTargetIconValue() {
     useLookTargetIcon = originalUseLookTargetIconValue;
 }
 
-void playerCamera::setZoom(bool state) {
-    usingZoomOn = state;
-}
-
 void playerCamera::setZoomStateDuration(bool currentState, float duration, bool nextState) {
     stopTask(zoomCoroutine);
     zoomCoroutine = startTask(zoomStateDuration(currentState, duration, nextState));
@@ -82,4 +65,47 @@ engine::Task playerCamera::zoomStateDuration(bool currentState, float duration, 
     co_await engine::waitForSeconds(duration);
     setZoom(false);
     zoomEnabled = nextState;
+}
+
+void playerCamera::checkIfPlayerIsLookingAtDeadTarget(bool state) {
+    // Setting the look-at state to false releases the lock-on.
+    lookingAtTarget = state;
+    if (!state) targetToLook = nullptr;
+    lookAtTargetSetByInput = true;
+}
+
+void playerCamera::checkEventOnLockOnEnd() {
+    if (useEventsOnLockOn) eventOnLockOnEnd.invoke();
+}
+
+void playerCamera::setPreviousCharacterControl(SceneObject* previousCharacter,
+                                               Vector3 cameraPosition, Quaternion cameraRotation,
+                                               bool firstPerson) {
+    previousCharacterControl = previousCharacter;
+    previousCharacterCameraPosition = cameraPosition;
+    previousCharacterCameraRotation = cameraRotation;
+    previousCharacterFirstPerson = firstPerson;
+}
+
+void playerCamera::enableOrDisableCameraAudioListener(bool state) {
+    Camera* camera = mainCamera.get();
+    if (!camera) return;
+    if (auto* listener = camera->sceneObject().getComponent<engine::AudioListener>())
+        listener->setEnabled(state);
+}
+
+void playerCamera::enableOrDisableMainCamera(bool state) {
+    if (Camera* camera = mainCamera.get()) camera->setEnabled(state);
+}
+
+void playerCamera::setFollowingMultipleTargetsState(bool state, bool creatingCharactersOnEditor) {
+    followingMultipleTargets = state;
+}
+
+void playerCamera::setMultipleTargetsToFollowList(const std::vector<Ref<Transform>>* newList,
+                                                  bool creatingCharactersOnEditor) {
+    if (newList && !newList->empty())
+        multipleTargetsToFollowList = *newList;
+    else
+        multipleTargetsToFollowList.clear();
 }

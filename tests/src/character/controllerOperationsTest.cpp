@@ -74,6 +74,10 @@ TEST_F(ControllerOperations, ASprintWidensTheCameraViewAndShakesItInThirdPerson)
     playerCamera& rig = objectWith<playerCamera>("Rig");
     rig.mainCamera = &view;
     rig.fovChangeSpeed = 30;
+    rig.currentState.initialFovValue = 60;
+    rig.currentState.maxFovValue = 70;
+    rig.settings.enableMoveAwayInAir = true;
+    view.fieldOfView = 60;
     m.playerCameraManager = &rig;
     m.updateHeadbobState = true;
     // A run needs movement, and the physics-only motor its own run switch.
@@ -82,16 +86,16 @@ TEST_F(ControllerOperations, ASprintWidensTheCameraViewAndShakesItInThirdPerson)
     m.unroutedRawMovementAxis = engine::Vector2(0, 1);
     step(1);
     m.setRunnningState(true);
-    EXPECT_TRUE(rig.shakeCameraActive);
-    EXPECT_EQ(rig.currentShakeStateName, "Sprint Shake");
+    EXPECT_TRUE(rig.settings.shakingCameraActive);
+    EXPECT_EQ(rig.currentCameraShakeStateName, "Sprint Shake");
     EXPECT_TRUE(m.setHeadbodStatesPaused) << "the shake stands in for the head bob";
-    step(30);  // half a second at 30 degrees per second: 60 -> 70, landing exactly
-    EXPECT_EQ(view.fieldOfView, 70);
+    step(120);
+    EXPECT_NEAR(view.fieldOfView, 70, 0.01f);
     m.setRunnningState(false);
-    EXPECT_FALSE(rig.shakeCameraActive);
+    EXPECT_FALSE(rig.settings.shakingCameraActive);
     EXPECT_FALSE(m.setHeadbodStatesPaused);
-    step(30);
-    EXPECT_EQ(view.fieldOfView, 60);
+    step(120);
+    EXPECT_NEAR(view.fieldOfView, 60, 0.01f);
 
     m.setCrouchState(true);
     EXPECT_TRUE(rig.crouching) << "the rig takes its crouch view";

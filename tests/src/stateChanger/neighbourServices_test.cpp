@@ -65,22 +65,23 @@ TEST_F(NeighbourServices, aTimedZoomEndsAfterItsDurationAndARepeatRestartsIt) {
 
 TEST_F(NeighbourServices, viewAndStateSwitches) {
     auto& camera = objectWith<playerCamera>("Camera");
+    camera.playerCameraStates.emplace_back().Name = "Aim";
     camera.fullBodyAwarenessActive = true;
     camera.setCameraStateExternally("Aim");
     camera.resetCameraRotation();
     EXPECT_EQ(camera.currentStateName, "");
-    EXPECT_FALSE(camera.resettingCameraRotation);
+    EXPECT_FALSE(camera.resetingCameraActive);
     camera.fullBodyAwarenessActive = false;
     camera.setCameraStateExternally("Aim");
     camera.resetCameraRotation();
     EXPECT_EQ(camera.currentStateName, "Aim");
-    EXPECT_TRUE(camera.resettingCameraRotation);
+    EXPECT_TRUE(camera.resetingCameraActive);
 
     camera.changeCameraToThirdOrFirstView(true);
     EXPECT_TRUE(camera.isFirstPersonActive());
-    camera.resettingCameraRotation = false;
+    camera.resetingCameraActive = false;
     camera.resetCameraRotation();
-    EXPECT_FALSE(camera.resettingCameraRotation);
+    EXPECT_FALSE(camera.resetingCameraActive);
 }
 
 TEST_F(NeighbourServices, gravityModesReachControllerAndCamera) {

@@ -249,6 +249,9 @@ class StateChangerScene : public testing_support::SceneFixture {
         c.registry = &r;
         r.mainPlayerController = c.controller;
         c.camera = &o.addComponent<recordingCamera>(&calls, c.controller);
+        // The camera states the changer switches between.
+        for (const char* name : {"Third Person Close", "Third Person Far"})
+            c.camera->playerCameraStates.emplace_back().Name = name;
         r.mainPlayerCamera = c.camera;
         c.weapons = &o.addComponent<playerWeaponsManager>();
         r.mainPlayerWeaponsManager = c.weapons;

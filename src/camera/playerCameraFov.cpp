@@ -1,0 +1,103 @@
+// The field of view: gradual changes (a newer request replaces the running one), the wider view
+// while running, the two-stage change, and the camera zoom of the current view.
+#include <cmath>
+
+#include "engine/core/time.h"
+#include "engine/math/mathf.h"
+#include "engine/render/camera.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerController.h"
+
+float playerCamera::getMainCameraCurrentFov() {
+    Camera* camera = mainCamera.get();
+    return camera ? camera->fieldOfView : 0;
+}
+
+void playerCamera::quickChangeFovValue(float targetValue) {
+    if (Camera* camera = mainCamera.get()) camera->fieldOfView = targetValue;
+}
+
+void playerCamera::stopFovChangeCoroutine() {
+    stopTask(changeFovCoroutine);
+    fieldOfViewChanging = false;
+}
+
+void playerCamera::stopCameraFovStartAndEndCoroutine() {
+    stopTask(cameraFovStartAndEndCoroutine);
+}
+
+void playerCamera::setMainCameraFov(float targetValue, float speed) {
+    stopFovChangeCoroutine();
+    stopCameraFovStartAndEndCoroutine();
+    if (!mainCamera) return;
+    changeFovCoroutine = startTask(fovChange(targetValue, speed));
+}
+
+engine::Task playerCamera::fovChange(float targetValue, float speed) {
+    fieldOfViewChanging = true;
+    while (Camera* camera = mainCamera.get()) {
+        if (camera->fieldOfView == targetValue) break;
+        camera->fieldOfView =
+            Mathf::moveTowards(camera->fieldOfView, targetValue, getCurrentDeltaTime() * speed);
+        co_await engine::nextFrame();
+    }
+    fieldOfViewChanging = false;
+}
+
+void playerCamera::setMainCameraFovStartAndEnd(float startTargetValue, float endTargetValue,
+                                               float speed) {
+    stopCameraFovStartAndEndCoroutine();
+    if (!mainCamera) return;
+    cameraFovStartAndEndCoroutine =
+        startTask(fovStartAndEnd(startTargetValue, endTargetValue, speed));
+}
+
+engine::Task playerCamera::fovStartAndEnd(float startTargetValue, float endTargetValue,
+                                          float speed) {
+    for (float target : {startTargetValue, endTargetValue}) {
+        while (Camera* camera = mainCamera.get()) {
+            if (camera->fieldOfView == target) break;
+            camera->fieldOfView =
+                Mathf::moveTowards(camera->fieldOfView, target, getCurrentDeltaTime() * speed);
+            co_await engine::nextFrame();
+        }
+    }
+}
+
+void playerCamera::changeCameraFov(bool state) {
+    playerController* controller = playerControllerManager.get();
+    if (pauseChangeCameraFovActive || !settings.enableMoveAwayInAir) return;
+    if (controller && controller->aimingInFirstPerson) return;
+    usingZoomOff = state;
+    const float target = state ? currentState.maxFovValue : currentState.initialFovValue;
+    setMainCameraFov(target, usingZoomOn ? zoomSpeed : fovChangeSpeed);
+    disableZoom();
+}
+
+void playerCamera::disableZoom() {
+    if (!usingZoomOn) return;
+    usingZoomOn = false;
+    setOriginalRotationSpeed();
+}
+
+void playerCamera::setZoom(bool state) {
+    playerController* controller = playerControllerManager.get();
+    if (controller && controller->aimingInFirstPerson) return;
+    usingZoomOn = state;
+    setMainCameraFov(state ? currentState.minFovValue : currentState.initialFovValue, zoomSpeed);
+    if (state) {
+        if (firstPersonActive) {
+            firstPersonVerticalRotationSpeed = firstPersonVerticalRotationSpeedZoomIn;
+            firstPersonHorizontalRotationSpeed = firstPersonHorizontalRotationSpeedZoomIn;
+        } else {
+            thirdPersonVerticalRotationSpeed = thirdPersonVerticalRotationSpeedZoomIn;
+            thirdPersonHorizontalRotationSpeed = thirdPersonHorizontalRotationSpeedZoomIn;
+        }
+    } else {
+        setOriginalRotationSpeed();
+    }
+}
+
+void playerCamera::inputZoom() {
+    if (cameraType == typeOfCamera::free && cameraCanBeUsed && zoomEnabled) setZoom(!usingZoomOn);
+}

@@ -1,0 +1,187 @@
+// Lock-on in the free camera: the search for the best target, starting and ending the lock, the
+// look direction that turns the rig onto the target, and switching targets by flicking the look
+// input towards another one on screen.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/raycastHit.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "src/camera/playerCamera.h"
+#include "src/input/playerInputManager.h"
+
+namespace {
+Vector3 screenCentre() {
+    return Vector3(static_cast<float>(engine::Screen::width() / 2),
+                   static_cast<float>(engine::Screen::height() / 2), 0);
+}
+}  // namespace
+
+bool playerCamera::getClosestTargetToLook() {
+    targetsListToLookTransform.clear();
+    Transform* root = rig();
+    Camera* view = mainCamera.get();
+    const Vector3 origin = root->position();
+    std::vector<SceneObject*> candidates;
+    if (useLayerToSearchTargets) {
+        for (Collider* c :
+             engine::Physics::overlapSphere(origin, maxDistanceToFindTarget, layerToLook))
+            candidates.push_back(&c->sceneObject());
+    } else {
+        for (const std::string& tag : tagToLookList)
+            for (SceneObject* o : SceneObject::findObjectsWithTag(tag))
+                if (Vector3::distance(o->transform().position(), origin) < maxDistanceToFindTarget)
+                    candidates.push_back(o);
+    }
+    if (auto own =
+            std::find(candidates.begin(), candidates.end(), playerControllerGameObject.get());
+        own != candidates.end())
+        candidates.erase(own);
+
+    for (SceneObject* o : candidates) {
+        if (std::find(tagToLookList.begin(), tagToLookList.end(), o->tag()) == tagToLookList.end())
+            continue;
+        const Vector3 p = o->transform().position();
+        if (lookOnlyIfTargetOnScreen && view) {
+            const Vector3 s = view->worldToScreenPoint(p);
+            targetOnScreen = s.z > 0 && s.x > 0 && s.y > 0 && s.x < engine::Screen::width() &&
+                             s.y < engine::Screen::height();
+            if (!targetOnScreen) continue;
+        }
+        if (checkObstaclesToTarget && mainCameraTransform) {
+            const Vector3 toCamera = mainCameraTransform->position() - p;
+            engine::RaycastHit hit;
+            if (engine::Physics::raycast(p, toCamera, hit, toCamera.magnitude(), layerToLook) &&
+                hit.collider && &hit.collider->sceneObject() != o)
+                continue;
+        }
+        targetsListToLookTransform.emplace_back(&o->transform());
+    }
+
+    // A later candidate replaces the choice only when strictly better.
+    Transform* choice = nullptr;
+    float best = 0;
+    for (const Ref<Transform>& candidate : targetsListToLookTransform) {
+        Transform* t = candidate.get();
+        float d = 0;
+        if (!getClosestToCameraCenter || !view) {
+            d = Vector3::distance(t->position(), origin);
+        } else {
+            d = Vector3::distance(view->worldToScreenPoint(t->position()), screenCentre());
+            if (useMaxDistanceToCameraCenter && d >= maxDistanceToCameraCenter) continue;
+        }
+        if (!choice || d < best) {
+            choice = t;
+            best = d;
+        }
+    }
+    targetToLook = choice;
+    lastCharacterToLook = choice;
+    return choice != nullptr;
+}
+
+void playerCamera::setLookAtTargetState(bool state, Transform* objectToLook) {
+    if (!lookAtTargetEnabled) return;
+    if (!lookAtTargetTransform || !mainCameraTransform) {
+        lookingAtTarget = lookintAtTargetByInput = false;
+        return;
+    }
+    Transform* marker = lookAtTargetTransform.get();
+    marker->setRotation(Quaternion::lookRotation(mainCameraTransform->forward(), rig()->up()));
+    lookingAtTarget = state;
+    if (state && cameraType == typeOfCamera::free) {
+        if (objectToLook) {
+            targetToLook = lastCharacterToLook = objectToLook;
+        } else if (!getClosestTargetToLook()) {
+            lookingAtTarget = lookintAtTargetByInput = false;
+            targetToLook = lastCharacterToLook = nullptr;
+        }
+    }
+    if (!lookingAtTarget) {
+        targetToLook = nullptr;
+        checkEventOnLockOnEnd();
+    }
+}
+
+void playerCamera::setLookAtTargetStateInput(bool state) {
+    setLookAtTargetState(state, nullptr);
+    lookintAtTargetByInput = lookingAtTarget;
+}
+
+void playerCamera::inputLookAtTarget() {
+    if (!lookAtTargetEnabled || !canActivateLookAtTargetEnabled || !cameraCanBeUsed) return;
+    if (cameraType == typeOfCamera::free) setLookAtTargetStateInput(!lookingAtTarget);
+}
+
+void playerCamera::lookAtTarget() {
+    Transform* marker = lookAtTargetTransform.get();
+    if (!lookAtTargetEnabled || !marker) return;
+    Transform* target = targetToLook.get();
+    if (!target) {
+        setLookAtTargetState(false, nullptr);
+        return;
+    }
+    if (Transform* pivot = pivotCameraTransform.get())
+        marker->setPosition(pivot->position() + pivot->right() * currentState.camPositionOffset.x +
+                            pivot->up() * currentState.camPositionOffset.y);
+    const Vector3 toTarget = target->position() - marker->position();
+    if (toTarget.sqrMagnitude() < 0.0001f) return;
+    marker->setRotation(Quaternion::lookRotation(toTarget, rig()->up()));
+    navMeshCurrentLookPos = marker->forward();
+    const Vector3 viewForward =
+        mainCameraTransform ? mainCameraTransform->forward() : rig()->forward();
+    currentLookAtTargetSpeed = Vector3::angle(viewForward, navMeshCurrentLookPos) > 0.5f
+                                   ? lookAtTargetSpeed
+                                   : lookCloserAtTargetSpeed;
+}
+
+void playerCamera::checkChangeCurrentTargetToLook() {
+    if (!canChangeTargetToLookWithCameraAxis || !cameraCanBeUsed || turnBasedCombatActionActive)
+        return;
+    Camera* view = mainCamera.get();
+    playerInputManager* input = playerInput.get();
+    const Vector2 axis = input ? input->getPlayerMouseAxis() : axisValues;
+    const float m = axis.magnitude();
+    const float now = engine::Time::time();
+    if (m > minimumCameraDragToChangeTargetToLook && !searchingToChangeTargetToLook && view) {
+        const Vector3 centre = screenCentre();
+        Transform* choice = nullptr;
+        float best = 0;
+        for (const Ref<Transform>& candidate : targetsListToLookTransform) {
+            Transform* t = candidate.get();
+            if (!t || t == targetToLook.get()) continue;
+            const Vector3 s = view->worldToScreenPoint(t->position());
+            const Vector3 fromCentre = s - centre;
+            float score = 0;
+            if (useOnlyHorizontalCameraDragValue) {
+                if (axis.x > 0 ? fromCentre.x <= 0 : fromCentre.x >= 0) continue;
+                score = std::fabs(fromCentre.x);
+            } else {
+                const Vector2 flat(fromCentre.x, fromCentre.y);
+                score = flat.sqrMagnitude() * axis.sqrMagnitude() < 1e-30f
+                            ? 0
+                            : Vector2::angle(flat, axis);
+            }
+            if (!choice || score < best) {
+                choice = t;
+                best = score;
+            }
+        }
+        if (choice) {
+            checkEventOnLockOnEnd();
+            targetToLook = lastCharacterToLook = choice;
+            lastTimeChangeCurrentTargetToLook = now;
+        } else {
+            setLookAtTargetState(true, nullptr);
+        }
+        searchingToChangeTargetToLook = true;
+    } else if (m < 0.09f && searchingToChangeTargetToLook &&
+               now > lastTimeChangeCurrentTargetToLook + waitTimeToNextChangeTargetToLook) {
+        searchingToChangeTargetToLook = false;
+    }
+}

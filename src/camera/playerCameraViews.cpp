@@ -1,0 +1,295 @@
+// Views (third person, first person, full-body awareness), aiming over either shoulder, crouch
+// and the move-away camera, each with its camera state; running shakes and head-bob requests are
+// relayed to the head bob.
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "src/camera/headBob.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerController.h"
+
+void playerCamera::inputChangeCameraView() {
+    playerController* controller = playerControllerManager.get();
+    if (controller && !controller->canMove) return;
+    const bool free = cameraType == typeOfCamera::free;
+    if (changeCameraViewEnabled) {
+        if (free && (!temporalCameraViewToLockedCameraActive || changeToNextFreeViewActive)) {
+            changeTypeView();
+            changeToNextFreeViewActive = false;
+        }
+        // Locked zones hand the view back and forth; they are not part of this rig yet.
+        return;
+    }
+    if (free && !temporalCameraViewToLockedCameraActive) changeAimSide();
+}
+
+void playerCamera::changeCameraToThirdOrFirstView() {
+    playerController* controller = playerControllerManager.get();
+    if (controller && controller->aimingInThirdPerson) return;
+    changeCameraView();
+}
+
+void playerCamera::changeCameraToThirdOrFirstView(bool state) {
+    if (state == firstPersonActive) return;
+    changeCameraToThirdOrFirstView();
+}
+
+void playerCamera::changeTypeView() {
+    changeAimSide();
+    changeCameraView();
+}
+
+void playerCamera::changeCameraView() {
+    const bool fba = fullBodyAwarenessEnabled && !usingGenericModelActive;
+    if (fba) {
+        firstPersonActive = false;
+        fullBodyAwarenessActive = !fullBodyAwarenessActive;
+        deactivateFirstPersonCamera();
+    } else if (firstPersonActive) {
+        deactivateFirstPersonCamera();
+    } else {
+        activateFirstPersonCamera();
+    }
+    setFirstOrThirdHeadBobView(firstPersonActive);
+    if (playerController* controller = playerControllerManager.get())
+        controller->setLastTimeMoved();
+    if (fba) {
+        resetCurrentCameraStateAtOnce();
+        configureCameraAndPivotPositionAtOnce();
+    } else {
+        checkResetLeanState(true);
+    }
+}
+
+void playerCamera::activateFirstPersonCamera() {
+    firstPersonActive = true;
+    setCameraState(crouching ? defaultFirstPersonCrouchStateName : defaultFirstPersonStateName);
+    updatePlayerStatesToView();
+}
+
+void playerCamera::deactivateFirstPersonCamera() {
+    firstPersonActive = false;
+    if (fullBodyAwarenessActive)
+        setCameraState(crouching ? defaultFullBodyAwarenessCrouchStateName
+                                 : defaultFullBodyAwarenessStateName);
+    else
+        setCameraState(crouching ? defaultThirdPersonCrouchStateName : defaultThirdPersonStateName);
+    updatePlayerStatesToView();
+}
+
+void playerCamera::updatePlayerStatesToView() {
+    if (playerController* controller = playerControllerManager.get()) {
+        controller->firstPersonActive = firstPersonActive;
+        controller->setFullBodyAwarenessActiveState(fullBodyAwarenessActive);
+    }
+    if (useEventOnThirdFirstPersonViewChange)
+        (firstPersonActive ? setFirstPersonEvent : setThirdPersonEvent).invoke();
+    if (!useCustomThirdPersonAimActivePaused)
+        useCustomThirdPersonAimActive = useCustomThirdPersonAimCrouchActive = false;
+    if (headBob* bob = headBobManager.get()) bob->setFirstPersonViewActiveState(firstPersonActive);
+}
+
+bool playerCamera::isCameraPlacedInFirstPerson() {
+    Transform* holder = mainCameraTransform.get();
+    Transform* pivot = pivotCameraTransform.get();
+    return holder && pivot && Vector3::distance(holder->position(), pivot->position()) < 0.01f;
+}
+
+void playerCamera::setFirstOrThirdHeadBobView(bool state) {
+    if (headBob* bob = headBobManager.get()) bob->setFirstOrThirdHeadBobView(state);
+}
+
+// ---- Aiming ----
+
+void playerCamera::selectAimState() {
+    if (cameraType == typeOfCamera::locked) {
+        setCameraState(defaultLockedCameraStateName);
+        return;
+    }
+    if (fullBodyAwarenessActive) {
+        setCameraState(crouching ? defaultFullBodyAwarenessCrouchAimStateName
+                                 : defaultFullBodyAwarenessAimStateName);
+        return;
+    }
+    const bool right = aimSide == sideToAim::Right;
+    if (crouching)
+        setCameraState(useCustomThirdPersonAimCrouchActive
+                           ? (right ? customDefaultThirdPersonAimRightCrouchStateName
+                                    : customDefaultThirdPersonAimLeftCrouchStateName)
+                           : (right ? defaultThirdPersonAimRightCrouchStateName
+                                    : defaultThirdPersonAimLeftCrouchStateName));
+    else
+        setCameraState(useCustomThirdPersonAimActive
+                           ? (right ? customDefaultThirdPersonAimRightStateName
+                                    : customDefaultThirdPersonAimLeftStateName)
+                           : (right ? defaultThirdPersonAimRightStateName
+                                    : defaultThirdPersonAimLeftStateName));
+}
+
+void playerCamera::activateAiming() {
+    aimingInThirdPerson = true;
+    if (cameraType == typeOfCamera::locked && !useCustomThirdPersonAimActivePaused)
+        useCustomThirdPersonAimActive = useCustomThirdPersonAimCrouchActive = false;
+    selectAimState();
+    calibrateAccelerometer();
+}
+
+void playerCamera::deactivateAiming() {
+    aimingInThirdPerson = false;
+    if (!useCustomThirdPersonAimActivePaused)
+        useCustomThirdPersonAimActive = useCustomThirdPersonAimCrouchActive = false;
+    if (cameraType == typeOfCamera::locked)
+        setCameraState(defaultLockedCameraStateName);
+    else if (fullBodyAwarenessActive)
+        setCameraState(crouching ? defaultFullBodyAwarenessCrouchStateName
+                                 : defaultFullBodyAwarenessStateName);
+    else
+        setCameraState(crouching ? defaultThirdPersonCrouchStateName : defaultThirdPersonStateName);
+}
+
+void playerCamera::changeAimSide(int value) {
+    if (fullBodyAwarenessActive) return;
+    aimSide = value == 1 ? sideToAim::Right : sideToAim::Left;
+    selectAimState();
+}
+
+void playerCamera::changeAimSide() {
+    playerController* controller = playerControllerManager.get();
+    if (!changeCameraSideActive || !controller || !controller->aimingInThirdPerson) return;
+    if (checkToKeepAfterAimingFromShooting || aimingFromShooting) return;
+    if (firstPersonActive || fullBodyAwarenessActive) return;
+    setAimModeSide(true);
+}
+
+void playerCamera::setAimModeSide(bool state) {
+    if (state) {
+        aimSide = aimSide == sideToAim::Right ? sideToAim::Left : sideToAim::Right;
+        selectAimState();
+    } else if (aimSide != sideToAim::Right) {
+        aimSide = sideToAim::Left;
+    }
+}
+
+void playerCamera::setUseCustomThirdPersonAimActiveState(bool state, const std::string& right,
+                                                         const std::string& left) {
+    useCustomThirdPersonAimActive = state;
+    if (!state) return;
+    customDefaultThirdPersonAimRightStateName =
+        right.empty() ? defaultThirdPersonAimRightStateName : right;
+    customDefaultThirdPersonAimLeftStateName =
+        left.empty() ? defaultThirdPersonAimLeftStateName : left;
+}
+
+void playerCamera::setUseCustomThirdPersonAimCrouchActiveState(bool state, const std::string& right,
+                                                               const std::string& left) {
+    useCustomThirdPersonAimCrouchActive = state;
+    if (!state) return;
+    customDefaultThirdPersonAimRightCrouchStateName =
+        right.empty() ? defaultThirdPersonAimRightCrouchStateName : right;
+    customDefaultThirdPersonAimLeftCrouchStateName =
+        left.empty() ? defaultThirdPersonAimLeftCrouchStateName : left;
+}
+
+// ---- Crouch and move away ----
+
+void playerCamera::crouch(bool isCrouching) {
+    if (cameraType == typeOfCamera::free) {
+        if (isCrouching)
+            setCameraState(fullBodyAwarenessActive ? defaultFullBodyAwarenessCrouchStateName
+                           : firstPersonActive     ? defaultFirstPersonCrouchStateName
+                                                   : defaultThirdPersonCrouchStateName);
+        else
+            setCameraState(fullBodyAwarenessActive ? defaultFullBodyAwarenessStateName
+                           : firstPersonActive     ? defaultFirstPersonStateName
+                                                   : defaultThirdPersonStateName);
+    }
+    crouching = isCrouching;
+    if (!firstPersonActive && aimingInThirdPerson) activateAiming();
+}
+
+void playerCamera::moveAwayCamera() {
+    playerController* controller = playerControllerManager.get();
+    if (cameraType == typeOfCamera::locked || aimingInThirdPerson || firstPersonActive ||
+        fullBodyAwarenessActive || (controller && controller->zeroGravityModeOn))
+        return;
+    if (controller && controller->isCrouching()) controller->crouch();
+    if (controller && controller->isCrouching()) return;
+    setCameraState(currentStateName == defaultMoveCameraAwayStateName
+                       ? defaultThirdPersonStateName
+                       : defaultMoveCameraAwayStateName);
+}
+
+void playerCamera::inputMoveCamerAway() {
+    if (cameraActionsInputEnabled && cameraType == typeOfCamera::free && cameraCanBeUsed &&
+        settings.moveAwayCameraEnabled)
+        moveAwayCamera();
+}
+
+// ---- Shakes and head bob ----
+
+void playerCamera::setShakingCameraActiveState(bool state) {
+    if (state && currentState.ignoreCameraShakeOnRunState) return;
+    settings.shakingCameraActive = state;
+}
+
+void playerCamera::setShakeCameraState(bool state, const std::string& stateName) {
+    setShakingCameraActiveState(state);
+    currentCameraShakeStateName = stateName;
+}
+
+void playerCamera::startShakeCamera() {
+    setShakeCameraState(true, "Shaking");
+}
+
+void playerCamera::stopShakeCamera() {
+    settings.shakingCameraActive = false;
+    settings.accelerateShaking = false;
+    if (headBob* bob = headBobManager.get()) bob->setDefaultState();
+}
+
+void playerCamera::playOrPauseHeadBob(bool state) {
+    if (headBob* bob = headBobManager.get()) bob->playOrPauseHeadBob(state);
+}
+
+void playerCamera::stopAllHeadbobMovements() {
+    if (headBob* bob = headBobManager.get()) bob->stopAllHeadbobMovements();
+}
+
+void playerCamera::pauseHeadBodWithDelay(float delayAmount) {
+    if (headBob* bob = headBobManager.get()) bob->pauseHeadBodWithDelay(delayAmount);
+}
+
+void playerCamera::setHeadbobState(const std::string& headBobStateName) {
+    if (headBob* bob = headBobManager.get()) bob->setState(headBobStateName);
+}
+
+void playerCamera::setDefaultHeadbobState() {
+    if (headBob* bob = headBobManager.get()) bob->setDefaultState();
+}
+
+// ---- Driving and parenting ----
+
+void playerCamera::setDrivingState(bool state) {
+    driving = state;
+    setHeadColliderStateOnFBA(!state);
+    checkResetLeanState(false);
+}
+
+// Under a new parent (a moving platform, a vehicle) the character and the rig ride along; on
+// release both keep only their heading, so no tilt of the carrier stays behind.
+void playerCamera::setPlayerAndCameraParent(Transform* newParent) {
+    Transform* root = rig();
+    playerController* controller = playerControllerManager.get();
+    Transform* character = controller ? &controller->transform() : nullptr;
+    if (character) character->setParent(newParent);
+    root->setParent(newParent);
+    const bool regularGravity = !controller || controller->currentNormal == Vector3::up();
+    if (!newParent && regularGravity) {
+        if (character) character->setRotation(Quaternion::euler(0, character->eulerAngles().y, 0));
+        root->setRotation(Quaternion::euler(0, root->eulerAngles().y, 0));
+    }
+}
+
+// Leaning is not offered by this rig: there is never a lean to end, only the pivot to reset.
+void playerCamera::checkResetLeanState(bool resetPivotCameraTransform) {
+    if (resetPivotCameraTransform) resetPivotCameraTransformLocalPosition();
+}

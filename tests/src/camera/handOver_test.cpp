@@ -1,0 +1,77 @@
+// Control hand-over: the AI camera and taking control back in the chosen view, pausing, the
+// extra half turn and the levelling after a moving body, which never leaves the rig paused.
+#include <gtest/gtest.h>
+
+#include "cameraScene.h"
+#include "src/character/playerController.h"
+
+namespace {
+
+using engine::Vector3;
+
+class HandOver : public CameraScene {};
+
+TEST_F(HandOver, theAICameraSwitchesTheSceneCameraOffAndControlPicksTheView) {
+    addRig([](playerCamera& c) {
+        c.playerCameraStates.push_back(state("AI Camera", {0, 2, -6}));
+        c.setNewCharacterAlwaysInThirdPerson = true;
+        c.setNewCharacterAlwaysInFirstPerson = true;
+    });
+    camera->changeCameraView();
+    camera->enableAICamera();
+    EXPECT_FALSE(view->enabled());
+    EXPECT_FALSE(camera->isFirstPersonActive());
+    EXPECT_EQ(camera->currentStateName, "AI Camera");
+    EXPECT_EQ(holder->localPosition(), Vector3(0, 2, -6));
+
+    // Coming from a third-person AI camera with both switches set ends in first person.
+    camera->disableAICamera();
+    EXPECT_TRUE(view->enabled());
+    EXPECT_TRUE(camera->isFirstPersonActive());
+    EXPECT_EQ(camera->currentStateName, "First Person");
+}
+
+TEST_F(HandOver, resumingStampsTheRotationTimeAndTheToggleNeedsCameraActions) {
+    addRig();
+    camera->pauseOrPlayCamera(false);
+    EXPECT_FALSE(camera->cameraCanBeUsedActive());
+    stepPhysics(10);
+    camera->pauseOrPlayCamera(true);
+    EXPECT_FLOAT_EQ(camera->lastTimeCameraRotated, engine::Time::time());
+    camera->setCameraActionsInputEnabledState(false);
+    camera->inputToogleCameraRotationInputState();
+    EXPECT_TRUE(camera->cameraRotationInputEnabled);
+    camera->setCameraActionsInputEnabledState(true);
+    camera->inputToogleCameraRotationInputState();
+    EXPECT_FALSE(camera->cameraRotationInputEnabled);
+}
+
+TEST_F(HandOver, theExtraRotationTurnsTheRigHalfRoundAndResumesIt) {
+    addRig();
+    camera->inputSetExtraCameraRotation();
+    EXPECT_FALSE(camera->cameraCanBeUsed);
+    stepPhysics(150);
+    EXPECT_NEAR(yaw(rigObject->transform()), 180, 1.0f);
+    EXPECT_TRUE(camera->cameraCanBeUsed);
+    EXPECT_TRUE(camera->cameraCanRotate);
+}
+
+TEST_F(HandOver, stoppingTheLevellingRestoresTheRigsSwitches) {
+    addRig();
+    rigObject->transform().setRotation(engine::Quaternion::euler(0, 0, 30));
+    camera->setMovingInsideVehicleState(false);
+    EXPECT_TRUE(camera->resetingCameraFromMovingInsideVehicleActive);
+    EXPECT_FALSE(camera->cameraCanBeUsed);
+    stepPhysics(2);
+    camera->setMovingInsideVehicleState(true);  // stops the levelling part way
+    EXPECT_FALSE(camera->resetingCameraFromMovingInsideVehicleActive);
+    EXPECT_TRUE(camera->cameraCanBeUsed);
+    EXPECT_TRUE(camera->cameraCanRotate);
+
+    camera->setMovingInsideVehicleState(false);
+    stepPhysics(200);
+    EXPECT_LT(Vector3::angle(rigObject->transform().up(), Vector3::up()), 0.05f);
+    EXPECT_TRUE(camera->cameraCanBeUsed);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// The head bob's states and shakes, and the views, aiming and crouch states of the rig with the
+// running shakes it relays.
+#include <gtest/gtest.h>
+
+#include "cameraScene.h"
+#include "src/camera/headBob.h"
+
+namespace {
+
+using engine::Vector3;
+
+class HeadBobAndViews : public CameraScene {
+  protected:
+    headBob* bob = nullptr;
+
+    headBob& addHeadBob() {
+        engine::SceneObject& o = object("Head Bob");
+        o.setActive(false);
+        bob = &o.addComponent<headBob>();
+        bob->headBobEnabled = true;
+        bob->externalShakeEnabled = true;
+        bob->externalForceStateName = "Shaking";
+        bob->staticIdleName = "Static Idle";
+        bob->currentState = "Static Idle";
+        for (const char* name : {"Static Idle", "Walking", "Shaking"})
+            bob->bobStatesList.emplace_back().Name = name;
+        bob->bobStatesList[1].bobTransformStyle = headBob::bobTransformType::both;
+        bob->bobStatesList[1].enableBobIn = headBob::viewTypes::both;
+        bob->bobStatesList[1].posAmount = Vector3(0, 0.05f, 0);
+        bob->bobStatesList[1].posSpeed = Vector3(0, 10, 0);
+        bob->bobStatesList[1].posSmooth = 100;
+        bob->bobStatesList[2].enableBobIn = headBob::viewTypes::both;
+        o.setActive(true);
+        return *bob;
+    }
+
+    static externalShakeInfo shake(float duration) {
+        externalShakeInfo s;
+        s.shakePosition = Vector3(0.1f, 0.1f, 0.1f);
+        s.shakeRotation = Vector3(5, 5, 5);
+        s.shakeRotationSpeed = Vector3(20, 20, 20);
+        s.shakeRotationSmooth = 50;
+        s.shakeDuration = duration;
+        return s;
+    }
+};
+
+TEST_F(HeadBobAndViews, stateRequestsInTheFirstSecondAreIgnored) {
+    addHeadBob();
+    bob->setState("Walking");
+    EXPECT_EQ(bob->currentState, "Static Idle");
+    stepPhysics(51);
+    bob->setState("Walking");
+    EXPECT_EQ(bob->currentState, "Walking");
+    stepPhysics(10);
+    EXPECT_NE(bob->transform().localPosition(), Vector3::zero());
+}
+
+TEST_F(HeadBobAndViews, aShakeWithTwoRepeatsPlaysThreeTimes) {
+    addHeadBob();
+    stepPhysics(51);
+    externalShakeInfo s = shake(0.2f);
+    s.repeatShake = true;
+    s.numberOfRepeats = 2;
+    s.delayBetweenRepeats = 0.1f;
+    bob->setExternalShakeState(s);
+    int plays = 0;
+    bool wasShaking = false;
+    for (int i = 0; i < 100; ++i) {
+        if (bob->externalShakingActive && !wasShaking) ++plays;
+        wasShaking = bob->externalShakingActive;
+        stepPhysics(1);
+    }
+    EXPECT_EQ(plays, 3);
+    EXPECT_FALSE(bob->externalShakingActive);
+}
+
+TEST_F(HeadBobAndViews, duringAShakeOnlyTheShakeStateCanBeSetAndThirdPersonOnlyTurns) {
+    addHeadBob();
+    stepPhysics(51);
+    bob->setExternalShakeState(shake(0.5f));
+    bob->setState("Walking");
+    EXPECT_EQ(bob->currentState, "Shaking");
+    stepPhysics(10);
+    EXPECT_EQ(bob->transform().localPosition(), Vector3::zero());
+    EXPECT_NE(bob->transform().localEulerAngles(), Vector3::zero());
+    stepPhysics(20);
+    EXPECT_FALSE(bob->externalShakingActive);
+    bob->setState("Walking");
+    EXPECT_EQ(bob->currentState, "Walking");
+}
+
+TEST_F(HeadBobAndViews, aNamedShakeUsesTheLaterEntryAndAMissingNameIsWarnedAbout) {
+    addHeadBob();
+    stepPhysics(51);
+    bob->externalShakeInfoList.resize(2);
+    for (auto& e : bob->externalShakeInfoList) {
+        e.name = "Explosion";
+        e.useDamageShakeInThirdPerson = true;
+    }
+    bob->externalShakeInfoList[1].thirdPersonDamageShake = shake(0.3f);
+    bob->setExternalShakeStateByName("Explosion", 0.5f);
+    EXPECT_TRUE(bob->damageShakeActive);
+    EXPECT_EQ(bob->currentExternalShakeInfo.shakeRotation, Vector3(2.5f, 2.5f, 2.5f));
+    EXPECT_EQ(bob->currentExternalShakeInfo.shakeDuration, 0.3f);
+
+    bob->setExternalShakeStateByName("Earthquake", 1);
+    EXPECT_EQ(log.messages().back(),
+              "WARNING: the shake type called Earthquake wasn't found, make sure the name exist in "
+              "the external shake list manager and it is assigned in the head bod manager");
+}
+
+TEST_F(HeadBobAndViews, theViewSwitchTogglesFirstPersonOrFullBodyAwareness) {
+    addRig();
+    camera->changeCameraView();
+    EXPECT_TRUE(camera->isFirstPersonActive());
+    EXPECT_EQ(camera->currentStateName, "First Person");
+    camera->crouch(true);
+    EXPECT_EQ(camera->currentStateName, "First Person Crouch");
+    camera->changeCameraView();
+    EXPECT_EQ(camera->currentStateName, "Third Person Crouch");
+
+    camera->crouch(false);
+    camera->fullBodyAwarenessEnabled = true;
+    camera->playerCameraStates.push_back(state("Full Body Awareness", {0, 0, 0.1f}));
+    camera->changeCameraView();
+    EXPECT_FALSE(camera->isFirstPersonActive());
+    EXPECT_TRUE(camera->fullBodyAwarenessActive);
+    EXPECT_EQ(camera->currentStateName, "Full Body Awareness");
+    camera->changeCameraView();
+    EXPECT_EQ(camera->currentStateName, "Third Person");
+}
+
+TEST_F(HeadBobAndViews, aimingPicksTheSideAndCrouchStateWithEmptyCustomNamesFallingBack) {
+    addRig();
+    camera->activateAiming();
+    EXPECT_EQ(camera->currentStateName, "Aim Right");
+    camera->setAimModeSide(true);
+    EXPECT_EQ(camera->currentStateName, "Aim Left");
+    camera->setAimModeSide(true);
+    camera->setUseCustomThirdPersonAimCrouchActiveState(true, "", "Custom Left Crouch");
+    camera->crouch(true);
+    EXPECT_EQ(camera->currentStateName, "Aim Right Crouch");
+    camera->deactivateAiming();
+    EXPECT_EQ(camera->currentStateName, "Third Person Crouch");
+}
+
+TEST_F(HeadBobAndViews, moveAwayTogglesAndARefusedShakeStillKeepsItsName) {
+    addRig();
+    camera->moveAwayCamera();
+    EXPECT_EQ(camera->currentStateName, "Move Away");
+    camera->moveAwayCamera();
+    EXPECT_EQ(camera->currentStateName, "Third Person");
+
+    camera->currentState.ignoreCameraShakeOnRunState = true;
+    camera->setShakeCameraState(true, "Sprint Shake");
+    EXPECT_FALSE(camera->isCameraShaking());
+    EXPECT_EQ(camera->currentCameraShakeStateName, "Sprint Shake");
+    camera->currentState.ignoreCameraShakeOnRunState = false;
+    camera->startShakeCamera();
+    EXPECT_TRUE(camera->isCameraShaking());
+    camera->stopShakeCamera();
+    EXPECT_FALSE(camera->isCameraShaking());
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// Lock-on: the choice of target among several, the rig turning onto it, and switching targets
+// by flicking the look input.
+#include <gtest/gtest.h>
+
+#include "cameraScene.h"
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+class LockOn : public CameraScene {
+  protected:
+    void addLockOnRig(bool closestToCentre) {
+        addRig([this, closestToCentre](playerCamera& c) {
+            c.tagToLookList = {"enemy"};
+            c.maxDistanceToFindTarget = 20;
+            c.lookAtTargetSpeed = 1;
+            c.getClosestToCameraCenter = closestToCentre;
+            c.lookAtTargetTransform = &object("Look At Target").transform();
+        });
+        camera->setLookAtTargetEnabledState(true);
+    }
+    engine::Transform& target(const char* name, Vector3 at, const char* tag = "enemy") {
+        engine::SceneObject& o = object(name);
+        o.setTag(tag);
+        o.transform().setPosition(at);
+        return o.transform();
+    }
+};
+
+TEST_F(LockOn, theNearestTaggedTargetWinsAndTheRigTurnsOntoIt) {
+    addLockOnRig(false);
+    target("Far", Vector3(0, 1.6f, 12));
+    engine::Transform& near = target("Near", Vector3(6, 1.6f, 6));
+    target("Friend", Vector3(1, 1.6f, 1), "friend");
+    target("Out Of Reach", Vector3(0, 1.6f, 30));
+    camera->inputLookAtTarget();
+    ASSERT_TRUE(camera->isPlayerLookingAtTarget());
+    EXPECT_EQ(camera->getCurrentTargetToLook(), &near);
+    EXPECT_EQ(camera->targetsListToLookTransform.size(), 2u);
+    stepPhysics(200);
+    EXPECT_NEAR(yaw(rigObject->transform()), 45, 1.0f);
+
+    camera->inputLookAtTarget();
+    EXPECT_FALSE(camera->isPlayerLookingAtTarget());
+    EXPECT_EQ(camera->getCurrentTargetToLook(), nullptr);
+}
+
+TEST_F(LockOn, withNoTargetTheLockEndsAtOnce) {
+    addLockOnRig(false);
+    target("Friend", Vector3(0, 1.6f, 5), "friend");
+    camera->inputLookAtTarget();
+    EXPECT_FALSE(camera->isPlayerLookingAtTarget());
+}
+
+TEST_F(LockOn, theTargetNearestTheScreenCentreWinsWhenAsked) {
+    addLockOnRig(true);
+    engine::Transform& ahead = target("Ahead", Vector3(0.3f, 1.9f, 15));
+    target("Beside", Vector3(3, 1.6f, 3));
+    camera->inputLookAtTarget();
+    EXPECT_EQ(camera->getCurrentTargetToLook(), &ahead);
+}
+
+TEST_F(LockOn, aFlickMovesTheLockToTheNextTargetOnThatSideOnce) {
+    addLockOnRig(true);
+    camera->canChangeTargetToLookWithCameraAxis = true;
+    camera->useOnlyHorizontalCameraDragValue = true;
+    camera->lookAtTargetSpeed = 0;  // the rig stays put, so the screen sides stay as built
+    camera->lookCloserAtTargetSpeed = 0;
+    engine::Transform& centre = target("Centre", Vector3(0, 1.9f, 15));
+    engine::Transform& right = target("Right", Vector3(3, 1.9f, 15));
+    engine::Transform& farRight = target("Far Right", Vector3(6, 1.9f, 15));
+    target("Left", Vector3(-3, 1.9f, 15));
+    camera->inputLookAtTarget();
+    ASSERT_EQ(camera->getCurrentTargetToLook(), &centre);
+
+    camera->axisValues = Vector2(0.5f, 0);  // below the drag needed
+    stepPhysics(1);
+    EXPECT_EQ(camera->getCurrentTargetToLook(), &centre);
+    camera->axisValues = Vector2(2, 0);
+    stepPhysics(1);
+    EXPECT_EQ(camera->getCurrentTargetToLook(), &right);
+    stepPhysics(5);  // still the same flick
+    EXPECT_EQ(camera->getCurrentTargetToLook(), &right);
+    camera->axisValues = Vector2::zero();
+    stepPhysics(30);
+    camera->axisValues = Vector2(2, 0);
+    stepPhysics(1);
+    EXPECT_EQ(camera->getCurrentTargetToLook(), &farRight);
+}
+
+}  // namespace
