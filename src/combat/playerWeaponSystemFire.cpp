@@ -184,6 +184,14 @@ void playerWeaponSystem::fireMuzzles(Vector3 cameraPosition, Vector3 cameraDirec
         if (!muzzle) continue;
         for (int n = 0; n < w.projectilesPerShoot; ++n) {
             surfaceFound = false;
+            // The camera ray runs before the projectile is placed: queries made after a
+            // transform write bring the physics world up to date first, so one write between
+            // two queries of the same shot would cost a second update.
+            engine::RaycastHit hit;
+            const bool cameraRayCast =
+                !w.launchProjectile && !weaponCrossingSurface && !w.fireWeaponForward;
+            const bool cameraRayHit =
+                cameraRayCast && castAimRay(cameraPosition, cameraDirection, hit);
             const Quaternion cameraRotation = Quaternion::lookRotation(cameraDirection);
             SceneObject* projectile = nullptr;
             if (SceneObject* prefab = weaponProjectile.get()) {
@@ -198,9 +206,7 @@ void playerWeaponSystem::fireMuzzles(Vector3 cameraPosition, Vector3 cameraDirec
             if (shot) shot->checkToResetProjectile();
 
             // The camera ray turns the projectile toward what the player aims at.
-            engine::RaycastHit hit;
-            if (!w.launchProjectile && !weaponCrossingSurface && !w.fireWeaponForward &&
-                castAimRay(cameraPosition, cameraDirection, hit)) {
+            if (cameraRayHit) {
                 surfaceFound = true;
                 if (projectile)
                     projectile->transform().setRotation(
@@ -237,8 +243,13 @@ void playerWeaponSystem::fireMuzzles(Vector3 cameraPosition, Vector3 cameraDirec
                 }
                 if (spread.sqrMagnitude() >= 1e-10f)
                     direction = Quaternion::euler(spread.x, spread.y, spread.z) * direction;
-                engine::RaycastHit rayHit;
-                if (castAimRay(origin, direction, rayHit)) {
+                // A ray shot along the camera ray itself has its answer already.
+                const bool sameRay =
+                    cameraRayCast && origin == cameraPosition && direction == cameraDirection;
+                engine::RaycastHit rayHit = hit;
+                const bool rayHitFound =
+                    sameRay ? cameraRayHit : castAimRay(origin, direction, rayHit);
+                if (rayHitFound) {
                     if (shot) {
                         if (w.useFakeProjectileTrails) shot->creatFakeProjectileTrail(rayHit.point);
                         shot->rayCastShoot(rayHit.collider.get(), rayHit.point, direction);
