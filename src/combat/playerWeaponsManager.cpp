@@ -233,10 +233,33 @@ void playerWeaponsManager::enableOrDisableCurrentWeaponsMesh(bool state) {
 }
 
 void playerWeaponsManager::setWeaponRemainAmmoFromInventory(playerWeaponSystem& weapon) {
-    // The reserve of an inventory-fed weapon is the count of its ammunition item.
+    // The reserve of an inventory-fed weapon is the count of its ammunition item (-1: none).
     if (!weapon.isUseRemainAmmoFromInventoryActive() || !mainInventoryManager) return;
-    weapon.setRemainAmmoAmount(
-        mainInventoryManager->getInventoryObjectAmountByName(weapon.weaponSettings.ammoName));
+    const int amount =
+        mainInventoryManager->getInventoryObjectAmountByName(weapon.weaponSettings.ammoName);
+    weapon.setRemainAmmoAmount(amount < 0 ? 0 : amount);
+}
+
+void playerWeaponsManager::checkIfWeaponUseAmmoFromInventory() {
+    if (!carryingWeaponInThirdPerson && !carryingWeaponInFirstPerson) return;
+    if (playerWeaponSystem* firearm = currentWeaponSystem.get())
+        setWeaponRemainAmmoFromInventory(*firearm);
+}
+
+playerWeaponSystem* playerWeaponsManager::getWeaponSystemByName(
+    const std::string& weaponName) const {
+    for (const Ref<IKWeaponSystem>& w : weaponsList)
+        if (w && w->getWeaponName() == weaponName) return w->weaponSystemManager.get();
+    return nullptr;
+}
+
+void playerWeaponsManager::AddAmmo(int amount, const std::string& weaponName) {
+    for (const Ref<IKWeaponSystem>& w : weaponsList) {
+        if (!w || w->getWeaponName() != weaponName) continue;
+        if (playerWeaponSystem* firearm = w->weaponSystemManager.get()) firearm->getAmmo(amount);
+        updateAmmo();
+        return;
+    }
 }
 
 void playerWeaponsManager::useAmmoFromInventory(const std::string& ammoName, int amount) {

@@ -186,6 +186,12 @@ class playerWeaponsManager : public engine::Behaviour {
     // ---- ammunition services for the firearms ----
     void updateAmmo() {}
     void setWeaponRemainAmmoFromInventory(playerWeaponSystem& weapon);
+    // Refreshes the drawn weapon's inventory-fed reserve.
+    void checkIfWeaponUseAmmoFromInventory();
+    // The firearm of the first listed weapon of that exact name, or null.
+    playerWeaponSystem* getWeaponSystemByName(const std::string& weaponName) const;
+    // Gives the first listed weapon of that exact name the ammunition.
+    void AddAmmo(int amount, const std::string& weaponName);
     void useAmmoFromInventory(const std::string& ammoName, int amount);
     void checkWeaponStateOnEmptyAmmo() { ++emptyAmmoChecks; }
     void changeToNextWeaponWithAmmo();

@@ -5,7 +5,6 @@
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
-#include "src/items/inventoryManager.h"
 
 void playerWeaponsManager::inputDrawWeapon() {
     if (!canMove || !weaponsModeActive || playerCurrentlyBusy || !anyWeaponAvailable) return;
@@ -37,7 +36,7 @@ void playerWeaponsManager::drawOrKeepWeapon(bool state) {
         drawOrKeepWeaponFirstPerson(state);
         if (currentWeaponSystem) currentWeaponSystem->setWeaponCarryState(false, state);
     }
-    if (state && mainInventoryManager) mainInventoryManager->checkIfWeaponUseAmmoFromInventory();
+    if (state) checkIfWeaponUseAmmoFromInventory();
     if (state && currentWeaponSystem)
         chooseDualWeaponIndex = currentWeaponSystem->weaponSettings.numberKey;
     lastTimeFired = engine::Time::time();

@@ -2,6 +2,10 @@
 // text that the inventory and the HUD show.
 #include <gtest/gtest.h>
 
+#include "engine/physics/capsuleCollider.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/items/ammoPickup.h"
+#include "src/items/pickUpObject.h"
 #include "tests/src/weapons/weaponScene.h"
 
 namespace {
@@ -146,6 +150,42 @@ TEST_F(Ammunition, SingleLoadsAndMagazineSizeChanges) {
     EXPECT_EQ(w.clipSize, 12);
     EXPECT_EQ(w.remainAmmo, 14);
     EXPECT_EQ(w.ammoPerClip, 12);
+}
+
+}  // namespace
+
+namespace {
+
+class AmmunitionPickup : public WeaponScene {};
+
+TEST_F(AmmunitionPickup, AFinderWithTheWeaponTakesTheBoxIntoItsReserveUpToTheLimit) {
+    build();
+    hero->setTag("Player");
+    hero->addComponent<engine::CapsuleCollider>(0.3f, 1.8f);
+    hero->addComponent<playerComponentsManager>().mainPlayerWeaponsManager = weapons;
+    auto box = [this](const std::string& forWeapon, int amount) -> pickUpObject& {
+        engine::SceneObject& o = object("Ammo Box");
+        o.transform().setPosition(engine::Vector3(20, 0, 0));
+        auto& pickup = o.addComponent<pickUpObject>();
+        pickup.amount = amount;
+        o.addComponent<ammoPickup>().ammoName = forWeapon;
+        return pickup;
+    };
+    pickUpObject& pistolBox = box("Pistol", 12);
+    step(1);
+    pistolBox.checkTriggerInfoByGameObject(hero);
+    step(120);  // the box flies to the finder first
+    EXPECT_EQ(pistolGun->getCurrentAmmoText(), "12/42");
+    EXPECT_EQ(engine::SceneObject::find("Ammo Box"), nullptr);
+
+    // A capped reserve takes only what fits.
+    rifleGun->weaponSettings.useAmmoLimit = true;
+    rifleGun->weaponSettings.ammoLimit = 95;
+    pickUpObject& rifleBox = box("Rifle", 20);
+    step(1);
+    rifleBox.checkTriggerInfoByGameObject(hero);
+    step(120);  // the box flies to the finder first
+    EXPECT_EQ(rifleGun->getCurrentAmmoText(), "30/95");
 }
 
 }  // namespace
