@@ -11,6 +11,7 @@
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/combat/projectileSystem.h"
+#include "src/input/playerInputManager.h"
 
 namespace content {
 namespace {
@@ -132,6 +133,7 @@ playerWeaponsManager& addFireWeapons(SceneObject& character, Transform& aim) {
         manager.playerControllerManager = motor;
         motor->weaponsManager = &manager;
     }
+    if (auto* router = character.getComponent<playerInputManager>()) manager.playerInput = router;
     if (auto* registry = character.getComponent<playerComponentsManager>())
         registry->mainPlayerWeaponsManager = &manager;
     addFireWeapon(manager, parent.transform(), holster.transform(), kPistol);

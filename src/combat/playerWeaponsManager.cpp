@@ -11,6 +11,7 @@
 #include "src/character/playerController.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
+#include "src/input/playerInputManager.h"
 #include "src/items/inventoryManager.h"
 
 void playerWeaponsManager::awake() {
@@ -162,7 +163,13 @@ void playerWeaponsManager::fixedUpdate() {
     if (!weapon) return;
     if (!usedByAI && weapon->currentWeapon && isPlayerCarringWeapon() && cursorLocked &&
         !(aimingInThirdPerson && isThirdPersonView)) {
+        // The camera and movement axes of the character's input router; none while it cannot
+        // move.
         Vector2 look, move;
+        if (playerInputManager* router = playerInput.get(); router && canMove) {
+            look = router->getPlayerMouseAxis();
+            move = router->getPlayerMovementAxis();
+        }
         weapon->setWeaponSway(look.x, look.y, move.y, move.x, running);
     }
     if (playerWeaponSystem* firearm = currentWeaponSystem.get();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "src/input/playerInputManager.h"
 #include "tests/src/weapons/weaponScene.h"
 
 namespace {
@@ -130,6 +131,29 @@ TEST_F(WeaponsManager, RecoilKicksTheWeaponAndReturnsItToTheAimPose) {
     EXPECT_LT(engine::Quaternion::angle(weaponTransform.localRotation(),
                                         pistol->thirdPersonWeaponInfo.aimPosition->localRotation()),
               0.01f);
+}
+
+}  // namespace
+
+namespace {
+
+class WeaponSway : public WeaponScene {};
+
+TEST_F(WeaponSway, TheMeshTrailsTheCameraInputAndReturnsToRest) {
+    build();
+    auto& router = hero->addComponent<playerInputManager>();
+    weapons->playerInput = &router;
+    drawAndWait();
+    engine::Transform& mesh = *pistol->weaponSwayTransform;
+    router.manualControlActive = true;
+    router.manualMouseHorizontalInput = 1;
+    step(60);
+    // The mesh trails a look to the right, up to the record's maximum.
+    EXPECT_LT(mesh.localPosition().x, -0.02f);
+    EXPECT_GE(mesh.localPosition().x, -0.03f - 1e-4f);
+    router.manualMouseHorizontalInput = 0;
+    step(240);
+    EXPECT_LT(mesh.localPosition().magnitude(), 1e-3f);
 }
 
 }  // namespace
