@@ -1,8 +1,77 @@
 #include "src/combat/IKWeaponSystem.h"
 
+#include "engine/core/debug.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
+
+void IKWeaponSystem::awake() {
+    thirdPersonWeaponInfo.weapon = &sceneObject();
+    firstPersonWeaponInfo.weapon = &sceneObject();
+    if (!weaponTransform) weaponTransform = &transform();
+    // The firearm sits on a child of the weapon object.
+    if (!weaponSystemManager)
+        for (Transform* child : transform().children())
+            if (auto* firearm = child->sceneObject().getComponent<playerWeaponSystem>()) {
+                weaponSystemManager = firearm;
+                break;
+            }
+    setCurrentSwayInfo(true);
+}
+
+Transform& IKWeaponSystem::weaponTransformRef() {
+    return weaponTransform ? *weaponTransform : transform();
+}
+
+std::string IKWeaponSystem::getWeaponName() {
+    return weaponSystemManager ? weaponSystemManager->weaponSettings.Name : std::string();
+}
+
+std::string IKWeaponSystem::getAmmoText() {
+    return weaponSystemManager ? weaponSystemManager->getCurrentAmmoText() : std::string();
+}
+
+int IKWeaponSystem::getProjectilesInWeaponMagazine() {
+    return weaponSystemManager ? weaponSystemManager->getProjectilesInMagazine() : -1;
+}
+
+std::string IKWeaponSystem::getWeaponAmmoName() {
+    return weaponSystemManager ? weaponSystemManager->weaponSettings.ammoName : std::string();
+}
+
+void IKWeaponSystem::setWeaponRemainAmmoAmount(int newRemainAmmoAmount) {
+    if (weaponSystemManager) weaponSystemManager->setRemainAmmoAmount(newRemainAmmoAmount);
+}
+
+bool IKWeaponSystem::isWeaponUseRemainAmmoFromInventoryActive() {
+    return weaponSystemManager && weaponSystemManager->isUseRemainAmmoFromInventoryActive();
+}
 
 bool IKWeaponSystem::isPlayerCameraFirstPersonActive() {
     // A weapon that no character holds is in no view.
     return weaponsManager && weaponsManager->firstPersonActive;
+}
+
+void IKWeaponSystem::createInventoryWeaponAmmo() {
+    // The ammunition item is authored with the item catalog; at run time there is nothing to
+    // build.
+    engine::Debug::log(
+        "The ammunition item of " + getWeaponName() + " is created with the item catalog",
+        &sceneObject());
+}
+
+void IKWeaponSystem::setLastTimeMoved() {
+    lastTimeMoved = engine::Time::time();
+}
+
+void IKWeaponSystem::setCurrentWeaponState(bool state) {
+    currentWeapon = state;
+    if (weaponSystemManager) {
+        weaponSystemManager->setCurrentWeaponState(state);
+        // The selected weapon runs its update step.
+        if (state && !weaponSystemManager->isWeaponUpdateActive())
+            weaponSystemManager->activateWeaponUpdate();
+    }
 }

@@ -1,23 +1,145 @@
-// A held fire weapon's positions and hand targets. This declaration holds what the framework
-// core reads and calls.
+// The held-weapon component of a fire weapon: its poses per view, the draw and holster movement
+// between the holster and the hands, recoil and sway. It is the weapon object's
+// `weaponObjectInfo`; the firearm (`playerWeaponSystem`) sits on a child object.
 #pragma once
 
-#include "engine/core/behaviour.h"
+#include <string>
+#include <vector>
+
+#include "engine/core/taskHandle.h"
+#include "src/combat/weaponObjectInfo.h"
+#include "src/combat/weaponSwayInfo.h"
 #include "src/prelude.h"
 
 class playerWeaponsManager;
+class playerWeaponSystem;
+namespace engine {
+class Task;
+}
 
-class IKWeaponSystem : public engine::Behaviour {
+class IKWeaponSystem : public weaponObjectInfo {
   public:
+    // The poses and speeds of one view (one record for third person, one for first person).
+    struct IKWeaponInfo {
+        Ref<SceneObject> weapon;
+        Ref<Transform> aimPosition;
+        Ref<Transform> walkPosition;
+        Ref<Transform> keepPosition;
+        Ref<Transform> aimRecoilPosition;
+        Ref<Transform> walkRecoilPosition;
+        bool canRunWhileCarrying = true;
+        bool canRunWhileAiming = true;
+        // A draw or holster step toward a pose lasts its distance divided by this speed.
+        float drawWeaponMovementSpeed = 2;
+        float aimMovementSpeed = 0;
+        bool weaponHasRecoil = true;
+        float recoilSpeed = 5;
+        float endRecoilSpeed = 4;
+        bool useExtraRandomRecoil = false;
+        bool useExtraRandomRecoilPosition = true;
+        Vector3 extraRandomRecoilPosition;
+        bool useExtraRandomRecoilRotation = true;
+        Vector3 extraRandomRecoilRotation;
+        bool useQuickDrawKeepWeapon = false;
+        // Waypoints visited in list order when drawing and in reverse order when holstering.
+        std::vector<Ref<Transform>> keepPath;
+    };
+
+    // ---- records ----
+    IKWeaponInfo thirdPersonWeaponInfo;
+    IKWeaponInfo firstPersonWeaponInfo;
+    weaponSwayInfo firstPersonSwayInfo;
+    weaponSwayInfo runFirstPersonSwayInfo;
+    weaponSwayInfo thirdPersonSwayInfo;
+    weaponSwayInfo runThirdPersonSwayInfo;
+    weaponSwayInfo currentSwayInfo;
+    bool currentSwayInfoAssigned = false;
+    bool currentlyUsingSway = false;
+
+    // ---- main state ----
+    bool canAimInFirstPerson = true;
     bool aiming = false;
     // This weapon is the character's current one.
     bool currentWeapon = false;
+    bool carrying = false;
+    bool carryingWeapon = false;
+    bool moving = false;
+    bool weaponEnabled = false;
+    bool weaponCanFire = true;
+    bool weaponOnRecoil = false;
     bool fullBodyAwarenessActive = false;
+    bool hideWeaponIfKeptInThirdPerson = false;
+    bool canBeDropped = true;
+    bool aimingWeaponInProcess = false;
+    float lastTimeMoved = 0;
+
+    // ---- links ----
+    Ref<SceneObject> player;
+    Ref<playerWeaponSystem> weaponSystemManager;
     // The weapons manager of the character that holds this weapon.
     Ref<playerWeaponsManager> weaponsManager;
+    // The transform that moves (the weapon object's own by default).
+    Ref<Transform> weaponTransform;
+    // The visible mesh, which sways about its rest pose (zero local position, identity).
+    Ref<Transform> weaponSwayTransform;
+    // The parent of the drawn weapon.
+    Ref<Transform> drawnParent;
+    // The parent of the holstered weapon (the holster bone).
+    Ref<Transform> holsterParent;
+
+    // ---- movement target ----
+    Vector3 weaponPositionTarget;
+    Quaternion weaponRotationTarget;
+    Vector3 recoilRandomPosition;
+    Vector3 recoilRandomRotation;
+    float currentRecoilSpeed = 0;
+    Vector3 swayPosition;
+    Quaternion swayRotation;
+
+    void awake() override;
+
+    // ---- the weapon interface ----
+    std::string getWeaponName() override;
+    bool isFireWeapon() override { return true; }
+    std::string getAmmoText() override;
+    int getProjectilesInWeaponMagazine() override;
+    std::string getWeaponAmmoName() override;
+    void setWeaponRemainAmmoAmount(int newRemainAmmoAmount) override;
+    bool isWeaponUseRemainAmmoFromInventoryActive() override;
 
     // Whether the owning weapons manager is in first-person view.
     bool isPlayerCameraFirstPersonActive();
     // Edit-time: creates the weapon's ammunition item through the shared helper's builder.
     void createInventoryWeaponAmmo();
+    void setLastTimeMoved();
+    void setCurrentWeaponState(bool state);
+    void setWeaponEnabledState(bool state) { weaponEnabled = state; }
+    bool isWeaponMoving() const { return moving; }
+    bool isWeaponOnRecoil() const { return weaponOnRecoil; }
+
+    // ---- drawing and holstering in third person (IKWeaponSystemDraw.cpp) ----
+    void drawOrKeepWeaponThirdPerson(bool state);
+    void quickDrawWeaponThirdPerson();
+    void quickKeepWeaponThirdPerson();
+    void stopWeaponMovement();
+    void setWeaponTransformParent(Transform* newParent);
+    // Aiming in third person moves to the aim pose; leaving it back to the walk pose.
+    void aimOrDrawWeaponThirdPerson(bool state);
+
+    // ---- recoil and sway (IKWeaponSystemRecoil.cpp) ----
+    void startRecoil(bool isThirdPersonView);
+    void setWeaponHasRecoilState(bool state);
+    void setCurrentSwayInfo(bool state);
+    // One sway step: the mesh trails the camera input and returns to rest without it.
+    void setWeaponSway(float mouseX, float mouseY, float vertical, float horizontal, bool running);
+    void resetWeaponSwayValues();
+
+  private:
+    engine::TaskHandle weaponMovement;
+    Transform& weaponTransformRef();
+    engine::Task drawOrKeepWeaponTask(bool drawing);
+    engine::Task moveToPoseTask(Ref<Transform> pose);
+    engine::Task recoilMovementBack(bool isThirdPersonView);
+    engine::Task recoilMovementForward(bool isThirdPersonView);
+    engine::Task approach(Vector3 position, Quaternion rotation, float duration);
 };

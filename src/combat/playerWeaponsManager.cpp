@@ -1,17 +1,232 @@
+// Set-up, the start-up weapon choice, the frame and physics-step updates and the state queries.
 #include "src/combat/playerWeaponsManager.h"
 
+#include <algorithm>
+
+#include "engine/core/messageTable.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/math/random.h"
+#include "src/character/playerController.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/input/playerInputManager.h"
+#include "src/items/inventoryManager.h"
+
+void playerWeaponsManager::awake() {
+    weaponListCount = static_cast<int>(weaponsList.size());
+    if (!playerGameObject) playerGameObject = &sceneObject();
+    // Every weapon knows its manager and its character before its own first frame.
+    for (const Ref<IKWeaponSystem>& weapon : weaponsList) {
+        if (!weapon) continue;
+        weapon->weaponsManager = this;
+        weapon->player = playerGameObject;
+        if (playerWeaponSystem* firearm = weapon->weaponSystemManager.get()) {
+            firearm->weaponsManager = this;
+            firearm->IKWeaponManager = weapon.get();
+            firearm->setCharacter(playerGameObject.get(), nullptr);
+        }
+    }
+}
+
+void playerWeaponsManager::start() {
+    if (checkIfWeaponsAvailable()) {
+        anyWeaponAvailable = true;
+        setFirstWeaponWithLowerKeyNumber();
+    } else {
+        anyWeaponAvailable = checkAndSetWeaponsAvailable();
+    }
+    if (anyWeaponAvailable) getCurrentWeapon();
+    if (weaponsSlotsAmount <= 9) ++weaponsSlotsAmount;
+}
+
+bool playerWeaponsManager::checkIfWeaponsAvailable() const {
+    return std::any_of(weaponsList.begin(), weaponsList.end(),
+                       [](const Ref<IKWeaponSystem>& w) { return w && w->weaponEnabled; });
+}
+
+int playerWeaponsManager::getWeaponSystemKeyNumber(const IKWeaponSystem& weapon) const {
+    return weapon.weaponSystemManager ? weapon.weaponSystemManager->weaponSettings.numberKey : 0;
+}
+
+void playerWeaponsManager::setFirstWeaponWithLowerKeyNumber() {
+    int lowest = -1;
+    for (const Ref<IKWeaponSystem>& w : weaponsList)
+        if (w && w->weaponEnabled) {
+            const int key = getWeaponSystemKeyNumber(*w);
+            if (lowest == -1 || key < lowest) lowest = key;
+        }
+    if (lowest == -1) return;
+    for (size_t i = 0; i < weaponsList.size(); ++i) {
+        IKWeaponSystem* w = weaponsList[i].get();
+        if (!w) continue;
+        const bool chosen = w->weaponEnabled && getWeaponSystemKeyNumber(*w) == lowest;
+        w->setCurrentWeaponState(chosen);
+        if (chosen) choosedWeapon = static_cast<int>(i);
+    }
+}
+
+bool playerWeaponsManager::checkAndSetWeaponsAvailable() {
+    for (size_t i = 0; i < weaponsList.size(); ++i) {
+        IKWeaponSystem* w = weaponsList[i].get();
+        if (!w) continue;
+        const bool found =
+            loadCurrentPlayerWeaponsFromSaveFile ? w->currentWeapon : w->weaponEnabled;
+        if (found) {
+            choosedWeapon = static_cast<int>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void playerWeaponsManager::getCurrentWeapon() {
+    for (const Ref<IKWeaponSystem>& w : weaponsList)
+        if (w && w->currentWeapon) {
+            currentIKWeapon = w;
+            currentWeaponSystem = w->weaponSystemManager;
+            currentWeaponName = w->getWeaponName();
+        }
+    currentIKWeaponLocated = static_cast<bool>(currentIKWeapon);
+}
+
+void playerWeaponsManager::checkInitialWeapon() {
+    weaponListCount = static_cast<int>(weaponsList.size());
+    if (!startGameWithCurrentWeapon) {
+        if (initialWeaponChecked) return;
+        // Every owned weapon on key 1 is selected; nothing is drawn.
+        for (const Ref<IKWeaponSystem>& w : weaponsList)
+            if (w && w->weaponEnabled && getWeaponSystemKeyNumber(*w) == 1)
+                setWeaponByName(w->getWeaponName());
+        if (currentWeaponSystem)
+            chooseDualWeaponIndex = currentWeaponSystem->weaponSettings.numberKey;
+        return;
+    }
+    if (startWithFirstWeaponAvailable) {
+        if (!checkIfWeaponsAvailable() || !drawInitialWeaponSelected) return;
+    } else {
+        if (avaliableWeaponList.empty()) return;
+        if (startWithRandomWeapon)
+            weaponToStartName = avaliableWeaponList[static_cast<size_t>(
+                engine::Random::range(0, static_cast<int>(avaliableWeaponList.size())))];
+        if (storePickedWeaponsOnInventory && !checkIfWeaponEnabledByName(weaponToStartName)) return;
+        setWeaponByName(weaponToStartName);
+    }
+    if (drawInitialWeaponSelected && weaponsModeActive)
+        drawOrKeepWeapon(true);
+    else if (currentWeaponSystem)
+        chooseDualWeaponIndex = currentWeaponSystem->weaponSettings.numberKey;
+}
+
+void playerWeaponsManager::update() {
+    startInitialized = true;
+    if (playerController* motor = playerControllerManager.get()) {
+        canMove = !playerIsDead && motor->canMove;
+        playerOnGround = motor->playerOnGround;
+    } else if (playerIsDead) {
+        canMove = false;
+    }
+    const bool active = !playerIsDead && canMove && weaponsModeActive;
+    if (!active) {
+        if (!weaponsModeActive && anyWeaponAvailable && !initialWeaponChecked) {
+            checkInitialWeapon();
+            initialWeaponChecked = true;
+        }
+    } else if (!anyWeaponAvailable || playerCurrentlyBusy) {
+        initialWeaponChecked = true;
+    } else {
+        isThirdPersonView = !firstPersonActive;
+        if (currentIKWeapon && currentIKWeapon->currentWeapon && usingWeapons) {
+            // Holster by itself after a while without use.
+            const bool keepAfterDelay = isThirdPersonView ? keepWeaponAfterDelayThirdPerson
+                                                          : keepWeaponAfterDelayFirstPerson;
+            if (keepAfterDelay && !isAimingWeapons() && !shootingSingleWeapon &&
+                engine::Time::time() > lastTimeWeaponUsed + keepWeaponDelay)
+                drawOrKeepWeapon(false);
+            if (isThirdPersonView) checkForDisableFreeFireModeAfterStopFiring();
+        }
+        if (usedByAI) serveAIRequests();
+        if (!initialWeaponChecked) {
+            checkInitialWeapon();
+            initialWeaponChecked = true;
+        }
+    }
+    if (changingWeapon) updateChangeSequence();
+    // Other subsystems read the drawn state through the manager.
+    if (currentIKWeaponLocated && currentIKWeapon) carryingWeapon = currentIKWeapon->carryingWeapon;
+}
+
+void playerWeaponsManager::fixedUpdate() {
+    if (!weaponsModeActive || !anyWeaponAvailable) return;
+    IKWeaponSystem* weapon = currentIKWeapon.get();
+    if (!weapon) return;
+    if (!usedByAI && weapon->currentWeapon && isPlayerCarringWeapon() && cursorLocked &&
+        !(aimingInThirdPerson && isThirdPersonView)) {
+        // The camera and movement axes of the character's input router; none while it cannot
+        // move.
+        Vector2 look, move;
+        if (playerInputManager* router = playerInput.get(); router && canMove) {
+            look = router->getPlayerMouseAxis();
+            move = router->getPlayerMovementAxis();
+        }
+        weapon->setWeaponSway(look.x, look.y, move.y, move.x, running);
+    }
+    if (playerWeaponSystem* firearm = currentWeaponSystem.get();
+        firearm && !firearm->isWeaponUpdateActive() && weapon->currentWeapon)
+        firearm->activateWeaponUpdate();
+}
+
 bool playerWeaponsManager::isUsingWeapons() {
-    return usingWeapons;
+    return usingWeapons || carryingWeaponInThirdPerson || carryingWeaponInFirstPerson;
 }
 
 bool playerWeaponsManager::isPlayerCarringWeapon() {
+    if (currentIKWeaponLocated && currentIKWeapon) return currentIKWeapon->carryingWeapon;
     return carryingWeapon;
 }
 
-bool playerWeaponsManager::stopShootingFireWeaponIfActive() {
-    if (!carryingWeapon || !shootingActive) return false;
-    shootingActive = false;
-    return true;
+bool playerWeaponsManager::currentWeaponIsMoving() const {
+    return currentIKWeapon && currentIKWeapon->moving;
+}
+
+bool playerWeaponsManager::checkIfWeaponEnabledByName(const std::string& weaponName) const {
+    return std::any_of(weaponsList.begin(), weaponsList.end(), [&](const Ref<IKWeaponSystem>& w) {
+        return w && w->weaponEnabled && w->getWeaponName() == weaponName;
+    });
+}
+
+int playerWeaponsManager::getNumberOfWeaponsAvailable() const {
+    return static_cast<int>(
+        std::count_if(weaponsList.begin(), weaponsList.end(),
+                      [](const Ref<IKWeaponSystem>& w) { return w && w->weaponEnabled; }));
+}
+
+bool playerWeaponsManager::isShootingBurst() const {
+    return currentWeaponSystem && currentWeaponSystem->isShootingBurst();
+}
+
+bool playerWeaponsManager::canUseWeaponsInput() const {
+    return canMove && weaponsModeActive && !playerCurrentlyBusy && anyWeaponAvailable &&
+           currentIKWeapon && currentIKWeapon->currentWeapon;
+}
+
+bool playerWeaponsManager::canUseCarriedWeaponsInput() const {
+    return canUseWeaponsInput() && (carryingWeaponInThirdPerson || carryingWeaponInFirstPerson);
+}
+
+void playerWeaponsManager::setCarryingWeaponInThirdPersonState(bool state) {
+    carryingWeaponInThirdPerson = state;
+    usingWeapons = carryingWeaponInThirdPerson || carryingWeaponInFirstPerson;
+    if (playerController* motor = playerControllerManager.get())
+        motor->playerUsingWeapons = usingWeapons;
+}
+
+void playerWeaponsManager::setCarryingWeaponInFirstPersonState(bool state) {
+    carryingWeaponInFirstPerson = state;
+    usingWeapons = carryingWeaponInThirdPerson || carryingWeaponInFirstPerson;
+    if (playerController* motor = playerControllerManager.get())
+        motor->playerUsingWeapons = usingWeapons;
 }
 
 void playerWeaponsManager::enableOrDisableIKOnWeaponsDuringAction(bool state) {
@@ -19,12 +234,74 @@ void playerWeaponsManager::enableOrDisableIKOnWeaponsDuringAction(bool state) {
 }
 
 void playerWeaponsManager::enableOrDisableCurrentWeaponsMesh(bool state) {
-    if (usingWeapons) currentWeaponsMeshActive = state;
+    if (!isUsingWeapons()) return;
+    currentWeaponsMeshActive = state;
+    if (currentWeaponSystem) currentWeaponSystem->enableOrDisableWeaponMesh(state);
 }
 
-void playerWeaponsManager::drawOrKeepWeaponInput() {
-    // A drawn weapon is put away.
-    if (!carryingWeapon) return;
-    carryingWeapon = false;
-    usingWeapons = false;
+void playerWeaponsManager::setWeaponRemainAmmoFromInventory(playerWeaponSystem& weapon) {
+    // The reserve of an inventory-fed weapon is the count of its ammunition item (-1: none).
+    if (!weapon.isUseRemainAmmoFromInventoryActive() || !mainInventoryManager) return;
+    const int amount =
+        mainInventoryManager->getInventoryObjectAmountByName(weapon.weaponSettings.ammoName);
+    weapon.setRemainAmmoAmount(amount < 0 ? 0 : amount);
+}
+
+void playerWeaponsManager::checkIfWeaponUseAmmoFromInventory() {
+    if (!carryingWeaponInThirdPerson && !carryingWeaponInFirstPerson) return;
+    if (playerWeaponSystem* firearm = currentWeaponSystem.get())
+        setWeaponRemainAmmoFromInventory(*firearm);
+}
+
+playerWeaponSystem* playerWeaponsManager::getWeaponSystemByName(
+    const std::string& weaponName) const {
+    for (const Ref<IKWeaponSystem>& w : weaponsList)
+        if (w && w->getWeaponName() == weaponName) return w->weaponSystemManager.get();
+    return nullptr;
+}
+
+void playerWeaponsManager::AddAmmo(int amount, const std::string& weaponName) {
+    for (const Ref<IKWeaponSystem>& w : weaponsList) {
+        if (!w || w->getWeaponName() != weaponName) continue;
+        if (playerWeaponSystem* firearm = w->weaponSystemManager.get()) firearm->getAmmo(amount);
+        updateAmmo();
+        return;
+    }
+}
+
+void playerWeaponsManager::useAmmoFromInventory(const std::string& ammoName, int amount) {
+    if (mainInventoryManager)
+        mainInventoryManager->removeObjectAmountFromInventoryByName(ammoName, amount);
+}
+
+void playerWeaponsManager::changeToNextWeaponWithAmmo() {
+    // The next owned weapon with any ammunition, by number key.
+    for (size_t i = 0; i < weaponsList.size(); ++i) {
+        IKWeaponSystem* w = weaponsList[i].get();
+        if (!w || !w->weaponEnabled || w == currentIKWeapon.get() || !w->weaponSystemManager)
+            continue;
+        if (!w->weaponSystemManager->hasAnyAmmo()) continue;
+        unmarkSelectedWeapon();
+        choosedWeapon = static_cast<int>(i);
+        checkIfChangeWeapon(false);
+        return;
+    }
+    checkWeaponStateOnEmptyAmmo();
+}
+
+const engine::MessageTable* playerWeaponsManager::messageTable() const {
+    static const engine::MessageTable table =
+        engine::MessageTable(Behaviour::messageTable())
+            .add("inputPressShootWeapon", &playerWeaponsManager::inputPressShootWeapon)
+            .add("inputReleaseShootWeapon", &playerWeaponsManager::inputReleaseShootWeapon)
+            .add("inputHoldOrReleaseShootWeapon",
+                 &playerWeaponsManager::inputHoldOrReleaseShootWeapon)
+            .add("inputReloadWeapon", &playerWeaponsManager::inputReloadWeapon)
+            .add("inputAimWeapon", &playerWeaponsManager::inputAimWeapon)
+            .add("inputStartAimWeapon", &playerWeaponsManager::inputStartAimWeapon)
+            .add("inputStopAimWeapon", &playerWeaponsManager::inputStopAimWeapon)
+            .add("inputDrawWeapon", &playerWeaponsManager::inputDrawWeapon)
+            .add("inputNextWeapon", &playerWeaponsManager::inputNextWeapon)
+            .add("inputPreviousWeapon", &playerWeaponsManager::inputPreviousWeapon);
+    return &table;
 }

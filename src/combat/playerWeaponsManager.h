@@ -1,40 +1,253 @@
-// The character's fire-weapon manager. This declaration holds what the framework core reads,
-// writes and calls.
+// The character's fire-weapon manager, for the player and computer-run characters alike. It owns
+// the ordered list of the character's weapon objects, selects the current one, and routes the
+// fire, aim, reload, draw and change requests to it: the player's through input handlers bound
+// to named actions, a computer-run character's through the request operations.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/taskHandle.h"
 #include "src/prelude.h"
+
+class IKWeaponSystem;
+class playerWeaponSystem;
+class playerController;
+class playerInputManager;
+class inventoryManager;
+namespace engine {
+class Task;
+class MessageTable;
+}  // namespace engine
 
 class playerWeaponsManager : public engine::Behaviour {
   public:
-    bool carryWeaponInLowerPositionActive = false;
-    bool fireWeaponsInputActive = true;
+    // ---- weapon list and selection ----
+    std::vector<Ref<IKWeaponSystem>> weaponsList;
+    int weaponListCount = 0;
+    int choosedWeapon = 0;
+    Ref<IKWeaponSystem> currentIKWeapon;
+    Ref<playerWeaponSystem> currentWeaponSystem;
+    bool currentIKWeaponLocated = false;
     // The carried weapon's name; may be empty.
     std::string currentWeaponName;
+    bool anyWeaponAvailable = false;
+    // The highest number key for next and previous; 9 or less is raised by one on the first frame.
+    int weaponsSlotsAmount = 0;
+    int chooseDualWeaponIndex = -1;
+    bool usingDualWeapon = false;
 
-    // Run-time state read by the queries below.
+    // ---- view, carry and aim ----
+    bool carryingWeaponInThirdPerson = false;
+    bool carryingWeaponInFirstPerson = false;
+    bool aimingInThirdPerson = false;
+    bool aimingInFirstPerson = false;
+    bool isThirdPersonView = true;
+    bool shootingSingleWeapon = false;
+    bool fullBodyAwarenessActive = false;
+
+    // ---- gates and timers ----
+    bool weaponsModeActive = false;
+    bool canMove = true;
+    bool playerOnGround = true;
+    bool playerIsDead = false;
+    bool playerCurrentlyBusy = false;
+    bool usedByAI = false;
+    bool cursorLocked = true;
+    bool generalWeaponsInputActive = true;
+    bool fireWeaponsInputActive = true;
+    bool shootWeaponEnabled = true;
+    bool startInitialized = false;
+    bool initialWeaponChecked = false;
+    float lastTimeFired = 0;
+    float lastTimeWeaponUsed = 0;
+    float lastTimeDrawWeapon = 0;
+    float lastTimeReload = 0;
+    bool keepWeaponAfterDelayThirdPerson = false;
+    bool keepWeaponAfterDelayFirstPerson = false;
+    float keepWeaponDelay = 0;
+    bool changeWeaponsWithNumberKeysActive = true;
+    bool changeWeaponsWithKeysActive = true;
+    bool changeWeaponsWithMouseWheelActive = true;
+    bool carryWeaponInLowerPositionActive = false;
+    bool IKOnWeaponsDuringActionEnabled = true;
+    bool currentWeaponsMeshActive = true;
+
+    // ---- start-up choice ----
+    bool startGameWithCurrentWeapon = false;
+    bool startWithFirstWeaponAvailable = false;
+    bool startWithRandomWeapon = false;
+    bool drawInitialWeaponSelected = false;
+    std::string weaponToStartName;
+    std::vector<std::string> avaliableWeaponList;
+    bool loadCurrentPlayerWeaponsFromSaveFile = false;
+    bool storePickedWeaponsOnInventory = false;
+
+    // ---- firing ----
+    bool canFireWeaponsWithoutAiming = false;
+    bool drawWeaponIfFireButtonPressed = false;
+    float timeToStopAimAfterStopFiring = 0.85f;
+    bool useQuickDrawWeapon = false;
+    bool usingFreeFireMode = false;
+    bool aimingWeaponFromShooting = false;
+    bool checkToKeepWeaponAfterAimingWeaponFromShooting = false;
+    bool holdShootActive = false;
+    bool changeToWeaponWithoutDoubleSelectionActive = true;
+
+    // ---- values the firearms read ----
+    float fireRateMultiplierStat = 1;
+    float extraDamageStat = 0;
+    float damageMultiplierStat = 1;
+    float spreadMultiplierStat = 1;
+    float externalSpreadMultiplier = 1;
+    int magazineExtraSizeStat = 0;
+    LayerMask targetToDamageLayer = ~(1 << 2);
+    bool useCustomLayerToCheck = false;
+    LayerMask customLayerToCheck = ~(1 << 2);
+    bool useCameraShakeOnShootEnabled = true;
+    bool pauseWeaponReloadActive = false;
+    bool pauseRecoilOnWeaponActive = false;
+    bool changeToNextWeaponIfAmmoEmpty = false;
+    bool useAmmoFromInventoryInAllWeapons = false;
+
+    // ---- change sequence ----
+    bool changingWeapon = false;
+    bool keepingWeapon = false;
+
+    // ---- computer-run requests ----
+    bool drawWeaponRequested = false;
+    bool keepWeaponRequested = false;
+    bool aimWeaponRequested = false;
+    bool stopAimWeaponRequested = false;
+
+    // ---- links ----
+    Ref<playerController> playerControllerManager;
+    Ref<playerInputManager> playerInput;
+    Ref<inventoryManager> mainInventoryManager;
+    Ref<Transform> mainCameraTransform;
+    Ref<SceneObject> playerGameObject;
+    // The parent of drawn weapons, and the holster point of kept ones.
+    Ref<Transform> weaponsParent;
+
+    // ---- state mirrored for other subsystems ----
     bool usingWeapons = false;
     bool carryingWeapon = false;
     bool shootingActive = false;
-    bool IKOnWeaponsDuringActionEnabled = true;
-    bool currentWeaponsMeshActive = true;
     // The character's camera is in first-person view.
     bool firstPersonActive = false;
     // Mirrors the character's run state (the motor sets it).
     bool running = false;
+    // Pushes handed over by shots, summed (read by the motor and by tests).
+    Vector3 lastExternalForce;
+    int emptyAmmoChecks = 0;
 
+    void awake() override;
+    void start() override;
+    void update() override;
+    void fixedUpdate() override;
+    const engine::MessageTable* messageTable() const override;
+
+    // ---- set-up and queries (playerWeaponsManager.cpp) ----
+    bool checkIfWeaponsAvailable() const;
+    void setFirstWeaponWithLowerKeyNumber();
+    bool checkAndSetWeaponsAvailable();
+    void getCurrentWeapon();
+    void checkInitialWeapon();
+    void resetInitialWeaponCheckedOnCharacterSpawn() { initialWeaponChecked = false; }
+    void setUsedByAIState(bool state) { usedByAI = state; }
+    void setWeaponsModeActive(bool state) { weaponsModeActive = state; }
+    bool isFirstPersonActive() const { return firstPersonActive; }
+    bool isAimingWeapons() const { return aimingInThirdPerson || aimingInFirstPerson; }
     // True while a fire weapon is carried in first or third person.
     virtual bool isUsingWeapons();
-    // Whether a fire weapon is held drawn (with dual weapons: both hands).
+    // Whether a fire weapon is held drawn.
     virtual bool isPlayerCarringWeapon();
+    bool currentWeaponIsMoving() const;
+    bool checkIfWeaponEnabledByName(const std::string& weaponName) const;
+    int getNumberOfWeaponsAvailable() const;
+    bool moreThanOneWeaponAvailable() const { return getNumberOfWeaponsAvailable() > 1; }
+    int getWeaponSystemKeyNumber(const IKWeaponSystem& weapon) const;
+    Transform* getMainCameraTransform() const { return mainCameraTransform.get(); }
+    playerWeaponSystem* getCurrentWeaponSystem() const { return currentWeaponSystem.get(); }
+    bool isUsingFreeFireMode() const { return usingFreeFireMode; }
+    void setVisibleToAIState(bool state) { visibleToAI = state; }
+    void externalForce(Vector3 force) { lastExternalForce = lastExternalForce + force; }
+    bool isShootingBurst() const;
+    bool canUseWeaponsInput() const;
+    bool canUseCarriedWeaponsInput() const;
+    void setCarryingWeaponInThirdPersonState(bool state);
+    void setCarryingWeaponInFirstPersonState(bool state);
+    // Switches the hand IK of the current weapon on or off for the length of an action.
+    virtual void enableOrDisableIKOnWeaponsDuringAction(bool state);
+    // While a weapon is carried, shows or hides the current weapon object.
+    virtual void enableOrDisableCurrentWeaponsMesh(bool state);
+
+    // ---- ammunition services for the firearms ----
+    void updateAmmo() {}
+    void setWeaponRemainAmmoFromInventory(playerWeaponSystem& weapon);
+    // Refreshes the drawn weapon's inventory-fed reserve.
+    void checkIfWeaponUseAmmoFromInventory();
+    // The firearm of the first listed weapon of that exact name, or null.
+    playerWeaponSystem* getWeaponSystemByName(const std::string& weaponName) const;
+    // Gives the first listed weapon of that exact name the ammunition.
+    void AddAmmo(int amount, const std::string& weaponName);
+    void useAmmoFromInventory(const std::string& ammoName, int amount);
+    void checkWeaponStateOnEmptyAmmo() { ++emptyAmmoChecks; }
+    void changeToNextWeaponWithAmmo();
+
+    // ---- fire input (playerWeaponsManagerFire.cpp) ----
+    void inputHoldOrReleaseShootWeapon(bool holdingButton);
+    void inputHoldShootWeapon();
+    void inputReloadWeapon();
+    void shootWeapon(bool state);
+    void setHoldShootWeaponState(bool state);
+    void stopUpdateHoldShootWeaponCoroutine();
     // Resets firing and aiming when a carried weapon is firing; whether it stopped something.
     virtual bool stopShootingFireWeaponIfActive();
-    // Switches the hand IK of the current weapon(s) on or off for the length of an action.
-    virtual void enableOrDisableIKOnWeaponsDuringAction(bool state);
-    // While a weapon is carried, shows or hides the current weapon object(s).
-    virtual void enableOrDisableCurrentWeaponsMesh(bool state);
+    void resetWeaponFiringAndAimingIfPlayerDisabled();
+    void enableFreeFireModeState();
+    void disableFreeFireModeState();
+    void checkForDisableFreeFireModeAfterStopFiring();
+    // Press and release for the action table, which passes no argument.
+    void inputPressShootWeapon() { inputHoldOrReleaseShootWeapon(true); }
+    void inputReleaseShootWeapon() { inputHoldOrReleaseShootWeapon(false); }
+
+    // ---- aim input (playerWeaponsManagerAim.cpp) ----
+    void inputAimWeapon();
+    void inputStartOrStopAimWeapon(bool state);
+    void inputStartAimWeapon() { inputStartOrStopAimWeapon(true); }
+    void inputStopAimWeapon() { inputStartOrStopAimWeapon(false); }
+    void setAimWeaponState(bool state);
+    void aimCurrentWeaponWhenItsReady(bool state);
+    void stopAimCurrentWeaponWhenItsReady(bool state);
+
+    // ---- drawing, holstering and changing (playerWeaponsManagerDraw.cpp) ----
+    void inputDrawWeapon();
     // The draw-or-holster input of the current weapon (puts a drawn weapon away).
     virtual void drawOrKeepWeaponInput();
+    void inputNextOrPreviousWeaponByButton(bool setNextWeapon);
+    void inputNextWeapon() { inputNextOrPreviousWeaponByButton(true); }
+    void inputPreviousWeapon() { inputNextOrPreviousWeaponByButton(false); }
+    void drawOrKeepWeapon(bool state);
+    void drawOrKeepWeaponThirdPerson(bool state);
+    void drawOrKeepWeaponFirstPerson(bool state);
+    void setNextOrPreviousWeapon(bool setNextWeapon);
+    void chooseNextWeapon(bool isDroppingWeapon, bool checkIfMoreThanOneWeaponAvailable);
+    void choosePreviousWeapon(bool isDroppingWeapon, bool checkIfMoreThanOneWeaponAvailable);
+    void checkIfChangeWeapon(bool isDroppingWeapon);
+    void weaponChanged();
+    void setWeaponByName(const std::string& weaponName);
+    bool selectWeaponByNumberKey(int numberKey);
+    void drawCurrentWeaponWhenItIsReady(bool state);
+    void keepCurrentWeaponWhenItIsReady(bool state);
+
+  private:
+    engine::TaskHandle holdShootWeaponCoroutine;
+    bool holdTaskRunning = false;
+    bool visibleToAI = false;
+    void updateChangeSequence();
+    void serveAIRequests();
+    void unmarkSelectedWeapon();
+    engine::Task holdShootWeaponTask();
 };

@@ -1,4 +1,5 @@
-// The common interface of fire weapons and melee weapons that the inventory uses.
+// The common interface of fire weapons and melee weapons that the inventory uses without
+// knowing the weapon kind. The answers here are those of a weapon that overrides nothing.
 #pragma once
 
 #include <string>
@@ -11,4 +12,10 @@ class weaponObjectInfo : public engine::Behaviour {
     virtual std::string getWeaponName() { return ""; }
     virtual bool isMeleeWeapon() { return false; }
     virtual bool isFireWeapon() { return false; }
+    virtual std::string getAmmoText() { return ""; }
+    // -1: the weapon has no magazine.
+    virtual int getProjectilesInWeaponMagazine() { return -1; }
+    virtual std::string getWeaponAmmoName() { return ""; }
+    virtual void setWeaponRemainAmmoAmount(int newRemainAmmoAmount) { (void)newRemainAmmoAmount; }
+    virtual bool isWeaponUseRemainAmmoFromInventoryActive() { return false; }
 };

@@ -1,6 +1,6 @@
 // Pickup kind of ammunition: stored in the inventory as an item, or handed to the weapon of
-// that ammunition. The hand-over to weapons waits for the fire-weapon manager's ammunition
-// operations; until then a direct take is refused with `unableToPickAmmoMessage`.
+// that name in the finder's weapons manager; a finder without that weapon is refused with
+// `unableToPickAmmoMessage`.
 #pragma once
 
 #include <string>

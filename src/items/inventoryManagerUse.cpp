@@ -8,6 +8,8 @@
 #include "src/input/playerInputManager.h"
 #include "src/items/inventoryListManager.h"
 #include "src/items/inventoryManager.h"
+
+#include "src/combat/weaponObjectInfo.h"
 #include "src/items/inventoryObject.h"
 #include "src/items/inventoryWeightManager.h"
 
@@ -302,6 +304,13 @@ void inventoryManager::removeButton(inventoryInfo& slot) {
 }
 
 void inventoryManager::checkIfWeaponUseAmmoFromInventory() {
-    // Weapons that draw their ammunition from the inventory read its totals; the fire-weapon
-    // manager offers no such weapons yet, so there is nothing to feed.
+    // Weapons kept as items that draw their ammunition from the inventory read its totals.
+    if (!storePickedWeaponsOnInventory) return;
+    for (inventoryInfo& slot : inventoryList) {
+        weaponObjectInfo* weapon = slot.mainWeaponObjectInfo.get();
+        if (!slot.isWeapon || !weapon || !weapon->isWeaponUseRemainAmmoFromInventoryActive())
+            continue;
+        const int amount = getInventoryObjectAmountByName(weapon->getWeaponAmmoName());
+        weapon->setWeaponRemainAmmoAmount(amount < 0 ? 0 : amount);
+    }
 }

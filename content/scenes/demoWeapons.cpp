@@ -1,0 +1,245 @@
+#include "content/scenes/demoWeapons.h"
+
+#include <cmath>
+
+#include "content/scenes/levelKit.h"
+#include "content/weapons/fireWeapons.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/scriptedInput.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/input/inputManager.h"
+#include "src/input/playerInputManager.h"
+
+namespace content {
+namespace {
+
+using engine::KeyCode;
+using engine::SceneObject;
+using engine::Vector3;
+
+const Vector3 kSpot(2, 0, -8);
+const Vector3 kDummyHead(2, 1.65f, -14);
+const Vector3 kDummyBody(2, 0.9f, -14);
+
+inputManager::Axes action(const std::string& name, KeyCode key, inputManager::joystickButtons pad) {
+    inputManager::Axes a;
+    a.Name = name;
+    a.key = key;
+    a.joystickButton = pad;
+    return a;
+}
+
+playerInputManager::Axes entry(const std::string& name, int index, inputManager::buttonType type) {
+    playerInputManager::Axes e;
+    e.Name = name;
+    e.actionName = name;
+    e.axesStringIndex = index;
+    e.buttonPressType = type;
+    return e;
+}
+
+// The player's router entries for the weapon actions, bound to the weapons manager: fire with
+// the left mouse button or the right trigger. They read the scene's
+// table group 0, which the area puts in place when its window opens.
+void routeWeaponActions(playerInputManager& router, playerWeaponsManager& weapons) {
+    using type = inputManager::buttonType;
+    playerInputManager::multiAxes routed;
+    routed.axesName = "Weapons";
+    routed.multiAxesStringIndex = 0;
+    routed.axes = {entry("Fire", 0, type::getKeyDown), entry("Fire Release", 0, type::getKeyUp),
+                   entry("Aim", 1, type::getKeyDown),  entry("Reload", 2, type::getKeyDown),
+                   entry("Draw", 3, type::getKeyDown), entry("Next Weapon", 4, type::getKeyDown)};
+    routed.axesCount = static_cast<int>(routed.axes.size());
+    router.multiAxesList.push_back(routed);
+    router.bindInputHandler("Weapons", "Fire", weapons, "inputPressShootWeapon");
+    router.bindInputHandler("Weapons", "Fire Release", weapons, "inputReleaseShootWeapon");
+    router.bindInputHandler("Weapons", "Aim", weapons, "inputAimWeapon");
+    router.bindInputHandler("Weapons", "Reload", weapons, "inputReloadWeapon");
+    router.bindInputHandler("Weapons", "Draw", weapons, "inputDrawWeapon");
+    router.bindInputHandler("Weapons", "Next Weapon", weapons, "inputNextWeapon");
+}
+
+// The scene's action table with its weapons group, handed to the router.
+void createWeaponActionTable(playerInputManager& router) {
+    SceneObject& tableObject = SceneObject::create("Input Manager");
+    auto& table = tableObject.addComponent<inputManager>();
+    // The demo keeps its bindings in the scene: no binding file is read or written.
+    table.checkInputManagerElementsOnStartEnabled = false;
+    inputManager::multiAxes group;
+    group.axesName = "Weapons";
+    using pad = inputManager::joystickButtons;
+    group.axes = {action("Fire", KeyCode::Mouse0, pad::RightTrigger),
+                  action("Aim", KeyCode::Mouse1, pad::LeftTrigger),
+                  action("Reload", KeyCode::R, pad::X), action("Draw", KeyCode::G, pad::Y),
+                  action("Next Weapon", KeyCode::E, pad::RightBumper)};
+    table.multiAxesList = {group};
+    // The scene's own table, no binding file: resolve its indexes now.
+    table.loadOption = inputManager::loadType::loadEditorConfig;
+    table.loadButtonsInput();
+    router.input = &table;
+}
+
+// Plays the area as a player's fingers would: each press is a scripted key or mouse button, one
+// at a time, each waiting for what the previous one started. Aiming turns the aim point (the
+// stand-in for the camera) toward the part of the dummy the player shoots at.
+class WeaponsArea : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+
+    void update() override {
+        const float now = engine::Time::time();
+        if (now < kWeaponsAreaStart || phase == Phase::done) return;
+        if (!weapons) {
+            SceneObject* player = SceneObject::findWithTag("Player");
+            weapons = player ? player->getComponent<playerWeaponsManager>() : nullptr;
+            auto* router = player ? player->getComponent<playerInputManager>() : nullptr;
+            if (!weapons || !router) {
+                phase = Phase::done;
+                return;
+            }
+            createWeaponActionTable(*router);
+            note(
+                "weapons: the weapon actions are bound (G draw, mouse aim and fire, R reload, E "
+                "next)");
+        }
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input) return;
+        engine::ScriptedInput& scripted = input->scripted();
+        // A held button is let go in the next frame, as a quick click.
+        if (held) {
+            if (heldIsMouse)
+                scripted.releaseMouseButton(heldButton);
+            else
+                scripted.releaseKey(heldKey);
+            held = false;
+            return;
+        }
+        if (now < waitUntil) return;
+        playerWeaponSystem* gun = weapons->getCurrentWeaponSystem();
+        const Vector3 at = weapons->sceneObject().transform().position();
+        switch (phase) {
+            case Phase::walking:
+                if (Vector3::distance(Vector3(at.x, 0, at.z), kSpot) > 0.35f) return;
+                press(KeyCode::G, "weapons: press G, draw the " + weapons->currentWeaponName);
+                next(Phase::drawing, 0.1f);
+                break;
+            case Phase::drawing:
+                if (!weapons->isPlayerCarringWeapon()) return;
+                aimAt(kDummyBody);
+                click(1, "weapons: right mouse button, aim the pistol at the dummy");
+                next(Phase::shooting, 0.6f);
+                break;
+            case Phase::shooting:
+                if (shots == 3 || gun->getProjectilesInMagazine() == 0) {
+                    press(KeyCode::R,
+                          "weapons: press R, reload (" + gun->getCurrentAmmoText() + ")");
+                    next(Phase::reloading, 0.1f);
+                    return;
+                }
+                // The first shot at the body, the next ones at the head.
+                aimAt(shots == 0 ? kDummyBody : kDummyHead);
+                click(0, "weapons: left mouse button, shoot the dummy's " +
+                             std::string(shots == 0 ? "body" : "head"));
+                ++shots;
+                next(Phase::shot, 0.05f);
+                break;
+            case Phase::shot:
+                note("weapons: " + gun->weaponSettings.Name + " " + gun->getCurrentAmmoText());
+                next(Phase::shooting, 0.5f);
+                break;
+            case Phase::reloading:
+                if (gun->isWeaponReloading()) return;
+                note("weapons: reloaded, " + gun->weaponSettings.Name + " " +
+                     gun->getCurrentAmmoText());
+                press(KeyCode::E, "weapons: press E, change to the next weapon");
+                next(Phase::changing, 0.1f);
+                break;
+            case Phase::changing:
+                if (weapons->changingWeapon || !weapons->isPlayerCarringWeapon()) return;
+                note("weapons: " + weapons->currentWeaponName + " drawn, " +
+                     gun->getCurrentAmmoText());
+                press(KeyCode::G, "weapons: press G, holster the " + weapons->currentWeaponName);
+                next(Phase::holstering, 0.1f);
+                break;
+            case Phase::holstering:
+                if (weapons->isPlayerCarringWeapon() || weapons->currentWeaponIsMoving()) return;
+                note("weapons: holstered");
+                phase = Phase::done;
+                break;
+            case Phase::done:
+                break;
+        }
+    }
+
+  private:
+    enum class Phase { walking, drawing, shooting, shot, reloading, changing, holstering, done };
+    Phase phase = Phase::walking;
+    playerWeaponsManager* weapons = nullptr;
+    float waitUntil = 0;
+    int shots = 0;
+    bool held = false;
+    bool heldIsMouse = false;
+    int heldButton = 0;
+    KeyCode heldKey = KeyCode::None;
+
+    void note(const std::string& line) {
+        if (journal) journal->push_back(timeStamp() + line);
+    }
+    void next(Phase p, float delay) {
+        phase = p;
+        waitUntil = engine::Time::time() + delay;
+    }
+    void press(KeyCode key, const std::string& line) {
+        note(line);
+        engine::InputSystem::current()->scripted().pressKey(key);
+        held = true;
+        heldIsMouse = false;
+        heldKey = key;
+    }
+    void click(int button, const std::string& line) {
+        note(line);
+        engine::InputSystem::current()->scripted().pressMouseButton(button);
+        held = true;
+        heldIsMouse = true;
+        heldButton = button;
+    }
+    void aimAt(const Vector3& point) {
+        if (engine::Transform* aim = weapons->getMainCameraTransform())
+            aim->setRotation(engine::Quaternion::lookRotation(point - aim->position()));
+    }
+};
+
+}  // namespace
+
+void buildWeaponsArea(std::vector<std::string>& journal) {
+    SceneObject::create("Weapons Area").addComponent<WeaponsArea>().journal = &journal;
+    journal.push_back("Weapons area built: pistol and rifle on the player, aim spot at (2, 0, -8)");
+}
+
+void addPlayerWeapons(SceneObject& player) {
+    SceneObject& aim = SceneObject::create("Player Aim", &player.transform());
+    aim.transform().setLocalPosition(Vector3(0, 1.6f, 0));
+    playerWeaponsManager& weapons = addFireWeapons(player, aim.transform());
+    if (auto* router = player.getComponent<playerInputManager>()) {
+        weapons.playerInput = router;
+        routeWeaponActions(*router, weapons);
+    }
+}
+
+std::vector<DemoPilot::Step> weaponsAreaSteps() {
+    using S = DemoPilot;
+    return {
+        S::walkToStep(kWeaponsAreaStart, "run to the weapons area", Vector3(2, 0, -3.5f), true),
+        S::walkToStep(kWeaponsAreaStart + 0.1f, "walk up facing the target dummy", kSpot),
+        S::walkToStep(kWeaponsAreaEnd - 3.5f, "run back from the weapons area to the strip",
+                      Vector3(2, 0, -2.5f), true),
+    };
+}
+
+}  // namespace content

@@ -1,0 +1,30 @@
+// The weapons area of the demo level, south of the target dummy: the player walks to (2, 0, -8)
+// facing the dummy, draws the pistol, shoots the dummy (once in the body, then in the head, its
+// weak spot) until it falls, reloads, changes to the rifle, holsters and walks back to the strip.
+// Every press goes through the action table: G draws and holsters, the right mouse button aims,
+// the left one fires, R reloads and E changes to the next weapon.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/demoPilot.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace content {
+
+inline constexpr float kWeaponsAreaStart = 80.0f, kWeaponsAreaEnd = 95.0f;
+
+// Builds the area's driver; its lines go to `journal`.
+void buildWeaponsArea(std::vector<std::string>& journal);
+
+// Arms the player: an aim point at eye height, the weapons manager with the pistol and rifle.
+void addPlayerWeapons(engine::SceneObject& player);
+
+// The pilot's walks of the area.
+std::vector<DemoPilot::Step> weaponsAreaSteps();
+
+}  // namespace content

@@ -1,0 +1,146 @@
+#include "content/weapons/fireWeapons.h"
+
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+#include "engine/render/primitiveMesh.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/projectileSystem.h"
+#include "src/input/playerInputManager.h"
+
+namespace content {
+namespace {
+
+using engine::Quaternion;
+using engine::SceneObject;
+using engine::Transform;
+using engine::Vector3;
+
+Transform& pose(const std::string& name, Transform& parent, Vector3 position,
+                Quaternion rotation = Quaternion::identity()) {
+    SceneObject& o = SceneObject::create(name, &parent);
+    o.transform().setLocalPosition(position);
+    o.transform().setLocalRotation(rotation);
+    return o.transform();
+}
+
+// The bullet of a weapon: a pooled ray-shot carrier, created once per weapon kind.
+SceneObject& bulletTemplate(const std::string& weaponName) {
+    SceneObject& bullet = SceneObject::createTemplate(weaponName + " Bullet");
+    bullet.addComponent<projectileSystem>();
+    return bullet;
+}
+
+}  // namespace
+
+IKWeaponSystem& addFireWeapon(playerWeaponsManager& manager, Transform& weaponsParent,
+                              Transform& holster, const fireWeaponTable& table) {
+    const bool rifle = table.automatic;
+    const float length = rifle ? 0.8f : 0.25f;
+
+    // Poses, authored beside the weapon under the weapons parent.
+    Transform& walk = pose(table.name + " Walk Position", weaponsParent,
+                           Vector3(0.25f, -0.1f, 0.3f), Quaternion::euler(10, 0, 0));
+    Transform& aim = pose(table.name + " Aim Position", weaponsParent, Vector3(0.15f, 0.1f, 0.45f));
+    Transform& aimRecoil = pose(table.name + " Aim Recoil Position", weaponsParent,
+                                Vector3(0.15f, 0.12f, 0.38f), Quaternion::euler(-6, 0, 0));
+    Transform& walkRecoil = pose(table.name + " Walk Recoil Position", weaponsParent,
+                                 Vector3(0.25f, -0.08f, 0.24f), Quaternion::euler(4, 0, 0));
+    Transform& waypoint =
+        pose(table.name + " Draw Waypoint", weaponsParent, Vector3(0.3f, 0.2f, 0.1f));
+    Transform& keep = pose(table.name + " Keep Position", holster,
+                           Vector3(rifle ? -0.1f : 0.1f, 0, 0), Quaternion::euler(0, 0, 90));
+
+    SceneObject& weaponObject = SceneObject::create(table.name, &holster);
+    weaponObject.transform().setLocalPosition(keep.localPosition());
+    weaponObject.transform().setLocalRotation(keep.localRotation());
+    SceneObject& mesh =
+        engine::PrimitiveMesh::createObject(engine::PrimitiveType::Cube, table.name + " Mesh");
+    mesh.transform().setParent(&weaponObject.transform(), false);
+    mesh.transform().setLocalScale(Vector3(0.06f, rifle ? 0.1f : 0.14f, length));
+
+    SceneObject& firearmObject =
+        SceneObject::create(table.name + " Firearm", &weaponObject.transform());
+    Transform& muzzle = pose(table.name + " Muzzle", firearmObject.transform(),
+                             Vector3(0, 0.03f, length * 0.5f + 0.02f));
+    auto& firearm = firearmObject.addComponent<playerWeaponSystem>();
+    weaponInfo& w = firearm.weaponSettings;
+    w.Name = table.name;
+    w.numberKey = table.numberKey;
+    w.useRayCastShoot = true;
+    w.ammoPerClip = table.magazine;
+    w.clipSize = table.magazine;
+    w.remainAmmo = table.reserve;
+    w.infiniteAmmo = table.infiniteReserve;
+    w.projectileDamage = table.damage;
+    w.fireRate = table.fireRate;
+    w.automatic = table.automatic;
+    w.projectilesPerShoot = 1;
+    w.reloadTimeThirdPerson = w.reloadTimeFirstPerson = table.reloadTime;
+    w.useProjectileSpread = table.spread > 0;
+    w.thirdPersonSpreadAmountNoAiming = w.firstPersonSpreadAmountNoAiming = table.spread;
+    w.thirdPersonSpreadAmountAiming = w.firstPersonSpreadAmountAiming = table.spread * 0.5f;
+    w.projectilePosition = {&muzzle};
+    w.weaponMesh = &mesh;
+    w.searchClosestWeakSpot = false;
+    firearm.weaponProjectile = &bulletTemplate(table.name);
+    firearm.IKWeaponManager = nullptr;
+
+    auto& held = weaponObject.addComponent<IKWeaponSystem>();
+    held.weaponSystemManager = &firearm;
+    firearm.IKWeaponManager = &held;
+    held.weaponsManager = &manager;
+    held.weaponEnabled = true;
+    held.weaponSwayTransform = &mesh.transform();
+    held.drawnParent = &weaponsParent;
+    held.holsterParent = &holster;
+    IKWeaponSystem::IKWeaponInfo& third = held.thirdPersonWeaponInfo;
+    third.walkPosition = &walk;
+    third.aimPosition = &aim;
+    third.keepPosition = &keep;
+    third.aimRecoilPosition = &aimRecoil;
+    third.walkRecoilPosition = &walkRecoil;
+    third.keepPath = {&waypoint};
+    third.drawWeaponMovementSpeed = 3;
+    held.firstPersonWeaponInfo = third;
+    held.thirdPersonSwayInfo.useSway = true;
+    held.thirdPersonSwayInfo.usePositionSway = true;
+    held.setCurrentSwayInfo(true);
+    firearm.weaponsManager = &manager;
+    manager.weaponsList.push_back(&held);
+    return held;
+}
+
+playerWeaponsManager& addFireWeapons(SceneObject& character, Transform& aim) {
+    SceneObject& parent = SceneObject::create("Weapons Parent", &character.transform());
+    parent.transform().setLocalPosition(Vector3(0, 1.3f, 0));
+    SceneObject& holster = SceneObject::create("Weapons Holster", &character.transform());
+    holster.transform().setLocalPosition(Vector3(0, 1.2f, -0.2f));
+
+    auto& manager = character.addComponent<playerWeaponsManager>();
+    manager.weaponsParent = &parent.transform();
+    manager.mainCameraTransform = &aim;
+    manager.playerGameObject = &character;
+    manager.weaponsModeActive = true;
+    // Number keys 1 and 2 (raised to 3 slots on the first frame).
+    manager.weaponsSlotsAmount = 2;
+    if (auto* motor = character.getComponent<playerController>()) {
+        manager.playerControllerManager = motor;
+        motor->weaponsManager = &manager;
+    }
+    if (auto* router = character.getComponent<playerInputManager>()) manager.playerInput = router;
+    if (auto* registry = character.getComponent<playerComponentsManager>())
+        registry->mainPlayerWeaponsManager = &manager;
+    addFireWeapon(manager, parent.transform(), holster.transform(), kPistol);
+    addFireWeapon(manager, parent.transform(), holster.transform(), kRifle);
+    // The weapons' own links, set now that the list is complete.
+    manager.awake();
+    return manager;
+}
+
+}  // namespace content

@@ -1,0 +1,144 @@
+// Drawing and holstering in third person: the weapon travels along its keep path between the
+// holster pose and the walk pose, one approach step per waypoint.
+#include <algorithm>
+
+#include "engine/core/task.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
+
+// Approaches a local pose: each frame t grows by the frame time over the duration and the weapon
+// blends toward the target; the step ends close to the target (0.2 degrees, 0.01 m) or once the
+// duration plus one second has passed.
+engine::Task IKWeaponSystem::approach(Vector3 position, Quaternion rotation, float duration) {
+    Transform& weapon = weaponTransformRef();
+    weaponPositionTarget = position;
+    weaponRotationTarget = rotation;
+    const float d = std::max(duration, 0.0001f);
+    float t = 0, elapsed = 0;
+    for (;;) {
+        const float dt = engine::Time::deltaTime();
+        t += dt / d;
+        weapon.setLocalPosition(Vector3::slerp(weapon.localPosition(), position, t));
+        weapon.setLocalRotation(Quaternion::slerp(weapon.localRotation(), rotation, t));
+        elapsed += dt;
+        const bool arrived = Quaternion::angle(weapon.localRotation(), rotation) < 0.2f &&
+                             Vector3::distance(weapon.localPosition(), position) < 0.01f;
+        if (arrived || elapsed > d + 1) break;
+        co_await engine::nextFrame();
+    }
+}
+
+void IKWeaponSystem::stopWeaponMovement() {
+    stopTask(weaponMovement);
+    weaponOnRecoil = false;
+}
+
+void IKWeaponSystem::setWeaponTransformParent(Transform* newParent) {
+    weaponTransformRef().setParent(newParent, true);
+}
+
+void IKWeaponSystem::drawOrKeepWeaponThirdPerson(bool state) {
+    carrying = state;
+    if (state) {
+        stopWeaponMovement();
+        weaponMovement = startTask(drawOrKeepWeaponTask(true));
+    } else if (carryingWeapon || moving) {
+        aiming = false;
+        stopWeaponMovement();
+        weaponMovement = startTask(drawOrKeepWeaponTask(false));
+    } else {
+        stopWeaponMovement();
+    }
+    setLastTimeMoved();
+}
+
+engine::Task IKWeaponSystem::drawOrKeepWeaponTask(bool drawing) {
+    moving = true;
+    const IKWeaponInfo& info = thirdPersonWeaponInfo;
+    Transform& weapon = weaponTransformRef();
+    if (drawing) {
+        if (drawnParent) setWeaponTransformParent(drawnParent.get());
+        if (weaponSystemManager) weaponSystemManager->enableOrDisableWeaponMesh(true);
+    }
+    std::vector<Ref<Transform>> path = info.keepPath;
+    if (!drawing) std::reverse(path.begin(), path.end());
+    const float speed = std::max(info.drawWeaponMovementSpeed, 0.0001f);
+    for (const Ref<Transform>& waypoint : path) {
+        if (!waypoint) continue;
+        const float duration = Vector3::distance(weapon.position(), waypoint->position()) / speed;
+        co_await approach(waypoint->localPosition(), waypoint->localRotation(), duration);
+    }
+    if (drawing) {
+        // The walk pose ends the draw.
+        if (Transform* walk = info.walkPosition.get()) {
+            const float duration = Vector3::distance(weapon.position(), walk->position()) / speed;
+            co_await approach(walk->localPosition(), walk->localRotation(), duration);
+        }
+    } else if (!aiming) {
+        if (holsterParent) setWeaponTransformParent(holsterParent.get());
+        if (Transform* keep = info.keepPosition.get()) {
+            const float duration = Vector3::distance(weapon.position(), keep->position()) / speed;
+            co_await approach(keep->localPosition(), keep->localRotation(), duration);
+        }
+    }
+    moving = false;
+    carryingWeapon = carrying;
+    if (!carryingWeapon && hideWeaponIfKeptInThirdPerson && weaponSystemManager)
+        weaponSystemManager->enableOrDisableWeaponMesh(false);
+    setLastTimeMoved();
+}
+
+void IKWeaponSystem::quickDrawWeaponThirdPerson() {
+    stopWeaponMovement();
+    carrying = true;
+    Transform& weapon = weaponTransformRef();
+    if (drawnParent) setWeaponTransformParent(drawnParent.get());
+    if (Transform* walk = thirdPersonWeaponInfo.walkPosition.get()) {
+        weapon.setLocalPosition(walk->localPosition());
+        weapon.setLocalRotation(walk->localRotation());
+    }
+    if (weaponSystemManager) weaponSystemManager->enableOrDisableWeaponMesh(true);
+    moving = false;
+    carryingWeapon = true;
+    setLastTimeMoved();
+}
+
+void IKWeaponSystem::quickKeepWeaponThirdPerson() {
+    stopWeaponMovement();
+    carrying = false;
+    aiming = false;
+    Transform& weapon = weaponTransformRef();
+    if (holsterParent) setWeaponTransformParent(holsterParent.get());
+    if (Transform* keep = thirdPersonWeaponInfo.keepPosition.get()) {
+        weapon.setLocalPosition(keep->localPosition());
+        weapon.setLocalRotation(keep->localRotation());
+    }
+    if (hideWeaponIfKeptInThirdPerson && weaponSystemManager)
+        weaponSystemManager->enableOrDisableWeaponMesh(false);
+    moving = false;
+    carryingWeapon = false;
+    setLastTimeMoved();
+}
+
+void IKWeaponSystem::aimOrDrawWeaponThirdPerson(bool state) {
+    aiming = state;
+    Transform* pose =
+        state ? thirdPersonWeaponInfo.aimPosition.get() : thirdPersonWeaponInfo.walkPosition.get();
+    stopWeaponMovement();
+    if (pose) weaponMovement = startTask(moveToPoseTask(pose));
+    setLastTimeMoved();
+}
+
+engine::Task IKWeaponSystem::moveToPoseTask(Ref<Transform> pose) {
+    aimingWeaponInProcess = true;
+    if (Transform* target = pose.get()) {
+        const float speed = std::max(thirdPersonWeaponInfo.drawWeaponMovementSpeed, 0.0001f);
+        const float duration =
+            Vector3::distance(weaponTransformRef().position(), target->position()) / speed;
+        co_await approach(target->localPosition(), target->localRotation(), duration);
+    }
+    aimingWeaponInProcess = false;
+}

@@ -1,0 +1,196 @@
+// The firearm component of a fire weapon: set-up, the per-step update while selected, firing
+// (fire rate, bursts, spread, ray shots and pooled projectiles), ammunition and the timed reload.
+// It sits on the weapon object's child beside the held-weapon component on the parent.
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/taskHandle.h"
+#include "src/combat/projectileInfo.h"
+#include "src/combat/weaponInfo.h"
+#include "src/prelude.h"
+
+class IKWeaponSystem;
+class playerWeaponsManager;
+namespace engine {
+class Task;
+struct RaycastHit;
+}  // namespace engine
+
+class playerWeaponSystem : public engine::Behaviour {
+  public:
+    // ---- settings ----
+    weaponInfo weaponSettings;
+    Ref<SceneObject> weaponProjectile;
+    // Surfaces the aim rays hit, unless the manager sets a layer for all its weapons.
+    LayerMask layer = ~(1 << 2);
+    bool projectilesPoolEnabled = true;
+    int maxAmountOfPoolElementsOnWeapon = 30;
+    int impactDecalIndex = 0;
+    bool ignoreTriggerOnRaycastEnabled = true;
+    float weaponSpeed = 1;
+
+    // ---- links ----
+    Ref<IKWeaponSystem> IKWeaponManager;
+    Ref<playerWeaponsManager> weaponsManager;
+    Ref<SceneObject> playerControllerGameObject;
+    Ref<Collider> playerCollider;
+
+    // ---- run-time state ----
+    bool componentsInitialized = false;
+    bool weaponObjectActive = true;
+    bool weaponUpdateActive = false;
+    bool currentWeapon = false;
+    float lastTimeWeaponActive = 0;
+    bool carryingWeaponInThirdPerson = false;
+    bool carryingWeaponInFirstPerson = false;
+    bool carryingWeaponPreviously = false;
+    bool aimingInThirdPerson = false;
+    bool aimingInFirstPerson = false;
+    float lastTimeAimWeapon = 0;
+    bool fullBodyAwarenessActive = false;
+    bool usingDualWeapon = false;
+    bool usingRightHandDualWeapon = false;
+    bool checkReloadWeaponState = false;
+
+    float lastShoot = 0;
+    bool shootingBurst = false;
+    int currentBurstAmount = 0;
+    bool aimingHommingProjectile = false;
+    bool weaponCrossingSurface = false;
+    bool surfaceFound = false;
+    int lastAmountOfFiredProjectiles = 0;
+    projectileInfo newProjectileInfo;
+    bool newProjectileInfoCreated = false;
+    bool projectileInfoAssigned = false;
+    int projectilePositionCount = 0;
+    float currentRaycastDistance = 0;
+    LayerMask currentLayerToCheck = 0;
+    // Dry-fire clicks heard (each one is a shot attempt on an empty weapon).
+    int dryFireCount = 0;
+
+    int projectilesInMagazine = -1;
+    int originalClipSize = 0;
+    bool reloading = false;
+    bool reloadingWithAnimationActive = false;
+    bool ignoreReloadAnimationAndDelayActive = false;
+    bool ignoreUseAmmoActive = false;
+
+    float originalFireRate = 0;
+    float originalProjectileDamage = 0;
+    bool originalAutomaticMode = false;
+    bool orignalUseBurst = false;
+    bool originalSpreadState = false;
+    bool originalInfiniteAmmo = false;
+    bool originalUseRayCastShootValue = false;
+    int originalNumberKey = -1;
+
+    void awake() override;
+    void start() override;
+    void onEnable() override;
+    void onDisable() override;
+    void fixedUpdate() override;
+
+    // ---- lifecycle (playerWeaponSystem.cpp) ----
+    void initializeComponents();
+    void activateWeaponUpdate();
+    void stopActivateWeaponUpdate() { weaponUpdateActive = false; }
+    bool isWeaponUpdateActive() const { return weaponUpdateActive; }
+    void updateWeaponState();
+    void setCurrentWeaponState(bool state);
+    void setWeaponCarryState(bool thirdPersonCarry, bool firstPersonCarry);
+    void setWeaponCarryStateAtOnce(bool state);
+    void setWeaponAimState(bool thirdPersonAim, bool firstPersonAim);
+    void checkWeaponDrawEvents();
+    void checkWeaponAimEvents();
+    void setCharacter(SceneObject* character, SceneObject* cameraRig);
+    void enableOrDisableWeaponMesh(bool state);
+    bool carryingWeapon() const {
+        return carryingWeaponInThirdPerson || carryingWeaponInFirstPerson;
+    }
+    bool isAimingWeapon() const { return aimingInThirdPerson || aimingInFirstPerson; }
+    bool weaponIsMoving() const;
+    void setFireRate(float value) { weaponSettings.fireRate = value; }
+    void setOriginalFireRate() { weaponSettings.fireRate = originalFireRate; }
+    void setProjectileDamage(float value) { weaponSettings.projectileDamage = value; }
+    void setOriginalProjectileDamage() {
+        weaponSettings.projectileDamage = originalProjectileDamage;
+    }
+    void setAutomaticFireMode(bool state) { weaponSettings.automatic = state; }
+    void setOriginalAutomaticFireMode() { weaponSettings.automatic = originalAutomaticMode; }
+    void setBurstModeState(bool state);
+    void setOriginalBurstMode() { setBurstModeState(orignalUseBurst); }
+    void setInfiniteAmmoValue(bool state) { weaponSettings.infiniteAmmo = state; }
+    void setOriginalInfiniteAmmo() { weaponSettings.infiniteAmmo = originalInfiniteAmmo; }
+    void setNumberKey(int value);
+    int getOriginalWeaponNumberKey() const;
+
+    // ---- firing (playerWeaponSystemFire.cpp) ----
+    void shootWeapon(bool isThirdPersonView, bool shootAtKeyDown, bool fullbodyAwarenessActive);
+    float getFireRate() const;
+    void setProjectileInfo();
+    void setProjectileInfoAssignedValue(bool state) { projectileInfoAssigned = state; }
+    // Random scatter angles (degrees, about x, y, z) for the current view.
+    Vector3 setProjectileSpread() const;
+    bool isShootingBurst() const { return shootingBurst; }
+    int getLastAmountOfFiredProjectiles() const { return lastAmountOfFiredProjectiles; }
+    void resetLastAmountOfFiredProjectiles() { lastAmountOfFiredProjectiles = 0; }
+    void playWeaponSoundEffect(bool hasAmmo);
+
+    // ---- ammunition and reloading (playerWeaponSystemAmmo.cpp) ----
+    void setAmmoValues();
+    void setInitialProjectilesInMagazine(int newProjectilesInMagazine);
+    void useAmmo();
+    void useAmmo(int amount);
+    void useRemainAmmo(int amount);
+    void getAmmo(int amount);
+    void getAndUpdateAmmo(int amount);
+    void addAuxRemainAmmo(int amount) { weaponSettings.auxRemainAmmo += amount; }
+    void setRemainAmmoAmount(int newRemainAmmoAmount);
+    void setMagazineSize(int magazineSize);
+    void setOriginalMagazineSize();
+    void setCurrentProjectilesInMagazine(int newAmount);
+    void setWeaponClipSizeValue(int newValue) { weaponSettings.clipSize = newValue; }
+    int getProjectilesInMagazine() const { return weaponSettings.clipSize; }
+    int getWeaponClipSize() const { return weaponSettings.clipSize; }
+    int getMagazineSize() const { return weaponSettings.ammoPerClip; }
+    int getRegularRemainAmmo() const { return weaponSettings.remainAmmo; }
+    int getAmmoAmountToRefillMagazine() const;
+    bool isCurrentMagazineEmpty() const { return weaponSettings.clipSize == 0; }
+    bool isRemainAmmoEmpty() const { return weaponSettings.remainAmmo == 0; }
+    bool remainAmmoInClip() const { return weaponSettings.clipSize > 0; }
+    bool hasAnyAmmo() const;
+    bool hasAmmoLimit() const { return weaponSettings.useAmmoLimit; }
+    bool hasMaximumAmmoAmount() const;
+    bool canIncreaseRemainAmmo() const;
+    int ammoAmountToMaximumLimit() const;
+    int getAllRemainAmmoOnWeapon() const;
+    bool isUseRemainAmmoFromInventoryActive() const;
+    // "magazine/reserve", the reserve reading "Inf" with infinite ammunition.
+    std::string getCurrentAmmoText() const;
+    int getEffectiveMagazineCapacity() const;
+    void reloadWeapon();
+    void manualReload();
+    void checkRemainAmmo();
+    void reloadSingleProjectile();
+    void cancelReloadIfActive();
+    void stopReloadAction();
+    void stopReloadCoroutine();
+    bool isWeaponReloading() const { return reloading; }
+    void setReloadingWithAnimationActiveState(bool state) { reloadingWithAnimationActive = state; }
+    bool isReloadingWithAnimationActive() const { return reloadingWithAnimationActive; }
+    void setIgnoreReloadAnimationAndDelayActiveState(bool state) {
+        ignoreReloadAnimationAndDelayActive = state;
+    }
+    void setIgnoreUseAmmoActiveState(bool state) { ignoreUseAmmoActive = state; }
+
+  private:
+    engine::TaskHandle reloadCoroutine;
+    float lastDryFire = -1;
+    engine::Task waitToReload();
+    void fireMuzzles(Vector3 cameraPosition, Vector3 cameraDirection, bool isThirdPersonView,
+                     bool fullbodyAwareness);
+    bool castAimRay(Vector3 origin, Vector3 direction, engine::RaycastHit& hit) const;
+    void updateAmmoDisplays();
+};

@@ -1,0 +1,274 @@
+// Firing: the fire gate, the camera ray, spread, ray shots and pooled projectiles.
+#include <cmath>
+
+#include "engine/core/instantiate.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/math/random.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/projectileSystem.h"
+#include "src/core/pooling/QRN_PoolingSystem.h"
+
+float playerWeaponSystem::getFireRate() const {
+    const float multiplier = weaponsManager ? weaponsManager->fireRateMultiplierStat : 1.0f;
+    return weaponSettings.fireRate * multiplier;
+}
+
+void playerWeaponSystem::playWeaponSoundEffect(bool hasAmmo) {
+    // The dry-fire click is limited by the fire rate so a held trigger does not rattle.
+    if (hasAmmo) return;
+    const float now = engine::Time::time();
+    if (lastDryFire >= 0 && now < lastDryFire + getFireRate()) return;
+    lastDryFire = now;
+    ++dryFireCount;
+}
+
+Vector3 playerWeaponSystem::setProjectileSpread() const {
+    const weaponInfo& w = weaponSettings;
+    float m = 0;
+    if (carryingWeaponInThirdPerson) {
+        const bool aiming = !(weaponsManager && weaponsManager->isUsingFreeFireMode());
+        if (fullBodyAwarenessActive)
+            m = aiming ? w.firstPersonSpreadAmountAiming : w.firstPersonSpreadAmountNoAiming;
+        else
+            m = aiming ? w.thirdPersonSpreadAmountAiming : w.thirdPersonSpreadAmountNoAiming;
+    } else if (carryingWeaponInFirstPerson) {
+        m = aimingInFirstPerson ? w.firstPersonSpreadAmountAiming
+                                : w.firstPersonSpreadAmountNoAiming;
+    }
+    if (m <= 0) return Vector3::zero();
+    return Vector3(engine::Random::range(-m, m), engine::Random::range(-m, m),
+                   engine::Random::range(-m, m));
+}
+
+void playerWeaponSystem::setProjectileInfo() {
+    newProjectileInfoCreated = true;
+    Transform* camera = weaponsManager ? weaponsManager->getMainCameraTransform() : nullptr;
+    newProjectileInfo.forwardDirection = camera ? camera->forward() : transform().forward();
+    if (projectileInfoAssigned) return;
+    const weaponInfo& w = weaponSettings;
+    projectileInfo& p = newProjectileInfo;
+    p = projectileInfo{};
+    p.forwardDirection = camera ? camera->forward() : transform().forward();
+    p.useRayCastShoot = w.useRayCastShoot;
+    p.useFakeProjectileTrails = w.useFakeProjectileTrails;
+    p.projectileSpeed = w.projectileSpeed;
+    p.impactForceApplied = w.impactForceApplied;
+    p.killInOneShot = w.killInOneShot;
+    p.searchClosestWeakSpot = w.searchClosestWeakSpot;
+    p.damageCanBeBlocked = w.damageCanBeBlocked;
+    p.damageTypeID = w.damageTypeID;
+    const float extra = weaponsManager ? weaponsManager->extraDamageStat : 0.0f;
+    const float multiplier = weaponsManager ? weaponsManager->damageMultiplierStat : 1.0f;
+    p.projectileDamage = (w.projectileDamage + extra) * multiplier;
+    p.owner = playerControllerGameObject;
+    if (weaponsManager) p.targetToDamageLayer = weaponsManager->targetToDamageLayer;
+    p.impactDecalIndex = impactDecalIndex;
+    p.projectilesPoolEnabled = projectilesPoolEnabled;
+    p.maxAmountOfPoolElementsOnWeapon = maxAmountOfPoolElementsOnWeapon;
+    // Without a shield bypass the record keeps its defaults: no bypass, no reaction id.
+    if (w.ignoreShield) {
+        p.ignoreShield = true;
+        p.canActivateReactionSystemTemporally = w.canActivateReactionSystemTemporally;
+        p.damageReactionID = w.damageReactionID;
+    }
+    projectileInfoAssigned = true;
+}
+
+// A ray against the aim layers; trigger hits count as none while the weapon ignores them, and a
+// hit on the character's own collider is replaced by a ray from 0.2 m beyond it.
+bool playerWeaponSystem::castAimRay(Vector3 origin, Vector3 direction,
+                                    engine::RaycastHit& hit) const {
+    const auto triggers = ignoreTriggerOnRaycastEnabled ? engine::QueryTriggerInteraction::Ignore
+                                                        : engine::QueryTriggerInteraction::Collide;
+    if (!engine::Physics::raycast(origin, direction, hit, currentRaycastDistance,
+                                  currentLayerToCheck.value, triggers))
+        return false;
+    Collider* own = playerCollider.get();
+    SceneObject* owner = playerControllerGameObject.get();
+    const bool ownHit =
+        hit.collider && ((own && hit.collider.get() == own) ||
+                         (owner && hit.collider->transform().isChildOf(owner->transform())));
+    if (!ownHit) return true;
+    const Vector3 beyond = hit.point + direction * 0.2f;
+    return engine::Physics::raycast(beyond, direction, hit, currentRaycastDistance,
+                                    currentLayerToCheck.value, triggers);
+}
+
+void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown,
+                                     bool fullbodyAwarenessActive) {
+    weaponInfo& w = weaponSettings;
+    IKWeaponSystem* held = IKWeaponManager.get();
+    playerWeaponsManager* manager = weaponsManager.get();
+    // 1. A blocked, moving or reloading weapon does not fire.
+    if (held && (!held->weaponCanFire || held->moving)) return;
+    if (reloading || reloadingWithAnimationActive) return;
+    // 3. Empty magazine.
+    if (w.weaponUsesAmmo && w.clipSize < 1) {
+        if (w.remainAmmo != 0 || w.infiniteAmmo) return;
+        if (!shootAtKeyDown) return;
+        if (manager) manager->setWeaponRemainAmmoFromInventory(*this);
+        if (w.remainAmmo != 0) return;
+        playWeaponSoundEffect(false);
+        if (manager && !manager->pauseWeaponReloadActive) {
+            if (manager->changeToNextWeaponIfAmmoEmpty)
+                manager->changeToNextWeaponWithAmmo();
+            else
+                manager->checkWeaponStateOnEmptyAmmo();
+        }
+        return;
+    }
+    // 4. Fire rate (strictly after the last shot plus the rate).
+    const float now = engine::Time::time();
+    if (!(now > lastShoot + getFireRate())) return;
+    // 5. Firing projectiles makes the character visible to computer-run characters.
+    if ((w.shootAProjectile || w.launchProjectile) && manager) manager->setVisibleToAIState(true);
+    // 6. Weapons that do not home fire on the press only.
+    if (!shootAtKeyDown) {
+        aimingHommingProjectile = false;
+        return;
+    }
+    // 8. Burst.
+    if (w.automatic && w.useBurst && !shootingBurst && w.burstAmount >= 1) {
+        currentBurstAmount = w.burstAmount;
+        shootingBurst = true;
+    }
+    // 10. Recoil.
+    if (held) {
+        held->startRecoil(isThirdPersonView);
+        held->setLastTimeMoved();
+    }
+    // 13. Count and sound.
+    ++lastAmountOfFiredProjectiles;
+    playWeaponSoundEffect(true);
+    Transform* camera = manager ? manager->getMainCameraTransform() : nullptr;
+    const Vector3 cameraPosition = camera ? camera->position() : transform().position();
+    const Vector3 cameraDirection = camera ? camera->forward() : transform().forward();
+    // 15. Crossing test, first person and full-body awareness.
+    weaponCrossingSurface = false;
+    if ((!isThirdPersonView || fullbodyAwarenessActive) &&
+        w.checkCrossingSurfacesOnCameraDirection && projectilePositionCount > 0) {
+        const float length = currentRaycastDistance + 2 + (fullbodyAwarenessActive ? 1 : 0);
+        engine::RaycastHit cameraHit, weaponHit;
+        Transform* muzzle = w.projectilePosition[0].get();
+        if (muzzle &&
+            engine::Physics::raycast(cameraPosition, cameraDirection, cameraHit, length,
+                                     currentLayerToCheck.value) &&
+            engine::Physics::raycast(muzzle->position(), cameraDirection, weaponHit, length,
+                                     currentLayerToCheck.value) &&
+            cameraHit.collider.get() != weaponHit.collider.get())
+            weaponCrossingSurface = true;
+    }
+    // 18. Every muzzle.
+    fireMuzzles(cameraPosition, cameraDirection, isThirdPersonView, fullbodyAwarenessActive);
+    // 20. Push at shot, in camera space; the amount scales the forward part only.
+    if (w.applyForceAtShoot && camera && manager) {
+        const Vector3 push = camera->right() * w.forceDirection.x +
+                             camera->up() * w.forceDirection.y +
+                             camera->forward() * (w.forceDirection.z * w.forceAmount);
+        manager->externalForce(push);
+    }
+}
+
+void playerWeaponSystem::fireMuzzles(Vector3 cameraPosition, Vector3 cameraDirection,
+                                     bool isThirdPersonView, bool fullbodyAwareness) {
+    weaponInfo& w = weaponSettings;
+    playerWeaponsManager* manager = weaponsManager.get();
+    for (int i = 0; i < projectilePositionCount; ++i) {
+        Transform* muzzle = w.projectilePosition[static_cast<size_t>(i)].get();
+        if (!muzzle) continue;
+        for (int n = 0; n < w.projectilesPerShoot; ++n) {
+            surfaceFound = false;
+            // The camera ray runs before the projectile is placed: queries made after a
+            // transform write bring the physics world up to date first, so one write between
+            // two queries of the same shot would cost a second update.
+            engine::RaycastHit hit;
+            const bool cameraRayCast =
+                !w.launchProjectile && !weaponCrossingSurface && !w.fireWeaponForward;
+            const bool cameraRayHit =
+                cameraRayCast && castAimRay(cameraPosition, cameraDirection, hit);
+            const Quaternion cameraRotation = Quaternion::lookRotation(cameraDirection);
+            SceneObject* projectile = nullptr;
+            if (SceneObject* prefab = weaponProjectile.get()) {
+                projectile =
+                    projectilesPoolEnabled
+                        ? QRN_PoolingSystem::Spawn(prefab, muzzle->position(), cameraRotation,
+                                                   maxAmountOfPoolElementsOnWeapon)
+                        : &engine::instantiate(*prefab, muzzle->position(), cameraRotation);
+            }
+            projectileSystem* shot =
+                projectile ? projectile->getComponent<projectileSystem>() : nullptr;
+            if (shot) shot->checkToResetProjectile();
+
+            // The camera ray turns the projectile toward what the player aims at.
+            if (cameraRayHit) {
+                surfaceFound = true;
+                if (projectile)
+                    projectile->transform().setRotation(
+                        Quaternion::lookRotation(hit.point - muzzle->position()));
+            }
+            Vector3 spread = Vector3::zero();
+            if (w.useProjectileSpread) {
+                spread = setProjectileSpread();
+                float s = manager ? manager->spreadMultiplierStat : 1.0f;
+                float e = manager ? manager->externalSpreadMultiplier : 1.0f;
+                spread = spread * (s > 0 ? s : 1.0f) * (e != 0 ? e : 1.0f);
+                if (spread.sqrMagnitude() >= 1e-10f && projectile)
+                    projectile->transform().rotate(spread, engine::Space::Self);
+            }
+            setProjectileInfo();
+            if (shot) shot->setProjectileInfo(newProjectileInfo);
+
+            if (w.useRayCastShoot || weaponCrossingSurface) {
+                Vector3 origin = cameraPosition, direction = cameraDirection;
+                if (w.fireWeaponForward && !weaponCrossingSurface) {
+                    origin = muzzle->position();
+                    direction = transform().forward();
+                }
+                // In third person a surface right in front of the muzzle takes the shot.
+                if (w.checkIfSurfacesCloseToWeapon && isThirdPersonView && manager &&
+                    !manager->usedByAI) {
+                    const float back = fullbodyAwareness ? 1.0f : 0.4f;
+                    const Vector3 start = muzzle->position() - muzzle->forward() * back;
+                    if (engine::Physics::raycast(start, cameraDirection, w.minDistanceToCheck,
+                                                 currentLayerToCheck.value)) {
+                        direction = transform().forward();
+                        origin = fullbodyAwareness ? start : muzzle->position();
+                    }
+                }
+                if (spread.sqrMagnitude() >= 1e-10f)
+                    direction = Quaternion::euler(spread.x, spread.y, spread.z) * direction;
+                // A ray shot along the camera ray itself has its answer already.
+                const bool sameRay =
+                    cameraRayCast && origin == cameraPosition && direction == cameraDirection;
+                engine::RaycastHit rayHit = hit;
+                const bool rayHitFound =
+                    sameRay ? cameraRayHit : castAimRay(origin, direction, rayHit);
+                if (rayHitFound) {
+                    if (shot) {
+                        if (w.useFakeProjectileTrails) shot->creatFakeProjectileTrail(rayHit.point);
+                        shot->rayCastShoot(rayHit.collider.get(), rayHit.point, direction);
+                    }
+                } else if (shot) {
+                    shot->initializeProjectile();
+                    if (w.useFakeProjectileTrails) {
+                        shot->creatFakeProjectileTrail(origin + direction * 50);
+                        shot->setFakeProjectileTrailSpeedMultiplier(0.3f);
+                        shot->setDestroyTrailAfterTimeState(true);
+                    }
+                    shot->destroyProjectile();
+                }
+            } else if (shot) {
+                shot->initializeProjectile();
+            }
+        }
+        // One round per muzzle, whatever the number of pellets.
+        useAmmo();
+        lastShoot = engine::Time::time();
+    }
+}

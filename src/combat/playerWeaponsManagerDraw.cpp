@@ -1,0 +1,247 @@
+// Drawing, holstering and changing weapons: by toggle, by number key, next and previous, and by
+// name. A change holsters the current weapon, waits until it has stopped moving, selects the new
+// one and draws it.
+#include "engine/core/time.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
+
+void playerWeaponsManager::inputDrawWeapon() {
+    if (!canMove || !weaponsModeActive || playerCurrentlyBusy || !anyWeaponAvailable) return;
+    if (!currentIKWeapon || !currentIKWeapon->currentWeapon || usingDualWeapon) return;
+    if (currentWeaponIsMoving()) return;
+    drawOrKeepWeapon(
+        !(isThirdPersonView ? carryingWeaponInThirdPerson : carryingWeaponInFirstPerson));
+    disableFreeFireModeState();
+    drawWeaponRequested = false;
+    keepWeaponRequested = false;
+}
+
+void playerWeaponsManager::drawOrKeepWeaponInput() {
+    // Other subsystems put a drawn weapon away through this; with no weapon object the mirrored
+    // state alone is cleared.
+    if (!isPlayerCarringWeapon()) return;
+    if (currentIKWeaponLocated && currentIKWeapon) {
+        drawOrKeepWeapon(false);
+    } else {
+        carryingWeapon = false;
+        usingWeapons = false;
+    }
+}
+
+void playerWeaponsManager::drawOrKeepWeapon(bool state) {
+    if (isThirdPersonView) {
+        drawOrKeepWeaponThirdPerson(state);
+    } else {
+        drawOrKeepWeaponFirstPerson(state);
+        if (currentWeaponSystem) currentWeaponSystem->setWeaponCarryState(false, state);
+    }
+    if (state) checkIfWeaponUseAmmoFromInventory();
+    if (state && currentWeaponSystem)
+        chooseDualWeaponIndex = currentWeaponSystem->weaponSettings.numberKey;
+    lastTimeFired = engine::Time::time();
+    lastTimeWeaponUsed = lastTimeDrawWeapon = lastTimeFired;
+}
+
+void playerWeaponsManager::drawOrKeepWeaponThirdPerson(bool state) {
+    IKWeaponSystem* weapon = currentIKWeapon.get();
+    playerWeaponSystem* firearm = currentWeaponSystem.get();
+    if (state && !weaponsModeActive) {
+        if (firearm) firearm->setWeaponCarryState(false, false);
+        return;
+    }
+    cursorLocked = true;
+    if (!weapon || !firearm) return;
+    if (useQuickDrawWeapon) {
+        setCarryingWeaponInThirdPersonState(state);
+        if (state)
+            weapon->quickDrawWeaponThirdPerson();
+        else {
+            if (aimingInThirdPerson) {
+                aimingInThirdPerson = false;
+                firearm->setWeaponAimState(false, false);
+            }
+            weapon->quickKeepWeaponThirdPerson();
+        }
+        firearm->setWeaponCarryState(state, false);
+        return;
+    }
+    firearm->setWeaponCarryState(state, false);
+    setCarryingWeaponInThirdPersonState(state);
+    if (!state) {
+        if (aimingInThirdPerson) {
+            aimingInThirdPerson = false;
+            firearm->setWeaponAimState(false, false);
+        }
+        if (weapon->carrying) weapon->drawOrKeepWeaponThirdPerson(false);
+        return;
+    }
+    weapon->drawOrKeepWeaponThirdPerson(true);
+}
+
+void playerWeaponsManager::drawOrKeepWeaponFirstPerson(bool state) {
+    if (state && !weaponsModeActive) return;
+    cursorLocked = true;
+    setCarryingWeaponInFirstPersonState(state);
+    IKWeaponSystem* weapon = currentIKWeapon.get();
+    if (!state && aimingInFirstPerson) {
+        aimingInFirstPerson = false;
+        if (currentWeaponSystem) currentWeaponSystem->setWeaponAimState(false, false);
+    }
+    // First-person poses are the quick ones: the weapon is placed at once.
+    if (weapon) {
+        if (state)
+            weapon->quickDrawWeaponThirdPerson();
+        else
+            weapon->quickKeepWeaponThirdPerson();
+    }
+}
+
+void playerWeaponsManager::unmarkSelectedWeapon() {
+    if (currentIKWeapon) currentIKWeapon->setCurrentWeaponState(false);
+}
+
+void playerWeaponsManager::inputNextOrPreviousWeaponByButton(bool setNextWeapon) {
+    if (!changeWeaponsWithKeysActive) return;
+    setNextOrPreviousWeapon(setNextWeapon);
+}
+
+void playerWeaponsManager::setNextOrPreviousWeapon(bool setNextWeapon) {
+    if (!canMove || !weaponsModeActive || playerCurrentlyBusy || !anyWeaponAvailable) return;
+    if (!currentIKWeapon || !currentIKWeapon->currentWeapon || currentWeaponIsMoving()) return;
+    if (currentWeaponSystem && currentWeaponSystem->isWeaponReloading()) return;
+    if (changingWeapon || keepingWeapon) return;
+    if (engine::Time::time() <= lastTimeReload + 0.5f && lastTimeReload > 0) return;
+    if (setNextWeapon)
+        chooseNextWeapon(false, true);
+    else
+        choosePreviousWeapon(false, true);
+}
+
+// Searches by number key wrap from the highest slot to 1 and give up after 100 keys.
+void playerWeaponsManager::chooseNextWeapon(bool isDroppingWeapon,
+                                            bool checkIfMoreThanOneWeaponAvailable) {
+    if (checkIfMoreThanOneWeaponAvailable && getNumberOfWeaponsAvailable() < 2) return;
+    cursorLocked = true;
+    const int startKey = currentIKWeapon ? getWeaponSystemKeyNumber(*currentIKWeapon) : 0;
+    unmarkSelectedWeapon();
+    const int slots = weaponsSlotsAmount > 0 ? weaponsSlotsAmount : 1;
+    int key = startKey;
+    for (int tries = 0; tries <= 100; ++tries) {
+        key = key + 1 > slots ? 1 : key + 1;
+        int found = -1;
+        for (size_t i = 0; i < weaponsList.size(); ++i)
+            if (IKWeaponSystem* w = weaponsList[i].get();
+                w && w->weaponEnabled && getWeaponSystemKeyNumber(*w) == key)
+                found = static_cast<int>(i);
+        if (found >= 0) {
+            choosedWeapon = found;
+            checkIfChangeWeapon(isDroppingWeapon);
+            return;
+        }
+    }
+}
+
+void playerWeaponsManager::choosePreviousWeapon(bool isDroppingWeapon,
+                                                bool checkIfMoreThanOneWeaponAvailable) {
+    if (checkIfMoreThanOneWeaponAvailable && getNumberOfWeaponsAvailable() < 2) return;
+    cursorLocked = true;
+    const int startKey = currentIKWeapon ? getWeaponSystemKeyNumber(*currentIKWeapon) : 0;
+    unmarkSelectedWeapon();
+    const int slots = weaponsSlotsAmount > 0 ? weaponsSlotsAmount : 1;
+    int key = startKey;
+    for (int tries = 0; tries <= 100; ++tries) {
+        key = key >= 2 ? key - 1 : slots;
+        int found = -1;
+        for (size_t i = weaponsList.size(); i-- > 0;)
+            if (IKWeaponSystem* w = weaponsList[i].get();
+                w && w->weaponEnabled && getWeaponSystemKeyNumber(*w) == key)
+                found = static_cast<int>(i);
+        if (found >= 0) {
+            choosedWeapon = found;
+            checkIfChangeWeapon(isDroppingWeapon);
+            return;
+        }
+    }
+}
+
+void playerWeaponsManager::checkIfChangeWeapon(bool isDroppingWeapon) {
+    const bool drawn =
+        isPlayerCarringWeapon() && (carryingWeaponInThirdPerson || carryingWeaponInFirstPerson);
+    // Nothing drawn (or the drawn one is being dropped): select only.
+    if (!drawn || isDroppingWeapon) {
+        weaponChanged();
+        return;
+    }
+    if (useQuickDrawWeapon && isThirdPersonView) {
+        drawOrKeepWeapon(false);
+        weaponChanged();
+        drawOrKeepWeapon(true);
+        changingWeapon = keepingWeapon = false;
+        return;
+    }
+    changingWeapon = true;
+}
+
+void playerWeaponsManager::updateChangeSequence() {
+    if (!keepingWeapon) {
+        // The weapon being put away is still the current one until it has stopped moving.
+        if (IKWeaponSystem* previous = currentIKWeapon.get()) {
+            previous->setCurrentWeaponState(true);
+            drawOrKeepWeapon(false);
+        }
+        keepingWeapon = true;
+        return;
+    }
+    if (currentWeaponIsMoving()) return;
+    if (currentIKWeapon) currentIKWeapon->setCurrentWeaponState(false);
+    weaponChanged();
+    if (!playerIsDead) drawOrKeepWeapon(true);
+    changingWeapon = false;
+    keepingWeapon = false;
+}
+
+void playerWeaponsManager::weaponChanged() {
+    if (choosedWeapon < 0 || static_cast<size_t>(choosedWeapon) >= weaponsList.size()) return;
+    for (const Ref<IKWeaponSystem>& w : weaponsList)
+        if (w && w.get() != weaponsList[static_cast<size_t>(choosedWeapon)].get() &&
+            w->currentWeapon)
+            w->setCurrentWeaponState(false);
+    if (IKWeaponSystem* chosen = weaponsList[static_cast<size_t>(choosedWeapon)].get())
+        chosen->setCurrentWeaponState(true);
+    currentIKWeapon = nullptr;
+    getCurrentWeapon();
+}
+
+void playerWeaponsManager::setWeaponByName(const std::string& weaponName) {
+    unmarkSelectedWeapon();
+    for (size_t i = 0; i < weaponsList.size(); ++i) {
+        IKWeaponSystem* w = weaponsList[i].get();
+        if (!w || w->getWeaponName() != weaponName) continue;
+        w->setCurrentWeaponState(true);
+        anyWeaponAvailable = true;
+        choosedWeapon = static_cast<int>(i);
+        currentIKWeapon = w;
+        currentWeaponSystem = w->weaponSystemManager;
+        currentWeaponName = weaponName;
+    }
+    currentIKWeaponLocated = static_cast<bool>(currentIKWeapon);
+}
+
+bool playerWeaponsManager::selectWeaponByNumberKey(int numberKey) {
+    for (size_t i = 0; i < weaponsList.size(); ++i) {
+        IKWeaponSystem* w = weaponsList[i].get();
+        if (!w || !w->weaponEnabled || getWeaponSystemKeyNumber(*w) != numberKey) continue;
+        if (static_cast<int>(i) == choosedWeapon && currentIKWeapon == w) {
+            // A second press of the selected weapon's key draws it.
+            if (!isPlayerCarringWeapon()) drawOrKeepWeapon(true);
+            return true;
+        }
+        chooseDualWeaponIndex = numberKey;
+        unmarkSelectedWeapon();
+        choosedWeapon = static_cast<int>(i);
+        checkIfChangeWeapon(false);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,135 @@
+// The fire gate: fire rate, semi-automatic and automatic fire, bursts, empty magazines and the
+// reload gate, driven through the manager's fire handlers as the action table calls them.
+#include <gtest/gtest.h>
+
+#include "tests/src/weapons/weaponScene.h"
+
+namespace {
+
+class FireGate : public WeaponScene {};
+
+TEST_F(FireGate, SemiAutomaticFiresOncePerPressAndNeverFasterThanItsRate) {
+    build();
+    health& t = target();
+    drawAndAim();
+    press();
+    step(20);  // holding a semi-automatic trigger fires nothing more
+    release();
+    EXPECT_EQ(pistolGun->getLastAmountOfFiredProjectiles(), 1);
+    EXPECT_EQ(t.healthAmount, 1000 - 20);
+    EXPECT_EQ(pistolGun->getCurrentAmmoText(), "11/30");
+
+    // A second press inside the 0.25 s rate is refused; one after it fires.
+    press();
+    release();
+    step(3);
+    press();
+    release();
+    EXPECT_EQ(pistolGun->getLastAmountOfFiredProjectiles(), 2);
+    step(16);
+    press();
+    release();
+    EXPECT_EQ(pistolGun->getLastAmountOfFiredProjectiles(), 3);
+    // A release alone never fires.
+    step(30);
+    release();
+    EXPECT_EQ(pistolGun->getLastAmountOfFiredProjectiles(), 3);
+}
+
+TEST_F(FireGate, AutomaticFiresFromTheHoldStepAtItsRate) {
+    build();
+    target();
+    weapons->chooseNextWeapon(false, true);  // the rifle, rate 0.1 s
+    ASSERT_EQ(weapons->currentWeaponSystem.get(), rifleGun);
+    drawAndAim();
+    const float start = now();
+    press();
+    EXPECT_EQ(rifleGun->getLastAmountOfFiredProjectiles(), 0);  // the hold step fires
+    step(60);                                                   // one second held
+    release();
+    const int shots = rifleGun->getLastAmountOfFiredProjectiles();
+    const float held = now() - start;
+    EXPECT_GE(shots, 9);
+    EXPECT_LE(shots, static_cast<int>(held / 0.1f) + 1);
+    EXPECT_EQ(rifleGun->weaponSettings.clipSize, 30 - shots);
+    step(60);
+    EXPECT_EQ(rifleGun->getLastAmountOfFiredProjectiles(), shots);
+}
+
+TEST_F(FireGate, ABurstFiresExactlyItsCountAndIgnoresPressesMeanwhile) {
+    build([](playerWeaponSystem&, playerWeaponSystem& r) {
+        r.weaponSettings.useBurst = true;
+        r.weaponSettings.burstAmount = 3;
+    });
+    target();
+    weapons->chooseNextWeapon(false, true);
+    drawAndAim();
+    press();
+    release();
+    EXPECT_TRUE(rifleGun->isShootingBurst());
+    step(2);
+    press();  // inside the burst: no extra shot
+    release();
+    step(60);
+    EXPECT_FALSE(rifleGun->isShootingBurst());
+    EXPECT_EQ(rifleGun->getLastAmountOfFiredProjectiles(), 3);
+    EXPECT_EQ(rifleGun->weaponSettings.clipSize, 27);
+}
+
+TEST_F(FireGate, AnEmptyWeaponClicksAndHandsOverWithoutFiring) {
+    build([](playerWeaponSystem& p, playerWeaponSystem&) {
+        p.weaponSettings.clipSize = 1;
+        p.weaponSettings.remainAmmo = 0;
+    });
+    target();
+    drawAndAim();
+    press();
+    release();
+    EXPECT_EQ(pistolGun->getCurrentAmmoText(), "0/0");
+    step(20);
+    const float last = pistolGun->lastShoot;
+    press();
+    release();
+    EXPECT_EQ(pistolGun->getLastAmountOfFiredProjectiles(), 1);
+    EXPECT_EQ(pistolGun->dryFireCount, 1);
+    EXPECT_EQ(weapons->emptyAmmoChecks, 1);
+    EXPECT_EQ(pistolGun->lastShoot, last);
+    // Nothing to load: a reload only clicks.
+    step(20);
+    weapons->inputReloadWeapon();
+    step(120);
+    EXPECT_FALSE(pistolGun->isWeaponReloading());
+    EXPECT_EQ(pistolGun->weaponSettings.clipSize, 0);
+}
+
+TEST_F(FireGate, NothingFiresUndrawnUnaimedOrWhileMoving) {
+    build();
+    health& t = target();
+    press();
+    release();
+    weapons->inputDrawWeapon();
+    press();  // still moving to the hands
+    release();
+    for (int i = 0; i < 300 && pistol->moving; ++i) step(1);
+    press();  // drawn, not aimed, free fire off
+    release();
+    EXPECT_EQ(pistolGun->getLastAmountOfFiredProjectiles(), 0);
+    EXPECT_EQ(t.healthAmount, 1000);
+}
+
+TEST_F(FireGate, FreeFireAimsOnThePressAndEndsAfterItsTimeout) {
+    build();
+    weapons->canFireWeaponsWithoutAiming = true;
+    target();
+    drawAndWait();
+    press();
+    release();
+    EXPECT_TRUE(weapons->aimingInThirdPerson);
+    step(2);
+    EXPECT_TRUE(weapons->checkToKeepWeaponAfterAimingWeaponFromShooting);
+    step(60);
+    EXPECT_FALSE(weapons->aimingInThirdPerson);
+    EXPECT_FALSE(weapons->isUsingFreeFireMode());
+}
+
+}  // namespace
