@@ -191,6 +191,7 @@ int usingDevicesSystem::getclosestDevice(bool activeDevicesIcons, bool) {
     objectToUse = nullptr;
     currentDeviceInfoIndex = -1;
     usingSecondaryDeviceInfo = false;
+    if (deviceList.empty()) deviceListContainsElements = false;
     hideIconIfShown();
     return -1;
 }
