@@ -85,10 +85,17 @@ void moveCameraToDevice::moveCamera(bool state) {
             previouslyIconButtonActive = devices->iconButtonActive;
             if (disableInteractionTouchButtonOnUsingDevice) devices->iconButtonCanBeShown = false;
         }
-        if (cameraMovementActive && !cameraParentTransform && cam) {
+        if (cameraMovementActive && !cameraParentTransform && !cameraAtSceneRoot && cam) {
             cameraParentTransform = cam->transform().parent();
+            if (!cameraParentTransform) {
+                cameraAtSceneRoot = true;
+                cameraHomePosition = cam->transform().position();
+                cameraHomeRotation = cam->transform().rotation();
+            }
             cam->transform().setParent(&cameraPosition->transform());
         }
+        travelTargetPosition = mainCameraTargetPosition;
+        travelTargetRotation = mainCameraTargetRotation;
         Transform* align = customAlignPlayerTransform ? customAlignPlayerTransform.get()
                                                       : &cameraPosition->transform();
         if (SceneObject* player = currentPlayer.get()) {
@@ -131,9 +138,16 @@ void moveCameraToDevice::moveCamera(bool state) {
                 const Vector3 own = body.eulerAngles();
                 body.setRotation(Quaternion::euler(own.x, align->eulerAngles().y, own.z));
             }
+            travelTargetPosition = mainCameraTargetPosition;
+            travelTargetRotation = mainCameraTargetRotation;
             if (Transform* home = cameraParentTransform.get(); home && cam) {
                 cam->transform().setParent(home);
                 cameraParentTransform = nullptr;
+            } else if (cameraAtSceneRoot && cam) {
+                cam->transform().setParent(nullptr);
+                cameraAtSceneRoot = false;
+                travelTargetPosition = cameraHomePosition;
+                travelTargetRotation = cameraHomeRotation;
             }
         }
         if (devices) {
@@ -148,8 +162,8 @@ void moveCameraToDevice::moveCamera(bool state) {
         stopTask(cameraState);
         cameraState = startTask(adjustCamera());
     } else {
-        cam->transform().setLocalRotation(mainCameraTargetRotation);
-        cam->transform().setLocalPosition(mainCameraTargetPosition);
+        cam->transform().setLocalRotation(travelTargetRotation);
+        cam->transform().setLocalPosition(travelTargetPosition);
     }
 }
 
@@ -165,7 +179,7 @@ engine::Task moveCameraToDevice::adjustCamera() {
     const Quaternion target =
         worldRotation
             ? Quaternion::lookRotation(cameraPosition->transform().forward(), Vector3::up())
-            : mainCameraTargetRotation;
+            : travelTargetRotation;
     auto rotationNow = [&] { return worldRotation ? view->rotation() : view->localRotation(); };
     auto setRotation = [&](const Quaternion& q) {
         if (worldRotation)
@@ -183,7 +197,7 @@ engine::Task moveCameraToDevice::adjustCamera() {
             setRotation(Quaternion::lerp(startRotation, target, Mathf::clamp01(i)));
             if (!positionFrozen)
                 view->setLocalPosition(
-                    Vector3::lerp(startPosition, mainCameraTargetPosition, Mathf::clamp01(i)));
+                    Vector3::lerp(startPosition, travelTargetPosition, Mathf::clamp01(i)));
             co_await engine::nextFrame();
             if (!view) co_return;
         }
@@ -192,14 +206,14 @@ engine::Task moveCameraToDevice::adjustCamera() {
         const float speed = rig && rig->isFirstPersonActive() ? cameraMovementSpeedFirstPerson
                                                               : cameraMovementSpeedThirdPerson;
         const float duration =
-            Vector3::distance(view->localPosition(), mainCameraTargetPosition) / speed;
+            Vector3::distance(view->localPosition(), travelTargetPosition) / speed;
         float t = 0, timer = 0;
         bool reached = false;
         while (!reached) {
             t += duration > 0 ? Time::deltaTime() / duration : 1.0f;
             if (!positionFrozen)
-                view->setLocalPosition(Vector3::lerp(view->localPosition(),
-                                                     mainCameraTargetPosition, Mathf::clamp01(t)));
+                view->setLocalPosition(
+                    Vector3::lerp(view->localPosition(), travelTargetPosition, Mathf::clamp01(t)));
             setRotation(Quaternion::lerp(rotationNow(), target, Mathf::clamp01(t)));
             const float dot = std::fabs(Quaternion::dot(view->localRotation(), target));
             const float angle =
@@ -207,7 +221,7 @@ engine::Task moveCameraToDevice::adjustCamera() {
             timer += Time::deltaTime();
             reached = angle < 0.2f &&
                       (positionFrozen ||
-                       Vector3::distance(view->localPosition(), mainCameraTargetPosition) < 0.01f);
+                       Vector3::distance(view->localPosition(), travelTargetPosition) < 0.01f);
             if (timer > duration + 1) reached = true;
             co_await engine::nextFrame();
             if (!view) co_return;
@@ -224,10 +238,17 @@ void moveCameraToDevice::stopMovement() {
     if (Transform* home = cameraParentTransform.get()) {
         if (Camera* cam = camera()) {
             cam->transform().setParent(home);
-            cam->transform().setLocalPosition(Vector3::zero());
-            cam->transform().setLocalRotation(Quaternion::identity());
+            cam->transform().setLocalPosition(mainCameraTargetPosition);
+            cam->transform().setLocalRotation(mainCameraTargetRotation);
         }
         cameraParentTransform = nullptr;
+    } else if (cameraAtSceneRoot) {
+        if (Camera* cam = camera()) {
+            cam->transform().setParent(nullptr);
+            cam->transform().setPosition(cameraHomePosition);
+            cam->transform().setRotation(cameraHomeRotation);
+        }
+        cameraAtSceneRoot = false;
     }
     if (wasEnabled) {
         setPlayerUsingDeviceState(false);

@@ -97,6 +97,14 @@ class moveCameraToDevice : public engine::Behaviour {
     const engine::MessageTable* messageTable() const override;
 
   private:
+    // A camera that hangs at the scene root has no parent to return to: its world pose is kept
+    // instead, and the return travels back to it.
+    bool cameraAtSceneRoot = false;
+    Vector3 cameraHomePosition;
+    Quaternion cameraHomeRotation = Quaternion::identity();
+    // The local pose the running travel heads for.
+    Vector3 travelTargetPosition;
+    Quaternion travelTargetRotation = Quaternion::identity();
     engine::TaskHandle cameraState;
     engine::Task adjustCamera();
     void setPlayerUsingDeviceState(bool state);

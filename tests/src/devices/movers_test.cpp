@@ -66,6 +66,24 @@ TEST_F(Movers, TheCameraFliesToTheDeviceAndBackWithControlReturned) {
     EXPECT_FALSE(mover->isCameraMoving());
 }
 
+TEST_F(Movers, ACameraAtTheSceneRootReturnsToItsOwnPose) {
+    camera->transform().setParent(nullptr);
+    camera->transform().setPosition(Vector3(2, 8, -6));
+    const Quaternion look = Quaternion::euler(50, 10, 0);
+    camera->transform().setRotation(look);
+    SceneObject* viewpoint = nullptr;
+    terminal(viewpoint);
+    settle();
+    pressUse();
+    step(30);
+    ASSERT_EQ(camera->transform().position(), viewpoint->transform().position());
+    pressUse();
+    step(30);
+    EXPECT_EQ(camera->transform().parent(), nullptr);
+    EXPECT_EQ(camera->transform().position(), Vector3(2, 8, -6));
+    EXPECT_GT(Quaternion::dot(camera->transform().rotation(), look), 0.999999f);
+}
+
 TEST_F(Movers, ABrokenOffUseReturnsTheCameraAtOnce) {
     SceneObject* viewpoint = nullptr;
     SceneObject& t = terminal(viewpoint);
