@@ -65,6 +65,8 @@ class playerCamera : public engine::Behaviour {
     virtual void setLookAtTargetEnabledStateDuration(bool currentState, float duration,
                                                      bool nextState);
     virtual void setOriginalmaxDistanceToFindTargetValue();
+    // Lets the rig take input and follow (true) or pauses it (false), as a used device needs.
+    void pauseOrPlayCamera(bool state);
     virtual void setOriginalUseLookTargetIconValue();
     virtual void setZoom(bool state);
     // Zoom input allowed as `currentState`, then after `duration` seconds the zoom ends and the

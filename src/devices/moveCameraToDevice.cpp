@@ -52,6 +52,8 @@ void moveCameraToDevice::setPlayerUsingDeviceState(bool state) {
             carryingWeaponsPreviously = weapons->isUsingWeapons();
         if (motor) motor->changeScriptState(false);
         if (unlockCursor && pause) pause->showOrHideCursor(true);
+        // The rig takes no camera input while the camera looks at the device.
+        if (playerCamera* rig = playerCameraManager.get()) rig->pauseOrPlayCamera(false);
         return;
     }
     if (secondMoveCameraToDevice) return;
@@ -60,6 +62,7 @@ void moveCameraToDevice::setPlayerUsingDeviceState(bool state) {
         motor->changeScriptState(true);
     }
     if (unlockCursor && pause) pause->showOrHideCursor(false);
+    if (playerCamera* rig = playerCameraManager.get()) rig->pauseOrPlayCamera(true);
 }
 
 void moveCameraToDevice::setScreenElementsState() {

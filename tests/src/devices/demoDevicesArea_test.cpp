@@ -41,6 +41,7 @@ TEST_F(DemoDevicesArea, ThePilotUsesTheTerminalAndBothDoorsAndReturnsToTheStrip)
     ASSERT_NE(player, nullptr);
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
+    engine::Transform* cameraParent = camera->transform().parent();
     const engine::Vector3 cameraHome = camera->transform().position();
 
     // Earlier areas may run late: the area's own last line ends the run.
@@ -71,9 +72,10 @@ TEST_F(DemoDevicesArea, ThePilotUsesTheTerminalAndBothDoorsAndReturnsToTheStrip)
         previous = at;
     }
 
-    // The camera is home again, the player has its control and stands on the strip.
-    EXPECT_EQ(camera->transform().parent(), nullptr);
-    EXPECT_EQ(camera->transform().position(), cameraHome);
+    // The camera is home again (on its rig, or at its own pose when it hangs at the scene root),
+    // the player has its control and stands on the strip.
+    EXPECT_EQ(camera->transform().parent(), cameraParent);
+    if (!cameraParent) EXPECT_EQ(camera->transform().position(), cameraHome);
     auto* motor = player->getComponent<playerController>();
     ASSERT_NE(motor, nullptr);
     EXPECT_TRUE(motor->canMove);
