@@ -1,6 +1,7 @@
 #include "content/scenes/demoLevel.h"
 
 #include "content/scenes/demoDamage.h"
+#include "content/scenes/demoDevices.h"
 #include "content/scenes/demoItems.h"
 #include "content/scenes/demoMotor.h"
 #include "content/scenes/demoCamera.h"
@@ -208,6 +209,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     buildMotorArea(journal);
     buildCameraArea();
     buildWeaponsArea(journal);
+    buildDevicesArea(journal);
     bakeNavigationMesh();
 
     // The player, copied from its template, with its camera rig, and the scripted pilot.
@@ -241,6 +243,8 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     pilot.addSteps(cameraAreaSteps());
     addPlayerWeapons(player);
     pilot.addSteps(weaponsAreaSteps());
+    addPlayerDevices(player, journal);
+    pilot.addSteps(devicesAreaSteps());
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
     crate.addComponent<Crate>().journal = &journal;

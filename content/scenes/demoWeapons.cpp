@@ -5,6 +5,7 @@
 #include "content/scenes/levelKit.h"
 #include "content/weapons/fireWeapons.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -65,24 +66,37 @@ void routeWeaponActions(playerInputManager& router, playerWeaponsManager& weapon
     router.bindInputHandler("Weapons", "Next Weapon", weapons, "inputNextWeapon");
 }
 
-// The scene's action table with its weapons group, handed to the router.
-void createWeaponActionTable(playerInputManager& router) {
-    SceneObject& tableObject = SceneObject::create("Input Manager");
-    auto& table = tableObject.addComponent<inputManager>();
-    // The demo keeps its bindings in the scene: no binding file is read or written.
-    table.checkInputManagerElementsOnStartEnabled = false;
-    inputManager::multiAxes group;
-    group.axesName = "Weapons";
-    using pad = inputManager::joystickButtons;
-    group.axes = {action("Fire", KeyCode::Mouse0, pad::RightTrigger),
-                  action("Aim", KeyCode::Mouse1, pad::LeftTrigger),
-                  action("Reload", KeyCode::R, pad::X), action("Draw", KeyCode::G, pad::Y),
-                  action("Next Weapon", KeyCode::E, pad::RightBumper)};
-    table.multiAxesList = {group};
-    // The scene's own table, no binding file: resolve its indexes now.
-    table.loadOption = inputManager::loadType::loadEditorConfig;
-    table.loadButtonsInput();
-    router.input = &table;
+// The scene's action table, shared with the other areas of the level: the weapons group is
+// added to it (once) and the router's weapon entries point at that group.
+void addWeaponActions(playerInputManager& router) {
+    inputManager* table = inputManager::Instance();
+    if (!table) table = engine::findObjectOfType<inputManager>();
+    if (!table) {
+        SceneObject& tableObject = SceneObject::create("Input Manager");
+        table = &tableObject.addComponent<inputManager>();
+        // The demo keeps its bindings in the scene: no binding file is read or written.
+        table->checkInputManagerElementsOnStartEnabled = false;
+    }
+    int groupIndex = -1;
+    for (size_t i = 0; i < table->multiAxesList.size(); ++i)
+        if (table->multiAxesList[i].axesName == "Weapons") groupIndex = static_cast<int>(i);
+    if (groupIndex < 0) {
+        inputManager::multiAxes group;
+        group.axesName = "Weapons";
+        using pad = inputManager::joystickButtons;
+        group.axes = {action("Fire", KeyCode::Mouse0, pad::RightTrigger),
+                      action("Aim", KeyCode::Mouse1, pad::LeftTrigger),
+                      action("Reload", KeyCode::R, pad::X), action("Draw", KeyCode::G, pad::Y),
+                      action("Next Weapon", KeyCode::Q, pad::RightBumper)};
+        table->multiAxesList.push_back(group);
+        groupIndex = static_cast<int>(table->multiAxesList.size()) - 1;
+        // The scene's own table, no binding file: resolve its indexes now.
+        table->loadOption = inputManager::loadType::loadEditorConfig;
+        table->loadButtonsInput();
+    }
+    for (playerInputManager::multiAxes& routed : router.multiAxesList)
+        if (routed.axesName == "Weapons") routed.multiAxesStringIndex = groupIndex;
+    router.input = table;
 }
 
 // Plays the area as a player's fingers would: each press is a scripted key or mouse button, one
@@ -103,9 +117,9 @@ class WeaponsArea : public engine::Behaviour {
                 phase = Phase::done;
                 return;
             }
-            createWeaponActionTable(*router);
+            addWeaponActions(*router);
             note(
-                "weapons: the weapon actions are bound (G draw, mouse aim and fire, R reload, E "
+                "weapons: the weapon actions are bound (G draw, mouse aim and fire, R reload, Q "
                 "next)");
         }
         engine::InputSystem* input = engine::InputSystem::current();
@@ -157,7 +171,7 @@ class WeaponsArea : public engine::Behaviour {
                 if (gun->isWeaponReloading()) return;
                 note("weapons: reloaded, " + gun->weaponSettings.Name + " " +
                      gun->getCurrentAmmoText());
-                press(KeyCode::E, "weapons: press E, change to the next weapon");
+                press(KeyCode::Q, "weapons: press Q, change to the next weapon");
                 next(Phase::changing, 0.1f);
                 break;
             case Phase::changing:
