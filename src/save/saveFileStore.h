@@ -32,19 +32,29 @@ class saveFileStore {
                                       error + "); it is skipped");
             return readState::damaged;
         }
-        return parse(path, *bytes, out);
+        std::string reason;
+        const readState state = parse(*bytes, out, &reason);
+        if (state == readState::damaged) reject(path, *bytes, reason);
+        return state;
     }
 
-    // Maps stream bytes onto the list; a damaged or foreign stream leaves `out` empty.
+    // Maps stream bytes onto the list; a damaged or foreign stream leaves `out` empty and says
+    // why in `reason`. No side effects: the fuzz harness and the tests call it directly.
     template <class T>
-    static readState parse(const std::string& path, std::string_view bytes, std::vector<T>& out) {
+    static readState parse(std::string_view bytes, std::vector<T>& out, std::string* reason) {
         out.clear();
-        if (bytes.size() > maxFileBytes) return reject(path, bytes, "the file is too large");
+        if (bytes.size() > maxFileBytes) {
+            if (reason) *reason = "the file is too large";
+            return readState::damaged;
+        }
         engine::nrbf::ReadOptions options;
         options.maxElements = 1 << 20;
         auto list = engine::nrbf::read<std::vector<T>>(
             {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, options);
-        if (!list) return reject(path, bytes, list.error().text());
+        if (!list) {
+            if (reason) *reason = list.error().text();
+            return readState::damaged;
+        }
         out = std::move(list.value());
         return readState::loaded;
     }
@@ -81,8 +91,7 @@ class saveFileStore {
     }
 
   private:
-    static readState reject(const std::string& path, std::string_view bytes,
-                            const std::string& reason) {
+    static void reject(const std::string& path, std::string_view bytes, const std::string& reason) {
         engine::Debug::logWarning("WARNING: the save file " + path +
                                   " is damaged or not a save of this kind (" + reason +
                                   "); it is skipped and kept as " + path + ".corrupt");
@@ -91,9 +100,8 @@ class saveFileStore {
         std::string error;
         if (engine::Files::exists(copy)) {
             auto existing = engine::Files::readAll(copy, &error);
-            if (existing && *existing == bytes) return readState::damaged;
+            if (existing && *existing == bytes) return;
         }
         engine::Files::writeAtomic(copy, bytes, &error);
-        return readState::damaged;
     }
 };

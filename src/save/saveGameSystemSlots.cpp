@@ -3,12 +3,14 @@
 #include <ctime>
 
 #include "engine/core/debug.h"
+#include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "src/character/playerController.h"
 #include "src/core/managers/gameManager.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/save/elementOnSceneHelper.h"
 #include "src/save/saveFileStore.h"
 #include "src/save/saveGameSystem.h"
 
@@ -97,7 +99,20 @@ void saveGameSystem::saveCurrentGame(int saveSlotIndex, bool useCustomSaveTransf
         savingGameToChangeScene ? checkpointSceneID : mainSaveStationInfo.saveStationScene;
     if (const playerController* player = mainPlayerController.get()) {
         save.isPlayerDriving = player->isPlayerDriving();
-        if (save.isPlayerDriving) save.currentVehicleName = player->getCurrentVehicleName();
+        if (save.isPlayerDriving) {
+            save.currentVehicleName = player->getCurrentVehicleName();
+            // The driven vehicle is re-created on load: its scene element is saved as absent
+            // and its identity travels in the record.
+            SceneObject* vehicle = player->getCurrentVehicle();
+            if (auto* helper =
+                    vehicle ? vehicle->getComponentInChildren<elementOnSceneHelper>() : nullptr) {
+                helper->setElementActiveState(false);
+                const bool hasElement =
+                    helper->getElementID() >= 0 && helper->checkElementOnSceneEnabled;
+                save.currentVehicleElementScene = hasElement ? helper->getElementScene() : -1;
+                save.currentVehicleElementID = hasElement ? helper->getElementID() : -1;
+            }
+        }
     } else if (showDebugInfo) {
         engine::Debug::log("Warning: Player controller game object not found!");
     }

@@ -47,12 +47,11 @@ TEST_F(SaveFaults, AStreamCutAtAnyByteIsRejectedWholeAndKeptAside) {
             std::vector<persistanceInventoryListBySaveSlotInfo> slots;
             std::vector<saveGameSystem::saveStationInfo> records;
             const std::string_view bytes(file->data(), cut);
-            const auto state = file == &whole ? saveFileStore::parse("cut", bytes, slots)
-                                              : saveFileStore::parse("cut", bytes, records);
+            const auto state = file == &whole ? saveFileStore::parse(bytes, slots, nullptr)
+                                              : saveFileStore::parse(bytes, records, nullptr);
             ASSERT_EQ(state, saveFileStore::readState::damaged) << cut;
             ASSERT_TRUE(slots.empty() && records.empty()) << cut;
         }
-    std::filesystem::remove("cut.corrupt");
 
     // A torn file in place of the section: reported, skipped, and its bytes kept.
     engine::Files::writeAtomic(inventoryFile(), whole.substr(0, whole.size() / 2));
