@@ -3,6 +3,7 @@
 #include "content/scenes/demoDamage.h"
 #include "content/scenes/demoItems.h"
 #include "content/scenes/demoPilot.h"
+#include "content/scenes/demoSave.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 
@@ -201,6 +202,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     // own (content/scenes/demo<Area>.cpp), called here before the navigation mesh is baked.
     buildDamageArea(journal);
     buildItemsArea(journal);
+    buildSaveArea(journal);
     bakeNavigationMesh();
 
     // A camera looking straight down on the ground beside the course, where the tap lands.
@@ -225,6 +227,8 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     pilot.camera = &camera;
     addPlayerInventory(player, journal);
     pilot.addSteps(itemsAreaSteps());
+    addPlayerSave(player, journal);
+    pilot.addSteps(saveAreaSteps());
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
     crate.addComponent<Crate>().journal = &journal;

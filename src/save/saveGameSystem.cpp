@@ -3,6 +3,8 @@
 #include "engine/core/debug.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneManager.h"
+#include "engine/io/application.h"
+#include "engine/io/files.h"
 #include "src/character/playerController.h"
 #include "src/core/managers/gameManager.h"
 #include "src/save/saveGameInfo.h"
@@ -29,9 +31,9 @@ void saveGameSystem::startGameSystem() {
         currentSaveDataPath = manager->getDataPath();
         currentSaveDataName = manager->getDataName();
     } else {
-        engine::Debug::logWarning(
-            "WARNING: no game manager found in the scene; saves go to the folder \"Save/\"");
-        currentSaveDataPath = "Save/";
+        // Without a game manager the default folder and names of one are used.
+        currentSaveDataPath =
+            engine::Files::join(engine::Application::persistentDataPath(), "Save") + "/";
         currentSaveDataName = "Save State 3-01";
     }
     setSaveGameTransformInfo(saveStationPosition.get(), true);
