@@ -7,6 +7,7 @@
 #include "content/scenes/demoCamera.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/demoWeapons.h"
+#include "content/scenes/demoSave.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -210,6 +211,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     buildCameraArea();
     buildWeaponsArea(journal);
     buildDevicesArea(journal);
+    buildSaveArea(journal);
     bakeNavigationMesh();
 
     // The player, copied from its template, with its camera rig, and the scripted pilot.
@@ -245,6 +247,8 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     pilot.addSteps(weaponsAreaSteps());
     addPlayerDevices(player, journal);
     pilot.addSteps(devicesAreaSteps());
+    addPlayerSave(player, journal);
+    pilot.addSteps(saveAreaSteps());
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
     crate.addComponent<Crate>().journal = &journal;

@@ -13,6 +13,7 @@
 #include "src/prelude.h"
 
 class inventoryObject;
+class inventoryBankManager;
 
 class inventoryListManager : public engine::Behaviour {
   public:
@@ -23,6 +24,8 @@ class inventoryListManager : public engine::Behaviour {
     std::vector<inventoryInfo> inventoryList;
     // The categories: the authority from which `updateSingleInventoryList` derives the flat list.
     std::vector<inventoryCategoryInfo> inventoryCategoryInfoList;
+    // The bank whose stock the bank save section keeps.
+    Ref<::inventoryBankManager> mainInventoryBankManager;
 
     static inventoryListManager* Instance();
     void getComponentInstance();

@@ -1,11 +1,33 @@
 #include "src/save/elementOnSceneHelper.h"
 
-// The scene-element manager takes these requests over when it registers the element.
-void elementOnSceneHelper::setNewInstantiatedElementOnSceneManagerIngameWithInfo() {
-    registeredAsNewInstantiatedElement = true;
+#include "src/save/elementOnScene.h"
+
+elementOnScene* elementOnSceneHelper::element() const {
+    return checkElementOnSceneEnabled ? mainElementOnScene.get() : nullptr;
 }
 
-void elementOnSceneHelper::setStatsSearchingByInfo(int newScene, int newID) {
-    statsSearchingScene = newScene;
-    statsSearchingID = newID;
+void elementOnSceneHelper::setElementActiveStateToMainElementOnSceneManager(bool state) {
+    if (elementOnScene* e = element()) e->setElementActiveStateToMainElementOnSceneManager(state);
+}
+
+void elementOnSceneHelper::setNewInstantiatedElementOnSceneManagerIngameWithInfo() {
+    if (elementOnScene* e = element()) e->setNewInstantiatedElementOnSceneManagerIngameWithInfo();
+}
+
+void elementOnSceneHelper::setElementActiveState(bool state) {
+    if (elementOnScene* e = element()) e->setElementActiveState(state);
+}
+
+// The saved stats of another identity are copied in by the scene elements save section, which
+// comes with the scene elements' saving; until then the request finds no saved values.
+void elementOnSceneHelper::setStatsSearchingByInfo(int, int) {}
+
+int elementOnSceneHelper::getElementScene() const {
+    const elementOnScene* e = element();
+    return e ? e->elementScene : -1;
+}
+
+int elementOnSceneHelper::getElementID() const {
+    const elementOnScene* e = element();
+    return e ? e->elementID : -1;
 }

@@ -1,16 +1,23 @@
-// Links a scene object to its persistent scene element.
+// Links a scene object to its persistent scene element that sits elsewhere (a vehicle's child).
 #pragma once
 
 #include "engine/core/behaviour.h"
 #include "src/prelude.h"
 
+class elementOnScene;
+
 class elementOnSceneHelper : public engine::Behaviour {
   public:
-    // Run-time state: what the last calls asked for.
-    bool registeredAsNewInstantiatedElement = false;
-    int statsSearchingScene = -1;
-    int statsSearchingID = -1;
+    bool checkElementOnSceneEnabled = true;
+    Ref<elementOnScene> mainElementOnScene;
 
+    void setElementActiveStateToMainElementOnSceneManager(bool state);
     void setNewInstantiatedElementOnSceneManagerIngameWithInfo();
+    void setElementActiveState(bool state);
     void setStatsSearchingByInfo(int newScene, int newID);
+    int getElementScene() const;
+    int getElementID() const;
+
+  private:
+    elementOnScene* element() const;
 };

@@ -1,7 +1,13 @@
 #include "src/save/elementOnSceneManager.h"
 
+#include <algorithm>
+
 #include "engine/core/messageTable.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneObject.h"
 #include "src/core/managers/sceneManagerRegistration.h"
+#include "src/core/utils/QRN_Utils.h"
+#include "src/save/elementOnScene.h"
 
 engine::Ref<elementOnSceneManager> elementOnSceneManager::_elementOnSceneManagerInstance;
 
@@ -21,4 +27,95 @@ const engine::MessageTable* elementOnSceneManager::messageTable() const {
     static const engine::MessageTable table = engine::MessageTable().add(
         "getComponentInstance", &elementOnSceneManager::getComponentInstance);
     return &table;
+}
+
+bool elementOnSceneManager::isListed(const elementOnScene& element) const {
+    return std::any_of(elementOnSceneList.begin(), elementOnSceneList.end(),
+                       [&](const Ref<elementOnScene>& e) { return e.get() == &element; });
+}
+
+void elementOnSceneManager::setNewInstantiatedElementOnSceneManagerIngame(elementOnScene& element) {
+    ++currentElementID;
+    element.elementID = currentElementID;
+    element.elementScene = elementsScene;
+    element.saveElementEnabled = true;
+    element.useElementPrefabID = true;
+    elementOnSceneList.emplace_back(&element);
+}
+
+void elementOnSceneManager::setNewInstantiatedElementOnSceneManagerIngameWithInfo(
+    elementOnScene& element) {
+    ++currentElementID;
+    element.saveElementEnabled = true;
+    element.elementActiveState = true;
+    element.elementScene = elementsScene;
+    element.elementID = currentElementID;
+    elementOnSceneList.emplace_back(&element);
+}
+
+void elementOnSceneManager::addNewElementOnScene(elementOnScene& element) {
+    ++currentElementID;
+    element.elementScene = elementsScene;
+    element.elementID = currentElementID;
+    elementOnSceneList.emplace_back(&element);
+}
+
+void elementOnSceneManager::addSingleElementOnSceneToManager(elementOnScene& element) {
+    if (isListed(element)) return;
+    element.elementActiveState = element.sceneObject().activeSelf();
+    element.elementScene = elementsScene;
+    element.elementID = currentElementID++;
+    element.objectOriginallyOnScene = true;
+    elementOnSceneList.emplace_back(&element);
+}
+
+void elementOnSceneManager::setTemporalElementActiveState(int elementID, int elementScene,
+                                                          bool elementActiveState) {
+    temporalElementOnSceneInfoList.push_back({elementScene, elementID, elementActiveState});
+}
+
+void elementOnSceneManager::removeElementFromSceneList(elementOnScene& element) {
+    std::erase_if(elementOnSceneList,
+                  [&](const Ref<elementOnScene>& e) { return e.get() == &element; });
+}
+
+elementOnScene* elementOnSceneManager::getElementOnSceneInfo(int elementID, int elementScene) {
+    if (elementOnSceneList.empty()) getAllElementsOnSceneOnLevel();
+    for (const Ref<elementOnScene>& ref : elementOnSceneList) {
+        elementOnScene* element = ref.get();
+        if (element && element->saveElementEnabled && element->elementScene == elementScene &&
+            element->elementID == elementID)
+            return element;
+    }
+    return nullptr;
+}
+
+void elementOnSceneManager::getAllElementsOnSceneOnLevel() {
+    elementOnSceneList.clear();
+    const std::vector<elementOnScene*> found =
+        findDisabledElementsOnSceneGameObjects ? QRN_Utils::FindObjectsOfTypeAll<elementOnScene>()
+                                               : engine::findObjectsOfType<elementOnScene>();
+    for (elementOnScene* element : found)
+        if (!isListed(*element)) elementOnSceneList.emplace_back(element);
+}
+
+void elementOnSceneManager::getAllElementsOnSceneOnLevelAndAssignInfoToAllElements() {
+    getAllElementsOnSceneOnLevel();
+    currentElementID = 0;
+    for (const Ref<elementOnScene>& ref : elementOnSceneList) {
+        elementOnScene* element = ref.get();
+        if (!element) continue;
+        element->elementActiveState = element->sceneObject().activeSelf();
+        element->elementID = currentElementID++;
+        element->elementScene = elementsScene;
+        element->objectOriginallyOnScene = true;
+    }
+}
+
+void elementOnSceneManager::checkForInstantiatedElementsOnSceneOnSave() {
+    const std::vector<elementOnScene*> found =
+        findDisabledElementsOnSceneGameObjects ? QRN_Utils::FindObjectsOfTypeAll<elementOnScene>()
+                                               : engine::findObjectsOfType<elementOnScene>();
+    for (elementOnScene* element : found)
+        if (!isListed(*element)) setNewInstantiatedElementOnSceneManagerIngameWithInfo(*element);
 }

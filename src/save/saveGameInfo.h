@@ -24,4 +24,7 @@ class saveGameInfo : public engine::Behaviour {
     virtual void saveGameFromEditor(int saveNumber, int playerID,
                                     const std::string& currentSaveDataPath, bool showDebugInfo) {}
     virtual void initializeValuesOnComponent() {}
+
+    // False after a save whose file the disk refused; the section's old file is then kept.
+    bool lastWriteSucceeded = true;
 };

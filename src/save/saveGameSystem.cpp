@@ -1,11 +1,61 @@
 #include "src/save/saveGameSystem.h"
 
 #include "engine/core/debug.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneManager.h"
+#include "engine/io/application.h"
+#include "engine/io/files.h"
 #include "src/character/playerController.h"
+#include "src/core/managers/gameManager.h"
 #include "src/save/saveGameInfo.h"
 
 int saveGameSystem::currentPlayerID() const {
     return mainPlayerController ? mainPlayerController->playerID : 0;
+}
+
+gameManager* saveGameSystem::findGameManager() {
+    if (gameManager* cached = gameManagerComponent.get()) return cached;
+    gameManager* found = gameManager::Instance();
+    if (!found) found = engine::findObjectOfType<gameManager>();
+    gameManagerComponent = found;
+    return found;
+}
+
+void saveGameSystem::start() {
+    startGameSystem();
+}
+
+void saveGameSystem::startGameSystem() {
+    if (initialized) return;
+    if (gameManager* manager = findGameManager()) {
+        currentSaveDataPath = manager->getDataPath();
+        currentSaveDataName = manager->getDataName();
+    } else {
+        // Without a game manager the default folder and names of one are used.
+        currentSaveDataPath =
+            engine::Files::join(engine::Application::persistentDataPath(), "Save") + "/";
+        currentSaveDataName = "Save State 3-01";
+    }
+    setSaveGameTransformInfo(saveStationPosition.get(), true);
+    mainSaveStationInfo.saveStationScene = setCustomCurrentSceneIndex
+                                               ? customCurrentSceneIndex
+                                               : engine::SceneManager::activeScene().buildIndex();
+    changeButtonsColor(false, false, false, false);
+    initialized = true;
+}
+
+std::string saveGameSystem::masterListPath() const {
+    return currentSaveDataPath + currentSaveDataName + ".txt";
+}
+
+std::string saveGameSystem::screenshotPath(int slot) const {
+    return currentSaveDataPath + currentSaveDataName + "_" + std::to_string(slot) + ".png";
+}
+
+std::string saveGameSystem::sectionSuffix() const {
+    if (const gameManager* manager = gameManagerComponent.get())
+        return " " + manager->getVersionNumber() + manager->getFileExtension();
+    return " 3-01.txt";
 }
 
 void saveGameSystem::checkGameInfoToLoad(int lastSaveNumber, const std::string& currentSaveDataPath,
@@ -45,6 +95,23 @@ void saveGameSystem::saveGameInfoFromEditor(int saveNumberToSave, const std::str
     }
 }
 
-void saveGameSystem::saveGameWhenReturningHomeMenu() {
-    // The checkpoint save writes the master slot list, which arrives with the save system.
+// Every section is written in the call, from the state of this moment: a slot never mixes
+// sections of different moments, and quitting right after a save loses nothing.
+bool saveGameSystem::saveAllSections(int slot, bool savingGameToChangeScene) {
+    bool written = true;
+    const std::string suffix = sectionSuffix();
+    const bool logSave = showDebugInfo && !ignoreShowDebugInfoOnSave;
+    for (const saveInfo& entry : saveInfoList) {
+        if (!entry.saveInfoEnabled) continue;
+        if (logSave)
+            engine::Debug::log("Saving data for " + entry.Name +
+                               " to slot: " + std::to_string(slot));
+        if (saveGameInfo* section = entry.mainSaveGameInfo.get()) {
+            section->saveGame(
+                slot, currentPlayerID(), currentSaveDataPath + entry.saveFileName + suffix,
+                entry.showDebugInfo && !ignoreShowDebugInfoOnSave, savingGameToChangeScene);
+            written = written && section->lastWriteSucceeded;
+        }
+    }
+    return written;
 }

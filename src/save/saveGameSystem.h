@@ -1,21 +1,32 @@
-// The save hub of a character: its save sections and the slot records. This declaration holds
-// what the framework core calls; the slot list, its file and the menus come with the save
-// system.
+// The save hub of a character: the master slot list (one record per save, appended in save
+// order; a slot's record is the last one with its number), the save folder's file names, the
+// order in which the save sections are written, read and initialised, and the slot entries of
+// the slot menu.
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/io/nrbf/nrbfCodec.h"
 #include "src/prelude.h"
 
 class saveGameInfo;
 class playerController;
+class gameManager;
+namespace engine {
+class Button;
+class RawImage;
+class Text;
+}  // namespace engine
 
 class saveGameSystem : public engine::Behaviour {
   public:
     // One record of the master slot list, in file member order.
     struct saveStationInfo {
+        static constexpr auto nrbfClassName = "saveGameSystem+saveStationInfo";
+
         std::string chapterNumberAndName;
         float saveStationPositionX = 0;
         float saveStationPositionY = 0;
@@ -36,7 +47,7 @@ class saveGameSystem : public engine::Behaviour {
         int id = 0;
         int saveNumber = 0;
         float playTime = 0;
-        std::string saveDate;
+        engine::nrbf::DateTime saveDate;
         bool showSaveSlot = false;
         bool useRaycastToPlacePlayer = false;
         bool isCheckpointSave = false;
@@ -44,6 +55,40 @@ class saveGameSystem : public engine::Behaviour {
         int checkpointSceneID = 0;
         bool savingGameToChangeScene = false;
         bool usedForAutoLoadSave = false;
+
+        static constexpr auto nrbfMembers() {
+            namespace nrbf = engine::nrbf;
+            using S = saveStationInfo;
+            return std::tuple{
+                nrbf::member("chapterNumberAndName", &S::chapterNumberAndName),
+                nrbf::member("saveStationPositionX", &S::saveStationPositionX),
+                nrbf::member("saveStationPositionY", &S::saveStationPositionY),
+                nrbf::member("saveStationPositionZ", &S::saveStationPositionZ),
+                nrbf::member("saveStationRotationX", &S::saveStationRotationX),
+                nrbf::member("saveStationRotationY", &S::saveStationRotationY),
+                nrbf::member("saveStationRotationZ", &S::saveStationRotationZ),
+                nrbf::member("usePlayerCameraOrientation", &S::usePlayerCameraOrientation),
+                nrbf::member("playerCameraRotationX", &S::playerCameraRotationX),
+                nrbf::member("playerCameraRotationY", &S::playerCameraRotationY),
+                nrbf::member("playerCameraRotationZ", &S::playerCameraRotationZ),
+                nrbf::member("playerCameraPivotRotationX", &S::playerCameraPivotRotationX),
+                nrbf::member("saveStationScene", &S::saveStationScene),
+                nrbf::member("isPlayerDriving", &S::isPlayerDriving),
+                nrbf::member("currentVehicleName", &S::currentVehicleName),
+                nrbf::member("currentVehicleElementScene", &S::currentVehicleElementScene),
+                nrbf::member("currentVehicleElementID", &S::currentVehicleElementID),
+                nrbf::member("id", &S::id),
+                nrbf::member("saveNumber", &S::saveNumber),
+                nrbf::member("playTime", &S::playTime),
+                nrbf::member("saveDate", &S::saveDate),
+                nrbf::member("showSaveSlot", &S::showSaveSlot),
+                nrbf::member("useRaycastToPlacePlayer", &S::useRaycastToPlacePlayer),
+                nrbf::member("isCheckpointSave", &S::isCheckpointSave),
+                nrbf::member("checkpointID", &S::checkpointID),
+                nrbf::member("checkpointSceneID", &S::checkpointSceneID),
+                nrbf::member("savingGameToChangeScene", &S::savingGameToChangeScene),
+                nrbf::member("usedForAutoLoadSave", &S::usedForAutoLoadSave)};
+        }
     };
 
     // One save section of the hub, in the order sections are written, read and initialised.
@@ -56,11 +101,75 @@ class saveGameSystem : public engine::Behaviour {
         Ref<saveGameInfo> mainSaveGameInfo;
     };
 
+    // One entry of the slot menu; entry i shows slot i.
+    struct buttonInfo {
+        Ref<SceneObject> slotGameObject;
+        Ref<engine::Button> button;
+        Ref<engine::RawImage> icon;
+        Ref<engine::Text> chapterName;
+        Ref<engine::Text> playTime;
+        Ref<engine::Text> saveNumber;
+        Ref<engine::Text> saveDate;
+        Ref<engine::Text> saveHour;
+        bool infoAdded = false;
+    };
+
+    int sceneToLoadNewGame = 0;
+    bool isPhysicalSaveStation = true;
+    bool usePlayerCameraOrientation = false;
+    bool setCustomCurrentSceneIndex = false;
+    int customCurrentSceneIndex = 0;
+    bool useLoadScreen = false;
+    int loadScreenScene = 1;
+    bool useLastSceneIndexAsLoadScreen = true;
+    std::string sceneToLoadAsyncPrefsName = "SceneToLoadAsync";
+    bool checkLoadingScreenSceneConfigured = true;
+    std::string loadingScreenSceneName = "Loading Screen Scene";
     std::vector<saveInfo> saveInfoList;
+    Vector2 captureResolution = Vector2(320, 180);
+    bool useEventOnSaveGame = false;
+    engine::Event<int> eventOnSaveGame;
+    bool useEventOnLoadGame = false;
+    engine::Event<int> eventOnLoadGame;
     bool showDebugInfo = false;
     bool ignoreShowDebugInfoOnSave = false;
     bool ignoreShowDebugInfoOnLoad = false;
+    saveStationInfo mainSaveStationInfo;
+    bool canSave = false;
+    bool canLoad = false;
+    bool canDelete = false;
+    Ref<Transform> saveStationPosition;
     Ref<::playerController> mainPlayerController;
+    Ref<::gameManager> gameManagerComponent;
+    std::vector<buttonInfo> saveGameListElements;
+    int currentButtonIndex = 0;
+    bool currentButtonSelected = false;
+    std::string currentSaveDataPath;
+    std::string currentSaveDataName;
+    bool initialized = false;
+
+    // Start-up: folder and names from the game manager, the station's scene.
+    void startGameSystem();
+    void start() override;
+
+    // Saving (a menu save, a checkpoint save into the first free slot, a hidden save).
+    void saveCurrentGame(int saveSlotIndex, bool useCustomSaveTransform, bool isCheckpointSave,
+                         int checkpointID, int checkpointSceneID, bool savingGameToChangeScene,
+                         bool showSaveSlot, bool saveGameInfoActive);
+    void saveGame();
+    void saveGameCheckpoint(Transform* customTransform, int checkpointID, int checkpointSceneID,
+                            bool overwriteThisCheckpointActive, bool savingGameToChangeScene,
+                            bool autoSaveGameOnSceneChangeEnabled);
+    void saveGameWhenReturningHomeMenu();
+    void saveGameOnHiddenSlotIndex(int saveSlotIndex);
+    void deleteGame();
+    void setSaveGameTransformInfo(Transform* savePosition, bool canUsePlayerCameraOrientation);
+
+    // Loading: the selected slot, a slot by index, continue, new game.
+    void loadGame();
+    void loadGameBySlotIndex(int slotIndexToLoad);
+    void continueGame();
+    void newGame();
 
     // Every section with loading on reads its file (folder + its file name + suffix) for the
     // slot and the character's player number.
@@ -71,13 +180,40 @@ class saveGameSystem : public engine::Behaviour {
     // Saves the first section of that name with saving on, to the slot.
     void saveGameInfoFromEditor(int saveNumberToSave, const std::string& infoTypeName,
                                 const std::string& extraFileString);
-    // Saves a checkpoint of the current game.
-    void saveGameWhenReturningHomeMenu();
-    void saveCurrentGame();
-    void continueGame();
-    void loadGame();
+
+    // The slot menu: selecting an entry, the allowed actions, the texts of an entry.
+    void selectSaveSlot(int index);
+    void changeButtonsColor(bool state, bool save, bool load, bool deleteState);
+    void ensureSaveSlotExists(int index);
+    void loadStates();
+    void updateSaveSlotContent(int saveSlotIndex, const saveStationInfo& newSave);
+    static std::string convertSecondsIntoHours(float value);
+    static std::string formatSaveDate(engine::nrbf::DateTime date);
+    static std::string formatSaveHour(engine::nrbf::DateTime date);
+    // The local date and time now, as the master list stores it.
+    static engine::nrbf::DateTime currentLocalDate();
+
+    // Queries and the master list file.
+    int getCurrentActiveSaveSlot();
+    bool isThereSaveSlotsLoaded();
+    std::string masterListPath() const;
+    std::string screenshotPath(int slot) const;
+    std::string sectionSuffix() const;
+    // The master list file; empty when missing or damaged (reported, kept as ".corrupt").
+    std::vector<saveStationInfo> loadFile() const;
+    // False when the disk refused the write; the old file is then kept.
+    bool writeFile(const std::vector<saveStationInfo>& list) const;
+    // True when the last save reached the disk (the master list and every section).
+    bool lastSaveSucceeded() const { return lastSaveWritten; }
 
   private:
     int currentPlayerID() const;
-    std::string currentSaveDataPath;
+    ::gameManager* findGameManager();
+    // The game manager's list, or the file when that list is empty (stored back).
+    std::vector<saveStationInfo>& currentSaveList();
+    bool saveAllSections(int slot, bool savingGameToChangeScene);
+    void saveCameraView(int slot);
+
+    std::vector<saveStationInfo> ownSaveList;
+    bool lastSaveWritten = true;
 };

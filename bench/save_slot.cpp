@@ -1,0 +1,109 @@
+// Saving and loading one slot of a scene with 200 persistent scene elements and a full
+// inventory (120 slots, every one holding an item): the master slot list with earlier saves
+// and the inventory section, written atomically (flushed to disk) and read back whole.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/sceneObject.h"
+#include "engine/io/application.h"
+#include "src/core/managers/gameManager.h"
+#include "src/items/inventoryManagerInfo.h"
+#include "src/save/elementOnScene.h"
+#include "src/save/elementOnSceneManager.h"
+#include "src/save/saveGameSystem.h"
+#include "src/save/savePlayerInventoryInfo.h"
+
+namespace {
+
+constexpr int kElements = 200;
+constexpr int kInventorySlots = 120;
+constexpr int kEarlierSaves = 20;
+
+class benchInventory : public inventoryManagerInfo {};
+
+struct SlotScene {
+    engine::Engine engine;
+    std::string folder;
+    saveGameSystem* saves = nullptr;
+    savePlayerInventoryInfo* section = nullptr;
+
+    SlotScene() {
+        folder = std::filesystem::temp_directory_path().string() + "/save_bench_" +
+                 std::to_string(getpid());
+        std::filesystem::remove_all(folder);
+        engine::Application::setPersistentDataPath(folder);
+        auto& manager = engine::SceneObject::create("Game Manager").addComponent<gameManager>();
+        manager.saveGameFolderName = folder + "/Save";
+        manager.useRelativePath = true;
+        manager.saveCameraCapture = false;
+        auto& elements = engine::SceneObject::create("Elements On Scene Manager")
+                             .addComponent<elementOnSceneManager>();
+        for (int i = 0; i < kElements; ++i) {
+            auto& element = engine::SceneObject::create("Crate " + std::to_string(i))
+                                .addComponent<elementOnScene>();
+            element.savePositionValues = true;
+        }
+        elements.getAllElementsOnSceneOnLevelAndAssignInfoToAllElements();
+
+        engine::SceneObject& hero = engine::SceneObject::create("Hero");
+        auto& inventory = hero.addComponent<benchInventory>();
+        inventory.inventorySlotAmount = kInventorySlots;
+        for (int i = 0; i < kInventorySlots; ++i) {
+            inventoryInfo item;
+            item.Name = "Item " + std::to_string(i);
+            item.amount = 1 + i % 10;
+            item.categoryIndex = i % 6;
+            item.elementIndex = i / 6;
+            item.isWeapon = i % 15 == 0;
+            item.projectilesInMagazine = item.isWeapon ? 12 : -1;
+            inventory.inventoryList.push_back(item);
+        }
+        section = &hero.addComponent<savePlayerInventoryInfo>();
+        section->mainInventoryManager = &inventory;
+        saves = &hero.addComponent<saveGameSystem>();
+        saves->isPhysicalSaveStation = false;
+        saves->gameManagerComponent = &manager;
+        saves->saveStationPosition = &hero.transform();
+        saves->saveInfoList.push_back(
+            {"Player Inventory", true, true, "Player Inventory", false, section});
+        saves->ensureSaveSlotExists(kEarlierSaves);
+        saves->startGameSystem();
+        for (int i = 0; i < kEarlierSaves; ++i)
+            saves->saveCurrentGame(i, false, false, -1, -1, false, true, true);
+    }
+    ~SlotScene() { std::filesystem::remove_all(folder); }
+};
+
+void BM_SaveSlot(benchmark::State& state) {
+    SlotScene scene;
+    auto& list = scene.saves->gameManagerComponent->getCurrentSaveList();
+    for (auto _ : state) {
+        scene.saves->saveCurrentGame(3, false, false, -1, -1, false, true, true);
+        state.PauseTiming();
+        list.pop_back();  // the list keeps its size from one round to the next
+        state.ResumeTiming();
+    }
+    state.counters["masterBytes"] =
+        static_cast<double>(std::filesystem::file_size(scene.saves->masterListPath()));
+}
+BENCHMARK(BM_SaveSlot)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSlot(benchmark::State& state) {
+    SlotScene scene;
+    const std::string suffix = scene.saves->sectionSuffix();
+    for (auto _ : state) {
+        // A fresh scene reads the master list from disk and every section reads its file.
+        auto list = scene.saves->loadFile();
+        benchmark::DoNotOptimize(list.data());
+        scene.saves->checkGameInfoToLoad(3, scene.saves->currentSaveDataPath, suffix);
+        benchmark::DoNotOptimize(scene.section->persistanceInfoList.data());
+    }
+    state.counters["items"] = static_cast<double>(scene.section->persistanceInfoList.size());
+}
+BENCHMARK(BM_LoadSlot)->Unit(benchmark::kMillisecond);
+
+}  // namespace

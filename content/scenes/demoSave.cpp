@@ -1,0 +1,206 @@
+#include "content/scenes/demoSave.h"
+
+#include <cstdio>
+
+#include "content/items/demoItemCatalog.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/playerTemplate.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/items/inventoryListManager.h"
+#include "src/items/inventoryManager.h"
+#include "src/save/saveGameSystem.h"
+#include "src/save/savePlayerInventoryInfo.h"
+
+namespace content {
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+constexpr int kDemoSlot = 1;
+
+std::string place(const Vector3& p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", p.x, p.y, p.z);
+    return text;
+}
+
+std::string inventoryText(const inventoryManager& inventory) {
+    std::string text;
+    for (const inventoryInfo& item : inventory.inventoryList) {
+        if (item.amount <= 0) continue;
+        text += (text.empty() ? "" : ", ") + item.Name + " x" + std::to_string(item.amount);
+    }
+    return text.empty() ? "empty" : text;
+}
+
+// The save point: a trigger volume that saves the game when the player presses the use key
+// inside it. The quick-load key loads the last save into the running level.
+class DemoSavePoint : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<SceneObject> inside;
+
+    void onTriggerEnter(engine::Collider& other) override {
+        if (other.sceneObject().getComponent<saveGameSystem>()) inside = &other.sceneObject();
+    }
+    void onTriggerExit(engine::Collider& other) override {
+        if (inside.get() == &other.sceneObject()) inside = nullptr;
+    }
+
+    void update() override {
+        if (engine::Input::getKeyDown(engine::KeyCode::E)) {
+            if (SceneObject* player = inside.get()) save(*player);
+        }
+        if (engine::Input::getKeyDown(engine::KeyCode::F9)) {
+            if (SceneObject* player = engine::SceneObject::findWithTag("Player")) load(*player);
+        }
+    }
+
+  private:
+    void save(SceneObject& player) {
+        auto* saves = player.getComponent<saveGameSystem>();
+        auto* inventory = player.getComponent<inventoryManager>();
+        // The menu save of the station: the slot is picked, the player's place recorded.
+        saves->setSaveGameTransformInfo(&player.transform(), true);
+        saves->selectSaveSlot(kDemoSlot);
+        saves->saveGame();
+        journal->push_back(
+            timeStamp() +
+            "save: " + (saves->lastSaveSucceeded() ? "saved to slot " : "could not save slot ") +
+            std::to_string(kDemoSlot + 1) + " at " + place(player.transform().position()) +
+            " with " + inventoryText(*inventory));
+    }
+
+    void load(SceneObject& player) {
+        auto* saves = player.getComponent<saveGameSystem>();
+        auto* inventory = player.getComponent<inventoryManager>();
+        const saveGameSystem::saveStationInfo* record = nullptr;
+        const auto list = saves->loadFile();
+        for (const auto& save : list)
+            if (save.saveNumber == kDemoSlot) record = &save;
+        if (!record) {
+            journal->push_back(timeStamp() + "save: slot " + std::to_string(kDemoSlot + 1) +
+                               " holds no save");
+            return;
+        }
+        journal->push_back(timeStamp() + "save: loading slot " + std::to_string(kDemoSlot + 1) +
+                           " from " + place(player.transform().position()) + " with " +
+                           inventoryText(*inventory));
+        // The sections read the slot as a level start reads them; the inventory then builds its
+        // items from the handed-over list as its start does.
+        saves->checkGameInfoToLoad(kDemoSlot, saves->currentSaveDataPath, saves->sectionSuffix());
+        inventory->inventoryList.clear();
+        inventory->setInventoryFromInventoryListManager();
+        inventory->setInventory(true);
+        inventory->isLoadingGame = false;
+        // The player stands where the save was made, as the game manager places a loaded one.
+        const Vector3 position(record->saveStationPositionX, record->saveStationPositionY,
+                               record->saveStationPositionZ);
+        player.transform().setPositionAndRotation(
+            position,
+            engine::Quaternion::euler(record->saveStationRotationX, record->saveStationRotationY,
+                                      record->saveStationRotationZ));
+        if (auto* body = player.getComponent<engine::Rigidbody>())
+            body->setVelocity(Vector3::zero());
+        journal->push_back(timeStamp() + "save: slot " + std::to_string(kDemoSlot + 1) +
+                           " loaded: position " + place(position) + ", inventory " +
+                           inventoryText(*inventory));
+    }
+};
+
+// Presses the use key at the save point and the quick-load key later, as a player's finger.
+class DemoSaveFinger : public engine::Behaviour {
+  public:
+    engine::Ref<DemoSavePoint> point;
+    int phase = 0;
+
+    void update() override {
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input) return;
+        const float now = engine::Time::time();
+        switch (phase) {
+            case 0:  // the use key, once the player stands in the save point
+                if (now >= kSaveUseTime && point && point->inside) {
+                    input->scripted().pressKey(engine::KeyCode::E);
+                    phase = 1;
+                }
+                break;
+            case 1:
+                input->scripted().releaseKey(engine::KeyCode::E);
+                phase = 2;
+                break;
+            case 2:
+                if (now >= kSaveLoadTime) {
+                    input->scripted().pressKey(engine::KeyCode::F9);
+                    phase = 3;
+                }
+                break;
+            case 3:
+                input->scripted().releaseKey(engine::KeyCode::F9);
+                phase = 4;
+                break;
+            default:
+                break;
+        }
+    }
+};
+
+}  // namespace
+
+void buildSaveArea(std::vector<std::string>& journal) {
+    SceneObject& point = SceneObject::create("Save Point");
+    point.setLayer(kTriggerVolumeLayer);
+    point.transform().setPosition(Vector3(kSavePointX, 1, kSavePointZ));
+    point.addComponent<engine::BoxCollider>(Vector3(2, 2, 2)).setIsTrigger(true);
+    auto& savePoint = point.addComponent<DemoSavePoint>();
+    savePoint.journal = &journal;
+    point.addComponent<DemoSaveFinger>().point = &savePoint;
+    box("Save Point Plinth", Vector3(kSavePointX, 0.4f, kSavePointZ + 1.6f),
+        Vector3(0.6f, 0.8f, 0.6f));
+
+    if (auto* catalog = engine::findObjectOfType<inventoryListManager>())
+        placeItemPickup(*catalog, kCannedFood, 30, 0.5f, -8, 1);
+}
+
+void addPlayerSave(SceneObject& player, std::vector<std::string>& journal) {
+    auto* inventory = player.getComponent<inventoryManager>();
+    auto& section = player.addComponent<savePlayerInventoryInfo>();
+    section.mainInventoryManager = inventory;
+    auto& saves = player.addComponent<saveGameSystem>();
+    saves.isPhysicalSaveStation = false;
+    saves.saveStationPosition = &player.transform();
+    saves.saveInfoList.push_back(
+        {"Player Inventory", true, true, "Player Inventory", false, &section});
+    saves.ensureSaveSlotExists(3);
+    journal.push_back("save: the player carries a save hub with its inventory section");
+}
+
+std::vector<DemoPilot::Step> saveAreaSteps() {
+    using S = DemoPilot;
+    return {
+        S::walkToStep(kSaveStart, "walk east along the strip", Vector3(18, 0, -2), true),
+        S::walkToStep(116.0f, "walk into the save point", Vector3(kSavePointX, 0, kSavePointZ),
+                      true),
+        S::walkToStep(kSaveUseTime + 0.5f, "run to the tin of food", Vector3(30, 0, -8), true),
+        DemoPilot::Step{124.0f, "wait by the tin", 0, 0, false, false},
+        S::walkToStep(kSaveLoadTime + 1.0f, "walk back to the open strip", Vector3(16, 0, -2.5f),
+                      true),
+        DemoPilot::Step{133.0f, "stop on the strip after the load", 0, 0, false, false},
+    };
+}
+
+}  // namespace content

@@ -1,0 +1,35 @@
+// The save area of the demo level (x 22..45, z -20..0, east of the items area): a save point
+// beside the strip. The pilot walks in and presses the use key "E": the game is saved into
+// slot 1. It then runs on to pick up a tin of canned food and presses the quick-load key "F9":
+// the slot's sections are read as a level start reads them, the inventory is rebuilt from them
+// and the player is put back where the save was made; the journal prints what came back.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/demoPilot.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace content {
+
+// The window of game time in which the pilot plays the save area.
+inline constexpr float kSaveStart = 115.0f, kSaveEnd = 135.0f;
+// When the use key is pressed at the save point, and the quick-load key further on.
+inline constexpr float kSaveUseTime = 120.0f, kSaveLoadTime = 126.0f;
+// The save point's centre on the ground.
+inline constexpr float kSavePointX = 25.0f, kSavePointZ = -2.0f;
+
+// Builds the save point and the tin of food that the run picks up after saving.
+void buildSaveArea(std::vector<std::string>& journal);
+
+// Gives the player its save hub and inventory section, saving under the persistent data folder.
+void addPlayerSave(engine::SceneObject& player, std::vector<std::string>& journal);
+
+// The pilot's steps through the area.
+std::vector<DemoPilot::Step> saveAreaSteps();
+
+}  // namespace content

@@ -1,0 +1,107 @@
+// Reading and writing one save file: a list of records as one object stream. Every write goes
+// through a temporary file that is flushed and renamed over the old one, so a crash, a kill or a
+// full disk leaves either the old or the new file, never a torn one. A file that does not read
+// as a list of the expected records is reported, kept aside as "<file>.corrupt" and treated as
+// empty: it is never loaded half, and the copy keeps its bytes when a later save replaces it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/debug.h"
+#include "engine/io/files.h"
+#include "engine/io/nrbf/nrbf.h"
+
+class saveFileStore {
+  public:
+    enum class readState { missing, loaded, damaged };
+
+    // Bounds for a save file: far above any real save, far below what would hurt a phone.
+    static constexpr std::size_t maxFileBytes = 64u << 20;
+
+    // Reads `path` into `out` (cleared first). Trailing bytes after the stream end are ignored.
+    template <class T>
+    static readState readList(const std::string& path, std::vector<T>& out) {
+        out.clear();
+        if (!engine::Files::exists(path)) return readState::missing;
+        std::string error;
+        auto bytes = engine::Files::readAll(path, &error);
+        if (!bytes) {
+            engine::Debug::logWarning("WARNING: the save file " + path + " could not be read (" +
+                                      error + "); it is skipped");
+            return readState::damaged;
+        }
+        std::string reason;
+        const readState state = parse(*bytes, out, &reason);
+        if (state == readState::damaged) reject(path, *bytes, reason);
+        return state;
+    }
+
+    // Maps stream bytes onto the list; a damaged or foreign stream leaves `out` empty and says
+    // why in `reason`. No side effects: the fuzz harness and the tests call it directly.
+    template <class T>
+    static readState parse(std::string_view bytes, std::vector<T>& out, std::string* reason) {
+        out.clear();
+        if (bytes.size() > maxFileBytes) {
+            if (reason) *reason = "the file is too large";
+            return readState::damaged;
+        }
+        engine::nrbf::ReadOptions options;
+        options.maxElements = 1 << 20;
+        auto list = engine::nrbf::read<std::vector<T>>(
+            {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, options);
+        if (!list) {
+            if (reason) *reason = list.error().text();
+            return readState::damaged;
+        }
+        out = std::move(list.value());
+        return readState::loaded;
+    }
+
+    // Writes the whole list as one stream; false (with a warning) when the disk refuses it, in
+    // which case the previous file is untouched.
+    template <class T>
+    static bool writeList(const std::string& path, const std::vector<T>& list) {
+        auto bytes = engine::nrbf::write(list);
+        if (!bytes) {
+            engine::Debug::logWarning("WARNING: the save file " + path +
+                                      " could not be encoded: " + bytes.error().text());
+            return false;
+        }
+        return writeBytes(path, bytes.value());
+    }
+
+    static bool writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+        std::string error;
+        const auto slash = path.find_last_of('/');
+        if (slash != std::string::npos && slash > 0 &&
+            !engine::Files::ensureFolder(path.substr(0, slash), &error)) {
+            engine::Debug::logWarning("WARNING: the game could not be saved to " + path + ": " +
+                                      error);
+            return false;
+        }
+        if (!engine::Files::writeAtomic(
+                path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, &error)) {
+            engine::Debug::logWarning("WARNING: the game could not be saved to " + path + ": " +
+                                      error);
+            return false;
+        }
+        return true;
+    }
+
+  private:
+    static void reject(const std::string& path, std::string_view bytes, const std::string& reason) {
+        engine::Debug::logWarning("WARNING: the save file " + path +
+                                  " is damaged or not a save of this kind (" + reason +
+                                  "); it is skipped and kept as " + path + ".corrupt");
+        // Keep the damaged bytes once, so a later save that replaces the file loses nothing.
+        const std::string copy = path + ".corrupt";
+        std::string error;
+        if (engine::Files::exists(copy)) {
+            auto existing = engine::Files::readAll(copy, &error);
+            if (existing && *existing == bytes) return;
+        }
+        engine::Files::writeAtomic(copy, bytes, &error);
+    }
+};

@@ -1,0 +1,34 @@
+// The save section of a character's inventory: its items, slot count and the weapon last carried,
+// per slot and player, in its own file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "src/items/inventoryListElement.h"
+#include "src/save/persistanceInventoryListBySaveSlotInfo.h"
+#include "src/save/saveGameInfo.h"
+
+class inventoryManagerInfo;
+
+class savePlayerInventoryInfo : public saveGameInfo {
+  public:
+    Ref<::inventoryManagerInfo> mainInventoryManager;
+    std::vector<inventoryListElement> persistanceInfoList;
+
+    void saveGame(int saveNumber, int playerID, const std::string& currentSaveDataPath,
+                  bool showDebugInfo, bool savingGameToChangeScene) override;
+    void loadGame(int saveNumberToLoad, int playerID, const std::string& currentSaveDataPath,
+                  bool showDebugInfo) override;
+    void initializeValuesOnComponent() override { loadInfoOnMainComponent(); }
+
+    void saveGameContent(int currentSaveNumber, int playerID,
+                         const std::string& currentSaveDataPath, bool showDebugInfo,
+                         bool savingGameToChangeScene);
+    void loadGameContent(int saveNumberToLoad, int playerID, const std::string& currentSaveDataPath,
+                         bool showDebugInfo);
+    persistanceInventoryListByPlayerInfo getPersistanceList(int playerID, bool showDebugInfo);
+    void loadInfoOnMainComponent();
+    // Keeps the live inventory as the pending list, for a level change; nothing is written.
+    void saveCurrentInventoryToMemory();
+};

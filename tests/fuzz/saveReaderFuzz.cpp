@@ -1,0 +1,48 @@
+// Fuzz target for the save file reader: any bytes in place of the master slot list or an
+// inventory, bank or vendor file read without a crash, hang or unbounded allocation, either as
+// a whole list or as damaged (never half); what reads must write and read back to the same list.
+//
+//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. \
+//     tests/fuzz/saveReaderFuzz.cpp engine/io/nrbf/*.cpp -o build/fuzz-save/saveReaderFuzz
+//   build/fuzz-save/saveReaderFuzz -max_len=4096 build/fuzz-save/corpus tests/fuzz/corpus/save
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "src/save/persistanceInventoryListBySaveSlotInfo.h"
+#include "src/save/saveFileStore.h"
+#include "src/save/saveGameSystem.h"
+
+namespace {
+
+template <class T>
+void readOne(std::string_view bytes) {
+    std::vector<T> list;
+    std::string reason;
+    const auto state = saveFileStore::parse(bytes, list, &reason);
+    if (state != saveFileStore::readState::loaded) {
+        // Damaged: nothing of it is handed on, and the reason is given.
+        if (!list.empty() || reason.empty()) std::abort();
+        return;
+    }
+    auto written = engine::nrbf::write(list);
+    if (!written) std::abort();
+    std::vector<T> again;
+    const std::string_view rewritten(reinterpret_cast<const char*>(written.value().data()),
+                                     written.value().size());
+    if (saveFileStore::parse(rewritten, again, nullptr) != saveFileStore::readState::loaded ||
+        again.size() != list.size())
+        std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    readOne<saveGameSystem::saveStationInfo>(bytes);
+    readOne<persistanceInventoryListBySaveSlotInfo>(bytes);
+    return 0;
+}

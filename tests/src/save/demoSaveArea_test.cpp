@@ -1,0 +1,84 @@
+// The save area of the demo level run for fixed frames: the pilot saves at the save point with
+// the use key, picks up a tin of food, loads the slot with the quick-load key and gets back its
+// place and its inventory without the tin.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/scenes/demoLevel.h"
+#include "content/scenes/demoSave.h"
+#include "engine/core/sceneManager.h"
+#include "engine/core/time.h"
+#include "engine/io/application.h"
+#include "src/items/inventoryManager.h"
+#include "tests/support/sceneFixture.h"
+
+namespace {
+
+class DemoSaveArea : public testing_support::SceneFixture {
+  protected:
+    static inline std::vector<std::string> lines;
+    std::string folder;
+
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path().string() + "/demo_save_" +
+                 std::to_string(::getpid());
+        std::filesystem::remove_all(folder);
+        engine::Application::setPersistentDataPath(folder);
+        lines.clear();
+        content::registerDemoScenes(lines);
+        engine::SceneManager::loadScene("DemoLevel");
+        step(1);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    // The first journal line holding `text`, stepping frames until it shows (or time runs out).
+    std::string waitFor(const std::string& text, float until) {
+        for (;;) {
+            for (const std::string& line : lines)
+                if (line.find(text) != std::string::npos) return line;
+            if (engine::Time::time() > until) return "";
+            step(1);
+        }
+    }
+};
+
+TEST_F(DemoSaveArea, TheRunSavesChangesThingsAndLoadsItBack) {
+    const float late = content::kSaveEnd + 15;
+    const std::string saved = waitFor("save: saved to slot 2", late);
+    ASSERT_FALSE(saved.empty());
+    engine::SceneObject* player = engine::SceneObject::findWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    // Where the save was made: somewhere inside the save point's volume.
+    const Vector3 atSave = player->transform().position();
+    EXPECT_NEAR(atSave.x, content::kSavePointX, 1.5f);
+    EXPECT_NEAR(atSave.z, content::kSavePointZ, 1.5f);
+    EXPECT_NE(saved.find("with Canned Food x2, Door Key x1, Pistol Ammo x3"), std::string::npos)
+        << saved;
+    EXPECT_TRUE(std::filesystem::exists(folder + "/Save/Save State 3-01.txt"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/Save/Player Inventory 3-01.txt"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/Save/Save State 3-01_1.png"));
+
+    const std::string before = waitFor("save: loading slot 2", late);
+    EXPECT_NE(before.find("with Canned Food x3"), std::string::npos) << before;
+    const std::string after = waitFor("save: slot 2 loaded", late);
+    EXPECT_NE(after.find("inventory Canned Food x2, Door Key x1, Pistol Ammo x3"),
+              std::string::npos)
+        << after;
+    const Vector3 atLoad = player->transform().position();
+    EXPECT_NEAR(atLoad.x, atSave.x, 0.1f);
+    EXPECT_NEAR(atLoad.z, atSave.z, 0.1f);
+    EXPECT_EQ(
+        player->getComponent<inventoryManager>()->getInventoryObjectAmountByName("Canned Food"), 2);
+
+    // The later steps still play from the restored place: the run ends on the strip.
+    ASSERT_FALSE(waitFor("pilot: stop on the strip after the load", late).empty());
+    step(60);
+    const Vector3 end = player->transform().position();
+    EXPECT_LT(end.x, 20);
+    EXPECT_GT(end.z, -4.5f);
+    EXPECT_LT(end.z, -0.5f);
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// The mono peer of the save tests: the real binary formatter writes save files from the game's
+// record classes and reads the files the game writes, printing the values it finds.
+// Built as Assembly-CSharp.exe so that its classes live in the game's library name.
+//
+//   mono Assembly-CSharp.exe write <dir>               a master list and an inventory file
+//   mono Assembly-CSharp.exe master <file>             one line per slot record
+//   mono Assembly-CSharp.exe inventory <file>          one line per slot, player and item
+using System;
+using System.Collections.Generic;
+using System.Globalization;
+using System.IO;
+using System.Runtime.Serialization.Formatters.Binary;
+
+public class saveGameSystem {
+    [Serializable]
+    public class saveStationInfo {
+        public string chapterNumberAndName;
+        public float saveStationPositionX, saveStationPositionY, saveStationPositionZ;
+        public float saveStationRotationX, saveStationRotationY, saveStationRotationZ;
+        public bool usePlayerCameraOrientation;
+        public float playerCameraRotationX, playerCameraRotationY, playerCameraRotationZ;
+        public float playerCameraPivotRotationX;
+        public int saveStationScene;
+        public bool isPlayerDriving;
+        public string currentVehicleName;
+        public int currentVehicleElementScene, currentVehicleElementID;
+        public int id, saveNumber;
+        public float playTime;
+        public DateTime saveDate;
+        public bool showSaveSlot, useRaycastToPlacePlayer, isCheckpointSave;
+        public int checkpointID, checkpointSceneID;
+        public bool savingGameToChangeScene, usedForAutoLoadSave;
+    }
+}
+
+[Serializable]
+public class persistanceInventoryListBySaveSlotInfo {
+    public int saveNumber;
+    public bool gameSavedOnHomeMenu;
+    public List<persistanceInventoryListByPlayerInfo> playerInventoryList = new List<persistanceInventoryListByPlayerInfo>();
+}
+
+[Serializable]
+public class persistanceInventoryListByPlayerInfo {
+    public int playerID;
+    public int inventorySlotAmount;
+    public bool infiniteSlots;
+    public List<persistanceInventoryObjectInfo> inventoryObjectList = new List<persistanceInventoryObjectInfo>();
+    public bool useOnlyBlueprintsUnlocked;
+    public List<string> blueprintsUnlockedList = new List<string>();
+    public bool anyObjectToCraftInTimeActive;
+    public List<craftObjectInTimeSimpleInfo> craftObjectInTimeSimpleInfoList = new List<craftObjectInTimeSimpleInfo>();
+    public List<string> objectCategoriesToCraftAvailableAtAnyMoment = new List<string>();
+    public string lastWeaponCarriedOnHandsName = "";
+}
+
+[Serializable]
+public class persistanceInventoryObjectInfo {
+    public string Name = "New Object";
+    public int amount;
+    public bool infiniteAmount;
+    public string inventoryObjectName;
+    public int categoryIndex;
+    public int elementIndex;
+    public bool isEquipped;
+    public int quickAccessSlotIndex = -1;
+    public float vendorPrice;
+    public float sellPrice;
+    public bool infiniteVendorAmountAvailable;
+    public bool useMinLevelToBuy;
+    public float minLevelToBuy;
+    public bool spawnObject;
+    public bool useDurability;
+    public float durabilityAmount;
+    public float maxDurabilityAmount;
+    public bool objectIsBroken;
+    public bool isWeapon;
+    public bool isMeleeWeapon;
+    public int projectilesInMagazine = -1;
+}
+
+[Serializable]
+public class craftObjectInTimeSimpleInfo {
+    public string objectName;
+    public string objectCategoryName;
+    public int amount;
+    public float timeToCraftObject;
+    public bool objectCreatedOnWorkbench;
+    public int workbenchID;
+}
+
+public static class Peer {
+    static readonly CultureInfo inv = CultureInfo.InvariantCulture;
+
+    public static int Main(string[] args) {
+        if (args.Length >= 2 && args[0] == "write") return Write(args[1]);
+        if (args.Length >= 2 && args[0] == "master") return Master(args[1]);
+        if (args.Length >= 2 && args[0] == "inventory") return Inventory(args[1]);
+        Console.Error.WriteLine("usage: write <dir> | master <file> | inventory <file>");
+        return 2;
+    }
+
+    static object Load(string path) {
+        using (var file = File.OpenRead(path)) return new BinaryFormatter().Deserialize(file);
+    }
+
+    static void Save(string path, object root) {
+        using (var file = File.Create(path)) new BinaryFormatter().Serialize(file, root);
+    }
+
+    static string S(string s) { return s == null ? "<null>" : s; }
+    static string F(float f) { return f.ToString("R", inv); }
+
+    static int Master(string path) {
+        var list = (List<saveGameSystem.saveStationInfo>)Load(path);
+        foreach (var r in list)
+            Console.WriteLine("slot " + r.saveNumber + " chapter " + S(r.chapterNumberAndName) +
+                " at " + F(r.saveStationPositionX) + " " + F(r.saveStationPositionY) + " " + F(r.saveStationPositionZ) +
+                " yaw " + F(r.saveStationRotationY) + " scene " + r.saveStationScene + " id " + r.id +
+                " time " + F(r.playTime) + " date " + r.saveDate.Ticks.ToString(inv) + " kind " + (int)r.saveDate.Kind +
+                " shown " + r.showSaveSlot + " checkpoint " + r.isCheckpointSave + " " + r.checkpointID +
+                " vehicle " + S(r.currentVehicleName) + " " + r.currentVehicleElementScene + " " + r.currentVehicleElementID);
+        return 0;
+    }
+
+    static int Inventory(string path) {
+        var list = (List<persistanceInventoryListBySaveSlotInfo>)Load(path);
+        foreach (var slot in list) {
+            Console.WriteLine("slot " + slot.saveNumber + " home " + slot.gameSavedOnHomeMenu);
+            foreach (var p in slot.playerInventoryList) {
+                Console.WriteLine(" player " + p.playerID + " slots " + p.inventorySlotAmount + " infinite " + p.infiniteSlots +
+                    " last " + S(p.lastWeaponCarriedOnHandsName) + " categories " +
+                    (p.objectCategoriesToCraftAvailableAtAnyMoment == null ? "<null>" : p.objectCategoriesToCraftAvailableAtAnyMoment.Count.ToString(inv)));
+                foreach (var o in p.inventoryObjectList)
+                    Console.WriteLine("  " + S(o.Name) + " x" + o.amount + " at " + o.categoryIndex + "/" + o.elementIndex +
+                        " equipped " + o.isEquipped + " quick " + o.quickAccessSlotIndex + " weapon " + o.isWeapon +
+                        " melee " + o.isMeleeWeapon + " magazine " + o.projectilesInMagazine + " durability " + F(o.durabilityAmount));
+            }
+        }
+        return 0;
+    }
+
+    static int Write(string dir) {
+        var slots = new List<saveGameSystem.saveStationInfo>();
+        for (int i = 0; i < 3; i++)
+            slots.Add(new saveGameSystem.saveStationInfo {
+                chapterNumberAndName = i == 1 ? null : "Chapter " + (i + 1),
+                saveStationPositionX = 25.5f + i, saveStationPositionY = 0.05f, saveStationPositionZ = -2f,
+                saveStationRotationY = 90f, saveStationScene = 0, id = 7,
+                saveNumber = i == 2 ? 1 : i, playTime = 61.25f * (i + 1),
+                saveDate = new DateTime(2026, 3, 5 + i, 9, 7, 0, DateTimeKind.Local),
+                showSaveSlot = true, useRaycastToPlacePlayer = true,
+                currentVehicleName = null, currentVehicleElementScene = -1, currentVehicleElementID = -1 });
+        Save(Path.Combine(dir, "Save State 3-01.txt"), slots);
+
+        var inventory = new List<persistanceInventoryListBySaveSlotInfo>();
+        var slot = new persistanceInventoryListBySaveSlotInfo { saveNumber = 1 };
+        var player = new persistanceInventoryListByPlayerInfo { playerID = 0, inventorySlotAmount = 8,
+            lastWeaponCarriedOnHandsName = "Pistol", objectCategoriesToCraftAvailableAtAnyMoment = null };
+        player.inventoryObjectList.Add(new persistanceInventoryObjectInfo { Name = "Medkit", inventoryObjectName = "Medkit",
+            amount = 3, categoryIndex = 0, elementIndex = 1, quickAccessSlotIndex = 2 });
+        player.inventoryObjectList.Add(new persistanceInventoryObjectInfo { Name = "Pistol", inventoryObjectName = "Pistol",
+            amount = 1, categoryIndex = 2, elementIndex = 0, isEquipped = true, isWeapon = true, projectilesInMagazine = 9,
+            useDurability = true, durabilityAmount = 42.5f, maxDurabilityAmount = 100f });
+        slot.playerInventoryList.Add(player);
+        inventory.Add(slot);
+        Save(Path.Combine(dir, "Player Inventory 3-01.txt"), inventory);
+        return 0;
+    }
+}
