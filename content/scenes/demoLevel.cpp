@@ -1,10 +1,11 @@
 #include "content/scenes/demoLevel.h"
 
+#include "content/scenes/demoCamera.h"
 #include "content/scenes/demoDamage.h"
 #include "content/scenes/demoItems.h"
 #include "content/scenes/demoMotor.h"
-#include "content/scenes/demoCamera.h"
 #include "content/scenes/demoPilot.h"
+#include "content/scenes/demoProgression.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -207,6 +208,8 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     buildMotorArea(journal);
     buildCameraArea();
     bakeNavigationMesh();
+    // Triggers and managers only, so it comes after the bake.
+    buildProgressionArea(journal);
 
     // The player, copied from its template, with its camera rig, and the scripted pilot.
     SceneObject& player =
@@ -233,6 +236,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     pilot.tapToMove = &tapToMove;
     pilot.camera = &camera;
     addPlayerInventory(player, journal);
+    addPlayerProgression(player, journal);
     pilot.addSteps(itemsAreaSteps());
     dressDemoLevel();
     addCameraAreaDriver(player);
