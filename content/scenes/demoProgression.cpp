@@ -75,13 +75,13 @@ mapTileBuilder& mapPart(SceneObject& floor, const char* name, float x0, float z0
     part.mapPartName = name;
     part.mapPartMaterialColor = color;
     part.mapPartEnabled = revealed;
+    // The part's own XY plane, turned to lie flat, holds the tile.
+    partObject.transform().setRotation(engine::Quaternion::euler(90, 0, 0));
     const Vector3 corners[] = {{x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}};
     int n = 0;
     for (const Vector3& c : corners) {
         SceneObject& corner =
             SceneObject::create(("Corner " + std::to_string(++n)).c_str(), &partObject.transform());
-        // The tile is drawn in the part's plane: x east, y north.
-        corner.transform().setLocalPosition(Vector3(c.x, c.z, 0));
         corner.transform().setPosition(c);
         part.verticesPosition.push_back(&corner.transform());
     }
