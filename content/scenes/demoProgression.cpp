@@ -11,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layerMask.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/health.h"
 #include "src/input/playerInputManager.h"
@@ -122,6 +123,8 @@ void buildMap(std::vector<std::string>& journal) {
     SceneObject& zone = SceneObject::create("Items Area Reveal Trigger");
     zone.transform().setPosition(Vector3(15, 1, -6));
     zone.addComponent<engine::BoxCollider>(Vector3(10, 2, 4)).setIsTrigger(true);
+    // Rays and the camera's casts pass through the level's triggers.
+    zone.setLayer(engine::LayerMask::nameToLayer("Ignore Raycast"));
     zone.addComponent<RevealZone>().part = &items;
     journal.push_back("Map built: Demo Yard, Ground Floor, 4 map parts (Items Area unrevealed)");
 }
@@ -173,6 +176,19 @@ class ProgressionReporter : public engine::Behaviour {
                     if (inv && inv->getInventoryObjectAmountByName(kDoorKey) > 0 && mission)
                         mission->addSubObjectiveComplete(kPickUpKey);
                 });
+        }
+        // The objectives' places carry markers on the map until they are done.
+        if (auto* p = panel.get()) {
+            const std::pair<const char*, const char*> places[] = {{kReachLookout, "Lookout"},
+                                                                  {kDefeatEnemies, "Target Dummy"}};
+            for (const auto& [objective, place] : places)
+                if (SceneObject* target = SceneObject::find(place))
+                    p->addMarker(objective, &target->transform());
+            for (auto& entry : mission->objectiveInfoList)
+                entry.eventOnSubObjectiveComplete.addListener(
+                    [p = engine::Ref<mapWindowPanel>(p), name = entry.Name] {
+                        if (p) p->setMarkerShown(name, false);
+                    });
         }
         if (map)
             map->eventOnMapOpenedOrClosed.addListener([this](bool opened) { reportMap(opened); });
@@ -237,6 +253,7 @@ void buildProgressionArea(std::vector<std::string>& journal) {
     SceneObject& lookout = SceneObject::create("Lookout");
     lookout.transform().setPosition(Vector3(kLookoutX, 1, kLookoutZ));
     lookout.addComponent<engine::BoxCollider>(Vector3(2, 2, 2)).setIsTrigger(true);
+    lookout.setLayer(engine::LayerMask::nameToLayer("Ignore Raycast"));
     lookout.addComponent<ObjectivePlace>().setter = &remoteSetter(lookout, kReachLookout);
 
     // The target dummy's death reports the defeat by key and rewards the player once.
