@@ -1,13 +1,14 @@
 #include "content/scenes/demoLevel.h"
 
+#include "content/scenes/demoCamera.h"
 #include "content/scenes/demoDamage.h"
 #include "content/scenes/demoDevices.h"
 #include "content/scenes/demoItems.h"
 #include "content/scenes/demoMotor.h"
-#include "content/scenes/demoCamera.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/demoWeapons.h"
 #include "content/scenes/demoSave.h"
+#include "content/scenes/demoProgression.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -213,6 +214,8 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     buildDevicesArea(journal);
     buildSaveArea(journal);
     bakeNavigationMesh();
+    // Triggers and managers only, so it comes after the bake.
+    buildProgressionArea(journal);
 
     // The player, copied from its template, with its camera rig, and the scripted pilot.
     SceneObject& player =
@@ -239,6 +242,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     pilot.tapToMove = &tapToMove;
     pilot.camera = &camera;
     addPlayerInventory(player, journal);
+    addPlayerProgression(player, journal);
     pilot.addSteps(itemsAreaSteps());
     dressDemoLevel();
     addCameraAreaDriver(player);

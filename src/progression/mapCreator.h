@@ -1,8 +1,10 @@
-// The map model of the scene: buildings, floors and the players' map systems. A named scene
-// manager: one per scene, found through `Instance` or created by name through the manager
-// administrator.
+// The map model of the scene: buildings made of floors made of flat map parts, the registry of
+// the players' maps, and which building and floor are shown. A named scene manager: one per
+// scene, found through `Instance` or created by name through the manager administrator. The
+// model is not saved: revealed parts start again from the scene data at each load.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,15 @@
 #include "src/prelude.h"
 
 class mapSystem;
+class mapTileBuilder;
+
+// One kind of map icon, looked up by its exact type name.
+struct mapIconType {
+    std::string typeName;
+    bool enabled = true;
+    bool useCompassIcon = false;
+    float verticalOffset = 0;
+};
 
 class mapCreator : public engine::Behaviour {
   public:
@@ -19,25 +30,76 @@ class mapCreator : public engine::Behaviour {
     // The registered manager of the running scene, or null.
     static mapCreator* Instance();
 
+    struct floorInfo {
+        std::string Name;
+        int floorNumber = 0;
+        // Its direct children are the floor's parts; its world height is the floor's height.
+        Ref<SceneObject> floor;
+        bool floorEnabled = true;
+        // Parallel lists: the part index is the position.
+        std::vector<Ref<SceneObject>> mapPartsList;
+        std::vector<Ref<mapTileBuilder>> mapTileBuilderList;
+    };
+
+    struct buildingInfo {
+        std::string Name;
+        Ref<Transform> buildingMapParent;
+        // Showing or hiding it shows or hides the building's flat map.
+        Ref<Transform> buildingFloorsParent;
+        std::vector<floorInfo> buildingFloorsList;
+        bool useCameraPositionOnMapMenu = false;
+        Ref<Transform> cameraPositionOnMapMenu;
+        bool useCameraOffset = true;
+        bool isCurrentMap = false;
+        bool isInterior = false;
+        bool buildingMapEnabled = true;
+    };
+
     // One registered player and its map system.
-    struct playerInfo {
+    struct mapSystemInfo {
         std::string Name;
         Ref<SceneObject> playerGameObject;
         Ref<mapSystem> mainMapSystem;
     };
-    std::vector<playerInfo> playerInfoList;
+
+    std::vector<buildingInfo> buildingList;
+    std::string mapLayer;
+    std::vector<Ref<mapSystem>> mapSystemList;
+    std::vector<mapSystemInfo> mapSystemInfoList;
+    // Shared: a player's map may take this very list as its own.
+    std::shared_ptr<std::vector<mapIconType>> mapIconTypes =
+        std::make_shared<std::vector<mapIconType>>();
+    int lastMapObjectInformationIDAssigned = 1;
+    Ref<SceneObject> currentPlayerDetected;
+    int currentMapPartIndex = -1;
+
     // Registers this manager; also the answer to the engine message "getComponentInstance".
     void getComponentInstance();
 
     // Drops entries whose player is gone, then updates the entry of that player or appends one.
     void addNewPlayer(mapSystem* newMapSystem, SceneObject* newPlayer,
                       bool creatingCharactersOnEditor);
+    // Rebuilds the fan-out list from the registry, dropping entries without a map.
+    void updateMainMapSystemList();
+
+    // Shows exactly one building's flat map, or one floor of a building.
+    void setCurrentBuildingByBuildingIndex(int buildingIndex);
+    void setCurrentFloorByFloorIndex(int buildingIndex, int floorIndex);
+    void setCurrentMapPartIndex(int index) { currentMapPartIndex = index; }
+    int getBuldingIndexByName(const std::string& buildingName) const;
+    // The next map object ID (unique per scene).
+    int getAndIncreaseLastMapObjectInformationIDAssigned() {
+        return ++lastMapObjectInformationIDAssigned;
+    }
+    // Fills a floor's part lists from its floor object's children.
+    void updateFloorPartsList(int buildingIndex, int floorIndex);
 
     // Set when the application quits or this manager is destroyed; registration waits for the
     // next manager's creation step.
     static bool isQuitting;
 
     void awake() override;
+    void start() override;
     void onDestroy() override;
     void onApplicationQuit() override;
     const engine::MessageTable* messageTable() const override;

@@ -1,10 +1,301 @@
 #include "src/progression/mapSystem.h"
 
-// The map interface belongs to the map subsystem; until it is built these steps are neutral.
-void mapSystem::checkMapSystemAddedOnMapCreator() {}
-void mapSystem::checkElementsOnAwake() {}
+#include <cmath>
 
-// The compass display is part of the map interface; the state is kept for it.
+#include "engine/core/debug.h"
+#include "engine/core/messageTable.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "src/progression/map/mapWindowPanel.h"
+#include "src/progression/mapCreator.h"
+
+void mapSystem::awake() {
+    if (checkElementsOnAwakeEnabled) checkElementsOnAwake();
+}
+
+void mapSystem::checkElementsOnAwake() {
+    if (elementsOnAwakeInitialized) return;
+    elementsOnAwakeInitialized = true;
+    if (updateMapIconTypesOnStart)
+        if (mapCreator* creator = mapCreatorManager.get()) mapIconTypes = creator->mapIconTypes;
+}
+
+void mapSystem::checkGetMapCreatorManager() {
+    if (mapCreatorManager) return;
+    mapCreator* creator = mapCreator::Instance();
+    if (!creator) creator = engine::findObjectOfType<mapCreator>();
+    mapCreatorManager = creator;
+}
+
+void mapSystem::checkMapSystemAddedOnMapCreator() {
+    checkGetMapCreatorManager();
+    if (mapCreator* creator = mapCreatorManager.get()) {
+        creator->addNewPlayer(this, player ? player.get() : &sceneObject(), false);
+        creator->updateMainMapSystemList();
+    }
+}
+
+void mapSystem::start() {
+    if (mapEnabled) {
+        initializeMapElements();
+    } else if (useEventIfMapDisabled) {
+        eventIfMapDisabled.invoke();
+    }
+}
+
+void mapSystem::initializeMapElements() {
+    if (mapInitialized) return;
+    checkGetMapCreatorManager();
+    if (!mapCreatorManager) {
+        disableMapSystemWhenNotMapFound();
+        return;
+    }
+    const auto anyFloorMissing = [this] {
+        for (const floorInfo& f : *floors)
+            if (!f.floor) return true;
+        return false;
+    };
+    if (floors->empty()) {
+        if (!searchBuildingListIfNotAssigned) {
+            disableMapSystemWhenNotMapFound();
+            return;
+        }
+        searchBuildingList();
+    } else if (searchBuildingListIfNotAssigned && anyFloorMissing()) {
+        searchBuildingList();
+    }
+    if (floors->empty() || anyFloorMissing()) {
+        disableMapSystemWhenNotMapFound();
+        return;
+    }
+    if (useEventIfMapEnabled) eventIfMapEnabled.invoke();
+    if (mapWindowPanel* panel = mainMapWindowPanel.get()) panel->setMap(*this);
+    mapInitialized = true;
+}
+
+void mapSystem::disableMapSystemWhenNotMapFound() {
+    if (showWarningMessages)
+        engine::Debug::logWarning(
+            "WARNING: Map Creator hasn't been found, The map manager is disabled, along with the "
+            "map window. Drag and drop the Map System (in the Map Prefabs folder) to create the "
+            "level map");
+    mapEnabled = false;
+    mapNotConfiguredProperlyResult = true;
+    if (useEventIfMapDisabled) eventIfMapDisabled.invoke();
+    openOrCloseMap(false);
+}
+
+void mapSystem::searchBuildingList() {
+    checkGetMapCreatorManager();
+    mapCreator* creator = mapCreatorManager.get();
+    if (!creator) {
+        engine::Debug::logWarning(
+            "WARNING: no map creator was found in the scene. To use the map, please place a map "
+            "creator prefab and configure buildings and floors on it");
+        return;
+    }
+    // The current floor list is emptied in place: it is also the current building's list.
+    floors->clear();
+    buildingList.clear();
+    bool flagged = false;
+    for (size_t b = 0; b < creator->buildingList.size(); ++b) {
+        const mapCreator::buildingInfo& source = creator->buildingList[b];
+        buildingInfo building;
+        building.Name = source.Name;
+        building.isCurrentMap = source.isCurrentMap;
+        building.isInterior = source.isInterior;
+        building.buildingFloorsParent = source.buildingFloorsParent;
+        building.useCameraOffset = source.useCameraOffset;
+        building.useCameraPositionOnMapMenu = source.useCameraPositionOnMapMenu;
+        if (source.useCameraPositionOnMapMenu)
+            building.cameraPositionOnMapMenu = source.cameraPositionOnMapMenu;
+        for (const mapCreator::floorInfo& f : source.buildingFloorsList)
+            building.floors->push_back(
+                {f.Name, f.floorNumber, f.floor ? &f.floor->transform() : nullptr});
+        buildingList.push_back(building);
+        // A later flagged building wins.
+        if (building.isCurrentMap) {
+            flagged = true;
+            currentBuildingIndex = static_cast<int>(b);
+            currentBuildingName = building.Name;
+            floors = building.floors;
+        }
+    }
+    if (!flagged && !buildingList.empty()) {
+        if (currentBuildingIndex < 0 ||
+            currentBuildingIndex >= static_cast<int>(buildingList.size()))
+            currentBuildingIndex = 0;
+        floors = buildingList[static_cast<size_t>(currentBuildingIndex)].floors;
+        currentBuildingName = buildingList[static_cast<size_t>(currentBuildingIndex)].Name;
+    }
+    creator->addNewPlayer(this, player ? player.get() : &sceneObject(), true);
+}
+
+void mapSystem::setMapEnabledStateAndUpdateState(bool state) {
+    if (mapNotConfiguredProperlyResult) return;
+    mapEnabled = state;
+    if (state) initializeMapElements();
+    if (!mapEnabled) openOrCloseMap(false);
+}
+
 void mapSystem::setCompassEnabledStateAndUpdateState(bool state) {
     compassEnabled = state;
+}
+
+int mapSystem::getClosestFloorToPlayer() {
+    Transform* followed = player ? &player->transform() : &transform();
+    return getClosestFloorToMapObject(followed);
+}
+
+// Ties go to the earlier floor of the list.
+int mapSystem::getClosestFloorToMapObject(Transform* objectToCheck) {
+    if (!objectToCheck) {
+        engine::Debug::logWarning(
+            "WARNING: floor to check sent to the map is empty, make sure the map system is "
+            "properly configured");
+        return -1;
+    }
+    const float height = objectToCheck->position().y;
+    int best = -1;
+    float bestDistance = 0;
+    for (size_t i = 0; i < floors->size(); ++i) {
+        Transform* floor = (*floors)[i].floor.get();
+        if (!floor) {
+            if (showWarningMessages)
+                engine::Debug::logWarning(
+                    "WARNING: Field floor is empty in the map creator, make sure every floor of "
+                    "every building is properly configured");
+            continue;
+        }
+        const float distance = std::fabs(floor->position().y - height);
+        if (best < 0 || distance < bestDistance) {
+            best = static_cast<int>(i);
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void mapSystem::updateCurrentFloorNumber() {
+    if (currentFloorIndex < 0 || currentFloorIndex >= static_cast<int>(floors->size())) {
+        engine::Debug::logWarning(
+            "WARNING: The system is trying to access to a floor index too high to the current "
+            "building, make sure the triggers to change floor and building are placed properly.");
+        return;
+    }
+    currentFloorNumber = (*floors)[static_cast<size_t>(currentFloorIndex)].floorNumber;
+    if (mapCreator* creator = mapCreatorManager.get())
+        creator->setCurrentFloorByFloorIndex(currentBuildingIndex, currentFloorIndex);
+    previousCurrentFloorIndex = currentFloorIndex;
+}
+
+void mapSystem::updateCurrentBuilding(int buildingIndex) {
+    if (buildingIndex < 0 || buildingIndex >= static_cast<int>(buildingList.size())) {
+        engine::Debug::logWarning(
+            "WARNING: building index doesn't exist in the list, make sure the map system is "
+            "configured correctly");
+        return;
+    }
+    previousBuildingIndex = currentBuildingIndex;
+    currentBuildingIndex = buildingIndex;
+    floors = buildingList[static_cast<size_t>(buildingIndex)].floors;
+    currentBuildingName = buildingList[static_cast<size_t>(buildingIndex)].Name;
+    const int closest = getClosestFloorToPlayer();
+    if (closest >= 0) currentFloorIndex = closest;
+}
+
+void mapSystem::checkNextFloor() {
+    if (!mapViewIn2dActive) return;
+    if (currentFloorIndex + 1 < static_cast<int>(floors->size())) ++currentFloorIndex;
+    updateCurrentFloorNumber();
+}
+
+void mapSystem::checkPrevoiusFloor() {
+    if (!mapViewIn2dActive) return;
+    if (currentFloorIndex - 1 >= 0) --currentFloorIndex;
+    updateCurrentFloorNumber();
+}
+
+void mapSystem::checkNextBuilding() {
+    if (currentBuildingIndex + 1 < static_cast<int>(buildingList.size())) ++currentBuildingIndex;
+    updateCurrentBuildingNumber();
+}
+
+void mapSystem::checkPrevoiusBuilding() {
+    if (currentBuildingIndex > 0) --currentBuildingIndex;
+    updateCurrentBuildingNumber();
+}
+
+void mapSystem::updateCurrentBuildingNumber() {
+    if (mapCreator* creator = mapCreatorManager.get())
+        creator->setCurrentBuildingByBuildingIndex(currentBuildingIndex);
+    updateCurrentBuilding(currentBuildingIndex);
+}
+
+void mapSystem::inputNextFloor() {
+    if (mapEnabled && mapOpened) checkNextFloor();
+}
+
+void mapSystem::inputPreviousFloor() {
+    if (mapEnabled && mapOpened) checkPrevoiusFloor();
+}
+
+void mapSystem::inputOpenOrCloseMap() {
+    if (!mapEnabled || !openMenuEnabled) return;
+    openOrCloseMap(!mapOpened);
+}
+
+void mapSystem::openOrCloseMap(bool state) {
+    if (mapOpened == state) return;
+    mapOpened = state;
+    if (mapWindowPanel* panel = mainMapWindowPanel.get()) panel->setOpened(state);
+    eventOnMapOpenedOrClosed.invoke(state);
+}
+
+Vector3 mapSystem::mapCentre() const {
+    if (player) return player->transform().position();
+    return Vector3();
+}
+
+Vector2 mapSystem::worldToMapPosition(Vector3 worldPosition) const {
+    return worldToMapPosition(worldPosition, mapCentre());
+}
+
+// Seen from above with north (+Z) up; the other planes for side views.
+Vector2 mapSystem::worldToMapPosition(Vector3 worldPosition, Vector3 centre) const {
+    const Vector3 d = worldPosition - centre;
+    switch (cameraMovement) {
+        case mapCameraMovement::XY:
+            return Vector2(d.x, d.y) * mapScale;
+        case mapCameraMovement::YZ:
+            return Vector2(d.z, d.y) * mapScale;
+        case mapCameraMovement::XZ:
+            break;
+    }
+    return Vector2(d.x, d.z) * mapScale;
+}
+
+float mapSystem::getDeltaTime() const {
+    return engine::Time::timeScale() == 1.0f ? engine::Time::deltaTime()
+                                             : engine::Time::unscaledDeltaTime();
+}
+
+void mapSystem::update() {
+    if (!mapInitialized || mapOpened || !getClosestFloorToPlayerByDistance) return;
+    const int closest = getClosestFloorToPlayer();
+    if (closest >= 0 && closest != currentFloorIndex) {
+        currentFloorIndex = closest;
+        updateCurrentFloorNumber();
+    }
+}
+
+const engine::MessageTable* mapSystem::messageTable() const {
+    static const engine::MessageTable table =
+        engine::MessageTable()
+            .add("inputOpenOrCloseMap", &mapSystem::inputOpenOrCloseMap)
+            .add("inputNextFloor", &mapSystem::inputNextFloor)
+            .add("inputPreviousFloor", &mapSystem::inputPreviousFloor);
+    return &table;
 }

@@ -1,16 +1,136 @@
-// The character's map and compass.
+// The map of one player character: registers with the scene's map creator, copies its
+// buildings and floors, keeps the current building and floor (by triggers, buttons or the
+// player's height), maps world positions into map space, and opens and closes the full map.
 #pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "src/prelude.h"
 
+class mapCreator;
+class mapWindowPanel;
+struct mapIconType;
+
 class mapSystem : public engine::Behaviour {
   public:
-    bool mapEnabled = true;
+    struct floorInfo {
+        std::string Name;
+        // The authored floor number, not the list index.
+        int floorNumber = 0;
+        // Its height is the floor's height.
+        Ref<Transform> floor;
+    };
+    using floorList = std::vector<floorInfo>;
+
+    struct buildingInfo {
+        std::string Name;
+        // Shared: the map's current `floors` is this very list.
+        std::shared_ptr<floorList> floors = std::make_shared<floorList>();
+        bool isCurrentMap = false;
+        bool isInterior = false;
+        bool useCameraPositionOnMapMenu = false;
+        Ref<Transform> cameraPositionOnMapMenu;
+        Ref<Transform> buildingFloorsParent;
+        bool useCameraOffset = false;
+    };
+
+    // The plane in which the map follows the player.
+    enum class mapCameraMovement { XY = 0, XZ = 1, YZ = 2 };
+
+    bool mapEnabled = false;
+    bool openMenuEnabled = true;
+    bool checkElementsOnAwakeEnabled = true;
+    bool updateMapIconTypesOnStart = true;
+    bool searchBuildingListIfNotAssigned = false;
+    bool changeFloorWithTriggers = true;
+    bool getClosestFloorToPlayerByDistance = false;
+    bool miniMapWindowEnabledInGame = true;
+    bool showWarningMessages = false;
+    bool useEventIfMapDisabled = false;
+    Event<> eventIfMapDisabled;
+    bool useEventIfMapEnabled = false;
+    Event<> eventIfMapEnabled;
+    std::string mainScreenObjectivesManagerName = "Screen Objectives Manager";
+    std::string mainMapCreatorManagerName = "Map Creator";
+    std::string ingameMenuName = "Map System";
+    std::string beaconIconTypeName = "Beacon";
+    std::string markIconTypeName = "Mark";
     // The compass is shown.
     bool compassEnabled = false;
+    mapCameraMovement cameraMovement = mapCameraMovement::XZ;
+    // Map window scale: map units per metre, and the window's half size in map units.
+    float mapScale = 6;
+    Vector2 mapWindowHalfSize{300, 200};
 
-    void checkMapSystemAddedOnMapCreator();
+    Ref<SceneObject> player;
+    Ref<mapCreator> mapCreatorManager;
+    Ref<mapWindowPanel> mainMapWindowPanel;
+
+    // Run-time state.
+    std::vector<buildingInfo> buildingList;
+    std::shared_ptr<floorList> floors = std::make_shared<floorList>();
+    std::string currentBuildingName;
+    int currentBuildingIndex = 0;
+    int previousBuildingIndex = 0;
+    int currentFloorIndex = 0;
+    int previousCurrentFloorIndex = -1;
+    int currentFloorNumber = 0;
+    // Shared with the map creator when taken from it.
+    std::shared_ptr<std::vector<mapIconType>> mapIconTypes;
+    bool elementsOnAwakeInitialized = false;
+    bool mapInitialized = false;
+    bool mapNotConfiguredProperlyResult = false;
+    bool mapOpened = false;
+    bool mapViewIn2dActive = true;
+    // Raised when the full map opens (true) or closes (false).
+    Event<bool> eventOnMapOpenedOrClosed;
+
     void checkElementsOnAwake();
+    void checkGetMapCreatorManager();
+    void checkMapSystemAddedOnMapCreator();
+    void initializeMapElements();
+    void searchBuildingList();
+    void disableMapSystemWhenNotMapFound();
+    void setMapEnabledState(bool state) { mapEnabled = state; }
+    void setMapEnabledStateAndUpdateState(bool state);
     virtual void setCompassEnabledStateAndUpdateState(bool state);
+    void setOpenMenuEnabled(bool state) { openMenuEnabled = state; }
+    void setNewObjectToFollow(SceneObject* newObject) { player = newObject; }
+
+    int getClosestFloorToPlayer();
+    int getClosestFloorToMapObject(Transform* objectToCheck);
+    void checkNextFloor();
+    void checkPrevoiusFloor();
+    void checkNextBuilding();
+    void checkPrevoiusBuilding();
+    void updateCurrentBuildingNumber();
+    void updateCurrentBuilding(int buildingIndex);
+    void updateCurrentFloorNumber();
+    void setCurrentFloorNumber(int n) { currentFloorNumber = n; }
+    void setCurrentFloorIndex(int i) { currentFloorIndex = i; }
+    void setCurrentBuildingName(const std::string& name) { currentBuildingName = name; }
+    void inputNextFloor();
+    void inputPreviousFloor();
+
+    // Opens or closes the full map; the answer to the map key of the action table.
+    void inputOpenOrCloseMap();
+    void openOrCloseMap(bool state);
+    bool isMapOpened() const { return mapOpened; }
+
+    // A world position in map space: seen from above (the XZ plane), relative to the map's
+    // centre (the followed player), scaled by `mapScale`; the window's centre is (0, 0).
+    Vector2 worldToMapPosition(Vector3 worldPosition) const;
+    Vector2 worldToMapPosition(Vector3 worldPosition, Vector3 mapCentre) const;
+    // The map's centre in the world: the followed player, or the origin.
+    Vector3 mapCentre() const;
+    // The frame time that keeps the map moving while the game is slowed or paused.
+    float getDeltaTime() const;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    const engine::MessageTable* messageTable() const override;
 };

@@ -1,0 +1,182 @@
+#include "src/progression/map/mapWindowPanel.h"
+
+#include <algorithm>
+
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/trueTypeFont.h"
+#include "src/progression/map/mapTileBuilder.h"
+#include "src/progression/mapCreator.h"
+#include "src/progression/mapSystem.h"
+
+namespace {
+
+engine::RectTransform& element(SceneObject& parent, const char* name, Vector2 centre,
+                               Vector2 size) {
+    SceneObject& w = SceneObject::create(name, &parent.transform());
+    auto& rt = w.addComponent<engine::RectTransform>();
+    rt.anchoredPosition = centre;
+    rt.sizeDelta = size;
+    return rt;
+}
+
+}  // namespace
+
+void mapWindowPanel::awake() {
+    build();
+}
+
+// The window starts closed; its canvas sits above the HUD.
+void mapWindowPanel::build() {
+    if (window) return;
+    // A root canvas: a screen overlay laid out apart from the player it belongs to.
+    SceneObject& root = SceneObject::create("Map Window");
+    root.addComponent<engine::RectTransform>();
+    root.addComponent<engine::Canvas>().sortingOrder = 10;
+    window = &root;
+    auto& background = element(root, "Map Background", Vector2(), Vector2(600, 400));
+    background.sceneObject().addComponent<engine::Image>().color = backgroundColor;
+    auto& caption = element(root, "Map Title", Vector2(0, 185), Vector2(580, 24));
+    auto& text = caption.sceneObject().addComponent<engine::Text>();
+    text.font = engine::TrueTypeFont::systemDefault();
+    text.fontSize = 16;
+    text.color = Color(1, 1, 1, 1);
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    title = &text;
+    auto& icon = element(root, "Player Map Icon", Vector2(), playerIconSize);
+    icon.sceneObject().addComponent<engine::Image>().color = playerIconColor;
+    playerIcon = &icon;
+    root.setActive(false);
+}
+
+void mapWindowPanel::setMap(mapSystem& newMap) {
+    map = &newMap;
+    build();
+    if (auto* bg = window->transform().getChild(0))
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(bg))
+            rt->sizeDelta = newMap.mapWindowHalfSize * 2;
+}
+
+void mapWindowPanel::setOpened(bool state) {
+    build();
+    window->setActive(state);
+    if (state) refresh();
+}
+
+void mapWindowPanel::addMarker(const std::string& name, Transform* target) {
+    markerList.push_back({name, target});
+}
+
+void mapWindowPanel::setMarkerShown(const std::string& name, bool state) {
+    for (markerInfo& marker : markerList)
+        if (marker.Name == name) marker.shown = state;
+}
+
+Vector2 mapWindowPanel::playerIconPosition() const {
+    return playerIcon ? playerIcon->anchoredPosition : Vector2();
+}
+
+std::optional<Vector2> mapWindowPanel::markerIconPosition(const std::string& name) const {
+    size_t shownIndex = 0;
+    for (const markerInfo& marker : markerList) {
+        if (!marker.shown || !marker.target) continue;
+        if (marker.Name == name && shownIndex < markerIcons.size() && markerIcons[shownIndex])
+            return static_cast<engine::RectTransform&>(markerIcons[shownIndex]->transform())
+                .anchoredPosition;
+        ++shownIndex;
+    }
+    return std::nullopt;
+}
+
+engine::Image& mapWindowPanel::tile(std::vector<Ref<engine::Image>>& pool, size_t index,
+                                    const char* name) {
+    if (index < pool.size() && pool[index]) return *pool[index];
+    auto& rt = element(*window, name, Vector2(), Vector2(1, 1));
+    // Tiles and markers sit below the player's icon, which is drawn last.
+    playerIcon->setAsLastSibling();
+    auto& image = rt.sceneObject().addComponent<engine::Image>();
+    if (index < pool.size())
+        pool[index] = &image;
+    else
+        pool.push_back(&image);
+    return image;
+}
+
+void mapWindowPanel::lateUpdate() {
+    if (window && window->activeSelf()) refresh();
+}
+
+// Each revealed part of the shown floor is drawn as the box of its corners seen from above.
+void mapWindowPanel::refresh() {
+    mapSystem* m = map.get();
+    if (!m || !window) return;
+    const Vector3 centre = m->mapCentre();
+    const Vector2 half = m->mapWindowHalfSize;
+    size_t used = 0;
+    shownParts = 0;
+    if (mapCreator* creator = m->mapCreatorManager.get()) {
+        const int b = m->currentBuildingIndex, f = m->currentFloorIndex;
+        if (b >= 0 && b < static_cast<int>(creator->buildingList.size())) {
+            auto& floorsOfBuilding =
+                creator->buildingList[static_cast<size_t>(b)].buildingFloorsList;
+            if (f >= 0 && f < static_cast<int>(floorsOfBuilding.size())) {
+                for (const auto& partRef :
+                     floorsOfBuilding[static_cast<size_t>(f)].mapTileBuilderList) {
+                    mapTileBuilder* part = partRef.get();
+                    if (!part || !part->mapTileCreated || !part->tileVisible) continue;
+                    const std::vector<Vector3> corners = part->cornerWorldPositions();
+                    if (corners.size() < 3) continue;
+                    Vector2 lo = m->worldToMapPosition(corners[0], centre), hi = lo;
+                    for (const Vector3& c : corners) {
+                        const Vector2 p = m->worldToMapPosition(c, centre);
+                        lo = Vector2(std::min(lo.x, p.x), std::min(lo.y, p.y));
+                        hi = Vector2(std::max(hi.x, p.x), std::max(hi.y, p.y));
+                    }
+                    // Clipped to the window.
+                    lo = Vector2(std::max(lo.x, -half.x), std::max(lo.y, -half.y));
+                    hi = Vector2(std::min(hi.x, half.x), std::min(hi.y, half.y));
+                    if (lo.x >= hi.x || lo.y >= hi.y) continue;
+                    engine::Image& image = tile(partTiles, used++, "Map Part Tile");
+                    image.sceneObject().setActive(true);
+                    image.color = part->tileColor;
+                    auto& rt = static_cast<engine::RectTransform&>(image.transform());
+                    rt.anchoredPosition = (lo + hi) * 0.5f;
+                    rt.sizeDelta = hi - lo;
+                    ++shownParts;
+                }
+            }
+        }
+        if (title)
+            title->text =
+                m->currentBuildingName.empty() ? std::string("MAP") : m->currentBuildingName;
+    }
+    for (size_t i = used; i < partTiles.size(); ++i)
+        if (partTiles[i]) partTiles[i]->sceneObject().setActive(false);
+
+    size_t markers = 0;
+    for (const markerInfo& marker : markerList) {
+        if (!marker.shown || !marker.target) continue;
+        Vector2 p = m->worldToMapPosition(marker.target->position(), centre);
+        // Markers beyond the window stay on its border, pointing the way.
+        p = Vector2(std::clamp(p.x, -half.x, half.x), std::clamp(p.y, -half.y, half.y));
+        engine::Image& image = tile(markerIcons, markers++, "Objective Map Icon");
+        image.sceneObject().setActive(true);
+        image.color = marker.color;
+        auto& rt = static_cast<engine::RectTransform&>(image.transform());
+        rt.anchoredPosition = p;
+        rt.sizeDelta = markerIconSize;
+    }
+    for (size_t i = markers; i < markerIcons.size(); ++i)
+        if (markerIcons[i]) markerIcons[i]->sceneObject().setActive(false);
+
+    if (playerIcon) {
+        Vector2 p = m->player ? m->worldToMapPosition(m->player->transform().position(), centre)
+                              : Vector2();
+        playerIcon->anchoredPosition = p;
+        playerIcon->setAsLastSibling();
+    }
+}

@@ -1,0 +1,62 @@
+// The full map's window, a screen-space canvas of its own: the revealed parts of the shown
+// floor as tiles, the player's icon at the centre and the objective markers, placed through
+// the player map's world-to-map mapping and refreshed each frame while the map is open.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/math/color.h"
+#include "src/prelude.h"
+
+class mapSystem;
+class mapTileBuilder;
+namespace engine {
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+class mapWindowPanel : public engine::Behaviour {
+  public:
+    // One objective marker: a world object shown with its label.
+    struct markerInfo {
+        std::string Name;
+        Ref<Transform> target;
+        engine::Color color{1, 0.8f, 0.1f, 1};
+        bool shown = true;
+    };
+
+    engine::Color backgroundColor{0.05f, 0.07f, 0.1f, 0.85f};
+    engine::Color playerIconColor{0.2f, 0.9f, 1, 1};
+    Vector2 playerIconSize{14, 14};
+    Vector2 markerIconSize{12, 12};
+    std::vector<markerInfo> markerList;
+
+    void setMap(mapSystem& map);
+    void setOpened(bool state);
+    void addMarker(const std::string& name, Transform* target);
+    void setMarkerShown(const std::string& name, bool state);
+
+    // The player's icon and a marker's icon in window coordinates (for tests and the journal).
+    Vector2 playerIconPosition() const;
+    std::optional<Vector2> markerIconPosition(const std::string& name) const;
+    int shownPartCount() const { return shownParts; }
+
+    void awake() override;
+    void lateUpdate() override;
+
+  private:
+    Ref<mapSystem> map;
+    Ref<SceneObject> window;
+    Ref<engine::RectTransform> playerIcon;
+    Ref<engine::Text> title;
+    std::vector<Ref<engine::Image>> partTiles;
+    std::vector<Ref<engine::Image>> markerIcons;
+    int shownParts = 0;
+    void build();
+    void refresh();
+    engine::Image& tile(std::vector<Ref<engine::Image>>& pool, size_t index, const char* name);
+};

@@ -1,0 +1,277 @@
+#include "src/progression/missions/objectiveEventSystem.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/debug.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/core/utils/QRN_Utils.h"
+#include "src/progression/experience/playerExperienceSystem.h"
+
+void objectiveEventSystem::computeNumberOfObjectives() {
+    numberOfObjectivesComputed = true;
+    if (useObjectiveCounterInsteadOfList) {
+        numberOfObjectives = objectiveCounterToComplete;
+        return;
+    }
+    numberOfObjectives = 0;
+    for (const objectiveInfo& entry : objectiveInfoList)
+        if (entry.objectiveEnabled) ++numberOfObjectives;
+}
+
+void objectiveEventSystem::start() {
+    computeNumberOfObjectives();
+    if (setCurrentPlayerManually) setCurrentPlayer(currentPlayerToConfigure.get());
+}
+
+void objectiveEventSystem::setCurrentPlayer(SceneObject* newPlayer) {
+    currentPlayer = newPlayer;
+    playerComponentsManager* registry =
+        newPlayer ? newPlayer->getComponent<playerComponentsManager>() : nullptr;
+    mainPlayerComponentsManager = registry;
+    playerAssignedProperly = registry != nullptr;
+    mainPlayerExperienceSystem = registry ? registry->getPlayerExperienceSystem() : nullptr;
+}
+
+void objectiveEventSystem::startObjective() {
+    if (!numberOfObjectivesComputed) computeNumberOfObjectives();
+    if ((!currentPlayer || !playerAssignedProperly) && searchPlayerOnSceneIfNotAssigned)
+        setCurrentPlayer(QRN_Utils::findMainPlayerOnScene());
+    if (!currentPlayer) {
+        engine::Debug::logWarning(
+            "WARNING: no player controller has been assigned to the mission. Make sure to use a "
+            "trigger to activate the mission or assign the player manually");
+        return;
+    }
+    if ((objectiveInProcess && !canCancelPreviousMissionToStartNewOne) || objectiveComplete) return;
+    // The level check needs the player's experience; without it the mission is refused.
+    if (useMinPlayerLevel) {
+        playerExperienceSystem* experience = mainPlayerExperienceSystem.get();
+        if (!experience || experience->currentLevel < minPlayerLevel) {
+            eventOnNotEnoughLevel.invoke();
+            return;
+        }
+    }
+    objectiveInProcess = true;
+    missionAccepted = true;
+    if (useEventOnObjectiveStart) eventOnObjectiveStart.invoke();
+    lastTimeObjectiveInProcess = engine::Time::time();
+    setMissionInfoOnHUd();
+}
+
+// The time limit is set on every start, so a fresh timed mission never fails at once on a
+// stale remaining time.
+void objectiveEventSystem::setMissionInfoOnHUd() {
+    if (useTimeLimit) totalSecondsTimer = secondsToComplete + minutesToComplete * 60;
+    const int current = currentEntryForTexts();
+    const objectiveInfo* entry =
+        current >= 0 ? &objectiveInfoList[static_cast<size_t>(current)] : nullptr;
+    if (showObjectiveName)
+        currentObjectiveNameTextContent =
+            entry && entry->setObjectiveNameOnScreen ? entry->objectiveName : generalObjectiveName;
+    if (showObjectiveDescription) {
+        currentObjectiveDescriptionTextContent = entry && entry->setObjectiveDescriptionOnScreen
+                                                     ? entry->objectiveDescription
+                                                     : generalObjectiveDescription;
+        updateUIElements();
+    }
+}
+
+int objectiveEventSystem::currentEntryForTexts() const {
+    if (objectiveInfoList.empty()) return -1;
+    int index = 0;
+    for (size_t i = 0; i < objectiveInfoList.size(); ++i)
+        if (objectiveInfoList[i].subObjectiveComplete) index = static_cast<int>(i) + 1;
+    return std::min(index, static_cast<int>(objectiveInfoList.size()) - 1);
+}
+
+std::string objectiveEventSystem::descriptionWithCount(const std::string& text) const {
+    if (!showAmountOfSubObjectivesComplete) return text;
+    return text + " (" + std::to_string(currentSubObjectiveIndex) + "/" +
+           std::to_string(numberOfObjectives) + ")";
+}
+
+std::string objectiveEventSystem::timerText(float remainingSeconds) {
+    if (!std::isfinite(remainingSeconds) || remainingSeconds < 0) remainingSeconds = 0;
+    const int minutes = static_cast<int>(std::floor(remainingSeconds / 60));
+    const int seconds = static_cast<int>(std::floor(remainingSeconds - minutes * 60.0f));
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
+    return text;
+}
+
+void objectiveEventSystem::updateUIElements() {
+    // The shown texts live in the contents; the HUD reads them while the mission runs.
+}
+
+bool objectiveEventSystem::checkIfMissionCanBeStarted(const std::string& subObjectiveName) {
+    if (objectiveInProcess) return true;
+    if (objectiveComplete) {
+        if (showDebugPrint)
+            engine::Debug::log("mission already complete, avoiding to set sub objective complete " +
+                               subObjectiveName);
+        return false;
+    }
+    if (!addMissionToLogIfMissionStartsAndNotBeingInProcess) return false;
+    if (searchPlayerOnSceneIfNotAssigned) setCurrentPlayer(QRN_Utils::findMainPlayerOnScene());
+    if ((setCurrentPlayerManually && currentPlayerToConfigure) || playerAssignedProperly) {
+        if (objectiveInfoList.size() > 1 || objectiveCounterToComplete >= 2) {
+            startObjective();
+            return objectiveInProcess;
+        }
+        // A one-step mission starts quietly: no level check, texts or markers.
+        if (!numberOfObjectivesComputed) computeNumberOfObjectives();
+        objectiveInProcess = true;
+        missionAccepted = true;
+        if (useEventOnObjectiveStart) eventOnObjectiveStart.invoke();
+        lastTimeObjectiveInProcess = engine::Time::time();
+        return true;
+    }
+    engine::Debug::logWarning(
+        "WARNING: If you configure the mission " + generalObjectiveName +
+        " with the parameter add Mission To Log If Mission Starts And Not Being In Process, make "
+        "sure to assign the player manually, so the info can be managed properly");
+    return false;
+}
+
+void objectiveEventSystem::addSubObjectiveComplete(const std::string& subObjectiveName) {
+    if (!checkIfMissionCanBeStarted(subObjectiveName)) return;
+    for (size_t i = 0; i < objectiveInfoList.size(); ++i) {
+        objectiveInfo& entry = objectiveInfoList[i];
+        if (entry.Name != subObjectiveName || entry.subObjectiveComplete) continue;
+        entry.subObjectiveComplete = true;
+        // Out of order fails the mission (after the entry was marked).
+        if (objectivesFollowsOrder && static_cast<int>(i) != currentSubObjectiveIndex) {
+            stopObjective();
+            return;
+        }
+        ++currentSubObjectiveIndex;
+        if (entry.useEventOnSubObjectiveComplete) entry.eventOnSubObjectiveComplete.invoke();
+        if (currentSubObjectiveIndex == numberOfObjectives) {
+            setObjectiveComplete();
+        } else {
+            objectiveInfo& done = objectiveInfoList[i];
+            if (useTimeLimit && done.giveExtraTime) totalSecondsTimer += done.extraTime;
+            if (i + 1 < objectiveInfoList.size()) {
+                const objectiveInfo& next = objectiveInfoList[i + 1];
+                if (next.setObjectiveNameOnScreen)
+                    currentObjectiveNameTextContent = next.objectiveName;
+                if (next.setObjectiveDescriptionOnScreen)
+                    currentObjectiveDescriptionTextContent = next.objectiveDescription;
+            }
+        }
+        updateUIElements();
+        return;
+    }
+}
+
+void objectiveEventSystem::increaseObjectiveCounter() {
+    if (!useObjectiveCounterInsteadOfList || objectiveInfoList.empty()) return;
+    if (!checkIfMissionCanBeStarted(objectiveInfoList[0].Name)) return;
+    objectiveInfo& entry = objectiveInfoList[0];
+    if (entry.subObjectiveComplete) return;
+    ++currentSubObjectiveIndex;
+    if (entry.useEventOnSubObjectiveComplete) entry.eventOnSubObjectiveComplete.invoke();
+    if (currentSubObjectiveIndex == numberOfObjectives) {
+        objectiveInfoList[0].subObjectiveComplete = true;
+        setObjectiveComplete();
+    } else if (useTimeLimit && objectiveInfoList[0].giveExtraTime) {
+        totalSecondsTimer += objectiveInfoList[0].extraTime;
+    }
+    updateUIElements();
+}
+
+void objectiveEventSystem::removeSubObjectiveComplete(const std::string& subObjectiveName) {
+    if (!objectiveInProcess) return;
+    for (size_t i = 0; i < objectiveInfoList.size(); ++i) {
+        objectiveInfo& entry = objectiveInfoList[i];
+        if (entry.Name != subObjectiveName || !entry.subObjectiveComplete) continue;
+        entry.subObjectiveComplete = false;
+        if (objectivesFollowsOrder) {
+            if (static_cast<int>(i) != currentSubObjectiveIndex)
+                stopObjective();
+            else
+                currentSubObjectiveIndex = static_cast<int>(i) - 1;
+        } else {
+            if (callEventWhenObjectiveNotComplete) eventWhenObjectiveNotComplete.invoke();
+            --currentSubObjectiveIndex;
+        }
+        return;
+    }
+}
+
+void objectiveEventSystem::decreaseObjectiveCounter() {
+    if (!objectiveInProcess || objectiveInfoList.empty() ||
+        !objectiveInfoList[0].subObjectiveComplete)
+        return;
+    objectiveInfoList[0].subObjectiveComplete = false;
+    if (callEventWhenObjectiveNotComplete) eventWhenObjectiveNotComplete.invoke();
+    --currentSubObjectiveIndex;
+}
+
+void objectiveEventSystem::resetAllSubObjectives() {
+    for (objectiveInfo& entry : objectiveInfoList) entry.subObjectiveComplete = false;
+}
+
+void objectiveEventSystem::stopObjective() {
+    objectiveInProcess = false;
+    if (resetSubobjectivesIfCancellingMission) {
+        resetAllSubObjectives();
+        currentSubObjectiveIndex = 0;
+    }
+    if (callEventWhenObjectiveNotComplete) eventWhenObjectiveNotComplete.invoke();
+}
+
+void objectiveEventSystem::cancelPreviousObjective() {
+    cancellingMisionActive = true;
+    stopObjective();
+    cancellingMisionActive = false;
+}
+
+void objectiveEventSystem::setObjectiveComplete() {
+    objectiveInProcess = false;
+    objectiveComplete = true;
+    eventWhenObjectiveComplete.invoke();
+    if (giveRewardOnObjectiveComplete) giveRewardToPlayer();
+    eventWhenObjectiveCompleteSendPlayer.invoke(currentPlayer.get());
+}
+
+void objectiveEventSystem::giveRewardToPlayer() {
+    if (rewardsObtained) return;
+    if (useEventObjectiveCompleteReward) eventObjectiveCompleteReward.invoke(currentPlayer.get());
+    rewardsObtained = true;
+}
+
+void objectiveEventSystem::setSubObjectiveCompleteListState(const std::vector<bool>& list) {
+    currentSubObjectiveIndex = 0;
+    const size_t n = std::min(list.size(), objectiveInfoList.size());
+    for (size_t i = 0; i < n; ++i) {
+        objectiveInfoList[i].subObjectiveComplete = list[i];
+        if (list[i]) ++currentSubObjectiveIndex;
+    }
+}
+
+void objectiveEventSystem::setObjectiveAsCompleteOnLoad(bool rewardsObtainedValue) {
+    objectiveInProcess = false;
+    objectiveComplete = true;
+    rewardsObtained = rewardsObtainedValue;
+    if (useEventWhenLoadingGameAndObjectiveComplete)
+        eventWhenLoadingGameAndObjectiveComplete.invoke();
+}
+
+void objectiveEventSystem::setObjectiveCompleteFromEditor() {
+    if (objectiveInProcess) setObjectiveComplete();
+}
+
+void objectiveEventSystem::addSubObjectiveCompleteFromEditor(const std::string& name) {
+    addSubObjectiveComplete(name);
+}
+
+void objectiveEventSystem::update() {
+    if (!objectiveInProcess || !useTimeLimit) return;
+    totalSecondsTimer -= engine::Time::deltaTime() * timerSpeed;
+    // Running out of time fails the mission.
+    if (totalSecondsTimer <= 0) stopObjective();
+}

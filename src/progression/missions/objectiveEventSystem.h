@@ -1,0 +1,140 @@
+// One mission: a list of named sub-objectives completed in any order or in list order, or a
+// counter that must reach a target, with an optional time limit and minimum player level.
+// Level scripting drives it through the operations below; it is known by its key
+// (missionID, missionScene). Complete is final; the reward is given at most once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "src/core/events/eventParameters.h"
+#include "src/prelude.h"
+
+class playerComponentsManager;
+class playerExperienceSystem;
+
+class objectiveEventSystem : public engine::Behaviour {
+  public:
+    // One sub-objective.
+    struct objectiveInfo {
+        // Compared exactly by addSubObjectiveComplete and removeSubObjectiveComplete.
+        std::string Name;
+        std::string objectiveName;
+        std::string objectiveDescription;
+        bool objectiveEnabled = true;
+        bool giveExtraTime = false;
+        float extraTime = 0;
+        bool setObjectiveNameOnScreen = false;
+        bool setObjectiveDescriptionOnScreen = false;
+        bool subObjectiveComplete = false;
+        bool useEventOnSubObjectiveComplete = false;
+        Event<> eventOnSubObjectiveComplete;
+    };
+
+    int missionID = 0;
+    int missionScene = 0;
+    bool missionAccepted = false;
+    bool rewardsObtained = false;
+    bool objectiveInProcess = false;
+    bool objectiveComplete = false;
+    bool useMinPlayerLevel = false;
+    int minPlayerLevel = 0;
+    Event<> eventOnNotEnoughLevel;
+    std::vector<objectiveInfo> objectiveInfoList;
+    bool useObjectiveCounterInsteadOfList = false;
+    int objectiveCounterToComplete = 0;
+    bool showObjectiveName = false;
+    std::string generalObjectiveName;
+    bool showObjectiveDescription = false;
+    std::string generalObjectiveDescription;
+    std::string objectiveFullDescription;
+    std::string objectiveLocaltion;
+    std::string objectiveRewards;
+    bool objectivesFollowsOrder = false;
+    int currentSubObjectiveIndex = 0;
+    bool useTimeLimit = false;
+    float timerSpeed = 1;
+    float minutesToComplete = 0;
+    float secondsToComplete = 0;
+    bool addObjectiveToPlayerLogSystem = true;
+    Event<> eventWhenObjectiveComplete;
+    bool callEventWhenObjectiveNotComplete = false;
+    Event<> eventWhenObjectiveNotComplete;
+    bool useEventOnObjectiveStart = false;
+    Event<> eventOnObjectiveStart;
+    bool useEventWhenLoadingGameAndObjectiveComplete = false;
+    Event<> eventWhenLoadingGameAndObjectiveComplete;
+    // Total steps, computed on the first frame.
+    int numberOfObjectives = 0;
+    bool setCurrentPlayerManually = false;
+    Ref<SceneObject> currentPlayerToConfigure;
+    bool searchPlayerOnSceneIfNotAssigned = true;
+    bool missionCanBeCancelledEnabled = true;
+    bool canCancelPreviousMissionToStartNewOne = false;
+    eventParameters::eventToCallWithGameObject eventWhenObjectiveCompleteSendPlayer;
+    bool useEventObjectiveCompleteReward = false;
+    bool giveRewardOnObjectiveComplete = false;
+    eventParameters::eventToCallWithGameObject eventObjectiveCompleteReward;
+    bool addMissionToLogIfMissionStartsAndNotBeingInProcess = false;
+    bool showAmountOfSubObjectivesComplete = false;
+    bool updateSubobjectivesCompleteOnLoadGame = true;
+    bool resumeMissionOnLoadGameIfNotComplete = false;
+    bool resetSubobjectivesIfCancellingMission = true;
+    bool showDebugPrint = false;
+
+    // Run-time state.
+    float lastTimeObjectiveInProcess = 0;
+    float totalSecondsTimer = 0;
+    Ref<SceneObject> currentPlayer;
+    Ref<playerComponentsManager> mainPlayerComponentsManager;
+    Ref<playerExperienceSystem> mainPlayerExperienceSystem;
+    bool cancellingMisionActive = false;
+    bool playerAssignedProperly = false;
+    std::string currentObjectiveNameTextContent;
+    std::string currentObjectiveDescriptionTextContent;
+
+    void startObjective();
+    void addSubObjectiveComplete(const std::string& subObjectiveName);
+    void removeSubObjectiveComplete(const std::string& subObjectiveName);
+    void increaseObjectiveCounter();
+    void decreaseObjectiveCounter();
+    void stopObjective();
+    void cancelPreviousObjective();
+    void setObjectiveComplete();
+    void giveRewardToPlayer();
+    void setCurrentPlayer(SceneObject* newPlayer);
+    void setSubObjectiveCompleteListState(const std::vector<bool>& subObjectiveCompleteList);
+    void setObjectiveAsCompleteOnLoad(bool rewardsObtainedValue);
+    void updateUIElements();
+    void resetAllSubObjectives();
+    void setObjectiveCompleteFromEditor();
+    void addSubObjectiveCompleteFromEditor(const std::string& name);
+    void assignIDToMission(int newID) { missionID = newID; }
+    void assignMissionScene(int newMissionScene) { missionScene = newMissionScene; }
+
+    SceneObject* GetCurrentPlayer() const { return currentPlayer.get(); }
+    bool isRewardsObtained() const { return rewardsObtained; }
+    bool isMissionAccepted() const { return missionAccepted; }
+    bool isObjectiveInProcess() const { return objectiveInProcess; }
+    bool isObjectiveComplete() const { return objectiveComplete; }
+    bool isMissionCanBeCancelledEnabled() const { return missionCanBeCancelledEnabled; }
+    void setRewardsObtanedState(bool state) { rewardsObtained = state; }
+    void setMissionAcceptedState(bool state) { missionAccepted = state; }
+
+    // The description as shown: with " (done/total)" when the count is shown.
+    std::string descriptionWithCount(const std::string& text) const;
+    // The remaining time as shown, "mm:ss".
+    static std::string timerText(float remainingSeconds);
+    // The sub-objective whose texts are current: after the highest completed one.
+    int currentEntryForTexts() const;
+
+    void start() override;
+    void update() override;
+
+  private:
+    bool checkIfMissionCanBeStarted(const std::string& subObjectiveName);
+    void setMissionInfoOnHUd();
+    bool numberOfObjectivesComputed = false;
+    void computeNumberOfObjectives();
+};

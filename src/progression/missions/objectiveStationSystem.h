@@ -1,0 +1,42 @@
+// A level object that offers a list of missions: a mission board, an invisible holder of
+// missions started by triggers, or a mission-giving character.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "src/prelude.h"
+
+class objectiveEventSystem;
+class playerComponentsManager;
+
+class objectiveStationSystem : public engine::Behaviour {
+  public:
+    // One mission of the station.
+    struct objectiveInfo {
+        std::string Name;
+        Ref<objectiveEventSystem> mainObjectiveEventSystem;
+    };
+
+    bool useCharacterObjectivePanel = false;
+    int currentCharacterObjectiveIndex = 0;
+    bool startMissionAfterPressingClosingStation = false;
+    bool useDelayToStartMission = false;
+    float delayToStartMission = 0;
+    std::vector<objectiveInfo> objectiveInfoList;
+    bool usingObjectiveStation = false;
+    bool firstTimeMissionsStateChecked = false;
+    Event<> eventOnMissionAvailables;
+    Event<> eventOnAllMissionsComplete;
+    std::string explanation;
+    Ref<SceneObject> currentPlayer;
+    Ref<playerComponentsManager> mainPlayerComponentsManager;
+
+    void setCurrentPlayer(SceneObject* player);
+    // Fires the available event at the first mission not complete or not rewarded, else the
+    // all-complete event.
+    void checkMissionsState();
+    // Adds a mission to the station's list, named after the mission.
+    void addMission(objectiveEventSystem& mission);
+};
