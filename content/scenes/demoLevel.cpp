@@ -1,9 +1,10 @@
 #include "content/scenes/demoLevel.h"
 
+#include "content/scenes/demoCamera.h"
 #include "content/scenes/demoDamage.h"
 #include "content/scenes/demoItems.h"
+#include "content/scenes/demoMenus.h"
 #include "content/scenes/demoMotor.h"
-#include "content/scenes/demoCamera.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -237,6 +238,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     dressDemoLevel();
     addCameraAreaDriver(player);
     pilot.addSteps(cameraAreaSteps());
+    addPauseMenu(player, journal);
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
     crate.addComponent<Crate>().journal = &journal;
@@ -254,10 +256,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
 }  // namespace
 
 void registerDemoScenes(std::vector<std::string>& journal) {
-    engine::SceneManager::registerScene("MainMenu", [&journal] {
-        SceneObject::create("Menu Camera").setTag("MainCamera");
-        journal.push_back("MainMenu built");
-    });
+    engine::SceneManager::registerScene("MainMenu", [&journal] { buildHomeMenuScene(journal); });
     engine::SceneManager::registerScene("DemoLevel", [&journal] { buildDemoLevel(journal); });
 }
 
