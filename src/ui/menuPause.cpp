@@ -16,6 +16,7 @@
 #include "src/input/mouseCursorController.h"
 #include "src/input/playerInputManager.h"
 #include "src/input/touch/editControlPosition.h"
+#include "src/ui/ingameMenuPanel.h"
 
 // ---- lifecycle ----
 
@@ -62,6 +63,8 @@ void menuPause::start() {
     if (pauseMenu && pauseMenu->activeSelf()) pauseMenu->setActive(false);
     disableMenuList();
     cursorState.currentCameraEnabled = true;
+    for (size_t i = 0; i < ingameMenuInfoList.size(); ++i)
+        createIngameMenuPanel(static_cast<int>(i));
 }
 
 void menuPause::reloadStart() {
@@ -142,6 +145,13 @@ void menuPause::pauseGame() {
 void menuPause::pause() {
     if (dead || !menuPauseEnabled) return;
     const bool playerMenuWasActive = playerMenuActive;
+    // A pause closes the in-game menus that do not stay open over it.
+    for (ingameMenuInfo& entry : ingameMenuInfoList) {
+        if (!entry.menuOpened || !entry.closeMenuIfGamePaused) continue;
+        entry.closeMenuEvent.invoke();
+        if (entry.mainIngameMenuPanelAssigned && entry.mainIngameMenuPanel)
+            entry.mainIngameMenuPanel->openOrCloseMenuFromTouch();
+    }
     if (playerMenuWasActive && closeOnlySubMenuIfOpenOnEscape) return;
 
     gamePaused = !gamePaused;
@@ -229,6 +239,11 @@ const engine::MessageTable* menuPause::messageTable() const {
         engine::MessageTable(Behaviour::messageTable())
             .add("inputPauseGame", &menuPause::inputPauseGame)
             .add("inputReturnPauseGameFromGamepad", &menuPause::inputReturnPauseGameFromGamepad)
+            .add("inputOpenOrClosePlayerMenu", &menuPause::inputOpenOrClosePlayerMenu)
+            .add("inputOpenNextPlayerOpenMenu", &menuPause::inputOpenNextPlayerOpenMenu)
+            .add("inputOpenPreviousPlayerOpenMenu", &menuPause::inputOpenPreviousPlayerOpenMenu)
+            .add("openPlayerOpenMenuByName", &menuPause::openPlayerOpenMenuByName)
+            .add("closePlayerMenuByName", &menuPause::closePlayerMenuByName)
             .add("pauseGame", &menuPause::pauseGame)
             .add("restart", &menuPause::restart)
             .add("confirmGoToHomeMenu", &menuPause::confirmGoToHomeMenu)

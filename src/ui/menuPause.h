@@ -11,6 +11,7 @@
 #include "src/prelude.h"
 
 class editControlPosition;
+class ingameMenuPanel;
 class gameManager;
 class inputManager;
 class playerInputManager;
@@ -42,6 +43,34 @@ class menuPause : public engine::Behaviour {
         bool currentCameraEnabled = false;
         bool previousCameraEnabled = false;
     };
+    // A menu reachable by the player-menu inputs, in cycling order.
+    struct playerMenuInfo {
+        std::string Name;
+        bool menuCanBeUsed = true;
+        bool menuCanBeOpenedByPreviousNextMenuButton = true;
+        Ref<ingameMenuPanel> mainIngameMenuPanel;
+        bool mainIngameMenuPanelAssigned = false;
+        bool closeMenuIfGamePaused = false;
+        Event<> currentMenuEvent;
+    };
+    // An in-game panel known by name.
+    struct ingameMenuInfo {
+        std::string Name;
+        bool canUsePreviousNextMenuButtons = true;
+        bool menuOpened = false;
+        bool mainIngameMenuPanelAssigned = false;
+        bool closeMenuIfGamePaused = false;
+        Ref<SceneObject> menuPanelGameObject;
+        Ref<SceneObject> menuPanelPrefab;
+        Ref<engine::Transform> parentForMenuPanelInstantiated;
+        Ref<ingameMenuPanel> mainIngameMenuPanel;
+        bool setCustomTimeScale = false;
+        float customTimeScale = 0;
+        bool useEventOnOpenClose = false;
+        Event<> eventOnOpen;
+        Event<> eventOnClose;
+        Event<> closeMenuEvent;
+    };
     struct canvasInfo {
         std::string Name;
         Ref<Canvas> mainCanvas;
@@ -61,6 +90,15 @@ class menuPause : public engine::Behaviour {
     bool fadeScreenActive = true;
     float fadeScreenSpeed = 2;
     std::vector<submenuInfo> submeneInfoList;
+    std::vector<playerMenuInfo> playerMenuInfoList;
+    std::vector<ingameMenuInfo> ingameMenuInfoList;
+    bool useDefaultPlayerMenuNameToOpen = false;
+    std::string defaultPlayerMenuNameToOpen;
+    bool defaultPlayerMenuInputEnabled = true;
+    bool changeBetweenMenusInputEnabled = true;
+    bool useEventOnOpenCloseIngameMenu = false;
+    Event<> eventOnOpenIngameMenu;
+    Event<> eventOnCloseIngameMenu;
     std::string mainPauseMenuName = "Pause Menu";
     std::string mainDeathMenuName = "Die Menu";
     bool useLoadScreen = false;
@@ -101,6 +139,11 @@ class menuPause : public engine::Behaviour {
 
     // Run-time state.
     cursorStateInfo cursorState;
+    int currentPlayerMenuInfoIndex = 0;
+    bool changeBetweenIngameMenuPaused = false;
+    bool openOrClosePlayerOpenMenuByNamePaused = false;
+    bool ignoreCheckCloseIngameMenusIfOpened = false;
+    bool ignoreChangeHUDElements = false;
     bool gamePaused = false;
     bool subMenuActive = false;
     bool usingSubMenu = false;
@@ -215,6 +258,38 @@ class menuPause : public engine::Behaviour {
     }
     static int getCurrentActiveSceneIndex();
 
+    // Player menus: opened during play without pausing, one at a time.
+    void openOrClosePlayerMenu(bool state, engine::Transform* blurUIParent, bool useBlurUIPanel);
+    void setIngameMenuOpenedState(const std::string& ingameMenuName, bool state,
+                                  bool activateEvents);
+    void enableOrDisablePlayerMenu(bool state, bool pausePlayerMovement,
+                                   bool ignoreActionActiveCheck);
+    // The default player-menu action: closes the open menu, else opens the default one.
+    void openOrClosePlayerMenu();
+    void openPlayerOpenMenuByName(const std::string& menuName);
+    void closePlayerMenuByName(const std::string& menuName);
+    void openNextPlayerOpenMenu();
+    void openPreviousPlayerOpenMenu();
+    void activatePlayerMenuInfoEvent(int menuInfoIndex);
+    void createIngameMenuPanel(int menuInfoIndex);
+    void checkcreateIngameMenuPanel(const std::string& menuName);
+    void setIngameMenuPanelOnPlayerMenuInfoList(ingameMenuPanel* panel);
+    ingameMenuPanel* getIngameMenuPanelByName(const std::string& menueName);
+    void checkCloseIngameMenusIfOpened();
+    bool inGameWindowOpened() const;
+    bool checkIfMenuCanBeUsedByName(const std::string& menuName) const;
+    void setMenuCanBeUsedState(const std::string& menuName, bool state);
+    void setEnabledMenuCanBeUsedState(const std::string& menuName) {
+        setMenuCanBeUsedState(menuName, true);
+    }
+    void setDisabledMenuCanBeUsedState(const std::string& menuName) {
+        setMenuCanBeUsedState(menuName, false);
+    }
+    void checkEventOnOpenCloseInGameMenu(bool state);
+    void inputOpenOrClosePlayerMenu();
+    void inputOpenNextPlayerOpenMenu();
+    void inputOpenPreviousPlayerOpenMenu();
+
     // Canvases.
     void addNewCanvasToList(Canvas* newCanvas);
     canvasInfo* getCanvasInfoListByCanvasObject(Canvas* canvasToSearch);
@@ -243,4 +318,5 @@ class menuPause : public engine::Behaviour {
     void applyFadeColor(bool imageEnabled);
     void closeEntry(submenuInfo& entry);
     void resolveManagers();
+    void stepPlayerMenu(int direction);
 };
