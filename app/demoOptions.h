@@ -19,6 +19,8 @@ struct DemoOptions {
     // demo's pilot drive instead (for unattended runs).
     bool window = false;
     bool scripted = false;
+    // Start at the home menu (the "MainMenu" scene) instead of the level.
+    bool menu = false;
     bool help = false;
 
     // False with `error` ("unknown option '--fast'") when the line cannot be used.

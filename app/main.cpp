@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/demoAssets.h"
 #include "app/demoOptions.h"
 #include "app/screenshotRecorder.h"
 #include "app/windowSession.h"
+#include "content/scenes/demoAssets.h"
 #include "content/scenes/demoLevel.h"
 #include "content/scenes/demoPilot.h"
 #include "engine/core/debug.h"
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
         }
     }
     content::registerDemoScenes(journal);
-    engine::SceneManager::loadScene("DemoLevel");
+    engine::SceneManager::loadScene(options.menu ? "MainMenu" : "DemoLevel");
 
     // In a window the player plays, unless the pilot is asked to.
     if (window && !options.scripted)

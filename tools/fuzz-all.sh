@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-120}"
 shift || true
 out=build/fuzz
-all=(nrbfReaderFuzz keyBindingFuzz graphJsonFuzz preferencesFuzz csvTableFuzz jsonRecordFuzz
+all=(nrbfReaderFuzz keyBindingFuzz graphJsonFuzz preferencesFuzz csvTableFuzz localizationTableFuzz jsonRecordFuzz
      navMeshDataFuzz animationAssetFuzz audioClipFuzz imageCodecFuzz)
 targets=("${@:-${all[@]}}")
 [ "$#" -eq 0 ] && targets=("${all[@]}")

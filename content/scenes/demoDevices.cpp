@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/core/behaviour.h"
@@ -197,30 +198,6 @@ class DevicesAreaDriver : public engine::Behaviour {
     }
 };
 
-// The scene's action table, with the use action added once.
-inputManager& useActionTable() {
-    inputManager* table = inputManager::Instance();
-    if (!table) table = engine::findObjectOfType<inputManager>();
-    if (!table) {
-        SceneObject& o = SceneObject::create("Input Manager");
-        o.setActive(false);
-        table = &o.addComponent<inputManager>();
-        o.setActive(true);
-    }
-    for (const inputManager::multiAxes& group : table->multiAxesList)
-        if (group.axesName == kUseActionGroup) return *table;
-    inputManager::multiAxes group;
-    group.axesName = kUseActionGroup;
-    inputManager::Axes use;
-    use.Name = kUseAction;
-    use.key = engine::KeyCode::E;
-    use.keyButton = "E";
-    use.joystickButton = inputManager::joystickButtons::X;
-    group.axes = {use};
-    table->multiAxesList.push_back(group);
-    return *table;
-}
-
 }  // namespace
 
 void buildDevicesArea(std::vector<std::string>& journal) {
@@ -276,7 +253,7 @@ void buildDevicesArea(std::vector<std::string>& journal) {
     storeUse.functionToUseDevice.addPersistentListener(storeDoor, &doorSystem::unlockDoor);
     areaDevices().storeDoor = &storeDoor;
 
-    useActionTable();
+    levelActionTable();
     journal.push_back("Devices area built: hall, back room, storehouse, terminal, two doors");
 }
 
@@ -286,11 +263,16 @@ void addPlayerDevices(SceneObject& player, std::vector<std::string>& journal) {
     auto* router = player.getComponent<playerInputManager>();
     if (!registry || !motor || !router) return;
 
-    inputManager& table = useActionTable();
-    router->input = &table;
-    int groupIndex = -1;
-    for (size_t i = 0; i < table.multiAxesList.size(); ++i)
-        if (table.multiAxesList[i].axesName == kUseActionGroup) groupIndex = static_cast<int>(i);
+    inputManager::multiAxes useGroup;
+    useGroup.axesName = kUseActionGroup;
+    inputManager::Axes use;
+    use.Name = kUseAction;
+    use.key = engine::KeyCode::E;
+    use.keyButton = "E";
+    use.joystickButton = inputManager::joystickButtons::X;
+    useGroup.axes = {use};
+    const int groupIndex = addLevelActionGroup(useGroup);
+    router->input = &levelActionTable();
     playerInputManager::multiAxes group;
     group.axesName = kUseActionGroup;
     group.multiAxesStringIndex = groupIndex;

@@ -4,6 +4,7 @@
 #include "content/scenes/demoDamage.h"
 #include "content/scenes/demoDevices.h"
 #include "content/scenes/demoItems.h"
+#include "content/scenes/demoMenus.h"
 #include "content/scenes/demoMotor.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/demoWeapons.h"
@@ -253,6 +254,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     pilot.addSteps(devicesAreaSteps());
     addPlayerSave(player, journal);
     pilot.addSteps(saveAreaSteps());
+    addPauseMenu(player, journal);
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
     crate.addComponent<Crate>().journal = &journal;
@@ -270,10 +272,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
 }  // namespace
 
 void registerDemoScenes(std::vector<std::string>& journal) {
-    engine::SceneManager::registerScene("MainMenu", [&journal] {
-        SceneObject::create("Menu Camera").setTag("MainCamera");
-        journal.push_back("MainMenu built");
-    });
+    engine::SceneManager::registerScene("MainMenu", [&journal] { buildHomeMenuScene(journal); });
     engine::SceneManager::registerScene("DemoLevel", [&journal] { buildDemoLevel(journal); });
 }
 

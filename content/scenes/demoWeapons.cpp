@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/weapons/fireWeapons.h"
 #include "engine/core/behaviour.h"
@@ -45,9 +46,10 @@ playerInputManager::Axes entry(const std::string& name, int index, inputManager:
     return e;
 }
 
+void addWeaponActions(playerInputManager& router);
+
 // The player's router entries for the weapon actions, bound to the weapons manager: fire with
-// the left mouse button or the right trigger. They read the scene's
-// table group 0, which the area puts in place when its window opens.
+// the left mouse button or the right trigger, from the "Weapons" group of the level's table.
 void routeWeaponActions(playerInputManager& router, playerWeaponsManager& weapons) {
     using type = inputManager::buttonType;
     playerInputManager::multiAxes routed;
@@ -64,39 +66,25 @@ void routeWeaponActions(playerInputManager& router, playerWeaponsManager& weapon
     router.bindInputHandler("Weapons", "Reload", weapons, "inputReloadWeapon");
     router.bindInputHandler("Weapons", "Draw", weapons, "inputDrawWeapon");
     router.bindInputHandler("Weapons", "Next Weapon", weapons, "inputNextWeapon");
+    // The group goes into the level's table at once, so the entries never point at another
+    // area's group.
+    addWeaponActions(router);
 }
 
 // The scene's action table, shared with the other areas of the level: the weapons group is
 // added to it (once) and the router's weapon entries point at that group.
 void addWeaponActions(playerInputManager& router) {
-    inputManager* table = inputManager::Instance();
-    if (!table) table = engine::findObjectOfType<inputManager>();
-    if (!table) {
-        SceneObject& tableObject = SceneObject::create("Input Manager");
-        table = &tableObject.addComponent<inputManager>();
-        // The demo keeps its bindings in the scene: no binding file is read or written.
-        table->checkInputManagerElementsOnStartEnabled = false;
-    }
-    int groupIndex = -1;
-    for (size_t i = 0; i < table->multiAxesList.size(); ++i)
-        if (table->multiAxesList[i].axesName == "Weapons") groupIndex = static_cast<int>(i);
-    if (groupIndex < 0) {
-        inputManager::multiAxes group;
-        group.axesName = "Weapons";
-        using pad = inputManager::joystickButtons;
-        group.axes = {action("Fire", KeyCode::Mouse0, pad::RightTrigger),
-                      action("Aim", KeyCode::Mouse1, pad::LeftTrigger),
-                      action("Reload", KeyCode::R, pad::X), action("Draw", KeyCode::G, pad::Y),
-                      action("Next Weapon", KeyCode::Q, pad::RightBumper)};
-        table->multiAxesList.push_back(group);
-        groupIndex = static_cast<int>(table->multiAxesList.size()) - 1;
-        // The scene's own table, no binding file: resolve its indexes now.
-        table->loadOption = inputManager::loadType::loadEditorConfig;
-        table->loadButtonsInput();
-    }
+    inputManager::multiAxes group;
+    group.axesName = "Weapons";
+    using pad = inputManager::joystickButtons;
+    group.axes = {action("Fire", KeyCode::Mouse0, pad::RightTrigger),
+                  action("Aim", KeyCode::Mouse1, pad::LeftTrigger),
+                  action("Reload", KeyCode::R, pad::X), action("Draw", KeyCode::G, pad::Y),
+                  action("Next Weapon", KeyCode::Q, pad::RightBumper)};
+    const int groupIndex = addLevelActionGroup(group);
     for (playerInputManager::multiAxes& routed : router.multiAxesList)
         if (routed.axesName == "Weapons") routed.multiAxesStringIndex = groupIndex;
-    router.input = table;
+    router.input = &levelActionTable();
 }
 
 // Plays the area as a player's fingers would: each press is a scripted key or mouse button, one
@@ -117,7 +105,6 @@ class WeaponsArea : public engine::Behaviour {
                 phase = Phase::done;
                 return;
             }
-            addWeaponActions(*router);
             note(
                 "weapons: the weapon actions are bound (G draw, mouse aim and fire, R reload, Q "
                 "next)");

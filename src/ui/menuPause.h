@@ -1,61 +1,322 @@
-// The per-player pause and menu hub. This declaration holds what the framework core and the
-// input layer read and call; the menus themselves are built with the menus subsystem.
+// The per-player pause and menu hub: the player's pause state and the time scale while paused,
+// the named menu screens (one open at a time), the system cursor, the screen fade, the HUD
+// switches and the death, restart, return-home and quit flows.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/event.h"
 #include "src/prelude.h"
 
 class editControlPosition;
+class ingameMenuPanel;
+class gameManager;
+class inputManager;
+class playerInputManager;
+class playerController;
+class playerCamera;
+namespace engine {
+class Image;
+}
 
 class menuPause : public engine::Behaviour {
   public:
+    // A named menu screen with its open and close callback lists.
+    struct submenuInfo {
+        std::string Name;
+        Ref<SceneObject> menuGameObject;
+        bool isSubMenu = false;
+        bool setSelectedUIGameObjectOnOpenMenu = false;
+        Ref<SceneObject> UIGameObjectToSelectOnOpenMenu;
+        bool menuOpened = false;
+        bool useEventOnOpen = false;
+        Event<> eventOnOpen;
+        bool useEventOnClose = false;
+        Event<> eventOnClose;
+    };
+    // The last cursor visibility and camera usability around menu changes.
+    struct cursorStateInfo {
+        bool currentVisible = false;
+        bool previousVisible = false;
+        bool currentCameraEnabled = false;
+        bool previousCameraEnabled = false;
+    };
+    // A menu reachable by the player-menu inputs, in cycling order.
+    struct playerMenuInfo {
+        std::string Name;
+        bool menuCanBeUsed = true;
+        bool menuCanBeOpenedByPreviousNextMenuButton = true;
+        Ref<ingameMenuPanel> mainIngameMenuPanel;
+        bool mainIngameMenuPanelAssigned = false;
+        bool closeMenuIfGamePaused = false;
+        Event<> currentMenuEvent;
+    };
+    // An in-game panel known by name.
+    struct ingameMenuInfo {
+        std::string Name;
+        bool canUsePreviousNextMenuButtons = true;
+        bool menuOpened = false;
+        bool mainIngameMenuPanelAssigned = false;
+        bool closeMenuIfGamePaused = false;
+        Ref<SceneObject> menuPanelGameObject;
+        Ref<SceneObject> menuPanelPrefab;
+        Ref<engine::Transform> parentForMenuPanelInstantiated;
+        Ref<ingameMenuPanel> mainIngameMenuPanel;
+        bool setCustomTimeScale = false;
+        float customTimeScale = 0;
+        bool useEventOnOpenClose = false;
+        Event<> eventOnOpen;
+        Event<> eventOnClose;
+        Event<> closeMenuEvent;
+    };
     struct canvasInfo {
         std::string Name;
         Ref<Canvas> mainCanvas;
         Ref<CanvasScaler> mainCanvasScaler;
     };
 
-    bool gamePaused = false;
-    bool useTouchControls = false;
+    // Settings.
+    bool menuPauseEnabled = false;
+    bool activateDeathMenuWhenPlayeDies = true;
+    bool closeOnlySubMenuIfOpenOnEscape = false;
+    int sceneNumberForHomeMenu = 0;
+    bool saveGameAutomaticallyOnReturnToHome = false;
+    bool pauseAudioListenerOnGamePaused = true;
+    float timeScaleOnGamePaused = 0;
+    bool ignoreChangeFixedDeltaTime = false;
+    bool ignoreSelectUIOnGamepadOnUINavigation = false;
+    bool fadeScreenActive = true;
+    float fadeScreenSpeed = 2;
+    std::vector<submenuInfo> submeneInfoList;
+    std::vector<playerMenuInfo> playerMenuInfoList;
+    std::vector<ingameMenuInfo> ingameMenuInfoList;
+    bool useDefaultPlayerMenuNameToOpen = false;
+    std::string defaultPlayerMenuNameToOpen;
+    bool defaultPlayerMenuInputEnabled = true;
+    bool changeBetweenMenusInputEnabled = true;
+    bool useEventOnOpenCloseIngameMenu = false;
+    Event<> eventOnOpenIngameMenu;
+    Event<> eventOnCloseIngameMenu;
+    std::string mainPauseMenuName = "Pause Menu";
+    std::string mainDeathMenuName = "Die Menu";
+    bool useLoadScreen = false;
+    int loadScreenScene = 1;
+    bool useLastSceneIndexAsLoadScreen = true;
+    std::string sceneToLoadAsyncPrefsName = "SceneToLoadAsync";
+    bool checkLoadingScreenSceneConfigured = true;
+    std::string loadingScreenSceneName = "Loading Screen Scene";
+    bool useCustomSceneIndexOnRestartGame = false;
+    int customSceneIndexOnRestartGame = 0;
+    std::vector<Ref<SceneObject>> touchZoneList;
+    bool inputHelpMenuEnabled = false;
+    Ref<SceneObject> inputHelpMenuGameObject;
+    bool mechanicsHelpMenuEnabled = false;
+    Ref<SceneObject> mechanicsHelpMenuGameObject;
+    Event<bool> eventToEnableOrDisableAllPlayerHUD;
+    Event<bool> eventToEnableOrDisableSecondaryPlayerHUD;
+    Event<bool> eventToEnableOrDisableAllVehicleHUD;
+    bool useEventsOnPauseResume = false;
+    Event<> eventOnPauseGame;
+    Event<> eventOnResumeGame;
+    std::vector<canvasInfo> canvasInfoList;
+    bool showDebugPrint = false;
+
+    // References set in scene data or found at creation.
+    Ref<SceneObject> touchPanel;
+    Ref<SceneObject> pauseMenu;
+    Ref<engine::Image> blackBottomImage;
+    Ref<SceneObject> dynamicUIElementsParent;
     Ref<Canvas> mainCanvas;
     Ref<Camera> mainCanvasCamera;
-    std::vector<canvasInfo> canvasInfoList;
-    bool inoreCreateIngameMenuPanel = false;
-    bool usingPointAndClick = false;
+    Ref<gameManager> mainGameManager;
+    Ref<inputManager> input;
+    Ref<playerInputManager> playerInput;
+    Ref<playerController> playerControllerManager;
+    Ref<playerCamera> playerCameraManager;
     Ref<editControlPosition> editControlPositionManager;
 
-    // Ends paused when `state` is true and running when false, as a pause started by the game
-    // manager; nothing while the menu's object is inactive.
-    void setMenuPausedState(bool state);
-    // The pause toggle.
-    void pause();
-    void confirmGoToHomeMenu();
-    void addNewCanvasToList(Canvas* newCanvas);
-    canvasInfo* getCanvasInfoListByCanvasObject(Canvas* canvasToSearch);
-    void setCanvasInfo(bool creatingCharactersOnEditor);
-    void enableOrDisableDynamicElementsOnScreen(bool state);
-    void enableOrDisableDynamicElementsOnScreenFromEditor(bool state);
-    void enableOrDisablePlayerHUD(bool state);
-    void reloadStart();
-    void updateTouchButtonsComponents();
-    void setUseTouchControlsStateFromEditor(bool state);
-    void showOrHideCursor(bool value);
-    void changeCursorState(bool state);
-    void showOrHideMouseCursorController(bool state);
+    // Run-time state.
+    cursorStateInfo cursorState;
+    int currentPlayerMenuInfoIndex = 0;
+    bool changeBetweenIngameMenuPaused = false;
+    bool openOrClosePlayerOpenMenuByNamePaused = false;
+    bool ignoreCheckCloseIngameMenusIfOpened = false;
+    bool ignoreChangeHUDElements = false;
+    bool gamePaused = false;
+    bool subMenuActive = false;
+    bool usingSubMenu = false;
+    bool playerMenuActive = false;
+    bool useTouchControls = false;
+    bool usingDevice = false;
+    bool dead = false;
+    bool pauseGameInputPaused = false;
+    bool regularTimeScaleActive = true;
+    bool openOrClosePauseMenuExternallyPaused = false;
+    bool inoreCreateIngameMenuPanel = false;
+    bool usingPointAndClick = false;
+    bool showGUI = false;
+    float alpha = 0;
+    bool mouseButtonPressPaused = false;
+    float timeToResetCursorAfterDisable = 0.1f;
+    float lastTimeCursorDisabled = 10;
+    bool checkLockCursorBetweenMenus = false;
+    int fadeScreenDirection = -1;
+    float fadeScreenTarget = 0;
+    bool externalFadeScreenActive = false;
+    bool ignoreDeathStateOnMenuPauseState = false;
+    bool inputHelpMenuEnabledState = false;
+    bool mechanicsHelpMenuEnabledState = false;
+    bool playerHUDActive = true;
+    bool dynamicElementsOnScreenActive = true;
 
-    // The system mouse cursor.
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    // Pause and time.
+    // The pause menu's back and pause action: from a submenu back to the pause screen, else
+    // the pause toggle.
+    void pauseGame();
+    void pause();
+    // Ends paused when `state` is true and running when false, as a pause started by the
+    // roster; nothing while the parent of the hub's object is inactive.
+    void setMenuPausedState(bool state);
+    bool isMenuPaused() const { return gamePaused; }
+    bool isGamePaused() const;
+    bool isLoadGameEnabled() const;
+    // The global time scale; the physics step follows it (0.02 s x scale) unless the scale is
+    // 0 or `ignoreChangeFixedDeltaTime` is set.
+    void setTimeScale(float newValue);
+    // The hub's clocks: scaled at time scale 1, unscaled otherwise, so fades and cursor timers
+    // keep running during a pause.
+    float getTimeTime() const;
+    float getDeltaTime() const;
+    bool isRegularTimeScaleActive() const { return regularTimeScaleActive; }
+    void setGameVolume(float newValue);
+
+    // Named menu screens.
+    void openOrClosePauseMenuByName(const std::string& menuName, bool state);
+    void openPauseMenuByName(const std::string& menuName);
+    void closePauseMenuByName(const std::string& menuName);
+    void disableMenuList();
+    void enterSubMenu();
+    void exitSubMenu();
+    void setSelectedUIGameObject(SceneObject* obj);
+    // Shows a pause-style screen without stopping time.
+    void setPauseScreenWithoutPausingGameState(bool state);
+
+    // Cursor.
+    void showOrHideCursor(bool value);
     static void setCursorVisibleState(bool state);
     static void setCursorLockState(bool state);
     static bool isCursorVisible();
     static bool isCursorLocked();
+    void setCurrentCursorState(bool state) { cursorState.currentVisible = state; }
+    void setPreviousCursorState(bool state) { cursorState.previousVisible = state; }
+    void setCurrentCameraState(bool state) { cursorState.currentCameraEnabled = state; }
+    void setPreviousCameraState(bool state) { cursorState.previousCameraEnabled = state; }
+    void showOrHideMouseCursorController(bool state);
+    void setMouseButtonPressPausedState(bool state) { mouseButtonPressPaused = state; }
+    bool isUsingGamepad() const;
 
-    // Run-time state of the HUD and of the on-screen dynamic elements.
-    bool playerHUDActive = true;
-    bool dynamicElementsOnScreenActive = true;
+    // Camera.
+    void changeCameraState(bool state);
+    void changeCursorState(bool state);
+
+    // Touch controls.
+    void enableOrDisableTouchControls(bool state);
+    void switchControls();
+    bool isUsingTouchControls() const { return useTouchControls; }
+    void setUseTouchControlsState(bool state) { useTouchControls = state; }
+    void setUseTouchControlsStateFromEditor(bool state);
+    void checkEnableOrDisableTouchZoneList(bool state);
+    void updateTouchButtonsComponents();
+
+    // Screen fade.
+    void activateFadePanelBackgroundIn();
+    void activateFadePanelBackgroundOut();
+    void setCustomFadeScreenSpeed(float value) { fadeScreenSpeed = value; }
+
+    // HUD.
+    void enableOrDisablePlayerHUD(bool state);
+    void enableOrDisableSecondaryPlayerHUD(bool state);
+    void enableOrDisableVehicleHUD(bool state);
+    void enableOrDisableDynamicElementsOnScreen(bool state);
+    void enableOrDisableDynamicElementsOnScreenFromEditor(bool state);
+
+    // Death and scene flow.
+    void death();
+    void getUp();
+    void restart();
+    void confirmGoToHomeMenu();
+    void confirmExit();
+    void stopEditorOrGame() { confirmExit(); }
+    void setIgnoreDeathStateOnMenuPauseState(bool state) {
+        ignoreDeathStateOnMenuPauseState = state;
+    }
+    static int getCurrentActiveSceneIndex();
+
+    // Player menus: opened during play without pausing, one at a time.
+    void openOrClosePlayerMenu(bool state, engine::Transform* blurUIParent, bool useBlurUIPanel);
+    void setIngameMenuOpenedState(const std::string& ingameMenuName, bool state,
+                                  bool activateEvents);
+    void enableOrDisablePlayerMenu(bool state, bool pausePlayerMovement,
+                                   bool ignoreActionActiveCheck);
+    // The default player-menu action: closes the open menu, else opens the default one.
+    void openOrClosePlayerMenu();
+    void openPlayerOpenMenuByName(const std::string& menuName);
+    void closePlayerMenuByName(const std::string& menuName);
+    void openNextPlayerOpenMenu();
+    void openPreviousPlayerOpenMenu();
+    void activatePlayerMenuInfoEvent(int menuInfoIndex);
+    void createIngameMenuPanel(int menuInfoIndex);
+    void checkcreateIngameMenuPanel(const std::string& menuName);
+    void setIngameMenuPanelOnPlayerMenuInfoList(ingameMenuPanel* panel);
+    ingameMenuPanel* getIngameMenuPanelByName(const std::string& menueName);
+    void checkCloseIngameMenusIfOpened();
+    bool inGameWindowOpened() const;
+    bool checkIfMenuCanBeUsedByName(const std::string& menuName) const;
+    void setMenuCanBeUsedState(const std::string& menuName, bool state);
+    void setEnabledMenuCanBeUsedState(const std::string& menuName) {
+        setMenuCanBeUsedState(menuName, true);
+    }
+    void setDisabledMenuCanBeUsedState(const std::string& menuName) {
+        setMenuCanBeUsedState(menuName, false);
+    }
+    void checkEventOnOpenCloseInGameMenu(bool state);
+    void inputOpenOrClosePlayerMenu();
+    void inputOpenNextPlayerOpenMenu();
+    void inputOpenPreviousPlayerOpenMenu();
+
+    // Canvases.
+    void addNewCanvasToList(Canvas* newCanvas);
+    canvasInfo* getCanvasInfoListByCanvasObject(Canvas* canvasToSearch);
+    void setCanvasInfo(bool creatingCharactersOnEditor);
+
+    // Flag setters.
+    void setOpenOrClosePauseMenuExternallyPausedState(bool state) {
+        openOrClosePauseMenuExternallyPaused = state;
+    }
+    void setPauseGameInputPausedState(bool state) { pauseGameInputPaused = state; }
+    void usingDeviceState(bool state) { usingDevice = state; }
+    void usingPointAndClickState(bool state) { usingPointAndClick = state; }
+
+    // Input handlers, bound to named actions.
+    void inputPauseGame();
+    void inputReturnPauseGameFromGamepad();
+
+    // The first-frame set-up, run again.
+    void reloadStart();
+
+    const engine::MessageTable* messageTable() const override;
 
   private:
     bool pauseCalledFromGameManager = false;
+    bool timeBulletStoppedByPause = false;
+    void applyFadeColor(bool imageEnabled);
+    void closeEntry(submenuInfo& entry);
+    void resolveManagers();
+    void stepPlayerMenu(int direction);
 };

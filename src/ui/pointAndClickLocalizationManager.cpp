@@ -1,11 +1,20 @@
 #include "src/ui/pointAndClickLocalizationManager.h"
 
+#include "engine/core/messageTable.h"
+
 namespace QRN::Localization {
 
-// No point-and-click table is loaded yet: a missing table gives the key back, so the texts
-// authored in scene data show as they are.
-std::string pointAndClickLocalizationManager::GetLocalizedValue(const std::string& key) {
-    return key;
+languageLocalizationManager::domainState& pointAndClickLocalizationManager::state() {
+    static domainState value;
+    return value;
+}
+
+const engine::MessageTable* pointAndClickLocalizationManager::messageTable() const {
+    static const engine::MessageTable table =
+        engine::MessageTable(Behaviour::messageTable())
+            .add("updateLocalizationFileExternally",
+                 &pointAndClickLocalizationManager::updateLocalizationFileExternally);
+    return &table;
 }
 
 }  // namespace QRN::Localization

@@ -77,6 +77,7 @@ class CoreScene : public testing_support::SceneFixture {
         c.cameraObject = &object(name + " Camera", &c.root->transform());
         SceneObject& pauseObject = object(name + " Menu", &c.root->transform());
         c.pause = &pauseObject.addComponent<menuPause>();
+        c.pause->menuPauseEnabled = true;  // a level whose players can pause
         c.controller = &c.controllerObject->addComponent<playerController>();
         c.controller->usedByAI = usedByAI;
         c.controller->playerCameraGameObject = c.cameraObject;

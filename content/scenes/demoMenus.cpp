@@ -1,0 +1,198 @@
+#include "content/scenes/demoMenus.h"
+
+#include "content/scenes/levelActions.h"
+
+#include "content/scenes/demoPilot.h"
+#include "content/scenes/levelKit.h"
+#include "content/ui/demoMenuCanvases.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/sceneManager.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/math/mathText.h"
+#include "engine/ui/rectTransform.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerController.h"
+#include "src/core/managers/gameManager.h"
+#include "src/core/managers/playerCharactersManager.h"
+#include "src/input/inputManager.h"
+#include "src/input/playerInputManager.h"
+#include "src/ui/UIElementsLocalizationManager.h"
+#include "src/ui/gameLanguageSelector.h"
+#include "src/ui/homeMenu.h"
+#include "src/ui/menuPause.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+
+// An object created inactive, so that its components' creation steps run once they are set up.
+SceneObject& inactiveObject(const std::string& name) {
+    SceneObject& object = SceneObject::create(name);
+    object.setActive(false);
+    return object;
+}
+
+// The translation tables of the menus, packed with the game (content/localization).
+void addLanguageManagers() {
+    SceneObject& selector = SceneObject::create(gameLanguageSelector::mainManagerName);
+    auto& languages = selector.addComponent<gameLanguageSelector>();
+    languages.languageNameList = {"English", "Spanish"};
+    SceneObject& ui = inactiveObject("UI Elements Localization Manager");
+    auto& manager = ui.addComponent<QRN::Localization::UIElementsLocalizationManager>();
+    manager.fileName = "menus";
+    manager.useResourcesPath = true;
+    ui.setActive(true);
+}
+
+// The pilot's side of the pause: the pause key, a wait with the game stopped, then a click on
+// the resume button. Each step is written to the journal.
+class PausePilot : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<menuPause> hub;
+    engine::Ref<SceneObject> resumeButton;
+
+    void update() override {
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input || !hub) return;
+        // Where the player plays (the pilot switched off), the player pauses too.
+        if (auto* driver = getComponent<DemoPilot>(); driver && !driver->enabled()) return;
+        const float now = engine::Time::time();
+        switch (phase) {
+            case Phase::waiting:
+                if (now < kPauseMenuTime) return;
+                journal->push_back(timeStamp() + "menus: press the pause key (Escape)");
+                input->scripted().pressKey(engine::KeyCode::Escape);
+                phase = Phase::pressed;
+                return;
+            case Phase::pressed:
+                input->scripted().releaseKey(engine::KeyCode::Escape);
+                if (!hub->gamePaused) return;
+                pausedAt = now;
+                pausedFrame = engine::Time::frameCount();
+                journal->push_back(timeStamp() +
+                                   "menus: paused, the pause menu is open (time scale " +
+                                   format("%.0f", engine::Time::timeScale()) + ")");
+                phase = Phase::paused;
+                return;
+            case Phase::paused: {
+                if (engine::Time::frameCount() - pausedFrame < kPausedFrames) return;
+                journal->push_back(timeStamp() + "menus: " + std::to_string(kPausedFrames) +
+                                   " frames paused, game time stood at " +
+                                   format("%.2f", pausedAt) + " s; click Resume");
+                const auto corners =
+                    resumeButton->getComponent<engine::RectTransform>()->worldCorners();
+                const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+                input->scripted().moveMouse(engine::Vector2(centre.x, centre.y));
+                input->scripted().pressMouseButton(0);
+                phase = Phase::clicked;
+                return;
+            }
+            case Phase::clicked:
+                input->scripted().releaseMouseButton(0);
+                if (hub->gamePaused) return;
+                journal->push_back(timeStamp() + "menus: resumed (time scale " +
+                                   format("%.0f", engine::Time::timeScale()) + ", physics step " +
+                                   format("%.2f", engine::Time::fixedDeltaTime()) + " s)");
+                phase = Phase::done;
+                return;
+            case Phase::done:
+                return;
+        }
+    }
+
+  private:
+    enum class Phase { waiting, pressed, paused, clicked, done };
+    Phase phase = Phase::waiting;
+    float pausedAt = 0;
+    std::int64_t pausedFrame = 0;
+};
+
+inputManager::Axes action(const std::string& name, engine::KeyCode key,
+                          inputManager::joystickButtons pad) {
+    inputManager::Axes a;
+    a.Name = name;
+    a.key = key;
+    a.joystickButton = pad;
+    return a;
+}
+
+}  // namespace
+
+void buildHomeMenuScene(std::vector<std::string>& journal) {
+    SceneObject::create("Menu Camera").setTag("MainCamera");
+    addLanguageManagers();
+    SceneObject& object = SceneObject::create("Home Menu");
+    auto& menu = object.addComponent<homeMenu>();
+    buildHomeCanvas(menu, engine::SceneManager::sceneCountInBuildSettings() > 1 ? 1 : 0);
+    journal.push_back("MainMenu built: start, options, quit");
+}
+
+void addPauseMenu(SceneObject& player, std::vector<std::string>& journal) {
+    addLanguageManagers();
+    auto* controller = player.getComponent<playerController>();
+    auto* router = player.getComponent<playerInputManager>();
+
+    // The hub, on the player, with its canvas.
+    auto& hub = player.addComponent<menuPause>();
+    hub.menuPauseEnabled = true;
+    hub.playerControllerManager = controller;
+    hub.playerCameraManager = controller ? controller->playerCameraManager.get() : nullptr;
+    hub.playerInput = router;
+    buildPauseCanvas(hub);
+
+    // The managers the pause goes through: the game manager's pause flag, the roster that
+    // pauses every player-run character, and the action table.
+    SceneObject& rosterObject = SceneObject::create("Player Characters Manager");
+    auto& roster = rosterObject.addComponent<playerCharactersManager>();
+    playerCharactersManager::playerInfo entry;
+    entry.Name = "Player";
+    entry.playerControllerGameObject = &player;
+    entry.playerControllerManager = controller;
+    entry.playerInput = router;
+    entry.pauseManager = &hub;
+    roster.playerList.push_back(entry);
+
+    SceneObject& gameObject = inactiveObject("Game Manager");
+    auto& game = gameObject.addComponent<gameManager>();
+    game.charactersManager = &roster;
+    gameObject.setActive(true);
+
+    inputManager::multiAxes menus;
+    menus.axesName = "Menus";
+    menus.axes = {action("Pause", engine::KeyCode::Escape, inputManager::joystickButtons::Start)};
+    const int menusIndex = addLevelActionGroup(menus);
+    inputManager& table = levelActionTable();
+    table.mainGameManager = &game;
+    table.charactersManager = &roster;
+    hub.mainGameManager = &game;
+    hub.input = &table;
+
+    if (router) {
+        playerInputManager::Axes pauseEntry;
+        pauseEntry.Name = "Pause";
+        pauseEntry.actionName = "Pause";
+        pauseEntry.axesStringIndex = 0;
+        pauseEntry.canBeUsedOnPausedGame = true;
+        pauseEntry.buttonPressType = inputManager::buttonType::getKeyDown;
+        playerInputManager::multiAxes group;
+        group.axesName = "Menus";
+        group.multiAxesStringIndex = menusIndex;
+        group.axes = {pauseEntry};
+        group.axesCount = 1;
+        router->multiAxesList.push_back(group);
+        router->input = &table;
+        router->bindInputHandler("Menus", "Pause", hub, "inputPauseGame");
+    }
+
+    auto& pilot = player.addComponent<PausePilot>();
+    pilot.journal = &journal;
+    pilot.hub = &hub;
+    pilot.resumeButton = hub.submeneInfoList.front().UIGameObjectToSelectOnOpenMenu;
+}
+
+}  // namespace content

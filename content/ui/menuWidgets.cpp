@@ -1,0 +1,81 @@
+#include "content/ui/menuWidgets.h"
+
+#include "engine/core/sceneObject.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvasScaler.h"
+#include "engine/ui/eventSystem.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/trueTypeFont.h"
+#include "src/ui/UIElementsLocalizationManager.h"
+
+namespace content {
+
+using engine::SceneObject;
+using engine::Vector2;
+
+SceneObject& menuCanvas(const std::string& name, int sortingOrder) {
+    if (!engine::EventSystem::current())
+        SceneObject::create("EventSystem").addComponent<engine::EventSystem>();
+    SceneObject& root = SceneObject::create(name);
+    root.addComponent<engine::RectTransform>();
+    auto& canvas = root.addComponent<engine::Canvas>();
+    canvas.sortingOrder = sortingOrder;
+    auto& scaler = root.addComponent<engine::CanvasScaler>();
+    scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = Vector2(1280, 720);
+    scaler.matchWidthOrHeight = 0.5f;
+    return root;
+}
+
+SceneObject& menuPanel(SceneObject& parent, const std::string& name, Vector2 size,
+                       engine::Color color) {
+    SceneObject& panel = SceneObject::create(name, &parent.transform());
+    auto& rt = panel.addComponent<engine::RectTransform>();
+    if (size.x == 0 && size.y == 0) {
+        rt.anchorMin = Vector2(0, 0);
+        rt.anchorMax = Vector2(1, 1);
+        rt.sizeDelta = Vector2(0, 0);
+    } else {
+        rt.sizeDelta = size;
+    }
+    panel.addComponent<engine::Image>().color = color;
+    return panel;
+}
+
+engine::Text& menuLabel(SceneObject& parent, const std::string& key, Vector2 position,
+                        int fontSize) {
+    SceneObject& object = SceneObject::create(key + " Label", &parent.transform());
+    auto& rt = object.addComponent<engine::RectTransform>();
+    rt.anchoredPosition = position;
+    rt.sizeDelta = Vector2(360, fontSize * 1.6f);
+    auto& text = object.addComponent<engine::Text>();
+    text.font = engine::TrueTypeFont::systemDefault();
+    text.text = QRN::Localization::UIElementsLocalizationManager::GetLocalizedValue(key);
+    text.fontSize = fontSize;
+    text.color = engine::Color(1, 1, 1, 1);
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.raycastTarget = false;
+    return text;
+}
+
+engine::Button& menuButton(SceneObject& parent, const std::string& name, const std::string& key,
+                           Vector2 position) {
+    SceneObject& object = SceneObject::create(name, &parent.transform());
+    auto& rt = object.addComponent<engine::RectTransform>();
+    rt.anchoredPosition = position;
+    rt.sizeDelta = Vector2(280, 56);
+    auto& image = object.addComponent<engine::Image>();
+    image.color = engine::Color(0.18f, 0.24f, 0.34f, 1);
+    auto& button = object.addComponent<engine::Button>();
+    button.targetGraphic = &image;
+    // A selected button (key or gamepad navigation) shows clearly lighter.
+    button.colors.selectedColor = engine::Color(2.6f, 2.4f, 1.2f, 1);
+    button.colors.highlightedColor = engine::Color(1.8f, 1.8f, 1.8f, 1);
+    menuLabel(object, key, Vector2(0, 0), 26);
+    return button;
+}
+
+}  // namespace content

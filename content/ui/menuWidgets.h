@@ -1,0 +1,31 @@
+// The building blocks of the demo's menus: a screen-space canvas, panels, labels and buttons,
+// with the event system that gives them mouse, touch, key and gamepad input.
+#pragma once
+
+#include <string>
+
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace content {
+
+// A root canvas scaled against 1280 x 720, drawn over the scene at `sortingOrder`. Creates the
+// scene's event system when there is none yet.
+engine::SceneObject& menuCanvas(const std::string& name, int sortingOrder);
+// A panel stretched over its parent (size zero) or of a fixed size at the centre.
+engine::SceneObject& menuPanel(engine::SceneObject& parent, const std::string& name,
+                               engine::Vector2 size, engine::Color color);
+// A centred text; `key` is translated by the UI domain when a table is loaded.
+engine::Text& menuLabel(engine::SceneObject& parent, const std::string& key,
+                        engine::Vector2 position, int fontSize);
+// A button with its label, at `position` from the parent's centre.
+engine::Button& menuButton(engine::SceneObject& parent, const std::string& name,
+                           const std::string& key, engine::Vector2 position);
+
+}  // namespace content

@@ -1,0 +1,68 @@
+#include "src/ui/ingameMenuPanel.h"
+
+#include "engine/core/messageTable.h"
+#include "engine/core/sceneObject.h"
+#include "src/ui/menuPause.h"
+
+void ingameMenuPanel::closeMenuPanelIfOpened() {
+    if (menuPanelOpened) openOrCloseMenuPanel(false);
+}
+
+void ingameMenuPanel::openOrCloseMenuPanel(bool state) {
+    menuPanelOpened = state;
+    if (menuPanelObject && menuPanelObject->activeSelf() != state)
+        menuPanelObject->setActive(state);
+    if (menuPause* hub = pauseManager.get()) {
+        hub->openOrClosePlayerMenu(state, menuPanelObject ? &menuPanelObject->transform() : nullptr,
+                                   useBlurUIPanel);
+        hub->setIngameMenuOpenedState(menuPanelName, state, activateEventsOnOpenState);
+        hub->enableOrDisablePlayerMenu(state, playerCanMoveStatePausedOnMenuOpened, false);
+    }
+    if (state)
+        openMenuPanelState();
+    else
+        closeMenuPanelState();
+    checkEventsOnStateChange(state);
+}
+
+void ingameMenuPanel::openOrCloseMenuFromTouch() {
+    openOrCloseMenuPanel(!menuPanelOpened);
+    if (menuPause* hub = pauseManager.get())
+        hub->setIngameMenuOpenedState(menuPanelName, menuPanelOpened, true);
+}
+
+void ingameMenuPanel::setPauseManager(menuPause* manager) {
+    pauseManager = manager;
+    initializeMenuPanel();
+}
+
+void ingameMenuPanel::openNextPlayerOpenMenu() {
+    if (menuPause* hub = pauseManager.get()) hub->openNextPlayerOpenMenu();
+}
+
+void ingameMenuPanel::openPreviousPlayerOpenMenu() {
+    if (menuPause* hub = pauseManager.get()) hub->openPreviousPlayerOpenMenu();
+}
+
+void ingameMenuPanel::closePlayerMenuByName(const std::string& menuName) {
+    if (menuPause* hub = pauseManager.get()) hub->closePlayerMenuByName(menuName);
+}
+
+void ingameMenuPanel::checkEventsOnStateChange(bool state) {
+    if (!useEventsOnOpenClostMenu) return;
+    if (state)
+        eventOnOpenMenu.invoke();
+    else
+        eventOnCloseMenu.invoke();
+}
+
+const engine::MessageTable* ingameMenuPanel::messageTable() const {
+    static const engine::MessageTable table =
+        engine::MessageTable(Behaviour::messageTable())
+            .add("openOrCloseMenuFromTouch", &ingameMenuPanel::openOrCloseMenuFromTouch)
+            .add("openNextPlayerOpenMenu", &ingameMenuPanel::openNextPlayerOpenMenu)
+            .add("openPreviousPlayerOpenMenu", &ingameMenuPanel::openPreviousPlayerOpenMenu)
+            .add("closePlayerMenuByName", &ingameMenuPanel::closePlayerMenuByName)
+            .add("closeMenuPanelIfOpened", &ingameMenuPanel::closeMenuPanelIfOpened);
+    return &table;
+}

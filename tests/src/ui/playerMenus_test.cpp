@@ -1,0 +1,98 @@
+// Player menus: opened by name or input during play, one at a time, cycled with next and
+// previous, closed by a pause; the game keeps running while they are open.
+#include <gtest/gtest.h>
+
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "src/ui/ingameMenuPanel.h"
+#include "src/ui/menuPause.h"
+#include "tests/support/sceneFixture.h"
+
+namespace {
+
+using engine::SceneObject;
+
+class PlayerMenus : public testing_support::SceneFixture {
+  protected:
+    menuPause* hub = nullptr;
+    std::vector<ingameMenuPanel*> panels;
+
+    void SetUp() override {
+        engine::Time::setTimeScale(1);
+        SceneObject& player = object("Player");
+        hub = &player.addComponent<menuPause>();
+        hub->menuPauseEnabled = true;
+        for (const char* name : {"Inventory", "Map", "Crafting"}) {
+            SceneObject& view = object(std::string(name) + " View");
+            view.setActive(false);
+            auto& panel = objectWith<ingameMenuPanel>(std::string(name) + " Panel");
+            panel.menuPanelName = name;
+            panel.menuPanelObject = &view;
+            panel.setPauseManager(hub);
+            panels.push_back(&panel);
+            menuPause::playerMenuInfo menu;
+            menu.Name = name;
+            menu.mainIngameMenuPanel = &panel;
+            menu.mainIngameMenuPanelAssigned = true;
+            hub->playerMenuInfoList.push_back(menu);
+            menuPause::ingameMenuInfo entry;
+            entry.Name = name;
+            entry.mainIngameMenuPanel = &panel;
+            entry.mainIngameMenuPanelAssigned = true;
+            entry.closeMenuIfGamePaused = true;
+            hub->ingameMenuInfoList.push_back(entry);
+        }
+        step(1);
+    }
+    std::string open() const {
+        std::string names;
+        for (const auto* p : panels)
+            if (p->menuPanelOpened) names += p->menuPanelName + ";";
+        return names;
+    }
+};
+
+TEST_F(PlayerMenus, oneMenuAtATimeWithoutPausingTheGame) {
+    hub->openPlayerOpenMenuByName("Map");
+    EXPECT_EQ(open(), "Map;");
+    EXPECT_TRUE(hub->playerMenuActive);
+    EXPECT_FALSE(hub->inGameWindowOpened());
+    EXPECT_TRUE(panels[1]->menuPanelObject->activeSelf());
+    const float before = engine::Time::time();
+    step(6);
+    EXPECT_GT(engine::Time::time(), before);
+    EXPECT_FALSE(hub->gamePaused);
+    // Opening another closes the current one; asking for the open one closes it.
+    hub->openPlayerOpenMenuByName("Crafting");
+    EXPECT_EQ(open(), "Crafting;");
+    hub->openPlayerOpenMenuByName("Crafting");
+    EXPECT_EQ(open(), "");
+    EXPECT_FALSE(hub->playerMenuActive);
+    EXPECT_TRUE(hub->inGameWindowOpened());
+}
+
+TEST_F(PlayerMenus, nextAndPreviousWrapAndSkipMenusThatCannotBeUsed) {
+    hub->setDisabledMenuCanBeUsedState("Map");
+    EXPECT_FALSE(hub->checkIfMenuCanBeUsedByName("Map"));
+    EXPECT_TRUE(hub->checkIfMenuCanBeUsedByName("Journal"));  // an unknown menu may be used
+    hub->inputOpenOrClosePlayerMenu();
+    EXPECT_EQ(open(), "Inventory;");
+    hub->inputOpenNextPlayerOpenMenu();
+    EXPECT_EQ(open(), "Crafting;");
+    hub->inputOpenNextPlayerOpenMenu();
+    EXPECT_EQ(open(), "Inventory;");
+    hub->inputOpenPreviousPlayerOpenMenu();
+    EXPECT_EQ(open(), "Crafting;");
+    hub->inputOpenOrClosePlayerMenu();
+    EXPECT_EQ(open(), "");
+}
+
+TEST_F(PlayerMenus, aPauseClosesTheOpenMenu) {
+    hub->openPlayerOpenMenuByName("Inventory");
+    hub->pause();
+    EXPECT_TRUE(hub->gamePaused);
+    EXPECT_EQ(open(), "");
+    EXPECT_FALSE(hub->playerMenuActive);
+}
+
+}  // namespace
