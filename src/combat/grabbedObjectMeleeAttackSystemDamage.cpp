@@ -27,6 +27,9 @@ void grabbedObjectMeleeAttackSystem::openOrCloseTrigger(hitCombat& trigger, bool
         trigger.reloadMainColliderEnabled();
         if (attack && attack->ignoreDetectedObjectsOnList)
             trigger.setIgnoreDetectedObjectsOnListState(true);
+        // Switching the collider within one frame need not report what already overlaps it:
+        // the overlap query hits what is inside the blade as the window opens.
+        trigger.setUseCastAllDamageDetectionState(true);
     }
     if (attack) trigger.setNewDamageReactionID(attack->damageReactionID);
 }
