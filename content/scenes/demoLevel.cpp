@@ -2,6 +2,7 @@
 
 #include "content/scenes/demoDamage.h"
 #include "content/scenes/demoItems.h"
+#include "content/scenes/demoMelee.h"
 #include "content/scenes/demoMotor.h"
 #include "content/scenes/demoCamera.h"
 #include "content/scenes/demoPilot.h"
@@ -206,6 +207,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     buildItemsArea(journal);
     buildMotorArea(journal);
     buildCameraArea();
+    buildMeleeArea(journal);
     bakeNavigationMesh();
 
     // The player, copied from its template, with its camera rig, and the scripted pilot.
@@ -237,6 +239,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     dressDemoLevel();
     addCameraAreaDriver(player);
     pilot.addSteps(cameraAreaSteps());
+    addPlayerMelee(player, journal);
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
     crate.addComponent<Crate>().journal = &journal;
