@@ -255,7 +255,12 @@ void grabObjects::dropObject() {
         physical->setObjectGrabbedState(false);
         physical->setCurrentPlayer(nullptr);
     }
-    if (auto* state = held->getComponent<grabbedObjectState>()) engine::Object::destroy(state);
+    // The state stays on the object (devices that took the object keep their link to it) but
+    // no longer names a holder.
+    if (auto* state = held->getComponent<grabbedObjectState>()) {
+        state->setGrabbedState(false);
+        state->setCurrentHolder(nullptr);
+    }
     if (auto* properties = held->getComponent<grabObjectProperties>())
         properties->checkEventsOnDropObject();
     if (useRemoteEventOnObjectsFound)

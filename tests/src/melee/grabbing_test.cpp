@@ -99,7 +99,10 @@ TEST_F(Grabbing, ADroppedObjectKeepsItsMomentumAndFallsAgain) {
     grab->dropObject();
     EXPECT_FALSE(grab->isGrabbedObject());
     step(1);
-    EXPECT_EQ(body.sceneObject().getComponent<grabbedObjectState>(), nullptr);
+    auto* state = body.sceneObject().getComponent<grabbedObjectState>();
+    ASSERT_NE(state, nullptr);
+    EXPECT_FALSE(state->isGrabbedState());
+    EXPECT_EQ(state->getCurrentHolder(), nullptr);
     EXPECT_NEAR(body.velocity().x, swing.x, 0.1f);
     EXPECT_LT(body.velocity().y, 0);  // gravity is back
     step(60);
