@@ -1,5 +1,9 @@
 #include "content/scenes/demoLevel.h"
 
+#include "content/scenes/demoDamage.h"
+#include "content/scenes/demoItems.h"
+#include "content/scenes/demoMelee.h"
+#include "content/scenes/demoMotor.h"
 #include "content/scenes/demoCamera.h"
 #include "content/scenes/demoDamage.h"
 #include "content/scenes/demoDevices.h"
@@ -214,6 +218,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     buildWeaponsArea(journal);
     buildDevicesArea(journal);
     buildSaveArea(journal);
+    buildMeleeArea(journal);
     bakeNavigationMesh();
     // Triggers and managers only, so it comes after the bake.
     buildProgressionArea(journal);
@@ -255,6 +260,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     addPlayerSave(player, journal);
     pilot.addSteps(saveAreaSteps());
     addPauseMenu(player, journal);
+    addPlayerMelee(player, journal);
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
     crate.addComponent<Crate>().journal = &journal;

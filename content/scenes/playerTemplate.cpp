@@ -18,6 +18,8 @@
 #include "src/character/gravitySystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
+#include "src/combat/grabObjects.h"
+#include "src/combat/grabbedObjectMeleeAttackSystem.h"
 #include "src/input/navigation/playerNavMeshSystem.h"
 #include "src/input/playerInputManager.h"
 
@@ -85,6 +87,13 @@ engine::SceneObject& createPlayerTemplate() {
     motor.secondRaycastOffset = engine::Vector3(0, 0.8f, 0);
     motor.raycastDistanceToAutoCrouch = 0.8f;
     motor.layerToCrouch = ~((1 << kPlayerLayer) | (1 << kTriggerVolumeLayer));
+
+    // Grabbing and melee: the grab component hands melee weapons to the attack runner.
+    auto& grab = player.addComponent<grabObjects>();
+    auto& melee = player.addComponent<grabbedObjectMeleeAttackSystem>();
+    grab.mainGrabbedObjectMeleeAttackSystem = &melee;
+    melee.mainGrabObjects = &grab;
+    melee.playerControllerManager = &motor;
 
     auto& registry = player.addComponent<playerComponentsManager>();
     registry.mainPlayerController = &motor;

@@ -1,6 +1,273 @@
 #include "src/combat/grabObjects.h"
 
+#include <algorithm>
+
+#include "engine/core/debug.h"
+#include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/raycastHit.h"
+#include "engine/physics/rigidbody.h"
+#include "src/combat/grabObjectProperties.h"
+#include "src/combat/grabPhysicalObjectSystem.h"
+#include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/grabbedObjectState.h"
+
+using engine::Debug;
+
+const engine::MessageTable* grabObjects::messageTable() const {
+    static const engine::MessageTable table =
+        engine::MessageTable(Behaviour::messageTable())
+            .add("inputGrabObject", &grabObjects::inputGrabObject)
+            .add("inputDropObject", &grabObjects::inputDropObject)
+            .add("dropObject", &grabObjects::dropObject);
+    return &table;
+}
+
+void grabObjects::start() {
+    if (!mainCollider) mainCollider = sceneObject().getComponent<engine::Collider>();
+}
+
+// ---- input ----
+
+void grabObjects::inputGrabObject() {
+    if (!grabObjectsEnabled || grabObjectsInputPaused) return;
+    if (isGrabbedObject()) {
+        // A melee weapon in hand is put away through the weapons manager, not dropped here.
+        if (ignoreDropMeleeWeaponIfCarried && mainGrabbedObjectMeleeAttackSystem &&
+            mainGrabbedObjectMeleeAttackSystem->carryingObject)
+            return;
+        dropObject();
+        return;
+    }
+    grabObject();
+}
+
+void grabObjects::inputDropObject() {
+    if (!isGrabbedObject() || grabObjectsInputPaused) return;
+    if (ignoreDropMeleeWeaponIfCarried && mainGrabbedObjectMeleeAttackSystem &&
+        mainGrabbedObjectMeleeAttackSystem->carryingObject)
+        return;
+    dropObject();
+}
+
+// ---- candidates ----
+
+void grabObjects::addPhysicalObjectToGrabFound(SceneObject* object) {
+    if (!object || !grabObjectsPhysicallyEnabled) return;
+    for (const Ref<SceneObject>& o : physicalObjectToGrabFoundList)
+        if (o.get() == object) return;
+    physicalObjectToGrabFoundList.emplace_back(object);
+}
+
+void grabObjects::removePhysicalObjectToGrabFound(SceneObject* object) {
+    std::erase_if(physicalObjectToGrabFoundList,
+                  [object](const Ref<SceneObject>& o) { return !o || o.get() == object; });
+}
+
+SceneObject* grabObjects::getClosestPhysicalObjectToGrab() {
+    std::erase_if(physicalObjectToGrabFoundList, [](const Ref<SceneObject>& o) { return !o; });
+    const Vector3 here = transform().position();
+    SceneObject* best = nullptr;
+    float bestDistance = 0;
+    for (const Ref<SceneObject>& o : physicalObjectToGrabFoundList) {
+        if (!o->activeInHierarchy()) continue;
+        const float d = Vector3::distance(here, o->transform().position());
+        if (!best || d < bestDistance) best = o.get(), bestDistance = d;
+    }
+    currentPhysicalObjectToGrabFound = best;
+    return best;
+}
+
+SceneObject* grabObjects::findObjectToGrabByAim() {
+    const Transform& eye = mainCameraTransform ? *mainCameraTransform : transform();
+    const Vector3 origin =
+        mainCameraTransform ? eye.position() : eye.position() + Vector3(0, 1.2f, 0);
+    for (const engine::RaycastHit& hit :
+         engine::Physics::raycastAll(origin, eye.forward(), maxDistanceGrab, layer,
+                                     engine::QueryTriggerInteraction::Ignore)) {
+        if (!hit.collider) continue;
+        SceneObject* found = &hit.collider->sceneObject();
+        if (found == &sceneObject() || found->transform().isChildOf(transform())) continue;
+        if (engine::Rigidbody* body = hit.collider->attachedRigidbody())
+            found = &body->sceneObject();
+        const bool tagged = std::find(ableToGrabTags.begin(), ableToGrabTags.end(), found->tag()) !=
+                            ableToGrabTags.end();
+        if (tagged || found->getComponent<grabPhysicalObjectSystem>()) return found;
+        // The first solid thing in the way hides whatever lies behind it.
+        return nullptr;
+    }
+    return nullptr;
+}
+
+// ---- grabbing ----
+
+bool grabObjects::grabObject() {
+    SceneObject* candidate =
+        grabObjectsPhysicallyEnabled ? getClosestPhysicalObjectToGrab() : nullptr;
+    if (!candidate) candidate = findObjectToGrabByAim();
+    currentObjectToGrabFound = candidate;
+    if (!candidate) return false;
+    return grabThisObject(candidate);
+}
+
+bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
+    if (!objectToGrab) {
+        Debug::log("trying to grab destroyed object, cancelling", this);
+        return false;
+    }
+    if (isGrabbedObject()) return false;
+    auto* body = objectToGrab->getComponent<engine::Rigidbody>();
+    auto* physical = objectToGrab->getComponent<grabPhysicalObjectSystem>();
+    if (!body && !physical) return false;
+    // The weight is checked before any grab event goes out, so a refusal sends none.
+    if (!useInfiniteStrength) {
+        auto* properties = objectToGrab->getComponent<grabObjectProperties>();
+        if (properties && properties->getObjectWeight() > strengthAmount) {
+            lastGrabRefusal = objectToGrab->name() + " is too heavy to grab";
+            if (showDebugPrint) Debug::log(lastGrabRefusal, this);
+            return false;
+        }
+    }
+    lastGrabRefusal.clear();
+    objectHeld = objectToGrab;
+    objectHeldRigidbody = body;
+    grabbed = false;
+    timer = 0;
+    carryingPhysicalObject = physical && physical->grabObjectPhysically;
+    removePhysicalObjectToGrabFound(objectToGrab);
+
+    auto* state = objectToGrab->getComponent<grabbedObjectState>();
+    if (!state) state = &objectToGrab->addComponent<grabbedObjectState>();
+    state->setCurrentHolder(&sceneObject());
+    state->setGrabbedState(true);
+    state->carryingPhysically = carryingPhysicalObject;
+
+    if (body) {
+        heldGravity = body->useGravity();
+        heldKinematic = body->isKinematic();
+    }
+    setHeldCollisionWithCharacter(true);
+
+    const bool meleeWeapon = physical && physical->isMeleeWeapon;
+    if (physical) {
+        physical->setObjectGrabbedState(true);
+        physical->setCurrentPlayer(&sceneObject());
+    }
+    if (meleeWeapon) {
+        // A weapon goes into the hand: fixed there, moved by the character's animation.
+        heldOriginalParent = objectToGrab->transform().parent();
+        if (body) body->setIsKinematic(true);
+        Transform* hand = weaponHoldTransform ? weaponHoldTransform.get() : &transform();
+        objectToGrab->transform().setParent(hand, false);
+        objectToGrab->transform().setLocalPosition(Vector3::zero());
+        objectToGrab->transform().setLocalRotation(engine::Quaternion::identity());
+        grabbed = true;
+        if (mainGrabbedObjectMeleeAttackSystem)
+            mainGrabbedObjectMeleeAttackSystem->setNewGrabPhysicalObjectMeleeAttackSystem(
+                physical->getMainGrabPhysicalObjectMeleeAttackSystem());
+    } else if (body) {
+        body->setIsKinematic(false);
+        body->setUseGravity(false);
+        body->wakeUp();
+    }
+
+    if (auto* properties = objectToGrab->getComponent<grabObjectProperties>())
+        properties->checkEventsOnGrabObject(&sceneObject());
+    if (useRemoteEventOnObjectsFound)
+        for (const std::string& name : remoteEventNameListOnGrabObject)
+            objectToGrab->sendMessage(name);
+    eventOnGrabObject.invoke(objectToGrab);
+    return true;
+}
+
+void grabObjects::setHeldCollisionWithCharacter(bool ignore) {
+    SceneObject* held = objectHeld.get();
+    engine::Collider* own = mainCollider.get();
+    if (!held || !own) return;
+    for (engine::Collider* c : held->getComponentsInChildren<engine::Collider>(true))
+        engine::Physics::ignoreCollision(*own, *c, ignore);
+}
+
+Vector3 grabObjects::getHoldPosition() const {
+    SceneObject* held = objectHeld.get();
+    if (carryingPhysicalObject && held) {
+        if (auto* physical = held->getComponent<grabPhysicalObjectSystem>())
+            return transform().transformPoint(physical->carryPositionOffset);
+    }
+    float distance = holdDistance;
+    if (held)
+        if (auto* properties = held->getComponent<grabObjectProperties>())
+            distance += properties->getExtraGrabDistance();
+    const Transform& eye = mainCameraTransform ? *mainCameraTransform : transform();
+    const Vector3 origin =
+        mainCameraTransform ? eye.position() : eye.position() + Vector3(0, 1.2f, 0);
+    return origin + eye.forward() * distance;
+}
+
+void grabObjects::fixedUpdate() {
+    if (!objectHeld) {
+        if (objectHeldRigidbody || carryingPhysicalObject) dropHeldObject();
+        return;
+    }
+    engine::Rigidbody* body = objectHeldRigidbody.get();
+    if (!body || body->isKinematic()) return;
+    const Vector3 target = getHoldPosition();
+    const Vector3 offset = target - body->position();
+    const float distance = offset.magnitude();
+    // Driven velocity: the body moves itself, so walls stop it like any other body.
+    Vector3 velocity = offset * holdSpeed;
+    if (velocity.magnitude() > maxHoldVelocity) velocity = velocity.normalized() * maxHoldVelocity;
+    body->setVelocity(velocity);
+    body->setAngularVelocity(body->angularVelocity() * 0.8f);
+    timer += engine::Time::deltaTime();
+    if (!grabbed && (distance < 0.3f || timer > 1.0f)) grabbed = true;
+    // A settled object held back (behind a wall) beyond the limit slips out of the grip.
+    if (grabbed && distance > maxDistanceHeld) dropObject();
+}
+
+void grabObjects::dropObject() {
+    SceneObject* held = objectHeld.get();
+    if (!held) {
+        dropHeldObject();
+        return;
+    }
+    auto* physical = held->getComponent<grabPhysicalObjectSystem>();
+    const bool meleeWeapon = physical && physical->isMeleeWeapon;
+    if (meleeWeapon && mainGrabbedObjectMeleeAttackSystem)
+        mainGrabbedObjectMeleeAttackSystem->removeGrabPhysicalObjectMeleeAttackSystem();
+    setHeldCollisionWithCharacter(false);
+    if (engine::Rigidbody* body = objectHeldRigidbody.get()) {
+        if (meleeWeapon) {
+            held->transform().setParent(heldOriginalParent.get(), true);
+            body->setIsKinematic(heldKinematic);
+        }
+        // The velocity the hold gave the body stays: a moving carry throws it a little.
+        body->setUseGravity(heldGravity);
+        body->wakeUp();
+    } else if (meleeWeapon) {
+        held->transform().setParent(heldOriginalParent.get(), true);
+    }
+    if (physical) {
+        physical->setObjectGrabbedState(false);
+        physical->setCurrentPlayer(nullptr);
+    }
+    // The state stays on the object (devices that took the object keep their link to it) but
+    // no longer names a holder.
+    if (auto* state = held->getComponent<grabbedObjectState>()) {
+        state->setGrabbedState(false);
+        state->setCurrentHolder(nullptr);
+    }
+    if (auto* properties = held->getComponent<grabObjectProperties>())
+        properties->checkEventsOnDropObject();
+    if (useRemoteEventOnObjectsFound)
+        for (const std::string& name : remoteEventNameListOnDropObject) held->sendMessage(name);
+    dropHeldObject();
+    eventOnDropObject.invoke(held);
+}
 
 bool grabObjects::isGrabbedObject() {
     return objectHeld.get() != nullptr;
@@ -8,17 +275,20 @@ bool grabObjects::isGrabbedObject() {
 
 void grabObjects::dropHeldObject() {
     objectHeld = nullptr;
+    objectHeldRigidbody = nullptr;
+    heldOriginalParent = nullptr;
     carryingPhysicalObject = false;
     keepGrabbedObjectState = false;
+    grabbed = false;
 }
 
 void grabObjects::checkIfDropObject(SceneObject* objectToCheck) {
-    if (objectToCheck && objectToCheck == objectHeld.get()) dropHeldObject();
+    if (objectToCheck && objectToCheck == objectHeld.get()) dropObject();
     if (useEventOnCheckIfDropObject) eventOnCheckIfDropObject.invoke(objectToCheck);
 }
 
 void grabObjects::checkIfDropObject() {
-    if (!isGrabbedObject() || carryingPhysicalObject) dropHeldObject();
+    if (!isGrabbedObject() || carryingPhysicalObject) dropObject();
 }
 
 bool grabObjects::checkIfObjectCanBePlaced(SceneObject* objectToCheck) {
@@ -32,9 +302,12 @@ void grabObjects::keepOrCarryGrabbebObject(bool keepGrabbedObject) {
 }
 
 void grabObjects::grabPhysicalObjectExternally(SceneObject* objectToGrab) {
-    if (!objectToGrab) return;
-    objectHeld = objectToGrab;
-    carryingPhysicalObject = true;
+    if (!objectToGrab) {
+        Debug::log("trying to grab destroyed object, cancelling", this);
+        return;
+    }
+    if (isGrabbedObject()) dropObject();
+    grabThisObject(objectToGrab);
 }
 
 void grabObjects::enableOrDisableGeneralCursorFromExternalComponent(bool state) {

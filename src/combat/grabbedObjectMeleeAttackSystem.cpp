@@ -1,15 +1,371 @@
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
 
-// The attack logic itself belongs to the melee subsystem; these are its neutral forms.
-void grabbedObjectMeleeAttackSystem::drawOrKeepMeleeWeapon() {}
-void grabbedObjectMeleeAttackSystem::drawOrKeepMeleeWeaponWithoutCheckingInputActive() {}
-void grabbedObjectMeleeAttackSystem::drawMeleeWeaponGrabbedCheckingAnimationDelay() {}
-void grabbedObjectMeleeAttackSystem::checkIfDropThrownWeaponWhenUsingDevice() {}
-void grabbedObjectMeleeAttackSystem::enableOrDisableWeaponMeshActiveState(bool state) {}
-void grabbedObjectMeleeAttackSystem::disableCurrentAttackInProcess() {}
-std::string grabbedObjectMeleeAttackSystem::getCurrentMeleeWeaponName() {
-    return "";
+#include "engine/animation/animator.h"
+#include "engine/core/debug.h"
+#include "engine/core/messageTable.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/math/random.h"
+#include "engine/physics/boxCollider.h"
+#include "src/character/playerController.h"
+#include "src/combat/grabObjects.h"
+#include "src/combat/grabPhysicalObjectSystem.h"
+#include "src/combat/hitCombat.h"
+#include "src/combat/meleeWeaponsGrabbedManager.h"
+
+using engine::Debug;
+using engine::Time;
+
+const engine::MessageTable* grabbedObjectMeleeAttackSystem::messageTable() const {
+    static const engine::MessageTable table =
+        engine::MessageTable(Behaviour::messageTable())
+            .add("inputActivateAttack", &grabbedObjectMeleeAttackSystem::inputActivateAttack)
+            .add("activateGrabbedObjectMeleeAttack",
+                 &grabbedObjectMeleeAttackSystem::activateGrabbedObjectMeleeAttack)
+            .add("disableCurrentAttackInProcess",
+                 &grabbedObjectMeleeAttackSystem::disableCurrentAttackInProcess)
+            .add("resetActivateDamageTriggerCoroutine",
+                 &grabbedObjectMeleeAttackSystem::resetActivateDamageTriggerCoroutine)
+            .add("setDamageDetectedOnTriggerById",
+                 &grabbedObjectMeleeAttackSystem::setDamageDetectedOnTriggerById)
+            .add("setNoDamageDetectedOnTriggerById",
+                 &grabbedObjectMeleeAttackSystem::setNoDamageDetectedOnTriggerById)
+            .add("drawOrKeepMeleeWeapon", &grabbedObjectMeleeAttackSystem::drawOrKeepMeleeWeapon);
+    return &table;
 }
+
+void grabbedObjectMeleeAttackSystem::start() {
+    if (!playerControllerGameObject) playerControllerGameObject = &sceneObject();
+    if (!playerControllerManager)
+        playerControllerManager = sceneObject().getComponent<playerController>();
+    if (!mainGrabObjects) mainGrabObjects = sceneObject().getComponent<grabObjects>();
+    if (!mainAnimator) mainAnimator = sceneObject().getComponent<engine::Animator>();
+}
+
+// ---- arming ----
+
+void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
+    grabPhysicalObjectMeleeAttackSystem* weapon) {
+    if (!weapon) {
+        removeGrabPhysicalObjectMeleeAttackSystem();
+        return;
+    }
+    if (currentMeleeWeapon.get() == weapon) return;
+    if (currentMeleeWeapon) removeGrabPhysicalObjectMeleeAttackSystem();
+    currentMeleeWeapon = weapon;
+    currentGrabPhysicalObjectSystem =
+        weapon->sceneObject().getComponent<grabPhysicalObjectSystem>();
+    carryingObject = true;
+    currentAttackIndex = 0;
+    currentAttackInfoIndex = -1;
+    currentWaitTimeToNextAttack = 0;
+    currentHitCombat = weapon->getMainHitCombat();
+    if (hitCombat* trigger = currentHitCombat.get()) {
+        SceneObject* owner =
+            playerControllerGameObject ? playerControllerGameObject.get() : &sceneObject();
+        trigger->getOwner(owner);
+        trigger->setCurrentState(false);
+        currentHitCombatBoxCollider = trigger->sceneObject().getComponent<engine::BoxCollider>();
+        if (engine::BoxCollider* box = currentHitCombatBoxCollider.get()) {
+            originalHitCombatColliderSize = box->size();
+            originalHitCombatColliderCenter = box->center();
+        }
+    }
+    if (showDebugPrint) Debug::log("armed with " + weapon->getWeaponName(), this);
+}
+
+void grabbedObjectMeleeAttackSystem::removeGrabPhysicalObjectMeleeAttackSystem() {
+    if (!currentMeleeWeapon && !carryingObject) return;
+    disableCurrentAttackInProcess();
+    if (hitCombat* trigger = currentHitCombat.get()) trigger->setCurrentState(false);
+    currentMeleeWeapon = nullptr;
+    currentGrabPhysicalObjectSystem = nullptr;
+    currentHitCombat = nullptr;
+    currentHitCombatBoxCollider = nullptr;
+    carryingObject = false;
+    currentAttackInfoIndex = -1;
+}
+
+// ---- choosing and starting attacks ----
+
+bool grabbedObjectMeleeAttackSystem::onGround() const {
+    const playerController* controller = playerControllerManager.get();
+    return !controller || controller->isPlayerOnGround();
+}
+
+bool grabbedObjectMeleeAttackSystem::canUseWeaponsInput() const {
+    const playerController* controller = playerControllerManager.get();
+    if (!controller) return true;
+    const bool busy =
+        controller->usingDevice || controller->usingSubMenu || controller->playerMenuActive;
+    return !busy && !controller->closeCombatAttackInProcess;
+}
+
+bool grabbedObjectMeleeAttackSystem::canActivateAttack() const {
+    return currentWaitTimeToNextAttack == 0 ||
+           Time::time() > lastTimeAttackActive + currentWaitTimeToNextAttack;
+}
+
+grabbedObjectMeleeAttackSystem::attackInfo* grabbedObjectMeleeAttackSystem::getCurrentAttackInfo()
+    const {
+    grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
+    if (!weapon || currentAttackInfoIndex < 0 ||
+        currentAttackInfoIndex >= weapon->getAttackListCount())
+        return nullptr;
+    return &weapon->attackInfoList[static_cast<std::size_t>(currentAttackInfoIndex)];
+}
+
+void grabbedObjectMeleeAttackSystem::setNextAttackIndex() {
+    grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
+    const int n = weapon ? weapon->getAttackListCount() : 0;
+    if (n == 0) {
+        currentAttackIndex = 0;
+        return;
+    }
+    if (weapon->useRandomAttackIndex)
+        currentAttackIndex = engine::Random::range(0, n);
+    else
+        currentAttackIndex = (currentAttackIndex + 1) % n;
+}
+
+void grabbedObjectMeleeAttackSystem::activateGrabbedObjectMeleeAttack(
+    const std::string& attackType) {
+    if (showDebugPrint) Debug::log("input activated", this);
+    grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
+    if (!weapon || !carryingObject || meleeAttackInputPaused || !canUseWeaponsInput()) return;
+    attackActivatedOnAir = false;
+    if (!onGround()) {
+        if (playerOnGroundToActivateAttack) return;
+        attackActivatedOnAir = true;
+    }
+    if (attackInputPausedForStamina) {
+        if (showDebugPrint) Debug::log("Not enough stamina, cancelling attack", this);
+        return;
+    }
+    if (!weapon->attacksEnabled) {
+        if (showDebugPrint) Debug::log("Attacks not enabled, cancelling attack", this);
+        return;
+    }
+    if (mainGrabObjects && mainGrabObjects->keepGrabbedObjectState) {
+        if (showDebugPrint) Debug::log("Melee weapon is in keep state, cancelling attack", this);
+        return;
+    }
+    if (weapon->onlyAttackIfNoPreviousAttackInProcess && attackInProcess) {
+        if (showDebugPrint) Debug::log("attack already in process, cancelling attack", this);
+        return;
+    }
+    const float now = Time::time();
+    if (now < lastTimeAttackActive + weapon->minDelayBetweenAttacks) {
+        if (showDebugPrint)
+            Debug::log("Min delay between attacks in process, cancelling attack", this);
+        return;
+    }
+    if (!weapon->onlyAttackIfNoPreviousAttackInProcess) {
+        if (attackInfo* previous = getCurrentAttackInfo()) {
+            if (now < lastTimeAttackActive + previous->minDelayBeforeNextAttack &&
+                !ignoreTimeToPlayNextAttackActive) {
+                // The wait stays in force so that canActivateAttack agrees with this refusal.
+                currentWaitTimeToNextAttack = previous->minDelayBeforeNextAttack;
+                if (showDebugPrint)
+                    Debug::log("Min wait before next attack in process, cancelling attack", this);
+                return;
+            }
+            currentWaitTimeToNextAttack = previous->minDelayBeforeNextAttack;
+        }
+    }
+    if (weapon->resetIndexIfNotAttackAfterDelay && !attackInProcess &&
+        now > lastTimeAttackComplete + weapon->delayToResetIndexAfterAttack) {
+        currentAttackIndex = 0;
+        currentWaitTimeToNextAttack = 0;
+        if (showDebugPrint)
+            Debug::log("Reseting attack index as min time to reset has been reached", this);
+    }
+
+    const int n = weapon->getAttackListCount();
+    if (n == 0) return;
+    if (!useAttackTypes) {
+        currentAttackInfoIndex = currentAttackIndex % n;
+        setNextAttackIndex();
+    } else {
+        int ofType = 0;
+        for (const attackInfo& a : weapon->attackInfoList)
+            if (a.attackType == attackType) ++ofType;
+        if (ofType == 1 && (attackInProcess || now < lastTimeAttackComplete + 0.4f)) {
+            if (showDebugPrint)
+                Debug::log(
+                    "just one attack type available and it is in process, avoiding to play it "
+                    "again",
+                    this);
+            return;
+        }
+        bool found = false;
+        for (int look = 0; look <= n && !found; ++look) {
+            currentAttackInfoIndex = currentAttackIndex % n;
+            found = weapon->attackInfoList[static_cast<std::size_t>(currentAttackInfoIndex)]
+                        .attackType == attackType;
+            setNextAttackIndex();
+        }
+        if (!found) return;
+    }
+    attackInfo* chosen = getCurrentAttackInfo();
+    if (!onGround() && chosen->playerOnGroundToActivateAttack) {
+        if (currentAttackIndex > 0) --currentAttackIndex;
+        if (showDebugPrint) Debug::log("cancel attack on air", this);
+        return;
+    }
+    startChosenAttack();
+}
+
+void grabbedObjectMeleeAttackSystem::activateGrabbedObjectMeleeAttackByIndex() {
+    grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
+    if (!weapon || meleeAttackInputPaused || weapon->getAttackListCount() == 0) return;
+    const int n = weapon->getAttackListCount();
+    currentAttackByIndex %= n;
+    const std::string type =
+        weapon->attackInfoList[static_cast<std::size_t>(currentAttackByIndex)].attackType;
+    activateGrabbedObjectMeleeAttack(type);
+    currentAttackByIndex = (currentAttackByIndex + 1) % n;
+}
+
+void grabbedObjectMeleeAttackSystem::activateNextAttackIgnoringWaitingTimes() {
+    attackInfo* running = getCurrentAttackInfo();
+    if (!carryingObject || !attackInProcess || !running || running->attackType.empty()) return;
+    ignoreTimeToPlayNextAttackActive = true;
+    activateGrabbedObjectMeleeAttack(running->attackType);
+    ignoreTimeToPlayNextAttackActive = false;
+}
+
+void grabbedObjectMeleeAttackSystem::startChosenAttack() {
+    attackInfo& attack = *getCurrentAttackInfo();
+    if (hitCombat* trigger = currentHitCombat.get()) {
+        trigger->setNewHitDamage(attack.attackDamage * generalAttackDamageMultiplier);
+        if (attack.useForceToApplyOnImpact) {
+            trigger->setCustomForceAmount(attack.forceToApplyOnImpact);
+            trigger->setCustomForceMode(attack.forceModeToApplyOnImpact);
+        } else {
+            trigger->setCustomForceAmount(0);
+            trigger->removeCustomForceMode();
+        }
+        trigger->setTriggerId(currentAttackInfoIndex);
+        trigger->setCustomDamageCanBeBlockedState(!attack.attackCantBeBlocked);
+    }
+    stopActivateGrabbedObjectMeleeAttackCoroutine();
+    attackCoroutine = startTask(attackTask());
+    stopActivateDamageTriggerCoroutine();
+    damageTriggerCoroutine = startTask(activateDamageTriggerCoroutine(true));
+}
+
+engine::Task grabbedObjectMeleeAttackSystem::attackTask() {
+    attackInfo* attack = getCurrentAttackInfo();
+    checkEventsOnAttack(true);
+    lastTimeAttackActive = Time::time();
+    attackInProcess = true;
+    if (playerController* controller = playerControllerManager.get())
+        controller->setMeleeAttackInProcessState(true);
+    if (mainGrabObjects) mainGrabObjects->grabObjectsInputPaused = true;
+    if (attack && attack->useCustomAction && !attack->ignoreAttackAnimationAndDamageTrigger) {
+        if (engine::Animator* animator = mainAnimator.get()) {
+            const int layer = animator->getLayerIndex(attackAnimatorLayerName);
+            animator->crossFadeInFixedTime(attack->customActionName, attackCrossFadeDuration,
+                                           layer);
+        }
+        if (showDebugPrint) Debug::log("attack activated :" + attack->customActionName, this);
+    }
+    co_await engine::waitForSeconds(durationFactor());
+    while (damageTriggerInProcess) {
+        if (showDebugPrint) Debug::log("damage in process, waiting to finish", this);
+        co_await engine::nextFrame();
+    }
+    lastTimeAttackComplete = Time::time();
+    resumeState();
+    if (showDebugPrint) Debug::log("end of attack", this);
+}
+
+float grabbedObjectMeleeAttackSystem::durationFactor() const {
+    const attackInfo* attack = getCurrentAttackInfo();
+    if (!attack) return 0;
+    const float duration =
+        attackActivatedOnAir ? attack->attackDurationOnAir : attack->attackDuration;
+    const float speed =
+        attackActivatedOnAir ? attack->attackAnimationSpeedOnAir : attack->attackAnimationSpeed;
+    return speed > 0 ? duration / speed : duration;
+}
+
+void grabbedObjectMeleeAttackSystem::stopActivateGrabbedObjectMeleeAttackCoroutine() {
+    if (!attackCoroutine.empty()) stopTask(attackCoroutine);
+}
+
+void grabbedObjectMeleeAttackSystem::resumeState() {
+    attackInProcess = false;
+    if (playerController* controller = playerControllerManager.get())
+        controller->setMeleeAttackInProcessState(false);
+    damageTriggerInProcess = false;
+    if (hitCombat* trigger = currentHitCombat.get()) {
+        trigger->setCurrentState(false);
+        setOriginalHitCombatScale();
+        setOriginalHitCombatOffset();
+    }
+    checkEventsOnAttack(false);
+    currentWaitTimeToNextAttack = 0;
+    if (mainGrabObjects) mainGrabObjects->grabObjectsInputPaused = false;
+}
+
+void grabbedObjectMeleeAttackSystem::checkEventsOnAttack(bool state) {
+    if (!useEventsOnAttack) return;
+    if (state)
+        eventOnAttackStart.invoke();
+    else
+        eventOnAttackEnd.invoke();
+}
+
+void grabbedObjectMeleeAttackSystem::disableCurrentAttackInProcess() {
+    if (!attackInProcess) return;
+    stopActivateGrabbedObjectMeleeAttackCoroutine();
+    stopActivateDamageTriggerCoroutine();
+    if (hitCombat* trigger = currentHitCombat.get()) {
+        trigger->setCurrentState(false);
+        trigger->setIgnoreDetectedObjectsOnListState(false);
+    }
+    if (attackInfo* attack = getCurrentAttackInfo(); attack && attack->useEventOnCancelAttack)
+        attack->eventOnCancelAtatck.invoke();
+    resumeState();
+}
+
+void grabbedObjectMeleeAttackSystem::setDamageDetectedOnTriggerById(int attackId) {
+    eventOnDamageDetected.invoke(attackId);
+}
+
+void grabbedObjectMeleeAttackSystem::setNoDamageDetectedOnTriggerById(SceneObject*) {}
+
+// ---- framework operations ----
+
+void grabbedObjectMeleeAttackSystem::drawOrKeepMeleeWeapon() {
+    if (meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get())
+        manager->inputDrawOrKeepMeleeWeapon();
+}
+
+void grabbedObjectMeleeAttackSystem::drawOrKeepMeleeWeaponWithoutCheckingInputActive() {
+    if (meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get())
+        manager->drawOrKeepCurrentWeapon();
+}
+
+void grabbedObjectMeleeAttackSystem::drawMeleeWeaponGrabbedCheckingAnimationDelay() {
+    if (meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get())
+        if (!carryingObject) manager->drawCurrentWeapon();
+}
+
+// Thrown weapons are not part of this character's kit: there is nothing in flight to drop.
+void grabbedObjectMeleeAttackSystem::checkIfDropThrownWeaponWhenUsingDevice() {}
+
+void grabbedObjectMeleeAttackSystem::enableOrDisableWeaponMeshActiveState(bool state) {
+    if (grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get())
+        weapon->sceneObject().setActive(state);
+}
+
+std::string grabbedObjectMeleeAttackSystem::getCurrentMeleeWeaponName() {
+    return currentMeleeWeapon ? currentMeleeWeapon->getWeaponName() : "";
+}
+
 bool grabbedObjectMeleeAttackSystem::isSecondaryAbilityActiveOnCurrentWeapon() {
     return false;
 }

@@ -1,4 +1,6 @@
-// The character's stored melee weapons. This declaration holds what the framework core calls.
+// The character's carried melee weapons: a list of weapons made from templates by name, one of
+// them current. Drawing has the grab component take the current weapon's object into the hand;
+// keeping drops it from the hand and parks it, inactive, until it is drawn again.
 #pragma once
 
 #include <string>
@@ -7,15 +9,73 @@
 #include "engine/core/behaviour.h"
 #include "src/prelude.h"
 
+class grabObjects;
+class grabbedObjectMeleeAttackSystem;
 class weaponObjectInfo;
 
 class meleeWeaponsGrabbedManager : public engine::Behaviour {
   public:
+    // One carried weapon.
+    struct meleeWeaponGrabbedInfo {
+        std::string Name;
+        bool weaponInstantiated = false;
+        Ref<SceneObject> weaponStored;
+        bool isCurrentWeapon = false;
+        bool carryingWeapon = true;
+        int weaponPrefabIndex = -1;
+    };
+    // One weapon template.
+    struct meleeWeaponPrefabInfo {
+        std::string Name;
+        Ref<SceneObject> weaponPrefab;
+        int weaponPrefabIndex = 0;
+    };
+
+    bool meleeWeaponsGrabbedManagerEnabled = true;
+    bool startGameWithListOfWeapons = false;
+    std::vector<std::string> listOfWeaponsToStart;
+    std::vector<meleeWeaponGrabbedInfo> meleeWeaponGrabbedInfoList;
+    std::vector<meleeWeaponPrefabInfo> meleeWeaponPrefabInfoList;
+    bool useEventOnGrabDropWeapon = false;
+    Event<> eventOnGrabWeapon;
+    Event<> eventOnDropWeapon;
+    bool showDebugPrint = false;
+    Ref<SceneObject> playerGameObject;
+    Ref<grabObjects> mainGrabObjects;
+    Ref<grabbedObjectMeleeAttackSystem> mainGrabbedObjectMeleeAttackSystem;
+
+    // Run-time state.
+    bool meleeWeaponsGrabbedManagerActive = true;
+    int currentWeaponIndex = 0;
+    bool startInitialized = false;
+    // The stored weapons' melee components, in list order.
+    std::vector<Ref<weaponObjectInfo>> storedWeaponList;
+
+    // Where parked weapons wait, inactive.
+    static constexpr float kParkingHeight = 1000;
+
+    void start() override;
+
+    // Adds a weapon made from the template `weaponName` to the carried list; false (with a
+    // warning) when no template has that name.
+    bool addWeaponToListByName(const std::string& weaponName);
+    // The draw/keep action: draws the current weapon when none is in hand, else keeps it.
+    void inputDrawOrKeepMeleeWeapon();
+    void drawOrKeepCurrentWeapon();
+    // Takes the current carried weapon into the hand. False when there is none.
+    bool drawCurrentWeapon();
     // Puts the current melee weapon away.
     virtual void checkToKeepWeapon();
+    bool isCarryingWeaponInHand() const;
+    std::string getCurrentWeaponName() const;
+    int getCurrentNumberOfWeaponsAvailable() const;
     // The melee weapon component of the stored weapon with that exact name, none otherwise.
     virtual weaponObjectInfo* getWeaponGrabbedByName(const std::string& weaponName);
 
-    // Run-time state: the stored weapons.
-    std::vector<Ref<weaponObjectInfo>> storedWeaponList;
+    const engine::MessageTable* messageTable() const override;
+
+  private:
+    meleeWeaponGrabbedInfo* currentEntry();
+    SceneObject* instantiateWeapon(meleeWeaponGrabbedInfo& entry);
+    void refreshStoredWeaponList();
 };

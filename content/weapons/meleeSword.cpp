@@ -1,0 +1,79 @@
+#include "content/weapons/meleeSword.h"
+
+#include "content/scenes/levelLook.h"
+#include "engine/core/transform.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/rigidbody.h"
+#include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
+#include "src/combat/grabPhysicalObjectSystem.h"
+#include "src/combat/hitCombat.h"
+
+namespace content {
+
+namespace {
+
+using Weapon = grabPhysicalObjectMeleeAttackSystem;
+
+// A swing of `damage` played as the animator state `state` for `duration` seconds; its window
+// opens at `open` and closes at `close` (fractions of the swing).
+Weapon::attackInfo swing(const char* name, const char* state, float damage, float duration,
+                         float open, float close) {
+    Weapon::attackInfo a;
+    a.Name = name;
+    a.attackType = "Regular";
+    a.attackDamage = damage;
+    a.attackDuration = duration;
+    a.useCustomAction = true;
+    a.customActionName = state;
+    Weapon::damageTriggerActiveInfo on;
+    on.delayToActiveTrigger = open;
+    Weapon::damageTriggerActiveInfo off;
+    off.delayToActiveTrigger = close;
+    off.activateDamageTrigger = false;
+    a.damageTriggerActiveInfoList = {on, off};
+    return a;
+}
+
+}  // namespace
+
+engine::SceneObject& createTrainingSwordTemplate(int triggerLayer) {
+    engine::SceneObject& sword = engine::SceneObject::createTemplate("Training Sword");
+    auto& body = sword.addComponent<engine::Rigidbody>();
+    body.setMass(1.5f);
+    body.setIsKinematic(true);
+    // The grip and the flat blade, drawn as two boxes.
+    sword.addComponent<engine::BoxCollider>(engine::Vector3(0.06f, 0.06f, 0.25f));
+    engine::SceneObject& bladeMesh =
+        engine::SceneObject::createTemplate("Blade Mesh", &sword.transform());
+    bladeMesh.transform().setLocalPosition({0, 0, 0.55f});
+    giveBoxLook(bladeMesh, {0.06f, 0.02f, 0.8f});
+    giveBoxLook(sword, {0.06f, 0.06f, 0.25f});
+
+    // The damage trigger covers the blade and a hand's width around it.
+    engine::SceneObject& edge =
+        engine::SceneObject::createTemplate("Blade Trigger", &sword.transform());
+    edge.setLayer(triggerLayer);
+    edge.transform().setLocalPosition({0, 0, 0.6f});
+    auto& box = edge.addComponent<engine::BoxCollider>(engine::Vector3(0.5f, 0.8f, 1.0f));
+    box.setIsTrigger(true);
+    auto& trigger = edge.addComponent<hitCombat>();
+    trigger.mainBoxCollider = &box;
+    trigger.storeDetectedObjectOnList = true;
+
+    auto& weapon = sword.addComponent<Weapon>();
+    weapon.weaponName = "Training Sword";
+    weapon.mainHitCombat = &trigger;
+    weapon.useAnimationPercentageDuration = true;
+    weapon.minDelayBetweenAttacks = 0.45f;
+    weapon.resetIndexIfNotAttackAfterDelay = true;
+    weapon.delayToResetIndexAfterAttack = 1.0f;
+    weapon.attackInfoList = {swing("Right Slash", "Melee Slash Right", 15, 0.5f, 0.3f, 0.8f),
+                             swing("Left Slash", "Melee Slash Left", 15, 0.5f, 0.3f, 0.8f),
+                             swing("Overhead Chop", "Melee Chop", 25, 0.7f, 0.4f, 0.8f)};
+    auto& physical = sword.addComponent<grabPhysicalObjectSystem>();
+    physical.isMeleeWeapon = true;
+    physical.mainGrabPhysicalObjectMeleeAttackSystem = &weapon;
+    return sword;
+}
+
+}  // namespace content

@@ -1,0 +1,91 @@
+// The melee weapon component of a grabbable physical object: the weapon's name, its attacks in
+// combo order with the timing of their damage windows, and its damage trigger.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/physicsTypes.h"
+#include "src/combat/weaponObjectInfo.h"
+#include "src/prelude.h"
+
+class hitCombat;
+
+class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
+  public:
+    // One step of a damage window: at its time the trigger opens (or closes).
+    struct damageTriggerActiveInfo {
+        // Seconds after the attack starts, or a fraction (percent) of the attack's duration when
+        // the weapon's `useAnimationPercentageDuration` is on.
+        float delayToActiveTrigger = 0;
+        bool activateDamageTrigger = true;
+        bool delayTriggered = false;  // run-time: fired in this attack
+        bool setNewTriggerScale = false;
+        Vector3 newTriggerScale;
+        Vector3 newTriggerOffset;
+        bool setOriginalScale = true;
+        bool useEventOnAttack = false;
+        Event<> eventOnAtatck;
+        float calculatedPercentageAttackDuration = 0;  // run-time: the time in seconds
+    };
+
+    // One attack.
+    struct attackInfo {
+        std::string Name;
+        // Matched exactly against the type the attack input asks for.
+        std::string attackType;
+        float minDelayBeforeNextAttack = 0;
+        bool playerOnGroundToActivateAttack = true;
+        float attackDamage = 0;
+        int damageReactionID = -1;
+        int damageTypeID = -1;
+        std::vector<damageTriggerActiveInfo> damageTriggerActiveInfoList;
+        std::vector<damageTriggerActiveInfo> attackOnAirDamageTriggerActiveInfoList;
+        bool useSingleSlashDamageInfo = false;
+        float delayToActivateSingleSlashDamageTrigger = 0;
+        float delayToDeactivateSingleSlashDamageTrigger = 0;
+        bool ignoreDetectedObjectsOnList = false;
+        bool attackCantBeBlocked = false;
+        // The animator state played for the attack.
+        bool useCustomAction = false;
+        std::string customActionName;
+        float attackDuration = 0;
+        float attackAnimationSpeed = 1;
+        float attackDurationOnAir = 0;
+        float attackAnimationSpeedOnAir = 1;
+        bool ignoreAttackAnimationAndDamageTrigger = false;
+        float staminaUsedOnAttack = 0;
+        bool useEventOnCancelAttack = false;
+        Event<> eventOnCancelAtatck;
+        bool useForceToApplyOnImpact = false;
+        float forceToApplyOnImpact = 0;
+        engine::ForceMode forceModeToApplyOnImpact = engine::ForceMode::Impulse;
+    };
+
+    std::string weaponName;
+    bool useRandomAttackIndex = false;
+    bool onlyAttackIfNoPreviousAttackInProcess = false;
+    float minDelayBetweenAttacks = 0.5f;
+    bool resetIndexIfNotAttackAfterDelay = false;
+    float delayToResetIndexAfterAttack = 0;
+    std::string weaponInfoName;
+    bool objectUsesStaminaOnAttacks = true;
+    bool attacksEnabled = true;
+    bool useAnimationPercentageDuration = false;
+    bool useAnimationPercentageOver100 = false;
+    bool useGeneralDamageTypeID = false;
+    int generalDamageTypeID = -1;
+    std::vector<attackInfo> attackInfoList;
+    // The weapon's damage trigger, and the point it hangs from.
+    Ref<hitCombat> mainHitCombat;
+    Ref<Transform> objectRotationPoint;
+    float capsuleCastRadius = 1;
+    float capsuleCastDistance = 2;
+
+    std::string getWeaponName() override { return weaponName; }
+    bool isMeleeWeapon() override { return true; }
+
+    int getAttackListCount() const { return static_cast<int>(attackInfoList.size()); }
+    hitCombat* getMainHitCombat() const { return mainHitCombat.get(); }
+    void setAttacksEnabledState(bool state) { attacksEnabled = state; }
+};

@@ -1,0 +1,157 @@
+// The damage windows of a melee attack: a task stepped once per frame that opens and closes the
+// weapon's damage trigger at the attack's step times, counted on the game clock from the attack's
+// start and held while the attacker's animation is frozen.
+#include "engine/animation/animator.h"
+#include "engine/core/debug.h"
+#include "engine/core/time.h"
+#include "engine/physics/boxCollider.h"
+#include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/hitCombat.h"
+
+using engine::Debug;
+using engine::Time;
+
+namespace {
+
+constexpr const char* kDelayTooHigh =
+    "ERRRORORORROOROROR: DELAY IS HIGHER THAN 1 "
+    "FIXXXXXXXXXXX----------------------------------------........................................."
+    "....";
+
+}  // namespace
+
+void grabbedObjectMeleeAttackSystem::openOrCloseTrigger(hitCombat& trigger, bool open) {
+    trigger.setCurrentState(open);
+    const attackInfo* attack = getCurrentAttackInfo();
+    if (open) {
+        trigger.reloadMainColliderEnabled();
+        if (attack && attack->ignoreDetectedObjectsOnList)
+            trigger.setIgnoreDetectedObjectsOnListState(true);
+        // Switching the collider within one frame need not report what already overlaps it:
+        // the overlap query hits what is inside the blade as the window opens.
+        trigger.setUseCastAllDamageDetectionState(true);
+    }
+    if (attack) trigger.setNewDamageReactionID(attack->damageReactionID);
+}
+
+engine::Task grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool) {
+    hitCombat* trigger = currentHitCombat.get();
+    grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
+    attackInfo* attack = getCurrentAttackInfo();
+    if (showDebugPrint) {
+        Debug::log("activate attack", this);
+        Debug::log(attackActivatedOnAir ? "Attack on air " : "Attack on ground", this);
+    }
+    damageTriggerInProcess = true;
+    lastTimeDamageTriggerActivated = Time::time();
+    if (!trigger || !weapon || !attack) {
+        damageTriggerInProcess = false;
+        co_return;
+    }
+    trigger->setCurrentState(false);
+    trigger->setIgnoreDetectedObjectsOnListState(false);
+    trigger->setNewDamageTypeID(weapon->useGeneralDamageTypeID ? weapon->generalDamageTypeID
+                                                               : attack->damageTypeID);
+    float origin = Time::time();
+    const bool percentages = weapon->useAnimationPercentageDuration;
+    const float f = durationFactor();
+    const auto toSeconds = [&](float delay) {
+        if (!percentages) return delay;
+        if (weapon->useAnimationPercentageOver100) delay /= 100;
+        return delay * f;
+    };
+    // The animation frozen (speed 0) holds the timeline: its origin moves with the frame.
+    const auto holdWhileFrozen = [&] {
+        const engine::Animator* animator = mainAnimator.get();
+        if (animator && animator->speed <= 0) origin += Time::deltaTime();
+    };
+
+    if (attack->useSingleSlashDamageInfo) {
+        setOriginalHitCombatScale();
+        setOriginalHitCombatOffset();
+        const float openTime = toSeconds(attack->delayToActivateSingleSlashDamageTrigger);
+        const float closeTime = toSeconds(attack->delayToDeactivateSingleSlashDamageTrigger);
+        bool opened = false, closed = false;
+        for (;;) {
+            if (closed) break;
+            holdWhileFrozen();
+            const float due = opened ? closeTime : openTime;
+            if (Time::time() > origin + due) {
+                const bool open = !opened && !attack->ignoreAttackAnimationAndDamageTrigger;
+                if (hitCombat* t = currentHitCombat.get()) openOrCloseTrigger(*t, open);
+                if (!opened)
+                    opened = true;
+                else
+                    closed = true;
+            }
+            co_await engine::nextFrame();
+        }
+        damageTriggerInProcess = false;
+        co_return;
+    }
+
+    std::vector<damageTriggerActiveInfo>& steps =
+        attackActivatedOnAir ? attack->attackOnAirDamageTriggerActiveInfoList
+                             : attack->damageTriggerActiveInfoList;
+    const std::size_t count = steps.size();
+    for (damageTriggerActiveInfo& s : steps) {
+        s.delayTriggered = false;
+        if (percentages) {
+            if (!weapon->useAnimationPercentageOver100 && s.delayToActiveTrigger > 1)
+                Debug::log(kDelayTooHigh, this);
+            s.calculatedPercentageAttackDuration = toSeconds(s.delayToActiveTrigger);
+        }
+    }
+    // An attack without steps has nothing to wait for.
+    std::size_t fired = 0;
+    bool allFired = count == 0;
+    while (!allFired) {
+        if (!getCurrentAttackInfo()) break;
+        holdWhileFrozen();
+        for (damageTriggerActiveInfo& s : steps) {
+            if (s.delayTriggered) continue;
+            const float due =
+                percentages ? s.calculatedPercentageAttackDuration : s.delayToActiveTrigger;
+            if (!(Time::time() > origin + due)) continue;
+            const bool open =
+                s.activateDamageTrigger && !attack->ignoreAttackAnimationAndDamageTrigger;
+            if (hitCombat* t = currentHitCombat.get()) openOrCloseTrigger(*t, open);
+            s.delayTriggered = true;
+            if (++fired == count) allFired = true;
+            if (s.setNewTriggerScale) {
+                if (s.setOriginalScale) {
+                    setOriginalHitCombatScale();
+                    setOriginalHitCombatOffset();
+                } else {
+                    setHitCombatScale(s.newTriggerScale);
+                    if (s.newTriggerOffset.sqrMagnitude() >= 1e-10f)
+                        setHitCombatOffset(s.newTriggerOffset);
+                }
+            }
+            if (s.useEventOnAttack) s.eventOnAtatck.invoke();
+        }
+        co_await engine::nextFrame();
+    }
+    co_await engine::nextFrame();
+    damageTriggerInProcess = false;
+}
+
+void grabbedObjectMeleeAttackSystem::stopActivateDamageTriggerCoroutine() {
+    if (!damageTriggerCoroutine.empty()) stopTask(damageTriggerCoroutine);
+}
+
+void grabbedObjectMeleeAttackSystem::resetActivateDamageTriggerCoroutine() {
+    if (showDebugPrint)
+        Debug::log("Resetinng Activate Damage Trigger Coroutine on Melee Weapons", this);
+    if (!damageTriggerInProcess || !(Time::time() > lastTimeDamageTriggerActivated + 0.05f)) return;
+    stopActivateDamageTriggerCoroutine();
+    damageTriggerCoroutine = startTask(activateDamageTriggerCoroutine(true));
+}
+
+void grabbedObjectMeleeAttackSystem::setHitCombatScale(Vector3 size) {
+    if (engine::BoxCollider* box = currentHitCombatBoxCollider.get()) box->setSize(size);
+}
+
+void grabbedObjectMeleeAttackSystem::setHitCombatOffset(Vector3 centre) {
+    if (engine::BoxCollider* box = currentHitCombatBoxCollider.get()) box->setCenter(centre);
+}

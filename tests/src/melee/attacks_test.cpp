@@ -1,0 +1,205 @@
+// Melee attacks with a held weapon: damage windows timed on the game clock, one hit per target
+// per window through the physics trigger, combos and their timing.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/src/melee/meleeScene.h"
+
+namespace {
+
+class MeleeAttacks : public MeleeScene {
+  protected:
+    // Steps frames until `seconds` have passed, writing the game time of each change of the
+    // trigger's window to `changes` (as "open t" / "close t").
+    std::vector<std::pair<bool, float>> watchWindow(hitCombat& trigger, float seconds) {
+        std::vector<std::pair<bool, float>> changes;
+        bool was = trigger.currentlyEnabled;
+        const float end = now() + seconds;
+        while (now() < end) {
+            step(1);
+            if (trigger.currentlyEnabled != was) {
+                was = trigger.currentlyEnabled;
+                changes.emplace_back(was, now());
+            }
+        }
+        return changes;
+    }
+};
+
+TEST_F(MeleeAttacks, WindowOpensAndClosesInTheFirstFramesAfterItsTimes) {
+    makeHero();
+    auto& sword = makeSword({attack("Regular", 10, 1.0f, 0.3f, 0.6f)});
+    arm(sword);
+    const float start = now();
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    EXPECT_TRUE(runner->isAttackInProcess());
+    const auto changes = watchWindow(*sword.mainHitCombat, 1.2f);
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_TRUE(changes[0].first);
+    EXPECT_GT(changes[0].second - start, 0.3f);
+    EXPECT_LT(changes[0].second - start, 0.3f + frame + 1e-4f);
+    EXPECT_FALSE(changes[1].first);
+    EXPECT_GT(changes[1].second - start, 0.6f);
+    EXPECT_LT(changes[1].second - start, 0.6f + frame + 1e-4f);
+    EXPECT_FALSE(runner->isAttackInProcess());
+}
+
+// 0.5 of a 1.2 s attack played at 1.5 times speed: 0.4 s, given as a fraction or a percent.
+class PercentageSteps : public MeleeAttacks, public testing::WithParamInterface<bool> {};
+
+TEST_P(PercentageSteps, ScaleWithDurationAndAnimationSpeed) {
+    const bool over100 = GetParam();
+    makeHero();
+    attackInfo a = attack("Regular", 10, 1.2f, over100 ? 50 : 0.5f, over100 ? 90 : 0.9f);
+    a.attackAnimationSpeed = 1.5f;
+    auto& sword = makeSword({a});
+    sword.useAnimationPercentageDuration = true;
+    sword.useAnimationPercentageOver100 = over100;
+    arm(sword);
+    const float start = now();
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    const auto changes = watchWindow(*sword.mainHitCombat, 1.0f);
+    ASSERT_FALSE(changes.empty());
+    EXPECT_GT(changes[0].second - start, 0.4f);
+    EXPECT_LT(changes[0].second - start, 0.4f + frame + 1e-4f);
+    for (const engine::LogEntry& e : log.entries())
+        EXPECT_EQ(e.message.find("DELAY IS HIGHER"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(FractionOrPercent, PercentageSteps, testing::Bool());
+
+TEST_F(MeleeAttacks, ADelayAboveOneWithoutPercentOver100IsReported) {
+    makeHero();
+    auto& sword = makeSword({attack("Regular", 10, 1.0f, 0.2f, 1.5f)});
+    sword.useAnimationPercentageDuration = true;
+    arm(sword);
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    bool reported = false;
+    for (const engine::LogEntry& e : log.entries())
+        reported |= e.message.rfind("ERRRORORORROOROROR: DELAY IS HIGHER THAN 1", 0) == 0;
+    EXPECT_TRUE(reported);
+}
+
+TEST_F(MeleeAttacks, StepWithDelayZeroFiresInTheNextFrameAndFrozenAnimationHoldsTheWindow) {
+    makeHero();
+    auto& sword = makeSword({attack("Regular", 10, 1.0f, 0.0f, 0.5f)});
+    arm(sword);
+    hitCombat& trigger = *sword.mainHitCombat;
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    EXPECT_FALSE(trigger.currentlyEnabled);
+    step(1);
+    EXPECT_TRUE(trigger.currentlyEnabled);
+
+    const float start = now() - frame;
+    auto* animator = hero->getComponent<engine::Animator>();
+    animator->speed = 0;
+    step(12);  // 0.2 s frozen
+    animator->speed = 1;
+    const auto changes = watchWindow(trigger, 0.8f);
+    ASSERT_FALSE(changes.empty());
+    EXPECT_FALSE(changes[0].first);
+    EXPECT_GT(changes[0].second - start, 0.5f + 0.2f - 1e-4f);
+    EXPECT_LT(changes[0].second - start, 0.5f + 0.2f + 2 * frame);
+}
+
+TEST_F(MeleeAttacks, OneHitPerTargetPerWindowThroughThePhysicsTrigger) {
+    makeHero();
+    auto& sword = makeSword({attack("Regular", 15, 0.8f, 0.1f, 0.6f)});
+    sword.mainHitCombat->storeDetectedObjectOnList = true;
+    health& dummy = target("Dummy", {0, 0, 1.2f});
+    health& second = target("Second Dummy", {0.15f, 0, 1.3f});
+    arm(sword);
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    step(60);
+    EXPECT_EQ(dummy.healthAmount, 85);
+    EXPECT_EQ(second.healthAmount, 85);
+    EXPECT_FALSE(runner->isAttackInProcess());
+    // The next attack's window hits each again, once.
+    step(30);
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    EXPECT_TRUE(runner->isAttackInProcess());
+    step(60);
+    EXPECT_EQ(dummy.healthAmount, 70);
+    EXPECT_EQ(second.healthAmount, 70);
+}
+
+TEST_F(MeleeAttacks, CombosChainInOrderAndRespectTheirWaits) {
+    makeHero();
+    attackInfo a = attack("Regular", 1, 0.4f, 0.1f, 0.3f);
+    attackInfo b = attack("Heavy", 2, 0.4f, 0.1f, 0.3f);
+    attackInfo c = attack("Regular", 3, 0.4f, 0.1f, 0.3f);
+    a.minDelayBeforeNextAttack = 0.8f;
+    auto& sword = makeSword({a, b, c});
+    sword.minDelayBetweenAttacks = 0.5f;
+    arm(sword);
+    hitCombat& trigger = *sword.mainHitCombat;
+
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    EXPECT_EQ(runner->currentAttackInfoIndex, 0);
+    EXPECT_EQ(trigger.hitDamage, 1);
+    EXPECT_EQ(trigger.triggerId, 0);
+    step(30);  // 0.5 s: past the general delay, inside the first attack's own wait
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    EXPECT_EQ(runner->currentAttackInfoIndex, 0);
+    // The refusal and the query agree.
+    EXPECT_FALSE(runner->canActivateAttack());
+    step(25);  // 0.92 s
+    EXPECT_TRUE(runner->canActivateAttack());
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    // The next attack of the asked type: the third (the second is "Heavy").
+    EXPECT_EQ(runner->currentAttackInfoIndex, 2);
+    EXPECT_EQ(trigger.triggerId, 2);
+    EXPECT_EQ(trigger.hitDamage, 3);
+    // The only "Heavy" attack waits 0.4 s after the last attack's end.
+    step(31);
+    runner->activateGrabbedObjectMeleeAttack("Heavy");
+    EXPECT_EQ(runner->currentAttackInfoIndex, 2);
+    step(20);
+    runner->activateGrabbedObjectMeleeAttack("Heavy");
+    EXPECT_EQ(runner->currentAttackInfoIndex, 1);
+
+    // A type the weapon lacks starts nothing.
+    step(31);
+    const float before = runner->lastTimeAttackActive;
+    runner->activateGrabbedObjectMeleeAttack("Kick");
+    EXPECT_EQ(runner->lastTimeAttackActive, before);
+}
+
+TEST_F(MeleeAttacks, ASingleAttackOfATypeIsNotRepeatedWithinPointFourSecondsOfItsEnd) {
+    makeHero();
+    auto& sword = makeSword({attack("Regular", 1, 0.3f, 0.1f, 0.2f)});
+    sword.minDelayBetweenAttacks = 0;
+    arm(sword);
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    while (runner->isAttackInProcess()) step(1);
+    const float ended = runner->lastTimeAttackComplete;
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    EXPECT_FALSE(runner->isAttackInProcess());
+    while (now() <= ended + 0.4f) step(1);
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    EXPECT_TRUE(runner->isAttackInProcess());
+}
+
+TEST_F(MeleeAttacks, CancellingClosesTheWindowAndDisarmingStopsAttacks) {
+    makeHero();
+    auto& sword = makeSword({attack("Regular", 10, 1.0f, 0.05f, 0.9f)});
+    arm(sword);
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    step(6);
+    EXPECT_TRUE(sword.mainHitCombat->currentlyEnabled);
+    runner->disableCurrentAttackInProcess();
+    EXPECT_FALSE(sword.mainHitCombat->currentlyEnabled);
+    EXPECT_FALSE(runner->isAttackInProcess());
+    step(60);
+    EXPECT_FALSE(sword.mainHitCombat->currentlyEnabled);
+
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    grab->dropObject();
+    EXPECT_FALSE(runner->carryingObject);
+    EXPECT_FALSE(runner->isAttackInProcess());
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    EXPECT_FALSE(runner->isAttackInProcess());
+}
+
+}  // namespace
