@@ -155,13 +155,15 @@ void IKDrivingSystem::ejectVehiclePassengers(bool ejectPassenger, float ejectFor
                     vehicle.get(), (passenger->transform().position() - from).normalized(), from,
                     vehicle.get(), false);
         } else if (!forcingPassengersToGetOffOnVehicleDestroyedActive) {
-            // Thrown up and away from the vehicle.
-            if (Rigidbody* rb = records[i].mainRigidbody.get()) {
-                Vector3 away = passenger->transform().position() - from;
-                away.y = 0;
-                rb->addForce((normalizedOrZero(away) + up) * ejectForce,
-                             engine::ForceMode::VelocityChange);
-            }
+            // Thrown up and away from the vehicle, through its motor when it has one (the motor
+            // owns the body's velocity while it runs).
+            Vector3 away = passenger->transform().position() - from;
+            away.y = 0;
+            const Vector3 push = (normalizedOrZero(away) + up) * ejectForce;
+            if (playerController* motor = records[i].playerControllerManager.get())
+                motor->externalForce(push);
+            else if (Rigidbody* rb = records[i].mainRigidbody.get())
+                rb->addForce(push, engine::ForceMode::VelocityChange);
         }
     }
 }

@@ -239,6 +239,7 @@ void carController::endBrakeVehicleToStopCompletely() {
 void carController::disableVehicle() {
     if (skidsManager* skids = skidMarksManager.get()) skids->skidsEnabled = false;
     vehicleDestroyed = true;
+    isTurnedOn = false;
     setTurnOffState(false);
     // A destroyed car holds still: its wheels keep these torques once the component is off.
     for (Wheels& wheel : wheelsList)

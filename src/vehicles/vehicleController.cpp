@@ -114,6 +114,8 @@ void vehicleController::fixDestroyedVehicle() {
 
 void vehicleController::disableVehicle() {
     vehicleDestroyed = true;
+    // A wreck's engine is off, so that it cannot be started again until it is repaired.
+    isTurnedOn = false;
     setTurnOffState(false);
     setEnabled(false);
 }
