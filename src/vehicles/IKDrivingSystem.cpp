@@ -33,6 +33,20 @@ void IKDrivingSystem::start() {
     }(this));
 }
 
+// Until the character IK keeps seated bodies on their seats, the rider does: after the frame's
+// physics and updates, every seated character is put back on its seat's pose (its body is
+// kinematic, so the physics step does not carry it along with the vehicle).
+void IKDrivingSystem::lateUpdate() {
+    for (IKDrivingInformation& seat : IKVehiclePassengersList) {
+        SceneObject* passenger = seat.vehicleSeatInfo.currentPassenger.get();
+        const Transform* at = seat.vehicleSeatInfo.seatTransform.get();
+        if (!passenger || !at || seat.vehicleSeatInfo.seatIsFree ||
+            !seat.adjustPassengerPositionActive)
+            continue;
+        passenger->transform().setPositionAndRotation(at->position(), at->rotation());
+    }
+}
+
 void IKDrivingSystem::setPlayerToStartGameOnThisVehicle(SceneObject* newPlayer) {
     playerForVehicle = newPlayer;
     playerToStartGameOnThisVehicle = newPlayer;

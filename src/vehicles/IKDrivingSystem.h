@@ -99,6 +99,7 @@ class IKDrivingSystem : public mainRiderSystem {
     bool checkStartGameInVehiclePending = false;
 
     void start() override;
+    void lateUpdate() override;
     void onDestroy() override;
 
     // ---- rider interface ----

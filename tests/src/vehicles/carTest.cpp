@@ -21,7 +21,7 @@ class CarTest : public VehicleScene {
     }
 };
 
-TEST_F(CarTest, ReachesItsTopSpeedAndStopsWithinADistance) {
+TEST_F(CarTest, ReachesItsTopSpeedAndHoldsIt) {
     driveByRequests(Vector2(0, 1));
     steps(750);  // 15 s of full throttle
     // The motor gives no torque above the top speed: the car holds it.
@@ -32,17 +32,9 @@ TEST_F(CarTest, ReachesItsTopSpeedAndStopsWithinADistance) {
     const int marks = skids->numMarks;
     steps(50);
     EXPECT_EQ(skids->numMarks, marks);
-
-    // Hand brake from 20 m/s: at a standstill within 80 m, still upright.
-    const float from = parts.root->transform().position().z;
-    parts.router->overrideInputValues(Vector2(0, 0), 0, 1, true);
-    steps(500);
-    EXPECT_LT(parts.car->mainRigidbody->velocity().magnitude(), 0.2f);
-    EXPECT_LT(parts.root->transform().position().z - from, 80.0f);
-    EXPECT_NEAR(parts.root->transform().up().y, 1.0f, 0.02f);
 }
 
-TEST_F(CarTest, SteersTowardTheStickAndTheOtherWayInReverse) {
+TEST_F(CarTest, SteersTowardTheStickWithLessLockAtSpeed) {
     driveByRequests(Vector2(1, 1));
     steps(150);
     EXPECT_GT(heading(), 20.0f);  // right stick: turns right (toward +x)
@@ -51,19 +43,23 @@ TEST_F(CarTest, SteersTowardTheStickAndTheOtherWayInReverse) {
     EXPECT_GE(steerAt, 12.0f);
 }
 
-TEST_F(CarTest, SkidMarksOnlyWhileTheWheelsSlip) {
+TEST_F(CarTest, SkidMarksOnlyWhileTheWheelsSlipAndTheHandBrakeStopsTheCar) {
     driveByRequests(Vector2(0, 1));
     steps(500);
     const int cruising = skids->numMarks;
     steps(50);
     EXPECT_EQ(skids->numMarks, cruising);
-    // The hand brake slides the rear wheels: marks.
+    // The hand brake slides the rear wheels: marks; the car stops within 80 m, upright.
+    const float from = parts.root->transform().position().z;
     parts.router->overrideInputValues(Vector2(0, 0), 0, 1, true);
     steps(250);
     EXPECT_GT(skids->numMarks, cruising);
     EXPECT_GT(skids->quadCount(), 0);
-    // Stopped: the trails end.
     steps(300);
+    EXPECT_LT(parts.car->mainRigidbody->velocity().magnitude(), 0.2f);
+    EXPECT_LT(parts.root->transform().position().z - from, 80.0f);
+    EXPECT_NEAR(parts.root->transform().up().y, 1.0f, 0.02f);
+    // Stopped: the trails end.
     const int marks = skids->numMarks;
     steps(50);
     EXPECT_EQ(skids->numMarks, marks);
