@@ -14,6 +14,7 @@
 #include "content/scenes/demoWeapons.h"
 #include "content/scenes/demoSave.h"
 #include "content/scenes/demoProgression.h"
+#include "content/scenes/demoVehicles.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -219,6 +220,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     buildDevicesArea(journal);
     buildSaveArea(journal);
     buildMeleeArea(journal);
+    buildVehiclesArea(journal);
     bakeNavigationMesh();
     // Triggers and managers only, so it comes after the bake.
     buildProgressionArea(journal);
@@ -261,6 +263,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     pilot.addSteps(saveAreaSteps());
     addPauseMenu(player, journal);
     addPlayerMelee(player, journal);
+    pilot.addSteps(vehiclesAreaSteps());
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
     crate.addComponent<Crate>().journal = &journal;

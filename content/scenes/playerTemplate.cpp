@@ -74,6 +74,9 @@ engine::SceneObject& createPlayerTemplate() {
     // amount onto the run clip.
     motor.walkSpeed = 0.5f;
     motor.enabledRegularJump = true;
+    // The player may get on vehicles and drive them.
+    motor.canGetOnVehicles = true;
+    motor.canDrive = true;
     motor.playerInput = &router;
     router.playerControllerManager = &motor;
 

@@ -1,9 +1,246 @@
 #include "src/vehicles/IKDrivingSystem.h"
 
+#include <algorithm>
+
+#include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/task.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerController.h"
+#include "src/devices/usingDevicesSystem.h"
+#include "src/input/inputActionManager.h"
+#include "src/vehicles/vehicleHUDManager.h"
+
+void IKDrivingSystem::start() {
+    if (inputActionManager* router = actionManager.get()) router->setInputManager();
+    if (!startGameInThisVehicle || checkIfPlayerStartInVehicle) return;
+    // The load hand-off seats the player once the vehicle has had its first frame.
+    startTask([](IKDrivingSystem* self) -> engine::Task {
+        co_await engine::waitForSeconds(0.01f);
+        if (self->checkIfPlayerStartInVehicle) co_return;
+        if (SceneObject* player = self->playerForVehicle.get())
+            self->setDriverExternally(player);
+        else
+            engine::Debug::log(
+                "Warning: assign the player to drive this car in the field Player For Vehicle in "
+                "IK Driving System inspector",
+                self);
+        self->checkIfPlayerStartInVehicle = true;
+    }(this));
+}
+
+// Until the character IK keeps seated bodies on their seats, the rider does: after the frame's
+// physics and updates, every seated character is put back on its seat's pose (its body is
+// kinematic, so the physics step does not carry it along with the vehicle).
+void IKDrivingSystem::lateUpdate() {
+    for (IKDrivingInformation& seat : IKVehiclePassengersList) {
+        SceneObject* passenger = seat.vehicleSeatInfo.currentPassenger.get();
+        const Transform* at = seat.vehicleSeatInfo.seatTransform.get();
+        if (!passenger || !at || seat.vehicleSeatInfo.seatIsFree ||
+            !seat.adjustPassengerPositionActive)
+            continue;
+        passenger->transform().setPositionAndRotation(at->position(), at->rotation());
+    }
+}
 
 void IKDrivingSystem::setPlayerToStartGameOnThisVehicle(SceneObject* newPlayer) {
+    playerForVehicle = newPlayer;
     playerToStartGameOnThisVehicle = newPlayer;
     startGameInThisVehicle = true;
+    checkIfPlayerStartInVehicle = false;
     checkStartGameInVehiclePending = false;
+}
+
+Transform* IKDrivingSystem::getCustomVehicleTransform() {
+    SceneObject* root = vehicle.get();
+    return root ? &root->transform() : nullptr;
+}
+
+void IKDrivingSystem::setTriggerToDetect(Collider* newCollider) {
+    if (vehicleHUDManager* hub = HUDManager.get(); hub && newCollider)
+        hub->checkTriggerInfo(*newCollider, true);
+}
+
+IKDrivingSystem::IKDrivingInformation* IKDrivingSystem::getIKVehiclePassengerInfo(
+    SceneObject* passenger) {
+    for (IKDrivingInformation& seat : IKVehiclePassengersList)
+        if (passenger && seat.vehicleSeatInfo.currentPassenger.get() == passenger) return &seat;
+    return nullptr;
+}
+
+int IKDrivingSystem::getDriverSeatPassengerIndex() const {
+    for (std::size_t i = 0; i < IKVehiclePassengersList.size(); ++i)
+        if (IKVehiclePassengersList[i].vehicleSeatInfo.isDriverSeat) return static_cast<int>(i);
+    return -1;
+}
+
+namespace {
+float seatDistance(const IKDrivingSystem::IKDrivingInformation& seat, SceneObject* passenger) {
+    const Transform* at = seat.vehicleSeatInfo.seatTransform.get();
+    return at ? Vector3::distance(at->position(), passenger->transform().position()) : 1e30f;
+}
+}  // namespace
+
+int IKDrivingSystem::getClosestSeatToPassengerIndex(SceneObject* passenger) {
+    if (!passenger) return -1;
+    const playerController* controller = passenger->getComponent<playerController>();
+    const bool driverAllowed = controller && controller->canDrive && !getOnlyPassengerSeatActive;
+    int best = -1;
+    float bestDistance = 0;
+    for (std::size_t i = 0; i < IKVehiclePassengersList.size(); ++i) {
+        const seatInfo& seat = IKVehiclePassengersList[i].vehicleSeatInfo;
+        if (!seat.seatIsFree || (seat.isDriverSeat && !driverAllowed)) continue;
+        // The earlier seat wins on equal distance.
+        const float d = seatDistance(IKVehiclePassengersList[i], passenger);
+        if (best < 0 || d < bestDistance) best = static_cast<int>(i), bestDistance = d;
+    }
+    return best;
+}
+
+int IKDrivingSystem::getClosestSeatToPassengerIndexWithoutStateCheck(SceneObject* passenger) {
+    if (!passenger) return -1;
+    int best = -1;
+    float bestDistance = 0;
+    for (std::size_t i = 0; i < IKVehiclePassengersList.size(); ++i) {
+        const float d = seatDistance(IKVehiclePassengersList[i], passenger);
+        if (best < 0 || d < bestDistance) best = static_cast<int>(i), bestDistance = d;
+    }
+    return best;
+}
+
+bool IKDrivingSystem::isPassengerAboard(SceneObject* passenger) const {
+    for (const Ref<SceneObject>& p : passengerGameObjectList)
+        if (passenger && p.get() == passenger) return true;
+    return false;
+}
+
+bool IKDrivingSystem::setPassengerInfo(IKDrivingInformation& seat, SceneObject* passenger) {
+    if (!passenger || isPassengerAboard(passenger)) return false;
+    passengerGameObjectList.push_back(passenger);
+    seat.vehicleSeatInfo.currentPassenger = passenger;
+    setPassengerComponents(passenger);
+    passengersOnVehicle = true;
+    return true;
+}
+
+void IKDrivingSystem::setPassengerComponents(SceneObject* passenger) {
+    passengerComponents record;
+    record.currentPassenger = passenger;
+    record.playerControllerManager = passenger->getComponent<playerController>();
+    record.usingDevicesManager = passenger->getComponent<usingDevicesSystem>();
+    record.playerCameraManager = passenger->getComponentInChildren<playerCamera>();
+    record.mainRigidbody = passenger->getComponent<Rigidbody>();
+    passengerComponentsList.push_back(record);
+}
+
+void IKDrivingSystem::removePassengerInfo(IKDrivingInformation& seat) {
+    SceneObject* passenger = seat.vehicleSeatInfo.currentPassenger.get();
+    for (std::size_t i = 0; i < passengerGameObjectList.size(); ++i) {
+        if (passengerGameObjectList[i].get() != passenger) continue;
+        passengerGameObjectList.erase(passengerGameObjectList.begin() + static_cast<long>(i));
+        passengerComponentsList.erase(passengerComponentsList.begin() + static_cast<long>(i));
+        break;
+    }
+    if (passengerGameObjectList.empty()) passengersOnVehicle = false;
+    seat.vehicleSeatInfo.currentPassenger = nullptr;
+}
+
+SceneObject* IKDrivingSystem::getcurrentDriver() {
+    if (hidePlayerFromNPCs) return nullptr;
+    for (const IKDrivingInformation& seat : IKVehiclePassengersList)
+        if (seat.vehicleSeatInfo.isDriverSeat && !seat.vehicleSeatInfo.seatIsFree)
+            return seat.vehicleSeatInfo.currentPassenger.get();
+    for (const IKDrivingInformation& seat : IKVehiclePassengersList)
+        if (!seat.vehicleSeatInfo.seatIsFree) return seat.vehicleSeatInfo.currentPassenger.get();
+    return nullptr;
+}
+
+bool IKDrivingSystem::currentDriverIsAI() const {
+    for (const IKDrivingInformation& seat : IKVehiclePassengersList)
+        if (seat.vehicleSeatInfo.isDriverSeat && !seat.vehicleSeatInfo.seatIsFree)
+            return seat.vehicleSeatInfo.isPassengerAI;
+    return false;
+}
+
+bool IKDrivingSystem::isVehicleFull() const {
+    return passengerGameObjectList.size() == IKVehiclePassengersList.size();
+}
+
+bool IKDrivingSystem::arePassengerSeatsFull() const {
+    for (const IKDrivingInformation& seat : IKVehiclePassengersList)
+        if (!seat.vehicleSeatInfo.isDriverSeat && seat.vehicleSeatInfo.seatIsFree) return false;
+    return true;
+}
+
+bool IKDrivingSystem::isVehicleBeingDriven() const {
+    const vehicleHUDManager* hub = HUDManager.get();
+    return hub && hub->isBeingDriven;
+}
+
+void IKDrivingSystem::setDriverExternally(SceneObject* character) {
+    vehicleHUDManager* hub = HUDManager.get();
+    if (!character || !hub) return;
+    // The same road as a use of the vehicle, with the driver seat asked for.
+    getDriverPosition = true;
+    hub->setCurrentPassenger(character);
+    hub->activateDevice();
+    getDriverPosition = false;
+}
+
+void IKDrivingSystem::getOffFromVehicle() {
+    vehicleHUDManager* hub = HUDManager.get();
+    SceneObject* driver = getcurrentDriver();
+    if (!hub || !driver || !isVehicleBeingDriven()) return;
+    hub->setCurrentPassenger(driver);
+    hub->activateDevice();
+}
+
+void IKDrivingSystem::updateSeatsStates() {
+    if (!isVehicleBeingDriven()) return;
+    const vehicleHUDManager* hub = HUDManager.get();
+    for (IKDrivingInformation& seat : IKVehiclePassengersList) {
+        if (seat.vehicleSeatInfo.seatIsFree) continue;
+        if (addAngularDirectionToPassengers) {
+            if (seat.vehicleSeatInfo.currentlyOnFirstPerson) {
+                seat.currentAngularDirection = Vector3();
+            } else {
+                const float t = engine::Time::deltaTime() * vehicleStabilitySpeed;
+                newAngularDirection =
+                    Vector3::lerp(newAngularDirection, Vector3(), t < 0 ? 0 : (t > 1 ? 1 : t));
+                seat.currentAngularDirection =
+                    Vector3(newAngularDirection.z, newAngularDirection.y, newAngularDirection.x);
+            }
+        }
+        if (seat.setSteeringWheelAnimationFromInput && hub)
+            seat.currentSteeringWheelInputValue = hub->getHorizontalAxis();
+    }
+}
+
+void IKDrivingSystem::setNewAngularDirection(Vector3 direction) {
+    newAngularDirection = Vector3::scale(direction, extraAngularDirectioAmount);
+}
+
+void IKDrivingSystem::checkTriggerInfo(Collider& col, bool isEnter) {
+    SceneObject& character = col.sceneObject();
+    const playerController* controller = character.getComponent<playerController>();
+    if (!controller) return;
+    auto inside = std::find_if(passengersInsideTrigger.begin(), passengersInsideTrigger.end(),
+                               [&](const Ref<SceneObject>& r) { return r.get() == &character; });
+    if (isEnter) {
+        if (!controller->canGetOnVehicles) return;
+        if (inside == passengersInsideTrigger.end()) passengersInsideTrigger.push_back(&character);
+    } else if (inside != passengersInsideTrigger.end()) {
+        passengersInsideTrigger.erase(inside);
+    }
+}
+
+void IKDrivingSystem::onDestroy() {
+    // Removed while the game runs: nobody stays parented to a vanishing vehicle.
+    const bool clockRunning = engine::Time::timeScale() > 0 || engine::Time::deltaTime() > 0;
+    if (clockRunning && forcePassengersToGetOffOnExternalDestroy)
+        forceAllPassengersToGetOffFromVehicle();
 }

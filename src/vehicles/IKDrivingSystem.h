@@ -1,16 +1,164 @@
-// The driving system of a vehicle with seat IK.
+// The rider component of a vehicle with seats: it owns the seats and the list of seated
+// characters, chooses a seat for a character who wants to get on, finds a free place beside the
+// vehicle to get off, seats and unseats characters (their motor paused, their body parented to
+// the seat, their own collider and controls off) and ejects everybody on request or destruction.
 #pragma once
 
-#include "engine/core/behaviour.h"
-#include "src/prelude.h"
+#include <string>
+#include <vector>
 
-class IKDrivingSystem : public engine::Behaviour {
+#include "engine/core/taskHandle.h"
+#include "src/prelude.h"
+#include "src/vehicles/mainRiderSystem.h"
+
+class vehicleHUDManager;
+class inputActionManager;
+class playerController;
+class playerCamera;
+class usingDevicesSystem;
+
+class IKDrivingSystem : public mainRiderSystem {
   public:
-    // Run-time state: the player seated when the vehicle starts.
-    Ref<SceneObject> playerToStartGameOnThisVehicle;
+    // One seat.
+    struct seatInfo {
+        enum class getOffSide { left = 0, right = 1 };
+        Ref<SceneObject> currentPassenger;
+        bool seatIsFree = true;
+        Ref<Transform> seatTransform;
+        Ref<Transform> rightGetOffPosition;
+        Ref<Transform> leftGetOffPosition;
+        float getOffDistance = 0;
+        getOffSide getOffPlace = getOffSide::left;
+        bool checkGetOffPositionOnFrontAndRear = false;
+        Ref<Transform> frontGetOffPosition;
+        Ref<Transform> rearGetOffPosition;
+        bool isDriverSeat = false;
+        bool isPassengerAI = false;
+        bool currentlyOnFirstPerson = false;
+        bool useActionSystemToEnterExitSeat = false;
+    };
+    // The seat settings that the character's IK reads while it sits there.
+    struct IKDrivingInformation {
+        std::string Name;
+        seatInfo vehicleSeatInfo;
+        bool adjustPassengerPositionActive = true;
+        bool disableIKOnPassengerSmoothly = false;
+        float currentDriveIkWeightValue = 1;
+        Vector3 currentSeatShake;
+        Vector3 currentAngularDirection;
+        bool setSteeringWheelAnimationFromInput = false;
+        float currentSteeringWheelInputValue = 0;
+    };
+    // What a seated character was and had when it got on.
+    struct passengerComponents {
+        Ref<SceneObject> currentPassenger;
+        Ref<playerController> playerControllerManager;
+        Ref<usingDevicesSystem> usingDevicesManager;
+        Ref<playerCamera> playerCameraManager;
+        Ref<Rigidbody> mainRigidbody;
+        bool passengerPhysicallyOnVehicle = false;
+        bool passengerOnDriverSeat = false;
+        bool wasKinematic = false;
+        Ref<Transform> originalParent;
+    };
+
+    Ref<SceneObject> vehicle;
+    Ref<SceneObject> vehicelCameraGameObject;
+    std::vector<IKDrivingInformation> IKVehiclePassengersList;
+    bool hidePlayerFromNPCs = false;
+    bool playerVisibleInVehicle = true;
+    bool ejectPlayerWhenDestroyed = false;
+    float ejectingPlayerForce = 0;
+    bool resetCameraRotationWhenGetOn = true;
     bool startGameInThisVehicle = false;
+    Ref<SceneObject> playerForVehicle;
+    bool playerIsAlwaysDriver = true;
+    bool canBeDrivenRemotely = false;
+    bool checkIfPlayerStartInVehicle = false;
+    Vector3 extraAngularDirectioAmount;
+    bool addAngularDirectionToPassengers = false;
+    float vehicleStabilitySpeed = 1;
+    bool forcePassengersToGetOffOnExternalDestroy = true;
+    Ref<inputActionManager> actionManager;
+    Ref<vehicleHUDManager> HUDManager;
+    Ref<Collider> mainCollider;
+    bool showDebugPrint = false;
+
+    // ---- run-time state ----
+    std::vector<Ref<SceneObject>> passengerGameObjectList;
+    std::vector<passengerComponents> passengerComponentsList;
+    bool passengersOnVehicle = false;
+    bool vehicleDestroyed = false;
+    bool getDriverPosition = false;
+    bool getOnlyPassengerSeatActive = false;
+    Vector3 newAngularDirection;
+    std::vector<Ref<SceneObject>> passengersInsideTrigger;
+    bool forcingPassengersToGetOffOnVehicleDestroyedActive = false;
+    // Kept from the earlier declaration: the load hand-off's pending start.
+    Ref<SceneObject> playerToStartGameOnThisVehicle;
     bool checkStartGameInVehiclePending = false;
 
-    // Seats the player when the vehicle starts.
+    void start() override;
+    void lateUpdate() override;
+    void onDestroy() override;
+
+    // ---- rider interface ----
+    SceneObject* getVehicleCameraGameObject() override { return vehicelCameraGameObject.get(); }
+    SceneObject* getVehicleGameObject() override { return vehicle.get(); }
+    void setTriggerToDetect(Collider* newCollider) override;
+    void setPlayerVisibleInVehicleState(bool state) override { playerVisibleInVehicle = state; }
+    void setResetCameraRotationWhenGetOnState(bool state) override {
+        resetCameraRotationWhenGetOn = state;
+    }
+    void setEjectPlayerWhenDestroyedState(bool state) override { ejectPlayerWhenDestroyed = state; }
+    Transform* getCustomVehicleTransform() override;
+
+    // ---- seats (IKDrivingSystem.cpp) ----
+    IKDrivingInformation* getIKVehiclePassengerInfo(SceneObject* passenger);
+    int getDriverSeatPassengerIndex() const;
+    int getClosestSeatToPassengerIndex(SceneObject* passenger);
+    int getClosestSeatToPassengerIndexWithoutStateCheck(SceneObject* passenger);
+    bool setPassengerInfo(IKDrivingInformation& seat, SceneObject* passenger);
+    void setPassengerComponents(SceneObject* passenger);
+    void removePassengerInfo(IKDrivingInformation& seat);
+    SceneObject* getcurrentDriver();
+    bool currentDriverIsAI() const;
+    bool isVehicleFull() const;
+    bool arePassengerSeatsFull() const;
+    bool isVehicleEmpty() const { return passengerGameObjectList.empty() || !passengersOnVehicle; }
+    int getVehicleSeatsAmount() const { return static_cast<int>(IKVehiclePassengersList.size()); }
+    bool isPassengerAboard(SceneObject* passenger) const;
+    bool isVehicleBeingDriven() const;
+    void setDriverExternally(SceneObject* character);
     void setPlayerToStartGameOnThisVehicle(SceneObject* newPlayer);
+    void getOffFromVehicle();
+    void updateSeatsStates();
+    void setNewAngularDirection(Vector3 direction);
+    void checkTriggerInfo(Collider& col, bool isEnter);
+
+    // ---- getting on and off (IKDrivingSystemGetOnOff.cpp) ----
+    bool startOrStopVehicle(SceneObject* passenger, Transform* passengerParent, Vector3 normal,
+                            Vector3 nextPlayerPos);
+    bool setPassengerOnVehicleState(SceneObject* passenger, Transform* passengerParent,
+                                    Vector3 normal, Vector3 nextPlayerPos,
+                                    passengerComponents& record, IKDrivingInformation& seat,
+                                    bool passengerIsGettingOn, bool isPlayer,
+                                    bool passengerOnDriverSeat);
+
+    // ---- placement, ejection, destruction (IKDrivingSystemGetOff.cpp) ----
+    Vector3 getPassengerGetOffPosition(SceneObject* passenger);
+    Vector3 getGetOffPosition(const IKDrivingInformation& seat) const;
+    void ejectVehiclePassengers(bool ejectPassenger, float ejectForce);
+    void ejectVehiclePassengersOnSelfDestruct(float ejectForce) {
+        ejectVehiclePassengers(true, ejectForce);
+    }
+    void disableVehicle();
+    void fixDestroyedVehicle() { vehicleDestroyed = false; }
+    void forceAllPassengersToGetOffFromVehicle();
+
+  private:
+    // Whether a sphere cast from the seat to a get-off point meets anything but the vehicle.
+    bool getOffSideIsFree(const Transform& seat, Vector3 point, Vector3 direction) const;
+    Vector3 groundedGetOffPoint(const IKDrivingInformation& seat, Vector3 point) const;
+    Vector3 searchGetOffPlace(IKDrivingInformation& seat);
 };

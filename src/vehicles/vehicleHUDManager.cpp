@@ -1,14 +1,263 @@
 #include "src/vehicles/vehicleHUDManager.h"
 
-#include "engine/core/sceneObject.h"
-#include "engine/core/transform.h"
+#include <algorithm>
 
-void vehicleHUDManager::destroyVehicleAtOnce() {
-    // The whole vehicle hierarchy goes at once, from its root.
-    engine::Object::destroy(&transform().root().sceneObject());
+#include "engine/core/debug.h"
+#include "engine/core/messageTable.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/vehicleController.h"
+
+using engine::Time;
+
+void vehicleHUDManager::start() {
+    // A maximum of 0 takes the starting amount; pickups reserve against full bars.
+    if (maxHealthAmount == 0) maxHealthAmount = healthAmount;
+    if (maxBoostAmount == 0) maxBoostAmount = boostAmount;
+    if (maxFuelAmount == 0) maxFuelAmount = fuelAmount;
+    auxHealthAmount = maxHealthAmount;
+    auxPowerAmount = maxBoostAmount;
+    auxFuelAmount = maxFuelAmount;
+    if (startWithGasTankEmpty) fuelAmount = 0;
+    if (colliderParts.empty()) setColliderList();
+    if (usedByAI && !isBeingDriven) activaAIVehicle();
 }
 
-// The driver is known once the vehicles subsystem is built; until then none.
-SceneObject* vehicleHUDManager::getCurrentDriver() {
-    return nullptr;
+void vehicleHUDManager::update() {
+    vehicleController* controller = mainVehicleController.get();
+    if (controller && controller->callVehicleUpdateEachFrame && !destroyed && controller->enabled())
+        controller->vehicleUpdate();
+    if (isBeingDriven) {
+        if (healthAmount < maxHealthAmount)
+            updateRegeneration(healthStatName, regenerateHealth, constantHealthRegenerate,
+                               regenerateHealthSpeed, regenerateHealthTime, regenerateHealthAmount,
+                               healthAmount, maxHealthAmount, lastDamageTime);
+        if (boostAmount < maxBoostAmount)
+            updateRegeneration(energyStatName, regenerateBoost, constantBoostRegenerate,
+                               regenerateBoostSpeed, regenerateBoostTime, regenerateBoostAmount,
+                               boostAmount, maxBoostAmount, lastBoostTime);
+        if (fuelAmount < maxFuelAmount)
+            updateRegeneration(fuelStatName, regenerateFuel, constantFuelRegenerate,
+                               regenerateFuelSpeed, regenerateFuelTime, regenerateFuelAmount,
+                               fuelAmount, maxFuelAmount, lastFuelTime);
+        if (IKDrivingSystem* rider = IKDrivingManager.get()) rider->updateSeatsStates();
+    }
+    if (projectilesListContainsElements && Time::time() > lastDamageTime + 0.4f) {
+        projectilesReceived.clear();
+        projectilesListContainsElements = false;
+    }
+}
+
+void vehicleHUDManager::updateRegeneration(const std::string& statName, bool regenerate,
+                                           bool constant, float speed, float delay,
+                                           float stepAmount, float amount, float maximum,
+                                           float& referenceTime) {
+    if (!regenerate || destroyed) return;
+    float toAdd = 0;
+    if (constant) {
+        // The reference time stays: the refill runs every frame once the delay has passed.
+        if (speed > 0 && amount < maximum && Time::time() > referenceTime + delay)
+            toAdd = Time::deltaTime() * speed;
+    } else if (amount < maximum && Time::time() > referenceTime + delay) {
+        toAdd = stepAmount;
+        referenceTime = Time::time();
+    }
+    if (toAdd <= 0) return;
+    if (statName == healthStatName)
+        getHealth(toAdd);
+    else if (statName == energyStatName)
+        getEnergy(toAdd);
+    else if (statName == fuelStatName)
+        getFuel(toAdd);
+}
+
+void vehicleHUDManager::getHealth(float amount) {
+    if (destroyed) return;
+    healthAmount = std::min(healthAmount + amount, maxHealthAmount);
+    auxHealthAmount = healthAmount;
+}
+
+void vehicleHUDManager::getEnergy(float amount) {
+    if (destroyed) return;
+    boostAmount = std::min(boostAmount + amount, maxBoostAmount);
+    auxPowerAmount = boostAmount;
+}
+
+void vehicleHUDManager::removeEnergy(float amount) {
+    boostAmount = std::max(boostAmount - amount, 0.0f);
+    auxPowerAmount = boostAmount;
+}
+
+void vehicleHUDManager::getFuel(float amount) {
+    if (destroyed) return;
+    fuelAmount = std::min(fuelAmount + amount, maxFuelAmount);
+    auxFuelAmount = fuelAmount;
+}
+
+void vehicleHUDManager::removeFuel(float amount) {
+    if (!vehicleUseFuel) return;
+    if (infiniteFuel) {
+        fuelAmount = maxFuelAmount;
+        return;
+    }
+    if (fuelAmount > 0) {
+        fuelAmount -= amount;
+        auxFuelAmount = fuelAmount;
+        fuelAmount = std::max(fuelAmount, 0.0f);
+    }
+}
+
+bool vehicleHUDManager::useBoost(bool moving) {
+    if (!moving) return false;
+    if (infiniteBoost) {
+        boostAmount = maxBoostAmount;
+    } else if (boostAmount > 0) {
+        boostAmount -= Time::deltaTime() * boostUseRate;
+        auxPowerAmount = boostAmount;
+        boostAmount = std::max(boostAmount, 0.0f);
+    } else {
+        return false;
+    }
+    lastBoostTime = Time::time();
+    return true;
+}
+
+bool vehicleHUDManager::useFuel() {
+    if (!vehicleUseFuel || pauseVehicleUseFuel) return true;
+    if (infiniteFuel) {
+        fuelAmount = maxFuelAmount;
+    } else {
+        // The frame in which the tank runs dry still answers true; the next one does not.
+        if (fuelAmount <= 0) return false;
+        fuelAmount -= Time::deltaTime() * fuelUseRate;
+        auxFuelAmount = fuelAmount;
+        fuelAmount = std::max(fuelAmount, 0.0f);
+    }
+    lastFuelTime = Time::time();
+    return true;
+}
+
+float vehicleHUDManager::getHealthAmountToPick(float amount) {
+    const float room = maxHealthAmount - auxHealthAmount;
+    if (room <= 0) return 0;
+    const float taken = std::min(room, amount);
+    auxHealthAmount += taken;
+    return taken;
+}
+
+void vehicleHUDManager::setDamageWithHealthManagement(float damageAmount, Vector3 fromDirection,
+                                                      Vector3 damagePos, SceneObject* attacker,
+                                                      SceneObject* projectile, bool damageConstant,
+                                                      bool searchClosestWeakSpot, bool, bool, bool,
+                                                      bool, int, int) {
+    setDamage(damageAmount, fromDirection, damagePos, attacker, projectile, damageConstant,
+              searchClosestWeakSpot, false);
+}
+
+void vehicleHUDManager::setDamage(float amount, Vector3 fromDirection, Vector3 damagePos,
+                                  SceneObject* bulletOwner, SceneObject* projectile,
+                                  bool damageConstant, bool searchClosestWeakSpot,
+                                  bool damageCanBeBlocked) {
+    // One projectile damages the vehicle once until it has gone 0.4 s without damage.
+    if (!damageConstant) {
+        for (const Ref<SceneObject>& seen : projectilesReceived)
+            if (projectile && seen.get() == projectile) return;
+        projectilesReceived.push_back(projectile);
+        projectilesListContainsElements = true;
+    }
+    std::erase_if(projectilesReceived, [](const Ref<SceneObject>& r) { return !r; });
+    if (projectilesReceived.empty()) projectilesListContainsElements = false;
+
+    if (invincible || amount <= 0 || destroyed) return;
+
+    if (searchClosestWeakSpot && useWeakSpots) {
+        lastWeakSpotIndex = getClosesWeakSpotIndex(damagePos);
+        if (lastWeakSpotIndex >= 0 && amount < healthAmount) {
+            damageReceiverInfo& spot = advancedSettings.damageReceiverList[lastWeakSpotIndex];
+            if (spot.killedWithOneShoot &&
+                (!spot.needMinValueToBeKilled || amount > spot.minValueToBeKilled))
+                amount = healthAmount;
+            if (spot.useHealthAmountOnSpot && !spot.healthAmountOnSpotEmtpy) {
+                spot.healhtAmountOnSpot -= amount;
+                if (spot.healhtAmountOnSpot <= 0) {
+                    spot.eventOnEmtpyHealthAmountOnSpot.invoke();
+                    spot.healthAmountOnSpotEmtpy = true;
+                    if (spot.killCharacterOnEmtpyHealthAmountOnSpot) amount = healthAmount;
+                }
+            }
+        }
+    }
+
+    const float applied = std::min(amount, healthAmount);
+    healthAmount -= applied;
+    auxHealthAmount = healthAmount;
+    lastDamageTime = Time::time();
+    if (healthAmount <= 0) {
+        healthAmount = 0;
+        destroyed = true;
+        if (IKDrivingSystem* rider = IKDrivingManager.get()) rider->disableVehicle();
+    }
+    if (searchClosestWeakSpot && useWeakSpots && lastWeakSpotIndex >= 0) {
+        damageReceiverInfo& spot = advancedSettings.damageReceiverList[lastWeakSpotIndex];
+        if ((spot.sendFunctionWhenDamage || (spot.sendFunctionWhenDie && destroyed)) &&
+            spot.damageFunction.hasBoundCallbacks())
+            spot.damageFunction.invoke();
+        lastWeakSpotIndex = -1;
+    }
+}
+
+void vehicleHUDManager::damageVehicle(float damageAmount) {
+    setDamage(damageAmount, transform().forward(), transform().position() + transform().up() * 1.5f,
+              &sceneObject(), &sceneObject(), false, false, false);
+}
+
+void vehicleHUDManager::destroyVehicle() {
+    damageVehicle(healthAmount);
+}
+
+int vehicleHUDManager::getClosesWeakSpotIndex(Vector3 collisionPosition) {
+    int best = -1;
+    float bestDistance = 0;
+    const auto& spots = advancedSettings.damageReceiverList;
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        const Transform* spot = spots[i].spotTransform.get();
+        if (!spot) {
+            engine::Debug::log(
+                "WARNING: some damage spot is not configured properly in the vehicle " +
+                    vehicleName,
+                this);
+            continue;
+        }
+        const float d = Vector3::distance(collisionPosition, spot->position());
+        if (best < 0 || d < bestDistance) {
+            best = static_cast<int>(i);
+            bestDistance = d;
+        }
+    }
+    if (best >= 0 && advancedSettings.showGizmo) engine::Debug::log(spots[best].name, this);
+    return best;
+}
+
+void vehicleHUDManager::destroyVehicleAtOnce() {
+    if (IKDrivingSystem* rider = IKDrivingManager.get())
+        rider->forceAllPassengersToGetOffFromVehicle();
+    engine::Object::destroy(&sceneObject());
+}
+
+const engine::MessageTable* vehicleHUDManager::messageTable() const {
+    using H = vehicleHUDManager;
+    static const engine::MessageTable table =
+        engine::MessageTable(healthManagement::messageTable())
+            .add("activateDevice", &H::activateDevice)
+            .add("inputGetOffFromVehicle", &H::inputGetOffFromVehicle)
+            .add("inputEject", &H::inputEject)
+            .add("inputJump", &H::inputJump)
+            .add("inputHoldOrReleaseJump", &H::inputHoldOrReleaseJump)
+            .add("inputHoldOrReleaseTurbo", &H::inputHoldOrReleaseTurbo)
+            .add("inputSetTurnOnState", &H::inputSetTurnOnState)
+            .add("inputHorn", &H::inputHorn)
+            .add("inputHoldOrReleaseBrake", &H::inputHoldOrReleaseBrake);
+    return &table;
 }

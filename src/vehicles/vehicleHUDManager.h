@@ -1,13 +1,250 @@
-// A vehicle's health, HUD and driver.
+// The state hub on every vehicle's root: the vehicle's health, boost energy and fuel with their
+// use and regeneration, its damage road (it is a damage receiver like a character), its
+// occupants (getting on and off, ejection, computer drivers), and the facade through which
+// other parts of the game reach the vehicle: input handlers, HUD texts, world services.
+// Each frame it runs the controller's per-frame input step.
 #pragma once
 
-#include "engine/core/behaviour.h"
+#include <string>
+#include <vector>
+
+#include "engine/core/taskHandle.h"
+#include "src/combat/healthManagement.h"
 #include "src/prelude.h"
 
-class vehicleHUDManager : public engine::Behaviour {
-  public:
-    bool isBeingDriven = false;
+class IKDrivingSystem;
+class vehicleController;
+namespace engine {
+class Text;
+class Task;
+}  // namespace engine
 
-    virtual SceneObject* getCurrentDriver();
+class vehicleHUDManager : public healthManagement {
+  public:
+    // One weak spot of the vehicle.
+    struct damageReceiverInfo {
+        std::string name;
+        Ref<Transform> spotTransform;
+        float damageMultiplier = 1;
+        bool killedWithOneShoot = false;
+        bool needMinValueToBeKilled = false;
+        float minValueToBeKilled = 0;
+        bool sendFunctionWhenDamage = false;
+        bool sendFunctionWhenDie = false;
+        Event<> damageFunction;
+        bool useHealthAmountOnSpot = false;
+        float healhtAmountOnSpot = 0;
+        bool killCharacterOnEmtpyHealthAmountOnSpot = false;
+        Event<> eventOnEmtpyHealthAmountOnSpot;
+        bool healthAmountOnSpotEmtpy = false;
+    };
+    struct advancedSettingsClass {
+        std::vector<damageReceiverInfo> damageReceiverList;
+        bool showGizmo = false;
+    };
+
+    // ---- amounts ----
+    std::string vehicleName;
+    float healthAmount = 0;
+    float maxHealthAmount = 100;
+    float boostAmount = 0;
+    float maxBoostAmount = 0;
+    bool vehicleUseFuel = false;
+    float fuelAmount = 0;
+    float maxFuelAmount = 100;
+    bool startWithGasTankEmpty = false;
+    bool destroyed = false;
+    bool regenerateHealth = false, constantHealthRegenerate = false;
+    float regenerateHealthSpeed = 0, regenerateHealthTime = 0, regenerateHealthAmount = 0;
+    bool regenerateBoost = false, constantBoostRegenerate = false;
+    float regenerateBoostSpeed = 0, regenerateBoostTime = 0, regenerateBoostAmount = 0;
+    bool vehicleUseBoost = true;
+    bool infiniteBoost = false;
+    float boostUseRate = 0;
+    bool infiniteFuel = false;
+    float fuelUseRate = 0;
+    bool regenerateFuel = false, constantFuelRegenerate = false;
+    float regenerateFuelSpeed = 0, regenerateFuelTime = 0, regenerateFuelAmount = 0;
+    bool invincible = false;
+
+    // ---- damage ----
+    Ref<Transform> placeToShoot;
+    advancedSettingsClass advancedSettings;
+    bool useWeakSpots = false;
+    int impactDecalIndex = 0;
+    std::string healthStatName = "Health";
+    std::string energyStatName = "Energy";
+    std::string fuelStatName = "Fuel";
+
+    // ---- references ----
+    Ref<IKDrivingSystem> IKDrivingManager;
+    Ref<Rigidbody> mainRigidbody;
+    Ref<vehicleController> mainVehicleController;
+
+    // ---- passengers ----
+    bool usedByAI = false;
+    Ref<Transform> passengersParent;
+    bool isBeingDriven = false;
+    bool passengersOnVehicle = false;
+    Event<> passengerGettingOnOffEvent;
+    Event<> changeVehicleStateEvent;
+    int layerForPassengers = 0;
+    bool useEventsOnStateChanged = false;
+    Event<> eventOnGetOn;
+    Event<> eventOnGetOff;
+    float ejectPassengerForce = 10;
+    bool canEjectFromVehicle = false;
+
+    // ---- facade ----
+    // Layers the rider system casts against when it looks for a free place to get off.
+    int layer = 0;
+    bool canSetTurnOnState = false;
+    bool autoTurnOnWhenGetOn = false;
+    float vehicleRadius = 0;
+    bool disablePlayerHUDEnabled = true;
+    bool showVehicleHUD = true;
+    bool showVehicleSpeed = true;
+    bool useHornEvent = false;
+    Event<> hornEvent;
+    Ref<engine::Text> currentSpeed;
+
+    // ---- run-time state ----
+    float auxHealthAmount = 0, auxPowerAmount = 0, auxFuelAmount = 0;
+    float lastDamageTime = 0, lastBoostTime = 0, lastFuelTime = 0;
+    std::vector<Ref<SceneObject>> projectilesReceived;
+    bool projectilesListContainsElements = false;
+    int lastWeakSpotIndex = -1;
+    bool pauseVehicleUseFuel = false;
+    Ref<SceneObject> currentPassenger;
+    std::vector<Ref<SceneObject>> previousPassengerGameObjectList;
+    bool ignoreSettingPassengerStateActive = false;
+    bool interactionDisabledOnVehicle = false;
+    // Every non-trigger collider of the vehicle (its own surfaces).
+    std::vector<Ref<Collider>> colliderParts;
+
+    void start() override;
+    void update() override;
+    const engine::MessageTable* messageTable() const override;
+
+    // ---- amounts (vehicleHUDManager.cpp) ----
+    void getHealth(float amount);
+    void getEnergy(float amount);
+    void removeEnergy(float amount);
+    void getFuel(float amount);
+    void removeFuel(float amount);
+    bool useBoost(bool moving);
+    bool useFuel();
+    bool hasFuel() const { return fuelAmount > 0 || !vehicleUseFuel; }
+    float getHealthAmountToPick(float amount);
+    float getCurrentHealthAmount() override { return healthAmount; }
+    float getMaxHealthAmount() const { return maxHealthAmount; }
+    float getCurrentEnergyAmount() const { return boostAmount; }
+    float getCurrentFuelAmount() const { return fuelAmount; }
+    bool checkIfMaxHealth() { return getCurrentHealthAmount() >= maxHealthAmount; }
+    void setRemainHealth(float value) { healthAmount = value; }
+    void setRemainBoost(float value) { boostAmount = value; }
+    void setRemainFuel(float value) { fuelAmount = value; }
+    void setInvencibleState(bool state) { invincible = state; }
+
+    // ---- damage (vehicleHUDManager.cpp) ----
+    void setDamage(float amount, Vector3 fromDirection, Vector3 damagePos, SceneObject* bulletOwner,
+                   SceneObject* projectile, bool damageConstant, bool searchClosestWeakSpot,
+                   bool damageCanBeBlocked);
+    void damageVehicle(float damageAmount);
+    void destroyVehicle();
+    int getClosesWeakSpotIndex(Vector3 collisionPosition);
+    bool vehicleIsDestroyed() const { return destroyed; }
+    bool isDead() override { return destroyed; }
+    // Removes the vehicle at once, with its passengers forced off first.
     void destroyVehicleAtOnce();
+
+    // ---- damage receiver answers ----
+    void setDamageWithHealthManagement(float damageAmount, Vector3 fromDirection, Vector3 damagePos,
+                                       SceneObject* attacker, SceneObject* projectile,
+                                       bool damageConstant, bool searchClosestWeakSpot,
+                                       bool ignoreShield, bool ignoreDamageInScreen,
+                                       bool damageCanBeBlocked,
+                                       bool canActivateReactionSystemTemporally,
+                                       int damageReactionID, int damageTypeID) override;
+    bool checkIfDeadWithHealthManagement() override { return destroyed; }
+    bool checkIfMaxHealthWithHealthManagement() override { return checkIfMaxHealth(); }
+    void setHealWithHealthManagement(float healAmount) override { getHealth(healAmount); }
+    float getCurrentHealthAmountWithHealthManagement() override { return healthAmount; }
+    float getMaxHealthAmountWithHealthManagement() override { return maxHealthAmount; }
+    float getAuxHealthAmountWithHealthManagement() override { return auxHealthAmount; }
+    void addAuxHealthAmountWithHealthManagement(float amount) override {
+        auxHealthAmount += amount;
+    }
+    float getHealthAmountToPickWithHealthManagement(float amount) override {
+        return getHealthAmountToPick(amount);
+    }
+    void killCharacterWithHealthManagement(SceneObject*, Vector3, Vector3, SceneObject*,
+                                           bool) override {
+        destroyVehicle();
+    }
+    void killCharacterWithHealthManagement() override { destroyVehicle(); }
+    Transform* getPlaceToShootWithHealthManagement() override { return placeToShoot.get(); }
+    bool isVehicle() override { return !destroyed; }
+    SceneObject* getCharacterOrVehicleWithHealthManagement() override { return &sceneObject(); }
+    SceneObject* getVehicle() override { return &sceneObject(); }
+    void setFuelWithHealthManagement(float amount) override { getFuel(amount); }
+    void removeFuelWithHealthManagement(float amount) override { removeFuel(amount); }
+    float getCurrentFuelAmountWithHealthManagement() override { return fuelAmount; }
+    bool checkIfMaxFuelWithHealthManagement() override { return fuelAmount >= maxFuelAmount; }
+    vehicleHUDManager* getVehicleHUDManager() override { return this; }
+    SceneObject* getVehicleDriverWithHealthManagement() override { return getCurrentDriver(); }
+    bool isVehicleBeingDrivenWithHealthManagement() override { return isBeingDriven; }
+    bool checkIfDetectSurfaceBelongToVehicleWithHealthManagement(Collider* surface) override {
+        return checkIfDetectSurfaceBelongToVehicle(surface);
+    }
+    void setEnergyWithHealthManagement(float amount) override { getEnergy(amount); }
+    void removeEnergyWithHealthManagement(float amount) override { removeEnergy(amount); }
+    float getCurrentEnergyAmountWithHealthManagement() override { return boostAmount; }
+    bool checkIfMaxEnergyWithHealthManagement() override { return boostAmount >= maxBoostAmount; }
+    int getDecalImpactIndexWithHealthManagement() override { return impactDecalIndex; }
+
+    // ---- passengers (vehicleHUDManagerPassengers.cpp) ----
+    void activateDevice();
+    void setCurrentPassenger(SceneObject* passenger) { currentPassenger = passenger; }
+    void addOrRemovePassengerToVehicle();
+    void setPassengerState(bool passengerOnDriverSeat);
+    void setIgnoreSettingPassengerStateActiveState(bool state) {
+        ignoreSettingPassengerStateActive = state;
+    }
+    void updatePassengersInVehicleCheckState();
+    void manualStartOrStopVehicle(bool state, SceneObject* passenger);
+    void activaAIVehicle();
+    void setUsedByAIState(bool state);
+    virtual SceneObject* getCurrentDriver();
+    bool isVehicleBeingDriven() const { return isBeingDriven; }
+    bool isVehicleFull();
+    void callEventOnGetOn();
+    void callEventOnGetOff();
+    void ejectFromVehicle();
+    void checkTriggerInfo(Collider& col, bool isEnter);
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
+    Vector3 currentVehicleVelocity() const;
+
+    // ---- facade (vehicleHUDManagerFacade.cpp) ----
+    void getSpeed(float speed, float maxSpeed);
+    void activateHorn();
+    bool checkIfDetectSurfaceBelongToVehicle(Collider* surfaceFound) const;
+    void setReducedVehicleSpeed(float newValue);
+    void setColliderList();
+    void inputGetOffFromVehicle();
+    void inputEject();
+    void inputJump();
+    void inputHoldOrReleaseJump(bool holdingButton);
+    void inputHoldOrReleaseTurbo(bool holdingButton);
+    void inputSetTurnOnState();
+    void inputHorn();
+    void inputHoldOrReleaseBrake(bool holdingButton);
+    float getHorizontalAxis() const;
+    float getVerticalAxis() const;
+
+  private:
+    void updateRegeneration(const std::string& statName, bool regenerate, bool constant,
+                            float speed, float delay, float stepAmount, float amount, float maximum,
+                            float& referenceTime);
 };

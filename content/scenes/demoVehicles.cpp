@@ -1,0 +1,221 @@
+#include "content/scenes/demoVehicles.h"
+
+#include <cmath>
+
+#include "content/scenes/levelKit.h"
+#include "content/vehicles/carTemplate.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/math/mathf.h"
+#include "engine/physics/rigidbody.h"
+#include "src/input/playerInputManager.h"
+#include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/carController.h"
+#include "src/vehicles/skidsManager.h"
+#include "src/vehicles/vehicleHUDManager.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+using engine::Time;
+using engine::Vector3;
+
+const Vector3 kCarStart(26, 0.8f, 31);
+// The lap: east along the south side, north, west along the north side, back south.
+const Vector3 kLap[] = {Vector3(41, 0, 31), Vector3(43, 0, 43), Vector3(29, 0, 44),
+                        Vector3(26, 0, 37)};
+
+// The use key of the demo's controls: a character in reach of the car (or seated in it) uses
+// it as a device, which gets it on or off.
+class VehicleUseKey : public engine::Behaviour {
+  public:
+    engine::Ref<IKDrivingSystem> rider;
+    float reach = 2.5f;
+    void update() override {
+        if (!engine::Input::getKeyDown(engine::KeyCode::E)) return;
+        IKDrivingSystem* r = rider.get();
+        vehicleHUDManager* hub = r ? r->HUDManager.get() : nullptr;
+        if (!hub) return;
+        const bool seated = r->isPassengerAboard(&sceneObject());
+        const Vector3 door =
+            r->IKVehiclePassengersList[0].vehicleSeatInfo.leftGetOffPosition->position();
+        if (!seated && Vector3::distance(door, transform().position()) > reach) return;
+        hub->setCurrentPassenger(&sceneObject());
+        hub->sceneObject().sendMessage("activateDevice");
+    }
+};
+
+// Plays the lap as the player would: the use key, then the stick and the brake.
+class VehiclesArea : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<SceneObject> player;
+    engine::Ref<IKDrivingSystem> rider;
+    engine::Ref<carController> car;
+
+    void update() override {
+        SceneObject* p = player.get();
+        IKDrivingSystem* r = rider.get();
+        carController* c = car.get();
+        if (!p || !r || !c || Time::time() < kVehiclesStart) return;
+        auto* input = p->getComponent<playerInputManager>();
+        const bool seated = r->isPassengerAboard(p);
+        engine::ScriptedInput& keys = engine::InputSystem::current()->scripted();
+        if (keyHeld) {
+            keys.releaseKey(engine::KeyCode::E);
+            keyHeld = false;
+        }
+        switch (phase) {
+            case Phase::walking: {
+                const Vector3 door =
+                    r->IKVehiclePassengersList[0].vehicleSeatInfo.leftGetOffPosition->position();
+                Vector3 d = door - p->transform().position();
+                d.y = 0;
+                // At the door, or out of time: the use key.
+                const bool stickAtRest = input->manualMovementHorizontalInput == 0 &&
+                                         input->manualMovementVerticalInput == 0;
+                if ((d.magnitude() < 1.6f && stickAtRest) || Time::time() > kVehiclesStart + 16) {
+                    note(format("at the car's door, %.1f m from it: the use key", d.magnitude()));
+                    press(keys, Phase::gettingIn);
+                }
+                break;
+            }
+            case Phase::gettingIn:
+                if (seated) {
+                    note("got in the car as its driver, the engine runs: " +
+                         std::string(c->isTurnedOn ? "yes" : "no"));
+                    phase = Phase::driving;
+                    since = Time::time();
+                    noteStage("accelerate");
+                }
+                break;
+            case Phase::driving:
+                drive(*input, *c, keys);
+                break;
+            case Phase::gettingOut:
+                if (!seated) {
+                    const Vector3 at = p->transform().position();
+                    note(format("got out next to the car at x %.1f", at.x) +
+                         format(", z %.1f", at.z) +
+                         format(", %.1f m from it",
+                                Vector3::distance(at, c->transform().position())));
+                    phase = Phase::done;
+                }
+                break;
+            case Phase::done:
+                break;
+        }
+    }
+
+  private:
+    enum class Phase { walking, gettingIn, driving, gettingOut, done };
+    Phase phase = Phase::walking;
+    bool keyHeld = false;
+    float since = 0;
+    int target = 0;
+    std::string stage;
+    int skidsAtStart = -1;
+
+    void press(engine::ScriptedInput& keys, Phase next) {
+        keys.pressKey(engine::KeyCode::E);
+        keyHeld = true;
+        phase = next;
+    }
+    void note(const std::string& what) {
+        if (journal) journal->push_back(timeStamp() + "vehicles: " + what);
+    }
+    void noteStage(const std::string& name) {
+        if (stage == name) return;
+        stage = name;
+        note(name + format(" at speed %.0f", car ? car->currentSpeed : 0));
+    }
+
+    void drive(playerInputManager& input, carController& c, engine::ScriptedInput& keys) {
+        const Vector3 at = c.transform().position();
+        const float speed = c.mainRigidbody->velocity().magnitude();
+        if (skidsAtStart < 0 && c.skidMarksManager) skidsAtStart = 0;
+        float steer = 0, throttle = 0;
+        const bool lapDone = target >= int(std::size(kLap)) || Time::time() > kVehiclesEnd - 7;
+        if (!lapDone) {
+            Vector3 to = kLap[target] - at;
+            to.y = 0;
+            if (to.magnitude() < 3.5f) {
+                ++target;
+                return;
+            }
+            // Steer by the signed angle from the heading to the waypoint.
+            const Vector3 f = c.transform().forward();
+            const float angle = std::atan2(f.x * to.z - f.z * to.x, f.x * to.x + f.z * to.z) *
+                                engine::Mathf::rad2Deg;
+            steer = engine::Mathf::clamp(-angle / 25, -1.0f, 1.0f);
+            // The corner after the long north run is taken fast, so the car slides through it.
+            // The corner after the long east run is taken fast, so that the car slides through it;
+            // the last leg is slow, to stop beside the start.
+            const float wanted = target == 1 ? 12.0f : (target == 3 ? 4.0f : 8.0f);
+            throttle = speed < wanted ? 1.0f : (speed > wanted + 2 ? -0.3f : 0.0f);
+            noteStage(std::abs(steer) > 0.6f
+                          ? (target == 1 ? "skid through the hard turn" : "steer")
+                          : "accelerate");
+        } else {
+            // Stick back brakes a car that rolls forward; let go once it stands.
+            throttle = speed > 0.4f ? -1.0f : 0.0f;
+            noteStage("brake");
+            if (speed <= 0.4f) {
+                note(format("stopped; skid marks laid: %.0f",
+                            c.skidMarksManager ? double(c.skidMarksManager->numMarks) : 0.0));
+                input.manualMovementHorizontalInput = input.manualMovementVerticalInput = 0;
+                press(keys, Phase::gettingOut);
+                return;
+            }
+        }
+        input.manualMovementHorizontalInput = steer;
+        input.manualMovementVerticalInput = throttle;
+    }
+};
+
+}  // namespace
+
+void buildVehiclesArea(std::vector<std::string>& journal) {
+    skidsManager& skids = buildSkidMarks();
+    CarParts parts = buildCar(kCarStart, engine::Quaternion::euler(0, 90, 0), &skids);
+    SceneObject& area = SceneObject::create("Vehicles Area");
+    auto& driver = area.addComponent<VehiclesArea>();
+    driver.journal = &journal;
+    driver.rider = parts.rider;
+    driver.car = parts.car;
+    // The player is created after the areas: found on the first frame.
+    struct Finder : engine::Behaviour {
+        engine::Ref<VehiclesArea> area;
+        engine::Ref<IKDrivingSystem> rider;
+        void start() override {
+            SceneObject* player = SceneObject::findWithTag("Player");
+            if (!player || !area) return;
+            area->player = player;
+            player->addComponent<VehicleUseKey>().rider = rider;
+        }
+    };
+    auto& finder = area.addComponent<Finder>();
+    finder.area = &driver;
+    finder.rider = parts.rider;
+}
+
+std::vector<DemoPilot::Step> vehiclesAreaSteps() {
+    using S = DemoPilot;
+    return {
+        S::walkToStep(kVehiclesStart, "run east along the strip to the vehicles area",
+                      Vector3(21, 0, -2), true, 0.8f),
+        S::walkToStep(kVehiclesStart + 0.1f, "run north past the car", Vector3(21, 0, 33.4f), true,
+                      0.8f),
+        S::walkToStep(kVehiclesStart + 0.2f, "walk to the car's door", Vector3(26.1f, 0, 33.4f),
+                      false, 1.0f),
+    };
+}
+
+}  // namespace content

@@ -1,0 +1,21 @@
+// The vehicles area of the demo level (x 22..48, z 28..48, flat ground): a car the player walks
+// to, gets into with the use key, drives one lap in (accelerating, steering, skidding through a
+// hard turn, braking) and gets out of beside the door. The pilot plays it from kVehiclesStart.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/demoPilot.h"
+
+namespace content {
+
+inline constexpr float kVehiclesStart = 185.0f, kVehiclesEnd = 215.0f;
+
+// Builds the car, the skid marks and the area's driver; its lines go to `journal`.
+void buildVehiclesArea(std::vector<std::string>& journal);
+
+// The walk from the open strip south of the course to the car's door.
+std::vector<DemoPilot::Step> vehiclesAreaSteps();
+
+}  // namespace content

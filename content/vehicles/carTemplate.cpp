@@ -1,0 +1,169 @@
+#include "content/vehicles/carTemplate.h"
+
+#include "content/scenes/levelLook.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/layerMask.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheelCollider.h"
+#include "engine/render/material.h"
+#include "engine/render/meshFilter.h"
+#include "engine/render/meshRenderer.h"
+#include "src/input/inputActionManager.h"
+#include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/carController.h"
+#include "src/vehicles/skidsManager.h"
+#include "src/vehicles/vehicleHUDManager.h"
+
+namespace content {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+namespace {
+
+engine::Transform& point(const char* name, engine::Transform& parent, Vector3 local) {
+    SceneObject& o = SceneObject::create(name, &parent);
+    o.transform().setLocalPosition(local);
+    return o.transform();
+}
+
+IKDrivingSystem::IKDrivingInformation seat(const char* name, engine::Transform& car, float x,
+                                           bool driver) {
+    IKDrivingSystem::IKDrivingInformation info;
+    info.Name = name;
+    auto& s = info.vehicleSeatInfo;
+    s.seatTransform = &point(name, car, Vector3(x, 0.1f, 0.1f));
+    // Beside the doors, outside the 1.8 m wide body, at the body's height; the get-off ray
+    // puts the character on the ground below.
+    s.leftGetOffPosition = &point("Left Get Off", car, Vector3(-1.6f, 0.1f, 0.1f));
+    s.rightGetOffPosition = &point("Right Get Off", car, Vector3(1.6f, 0.1f, 0.1f));
+    s.getOffPlace = x < 0 ? IKDrivingSystem::seatInfo::getOffSide::left
+                          : IKDrivingSystem::seatInfo::getOffSide::right;
+    s.getOffDistance = 2;
+    s.isDriverSeat = driver;
+    return info;
+}
+
+}  // namespace
+
+CarParts buildCar(Vector3 position, engine::Quaternion rotation, skidsManager* skids,
+                  bool withLook) {
+    engine::LayerMask::setLayerName(kVehicleLayer, "Vehicle");
+    SceneObject& root = SceneObject::create("Car");
+    root.setLayer(kVehicleLayer);
+    root.setTag("vehicle");
+    root.transform().setPositionAndRotation(position, rotation);
+    auto& body = root.addComponent<engine::Rigidbody>();
+    body.setMass(1200);
+    root.addComponent<engine::BoxCollider>(Vector3(1.8f, 0.5f, 4), Vector3(0, 0.1f, 0));
+    // Lower the centre of mass so that hard turns do not roll the car.
+    body.setCenterOfMass(Vector3(0, -0.3f, 0));
+
+    CarParts parts;
+    parts.root = &root;
+    auto& router = root.addComponent<inputActionManager>();
+    auto& hub = root.addComponent<vehicleHUDManager>();
+    auto& rider = root.addComponent<IKDrivingSystem>();
+    auto& car = root.addComponent<carController>();
+    parts.router = &router;
+    parts.hub = &hub;
+    parts.rider = &rider;
+    parts.car = &car;
+
+    hub.vehicleName = "Car";
+    hub.healthAmount = 100;
+    hub.maxHealthAmount = 100;
+    hub.autoTurnOnWhenGetOn = true;
+    hub.canSetTurnOnState = true;
+    hub.canEjectFromVehicle = true;
+    hub.IKDrivingManager = &rider;
+    hub.mainVehicleController = &car;
+    hub.mainRigidbody = &body;
+    // Everything but the car itself and trigger volumes can block a get-off side.
+    hub.layer = ~(1 << kVehicleLayer);
+
+    rider.vehicle = &root;
+    rider.HUDManager = &hub;
+    rider.actionManager = &router;
+    rider.IKVehiclePassengersList = {seat("Driver Seat", root.transform(), -0.4f, true),
+                                     seat("Passenger Seat", root.transform(), 0.4f, false)};
+
+    car.mainVehicleHUDManager = &hub;
+    car.mainRigidbody = &body;
+    car.mainIKDrivingSystem = &rider;
+    car.mainInputActionManager = &router;
+    car.vehicleControllerSettings.maxForwardSpeed = kCarTopSpeed;
+    car.vehicleControllerSettings.autoBrakeOnGetOff = true;
+    car.vehicleControllerSettings.canJump = true;
+    car.vehicleControllerSettings.jumpPower = 300;
+    car.settings.engineTorque = 700;
+    car.settings.rearEngineTorque = 500;
+    // Held low enough that the hand brake slides the rear wheels without flipping the car.
+    car.settings.brake = 60;
+    car.settings.maxBackWardSpeed = 20;
+    car.settings.steerAngleLimit = 30;
+    car.settings.highSpeedSteerAngle = 12;
+    car.settings.highSpeedSteerAngleAtSpeed = 60;
+    car.settings.antiRoll = 8000;
+    car.skidMarksManager = skids;
+    car.gearsList = {{"First", 25}, {"Second", 45}, {"Third", 200}};
+
+    const struct {
+        const char* name;
+        Vector3 at;
+        bool front;
+        bool left;
+    } wheels[] = {{"Front Left", Vector3(-0.8f, -0.1f, 1.4f), true, true},
+                  {"Front Right", Vector3(0.8f, -0.1f, 1.4f), true, false},
+                  {"Rear Left", Vector3(-0.8f, -0.1f, -1.4f), false, true},
+                  {"Rear Right", Vector3(0.8f, -0.1f, -1.4f), false, false}};
+    for (const auto& w : wheels) {
+        SceneObject& holder = SceneObject::create(w.name, &root.transform());
+        holder.transform().setLocalPosition(w.at);
+        auto& collider = holder.addComponent<engine::WheelCollider>();
+        collider.radius = 0.4f;
+        // A softer tyre than the default slides at the limit, so hard turns leave marks.
+        collider.sidewaysFriction.stiffness = 1.2f;
+        carController::Wheels wheel;
+        wheel.Name = w.name;
+        wheel.wheelCollider = &collider;
+        wheel.steerable = w.front;
+        wheel.powered = !w.front;
+        wheel.leftSide = w.left;
+        wheel.rightSide = !w.left;
+        if (withLook) {
+            SceneObject& mesh =
+                SceneObject::create(std::string(w.name) + " Mesh", &root.transform());
+            giveBoxLook(mesh, Vector3(0.3f, 0.8f, 0.8f));
+            wheel.wheelMesh = &mesh;
+        }
+        car.wheelsList.push_back(wheel);
+    }
+    if (withLook) {
+        SceneObject& shell = SceneObject::create("Car Body", &root.transform());
+        shell.transform().setLocalPosition(Vector3(0, 0.1f, 0));
+        giveBoxLook(shell, Vector3(1.8f, 0.5f, 4));
+        SceneObject& cabin = SceneObject::create("Car Cabin", &root.transform());
+        cabin.transform().setLocalPosition(Vector3(0, 0.6f, -0.3f));
+        giveBoxLook(cabin, Vector3(1.6f, 0.5f, 2));
+    }
+    hub.setColliderList();
+    return parts;
+}
+
+skidsManager& buildSkidMarks(bool withLook) {
+    SceneObject& manager = SceneObject::create("Skid Marks");
+    auto& skids = manager.addComponent<skidsManager>();
+    SceneObject& holder = SceneObject::create("Skid Marks Mesh");
+    holder.addComponent<engine::MeshFilter>();
+    if (withLook) {
+        auto& renderer = holder.addComponent<engine::MeshRenderer>();
+        renderer.setSharedMaterial(levelMaterial("Skid"));
+    }
+    skids.originalMesh = &holder;
+    return skids;
+}
+
+}  // namespace content

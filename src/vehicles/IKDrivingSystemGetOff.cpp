@@ -1,0 +1,187 @@
+// Where characters end up when they leave: the seat assignment of a character getting on, the
+// search for a free side to get off, ejection and what a destroyed vehicle does to its riders.
+#include <optional>
+#include <string>
+
+#include "engine/core/debug.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/raycastHit.h"
+#include "engine/physics/rigidbody.h"
+#include "src/character/playerController.h"
+#include "src/combat/healthManagement.h"
+#include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/vehicleController.h"
+#include "src/vehicles/vehicleHUDManager.h"
+
+namespace {
+const Vector3 nothingToDo(-1, -1, -1);
+
+Vector3 normalizedOrZero(Vector3 v) {
+    const float length = v.magnitude();
+    return length <= 1e-5f ? Vector3() : v / length;
+}
+}  // namespace
+
+Vector3 IKDrivingSystem::getGetOffPosition(const IKDrivingInformation& seat) const {
+    const seatInfo& s = seat.vehicleSeatInfo;
+    const Transform* side = s.getOffPlace == seatInfo::getOffSide::right
+                                ? s.rightGetOffPosition.get()
+                                : s.leftGetOffPosition.get();
+    return side ? side->position() : Vector3();
+}
+
+Vector3 IKDrivingSystem::getPassengerGetOffPosition(SceneObject* passenger) {
+    if (!passenger) return nothingToDo;
+    // Seated: search its seat's get-off place (the last seat naming it counts).
+    IKDrivingInformation* seated = nullptr;
+    if (isPassengerAboard(passenger))
+        for (IKDrivingInformation& seat : IKVehiclePassengersList)
+            if (seat.vehicleSeatInfo.currentPassenger.get() == passenger) seated = &seat;
+    if (seated) return searchGetOffPlace(*seated);
+
+    // Getting on: driver or passenger.
+    bool toDrive = false;
+    const playerController* controller = passenger->getComponent<playerController>();
+    if (!controller) {
+        engine::Debug::log("WARNING: player not found", this);
+    } else if (!controller->usedByAI && playerIsAlwaysDriver && !isVehicleBeingDriven()) {
+        if (showDebugPrint)
+            engine::Debug::log("vehicle is not being driven, setting new character as driver",
+                               this);
+        if (!controller->canGetOnVehicles) return nothingToDo;
+        toDrive = true;
+    }
+    int index = -1;
+    if (toDrive || getDriverPosition) {
+        index = getDriverSeatPassengerIndex();
+        // A driver seat somebody else still holds is never handed out twice: the character takes
+        // the closest free seat instead.
+        if (index >= 0 && !IKVehiclePassengersList[index].vehicleSeatInfo.seatIsFree)
+            index = getClosestSeatToPassengerIndex(passenger);
+    } else {
+        index = getClosestSeatToPassengerIndex(passenger);
+    }
+    if (index < 0) return nothingToDo;
+    IKDrivingInformation& seat = IKVehiclePassengersList[index];
+    if (setPassengerInfo(seat, passenger)) return Vector3();
+    return searchGetOffPlace(seat);
+}
+
+bool IKDrivingSystem::getOffSideIsFree(const Transform& seat, Vector3 point,
+                                       Vector3 direction) const {
+    const float length = Vector3::distance(seat.position(), point);
+    const Vector3 d = normalizedOrZero(direction);
+    const vehicleHUDManager* hub = HUDManager.get();
+    const int mask = hub ? hub->layer : 0;
+    const Transform* root = vehicle ? &vehicle->transform() : &transform();
+    for (const engine::RaycastHit& hit : engine::Physics::sphereCastAll(
+             point - d * length, 0.1f, d, length, mask, engine::QueryTriggerInteraction::Ignore)) {
+        const Collider* other = hit.collider.get();
+        // The vehicle's own body is not an obstacle to leaving it.
+        if (!other || other->transform().isChildOf(*root)) continue;
+        if (showDebugPrint)
+            engine::Debug::log("Obstacle detected is " + other->name() + " at a distance of " +
+                                   std::to_string(hit.distance),
+                               this);
+        if (hit.distance <= length) return false;
+    }
+    return true;
+}
+
+Vector3 IKDrivingSystem::groundedGetOffPoint(const IKDrivingInformation& seat,
+                                             Vector3 point) const {
+    const vehicleHUDManager* hub = HUDManager.get();
+    const Vector3 down = vehicle ? -vehicle->transform().up() : Vector3::down();
+    engine::RaycastHit hit;
+    if (engine::Physics::raycast(point, down, hit, seat.vehicleSeatInfo.getOffDistance,
+                                 hub ? hub->layer : 0, engine::QueryTriggerInteraction::Ignore))
+        return hit.point;
+    return point;
+}
+
+Vector3 IKDrivingSystem::searchGetOffPlace(IKDrivingInformation& seat) {
+    const seatInfo& s = seat.vehicleSeatInfo;
+    const Transform* at = s.seatTransform.get();
+    if (!at) return nothingToDo;
+    const vehicleHUDManager* hub = HUDManager.get();
+    const vehicleController* controller = hub ? hub->mainVehicleController.get() : nullptr;
+    const bool world3d = !controller || controller->playerMovingOn3dWorld;
+    auto trySide = [&](bool right) -> std::optional<Vector3> {
+        const Transform* side = right ? s.rightGetOffPosition.get() : s.leftGetOffPosition.get();
+        if (!side) return std::nullopt;
+        const Vector3 direction = right ? at->right() : -at->right();
+        if (!getOffSideIsFree(*at, side->position(), direction)) return std::nullopt;
+        return side->position();
+    };
+    std::optional<Vector3> place;
+    if (world3d) {
+        const bool preferRight = s.getOffPlace == seatInfo::getOffSide::right;
+        place = trySide(preferRight);
+        if (!place) {
+            if (showDebugPrint) engine::Debug::log("Checking the other side to get off", this);
+            place = trySide(!preferRight);
+        }
+    }
+    if (!place && s.checkGetOffPositionOnFrontAndRear) {
+        if (const Transform* front = s.frontGetOffPosition.get();
+            front && getOffSideIsFree(*at, front->position(), front->forward()))
+            place = front->position();
+        else if (const Transform* rear = s.rearGetOffPosition.get();
+                 rear && getOffSideIsFree(*at, rear->position(), -rear->forward()))
+            place = rear->position();
+    }
+    if (!place) return nothingToDo;
+    return groundedGetOffPoint(seat, *place);
+}
+
+void IKDrivingSystem::ejectVehiclePassengers(bool ejectPassenger, float ejectForce) {
+    const std::vector<Ref<SceneObject>> passengers = passengerGameObjectList;
+    const std::vector<passengerComponents> records = passengerComponentsList;
+    const Vector3 up =
+        vehicelCameraGameObject ? vehicelCameraGameObject->transform().up() : Vector3::up();
+    const Vector3 from = vehicle ? vehicle->transform().position() : transform().position();
+    for (std::size_t i = 0; i < passengers.size(); ++i) {
+        SceneObject* passenger = passengers[i].get();
+        if (!passenger) continue;
+        startOrStopVehicle(passenger, nullptr, up, passenger->transform().position());
+        if (!records[i].passengerPhysicallyOnVehicle) continue;
+        if (!ejectPassenger) {
+            // Killed with the vehicle as the cause.
+            if (healthManagement* h = passenger->getComponentInChildren<healthManagement>())
+                h->killCharacterWithHealthManagement(
+                    vehicle.get(), (passenger->transform().position() - from).normalized(), from,
+                    vehicle.get(), false);
+        } else if (!forcingPassengersToGetOffOnVehicleDestroyedActive) {
+            // Thrown up and away from the vehicle, through its motor when it has one (the motor
+            // owns the body's velocity while it runs).
+            Vector3 away = passenger->transform().position() - from;
+            away.y = 0;
+            const Vector3 push = (normalizedOrZero(away) + up) * ejectForce;
+            if (playerController* motor = records[i].playerControllerManager.get())
+                motor->externalForce(push);
+            else if (Rigidbody* rb = records[i].mainRigidbody.get())
+                rb->addForce(push, engine::ForceMode::VelocityChange);
+        }
+    }
+}
+
+void IKDrivingSystem::disableVehicle() {
+    vehicleDestroyed = true;
+    vehicleHUDManager* hub = HUDManager.get();
+    if (vehicleController* controller = hub ? hub->mainVehicleController.get() : nullptr)
+        controller->disableVehicle();
+}
+
+void IKDrivingSystem::forceAllPassengersToGetOffFromVehicle() {
+    if (!isVehicleBeingDriven() && passengerGameObjectList.empty()) return;
+    forcingPassengersToGetOffOnVehicleDestroyedActive = true;
+    ejectVehiclePassengers(true, 0);
+    forcingPassengersToGetOffOnVehicleDestroyedActive = false;
+    if (vehicleHUDManager* hub = HUDManager.get()) {
+        hub->passengersOnVehicle = false;
+        hub->isBeingDriven = false;
+    }
+}

@@ -1,0 +1,94 @@
+// Getting on and off: the seat flips at once, then the character is seated (motor paused, body
+// parented to the seat, its own collider off and its body kinematic) or stood at its get-off
+// place with everything switched back on.
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "src/character/playerController.h"
+#include "src/input/inputActionManager.h"
+#include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/vehicleController.h"
+#include "src/vehicles/vehicleHUDManager.h"
+
+bool IKDrivingSystem::startOrStopVehicle(SceneObject* passenger, Transform* passengerParent,
+                                         Vector3 normal, Vector3 nextPlayerPos) {
+    if (passengerGameObjectList.empty() || !passenger) return false;
+    IKDrivingInformation* seat = getIKVehiclePassengerInfo(passenger);
+    if (!seat) return false;
+    passengerComponents* record = nullptr;
+    for (std::size_t i = 0; i < passengerGameObjectList.size(); ++i)
+        if (passengerGameObjectList[i].get() == passenger) record = &passengerComponentsList[i];
+    if (!record) return false;
+
+    const bool gettingOn = seat->vehicleSeatInfo.seatIsFree;
+    seat->vehicleSeatInfo.seatIsFree = !seat->vehicleSeatInfo.seatIsFree;
+    seat->adjustPassengerPositionActive = true;
+    seat->disableIKOnPassengerSmoothly = false;
+    seat->currentDriveIkWeightValue = 1;
+    const bool driverSeat = seat->vehicleSeatInfo.isDriverSeat;
+    record->passengerOnDriverSeat = driverSeat;
+    const playerController* controller = record->playerControllerManager.get();
+    const bool isPlayer = !controller || !controller->usedByAI;
+    seat->vehicleSeatInfo.isPassengerAI = !isPlayer;
+    // The record is copied: getting off removes it from the list.
+    passengerComponents copy = *record;
+    setPassengerOnVehicleState(passenger, passengerParent, normal, nextPlayerPos, copy, *seat,
+                               gettingOn, isPlayer, driverSeat);
+    if (vehicleHUDManager* hub = HUDManager.get())
+        if (vehicleController* c = hub->mainVehicleController.get())
+            c->checkVehicleStateOnPassengerGettingOnOrOff(gettingOn);
+    return driverSeat;
+}
+
+bool IKDrivingSystem::setPassengerOnVehicleState(SceneObject* passenger, Transform* passengerParent,
+                                                 Vector3 normal, Vector3 nextPlayerPos,
+                                                 passengerComponents& record,
+                                                 IKDrivingInformation& seat,
+                                                 bool passengerIsGettingOn, bool isPlayer,
+                                                 bool passengerOnDriverSeat) {
+    const bool G = passengerIsGettingOn;
+    const vehicleHUDManager* hub = HUDManager.get();
+    playerController* controller = record.playerControllerManager.get();
+    if (controller) {
+        controller->setDrivingState(G, vehicle.get(), hub ? hub->vehicleName : std::string());
+        // The motor is paused while seated: the seat carries the body.
+        controller->setEnabled(!G);
+        controller->setUsingDeviceState(G);
+    }
+    record.passengerPhysicallyOnVehicle = true;
+    if (Collider* body = controller ? controller->mainCollider.get() : nullptr)
+        body->setEnabled(!G);
+    else if (Collider* own = passenger->getComponent<Collider>())
+        own->setEnabled(!G);
+    if (Rigidbody* rb = record.mainRigidbody.get()) {
+        rb->setIsKinematic(G);
+        if (!G) rb->setVelocity(Vector3());
+    }
+    // Only a player on the driver seat drives the vehicle's router.
+    if (isPlayer && passengerOnDriverSeat)
+        if (inputActionManager* router = actionManager.get())
+            router->enableOrDisableInput(G, passenger);
+
+    Transform& body = passenger->transform();
+    if (G) {
+        Transform* parent = passengerParent;
+        if (!parent && seat.vehicleSeatInfo.seatTransform)
+            parent = seat.vehicleSeatInfo.seatTransform.get();
+        body.setParent(parent, false);
+        body.setLocalPosition(Vector3());
+        body.setLocalRotation(Quaternion::identity());
+        if (const Transform* at = seat.vehicleSeatInfo.seatTransform.get())
+            body.setPositionAndRotation(at->position(), at->rotation());
+    } else {
+        body.setParent(nullptr, true);
+        body.setPosition(nextPlayerPos);
+        // Stand upright, facing the way the vehicle faces.
+        Vector3 heading = vehicle ? vehicle->transform().forward() : body.forward();
+        heading = heading - normal * Vector3::dot(heading, normal);
+        if (heading.sqrMagnitude() > 1e-6f)
+            body.setRotation(Quaternion::lookRotation(heading, normal));
+        removePassengerInfo(seat);
+    }
+    return passengerOnDriverSeat;
+}

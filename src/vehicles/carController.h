@@ -1,0 +1,99 @@
+// Cars and other wheeled ground vehicles, on the engine's wheel colliders: motor torque through
+// an automatic gearbox, speed-dependent steering, brakes and hand brake, anti-roll bars, a yaw
+// assist, a jump, the parking brake and skid marks. Speeds are in the car's unit: the body's
+// speed in metres per second times 3.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "src/prelude.h"
+#include "src/vehicles/vehicleController.h"
+
+class skidsManager;
+namespace engine {
+class WheelCollider;
+}
+
+class carController : public vehicleController {
+  public:
+    struct Wheels {
+        std::string Name;
+        Ref<engine::WheelCollider> wheelCollider;
+        Ref<SceneObject> wheelMesh;
+        bool steerable = false;
+        bool powered = false;
+        bool leftSide = false;
+        bool rightSide = false;
+        bool reverseSteer = false;
+        float suspensionSpringPos = 0;
+        float rotationValue = 0;
+        float wheelSlipAmountSideways = 0;
+        float wheelSlipAmountForward = 0;
+        int lastSkidmark = -1;
+    };
+    struct Gears {
+        std::string Name;
+        // Shift up out of this gear at this speed; shift down out of the next below it.
+        float gearSpeed = 0;
+    };
+    struct carSettings {
+        float engineTorque = 2500;
+        float rearEngineTorque = 2500;
+        float maxRPM = 6000;
+        float minRPM = 1000;
+        float steerAngleLimit = 0;
+        float highSpeedSteerAngle = 10;
+        float highSpeedSteerAngleAtSpeed = 100;
+        float steerInputSpeed = 10;
+        float brake = 4000;
+        float maxBackWardSpeed = 0;
+        float antiRoll = 10000;
+        int layer = 0;
+        float gearShiftRate = 10;
+    };
+
+    std::vector<Wheels> wheelsList;
+    std::vector<Gears> gearsList;
+    carSettings settings;
+    int currentGear = 0;
+    float currentRearRPM = 0;
+    float currentRPM = 0;
+    bool anyOnGround = false;
+    bool externalBrakeActive = false;
+    bool reversing = false;
+    Ref<skidsManager> skidMarksManager;
+    bool colliding = false;
+    float steerInput = 0;
+    float acceleration = 0;
+    float lastVelocity = 0;
+    float defSteerAngle = 0;
+    float originalJumpPower = 0;
+
+    void start() override;
+    void fixedUpdate() override;
+    void onCollisionStay(const engine::Collision& collision) override;
+    void onCollisionExit(const engine::Collision& collision) override;
+
+    void vehicleUpdate() override;
+    void startBrakeVehicleToStopCompletely() override;
+    void endBrakeVehicleToStopCompletely() override;
+    void disableVehicle() override;
+    float getCurrentSpeed() override { return currentSpeed; }
+    void setTurnOffState(bool previouslyTurnedOn) override;
+    bool isVehicleOnGround() override { return anyOnGround; }
+
+    void changeGear(int gear);
+    void setMaxSpeed(float value) { vehicleControllerSettings.maxForwardSpeed = value; }
+    void setMaxAcceleration(float value) { settings.engineTorque = value; }
+    void setMaxBrakePower(float value) { settings.brake = value; }
+
+  private:
+    void wheelPass(float dt);
+    void brakePass();
+    void antiRollPass(bool steerableGroup, bool& grounded, bool& allGrounded);
+    void motorPass();
+    void skidPass(float dt);
+    float gearChangeEnds_ = -1;
+    int gearTarget_ = 0;
+};

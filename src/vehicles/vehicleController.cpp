@@ -1,0 +1,231 @@
+#include "src/vehicles/vehicleController.h"
+
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/math/mathf.h"
+#include "engine/physics/rigidbody.h"
+#include "src/input/inputActionManager.h"
+#include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/vehicleHUDManager.h"
+
+using engine::Time;
+
+void vehicleController::awake() {
+    // Linux and desktop builds are never touch platforms: the raw axes are used.
+    touchPlatform = false;
+    InitializeAudioElements();
+}
+
+void vehicleController::getVehicleComponents(SceneObject* mainVehicleObject) {
+    if (!mainVehicleObject) return;
+    mainVehicleHUDManager = mainVehicleObject->getComponentInChildren<vehicleHUDManager>();
+    mainIKDrivingSystem = mainVehicleObject->getComponentInChildren<IKDrivingSystem>();
+    mainInputActionManager = mainVehicleObject->getComponentInChildren<inputActionManager>();
+    if (vehicleHUDManager* hub = mainVehicleHUDManager.get())
+        mainRigidbody = hub->sceneObject().getComponent<Rigidbody>();
+}
+
+Vector2 vehicleController::getPlayerMovementAxis() const {
+    const inputActionManager* router = mainInputActionManager.get();
+    return router ? router->getPlayerMovementAxis() : Vector2();
+}
+
+void vehicleController::vehicleUpdate() {
+    inputActionManager* router = mainInputActionManager.get();
+    vehicleHUDManager* hub = mainVehicleHUDManager.get();
+    if (!driving || usingGravityControl) {
+        horizontalAxis = 0;
+        verticalAxis = 0;
+        rawAxisValues = Vector2();
+    } else {
+        axisValues = router ? router->getPlayerMovementAxis() : Vector2();
+        const bool forcedForward =
+            vehicleControllerSettings.canUseBoostWithoutVerticalInput && usingBoost;
+        if (forcedForward) axisValues.y = 1;
+        horizontalAxis = axisValues.x;
+        rawAxisValues = router ? router->getPlayerRawMovementAxis() : Vector2();
+        if (forcedForward) rawAxisValues.y = 1;
+        if (!useHorizontalInputLerp && !touchPlatform) horizontalAxis = rawAxisValues.x;
+
+        if (isTurnedOn) {
+            verticalAxis = axisValues.y;
+            if (vehicleControllerSettings.canImpulseHoldingJump && usingImpulse) {
+                if (vehicleControllerSettings.impulseUseEnergy &&
+                    Time::time() >
+                        lastTimeImpulseUsed + vehicleControllerSettings.impulseUseEnergyRate) {
+                    if (hub) hub->removeEnergy(vehicleControllerSettings.impulseUseEnergyAmount);
+                    lastTimeImpulseUsed = Time::time();
+                }
+                // A continuous force, added once per frame while the button is held.
+                if (Rigidbody* body = mainRigidbody.get())
+                    body->addForce(transform().up() * body->mass() *
+                                   vehicleControllerSettings.impulseForce);
+            }
+        }
+
+        if (usingBoost) {
+            updateMovingState();
+            if (hub && hub->useBoost(moving)) {
+                boostInput = vehicleControllerSettings.maxBoostMultiplier;
+                usingBoosting();
+            } else {
+                usingBoost = false;
+                usingBoosting();
+                boostInput = 1;
+            }
+        }
+        if (hub) hub->getSpeed(currentSpeed, vehicleControllerSettings.maxForwardSpeed);
+        if (updatePassengersAngularDirection)
+            if (IKDrivingSystem* rider = mainIKDrivingSystem.get())
+                rider->setNewAngularDirection(
+                    transform().transformDirection(Vector3(horizontalAxis, 0, verticalAxis)));
+    }
+
+    motorInput = verticalAxis;
+    // Forward throttle is cut during a gear change; reverse stays.
+    if (changingGear) motorInput = engine::Mathf::clamp(motorInput, -1.0f, 0.0f);
+    updateMovingState();
+    if (moving && hub && !hub->useFuel()) {
+        motorInput = 0;
+        if (isTurnedOn) turnOnOrOff(false, true);
+    }
+    checkAutoBrakeOnGetOffState();
+    isMovingBackwards();
+}
+
+void vehicleController::changeVehicleState() {
+    driving = !driving;
+    if (!driving)
+        turnOnOrOff(false, isTurnedOn);
+    else if (vehicleHUDManager* hub = mainVehicleHUDManager.get(); hub && hub->autoTurnOnWhenGetOn)
+        turnOnOrOff(true, isTurnedOn);
+    if (driving) {
+        autobrakeActive = false;
+        braking = false;
+    }
+}
+
+void vehicleController::fixDestroyedVehicle() {
+    if (!vehicleDestroyed) return;
+    vehicleDestroyed = false;
+    setEnabled(true);
+}
+
+void vehicleController::disableVehicle() {
+    vehicleDestroyed = true;
+    // A wreck's engine is off, so that it cannot be started again until it is repaired.
+    isTurnedOn = false;
+    setTurnOffState(false);
+    setEnabled(false);
+}
+
+void vehicleController::inputJump() {
+    if (driving && !usingGravityControl && isTurnedOn && vehicleControllerSettings.canJump)
+        jumpInputPressed = true;
+}
+
+void vehicleController::inputHoldOrReleaseJump(bool holdingButton) {
+    if (!driving || usingGravityControl || !isTurnedOn ||
+        !vehicleControllerSettings.canImpulseHoldingJump)
+        return;
+    if (!holdingButton)
+        usingImpulse = false;
+    else if (Time::time() > lastTimeJump + 0.2f)
+        usingImpulse = true;
+}
+
+void vehicleController::inputHoldOrReleaseTurbo(bool holdingButton) {
+    if (!driving || usingGravityControl || !isTurnedOn) return;
+    if (holdingButton) {
+        if (vehicleControllerSettings.canUseBoost) usingBoost = true;
+    } else {
+        usingBoost = false;
+        usingBoosting();
+        boostInput = 1;
+    }
+}
+
+void vehicleController::inputSetTurnOnState() {
+    vehicleHUDManager* hub = mainVehicleHUDManager.get();
+    if (driving && !usingGravityControl && hub && hub->canSetTurnOnState &&
+        !ignoreToTurnOnOrOffInputActive)
+        setEngineOnOrOffState();
+}
+
+void vehicleController::inputHorn() {
+    if (driving && !usingGravityControl) pressHorn();
+}
+
+void vehicleController::inputHoldOrReleaseBrake(bool holdingButton) {
+    if (driving && !usingGravityControl) braking = holdingButton;
+}
+
+bool vehicleController::isBrakeActive() {
+    const inputActionManager* router = mainInputActionManager.get();
+    return braking || (router && router->handBrake > 0);
+}
+
+void vehicleController::pressHorn() {
+    if (vehicleHUDManager* hub = mainVehicleHUDManager.get()) hub->activateHorn();
+}
+
+void vehicleController::setEngineOnOrOffState() {
+    vehicleHUDManager* hub = mainVehicleHUDManager.get();
+    if (hub && hub->hasFuel()) turnOnOrOff(!isTurnedOn, isTurnedOn);
+}
+
+void vehicleController::turnOnOrOff(bool state, bool previouslyTurnedOn) {
+    // A destroyed vehicle cannot be started, but it can still be switched off.
+    if (vehicleDestroyed && state && !isTurnedOn) return;
+    isTurnedOn = state;
+    if (isTurnedOn)
+        setTurnOnState();
+    else
+        setTurnOffState(previouslyTurnedOn);
+}
+
+void vehicleController::setTurnOffState(bool previouslyTurnedOn) {
+    motorInput = 0;
+    boostInput = 1;
+    horizontalAxis = 0;
+    verticalAxis = 0;
+    if (usingBoost) {
+        usingBoost = false;
+        usingBoosting();
+    }
+    usingImpulse = false;
+}
+
+void vehicleController::changeGravityControlUse(bool state) {
+    usingGravityControl = state;
+    usingImpulse = false;
+}
+
+void vehicleController::activateAutoBrakeOnGetOff() {
+    braking = true;
+    autobrakeActive = true;
+}
+
+void vehicleController::checkAutoBrakeOnGetOffState() {
+    if (!autobrakeActive) return;
+    const Rigidbody* body = mainRigidbody.get();
+    if (!body || body->velocity().magnitude() < 0.5f) {
+        autobrakeActive = false;
+        braking = false;
+    }
+}
+
+bool vehicleController::isMovingBackwards() {
+    movingBackwards = false;
+    const Rigidbody* body = mainRigidbody.get();
+    if (isTurnedOn && body && body->velocity().magnitude() > 1)
+        movingBackwards = Vector3::angle(body->velocity(), transform().forward()) > 90;
+    return movingBackwards;
+}
+
+void vehicleController::endBoost() {
+    usingBoost = false;
+    usingBoosting();
+    boostInput = 1;
+}

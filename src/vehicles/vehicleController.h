@@ -1,0 +1,134 @@
+// The base of every drivable kind. Each frame it turns the driver's axes, read from the vehicle's
+// own input router, into the few values every kind's physics step reads (horizontalAxis,
+// verticalAxis, motorInput, boostInput, moving, braking, jumpInputPressed, usingImpulse), and it
+// keeps the driving state shared by all kinds: driver on, engine, boost, auto brake, destruction.
+// The base does no physics: each kind moves its body in its own physics step.
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "src/prelude.h"
+
+class vehicleHUDManager;
+class IKDrivingSystem;
+class inputActionManager;
+
+class vehicleController : public engine::Behaviour {
+  public:
+    struct vehicleControllerSettingsInfo {
+        float maxForwardSpeed = 0;
+        bool canUseBoost = false;
+        bool canUseBoostWithoutVerticalInput = false;
+        float maxBoostMultiplier = 0;
+        bool useBoostCameraShake = true;
+        bool moveCameraAwayOnBoost = true;
+        std::string boostCameraShakeStateName = "Boost";
+        bool canJump = false;
+        float jumpPower = 0;
+        bool canImpulseHoldingJump = false;
+        float impulseForce = 0;
+        bool impulseUseEnergy = false;
+        float impulseUseEnergyRate = 0;
+        float impulseUseEnergyAmount = 0;
+        bool autoBrakeOnGetOff = false;
+        bool autoBrakeIfVehicleDestroyed = false;
+    };
+
+    // ---- settings ----
+    bool updateVehicleStateEnabled = false;
+    bool callVehicleUpdateEachFrame = true;
+    bool callVehicleFixedUpdateEachFrame = true;
+    bool updatePassengersAngularDirection = false;
+    bool useHorizontalInputLerp = true;
+    vehicleControllerSettingsInfo vehicleControllerSettings;
+    bool set3dWolrdStateOnGettingOff = false;
+    bool useHoverboardWaypointsEnabled = false;
+    bool showDebugPrint = false;
+
+    // ---- run-time state ----
+    bool driving = false;
+    bool isTurnedOn = false;
+    bool vehicleDestroyed = false;
+    bool usingGravityControl = false;
+    bool braking = false;
+    bool usingImpulse = false;
+    bool jumpInputPressed = false;
+    Vector3 currentNormal;
+    float lastTimeJump = 0;
+    float currentSpeed = 0;
+    bool autobrakeActive = false;
+    bool usingHoverBoardWaypoint = false;
+    float lastTimeReleasedFromWaypoint = 0;
+    bool cameraTypeFree = true;
+    bool playerMovingOn3dWorld = true;
+    bool ignoreToTurnOnOrOffInputActive = false;
+    bool movingBackwards = false;
+    float horizontalAxis = 0;
+    float verticalAxis = 0;
+    Vector2 axisValues;
+    Vector2 rawAxisValues;
+    float motorInput = 0;
+    bool moving = false;
+    bool usingBoost = false;
+    float boostInput = 1;
+    bool touchPlatform = false;
+    Ref<vehicleHUDManager> mainVehicleHUDManager;
+    Ref<Rigidbody> mainRigidbody;
+    Ref<IKDrivingSystem> mainIKDrivingSystem;
+    Ref<inputActionManager> mainInputActionManager;
+    bool changingGear = false;
+    float lastTimeImpulseUsed = 0;
+
+    void awake() override;
+
+    // ---- overridable operations, in the order the kinds replace them ----
+    virtual void InitializeAudioElements() {}
+    virtual void vehicleUpdate();
+    virtual void updateMovingState() { moving = verticalAxis != 0; }
+    virtual void startBrakeVehicleToStopCompletely() {}
+    virtual void endBrakeVehicleToStopCompletely() {}
+    virtual void changeVehicleState();
+    virtual void passengerGettingOnOff() {}
+    virtual void checkVehicleStateOnPassengerGettingOnOrOff(bool state) {}
+    virtual void fixDestroyedVehicle();
+    virtual void disableVehicle();
+    virtual float getCurrentSpeed() { return 100; }
+    virtual void inputJump();
+    virtual void inputHoldOrReleaseJump(bool holdingButton);
+    virtual void inputHoldOrReleaseTurbo(bool holdingButton);
+    virtual void inputSetTurnOnState();
+    virtual void inputHorn();
+    virtual void inputHoldOrReleaseBrake(bool holdingButton);
+    virtual bool isBrakeActive();
+    virtual void pressHorn();
+    virtual void setEngineOnOrOffState();
+    virtual void turnOnOrOff(bool state, bool previouslyTurnedOn);
+    virtual void setTurnOnState() {}
+    virtual void setTurnOffState(bool previouslyTurnedOn);
+    virtual void changeGravityControlUse(bool state);
+    virtual void setNormal(Vector3 normalValue) { currentNormal = normalValue; }
+    virtual Vector3 getNormal() { return currentNormal; }
+    virtual void usingBoosting() {}
+    virtual bool isDrivingActive() { return driving; }
+    virtual void activateAutoBrakeOnGetOff();
+    virtual void checkAutoBrakeOnGetOffState();
+    virtual bool isVehicleOnGround() { return false; }
+
+    // ---- plain queries ----
+    bool isMovingBackwards();
+    bool isPlayerUsingInput() const { return rawAxisValues.x != 0 || rawAxisValues.y != 0; }
+    float getHorizontalAxis() const { return horizontalAxis; }
+    float getVerticalAxis() const { return verticalAxis; }
+    Vector2 getPlayerMovementAxis() const;
+    void setIgnoreToTurnOnOrOffInputActiveState(bool state) {
+        ignoreToTurnOnOrOffInputActive = state;
+    }
+    // Takes the hub, rider system and router found on the vehicle object or its children, and
+    // the rigid body on the hub's object.
+    void getVehicleComponents(SceneObject* mainVehicleObject);
+
+  protected:
+    // Boost ends: camera effects off, the kinds told, no multiplier.
+    void endBoost();
+};

@@ -1,0 +1,91 @@
+// The facade of the hub: HUD texts, world services and the vehicle's input handlers, which the
+// vehicle's router binds by name.
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "engine/core/sceneObject.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/ui/text.h"
+#include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/vehicleController.h"
+#include "src/vehicles/vehicleHUDManager.h"
+
+namespace {
+// The shortest text that reads back as the same float (120 -> "120", 82.5 -> "82.5").
+std::string shortFloat(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+}  // namespace
+
+void vehicleHUDManager::getSpeed(float speed, float maxSpeed) {
+    engine::Text* text = currentSpeed.get();
+    if (!text) return;
+    // No decimals, halves away from zero.
+    text->text =
+        std::to_string(static_cast<long>(std::lround(speed))) + " / " + shortFloat(maxSpeed);
+}
+
+void vehicleHUDManager::activateHorn() {
+    if (useHornEvent) hornEvent.invoke();
+}
+
+bool vehicleHUDManager::checkIfDetectSurfaceBelongToVehicle(Collider* surfaceFound) const {
+    if (!surfaceFound) return false;
+    for (const Ref<Collider>& part : colliderParts)
+        if (part.get() == surfaceFound) return true;
+    return false;
+}
+
+void vehicleHUDManager::setReducedVehicleSpeed(float newValue) {
+    if (Rigidbody* body = mainRigidbody.get()) body->setVelocity(body->velocity() * newValue);
+}
+
+void vehicleHUDManager::setColliderList() {
+    colliderParts.clear();
+    for (Collider* collider : sceneObject().getComponentsInChildren<Collider>(true))
+        if (!collider->isTrigger()) colliderParts.push_back(collider);
+}
+
+void vehicleHUDManager::inputGetOffFromVehicle() {
+    if (!isBeingDriven) return;
+    if (IKDrivingSystem* rider = IKDrivingManager.get()) rider->getOffFromVehicle();
+}
+
+void vehicleHUDManager::inputEject() {
+    if (isBeingDriven && canEjectFromVehicle) ejectFromVehicle();
+}
+
+void vehicleHUDManager::inputJump() {
+    if (vehicleController* c = mainVehicleController.get()) c->inputJump();
+}
+void vehicleHUDManager::inputHoldOrReleaseJump(bool holdingButton) {
+    if (vehicleController* c = mainVehicleController.get())
+        c->inputHoldOrReleaseJump(holdingButton);
+}
+void vehicleHUDManager::inputHoldOrReleaseTurbo(bool holdingButton) {
+    if (vehicleController* c = mainVehicleController.get())
+        c->inputHoldOrReleaseTurbo(holdingButton);
+}
+void vehicleHUDManager::inputSetTurnOnState() {
+    if (vehicleController* c = mainVehicleController.get()) c->inputSetTurnOnState();
+}
+void vehicleHUDManager::inputHorn() {
+    if (vehicleController* c = mainVehicleController.get()) c->inputHorn();
+}
+void vehicleHUDManager::inputHoldOrReleaseBrake(bool holdingButton) {
+    if (vehicleController* c = mainVehicleController.get())
+        c->inputHoldOrReleaseBrake(holdingButton);
+}
+
+float vehicleHUDManager::getHorizontalAxis() const {
+    const vehicleController* c = mainVehicleController.get();
+    return c ? c->horizontalAxis : 0;
+}
+float vehicleHUDManager::getVerticalAxis() const {
+    const vehicleController* c = mainVehicleController.get();
+    return c ? c->verticalAxis : 0;
+}

@@ -1,0 +1,106 @@
+// The car on flat ground: top speed, stopping distance, steering, skid marks; and the skid-mark
+// ring itself.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/math/mathf.h"
+#include "tests/src/vehicles/vehicleScene.h"
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+class CarTest : public VehicleScene {
+  protected:
+    void SetUp() override { buildCar(); }
+    float heading() const {
+        const Vector3 f = parts.root->transform().forward();
+        return std::atan2(f.x, f.z) * engine::Mathf::rad2Deg;
+    }
+};
+
+TEST_F(CarTest, ReachesItsTopSpeedAndHoldsIt) {
+    driveByRequests(Vector2(0, 1));
+    steps(750);  // 15 s of full throttle
+    // The motor gives no torque above the top speed: the car holds it.
+    EXPECT_NEAR(speed(), content::kCarTopSpeed, 3.0f);
+    EXPECT_GT(parts.car->currentGear, 0);  // the gearbox has shifted up
+    EXPECT_LT(std::abs(heading()), 1.0f);  // straight ahead
+    // Cruising straight leaves no marks (the launch's wheelspin did).
+    const int marks = skids->numMarks;
+    steps(50);
+    EXPECT_EQ(skids->numMarks, marks);
+}
+
+TEST_F(CarTest, SteersTowardTheStickWithLessLockAtSpeed) {
+    driveByRequests(Vector2(1, 1));
+    steps(150);
+    EXPECT_GT(heading(), 20.0f);  // right stick: turns right (toward +x)
+    const float steerAt = parts.car->settings.steerAngleLimit;
+    EXPECT_LT(steerAt, 30.0f);  // less lock at speed
+    EXPECT_GE(steerAt, 12.0f);
+}
+
+TEST_F(CarTest, SkidMarksOnlyWhileTheWheelsSlipAndTheHandBrakeStopsTheCar) {
+    driveByRequests(Vector2(0, 1));
+    steps(500);
+    const int cruising = skids->numMarks;
+    steps(50);
+    EXPECT_EQ(skids->numMarks, cruising);
+    // The hand brake slides the rear wheels: marks; the car stops within 80 m, upright.
+    const float from = parts.root->transform().position().z;
+    parts.router->overrideInputValues(Vector2(0, 0), 0, 1, true);
+    steps(250);
+    EXPECT_GT(skids->numMarks, cruising);
+    EXPECT_GT(skids->quadCount(), 0);
+    steps(300);
+    EXPECT_LT(parts.car->mainRigidbody->velocity().magnitude(), 0.2f);
+    EXPECT_LT(parts.root->transform().position().z - from, 80.0f);
+    EXPECT_NEAR(parts.root->transform().up().y, 1.0f, 0.02f);
+    // Stopped: the trails end.
+    const int marks = skids->numMarks;
+    steps(50);
+    EXPECT_EQ(skids->numMarks, marks);
+    for (const carController::Wheels& w : parts.car->wheelsList) EXPECT_EQ(w.lastSkidmark, -1);
+}
+
+class SkidRingTest : public testing_support::SceneFixture {
+  protected:
+    skidsManager* skids = nullptr;
+    void SetUp() override {
+        skids = &content::buildSkidMarks(false);
+        skids->maxMarks = 8;
+        step(1);
+    }
+    int trail(int count, int last = -1, float z0 = 0) {
+        for (int i = 0; i < count; ++i)
+            last = skids->AddSkidMark(Vector3(0, 0, z0 + float(i)), Vector3::up(), 0.5f, last);
+        return last;
+    }
+};
+
+TEST_F(SkidRingTest, ATrailOfKSectionsDrawsFromItsSecondAndTheRingDropsTheOldest) {
+    trail(5);
+    step(1);
+    EXPECT_EQ(skids->quadCount(), 4);  // k - 1 quads, the first of them without area
+    const auto& first = skids->skidmarks[0];
+    EXPECT_EQ(first.positionLeft, skids->skidmarks[1].positionLeft);
+    EXPECT_NEAR(skids->skidmarks[2].positionLeft.x - skids->skidmarks[2].positionRight.x, -0.3f,
+                1e-5f);
+    // 9 sections in a ring of 8: section 0 is gone and section 1 is the oldest one kept, so
+    // the quads ending at 1 and 2 drop out.
+    trail(4, 4, 5);
+    step(1);
+    EXPECT_EQ(skids->numMarks, 9);
+    EXPECT_EQ(skids->quadCount(), 6);
+    // Refusals: negative intensity, and nothing while disabled (the mesh stays as it is).
+    EXPECT_EQ(skids->AddSkidMark(Vector3(), Vector3::up(), -0.1f, -1), -1);
+    skids->setSkidsEnabledState(false);
+    EXPECT_EQ(skids->AddSkidMark(Vector3(), Vector3::up(), 0.5f, -1), -1);
+    step(1);
+    EXPECT_EQ(skids->quadCount(), 6);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// Seats, getting on and off, get-off placement with blocked sides, and ejection.
+#include <gtest/gtest.h>
+
+#include "tests/src/vehicles/vehicleScene.h"
+
+using engine::Vector3;
+
+namespace {
+
+class RidersTest : public VehicleScene {
+  protected:
+    void SetUp() override { buildCar(); }
+    engine::SceneObject& wall(const char* name, Vector3 at) {
+        engine::SceneObject& w = object(name);
+        w.transform().setPosition(at);
+        w.addComponent<engine::BoxCollider>(Vector3(0.4f, 3, 6));
+        return w;
+    }
+    IKDrivingSystem::seatInfo& seat(int i) {
+        return parts.rider->IKVehiclePassengersList[i].vehicleSeatInfo;
+    }
+};
+
+TEST_F(RidersTest, ThePlayerGetsOnAsDriverAndOffBesideTheDoor) {
+    engine::SceneObject& hero = character("Hero", Vector3(-2, 0.9f, 0));
+    use(hero);
+    EXPECT_TRUE(parts.hub->isBeingDriven);
+    EXPECT_TRUE(parts.car->driving);
+    EXPECT_TRUE(parts.car->isTurnedOn);  // the car starts when its driver gets on
+    EXPECT_FALSE(seat(0).seatIsFree);
+    EXPECT_EQ(parts.rider->getcurrentDriver(), &hero);
+    // Seated: motor paused, body carried by the seat, own collider off.
+    auto* motor = hero.getComponent<playerController>();
+    EXPECT_FALSE(motor->enabled());
+    EXPECT_TRUE(hero.getComponent<engine::Rigidbody>()->isKinematic());
+    EXPECT_FALSE(hero.getComponent<engine::CapsuleCollider>()->enabled());
+    EXPECT_TRUE(hero.transform().isChildOf(parts.root->transform()));
+    steps(10);
+    EXPECT_LT(Vector3::distance(hero.transform().position(), seat(0).seatTransform->position()),
+              1e-3f);
+
+    use(hero);
+    EXPECT_FALSE(parts.hub->isBeingDriven);
+    EXPECT_FALSE(parts.car->driving);
+    EXPECT_FALSE(parts.car->isTurnedOn);
+    EXPECT_TRUE(seat(0).seatIsFree);
+    EXPECT_TRUE(parts.rider->passengerGameObjectList.empty());
+    EXPECT_TRUE(motor->enabled());
+    EXPECT_FALSE(hero.getComponent<engine::Rigidbody>()->isKinematic());
+    EXPECT_TRUE(hero.getComponent<engine::CapsuleCollider>()->enabled());
+    EXPECT_EQ(hero.transform().parent(), nullptr);
+    // Left of the driver's door, put down on the ground by the get-off ray.
+    const Vector3 at = hero.transform().position();
+    EXPECT_NEAR(at.x, -1.6f, 0.05f);
+    EXPECT_NEAR(at.y, 0.0f, 0.05f);
+}
+
+TEST_F(RidersTest, SeatChoiceAndRefusals) {
+    // A character who may not drive never gets the driver seat, even standing at it.
+    engine::SceneObject& walker = character("Walker", Vector3(-2, 0.9f, 0), false);
+    parts.hub->setCurrentPassenger(&walker);
+    EXPECT_EQ(parts.rider->getClosestSeatToPassengerIndex(&walker), 1);
+    EXPECT_EQ(parts.rider->getClosestSeatToPassengerIndexWithoutStateCheck(&walker), 0);
+
+    engine::SceneObject& hero = character("Hero", Vector3(-2, 0.9f, 0));
+    use(hero);
+    use(walker);  // takes the passenger seat; the car stays driven by the hero
+    EXPECT_EQ(seat(1).currentPassenger.get(), &walker);
+    EXPECT_TRUE(parts.hub->isBeingDriven);
+    EXPECT_TRUE(parts.rider->isVehicleFull());
+
+    // A full vehicle ignores a character who is not aboard.
+    engine::SceneObject& third = character("Third", Vector3(2, 0.9f, 0));
+    use(third);
+    EXPECT_EQ(parts.rider->passengerGameObjectList.size(), 2u);
+    EXPECT_FALSE(parts.rider->isPassengerAboard(&third));
+
+    // A character that may not get on vehicles cannot take an undriven car.
+    use(walker);
+    use(hero);
+    engine::SceneObject& grounded = character("Grounded", Vector3(-2, 0.9f, 0));
+    grounded.getComponent<playerController>()->canGetOnVehicles = false;
+    EXPECT_EQ(parts.rider->getPassengerGetOffPosition(&grounded), Vector3(-1, -1, -1));
+}
+
+TEST_F(RidersTest, GetOffTakesTheFreeSideAndStaysSeatedWhenBothAreBlocked) {
+    engine::SceneObject& hero = character("Hero", Vector3(-2, 0.9f, 0));
+    use(hero);
+    // The driver's own side is walled off: out to the right.
+    engine::SceneObject& left = wall("Left Wall", Vector3(-1.5f, 1.5f, 0));
+    steps(1);
+    use(hero);
+    EXPECT_FALSE(parts.hub->isBeingDriven);
+    EXPECT_NEAR(hero.transform().position().x, 1.6f, 0.05f);
+
+    use(hero);
+    wall("Right Wall", Vector3(1.5f, 1.5f, 0));
+    steps(1);
+    use(hero);  // nowhere to go: stays seated and driving
+    EXPECT_TRUE(parts.hub->isBeingDriven);
+    EXPECT_TRUE(parts.rider->isPassengerAboard(&hero));
+    EXPECT_TRUE(hero.transform().isChildOf(parts.root->transform()));
+    engine::Object::destroyImmediate(&left);
+    steps(1);
+    use(hero);
+    EXPECT_FALSE(parts.rider->isPassengerAboard(&hero));
+}
+
+TEST_F(RidersTest, EjectionThrowsEveryoneOutAndTheCarIsNoLongerDriven) {
+    engine::SceneObject& hero = character("Hero", Vector3(-2, 0.9f, 0));
+    engine::SceneObject& friendOf = character("Friend", Vector3(2, 0.9f, 0));
+    use(hero);
+    use(friendOf);
+    parts.hub->inputEject();
+    EXPECT_FALSE(parts.hub->isBeingDriven);
+    EXPECT_FALSE(parts.car->driving);
+    EXPECT_TRUE(parts.rider->passengerGameObjectList.empty());
+    EXPECT_EQ(parts.hub->previousPassengerGameObjectList.size(), 2u);
+    EXPECT_TRUE(seat(0).seatIsFree);
+    EXPECT_TRUE(seat(1).seatIsFree);
+    // Thrown up out of the seat with the hub's eject force.
+    const float seatHeight = hero.transform().position().y;
+    steps(10);
+    EXPECT_GT(hero.transform().position().y, seatHeight + 0.1f);
+    // Nobody drives: eject does nothing more.
+    parts.hub->inputEject();
+    EXPECT_EQ(parts.hub->previousPassengerGameObjectList.size(), 2u);
+}
+
+TEST_F(RidersTest, ADestroyedCarCannotBeStartedAndStopsDrivingItself) {
+    engine::SceneObject& hero = character("Hero", Vector3(-2, 0.9f, 0));
+    use(hero);
+    parts.hub->destroyVehicle();
+    EXPECT_TRUE(parts.hub->destroyed);
+    EXPECT_TRUE(parts.car->vehicleDestroyed);
+    EXPECT_FALSE(parts.car->enabled());
+    EXPECT_FALSE(parts.car->isTurnedOn);
+    EXPECT_FALSE(parts.hub->isVehicleWithHealthManagement());
+    parts.car->turnOnOrOff(true, false);
+    EXPECT_FALSE(parts.car->isTurnedOn);
+    EXPECT_FALSE(skids->skidsEnabled);
+}
+
+}  // namespace

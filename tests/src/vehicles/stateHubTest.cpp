@@ -1,0 +1,125 @@
+// The state hub's amounts, damage road and flags, and the controller base's input step.
+#include <gtest/gtest.h>
+
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "tests/src/vehicles/vehicleScene.h"
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+class StateHubTest : public VehicleScene {
+  protected:
+    void SetUp() override { buildCar(); }
+};
+
+TEST_F(StateHubTest, AmountsStartFromTheirMaximaAndFuelRunsOut) {
+    vehicleHUDManager& hub = *parts.hub;
+    EXPECT_EQ(hub.auxHealthAmount, 100);
+    // A maximum of 0 takes the starting amount (checked on a hub of its own).
+    engine::SceneObject& other = object("Other");
+    auto& fresh = other.addComponent<vehicleHUDManager>();
+    fresh.maxHealthAmount = 0;
+    fresh.healthAmount = 80;
+    steps(1);
+    EXPECT_EQ(fresh.maxHealthAmount, 80);
+    EXPECT_EQ(fresh.auxHealthAmount, 80);
+
+    hub.vehicleUseFuel = true;
+    hub.fuelAmount = 0.01f;
+    hub.fuelUseRate = 100;
+    EXPECT_TRUE(hub.useFuel());  // the frame that empties the tank still answers true
+    EXPECT_EQ(hub.fuelAmount, 0);
+    EXPECT_FALSE(hub.useFuel());
+    EXPECT_FALSE(hub.hasFuel());
+    // Without fuel the engine cannot be started.
+    driveByRequests(Vector2(0, 0));
+    parts.car->turnOnOrOff(false, true);
+    parts.car->setEngineOnOrOffState();
+    EXPECT_FALSE(parts.car->isTurnedOn);
+
+    EXPECT_FALSE(hub.useBoost(false));
+    hub.infiniteBoost = true;
+    hub.maxBoostAmount = 50;
+    EXPECT_TRUE(hub.useBoost(true));
+    EXPECT_EQ(hub.boostAmount, 50);
+}
+
+TEST_F(StateHubTest, DamageFiltersRepeatsAndWeakSpotsKill) {
+    vehicleHUDManager& hub = *parts.hub;
+    engine::SceneObject& bullet = object("Bullet");
+    const Vector3 at = parts.root->transform().position();
+    hub.setDamage(10, Vector3::forward(), at, nullptr, &bullet, false, false, false);
+    hub.setDamage(10, Vector3::forward(), at, nullptr, &bullet, false, false, false);
+    EXPECT_EQ(hub.healthAmount, 90);  // the same bullet within 0.4 s counts once
+    hub.setDamage(10, Vector3::forward(), at, nullptr, &bullet, true, false, false);
+    EXPECT_EQ(hub.healthAmount, 80);  // constant damage is never filtered
+    steps(25);                        // half a second without damage
+    hub.setDamage(10, Vector3::forward(), at, nullptr, &bullet, false, false, false);
+    EXPECT_EQ(hub.healthAmount, 70);
+    const float before = hub.lastDamageTime;
+    hub.setDamage(-5, Vector3::forward(), at, nullptr, nullptr, true, false, false);
+    EXPECT_EQ(hub.healthAmount, 70);
+    EXPECT_EQ(hub.lastDamageTime, before);
+
+    // A one-shot weak spot needs more than its minimum.
+    vehicleHUDManager::damageReceiverInfo spot;
+    spot.name = "Tank";
+    spot.spotTransform = &parts.root->transform();
+    spot.killedWithOneShoot = true;
+    spot.needMinValueToBeKilled = true;
+    spot.minValueToBeKilled = 20;
+    hub.advancedSettings.damageReceiverList.push_back(spot);
+    hub.useWeakSpots = true;
+    hub.setDamage(20, Vector3::forward(), at, nullptr, nullptr, true, true, false);
+    EXPECT_EQ(hub.healthAmount, 50);
+    hub.setDamage(21, Vector3::forward(), at, nullptr, nullptr, true, true, false);
+    EXPECT_EQ(hub.healthAmount, 0);
+    EXPECT_TRUE(hub.destroyed);
+    EXPECT_TRUE(hub.isDead());
+}
+
+TEST_F(StateHubTest, TheControllerReadsItsDriverOnlyWhileDriven) {
+    carController& car = *parts.car;
+    parts.router->overrideInputValues(Vector2(0.5f, 1), 0, 0, true);
+    steps(2);
+    EXPECT_EQ(car.verticalAxis, 0);  // nobody drives: the axes read 0
+    EXPECT_FALSE(car.isPlayerUsingInput());
+    driveByRequests(Vector2(0.5f, 1));
+    EXPECT_TRUE(parts.hub->isBeingDriven);
+    EXPECT_TRUE(car.isTurnedOn);
+    steps(1);
+    EXPECT_EQ(car.horizontalAxis, 0.5f);
+    EXPECT_EQ(car.motorInput, 1);
+    EXPECT_TRUE(car.moving);
+    // A gear change cuts forward throttle and lets reverse through.
+    car.changeGear(1);
+    steps(1);
+    EXPECT_EQ(car.motorInput, 0);
+    parts.router->overrideInputValues(Vector2(0, -1), 0, 0, true);
+    steps(1);
+    EXPECT_EQ(car.motorInput, -1);
+    // Turbo without a boost reserve ends in the next frame.
+    car.vehicleControllerSettings.canUseBoost = true;
+    car.vehicleControllerSettings.maxBoostMultiplier = 2;
+    parts.hub->inputHoldOrReleaseTurbo(true);
+    EXPECT_TRUE(car.usingBoost);
+    steps(1);
+    EXPECT_FALSE(car.usingBoost);
+    EXPECT_EQ(car.boostInput, 1);
+    // The hand brake of the requests counts as braking.
+    parts.router->overrideInputValues(Vector2(0, 0), 0, 1, true);
+    EXPECT_TRUE(car.isBrakeActive());
+}
+
+TEST_F(StateHubTest, TheVehicleKnowsItsOwnSurfaces) {
+    EXPECT_TRUE(parts.hub->checkIfDetectSurfaceBelongToVehicle(
+        parts.root->getComponent<engine::BoxCollider>()));
+    engine::SceneObject& ground = *engine::SceneObject::find("Ground");
+    EXPECT_FALSE(
+        parts.hub->checkIfDetectSurfaceBelongToVehicle(ground.getComponent<engine::BoxCollider>()));
+}
+
+}  // namespace
