@@ -5,6 +5,7 @@
 #include "content/scenes/demoMotor.h"
 #include "content/scenes/demoCamera.h"
 #include "content/scenes/demoPilot.h"
+#include "content/scenes/demoSurvival.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -206,6 +207,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     buildItemsArea(journal);
     buildMotorArea(journal);
     buildCameraArea();
+    buildSurvivalArea(journal);
     bakeNavigationMesh();
 
     // The player, copied from its template, with its camera rig, and the scripted pilot.
@@ -237,6 +239,8 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     dressDemoLevel();
     addCameraAreaDriver(player);
     pilot.addSteps(cameraAreaSteps());
+    addPlayerSurvival(player, journal);
+    pilot.addSteps(survivalAreaSteps());
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
     crate.addComponent<Crate>().journal = &journal;

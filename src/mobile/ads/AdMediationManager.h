@@ -132,6 +132,14 @@ class AdMediationManager : public engine::Behaviour {
     bool _duplicate = false;
     std::vector<int> serviceTokens_;
     std::vector<int> consentTokens_;
-    mutable std::mutex reportsMutex_;
-    std::deque<Report> reports_;
+    // The queue filled on the service's thread. A copy of the component starts with its own
+    // empty queue.
+    struct ReportQueue {
+        ReportQueue() = default;
+        ReportQueue(const ReportQueue&) {}
+        ReportQueue& operator=(const ReportQueue&) { return *this; }
+        mutable std::mutex mutex;
+        std::deque<Report> list;
+    };
+    ReportQueue reports_;
 };

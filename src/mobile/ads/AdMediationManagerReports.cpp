@@ -8,22 +8,22 @@
 #include "src/mobile/ads/AdMediationManager.h"
 
 void AdMediationManager::publish(Report report) {
-    std::lock_guard lock(reportsMutex_);
-    reports_.push_back(std::move(report));
+    std::lock_guard lock(reports_.mutex);
+    reports_.list.push_back(std::move(report));
 }
 
 std::size_t AdMediationManager::pendingReportCount() const {
-    std::lock_guard lock(reportsMutex_);
-    return reports_.size();
+    std::lock_guard lock(reports_.mutex);
+    return reports_.list.size();
 }
 
 void AdMediationManager::update() {
     std::vector<Report> reports;
     {
-        std::lock_guard lock(reportsMutex_);
-        reports.assign(std::make_move_iterator(reports_.begin()),
-                       std::make_move_iterator(reports_.end()));
-        reports_.clear();
+        std::lock_guard lock(reports_.mutex);
+        reports.assign(std::make_move_iterator(reports_.list.begin()),
+                       std::make_move_iterator(reports_.list.end()));
+        reports_.list.clear();
     }
     if (reports.empty()) return;
     // Lines the service's thread asked for, in arrival order.
