@@ -7,6 +7,7 @@
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/ui/image.h"
+#include "src/mobile/survival/SurvivalNotifications.h"
 
 namespace Varnhold {
 
@@ -131,6 +132,8 @@ void SurvivalHUD::ПриВосстановленииПараметра(const std
         d->ТаймерВосстановления = ДлительностьВосстановления;
         paint(*d, ЦветВосстановления);
     }
+    if (auto* panel = engine::findObjectOfType<SurvivalNotifications>())
+        panel->ПриВосстановленииПараметра(названиеПараметра);
 }
 
 engine::Task SurvivalHUD::КорутинаОбновленияHUD() {
