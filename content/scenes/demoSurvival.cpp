@@ -45,7 +45,7 @@ class SurvivalReporter : public engine::Behaviour {
 
     void start() override {
         if (!stats) return;
-        Varnhold::ZoneTrigger::ПриВзаимодействииСЗоной.addListener(
+        zoneToken = Varnhold::ZoneTrigger::ПриВзаимодействииСЗоной.addListener(
             [this](SceneObject* who, const std::string& type, float rate, bool entering) {
                 if (!journal || !who || !who->compareTag("Player")) return;
                 journal->push_back(timeStamp() + "survival: " +
@@ -87,7 +87,13 @@ class SurvivalReporter : public engine::Behaviour {
         }
     }
 
+    // The zone event outlives the level: its listener leaves with the reporter.
+    void onDestroy() override {
+        Varnhold::ZoneTrigger::ПриВзаимодействииСЗоной.removeListener(zoneToken);
+    }
+
   private:
+    engine::ListenerToken zoneToken;
     bool hazardous() const { return stats->Радиация.НаноситУрон || stats->Токсины.НаноситУрон; }
     std::string values() const {
         return format("hunger %.1f", stats->Голод.ТекущееЗначение) +

@@ -147,8 +147,12 @@ void SurvivalNotifications::ВыключитьВсе() {
 }
 
 engine::Task SurvivalNotifications::АнимацияМигания(int index, float duration) {
-    engine::Image* icon = Уведомления[static_cast<std::size_t>(index)].МигающаяИконка.get();
-    if (!icon) co_return;
+    // A card without a blinking icon is still shown for its time: ending at once would spin
+    // the queue runner on a lone persistent card within one frame.
+    if (!Уведомления[static_cast<std::size_t>(index)].МигающаяИконка) {
+        co_await engine::waitForSeconds(duration);
+        co_return;
+    }
     const float step = 1.0f / static_cast<float>(std::max(ЧастотаМигания, 10));
     const engine::WaitForSeconds wait{step};
     for (float elapsed = 0; duration > elapsed; elapsed += step) {

@@ -63,8 +63,9 @@ TEST_F(AdManagerStartUp, WithConsentGivenConsentComesFirstAndAdsBecomePersonalis
     manager->OnPrivacyOptionsStatusChanged.addListener([&] { ++statusChanges; });
     step(1);
     EXPECT_FALSE(consent->calls().empty());
-    EXPECT_EQ(lines().at(0), "[CMP] RequestConsentInfoUpdate() called");
-    EXPECT_EQ(lines().at(1), "Initialize called (banner=False)");
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Verbose Logging ON — выключи перед релизом!",
+                                                 "[CMP] RequestConsentInfoUpdate() called",
+                                                 "Initialize called (banner=False)"}));
     EXPECT_FALSE(manager->IsInitialized);
 
     ads().drain();

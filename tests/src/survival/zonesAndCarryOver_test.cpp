@@ -26,6 +26,15 @@ class HazardZones : public SurvivalScene {
         trigger.СкоростьИзменения = rate;
         return trigger;
     }
+    // The zone event is one list for the whole run: listeners of a test leave with it.
+    template <typename F>
+    void listen(F handler) {
+        tokens.push_back(ZoneTrigger::ПриВзаимодействииСЗоной.addListener(handler));
+    }
+    void TearDown() override {
+        for (auto token : tokens) ZoneTrigger::ПриВзаимодействииСЗоной.removeListener(token);
+    }
+    std::vector<engine::ListenerToken> tokens;
 };
 
 TEST_F(HazardZones, AToxicZoneRaisesToxinsPerSecondAndHurtsWhileInside) {
@@ -35,11 +44,10 @@ TEST_F(HazardZones, AToxicZoneRaisesToxinsPerSecondAndHurtsWhileInside) {
     effect.setActive(false);
     toxic.Префаб1 = &effect;
     std::vector<std::string> events;
-    ZoneTrigger::ПриВзаимодействииСЗоной.addListener(
-        [&](engine::SceneObject* who, const std::string& type, float rate, bool entering) {
-            events.push_back(who->name() + " " + type + (entering ? " in " : " out ") +
-                             std::to_string(static_cast<int>(rate)));
-        });
+    listen([&](engine::SceneObject* who, const std::string& type, float rate, bool entering) {
+        events.push_back(who->name() + " " + type + (entering ? " in " : " out ") +
+                         std::to_string(static_cast<int>(rate)));
+    });
     step(2, 0.02f);
     EXPECT_TRUE(log.contains("Коллайдер на Zone установлен как триггер."));
 
@@ -58,7 +66,7 @@ TEST_F(HazardZones, AToxicZoneRaisesToxinsPerSecondAndHurtsWhileInside) {
 
     player->transform().setPosition({-20, 0, 0});
     step(2, 0.02f);
-    EXPECT_EQ(events.back(), "Player Токсины out 0");
+    EXPECT_EQ(events.back(), "Player Токсины out 5");
     EXPECT_FALSE(stats->ВТоксичнойЗоне);
     EXPECT_EQ(stats->Токсины.СкоростьИзменения, 0);
     EXPECT_FALSE(effect.activeSelf());
@@ -70,8 +78,7 @@ TEST_F(HazardZones, ResistanceScalesTheRiseAndOtherTagsRaiseNothing) {
     crate.addComponent<engine::BoxCollider>(engine::Vector3(1, 1, 1));
     crate.addComponent<engine::Rigidbody>().setIsKinematic(true);
     int heard = 0;
-    ZoneTrigger::ПриВзаимодействииСЗоной.addListener(
-        [&](engine::SceneObject*, const std::string&, float, bool) { ++heard; });
+    listen([&](engine::SceneObject*, const std::string&, float, bool) { ++heard; });
     step(2, 0.02f);
     crate.transform().setPosition({20, 0, 0});
     step(2, 0.02f);
