@@ -48,6 +48,7 @@ class SurvivalReporter : public engine::Behaviour {
         zoneToken = Varnhold::ZoneTrigger::ПриВзаимодействииСЗоной.addListener(
             [this](SceneObject* who, const std::string& type, float rate, bool entering) {
                 if (!journal || !who || !who->compareTag("Player")) return;
+                if (!entering) leftZoneAt = engine::Time::time();
                 journal->push_back(timeStamp() + "survival: " +
                                    (entering ? "entered the radiation zone (" + type + ")"
                                              : "left the radiation zone (" + type + ")"));
@@ -77,7 +78,9 @@ class SurvivalReporter : public engine::Behaviour {
         }
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input) return;
-        if (!keyPressed && now >= kSurvivalEatTime) {
+        // The can is eaten a second after the player left the zone (or at the latest time).
+        const bool eatNow = (leftZoneAt > 0 && now >= leftZoneAt + 1) || now >= kSurvivalEatTime;
+        if (!keyPressed && eatNow) {
             keyPressed = true;
             journal->push_back(timeStamp() + "survival: press the quick-use key 2 (canned food)");
             input->scripted().pressKey(engine::KeyCode::Alpha2);
@@ -101,6 +104,7 @@ class SurvivalReporter : public engine::Behaviour {
                format(", radiation %.1f", stats->Радиация.ТекущееЗначение) +
                format(", toxins %.1f", stats->Токсины.ТекущееЗначение);
     }
+    float leftZoneAt = 0;
     float lastHealth = 1e9f;
     float lastHunger = 1e9f;
 };
@@ -155,17 +159,7 @@ void buildSurvivalArea(std::vector<std::string>& journal) {
     trigger.ТипЗоны = Varnhold::ZoneTrigger::ТипЗоныEnum::Радиация;
     trigger.СкоростьИзменения = kZoneRadiationRate;
 
-    // The survival bars, top left of the screen.
-    SceneObject& canvas = SceneObject::create("Survival HUD");
-    canvas.addComponent<engine::RectTransform>();
-    canvas.addComponent<engine::Canvas>().sortingOrder = 5;
-    canvas.setActive(false);
-    auto& hud = canvas.addComponent<SurvivalHUD>();
-    hud.Голод = makeBar(canvas, "Hunger", 0);
-    hud.Жажда = makeBar(canvas, "Thirst", 1);
-    hud.Радиация = makeBar(canvas, "Radiation", 2);
-    hud.Токсины = makeBar(canvas, "Toxins", 3);
-    journal.push_back("Survival area built: radiation zone, survival HUD");
+    journal.push_back("Survival area built: radiation zone");
 }
 
 void addPlayerSurvival(SceneObject& player, std::vector<std::string>& journal) {
@@ -189,8 +183,18 @@ void addPlayerSurvival(SceneObject& player, std::vector<std::string>& journal) {
     reporter.journal = &journal;
     reporter.stats = &stats;
 
-    // The HUD binds to the parameters when it is enabled.
-    if (SceneObject* hud = SceneObject::find("Survival HUD")) hud->setActive(true);
+    // The survival bars, top left of the screen. The HUD binds to the parameters and its bars
+    // when it is enabled, so it is switched on once both exist.
+    SceneObject& canvas = SceneObject::create("Survival HUD");
+    canvas.setActive(false);
+    canvas.addComponent<engine::RectTransform>();
+    canvas.addComponent<engine::Canvas>().sortingOrder = 5;
+    auto& hud = canvas.addComponent<SurvivalHUD>();
+    hud.Голод = makeBar(canvas, "Hunger", 0);
+    hud.Жажда = makeBar(canvas, "Thirst", 1);
+    hud.Радиация = makeBar(canvas, "Radiation", 2);
+    hud.Токсины = makeBar(canvas, "Toxins", 3);
+    canvas.setActive(true);
 }
 
 std::vector<DemoPilot::Step> survivalAreaSteps() {

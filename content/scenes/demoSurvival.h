@@ -17,17 +17,18 @@ class SceneObject;
 namespace content {
 
 inline constexpr float kSurvivalStart = 168.0f, kSurvivalEnd = 185.0f;
-// When the pilot presses the quick-use key of the canned food (after the zone).
-inline constexpr float kSurvivalEatTime = 181.0f;
+// The canned food is eaten a second after the player left the zone, at the latest at this time.
+inline constexpr float kSurvivalEatTime = 188.0f;
 // Radiation added per second inside the zone; it keeps the player below the red stages.
 inline constexpr float kZoneRadiationRate = 8.0f;
 // Hunger restored by one can, percent of the maximum.
 inline constexpr float kCannedFoodHunger = 25.0f;
 
-// Builds the radiation zone and the survival HUD.
+// Builds the radiation zone.
 void buildSurvivalArea(std::vector<std::string>& journal);
 
-// Gives the player its survival parameters (and the scene a game manager when it has none), and
+// Gives the player its survival parameters and the survival HUD (and the scene a game manager
+// when it has none), and
 // the reporter that writes the area's journal lines and presses the food's quick-use key.
 void addPlayerSurvival(engine::SceneObject& player, std::vector<std::string>& journal);
 

@@ -163,7 +163,6 @@ TEST_F(AdManagerStartUp, OfflineAtCreationWaitsForTheNetwork) {
 }
 
 TEST_F(AdManagerStartUp, ReportsAreHandledOnlyOnTheMainThreadAndASecondManagerLeaves) {
-    ads().setDeliveryMode(AdServiceThread::Mode::RealTime);
     create();
     const std::thread::id mainThread = std::this_thread::get_id();
     std::vector<std::thread::id> seen;
@@ -173,8 +172,9 @@ TEST_F(AdManagerStartUp, ReportsAreHandledOnlyOnTheMainThreadAndASecondManagerLe
         {true, std::nullopt, ConsentManager::PrivacyOptionsRequirementStatus::Required, 0});
     step(1);
     ads().drain();
-    // Reports arrived between frames; the state changes only in the next frame.
+    // The reports arrived on the service's thread between frames; they wait for the frame loop.
     EXPECT_FALSE(manager->IsInitialized);
+    EXPECT_GT(manager->pendingReportCount(), 0u);
     step(1);
     EXPECT_TRUE(manager->IsInitialized);
     ASSERT_EQ(seen.size(), 1u);
@@ -186,7 +186,6 @@ TEST_F(AdManagerStartUp, ReportsAreHandledOnlyOnTheMainThreadAndASecondManagerLe
     step(1);
     EXPECT_EQ(AdMediationManager::Instance.get(), first);
     EXPECT_EQ(engine::SceneObject::find("More Ads"), nullptr);
-    ads().setDeliveryMode(AdServiceThread::Mode::Stepped);
 }
 
 }  // namespace
