@@ -205,13 +205,10 @@ std::vector<DemoPilot::Step> survivalAreaSteps() {
         S::walkToStep(kSurvivalStart + 0.1f, "walk south of the motor area",
                       Vector3(-4.5f, 0, -9.5f), true),
         S::walkToStep(kSurvivalStart + 0.2f, "walk west into the radiation zone",
-                      Vector3(-26, 0, -9.5f), true),
-        S::walkToStep(kSurvivalStart + 0.3f, "walk through the radiation zone", Vector3(-28, 0, -6),
-                      true),
-        S::walkToStep(kSurvivalStart + 0.4f, "walk out of the radiation zone",
-                      Vector3(-18, 0, -9.5f), true),
-        S::walkToStep(kSurvivalStart + 0.5f, "walk back east", Vector3(-4.5f, 0, -9.5f), true),
-        S::walkToStep(kSurvivalStart + 0.6f, "walk back to the strip", Vector3(-3, 0, -2.5f), true),
+                      Vector3(-25, 0, -9.5f), true),
+        S::walkToStep(kSurvivalStart + 0.3f, "walk out of the radiation zone and back east",
+                      Vector3(-4.5f, 0, -9.5f), true),
+        S::walkToStep(kSurvivalStart + 0.4f, "walk back to the strip", Vector3(-3, 0, -2.5f), true),
         DemoPilot::Step{kSurvivalEnd - 0.5f, "stop on the strip", 0, 0, false, false},
     };
 }

@@ -18,9 +18,9 @@ namespace content {
 
 inline constexpr float kSurvivalStart = 168.0f, kSurvivalEnd = 185.0f;
 // The canned food is eaten a second after the player left the zone, at the latest at this time.
-inline constexpr float kSurvivalEatTime = 188.0f;
+inline constexpr float kSurvivalEatTime = 190.0f;
 // Radiation added per second inside the zone; it keeps the player below the red stages.
-inline constexpr float kZoneRadiationRate = 8.0f;
+inline constexpr float kZoneRadiationRate = 16.0f;
 // Hunger restored by one can, percent of the maximum.
 inline constexpr float kCannedFoodHunger = 25.0f;
 

@@ -2,6 +2,7 @@
 // radiation zone hurts the player, the canned food eaten with its quick-use key restores hunger,
 // and the pilot ends back on the strip south of the course.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -37,10 +38,10 @@ class DemoSurvivalArea : public testing_support::SceneFixture {
     void runUntil(float seconds) {
         while (engine::Time::time() < seconds) step(1);
     }
-    std::size_t lineIndex(const std::string& text) const {
-        auto it = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.find(text) != std::string::npos;
-        });
+    std::size_t lineIndex(const std::string& text, std::size_t from = 0) const {
+        auto it = std::find_if(
+            lines.begin() + static_cast<long>(std::min(from, lines.size())), lines.end(),
+            [&](const std::string& line) { return line.find(text) != std::string::npos; });
         return static_cast<std::size_t>(it - lines.begin());
     }
     bool journalHas(const std::string& text) const { return lineIndex(text) < lines.size(); }
@@ -81,7 +82,11 @@ TEST_F(DemoSurvivalArea, TheZoneHurtsTheFoodRestoresAndThePilotReturnsToTheStrip
     EXPECT_LT(stats->Радиация.ТекущееЗначение, 70.0f);
     EXPECT_GT(stats->Голод.ТекущееЗначение, 95.0f);
 
-    runUntil(std::max(engine::Time::time(), content::kSurvivalEnd) + 3);
+    // The walk back ends the area's steps.
+    while (!journalHas("pilot: stop on the strip") &&
+           engine::Time::time() < content::kSurvivalEnd + 20)
+        step(1);
+    runUntil(std::max(engine::Time::time(), content::kSurvivalEnd + 8));
     const engine::Vector3 end = player->transform().position();
     EXPECT_GE(end.z, -4.0f);
     EXPECT_LE(end.z, -1.0f);
