@@ -20,7 +20,9 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/math/mathText.h"
+#include "engine/platform/adMediationService.h"
 #include "engine/render/renderSystem.h"
+#include "src/mobile/ads/AdMediationManager.h"
 
 int main(int argc, char** argv) {
     app::DemoOptions options;
@@ -79,6 +81,12 @@ int main(int argc, char** argv) {
         }
     }
     content::registerDemoScenes(journal);
+    // The ad manager starts the ad service's stand-in; it survives scene loads. Its key comes
+    // from the deployment's configuration (ENGINE_AD_APP_KEY), never from the code or the log.
+    auto& ads = engine::SceneObject::create("Ads").addComponent<AdMediationManager>();
+    if (const std::string key = engine::AdMediationService::configuredAppKey(); !key.empty())
+        ads.appKey = key;
+    ads.enableVerboseLogging = true;
     engine::SceneManager::loadScene(options.menu ? "MainMenu" : "DemoLevel");
 
     // In a window the player plays, unless the pilot is asked to.

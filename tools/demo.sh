@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game in Release and runs the demo level headless for the given number of frames,
-# drawing every 60th frame offscreen into build/screenshots/ as PNG.
+# Builds the game in Release and runs the demo level headless for the given number of frames
+# (by default the whole scripted run), drawing every 600th frame (every 10 s of game time)
+# offscreen into build/screenshots/ as PNG.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -8,4 +9,6 @@ build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DENGINE_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target game_demo
 rm -rf build/screenshots
-"$build/app/game_demo" --frames "${1:-300}" --screenshot-every 60 build/screenshots
+# The ad service is an in-process stand-in: any key starts it; a real deployment sets its own.
+export ENGINE_AD_APP_KEY="${ENGINE_AD_APP_KEY:-demo-stand-in}"
+"$build/app/game_demo" --frames "${1:-14000}" --screenshot-every 600 build/screenshots

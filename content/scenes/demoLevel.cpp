@@ -15,6 +15,7 @@
 #include "content/scenes/demoSave.h"
 #include "content/scenes/demoProgression.h"
 #include "content/scenes/demoVehicles.h"
+#include "content/scenes/demoSurvival.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -221,6 +222,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     buildSaveArea(journal);
     buildMeleeArea(journal);
     buildVehiclesArea(journal);
+    buildSurvivalArea(journal);
     bakeNavigationMesh();
     // Triggers and managers only, so it comes after the bake.
     buildProgressionArea(journal);
@@ -264,6 +266,8 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     addPauseMenu(player, journal);
     addPlayerMelee(player, journal);
     pilot.addSteps(vehiclesAreaSteps());
+    addPlayerSurvival(player, journal);
+    pilot.addSteps(survivalAreaSteps());
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
     crate.addComponent<Crate>().journal = &journal;

@@ -81,7 +81,7 @@ class VehiclesArea : public engine::Behaviour {
                 // At the door, or out of time: the use key.
                 const bool stickAtRest = input->manualMovementHorizontalInput == 0 &&
                                          input->manualMovementVerticalInput == 0;
-                if ((d.magnitude() < 1.6f && stickAtRest) || Time::time() > kVehiclesStart + 16) {
+                if ((d.magnitude() < 1.6f && stickAtRest) || Time::time() > kVehiclesStart + 24) {
                     note(format("at the car's door, %.1f m from it: the use key", d.magnitude()));
                     press(keys, Phase::gettingIn);
                 }

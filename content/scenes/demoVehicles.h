@@ -10,7 +10,7 @@
 
 namespace content {
 
-inline constexpr float kVehiclesStart = 185.0f, kVehiclesEnd = 215.0f;
+inline constexpr float kVehiclesStart = 190.0f, kVehiclesEnd = 230.0f;
 
 // Builds the car, the skid marks and the area's driver; its lines go to `journal`.
 void buildVehiclesArea(std::vector<std::string>& journal);

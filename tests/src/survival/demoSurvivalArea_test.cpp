@@ -1,0 +1,99 @@
+// The survival area of the demo level run for fixed frames: the bars drain through the run, the
+// radiation zone hurts the player, the canned food eaten with its quick-use key restores hunger,
+// and the pilot ends back on the strip south of the course.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "content/scenes/demoLevel.h"
+#include "content/scenes/demoSurvival.h"
+#include "engine/core/sceneManager.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/ui/image.h"
+#include "src/combat/health.h"
+#include "src/mobile/survival/SurvivalHUD.h"
+#include "src/mobile/survival/SurvivalSessionData.h"
+#include "src/mobile/survival/SurvivalStats.h"
+#include "tests/support/sceneFixture.h"
+
+namespace {
+
+class DemoSurvivalArea : public testing_support::SceneFixture {
+  protected:
+    static inline std::vector<std::string> lines;
+    engine::SceneObject* player = nullptr;
+
+    void SetUp() override {
+        if (Varnhold::SurvivalSessionData::Instance)
+            Varnhold::SurvivalSessionData::Instance->Сбросить();
+        lines.clear();
+        content::registerDemoScenes(lines);
+        engine::SceneManager::loadScene("DemoLevel");
+        step(1);
+        player = engine::SceneObject::findWithTag("Player");
+        ASSERT_NE(player, nullptr);
+    }
+    void runUntil(float seconds) {
+        while (engine::Time::time() < seconds) step(1);
+    }
+    std::size_t lineIndex(const std::string& text, std::size_t from = 0) const {
+        auto it = std::find_if(
+            lines.begin() + static_cast<long>(std::min(from, lines.size())), lines.end(),
+            [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        return static_cast<std::size_t>(it - lines.begin());
+    }
+    bool journalHas(const std::string& text) const { return lineIndex(text) < lines.size(); }
+};
+
+TEST_F(DemoSurvivalArea, TheZoneHurtsTheFoodRestoresAndThePilotReturnsToTheStrip) {
+    auto* stats = player->getComponent<Varnhold::SurvivalStats>();
+    ASSERT_NE(stats, nullptr);
+    auto* hud = engine::SceneObject::find("Survival HUD")->getComponent<Varnhold::SurvivalHUD>();
+    ASSERT_NE(hud, nullptr);
+    runUntil(content::kSurvivalStart);
+    // The bars drained with game time and the HUD follows them; nothing hurt yet. (Earlier areas
+    // may have restored hunger already: the save area's load lowers the food count.)
+    EXPECT_LT(stats->Голод.ТекущееЗначение, 99.0f);
+    EXPECT_GT(stats->Голод.ТекущееЗначение, 75.0f);
+    const std::size_t areaStart = lines.size();
+    EXPECT_NEAR(hud->Голод.Заполнение->fillAmount(), stats->Голод.fill(), 0.01f);
+    EXPECT_NEAR(hud->Жажда.Заполнение->fillAmount(), stats->Жажда.fill(), 0.01f);
+    EXPECT_FALSE(journalHas("survival: Голод hurts"));
+
+    // The area runs late when earlier areas did: wait for its own lines, within a bound.
+    while (lineIndex("survival: hunger restored", areaStart) == lines.size() &&
+           engine::Time::time() < content::kSurvivalEnd + 15)
+        step(1);
+    const std::size_t entered = lineIndex("survival: entered the radiation zone", areaStart);
+    const std::size_t hit = lineIndex("survival: radiation hit", areaStart);
+    const std::size_t left = lineIndex("survival: left the radiation zone", areaStart);
+    const std::size_t ate = lineIndex("survival: press the quick-use key 2", areaStart);
+    const std::size_t restored = lineIndex("survival: hunger restored", areaStart);
+    ASSERT_LT(entered, lines.size());
+    ASSERT_LT(hit, lines.size());
+    ASSERT_LT(left, lines.size());
+    ASSERT_LT(restored, lines.size());
+    EXPECT_LT(entered, hit);
+    EXPECT_LT(hit, left);
+    EXPECT_LT(ate, restored);
+    EXPECT_LT(player->getComponent<health>()->healthAmount,
+              player->getComponent<health>()->maxHealthAmount);
+    // Radiation stayed below the red stages, so it stops hurting outside the zone.
+    EXPECT_LT(stats->Радиация.ТекущееЗначение, 70.0f);
+    EXPECT_GT(stats->Голод.ТекущееЗначение, 95.0f);
+
+    // The walk back ends the area's steps.
+    while (!journalHas("pilot: stop on the strip") &&
+           engine::Time::time() < content::kSurvivalEnd + 20)
+        step(1);
+    runUntil(std::max(engine::Time::time(), content::kSurvivalEnd + 8));
+    const engine::Vector3 end = player->transform().position();
+    EXPECT_GE(end.z, -4.0f);
+    EXPECT_LE(end.z, -1.0f);
+    EXPECT_GE(end.x, -6.0f);
+    EXPECT_LE(end.x, 16.0f);
+}
+
+}  // namespace

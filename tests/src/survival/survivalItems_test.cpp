@@ -1,0 +1,104 @@
+// Items change survival values: a fall in a listed item's count restores its parameters once,
+// and an item standing in an active quick-access slot gives its lasting effect.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "src/items/inventoryInfo.h"
+#include "src/items/inventoryQuickAccessSlotsSystem.h"
+#include "tests/src/survival/survivalScene.h"
+
+using namespace survival_test;
+
+namespace {
+
+class SurvivalItems : public SurvivalScene {
+  protected:
+    std::vector<inventoryInfo>& items() {
+        return player->getComponent<inventoryManager>()->getInventoryList();
+    }
+    void hold(const std::string& name, int amount) {
+        for (inventoryInfo& slot : items())
+            if (slot.Name == name) {
+                slot.amount = amount;
+                return;
+            }
+        inventoryInfo slot;
+        slot.Name = name;
+        slot.amount = amount;
+        items().push_back(slot);
+    }
+    void SetUp() override {
+        SurvivalScene::SetUp();
+        SurvivalStats::ЭффектПредметаВыживания food;
+        food.НазваниеПредмета = "Canned Food";
+        food.ВосстановлениеГолода = 25;
+        SurvivalStats::ЭффектПредметаВыживания pills;
+        pills.НазваниеПредмета = "Iodine Pills";
+        pills.УменьшениеРадиации = 50;
+        stats->ЭффектыПредметов = {food, pills};
+        stats->ВключитьЛоги = true;
+    }
+};
+
+TEST_F(SurvivalItems, EatingRestoresAPercentOfTheMaximumOncePerFall) {
+    hold("Canned Food", 5);
+    hold("Iodine Pills", 1);
+    stats->Голод.МаксимальноеЗначение = 200;
+    stats->Голод.ТекущееЗначение = 100;
+    step(1, 0.02f);  // the first count only sets the baseline
+    const float start = stats->Голод.ТекущееЗначение;
+
+    // Three units gone between two checks count as one use.
+    hold("Canned Food", 2);
+    runSeconds(1.1f);
+    EXPECT_NEAR(stats->Голод.ТекущееЗначение, start + 50 - 0.1f * 1, 0.11f);
+    EXPECT_TRUE(log.contains("Использован предмет: Canned Food, было 5, стало 2"));
+    EXPECT_TRUE(log.contains("Восстановлен Голод на 50."));
+
+    // The last unit leaving the inventory counts too.
+    stats->Радиация.ТекущееЗначение = 80;
+    items().erase(items().begin() + 1);
+    runSeconds(1.1f);
+    EXPECT_NEAR(stats->Радиация.ТекущееЗначение, 30, 0.2f);
+    EXPECT_TRUE(log.contains("Использован/удалён предмет: Iodine Pills"));
+}
+
+TEST_F(SurvivalItems, AQuickSlotItemGivesItsEffectOnlyWhileActiveAndHeld) {
+    auto& bar = player->addComponent<inventoryQuickAccessSlotsSystem>();
+    SurvivalStats::ЭффектБыстрогоСлота mask;
+    mask.НазваниеПредмета = "Gas Mask";
+    mask.СопротивлениеТоксинов = 0.8f;
+    mask.УменьшениеЖажды = 0.5f;
+    stats->ЭффектыБыстрыхСлотов = {mask};
+    step(1, 0.02f);
+
+    inventoryInfo held;
+    held.Name = "Gas Mask";
+    held.amount = 1;
+    // The same item in two slots: the inactive first one is passed over.
+    bar.quickAccessSlotInfoList = {{false, held}, {true, held}};
+    bar.OnQuickSlotsChanged.invoke();
+    EXPECT_TRUE(stats->ЭффектыБыстрыхСлотов[0].Активен);
+    EXPECT_FLOAT_EQ(stats->Токсины.Сопротивление, 0.8f);
+    EXPECT_TRUE(log.contains("Эффект Gas Mask активирован."));
+    // A second check in a row does not apply it twice.
+    stats->ПроверитьИзмененияБыстрыхСлотов();
+    EXPECT_FLOAT_EQ(stats->Токсины.Сопротивление, 0.8f);
+
+    stats->Жажда.ТекущееЗначение = 50;
+    const float hunger = stats->Голод.ТекущееЗначение;
+    runSeconds(2);
+    // Each tick thirst falls 0.15 and the mask gives back 0.5; hunger counts the ticks.
+    const float ticks = std::round((hunger - stats->Голод.ТекущееЗначение) / 0.1f);
+    EXPECT_GE(ticks, 1);
+    EXPECT_NEAR(stats->Жажда.ТекущееЗначение, 50 + 0.35f * ticks, 1e-3f);
+
+    bar.quickAccessSlotInfoList[1].inventoryInfoAssigned->amount = 0;
+    bar.OnQuickSlotsChanged.invoke();
+    EXPECT_FALSE(stats->ЭффектыБыстрыхСлотов[0].Активен);
+    EXPECT_FLOAT_EQ(stats->Токсины.Сопротивление, 0);
+    EXPECT_TRUE(log.contains("Эффект Gas Mask деактивирован."));
+}
+
+}  // namespace
