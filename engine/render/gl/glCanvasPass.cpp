@@ -7,7 +7,6 @@
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "engine/render/gl/glShaderSources.h"
 #include "engine/render/gl/glTextureCache.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2D.h"
@@ -39,12 +38,7 @@ GlCanvasPass::~GlCanvasPass() {
 }
 
 bool GlCanvasPass::init(std::string& error) {
-    const GlShaderSource* source = findGlShaderSource("overlay");
-    if (!source) {
-        error = "shader \"overlay\": source is missing";
-        return false;
-    }
-    if (!program_.build("overlay", source->vertex, source->fragment, error)) return false;
+    if (!program_.buildBuiltIn("overlay", error)) return false;
     matrix_ = program_.uniform("uMatrix");
     textured_ = program_.uniform("uTextured");
     glUseProgram(program_.id());

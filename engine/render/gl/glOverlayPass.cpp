@@ -8,7 +8,6 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
-#include "engine/render/gl/glShaderSources.h"
 #include "engine/render/lineRenderer.h"
 #include "engine/render/material.h"
 #include "engine/render/materialLook.h"
@@ -31,12 +30,7 @@ GlOverlayPass::~GlOverlayPass() {
 }
 
 bool GlOverlayPass::init(std::string& error) {
-    const GlShaderSource* source = findGlShaderSource("overlay");
-    if (!source) {
-        error = "shader \"overlay\": source is missing";
-        return false;
-    }
-    if (!program_.build("overlay", source->vertex, source->fragment, error)) return false;
+    if (!program_.buildBuiltIn("overlay", error)) return false;
     matrix_ = program_.uniform("uMatrix");
     textured_ = program_.uniform("uTextured");
     glGenVertexArrays(1, &vao_);

@@ -1,5 +1,7 @@
 #include "engine/render/gl/glProgram.h"
 
+#include "engine/render/gl/glShaderSources.h"
+
 #include <epoxy/gl.h>
 
 #include <utility>
@@ -95,6 +97,19 @@ bool GlProgram::build(const std::string& name, std::string_view vertexSource,
 
 int GlProgram::uniform(const char* name) const {
     return glGetUniformLocation(id_, name);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+bool GlProgram::buildBuiltIn(const std::string& name, std::string& error) {
+    const GlShaderSource* source = findGlShaderSource(name);
+    if (!source) {
+        error = "shader \"" + name + "\": source is missing";
+        return false;
+    }
+    return build(name, source->vertex, source->fragment, error);
 }
 
 }  // namespace engine

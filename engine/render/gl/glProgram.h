@@ -21,6 +21,9 @@ class GlProgram {
     // as missing.
     bool build(const std::string& name, std::string_view vertexSource,
                std::string_view fragmentSource, std::string& error);
+    // Builds the built-in shader of that name; a name without sources fails with
+    // "shader "<name>": source is missing".
+    bool buildBuiltIn(const std::string& name, std::string& error);
     unsigned id() const { return id_; }
     bool valid() const { return id_ != 0; }
     int uniform(const char* name) const;

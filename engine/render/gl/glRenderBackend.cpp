@@ -123,16 +123,7 @@ bool GlRenderBackend::init(std::string& error) {
                 (epoxy_is_desktop_gl() ? "" : " (ES)");
         return false;
     }
-    const char* names[] = {"lit", "shadow"};
-    GlProgram* programs[] = {&lit_, &shadow_};
-    for (int i = 0; i < 2; ++i) {
-        const GlShaderSource* source = findGlShaderSource(names[i]);
-        if (!source) {
-            error = std::string("shader \"") + names[i] + "\": source is missing";
-            return false;
-        }
-        if (!programs[i]->build(names[i], source->vertex, source->fragment, error)) return false;
-    }
+    if (!lit_.buildBuiltIn("lit", error) || !shadow_.buildBuiltIn("shadow", error)) return false;
     if (!overlay_.init(error) || !canvases_.init(error)) return false;
     u_.model = lit_.uniform("uModel");
     u_.normalMatrix = lit_.uniform("uNormalMatrix");
