@@ -18,4 +18,13 @@ class inventoryStockSection : public saveGameInfo {
     // The first player record of the first slot record with that number.
     static std::optional<persistanceInventoryListByPlayerInfo> readStock(const std::string& path,
                                                                          int saveNumber);
+    // The fields every stock entry keeps, between a saved entry and a catalog element.
+    template <typename From, typename To>
+    static void copyStockEntry(const From& from, To& to) {
+        to.Name = from.Name;
+        to.amount = from.amount;
+        to.infiniteAmount = from.infiniteAmount;
+        to.categoryIndex = from.categoryIndex;
+        to.elementIndex = from.elementIndex;
+    }
 };

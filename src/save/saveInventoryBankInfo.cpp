@@ -44,12 +44,8 @@ void saveInventoryBankInfo::saveGameContent(int currentSaveNumber, int playerID,
     // The whole stock, empty entries included.
     for (const inventoryInfo& item : bank->bankInventoryList) {
         persistanceInventoryObjectInfo saved;
-        saved.Name = item.Name;
+        copyStockEntry(item, saved);
         saved.inventoryObjectName = item.Name;
-        saved.amount = item.amount;
-        saved.infiniteAmount = item.infiniteAmount;
-        saved.categoryIndex = item.categoryIndex;
-        saved.elementIndex = item.elementIndex;
         record.inventoryObjectList.push_back(std::move(saved));
     }
     lastWriteSucceeded =
@@ -68,12 +64,8 @@ void saveInventoryBankInfo::loadGameContent(int saveNumberToLoad, int, const std
     if (auto stock = readStock(path, saveNumberToLoad))
         for (const persistanceInventoryObjectInfo& saved : stock->inventoryObjectList) {
             inventoryListElement element;
-            element.Name = saved.Name;
+            copyStockEntry(saved, element);
             element.inventoryObjectName = saved.inventoryObjectName;
-            element.amount = saved.amount;
-            element.infiniteAmount = saved.infiniteAmount;
-            element.categoryIndex = saved.categoryIndex;
-            element.elementIndex = saved.elementIndex;
             persistanceInfoList.push_back(std::move(element));
         }
     if (showDebugInfo) {

@@ -33,12 +33,8 @@ void saveVendorInfo::saveGameContent(int currentSaveNumber, int playerID, const 
     record.playerID = playerID;
     for (const inventoryInfo& item : vendor->vendorInventoryList) {
         persistanceInventoryObjectInfo saved;
-        saved.Name = item.Name;
+        copyStockEntry(item, saved);
         saved.inventoryObjectName = item.Name;
-        saved.amount = item.amount;
-        saved.infiniteAmount = item.infiniteAmount;
-        saved.categoryIndex = item.categoryIndex;
-        saved.elementIndex = item.elementIndex;
         saved.vendorPrice = item.vendorPrice;
         saved.sellPrice = item.sellPrice;
         saved.infiniteVendorAmountAvailable = item.infiniteVendorAmountAvailable;
@@ -64,12 +60,8 @@ void saveVendorInfo::loadGameContent(int saveNumberToLoad, int, const std::strin
     if (auto stock = readStock(path, saveNumberToLoad))
         for (const persistanceInventoryObjectInfo& saved : stock->inventoryObjectList) {
             inventoryListElement element;
-            element.Name = saved.Name;
+            copyStockEntry(saved, element);
             element.inventoryObjectName = saved.inventoryObjectName;
-            element.amount = saved.amount;
-            element.infiniteAmount = saved.infiniteAmount;
-            element.categoryIndex = saved.categoryIndex;
-            element.elementIndex = saved.elementIndex;
             element.vendorPrice = saved.vendorPrice;
             element.sellPrice = saved.sellPrice;
             element.infiniteVendorAmountAvailable = saved.infiniteVendorAmountAvailable;
