@@ -1,6 +1,7 @@
 #include "engine/ui/inputField.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
@@ -96,6 +97,13 @@ void InputField::refreshDisplay() {
 }
 
 // ---- caret and selection ----
+
+bool InputField::caretVisible() const {
+    if (!focused_) return false;
+    if (caretBlinkRate <= 0) return true;
+    const float period = 1.0f / caretBlinkRate;
+    return std::fmod(Time::unscaledTime() - focusedAt_, period) < period * 0.5f;
+}
 
 int InputField::clampPosition(int p) const {
     return std::clamp(p, 0, static_cast<int>(chars_.size()));
@@ -250,6 +258,7 @@ void InputField::activateInputField() {
     if (focused_ || !isActiveAndEnabled() || !isInteractable()) return;
     focused_ = true;
     focusedFrame_ = Time::frameCount();
+    focusedAt_ = Time::unscaledTime();
     originalText_ = text_;
     if (onFocusSelectAll) {
         anchor_ = 0;

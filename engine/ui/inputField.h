@@ -32,6 +32,7 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "engine/math/color.h"
 #include "engine/ui/eventHandlers.h"
 #include "engine/ui/inputCharacterValidator.h"
 #include "engine/ui/selectable.h"
@@ -56,6 +57,12 @@ class InputField : public Selectable, public IPointerClickHandler, public Submit
     bool onFocusSelectAll = true;
     bool shouldActivateOnSelect = false;
     char32_t asteriskChar = U'*';
+    // Drawing of the caret and selection (by the renderer, at measured character positions).
+    float caretBlinkRate = 0.85f;   // blinks per second; 0 keeps the caret on
+    float caretWidth = 1;           // rectangle units
+    bool customCaretColor = false;  // else the text's colour
+    Color caretColor = Color(0.196f, 0.196f, 0.196f, 1);
+    Color selectionColor = Color(0.659f, 0.808f, 1.0f, 0.753f);
     Event<std::string> onValueChanged;
     Event<std::string> onEndEdit;
     Event<std::string> onSubmit;
@@ -84,6 +91,9 @@ class InputField : public Selectable, public IPointerClickHandler, public Submit
     int selectionFocusPosition() const { return focus_; }
     void setSelectionFocusPosition(int position);
     std::string selectedText() const;
+    // Whether the caret shows now: focused, and in the visible half of its blink (timed on
+    // unscaled time since the field was focused, so pausing the game does not freeze it).
+    bool caretVisible() const;
     // What the text component shows.
     std::string displayedText() const;
 
@@ -127,6 +137,7 @@ class InputField : public Selectable, public IPointerClickHandler, public Submit
     int focus_ = 0;
     std::string originalText_;
     std::int64_t focusedFrame_ = -1;
+    float focusedAt_ = 0;
 };
 
 }  // namespace engine

@@ -6,9 +6,14 @@
 
 namespace engine {
 
+const TrueTypeFont* Text::drawnFont() const {
+    if (auto* own = dynamic_cast<const TrueTypeFont*>(font.get()); own && own->isLoaded())
+        return own;
+    return TrueTypeFont::systemDefault();
+}
+
 float Text::preferredWidth() const {
-    if (auto* measured = dynamic_cast<const TrueTypeFont*>(font.get());
-        measured && measured->isLoaded())
+    if (const TrueTypeFont* measured = drawnFont())
         return measured->measureWidth(text, float(fontSize));
     std::size_t longest = 0, current = 0;
     for (char c : text) {
@@ -24,8 +29,7 @@ float Text::preferredWidth() const {
 
 float Text::preferredHeight() const {
     const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
-    if (auto* measured = dynamic_cast<const TrueTypeFont*>(font.get());
-        measured && measured->isLoaded())
+    if (const TrueTypeFont* measured = drawnFont())
         return static_cast<float>(lines) * measured->lineHeight(float(fontSize)) * lineSpacing;
     return static_cast<float>(lines) * fontSize * lineSpacing;
 }

@@ -1,6 +1,7 @@
-// A text label. With a loaded TrueTypeFont in `font` the preferred size is measured (glyph
-// advances, the font's line height); without one it is an estimate: 0.5 em per character and
-// one line height per line.
+// A text label, measured and drawn with `drawnFont()`: the TrueTypeFont in `font` when one is
+// loaded, else the system font. Its preferred size is measured with that font (glyph advances,
+// the font's line height), so the layout and the drawing agree; only when no font can be had at
+// all is it an estimate: 0.5 em per character and one line height per line.
 #pragma once
 
 #include <string>
@@ -8,6 +9,8 @@
 #include "engine/ui/graphic.h"
 
 namespace engine {
+
+class TrueTypeFont;
 
 enum class TextAnchor {
     UpperLeft,
@@ -31,6 +34,7 @@ class Text : public Graphic {
     bool supportRichText = true;
 
     Text() { color = Color(0.196f, 0.196f, 0.196f, 1); }
+    const TrueTypeFont* drawnFont() const;
     float preferredWidth() const;
     float preferredHeight() const;
 };

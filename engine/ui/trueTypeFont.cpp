@@ -344,45 +344,92 @@ bool TrueTypeFont::glyphIsSafe(int glyph, int depth) const {
     return false;
 }
 
+namespace {
+constexpr int kMaxAtlasHeight = 8192;
+}
+
+const TrueTypeFont::BakedGlyph* TrueTypeFont::Atlas::find(std::uint32_t codePoint) const {
+    const auto it = std::lower_bound(codePoints.begin(), codePoints.end(), codePoint);
+    if (it == codePoints.end() || *it != codePoint) return nullptr;
+    return &glyphs[size_t(it - codePoints.begin())];
+}
+
+bool TrueTypeFont::hasGlyph(std::uint32_t codePoint) const {
+    if (!info_ || codePoint > 0x10FFFF) return false;
+    const int glyph = stbtt_FindGlyphIndex(&info_->info, int(codePoint));
+    return glyph > 0 && glyph < glyphs_;
+}
+
 bool TrueTypeFont::bakeAscii(float pixelHeight, Atlas& out) const {
+    std::uint32_t ascii[127 - 32];
+    for (std::uint32_t cp = 32; cp < 127; ++cp) ascii[cp - 32] = cp;
+    return bakeGlyphs(pixelHeight, ascii, out);
+}
+
+bool TrueTypeFont::bakeGlyphs(float pixelHeight, std::span<const std::uint32_t> codePoints,
+                              Atlas& out) const {
     out = Atlas{};
-    if (!info_ || pixelHeight <= 0 || pixelHeight > 256) return false;
+    if (!info_ || pixelHeight <= 0 || pixelHeight > 256 || codePoints.empty()) return false;
+    out.codePoints.assign(codePoints.begin(), codePoints.end());
+    std::sort(out.codePoints.begin(), out.codePoints.end());
+    out.codePoints.erase(std::unique(out.codePoints.begin(), out.codePoints.end()),
+                         out.codePoints.end());
     // Sizes are em sizes, as the measuring calls use.
     const float scale = stbtt_ScaleForMappingEmToPixels(&info_->info, pixelHeight);
     out.pixelHeight = pixelHeight;
-    out.width = 512;
-    out.height = int(pixelHeight * 1.5f) * 8 + 8;
-    out.coverage.assign(size_t(out.width) * size_t(out.height), 0);
-    int x = 1, y = 1, rowHeight = 0;
-    for (int cp = 32; cp < 127; ++cp) {
-        BakedGlyph b{};
-        int glyph = stbtt_FindGlyphIndex(&info_->info, cp);
-        if (glyph < 0 || glyph >= glyphs_) glyph = 0;
+    // Measure every glyph's box first, then pack them in rows into an atlas just tall enough.
+    struct Box {
+        int glyph = 0, x0 = 0, y0 = 0, w = 0, h = 0, atX = 0, atY = 0;
+        float advance = 0;
+    };
+    std::vector<Box> boxes(out.codePoints.size());
+    for (size_t k = 0; k < boxes.size(); ++k) {
+        Box& b = boxes[k];
+        const std::uint32_t cp = out.codePoints[k];
+        b.glyph = cp <= 0x10FFFF ? stbtt_FindGlyphIndex(&info_->info, int(cp)) : 0;
+        if (b.glyph < 0 || b.glyph >= glyphs_) b.glyph = 0;
         int advance = 0, bearing = 0;
-        stbtt_GetGlyphHMetrics(&info_->info, glyph, &advance, &bearing);
+        stbtt_GetGlyphHMetrics(&info_->info, b.glyph, &advance, &bearing);
         b.advance = float(advance) * scale;
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        if (glyphIsSafe(glyph, 0))
-            stbtt_GetGlyphBitmapBox(&info_->info, glyph, scale, scale, &x0, &y0, &x1, &y1);
-        int w = x1 - x0, h = y1 - y0;
-        if (w < 0 || h < 0 || w > 255 || h > 255) w = h = 0;  // damaged boxes stay blank
-        if (x + w + 1 >= out.width) x = 1, y += rowHeight + 1, rowHeight = 0;
-        if (w > 0 && h > 0 && y + h + 1 < out.height) {
-            stbtt_MakeGlyphBitmap(&info_->info, &out.coverage[size_t(y) * out.width + size_t(x)], w,
-                                  h, out.width, scale, scale, glyph);
-            b = BakedGlyph{float(x) / out.width,
-                           float(y) / out.height,
-                           float(x + w) / out.width,
-                           float(y + h) / out.height,
-                           float(x0),
-                           float(y0),
-                           float(x0 + w),
-                           float(y0 + h),
-                           b.advance};
-            x += w + 1;
-            rowHeight = std::max(rowHeight, h);
+        if (glyphIsSafe(b.glyph, 0))
+            stbtt_GetGlyphBitmapBox(&info_->info, b.glyph, scale, scale, &x0, &y0, &x1, &y1);
+        b.x0 = x0, b.y0 = y0, b.w = x1 - x0, b.h = y1 - y0;
+        if (b.w <= 0 || b.h <= 0 || b.w > 255 || b.h > 255) b.w = b.h = 0;  // damaged: blank
+    }
+    out.width = pixelHeight > 64 ? 2048 : 512;
+    int x = 1, y = 1, rowHeight = 0;
+    for (Box& b : boxes) {
+        if (b.w == 0) continue;
+        if (x + b.w + 1 >= out.width) x = 1, y += rowHeight + 1, rowHeight = 0;
+        if (y + b.h + 2 > kMaxAtlasHeight) {  // past the tallest atlas: left blank
+            b.w = b.h = 0;
+            continue;
         }
-        out.glyphs.push_back(b);
+        b.atX = x, b.atY = y;
+        x += b.w + 1;
+        rowHeight = std::max(rowHeight, b.h);
+    }
+    out.height = y + rowHeight + 2;
+    out.coverage.assign(size_t(out.width) * size_t(out.height), 0);
+    for (const Box& b : boxes) {
+        BakedGlyph g{};
+        g.advance = b.advance;
+        if (b.w > 0) {
+            stbtt_MakeGlyphBitmap(&info_->info,
+                                  &out.coverage[size_t(b.atY) * out.width + size_t(b.atX)], b.w,
+                                  b.h, out.width, scale, scale, b.glyph);
+            g = BakedGlyph{float(b.atX) / out.width,
+                           float(b.atY) / out.height,
+                           float(b.atX + b.w) / out.width,
+                           float(b.atY + b.h) / out.height,
+                           float(b.x0),
+                           float(b.y0),
+                           float(b.x0 + b.w),
+                           float(b.y0 + b.h),
+                           b.advance};
+        }
+        out.glyphs.push_back(g);
     }
     return true;
 }

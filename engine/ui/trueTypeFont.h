@@ -42,10 +42,11 @@ class TrueTypeFont : public Object {
     // Ascent minus descent plus line gap, at `pixelSize`.
     float lineHeight(float pixelSize) const;
 
-    // Coverage images of the printable ASCII characters at `pixelHeight`, packed into one
-    // single-channel atlas (rows top first), for drawing text. Glyphs whose outline data does
-    // not check out (outside the glyph table, composites nested too deep or naming themselves)
-    // are left blank. False when nothing could be baked.
+    // Coverage images of the given characters at `pixelHeight`, packed into one single-channel
+    // atlas (rows top first), for drawing text. Glyphs whose outline data does not check out
+    // (outside the glyph table, composites nested too deep or naming themselves) are left blank;
+    // a character the font lacks gets the font's missing-glyph box. False when nothing could be
+    // baked.
     struct BakedGlyph {
         float u0, v0, u1, v1;  // atlas coordinates (0..1, v down)
         float x0, y0, x1, y1;  // box from the pen position, y down, pixels
@@ -55,9 +56,16 @@ class TrueTypeFont : public Object {
         int width = 0, height = 0;
         float pixelHeight = 0;
         std::vector<std::uint8_t> coverage;
-        std::vector<BakedGlyph> glyphs;  // code points 32..126
+        std::vector<std::uint32_t> codePoints;  // ascending, one per glyph
+        std::vector<BakedGlyph> glyphs;
+        // The baked glyph of `codePoint`, or null when it is not in the atlas.
+        const BakedGlyph* find(std::uint32_t codePoint) const;
     };
+    bool bakeGlyphs(float pixelHeight, std::span<const std::uint32_t> codePoints, Atlas& out) const;
+    // Printable ASCII (32..126).
     bool bakeAscii(float pixelHeight, Atlas& out) const;
+    // Whether the font has its own glyph for `codePoint` (not the missing-glyph box).
+    bool hasGlyph(std::uint32_t codePoint) const;
     float ascent(float pixelSize) const;
 
   private:

@@ -16,6 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         font.lineHeight(16);
         engine::TrueTypeFont::Atlas atlas;
         font.bakeAscii(14, atlas);
+        const std::uint32_t wide[] = {0x416u, 0x44Fu, 0x2014u, 0xFFFDu, 0x10FFFFu, 0x110000u};
+        font.bakeGlyphs(14, wide, atlas);
     }
     return 0;
 }

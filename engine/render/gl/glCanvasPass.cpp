@@ -3,10 +3,13 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/render/camera.h"
 #include "engine/render/gl/glTextureCache.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2D.h"
@@ -14,13 +17,71 @@
 #include "engine/ui/canvasGroup.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/imageFill.h"
+#include "engine/ui/inputField.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rawImage.h"
+#include "engine/ui/rectMask2D.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/utf8Text.h"
 
 namespace engine {
 namespace {
 constexpr int kFloats = 12;
+
+// Characters every atlas holds from the start: printable ASCII and Latin-1.
+std::set<std::uint32_t> startingCharacters() {
+    std::set<std::uint32_t> set;
+    for (std::uint32_t cp = 32; cp < 127; ++cp) set.insert(cp);
+    for (std::uint32_t cp = 160; cp < 256; ++cp) set.insert(cp);
+    set.insert(0xFFFD);
+    return set;
+}
+// An atlas stops growing here; characters beyond it advance the pen but are not drawn.
+constexpr size_t kMaxAtlasCharacters = 4096;
+
+// The graphic's clip rectangle in screen pixels: the intersection of the rectangles of the
+// enabled masks between it and its root canvas. False when nothing clips it.
+bool clipRect(const Graphic& g, const Canvas& root, Rect& clip) {
+    bool clipped = false;
+    for (const Transform* t = &g.transform(); t; t = t->parent()) {
+        const SceneObject& o = t->sceneObject();
+        const auto* rt = dynamic_cast<const RectTransform*>(t);
+        const Mask* mask = o.getComponent<Mask>();
+        const RectMask2D* mask2D = o.getComponent<RectMask2D>();
+        const bool byMask = mask && mask->enabled(), byRect = mask2D && mask2D->enabled();
+        if (rt && (byMask || byRect)) {
+            const auto c = rt->worldCorners();
+            float x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
+            for (const Vector3& p : c) {
+                x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+                x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+            }
+            if (byRect) {
+                const float w = rt->rect().width;
+                const float scale = w > 0 ? (x1 - x0) / w : 1;
+                const Vector4 pad = mask2D->padding;
+                x0 += pad.x * scale, y0 += pad.y * scale, x1 -= pad.z * scale, y1 -= pad.w * scale;
+            }
+            const Rect r = Rect::fromMinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
+            clip = clipped ? Rect::fromMinMax(
+                                 std::max(clip.xMin(), r.xMin()), std::max(clip.yMin(), r.yMin()),
+                                 std::min(clip.xMax(), r.xMax()), std::min(clip.yMax(), r.yMax()))
+                           : r;
+            if (clip.width < 0 || clip.height < 0) clip = Rect(clip.x, clip.y, 0, 0);
+            clipped = true;
+        }
+        if (&o == &root.sceneObject()) break;
+    }
+    return clipped;
+}
+
+// A graphic whose own Mask hides it.
+bool hiddenMaskGraphic(const Graphic& g) {
+    const Mask* mask = g.sceneObject().getComponent<Mask>();
+    return mask && mask->enabled() && !mask->showMaskGraphic;
+}
 
 float groupAlpha(const Component& c) {
     float a = 1;
@@ -58,16 +119,18 @@ bool GlCanvasPass::init(std::string& error) {
     return true;
 }
 
-// An axis-aligned quad from p0 (bottom left) to p1 (top right), uv v running upward.
-void GlCanvasPass::quad(Vector3 p0, Vector3 p1, float u0, float v0, float u1, float v1, Color c) {
-    const float x[6] = {p0.x, p0.x, p1.x, p0.x, p1.x, p1.x};
-    const float y[6] = {p0.y, p1.y, p1.y, p0.y, p1.y, p0.y};
-    const float u[6] = {u0, u0, u1, u0, u1, u1};
-    const float v[6] = {v0, v1, v1, v0, v1, v0};
-    for (int i = 0; i < 6; ++i) {
-        const float vert[kFloats] = {x[i], y[i], 0, 0, 0, 0, u[i], v[i], c.r, c.g, c.b, c.a};
-        vertices_.insert(vertices_.end(), vert, vert + kFloats);
-    }
+void GlCanvasPass::vertex(Vector3 p, float u, float v, Color c) {
+    const float vert[kFloats] = {p.x, p.y, p.z, 0, 0, 0, u, v, c.r, c.g, c.b, c.a};
+    vertices_.insert(vertices_.end(), vert, vert + kFloats);
+}
+
+// The quad from (x0, y0) to (x1, y1) of the plane, uv v running upward.
+void GlCanvasPass::quad(const Plane& plane, float x0, float y0, float x1, float y1, float u0,
+                        float v0, float u1, float v1, Color c) {
+    const Vector3 a = plane.at(x0, y0), b = plane.at(x0, y1), d = plane.at(x1, y1),
+                  e = plane.at(x1, y0);
+    vertex(a, u0, v0, c), vertex(b, u0, v1, c), vertex(d, u1, v1, c);
+    vertex(a, u0, v0, c), vertex(d, u1, v1, c), vertex(e, u1, v0, c);
 }
 
 void GlCanvasPass::flush(unsigned texture, int mode) {
@@ -87,61 +150,201 @@ void GlCanvasPass::flush(unsigned texture, int mode) {
     vertices_.clear();
 }
 
-GlCanvasPass::FontAtlas* GlCanvasPass::atlasFor(const TrueTypeFont& font, int size) {
-    auto& slot = atlases_[{font.instanceId(), size}];
-    if (slot) return slot->texture ? slot.get() : nullptr;
-    slot = std::make_unique<FontAtlas>();
-    if (!font.bakeAscii(float(size), slot->atlas)) return nullptr;
-    glGenTextures(1, &slot->texture);
-    glBindTexture(GL_TEXTURE_2D, slot->texture);
+bool GlCanvasPass::upload(const TrueTypeFont& font, int size, FontAtlas& slot) {
+    const std::vector<std::uint32_t> wanted(slot.wanted.begin(), slot.wanted.end());
+    if (!font.bakeGlyphs(float(size), wanted, slot.atlas)) return false;
+    if (!slot.texture) glGenTextures(1, &slot.texture);
+    glBindTexture(GL_TEXTURE_2D, slot.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, slot->atlas.width, slot->atlas.height, 0, GL_RED,
-                 GL_UNSIGNED_BYTE, slot->atlas.coverage.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, slot.atlas.width, slot.atlas.height, 0, GL_RED,
+                 GL_UNSIGNED_BYTE, slot.atlas.coverage.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return slot.get();
+    return true;
 }
 
-void GlCanvasPass::text(const Text& label, const std::array<Vector3, 4>& corners, Color color) {
-    const TrueTypeFont* font = dynamic_cast<const TrueTypeFont*>(label.font.get());
-    if (!font || !font->isLoaded()) font = TrueTypeFont::systemDefault();
-    if (!font || label.text.empty()) return;
-    const int size = std::clamp(label.fontSize, 1, 256);
-    FontAtlas* a = atlasFor(*font, size);
-    if (!a) return;
-    const float left = corners[0].x, bottom = corners[0].y, right = corners[2].x,
-                top = corners[2].y;
-    const float lineHeight = font->lineHeight(float(size)) * label.lineSpacing;
-    std::vector<std::string_view> lines;
-    std::string_view rest = label.text;
-    for (size_t at; (at = rest.find('\n')) != std::string_view::npos; rest = rest.substr(at + 1))
-        lines.push_back(rest.substr(0, at));
-    lines.push_back(rest);
+// The atlas of `font` at `size`, baked again (once) when `chars` holds characters it lacks.
+GlCanvasPass::FontAtlas* GlCanvasPass::atlasFor(const TrueTypeFont& font, int size,
+                                                const std::u32string& chars) {
+    auto& slot = atlases_[{font.instanceId(), size}];
+    bool bake = false;
+    if (!slot) {
+        slot = std::make_unique<FontAtlas>();
+        slot->wanted = startingCharacters();
+        bake = true;
+    }
+    for (char32_t c : chars) {
+        if (c < 32 || slot->wanted.size() >= kMaxAtlasCharacters) continue;
+        if (slot->wanted.insert(std::uint32_t(c)).second) bake = true;
+    }
+    if (bake && !upload(font, size, *slot)) return nullptr;
+    return slot->texture ? slot.get() : nullptr;
+}
+
+// Lays the label out in its rectangle's units (rect: its rectangle, plane: those units in the
+// world) and draws it; with `editing`, the field's selection behind the glyphs and its caret
+// in front. `pixelScale` is pixels per unit, so glyphs are baked at the size they appear.
+void GlCanvasPass::text(const Text& label, const Plane& plane, Rect rect, float pixelScale,
+                        Color color, const InputField* editing) {
+    const TrueTypeFont* font = label.drawnFont();
+    if (!font) return;
+    const std::u32string all = Utf8Text::decode(label.text);
+    const float size = float(std::clamp(label.fontSize, 1, 256));
+    const int bakeSize = std::clamp(int(std::lround(size * pixelScale)), 1, 256);
+    FontAtlas* a = all.empty() ? nullptr : atlasFor(*font, bakeSize, all);
+    const float toUnits = size / float(bakeSize);  // rectangle units per atlas pixel
+
+    // Lines and the pen position before each character, in rectangle units.
+    struct Line {
+        size_t first = 0, count = 0;
+        float baseline = 0;
+        std::vector<float> pen;  // count + 1 entries
+    };
+    std::vector<Line> lines(1);
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i] == U'\n') {
+            lines.push_back(Line{i + 1, 0, 0, {}});
+            continue;
+        }
+        ++lines.back().count;
+    }
+    const float lineHeight = font->lineHeight(size) * label.lineSpacing;
     const int anchor = int(label.alignment);
     const int column = anchor % 3, row = anchor / 3;  // 0 left/upper .. 2 right/lower
     const float block = lineHeight * float(lines.size());
-    float pen = row == 0 ? top : row == 1 ? (top + bottom + block) * 0.5f : bottom + block;
-    for (std::string_view line : lines) {
-        const float width = font->measureWidth(line, float(size));
-        float x = column == 0 ? left : column == 1 ? (left + right - width) * 0.5f : right - width;
-        const float baseline = pen - font->ascent(float(size));
-        for (char ch : line) {
-            const int cp = static_cast<unsigned char>(ch);
-            if (cp < 32 || cp > 126) {
-                x += font->advance(cp >= 128 ? 0xFFFD : cp, float(size));
-                continue;
-            }
-            const auto& g = a->atlas.glyphs[size_t(cp - 32)];
-            if (g.x1 > g.x0)
-                quad(Vector3(x + g.x0, baseline - g.y1, 0), Vector3(x + g.x1, baseline - g.y0, 0),
-                     g.u0, g.v1, g.u1, g.v0, color);
-            x += g.advance;
-        }
-        pen -= lineHeight;
+    const float w = rect.width, h = rect.height;
+    float top = row == 0 ? h : row == 1 ? (h + block) * 0.5f : block;
+    for (Line& line : lines) {
+        float width = 0;
+        for (size_t k = 0; k < line.count; ++k) width += font->advance(all[line.first + k], size);
+        float x = column == 0 ? 0 : column == 1 ? (w - width) * 0.5f : w - width;
+        line.baseline = top - font->ascent(size);
+        line.pen.push_back(x);
+        for (size_t k = 0; k < line.count; ++k)
+            line.pen.push_back(x += font->advance(all[line.first + k], size));
+        top -= lineHeight;
     }
-    flush(a->texture, 2);
+    // The line and pen of character index `at` (0..size).
+    auto place = [&](int at, float& x, float& baseline) {
+        for (const Line& line : lines)
+            if (size_t(at) <= line.first + line.count) {
+                const size_t k = size_t(at) > line.first ? size_t(at) - line.first : 0;
+                x = line.pen[k], baseline = line.baseline;
+                return;
+            }
+        x = lines.back().pen.back(), baseline = lines.back().baseline;
+    };
+    const float descent = lineHeight - font->ascent(size);
+
+    if (editing && editing->selectionAnchorPosition() != editing->selectionFocusPosition()) {
+        const int from =
+            std::min(editing->selectionAnchorPosition(), editing->selectionFocusPosition());
+        const int to =
+            std::max(editing->selectionAnchorPosition(), editing->selectionFocusPosition());
+        for (const Line& line : lines) {
+            const int lineFrom = int(line.first), lineTo = int(line.first + line.count);
+            const int s0 = std::max(from, lineFrom), s1 = std::min(to, lineTo);
+            if (s0 >= s1) continue;
+            quad(plane, line.pen[size_t(s0 - lineFrom)], line.baseline - descent,
+                 line.pen[size_t(s1 - lineFrom)], line.baseline - descent + lineHeight, 0, 0, 1, 1,
+                 editing->selectionColor);
+        }
+        flush(0, 0);
+    }
+    if (a) {
+        for (const Line& line : lines)
+            for (size_t k = 0; k < line.count; ++k) {
+                const auto* g = a->atlas.find(std::uint32_t(all[line.first + k]));
+                if (!g || g->x1 <= g->x0) continue;
+                const float x = line.pen[k];
+                quad(plane, x + g->x0 * toUnits, line.baseline - g->y1 * toUnits,
+                     x + g->x1 * toUnits, line.baseline - g->y0 * toUnits, g->u0, g->v1, g->u1,
+                     g->v0, color);
+            }
+        flush(a->texture, 2);
+    }
+    if (editing && editing->caretVisible()) {
+        float x = 0, baseline = 0;
+        place(editing->caretPosition(), x, baseline);
+        const Color caret = editing->customCaretColor ? editing->caretColor : color;
+        quad(plane, x, baseline - descent, x + editing->caretWidth, baseline - descent + lineHeight,
+             0, 0, 1, 1, caret);
+        flush(0, 0);
+    }
+}
+
+int GlCanvasPass::drawCanvases(const std::vector<Canvas*>& canvases, bool screenSpace,
+                               GlTextureCache& textures) {
+    const std::vector<Graphic*> graphics = findObjectsOfType<Graphic>();
+    std::map<const Text*, const InputField*> editing;
+    for (InputField* field : findObjectsOfType<InputField>())
+        if (field->isFocused() && field->textComponent) editing[field->textComponent.get()] = field;
+    int drawn = 0;
+    for (Canvas* canvas : canvases) {
+        for (Graphic* g : graphics) {
+            if (!g->enabled() || !g->canvas() || g->canvas()->rootCanvas() != canvas) continue;
+            if (hiddenMaskGraphic(*g)) continue;
+            auto* rt = g->sceneObject().getComponent<RectTransform>();
+            if (!rt) continue;
+            const Rect rect = rt->rect();
+            if (rect.width <= 0 || rect.height <= 0) continue;
+            Color c = g->color;
+            c.a *= groupAlpha(*g);
+            if (c.a <= 0) continue;
+            const auto corners = rt->worldCorners();
+            const Plane plane{corners[0], (corners[3] - corners[0]) / rect.width,
+                              (corners[1] - corners[0]) / rect.height};
+            // World-space canvases keep the camera's viewport scissor and are not masked.
+            if (Rect clip; screenSpace && clipRect(*g, *canvas, clip)) {
+                if (clip.width <= 0 || clip.height <= 0) continue;
+                glEnable(GL_SCISSOR_TEST);
+                const int x0 = int(std::floor(clip.xMin())), y0 = int(std::floor(clip.yMin()));
+                glScissor(x0, y0, int(std::ceil(clip.xMax())) - x0,
+                          int(std::ceil(clip.yMax())) - y0);
+            } else if (screenSpace) {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            ++drawn;
+            if (auto* label = dynamic_cast<Text*>(g)) {
+                const float pixelScale = screenSpace ? plane.ex.magnitude() : 1.0f;
+                auto it = editing.find(label);
+                text(*label, plane, rect, pixelScale, c,
+                     it == editing.end() ? nullptr : it->second);
+            } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
+                auto* tex = dynamic_cast<Texture2D*>(raw->texture.get());
+                const Rect uv = raw->uvRect;
+                quad(plane, 0, 0, rect.width, rect.height, uv.x, uv.y, uv.x + uv.width,
+                     uv.y + uv.height, c);
+                flush(tex ? textures.get(*tex) : textures.white(), tex ? 1 : 0);
+            } else if (auto* image = dynamic_cast<Image*>(g)) {
+                auto* sprite = dynamic_cast<Sprite*>(image->sprite.get());
+                Texture2D* tex = sprite ? sprite->texture() : nullptr;
+                float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+                if (tex) {
+                    const Rect r = sprite->rect();
+                    u0 = r.x / tex->width(), v0 = r.y / tex->height();
+                    u1 = (r.x + r.width) / tex->width(), v1 = (r.y + r.height) / tex->height();
+                }
+                if (image->type == Image::Type::Filled) {
+                    const auto fan = ImageFill::fan(image->fillMethod, image->fillOrigin,
+                                                    image->fillClockwise, image->fillAmount());
+                    auto point = [&](Vector2 f) {
+                        vertex(plane.at(f.x * rect.width, f.y * rect.height), u0 + (u1 - u0) * f.x,
+                               v0 + (v1 - v0) * f.y, c);
+                    };
+                    for (size_t i = 1; i + 1 < fan.size(); ++i)
+                        point(fan[0]), point(fan[i]), point(fan[i + 1]);
+                } else {
+                    quad(plane, 0, 0, rect.width, rect.height, u0, v0, u1, v1, c);
+                }
+                flush(tex ? textures.get(*tex) : textures.white(), tex ? 1 : 0);
+            }
+        }
+    }
+    if (screenSpace) glDisable(GL_SCISSOR_TEST);
+    return drawn;
 }
 
 int GlCanvasPass::draw(int width, int height, GlTextureCache& textures) {
@@ -155,7 +358,6 @@ int GlCanvasPass::draw(int width, int height, GlTextureCache& textures) {
         if (oa != ob) return ob;
         return a->sortingOrder < b->sortingOrder;
     });
-    const std::vector<Graphic*> graphics = findObjectsOfType<Graphic>();
     glUseProgram(program_.id());
     const Matrix4x4 pixels = Matrix4x4::ortho(0, float(width), 0, float(height), -1, 1);
     glUniformMatrix4fv(matrix_, 1, GL_FALSE, pixels.m);
@@ -165,49 +367,38 @@ int GlCanvasPass::draw(int width, int height, GlTextureCache& textures) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, width, height);
-    int drawn = 0;
-    for (Canvas* canvas : canvases) {
-        for (Graphic* g : graphics) {
-            if (!g->enabled() || !g->canvas() || g->canvas()->rootCanvas() != canvas) continue;
-            auto* rt = g->sceneObject().getComponent<RectTransform>();
-            if (!rt) continue;
-            const auto corners = rt->worldCorners();
-            Color c = g->color;
-            c.a *= groupAlpha(*g);
-            if (c.a <= 0) continue;
-            ++drawn;
-            if (auto* label = dynamic_cast<Text*>(g)) {
-                text(*label, corners, c);
-            } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
-                auto* tex = dynamic_cast<Texture2D*>(raw->texture.get());
-                const Rect uv = raw->uvRect;
-                quad(corners[0], corners[2], uv.x, uv.y, uv.x + uv.width, uv.y + uv.height, c);
-                flush(tex ? textures.get(*tex) : textures.white(), tex ? 1 : 0);
-            } else if (auto* image = dynamic_cast<Image*>(g)) {
-                auto* sprite = dynamic_cast<Sprite*>(image->sprite.get());
-                Texture2D* tex = sprite ? sprite->texture() : nullptr;
-                float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-                if (tex) {
-                    const Rect r = sprite->rect();
-                    u0 = r.x / tex->width(), v0 = r.y / tex->height();
-                    u1 = (r.x + r.width) / tex->width(), v1 = (r.y + r.height) / tex->height();
-                }
-                Vector3 p0 = corners[0], p1 = corners[2];
-                if (image->type == Image::Type::Filled) {
-                    const float f = image->fillAmount();
-                    if (image->fillMethod == Image::FillMethod::Vertical) {
-                        p1.y = p0.y + (p1.y - p0.y) * f, v1 = v0 + (v1 - v0) * f;
-                    } else {
-                        p1.x = p0.x + (p1.x - p0.x) * f, u1 = u0 + (u1 - u0) * f;
-                    }
-                }
-                quad(p0, p1, u0, v0, u1, v1, c);
-                flush(tex ? textures.get(*tex) : textures.white(), tex ? 1 : 0);
-            }
-        }
-    }
+    const int drawn = drawCanvases(canvases, true, textures);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+    return drawn;
+}
+
+int GlCanvasPass::drawWorld(const Camera& camera, const Matrix4x4& viewProj,
+                            GlTextureCache& textures) {
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : findObjectsOfType<Canvas>())
+        if (c->isRootCanvas() && c->renderMode == RenderMode::WorldSpace &&
+            (camera.cullingMask & (1 << c->sceneObject().layer())))
+            canvases.push_back(c);
+    if (canvases.empty()) return 0;
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    glUseProgram(program_.id());
+    glUniformMatrix4fv(matrix_, 1, GL_FALSE, viewProj.m);
+    glBindVertexArray(vao_);
+    // In the scene: hidden behind nearer objects, seen from both sides, writing no depth so
+    // that a canvas's own layers blend over each other.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    const int drawn = drawCanvases(canvases, false, textures);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
     glBindVertexArray(0);
     return drawn;
 }

@@ -1,27 +1,40 @@
-// The UI on top of the frame: every screen-space canvas (overlay, and camera canvases, which
-// lay out in screen pixels too), lowest sortingOrder first, overlay canvases last. Each
-// canvas's graphics draw in hierarchy order: images (colour, sprite texture, horizontal and
-// vertical fill), raw images (texture and uv rectangle) and text (glyphs of the label's
-// TrueTypeFont, or the system font, baked once per font and size; alignment in the rectangle,
-// one line per '\n'). Canvas group alpha multiplies in.
+// The UI: screen-space canvases on top of the frame (overlay, and camera canvases, which lay out
+// in screen pixels too), lowest sortingOrder first, overlay canvases last; and world-space
+// canvases inside each camera's view, after its transparent objects, depth-tested against the
+// scene. Each canvas's graphics draw in order: images (colour, sprite texture; filled images as
+// the fan of ImageFill, so horizontal, vertical and radial fills), raw images (texture and uv
+// rectangle) and text. Canvas group alpha multiplies in.
+//
+// Text: glyphs of the label's font (Text::drawnFont) baked per font and pixel size into an
+// atlas that starts with ASCII and Latin-1 and grows with every other character a label shows;
+// pens advance by the font's measured advances, so a label is exactly as wide as the layout
+// measured it, and a focused input field's caret and selection sit at measured character
+// positions. Screen-space graphics are clipped to the rectangles of the Mask and RectMask2D
+// components above them (a scissor rectangle: masks clip by rectangle, not by the mask
+// sprite's shape); a Mask with showMaskGraphic off hides its own graphic.
 #pragma once
 
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/matrix4x4.h"
+#include "engine/math/rect.h"
 #include "engine/math/vector3.h"
 #include "engine/render/gl/glProgram.h"
 #include "engine/ui/trueTypeFont.h"
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class Graphic;
 class GlTextureCache;
+class InputField;
 class Text;
 
 class GlCanvasPass {
@@ -32,18 +45,34 @@ class GlCanvasPass {
     ~GlCanvasPass();
 
     bool init(std::string& error);
-    // Draws onto the bound screen target of `width` x `height`; returns the graphics drawn.
+    // Draws the screen-space canvases onto the bound screen target of `width` x `height`;
+    // returns the graphics drawn.
     int draw(int width, int height, GlTextureCache& textures);
+    // Draws the world-space canvases that `camera` sees into its bound viewport.
+    int drawWorld(const Camera& camera, const Matrix4x4& viewProj, GlTextureCache& textures);
+
+    // Maps a graphic's rectangle units (0..width, 0..height from its bottom left) to the world.
+    struct Plane {
+        Vector3 origin, ex, ey;
+        Vector3 at(float x, float y) const { return origin + ex * x + ey * y; }
+    };
 
   private:
     struct FontAtlas {
         TrueTypeFont::Atlas atlas;
+        std::set<std::uint32_t> wanted;
         unsigned texture = 0;
     };
-    void quad(Vector3 p0, Vector3 p1, float u0, float v0, float u1, float v1, Color c);
+    int drawCanvases(const std::vector<Canvas*>& canvases, bool screenSpace,
+                     GlTextureCache& textures);
+    void vertex(Vector3 p, float u, float v, Color c);
+    void quad(const Plane& plane, float x0, float y0, float x1, float y1, float u0, float v0,
+              float u1, float v1, Color c);
     void flush(unsigned texture, int mode);
-    void text(const Text& label, const std::array<Vector3, 4>& corners, Color color);
-    FontAtlas* atlasFor(const TrueTypeFont& font, int size);
+    void text(const Text& label, const Plane& plane, Rect rect, float pixelScale, Color color,
+              const InputField* editing);
+    FontAtlas* atlasFor(const TrueTypeFont& font, int size, const std::u32string& chars);
+    bool upload(const TrueTypeFont& font, int size, FontAtlas& slot);
 
     GlProgram program_;
     int matrix_ = -1, textured_ = -1;

@@ -422,6 +422,7 @@ void GlRenderBackend::renderCamera(Camera& camera, FrameLights& f) {
     glDepthMask(GL_FALSE);
     drawItems(drawList_.transparent(), true);
     glDepthMask(GL_TRUE);
+    stats_.uiGraphics += canvases_.drawWorld(camera, viewProj, textures_);
     stats_.overlayQuads += overlay_.draw(camera, viewProj);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
@@ -467,7 +468,7 @@ void GlRenderBackend::renderFrame(const std::vector<Camera*>& cameras) {
     for (size_t i = 0; i < cameras.size(); ++i)
         if (!coveredLater(cameras, i)) renderCamera(*cameras[i], f);
     screen_.bind();
-    stats_.uiGraphics = canvases_.draw(screen_.width(), screen_.height(), textures_);
+    stats_.uiGraphics += canvases_.draw(screen_.width(), screen_.height(), textures_);
     for (Camera* c : cameras)
         if (RenderTexture* t = c->targetTexture.get()) {
             auto it = targets_.find(t->instanceId());

@@ -8,6 +8,7 @@
 #include "engine/ui/layoutRebuilder.h"
 #include "engine/ui/layoutUtility.h"
 #include "engine/ui/text.h"
+#include "engine/ui/trueTypeFont.h"
 #include "engine/ui/verticalLayoutGroup.h"
 #include "tests/engine/ui/uiFixture.h"
 
@@ -148,7 +149,7 @@ TEST_F(LayoutGroups, ContentSizeFitterGrowsWithItsChildren) {
     step();
     EXPECT_FLOAT_EQ(rt.rect().height, 140);
 
-    // A text sizes itself by its estimate: half the font size per character, a line per line.
+    // A text sizes itself as the font it is drawn with (the system font here) measures it.
     SceneObject& label = object("Label", &root.transform());
     label.addComponent<RectTransform>();
     Text& text = label.addComponent<Text>();
@@ -156,9 +157,13 @@ TEST_F(LayoutGroups, ContentSizeFitterGrowsWithItsChildren) {
     text.fontSize = 20;
     auto& fitter = label.addComponent<ContentSizeFitter>();
     fitter.horizontalFit = fitter.verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    const TrueTypeFont* font = TrueTypeFont::systemDefault();
+    ASSERT_NE(font, nullptr) << "fonts-dejavu-core provides the system font";
     step();
-    EXPECT_EQ(label.getComponent<RectTransform>()->rect().size(), Vector2(50, 40));
+    EXPECT_EQ(label.getComponent<RectTransform>()->rect().size(),
+              Vector2(font->measureWidth("Hello", 20), 2 * font->lineHeight(20)));
     text.text = "Hi";
     step();
-    EXPECT_EQ(label.getComponent<RectTransform>()->rect().size(), Vector2(20, 20));
+    EXPECT_EQ(label.getComponent<RectTransform>()->rect().size(),
+              Vector2(font->measureWidth("Hi", 20), font->lineHeight(20)));
 }

@@ -40,8 +40,10 @@ TEST(TrueTypeFont, MeasuresTextWithTheFontsOwnAdvances) {
     auto& label = SceneObject::create("Label").addComponent<Text>();
     label.text = "iW i";
     label.fontSize = 20;
-    const float estimate = label.preferredWidth();
-    EXPECT_FLOAT_EQ(estimate, 4 * 20 * 0.5f);
+    // Without a font of its own a label measures with the system font it is drawn with.
+    ASSERT_NE(TrueTypeFont::systemDefault(), nullptr);
+    EXPECT_FLOAT_EQ(label.preferredWidth(),
+                    TrueTypeFont::systemDefault()->measureWidth("iW i", 20));
     label.font = &font;
     EXPECT_NEAR(label.preferredWidth(), font.measureWidth("iW i", 20), 1e-4);
     EXPECT_NEAR(label.preferredHeight(), font.lineHeight(20), 1e-4);

@@ -2,6 +2,9 @@
 // font measures it.
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/inputField.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rectMask2D.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/trueTypeFont.h"
@@ -74,4 +77,111 @@ TEST_F(GlRenderFixture, TextCoversTheWidthItsFontMeasures) {
     EXPECT_NEAR(measured, label.preferredWidth(), 1e-4);
     EXPECT_LE(leftmost, 2);
     EXPECT_NEAR(float(rightmost + 1), measured, 2.5f);
+}
+
+TEST_F(GlRenderFixture, MasksClipTheirChildrenAndRadialFillsDrawTheirShare) {
+    UiScreen::setSize(kWidth, kHeight);
+    camera();
+    SceneObject& root = SceneObject::create("Canvas");
+    root.addComponent<RectTransform>();
+    root.addComponent<Canvas>();
+    // A mask over the left half (x 0..32) holding a red strip across the whole width.
+    SceneObject& mask = element(root, Vector2(-16, 0), Vector2(32, 48));
+    mask.addComponent<RectMask2D>();
+    element(mask, Vector2(16, 0), Vector2(64, 8)).addComponent<Image>().color = Color(1, 0, 0, 1);
+    // A hidden mask graphic: its own image does not draw, its child does (and is clipped).
+    SceneObject& hidden = element(root, Vector2(16, 16), Vector2(16, 8));
+    hidden.addComponent<Image>().color = Color(1, 1, 1, 1);
+    hidden.addComponent<Mask>().showMaskGraphic = false;
+    element(hidden, Vector2(0, 0), Vector2(40, 4)).addComponent<Image>().color = Color(0, 0, 1, 1);
+    // A quarter of a radial fill from the bottom, clockwise: the bottom left of its square
+    // (x 32..64, y 0..16 on screen: the square spans 40..56 by 0..16).
+    auto& dial = element(root, Vector2(16, -16), Vector2(16, 16)).addComponent<Image>();
+    dial.color = Color(0, 1, 0, 1);
+    dial.type = Image::Type::Filled;
+    dial.fillMethod = Image::FillMethod::Radial360;
+    dial.fillOrigin = 0;
+    dial.setFillAmount(0.25f);
+    render();
+    Texture2D image = frame();
+    EXPECT_TRUE(near(image.getPixel(20, 24), Color(1, 0, 0))) << "inside the mask";
+    EXPECT_TRUE(near(image.getPixel(44, 24), Color(0, 0, 0))) << "clipped by the mask";
+    EXPECT_TRUE(near(image.getPixel(40, 40), Color(0, 0, 1))) << "the hidden mask's child";
+    EXPECT_TRUE(near(image.getPixel(46, 43), Color(0, 0, 0))) << "the hidden mask graphic";
+    EXPECT_TRUE(near(image.getPixel(30, 40), Color(0, 0, 0))) << "the child clipped";
+    EXPECT_TRUE(near(image.getPixel(43, 3), Color(0, 1, 0))) << "the filled quarter";
+    EXPECT_TRUE(near(image.getPixel(53, 3), Color(0, 0, 0))) << "the bottom right is empty";
+    EXPECT_TRUE(near(image.getPixel(43, 13), Color(0, 0, 0))) << "the top left is empty";
+}
+
+TEST_F(GlRenderFixture, WorldSpaceCanvasesDrawInTheSceneBehindNearerObjects) {
+    UiScreen::setSize(kWidth, kHeight);
+    Camera& cam = camera();
+    SceneObject& root = SceneObject::create("Sign");
+    root.addComponent<RectTransform>().sizeDelta = Vector2(200, 200);
+    root.addComponent<Canvas>().renderMode = RenderMode::WorldSpace;
+    root.transform().setPosition(Vector3(0, 0, 5));
+    root.transform().setLocalScale(Vector3(0.01f, 0.01f, 0.01f));  // 2 m square
+    element(root, Vector2(0, 0), Vector2(200, 200)).addComponent<Image>().color =
+        Color(1, 1, 0, 1);
+    render();
+    EXPECT_TRUE(near(frame().getPixel(32, 24), Color(1, 1, 0))) << "the sign in front";
+    EXPECT_TRUE(near(frame().getPixel(2, 2), Color(0, 0, 0))) << "outside the sign";
+    EXPECT_EQ(backend->stats().uiGraphics, 1);
+
+    // A cube nearer the camera hides the sign's middle.
+    shape(PrimitiveType::Cube, Vector3(0, 0, 3), Color(0, 0, 1, 1));
+    render();
+    EXPECT_TRUE(near(frame().getPixel(32, 24), Color(0, 0, 1)));
+
+    // A camera that does not see the sign's layer does not draw it.
+    root.setLayer(5);
+    cam.cullingMask = ~(1 << 5);
+    render();
+    EXPECT_EQ(backend->stats().uiGraphics, 0);
+}
+
+TEST_F(GlRenderFixture, TextBeyondAsciiAndTheCaretSitWhereTheFontMeasures) {
+    UiScreen::setSize(kWidth, kHeight);
+    camera();
+    TrueTypeFont* font = TrueTypeFont::systemDefault();
+    ASSERT_NE(font, nullptr) << "fonts-dejavu-core provides the system font";
+    SceneObject& root = SceneObject::create("Canvas");
+    root.addComponent<RectTransform>();
+    root.addComponent<Canvas>();
+    auto& label = element(root, Vector2(0, 12), Vector2(64, 24)).addComponent<Text>();
+    label.text = "\xD0\x96\xD0\x96\xD0\x96";  // three Cyrillic capital zhe
+    label.fontSize = 12;
+    label.color = Color(1, 1, 1, 1);
+    label.alignment = TextAnchor::MiddleLeft;
+
+    // A focused field with invisible text and a red caret after the second character.
+    SceneObject& fieldObject = element(root, Vector2(0, -12), Vector2(64, 24));
+    auto& field = fieldObject.addComponent<InputField>();
+    auto& shown = element(fieldObject, Vector2(0, 0), Vector2(64, 24)).addComponent<Text>();
+    shown.fontSize = 12;
+    shown.color = Color(0, 0, 0, 1);
+    shown.alignment = TextAnchor::MiddleLeft;
+    field.textComponent = &shown;
+    field.setText("WiW");
+    field.caretBlinkRate = 0;
+    field.customCaretColor = true;
+    field.caretColor = Color(1, 0, 0, 1);
+    field.caretWidth = 1;
+    field.activateInputField();
+    field.setCaretPosition(2);
+    render();
+    Texture2D image = frame();
+
+    int rightmost = -1;
+    for (int x = 0; x < kWidth; ++x)
+        for (int y = 24; y < kHeight; ++y)
+            if (image.getPixel(x, y).g > 0.5f) rightmost = std::max(rightmost, x);
+    EXPECT_NEAR(float(rightmost + 1), font->measureWidth(label.text, 12), 2.5f)
+        << "the Cyrillic glyphs are drawn, as wide as measured";
+
+    int caret = -1;
+    for (int x = 0; x < kWidth && caret < 0; ++x)
+        if (image.getPixel(x, 12).r > 0.5f && image.getPixel(x, 12).g < 0.2f) caret = x;
+    EXPECT_NEAR(float(caret), font->measureWidth("Wi", 12), 1.0f);
 }
