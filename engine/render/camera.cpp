@@ -188,8 +188,9 @@ std::array<Plane, 6> Camera::frustumPlanes() const {
             plane(r3 - r1), plane(r3 + r2), plane(r3 - r2)};
 }
 
-bool Camera::testBounds(const Bounds& b) const {
-    for (const Plane& p : frustumPlanes()) {
+namespace {
+bool insidePlanes(const Bounds& b, const std::array<Plane, 6>& planes) {
+    for (const Plane& p : planes) {
         // The box corner furthest along the plane's inward normal.
         Vector3 c = b.center;
         Vector3 e = b.extents;
@@ -199,10 +200,19 @@ bool Camera::testBounds(const Bounds& b) const {
     }
     return true;
 }
+}  // namespace
+
+bool Camera::testBounds(const Bounds& b) const {
+    return insidePlanes(b, frustumPlanes());
+}
 
 bool Camera::canSee(const Bounds& b, int layer) const {
+    return canSee(b, layer, frustumPlanes());
+}
+
+bool Camera::canSee(const Bounds& b, int layer, const std::array<Plane, 6>& planes) const {
     if (layer < 0 || layer > 31 || !(std::uint32_t(cullingMask) & (1u << layer))) return false;
-    if (!testBounds(b)) return false;
+    if (!insidePlanes(b, planes)) return false;
     float limit = layerCullDistances[layer];
     if (limit > 0.0f) {
         const Transform& t = transform();

@@ -108,6 +108,8 @@ class Camera : public Component {
     bool testBounds(const Bounds& worldBounds) const;
     // Whether a world box of that layer passes the culling mask, the view and the cull distance.
     bool canSee(const Bounds& worldBounds, int layer) const;
+    // The same with the view's planes computed once by the caller (for testing many boxes).
+    bool canSee(const Bounds& worldBounds, int layer, const std::array<Plane, 6>& planes) const;
 
     // Renders once into the target now. Headless this is the clear: the viewport of the target
     // is cleared as the clear flags ask (skybox and solid colour to the background colour,

@@ -24,6 +24,7 @@ void DrawList::build(const Camera& camera, const std::vector<Renderer*>& rendere
     transparent_.clear();
     culled_ = 0;
     const Matrix4x4 view = camera.worldToCameraMatrix();
+    const std::array<Plane, 6> planes = camera.frustumPlanes();
     for (Renderer* r : renderers) {
         Mesh* mesh = nullptr;
         bool skinned = false;
@@ -34,7 +35,7 @@ void DrawList::build(const Camera& camera, const std::vector<Renderer*>& rendere
             skinned = true;
         }
         if (!mesh || r->materialCount() == 0) continue;
-        if (!r->isVisibleFrom(camera)) {
+        if (!r->isVisibleFrom(camera, planes)) {
             ++culled_;
             continue;
         }
@@ -52,6 +53,10 @@ void DrawList::build(const Camera& camera, const std::vector<Renderer*>& rendere
         const int qa = a.material->renderQueue(), qb = b.material->renderQueue();
         if (qa != qb) return qa < qb;
         if (a.material != b.material) return a.material->instanceId() < b.material->instanceId();
+        // One mesh's objects together, so the backend draws them as one instanced run.
+        if (a.mesh != b.mesh && a.mesh && b.mesh)
+            return a.mesh->instanceId() < b.mesh->instanceId();
+        if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
         return a.depth < b.depth;
     });
     std::stable_sort(transparent_.begin(), transparent_.end(),

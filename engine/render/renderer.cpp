@@ -91,9 +91,13 @@ Bounds Renderer::bounds() const {
 }
 
 bool Renderer::isVisibleFrom(const Camera& camera) const {
+    return isVisibleFrom(camera, camera.frustumPlanes());
+}
+
+bool Renderer::isVisibleFrom(const Camera& camera, const std::array<Plane, 6>& planes) const {
     if (!enabled() || forceRenderingOff || !sceneObject().activeInHierarchy()) return false;
     if (shadowCastingMode == ShadowCastingMode::ShadowsOnly) return false;
-    return camera.canSee(bounds(), sceneObject().layer());
+    return camera.canSee(bounds(), sceneObject().layer(), planes);
 }
 
 bool Renderer::isVisible() const {

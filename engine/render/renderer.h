@@ -5,6 +5,7 @@
 // Assigning materials puts them in the slots as they are.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/bounds.h"
+#include "engine/math/plane.h"
 #include "engine/render/materialPropertyBlock.h"
 
 namespace engine {
@@ -59,6 +61,8 @@ class Renderer : public Component {
     // inside the camera's view (frustum, culling mask and per-layer cull distance).
     bool isVisible() const;
     bool isVisibleFrom(const Camera& camera) const;
+    // The same against the camera's planes computed once by the caller.
+    bool isVisibleFrom(const Camera& camera, const std::array<Plane, 6>& planes) const;
 
     ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
     bool receiveShadows = true;

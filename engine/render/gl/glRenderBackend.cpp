@@ -125,15 +125,12 @@ bool GlRenderBackend::init(std::string& error) {
     }
     if (!lit_.buildBuiltIn("lit", error) || !shadow_.buildBuiltIn("shadow", error)) return false;
     if (!overlay_.init(error) || !canvases_.init(error)) return false;
-    u_.model = lit_.uniform("uModel");
-    u_.normalMatrix = lit_.uniform("uNormalMatrix");
     u_.mainTexST = lit_.uniform("uMainTexST");
     u_.color = lit_.uniform("uColor");
     u_.emission = lit_.uniform("uEmission");
     u_.unlit = lit_.uniform("uUnlit");
     u_.textured = lit_.uniform("uTextured");
     u_.cutoff = lit_.uniform("uCutoff");
-    u_.receiveShadows = lit_.uniform("uReceiveShadows");
     u_.mainTex = lit_.uniform("uMainTex");
     u_.shadowMap = lit_.uniform("uShadowMap");
     u_.lightMatrix = shadow_.uniform("uLightMatrix");
@@ -243,6 +240,10 @@ void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f) 
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glUseProgram(shadow_.id());
+    glUniformMatrix4fv(u_.lightMatrix, 1, GL_FALSE, lightMatrix.m);
+    // Casters in runs of one mesh, each run one instanced draw per sub-mesh.
+    runs_.clear();
+    instances_.clear();
     for (Renderer* r : renderers_) {
         if (r->shadowCastingMode == ShadowCastingMode::Off || r->forceRenderingOff) continue;
         DrawItem item;
@@ -256,13 +257,22 @@ void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f) 
         if (!item.mesh) continue;
         const GlMeshCache::Entry* e = meshFor(item);
         if (!e) continue;
-        const Matrix4x4 m = lightMatrix * r->transform().localToWorldMatrix();
-        glUniformMatrix4fv(u_.lightMatrix, 1, GL_FALSE, m.m);
-        glBindVertexArray(e->vao);
-        for (const auto& sub : e->subMeshes)
-            glDrawElements(GL_TRIANGLES, GLsizei(sub.indexCount), GL_UNSIGNED_INT,
-                           (void*)(std::uintptr_t(sub.firstIndex) * 4));
+        const size_t at = instances_.add(r->transform().localToWorldMatrix(), false);
         ++stats_.shadowCasters;
+        if (!runs_.empty() && runs_.back().mesh == e) {
+            ++runs_.back().count;
+            continue;
+        }
+        runs_.push_back(RunRecord{e, 0, nullptr, at, 1});
+    }
+    if (!runs_.empty()) instances_.upload();
+    for (const RunRecord& run : runs_) {
+        glBindVertexArray(run.mesh->vao);
+        instances_.bind(run.first);
+        for (const auto& sub : run.mesh->subMeshes)
+            glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sub.indexCount), GL_UNSIGNED_INT,
+                                    (void*)(std::uintptr_t(sub.firstIndex) * 4),
+                                    GLsizei(run.count));
     }
     glBindVertexArray(0);
 }
@@ -307,51 +317,53 @@ void GlRenderBackend::readBack(RenderTexture& texture, GlFramebuffer& fb) {
         }
 }
 
+// Items are drawn in their order, each run of consecutive items that share a mesh, sub-mesh
+// and material in one instanced draw (the draw list sorts opaque items by material and mesh).
 void GlRenderBackend::drawItems(const std::vector<DrawItem>& items, bool transparent) {
-    const Material* current = nullptr;
-    int texturedFlag = 0;
+    runs_.clear();
+    instances_.clear();
     for (const DrawItem& item : items) {
         const GlMeshCache::Entry* e = meshFor(item);
         if (!e || size_t(item.subMesh) >= e->subMeshes.size()) continue;
-        const auto& sub = e->subMeshes[size_t(item.subMesh)];
-        if (sub.indexCount == 0) continue;
-        if (item.material != current) {
-            current = item.material;
+        if (e->subMeshes[size_t(item.subMesh)].indexCount == 0) continue;
+        const size_t at = instances_.add(item.renderer->transform().localToWorldMatrix(),
+                                         item.renderer->receiveShadows);
+        if (!runs_.empty()) {
+            RunRecord& last = runs_.back();
+            if (last.mesh == e && last.subMesh == size_t(item.subMesh) &&
+                last.material == item.material) {
+                ++last.count;
+                continue;
+            }
+        }
+        runs_.push_back(RunRecord{e, size_t(item.subMesh), item.material, at, 1});
+    }
+    if (runs_.empty()) return;
+    instances_.upload();
+    const Material* current = nullptr;
+    for (const RunRecord& run : runs_) {
+        if (run.material != current || !current) {
+            current = run.material;
             ++stats_.materialChanges;
-            const MaterialLook look = MaterialLook::of(item.material);
+            const MaterialLook look = MaterialLook::of(run.material);
             glUniform4f(u_.color, look.color.r, look.color.g, look.color.b, look.color.a);
             glUniform4f(u_.emission, look.emission.r, look.emission.g, look.emission.b, 0);
             glUniform4f(u_.mainTexST, look.mainTextureST.x, look.mainTextureST.y,
                         look.mainTextureST.z, look.mainTextureST.w);
             glUniform1i(u_.unlit, look.unlit ? 1 : 0);
             glUniform1f(u_.cutoff, look.cutoff);
-            texturedFlag = look.mainTexture ? 1 : 0;
-            glUniform1i(u_.textured, texturedFlag);
+            glUniform1i(u_.textured, look.mainTexture ? 1 : 0);
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D,
                           look.mainTexture ? textureFor(look.mainTexture) : textures_.white());
         }
-        const Matrix4x4& model = item.renderer->transform().localToWorldMatrix();
-        // Normals take the inverse transpose of the upper 3 x 3: its cofactors over the
-        // determinant (the determinant's sign is what matters; shading normalises).
-        const float* m = model.m;
-        const float a = m[0], b = m[4], c = m[8], d = m[1], e2 = m[5], f = m[9], g = m[2], h = m[6],
-                    i = m[10];
-        const float cof[9] = {e2 * i - f * h,   -(d * i - f * g), d * h - e2 * g,
-                              -(b * i - c * h), a * i - c * g,    -(a * h - b * g),
-                              b * f - c * e2,   -(a * f - c * d), a * e2 - b * d};
-        const float det = a * cof[0] + b * cof[1] + c * cof[2];
-        const float k = det < 0 ? -1.0f : 1.0f;
-        // Row-major (uploaded transposed): row j holds the cofactors of row j of the 3 x 3.
-        const float n3[9] = {cof[0] * k, cof[1] * k, cof[2] * k, cof[3] * k, cof[4] * k,
-                             cof[5] * k, cof[6] * k, cof[7] * k, cof[8] * k};
-        glUniformMatrix4fv(u_.model, 1, GL_FALSE, model.m);
-        glUniformMatrix3fv(u_.normalMatrix, 1, GL_TRUE, n3);
-        glUniform1i(u_.receiveShadows, item.renderer->receiveShadows ? 1 : 0);
-        glBindVertexArray(e->vao);
-        glDrawElements(GL_TRIANGLES, GLsizei(sub.indexCount), GL_UNSIGNED_INT,
-                       (void*)(std::uintptr_t(sub.firstIndex) * 4));
+        const auto& sub = run.mesh->subMeshes[run.subMesh];
+        glBindVertexArray(run.mesh->vao);
+        instances_.bind(run.first);
+        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sub.indexCount), GL_UNSIGNED_INT,
+                                (void*)(std::uintptr_t(sub.firstIndex) * 4), GLsizei(run.count));
         ++stats_.draws;
+        stats_.instances += int(run.count);
     }
     (void)transparent;
     glBindVertexArray(0);

@@ -20,6 +20,7 @@
 #include "engine/render/gl/glCanvasPass.h"
 #include "engine/render/gl/glContext.h"
 #include "engine/render/gl/glFramebuffer.h"
+#include "engine/render/gl/glInstanceBuffer.h"
 #include "engine/render/gl/glMeshCache.h"
 #include "engine/render/gl/glOverlayPass.h"
 #include "engine/render/gl/glProgram.h"
@@ -35,7 +36,8 @@ class Texture2D;
 
 struct GlFrameStats {
     int cameras = 0;
-    int draws = 0;
+    int draws = 0;      // draw calls (one per run of objects sharing a mesh and material)
+    int instances = 0;  // objects those calls drew
     int materialChanges = 0;
     int culled = 0;
     int shadowCasters = 0;
@@ -82,8 +84,7 @@ class GlRenderBackend : public RenderBackend {
     std::unique_ptr<GlContext> context_;
     GlProgram lit_, shadow_;
     struct Uniforms {
-        int model, normalMatrix, mainTexST, color, emission, unlit, textured, cutoff,
-            receiveShadows, mainTex, shadowMap, lightMatrix;
+        int mainTexST, color, emission, unlit, textured, cutoff, mainTex, shadowMap, lightMatrix;
     } u_{};
     unsigned frameUbo_ = 0;
     unsigned shadowFbo_ = 0, shadowTexture_ = 0;
@@ -98,6 +99,15 @@ class GlRenderBackend : public RenderBackend {
     std::vector<Renderer*> renderers_;
     std::vector<Light*> lights_;
     std::unordered_map<const Renderer*, const GlMeshCache::Entry*> skinnedThisFrame_;
+    // One instanced draw's share of a pass: consecutive objects of one mesh and material.
+    struct RunRecord {
+        const GlMeshCache::Entry* mesh;
+        size_t subMesh;
+        const Material* material;
+        size_t first, count;
+    };
+    std::vector<RunRecord> runs_;
+    GlInstanceBuffer instances_;
     Mesh skinScratch_;
     std::vector<std::uint8_t> readScratch_;
     std::vector<std::string> warned_;

@@ -28,18 +28,22 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec4 aColor;
+// Per instance: the model matrix, the normal matrix and whether shadows fall on it.
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in mat3 aNormalMatrix;
+layout(location = 11) in float aReceiveShadows;
 @FRAME@
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
 uniform vec4 uMainTexST;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColor;
+flat out float vReceiveShadows;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = aNormalMatrix * aNormal;
+    vReceiveShadows = aReceiveShadows;
     vUV = aUV * uMainTexST.xy + uMainTexST.zw;
     vColor = aColor;
     gl_Position = viewProj * world;
@@ -57,13 +61,13 @@ uniform vec4 uEmission;
 uniform int uUnlit;
 uniform int uTextured;
 uniform float uCutoff;
-uniform int uReceiveShadows;
+flat in float vReceiveShadows;
 uniform sampler2D uMainTex;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
 float shadowAt(vec3 world, float nDotL) {
-    if (shadowParams.z < 0.5 || uReceiveShadows == 0) return 1.0;
+    if (shadowParams.z < 0.5 || vReceiveShadows < 0.5) return 1.0;
     vec4 p = shadowMatrix * vec4(world, 1.0);
     vec3 s = p.xyz / p.w * 0.5 + 0.5;
     if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
@@ -123,8 +127,9 @@ void main() {
 
 constexpr std::string_view kShadowVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
+layout(location = 4) in mat4 aModel;
 uniform mat4 uLightMatrix;
-void main() { gl_Position = uLightMatrix * vec4(aPosition, 1.0); }
+void main() { gl_Position = uLightMatrix * aModel * vec4(aPosition, 1.0); }
 )";
 
 constexpr std::string_view kShadowFragment = R"(#version 330 core

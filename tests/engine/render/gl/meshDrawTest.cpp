@@ -232,3 +232,28 @@ TEST_F(GlRenderFixture, TurnedAndStretchedObjectsAreLitByTheirTurnedNormals) {
                          Color(expected, expected, expected), 0.04f));
     }
 }
+
+TEST_F(GlRenderFixture, ObjectsSharingAMeshAndMaterialDrawInOneCallEachInItsPlace) {
+    camera();
+    auto* material = Material::create(Shader::find("Unlit/Color"));
+    material->setColor(Color(1, 0, 1, 1));
+    const Vector3 places[] = {Vector3(-1.5f, 0, 5), Vector3(0, 1, 5), Vector3(1.5f, -0.5f, 5)};
+    for (const Vector3& at : places)
+        shape(PrimitiveType::Cube, at, Color(1, 0, 1, 1))
+            .getComponent<MeshRenderer>()
+            ->setSharedMaterial(material);
+    // A sphere in the same material is a run of its own.
+    shape(PrimitiveType::Sphere, Vector3(0, -1.2f, 5), Color(1, 0, 1, 1))
+        .getComponent<MeshRenderer>()
+        ->setSharedMaterial(material);
+    render();
+    EXPECT_EQ(backend->stats().draws, 2);
+    EXPECT_EQ(backend->stats().instances, 4);
+    Texture2D image = frame();
+    for (const Vector3& at : places) {
+        const Vector3 p = Camera::main()->worldToScreenPoint(at);
+        EXPECT_TRUE(near(image.getPixel(int(p.x), int(p.y)), Color(1, 0, 1)))
+            << "the cube at " << at.x << ", " << at.y;
+    }
+    EXPECT_TRUE(near(image.getPixel(2, kHeight - 2), Color(0, 0, 0)));
+}

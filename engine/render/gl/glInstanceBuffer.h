@@ -1,0 +1,37 @@
+// Per-instance data for instanced draws: the model matrix (4 columns), the normal matrix (3
+// columns) and the receive-shadows flag of each object, packed for one pass and uploaded in one
+// call, then bound as vertex attributes 4 to 11 (divisor 1) from a run's first instance on.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/math/matrix4x4.h"
+
+namespace engine {
+
+class GlInstanceBuffer {
+  public:
+    static constexpr int kFloats = 16 + 9 + 1;
+
+    GlInstanceBuffer() = default;
+    GlInstanceBuffer(const GlInstanceBuffer&) = delete;
+    GlInstanceBuffer& operator=(const GlInstanceBuffer&) = delete;
+    ~GlInstanceBuffer();
+
+    void clear() { data_.clear(); }
+    // Adds one instance; returns its index.
+    size_t add(const Matrix4x4& model, bool receiveShadows);
+    size_t size() const { return data_.size() / kFloats; }
+    // Sends the instances added since clear() to the GPU.
+    void upload();
+    // Points the bound vertex array's instance attributes at instance `first` on.
+    void bind(size_t first) const;
+
+  private:
+    std::vector<float> data_;
+    unsigned vbo_ = 0;
+    size_t capacity_ = 0;
+};
+
+}  // namespace engine
