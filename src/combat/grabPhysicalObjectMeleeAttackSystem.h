@@ -60,6 +60,9 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
         bool useForceToApplyOnImpact = false;
         float forceToApplyOnImpact = 0;
         engine::ForceMode forceModeToApplyOnImpact = engine::ForceMode::Impulse;
+        // Whether the attack moves the character to its target, and how far from it it stops.
+        bool useMatchPositionSystem = true;
+        float matchPositionOffset = 1.6f;
     };
 
     std::string weaponName;
@@ -76,6 +79,9 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
     bool useGeneralDamageTypeID = false;
     int generalDamageTypeID = -1;
     std::vector<attackInfo> attackInfoList;
+    // Every attack moves the character towards its target, stopping this far from it.
+    bool useMatchPositionSystemOnAllAttacks = false;
+    float matchPositionOffsetOnAllAttacks = 1.6f;
     // The weapon's damage trigger, and the point it hangs from.
     Ref<hitCombat> mainHitCombat;
     Ref<Transform> objectRotationPoint;

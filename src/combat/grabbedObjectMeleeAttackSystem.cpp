@@ -1,5 +1,7 @@
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
 
+#include "src/combat/melee/matchPlayerToTargetSystem.h"
+
 #include "engine/animation/animator.h"
 #include "engine/core/debug.h"
 #include "engine/core/messageTable.h"
@@ -11,6 +13,7 @@
 #include "src/combat/grabObjects.h"
 #include "src/combat/grabPhysicalObjectSystem.h"
 #include "src/combat/hitCombat.h"
+#include "src/combat/melee/matchPlayerToTargetSystem.h"
 #include "src/combat/meleeWeaponsGrabbedManager.h"
 
 using engine::Debug;
@@ -257,6 +260,7 @@ void grabbedObjectMeleeAttackSystem::startChosenAttack() {
 
 engine::Task grabbedObjectMeleeAttackSystem::attackTask() {
     attackInfo* attack = getCurrentAttackInfo();
+    matchTargetOnAttack(attack);
     checkEventsOnAttack(true);
     lastTimeAttackActive = Time::time();
     attackInProcess = true;
@@ -279,6 +283,21 @@ engine::Task grabbedObjectMeleeAttackSystem::attackTask() {
     lastTimeAttackComplete = Time::time();
     resumeState();
     if (showDebugPrint) Debug::log("end of attack", this);
+}
+
+// Moves the character towards its target as the weapon and the attack ask; never for attacks
+// started in the air.
+void grabbedObjectMeleeAttackSystem::matchTargetOnAttack(const attackInfo* attack) {
+    matchPlayerToTargetSystem* match = mainMatchPlayerToTargetSystem.get();
+    const grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
+    if (!useMatchTargetSystemOnAttack || attackActivatedOnAir || !match || !attack || !weapon)
+        return;
+    if (weapon->useMatchPositionSystemOnAllAttacks || ignoreAttackSettingToMatchTarget)
+        match->activateMatchPosition(attack->useMatchPositionSystem
+                                         ? attack->matchPositionOffset
+                                         : weapon->matchPositionOffsetOnAllAttacks);
+    else if (attack->useMatchPositionSystem)
+        match->activateMatchPosition(attack->matchPositionOffset);
 }
 
 float grabbedObjectMeleeAttackSystem::durationFactor() const {

@@ -17,6 +17,7 @@ class meleeWeaponsGrabbedManager;
 class grabObjects;
 class grabPhysicalObjectSystem;
 class hitCombat;
+class matchPlayerToTargetSystem;
 class playerController;
 
 class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
@@ -46,6 +47,11 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     Ref<grabObjects> mainGrabObjects;
     Ref<engine::Animator> mainAnimator;
     Ref<meleeWeaponsGrabbedManager> mainMeleeWeaponsGrabbedManager;
+    // Attacks move the character to its target through `mainMatchPlayerToTargetSystem`:
+    // those whose attack says so, or every one with `ignoreAttackSettingToMatchTarget`.
+    bool useMatchTargetSystemOnAttack = false;
+    bool ignoreAttackSettingToMatchTarget = false;
+    Ref<matchPlayerToTargetSystem> mainMatchPlayerToTargetSystem;
 
     // ---- run-time state ----
     // An object or melee weapon is held.
@@ -131,6 +137,7 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     void startChosenAttack();
     void openOrCloseTrigger(hitCombat& trigger, bool open);
     float durationFactor() const;
+    void matchTargetOnAttack(const attackInfo* attack);
     bool onGround() const;
 
     engine::TaskHandle attackCoroutine;

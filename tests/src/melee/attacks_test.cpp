@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "src/combat/melee/matchPlayerToTargetSystem.h"
 #include "tests/src/melee/meleeScene.h"
 
 namespace {
@@ -203,3 +204,37 @@ TEST_F(MeleeAttacks, CancellingClosesTheWindowAndDisarmingStopsAttacks) {
 }
 
 }  // namespace
+
+// An attack that matches its target: the hero steps up to the dummy, stopping the attack's
+// offset short of it; an attack that does not ask for it leaves the hero in place unless the
+// runner ignores the attack's setting.
+TEST_F(MeleeAttacks, AttacksThatMatchTheirTargetStepUpToIt) {
+    makeHero();
+    auto& match = hero->addComponent<matchPlayerToTargetSystem>();
+    match.playerTransform = &hero->transform();
+    match.maxDistanceToMatchPosition = 10;
+    match.maxAngleToMatchRotation = 180;
+    runner->mainMatchPlayerToTargetSystem = &match;
+    runner->useMatchTargetSystemOnAttack = true;
+    attackInfo stays = attack("Regular", 10, 0.5f, 0.1f, 0.2f);
+    stays.useMatchPositionSystem = false;
+    attackInfo steps = attack("Lunge", 10, 0.5f, 0.1f, 0.2f);
+    steps.matchPositionOffset = 1.0f;
+    auto& sword = makeSword({stays, steps});
+    health& dummy = target("Dummy", engine::Vector3(0, 0, 4));
+    match.addCharacterAround(&dummy.transform());
+    arm(sword);
+
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    step(60);
+    EXPECT_NEAR(hero->transform().position().z, 0, 1e-4f);
+    runner->activateGrabbedObjectMeleeAttack("Lunge");
+    step(60);
+    EXPECT_NEAR(hero->transform().position().z, 3, 0.02f);
+    // With every attack matching, the plain one steps too, by its own offset.
+    runner->ignoreAttackSettingToMatchTarget = true;
+    dummy.transform().setPosition(engine::Vector3(0, 0, 7));
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    step(60);
+    EXPECT_NEAR(hero->transform().position().z, 7 - 1.6f, 0.02f);
+}
