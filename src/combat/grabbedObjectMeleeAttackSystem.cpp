@@ -67,6 +67,7 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
         SceneObject* owner =
             playerControllerGameObject ? playerControllerGameObject.get() : &sceneObject();
         trigger->getOwner(owner);
+        applyTriggerFilter(*trigger);
         trigger->setCurrentState(false);
         currentHitCombatBoxCollider = trigger->sceneObject().getComponent<engine::BoxCollider>();
         if (engine::BoxCollider* box = currentHitCombatBoxCollider.get()) {
@@ -283,6 +284,14 @@ engine::Task grabbedObjectMeleeAttackSystem::attackTask() {
     lastTimeAttackComplete = Time::time();
     resumeState();
     if (showDebugPrint) Debug::log("end of attack", this);
+}
+
+void grabbedObjectMeleeAttackSystem::applyTriggerFilter(hitCombat& trigger) const {
+    if (useCustomLayerToDetectSurfaces) trigger.setCustomLayerMask(customLayerToDetectSurfaces);
+    trigger.setCustomTagsToIgnore(
+        useCustomIgnoreTags ? std::make_shared<std::vector<std::string>>(customTagsToIgnoreList)
+                            : nullptr);
+    trigger.setCustomDamageCanBeBlockedState(true);
 }
 
 // Moves the character towards its target as the weapon and the attack ask; never for attacks

@@ -49,6 +49,14 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     Ref<meleeWeaponsGrabbedManager> mainMeleeWeaponsGrabbedManager;
     // Attacks move the character to its target through `mainMatchPlayerToTargetSystem`:
     // those whose attack says so, or every one with `ignoreAttackSettingToMatchTarget`.
+    // What the held weapon's trigger hits: these layers instead of its own, and never objects
+    // with these tags (usually the character's own); without custom tags it ignores none.
+    bool useCustomLayerToDetectSurfaces = false;
+    LayerMask customLayerToDetectSurfaces;
+    bool useCustomIgnoreTags = false;
+    std::vector<std::string> customTagsToIgnoreList;
+    Ref<Transform> rightHandMountPoint;
+    Ref<Transform> leftHandMountPoint;
     bool useMatchTargetSystemOnAttack = false;
     bool ignoreAttackSettingToMatchTarget = false;
     Ref<matchPlayerToTargetSystem> mainMatchPlayerToTargetSystem;
@@ -129,6 +137,11 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     virtual void disableCurrentAttackInProcess();
     virtual std::string getCurrentMeleeWeaponName();
     virtual bool isSecondaryAbilityActiveOnCurrentWeapon();
+
+    Transform* getRightHandMountPoint() const { return rightHandMountPoint.get(); }
+    Transform* getLeftHandMountPoint() const { return leftHandMountPoint.get(); }
+    // Gives a weapon's trigger the layers and ignored tags this character's weapons use.
+    void applyTriggerFilter(hitCombat& trigger) const;
 
     const engine::MessageTable* messageTable() const override;
 
