@@ -10,6 +10,7 @@
 class playerController;
 class playerWeaponsManager;
 class grabObjects;
+class gravitySystem;
 
 class playerStatesManager : public engine::Behaviour {
   public:
@@ -72,6 +73,7 @@ class playerStatesManager : public engine::Behaviour {
     Ref<::playerController> playerManager;
     Ref<::playerWeaponsManager> weaponsManager;
     Ref<::grabObjects> grabManager;
+    Ref<::gravitySystem> gravityManager;
     // Runs the chosen steps in their fixed order: weapons, aim mode, grabbing, scanner,
     // animator, gravity power, powers, and last the regular control mode.
     void checkPlayerStates(bool disableWeaponsValue, bool disableAimModeValue,
@@ -83,6 +85,7 @@ class playerStatesManager : public engine::Behaviour {
     void disableAimMode();
     void disableGrabMode();
     void resetAnimatorState();
+    void disableGravityPower();
     void disablePowers();
     void disablePlayerModes();
 };

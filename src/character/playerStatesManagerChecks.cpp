@@ -1,6 +1,7 @@
 // Clearing a character before something else takes it over (a vehicle seat, a hiding place, a
 // gravity volume, death): each step puts one active state away, always in the same order, so the
 // systems that react to those changes see them in a fixed sequence.
+#include "src/character/gravitySystem.h"
 #include "src/character/playerController.h"
 #include "src/character/playerStatesManager.h"
 #include "src/combat/grabObjects.h"
@@ -16,11 +17,11 @@ void playerStatesManager::checkPlayerStates(bool disableWeaponsValue, bool disab
     if (disableWeaponsValue) disableWeapons();
     if (disableAimModeValue) disableAimMode();
     if (disableGrabModeValue) disableGrabMode();
-    // The scanner and the gravity power have no component on this character type yet; their
-    // steps run here, between grabbing and the animator, once they exist.
+    // The scanner has no component on this character type yet; its step runs here, between
+    // grabbing and the animator, once it exists.
     (void)disableScannerModeValue;
-    (void)disableGravityPowerValue;
     if (resetAnimatorStateValue) resetAnimatorState();
+    if (disableGravityPowerValue) disableGravityPower();
     if (disablePowersValue) disablePowers();
     if (disablePlayerModesValue) disablePlayerModes();
 }
@@ -53,6 +54,11 @@ void playerStatesManager::resetAnimatorState() {
         if (externalControllerBehavior* behaviour =
                 controller->currentExternalControllerBehavior.get())
             behaviour->disableExternalControllerState();
+}
+
+void playerStatesManager::disableGravityPower() {
+    gravitySystem* gravity = gravityManager.get();
+    if (gravity && gravity->gravityPowerActive) gravity->stopGravityPower();
 }
 
 void playerStatesManager::disablePowers() {
