@@ -4,6 +4,7 @@
 #include "content/scenes/demoItems.h"
 #include "content/scenes/demoMelee.h"
 #include "content/scenes/demoMotor.h"
+#include "content/scenes/demoMotor2.h"
 #include "content/scenes/demoCamera.h"
 #include "content/scenes/demoDamage.h"
 #include "content/scenes/demoDevices.h"
@@ -216,6 +217,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     buildDamageArea(journal);
     buildItemsArea(journal);
     buildMotorArea(journal);
+    buildStrafeArea(journal);
     buildCameraArea();
     buildWeaponsArea(journal);
     buildDevicesArea(journal);
@@ -248,6 +250,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     pilot.router = player.getComponent<playerInputManager>();
     pilot.script = DemoPilot::demoScript();
     pilot.addSteps(motorAreaSteps());
+    pilot.addSteps(strafeAreaSteps());
     pilot.tap = DemoPilot::Tap{kTapStart, Vector3(kTapPointX, 0, kTapPointZ)};
     pilot.tapToMove = &tapToMove;
     pilot.camera = &camera;

@@ -24,11 +24,18 @@ bool sameVector(Vector3 a, Vector3 b) {
 
 void gravitySystem::awake() {
     playerTransform = &transform();
+    if (!playerControllerManager)
+        playerControllerManager = sceneObject().getComponent<playerController>();
+    if (const playerController* controller = playerControllerManager.get())
+        normalGravityMultiplier = controller->gravityMultiplier;
 }
 
 void gravitySystem::start() {
     if (!playerControllerManager)
         playerControllerManager = sceneObject().getComponent<playerController>();
+    if (!mainRigidbody) mainRigidbody = sceneObject().getComponent<Rigidbody>();
+    // The engine's physics never turns the character.
+    if (Rigidbody* body = mainRigidbody.get()) body->setFreezeRotation(true);
     // The temporary parent of the character and its rig during turns; between turns it sits
     // under the character.
     SceneObject& center = SceneObject::create("External Gravity Center", &transform());
@@ -107,14 +114,28 @@ void gravitySystem::checkRotateToSurface(Vector3 normal, float rotSpeed) {
             center->setLocalPosition(Vector3::zero());
             self->currentNormal = normal;
             self->copyNormalToController();
+            if (playerController* controller = self->playerControllerManager.get())
+                controller->gravityMultiplier = self->normalGravityMultiplier;
             if (sameVector(normal, self->regularGravity)) self->gravityPowerActive = false;
             self->setRotatingToSurfaceState(false);
+            // A kept velocity is given back a moment after the turn, along the new frame.
+            if (self->preservingVelocity) {
+                self->preservingVelocity = false;
+                co_await engine::waitForSeconds(0.02f);
+                if (playerController* controller = self->playerControllerManager.get())
+                    controller->addExternalForce(self->previousRigidbodyVelocity *
+                                                 self->extraMultiplierPreserveVelocity);
+            }
         }(this, normal, rotSpeed));
 }
 
 void gravitySystem::onGroundOrOnAir(bool state) {
     onGround = state;
     if (!state) return;
+    if (playerCamera* camera = playerCameraManager.get()) camera->changeCameraFov(false);
+    accelerating = false;
+    if (playerController* controller = playerControllerManager.get())
+        controller->gravityMultiplier = normalGravityMultiplier;
     recalculatingSurface = circumnavigableSurfaceFound &&
                            (gravityPowerActive || circumnavigateCurrentSurfaceActive ||
                             (zeroGravityModeOn && checkCircumnavigateSurfaceOnZeroGravity));
@@ -149,8 +170,11 @@ void gravitySystem::setCurrentGravityCenterPoint(Transform* newTransform) {
 void gravitySystem::update() {
     playerController* controller = playerControllerManager.get();
     if (!controller) return;
+    updateGravityPower();
     // Circumnavigation: the normal follows the surface below (or ahead).
-    if (circumnavigableSurfaceFound && recalculatingSurface && !rotating) circumnavigateSurface();
+    if (!lifting && !searchingSurface && circumnavigableSurfaceFound && recalculatingSurface &&
+        !rotating)
+        circumnavigateSurface();
     // A floating body's own up is the normal.
     if (zeroGravityModeOn && !onGround && !rotating) {
         currentNormal = transform().up();
@@ -160,7 +184,8 @@ void gravitySystem::update() {
     if (rotating && !controller->running)
         if (Rigidbody* body = controller->mainRigidbody.get()) body->setVelocity(Vector3::zero());
     if ((gravityPowerActive || circumnavigateCurrentSurfaceActive ||
-         (zeroGravityModeOn && checkCircumnavigateSurfaceOnZeroGravity))) {
+         (zeroGravityModeOn && checkCircumnavigateSurfaceOnZeroGravity)) &&
+        !powerActivated) {
         checkSurfaceBelowOnCustomGravity();
         return;
     }

@@ -12,6 +12,11 @@
 
 class playerController;
 class playerCamera;
+namespace engine {
+class CapsuleCollider;
+struct Collision;
+struct RaycastHit;
+}  // namespace engine
 
 class gravitySystem : public gravityObjectManager {
   public:
@@ -95,7 +100,89 @@ class gravitySystem : public gravityObjectManager {
     bool isZeroGravityModeOn() const { return zeroGravityModeOn; }
     void setNewParent(Transform* newParent);
 
+    // ---- The gravity power (gravitySystemPower.cpp) ----
+    // Settings.
+    bool gravityPowerInputEnabled = false;
+    // Activation on the ground lifts the character and lets the player choose a direction;
+    // without it activation launches along the camera's forward at once.
+    bool liftToSearchEnabled = false;
+    float searchSurfaceSpeed = 5;
+    float accelerateSpeed = 20;
+    float airControlSpeed = 5;
+    bool preserveVelocityWhenDisableGravityPower = false;
+    float highGravityMultiplier = 0;
+    float rotateToSurfaceSpeed = 2;
+    float hoverAmount = 0;
+    float hoverSpeed = 0;
+    float hoverSmooth = 0;
+    bool searchNewSurfaceOnHighFallSpeed = true;
+    float minSpeedToSearchNewSurface = 15;
+    bool pauseSearchNewSurfaceOnHighFallSpeedOnReverseGravityInput = true;
+    bool useEventsOnUseGravityPowerStateChange = false;
+    Event<> eventsOnUseGravityPowerStateEnabled;
+    Event<> eventsOnUseGravityPowerStateDisabled;
+    // The extra collider that stands for the body while it flies, and the body's own parts.
+    Ref<Collider> gravityCenterCollider;
+    Ref<engine::CapsuleCollider> playerCollider;
+    Ref<Rigidbody> mainRigidbody;
+    Ref<Transform> pivotCameraTransform;
+    Ref<Transform> mainCameraTransform;
+    // Run-time state.
+    bool powerActivated = false;
+    bool lifting = false;
+    bool choosingDirection = false;
+    bool searchingSurface = false;
+    bool searchingNewSurfaceBelow = false;
+    bool searchNewSurfaceOnHighFallSpeedPaused = false;
+    bool searchAround = false;
+    bool hovering = false;
+    bool accelerating = false;
+    bool dead = false;
+    float timer = 0.75f;
+    float normalGravityMultiplier = 2;
+    float extraMultiplierPreserveVelocity = 1;
+    bool preservingVelocity = false;
+    Vector3 previousRigidbodyVelocity;
+    Vector3 gravityDirection;
+    Vector3 rightAxis;
+
+    void setGravityPowerState(bool enablePower);
+    void inputSetGravityPowerState(bool enablePower) {
+        if (gravityPowerInputEnabled) setGravityPowerState(enablePower);
+    }
+    void inputChangeGravitySpeed(bool increaseSpeed);
+    // On custom gravity back to regular; on regular gravity upside down.
+    void inputToggleReverseGravity();
+    void activateGravityPower();
+    void deactivateGravityPower();
+    // Ends the power at once for a takeover, leaving the body upright and solid.
+    void stopGravityPower();
+    void disableGravityPowerIfOnAir();
+    void changeMovementVelocity(bool value);
+    // A launch along `dir` without the lift (activation without lift, gravity volumes).
+    void changeOnTrigger(Vector3 dir, Vector3 right);
+    void changeGravityDirectionDirectly(Vector3 newGravityDirection, bool preserveVelocity);
+    void changeGravityDirectionDirectlyInvertedValue(Vector3 newGravityDirection,
+                                                     bool preserveVelocity) {
+        changeGravityDirectionDirectly(-newGravityDirection, preserveVelocity);
+    }
+    void setGravityPowerEnabledState(bool state) { gravityPowerEnabled = state; }
+    void setGravityPowerInputEnabledState(bool state) { gravityPowerInputEnabled = state; }
+    void setHoverState(bool state) { hovering = state; }
+    void setPowerActivateState(bool state);
+    bool isGravityPowerActive() const { return gravityPowerActive; }
+    bool isSearchingSurface() const { return searchingSurface; }
+    bool isPlayerSearchingGravitySurface() const { return powerActivated; }
+    Vector3 getRegularGravity() const { return regularGravity; }
+    void death(bool state);
+    void fixedUpdate() override;
+    void onCollisionEnter(const engine::Collision& collision) override;
+
   private:
+    // The lift, the surface search and the damping while choosing, run each frame.
+    void updateGravityPower();
+    void landOnSurface(const engine::RaycastHit& surface);
+    void makeCapsuleSolid(bool solid);
     Transform* cameraRig() const;
     bool isCircumnavigable(Transform* surface) const;
     void circumnavigateSurface();

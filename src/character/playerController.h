@@ -879,6 +879,187 @@ class playerController : public engine::Behaviour {
     std::vector<Ref<SceneObject>> externalCharacterMeshList;
     bool usingExternalCharacterMeshList = false;
     bool characterMeshesChecked = false;
+    // ---- Capsule, colliders, bones, head and animator (playerControllerColliders.cpp) ----
+    void setPlayerColliderCapsuleScale(float capsuleHeight);
+    void setPlayerColliderCapsuleCenter(Vector3 newValue);
+    void setPlayerCapsuleColliderDirection(int newDirection);
+    void setPlayerCapsuleColliderRadius(float newValue);
+    void setOriginalPlayerCapsuleColliderRadius() {
+        setPlayerCapsuleColliderRadius(originalRadius);
+    }
+    void setOriginalPlayerColliderCapsuleScale() { scaleCapsule(false); }
+    void setOriginalPlayerColliderCapsuleScaleIfCrouchNotActive();
+    float getCharacterHeight() const { return originalHeight; }
+    void setCharacterRadius(float newValue) { characterRadius = newValue; }
+    float getCharacterRadius() const { return characterRadius; }
+    void setPlaceToShootPositionOffset(float newValue);
+    void setPlaceToShootLocalPosition(Vector3 newValue);
+    Collider* getMainCollider() const { return mainCollider.get(); }
+    bool isMainColliderEnabled() const;
+    // Disabling and enabling again makes the physics world look at the contacts afresh.
+    void reactivateColliderIfPossible();
+    void setMainColliderTriggerState(bool state);
+    bool isColliderPartOfCharacter(const Collider* newCollider) const;
+    void setIgnoreCollisionOnExternalCollider(Collider* newCollider, bool state);
+    void setIgnoreCollisionOnExternalColliderOnlyWithExtraColliderList(Collider* newCollider,
+                                                                       bool state);
+    Rigidbody* getRigidbody() const { return mainRigidbody.get(); }
+    void setCharacterMeshGameObjectStateOnlyIfThirdPersonActive(bool state) {
+        if (!firstPersonActive) setCharacterMeshGameObjectState(state);
+    }
+    void setExternalCharacterMeshList(const std::vector<Ref<SceneObject>>& newList);
+    void setCharacterMeshesListToDisableOnEventState(bool state) {
+        characterMeshesListToDisableOnEvent.invoke(state);
+    }
+    void setCharacterMeshGameObject(SceneObject* characterMesh);
+    SceneObject* getCharacterMeshGameObject() const { return characterMeshGameObject.get(); }
+    void setUsingGenericModelActiveState(bool state) { usingGenericModelActive = state; }
+    bool isUsingGenericModelActive() const { return usingGenericModelActive; }
+    Transform* getCharacterHumanBone(int boneToFind) const;
+    Transform* getRightHandTransform() const;
+    Transform* getLeftHandTransform() const;
+    // First-person cameras hide the head by scaling it to zero.
+    void changeHeadScale(bool state);
+    bool isHeadScaleChanged() const { return headScaleChanged; }
+    Animator* getCharacterAnimator() const { return animator.get(); }
+    void checkAnimatorIsEnabled(bool state);
+    void setAnimatorState(bool state);
+    void resetAndRebindAnimator();
+    void resetAnimatorEvenIfFullBodyAwarenessActive() { resetAndRebindAnimator(); }
+    void setAnimatorUnscaledTimeState(bool state);
+    void playerCrossFadeInFixedTime(const std::string& actionName);
+    void setAnimatorLayerWeight(const std::string& animatorLayerName, float animatorLayerWeight);
+    void enableAnimatorLayerWeight(const std::string& name) { setAnimatorLayerWeight(name, 1); }
+    void disableAnimatorLayerWeight(const std::string& name) { setAnimatorLayerWeight(name, 0); }
+    void setOnGroundAnimatorIDValue(bool state);
+    void setOnGroundAnimatorIDValueWithoutCheck(bool state);
+    void setJumpAnimatorIDValue(float newValue);
+    void setRightArmdIDAnimatorIDValue(int newValue);
+    void setLeftArmIDAnimatorIDValue(int newValue);
+    Event<bool> characterMeshesListToDisableOnEvent;
+    bool headScaleChanged = false;
+    // A custom body owns the animation (it writes its own ground value).
+    bool customCharacterControllerActive = false;
+    bool isCustomCharacterControllerActive() const { return customCharacterControllerActive; }
+
+    // ---- Speed window, root motion, no-animator speeds, locomotion flags and platforms
+    // (playerControllerSpeeds.cpp) ----
+    void setAnimSpeedMultiplierValue(float newValue) { animSpeedMultiplier = newValue; }
+    float getAnimSpeedMultiplier() const { return animSpeedMultiplier; }
+    void setMoveSpeedMultiplierValue(float newValue) { moveSpeedMultiplier = newValue; }
+    void setOriginalMoveSpeedMultiplierValue() {
+        moveSpeedMultiplier = originalMoveSpeedMultiplier;
+    }
+    // The animator runs at `animSpeedMultiplier` for the duration, then back at its start value.
+    void setNewAnimSpeedMultiplierDuringXTime(float newValue);
+    void stopSetNewAnimSpeedMultiplierDuringXTimeCoroutine();
+    void setRegularAnimSpeedMultiplier();
+    bool isAnimSpeedMultiplierChangedDuringXTimeActive() const {
+        return animSpeedMultiplierChangedDuringXTimeActive;
+    }
+    void setAnimatorSpeedUpdatePausedState(bool state) { animatorSpeedUpdatePaused = state; }
+    void setOverrideAnimationSpeedActiveState(bool state) { overrideAnimationSpeedActive = state; }
+    void updateCurrentAnimatorSpeed(float newSpeed) { currentAnimatorSpeed = newSpeed; }
+    void setUseRootMotionActiveState(bool state) { useRootMotionActive = state; }
+    void setForceUseRootMotionActiveState(bool state) { forceUseRootMotionActive = state; }
+    void setNoRootMotionValues(float walk, float run, float sprint, float crouch, float crouchRun,
+                               float walkStrafe, float runStrafe);
+    void setOriginalNoRootMotionValues();
+    void setUseFirstPersonPhysicsInThirdPersonActiveState(bool state) {
+        useFirstPersonPhysicsInThirdPersonActive = state;
+    }
+    void setNoAnimatorWalkMovementSpeed(float newValue, bool setOriginalValue);
+    void setNoAnimatorRunMovementSpeed(float newValue, bool setOriginalValue);
+    void setNoAnimatorCrouchMovementSpeed(float newValue, bool setOriginalValue);
+    void setNoAnimatorStrafeMovementSpeed(float newValue, bool setOriginalValue);
+    void setNoAnimatorWalkBackwardMovementSpeed(float newValue, bool setOriginalValue);
+    void setNoAnimatorRunBackwardMovementSpeed(float newValue, bool setOriginalValue);
+    void setNoAnimatorCrouchBackwardMovementSpeed(float newValue, bool setOriginalValue);
+    void setNoAnimatorStrafeBackwardMovementSpeed(float newValue, bool setOriginalValue);
+    void setNoAnimatorGeneralMovementSpeed(float newValue, bool setOriginalValue);
+    void setNoAnimatorCanRunState(bool newState, bool setOriginalValue) {
+        noAnimatorCanRun = setOriginalValue ? originalNoAnimCanRun : newState;
+    }
+    void setAnimatorCanRunState(bool newState, bool setOriginalValue) {
+        canRunThirdPersonActive = newState || setOriginalValue;
+    }
+    void setAnimatorGeneralMovementSpeed(float newValue, bool setOriginalValue);
+    void setNoAnimatorSpeedValue(float newValue) { noAnimatorSpeed = newValue; }
+    void setNoAnimatorMovementSpeedMultiplierValue(float newValue) {
+        noAnimatorMovementSpeedMultiplier = newValue;
+    }
+    void setOriginalNoAnimatorMovementSpeedMultiplierValue() {
+        noAnimatorMovementSpeedMultiplier = originalNoAnimatorMovementSpeedMultiplier;
+    }
+    void setNewStationaryTurnSpeedValue(float newValue) { stationaryTurnSpeed = newValue; }
+    void setOriginalStationaryTurnSpeed() { stationaryTurnSpeed = originalStationaryTurnSpeed; }
+    // The start values that the factors above apply to.
+    void captureNoAnimatorSpeedTwins();
+    engine::Task animSpeedMultiplierWindowTask(float duration);
+    bool animSpeedMultiplierChangedDuringXTimeActive = false;
+    float changeAnimSpeedMultiplierDuration = 0;
+    engine::TaskHandle changeAnimSpeedMultiplierCoroutine;
+    float originalNoAnimatorSpeeds[8] = {};
+    bool originalNoAnimCanRun = false;
+    float originalNoAnimatorMovementSpeedMultiplier = 1;
+    // Locomotion-mode flags that climbing, flying, swimming and jetpack behaviours set.
+    void equipJetpack(bool state) { jetPackEquiped = state; }
+    bool isJetpackEquiped() const { return jetPackEquiped; }
+    void setUsingJetpackState(bool state) { usingJetpack = state; }
+    bool isUsingJetpack() const { return usingJetpack; }
+    void enableOrDisableFlyingMode(bool state);
+    bool isFlyingActive() const { return flyModeActive; }
+    void enableOrDisableSwimMode(bool state);
+    bool isSwimModeActive() const { return swimModeActive; }
+    void setFreeClimbActiveState(bool state);
+    bool isFreeClimbActive() const { return freeClimbActive; }
+    void setGrabbingToSurfaceActiveState(bool state) { grabbingToSurfaceActive = state; }
+    bool isGrabbingToSurfaceActive() const { return grabbingToSurfaceActive; }
+    void setAdjustingToSurfaceToGrabInProcessState(bool state) {
+        adjustingToSurfaceToGrabInProcess = state;
+    }
+    bool isAjustingToSurfaceToGrabInProcess() const { return adjustingToSurfaceToGrabInProcess; }
+    void setCarryingPhysicalObjectState(bool state) { carryingPhysicalObject = state; }
+    bool isCarryingPhysicalObject() const { return carryingPhysicalObject; }
+    void setEnableExternalForceOnSwimModeState(bool state) {
+        enableExternalForceOnSwimMode = state;
+    }
+    void setEnableExternalForceOnFlyModeState(bool state) { enableExternalForceOnFlyMode = state; }
+    void setTurnAndForwardAnimatorValuesPausedState(bool state) {
+        turnAndForwardAnimatorValuesPaused = state;
+    }
+    // The fly turbo is the fly behaviour's own business.
+    void enableOrDisableFlyModeTurbo(bool) {}
+    void setUseObstacleDetectionToAvoidMovementState(bool state) {
+        useObstacleDetectionToAvoidMovement = state;
+    }
+    void setCheckQuickMovementTurn180DegreesOnRunState(bool state) {
+        checkQuickMovementTurn180DegreesOnRun = state;
+    }
+    void setLadderFoundState(bool state);
+    bool isLadderFound() const { return ladderFound; }
+    externalControllerBehavior* getExternalControllerBehaviorWallRunning() const {
+        return wallRunningExternalControllerBehavior.get();
+    }
+    void setWallRunningActiveValue(bool state) { wallRunningActive = state; }
+    void setWallRunningImpulseForce(Vector3 forceAmount, bool useCameraDirection);
+    void setWallRunningEnabledState(bool state);
+    bool isWallRunningActive() const { return wallRunningActive; }
+    bool freeClimbActive = false;
+    bool grabbingToSurfaceActive = false;
+    bool adjustingToSurfaceToGrabInProcess = false;
+    bool carryingPhysicalObject = false;
+    // Parenting to moving platforms and vehicles: the camera rig follows the character.
+    void setPlayerAndCameraParent(Transform* newParent);
+    Transform* getCurrentTemporalPlayerParent() const { return currentTemporalPlayerParent.get(); }
+    bool isPlayerSetAsChildOfParent() const { return playerSetAsChildOfParent; }
+    void setPlayerSetAsChildOfParentState(bool state) { playerSetAsChildOfParent = state; }
+    void setMovingOnPlatformActiveState(bool state) { movingOnPlatformActive = state; }
+    bool isMovingOnPlatformActive() const { return movingOnPlatformActive; }
+    void setUpdatePlayerCameraPositionOnLateUpdateActiveState(bool state);
+    bool playerSetAsChildOfParent = false;
+    Ref<Transform> currentTemporalPlayerParent;
+    bool movingOnPlatformActive = false;
     void setMainColliderState(bool state);
     void setCanMoveAIState(bool state);
     void setReducedVelocity(float newValue);
@@ -1040,6 +1221,87 @@ class playerController : public engine::Behaviour {
     void lookCameraDirectionWhileFloating();
     void addExtraRotation();
     void updatecheckQuickMovementTurn180DegreesOnRun(Vector3 localMove);
+
+    // ---- View, strafe and aim states (playerControllerView.cpp) ----
+    void setFirstPersonViewActiveState(bool state);
+    bool isPlayerOnFirstPerson() const { return firstPersonActive; }
+    void setFullBodyAwarenessActiveStateAtStart(bool state) {
+        fullBodyAwarenessActiveAtStart = state;
+    }
+    void setFullBodyAwarenessActiveStateExternally(bool state) { fullBodyAwarenessActive = state; }
+    bool isFullBodyAwarenessActive() const { return fullBodyAwarenessActive; }
+    void enableOrDisableAiminig(bool state);
+    void enableOrDisableAimingInFirstPerson(bool state);
+    void enableOrDisableAimingInThirdPerson(bool state);
+    // Swaps the airborne animation ID for the aiming one while aiming in the air.
+    void checkOtherStatesOnAirID(bool state);
+    bool isPlayerAimingInThirdPerson() const { return aimingInThirdPerson; }
+    bool isPlayerAimingInFirstPerson() const { return aimingInFirstPerson; }
+    bool isLookingInCameraDirection() const;
+    bool isStrafeModeActive() const { return strafeModeActive; }
+    void updateStrafeModeActiveState();
+    void activateStrafeMode();
+    void deactivateStrafeMode();
+    void activateOrDeactivateStrafeModeDuringActionSystem(bool state);
+    void activateOrDeactivateStrafeMode(bool state);
+    void setLookAlwaysInCameraDirectionState(bool state) { lookAlwaysInCameraDirection = state; }
+    void setLookOnlyIfMovingState(bool state) { lookOnlyIfMoving = state; }
+    void setLookInCameraDirectionIfLookingAtTargetState(bool state) {
+        lookInCameraDirectionIfLookingAtTarget = state;
+    }
+    bool isLookAlwaysInCameraDirectionActive() const { return lookAlwaysInCameraDirection; }
+    void setOriginalLookAlwaysInCameraDirectionState();
+    void setOriginalLookOnlyIfMovingState();
+    void setLookInCameraDirectionState(bool state) { lookInCameraDirection = state; }
+    void setIgnoreLookInCameraDirectionOnFreeFireActiveState(bool state) {
+        ignoreLookInCameraDirectionOnFreeFireActive = state;
+    }
+    void setCheckToKeepWeaponAfterAimingWeaponFromShootingState(bool state);
+    bool isCheckToKeepWeaponAfterAimingWeaponFromShooting() const {
+        return checkToKeepWeaponAfterAimingWeaponFromShooting;
+    }
+    void setIgnoreCameraDirectionOnStrafeMovementState(bool state) {
+        ignoreCameraDirectionOnStrafeMovement = state;
+    }
+    void setUseForwardDirectionForCameraDirectionState(bool state) {
+        useForwardDirectionForCameraDirection = state;
+    }
+    void setUseRightDirectionForCameraDirectionState(bool state) {
+        useRightDirectionForCameraDirection = state;
+    }
+    void setOverrideTurnAmount(float newTurnAmount, bool newOverrideTurnAmountActiveState) {
+        overrideTurnAmount = newTurnAmount;
+        overrideTurnAmountActive = newOverrideTurnAmountActiveState;
+    }
+    void setAddExtraRotationPausedState(bool state) { addExtraRotationPaused = state; }
+    void setAutoTurnSpeed(float newValue) { autoTurnSpeed = newValue; }
+    void setAimTurnSpeed(float newValue) { aimTurnSpeed = newValue; }
+    void setHeadTrackCanBeUsedState(bool state) { headTrackCanBeUsed = state; }
+    bool canHeadTrackBeUsed() const { return headTrackCanBeUsed; }
+    void setUseLandMarkState(bool state) { useLandMark = state; }
+    void setDeactivateRootMotionOnStrafeActiveOnLockedViewState(bool state);
+    // The camera manager when it is the player camera.
+    ::playerCamera* getPlayerCameraManager() const { return playerCameraManager.get(); }
+    SceneObject* getPlayerCameraGameObject() const { return playerCameraGameObject.get(); }
+    bool isPlayerLookingAtTarget() const;
+    bool istargetToLookLocated() const;
+    Transform* getCurrentTargetToLook() const;
+    Vector3 getOriginalLockedCameraPivotPosition() const;
+    void setPivotCameraTransformParentCurrentTransformToFollow();
+    void setPivotCameraTransformOriginalParent();
+    void resetPivotCameraTransformLocalRotation();
+    void stopShakeCamera();
+    // Turns a computer-run character toward the direction's forward by override turn amounts,
+    // holding its movement meanwhile.
+    void rotateCharacterTowardDirection(Transform* directionTransform, float minRotationAngle,
+                                        float minRotationAmount, float maxRotationAmount);
+    void stopRotateCharacterTowardDirectionCoroutine();
+    engine::Task rotateCharacterTowardDirectionTask(Ref<Transform> directionTransform,
+                                                    float minRotationAngle, float minRotationAmount,
+                                                    float maxRotationAmount);
+    bool regularAirboneIDActivePreviously = false;
+    bool deactivateRootMotionOnStrafeActiveOnLockedView = false;
+    engine::TaskHandle rotateCharacterCoroutine;
 
     // ---- Velocity ----
     void onGroundVelocity();

@@ -65,3 +65,11 @@ void playerController::setCharacterMeshGameObjectState(bool state) {
             eventOnDisableCharacterMeshes.invoke();
     }
 }
+
+void playerController::setExternalCharacterMeshList(const std::vector<Ref<SceneObject>>& newList) {
+    externalCharacterMeshList = newList;
+}
+
+void playerController::setCharacterMeshGameObject(SceneObject* characterMesh) {
+    characterMeshGameObject = characterMesh;
+}

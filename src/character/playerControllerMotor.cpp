@@ -76,6 +76,7 @@ void playerController::start() {
     originalAirControl = airControl;
     originalAirSpeed = airSpeed;
     originalNoAnimatorAirSpeed = noAnimatorAirSpeed;
+    captureNoAnimatorSpeedTwins();
     originalUseRootMotionActive = useRootMotionActive;
     originalLookAlwaysInCameraDirection = lookAlwaysInCameraDirection;
     originalLookOnlyIfMoving = lookOnlyIfMoving;

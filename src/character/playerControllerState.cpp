@@ -82,10 +82,6 @@ void playerController::resetAnimatorState() {
     pauseResetAnimatorStateFOrGroundAnimator = false;
 }
 
-void playerController::resetAnimator() {
-    resetAnimatorState();
-}
-
 void playerController::setActionActiveState(bool state) {
     actionActive = state;
     if (state) return;
@@ -198,8 +194,11 @@ void playerController::setStairsValues(float stairsMinValue, float stairsMaxValu
     currentStairAdherenceSystemAdherenceValue = stairsGroundAdherence;
 }
 
+// A ragdoll that holds the body drops the extra velocity.
 void playerController::setExtraCharacterVelocity(Vector3 newValue) {
-    currentExtraCharacterVelocity = newValue;
+    const bool apply = canRagdollMove;
+    currentExtraCharacterVelocity = apply ? newValue : Vector3::zero();
+    addExtraCharacterVelocityActive = apply && newValue != Vector3::zero();
 }
 
 void playerController::setUpdatePlayerCameraPositionOnFixedUpdateActiveState(bool state) {

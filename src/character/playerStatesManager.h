@@ -7,6 +7,11 @@
 #include "engine/core/behaviour.h"
 #include "src/prelude.h"
 
+class playerController;
+class playerWeaponsManager;
+class grabObjects;
+class gravitySystem;
+
 class playerStatesManager : public engine::Behaviour {
   public:
     struct playerMode {
@@ -63,4 +68,24 @@ class playerStatesManager : public engine::Behaviour {
     void toogleCurrentControlMode(const std::string& controlModeNameToCheck);
     void setDefaultControlState();
     void setNextPlayerControl();
+
+    // ---- Clearing the character before a takeover (playerStatesManagerChecks.cpp) ----
+    Ref<::playerController> playerManager;
+    Ref<::playerWeaponsManager> weaponsManager;
+    Ref<::grabObjects> grabManager;
+    Ref<::gravitySystem> gravityManager;
+    // Runs the chosen steps in their fixed order: weapons, aim mode, grabbing, scanner,
+    // animator, gravity power, powers, and last the regular control mode.
+    void checkPlayerStates(bool disableWeaponsValue, bool disableAimModeValue,
+                           bool disableGrabModeValue, bool disableScannerModeValue,
+                           bool resetAnimatorStateValue, bool disableGravityPowerValue,
+                           bool disablePowersValue, bool disablePlayerModesValue);
+    void checkPlayerStates() { checkPlayerStates(true, true, true, true, true, true, true, true); }
+    void disableWeapons();
+    void disableAimMode();
+    void disableGrabMode();
+    void resetAnimatorState();
+    void disableGravityPower();
+    void disablePowers();
+    void disablePlayerModes();
 };

@@ -1,0 +1,71 @@
+// Clearing a character before something else takes it over (a vehicle seat, a hiding place, a
+// gravity volume, death): each step puts one active state away, always in the same order, so the
+// systems that react to those changes see them in a fixed sequence.
+#include "src/character/gravitySystem.h"
+#include "src/character/playerController.h"
+#include "src/character/playerStatesManager.h"
+#include "src/combat/grabObjects.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/locomotion/externalControllerBehavior.h"
+
+void playerStatesManager::checkPlayerStates(bool disableWeaponsValue, bool disableAimModeValue,
+                                            bool disableGrabModeValue, bool disableScannerModeValue,
+                                            bool resetAnimatorStateValue,
+                                            bool disableGravityPowerValue, bool disablePowersValue,
+                                            bool disablePlayerModesValue) {
+    if (disableWeaponsValue) disableWeapons();
+    if (disableAimModeValue) disableAimMode();
+    if (disableGrabModeValue) disableGrabMode();
+    // The scanner has no component on this character type yet; its step runs here, between
+    // grabbing and the animator, once it exists.
+    (void)disableScannerModeValue;
+    if (resetAnimatorStateValue) resetAnimatorState();
+    if (disableGravityPowerValue) disableGravityPower();
+    if (disablePowersValue) disablePowers();
+    if (disablePlayerModesValue) disablePlayerModes();
+}
+
+void playerStatesManager::disableWeapons() {
+    playerWeaponsManager* weapons = weaponsManager.get();
+    if (!weapons) return;
+    weapons->resetWeaponFiringAndAimingIfPlayerDisabled();
+    if (playerWeaponSystem* weapon = weapons->getCurrentWeaponSystem())
+        weapon->cancelReloadIfActive();
+}
+
+// Power aiming is the controller's flag while no powers component aims for it.
+void playerStatesManager::disableAimMode() {
+    if (playerController* controller = playerManager.get()) controller->setAimingPowersState(false);
+}
+
+void playerStatesManager::disableGrabMode() {
+    grabObjects* grab = grabManager.get();
+    if (!grab || !grab->isGrabbedObject()) return;
+    grab->dropObject();
+    grab->grabObjectsInputPaused = false;
+}
+
+void playerStatesManager::resetAnimatorState() {
+    playerController* controller = playerManager.get();
+    if (!controller) return;
+    controller->resetAnimatorState();
+    if (controller->externalControllBehaviorActive)
+        if (externalControllerBehavior* behaviour =
+                controller->currentExternalControllerBehavior.get())
+            behaviour->disableExternalControllerState();
+}
+
+void playerStatesManager::disableGravityPower() {
+    gravitySystem* gravity = gravityManager.get();
+    if (gravity && gravity->gravityPowerActive) gravity->stopGravityPower();
+}
+
+void playerStatesManager::disablePowers() {
+    playerController* controller = playerManager.get();
+    if (controller && controller->running) controller->stopRun();
+}
+
+void playerStatesManager::disablePlayerModes() {
+    if (canSetRegularModeActive) setCurrentControlMode(defaultControlStateName);
+}
