@@ -168,6 +168,13 @@ class saveGameSystem : public engine::Behaviour {
     Color originalColor = Color(1, 1, 1, 1);
     Ref<SceneObject> slotPrefab;
     bool usingSaveStation = false;
+    // The saving indicator of checkpoint saves: shown, faded in through its canvas group, held
+    // and faded out, in game time (it stands still while the game is paused).
+    bool useSavingIcon = false;
+    bool useCanvasGroupOnShowSavingGamePanel = true;
+    float showSavingGamePanelDuration = 3;
+    float showSavingGamePanelFadeSpeed = 5;
+    Ref<SceneObject> savingIcon;
 
     // Start-up: folder and names from the game manager, the station's scene.
     void startGameSystem();
@@ -222,6 +229,9 @@ class saveGameSystem : public engine::Behaviour {
     void closeSaveGameMenu();
     // Scrolls the entry list back to the top once the layout of the frame is done.
     void resetScroll();
+    // The saving indicator after a checkpoint save; a new one restarts the fade.
+    void playSavingGameAnimation();
+    void showSavingGamePanelInfo();
     void loadStates();
     void updateSaveSlotContent(int saveSlotIndex, const saveStationInfo& newSave);
     static std::string convertSecondsIntoHours(float value);
@@ -252,6 +262,7 @@ class saveGameSystem : public engine::Behaviour {
     void saveCameraView(int slot);
 
     engine::Task scrollReset();
+    engine::Task savingPanelFade();
     // Keys and gamepads start on the first entry of an opened menu.
     void selectFirstEntryForNavigation();
 
@@ -260,4 +271,5 @@ class saveGameSystem : public engine::Behaviour {
     // The screenshots shown by the entries, by entry index; a new picture replaces the old.
     std::map<int, std::shared_ptr<engine::Texture2D>> slotPictures_;
     engine::TaskHandle scrollResetTask_;
+    engine::TaskHandle savingGamePanelInfoCoroutine;
 };

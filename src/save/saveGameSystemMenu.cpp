@@ -8,12 +8,14 @@
 #include "engine/core/debug.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/io/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderTexture.h"
 #include "engine/render/texture2D.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvasGroup.h"
 #include "engine/ui/eventSystem.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rawImage.h"
@@ -167,6 +169,41 @@ void saveGameSystem::activateSaveStation() {
     } else {
         closeSaveGameMenu();
     }
+}
+
+void saveGameSystem::playSavingGameAnimation() {
+    // Without a canvas group the indicator is an animation clip of the scene; this hub only
+    // fades through the group.
+    if (useCanvasGroupOnShowSavingGamePanel) showSavingGamePanelInfo();
+}
+
+void saveGameSystem::showSavingGamePanelInfo() {
+    if (!savingIcon) return;
+    stopTask(savingGamePanelInfoCoroutine);
+    savingGamePanelInfoCoroutine = startTask(savingPanelFade());
+}
+
+engine::Task saveGameSystem::savingPanelFade() {
+    engine::CanvasGroup* group =
+        savingIcon ? savingIcon->getComponent<engine::CanvasGroup>() : nullptr;
+    if (!group) {
+        co_await engine::nextFrame();
+        co_return;
+    }
+    savingIcon->setActive(true);
+    // Moves the alpha toward the target by the frame's share, landing on it exactly.
+    auto fadeTo = [&](float target) -> bool {
+        const float stepSize = engine::Time::deltaTime() * showSavingGamePanelFadeSpeed;
+        const float gap = target - group->alpha;
+        group->alpha =
+            std::abs(gap) <= stepSize ? target : group->alpha + std::copysign(stepSize, gap);
+        return group->alpha == target;
+    };
+    while (!fadeTo(1)) co_await engine::nextFrame();
+    co_await engine::WaitForSeconds{showSavingGamePanelDuration};
+    while (!fadeTo(0)) co_await engine::nextFrame();
+    savingIcon->setActive(false);
+    co_await engine::nextFrame();
 }
 
 void saveGameSystem::closeSaveGameMenu() {

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "content/ui/saveSlotMenuCanvas.h"
+#include "engine/core/time.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
 #include "engine/render/texture2D.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvasGroup.h"
 #include "engine/ui/eventSystem.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rawImage.h"
@@ -184,6 +186,34 @@ TEST_F(SaveSlotMenu, KeysGamepadAndMouseSelectEntries) {
     script.releaseMouseButton(0);
     step();
     EXPECT_EQ(h.saves->currentButtonIndex, 0);
+}
+
+// A checkpoint save shows the indicator: 0 to full alpha in 0.2 s at 5 per second, held 3 s,
+// faded out and hidden; it stands still while the game is paused.
+TEST_F(SaveSlotMenu, ACheckpointSaveFadesTheSavingIndicatorInAndOut) {
+    buildWithMenu(2);
+    engine::SceneObject& icon = object("Saving Icon");
+    auto& group = icon.addComponent<engine::CanvasGroup>();
+    group.alpha = 0;
+    icon.setActive(false);
+    h.saves->useSavingIcon = true;
+    h.saves->savingIcon = &icon;
+    h.saves->saveGameCheckpoint(nullptr, 0, 0, false, false, false);
+    EXPECT_TRUE(icon.activeSelf());
+    step(5, 0.02f);
+    EXPECT_NEAR(group.alpha, 0.5f, 0.11f);
+    engine::Time::setTimeScale(0);
+    const float paused = group.alpha;
+    step(20, 0.02f);
+    EXPECT_FLOAT_EQ(group.alpha, paused);
+    engine::Time::setTimeScale(1);
+    step(10, 0.02f);
+    EXPECT_FLOAT_EQ(group.alpha, 1);
+    step(140, 0.02f);  // 2.8 s of the 3 s hold
+    EXPECT_FLOAT_EQ(group.alpha, 1);
+    step(25, 0.02f);
+    EXPECT_FLOAT_EQ(group.alpha, 0);
+    EXPECT_FALSE(icon.activeSelf());
 }
 
 }  // namespace
