@@ -207,4 +207,37 @@ TEST_F(SceneElementsSection, ADamagedFileOrAnotherSlotAppliesNothing) {
     EXPECT_TRUE(section->persistanceInfoList->empty());
 }
 
+// The file against the real binary formatter: mono reads what we write, and a file mono writes
+// loads into the scene.
+TEST_F(SceneElementsSection, MonoReadsOurFileAndWeLoadMonos) {
+    if (!savePeer()) GTEST_SKIP() << "mono is not installed";
+    elementOnScene& crate = *level[1];
+    crate.useStats = true;
+    crate.statInfoList = {{"health", true, 75}, {"open", false}};
+    crate.statInfoList[1].currentBoolState = true;
+    crate.transform().setPosition(Vector3(3, 0, 4));
+    save(0);
+    const std::string s = std::to_string(scene);
+    const std::string dump = runPeer("elements '" + file() + "'");
+    EXPECT_NE(
+        dump.find("slot 0\n player 0\n  " + s +
+                  "/0 present True at 0 0 0 turn ~0 template -1 "
+                  "False stats False [] []\n  " +
+                  s +
+                  "/1 present True at 3 0 4 turn ~0 template -1 False stats True [75] [True]\n"),
+        std::string::npos)
+        << dump;
+
+    ASSERT_EQ(runPeer("writeelements '" + file() + "' " + s), "");
+    crate.statInfoList[0].currentFloatValue = 0;
+    crate.statInfoList[1].currentBoolState = false;
+    load(2);
+    EXPECT_EQ(crate.transform().position(), Vector3(4.5f, 0, -3.25f));
+    EXPECT_FLOAT_EQ(crate.statInfoList[0].currentFloatValue, 12.5f);
+    EXPECT_TRUE(crate.statInfoList[1].currentBoolState);
+    ASSERT_TRUE(section->temporalPersistancePlayerElementOnSceneInfo.has_value());
+    EXPECT_EQ(section->temporalPersistancePlayerElementOnSceneInfo->elementOnSceneList.size(), 2u);
+    ASSERT_EQ(section->persistanceInfoList->size(), 1u);  // the other scene's record is kept aside
+}
+
 }  // namespace
