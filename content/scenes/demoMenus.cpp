@@ -160,6 +160,7 @@ void addPauseMenu(SceneObject& player, std::vector<std::string>& journal) {
     SceneObject& gameObject = inactiveObject("Game Manager");
     auto& game = gameObject.addComponent<gameManager>();
     game.charactersManager = &roster;
+    game.slotBySaveStation = 4;  // the entries of the save slot menu
     gameObject.setActive(true);
 
     inputManager::multiAxes menus;

@@ -1,10 +1,12 @@
 #include "content/scenes/demoSave.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "content/items/demoItemCatalog.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
+#include "content/ui/saveSlotMenuCanvas.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
@@ -17,6 +19,10 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rawImage.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/text.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/items/inventoryListManager.h"
 #include "src/items/inventoryManager.h"
@@ -68,9 +74,36 @@ class DemoSavePoint : public engine::Behaviour {
         if (engine::Input::getKeyDown(engine::KeyCode::F9)) {
             if (SceneObject* player = engine::SceneObject::findWithTag("Player")) load(*player);
         }
+        if (engine::Input::getKeyDown(engine::KeyCode::K)) {
+            if (SceneObject* player = inside.get()) toggleMenu(*player);
+        }
     }
 
   private:
+    // The slot menu of the player's hub: opened filled from the master list, closed again.
+    void toggleMenu(SceneObject& player) {
+        auto* saves = player.getComponent<saveGameSystem>();
+        SceneObject* menu = saves ? saves->saveMenu.get() : nullptr;
+        if (!menu) return;
+        if (menu->activeSelf()) {
+            saves->closeSaveGameMenu();
+            journal->push_back(timeStamp() + "save menu: closed");
+            return;
+        }
+        menu->setActive(true);
+        saves->openSaveGameMenu();
+        std::string entries;
+        for (const saveGameSystem::buttonInfo& entry : saves->saveGameListElements) {
+            if (!entry.saveNumber) continue;
+            const bool pictured = entry.icon && entry.icon->sceneObject().activeSelf();
+            entries += (entries.empty() ? "" : "; ") + entry.saveNumber->text + " " +
+                       entry.playTime->text + (pictured ? " with its screenshot" : "");
+        }
+        journal->push_back(timeStamp() + "save menu: opened with " +
+                           std::to_string(saves->saveGameListElements.size()) +
+                           " entries: " + entries);
+    }
+
     void save(SceneObject& player) {
         auto* saves = player.getComponent<saveGameSystem>();
         auto* inventory = player.getComponent<inventoryManager>();
@@ -159,6 +192,93 @@ class DemoSaveFinger : public engine::Behaviour {
     }
 };
 
+// The pilot's hand in the slot menu window: the menu key, a click on the saved slot's entry,
+// then a click on the close button, each written to the journal.
+class DemoSlotMenuFinger : public engine::Behaviour {
+  public:
+    engine::Ref<DemoSavePoint> point;
+    engine::Ref<saveGameSystem> saves;
+    std::vector<std::string>* journal = nullptr;
+    int phase = 0;
+
+    void update() override {
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input || !saves) return;
+        auto& script = input->scripted();
+        const float now = engine::Time::time();
+        switch (phase) {
+            case 0:  // the menu key, once the player stands in the save point
+                if (now >= kSlotMenuOpenTime && point && point->inside) {
+                    script.pressKey(engine::KeyCode::K);
+                    next(now);
+                }
+                break;
+            case 1:
+                script.releaseKey(engine::KeyCode::K);
+                next(now);
+                break;
+            case 2:  // a click on the saved slot's entry
+                if (now >= std::max(kSlotMenuPickTime, since + 1) && clickEntry(kDemoSlot))
+                    next(now);
+                break;
+            case 3:
+                script.releaseMouseButton(0);
+                next(now);
+                break;
+            case 4:  // the click lands with the release
+                journal->push_back(
+                    timeStamp() + "save menu: clicked entry " + std::to_string(kDemoSlot + 1) +
+                    ", selected slot " + std::to_string(saves->currentButtonIndex + 1) +
+                    (saves->canLoad ? ": load and delete allowed" : ": nothing to load"));
+                next(now);
+                break;
+            case 5:  // then the close button
+                if (now >= std::max(kSlotMenuCloseTime, since + 1)) {
+                    if (SceneObject* close = SceneObject::find("Close Button")) click(*close);
+                    next(now);
+                }
+                break;
+            case 6:
+                script.releaseMouseButton(0);
+                next(now);
+                break;
+            case 7:
+                journal->push_back(timeStamp() + "save menu: " +
+                                   (saves->saveMenu && saves->saveMenu->activeSelf()
+                                        ? "still open after the close button"
+                                        : "the close button closed it"));
+                next(now);
+                break;
+            default:
+                break;
+        }
+    }
+
+  private:
+    float since = 0;  // when the last phase began
+    void next(float now) {
+        ++phase;
+        since = now;
+    }
+    bool clickEntry(int index) {
+        if (index >= static_cast<int>(saves->saveGameListElements.size())) return false;
+        SceneObject* entry =
+            saves->saveGameListElements[static_cast<size_t>(index)].slotGameObject.get();
+        if (!entry || !entry->activeInHierarchy()) return false;
+        click(*entry);
+        return true;
+    }
+    void click(SceneObject& target) {
+        auto* rect = target.getComponent<engine::RectTransform>();
+        if (!rect) return;
+        const auto corners = rect->worldCorners();
+        const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        auto& script = engine::InputSystem::current()->scripted();
+        script.moveMouse(engine::Vector2(centre.x, centre.y));
+        script.pressMouseButton(0);
+    }
+};
+
 }  // namespace
 
 void buildSaveArea(std::vector<std::string>& journal) {
@@ -169,6 +289,9 @@ void buildSaveArea(std::vector<std::string>& journal) {
     auto& savePoint = point.addComponent<DemoSavePoint>();
     savePoint.journal = &journal;
     point.addComponent<DemoSaveFinger>().point = &savePoint;
+    auto& menuFinger = point.addComponent<DemoSlotMenuFinger>();
+    menuFinger.point = &savePoint;
+    menuFinger.journal = &journal;
     box("Save Point Plinth", Vector3(kSavePointX, 0.4f, kSavePointZ + 1.6f),
         Vector3(0.6f, 0.8f, 0.6f));
 
@@ -185,7 +308,11 @@ void addPlayerSave(SceneObject& player, std::vector<std::string>& journal) {
     saves.saveStationPosition = &player.transform();
     saves.saveInfoList.push_back(
         {"Player Inventory", true, true, "Player Inventory", false, &section});
-    saves.ensureSaveSlotExists(3);
+    // The slot menu's entries are copied from its template when the hub starts, as many as
+    // the level's game manager asks for.
+    buildSaveSlotCanvas(saves);
+    if (SceneObject* point = SceneObject::find("Save Point"))
+        if (auto* finger = point->getComponent<DemoSlotMenuFinger>()) finger->saves = &saves;
     journal.push_back("save: the player carries a save hub with its inventory section");
 }
 
@@ -200,6 +327,15 @@ std::vector<DemoPilot::Step> saveAreaSteps() {
         S::walkToStep(kSaveLoadTime + 1.0f, "walk back to the open strip", Vector3(16, 0, -2.5f),
                       true),
         DemoPilot::Step{133.0f, "stop on the strip after the load", 0, 0, false, false},
+        S::walkToStep(kSlotMenuStart, "walk east along the strip to the save point",
+                      Vector3(18, 0, -2), true),
+        S::walkToStep(kSlotMenuStart + 0.5f, "walk into the save point for the slot menu",
+                      Vector3(kSavePointX, 0, kSavePointZ), true),
+        DemoPilot::Step{kSlotMenuOpenTime - 1, "stand in the save point", 0, 0, false, false},
+        S::walkToStep(kSlotMenuCloseTime + 0.5f, "walk back to the strip from the slot menu",
+                      Vector3(16, 0, -2.5f), true),
+        DemoPilot::Step{kSlotMenuEnd - 1, "stop on the strip after the slot menu", 0, 0, false,
+                        false},
     };
 }
 

@@ -3,6 +3,7 @@
 // slot 1. It then runs on to pick up a tin of canned food and presses the quick-load key "F9":
 // the slot's sections are read as a level start reads them, the inventory is rebuilt from them
 // and the player is put back where the save was made; the journal prints what came back.
+// Later it opens the slot menu at the save point with "K" and picks the saved slot by mouse.
 #pragma once
 
 #include <string>
@@ -22,6 +23,11 @@ inline constexpr float kSaveStart = 115.0f, kSaveEnd = 135.0f;
 inline constexpr float kSaveUseTime = 120.0f, kSaveLoadTime = 126.0f;
 // The save point's centre on the ground.
 inline constexpr float kSavePointX = 25.0f, kSavePointZ = -2.0f;
+// The later window at the save point: the slot menu key "K" opens the slot menu, the pilot
+// clicks the saved slot's entry and then the close button.
+inline constexpr float kSlotMenuStart = 372.0f, kSlotMenuEnd = 385.0f;
+inline constexpr float kSlotMenuOpenTime = 376.0f, kSlotMenuPickTime = 378.0f,
+                       kSlotMenuCloseTime = 381.0f;
 
 // Builds the save point and the tin of food that the run picks up after saving.
 void buildSaveArea(std::vector<std::string>& journal);
@@ -29,7 +35,7 @@ void buildSaveArea(std::vector<std::string>& journal);
 // Gives the player its save hub and inventory section, saving under the persistent data folder.
 void addPlayerSave(engine::SceneObject& player, std::vector<std::string>& journal);
 
-// The pilot's steps through the area.
+// The pilot's steps through the area, the save window and the slot menu window.
 std::vector<DemoPilot::Step> saveAreaSteps();
 
 }  // namespace content

@@ -113,6 +113,7 @@ void inventoryManager::update() {
 void inventoryManager::setInventoryFromInventoryListManager() {
     inventoryListManager* list = catalog();
     if (!list) return;
+    ++inventoryRebuildCount;
     const auto& categories = list->inventoryCategoryInfoList;
     for (const inventoryListElement& element : inventoryListManagerList) {
         if (!element.addInventoryObject) continue;

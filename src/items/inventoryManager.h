@@ -122,6 +122,10 @@ class inventoryManager : public inventoryManagerInfo {
 
     // Run-time: the last message shown in the item message panel (empty texts show nothing).
     std::string lastObjectMessageShown;
+    // Run-time: how many times the slots were rebuilt from a stored list (start-up and every
+    // load). Whoever watches the counts for units being used compares it, so a load that sets
+    // fewer units is never taken for the player using them.
+    int inventoryRebuildCount = 0;
 
     void start() override;
     void update() override;

@@ -163,6 +163,11 @@ void elementOnScene::setCurrentBoolValueToSave(bool value) {
         }
 }
 
+void elementOnScene::setStatsSearchingByInfo(int currentElementScene, int currentElementID) {
+    if (elementOnSceneManager* manager = getMainElementOnSceneManager())
+        manager->setStatsSearchingByInfo(currentElementScene, currentElementID, *this);
+}
+
 Vector3 elementOnScene::getElementPosition() {
     if (useCustomTransform && customTransform) return customTransform->position();
     return transform().position();

@@ -76,6 +76,8 @@ class elementOnScene : public engine::Behaviour {
     void setCurrentFloatValueToSave(float value);
     void setCurrentBoolValueToSave(bool value);
 
+    // Has the scene's save section copy the saved stats of another identity into this element.
+    void setStatsSearchingByInfo(int currentElementScene, int currentElementID);
     Vector3 getElementPosition();
     Vector3 getElementRotation();
     elementOnSceneManager* getMainElementOnSceneManager();

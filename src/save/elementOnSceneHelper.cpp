@@ -18,9 +18,9 @@ void elementOnSceneHelper::setElementActiveState(bool state) {
     if (elementOnScene* e = element()) e->setElementActiveState(state);
 }
 
-// The saved stats of another identity are copied in by the scene elements save section, which
-// comes with the scene elements' saving; until then the request finds no saved values.
-void elementOnSceneHelper::setStatsSearchingByInfo(int, int) {}
+void elementOnSceneHelper::setStatsSearchingByInfo(int newScene, int newID) {
+    if (elementOnScene* e = element()) e->setStatsSearchingByInfo(newScene, newID);
+}
 
 int elementOnSceneHelper::getElementScene() const {
     const elementOnScene* e = element();

@@ -8,6 +8,8 @@
 #include "src/core/managers/sceneManagerRegistration.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/save/elementOnScene.h"
+#include "src/save/elementsOnSceneData.h"
+#include "src/save/saveElementsOnSceneInfo.h"
 
 engine::Ref<elementOnSceneManager> elementOnSceneManager::_elementOnSceneManagerInstance;
 
@@ -50,6 +52,14 @@ void elementOnSceneManager::setNewInstantiatedElementOnSceneManagerIngameWithInf
     element.elementActiveState = true;
     element.elementScene = elementsScene;
     element.elementID = currentElementID;
+    if (useElementsOnSceneData)
+        if (const elementsOnSceneData* data = mainElementsOnSceneData.get()) {
+            const int prefabID = data->getElementScenePrefabIDByName(element.sceneObject().name());
+            if (prefabID >= 0) {
+                element.elementPrefabID = prefabID;
+                element.useElementPrefabID = true;
+            }
+        }
     elementOnSceneList.emplace_back(&element);
 }
 
@@ -118,4 +128,24 @@ void elementOnSceneManager::checkForInstantiatedElementsOnSceneOnSave() {
                                                : engine::findObjectsOfType<elementOnScene>();
     for (elementOnScene* element : found)
         if (!isListed(*element)) setNewInstantiatedElementOnSceneManagerIngameWithInfo(*element);
+}
+
+bool elementOnSceneManager::canLoadStatsOn(const elementOnScene& element) const {
+    auto holds = [](const std::vector<int>& list, int value) {
+        return std::find(list.begin(), list.end(), value) != list.end();
+    };
+    if (ignoreLoadStatsOnObjectIDList &&
+        holds(ignoreLoadStatsOnObjectIDListInfo, element.elementID))
+        return false;
+    if (ignoreLoadStatsOnObjectPrefabIDList &&
+        holds(ignoreLoadStatsOnObjectPrefabIDListInfo, element.elementPrefabID))
+        return false;
+    return true;
+}
+
+void elementOnSceneManager::setStatsSearchingByInfo(int currentElementScene, int currentElementID,
+                                                    elementOnScene& currentElementOnScene) {
+    if (auto* section = engine::findObjectOfType<saveElementsOnSceneInfo>())
+        section->setStatsSearchingByInfo(currentElementScene, currentElementID,
+                                         currentElementOnScene);
 }

@@ -10,6 +10,7 @@
 #include "src/prelude.h"
 
 class elementOnScene;
+class elementsOnSceneData;
 
 class elementOnSceneManager : public engine::Behaviour {
   public:
@@ -28,6 +29,12 @@ class elementOnSceneManager : public engine::Behaviour {
     int elementsScene = 0;
     bool findDisabledElementsOnSceneGameObjects = false;
     bool useElementsOnSceneData = false;
+    Ref<elementsOnSceneData> mainElementsOnSceneData;
+    // Element IDs and template IDs whose stat values a load leaves alone.
+    bool ignoreLoadStatsOnObjectIDList = false;
+    std::vector<int> ignoreLoadStatsOnObjectIDListInfo;
+    bool ignoreLoadStatsOnObjectPrefabIDList = false;
+    std::vector<int> ignoreLoadStatsOnObjectPrefabIDListInfo;
     int currentElementID = 0;
     std::vector<Ref<elementOnScene>> elementOnSceneList;
     std::vector<temporalElementOnSceneInfo> temporalElementOnSceneInfoList;
@@ -52,6 +59,12 @@ class elementOnSceneManager : public engine::Behaviour {
     // Numbers the level's elements 0..n-1 as placed in the level (done once, before saving).
     void getAllElementsOnSceneOnLevelAndAssignInfoToAllElements();
     void checkForInstantiatedElementsOnSceneOnSave();
+    // Whether a load restores the stat values of this element (the ignore lists).
+    bool canLoadStatsOn(const elementOnScene& element) const;
+    // Has the scene's elements save section copy the saved stats of another identity into
+    // `element`; nothing without a section.
+    void setStatsSearchingByInfo(int currentElementScene, int currentElementID,
+                                 elementOnScene& currentElementOnScene);
     bool isSaveCurrentPlayerElementsOnSceneToSaveFile() const {
         return saveCurrentPlayerElementsOnSceneToSaveFile;
     }

@@ -5,6 +5,7 @@
 #include "engine/core/sceneManager.h"
 #include "engine/io/application.h"
 #include "engine/io/files.h"
+#include "engine/ui/image.h"
 #include "src/character/playerController.h"
 #include "src/core/managers/gameManager.h"
 #include "src/save/saveGameInfo.h"
@@ -36,10 +37,13 @@ void saveGameSystem::startGameSystem() {
             engine::Files::join(engine::Application::persistentDataPath(), "Save") + "/";
         currentSaveDataName = "Save State 3-01";
     }
+    buildSaveSlotList();
     setSaveGameTransformInfo(saveStationPosition.get(), true);
     mainSaveStationInfo.saveStationScene = setCustomCurrentSceneIndex
                                                ? customCurrentSceneIndex
                                                : engine::SceneManager::activeScene().buildIndex();
+    // The load button's own colour is the colour of an allowed action.
+    if (const engine::Image* load = loadButton.get()) originalColor = load->color;
     changeButtonsColor(false, false, false, false);
     initialized = true;
 }

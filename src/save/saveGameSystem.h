@@ -4,12 +4,16 @@
 // the slot menu.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/task.h"
 #include "engine/io/nrbf/nrbfCodec.h"
+#include "engine/math/color.h"
 #include "src/prelude.h"
 
 class saveGameInfo;
@@ -17,8 +21,11 @@ class playerController;
 class gameManager;
 namespace engine {
 class Button;
+class Image;
 class RawImage;
+class Scrollbar;
 class Text;
+class Texture2D;
 }  // namespace engine
 
 class saveGameSystem : public engine::Behaviour {
@@ -148,6 +155,27 @@ class saveGameSystem : public engine::Behaviour {
     std::string currentSaveDataName;
     bool initialized = false;
 
+    // The slot menu's scene parts: the menu, the three action buttons, the scroll bar of the
+    // entry list and the object holding the entries (its first `saveGameSlot` is the template).
+    Color disableButtonsColor = Color(0.35f, 0.35f, 0.35f, 1);
+    Ref<SceneObject> saveMenu;
+    Ref<engine::Image> saveButton;
+    Ref<engine::Image> loadButton;
+    Ref<engine::Image> deleteButton;
+    Ref<engine::Scrollbar> scrollBar;
+    Ref<SceneObject> saveGameList;
+    Ref<engine::Button> currentButton;
+    Color originalColor = Color(1, 1, 1, 1);
+    Ref<SceneObject> slotPrefab;
+    bool usingSaveStation = false;
+    // The saving indicator of checkpoint saves: shown, faded in through its canvas group, held
+    // and faded out, in game time (it stands still while the game is paused).
+    bool useSavingIcon = false;
+    bool useCanvasGroupOnShowSavingGamePanel = true;
+    float showSavingGamePanelDuration = 3;
+    float showSavingGamePanelFadeSpeed = 5;
+    Ref<SceneObject> savingIcon;
+
     // Start-up: folder and names from the game manager, the station's scene.
     void startGameSystem();
     void start() override;
@@ -183,8 +211,27 @@ class saveGameSystem : public engine::Behaviour {
 
     // The slot menu: selecting an entry, the allowed actions, the texts of an entry.
     void selectSaveSlot(int index);
+    // Selects the entry whose button this is; a button of no entry selects nothing.
+    void getSaveButtonSelected(engine::Button* button);
     void changeButtonsColor(bool state, bool save, bool load, bool deleteState);
+    // Adds entries as copies of the template until entry `index` exists (blank entries when
+    // there is no template).
     void ensureSaveSlotExists(int index);
+    // One more entry, a copy of the template named "Save Game Slot " + (index + 2).
+    void addSaveSlot(int index);
+    // Start-up: the template becomes entry 0 and copies are added up to the slot count.
+    void buildSaveSlotList();
+    // A character's own menu: entries filled, actions off, the save point recorded.
+    void openSaveGameMenu();
+    // A station's menu opens on one use and closes on the next.
+    void activateSaveStation();
+    // Hides the menu and clears the selection, for the menu's close button.
+    void closeSaveGameMenu();
+    // Scrolls the entry list back to the top once the layout of the frame is done.
+    void resetScroll();
+    // The saving indicator after a checkpoint save; a new one restarts the fade.
+    void playSavingGameAnimation();
+    void showSavingGamePanelInfo();
     void loadStates();
     void updateSaveSlotContent(int saveSlotIndex, const saveStationInfo& newSave);
     static std::string convertSecondsIntoHours(float value);
@@ -214,6 +261,15 @@ class saveGameSystem : public engine::Behaviour {
     bool saveAllSections(int slot, bool savingGameToChangeScene);
     void saveCameraView(int slot);
 
+    engine::Task scrollReset();
+    engine::Task savingPanelFade();
+    // Keys and gamepads start on the first entry of an opened menu.
+    void selectFirstEntryForNavigation();
+
     std::vector<saveStationInfo> ownSaveList;
     bool lastSaveWritten = true;
+    // The screenshots shown by the entries, by entry index; a new picture replaces the old.
+    std::map<int, std::shared_ptr<engine::Texture2D>> slotPictures_;
+    engine::TaskHandle scrollResetTask_;
+    engine::TaskHandle savingGamePanelInfoCoroutine;
 };

@@ -173,6 +173,7 @@ void saveGameSystem::saveGameCheckpoint(Transform* customTransform, int checkpoi
         setSaveGameTransformInfo(saveStationPosition.get(), true);
     saveCurrentGame(slot, customTransform != nullptr, true, checkpointID, checkpointSceneID,
                     savingGameToChangeScene, true, true);
+    if (useSavingIcon) playSavingGameAnimation();
 }
 
 void saveGameSystem::saveGameWhenReturningHomeMenu() {

@@ -1,5 +1,5 @@
 // Fuzz target for the save file reader: any bytes in place of the master slot list or an
-// inventory, bank or vendor file read without a crash, hang or unbounded allocation, either as
+// inventory, bank, vendor or scene elements file read without a crash, hang or unbounded allocation, either as
 // a whole list or as damaged (never half); what reads must write and read back to the same list.
 //
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. \
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "src/save/persistanceElementsOnSceneBySaveSlotInfo.h"
 #include "src/save/persistanceInventoryListBySaveSlotInfo.h"
 #include "src/save/saveFileStore.h"
 #include "src/save/saveGameSystem.h"
@@ -44,5 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     readOne<saveGameSystem::saveStationInfo>(bytes);
     readOne<persistanceInventoryListBySaveSlotInfo>(bytes);
+    readOne<persistanceElementsOnSceneBySaveSlotInfo>(bytes);
     return 0;
 }

@@ -181,6 +181,8 @@ class SurvivalStats : public engine::Behaviour {
     bool _started = false;
     std::unordered_map<std::string, int> _текущиеКоличества;
     std::unordered_map<std::string, int> ПредыдущиеКоличествоПредметов;
+    // The inventory's rebuild count at the last check: a rebuild (a load) sets a new baseline.
+    int seenInventoryRebuild_ = -1;
     engine::ListenerToken zoneToken_;
     engine::ListenerToken quickSlotToken_;
     Ref<inventoryQuickAccessSlotsSystem> quickSlotSource_;

@@ -19,6 +19,15 @@ void SurvivalStats::ОбновитьКоличествоПредметов() {
         if (entry.Name.empty()) continue;
         _текущиеКоличества[entry.Name] += entry.amount;
     }
+    // Slots rebuilt from a stored list (a loaded game) hold the saved counts: nothing was used,
+    // so the new counts become the baseline without any item effect.
+    if (Инвентарь->inventoryRebuildCount != seenInventoryRebuild_) {
+        const bool loaded = seenInventoryRebuild_ >= 0;
+        seenInventoryRebuild_ = Инвентарь->inventoryRebuildCount;
+        std::swap(_текущиеКоличества, ПредыдущиеКоличествоПредметов);
+        if (loaded) log("Инвентарь загружен: количества предметов приняты без эффектов");
+        return;
+    }
     // A fall in an item's count counts as one use, however many units went.
     for (const auto& [name, count] : _текущиеКоличества) {
         auto previous = ПредыдущиеКоличествоПредметов.find(name);

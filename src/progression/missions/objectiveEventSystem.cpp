@@ -9,6 +9,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/progression/experience/playerExperienceSystem.h"
+#include "src/progression/missions/objectiveLogSystem.h"
 
 void objectiveEventSystem::computeNumberOfObjectives() {
     numberOfObjectivesComputed = true;
@@ -33,6 +34,14 @@ void objectiveEventSystem::setCurrentPlayer(SceneObject* newPlayer) {
     mainPlayerComponentsManager = registry;
     playerAssignedProperly = registry != nullptr;
     mainPlayerExperienceSystem = registry ? registry->getPlayerExperienceSystem() : nullptr;
+    currentObjectiveLogSystem = registry ? registry->getObjectiveLogSystem() : nullptr;
+}
+
+void objectiveEventSystem::addObjectiveToPlayerLogMenu() {
+    if (objectiveLogSystem* log = currentObjectiveLogSystem.get())
+        log->addObjective(generalObjectiveName, generalObjectiveDescription,
+                          objectiveFullDescription, objectiveLocaltion, objectiveRewards, this,
+                          addObjectiveToPlayerLogSystem);
 }
 
 void objectiveEventSystem::startObjective() {
@@ -54,9 +63,16 @@ void objectiveEventSystem::startObjective() {
             return;
         }
     }
+    if (canCancelPreviousMissionToStartNewOne)
+        if (objectiveLogSystem* log = currentObjectiveLogSystem.get())
+            log->cancelPreviousObjective();
     objectiveInProcess = true;
     missionAccepted = true;
     if (useEventOnObjectiveStart) eventOnObjectiveStart.invoke();
+    if (objectiveLogSystem* log = currentObjectiveLogSystem.get()) {
+        addObjectiveToPlayerLogMenu();
+        log->activeObjective(*this);
+    }
     lastTimeObjectiveInProcess = engine::Time::time();
     setMissionInfoOnHUd();
 }
@@ -123,9 +139,15 @@ bool objectiveEventSystem::checkIfMissionCanBeStarted(const std::string& subObje
         }
         // A one-step mission starts quietly: no level check, texts or markers.
         if (!numberOfObjectivesComputed) computeNumberOfObjectives();
+        objectiveLogSystem* log = currentObjectiveLogSystem.get();
+        if (canCancelPreviousMissionToStartNewOne && log) log->cancelPreviousObjective();
         objectiveInProcess = true;
         missionAccepted = true;
         if (useEventOnObjectiveStart) eventOnObjectiveStart.invoke();
+        if (log) {
+            addObjectiveToPlayerLogMenu();
+            log->activeObjective(*this);
+        }
         lastTimeObjectiveInProcess = engine::Time::time();
         return true;
     }
@@ -142,6 +164,8 @@ void objectiveEventSystem::addSubObjectiveComplete(const std::string& subObjecti
         objectiveInfo& entry = objectiveInfoList[i];
         if (entry.Name != subObjectiveName || entry.subObjectiveComplete) continue;
         entry.subObjectiveComplete = true;
+        if (objectiveLogSystem* log = currentObjectiveLogSystem.get())
+            log->setSubObjectiveCompleteState(missionID, missionScene, static_cast<int>(i), true);
         // Out of order fails the mission (after the entry was marked).
         if (objectivesFollowsOrder && static_cast<int>(i) != currentSubObjectiveIndex) {
             stopObjective();
@@ -212,7 +236,12 @@ void objectiveEventSystem::decreaseObjectiveCounter() {
 }
 
 void objectiveEventSystem::resetAllSubObjectives() {
-    for (objectiveInfo& entry : objectiveInfoList) entry.subObjectiveComplete = false;
+    objectiveLogSystem* log = currentObjectiveLogSystem.get();
+    for (size_t i = 0; i < objectiveInfoList.size(); ++i) {
+        objectiveInfoList[i].subObjectiveComplete = false;
+        if (log)
+            log->setSubObjectiveCompleteState(missionID, missionScene, static_cast<int>(i), false);
+    }
 }
 
 void objectiveEventSystem::stopObjective() {
@@ -221,6 +250,7 @@ void objectiveEventSystem::stopObjective() {
         resetAllSubObjectives();
         currentSubObjectiveIndex = 0;
     }
+    if (objectiveLogSystem* log = currentObjectiveLogSystem.get()) log->cancelObjective(*this);
     if (callEventWhenObjectiveNotComplete) eventWhenObjectiveNotComplete.invoke();
 }
 
@@ -236,12 +266,15 @@ void objectiveEventSystem::setObjectiveComplete() {
     eventWhenObjectiveComplete.invoke();
     if (giveRewardOnObjectiveComplete) giveRewardToPlayer();
     eventWhenObjectiveCompleteSendPlayer.invoke(currentPlayer.get());
+    if (objectiveLogSystem* log = currentObjectiveLogSystem.get()) log->objectiveComplete(*this);
 }
 
 void objectiveEventSystem::giveRewardToPlayer() {
     if (rewardsObtained) return;
     if (useEventObjectiveCompleteReward) eventObjectiveCompleteReward.invoke(currentPlayer.get());
     rewardsObtained = true;
+    if (objectiveLogSystem* log = currentObjectiveLogSystem.get())
+        log->setObtainedRewardState(missionID, missionScene, true);
 }
 
 void objectiveEventSystem::setSubObjectiveCompleteListState(const std::vector<bool>& list) {

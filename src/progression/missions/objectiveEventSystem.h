@@ -11,6 +11,7 @@
 #include "src/core/events/eventParameters.h"
 #include "src/prelude.h"
 
+class objectiveLogSystem;
 class playerComponentsManager;
 class playerExperienceSystem;
 
@@ -58,6 +59,10 @@ class objectiveEventSystem : public engine::Behaviour {
     float minutesToComplete = 0;
     float secondsToComplete = 0;
     bool addObjectiveToPlayerLogSystem = true;
+    // The mission log: hide the slot once complete, drop it on a cancel.
+    bool disableObjectivePanelOnMissionComplete = false;
+    bool removeMissionSlotFromObjectiveLogOnCancelMission = false;
+    bool cancelMissionIfPlayerDiesEnabled = false;
     Event<> eventWhenObjectiveComplete;
     bool callEventWhenObjectiveNotComplete = false;
     Event<> eventWhenObjectiveNotComplete;
@@ -89,12 +94,16 @@ class objectiveEventSystem : public engine::Behaviour {
     Ref<SceneObject> currentPlayer;
     Ref<playerComponentsManager> mainPlayerComponentsManager;
     Ref<playerExperienceSystem> mainPlayerExperienceSystem;
+    // The player's mission log, told of every start, sub-objective, stop, completion and reward.
+    Ref<objectiveLogSystem> currentObjectiveLogSystem;
     bool cancellingMisionActive = false;
     bool playerAssignedProperly = false;
     std::string currentObjectiveNameTextContent;
     std::string currentObjectiveDescriptionTextContent;
 
     void startObjective();
+    // Puts the mission into the log without starting it.
+    void addObjectiveToPlayerLogMenu();
     void addSubObjectiveComplete(const std::string& subObjectiveName);
     void removeSubObjectiveComplete(const std::string& subObjectiveName);
     void increaseObjectiveCounter();

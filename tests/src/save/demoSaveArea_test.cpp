@@ -72,10 +72,33 @@ TEST_F(DemoSaveArea, TheRunSavesChangesThingsAndLoadsItBack) {
     EXPECT_EQ(
         player->getComponent<inventoryManager>()->getInventoryObjectAmountByName("Canned Food"), 2);
 
+    // Fewer tins after the load is not the player eating one.
+    EXPECT_TRUE(waitFor("survival: hunger restored", content::kSaveEnd).empty());
+
     // The later steps still play from the restored place: the run ends on the strip.
     ASSERT_FALSE(waitFor("pilot: stop on the strip after the load", late).empty());
     step(60);
     const Vector3 end = player->transform().position();
+    EXPECT_LT(end.x, 20);
+    EXPECT_GT(end.z, -4.5f);
+    EXPECT_LT(end.z, -0.5f);
+}
+
+// Later, at the save point again, the slot menu key opens the menu with the saved slot and its
+// screenshot; a click picks the slot and the close button closes the menu.
+TEST_F(DemoSaveArea, TheSlotMenuShowsTheSavedSlotAndWorksByMouse) {
+    const float late = content::kSlotMenuEnd + 5;
+    const std::string opened = waitFor("save menu: opened", late);
+    ASSERT_FALSE(opened.empty());
+    EXPECT_NE(opened.find("with 4 entries: Save -"), std::string::npos) << opened;
+    EXPECT_NE(opened.find("; Save 2 "), std::string::npos) << opened;
+    EXPECT_NE(opened.find(" with its screenshot"), std::string::npos) << opened;
+    const std::string picked = waitFor("save menu: clicked entry 2", late);
+    EXPECT_NE(picked.find("selected slot 2: load and delete allowed"), std::string::npos) << picked;
+    EXPECT_FALSE(waitFor("save menu: the close button closed it", late).empty());
+    ASSERT_FALSE(waitFor("pilot: stop on the strip after the slot menu", late).empty());
+    step(60);
+    const Vector3 end = engine::SceneObject::findWithTag("Player")->transform().position();
     EXPECT_LT(end.x, 20);
     EXPECT_GT(end.z, -4.5f);
     EXPECT_LT(end.z, -0.5f);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "src/items/inventoryInfo.h"
+#include "src/items/inventoryListManager.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
 #include "tests/src/survival/survivalScene.h"
 
@@ -62,6 +63,40 @@ TEST_F(SurvivalItems, EatingRestoresAPercentOfTheMaximumOncePerFall) {
     runSeconds(1.1f);
     EXPECT_NEAR(stats->Радиация.ТекущееЗначение, 30, 0.2f);
     EXPECT_TRUE(log.contains("Использован/удалён предмет: Iodine Pills"));
+}
+
+// A loaded game rebuilds the slots from the saved list: fewer units than a moment ago is not the
+// player eating, while a use after the load still counts.
+TEST_F(SurvivalItems, ALoadThatLowersACountIsNotAUse) {
+    auto& catalog =
+        engine::SceneObject::create("Main Inventory Manager").addComponent<inventoryListManager>();
+    catalog.inventoryCategoryInfoList.push_back(inventoryCategoryInfo{});
+    inventoryInfo food;
+    food.Name = "Canned Food";
+    catalog.addNewInventoryObject(0, food);
+    auto* inventory = player->getComponent<inventoryManager>();
+    inventoryListElement saved;
+    saved.Name = "Canned Food";
+    saved.amount = 1;
+    inventory->inventoryListManagerList = {saved};
+
+    hold("Canned Food", 4);
+    stats->Голод.ТекущееЗначение = 40;
+    runSeconds(1.1f);  // the baseline: four tins
+    const float before = stats->Голод.ТекущееЗначение;
+
+    inventory->inventoryList.clear();
+    inventory->setInventoryFromInventoryListManager();
+    ASSERT_EQ(inventory->getInventoryObjectAmountByName("Canned Food"), 1);
+    runSeconds(1.1f);
+    EXPECT_NEAR(stats->Голод.ТекущееЗначение, before - 0.1f, 0.11f);
+    for (const std::string& line : log.messages())
+        EXPECT_EQ(line.find("Использован"), std::string::npos) << line;
+
+    hold("Canned Food", 0);
+    runSeconds(1.1f);
+    EXPECT_GT(stats->Голод.ТекущееЗначение, before + 20);
+    EXPECT_TRUE(log.contains("Использован предмет: Canned Food, было 1, стало 0"));
 }
 
 TEST_F(SurvivalItems, AQuickSlotItemGivesItsEffectOnlyWhileActiveAndHeld) {

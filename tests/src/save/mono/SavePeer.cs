@@ -5,6 +5,8 @@
 //   mono Assembly-CSharp.exe write <dir>               a master list and an inventory file
 //   mono Assembly-CSharp.exe master <file>             one line per slot record
 //   mono Assembly-CSharp.exe inventory <file>          one line per slot, player and item
+//   mono Assembly-CSharp.exe elements <file>           one line per slot, player and element
+//   mono Assembly-CSharp.exe writeelements <file> <scene>  a scene elements file
 using System;
 using System.Collections.Generic;
 using System.Globalization;
@@ -89,6 +91,31 @@ public class craftObjectInTimeSimpleInfo {
     public int workbenchID;
 }
 
+[Serializable]
+public class persistanceElementsOnSceneBySaveSlotInfo {
+    public int saveNumber;
+    public List<persistancePlayerElementOnSceneInfo> playerElementsOnSceneList = new List<persistancePlayerElementOnSceneInfo>();
+}
+
+[Serializable]
+public class persistancePlayerElementOnSceneInfo {
+    public int playerID;
+    public List<persistanceElementOnSceneInfo> elementOnSceneList = new List<persistanceElementOnSceneInfo>();
+}
+
+[Serializable]
+public class persistanceElementOnSceneInfo {
+    public int elementScene, elementID;
+    public bool elementActiveState, savePositionValues;
+    public float positionX, positionY, positionZ;
+    public bool saveRotationValues;
+    public float rotationX, rotationY, rotationZ;
+    public int elementPrefabID;
+    public bool useElementPrefabID, useStats;
+    public List<float> floatValueStatList = new List<float>();
+    public List<bool> boolValueStatList = new List<bool>();
+}
+
 public static class Peer {
     static readonly CultureInfo inv = CultureInfo.InvariantCulture;
 
@@ -96,7 +123,10 @@ public static class Peer {
         if (args.Length >= 2 && args[0] == "write") return Write(args[1]);
         if (args.Length >= 2 && args[0] == "master") return Master(args[1]);
         if (args.Length >= 2 && args[0] == "inventory") return Inventory(args[1]);
-        Console.Error.WriteLine("usage: write <dir> | master <file> | inventory <file>");
+        if (args.Length >= 2 && args[0] == "elements") return Elements(args[1]);
+        if (args.Length >= 3 && args[0] == "writeelements")
+            return WriteElements(args[1], int.Parse(args[2], inv));
+        Console.Error.WriteLine("usage: write <dir> | master <file> | inventory <file> | elements <file> | writeelements <file> <scene>");
         return 2;
     }
 
@@ -137,6 +167,42 @@ public static class Peer {
                         " melee " + o.isMeleeWeapon + " magazine " + o.projectilesInMagazine + " durability " + F(o.durabilityAmount));
             }
         }
+        return 0;
+    }
+
+    static int Elements(string path) {
+        var list = (List<persistanceElementsOnSceneBySaveSlotInfo>)Load(path);
+        foreach (var slot in list) {
+            Console.WriteLine("slot " + slot.saveNumber);
+            foreach (var p in slot.playerElementsOnSceneList) {
+                Console.WriteLine(" player " + p.playerID);
+                foreach (var e in p.elementOnSceneList) {
+                    var floats = new List<string>();
+                    foreach (var f in e.floatValueStatList) floats.Add(F(f));
+                    var bools = new List<string>();
+                    foreach (var b in e.boolValueStatList) bools.Add(b.ToString());
+                    Console.WriteLine("  " + e.elementScene + "/" + e.elementID + " present " + e.elementActiveState +
+                        " at " + (e.savePositionValues ? "" : "~") + F(e.positionX) + " " + F(e.positionY) + " " + F(e.positionZ) +
+                        " turn " + (e.saveRotationValues ? "" : "~") + F(e.rotationY) + " template " + e.elementPrefabID +
+                        " " + e.useElementPrefabID + " stats " + e.useStats + " [" + string.Join(",", floats) + "] [" +
+                        string.Join(",", bools) + "]");
+                }
+            }
+        }
+        return 0;
+    }
+
+    static int WriteElements(string path, int scene) {
+        var slot = new persistanceElementsOnSceneBySaveSlotInfo { saveNumber = 2 };
+        var player = new persistancePlayerElementOnSceneInfo { playerID = 0 };
+        var crate = new persistanceElementOnSceneInfo { elementScene = scene, elementID = 1, elementActiveState = true,
+            savePositionValues = true, positionX = 4.5f, positionY = 0f, positionZ = -3.25f, useStats = true };
+        crate.floatValueStatList.Add(12.5f);
+        crate.boolValueStatList.Add(true);
+        player.elementOnSceneList.Add(crate);
+        player.elementOnSceneList.Add(new persistanceElementOnSceneInfo { elementScene = scene + 9, elementID = 3 });
+        slot.playerElementsOnSceneList.Add(player);
+        Save(path, new List<persistanceElementsOnSceneBySaveSlotInfo> { slot });
         return 0;
     }
 
