@@ -75,18 +75,55 @@ void AnimationSystem::physicsStep(float stepSeconds) {
     });
 }
 
-void AnimationSystem::animate() {
-    // 1. States advance, in order (state machine behaviours are game code).
+namespace {
+
+float frameDelta(const Animator& a) {
+    return a.updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
+                                                            : Time::deltaTime();
+}
+
+}  // namespace
+
+// States advance, in order. State machine behaviours are game code: when any animator has
+// them, every animator advances on the main thread in turn; when none has, an advance touches
+// only its own animator and reads its root's world pose, so the roots are brought up to date
+// first and the advances run on every worker.
+void AnimationSystem::advanceAll() {
     posed_.clear();
-    forEach(animators_, [&](Animator& a) {
-        if (a.updateMode != AnimatorUpdateMode::AnimatePhysics) {
-            const float dt = a.updateMode == AnimatorUpdateMode::UnscaledTime
-                                 ? Time::unscaledDeltaTime()
-                                 : Time::deltaTime();
-            a.advance(dt);
-        }
-        posed_.emplace_back(&a);
-    });
+    bool alone = true;
+    for (Animator* a : animators_) {
+        if (!a) continue;
+        posed_.emplace_back(a);
+        if (a->updateMode != AnimatorUpdateMode::AnimatePhysics && !a->advancesAlone())
+            alone = false;
+    }
+    if (!alone || workers_->threadCount() == 1) {
+        posed_.clear();
+        forEach(animators_, [&](Animator& a) {
+            if (a.updateMode != AnimatorUpdateMode::AnimatePhysics) a.advance(frameDelta(a));
+            posed_.emplace_back(&a);
+        });
+        return;
+    }
+    for (const Ref<Animator>& a : posed_)
+        if (a->updateMode != AnimatorUpdateMode::AnimatePhysics)
+            (void)a->transform().localToWorldMatrix();
+    moveLogs_.resize(posed_.size());
+    const std::function<void(std::size_t)> advance = [this](std::size_t i) {
+        Animator* a = posed_[i].get();
+        if (a->updateMode == AnimatorUpdateMode::AnimatePhysics) return;
+        Engine::logMovesTo(&moveLogs_[i].log);
+        a->advance(frameDelta(*a));
+        Engine::logMovesTo(nullptr);
+    };
+    workers_->run(posed_.size(), advance);
+    if (Engine* engine = Engine::current())
+        for (PaddedMoveLog& entry : moveLogs_) engine->joinMoves(entry.log);
+}
+
+void AnimationSystem::animate() {
+    // 1. States advance.
+    advanceAll();
     // 2. Poses are computed from the clips and written to the bones on every worker: each
     // animator touches only its own buffers and bones, and the engine's record of moved
     // transforms is joined in order, so nothing depends on the threads. Physics-mode animators
@@ -96,14 +133,14 @@ void AnimationSystem::animate() {
     const std::function<void(std::size_t)> pose = [this](std::size_t i) {
         Animator* a = posed_[i].get();
         if (!a) return;
-        Engine::logMovesTo(&moveLogs_[i]);
+        Engine::logMovesTo(&moveLogs_[i].log);
         a->computePose();
         a->applyPose();
         Engine::logMovesTo(nullptr);
     };
     workers_->run(posed_.size(), pose);
     if (Engine* engine = Engine::current())
-        for (Engine::MoveLog& log : moveLogs_) engine->joinMoves(log);
+        for (PaddedMoveLog& entry : moveLogs_) engine->joinMoves(entry.log);
     // 3. In order again: events, root motion and the IK calls (game code).
     forEach(animators_, [&](Animator& a) {
         if (a.updateMode == AnimatorUpdateMode::AnimatePhysics) {
@@ -122,13 +159,13 @@ void AnimationSystem::animate() {
     const std::function<void(std::size_t)> solve = [this](std::size_t i) {
         Animator* a = posed_[i].get();
         if (!a) return;
-        Engine::logMovesTo(&moveLogs_[i]);
+        Engine::logMovesTo(&moveLogs_[i].log);
         a->ikSolve();
         Engine::logMovesTo(nullptr);
     };
     workers_->run(posed_.size(), solve);
     if (Engine* engine = Engine::current())
-        for (Engine::MoveLog& log : moveLogs_) engine->joinMoves(log);
+        for (PaddedMoveLog& entry : moveLogs_) engine->joinMoves(entry.log);
     forEach(animations_, [&](Animation& a) { a.step(Time::deltaTime()); });
 }
 

@@ -48,8 +48,16 @@ class AnimationSystem : public EngineSystem {
     std::vector<Animation*> animations_;
     int passDepth_ = 0;
     std::unique_ptr<PoseWorkers> workers_;
-    std::vector<Ref<Animator>> posed_;       // this frame's animators, in order
-    std::vector<Engine::MoveLog> moveLogs_;  // one per posed animator
+    // One per posed animator, each on a cache line of its own: workers bump their counts on
+    // every bone write, and logs sharing a line would make neighbouring workers wait.
+    struct alignas(64) PaddedMoveLog {
+        Engine::MoveLog log;
+    };
+
+    void advanceAll();
+
+    std::vector<Ref<Animator>> posed_;     // this frame's animators, in order
+    std::vector<PaddedMoveLog> moveLogs_;  // one per posed animator
 };
 
 }  // namespace engine

@@ -154,6 +154,7 @@ void Animator::rebuildRuntime() {
     }
     behaviours_.perState.clear();
     behaviours_.perState.resize(c.layers.size());
+    hasStateBehaviours_ = false;
     for (size_t l = 0; l < c.layers.size(); ++l) {
         auto& perState = behaviours_.perState[l];
         perState.resize(c.layers[l].states.size());
@@ -167,6 +168,7 @@ void Animator::rebuildRuntime() {
                     continue;
                 }
                 perState[s].push_back(std::move(b));
+                hasStateBehaviours_ = true;
             }
     }
     bindBones();
@@ -457,12 +459,20 @@ bool Animator::hasState(int layer, int stateHash) const {
 
 // ---- the steps ----
 
+bool Animator::advancesAlone() const {
+    const AnimatorController* c = controller_.get();
+    return c && c->isPrepared() && bound_ && boundRevision_ == c->revision() &&
+           !hasStateBehaviours_;
+}
+
 void Animator::advance(float deltaTime) {
     if (!ensureBound()) return;
     if (!(deltaTime >= 0.0f) || !std::isfinite(deltaTime)) deltaTime = 0.0f;
     const AnimatorController& c = *controller_;
     stateEvents_.clear();
-    std::vector<std::pair<int, AnimatorLayerState::StateEvent>> calls;
+    // Reused between steps; taken out while the behaviours run, which may step this animator.
+    std::vector<std::pair<int, AnimatorLayerState::StateEvent>> calls = std::move(stateCalls_);
+    calls.clear();
     for (size_t l = 0; l < layers_.size() && l < c.layers.size(); ++l) {
         layers_[l].advance(c.layers[l], parameters_, deltaTime, speed, stateEvents_);
         for (auto& e : stateEvents_) calls.emplace_back(static_cast<int>(l), e);
@@ -470,7 +480,7 @@ void Animator::advance(float deltaTime) {
     }
     computeRootMotion(deltaTime);
     if (fireEvents) {
-        std::vector<const AnimationEvent*> crossed;
+        std::vector<const AnimationEvent*>& crossed = crossedEvents_;
         for (const auto& layer : layers_)
             for (const auto& s : layer.clips()) {
                 if (!(s.weight > 0.0f)) continue;
@@ -503,6 +513,7 @@ void Animator::advance(float deltaTime) {
             }
         }
     }
+    stateCalls_ = std::move(calls);
 }
 
 void Animator::computeRootMotion(float deltaTime) {
@@ -766,7 +777,8 @@ void Animator::ikCallbacks() {
     if (Transform* head = getBoneTransform(HumanBodyBones::Head))
         lookAt_.position = head->position() + head->rotation() * headForward_;
 
-    std::vector<Behaviour*> receivers;
+    std::vector<Behaviour*> receivers = std::move(receivers_);  // reused between passes
+    receivers.clear();
     for (const auto& c : sceneObject().components())
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) receivers.push_back(b);
     const AnimatorController* c = controller_.get();
@@ -776,6 +788,7 @@ void Animator::ikCallbacks() {
             if (b->isActiveAndEnabled()) b->onAnimatorIK(static_cast<int>(l));
         c = controller_.get();
     }
+    receivers_ = std::move(receivers);
     ikPending_ = true;
 }
 

@@ -169,6 +169,10 @@ class Animator : public Component {
 
     // Steps used by the AnimationSystem (see the order at the top).
     void advance(float deltaTime);
+    // True when advance() would run no game code and touch only this animator: bound to its
+    // controller as it stands, with no state machine behaviours (safe to run for many
+    // animators at once, once their roots' world poses are up to date).
+    bool advancesAlone() const;
     void evaluatePose();
     // evaluatePose in two halves: computePose reads the clips and fills this animator's own
     // pose buffers only (safe to run for many animators at once), applyPose writes the bones
@@ -240,10 +244,14 @@ class Animator : public Component {
     bool poseComputed_ = false;  // computePose filled the buffers for applyPose
     bool ikPending_ = false;     // ikCallbacks ran; ikSolve places the bones
     bool registered_ = false;
+    bool hasStateBehaviours_ = false;
 
     AnimatorParameters parameters_;
     std::vector<AnimatorLayerState> layers_;
     std::vector<AnimatorLayerState::StateEvent> stateEvents_;
+    std::vector<std::pair<int, AnimatorLayerState::StateEvent>> stateCalls_;
+    std::vector<const AnimationEvent*> crossedEvents_;
+    std::vector<Behaviour*> receivers_;  // the object's behaviours, for one pass
     BehaviourSet behaviours_;
     PoseBinding pose_;
     std::vector<std::vector<std::uint8_t>> masks_;

@@ -720,8 +720,14 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
             j->dirty = true;
             s.jointsDirty = true;
         }
-    for (auto& cp : s.colliders)
-        if (cp->body == st) s.detach(*cp);
+    // Only the body's own colliders are detached, in the world's collider order as before.
+    std::vector<ColliderState*> owned(st->solids.begin(), st->solids.end());
+    owned.insert(owned.end(), st->triggers.begin(), st->triggers.end());
+    for (WheelCollider* w : st->wheels)
+        if (ColliderState* c = w->physicsState(); c && c->body == st) owned.push_back(c);
+    std::sort(owned.begin(), owned.end(),
+              [](const ColliderState* a, const ColliderState* b) { return a->index < b->index; });
+    for (ColliderState* c : owned) s.detach(*c);
     s.removeFromWorld(*st);
     st->transform->removePoseWatcher();
     rb.setPhysicsState(nullptr);

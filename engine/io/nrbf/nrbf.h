@@ -24,9 +24,27 @@ Graph toGraph(const T& root, const WriteOptions& options = {}) {
     return std::move(context.graph);
 }
 
+// The stream of `root`, byte for byte what Writer::write(toGraph(root)) gives, written
+// straight from the values in time and memory linear in its size. Roots other than a record or
+// a list go through the graph.
 template <class T>
 Result<std::vector<std::uint8_t>> write(const T& root, const WriteOptions& options = {}) {
-    return Writer::write(toGraph(root, options));
+    if constexpr (Record<T> || detail::IsList<T>::value) {
+        try {
+            StreamWriter writer(options);
+            Codec<T>::number(writer, root);
+            writer.begin();
+            if constexpr (Record<T>)
+                Codec<T>::writeRecord(writer, &root, 0);
+            else
+                Codec<T>::writeList(writer, &root, 0);
+            return writer.finish();
+        } catch (const FormatError& e) {
+            return e.toError();
+        }
+    } else {
+        return Writer::write(toGraph(root, options));
+    }
 }
 
 // Maps a graph onto `T`; a class name, member list or value type that differs from the

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "engine/io/nrbf/nrbfReadContext.h"
+#include "engine/io/nrbf/nrbfStreamWriter.h"
 #include "engine/io/nrbf/nrbfWriteContext.h"
 
 namespace engine::nrbf {
@@ -76,7 +77,13 @@ struct PrimitiveCodec {
     static std::string qualifiedName() {
         return "System." + std::string(primitiveTypeName(P)) + ", " + systemLibrary;
     }
-    static Value write(WriteContext&, const T& v) {
+    static Value write(WriteContext&, const T& v) { return value(v); }
+    static void number(StreamWriter&, const T&) {}
+    static void emit(StreamWriter& w, const T& v, std::uint32_t&) {
+        static const std::string noDecimal;
+        w.encoder().primitive(value(v), noDecimal);
+    }
+    static Value value(const T& v) {
         if constexpr (P == PrimitiveType::Boolean)
             return Value::ofBool(v);
         else if constexpr (P == PrimitiveType::Single)
@@ -117,6 +124,16 @@ constexpr bool isPrimitiveCodec() {
     else
         return false;
 }
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class T>
+struct IsList : std::false_type {};
+template <class T>
+struct IsList<std::vector<T>> : std::true_type {};
 
 template <class T>
 struct IsString : std::false_type {};
@@ -165,6 +182,10 @@ struct Codec<Decimal> {
     static Value write(WriteContext& context, const Decimal& v) {
         return context.graph.addDecimal(v.text);
     }
+    static void number(StreamWriter&, const Decimal&) {}
+    static void emit(StreamWriter& w, const Decimal& v, std::uint32_t&) {
+        w.encoder().decimal(v.text);
+    }
     static void read(ReadContext& context, const Value& v, Decimal& out) {
         if (!v.isPrimitive(PrimitiveType::Decimal)) {
             detail::expectPrimitive(context, v, PrimitiveType::Decimal);
@@ -183,6 +204,11 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E> && !NamedEnum<E>>> {
     static std::string qualifiedName() { return std::string("System.Int32, ") + systemLibrary; }
     static Value write(WriteContext&, const E& v) {
         return Value::ofInt32(static_cast<std::int32_t>(v));
+    }
+    static void number(StreamWriter&, const E&) {}
+    static void emit(StreamWriter& w, const E& v, std::uint32_t&) {
+        static const std::string noDecimal;
+        w.encoder().primitive(Value::ofInt32(static_cast<std::int32_t>(v)), noDecimal);
     }
     static void read(ReadContext& context, const Value& v, E& out);
 };
@@ -209,6 +235,13 @@ struct Codec<E, std::enable_if_t<NamedEnum<E>>> {
         std::int32_t id = context.graph.addClass(
             layout(), {Value::ofInt32(static_cast<std::int32_t>(v))}, context.allocateValueId());
         return Value::reference(id);
+    }
+    static void number(StreamWriter& w, const E&) { w.closeNode(w.openNode(w.allocateValueId())); }
+    // Boxed values are written inline where they stand.
+    static void emit(StreamWriter& w, const E& v, std::uint32_t& cursor) {
+        static const std::string noDecimal;
+        w.encoder().classHeader(w.nodeId(cursor++), *layout());
+        w.encoder().primitive(Value::ofInt32(static_cast<std::int32_t>(v)), noDecimal);
     }
     static void read(ReadContext& context, const Value& v, E& out);
 };
@@ -254,6 +287,10 @@ struct Codec<std::string> {
     static TypeSpec typeSpec() { return TypeSpec::ofString(); }
     static std::string qualifiedName() { return std::string("System.String, ") + systemLibrary; }
     static Value write(WriteContext& context, const std::string& v) { return context.string(v); }
+    static void number(StreamWriter& w, const std::string& v) { w.numberString(v); }
+    static void emit(StreamWriter& w, const std::string& v, std::uint32_t& cursor) {
+        w.writeString(v, cursor);
+    }
     static void read(ReadContext& context, const Value& v, std::string& out) {
         if (v.isNull()) {
             out.clear();
@@ -273,6 +310,15 @@ struct Codec<std::optional<T>> {
     static std::string qualifiedName() { return Codec<T>::qualifiedName(); }
     static Value write(WriteContext& context, const std::optional<T>& v) {
         return v ? Codec<T>::write(context, *v) : Value::null();
+    }
+    static void number(StreamWriter& w, const std::optional<T>& v) {
+        if (v) Codec<T>::number(w, *v);
+    }
+    static void emit(StreamWriter& w, const std::optional<T>& v, std::uint32_t& cursor) {
+        if (v)
+            Codec<T>::emit(w, *v, cursor);
+        else
+            w.encoder().objectNull();
     }
     static void read(ReadContext& context, const Value& v, std::optional<T>& out) {
         if (v.isNull()) {
@@ -324,6 +370,36 @@ struct Codec<T> {
             T::nrbfMembers());
         context.graph.addClass(layout(), std::move(values), id);
         return Value::reference(id);
+    }
+    static void number(StreamWriter& w, const T& record) {
+        const std::uint32_t node = w.openNode(w.allocateId());
+        std::apply(
+            [&](const auto&... m) {
+                (Codec<typename std::remove_cvref_t<decltype(m)>::MemberType>::number(
+                     w, record.*(m.pointer)),
+                 ...);
+            },
+            T::nrbfMembers());
+        w.closeNode(node);
+    }
+    // In a slot: a reference, the record itself written later.
+    static void emit(StreamWriter& w, const T& record, std::uint32_t& cursor) {
+        const std::uint32_t node = cursor;
+        cursor = w.skip(node);
+        w.encoder().memberReference(w.nodeId(node));
+        w.enqueue(&record, &writeRecord, node);
+    }
+    static void writeRecord(StreamWriter& w, const void* value, std::uint32_t node) {
+        const T& record = *static_cast<const T*>(value);
+        w.encoder().classHeader(w.nodeId(node), *layout());
+        std::uint32_t cursor = node + 1;
+        std::apply(
+            [&](const auto&... m) {
+                (Codec<typename std::remove_cvref_t<decltype(m)>::MemberType>::emit(
+                     w, record.*(m.pointer), cursor),
+                 ...);
+            },
+            T::nrbfMembers());
     }
     static void read(ReadContext& context, const Value& v, T& out) {
         const Object& object = context.object(v, ObjectKind::Class, T::nrbfClassName);
@@ -391,6 +467,55 @@ struct Codec<std::vector<T>> {
         context.graph.addClass(
             layout(), {Value::reference(itemsId), Value::ofInt32(size), Value::ofInt32(size)}, id);
         return Value::reference(id);
+    }
+    static void number(StreamWriter& w, const std::vector<T>& list) {
+        const std::uint32_t node = w.openNode(w.allocateId());
+        w.allocateId();  // the items array
+        for (const auto& item : list) Element::number(w, item);
+        w.closeNode(node);
+    }
+    // In a slot: a reference, the list itself written later.
+    static void emit(StreamWriter& w, const std::vector<T>& list, std::uint32_t& cursor) {
+        const std::uint32_t node = cursor;
+        cursor = w.skip(node);
+        w.encoder().memberReference(w.nodeId(node));
+        w.enqueue(&list, &writeList, node);
+    }
+    static void writeList(StreamWriter& w, const void* value, std::uint32_t node) {
+        static const std::string noDecimal;
+        const auto& list = *static_cast<const std::vector<T>*>(value);
+        const std::int32_t id = w.nodeId(node);
+        const auto size = static_cast<std::int32_t>(list.size());
+        w.encoder().classHeader(id, *layout());
+        w.encoder().memberReference(id + 1);
+        w.enqueue(&list, &writeItems, node);
+        w.encoder().primitive(Value::ofInt32(size), noDecimal);
+        w.encoder().primitive(Value::ofInt32(size), noDecimal);
+    }
+    static void writeItems(StreamWriter& w, const void* value, std::uint32_t node) {
+        static const TypeSpec element = Element::typeSpec();
+        const auto& list = *static_cast<const std::vector<T>*>(value);
+        const std::int32_t length = static_cast<std::int32_t>(list.size());
+        w.encoder().arrayHeader(w.nodeId(node) + 1, BinaryArrayType::Single,
+                                std::span<const std::int32_t>(&length, 1), {}, element);
+        std::uint32_t cursor = node + 1;
+        if constexpr (std::is_same_v<T, bool>) {
+            for (bool item : list) Element::emit(w, item, cursor);
+        } else if constexpr (detail::IsOptional<T>::value) {
+            // Runs of null slots are written as one record.
+            for (std::size_t i = 0; i < list.size();) {
+                if (list[i]) {
+                    Element::emit(w, list[i++], cursor);
+                    continue;
+                }
+                std::size_t run = 1;
+                while (i + run < list.size() && !list[i + run]) ++run;
+                w.encoder().nullRun(run);
+                i += run;
+            }
+        } else {
+            for (const T& item : list) Element::emit(w, item, cursor);
+        }
     }
     static void read(ReadContext& context, const Value& v, std::vector<T>& out) {
         out.clear();

@@ -140,3 +140,39 @@ TEST_F(RigidbodyTest, TransformWritesTeleportTheBody) {
 }
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+// Removing a body returns exactly its own colliders (solid and trigger, on its object and its
+// children) to the world as static ones; other bodies keep theirs.
+TEST_F(RigidbodyTest, RemovingABodyLeavesItsCollidersStaticAndOthersUntouched) {
+    std::vector<std::string> heard;
+    SceneObject& crate = object("crate");
+    crate.transform().setPosition(Vector3(0, 5, 0));
+    crate.addComponent<BoxCollider>(Vector3(2, 1, 2));
+    SceneObject& zone = object("zone", &crate.transform());
+    zone.transform().setLocalPosition(Vector3(6, 0, 0));
+    zone.addComponent<BoxCollider>(Vector3(2, 2, 2)).setIsTrigger(true);
+    zone.addComponent<ContactLog>(&heard, "zone");
+    Rigidbody& crateBody = crate.addComponent<Rigidbody>();
+    Rigidbody& other = sphereBody("other", Vector3(-6, 5, 0));
+    physicsSteps(2);
+    ASSERT_LT(crate.transform().position().y, 5.0f);  // it fell while it had a body
+
+    const float y = crate.transform().position().y;
+    Object::destroyImmediate(&crateBody);
+    Rigidbody& ball = sphereBody("ball", Vector3(0, y + 3, 0), 0.25f);
+    Rigidbody& probe = sphereBody("probe", Vector3(6, y + 3, 0), 0.25f);
+    physicsSteps(100);
+    EXPECT_FLOAT_EQ(crate.transform().position().y, y);                   // no longer falls
+    EXPECT_NEAR(ball.transform().position().y, y + 0.5f + 0.25f, 0.02f);  // rests on it
+    EXPECT_LT(probe.transform().position().y, y - 1.0f);  // fell through the trigger...
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "zone:triggerEnter:probe"), heard.end());
+    EXPECT_LT(other.transform().position().y, -10.0f);  // the other body still falls
+    EXPECT_NE(other.getComponent<SphereCollider>(), nullptr);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(Vector3(-6, 100, 0), Vector3(0, -1, 0), hit));
+    EXPECT_EQ(&hit.collider->sceneObject(), &other.sceneObject());
+}
+
+}  // namespace physics_test

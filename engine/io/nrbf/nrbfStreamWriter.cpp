@@ -1,0 +1,54 @@
+#include "engine/io/nrbf/nrbfStreamWriter.h"
+
+#include <memory>
+
+namespace engine::nrbf {
+
+void StreamWriter::numberString(const std::string& text) {
+    // Every use is a node: the writing pass finds the id at the cursor, with no look-up.
+    const std::int32_t id =
+        options_.shareStrings ? strings_.idOf(text, [this] { return allocateId(); }) : allocateId();
+    closeNode(openNode(id));
+}
+
+void StreamWriter::begin() {
+    const std::int32_t maxId = nextId_ - 1;
+    // Object ids are 1..maxId (and negative for boxed values): libraries only need to avoid
+    // those in the rare stream that reaches the largest id.
+    encoder_ = std::make_unique<RecordEncoder>(
+        maxId, [maxId](std::int32_t id) { return id >= 1 && id <= maxId; });
+    encoder_->reserve(nodes_.size() * 32 + 64);
+    strings_ = StringIds();  // numbering is done: the written flags are all that is needed
+    written_.assign(static_cast<std::size_t>(maxId) + 1, false);
+    encoder_->header(1, -1);
+}
+
+void StreamWriter::writeString(const std::string& text, std::uint32_t& cursor) {
+    const std::int32_t id = nodeId(cursor++);
+    if (written_[static_cast<std::size_t>(id)]) {
+        encoder_->memberReference(id);
+        return;
+    }
+    written_[static_cast<std::size_t>(id)] = true;
+    encoder_->stringRecord(id, text);
+}
+
+void StreamWriter::enqueue(const void* value, WriteFn write, std::uint32_t node) {
+    // The written front is dropped once it is half the queue, so the queue holds about what is
+    // still to write.
+    if (head_ >= 1024 && head_ * 2 >= queue_.size()) {
+        queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+    }
+    queue_.push_back({value, write, node});
+}
+
+std::vector<std::uint8_t> StreamWriter::finish() {
+    while (head_ < queue_.size()) {
+        const Pending next = queue_[head_++];
+        next.write(*this, next.value, next.node);
+    }
+    return encoder_->finish();
+}
+
+}  // namespace engine::nrbf

@@ -1,0 +1,80 @@
+// State of one typed write straight to bytes, with no graph in between. It takes two passes
+// over the values:
+//  1. numbering: ids are handed out depth-first, exactly as the graph mapping hands them out
+//     (a record or list before its members, a list's items right after it, strings when first
+//     met), into a flat table of nodes, one per record, list, boxed enumeration and string
+//     use, each with the end of its subtree;
+//  2. writing: records are laid out as the graph writer lays out that graph, the root first and
+//     then every referenced record and list in the order first referenced (a queue of the
+//     values still to write), strings and boxed enumerations inline where first used.
+// A value's node is found by walking its parent's members in order with a cursor that skips
+// whole subtrees, so the table is all that is kept per object, and the bytes come out the same
+// as the graph writer's for the graph the mapping would build.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/io/nrbf/nrbfRecordEncoder.h"
+#include "engine/io/nrbf/nrbfStringIds.h"
+#include "engine/io/nrbf/nrbfWriteContext.h"
+
+namespace engine::nrbf {
+
+class StreamWriter {
+  public:
+    explicit StreamWriter(const WriteOptions& options) : options_(options) {}
+
+    // --- numbering ---------------------------------------------------------------------------
+    std::uint32_t openNode(std::int32_t id) {
+        nodes_.push_back({id, 0});
+        return static_cast<std::uint32_t>(nodes_.size() - 1);
+    }
+    void closeNode(std::uint32_t node) {
+        nodes_[node].end = static_cast<std::uint32_t>(nodes_.size());
+    }
+    std::int32_t allocateId() { return nextId_++; }
+    std::int32_t allocateValueId() { return nextValueId_--; }
+    void numberString(const std::string& text);
+
+    // --- writing -----------------------------------------------------------------------------
+    using WriteFn = void (*)(StreamWriter&, const void* value, std::uint32_t node);
+
+    // Starts the stream (header, root id 1) after numbering.
+    void begin();
+    RecordEncoder& encoder() { return *encoder_; }
+    std::int32_t nodeId(std::uint32_t node) const { return nodes_[node].id; }
+    // The node after `node`'s subtree: the next sibling's.
+    std::uint32_t skip(std::uint32_t node) const { return nodes_[node].end; }
+    // A string in a member or array slot: inline where first written, else a reference.
+    void writeString(const std::string& text, std::uint32_t& cursor);
+    // A record or list written later as a record of its own, in the order of these calls.
+    void enqueue(const void* value, WriteFn write, std::uint32_t node);
+    // Writes everything queued, then the end record, and returns the stream.
+    std::vector<std::uint8_t> finish();
+
+  private:
+    struct Node {
+        std::int32_t id;
+        std::uint32_t end;
+    };
+    struct Pending {
+        const void* value;
+        WriteFn write;
+        std::uint32_t node;
+    };
+
+    WriteOptions options_;
+    std::vector<Node> nodes_;
+    StringIds strings_;
+    std::int32_t nextId_ = 1;
+    std::int32_t nextValueId_ = -1;
+    std::unique_ptr<RecordEncoder> encoder_;
+    std::vector<Pending> queue_;
+    std::vector<bool> written_;  // by string id
+    std::size_t head_ = 0;
+};
+
+}  // namespace engine::nrbf

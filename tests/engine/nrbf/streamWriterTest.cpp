@@ -1,0 +1,182 @@
+// The typed writer goes straight from values to bytes; the graph writer lays out the graph the
+// mapping builds. Both must give the same bytes for every shape a record can take, on graphs
+// large and varied enough to reach every layout and string-sharing path.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/io/nrbf/nrbf.h"
+#include "tests/engine/nrbf/gameRecords.h"
+
+using namespace engine::nrbf;
+using namespace nrbftest;
+
+namespace {
+
+enum class Mood { Calm, Angry, Scared };
+const char* nrbfEnumName(Mood) {
+    return "npcState+Mood";
+}
+enum class Plain { A, B };
+
+struct Leaf {
+    static constexpr auto nrbfClassName = "streamTest+Leaf";
+    static constexpr auto nrbfLibrary = "OtherLibrary, Version=1.0.0.0, Culture=neutral";
+    std::int8_t s8 = 0;
+    std::uint8_t u8 = 0;
+    char16_t ch = 0;
+    std::int16_t s16 = 0;
+    std::uint16_t u16 = 0;
+    std::uint32_t u32 = 0;
+    std::int64_t s64 = 0;
+    std::uint64_t u64 = 0;
+    double d = 0;
+    TimeSpan span;
+    DateTime date;
+    Decimal money;
+    Mood mood = Mood::Calm;
+    Plain plain = Plain::A;
+    static constexpr auto nrbfMembers() {
+        using L = Leaf;
+        return std::tuple{
+            member("s8", &L::s8),     member("u8", &L::u8),      member("ch", &L::ch),
+            member("s16", &L::s16),   member("u16", &L::u16),    member("u32", &L::u32),
+            member("s64", &L::s64),   member("u64", &L::u64),    member("d", &L::d),
+            member("span", &L::span), member("date", &L::date),  member("money", &L::money),
+            member("mood", &L::mood), member("plain", &L::plain)};
+    }
+};
+
+struct Node {
+    static constexpr auto nrbfClassName = "streamTest+Node";
+    int id = 0;
+    std::string name;
+    std::optional<std::string> note;
+    std::optional<Leaf> leaf;
+    std::vector<Leaf> leaves;
+    std::vector<std::optional<std::string>> tags;  // null runs of every length
+    std::vector<std::string> words;                // same layout as tags: shared metadata
+    std::vector<int> numbers;
+    std::vector<bool> flags;
+    std::vector<Mood> moods;
+    std::vector<std::optional<Leaf>> maybeLeaves;
+    std::optional<std::vector<float>> maybeFloats;
+    std::vector<std::vector<std::string>> nested;
+    std::vector<elementInfo> elements;
+    static constexpr auto nrbfMembers() {
+        using N = Node;
+        return std::tuple{member("id", &N::id),
+                          member("name", &N::name),
+                          member("note", &N::note),
+                          member("leaf", &N::leaf),
+                          member("leaves", &N::leaves),
+                          member("tags", &N::tags),
+                          member("words", &N::words),
+                          member("numbers", &N::numbers),
+                          member("flags", &N::flags),
+                          member("moods", &N::moods),
+                          member("maybeLeaves", &N::maybeLeaves),
+                          member("maybeFloats", &N::maybeFloats),
+                          member("nested", &N::nested),
+                          member("elements", &N::elements)};
+    }
+};
+
+Leaf leafFor(int i) {
+    Leaf l;
+    l.s8 = static_cast<std::int8_t>(-i);
+    l.u8 = static_cast<std::uint8_t>(i);
+    l.ch = static_cast<char16_t>(i % 5 == 0 ? 0xD800 : 0x41 + i % 26 + (i % 3) * 0x400);
+    l.s16 = static_cast<std::int16_t>(-i * 7);
+    l.u16 = static_cast<std::uint16_t>(i * 11);
+    l.u32 = static_cast<std::uint32_t>(i) * 2654435761u;
+    l.s64 = -static_cast<std::int64_t>(i) * 1000000007;
+    l.u64 = static_cast<std::uint64_t>(i) << 40;
+    l.d = i * 0.1;
+    l.span.ticks = -i;
+    l.date = DateTime::make(638448930151234567 + i, i % 3);
+    l.money.text = i % 2 ? "-12.50" : std::to_string(i);
+    l.mood = static_cast<Mood>(i % 3);
+    l.plain = static_cast<Plain>(i % 2);
+    return l;
+}
+
+// Deterministic but irregular: strings repeat across records (shared), some are ill-formed
+// UTF-8, lists are empty or long, nulls come alone and in runs of up to 300.
+Node nodeFor(int i) {
+    Node n;
+    n.id = i;
+    n.name = i % 4 == 0 ? "shared name" : "node " + std::to_string(i);
+    if (i % 3 != 0)
+        n.note = i % 6 == 1 ? std::string("bad \xC3\x28 utf8") : "note " + std::to_string(i % 10);
+    if (i % 2 == 0) n.leaf = leafFor(i);
+    for (int k = 0; k < i % 4; ++k) n.leaves.push_back(leafFor(i + k));
+    const int runs[] = {1, 2, 255, 256, 300};
+    n.tags.push_back("tag " + std::to_string(i % 5));
+    n.tags.insert(n.tags.end(), static_cast<std::size_t>(runs[i % 5]), std::nullopt);
+    if (i % 2) n.tags.push_back(n.name);
+    for (int k = 0; k < i % 3; ++k) n.words.push_back("word " + std::to_string((i + k) % 9));
+    for (int k = 0; k < i % 7; ++k) n.numbers.push_back(k * i);
+    for (int k = 0; k < i % 5; ++k) n.flags.push_back((i + k) % 2 == 0);
+    for (int k = 0; k < i % 3; ++k) n.moods.push_back(static_cast<Mood>((i + k) % 3));
+    n.maybeLeaves = {std::nullopt, leafFor(i), std::nullopt, std::nullopt};
+    if (i % 5 == 2) n.maybeFloats = std::vector<float>{1.5f, -0.0f, float(i)};
+    n.nested.resize(static_cast<std::size_t>(i % 3));
+    for (auto& inner : n.nested) inner = {"inner", n.name};
+    if (i % 4 == 1) n.elements.push_back({std::string("element"), std::nullopt, true, i});
+    return n;
+}
+
+std::vector<Node> nodes(int count) {
+    std::vector<Node> list;
+    for (int i = 0; i < count; ++i) list.push_back(nodeFor(i));
+    return list;
+}
+
+template <class T>
+void expectSameBytes(const T& value, const WriteOptions& options, const char* what) {
+    auto viaGraph = Writer::write(toGraph(value, options));
+    auto direct = write(value, options);
+    ASSERT_TRUE(viaGraph.ok()) << what << ": " << viaGraph.error().text();
+    ASSERT_TRUE(direct.ok()) << what << ": " << direct.error().text();
+    ASSERT_EQ(direct.value().size(), viaGraph.value().size()) << what;
+    EXPECT_TRUE(direct.value() == viaGraph.value()) << what;
+}
+
+}  // namespace
+
+TEST(StreamWriter, givesTheGraphWritersBytesForLargeVariedGraphs) {
+    const std::vector<Node> list = nodes(600);
+    expectSameBytes(list, {}, "a list of records, strings shared");
+    expectSameBytes(list, {.shareStrings = false}, "a list of records, strings unshared");
+    expectSameBytes(list[7], {}, "a record as root");
+    expectSameBytes(std::vector<Node>{}, {}, "an empty list");
+    expectSameBytes(std::vector<std::optional<Node>>{std::nullopt, list[1], std::nullopt}, {},
+                    "a list of records that may be null");
+    expectSameBytes(std::vector<std::string>{"a", "b", "a", ""}, {}, "a list of strings");
+    expectSameBytes(std::vector<Mood>{Mood::Angry, Mood::Calm}, {}, "a list of boxed values");
+}
+
+TEST(StreamWriter, readsBackAndReportsTheGraphWritersErrors) {
+    std::vector<Node> list = nodes(40);
+    auto bytes = write(list);
+    ASSERT_TRUE(bytes.ok()) << bytes.error().text();
+    auto back = read<std::vector<Node>>(bytes.value());
+    ASSERT_TRUE(back.ok()) << back.error().text();
+    ASSERT_EQ(back.value().size(), list.size());
+    EXPECT_EQ(back.value()[5].name, list[5].name);
+    EXPECT_EQ(back.value()[9].tags.size(), list[9].tags.size());
+    EXPECT_EQ(back.value()[4].leaf->money.text, "4");
+
+    // A Decimal that is not a number fails the same way on both paths, and nothing is written.
+    list[30].leaves.at(0).money.text = "12,5";
+    auto viaGraph = Writer::write(toGraph(list));
+    auto direct = write(list);
+    ASSERT_FALSE(direct.ok());
+    ASSERT_FALSE(viaGraph.ok());
+    EXPECT_EQ(direct.error().text(), "Decimal text \"12,5\" is not a number");
+    EXPECT_EQ(direct.error().text(), viaGraph.error().text());
+}
