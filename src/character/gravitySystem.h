@@ -29,6 +29,7 @@ class gravitySystem : public gravityObjectManager {
     bool useInfiniteRaycastDistanceToCheckBelowPlayer = false;
     // A ray ahead of the character finds walls and the far side of a curve to turn onto.
     bool checkSurfaceInFront = false;
+    bool checkSurfaceBelowLedge = false;
     Ref<Transform> surfaceInFrontRaycastTransform;
     float surfaceInFrontRaycastDistance = 1;
     float surfaceInFrontRotationSpeed = 5;
@@ -94,6 +95,28 @@ class gravitySystem : public gravityObjectManager {
     virtual void setZeroGravityModeOnState(bool state);
     bool isZeroGravityModeOn() const { return zeroGravityModeOn; }
     void setNewParent(Transform* newParent);
+
+    // ---- Gravity volumes and death (gravitySystemVolumes.cpp) ----
+    // The volume that last changed this character's gravity; it is ignored while recorded.
+    Ref<engine::Behaviour> currentSetGravityManager;
+    Vector3 getCurrentNormal() override { return currentNormal; }
+    bool isUsingRegularGravity() override { return sameNormal(currentNormal, regularGravity); }
+    // Back to regular gravity: a smooth turn to the regular normal, the power and the surface
+    // following off, the recorded volume forgotten.
+    void deactivateGravityPower();
+    // A launch toward a surface along `direction`, taken here as a smooth turn to the up
+    // opposite the pull (`right` is the volume's right, kept for the turn's axis).
+    void changeOnTrigger(Vector3 direction, Vector3 right);
+    // The new up at once; with `preserveVelocity` the body keeps its speed, turned with it.
+    void changeGravityDirectionDirectly(Vector3 newNormal, bool preserveVelocity);
+    // Moves the character to `position` and turns it to `normal` at once.
+    void teleportPlayer(Vector3 position, float teleportSpeed, Vector3 normal, float rotationSpeed);
+    void addParent(SceneObject* newParent);
+    void setZeroGravityModeOnStateWithOutRotation(bool state);
+    // Death stops custom gravity: the character falls along the regular normal.
+    void death(bool state);
+    bool dead = false;
+    static bool sameNormal(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
 
   private:
     Transform* cameraRig() const;
