@@ -134,8 +134,9 @@ int build(ragdollActivator& ragdoll, SceneObject& modelRoot, float totalMass) {
 
         auto& body = object.addComponent<Rigidbody>();
         body.setMass(std::fmax(totalMass * spec.massShare, 0.1f));
-        body.setDrag(0.05f);
-        body.setAngularDrag(0.5f);
+        // Limbs lose their swing quickly, so a body that has landed settles and can sleep.
+        body.setDrag(0.2f);
+        body.setAngularDrag(4);
         body.setIsKinematic(true);
         auto& collider = object.addComponent<engine::BoxCollider>(size, (a + b) * 0.5f);
         collider.setEnabled(false);

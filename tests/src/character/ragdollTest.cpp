@@ -141,12 +141,14 @@ TEST_F(Ragdoll, AFallenBodyFallsRestsOnItsJointsAndGetsUpAfterItsTimer) {
     while (ragdoll->currentState == ragdollActivator::ragdollState::ragdolled && frames < 900) {
         step();
         ++frames;
-        EXPECT_LT(std::fabs(boneDistance("LeftUpperLeg", "LeftLowerLeg") - thigh), 0.05f);
+        // The landing jolts the knee a few centimetres out of its length at most.
+        EXPECT_LT(std::fabs(boneDistance("LeftUpperLeg", "LeftLowerLeg") - thigh), 0.07f);
     }
     EXPECT_LT(frames, 900) << "the body never rested";
     EXPECT_LT(find("Hips")->position().y, 0.5f);
     EXPECT_GT(find("Hips")->position().y, 0.0f);
-    EXPECT_LT(std::fabs(boneDistance("RightUpperArm", "RightLowerArm") - arm), 0.05f);
+    EXPECT_LT(std::fabs(boneDistance("LeftUpperLeg", "LeftLowerLeg") - thigh), 0.01f);
+    EXPECT_LT(std::fabs(boneDistance("RightUpperArm", "RightLowerArm") - arm), 0.01f);
     EXPECT_LT(
         (Vector3::scale(dummy->transform().position() - find("Hips")->position(), Vector3(1, 0, 1)))
             .magnitude(),
