@@ -113,10 +113,18 @@ class gravitySystem : public gravityObjectManager {
     void teleportPlayer(Vector3 position, float teleportSpeed, Vector3 normal, float rotationSpeed);
     void addParent(SceneObject* newParent);
     void setZeroGravityModeOnStateWithOutRotation(bool state);
+    // While `state`, the character's up follows `externalTransform`'s up each frame (and with
+    // `ignoreRecalculateSurface` surface following pauses); leaving keeps the last up, snapped to
+    // regular gravity when within 1 degree of it.
+    void setUpdateCurrentNormalByExternalTransformState(bool state, Transform* externalTransform,
+                                                        bool ignoreRecalculateSurface);
+    bool updateCurrentNormalByExternalTransformActive = false;
+    Ref<Transform> externalTransformForCurrentNormal;
     // Death stops custom gravity: the character falls along the regular normal.
     void death(bool state);
     bool dead = false;
     static bool sameNormal(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
+    engine::TaskHandle followExternalTransformTask;
 
   private:
     Transform* cameraRig() const;

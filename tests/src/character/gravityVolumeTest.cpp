@@ -9,6 +9,7 @@
 #include "src/character/gravitySystem.h"
 #include "src/character/objectToUseArtificialGravitySystem.h"
 #include "src/character/setGravity.h"
+#include "src/character/updateCharacterGravityTriggerSystem.h"
 #include "tests/src/character/motorScene.h"
 
 using engine::Vector3;
@@ -246,4 +247,33 @@ TEST_F(GravityVolume, ATurretThrownAgainstAWallSticksToIt) {
     EXPECT_TRUE(rb.isKinematic());
     EXPECT_LT(Vector3::angle(rb.transform().up(), Vector3(-1, 0, 0)), 1.0f);
     EXPECT_LT(std::fabs(rb.transform().position().x - 4.0f), 0.05f) << "0.5 m off the face";
+}
+
+TEST_F(GravityVolume, InsideAnUpdateVolumeTheUpFollowsItsTransformAndLeavingKeepsIt) {
+    player({0, 5, 0});
+    motor->zeroGravityModeOn = true;
+    engine::SceneObject& room = object("Room");
+    auto& updater = room.addComponent<updateCharacterGravityTriggerSystem>();
+    updater.ignoreUpdateGravityIfCharacterHasDifferentDirection = true;
+    updater.maxGravityAngleDifference = 45;
+    step(2);
+    auto* capsule = character->getComponent<engine::CapsuleCollider>();
+
+    updater.checkTriggerType(capsule, true);
+    room.transform().setRotation(engine::Quaternion::euler(0, 0, 30));
+    step(2);
+    EXPECT_LT(Vector3::angle(gravity->currentNormal, room.transform().up()), 0.01f);
+    EXPECT_LT(Vector3::angle(character->transform().up(), room.transform().up()), 0.01f);
+
+    updater.checkTriggerType(capsule, false);
+    room.transform().setRotation(engine::Quaternion::euler(0, 0, 60));
+    step(2);
+    EXPECT_NEAR(Vector3::angle(gravity->currentNormal, Vector3::up()), 30, 0.01f)
+        << "leaving keeps the last up";
+
+    // A character whose up is too far from the volume's is left alone.
+    room.transform().setRotation(engine::Quaternion::euler(0, 0, 90));
+    updater.checkTriggerType(capsule, true);
+    step(2);
+    EXPECT_NEAR(Vector3::angle(gravity->currentNormal, Vector3::up()), 30, 0.01f);
 }
