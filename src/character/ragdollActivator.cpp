@@ -508,6 +508,8 @@ void ragdollActivator::returnControl() {
     if (playerCamera* camera = cameraManager.get()) camera->death(false, false);
     enableBehaviour = false;
     canMove = true;
+    // A computer-run character lost its tag when it died; standing again it is found again.
+    if (usedByAI && !originalTag.empty()) sceneObject().setTag(originalTag);
     eventOnExitRagdoll.invoke();
     previouslyRagdolled = false;
     // Refresh the main collider so contacts it lost while off are found again.

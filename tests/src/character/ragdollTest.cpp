@@ -13,6 +13,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "src/character/body/humanoidRagdoll.h"
+#include "src/character/gravitySystem.h"
+#include "src/character/playerController.h"
 #include "src/character/ragdollActivator.h"
 #include "tests/support/sceneFixture.h"
 
@@ -241,4 +243,49 @@ TEST_F(Ragdoll, AOneOffGetUpTimeOfZeroLeavesTheCharacterLying) {
     step(300);
     EXPECT_EQ(ragdoll->playerState, ragdollActivator::healthState::fallen);
     EXPECT_EQ(ragdoll->currentState, ragdollActivator::ragdollState::ragdolled);
+}
+
+TEST_F(Ragdoll, DeathThenGetUpRestoresTheControllerAndGravity) {
+    floor();
+    addDummy({0, 0.02f, 0});
+    auto& body = dummy->addComponent<engine::Rigidbody>();
+    body.setFreezeRotation(true);
+    body.setUseGravity(false);
+    auto& motor = dummy->addComponent<playerController>();
+    auto& gravity = dummy->addComponent<gravitySystem>();
+    gravity.playerControllerManager = &motor;
+    motor.gravityManager = &gravity;
+    ragdoll->usedByAI = true;
+    ragdoll->getUpDelay = 1;
+    dummy->setTag("enemy");
+    step(30);
+    ASSERT_TRUE(motor.canMove);
+
+    ragdoll->die(find("Hips")->position());
+    EXPECT_TRUE(motor.isRagdollCurrentlyActive());
+    EXPECT_FALSE(motor.canRagdollMove);
+    EXPECT_TRUE(motor.isDead);
+    EXPECT_FALSE(motor.canMove);
+    EXPECT_FALSE(motor.headTrackCanBeUsed);
+    EXPECT_TRUE(gravity.dead);
+    EXPECT_EQ(dummy->tag(), "Untagged") << "a computer-run character's tag";
+    step(120);
+
+    // Revival: the blend back, then control after the get-up delay.
+    ragdoll->getUp();
+    EXPECT_EQ(ragdoll->currentState, ragdollActivator::ragdollState::blendToAnim);
+    step(40);
+    EXPECT_EQ(ragdoll->playerState, ragdollActivator::healthState::alive);
+    EXPECT_TRUE(motor.isDead) << "still getting up";
+    step(70);
+    EXPECT_FALSE(motor.isDead);
+    EXPECT_TRUE(motor.canMove);
+    EXPECT_TRUE(motor.canRagdollMove);
+    EXPECT_FALSE(motor.isRagdollCurrentlyActive());
+    EXPECT_TRUE(motor.headTrackCanBeUsed);
+    EXPECT_FALSE(gravity.dead);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(dummy->tag(), "enemy");
+    // The character stands where its body lay, on the floor.
+    EXPECT_NEAR(dummy->transform().position().y, 0, 0.1f);
 }
