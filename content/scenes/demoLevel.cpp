@@ -8,6 +8,7 @@
 #include "content/scenes/demoCamera.h"
 #include "content/scenes/demoDamage.h"
 #include "content/scenes/demoDevices.h"
+#include "content/scenes/demoGravity.h"
 #include "content/scenes/demoItems.h"
 #include "content/scenes/demoMenus.h"
 #include "content/scenes/demoMotor.h"
@@ -225,6 +226,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     buildMeleeArea(journal);
     buildVehiclesArea(journal);
     buildSurvivalArea(journal);
+    buildGravityArea(journal);
     bakeNavigationMesh();
     // Triggers and managers only, so it comes after the bake.
     buildProgressionArea(journal);
@@ -271,6 +273,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     pilot.addSteps(vehiclesAreaSteps());
     addPlayerSurvival(player, journal);
     pilot.addSteps(survivalAreaSteps());
+    pilot.addSteps(gravityAreaSteps());
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
     crate.addComponent<Crate>().journal = &journal;

@@ -25,6 +25,7 @@ class CharacterJoint : public Joint {
 
     // Applied when the joint is built (at enable, or after a change to the bodies or anchors).
     SoftJointLimit lowTwistLimit, highTwistLimit, swing1Limit, swing2Limit;
+    // Projection: the joint holds its anchors together firmly (see JointSetup::firmLinearAxes).
     bool enableProjection = false;
 
     void describe(JointSetup& setup) const override;

@@ -39,6 +39,9 @@ struct JointAxisSetup {
 struct JointSetup {
     JointAxisSetup linear[3];
     JointAxisSetup angular[3];
+    // Locked linear axes are corrected hard each step (a ragdoll's limbs keep their length under
+    // impacts) instead of the solver's soft default.
+    bool firmLinearAxes = false;
 };
 
 class Joint : public Component {

@@ -105,6 +105,11 @@ void WorldState::buildJoint(JointState& j) {
             c->setEquilibriumPoint(i, ax.target * unit);
         }
     }
+    if (setup.firmLinearAxes)
+        for (int i = 0; i < 3; ++i) {
+            c->setParam(BT_CONSTRAINT_STOP_ERP, 0.9f, i);
+            c->setParam(BT_CONSTRAINT_STOP_CFM, 0.0f, i);
+        }
     c->setJointFeedback(&j.feedback);
     const bool breakable = std::isfinite(joint.breakForce()) || std::isfinite(joint.breakTorque());
     c->enableFeedback(true);

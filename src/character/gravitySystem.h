@@ -34,6 +34,7 @@ class gravitySystem : public gravityObjectManager {
     bool useInfiniteRaycastDistanceToCheckBelowPlayer = false;
     // A ray ahead of the character finds walls and the far side of a curve to turn onto.
     bool checkSurfaceInFront = false;
+    bool checkSurfaceBelowLedge = false;
     Ref<Transform> surfaceInFrontRaycastTransform;
     float surfaceInFrontRaycastDistance = 1;
     float surfaceInFrontRotationSpeed = 5;
@@ -177,6 +178,24 @@ class gravitySystem : public gravityObjectManager {
     void death(bool state);
     void fixedUpdate() override;
     void onCollisionEnter(const engine::Collision& collision) override;
+    // ---- Gravity volumes and death (gravitySystemVolumes.cpp) ----
+    // The volume that last changed this character's gravity; it is ignored while recorded.
+    Ref<engine::Behaviour> currentSetGravityManager;
+    Vector3 getCurrentNormal() override { return currentNormal; }
+    bool isUsingRegularGravity() override { return sameNormal(currentNormal, regularGravity); }
+    // Moves the character to `position` and turns it to `normal` at once.
+    void teleportPlayer(Vector3 position, float teleportSpeed, Vector3 normal, float rotationSpeed);
+    void addParent(SceneObject* newParent);
+    void setZeroGravityModeOnStateWithOutRotation(bool state);
+    // While `state`, the character's up follows `externalTransform`'s up each frame (and with
+    // `ignoreRecalculateSurface` surface following pauses); leaving keeps the last up, snapped to
+    // regular gravity when within 1 degree of it.
+    void setUpdateCurrentNormalByExternalTransformState(bool state, Transform* externalTransform,
+                                                        bool ignoreRecalculateSurface);
+    bool updateCurrentNormalByExternalTransformActive = false;
+    Ref<Transform> externalTransformForCurrentNormal;
+    static bool sameNormal(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
+    engine::TaskHandle followExternalTransformTask;
 
   private:
     // The lift, the surface search and the damping while choosing, run each frame.

@@ -143,6 +143,8 @@ void gravitySystem::changeOnTrigger(Vector3 dir, Vector3 right) {
 
 void gravitySystem::deactivateGravityPower() {
     playerController* controller = playerControllerManager.get();
+    // Back to regular gravity forgets the volume that set the custom one, so it acts again.
+    currentSetGravityManager = nullptr;
     if (!choosingDirection && !searchingSurface && sameVector(currentNormal, regularGravity))
         return;
     if (controller && controller->usingDevice) return;
@@ -250,6 +252,8 @@ void gravitySystem::changeGravityDirectionDirectly(Vector3 newGravityDirection,
     }
     if (body) body->setVelocity(Vector3::zero());
     makeCapsuleSolid(true);
+    // A normal set at once forgets the volume that set it, so that volume acts again.
+    currentSetGravityManager = nullptr;
     if (!sameVector(newGravityDirection, currentNormal))
         checkRotateToSurface(newGravityDirection, rotateToSurfaceSpeed);
 }

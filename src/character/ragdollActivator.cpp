@@ -1,8 +1,21 @@
 #include "src/character/ragdollActivator.h"
 
+#include <cmath>
+
+#include "engine/animation/animator.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/raycastHit.h"
 #include "engine/physics/rigidbody.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/body/IKSystem.h"
+#include "src/character/gravitySystem.h"
+#include "src/character/playerController.h"
+#include "src/combat/health.h"
+#include "src/input/playerInputManager.h"
 
 namespace {
 
@@ -12,11 +25,599 @@ T* inUse(const Ref<T>& current, const Ref<T>& main) {
     return value ? value : main.get();
 }
 
+bool isFinite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// A rotation kept to its heading: x and z dropped, normalised so no scale creeps in.
+Quaternion headingOnly(Quaternion q) {
+    Quaternion h(0, q.y, 0, q.w);
+    const float length = std::sqrt(h.y * h.y + h.w * h.w);
+    if (length < 1e-6f) return Quaternion::identity();
+    return Quaternion(0, h.y / length, 0, h.w / length);
+}
+
 }  // namespace
+
+// ---- First frame ----
+
+void ragdollActivator::locateParts() {
+    SceneObject& self = sceneObject();
+    if (!playerControllerManager) playerControllerManager = self.getComponent<playerController>();
+    if (!playerInput) playerInput = self.getComponent<playerInputManager>();
+    if (!gravityManager) gravityManager = self.getComponent<gravitySystem>();
+    if (!healthManager) healthManager = self.getComponent<health>();
+    if (!mainAnimator) mainAnimator = self.getComponent<engine::Animator>();
+    if (!mainCollider) mainCollider = self.getComponent<Collider>();
+    if (!mainRigidbody) mainRigidbody = self.getComponent<Rigidbody>();
+    if (!cameraManager) {
+        if (playerController* controller = playerControllerManager.get())
+            if (SceneObject* rig = controller->playerCameraGameObject.get())
+                cameraManager = rig->getComponent<playerCamera>();
+    }
+}
+
+void ragdollActivator::start() {
+    if (started) return;
+    started = true;
+    locateParts();
+    if (!IKSystemManager) IKSystemManager = sceneObject().getComponent<IKSystem>();
+    if (!playerCOM)
+        if (IKSystem* ik = IKSystemManager.get()) playerCOM = ik->getIKBodyCOM();
+    if (!playerCOM) playerCOM = &transform();
+    // The animated body: kinematic parts with their colliders off.
+    setKinematic(true);
+    if (bodyParts.empty())
+        for (const Ref<Rigidbody>& body : rigidbodyBodyParts)
+            if (Rigidbody* rb = body.get())
+                bodyParts.push_back({rb->sceneObject().name(), &rb->transform(), {}, {}});
+    if (Transform* hips = rootMotion.get()) {
+        if (Transform* parent = hips->parent()) skeleton = &parent->sceneObject();
+        if (!hipsRigidbody) hipsRigidbody = hips->sceneObject().getComponent<Rigidbody>();
+    }
+    currentHipsRigidbody = hipsRigidbody.get();
+    currentRootMotion = rootMotion.get();
+    currentCharacterBody = characterBody.get();
+    currentHipsRigidbodyLocated = currentHipsRigidbody.get() != nullptr;
+    ragdollAdded = !rigidbodyBodyParts.empty();
+    originalTag = sceneObject().tag();
+}
+
+// ---- Helpers ----
+
+bool ragdollActivator::firstPersonActive() const {
+    const playerCamera* camera = cameraManager.get();
+    return camera && camera->isFirstPersonActive();
+}
+
+bool ragdollActivator::healthSaysDead() const {
+    health* h = healthManager.get();
+    return h && h->isDead();
+}
+
+Vector3 ragdollActivator::cameraForward() const {
+    const playerCamera* camera = cameraManager.get();
+    return camera ? camera->transform().forward() : transform().forward();
+}
+
+Transform* ragdollActivator::getRootMotion() const {
+    return inUse(currentRootMotion, rootMotion);
+}
+
+Rigidbody* ragdollActivator::getHipsRigidbody() const {
+    return inUse(currentHipsRigidbody, hipsRigidbody);
+}
+
+// The death states of the controller, gravity and camera while the body is limp or dying.
+void ragdollActivator::enterDeathStates(bool followHips) {
+    if (playerController* controller = playerControllerManager.get()) {
+        controller->changeScriptState(false);
+        controller->headTrackCanBeUsed = false;
+        controller->setPlayerDeadState(true);
+    }
+    if (playerInputManager* input = playerInput.get())
+        input->ignorePlayerIsDeadOnCameraAxis = false;
+    if (gravitySystem* gravity = gravityManager.get()) gravity->death(true);
+    if (playerCamera* camera = cameraManager.get()) camera->death(true, followHips);
+}
+
+// ---- Death and falls ----
+
+void ragdollActivator::die(Vector3 pos) {
+    canMove = false;
+    if (playerController* controller = playerControllerManager.get())
+        controller->setRagdollCurrentlyActiveState(true);
+    eventOnEnterRagdoll.invoke();
+    playerState = healthState::dead;
+    damagePos = pos;
+    if (Rigidbody* body = mainRigidbody.get()) playerVelocity = body->velocity();
+
+    // In the air when nothing lies within 2 m below a point 1 m above the root.
+    bool inAir = false;
+    if (ragdollAdded)
+        inAir = !engine::Physics::raycast(transform().position() + Vector3::up(), Vector3::down(),
+                                          2, layer);
+    bool animatedDeath = typeOfDeath == deathType::mecanim;
+    if (!ragdollAdded) {
+        animatedDeath = true;
+        inAir = false;
+    }
+    const bool firstPerson = firstPersonActive();
+    if (inAir || (!animatedDeath && !firstPerson)) {
+        enableOrDisableRagdoll(true);
+    } else {
+        enterDeathStates(typeOfDeath == deathType::ragdoll);
+        if (playerController* controller = playerControllerManager.get())
+            controller->applyRootMotionAlwaysActive = true;
+        if (!firstPerson) {
+            if (engine::Animator* animator = mainAnimator.get()) {
+                animator->setBool(deathAnimatorName, true);
+                animator->setInteger(actionIDAnimatorName, deathAnimationID);
+            }
+        }
+    }
+    if (usedByAI) {
+        sceneObject().setTag("Untagged");
+    } else {
+        deadMenuTimer = timeToShowMenu;
+        deathEventSent = false;
+        if (playerInputManager* input = playerInput.get()) input->inputCurrentlyActive = false;
+    }
+    if (playerController* controller = playerControllerManager.get())
+        controller->canRagdollMove = false;
+    lastTimeDeadActive = engine::Time::time();
+}
+
+void ragdollActivator::damageToFall() {
+    if (playerState != healthState::alive || firstPersonActive() || !ragdollAdded) return;
+    if (playerController* controller = playerControllerManager.get())
+        controller->setRagdollCurrentlyActiveState(true);
+    eventOnEnterRagdoll.invoke();
+    canMove = false;
+    playerState = healthSaysDead() ? healthState::dead : healthState::fallen;
+    if (Rigidbody* hips = getHipsRigidbody()) damagePos = hips->position();
+    if (Rigidbody* body = mainRigidbody.get()) playerVelocity = body->velocity();
+    enableOrDisableRagdoll(true);
+    deadMenuTimer = timeToGetUp;
+    if (!usedByAI)
+        if (playerInputManager* input = playerInput.get()) input->inputCurrentlyActive = false;
+    if (playerController* controller = playerControllerManager.get())
+        controller->canRagdollMove = false;
+}
+
+void ragdollActivator::pushCharacter(Vector3 direction) {
+    Rigidbody* hips = getHipsRigidbody();
+    if (!hips) return;
+    damagePos = hips->position();
+    damageDirection = direction;
+    damageToFall();
+}
+
+void ragdollActivator::pushFullCharacter(Vector3 direction) {
+    pushAllBodyParts = true;
+    pushCharacter(direction);
+}
+
+void ragdollActivator::pushFullCharacterXAmountOfTime(float newValue, Vector3 direction) {
+    customGetUpTime = newValue;
+    usedCustomGetUpTimeActive = true;
+    pushFullCharacter(direction);
+}
+
+void ragdollActivator::pushCharacterWithoutForce() {
+    applyForceOnRagdollActive = false;
+    damageToFall();
+    applyForceOnRagdollActive = true;
+}
+
+void ragdollActivator::pushCharacterWithoutForceXAmountOfTime(float newValue) {
+    customGetUpTime = newValue;
+    usedCustomGetUpTimeActive = true;
+    pushCharacterWithoutForce();
+}
+
+void ragdollActivator::pushCharacterWithoutForceAfterDeath() {
+    applyForceOnRagdollActive = false;
+    enableOrDisableRagdoll(true);
+    applyForceOnRagdollActive = true;
+}
+
+void ragdollActivator::pushHipsRigidobdy(Vector3 direction) {
+    if (currentState != ragdollState::ragdolled) return;
+    if (Rigidbody* hips = getHipsRigidbody())
+        hips->addForce(direction * hips->mass(), engine::ForceMode::Impulse);
+}
+
+// ---- Ragdoll physics ----
+
+void ragdollActivator::searchClosestBodyPart() {
+    closestPart = nullptr;
+    float best = 100;
+    for (const Ref<Rigidbody>& body : rigidbodyBodyParts) {
+        Rigidbody* rb = body.get();
+        if (!rb) continue;
+        const float d = (rb->position() - damagePos).magnitude();
+        if (d < best) {
+            best = d;
+            closestPart = rb;
+        }
+    }
+}
+
+void ragdollActivator::setKinematic(bool state) {
+    if (ragdollTriggerActive) enableOrDisableRagdollTriggerState(false, "");
+    if (!state) searchClosestBodyPart();
+    if (!state) {
+        damageVelocity = damageDirection * extraForceOnRagdoll;
+        if (damageVelocity.sqrMagnitude() < 9.9999994e-11f) damageVelocity = playerVelocity / 1.75f;
+        if (!isFinite(damageVelocity)) damageVelocity = cameraForward();
+    }
+    const int defaultLayer = LayerMask::nameToLayer("Default");
+    const int ignoreRaycast = LayerMask::nameToLayer("Ignore Raycast");
+    const size_t count = colliderBodyParts.size();
+    for (size_t i = 0; i < count; ++i) {
+        Collider* collider = colliderBodyParts[i].get();
+        Rigidbody* rb = i < rigidbodyBodyParts.size() ? rigidbodyBodyParts[i].get() : nullptr;
+        if (!rb) {
+            if (collider)
+                if (Collider* own = mainCollider.get())
+                    engine::Physics::ignoreCollision(*own, *collider);
+            continue;
+        }
+        rb->setIsKinematic(state);
+        if (collider) collider->setEnabled(!state);
+        if (overrideNotUseGraviytOnRagdollActive)
+            rb->setUseGravity(false);
+        else if (overrideUseGraviytOnRagdollActive)
+            rb->setUseGravity(true);
+        if (collider) {
+            SceneObject& part = collider->sceneObject();
+            if (usedByAI) {
+                if (playerState != healthState::fallen) {
+                    if (state) {
+                        part.setTag("Untagged");
+                        continue;
+                    }
+                    if (!tagForColliders.empty()) part.setTag(tagForColliders);
+                }
+            } else if (forceRegularLayerState || state) {
+                part.setLayer(defaultLayer);
+                if (state) continue;
+            } else {
+                part.setLayer(ignoreRaycast);
+            }
+        }
+        if (!state && applyForceOnRagdollActive) {
+            if (playerState == healthState::fallen) rb->setVelocity(playerVelocity / 1.75f);
+            if (pushAllBodyParts)
+                rb->setVelocity(damageDirection * extraForceOnRagdoll * 0.5f);
+            else if (rb == closestPart.get())
+                rb->setVelocity(damageVelocity);
+            else if (playerState == healthState::dead)
+                rb->setVelocity(playerVelocity / 1.75f);
+        }
+    }
+    pushAllBodyParts = false;
+    forceRegularLayerState = false;
+}
+
+void ragdollActivator::setTransitionToRagdoll() {
+    engine::Animator* animator = mainAnimator.get();
+    SceneObject* body = inUse(currentCharacterBody, characterBody);
+    Transform* hips = getRootMotion();
+    // The body leaves the character keeping its world pose, turned to its heading only; the
+    // bones keep the animated pose the physics starts from.
+    if (body) {
+        body->transform().setParent(nullptr);
+        body->transform().setRotation(headingOnly(body->transform().rotation()));
+    }
+    if (hips) {
+        const Vector3 p = hips->position();
+        const Quaternion q = hips->rotation();
+        hips->setParent(nullptr);
+        if (SceneObject* s = skeleton.get()) hips->setParent(&s->transform());
+        hips->setPositionAndRotation(p, q);
+    }
+    setKinematic(false);
+    if (animator) {
+        animator->update(0.1f);
+        animator->setEnabled(false);
+    }
+    currentState = ragdollState::ragdolled;
+    previouslyRagdolled = true;
+    enterDeathStates(true);
+    if (Collider* own = mainCollider.get()) own->setEnabled(false);
+    lastTimeRagdolled = engine::Time::time();
+}
+
+void ragdollActivator::enableOrDisableRagdoll(bool value) {
+    if (value) {
+        if (currentState == ragdollState::animated || currentState == ragdollState::blendToAnim) {
+            setTransitionToRagdoll();
+        } else if (currentState == ragdollState::ragdolled &&
+                   (playerState == healthState::dead || healthSaysDead())) {
+            if (!tagForColliders.empty())
+                for (const Ref<Collider>& c : colliderBodyParts)
+                    if (Collider* collider = c.get())
+                        collider->sceneObject().setTag(tagForColliders);
+        }
+        return;
+    }
+    if (currentState == ragdollState::ragdolled) startBlendToAnimation();
+}
+
+void ragdollActivator::enableOrDisableRagdollGravityState(bool state) {
+    for (const Ref<Rigidbody>& b : rigidbodyBodyParts)
+        if (Rigidbody* rb = b.get()) rb->setUseGravity(state);
+}
+
+void ragdollActivator::setVelocityToRagdollInDirection(Vector3 forceDirection) {
+    for (const Ref<Rigidbody>& b : rigidbodyBodyParts)
+        if (Rigidbody* rb = b.get()) rb->setVelocity(forceDirection);
+}
+
+void ragdollActivator::enableOrDisableRagdollTriggerState(bool state, const std::string& newLayer) {
+    if (state && playerState == healthState::dead) return;
+    const int layerIndex = newLayer.empty() ? -1 : LayerMask::nameToLayer(newLayer);
+    const int defaultLayer = LayerMask::nameToLayer("Default");
+    for (const Ref<Collider>& c : colliderBodyParts) {
+        Collider* collider = c.get();
+        if (!collider) continue;
+        collider->setEnabled(state);
+        collider->setIsTrigger(state);
+        if (!state)
+            collider->sceneObject().setLayer(defaultLayer);
+        else if (layerIndex >= 0)
+            collider->sceneObject().setLayer(layerIndex);
+    }
+    ragdollTriggerActive = state;
+}
+
+void ragdollActivator::disableRagdollTriggerStateIfActive() {
+    if (ragdollTriggerActive) enableOrDisableRagdollTriggerState(false, "");
+}
+
+void ragdollActivator::ignoreCollisionWithBodyColliderList(
+    const std::vector<Collider*>& colliderList) {
+    for (const Ref<Collider>& c : colliderBodyParts)
+        if (Collider* own = c.get())
+            for (Collider* other : colliderList)
+                if (other) engine::Physics::ignoreCollision(*own, *other);
+}
+
+void ragdollActivator::setImpactReceivedInfo(Vector3 impactVelocity, Collider* impactCollider) {
+    if (!ragdollCanReceiveDamageOnImpact || currentState != ragdollState::ragdolled) return;
+    for (const Ref<Collider>& c : colliderBodyParts)
+        if (c.get() == impactCollider) return;
+    const float now = engine::Time::time();
+    if (now <= lastTimeRagdolled + minTimeToReceiveDamageOnImpact) return;
+    const float speed = impactVelocity.magnitude();
+    if (speed <= minVelocityToReceiveDamageOnImpact) return;
+    if (now <= lastTimeDamageOnImpact + minTimToReceiveImpactDamageAgain) return;
+    if (health* h = healthManager.get())
+        h->takeConstantDamage(speed * receiveDamageOnImpactMultiplier);
+    lastTimeDamageOnImpact = now;
+}
+
+// ---- Each frame ----
+
+bool ragdollActivator::fallenBodyRests() const {
+    Rigidbody* hips = getHipsRigidbody();
+    if (!hips) return true;
+    if (hips->velocity().magnitude() >= maxVelocityToGetUp) return false;
+    if (const playerCamera* camera = cameraManager.get())
+        return (camera->transform().position() - hips->position()).magnitude() <= 1;
+    return true;
+}
+
+void ragdollActivator::update() {
+    const float dt = engine::Time::deltaTime();
+    const float now = engine::Time::time();
+    Transform* hips = getRootMotion();
+
+    // The dead player: the resting test and the death event once the body rests.
+    if (playerState == healthState::dead && !usedByAI) {
+        bool rests = false;
+        if (hips)
+            rests = engine::Physics::raycast(hips->position() + Vector3::up(), Vector3::down(),
+                                             2.7f, layer);
+        if (rests)
+            if (Rigidbody* hipsBody = getHipsRigidbody())
+                rests = hipsBody->velocity().magnitude() < maxVelocityToGetUp;
+        if (rests && hips)
+            if (const playerCamera* camera = cameraManager.get())
+                rests = (camera->transform().position() - hips->position()).magnitude() <= 1;
+        onGround = rests || ignoreIfRagdollOnGroundToShowDeathMenu ||
+                   ignoreIfRagdollOnGroundToShowDeathMenuOnNextDeath;
+        if (deadMenuTimer > 0 && (onGround || !checkPlayerOnGroundToGetUp)) {
+            deadMenuTimer -= dt;
+            if (deadMenuTimer < 0 && !deathEventSent) {
+                deathEventSent = true;
+                eventOnDeath.invoke();
+            }
+        }
+    }
+
+    // An animated death that goes limp after a delay.
+    if (activateRagdollAfterDeath && playerState == healthState::dead &&
+        currentState != ragdollState::ragdolled &&
+        now > lastTimeDeadActive + delayToActivateRagdollAfterDeath) {
+        pushCharacterWithoutForceAfterDeath();
+        if (usedByAI) setEnabled(false);
+    }
+
+    // A fallen body gets up once it has rested for its timer.
+    if (playerState == healthState::fallen && currentState == ragdollState::ragdolled) {
+        onGround = fallenBodyRests();
+        if (!checkGetUpPaused && onGround) {
+            if (usedCustomGetUpTimeActive) {
+                if (customGetUpTime > 0) {
+                    customGetUpTime -= dt;
+                    if (customGetUpTime <= 0) {
+                        usedCustomGetUpTimeActive = false;
+                        if (healthSaysDead())
+                            playerState = healthState::dead;
+                        else
+                            getUp();
+                    }
+                }
+            } else if (deadMenuTimer > 0) {
+                deadMenuTimer -= dt;
+                if (deadMenuTimer <= 0) getUp();
+            }
+        }
+    }
+
+    // While limp the character's root follows the hips, and the fall speed is capped.
+    if (currentState == ragdollState::ragdolled && hips) {
+        transform().setPosition(hips->position());
+        if (Rigidbody* hipsBody = getHipsRigidbody()) {
+            Vector3 v = hipsBody->velocity();
+            if (v.y <= -maxRagdollVelocity) {
+                v.y = -maxRagdollVelocity;
+                hipsBody->setVelocity(v);
+            }
+        }
+    }
+
+    // Control returns `getUpDelay` seconds after the get-up started.
+    if (currentState == ragdollState::animated && enableBehaviour) {
+        if (now > lastTimeStateEnabled + 0.5f)
+            if (engine::Animator* animator = mainAnimator.get()) {
+                animator->setBool(getUpFromBellyAnimatorName, false);
+                animator->setBool(getUpFromBackAnimatorName, false);
+            }
+        if (now > lastTimeStateEnabled + getUpDelay) returnControl();
+    }
+}
+
+void ragdollActivator::returnControl() {
+    if (gravitySystem* gravity = gravityManager.get()) gravity->death(false);
+    if (playerController* controller = playerControllerManager.get()) {
+        controller->changeScriptState(true);
+        controller->headTrackCanBeUsed = true;
+        controller->setPlayerDeadState(false);
+        controller->applyRootMotionAlwaysActive = false;
+        controller->canRagdollMove = true;
+        controller->setRagdollCurrentlyActiveState(false);
+    }
+    if (playerInputManager* input = playerInput.get()) {
+        input->ignorePlayerIsDeadOnCameraAxis = false;
+        if (!usedByAI) input->inputCurrentlyActive = true;
+    }
+    if (playerCamera* camera = cameraManager.get()) camera->death(false, false);
+    enableBehaviour = false;
+    canMove = true;
+    // A computer-run character lost its tag when it died; standing again it is found again.
+    if (usedByAI && !originalTag.empty()) sceneObject().setTag(originalTag);
+    eventOnExitRagdoll.invoke();
+    previouslyRagdolled = false;
+    // Refresh the main collider so contacts it lost while off are found again.
+    if (Collider* own = mainCollider.get()) {
+        own->setEnabled(false);
+        own->setEnabled(true);
+    }
+}
+
+// ---- Getting up ----
+
+void ragdollActivator::startBlendToAnimation() {
+    Transform* hips = getRootMotion();
+    for (bodyPart& part : bodyParts)
+        if (Transform* t = part.transform.get()) {
+            part.storedPosition = t->position();
+            part.storedRotation = t->rotation();
+        }
+    // The character stands where the hips lie, on the ground below them when there is one.
+    if (hips) {
+        Vector3 stand = hips->position();
+        engine::RaycastHit hit;
+        if (engine::Physics::raycast(stand + Vector3::up() * 0.5f, Vector3::down(), hit, 3, layer))
+            stand = hit.point;
+        transform().setPosition(stand);
+    }
+    setKinematic(true);
+    SceneObject* body = inUse(currentCharacterBody, characterBody);
+    if (body) {
+        Transform* centre = playerCOM.get();
+        body->transform().setParent(centre ? centre : &transform());
+        body->transform().setLocalPositionAndRotation(Vector3::zero(), Quaternion::identity());
+    }
+    if (hips) {
+        hips->setParent(nullptr);
+        if (SceneObject* s = skeleton.get()) hips->setParent(&s->transform());
+    }
+    if (engine::Animator* animator = mainAnimator.get()) animator->setEnabled(true);
+    if (Collider* own = mainCollider.get()) own->setEnabled(true);
+    if (Rigidbody* body2 = mainRigidbody.get()) body2->setVelocity(Vector3::zero());
+    currentState = ragdollState::blendToAnim;
+    ragdollingEndTime = blendStartTime = engine::Time::time();
+}
+
+void ragdollActivator::lateUpdate() {
+    if (currentState != ragdollState::blendToAnim) return;
+    // The animated pose takes over from the ragdoll's last pose over the blend time.
+    const float t = ragdollToMecanimBlendTime > 0
+                        ? (engine::Time::time() - blendStartTime) / ragdollToMecanimBlendTime
+                        : 1;
+    const float amount = 1 - std::fmin(std::fmax(t, 0.0f), 1.0f);
+    if (amount > 0) {
+        for (const bodyPart& part : bodyParts)
+            if (Transform* bone = part.transform.get())
+                bone->setPositionAndRotation(
+                    Vector3::lerp(bone->position(), part.storedPosition, amount),
+                    Quaternion::slerp(bone->rotation(), part.storedRotation, amount));
+        return;
+    }
+    currentState = ragdollState::animated;
+    enableBehaviour = true;
+    lastTimeStateEnabled = engine::Time::time();
+    if (playerState != healthState::alive) playerState = healthState::alive;
+}
+
+void ragdollActivator::getUp() {
+    if (activateQuickGetUpInsteadOfRegularGetUp) {
+        quickGetUp();
+        return;
+    }
+    if (currentState == ragdollState::ragdolled) {
+        enableOrDisableRagdoll(false);
+        return;
+    }
+    // An animated death gets up on the animator.
+    playerState = healthState::alive;
+    if (engine::Animator* animator = mainAnimator.get())
+        animator->setBool(deathAnimatorName, false);
+    enableBehaviour = true;
+    lastTimeStateEnabled = engine::Time::time();
+}
+
+void ragdollActivator::quickGetUp() {
+    if (currentState == ragdollState::ragdolled) startBlendToAnimation();
+    currentState = ragdollState::animated;
+    playerState = healthState::alive;
+    if (engine::Animator* animator = mainAnimator.get())
+        animator->setBool(deathAnimatorName, false);
+    enableBehaviour = true;
+    lastTimeStateEnabled = engine::Time::time();
+}
+
+// ---- Setters ----
+
+void ragdollActivator::setCheckGetUpPausedState(bool state) {
+    checkGetUpPaused = state;
+    if (!state) deadMenuTimer = timeToGetUp;
+}
 
 void ragdollActivator::disabledCheckGetUpPaused() {
     checkGetUpPaused = false;
 }
+
+void ragdollActivator::setIgnoreIfRagdollOnGroundToShowDeathMenuOnNextDeathState(bool state) {
+    if (playerState != healthState::dead) ignoreIfRagdollOnGroundToShowDeathMenuOnNextDeath = state;
+}
+
+// ---- Pooled computer-run characters ----
 
 void ragdollActivator::setCharacterBodyParentOut() {
     if (SceneObject* body = inUse(currentCharacterBody, characterBody))
@@ -26,21 +627,6 @@ void ragdollActivator::setCharacterBodyParentOut() {
 void ragdollActivator::setCharacterBodyActiveState(bool state) {
     SceneObject* body = characterBody.get();
     if (body && body->activeSelf() != state) body->setActive(state);
-}
-
-void ragdollActivator::pushCharacter(Vector3 direction) {
-    Rigidbody* hips = hipsRigidbody.get();
-    if (!hips) return;
-    damagePos = hips->position();
-    damageDirection = direction;
-    damageToFall();
-}
-
-// The limp body, its forces and the get-up timer belong to the ragdoll itself; the fall is
-// recorded as the character's condition.
-void ragdollActivator::damageToFall() {
-    if (playerState == healthState::dead) return;
-    playerState = healthState::fallen;
 }
 
 void ragdollActivator::setModelAndSkeletonParentInsideCharacter() {

@@ -1,49 +1,228 @@
-// The ragdoll of a humanoid character: death and falls into ragdoll, getting up and revival.
-// This declaration holds what the framework core reads and calls (the quick get-up switches and
-// the operations that pooled computer-run characters use), with the body references those
-// operations need; the ragdoll itself is built with the character body.
+// The ragdoll of a humanoid character: death and falls into ragdoll, the resting test, the death
+// event timer, getting up and the return of control.
+//
+// The ragdoll is real physics: every listed bone carries a rigid body, a collider and a joint to
+// its parent bone (built beforehand, see humanoidRagdoll.h). While animated the bodies are
+// kinematic and their colliders off; going limp makes them dynamic, keeps the animated pose and
+// hands the character's velocity to them.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/physics/layerMask.h"
 #include "src/prelude.h"
+
+class playerController;
+class playerCamera;
+class playerInputManager;
+class gravitySystem;
+class health;
+class IKSystem;
+
+namespace engine {
+class Animator;
+}
 
 class ragdollActivator : public engine::Behaviour {
   public:
     // The character's condition.
     enum class healthState : int { alive = 0, dead = 1, fallen = 2 };
+    // The body's physics state.
+    enum class ragdollState : int { animated = 0, ragdolled = 1, blendToAnim = 2 };
+    enum class deathType : int { ragdoll = 0, mecanim = 1 };
 
-    healthState playerState = healthState::alive;
-    // Stops the get-up timer.
-    bool checkGetUpPaused = false;
+    // One bone of the ragdoll, with its pose when the ragdoll ended.
+    struct bodyPart {
+        std::string name;
+        Ref<Transform> transform;
+        Vector3 storedPosition;
+        Quaternion storedRotation;
+    };
+
+    // ---- Settings ----
+    deathType typeOfDeath = deathType::ragdoll;
+    float timeToGetUp = 0;
+    bool checkPlayerOnGroundToGetUp = true;
+    float ragdollToMecanimBlendTime = 0.5f;
+    float maxRagdollVelocity = 0;
+    float maxVelocityToGetUp = 0;
+    float extraForceOnRagdoll = 0;
+    LayerMask layer;
+    float timeToShowMenu = 0;
+    bool usedByAI = false;
+    Event<> eventOnEnterRagdoll;
+    Event<> eventOnExitRagdoll;
+    Event<> eventOnDeath;
+    std::string tagForColliders;
+    float getUpDelay = 2;
+    bool activateRagdollAfterDeath = false;
+    float delayToActivateRagdollAfterDeath = 0;
+    bool ragdollCanReceiveDamageOnImpact = false;
+    float minTimeToReceiveDamageOnImpact = 0;
+    float minVelocityToReceiveDamageOnImpact = 0;
+    float receiveDamageOnImpactMultiplier = 0;
+    float minTimToReceiveImpactDamageAgain = 0;
+    std::string getUpFromBellyAnimatorName = "Get Up From Belly";
+    std::string getUpFromBackAnimatorName = "Get Up From Back";
+    std::string deathAnimatorName = "Dead";
+    int deathAnimationID = 1534;
+    std::string actionIDAnimatorName = "Action ID";
+    bool ignoreIfRagdollOnGroundToShowDeathMenu = false;
+    bool canMoveCharacterOnRagdollState = false;
+    float moveCharacterOnRagdollStateForceAmount = 0;
+
+    // The main ragdoll: bones, and their colliders and rigid bodies, index-aligned.
+    std::vector<bodyPart> bodyParts;
+    std::vector<Ref<Collider>> colliderBodyParts;
+    std::vector<Ref<Rigidbody>> rigidbodyBodyParts;
+
+    // The character's parts (found on the character when unset).
+    Ref<playerController> playerControllerManager;
+    Ref<playerCamera> cameraManager;
+    Ref<playerInputManager> playerInput;
+    Ref<gravitySystem> gravityManager;
+    Ref<health> healthManager;
+    Ref<IKSystem> IKSystemManager;
+    Ref<engine::Animator> mainAnimator;
+    Ref<Collider> mainCollider;
+    Ref<Rigidbody> mainRigidbody;
+
     // The model root, the centre-of-mass object it hangs under, the hips bone and its parent.
     Ref<SceneObject> characterBody;
     Ref<Transform> playerCOM;
     Ref<Transform> rootMotion;
     Ref<SceneObject> skeleton;
+    Ref<Rigidbody> hipsRigidbody;
     // The body and hips in use (an extra ragdoll's, or the main ones when unset).
     Ref<SceneObject> currentCharacterBody;
     Ref<Transform> currentRootMotion;
-    // The hips' rigid body of the main ragdoll; pushes need it.
-    Ref<Rigidbody> hipsRigidbody;
-    // Where and along which direction the last damage or push reached the body.
+    Ref<Rigidbody> currentHipsRigidbody;
+
+    // ---- Run-time state ----
+    ragdollState currentState = ragdollState::animated;
+    healthState playerState = healthState::alive;
+    bool onGround = false;
+    bool canMove = true;
+    bool checkGetUpPaused = false;
+    bool ragdollAdded = false;
+    bool enableBehaviour = false;
+    bool previouslyRagdolled = false;
+    bool applyForceOnRagdollActive = true;
+    bool pushAllBodyParts = false;
+    bool forceRegularLayerState = false;
+    bool usedCustomGetUpTimeActive = false;
+    float customGetUpTime = 0;
+    bool ragdollTriggerActive = false;
+    bool currentHipsRigidbodyLocated = false;
+    bool ignoreIfRagdollOnGroundToShowDeathMenuOnNextDeath = false;
+    bool overrideNotUseGraviytOnRagdollActive = false;
+    bool overrideUseGraviytOnRagdollActive = false;
+    bool deathEventSent = false;
+    float lastTimeStateEnabled = 0;
+    float lastTimeRagdolled = 0;
+    float lastTimeDeadActive = 0;
+    float lastTimeDamageOnImpact = 0;
+    float ragdollingEndTime = -1;
+    float deadMenuTimer = 0;
+    Vector3 damageVelocity;
     Vector3 damagePos;
     Vector3 damageDirection;
-    // When both are set before a revival, the character stands up at once with the quick
-    // get-up instead of the regular one.
+    Vector3 playerVelocity;
+    Ref<Rigidbody> closestPart;
+    std::string originalTag;
+    // When set before a revival, the character stands up at once with the quick get-up.
     bool activateQuickGetUpInsteadOfRegularGetUp = false;
     bool forceQuickGetUpOnCharacter = false;
 
+    void start() override;
+    void update() override;
+    void lateUpdate() override;
+
+    // ---- Death and falls ----
+    // Death at `pos`, the impact point (`damageDirection` set by the caller beforehand).
+    void die(Vector3 pos);
+    // Falls into ragdoll without dying; nothing while dead or fallen, in first person, or
+    // without a ragdoll.
+    void damageToFall();
+    // Throws the character into ragdoll along `direction` (its length is the speed).
+    virtual void pushCharacter(Vector3 direction);
+    void pushFullCharacter(Vector3 direction);
+    void pushFullCharacterXAmountOfTime(float newValue, Vector3 direction);
+    void pushCharacterWithoutForce();
+    void pushCharacterWithoutForceXAmountOfTime(float newValue);
+    void pushCharacterWithoutForceAfterDeath();
+    void pushHipsRigidobdy(Vector3 direction);
+
+    // ---- Getting up ----
+    // Stands up from a fall or a death: the ragdoll's pose blends back into animation and
+    // control returns `getUpDelay` seconds after the blend.
+    void getUp();
+    // Stands up at once, without the blend.
+    void quickGetUp();
+
+    // ---- Ragdoll physics ----
+    // True: go limp (or re-tag the colliders when already limp and dead); false: start the
+    // blend back to animation when limp.
+    void enableOrDisableRagdoll(bool value);
+    void enableOrDisableRagdollPhysics(bool state) { setKinematic(!state); }
+    // True is the animated body (kinematic parts, colliders off); false the limp body.
+    void setKinematic(bool state);
+    void enableOrDisableRagdollGravityState(bool state);
+    void setVelocityToRagdollInDirection(Vector3 forceDirection);
+    void enableOrDisableRagdollTriggerState(bool state, const std::string& newLayer);
+    void enableRagdollTriggerState(const std::string& newLayer) {
+        enableOrDisableRagdollTriggerState(true, newLayer);
+    }
+    void disableRagdollTriggerStateIfActive();
+    void ignoreCollisionWithBodyColliderList(const std::vector<Collider*>& colliderList);
+    // Impact damage while ragdolled (from the body-part colliders' contacts).
+    void setImpactReceivedInfo(Vector3 impactVelocity, Collider* impactCollider);
+
+    // ---- Queries and setters ----
+    bool isRagdollActive() const { return currentState == ragdollState::ragdolled; }
+    Transform* getRootMotion() const;
+    Rigidbody* getHipsRigidbody() const;
+    const std::vector<Ref<Collider>>& getBodyColliderList() const { return colliderBodyParts; }
+    const std::vector<Ref<Rigidbody>>& getBodyRigidbodyList() const { return rigidbodyBodyParts; }
+    const std::vector<bodyPart>& getBodyPartsList() const { return bodyParts; }
+    void setDeathWithRagdollActiveState(bool state) {
+        typeOfDeath = state ? deathType::ragdoll : deathType::mecanim;
+    }
+    void deathDirection(Vector3 dir) { damageDirection = dir; }
+    void setCheckGetUpPausedState(bool state);
     // Clears the get-up pause without restarting the timer.
     void disabledCheckGetUpPaused();
+    void setIgnoreIfRagdollOnGroundToShowDeathMenuOnNextDeathState(bool state);
+    void setApplyForceOnRagdollActiveState(bool state) { applyForceOnRagdollActive = state; }
+    void setForceRegularLayerState(bool state) { forceRegularLayerState = state; }
+    void setUsedByAIState(bool state) { usedByAI = state; }
+
+    // ---- Pooled computer-run characters ----
     // Moves the body in use to the scene root.
     void setCharacterBodyParentOut();
     // Shows or hides `characterBody` when its active state differs.
     void setCharacterBodyActiveState(bool state);
-    // Throws the character into ragdoll along `direction` (its length is the force).
-    virtual void pushCharacter(Vector3 direction);
-    // Falls into ragdoll without dying.
-    void damageToFall();
     // While dead or fallen: puts the body back under `playerCOM` and the hips back under the
     // skeleton, when the body is not there already.
     void setModelAndSkeletonParentInsideCharacter();
+
+    // The resting test of a fallen body: slower than `maxVelocityToGetUp` (always true without
+    // a hips body) and, with a camera rig, the rig within 1 m of the hips.
+    bool fallenBodyRests() const;
+
+  private:
+    void locateParts();
+    void setTransitionToRagdoll();
+    void searchClosestBodyPart();
+    void enterDeathStates(bool followHips);
+    void returnControl();
+    void startBlendToAnimation();
+    bool firstPersonActive() const;
+    bool healthSaysDead() const;
+    Vector3 cameraForward() const;
+    bool started = false;
+    float blendStartTime = 0;
 };

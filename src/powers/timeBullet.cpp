@@ -20,8 +20,14 @@ engine::Task timeBullet::timeBulletForDuration(float timeBulletDuration, float t
     applyTimeScale(false, 1);
 }
 
+void timeBullet::activateTime() {
+    if (engine::Time::deltaTime() == 0 || !timeBulletEnabled) return;
+    applyTimeScale(!timeBulletActivated, timeBulletTimeSpeed);
+}
+
 void timeBullet::applyTimeScale(bool state, float timeScale) {
     timeBulletActivated = state;
     currentTimeScale = state ? timeScale : 1.0f;
     engine::Time::setTimeScale(currentTimeScale);
+    if (currentTimeScale > 0) engine::Time::setFixedDeltaTime(0.02f * currentTimeScale);
 }

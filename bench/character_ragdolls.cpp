@@ -1,0 +1,95 @@
+// 20 humanoid characters on a floor, each with the eleven-part ragdoll on its bones. Times one
+// physics step while all 20 fall limp onto the floor (the first 1.2 s) and once they lie there,
+// against the same scene with the characters animated instead (their kinematic bone bodies
+// following the locomotion clips, moved by the animator between steps, outside the timing).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/playerBody.h"
+#include "engine/animation/animationLibrary.h"
+#include "engine/animation/animator.h"
+#include "engine/core/engine.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/capsuleCollider.h"
+#include "engine/physics/physicsWorld.h"
+#include "engine/physics/rigidbody.h"
+#include "src/character/body/humanoidRagdoll.h"
+#include "src/character/ragdollActivator.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kCharacters = 20;
+constexpr float kStep = 0.02f;
+
+enum class Mode { animated, falling, resting };
+
+void characters(benchmark::State& state, Mode mode) {
+    const bool ragdolled = mode != Mode::animated;
+    Engine engine;
+    const std::string folder = std::string(PROJECT_SOURCE_DIR) + "/content/animation";
+    const AnimationLibrary lib = AnimationLibrary::loadFolder(folder);
+    const SkeletonDescription* skeleton = lib.skeleton("humanoid");
+    if (!skeleton || !lib.controller("locomotion") || !lib.avatar("humanoid")) {
+        state.SkipWithError(("the animation assets are missing from " + folder).c_str());
+        return;
+    }
+    SceneObject& floor = SceneObject::create("Floor");
+    floor.transform().setPosition({0, -0.5f, 0});
+    floor.addComponent<BoxCollider>(Vector3(100, 1, 100));
+
+    std::vector<ragdollActivator*> ragdolls;
+    std::vector<Animator*> animators;
+    for (int i = 0; i < kCharacters; ++i) {
+        SceneObject& root = SceneObject::create("Character " + std::to_string(i));
+        root.transform().setPosition({float(i % 5) * 2.0f, 1.0f, float(i / 5) * 2.0f});
+        root.addComponent<CapsuleCollider>(0.3f, 1.8f).setCenter({0, 0.9f, 0});
+        SceneObject& model = SceneObject::create("Model", &root.transform());
+        content::addPlayerBody(model, *skeleton);
+        Animator& animator = model.addComponent<Animator>(lib.controller("locomotion"));
+        animator.setAvatar(lib.avatar("humanoid"));
+        animator.setFloat("Forward", 0.5f);
+        auto& ragdoll = root.addComponent<ragdollActivator>();
+        ragdoll.mainAnimator = &animator;
+        humanoidRagdoll::build(ragdoll, model);
+        ragdolls.push_back(&ragdoll);
+        animators.push_back(&animator);
+    }
+    engine.runFrames(2, kStep);
+    if (ragdolled)
+        for (ragdollActivator* r : ragdolls) r->pushCharacterWithoutForce();
+
+    PhysicsWorld& world = engine.system<PhysicsWorld>();
+    if (mode == Mode::resting) {
+        // Ten seconds to land and settle: the parts then sleep.
+        for (int i = 0; i < 500; ++i) world.physicsStep(kStep);
+        int sleeping = 0;
+        for (ragdollActivator* r : ragdolls)
+            for (const auto& b : r->rigidbodyBodyParts) sleeping += b->isSleeping() ? 1 : 0;
+        state.counters["sleeping parts"] = sleeping;
+    }
+    for (auto _ : state) {
+        if (!ragdolled) {
+            state.PauseTiming();
+            for (Animator* a : animators) a->update(kStep);
+            state.ResumeTiming();
+        }
+        world.physicsStep(kStep);
+    }
+    state.counters["characters"] = kCharacters;
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(characters, animated, Mode::animated)->Unit(benchmark::kMicrosecond);
+// The first 1.2 s after going limp: the fall from standing and the landing, every part awake.
+BENCHMARK_CAPTURE(characters, ragdolls_falling, Mode::falling)
+    ->Iterations(60)
+    ->Unit(benchmark::kMicrosecond);
+// Lying on the floor after they settled.
+BENCHMARK_CAPTURE(characters, ragdolls_resting, Mode::resting)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,216 @@
+// The IK hub: the one receiver of a character's animator IK pass. In that pass it applies, in a
+// fixed order, the arm reach of powers, hands on a grabbed object, the named IK body states
+// (floating limbs and a tilting centre of mass), the head look of powers, and then hands the pass
+// to its add-on clients: hands on surfaces, foot IK, head look-at, bullet-time firing and one
+// temporary client.
+//
+// Ramps: "steps toward" moves linearly by rate times the frame time and lands exactly; "eases
+// toward" adds (target - value) times clamp(rate times frame time, 0, 1). The frame time is the
+// game clock's.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/humanBodyBones.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/taskHandle.h"
+#include "engine/physics/raycastHit.h"
+#include "src/prelude.h"
+
+class OnAnimatorIKComponent;
+class playerController;
+
+namespace engine {
+class Task;
+}
+
+class IKSystem : public engine::Behaviour {
+  public:
+    enum class aimMode : int { hands = 0, weapons = 1 };
+
+    // One limb of a named body state.
+    struct IKBodyInfo {
+        std::string Name;
+        bool IKBodyPartEnabled = true;
+        Ref<Transform> targetToFollow;
+        engine::AvatarIKGoal IKGoal = engine::AvatarIKGoal::LeftFoot;
+        bool isHand = false;
+        bool useIKHint = false;
+        engine::AvatarIKHint IKHint = engine::AvatarIKHint::LeftKnee;
+        bool bodyPartBusy = false;
+        float currentIKWeight = 0;
+        float IKBodyWeigthTarget = 0;
+        float posTargetY = 0;
+        float weightLerpSpeed = 0;
+        Vector3 newPosition;
+        bool useSin = true;
+        Vector3 IKGoalPosition;
+        Quaternion IKGoalRotation;
+        float limbsMovementSpeed = 0;
+        float limbMovementAmount = 0;
+        float limbVerticalMovementSpeed = 0;
+        float slowLimbVerticalMovementSpeed = 0.2f;
+        float currentLimbVerticalMovementSpeed = 0;
+        Vector2 minClampPosition;
+        Vector2 maxClampPosition;
+        Vector3 originalPosition;
+    };
+    // A named body state ("Flying Mode", "Zero Gravity Mode", ...).
+    struct IKBodyInfoState {
+        std::string Name;
+        std::vector<IKBodyInfo> IKBodyInfoList;
+        float IKBodyCOMRotationAmountX = 20;
+        float IKBodyComRotationAmountY = 20;
+        float IKBodyCOMRotationSpeed = 2;
+        bool increaseRotationAmountWhenHigherSpeed = false;
+        float increasedIKBodyCOMRotationAmountX = 20;
+        float increasedIKBodyComRotationAmountY = 20;
+        float increasedIKBodyCOMRotationSpeed = 2;
+        float busyBodyPartWeightLerpSpeed = 3;
+        float delayForVerticalMovement = 1;
+        float verticalMovementTransitionSpeed = 5;
+        float extraVerticalPositionAtStart = 0.5f;
+        float extraVerticalPositionAtStartMultiplier = 0.5f;
+        bool currentlyActive = false;
+        float currentIKBodyCOMRotationAmountX = 0;
+        float currentIKBodyCOMRotationAmountY = 0;
+        float currentIKBodyCOMRotationSpeed = 2;
+    };
+    // One hand on a grabbed object, as the grabbing component hands it in.
+    struct handInfo {
+        engine::AvatarIKGoal IKGoal = engine::AvatarIKGoal::RightHand;
+        engine::AvatarIKHint IKHint = engine::AvatarIKHint::RightElbow;
+        float currentHandWeight = 0;
+        bool useHand = true;
+        Ref<Transform> handTransform;
+        Vector3 handPosition;
+        Quaternion handRotation;
+        bool useElbow = false;
+        Ref<Transform> elbowTransform;
+        Vector3 elbowPosition;
+        bool useAnimationGrabbingHand = false;
+        int grabbingHandID = 0;
+    };
+
+    // ---- Settings ----
+    LayerMask layer;
+    float IKSpeed = 0;
+    std::string rightHandGrabbingIDName = "Right Hand Grabbing ID";
+    std::string leftHandGrabbingIDName = "Left Hand Grabbing ID";
+    std::vector<IKBodyInfoState> IKBodyInfoStateList;
+    bool showDebugPrint = false;
+    aimMode currentAimMode = aimMode::hands;
+    Ref<Transform> rightHandMountPoint, leftHandMountPoint;
+    Ref<Transform> rightLowerArmMountPoint, leftLowerArmMountPoint;
+    Ref<OnAnimatorIKComponent> handsOnSurfaceIKComponent;
+    Ref<OnAnimatorIKComponent> IKFootSystemComponent;
+    Ref<OnAnimatorIKComponent> headTrackIKComponent;
+    Ref<OnAnimatorIKComponent> bulletTimeIKComponent;
+    Ref<Transform> rightHandIKPos, leftHandIKPos, currentHandIKPos;
+    Ref<Transform> rightElbowIKPos, leftElbowIKPos, currentElbowIKPos;
+    Ref<Transform> IKBodyCOM;
+    Ref<engine::Animator> animator;
+    Ref<playerController> playerControllerManager;
+
+    // ---- Run-time state ----
+    bool usingHands = false;
+    bool usingWeapons = false;
+    bool usingArms = false;
+    bool driving = false;
+    bool usingZipline = false;
+    bool IKBodyInfoActive = false;
+    bool disablingIKBodyInfoActive = false;
+    bool objectGrabbed = false;
+    bool IKSystemEnabledToGrab = false;
+    bool isThirdPersonView = true;
+    float currentHeadWeight = 0;
+    float headWeightTarget = 0;
+    bool IKBodyPaused = false;
+    Ref<OnAnimatorIKComponent> temporalOnAnimatorIKComponent;
+    bool temporalOnAnimatorIKComponentAssigned = false;
+    bool fullBodyAwarenessActive = false;
+    IKBodyInfoState* currentIKBodyInfoState = nullptr;
+    Vector2 playerInputAxis;
+    engine::AvatarIKGoal currentHand = engine::AvatarIKGoal::RightHand;
+    engine::AvatarIKHint currenElbow = engine::AvatarIKHint::RightElbow;
+    float IKWeight = 0;
+    float IKWeightTargetValue = 0;
+    float originalDist = 0, hitDist = 0, currentDist = 0;
+    float originalCurrentDist = 0;
+    engine::RaycastHit hit;
+    std::vector<handInfo> handInfoList;
+    bool resetIKCOMRotationChecked = false;
+    Vector3 targetRotation;
+    bool headLookStateEnabled = false;
+    bool disableHeadLookState = false;
+    float headLookSpeed = 0;
+    Ref<Transform> headLookTarget;
+    bool IKBodyInfoStateListOriginalPositionAssigned = false;
+    bool handsOnSurfaceIKComponentLocated = false;
+    bool IKFootSystemComponentLocated = false;
+    bool headTrackIKComponentLocated = false;
+    bool bulletTimeIKComponentLocated = false;
+    bool componentEnabled = true;
+    float lastTimeIkBodyStateActive = 0;
+
+    void start() override;
+    void onAnimatorIK(int layerIndex) override;
+
+    // ---- Power arms ----
+    void changeArmState(float value);
+    void disableArmsState();
+    // The power hand on the right (true) or the left side.
+    void changeArmSide(bool value);
+    void startRecoil(float recoilSpeed, float recoilAmount);
+    void setHeadLookState(bool state, float newHeadLookSpeed, Transform* newHeadLookTarget);
+    void setCurrentAimModeType(const std::string& newAimModeTypeName);
+
+    // ---- Grabbed objects and body states ----
+    void setGrabbingHandState(int grabbingHandID, bool isRightHand);
+    void setGrabedObjectState(bool state, bool IKSystemEnabledToGrabState,
+                              const std::vector<handInfo>& hands);
+    void setIKBodyState(bool state, const std::string& IKBodyStateName);
+    void setIKBodyPausedState(bool state) { IKBodyPaused = state; }
+    bool isIKBodyPaused() const { return IKBodyPaused; }
+    void resetBodyRotation();
+    void setIKBodyInfoListOriginalPosition();
+
+    // ---- Views and switches ----
+    void setFullBodyAwarenessActiveState(bool state) { fullBodyAwarenessActive = state; }
+    bool isFullBodyAwarenessActive() const { return fullBodyAwarenessActive; }
+    void setIsThirdPersonViewState(bool state) { isThirdPersonView = state; }
+    bool getUsingHands() const { return usingHands; }
+    bool isObjectGrabbed() const { return objectGrabbed; }
+    float getHeadWeight() const { return currentHeadWeight; }
+    Transform* getIKBodyCOM() const { return IKBodyCOM.get(); }
+    Transform* getRightHandMountPoint() const { return rightHandMountPoint.get(); }
+    Transform* getLeftHandMountPoint() const { return leftHandMountPoint.get(); }
+    void enableOrDisableIKSystemManagerState(bool state);
+    void disableAllIKStates();
+    void stopAllMovementCoroutines();
+
+    // ---- The temporary client ----
+    void setTemporalOnAnimatorIKComponent(OnAnimatorIKComponent* client, bool state);
+    void setTemporalOnAnimatorIKComponentActive(OnAnimatorIKComponent* client) {
+        setTemporalOnAnimatorIKComponent(client, true);
+    }
+    void setTemporalOnAnimatorIKComponentDeactivate(OnAnimatorIKComponent* client) {
+        setTemporalOnAnimatorIKComponent(client, false);
+    }
+    void setTemporalOnAnimatorIKComponentActiveIfNotInUse(OnAnimatorIKComponent* client);
+    void removeThisTemporalOnAnimatorIKComponentIfIsCurrent(OnAnimatorIKComponent* client);
+    bool checkIfTemporalOnAnimatorIKComponentIfIsCurrent(OnAnimatorIKComponent* client) const;
+
+  private:
+    // The body-state limbs; returns false when the state finished fading out this pass (the
+    // rest of the pass is then skipped).
+    bool bodyPass(float dt);
+    void serveClients();
+    bool inputIsZero() const;
+    bool movingIn3d() const;
+    engine::Task recoil(float recoilSpeed, float recoilAmount);
+    engine::Task resetRotation();
+    engine::TaskHandle powerHandRecoil;
+    engine::TaskHandle bodyRotationCoroutine;
+};

@@ -1,0 +1,47 @@
+// What gravity volumes and the ragdoll ask of the character's custom gravity.
+#include "engine/core/sceneObject.h"
+#include "engine/core/task.h"
+#include "engine/core/transform.h"
+#include "engine/physics/rigidbody.h"
+#include "src/character/gravitySystem.h"
+#include "src/character/playerController.h"
+
+void gravitySystem::teleportPlayer(Vector3 position, float teleportSpeed, Vector3 normal,
+                                   float rotationSpeed) {
+    (void)teleportSpeed;
+    (void)rotationSpeed;
+    transform().setPosition(position);
+    setNormal(normal);
+}
+
+void gravitySystem::addParent(SceneObject* newParent) {
+    if (newParent) setNewParent(&newParent->transform());
+}
+
+void gravitySystem::setZeroGravityModeOnStateWithOutRotation(bool state) {
+    if (freeFloatingModeOn) setfreeFloatingModeOnState(false);
+    zeroGravityModeOn = state;
+    if (playerController* controller = playerControllerManager.get())
+        controller->setZeroGravityModeOnState(state);
+}
+
+void gravitySystem::setUpdateCurrentNormalByExternalTransformState(bool state,
+                                                                   Transform* externalTransform,
+                                                                   bool ignoreRecalculateSurface) {
+    updateCurrentNormalByExternalTransformActive = state;
+    externalTransformForCurrentNormal = externalTransform;
+    stopTask(followExternalTransformTask);
+    if (state) {
+        if (ignoreRecalculateSurface) recalculatingSurface = false;
+        followExternalTransformTask = startTask([](gravitySystem* self) -> engine::Task {
+            while (self->updateCurrentNormalByExternalTransformActive) {
+                if (Transform* t = self->externalTransformForCurrentNormal.get())
+                    if (!sameNormal(self->currentNormal, t->up())) self->setNormal(t->up());
+                co_await engine::nextFrame();
+            }
+        }(this));
+        return;
+    }
+    // Leaving: the last up stays, unless it is all but the regular one.
+    if (Vector3::angle(currentNormal, regularGravity) < 1) setNormal(regularGravity);
+}

@@ -1,0 +1,291 @@
+// The ragdoll on real physics: a small humanoid whose eleven bones get bodies, colliders and
+// joints. Going limp keeps the pose and hands over the velocity; the body falls, rests, and a
+// fallen character gets up and regains control after `getUpDelay`; a dead player's death event
+// waits until the body rests.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/capsuleCollider.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "src/character/body/humanoidRagdoll.h"
+#include "src/character/gravitySystem.h"
+#include "src/character/playerController.h"
+#include "src/character/ragdollActivator.h"
+#include "tests/support/sceneFixture.h"
+
+using engine::Vector3;
+
+class Ragdoll : public testing_support::SceneFixture {
+  protected:
+    engine::SceneObject* dummy = nullptr;
+    engine::SceneObject* model = nullptr;
+    ragdollActivator* ragdoll = nullptr;
+    int exits = 0, deaths = 0, enters = 0;
+
+    engine::Transform& bone(const char* name, engine::Transform& parent, Vector3 modelPosition) {
+        engine::Transform& t = object(name, &parent).transform();
+        t.setPosition(model->transform().transformPoint(modelPosition));
+        return t;
+    }
+
+    void floor() {
+        engine::SceneObject& f = object("Floor");
+        f.transform().setPosition({0, -0.5f, 0});
+        f.addComponent<engine::BoxCollider>(Vector3(40, 1, 40));
+    }
+
+    // A dummy standing at `position`: a capsule on its root, the model with its bones below.
+    ragdollActivator& addDummy(Vector3 position, bool withRagdoll = true) {
+        dummy = &object("Dummy");
+        dummy->transform().setPosition(position);
+        dummy->addComponent<engine::CapsuleCollider>(0.3f, 1.8f).setCenter({0, 0.9f, 0});
+        model = &object("Model", &dummy->transform());
+        engine::Transform& m = model->transform();
+        engine::Transform& hips = bone("Hips", m, {0, 0.95f, 0});
+        engine::Transform& spine = bone("Spine", hips, {0, 1.1f, 0});
+        bone("Head", spine, {0, 1.55f, 0});
+        for (const char* side : {"Left", "Right"}) {
+            const float x = std::string(side) == "Left" ? -1.0f : 1.0f;
+            engine::Transform& upperArm =
+                bone((std::string(side) + "UpperArm").c_str(), spine, {x * 0.17f, 1.48f, 0});
+            bone((std::string(side) + "LowerArm").c_str(), upperArm, {x * 0.45f, 1.48f, 0});
+            engine::Transform& upperLeg =
+                bone((std::string(side) + "UpperLeg").c_str(), hips, {x * 0.1f, 0.95f, 0});
+            bone((std::string(side) + "LowerLeg").c_str(), upperLeg, {x * 0.1f, 0.53f, 0});
+        }
+        ragdoll = &dummy->addComponent<ragdollActivator>();
+        if (withRagdoll) humanoidRagdoll::build(*ragdoll, *model);
+        ragdoll->maxVelocityToGetUp = 0.1f;
+        ragdoll->maxRagdollVelocity = 20;
+        ragdoll->layer = ~0;
+        ragdoll->eventOnExitRagdoll.addListener([this] { ++exits; });
+        ragdoll->eventOnEnterRagdoll.addListener([this] { ++enters; });
+        ragdoll->eventOnDeath.addListener([this] { ++deaths; });
+        return *ragdoll;
+    }
+
+    engine::Transform* find(const char* name) {
+        engine::SceneObject* o = engine::SceneObject::find(name);
+        return o ? &o->transform() : nullptr;
+    }
+    float boneDistance(const char* a, const char* b) {
+        return (find(a)->position() - find(b)->position()).magnitude();
+    }
+};
+
+TEST_F(Ragdoll, TheBuilderGivesTheBonesKinematicBodiesWithCollidersOff) {
+    addDummy({0, 0, 0});
+    ASSERT_EQ(ragdoll->rigidbodyBodyParts.size(), 11u);
+    ASSERT_EQ(ragdoll->colliderBodyParts.size(), 11u);
+    EXPECT_EQ(ragdoll->bodyParts.front().name, "Hips");
+    EXPECT_EQ(ragdoll->rootMotion.get(), find("Hips"));
+    EXPECT_EQ(ragdoll->skeleton.get(), model);
+    step(2);
+    EXPECT_TRUE(ragdoll->ragdollAdded);
+    for (size_t i = 0; i < 11; ++i) {
+        EXPECT_TRUE(ragdoll->rigidbodyBodyParts[i]->isKinematic());
+        EXPECT_FALSE(ragdoll->colliderBodyParts[i]->enabled());
+    }
+    EXPECT_EQ(ragdoll->currentState, ragdollActivator::ragdollState::animated);
+}
+
+TEST_F(Ragdoll, GoingLimpKeepsThePoseAndHandsTheVelocityToTheParts) {
+    floor();
+    addDummy({0, 0, 0});
+    auto& root = dummy->addComponent<engine::Rigidbody>();
+    root.setUseGravity(false);
+    step(2);
+    root.setVelocity({3.5f, 0, 0});
+    const Vector3 head = find("Head")->position();
+    const Vector3 leftLeg = find("LeftLowerLeg")->position();
+
+    // A hit on the head: the head part gets the hit's velocity, the others the character's.
+    ragdoll->extraForceOnRagdoll = 4;
+    ragdoll->damageDirection = Vector3(0, 0, 1);
+    ragdoll->die(find("Head")->position());
+    EXPECT_EQ(ragdoll->playerState, ragdollActivator::healthState::dead);
+    EXPECT_EQ(ragdoll->currentState, ragdollActivator::ragdollState::ragdolled);
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(model->transform().parent(), nullptr) << "the body leaves the character";
+    EXPECT_LT((find("Head")->position() - head).magnitude(), 1e-4f);
+    EXPECT_LT((find("LeftLowerLeg")->position() - leftLeg).magnitude(), 1e-4f);
+    EXPECT_FALSE(dummy->getComponent<engine::CapsuleCollider>()->enabled());
+    for (size_t i = 0; i < 11; ++i) {
+        engine::Rigidbody* rb = ragdoll->rigidbodyBodyParts[i].get();
+        EXPECT_FALSE(rb->isKinematic());
+        EXPECT_TRUE(ragdoll->colliderBodyParts[i]->enabled());
+        const Vector3 expected =
+            ragdoll->bodyParts[i].name == "Head" ? Vector3(0, 0, 4) : Vector3(2, 0, 0);
+        EXPECT_LT((rb->velocity() - expected).magnitude(), 1e-4f) << ragdoll->bodyParts[i].name;
+    }
+}
+
+TEST_F(Ragdoll, AFallenBodyFallsRestsOnItsJointsAndGetsUpAfterItsTimer) {
+    floor();
+    addDummy({0, 2, 0});
+    ragdoll->timeToGetUp = 1;
+    ragdoll->getUpDelay = 2;
+    ragdoll->ragdollToMecanimBlendTime = 0.5f;
+    step(2);
+    const float thigh = boneDistance("LeftUpperLeg", "LeftLowerLeg");
+    const float arm = boneDistance("RightUpperArm", "RightLowerArm");
+    ragdoll->pushFullCharacter(Vector3(1, 0, 0));
+    EXPECT_EQ(ragdoll->playerState, ragdollActivator::healthState::fallen);
+    EXPECT_FALSE(ragdoll->canMove);
+
+    // It falls two metres and comes to rest on the floor, the limbs held by their joints.
+    int frames = 0;
+    while (ragdoll->currentState == ragdollActivator::ragdollState::ragdolled && frames < 900) {
+        step();
+        ++frames;
+        // The landing jolts the knee a few centimetres out of its length at most.
+        EXPECT_LT(std::fabs(boneDistance("LeftUpperLeg", "LeftLowerLeg") - thigh), 0.07f);
+    }
+    EXPECT_LT(frames, 900) << "the body never rested";
+    EXPECT_LT(find("Hips")->position().y, 0.5f);
+    EXPECT_GT(find("Hips")->position().y, 0.0f);
+    EXPECT_LT(std::fabs(boneDistance("LeftUpperLeg", "LeftLowerLeg") - thigh), 0.01f);
+    EXPECT_LT(std::fabs(boneDistance("RightUpperArm", "RightLowerArm") - arm), 0.01f);
+    EXPECT_LT(
+        (Vector3::scale(dummy->transform().position() - find("Hips")->position(), Vector3(1, 0, 1)))
+            .magnitude(),
+        0.05f)
+        << "the root followed the hips";
+
+    // The blend back to animation, then control returns after the get-up delay.
+    EXPECT_EQ(ragdoll->currentState, ragdollActivator::ragdollState::blendToAnim);
+    EXPECT_EQ(model->transform().parent(), &dummy->transform());
+    step(40);
+    EXPECT_EQ(ragdoll->currentState, ragdollActivator::ragdollState::animated);
+    EXPECT_EQ(ragdoll->playerState, ragdollActivator::healthState::alive);
+    EXPECT_TRUE(ragdoll->enableBehaviour);
+    EXPECT_FALSE(ragdoll->canMove) << "control waits for the get-up delay";
+    EXPECT_EQ(exits, 0);
+    step(125);
+    EXPECT_TRUE(ragdoll->canMove);
+    EXPECT_FALSE(ragdoll->enableBehaviour);
+    EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(dummy->getComponent<engine::CapsuleCollider>()->enabled());
+    for (size_t i = 0; i < 11; ++i) {
+        EXPECT_TRUE(ragdoll->rigidbodyBodyParts[i]->isKinematic());
+        EXPECT_FALSE(ragdoll->colliderBodyParts[i]->enabled());
+    }
+}
+
+TEST_F(Ragdoll, ADeadPlayersDeathEventWaitsUntilTheBodyRests) {
+    addDummy({0, 30, 0});  // no floor yet: the body falls without resting
+    ragdoll->timeToShowMenu = 0.5f;
+    step(2);
+    ragdoll->die(find("Hips")->position());
+    step(60);
+    EXPECT_EQ(deaths, 0);
+    EXPECT_FALSE(ragdoll->onGround);
+    floor();
+    for (int i = 0; i < 900 && deaths == 0; ++i) step();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(ragdoll->onGround);
+    step(60);
+    EXPECT_EQ(deaths, 1) << "the death event fires once";
+    EXPECT_EQ(ragdoll->playerState, ragdollActivator::healthState::dead);
+}
+
+TEST_F(Ragdoll, FallsAreRefusedWhileDeadOrWithoutARagdoll) {
+    struct Case {
+        const char* name;
+        bool withRagdoll;
+        bool dieFirst;
+    } cases[] = {{"no ragdoll", false, false}, {"already dead", true, true}};
+    for (const Case& c : cases) {
+        addDummy({0, 0, 0}, c.withRagdoll);
+        step(2);
+        if (c.dieFirst) ragdoll->die(Vector3::zero());
+        const int entersBefore = enters;
+        const auto stateBefore = ragdoll->playerState;
+        ragdoll->pushCharacter(Vector3(1, 0, 0));
+        ragdoll->damageToFall();
+        EXPECT_EQ(enters, entersBefore) << c.name;
+        EXPECT_EQ(ragdoll->playerState, stateBefore) << c.name;
+        engine::Object::destroy(dummy);
+        step();
+        enters = 0;
+    }
+}
+
+TEST_F(Ragdoll, AnAnimatedDeathWithoutRagdollStaysOnTheAnimator) {
+    addDummy({0, 0, 0}, false);
+    step(2);
+    ragdoll->die(Vector3::zero());
+    EXPECT_EQ(ragdoll->playerState, ragdollActivator::healthState::dead);
+    EXPECT_EQ(ragdoll->currentState, ragdollActivator::ragdollState::animated);
+    EXPECT_EQ(model->transform().parent(), &dummy->transform());
+}
+
+TEST_F(Ragdoll, TheFallSpeedOfTheHipsIsCapped) {
+    addDummy({0, 50, 0});
+    ragdoll->maxRagdollVelocity = 3;
+    step(2);
+    ragdoll->pushCharacterWithoutForce();
+    step(120);
+    // The cap is applied each frame; one physics step of gravity may come on top.
+    EXPECT_GT(ragdoll->hipsRigidbody->velocity().y, -3 - 9.81f * 0.021f);
+}
+
+TEST_F(Ragdoll, AOneOffGetUpTimeOfZeroLeavesTheCharacterLying) {
+    floor();
+    addDummy({0, 0, 0});
+    step(2);
+    ragdoll->pushFullCharacterXAmountOfTime(0, Vector3::zero());
+    step(300);
+    EXPECT_EQ(ragdoll->playerState, ragdollActivator::healthState::fallen);
+    EXPECT_EQ(ragdoll->currentState, ragdollActivator::ragdollState::ragdolled);
+}
+
+TEST_F(Ragdoll, DeathThenGetUpRestoresTheControllerAndGravity) {
+    floor();
+    addDummy({0, 0.02f, 0});
+    auto& body = dummy->addComponent<engine::Rigidbody>();
+    body.setFreezeRotation(true);
+    body.setUseGravity(false);
+    auto& motor = dummy->addComponent<playerController>();
+    auto& gravity = dummy->addComponent<gravitySystem>();
+    gravity.playerControllerManager = &motor;
+    motor.gravityManager = &gravity;
+    ragdoll->usedByAI = true;
+    ragdoll->getUpDelay = 1;
+    dummy->setTag("enemy");
+    step(30);
+    ASSERT_TRUE(motor.canMove);
+
+    ragdoll->die(find("Hips")->position());
+    EXPECT_TRUE(motor.isRagdollCurrentlyActive());
+    EXPECT_FALSE(motor.canRagdollMove);
+    EXPECT_TRUE(motor.isDead);
+    EXPECT_FALSE(motor.canMove);
+    EXPECT_FALSE(motor.headTrackCanBeUsed);
+    EXPECT_TRUE(gravity.dead);
+    EXPECT_EQ(dummy->tag(), "Untagged") << "a computer-run character's tag";
+    step(120);
+
+    // Revival: the blend back, then control after the get-up delay.
+    ragdoll->getUp();
+    EXPECT_EQ(ragdoll->currentState, ragdollActivator::ragdollState::blendToAnim);
+    step(40);
+    EXPECT_EQ(ragdoll->playerState, ragdollActivator::healthState::alive);
+    EXPECT_TRUE(motor.isDead) << "still getting up";
+    step(70);
+    EXPECT_FALSE(motor.isDead);
+    EXPECT_TRUE(motor.canMove);
+    EXPECT_TRUE(motor.canRagdollMove);
+    EXPECT_FALSE(motor.isRagdollCurrentlyActive());
+    EXPECT_TRUE(motor.headTrackCanBeUsed);
+    EXPECT_FALSE(gravity.dead);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(dummy->tag(), "enemy");
+    // The character stands where its body lay, on the floor.
+    EXPECT_NEAR(dummy->transform().position().y, 0, 0.1f);
+}
