@@ -293,6 +293,48 @@ class playerCamera : public cameraControllerManager {
     bool zoomEnabled = true;
     bool usingZoomOn = false;
 
+    // ---- Lean ----
+    bool leanActive = false;
+    bool leanToRightActive = false;
+    bool leanToLeftActive = false;
+    bool obstacleOnLeanDetected = false;
+    bool leanInputEnabled = true;
+    float currentLeanAmount = 0;
+    float currentLeanSpeed = 0;
+    float currentLeanAmountToLerp = 0;
+    bool checkToRemoveMainCameraPivotFromLeanPivot = false;
+    // The pair between the rig root and the pivot: the roll turns about a point `leanHeight`
+    // above the pivot.
+    Ref<Transform> pivotLeanTransform;
+    Ref<Transform> pivotLeanChildTransform;
+
+    // ---- Camera distance by mouse wheel ----
+    struct cameraMouseWheelStates {
+        std::string Name;
+        // Minimum and maximum of the camera's distance behind the pivot, metres.
+        Vector2 cameraDistanceRange;
+        bool changeCameraIfDistanceChanged = false;
+        float minCameraDistanceToChange = 0;
+        bool changeToAboveCameraState = false;
+        bool changeCameraFromAboveStateWithName = false;
+        bool changeCameraFromBelowStateWithName = false;
+        bool isFirstPerson = false;
+        bool isCurrentCameraState = false;
+        Event<> eventFromAboveCameraState;
+        Event<> eventFromBelowCameraState;
+    };
+    bool moveCameraPositionWithMouseWheelActive = false;
+    bool originalMoveCameraPositionWithMouseWheelActive = false;
+    bool cameraPositionMouseWheelEnabled = true;
+    float moveCameraPositionBackwardWithMouseWheelSpeed = 0.3f;
+    float moveCameraPositionForwardWithMouseWheelSpeed = 0.3f;
+    float minDistanceToChangeToFirstPerson = 0.1f;
+    float maxExtraDistanceOnThirdPerson = 1;
+    bool reverseMouseWheelDirectionEnabled = false;
+    bool useCameraMouseWheelStates = false;
+    std::vector<cameraMouseWheelStates> cameraMouseWheelStatesList;
+    int currentMouseWheelStateIndex = 0;
+
     // ---- Lock-on ----
     std::vector<std::string> tagToLookList;
     bool useLayerToSearchTargets = false;
@@ -566,6 +608,45 @@ class playerCamera : public cameraControllerManager {
     // Zoom input allowed as `currentState`, then after `duration` seconds the zoom ends and the
     // input is allowed as `nextState`; a new call restarts the timing.
     virtual void setZoomStateDuration(bool currentState, float duration, bool nextState);
+
+    // ---- Lean (playerCameraLean.cpp) ----
+    // Turning a lean on is refused in a camera state without lean; turning it off always works.
+    void enableOrDisableRightLean(bool state);
+    void enableOrDisableLeftLean(bool state);
+    void disableLean();
+    void setLeanState();
+    void removeMainCameraPivotFromLeanPivot();
+    bool isLeanActive() const { return leanActive || checkToRemoveMainCameraPivotFromLeanPivot; }
+    void enableOrDisableLeanInput(bool state) { leanInputEnabled = state; }
+    void inputEnableOrDisableRightLean(bool state);
+    void inputEnableOrDisableLeftLean(bool state);
+    // Leaning to the other side switches sides in one press.
+    void inputToggleRightLean();
+    void inputToggleLeftLean();
+    // Each frame: rolls the lean pivot toward the lean angle (less where a wall is close on
+    // that side) and, once back at zero, takes the pivot off it.
+    void updateLean();
+    // Each physics step in full-body awareness: the lean is the pivot's own roll.
+    void updateLeanOnFBA();
+
+    // ---- Camera distance (playerCameraDistance.cpp) ----
+    // Unreversed, false moves the camera closer and true farther; close enough switches to
+    // first person, and back out to third person.
+    void moveCameraCloserOrFartherFromPlayer(bool movingDirection);
+    void inputMoveCameraCloserOrFartherFromPlayer(bool movingDirection);
+    // Marks current every distance state whose range holds the camera's distance.
+    void updateCurrentMouseWheelCameraStateByDistance();
+    // Switches to distance state `index`; false when refused.
+    bool updateCurrentMousWheelCameraState(int index);
+    void setCameraPositionMouseWheelEnabledState(bool state) {
+        cameraPositionMouseWheelEnabled = state;
+    }
+    void setMoveCameraPositionWithMouseWheelActiveState(bool state) {
+        moveCameraPositionWithMouseWheelActive = state;
+    }
+    void setOriginalMoveCameraPositionWithMouseWheelActiveState() {
+        moveCameraPositionWithMouseWheelActive = originalMoveCameraPositionWithMouseWheelActive;
+    }
 
     // ---- Lock-on (playerCameraLockOn.cpp) ----
     // The best target on screen: the nearest to the rig, or to the screen centre.

@@ -43,6 +43,22 @@ class IKWeaponSystem : public weaponObjectInfo {
         bool useQuickDrawKeepWeapon = false;
         // Waypoints visited in list order when drawing and in reverse order when holstering.
         std::vector<Ref<Transform>> keepPath;
+        // Camera states the rig takes while this weapon aims in third person.
+        bool useCustomThirdPersonAimActive = false;
+        std::string customDefaultThirdPersonAimRightStateName;
+        std::string customDefaultThirdPersonAimLeftStateName;
+        bool useCustomThirdPersonAimCrouchActive = false;
+        std::string customDefaultThirdPersonAimRightCrouchStateName;
+        std::string customDefaultThirdPersonAimLeftCrouchStateName;
+    };
+
+    // One camera shake played by the head bob for a shot or a melee blow.
+    struct weaponShotShakeInfo {
+        float shotForce = 0;
+        float shakeSmooth = 0;
+        float shakeDuration = 0;
+        Vector3 shakePosition;
+        Vector3 shakeRotation;
     };
 
     // ---- records ----
@@ -55,6 +71,16 @@ class IKWeaponSystem : public weaponObjectInfo {
     weaponSwayInfo currentSwayInfo;
     bool currentSwayInfoAssigned = false;
     bool currentlyUsingSway = false;
+
+    // ---- shot shakes ----
+    bool useShotShakeInFirstPerson = false;
+    bool useShotShakeInThirdPerson = false;
+    // The third-person shake serves both views.
+    bool sameValueBothViews = false;
+    weaponShotShakeInfo thirdPersonshotShakeInfo;
+    weaponShotShakeInfo firstPersonshotShakeInfo;
+    weaponShotShakeInfo thirdPersonMeleeAttackShakeInfo;
+    weaponShotShakeInfo firstPersonMeleeAttackShakeInfo;
 
     // ---- main state ----
     bool canAimInFirstPerson = true;
@@ -129,6 +155,15 @@ class IKWeaponSystem : public weaponObjectInfo {
     // ---- recoil and sway (IKWeaponSystemRecoil.cpp) ----
     void startRecoil(bool isThirdPersonView);
     void setWeaponHasRecoilState(bool state);
+    void setUseShotShakeState(bool state) {
+        useShotShakeInFirstPerson = state;
+        useShotShakeInThirdPerson = state;
+    }
+    // The shot shake for the view the weapon is drawn in (first person covers full-body
+    // awareness), or null when this weapon does not shake the camera there.
+    const weaponShotShakeInfo* shotShakeFor(bool firstPersonOrFBA, bool thirdPerson) const;
+    // Asks the firearm to have this weapon's shot shake played.
+    void checkWeaponCameraShake();
     void setCurrentSwayInfo(bool state);
     // One sway step: the mesh trails the camera input and returns to rest without it.
     void setWeaponSway(float mouseX, float mouseY, float vertical, float horizontal, bool running);

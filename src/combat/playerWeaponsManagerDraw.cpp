@@ -37,6 +37,8 @@ void playerWeaponsManager::drawOrKeepWeapon(bool state) {
         if (currentWeaponSystem) currentWeaponSystem->setWeaponCarryState(false, state);
     }
     if (state) checkIfWeaponUseAmmoFromInventory();
+    enableOrDisableWeaponsHUD(state);
+    if (state) updateWeaponHUDInfo();
     if (state && currentWeaponSystem)
         chooseDualWeaponIndex = currentWeaponSystem->weaponSettings.numberKey;
     lastTimeFired = engine::Time::time();
@@ -60,6 +62,7 @@ void playerWeaponsManager::drawOrKeepWeaponThirdPerson(bool state) {
             if (aimingInThirdPerson) {
                 aimingInThirdPerson = false;
                 firearm->setWeaponAimState(false, false);
+                activateOrDeactivateAimMode(false);
             }
             weapon->quickKeepWeaponThirdPerson();
         }
@@ -72,6 +75,7 @@ void playerWeaponsManager::drawOrKeepWeaponThirdPerson(bool state) {
         if (aimingInThirdPerson) {
             aimingInThirdPerson = false;
             firearm->setWeaponAimState(false, false);
+            activateOrDeactivateAimMode(false);
         }
         if (weapon->carrying) weapon->drawOrKeepWeaponThirdPerson(false);
         return;
