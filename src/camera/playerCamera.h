@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/task.h"
+#include "engine/math/matrix4x4.h"
 #include "src/camera/cameraControllerManager.h"
 #include "src/camera/cameraStateInfo.h"
 #include "src/prelude.h"
@@ -219,6 +220,13 @@ class playerCamera : public cameraControllerManager {
     Vector2 currentNoiseValues;
     float tick = 0;
 
+    // ---- Tilt look ----
+    float AccelerometerUpdateInterval = 0.01f;
+    float LowPassKernelWidthInSeconds = 0.001f;
+    Vector3 lowPassValue;
+    Vector2 acelerationAxis;
+    engine::Matrix4x4 calibrationMatrix = engine::Matrix4x4::identity();
+
     // ---- Collision ----
     float maxCheckDist = 0.1f;
     float extraCameraCollisionDistance = 0;
@@ -292,6 +300,26 @@ class playerCamera : public cameraControllerManager {
     // Zoom: input allowed, zoomed in.
     bool zoomEnabled = true;
     bool usingZoomOn = false;
+
+    // ---- Reticles ----
+    struct customReticleInfo {
+        std::string Name;
+        Ref<SceneObject> customReticleObject;
+        bool isCurrentReticle = false;
+    };
+    // The camera decides whether its own reticle shows while weapons and powers show theirs.
+    bool updateReticleActiveState = false;
+    bool externalReticleCurrentlyActive = false;
+    bool cameraReticleCurrentlyActive = false;
+    bool useCameraReticleThirdPerson = false;
+    bool useCameraReticleFirstPerson = false;
+    Ref<SceneObject> cameraReticleGameObject;
+    // Hidden in locked views.
+    Ref<SceneObject> mainCameraReticleGameObject;
+    Ref<Transform> mainCustomReticleParent;
+    std::vector<customReticleInfo> customReticleInfoList;
+    // The lock-on icon's rectangle; custom reticles sit beside it in the free camera.
+    Ref<Transform> lookAtTargetIconRectTransform;
 
     // ---- Lean ----
     bool leanActive = false;
@@ -541,8 +569,17 @@ class playerCamera : public cameraControllerManager {
     bool checkIfCameraRotatingWithTolerance(float movingTolerance) const;
     void setLastTimeMoved();
     void setLastTimeCameraRotated();
-    // Accelerometer aiming is not offered on this platform layer; calibration keeps nothing.
-    void calibrateAccelerometer() {}
+    // Takes the device's present tilt as the rest pose of tilt look.
+    void calibrateAccelerometer();
+    // The filtered, calibrated tilt.
+    Vector3 lowpass();
+    // The acceleration in the calibrated frame.
+    Vector3 getAccelerometer(Vector3 accelerator) const;
+    void setUseAcelerometerState(bool state) { settings.useAcelerometer = state; }
+    void setReverseVerticalAccelerometerState(bool s) { settings.reverseVerticalAccelerometer = s; }
+    void setReverseHorizontalAccelerometerState(bool s) {
+        settings.reverseHorizontalAccelerometer = s;
+    }
 
     // ---- Views, aiming, crouch, shakes (playerCameraViews.cpp) ----
     void inputChangeCameraView();
@@ -608,6 +645,20 @@ class playerCamera : public cameraControllerManager {
     // Zoom input allowed as `currentState`, then after `duration` seconds the zoom ends and the
     // input is allowed as `nextState`; a new call restarts the timing.
     virtual void setZoomStateDuration(bool currentState, float duration, bool nextState);
+
+    // ---- Reticles (playerCameraReticles.cpp) ----
+    // A weapon or power shows its own reticle (true) or hands the screen back (false).
+    void checkUpdateReticleActiveState(bool state);
+    void updateReticleActive();
+    void enableOrDisableMainCameraReticle(bool state);
+    // Shows the named custom reticle (hiding the others) or hides it; off with an empty name
+    // hides them all.
+    void enableOrDisableCustomReticle(bool state, const std::string& reticleName);
+    void enableCustomReticle(const std::string& name) { enableOrDisableCustomReticle(true, name); }
+    void disableCustomReticle(const std::string& name) {
+        enableOrDisableCustomReticle(false, name);
+    }
+    void disableAllCustomReticle() { enableOrDisableCustomReticle(false, ""); }
 
     // ---- Lean (playerCameraLean.cpp) ----
     // Turning a lean on is refused in a camera state without lean; turning it off always works.
@@ -722,6 +773,8 @@ class playerCamera : public cameraControllerManager {
     void processLookInput();
     void applyRotation();
     void applyNoise();
+    // Tilt adds to the look input while aiming with touch controls.
+    void applyTiltLook();
     float lerpSpeedToUse() const;
     bool collisionApplies() const;
     void selectAimState();

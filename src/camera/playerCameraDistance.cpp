@@ -78,7 +78,9 @@ bool playerCamera::updateCurrentMousWheelCameraState(int index) {
                   : entry.changeCameraFromAboveStateWithName)
         setCameraState(entry.Name);
     currentMouseWheelStateIndex = index;
-    entry.isCurrentCameraState = true;
+    // Only one distance state is current: one left marked would swallow the way back to it.
+    for (cameraMouseWheelStates& other : cameraMouseWheelStatesList)
+        other.isCurrentCameraState = &other == &entry;
     return true;
 }
 

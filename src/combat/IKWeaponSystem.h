@@ -133,6 +133,9 @@ class IKWeaponSystem : public weaponObjectInfo {
     void setWeaponRemainAmmoAmount(int newRemainAmmoAmount) override;
     bool isWeaponUseRemainAmmoFromInventoryActive() override;
 
+    // Whether the firearm shows a reticle while carried, and while aimed, in the current view.
+    bool isUseReticleEnabled();
+    bool isUseReticleOnAimingEnabled();
     // Whether the owning weapons manager is in first-person view.
     bool isPlayerCameraFirstPersonActive();
     // Edit-time: creates the weapon's ammunition item through the shared helper's builder.

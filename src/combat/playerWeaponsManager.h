@@ -139,6 +139,16 @@ class playerWeaponsManager : public engine::Behaviour {
     Ref<engine::Text> currentRightWeaponAmmoText;
     Ref<engine::Text> currentLeftWeaponAmmoText;
 
+    // ---- weapon cursors ----
+    bool weaponCursorActive = true;
+    // The parent of every weapon cursor.
+    Ref<SceneObject> weaponCursor;
+    Ref<SceneObject> weaponCursorRegular;
+    Ref<SceneObject> weaponCursorAimingInFirstPerson;
+    Ref<SceneObject> weaponCursorUnableToShoot;
+    // Shows the firearm's own reticle image in place of the cursor.
+    Ref<engine::Image> weaponCustomReticle;
+
     // ---- change sequence ----
     bool changingWeapon = false;
     bool keepingWeapon = false;
@@ -231,6 +241,13 @@ class playerWeaponsManager : public engine::Behaviour {
     // The ammunition texts and the slider only: "12/30", "12/Inf".
     void updateAmmo();
     void updateElementsEnabledOnHUD();
+    void enableOrDisableGeneralWeaponCursor(bool state);
+    // Chooses and shows the cursor for the current view and aim state.
+    void enableOrDisableWeaponCursor(bool value);
+    void checkRegularCustomWeaponReticle(SceneObject* cursorToCheck, bool state,
+                                         bool weaponReticleActive);
+    // Tells the camera whether any weapon reticle is on screen.
+    void checkIfAnyReticleActive();
 
     // ---- ammunition services for the firearms ----
     void setWeaponRemainAmmoFromInventory(playerWeaponSystem& weapon);

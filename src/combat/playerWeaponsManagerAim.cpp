@@ -37,6 +37,7 @@ void playerWeaponsManager::setAimWeaponState(bool state) {
         firearm->setWeaponAimState(false, state);
     }
     if (!state && usingFreeFireMode && !aimingWeaponFromShooting) disableFreeFireModeState();
+    enableOrDisableWeaponCursor(true);
 }
 
 void playerWeaponsManager::activateOrDeactivateAimMode(bool state) {

@@ -39,6 +39,8 @@ void playerWeaponsManager::drawOrKeepWeapon(bool state) {
     if (state) checkIfWeaponUseAmmoFromInventory();
     enableOrDisableWeaponsHUD(state);
     if (state) updateWeaponHUDInfo();
+    enableOrDisableGeneralWeaponCursor(state);
+    enableOrDisableWeaponCursor(state);
     if (state && currentWeaponSystem)
         chooseDualWeaponIndex = currentWeaponSystem->weaponSettings.numberKey;
     lastTimeFired = engine::Time::time();

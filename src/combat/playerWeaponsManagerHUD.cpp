@@ -1,11 +1,14 @@
 // The weapons HUD: the current weapon's name, icon, ammunition text and magazine slider, in a
-// single or a dual layout, shown while a weapon is drawn and optionally hidden after a delay.
+// single or a dual layout, shown while a weapon is drawn and optionally hidden after a delay;
+// and the weapon cursors, chosen by the view and the aim state.
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "src/camera/playerCamera.h"
+#include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 
@@ -132,4 +135,81 @@ void playerWeaponsManager::updateElementsEnabledOnHUD() {
         if (engine::Image* icon = currentWeaponIcon.get()) icon->sprite = w.weaponIConHUD.get();
     setShown(ammoSlider.get(), w.showWeaponAmmoSliderInHUD);
     setShown(currentWeaponAmmoText.get(), w.showWeaponAmmoTextInHUD);
+}
+
+void playerWeaponsManager::enableOrDisableGeneralWeaponCursor(bool state) {
+    setShown(weaponCursor.get(), state && weaponCursorActive);
+}
+
+void playerWeaponsManager::enableOrDisableWeaponCursor(bool value) {
+    if (!weaponCursorActive) {
+        if (playerCamera* camera = getPlayerCamera()) camera->checkUpdateReticleActiveState(false);
+        return;
+    }
+    SceneObject* regular = weaponCursorRegular.get();
+    if (!regular) return;
+    SceneObject* firstPersonAim = weaponCursorAimingInFirstPerson.get();
+    IKWeaponSystem* weapon = currentIKWeapon.get();
+    const bool aimReticle = weapon && weapon->isUseReticleOnAimingEnabled();
+    const bool reticle = weapon && weapon->isUseReticleEnabled();
+    if (carryingWeaponInThirdPerson) {
+        setShown(regular, value);
+        setShown(firstPersonAim, false);
+        if (aimingInThirdPerson)
+            checkRegularCustomWeaponReticle(regular, value && aimReticle, aimReticle);
+        else
+            checkRegularCustomWeaponReticle(regular, reticle, reticle);
+    } else if (!carryingWeaponInFirstPerson) {
+        setShown(regular, value);
+        setShown(firstPersonAim, value);
+        checkRegularCustomWeaponReticle(regular, value, false);
+    } else if (aimingInFirstPerson) {
+        if (aimReticle) {
+            setShown(firstPersonAim, value);
+            checkRegularCustomWeaponReticle(firstPersonAim, value, true);
+        } else {
+            checkRegularCustomWeaponReticle(firstPersonAim, false, false);
+        }
+        setShown(regular, false);
+    } else {
+        setShown(firstPersonAim, false);
+        setShown(regular, true);
+        checkRegularCustomWeaponReticle(regular, reticle, reticle);
+    }
+    const bool anyShown = regular->activeSelf() || (firstPersonAim && firstPersonAim->activeSelf());
+    if (!anyShown) setShown(weaponCursorUnableToShoot.get(), false);
+    checkIfAnyReticleActive();
+}
+
+void playerWeaponsManager::checkRegularCustomWeaponReticle(SceneObject* cursorToCheck, bool state,
+                                                           bool weaponReticleActive) {
+    playerWeaponSystem* firearm = currentWeaponSystem.get();
+    if (!firearm) return;
+    const weaponInfo& w = firearm->weaponSettings;
+    const bool custom = w.useCustomReticle && (usingDualWeapon || weaponReticleActive);
+    engine::Image* image = weaponCustomReticle.get();
+    if (custom && state) {
+        setShown(image, true);
+        setShown(cursorToCheck, false);
+        const bool aimed = aimingInThirdPerson || aimingInFirstPerson;
+        if (image)
+            image->sprite = (w.useAimCustomReticle && aimed && w.aimCustomReticle)
+                                ? w.aimCustomReticle.get()
+                                : w.regularCustomReticle.get();
+        return;
+    }
+    setShown(image, false);
+    if (!custom) setShown(cursorToCheck, state);
+}
+
+void playerWeaponsManager::checkIfAnyReticleActive() {
+    SceneObject* general = weaponCursor.get();
+    if (!general) return;
+    auto shown = [](SceneObject* o) { return o && o->activeSelf(); };
+    const bool active =
+        general->activeSelf() &&
+        (shown(weaponCursorRegular.get()) || shown(weaponCursorAimingInFirstPerson.get()) ||
+         (weaponCustomReticle && shown(&weaponCustomReticle->sceneObject())) ||
+         shown(weaponCursorUnableToShoot.get()));
+    if (playerCamera* camera = getPlayerCamera()) camera->checkUpdateReticleActiveState(active);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/scenes/demoCamera.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
@@ -209,6 +210,73 @@ TEST_F(AimViewShakeAndHUD, FirstPersonDrawsAndAimsFireTheFirstPersonLists) {
     for (int i = 0; i < 300 && pistol->moving; ++i) step(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"draw first person", "aim first person",
                                                "stop aim first person", "holster first person"}));
+}
+
+TEST_F(AimViewShakeAndHUD, TheCursorFollowsTheAimAndTheCameraHidesItsReticleMeanwhile) {
+    buildWithRig();
+    engine::SceneObject& cameraReticle = object("Camera Reticle");
+    rig->updateReticleActiveState = true;
+    rig->useCameraReticleThirdPerson = true;
+    rig->cameraReticleGameObject = &cameraReticle;
+    engine::SceneObject& general = object("Weapon Cursor");
+    engine::SceneObject& regular = object("Regular Cursor", &general.transform());
+    weapons->weaponCursor = &general;
+    weapons->weaponCursorRegular = &regular;
+    general.setActive(false);
+
+    // Carried without aiming the pistol shows no reticle (its setting), so the camera's shows.
+    drawAndWait();
+    EXPECT_TRUE(general.activeSelf());
+    EXPECT_FALSE(regular.activeSelf());
+    EXPECT_TRUE(cameraReticle.activeSelf());
+    weapons->inputAimWeapon();
+    EXPECT_TRUE(regular.activeSelf());
+    EXPECT_FALSE(cameraReticle.activeSelf());
+    weapons->inputAimWeapon();
+    EXPECT_FALSE(regular.activeSelf());
+    EXPECT_TRUE(cameraReticle.activeSelf());
+
+    // A weapon's own reticle replaces the cursor.
+    pistolGun->weaponSettings.useCustomReticle = true;
+    auto& image = object("Custom Reticle").addComponent<engine::Image>();
+    weapons->weaponCustomReticle = &image;
+    weapons->inputAimWeapon();
+    EXPECT_TRUE(image.sceneObject().activeSelf());
+    EXPECT_FALSE(regular.activeSelf());
+    EXPECT_FALSE(cameraReticle.activeSelf());
+
+    weapons->inputDrawWeapon();
+    EXPECT_FALSE(general.activeSelf());
+    EXPECT_TRUE(cameraReticle.activeSelf());
+}
+
+TEST_F(AimViewShakeAndHUD, OneCustomCameraReticleShowsAtATime) {
+    buildWithRig();
+    rig->updateReticleActiveState = true;
+    for (const char* name : {"Bow", "Sword"}) {
+        playerCamera::customReticleInfo info;
+        info.Name = name;
+        info.customReticleObject = &object(std::string(name) + " Reticle");
+        info.customReticleObject->setActive(false);
+        rig->customReticleInfoList.push_back(info);
+    }
+    engine::SceneObject& bow = *rig->customReticleInfoList[0].customReticleObject;
+    engine::SceneObject& sword = *rig->customReticleInfoList[1].customReticleObject;
+    rig->enableCustomReticle("Bow");
+    EXPECT_TRUE(bow.activeSelf());
+    EXPECT_TRUE(rig->externalReticleCurrentlyActive);
+    rig->enableCustomReticle("Sword");
+    EXPECT_FALSE(bow.activeSelf());
+    EXPECT_TRUE(sword.activeSelf());
+    EXPECT_TRUE(rig->customReticleInfoList[1].isCurrentReticle);
+    EXPECT_FALSE(rig->customReticleInfoList[0].isCurrentReticle);
+    // An unknown name changes nothing; switching all off hands the screen back to the camera.
+    rig->enableCustomReticle("Axe");
+    EXPECT_TRUE(sword.activeSelf());
+    rig->disableAllCustomReticle();
+    EXPECT_FALSE(sword.activeSelf());
+    EXPECT_FALSE(rig->externalReticleCurrentlyActive);
+    EXPECT_TRUE(rig->cameraReticleCurrentlyActive);
 }
 
 }  // namespace
