@@ -108,6 +108,7 @@ IKWeaponSystem& addFireWeapon(playerWeaponsManager& manager, Transform& weaponsP
     third.keepPath = {&waypoint};
     third.drawWeaponMovementSpeed = 3;
     held.firstPersonWeaponInfo = third;
+    held.firstPersonWeaponInfo.aimMovementSpeed = 8;
     held.thirdPersonSwayInfo.useSway = true;
     held.thirdPersonSwayInfo.usePositionSway = true;
     held.setCurrentSwayInfo(true);

@@ -27,6 +27,7 @@ class IKWeaponSystem : public weaponObjectInfo {
         Ref<Transform> keepPosition;
         Ref<Transform> aimRecoilPosition;
         Ref<Transform> walkRecoilPosition;
+        Ref<Transform> crouchPosition;
         bool canRunWhileCarrying = true;
         bool canRunWhileAiming = true;
         // A draw or holster step toward a pose lasts its distance divided by this speed.
@@ -98,6 +99,10 @@ class IKWeaponSystem : public weaponObjectInfo {
     bool canBeDropped = true;
     bool aimingWeaponInProcess = false;
     float lastTimeMoved = 0;
+    // Drawn while crouching: the first-person carry pose is the crouch one.
+    bool crouchingActive = false;
+    // The first-person arms shown with the view model.
+    Ref<SceneObject> firstPersonArms;
 
     // ---- links ----
     Ref<SceneObject> player;
@@ -155,6 +160,18 @@ class IKWeaponSystem : public weaponObjectInfo {
     // Aiming in third person moves to the aim pose; leaving it back to the walk pose.
     void aimOrDrawWeaponThirdPerson(bool state);
 
+    // ---- drawing and aiming in first person (IKWeaponSystemFirstPerson.cpp) ----
+    // The view model moves from its keep pose to its walk (or crouch) pose at the first-person
+    // draw speed, and back at half that speed.
+    void drawOrKeepWeaponFirstPerson(bool state);
+    // Aiming moves to the first-person aim pose at the aim speed; leaving it back to the carry
+    // pose.
+    void aimOrDrawWeaponFirstPerson(bool state);
+    void quickKeepWeaponFirstPerson();
+    // Puts the weapon at its first-person keep pose at once (when it has one).
+    void resetWeaponPositionInFirstPerson();
+    void enableOrDisableFirstPersonArms(bool state);
+
     // ---- recoil and sway (IKWeaponSystemRecoil.cpp) ----
     void startRecoil(bool isThirdPersonView);
     void setWeaponHasRecoilState(bool state);
@@ -177,6 +194,8 @@ class IKWeaponSystem : public weaponObjectInfo {
     Transform& weaponTransformRef();
     engine::Task drawOrKeepWeaponTask(bool drawing);
     engine::Task moveToPoseTask(Ref<Transform> pose);
+    engine::Task firstPersonDrawTask(bool drawing);
+    engine::Task firstPersonAimTask();
     engine::Task recoilMovementBack(bool isThirdPersonView);
     engine::Task recoilMovementForward(bool isThirdPersonView);
     engine::Task approach(Vector3 position, Quaternion rotation, float duration);

@@ -33,7 +33,7 @@ void playerWeaponsManager::setAimWeaponState(bool state) {
         if (!carryingWeaponInFirstPerson && state) return;
         if (state && !weapon->canAimInFirstPerson) return;
         aimingInFirstPerson = state;
-        weapon->aiming = state;
+        weapon->aimOrDrawWeaponFirstPerson(state);
         firearm->setWeaponAimState(false, state);
     }
     if (!state && usingFreeFireMode && !aimingWeaponFromShooting) disableFreeFireModeState();

@@ -94,13 +94,7 @@ void playerWeaponsManager::drawOrKeepWeaponFirstPerson(bool state) {
         aimingInFirstPerson = false;
         if (currentWeaponSystem) currentWeaponSystem->setWeaponAimState(false, false);
     }
-    // First-person poses are the quick ones: the weapon is placed at once.
-    if (weapon) {
-        if (state)
-            weapon->quickDrawWeaponThirdPerson();
-        else
-            weapon->quickKeepWeaponThirdPerson();
-    }
+    if (weapon) weapon->drawOrKeepWeaponFirstPerson(state);
 }
 
 void playerWeaponsManager::unmarkSelectedWeapon() {
