@@ -373,6 +373,9 @@ class playerCamera : public cameraControllerManager {
     bool useMaxDistanceToCameraCenter = false;
     float maxDistanceToCameraCenter = 0;
     std::vector<Ref<Transform>> targetsListToLookTransform;
+    // Aim at these named weak spots of characters instead of their aim point.
+    bool lookAtBodyPartsOnCharacters = false;
+    std::vector<std::string> bodyPartsToLook;
     Ref<Transform> lookAtTargetTransform;
     Ref<Transform> lastCharacterToLook;
     bool targetOnScreen = false;
