@@ -19,6 +19,32 @@ class Task;
 
 class IKWeaponSystem : public weaponObjectInfo {
   public:
+    // One hand on the weapon. Limb: 2 the left hand, 3 the right hand.
+    struct IKWeaponsPosition {
+        int limb = 0;
+        Ref<Transform> position;
+        // This hand draws the weapon (and keeps it in a one-hand grip).
+        bool usedToDrawWeapon = false;
+        bool ignoreIKWeight = false;
+        bool handInPositionToAim = false;
+        Ref<Transform> transformFollowByHand;
+    };
+
+    // The pose set of one hand when the weapon is one of a dual pair (or held in one hand).
+    struct dualWeaponInfo {
+        Ref<Transform> aimPosition;
+        Ref<Transform> aimRecoilPosition;
+        Ref<Transform> walkPosition;
+        Ref<Transform> walkRecoilPosition;
+        Ref<Transform> keepPosition;
+        Ref<Transform> crouchPosition;
+        Ref<Transform> crouchRecoilPosition;
+        std::vector<Ref<Transform>> keepPath;
+        // Entry 0 is the hand that holds this weapon.
+        std::vector<IKWeaponsPosition> handsInfo;
+        bool useQuickDrawKeepWeapon = false;
+    };
+
     // The poses and speeds of one view (one record for third person, one for first person).
     struct IKWeaponInfo {
         Ref<SceneObject> weapon;
@@ -45,6 +71,15 @@ class IKWeaponSystem : public weaponObjectInfo {
         // Waypoints visited in list order when drawing and in reverse order when holstering.
         std::vector<Ref<Transform>> keepPath;
         // Camera states the rig takes while this weapon aims in third person.
+        // ---- dual and one-hand wield ----
+        bool dualWeaponActive = false;
+        bool usedOnRightHand = false;
+        bool canBeUsedAsDualWeapon = false;
+        dualWeaponInfo rightHandDualWeaopnInfo;
+        dualWeaponInfo leftHandDualWeaponInfo;
+        float changeOneOrTwoHandWieldSpeed = 5;
+        bool usingWeaponAsOneHandWield = false;
+        std::vector<IKWeaponsPosition> handsInfo;
         bool useCustomThirdPersonAimActive = false;
         std::string customDefaultThirdPersonAimRightStateName;
         std::string customDefaultThirdPersonAimLeftStateName;
@@ -72,6 +107,19 @@ class IKWeaponSystem : public weaponObjectInfo {
     weaponSwayInfo currentSwayInfo;
     bool currentSwayInfoAssigned = false;
     bool currentlyUsingSway = false;
+
+    // ---- dual pair and one-hand grip ----
+    bool usingDualWeapon = false;
+    // The pair is being given up; until cleared the weapon still reads its dual record.
+    bool disablingDualWeapon = false;
+    bool usingRightHandDualWeapon = false;
+    bool weaponConfiguredAsDualWeapon = false;
+    std::string linkedDualWeaponName;
+    bool weaponConfiguredAsDualWeaponPreviously = false;
+    bool usingWeaponAsOneHandWield = false;
+    // Hand and elbow IK weights the hands move toward (left, right).
+    Vector2 handsIKTarget{1, 1};
+    Vector2 elbowsIKTarget{1, 1};
 
     // ---- shot shakes ----
     bool useShotShakeInFirstPerson = false;
@@ -172,6 +220,29 @@ class IKWeaponSystem : public weaponObjectInfo {
     void resetWeaponPositionInFirstPerson();
     void enableOrDisableFirstPersonArms(bool state);
 
+    // ---- dual pair and one-hand grip (IKWeaponSystemDual.cpp) ----
+    bool isUsingDualWeapon() const { return usingDualWeapon || disablingDualWeapon; }
+    void setUsingDualWeaponState(bool state);
+    void disableUsingDualWeaponState() { disablingDualWeapon = true; }
+    void setDisablingDualWeaponState(bool state) { disablingDualWeapon = state; }
+    void setUsingRightHandDualWeaponState(bool state);
+    // The hand's dual record asks for a draw without the path, or the manager forces it.
+    bool isQuickDrawKeepDualWeaponActive() const;
+    void setWeaponConfiguredAsDualWeaponState(bool state, const std::string& newWeaponName);
+    void disableWeaponConfiguredAsDualWeaponPreviously() {
+        weaponConfiguredAsDualWeaponPreviously = false;
+    }
+    bool isWeaponConfiguredAsDualWeapon() const { return weaponConfiguredAsDualWeapon; }
+    const std::string& getLinkedDualWeaponName() const { return linkedDualWeaponName; }
+    // The pose set of the hand in use while one of a pair, else null.
+    const dualWeaponInfo* currentDualWeaponInfo() const;
+    // The drawing hand keeps the weapon and the other lets go; the weapon moves to the grip
+    // hand's carry pose.
+    void setCurrentWeaponAsOneHandWield();
+    // The free hand takes hold again and the weapon returns to its two-hand carry pose.
+    void setCurrentWeaponAsTwoHandsWield();
+    bool getUsingWeaponAsOneHandWieldState() const { return usingWeaponAsOneHandWield; }
+
     // ---- recoil and sway (IKWeaponSystemRecoil.cpp) ----
     void startRecoil(bool isThirdPersonView);
     void setWeaponHasRecoilState(bool state);
@@ -195,6 +266,8 @@ class IKWeaponSystem : public weaponObjectInfo {
     engine::Task drawOrKeepWeaponTask(bool drawing);
     engine::Task moveToPoseTask(Ref<Transform> pose);
     engine::Task firstPersonDrawTask(bool drawing);
+    engine::Task oneHandWieldTask(bool rightHand);
+    engine::Task twoHandWieldTask();
     engine::Task firstPersonAimTask();
     engine::Task recoilMovementBack(bool isThirdPersonView);
     engine::Task recoilMovementForward(bool isThirdPersonView);

@@ -193,6 +193,20 @@ void playerWeaponSystem::checkWeaponAimEvents() {
     }
 }
 
+void playerWeaponSystem::setUsingDualWeaponState(bool state) {
+    usingDualWeapon = state;
+    if (!state && useEventOnSetSingleWeapon) eventOnSetSingleWeapon.invoke();
+}
+
+void playerWeaponSystem::setUsingRightHandDualWeaponState(bool state) {
+    usingRightHandDualWeapon = state;
+    if (!useEventOnSetDualWeapon) return;
+    if (state)
+        eventOnSetRightWeapon.invoke();
+    else
+        eventOnSetLeftWeapon.invoke();
+}
+
 void playerWeaponSystem::setCharacter(SceneObject* character, SceneObject* cameraRig) {
     (void)cameraRig;
     playerControllerGameObject = character;

@@ -30,6 +30,11 @@ class playerWeaponSystem : public engine::Behaviour {
     int impactDecalIndex = 0;
     bool ignoreTriggerOnRaycastEnabled = true;
     float weaponSpeed = 1;
+    bool useEventOnSetDualWeapon = false;
+    Event<> eventOnSetRightWeapon;
+    Event<> eventOnSetLeftWeapon;
+    bool useEventOnSetSingleWeapon = false;
+    Event<> eventOnSetSingleWeapon;
 
     // ---- links ----
     Ref<IKWeaponSystem> IKWeaponManager;
@@ -105,6 +110,10 @@ class playerWeaponSystem : public engine::Behaviour {
     void setWeaponAimState(bool thirdPersonAim, bool firstPersonAim);
     void checkWeaponDrawEvents();
     void checkWeaponAimEvents();
+    // Held as one of two weapons (or back to a single one, with its callback list).
+    void setUsingDualWeaponState(bool state);
+    // The hand of a dual pair, with the right or left callback list.
+    void setUsingRightHandDualWeaponState(bool state);
     // Entering full-body awareness swaps the third-person draw lists for the first-person ones.
     void checkWeaponDrawEventsOnFullBodyAwarenessChangeState(bool entering);
     void setCharacter(SceneObject* character, SceneObject* cameraRig);

@@ -42,6 +42,8 @@ class playerWeaponsManager : public engine::Behaviour {
     int weaponsSlotsAmount = 0;
     int chooseDualWeaponIndex = -1;
     bool usingDualWeapon = false;
+    // Every weapon draws and holsters a dual pair without its path.
+    bool forceWeaponToUseQuickDrawKeepWeaponActive = false;
 
     // ---- view, carry and aim ----
     bool carryingWeaponInThirdPerson = false;
@@ -293,6 +295,12 @@ class playerWeaponsManager : public engine::Behaviour {
     void checkUseCustomCameraStateOnAim();
     void aimCurrentWeaponWhenItsReady(bool state);
     void stopAimCurrentWeaponWhenItsReady(bool state);
+
+    // ---- one- and two-hand grip (playerWeaponsManagerDraw.cpp) ----
+    // Switches the drawn weapon's grip, in third person only, while it is still and not aimed.
+    void inputSetCurrentWeaponAsOneOrTwoHandsWield();
+    void setCurrentWeaponAsOneHandWield();
+    void setCurrentWeaponAsTwoHandsWield();
 
     // ---- drawing, holstering and changing (playerWeaponsManagerDraw.cpp) ----
     void inputDrawWeapon();

@@ -245,3 +245,29 @@ bool playerWeaponsManager::selectWeaponByNumberKey(int numberKey) {
     }
     return false;
 }
+
+void playerWeaponsManager::inputSetCurrentWeaponAsOneOrTwoHandsWield() {
+    IKWeaponSystem* weapon = currentIKWeapon.get();
+    playerWeaponSystem* firearm = currentWeaponSystem.get();
+    if (!weapon || !firearm || !isThirdPersonView || usingDualWeapon) return;
+    if (!carryingWeaponInThirdPerson || firearm->isWeaponReloading() || weapon->moving) return;
+    if (aimingInThirdPerson) return;
+    if (weapon->usingWeaponAsOneHandWield)
+        setCurrentWeaponAsTwoHandsWield();
+    else
+        setCurrentWeaponAsOneHandWield();
+}
+
+void playerWeaponsManager::setCurrentWeaponAsOneHandWield() {
+    IKWeaponSystem* weapon = currentIKWeapon.get();
+    if (!weapon) return;
+    weapon->setUsingDualWeaponState(true);
+    weapon->setCurrentWeaponAsOneHandWield();
+}
+
+void playerWeaponsManager::setCurrentWeaponAsTwoHandsWield() {
+    IKWeaponSystem* weapon = currentIKWeapon.get();
+    if (!weapon) return;
+    weapon->setUsingDualWeaponState(false);
+    weapon->setCurrentWeaponAsTwoHandsWield();
+}
