@@ -1,5 +1,6 @@
 #include "content/scenes/demoWeapons.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/scenes/levelActions.h"
@@ -12,6 +13,12 @@
 #include "engine/core/transform.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/text.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
@@ -88,8 +95,9 @@ void addWeaponActions(playerInputManager& router) {
 }
 
 // Plays the area as a player's fingers would: each press is a scripted key or mouse button, one
-// at a time, each waiting for what the previous one started. Aiming turns the aim point (the
-// stand-in for the camera) toward the part of the dummy the player shoots at.
+// at a time, each waiting for what the previous one started. Aiming moves the look input (the
+// router's mouse values) until the camera's centre rests on the part of the dummy the player
+// shoots at, as a hand on the mouse would.
 class WeaponsArea : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
@@ -112,6 +120,8 @@ class WeaponsArea : public engine::Behaviour {
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input) return;
         engine::ScriptedInput& scripted = input->scripted();
+        // The look input eases toward the aimed point each frame while a target is set.
+        const bool onTarget = steerLook();
         // A held button is let go in the next frame, as a quick click.
         if (held) {
             if (heldIsMouse)
@@ -143,8 +153,10 @@ class WeaponsArea : public engine::Behaviour {
                     next(Phase::reloading, 0.1f);
                     return;
                 }
-                // The first shot at the body, the next ones at the head.
+                // The first shot at the body, the next ones at the head; the shot waits until
+                // the look has come to rest on the point.
                 aimAt(shots == 0 ? kDummyBody : kDummyHead);
+                if (!onTarget || !steerLook()) return;
                 click(0, "weapons: left mouse button, shoot the dummy's " +
                              std::string(shots == 0 ? "body" : "head"));
                 ++shots;
@@ -155,6 +167,7 @@ class WeaponsArea : public engine::Behaviour {
                 next(Phase::shooting, 0.5f);
                 break;
             case Phase::reloading:
+                lookTarget = false;
                 if (gun->isWeaponReloading()) return;
                 note("weapons: reloaded, " + gun->weaponSettings.Name + " " +
                      gun->getCurrentAmmoText());
@@ -165,6 +178,10 @@ class WeaponsArea : public engine::Behaviour {
                 if (weapons->changingWeapon || !weapons->isPlayerCarringWeapon()) return;
                 note("weapons: " + weapons->currentWeaponName + " drawn, " +
                      gun->getCurrentAmmoText());
+                // A moment with the rifle in the hands (and its ammunition on the HUD).
+                next(Phase::rifleDrawn, 0.6f);
+                break;
+            case Phase::rifleDrawn:
                 press(KeyCode::G, "weapons: press G, holster the " + weapons->currentWeaponName);
                 next(Phase::holstering, 0.1f);
                 break;
@@ -179,7 +196,17 @@ class WeaponsArea : public engine::Behaviour {
     }
 
   private:
-    enum class Phase { walking, drawing, shooting, shot, reloading, changing, holstering, done };
+    enum class Phase {
+        walking,
+        drawing,
+        shooting,
+        shot,
+        reloading,
+        changing,
+        rifleDrawn,
+        holstering,
+        done
+    };
     Phase phase = Phase::walking;
     playerWeaponsManager* weapons = nullptr;
     float waitUntil = 0;
@@ -210,9 +237,37 @@ class WeaponsArea : public engine::Behaviour {
         heldIsMouse = true;
         heldButton = button;
     }
+    Vector3 lookPoint;
+    bool lookTarget = false;
     void aimAt(const Vector3& point) {
-        if (engine::Transform* aim = weapons->getMainCameraTransform())
-            aim->setRotation(engine::Quaternion::lookRotation(point - aim->position()));
+        lookPoint = point;
+        lookTarget = true;
+    }
+    // Sets the router's look input from the angle between the camera's forward and the aimed
+    // point (yaw about the vertical, pitch from the horizontal); whether the centre is on it.
+    bool steerLook() {
+        auto* router = weapons->playerInput.get();
+        engine::Transform* view = weapons->getMainCameraTransform();
+        if (!router || !view) return false;
+        if (!lookTarget) {
+            router->manualMouseHorizontalInput = router->manualMouseVerticalInput = 0;
+            return false;
+        }
+        const Vector3 forward = view->forward();
+        const Vector3 wanted = (lookPoint - view->position()).normalized();
+        constexpr float toDegrees = 57.2957795f;
+        auto yaw = [&](const Vector3& v) { return std::atan2(v.x, v.z) * toDegrees; };
+        auto pitch = [&](const Vector3& v) {
+            return std::asin(std::clamp(v.y, -1.0f, 1.0f)) * toDegrees;
+        };
+        float yawError = yaw(wanted) - yaw(forward);
+        if (yawError > 180) yawError -= 360;
+        if (yawError < -180) yawError += 360;
+        const float pitchError = pitch(wanted) - pitch(forward);
+        // Looking up is a positive vertical input; turning right a positive horizontal one.
+        router->manualMouseHorizontalInput = std::clamp(yawError * 0.08f, -1.0f, 1.0f);
+        router->manualMouseVerticalInput = std::clamp(pitchError * 0.08f, -1.0f, 1.0f);
+        return std::fabs(yawError) < 0.4f && std::fabs(pitchError) < 0.4f;
     }
 };
 
@@ -223,10 +278,60 @@ void buildWeaponsArea(std::vector<std::string>& journal) {
     journal.push_back("Weapons area built: pistol and rifle on the player, aim spot at (2, 0, -8)");
 }
 
+namespace {
+
+engine::RectTransform& hudRect(SceneObject& object, engine::Vector2 position,
+                               engine::Vector2 size) {
+    auto& rect = object.addComponent<engine::RectTransform>();
+    const engine::Vector2 bottomRight{1, 0};
+    rect.anchorMin = rect.anchorMax = rect.pivot = bottomRight;
+    rect.sizeDelta = size;
+    rect.anchoredPosition = position;
+    return rect;
+}
+
+engine::Text& hudText(SceneObject& parent, const char* name, engine::Vector2 position, int size) {
+    SceneObject& o = SceneObject::create(name, &parent.transform());
+    hudRect(o, position, {200, static_cast<float>(size) + 8});
+    auto& text = o.addComponent<engine::Text>();
+    text.fontSize = size;
+    text.alignment = engine::TextAnchor::MiddleRight;
+    return text;
+}
+
+// The weapons HUD at the bottom right of the screen: the drawn weapon's name over its
+// ammunition ("12/30"); hidden while no weapon is drawn.
+void addWeaponsHUD(playerWeaponsManager& weapons) {
+    SceneObject& canvas = SceneObject::create("Weapons HUD Canvas");
+    canvas.addComponent<engine::RectTransform>();
+    canvas.addComponent<engine::Canvas>().sortingOrder = 4;
+    SceneObject& root = SceneObject::create("Weapons HUD", &canvas.transform());
+    hudRect(root, {-16, 16}, {220, 70});
+    SceneObject& single = SceneObject::create("Single Weapon HUD", &root.transform());
+    hudRect(single, {0, 0}, {220, 70});
+    weapons.weaponsHUD = &root;
+    weapons.singleWeaponHUD = &single;
+    weapons.currentWeaponNameText = &hudText(single, "Weapon Name", {0, 40}, 16);
+    weapons.currentWeaponAmmoText = &hudText(single, "Weapon Ammo", {0, 4}, 28);
+    root.setActive(false);
+}
+
+}  // namespace
+
 void addPlayerWeapons(SceneObject& player) {
-    SceneObject& aim = SceneObject::create("Player Aim", &player.transform());
-    aim.transform().setLocalPosition(Vector3(0, 1.6f, 0));
-    playerWeaponsManager& weapons = addFireWeapons(player, aim.transform());
+    // Shots follow the player's camera: the rig's scene camera when the player has one, else an
+    // aim point at eye height.
+    engine::Transform* view = nullptr;
+    if (auto* registry = player.getComponent<playerComponentsManager>())
+        if (playerCamera* rig = registry->getPlayerCamera())
+            if (engine::Camera* lens = rig->getMainCamera()) view = &lens->transform();
+    if (!view) {
+        SceneObject& aim = SceneObject::create("Player Aim", &player.transform());
+        aim.transform().setLocalPosition(Vector3(0, 1.6f, 0));
+        view = &aim.transform();
+    }
+    playerWeaponsManager& weapons = addFireWeapons(player, *view);
+    addWeaponsHUD(weapons);
     if (auto* router = player.getComponent<playerInputManager>()) {
         weapons.playerInput = router;
         routeWeaponActions(*router, weapons);
@@ -238,7 +343,7 @@ std::vector<DemoPilot::Step> weaponsAreaSteps() {
     return {
         S::walkToStep(kWeaponsAreaStart, "run to the weapons area", Vector3(2, 0, -3.5f), true),
         S::walkToStep(kWeaponsAreaStart + 0.1f, "walk up facing the target dummy", kSpot),
-        S::walkToStep(kWeaponsAreaEnd - 3.5f, "run back from the weapons area to the strip",
+        S::walkToStep(kWeaponsAreaEnd - 2.5f, "run back from the weapons area to the strip",
                       Vector3(2, 0, -2.5f), true),
     };
 }

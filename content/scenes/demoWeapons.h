@@ -2,7 +2,9 @@
 // facing the dummy, draws the pistol, shoots the dummy (once in the body, then in the head, its
 // weak spot) until it falls, reloads, changes to the rifle, holsters and walks back to the strip.
 // Every press goes through the action table: G draws and holsters, the right mouse button aims,
-// the left one fires, R reloads and E changes to the next weapon.
+// the left one fires, R reloads and Q changes to the next weapon. Aiming moves the camera
+// into its over-the-shoulder view and the player looks at the dummy with the mouse; the weapons
+// HUD at the bottom right shows the drawn weapon's ammunition.
 #pragma once
 
 #include <string>
@@ -21,7 +23,8 @@ inline constexpr float kWeaponsAreaStart = 80.0f, kWeaponsAreaEnd = 95.0f;
 // Builds the area's driver; its lines go to `journal`.
 void buildWeaponsArea(std::vector<std::string>& journal);
 
-// Arms the player: an aim point at eye height, the weapons manager with the pistol and rifle.
+// Arms the player: the weapons manager with the pistol and rifle, shooting along the player's
+// camera, and the weapons HUD.
 void addPlayerWeapons(engine::SceneObject& player);
 
 // The pilot's walks of the area.

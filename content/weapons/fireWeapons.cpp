@@ -108,9 +108,19 @@ IKWeaponSystem& addFireWeapon(playerWeaponsManager& manager, Transform& weaponsP
     third.keepPath = {&waypoint};
     third.drawWeaponMovementSpeed = 3;
     held.firstPersonWeaponInfo = third;
+    held.firstPersonWeaponInfo.aimMovementSpeed = 8;
     held.thirdPersonSwayInfo.useSway = true;
     held.thirdPersonSwayInfo.usePositionSway = true;
     held.setCurrentSwayInfo(true);
+    // A short kick of the camera on each shot, a little stronger for the heavier weapon.
+    held.setUseShotShakeState(true);
+    IKWeaponSystem::weaponShotShakeInfo& shake = held.thirdPersonshotShakeInfo;
+    shake.shotForce = 20;
+    shake.shakeSmooth = 30;
+    shake.shakeDuration = 0.12f;
+    shake.shakeRotation = Vector3(1.2f, 0.4f, 0) * (table.automatic ? 0.6f : 1.0f);
+    held.firstPersonshotShakeInfo = shake;
+    held.firstPersonshotShakeInfo.shakePosition = Vector3(0, 0.01f, -0.02f);
     firearm.weaponsManager = &manager;
     manager.weaponsList.push_back(&held);
     return held;

@@ -10,6 +10,7 @@
 #include "engine/core/task.h"
 #include "src/camera/externalShakeInfo.h"
 #include "src/camera/externalShakeInfoListElement.h"
+#include "src/combat/IKWeaponSystem.h"
 #include "src/prelude.h"
 
 class playerController;
@@ -94,6 +95,9 @@ class headBob : public engine::Behaviour {
 
     void setState(const std::string& stateName);
     void setExternalShakeState(const externalShakeInfo& shake);
+    // A weapon's shot shake: played through the external-force state for its duration, with
+    // the delay, fade and repeat settings the last shake record left.
+    void setShotShakeState(const IKWeaponSystem::weaponShotShakeInfo& shake);
     void setExternalShakeStateByName(const std::string& shakeName, float multiplier);
     void setExternalShakeStateByIndex(int index, bool isFirstPerson);
     // The two callback lists fire at the start and the end of each play of the next shakes.

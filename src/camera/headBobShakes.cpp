@@ -21,6 +21,36 @@ void headBob::setExternalShakeState(const externalShakeInfo& shake) {
     externalShakeCoroutine = startTask(shakeDuration());
 }
 
+void headBob::setShotShakeState(const IKWeaponSystem::weaponShotShakeInfo& shake) {
+    if (!headBobEnabled || !externalShakeEnabled) return;
+    setState(externalForceStateName);
+    bobStates* state = findExternalForceState();
+    if (!state) {
+        Debug::logWarning("The head bob has no state called " + externalForceStateName +
+                          " to play shakes through; the shake is skipped");
+        return;
+    }
+    // Position shakes only make sense with the camera in the head.
+    if (firstPersonMode) {
+        state->bobTransformStyle = bobTransformType::both;
+        state->posAmount = shake.shakePosition;
+        state->posSmooth = shake.shakeSmooth;
+    } else {
+        state->bobTransformStyle = bobTransformType::onlyRotation;
+        state->posAmount = Vector3::zero();
+        state->posSmooth = 0;
+    }
+    state->eulAmount = shake.shakeRotation;
+    state->eulSmooth = shake.shakeSmooth;
+    state->posSpeed = Vector3::one() * shake.shotForce;
+    state->eulSpeed = Vector3::one() * shake.shotForce;
+    playerBobState = *state;
+    externalShakeDuration = shake.shakeDuration;
+    externalShakingActive = true;
+    stopTask(externalShakeCoroutine);
+    externalShakeCoroutine = startTask(shakeDuration());
+}
+
 // One play of a shake: the external-force state takes the record's values. The record, the
 // repeat count and the duration task are left to the caller.
 void headBob::playShake(const externalShakeInfo& shake) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/task.h"
+#include "engine/math/matrix4x4.h"
 #include "src/camera/cameraControllerManager.h"
 #include "src/camera/cameraStateInfo.h"
 #include "src/prelude.h"
@@ -219,6 +220,13 @@ class playerCamera : public cameraControllerManager {
     Vector2 currentNoiseValues;
     float tick = 0;
 
+    // ---- Tilt look ----
+    float AccelerometerUpdateInterval = 0.01f;
+    float LowPassKernelWidthInSeconds = 0.001f;
+    Vector3 lowPassValue;
+    Vector2 acelerationAxis;
+    engine::Matrix4x4 calibrationMatrix = engine::Matrix4x4::identity();
+
     // ---- Collision ----
     float maxCheckDist = 0.1f;
     float extraCameraCollisionDistance = 0;
@@ -293,6 +301,68 @@ class playerCamera : public cameraControllerManager {
     bool zoomEnabled = true;
     bool usingZoomOn = false;
 
+    // ---- Reticles ----
+    struct customReticleInfo {
+        std::string Name;
+        Ref<SceneObject> customReticleObject;
+        bool isCurrentReticle = false;
+    };
+    // The camera decides whether its own reticle shows while weapons and powers show theirs.
+    bool updateReticleActiveState = false;
+    bool externalReticleCurrentlyActive = false;
+    bool cameraReticleCurrentlyActive = false;
+    bool useCameraReticleThirdPerson = false;
+    bool useCameraReticleFirstPerson = false;
+    Ref<SceneObject> cameraReticleGameObject;
+    // Hidden in locked views.
+    Ref<SceneObject> mainCameraReticleGameObject;
+    Ref<Transform> mainCustomReticleParent;
+    std::vector<customReticleInfo> customReticleInfoList;
+    // The lock-on icon's rectangle; custom reticles sit beside it in the free camera.
+    Ref<Transform> lookAtTargetIconRectTransform;
+
+    // ---- Lean ----
+    bool leanActive = false;
+    bool leanToRightActive = false;
+    bool leanToLeftActive = false;
+    bool obstacleOnLeanDetected = false;
+    bool leanInputEnabled = true;
+    float currentLeanAmount = 0;
+    float currentLeanSpeed = 0;
+    float currentLeanAmountToLerp = 0;
+    bool checkToRemoveMainCameraPivotFromLeanPivot = false;
+    // The pair between the rig root and the pivot: the roll turns about a point `leanHeight`
+    // above the pivot.
+    Ref<Transform> pivotLeanTransform;
+    Ref<Transform> pivotLeanChildTransform;
+
+    // ---- Camera distance by mouse wheel ----
+    struct cameraMouseWheelStates {
+        std::string Name;
+        // Minimum and maximum of the camera's distance behind the pivot, metres.
+        Vector2 cameraDistanceRange;
+        bool changeCameraIfDistanceChanged = false;
+        float minCameraDistanceToChange = 0;
+        bool changeToAboveCameraState = false;
+        bool changeCameraFromAboveStateWithName = false;
+        bool changeCameraFromBelowStateWithName = false;
+        bool isFirstPerson = false;
+        bool isCurrentCameraState = false;
+        Event<> eventFromAboveCameraState;
+        Event<> eventFromBelowCameraState;
+    };
+    bool moveCameraPositionWithMouseWheelActive = false;
+    bool originalMoveCameraPositionWithMouseWheelActive = false;
+    bool cameraPositionMouseWheelEnabled = true;
+    float moveCameraPositionBackwardWithMouseWheelSpeed = 0.3f;
+    float moveCameraPositionForwardWithMouseWheelSpeed = 0.3f;
+    float minDistanceToChangeToFirstPerson = 0.1f;
+    float maxExtraDistanceOnThirdPerson = 1;
+    bool reverseMouseWheelDirectionEnabled = false;
+    bool useCameraMouseWheelStates = false;
+    std::vector<cameraMouseWheelStates> cameraMouseWheelStatesList;
+    int currentMouseWheelStateIndex = 0;
+
     // ---- Lock-on ----
     std::vector<std::string> tagToLookList;
     bool useLayerToSearchTargets = false;
@@ -303,6 +373,9 @@ class playerCamera : public cameraControllerManager {
     bool useMaxDistanceToCameraCenter = false;
     float maxDistanceToCameraCenter = 0;
     std::vector<Ref<Transform>> targetsListToLookTransform;
+    // Aim at these named weak spots of characters instead of their aim point.
+    bool lookAtBodyPartsOnCharacters = false;
+    std::vector<std::string> bodyPartsToLook;
     Ref<Transform> lookAtTargetTransform;
     Ref<Transform> lastCharacterToLook;
     bool targetOnScreen = false;
@@ -499,8 +572,17 @@ class playerCamera : public cameraControllerManager {
     bool checkIfCameraRotatingWithTolerance(float movingTolerance) const;
     void setLastTimeMoved();
     void setLastTimeCameraRotated();
-    // Accelerometer aiming is not offered on this platform layer; calibration keeps nothing.
-    void calibrateAccelerometer() {}
+    // Takes the device's present tilt as the rest pose of tilt look.
+    void calibrateAccelerometer();
+    // The filtered, calibrated tilt.
+    Vector3 lowpass();
+    // The acceleration in the calibrated frame.
+    Vector3 getAccelerometer(Vector3 accelerator) const;
+    void setUseAcelerometerState(bool state) { settings.useAcelerometer = state; }
+    void setReverseVerticalAccelerometerState(bool s) { settings.reverseVerticalAccelerometer = s; }
+    void setReverseHorizontalAccelerometerState(bool s) {
+        settings.reverseHorizontalAccelerometer = s;
+    }
 
     // ---- Views, aiming, crouch, shakes (playerCameraViews.cpp) ----
     void inputChangeCameraView();
@@ -566,6 +648,59 @@ class playerCamera : public cameraControllerManager {
     // Zoom input allowed as `currentState`, then after `duration` seconds the zoom ends and the
     // input is allowed as `nextState`; a new call restarts the timing.
     virtual void setZoomStateDuration(bool currentState, float duration, bool nextState);
+
+    // ---- Reticles (playerCameraReticles.cpp) ----
+    // A weapon or power shows its own reticle (true) or hands the screen back (false).
+    void checkUpdateReticleActiveState(bool state);
+    void updateReticleActive();
+    void enableOrDisableMainCameraReticle(bool state);
+    // Shows the named custom reticle (hiding the others) or hides it; off with an empty name
+    // hides them all.
+    void enableOrDisableCustomReticle(bool state, const std::string& reticleName);
+    void enableCustomReticle(const std::string& name) { enableOrDisableCustomReticle(true, name); }
+    void disableCustomReticle(const std::string& name) {
+        enableOrDisableCustomReticle(false, name);
+    }
+    void disableAllCustomReticle() { enableOrDisableCustomReticle(false, ""); }
+
+    // ---- Lean (playerCameraLean.cpp) ----
+    // Turning a lean on is refused in a camera state without lean; turning it off always works.
+    void enableOrDisableRightLean(bool state);
+    void enableOrDisableLeftLean(bool state);
+    void disableLean();
+    void setLeanState();
+    void removeMainCameraPivotFromLeanPivot();
+    bool isLeanActive() const { return leanActive || checkToRemoveMainCameraPivotFromLeanPivot; }
+    void enableOrDisableLeanInput(bool state) { leanInputEnabled = state; }
+    void inputEnableOrDisableRightLean(bool state);
+    void inputEnableOrDisableLeftLean(bool state);
+    // Leaning to the other side switches sides in one press.
+    void inputToggleRightLean();
+    void inputToggleLeftLean();
+    // Each frame: rolls the lean pivot toward the lean angle (less where a wall is close on
+    // that side) and, once back at zero, takes the pivot off it.
+    void updateLean();
+    // Each physics step in full-body awareness: the lean is the pivot's own roll.
+    void updateLeanOnFBA();
+
+    // ---- Camera distance (playerCameraDistance.cpp) ----
+    // Unreversed, false moves the camera closer and true farther; close enough switches to
+    // first person, and back out to third person.
+    void moveCameraCloserOrFartherFromPlayer(bool movingDirection);
+    void inputMoveCameraCloserOrFartherFromPlayer(bool movingDirection);
+    // Marks current every distance state whose range holds the camera's distance.
+    void updateCurrentMouseWheelCameraStateByDistance();
+    // Switches to distance state `index`; false when refused.
+    bool updateCurrentMousWheelCameraState(int index);
+    void setCameraPositionMouseWheelEnabledState(bool state) {
+        cameraPositionMouseWheelEnabled = state;
+    }
+    void setMoveCameraPositionWithMouseWheelActiveState(bool state) {
+        moveCameraPositionWithMouseWheelActive = state;
+    }
+    void setOriginalMoveCameraPositionWithMouseWheelActiveState() {
+        moveCameraPositionWithMouseWheelActive = originalMoveCameraPositionWithMouseWheelActive;
+    }
 
     // ---- Lock-on (playerCameraLockOn.cpp) ----
     // The best target on screen: the nearest to the rig, or to the screen centre.
@@ -641,6 +776,8 @@ class playerCamera : public cameraControllerManager {
     void processLookInput();
     void applyRotation();
     void applyNoise();
+    // Tilt adds to the look input while aiming with touch controls.
+    void applyTiltLook();
     float lerpSpeedToUse() const;
     bool collisionApplies() const;
     void selectAimState();

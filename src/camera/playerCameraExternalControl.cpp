@@ -25,8 +25,9 @@ void playerCamera::setLookAtTargetEnabledState(bool state) {
 void playerCamera::setLookAtTargetStateManual(bool state, Transform* objectToLook) {
     // Lock-on only starts or ends while it is available at all.
     if (!lookAtTargetEnabled) return;
-    lookingAtTarget = state;
-    targetToLook = state ? objectToLook : nullptr;
+    // Without an object the search picks the target, as the player's input would.
+    setLookAtTargetState(state, objectToLook);
+    lookintAtTargetByInput = state;
     lookAtTargetSetByInput = state;
 }
 

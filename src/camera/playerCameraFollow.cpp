@@ -79,6 +79,7 @@ void playerCamera::fixedUpdate() {
 
     if (cameraCanBeUsed) {
         applyNoise();
+        updateLeanOnFBA();
         applyRotation();
     }
     if (free && useSmoothCameraFollow && !firstPersonActive && !smoothFollow && !smoothReturn)
@@ -106,6 +107,7 @@ void playerCamera::lateUpdate() {
     if (lookingAtTarget && targetToLook && cameraType == typeOfCamera::free)
         checkChangeCurrentTargetToLook();
     processLookInput();
+    updateLean();
 }
 
 void playerCamera::updateRegularPlayerCameraPosition() {

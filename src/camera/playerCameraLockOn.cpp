@@ -13,6 +13,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "src/camera/playerCamera.h"
+#include "src/combat/applyDamage.h"
+#include "src/combat/healthWeakSpot.h"
 #include "src/input/playerInputManager.h"
 
 namespace {
@@ -25,6 +27,7 @@ Vector3 screenCentre() {
 bool playerCamera::getClosestTargetToLook() {
     targetsListToLookTransform.clear();
     Transform* root = rig();
+    if (!root) return false;
     Camera* view = mainCamera.get();
     const Vector3 origin = root->position();
     std::vector<SceneObject*> candidates;
@@ -46,7 +49,9 @@ bool playerCamera::getClosestTargetToLook() {
     for (SceneObject* o : candidates) {
         if (std::find(tagToLookList.begin(), tagToLookList.end(), o->tag()) == tagToLookList.end())
             continue;
-        const Vector3 p = o->transform().position();
+        // The target's aim point (its chest, say) stands for it where it has one.
+        Transform* aimPoint = applyDamage::getPlaceToShoot(o);
+        const Vector3 p = aimPoint ? aimPoint->position() : o->transform().position();
         if (lookOnlyIfTargetOnScreen && view) {
             const Vector3 s = view->worldToScreenPoint(p);
             targetOnScreen = s.z > 0 && s.x > 0 && s.y > 0 && s.x < engine::Screen::width() &&
@@ -64,6 +69,13 @@ bool playerCamera::getClosestTargetToLook() {
     }
 
     // A later candidate replaces the choice only when strictly better.
+    auto centreDistance = [&](const Vector3& at) {
+        return Vector3::distance(view->worldToScreenPoint(at), screenCentre());
+    };
+    auto aimPosition = [](Transform* t) {
+        Transform* aimPoint = applyDamage::getPlaceToShoot(&t->sceneObject());
+        return aimPoint ? aimPoint->position() : t->position();
+    };
     Transform* choice = nullptr;
     float best = 0;
     for (const Ref<Transform>& candidate : targetsListToLookTransform) {
@@ -72,8 +84,10 @@ bool playerCamera::getClosestTargetToLook() {
         if (!getClosestToCameraCenter || !view) {
             d = Vector3::distance(t->position(), origin);
         } else {
-            d = Vector3::distance(view->worldToScreenPoint(t->position()), screenCentre());
-            if (useMaxDistanceToCameraCenter && d >= maxDistanceToCameraCenter) continue;
+            d = centreDistance(aimPosition(t));
+            if (useMaxDistanceToCameraCenter && !lookAtBodyPartsOnCharacters &&
+                d >= maxDistanceToCameraCenter)
+                continue;
         }
         if (!choice || d < best) {
             choice = t;
@@ -82,17 +96,45 @@ bool playerCamera::getClosestTargetToLook() {
     }
     targetToLook = choice;
     lastCharacterToLook = choice;
-    return choice != nullptr;
+    if (!choice) return false;
+
+    SceneObject& chosen = choice->sceneObject();
+    // Named body parts of characters: the one nearest the screen centre.
+    if (lookAtBodyPartsOnCharacters && view && !applyDamage::isUsingGenericModelActive(&chosen)) {
+        Transform* bestSpot = nullptr;
+        float bestSpotDistance = 0;
+        if (std::vector<healthWeakSpot>* spots = applyDamage::getCharacterWeakSpotList(&chosen))
+            for (healthWeakSpot& spot : *spots) {
+                Transform* at = spot.spotTransform.get();
+                if (!at || std::find(bodyPartsToLook.begin(), bodyPartsToLook.end(), spot.name) ==
+                               bodyPartsToLook.end())
+                    continue;
+                const float d = centreDistance(at->position());
+                if (useMaxDistanceToCameraCenter && d >= maxDistanceToCameraCenter) continue;
+                if (!bestSpot || d < bestSpotDistance) {
+                    bestSpot = at;
+                    bestSpotDistance = d;
+                }
+            }
+        if (bestSpot) {
+            targetToLook = bestSpot;
+            return true;
+        }
+    }
+    if (Transform* aimPoint = applyDamage::getPlaceToShoot(&chosen)) targetToLook = aimPoint;
+    if (lookAtBodyPartsOnCharacters && useMaxDistanceToCameraCenter && getClosestToCameraCenter &&
+        view && best > maxDistanceToCameraCenter) {
+        targetToLook = lastCharacterToLook = nullptr;
+        return false;
+    }
+    return true;
 }
 
 void playerCamera::setLookAtTargetState(bool state, Transform* objectToLook) {
     if (!lookAtTargetEnabled) return;
-    if (!lookAtTargetTransform || !mainCameraTransform) {
-        lookingAtTarget = lookintAtTargetByInput = false;
-        return;
-    }
-    Transform* marker = lookAtTargetTransform.get();
-    marker->setRotation(Quaternion::lookRotation(mainCameraTransform->forward(), rig()->up()));
+    // The marker only turns where the rig has one; a bare camera still locks onto a given object.
+    if (Transform* marker = lookAtTargetTransform.get(); marker && mainCameraTransform && rig())
+        marker->setRotation(Quaternion::lookRotation(mainCameraTransform->forward(), rig()->up()));
     lookingAtTarget = state;
     if (state && cameraType == typeOfCamera::free) {
         if (objectToLook) {

@@ -8,10 +8,12 @@
 
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/math/mathf.h"
 #include "engine/math/random.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerController.h"
+#include "src/input/playerInputManager.h"
 
 namespace {
 float signedPitch(float angle) {
@@ -192,7 +194,46 @@ void playerCamera::processLookInput() {
         horizontalInput = verticalInput = 0;
     isMoving = std::fabs(horizontalInput) > 0.1f || std::fabs(verticalInput) > 0.1f;
     if (isMoving) lastTimeMoved = now;
+    applyTiltLook();
     clampLookAngle(currentLateUpdateDeltaTime);
+}
+
+void playerCamera::applyTiltLook() {
+    if (usedByAI || !settings.useAcelerometer) return;
+    playerInputManager* router = playerInput.get();
+    if (!router || !router->isUsingTouchControls()) return;
+    playerController* controller = playerControllerManager.get();
+    if (!controller || !(controller->isPlayerAiming() || controller->gravityPowerActive)) return;
+    const Vector3 a = engine::Input::acceleration();
+    const float sensitivity = router->rightTouchSensitivity;
+    acelerationAxis.x = a.x;
+    horizontalInput += (settings.reverseHorizontalAccelerometer ? -1.0f : 1.0f) * a.x * sensitivity;
+    acelerationAxis.y = lowpass().z;
+    verticalInput -=
+        (settings.reverseVerticalAccelerometer ? -1.0f : 1.0f) * acelerationAxis.y * sensitivity;
+}
+
+void playerCamera::calibrateAccelerometer() {
+    if (usedByAI || !settings.useAcelerometer) return;
+    playerInputManager* router = playerInput.get();
+    if (!router || !router->isUsingTouchControls()) return;
+    const Vector3 a = engine::Input::acceleration();
+    const Quaternion rest = Quaternion::fromToRotation(Vector3(1, 0, 0), a);
+    calibrationMatrix = engine::Matrix4x4::TRS(Vector3::zero(), rest, Vector3::one()).inverse();
+}
+
+Vector3 playerCamera::getAccelerometer(Vector3 accelerator) const {
+    return calibrationMatrix.multiplyVector(accelerator);
+}
+
+Vector3 playerCamera::lowpass() {
+    const float factor =
+        LowPassKernelWidthInSeconds > 0
+            ? Mathf::clamp01(AccelerometerUpdateInterval / LowPassKernelWidthInSeconds)
+            : 1.0f;
+    lowPassValue =
+        Vector3::lerp(lowPassValue, getAccelerometer(engine::Input::acceleration()), factor);
+    return lowPassValue;
 }
 
 void playerCamera::clampLookAngle(float dt) {

@@ -291,5 +291,14 @@ void playerCamera::setPlayerAndCameraParent(Transform* newParent) {
 
 // Leaning is not offered by this rig: there is never a lean to end, only the pivot to reset.
 void playerCamera::checkResetLeanState(bool resetPivotCameraTransform) {
+    if (leanActive || checkToRemoveMainCameraPivotFromLeanPivot) {
+        leanActive = checkToRemoveMainCameraPivotFromLeanPivot = false;
+        currentLeanAmountToLerp = 0;
+        currentPivotRotationZ = 0;
+        obstacleOnLeanDetected = false;
+        if (Transform* lean = pivotLeanTransform.get())
+            lean->setLocalRotation(Quaternion::identity());
+        removeMainCameraPivotFromLeanPivot();
+    }
     if (resetPivotCameraTransform) resetPivotCameraTransformLocalPosition();
 }

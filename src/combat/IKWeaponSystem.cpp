@@ -75,3 +75,17 @@ void IKWeaponSystem::setCurrentWeaponState(bool state) {
             weaponSystemManager->activateWeaponUpdate();
     }
 }
+
+bool IKWeaponSystem::isUseReticleEnabled() {
+    const playerWeaponSystem* firearm = weaponSystemManager.get();
+    if (!firearm) return false;
+    return isPlayerCameraFirstPersonActive() ? firearm->weaponSettings.useReticleFirstPerson
+                                             : firearm->weaponSettings.useReticleThirdPerson;
+}
+
+bool IKWeaponSystem::isUseReticleOnAimingEnabled() {
+    const playerWeaponSystem* firearm = weaponSystemManager.get();
+    if (!firearm) return false;
+    return isPlayerCameraFirstPersonActive() ? firearm->weaponSettings.useAimReticleFirstPerson
+                                             : firearm->weaponSettings.useAimReticleThirdPerson;
+}

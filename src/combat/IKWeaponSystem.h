@@ -19,6 +19,32 @@ class Task;
 
 class IKWeaponSystem : public weaponObjectInfo {
   public:
+    // One hand on the weapon. Limb: 2 the left hand, 3 the right hand.
+    struct IKWeaponsPosition {
+        int limb = 0;
+        Ref<Transform> position;
+        // This hand draws the weapon (and keeps it in a one-hand grip).
+        bool usedToDrawWeapon = false;
+        bool ignoreIKWeight = false;
+        bool handInPositionToAim = false;
+        Ref<Transform> transformFollowByHand;
+    };
+
+    // The pose set of one hand when the weapon is one of a dual pair (or held in one hand).
+    struct dualWeaponInfo {
+        Ref<Transform> aimPosition;
+        Ref<Transform> aimRecoilPosition;
+        Ref<Transform> walkPosition;
+        Ref<Transform> walkRecoilPosition;
+        Ref<Transform> keepPosition;
+        Ref<Transform> crouchPosition;
+        Ref<Transform> crouchRecoilPosition;
+        std::vector<Ref<Transform>> keepPath;
+        // Entry 0 is the hand that holds this weapon.
+        std::vector<IKWeaponsPosition> handsInfo;
+        bool useQuickDrawKeepWeapon = false;
+    };
+
     // The poses and speeds of one view (one record for third person, one for first person).
     struct IKWeaponInfo {
         Ref<SceneObject> weapon;
@@ -27,6 +53,7 @@ class IKWeaponSystem : public weaponObjectInfo {
         Ref<Transform> keepPosition;
         Ref<Transform> aimRecoilPosition;
         Ref<Transform> walkRecoilPosition;
+        Ref<Transform> crouchPosition;
         bool canRunWhileCarrying = true;
         bool canRunWhileAiming = true;
         // A draw or holster step toward a pose lasts its distance divided by this speed.
@@ -43,6 +70,31 @@ class IKWeaponSystem : public weaponObjectInfo {
         bool useQuickDrawKeepWeapon = false;
         // Waypoints visited in list order when drawing and in reverse order when holstering.
         std::vector<Ref<Transform>> keepPath;
+        // Camera states the rig takes while this weapon aims in third person.
+        // ---- dual and one-hand wield ----
+        bool dualWeaponActive = false;
+        bool usedOnRightHand = false;
+        bool canBeUsedAsDualWeapon = false;
+        dualWeaponInfo rightHandDualWeaopnInfo;
+        dualWeaponInfo leftHandDualWeaponInfo;
+        float changeOneOrTwoHandWieldSpeed = 5;
+        bool usingWeaponAsOneHandWield = false;
+        std::vector<IKWeaponsPosition> handsInfo;
+        bool useCustomThirdPersonAimActive = false;
+        std::string customDefaultThirdPersonAimRightStateName;
+        std::string customDefaultThirdPersonAimLeftStateName;
+        bool useCustomThirdPersonAimCrouchActive = false;
+        std::string customDefaultThirdPersonAimRightCrouchStateName;
+        std::string customDefaultThirdPersonAimLeftCrouchStateName;
+    };
+
+    // One camera shake played by the head bob for a shot or a melee blow.
+    struct weaponShotShakeInfo {
+        float shotForce = 0;
+        float shakeSmooth = 0;
+        float shakeDuration = 0;
+        Vector3 shakePosition;
+        Vector3 shakeRotation;
     };
 
     // ---- records ----
@@ -55,6 +107,29 @@ class IKWeaponSystem : public weaponObjectInfo {
     weaponSwayInfo currentSwayInfo;
     bool currentSwayInfoAssigned = false;
     bool currentlyUsingSway = false;
+
+    // ---- dual pair and one-hand grip ----
+    bool usingDualWeapon = false;
+    // The pair is being given up; until cleared the weapon still reads its dual record.
+    bool disablingDualWeapon = false;
+    bool usingRightHandDualWeapon = false;
+    bool weaponConfiguredAsDualWeapon = false;
+    std::string linkedDualWeaponName;
+    bool weaponConfiguredAsDualWeaponPreviously = false;
+    bool usingWeaponAsOneHandWield = false;
+    // Hand and elbow IK weights the hands move toward (left, right).
+    Vector2 handsIKTarget{1, 1};
+    Vector2 elbowsIKTarget{1, 1};
+
+    // ---- shot shakes ----
+    bool useShotShakeInFirstPerson = false;
+    bool useShotShakeInThirdPerson = false;
+    // The third-person shake serves both views.
+    bool sameValueBothViews = false;
+    weaponShotShakeInfo thirdPersonshotShakeInfo;
+    weaponShotShakeInfo firstPersonshotShakeInfo;
+    weaponShotShakeInfo thirdPersonMeleeAttackShakeInfo;
+    weaponShotShakeInfo firstPersonMeleeAttackShakeInfo;
 
     // ---- main state ----
     bool canAimInFirstPerson = true;
@@ -72,6 +147,10 @@ class IKWeaponSystem : public weaponObjectInfo {
     bool canBeDropped = true;
     bool aimingWeaponInProcess = false;
     float lastTimeMoved = 0;
+    // Drawn while crouching: the first-person carry pose is the crouch one.
+    bool crouchingActive = false;
+    // The first-person arms shown with the view model.
+    Ref<SceneObject> firstPersonArms;
 
     // ---- links ----
     Ref<SceneObject> player;
@@ -107,6 +186,9 @@ class IKWeaponSystem : public weaponObjectInfo {
     void setWeaponRemainAmmoAmount(int newRemainAmmoAmount) override;
     bool isWeaponUseRemainAmmoFromInventoryActive() override;
 
+    // Whether the firearm shows a reticle while carried, and while aimed, in the current view.
+    bool isUseReticleEnabled();
+    bool isUseReticleOnAimingEnabled();
     // Whether the owning weapons manager is in first-person view.
     bool isPlayerCameraFirstPersonActive();
     // Edit-time: creates the weapon's ammunition item through the shared helper's builder.
@@ -126,9 +208,53 @@ class IKWeaponSystem : public weaponObjectInfo {
     // Aiming in third person moves to the aim pose; leaving it back to the walk pose.
     void aimOrDrawWeaponThirdPerson(bool state);
 
+    // ---- drawing and aiming in first person (IKWeaponSystemFirstPerson.cpp) ----
+    // The view model moves from its keep pose to its walk (or crouch) pose at the first-person
+    // draw speed, and back at half that speed.
+    void drawOrKeepWeaponFirstPerson(bool state);
+    // Aiming moves to the first-person aim pose at the aim speed; leaving it back to the carry
+    // pose.
+    void aimOrDrawWeaponFirstPerson(bool state);
+    void quickKeepWeaponFirstPerson();
+    // Puts the weapon at its first-person keep pose at once (when it has one).
+    void resetWeaponPositionInFirstPerson();
+    void enableOrDisableFirstPersonArms(bool state);
+
+    // ---- dual pair and one-hand grip (IKWeaponSystemDual.cpp) ----
+    bool isUsingDualWeapon() const { return usingDualWeapon || disablingDualWeapon; }
+    void setUsingDualWeaponState(bool state);
+    void disableUsingDualWeaponState() { disablingDualWeapon = true; }
+    void setDisablingDualWeaponState(bool state) { disablingDualWeapon = state; }
+    void setUsingRightHandDualWeaponState(bool state);
+    // The hand's dual record asks for a draw without the path, or the manager forces it.
+    bool isQuickDrawKeepDualWeaponActive() const;
+    void setWeaponConfiguredAsDualWeaponState(bool state, const std::string& newWeaponName);
+    void disableWeaponConfiguredAsDualWeaponPreviously() {
+        weaponConfiguredAsDualWeaponPreviously = false;
+    }
+    bool isWeaponConfiguredAsDualWeapon() const { return weaponConfiguredAsDualWeapon; }
+    const std::string& getLinkedDualWeaponName() const { return linkedDualWeaponName; }
+    // The pose set of the hand in use while one of a pair, else null.
+    const dualWeaponInfo* currentDualWeaponInfo() const;
+    // The drawing hand keeps the weapon and the other lets go; the weapon moves to the grip
+    // hand's carry pose.
+    void setCurrentWeaponAsOneHandWield();
+    // The free hand takes hold again and the weapon returns to its two-hand carry pose.
+    void setCurrentWeaponAsTwoHandsWield();
+    bool getUsingWeaponAsOneHandWieldState() const { return usingWeaponAsOneHandWield; }
+
     // ---- recoil and sway (IKWeaponSystemRecoil.cpp) ----
     void startRecoil(bool isThirdPersonView);
     void setWeaponHasRecoilState(bool state);
+    void setUseShotShakeState(bool state) {
+        useShotShakeInFirstPerson = state;
+        useShotShakeInThirdPerson = state;
+    }
+    // The shot shake for the view the weapon is drawn in (first person covers full-body
+    // awareness), or null when this weapon does not shake the camera there.
+    const weaponShotShakeInfo* shotShakeFor(bool firstPersonOrFBA, bool thirdPerson) const;
+    // Asks the firearm to have this weapon's shot shake played.
+    void checkWeaponCameraShake();
     void setCurrentSwayInfo(bool state);
     // One sway step: the mesh trails the camera input and returns to rest without it.
     void setWeaponSway(float mouseX, float mouseY, float vertical, float horizontal, bool running);
@@ -139,6 +265,10 @@ class IKWeaponSystem : public weaponObjectInfo {
     Transform& weaponTransformRef();
     engine::Task drawOrKeepWeaponTask(bool drawing);
     engine::Task moveToPoseTask(Ref<Transform> pose);
+    engine::Task firstPersonDrawTask(bool drawing);
+    engine::Task oneHandWieldTask(bool rightHand);
+    engine::Task twoHandWieldTask();
+    engine::Task firstPersonAimTask();
     engine::Task recoilMovementBack(bool isThirdPersonView);
     engine::Task recoilMovementForward(bool isThirdPersonView);
     engine::Task approach(Vector3 position, Quaternion rotation, float duration);

@@ -127,6 +127,10 @@ void IKWeaponSystem::aimOrDrawWeaponThirdPerson(bool state) {
     aiming = state;
     Transform* pose =
         state ? thirdPersonWeaponInfo.aimPosition.get() : thirdPersonWeaponInfo.walkPosition.get();
+    // One of a pair (or a one-hand grip) takes the poses of its hand where it has them.
+    if (const dualWeaponInfo* hand = currentDualWeaponInfo())
+        if (Transform* handPose = state ? hand->aimPosition.get() : hand->walkPosition.get())
+            pose = handPose;
     stopWeaponMovement();
     if (pose) weaponMovement = startTask(moveToPoseTask(pose));
     setLastTimeMoved();

@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/random.h"
 #include "src/combat/IKWeaponSystem.h"
+#include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 
 void IKWeaponSystem::startRecoil(bool isThirdPersonView) {
@@ -22,6 +23,20 @@ void IKWeaponSystem::startRecoil(bool isThirdPersonView) {
 void IKWeaponSystem::setWeaponHasRecoilState(bool state) {
     thirdPersonWeaponInfo.weaponHasRecoil = state;
     firstPersonWeaponInfo.weaponHasRecoil = state;
+}
+
+const IKWeaponSystem::weaponShotShakeInfo* IKWeaponSystem::shotShakeFor(bool firstPersonOrFBA,
+                                                                        bool thirdPerson) const {
+    if (sameValueBothViews) return &thirdPersonshotShakeInfo;
+    if (firstPersonOrFBA && useShotShakeInFirstPerson) return &firstPersonshotShakeInfo;
+    if (thirdPerson && useShotShakeInThirdPerson) return &thirdPersonshotShakeInfo;
+    return nullptr;
+}
+
+void IKWeaponSystem::checkWeaponCameraShake() {
+    playerWeaponSystem* firearm = weaponSystemManager.get();
+    playerWeaponsManager* manager = weaponsManager.get();
+    if (firearm && manager) manager->checkWeaponCameraShake(firearm->usingRightHandDualWeapon);
 }
 
 engine::Task IKWeaponSystem::recoilMovementBack(bool isThirdPersonView) {

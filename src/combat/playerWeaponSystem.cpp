@@ -33,6 +33,8 @@ void playerWeaponSystem::initializeComponents() {
             IKWeaponManager = parent->sceneObject().getComponent<IKWeaponSystem>();
     if (!weaponsManager && IKWeaponManager) weaponsManager = IKWeaponManager->weaponsManager;
     sceneObject().setName(sceneObject().name() + " (" + weaponSettings.Name + ") ");
+    weaponSettings.InitializeAudioElements();
+    weaponSettingsHUDLocated = static_cast<bool>(weaponSettings.HUD);
     setAmmoValues();
     originalFireRate = weaponSettings.fireRate;
     originalProjectileDamage = weaponSettings.projectileDamage;
@@ -114,6 +116,7 @@ void playerWeaponSystem::setWeaponCarryState(bool thirdPersonCarry, bool firstPe
         w.stopDrawAction.invoke();
     }
     checkWeaponDrawEvents();
+    enableHUD(carryingWeapon());
 }
 
 void playerWeaponSystem::setWeaponCarryStateAtOnce(bool state) {
@@ -121,13 +124,42 @@ void playerWeaponSystem::setWeaponCarryStateAtOnce(bool state) {
     carryingWeaponInFirstPerson = state;
 }
 
+bool playerWeaponSystem::inFirstPersonView() const {
+    if (fullBodyAwarenessActive) return true;
+    if (const playerWeaponsManager* manager = weaponsManager.get())
+        return manager->firstPersonActive;
+    return carryingWeaponInFirstPerson && !carryingWeaponInThirdPerson;
+}
+
 void playerWeaponSystem::checkWeaponDrawEvents() {
     weaponInfo& w = weaponSettings;
+    if (inFirstPersonView()) {
+        // Full-body awareness carries the weapon with the third-person flag.
+        const bool carried =
+            fullBodyAwarenessActive ? carryingWeaponInThirdPerson : carryingWeaponInFirstPerson;
+        if (carried) {
+            if (w.useStartDrawActionFirstPerson) w.startDrawActionFirstPerson.invoke();
+        } else if (w.useStopDrawActionFirstPerson) {
+            w.stopDrawActionFirstPerson.invoke();
+        }
+        return;
+    }
     if (carryingWeaponInThirdPerson) {
         if (w.useStartDrawActionThirdPerson) w.startDrawActionThirdPerson.invoke();
     } else if (carryingWeaponPreviously && !carryingWeaponInFirstPerson &&
                w.useStopDrawActionThirdPerson) {
         w.stopDrawActionThirdPerson.invoke();
+    }
+}
+
+void playerWeaponSystem::checkWeaponDrawEventsOnFullBodyAwarenessChangeState(bool entering) {
+    weaponInfo& w = weaponSettings;
+    if (entering) {
+        if (w.useStopDrawActionThirdPerson) w.stopDrawActionThirdPerson.invoke();
+        if (w.useStartDrawActionFirstPerson) w.startDrawActionFirstPerson.invoke();
+    } else {
+        if (w.useStopDrawActionFirstPerson) w.stopDrawActionFirstPerson.invoke();
+        if (w.useStartDrawActionThirdPerson) w.startDrawActionThirdPerson.invoke();
     }
 }
 
@@ -138,15 +170,41 @@ void playerWeaponSystem::setWeaponAimState(bool thirdPersonAim, bool firstPerson
     if (isAimingWeapon()) lastTimeAimWeapon = engine::Time::time();
     if (wasAiming != isAimingWeapon() || thirdPersonAim) checkWeaponAimEvents();
     if (!isAimingWeapon()) aimingHommingProjectile = false;
+    // A weapon that hides its own HUD while aimed in first person shows it again after.
+    if (weaponSettings.disableHUDInFirstPersonAim && carryingWeaponInFirstPerson)
+        enableHUD(!firstPersonAim);
 }
 
 void playerWeaponSystem::checkWeaponAimEvents() {
     weaponInfo& w = weaponSettings;
+    if (inFirstPersonView()) {
+        const bool aimed = fullBodyAwarenessActive ? aimingInThirdPerson : aimingInFirstPerson;
+        if (aimed) {
+            if (w.useStartAimActionFirstPerson) w.startAimActionFirstPerson.invoke();
+        } else if (w.useStopAimActionFirstPerson) {
+            w.stopAimActionFirstPerson.invoke();
+        }
+        return;
+    }
     if (aimingInThirdPerson) {
         if (w.useStartAimActionThirdPerson) w.startAimActionThirdPerson.invoke();
     } else if (w.useStopAimActionThirdPerson) {
         w.stopAimActionThirdPerson.invoke();
     }
+}
+
+void playerWeaponSystem::setUsingDualWeaponState(bool state) {
+    usingDualWeapon = state;
+    if (!state && useEventOnSetSingleWeapon) eventOnSetSingleWeapon.invoke();
+}
+
+void playerWeaponSystem::setUsingRightHandDualWeaponState(bool state) {
+    usingRightHandDualWeapon = state;
+    if (!useEventOnSetDualWeapon) return;
+    if (state)
+        eventOnSetRightWeapon.invoke();
+    else
+        eventOnSetLeftWeapon.invoke();
 }
 
 void playerWeaponSystem::setCharacter(SceneObject* character, SceneObject* cameraRig) {

@@ -30,6 +30,11 @@ class playerWeaponSystem : public engine::Behaviour {
     int impactDecalIndex = 0;
     bool ignoreTriggerOnRaycastEnabled = true;
     float weaponSpeed = 1;
+    bool useEventOnSetDualWeapon = false;
+    Event<> eventOnSetRightWeapon;
+    Event<> eventOnSetLeftWeapon;
+    bool useEventOnSetSingleWeapon = false;
+    Event<> eventOnSetSingleWeapon;
 
     // ---- links ----
     Ref<IKWeaponSystem> IKWeaponManager;
@@ -69,6 +74,7 @@ class playerWeaponSystem : public engine::Behaviour {
     LayerMask currentLayerToCheck = 0;
     // Dry-fire clicks heard (each one is a shot attempt on an empty weapon).
     int dryFireCount = 0;
+    bool weaponSettingsHUDLocated = false;
 
     int projectilesInMagazine = -1;
     int originalClipSize = 0;
@@ -104,6 +110,12 @@ class playerWeaponSystem : public engine::Behaviour {
     void setWeaponAimState(bool thirdPersonAim, bool firstPersonAim);
     void checkWeaponDrawEvents();
     void checkWeaponAimEvents();
+    // Held as one of two weapons (or back to a single one, with its callback list).
+    void setUsingDualWeaponState(bool state);
+    // The hand of a dual pair, with the right or left callback list.
+    void setUsingRightHandDualWeaponState(bool state);
+    // Entering full-body awareness swaps the third-person draw lists for the first-person ones.
+    void checkWeaponDrawEventsOnFullBodyAwarenessChangeState(bool entering);
     void setCharacter(SceneObject* character, SceneObject* cameraRig);
     void enableOrDisableWeaponMesh(bool state);
     bool carryingWeapon() const {
@@ -137,6 +149,16 @@ class playerWeaponSystem : public engine::Behaviour {
     int getLastAmountOfFiredProjectiles() const { return lastAmountOfFiredProjectiles; }
     void resetLastAmountOfFiredProjectiles() { lastAmountOfFiredProjectiles = 0; }
     void playWeaponSoundEffect(bool hasAmmo);
+
+    // ---- the weapon's own HUD (playerWeaponSystemHUD.cpp) ----
+    // Shows or hides the magazine and reserve counts the weapon carries.
+    void enableHUD(bool state);
+    // The same without the dual-weapon rules.
+    void enableHUDTemporarily(bool state);
+    // Magazine count and reserve ("Inf" with infinite ammunition) in the weapon's own texts.
+    void updateAmmoInfo();
+    // Moves the ammunition panel to the point of the view (and hand, when dual wielding).
+    void changeHUDPosition(bool thirdPerson);
 
     // ---- ammunition and reloading (playerWeaponSystemAmmo.cpp) ----
     void setAmmoValues();
@@ -193,4 +215,6 @@ class playerWeaponSystem : public engine::Behaviour {
                      bool fullbodyAwareness);
     bool castAimRay(Vector3 origin, Vector3 direction, engine::RaycastHit& hit) const;
     void updateAmmoDisplays();
+    // Whether the character looks from the head: first person or full-body awareness.
+    bool inFirstPersonView() const;
 };

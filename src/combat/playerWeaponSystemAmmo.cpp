@@ -11,6 +11,7 @@ int playerWeaponSystem::getEffectiveMagazineCapacity() const {
 }
 
 void playerWeaponSystem::updateAmmoDisplays() {
+    updateAmmoInfo();
     if (weaponsManager) weaponsManager->updateAmmo();
 }
 

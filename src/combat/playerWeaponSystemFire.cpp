@@ -138,7 +138,9 @@ void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
         currentBurstAmount = w.burstAmount;
         shootingBurst = true;
     }
-    // 10. Recoil.
+    // 10. Camera shake, then recoil.
+    if (manager && manager->useCameraShakeOnShootEnabled)
+        manager->checkWeaponCameraShake(usingRightHandDualWeapon);
     if (held) {
         held->startRecoil(isThirdPersonView);
         held->setLastTimeMoved();

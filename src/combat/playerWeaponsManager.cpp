@@ -8,6 +8,9 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/random.h"
+#include "src/camera/headBob.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
@@ -39,6 +42,20 @@ void playerWeaponsManager::start() {
     }
     if (anyWeaponAvailable) getCurrentWeapon();
     if (weaponsSlotsAmount <= 9) ++weaponsSlotsAmount;
+}
+
+playerCamera* playerWeaponsManager::getPlayerCamera() {
+    if (!playerCameraManager && playerGameObject)
+        if (auto* registry = playerGameObject->getComponent<playerComponentsManager>())
+            playerCameraManager = registry->getPlayerCamera();
+    return playerCameraManager.get();
+}
+
+headBob* playerWeaponsManager::getHeadBob() {
+    if (!mainHeadBob && playerGameObject)
+        if (auto* registry = playerGameObject->getComponent<playerComponentsManager>())
+            mainHeadBob = registry->getHeadBob();
+    return mainHeadBob.get();
 }
 
 bool playerWeaponsManager::checkIfWeaponsAvailable() const {

@@ -9,16 +9,21 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/taskHandle.h"
+#include "src/combat/IKWeaponSystem.h"
 #include "src/prelude.h"
 
-class IKWeaponSystem;
 class playerWeaponSystem;
 class playerController;
 class playerInputManager;
 class inventoryManager;
+class playerCamera;
+class headBob;
 namespace engine {
 class Task;
 class MessageTable;
+class Text;
+class Slider;
+class Image;
 }  // namespace engine
 
 class playerWeaponsManager : public engine::Behaviour {
@@ -37,6 +42,8 @@ class playerWeaponsManager : public engine::Behaviour {
     int weaponsSlotsAmount = 0;
     int chooseDualWeaponIndex = -1;
     bool usingDualWeapon = false;
+    // Every weapon draws and holsters a dual pair without its path.
+    bool forceWeaponToUseQuickDrawKeepWeaponActive = false;
 
     // ---- view, carry and aim ----
     bool carryingWeaponInThirdPerson = false;
@@ -90,6 +97,8 @@ class playerWeaponsManager : public engine::Behaviour {
     float timeToStopAimAfterStopFiring = 0.85f;
     bool useQuickDrawWeapon = false;
     bool usingFreeFireMode = false;
+    // Firing without aiming also moves the camera to its aim view.
+    bool useAimCameraOnFreeFireMode = false;
     bool aimingWeaponFromShooting = false;
     bool checkToKeepWeaponAfterAimingWeaponFromShooting = false;
     bool holdShootActive = false;
@@ -111,6 +120,37 @@ class playerWeaponsManager : public engine::Behaviour {
     bool changeToNextWeaponIfAmmoEmpty = false;
     bool useAmmoFromInventoryInAllWeapons = false;
 
+    // ---- weapons HUD (UI elements from scene data) ----
+    Ref<SceneObject> weaponsHUD;
+    bool weaponsHUDCanBeActive = true;
+    // The player's option; off keeps the root hidden.
+    bool weaponsHUDEnabled = true;
+    bool weaponsHUDActive = false;
+    bool disableWeaponsHUDAfterDelayEnabled = false;
+    float delayToDisableWeaponsHUD = 3;
+    Ref<SceneObject> singleWeaponHUD;
+    Ref<SceneObject> dualWeaponHUD;
+    Ref<engine::Text> currentWeaponNameText;
+    Ref<engine::Text> currentWeaponAmmoText;
+    Ref<engine::Text> remainAmmoWeaponText;
+    // The reserve goes in its own text instead of after a slash.
+    bool useRemainAmmoWeaponText = false;
+    bool showRemainAmmoText = true;
+    Ref<engine::Slider> ammoSlider;
+    Ref<engine::Image> currentWeaponIcon;
+    Ref<engine::Text> currentRightWeaponAmmoText;
+    Ref<engine::Text> currentLeftWeaponAmmoText;
+
+    // ---- weapon cursors ----
+    bool weaponCursorActive = true;
+    // The parent of every weapon cursor.
+    Ref<SceneObject> weaponCursor;
+    Ref<SceneObject> weaponCursorRegular;
+    Ref<SceneObject> weaponCursorAimingInFirstPerson;
+    Ref<SceneObject> weaponCursorUnableToShoot;
+    // Shows the firearm's own reticle image in place of the cursor.
+    Ref<engine::Image> weaponCustomReticle;
+
     // ---- change sequence ----
     bool changingWeapon = false;
     bool keepingWeapon = false;
@@ -125,6 +165,10 @@ class playerWeaponsManager : public engine::Behaviour {
     Ref<playerController> playerControllerManager;
     Ref<playerInputManager> playerInput;
     Ref<inventoryManager> mainInventoryManager;
+    // The character's camera rig and its head bob; when not set, the character's component
+    // registry supplies them.
+    Ref<playerCamera> playerCameraManager;
+    Ref<headBob> mainHeadBob;
     Ref<Transform> mainCameraTransform;
     Ref<SceneObject> playerGameObject;
     // The parent of drawn weapons, and the holster point of kept ones.
@@ -183,8 +227,31 @@ class playerWeaponsManager : public engine::Behaviour {
     // While a weapon is carried, shows or hides the current weapon object.
     virtual void enableOrDisableCurrentWeaponsMesh(bool state);
 
+    // ---- weapons HUD (playerWeaponsManagerHUD.cpp) ----
+    // Shows or hides the layout of the current weapon; the root follows unless the HUD is
+    // forbidden or switched off by the player.
+    void enableOrDisableWeaponsHUD(bool state);
+    void setWeaponsHUDActiveState(bool state);
+    void checkDisableWeaponsHUDAfterDelay(bool state);
+    void stopDisableWeaponsHUDAfterDelay();
+    // Allows or forbids the HUD (menus forbid it while open).
+    void enableOrDisableHUD(bool state);
+    void setWeaponsHUDEnabledState(bool state) { weaponsHUDEnabled = state; }
+    bool isWeaponsHUDActive() const { return weaponsHUDActive; }
+    // Name, ammunition texts, slider and the elements the firearm asks for.
+    void updateWeaponHUDInfo();
+    // The ammunition texts and the slider only: "12/30", "12/Inf".
+    void updateAmmo();
+    void updateElementsEnabledOnHUD();
+    void enableOrDisableGeneralWeaponCursor(bool state);
+    // Chooses and shows the cursor for the current view and aim state.
+    void enableOrDisableWeaponCursor(bool value);
+    void checkRegularCustomWeaponReticle(SceneObject* cursorToCheck, bool state,
+                                         bool weaponReticleActive);
+    // Tells the camera whether any weapon reticle is on screen.
+    void checkIfAnyReticleActive();
+
     // ---- ammunition services for the firearms ----
-    void updateAmmo() {}
     void setWeaponRemainAmmoFromInventory(playerWeaponSystem& weapon);
     // Refreshes the drawn weapon's inventory-fed reserve.
     void checkIfWeaponUseAmmoFromInventory();
@@ -207,6 +274,9 @@ class playerWeaponsManager : public engine::Behaviour {
     virtual bool stopShootingFireWeaponIfActive();
     void resetWeaponFiringAndAimingIfPlayerDisabled();
     void enableFreeFireModeState();
+    // Plays the shot shake of the firing weapon (the current one) on the camera's head bob.
+    void checkWeaponCameraShake(bool usingRightHandDualWeapon);
+    void setHeadBobShotShakeState(const IKWeaponSystem::weaponShotShakeInfo& shake);
     void disableFreeFireModeState();
     void checkForDisableFreeFireModeAfterStopFiring();
     // Press and release for the action table, which passes no argument.
@@ -219,8 +289,18 @@ class playerWeaponsManager : public engine::Behaviour {
     void inputStartAimWeapon() { inputStartOrStopAimWeapon(true); }
     void inputStopAimWeapon() { inputStartOrStopAimWeapon(false); }
     void setAimWeaponState(bool state);
+    // Switches the rig's aim view (with the weapon's own aim camera states) and the motor's
+    // aiming state.
+    void activateOrDeactivateAimMode(bool state);
+    void checkUseCustomCameraStateOnAim();
     void aimCurrentWeaponWhenItsReady(bool state);
     void stopAimCurrentWeaponWhenItsReady(bool state);
+
+    // ---- one- and two-hand grip (playerWeaponsManagerDraw.cpp) ----
+    // Switches the drawn weapon's grip, in third person only, while it is still and not aimed.
+    void inputSetCurrentWeaponAsOneOrTwoHandsWield();
+    void setCurrentWeaponAsOneHandWield();
+    void setCurrentWeaponAsTwoHandsWield();
 
     // ---- drawing, holstering and changing (playerWeaponsManagerDraw.cpp) ----
     void inputDrawWeapon();
@@ -242,8 +322,13 @@ class playerWeaponsManager : public engine::Behaviour {
     void drawCurrentWeaponWhenItIsReady(bool state);
     void keepCurrentWeaponWhenItIsReady(bool state);
 
+    playerCamera* getPlayerCamera();
+    headBob* getHeadBob();
+
   private:
     engine::TaskHandle holdShootWeaponCoroutine;
+    engine::TaskHandle disableWeaponsHUDCoroutine;
+    engine::Task disableWeaponsHUDAfterDelay();
     bool holdTaskRunning = false;
     bool visibleToAI = false;
     void updateChangeSequence();

@@ -1,4 +1,6 @@
 // Aim input: aiming on and off in the current view.
+#include "src/camera/playerCamera.h"
+#include "src/character/playerController.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
@@ -26,12 +28,46 @@ void playerWeaponsManager::setAimWeaponState(bool state) {
         aimingInThirdPerson = state;
         weapon->aimOrDrawWeaponThirdPerson(state);
         firearm->setWeaponAimState(state, false);
+        activateOrDeactivateAimMode(state);
     } else {
         if (!carryingWeaponInFirstPerson && state) return;
         if (state && !weapon->canAimInFirstPerson) return;
         aimingInFirstPerson = state;
-        weapon->aiming = state;
+        weapon->aimOrDrawWeaponFirstPerson(state);
         firearm->setWeaponAimState(false, state);
     }
     if (!state && usingFreeFireMode && !aimingWeaponFromShooting) disableFreeFireModeState();
+    enableOrDisableWeaponCursor(true);
+}
+
+void playerWeaponsManager::activateOrDeactivateAimMode(bool state) {
+    playerCamera* camera = getPlayerCamera();
+    if (camera) {
+        if (state) {
+            // A free-fire aim keeps the walking view unless free fire aims the camera too.
+            if (!(aimingWeaponFromShooting && !useAimCameraOnFreeFireMode)) {
+                checkUseCustomCameraStateOnAim();
+                camera->activateAiming();
+            }
+        } else {
+            camera->deactivateAiming();
+        }
+    }
+    if (playerController* controller = playerControllerManager.get())
+        controller->aimingInThirdPerson = state;
+}
+
+void playerWeaponsManager::checkUseCustomCameraStateOnAim() {
+    playerCamera* camera = getPlayerCamera();
+    IKWeaponSystem* weapon = currentIKWeapon.get();
+    if (!camera || !weapon || camera->useCustomThirdPersonAimActivePaused) return;
+    const IKWeaponSystem::IKWeaponInfo& info = weapon->thirdPersonWeaponInfo;
+    if (info.useCustomThirdPersonAimActive)
+        camera->setUseCustomThirdPersonAimActiveState(
+            true, info.customDefaultThirdPersonAimRightStateName,
+            info.customDefaultThirdPersonAimLeftStateName);
+    if (info.useCustomThirdPersonAimCrouchActive)
+        camera->setUseCustomThirdPersonAimCrouchActiveState(
+            true, info.customDefaultThirdPersonAimRightCrouchStateName,
+            info.customDefaultThirdPersonAimLeftCrouchStateName);
 }

@@ -37,6 +37,10 @@ void playerWeaponsManager::drawOrKeepWeapon(bool state) {
         if (currentWeaponSystem) currentWeaponSystem->setWeaponCarryState(false, state);
     }
     if (state) checkIfWeaponUseAmmoFromInventory();
+    enableOrDisableWeaponsHUD(state);
+    if (state) updateWeaponHUDInfo();
+    enableOrDisableGeneralWeaponCursor(state);
+    enableOrDisableWeaponCursor(state);
     if (state && currentWeaponSystem)
         chooseDualWeaponIndex = currentWeaponSystem->weaponSettings.numberKey;
     lastTimeFired = engine::Time::time();
@@ -60,6 +64,7 @@ void playerWeaponsManager::drawOrKeepWeaponThirdPerson(bool state) {
             if (aimingInThirdPerson) {
                 aimingInThirdPerson = false;
                 firearm->setWeaponAimState(false, false);
+                activateOrDeactivateAimMode(false);
             }
             weapon->quickKeepWeaponThirdPerson();
         }
@@ -72,6 +77,7 @@ void playerWeaponsManager::drawOrKeepWeaponThirdPerson(bool state) {
         if (aimingInThirdPerson) {
             aimingInThirdPerson = false;
             firearm->setWeaponAimState(false, false);
+            activateOrDeactivateAimMode(false);
         }
         if (weapon->carrying) weapon->drawOrKeepWeaponThirdPerson(false);
         return;
@@ -88,13 +94,7 @@ void playerWeaponsManager::drawOrKeepWeaponFirstPerson(bool state) {
         aimingInFirstPerson = false;
         if (currentWeaponSystem) currentWeaponSystem->setWeaponAimState(false, false);
     }
-    // First-person poses are the quick ones: the weapon is placed at once.
-    if (weapon) {
-        if (state)
-            weapon->quickDrawWeaponThirdPerson();
-        else
-            weapon->quickKeepWeaponThirdPerson();
-    }
+    if (weapon) weapon->drawOrKeepWeaponFirstPerson(state);
 }
 
 void playerWeaponsManager::unmarkSelectedWeapon() {
@@ -244,4 +244,30 @@ bool playerWeaponsManager::selectWeaponByNumberKey(int numberKey) {
         return true;
     }
     return false;
+}
+
+void playerWeaponsManager::inputSetCurrentWeaponAsOneOrTwoHandsWield() {
+    IKWeaponSystem* weapon = currentIKWeapon.get();
+    playerWeaponSystem* firearm = currentWeaponSystem.get();
+    if (!weapon || !firearm || !isThirdPersonView || usingDualWeapon) return;
+    if (!carryingWeaponInThirdPerson || firearm->isWeaponReloading() || weapon->moving) return;
+    if (aimingInThirdPerson) return;
+    if (weapon->usingWeaponAsOneHandWield)
+        setCurrentWeaponAsTwoHandsWield();
+    else
+        setCurrentWeaponAsOneHandWield();
+}
+
+void playerWeaponsManager::setCurrentWeaponAsOneHandWield() {
+    IKWeaponSystem* weapon = currentIKWeapon.get();
+    if (!weapon) return;
+    weapon->setUsingDualWeaponState(true);
+    weapon->setCurrentWeaponAsOneHandWield();
+}
+
+void playerWeaponsManager::setCurrentWeaponAsTwoHandsWield() {
+    IKWeaponSystem* weapon = currentIKWeapon.get();
+    if (!weapon) return;
+    weapon->setUsingDualWeaponState(false);
+    weapon->setCurrentWeaponAsTwoHandsWield();
 }

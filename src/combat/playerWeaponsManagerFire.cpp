@@ -2,6 +2,7 @@
 // step each physics step, reload, free-fire mode and the computer-run requests.
 #include "engine/core/task.h"
 #include "engine/core/time.h"
+#include "src/camera/headBob.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
@@ -197,4 +198,20 @@ void playerWeaponsManager::aimCurrentWeaponWhenItsReady(bool state) {
 
 void playerWeaponsManager::stopAimCurrentWeaponWhenItsReady(bool state) {
     if (isAimingWeapons()) stopAimWeaponRequested = state;
+}
+
+void playerWeaponsManager::checkWeaponCameraShake(bool usingRightHandDualWeapon) {
+    // Dual wielding keeps no hand pair here yet: the firing weapon is the current one.
+    (void)usingRightHandDualWeapon;
+    IKWeaponSystem* weapon = currentIKWeapon.get();
+    if (!weapon) return;
+    const bool firstPersonView = carryingWeaponInFirstPerson || fullBodyAwarenessActive;
+    if (const IKWeaponSystem::weaponShotShakeInfo* shake =
+            weapon->shotShakeFor(firstPersonView, carryingWeaponInThirdPerson))
+        setHeadBobShotShakeState(*shake);
+}
+
+void playerWeaponsManager::setHeadBobShotShakeState(
+    const IKWeaponSystem::weaponShotShakeInfo& shake) {
+    if (headBob* bob = getHeadBob()) bob->setShotShakeState(shake);
 }

@@ -90,6 +90,38 @@ TEST_F(HeadBobAndViews, duringAShakeOnlyTheShakeStateCanBeSetAndThirdPersonOnlyT
     EXPECT_EQ(bob->currentState, "Walking");
 }
 
+TEST_F(HeadBobAndViews, aShotShakePlaysForItsDurationAndMovesTheHeadOnlyInFirstPerson) {
+    IKWeaponSystem::weaponShotShakeInfo shot;
+    shot.shotForce = 30;
+    shot.shakeSmooth = 60;
+    shot.shakeDuration = 0.2f;
+    shot.shakePosition = Vector3(0.05f, 0.05f, 0);
+    shot.shakeRotation = Vector3(3, 3, 0);
+    for (bool firstPerson : {false, true}) {
+        SCOPED_TRACE(firstPerson ? "first person" : "third person");
+        addHeadBob();
+        bob->firstPersonMode = firstPerson;
+        stepPhysics(51);
+        bob->setShotShakeState(shot);
+        EXPECT_EQ(bob->currentState, "Shaking");
+        EXPECT_TRUE(bob->externalShakingActive);
+        const headBob::bobStates& state = bob->bobStatesList[2];
+        EXPECT_EQ(state.eulSpeed, Vector3(30, 30, 30));
+        EXPECT_EQ(state.posSpeed, Vector3(30, 30, 30));
+        EXPECT_EQ(state.eulAmount, shot.shakeRotation);
+        EXPECT_EQ(state.posAmount, firstPerson ? shot.shakePosition : Vector3::zero());
+        stepPhysics(5);
+        EXPECT_NE(bob->transform().localEulerAngles(), Vector3::zero());
+        EXPECT_EQ(bob->transform().localPosition() == Vector3::zero(), !firstPerson);
+        stepPhysics(10);
+        EXPECT_FALSE(bob->externalShakingActive);
+    }
+    // Refused while shakes from outside are off.
+    bob->externalShakeEnabled = false;
+    bob->setShotShakeState(shot);
+    EXPECT_FALSE(bob->externalShakingActive);
+}
+
 TEST_F(HeadBobAndViews, aNamedShakeUsesTheLaterEntryAndAMissingNameIsWarnedAbout) {
     addHeadBob();
     stepPhysics(51);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cameraScene.h"
+#include "src/combat/health.h"
 
 namespace {
 
@@ -88,6 +89,40 @@ TEST_F(LockOn, aFlickMovesTheLockToTheNextTargetOnThatSideOnce) {
     camera->axisValues = Vector2(2, 0);
     stepPhysics(1);
     EXPECT_EQ(camera->getCurrentTargetToLook(), &farRight);
+}
+
+TEST_F(LockOn, theLockTakesTheTargetsAimPointOrItsNamedBodyPart) {
+    addLockOnRig(true);
+    engine::Transform& soldier = target("Soldier", Vector3(0, 0, 10));
+    engine::Transform& chest = object("Chest", &soldier).transform();
+    chest.setLocalPosition(Vector3(0, 1.2f, 0));
+    engine::Transform& head = object("Head", &soldier).transform();
+    head.setLocalPosition(Vector3(0, 1.7f, 0));
+    engine::Transform& leg = object("Leg", &soldier).transform();
+    leg.setLocalPosition(Vector3(0, 0.5f, 0));
+    health& h = soldier.sceneObject().addComponent<health>();
+    h.placeToShoot = &chest;
+    for (auto [name, at] : {std::pair{"Head", &head}, std::pair{"Leg", &leg}}) {
+        health::weakSpot& spot = h.advancedSettings.weakSpots.emplace_back();
+        spot.name = name;
+        spot.spotTransform = at;
+    }
+    step(1);
+    struct Case {
+        bool bodyParts;
+        std::vector<std::string> names;
+        engine::Transform* expected;
+    };
+    for (const Case& c : {Case{false, {"Head"}, &chest}, Case{true, {"Head"}, &head},
+                          Case{true, {"Leg", "Head"}, &head}, Case{true, {"Arm"}, &chest}}) {
+        camera->lookAtBodyPartsOnCharacters = c.bodyParts;
+        camera->bodyPartsToLook = c.names;
+        camera->setLookAtTargetStateManual(true, nullptr);
+        EXPECT_EQ(camera->getCurrentTargetToLook(), c.expected)
+            << c.bodyParts << " " << c.names.front();
+        EXPECT_EQ(camera->lastCharacterToLook.get(), &soldier);
+        camera->setLookAtTargetStateManual(false, nullptr);
+    }
 }
 
 }  // namespace

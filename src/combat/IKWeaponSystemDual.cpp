@@ -1,0 +1,116 @@
+// A held weapon as one of a dual pair, and the change between a two-hand and a one-hand grip:
+// the free hand lets go or takes hold again while the weapon moves to the matching carry pose.
+#include <algorithm>
+
+#include "engine/core/task.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
+
+void IKWeaponSystem::setUsingDualWeaponState(bool state) {
+    usingDualWeapon = state;
+    if (playerWeaponSystem* firearm = weaponSystemManager.get())
+        firearm->setUsingDualWeaponState(state);
+}
+
+void IKWeaponSystem::setUsingRightHandDualWeaponState(bool state) {
+    usingRightHandDualWeapon = state;
+    if (playerWeaponSystem* firearm = weaponSystemManager.get())
+        firearm->setUsingRightHandDualWeaponState(state);
+}
+
+bool IKWeaponSystem::isQuickDrawKeepDualWeaponActive() const {
+    const dualWeaponInfo& hand = usingRightHandDualWeapon
+                                     ? thirdPersonWeaponInfo.rightHandDualWeaopnInfo
+                                     : thirdPersonWeaponInfo.leftHandDualWeaponInfo;
+    const playerWeaponsManager* manager = weaponsManager.get();
+    return hand.useQuickDrawKeepWeapon ||
+           (manager && manager->forceWeaponToUseQuickDrawKeepWeaponActive);
+}
+
+void IKWeaponSystem::setWeaponConfiguredAsDualWeaponState(bool state,
+                                                          const std::string& newWeaponName) {
+    weaponConfiguredAsDualWeaponPreviously = weaponConfiguredAsDualWeapon;
+    weaponConfiguredAsDualWeapon = state;
+    linkedDualWeaponName = newWeaponName;
+}
+
+const IKWeaponSystem::dualWeaponInfo* IKWeaponSystem::currentDualWeaponInfo() const {
+    if (!isUsingDualWeapon()) return nullptr;
+    return usingRightHandDualWeapon ? &thirdPersonWeaponInfo.rightHandDualWeaopnInfo
+                                    : &thirdPersonWeaponInfo.leftHandDualWeaponInfo;
+}
+
+void IKWeaponSystem::setCurrentWeaponAsOneHandWield() {
+    IKWeaponInfo& info = thirdPersonWeaponInfo;
+    bool rightHand = false;
+    for (IKWeaponsPosition& hand : info.handsInfo) {
+        if (hand.usedToDrawWeapon) {
+            hand.transformFollowByHand = hand.position;
+            if (hand.limb == 3) rightHand = true;
+        } else {
+            // The free hand lets go and counts as placed.
+            hand.ignoreIKWeight = true;
+            hand.handInPositionToAim = true;
+        }
+    }
+    usingWeaponAsOneHandWield = info.usingWeaponAsOneHandWield = true;
+    setUsingRightHandDualWeaponState(rightHand);
+    info.usedOnRightHand = rightHand;
+    info.dualWeaponActive = true;
+    stopWeaponMovement();
+    weaponMovement = startTask(oneHandWieldTask(rightHand));
+}
+
+engine::Task IKWeaponSystem::oneHandWieldTask(bool rightHand) {
+    moving = true;
+    handsIKTarget = elbowsIKTarget = rightHand ? Vector2(0, 1) : Vector2(1, 0);
+    co_await engine::waitForSeconds(0.2f);
+    const IKWeaponInfo& info = thirdPersonWeaponInfo;
+    const dualWeaponInfo& hand =
+        rightHand ? info.rightHandDualWeaopnInfo : info.leftHandDualWeaponInfo;
+    Transform* pose = hand.walkPosition.get();
+    moving = false;
+    if (!pose) co_return;
+    const float speed = std::max(info.changeOneOrTwoHandWieldSpeed, 0.0001f);
+    co_await approach(pose->localPosition(), pose->localRotation(), 1 / speed);
+}
+
+void IKWeaponSystem::setCurrentWeaponAsTwoHandsWield() {
+    IKWeaponInfo& info = thirdPersonWeaponInfo;
+    for (IKWeaponsPosition& hand : info.handsInfo)
+        if (!hand.usedToDrawWeapon) {
+            hand.ignoreIKWeight = false;
+            hand.handInPositionToAim = false;
+            hand.transformFollowByHand = hand.position;
+        }
+    setUsingRightHandDualWeaponState(false);
+    usingWeaponAsOneHandWield = info.usingWeaponAsOneHandWield = false;
+    info.dualWeaponActive = info.usedOnRightHand = false;
+    stopWeaponMovement();
+    weaponMovement = startTask(twoHandWieldTask());
+}
+
+engine::Task IKWeaponSystem::twoHandWieldTask() {
+    moving = true;
+    IKWeaponInfo& info = thirdPersonWeaponInfo;
+    Transform& weapon = weaponTransformRef();
+    Transform* pose = info.walkPosition.get();
+    if (pose) {
+        const Vector3 startPosition = weapon.localPosition();
+        const Quaternion startRotation = weapon.localRotation();
+        const float speed = std::max(info.changeOneOrTwoHandWieldSpeed, 0.0001f);
+        float t = 0;
+        while (t < 1) {
+            t = std::min(t + engine::Time::deltaTime() * speed, 1.0f);
+            weapon.setLocalPosition(Vector3::lerp(startPosition, pose->localPosition(), t));
+            weapon.setLocalRotation(Quaternion::slerp(startRotation, pose->localRotation(), t));
+            co_await engine::nextFrame();
+        }
+    }
+    handsIKTarget = elbowsIKTarget = Vector2(1, 1);
+    for (IKWeaponsPosition& hand : info.handsInfo) hand.handInPositionToAim = true;
+    moving = false;
+}

@@ -1,0 +1,125 @@
+// First-person drawing, holstering and aiming: the weapon is a view model in front of the camera
+// that moves between the poses of its first-person record, with the first-person arms shown
+// while it is drawn.
+#include <algorithm>
+
+#include "engine/core/sceneObject.h"
+#include "engine/core/task.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/playerWeaponSystem.h"
+
+void IKWeaponSystem::enableOrDisableFirstPersonArms(bool state) {
+    if (SceneObject* arms = firstPersonArms.get(); arms && arms->activeSelf() != state)
+        arms->setActive(state);
+}
+
+void IKWeaponSystem::resetWeaponPositionInFirstPerson() {
+    Transform* keep = firstPersonWeaponInfo.keepPosition.get();
+    if (!keep) return;
+    Transform& weapon = weaponTransformRef();
+    weapon.setLocalPosition(keep->localPosition());
+    weapon.setLocalRotation(keep->localRotation());
+}
+
+void IKWeaponSystem::drawOrKeepWeaponFirstPerson(bool state) {
+    if (!carryingWeapon && !moving && state) resetWeaponPositionInFirstPerson();
+    carrying = state;
+    if (state) {
+        if (drawnParent) setWeaponTransformParent(drawnParent.get());
+    } else {
+        aiming = false;
+    }
+    stopWeaponMovement();
+    weaponMovement = startTask(firstPersonDrawTask(state));
+    setLastTimeMoved();
+}
+
+engine::Task IKWeaponSystem::firstPersonDrawTask(bool drawing) {
+    moving = true;
+    const IKWeaponInfo& info = firstPersonWeaponInfo;
+    Transform* pose = nullptr;
+    if (drawing) {
+        if (weaponSystemManager) {
+            weaponSystemManager->enableOrDisableWeaponMesh(true);
+            weaponSystemManager->changeHUDPosition(false);
+        }
+        enableOrDisableFirstPersonArms(true);
+        pose = crouchingActive && info.crouchPosition ? info.crouchPosition.get()
+                                                      : info.walkPosition.get();
+    } else {
+        pose = info.keepPosition.get();
+    }
+    const Vector3 position = pose ? pose->localPosition() : Vector3::zero();
+    const Quaternion rotation = pose ? pose->localRotation() : Quaternion::identity();
+    // Holstering takes twice as long over the same distance.
+    const float speed = std::max(info.drawWeaponMovementSpeed, 0.0001f) * (drawing ? 1 : 0.5f);
+    const Vector3 worldTarget = pose ? pose->position() : weaponTransformRef().position();
+    const float duration = Vector3::distance(weaponTransformRef().position(), worldTarget) / speed;
+    co_await approach(position, rotation, duration);
+    if (!aiming && !carrying) {
+        if (holsterParent) setWeaponTransformParent(holsterParent.get());
+        resetWeaponPositionInFirstPerson();
+        if (weaponSystemManager) weaponSystemManager->enableOrDisableWeaponMesh(false);
+        enableOrDisableFirstPersonArms(false);
+    }
+    moving = false;
+    carryingWeapon = carrying;
+}
+
+void IKWeaponSystem::aimOrDrawWeaponFirstPerson(bool state) {
+    aiming = state;
+    moving = false;
+    carryingWeapon = true;
+    const IKWeaponInfo& info = firstPersonWeaponInfo;
+    Transform* pose = nullptr;
+    if (state)
+        pose = info.aimPosition.get();
+    else
+        pose = crouchingActive && info.crouchPosition ? info.crouchPosition.get()
+                                                      : info.walkPosition.get();
+    if (pose) {
+        weaponPositionTarget = pose->localPosition();
+        weaponRotationTarget = pose->localRotation();
+    }
+    stopWeaponMovement();
+    if (pose) weaponMovement = startTask(firstPersonAimTask());
+    setLastTimeMoved();
+    setCurrentSwayInfo(true);
+    if (state) resetWeaponSwayValues();
+}
+
+engine::Task IKWeaponSystem::firstPersonAimTask() {
+    aimingWeaponInProcess = true;
+    Transform& weapon = weaponTransformRef();
+    const Vector3 startPosition = weapon.localPosition();
+    const Quaternion startRotation = weapon.localRotation();
+    // Without a speed the pose is taken at once rather than never reached.
+    const float speed = firstPersonWeaponInfo.aimMovementSpeed;
+    float t = speed > 0 ? 0 : 1;
+    if (t >= 1) {
+        weapon.setLocalPosition(weaponPositionTarget);
+        weapon.setLocalRotation(weaponRotationTarget);
+    }
+    while (t < 1) {
+        t = std::min(t + engine::Time::deltaTime() * speed, 1.0f);
+        weapon.setLocalPosition(Vector3::lerp(startPosition, weaponPositionTarget, t));
+        weapon.setLocalRotation(Quaternion::slerp(startRotation, weaponRotationTarget, t));
+        co_await engine::nextFrame();
+    }
+    aimingWeaponInProcess = false;
+}
+
+void IKWeaponSystem::quickKeepWeaponFirstPerson() {
+    aiming = carrying = moving = false;
+    aimingWeaponInProcess = false;
+    if (weaponSystemManager && weaponSystemManager->isWeaponReloading())
+        weaponSystemManager->cancelReloadIfActive();
+    if (holsterParent) setWeaponTransformParent(holsterParent.get());
+    resetWeaponPositionInFirstPerson();
+    if (weaponSystemManager) weaponSystemManager->enableOrDisableWeaponMesh(false);
+    enableOrDisableFirstPersonArms(false);
+    carryingWeapon = false;
+    stopWeaponMovement();
+}

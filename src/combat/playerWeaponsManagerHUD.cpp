@@ -1,0 +1,215 @@
+// The weapons HUD: the current weapon's name, icon, ammunition text and magazine slider, in a
+// single or a dual layout, shown while a weapon is drawn and optionally hidden after a delay;
+// and the weapon cursors, chosen by the view and the aim state.
+#include "engine/core/sceneObject.h"
+#include "engine/core/task.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "src/camera/playerCamera.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
+
+namespace {
+
+void setShown(SceneObject* object, bool state) {
+    if (object && object->activeSelf() != state) object->setActive(state);
+}
+
+void setShown(engine::Component* element, bool state) {
+    if (element) setShown(&element->sceneObject(), state);
+}
+
+// "/Inf" or "/" and the reserve.
+std::string reserveSuffix(const playerWeaponSystem& firearm) {
+    if (firearm.weaponSettings.infiniteAmmo) return "/Inf";
+    return "/" + std::to_string(firearm.getRegularRemainAmmo());
+}
+
+}  // namespace
+
+void playerWeaponsManager::enableOrDisableWeaponsHUD(bool state) {
+    playerWeaponSystem* firearm = currentWeaponSystem.get();
+    if (weaponsHUD && firearm && firearm->weaponSettings.useCanvasHUD) {
+        setShown(dualWeaponHUD.get(), usingDualWeapon && state);
+        setShown(singleWeaponHUD.get(), !usingDualWeapon && state);
+        if (weaponsHUDCanBeActive) {
+            setShown(weaponsHUD.get(), state && weaponsHUDEnabled);
+            checkDisableWeaponsHUDAfterDelay(state);
+        }
+    }
+    weaponsHUDActive = state;
+}
+
+void playerWeaponsManager::setWeaponsHUDActiveState(bool state) {
+    setShown(weaponsHUD.get(), state);
+}
+
+void playerWeaponsManager::checkDisableWeaponsHUDAfterDelay(bool state) {
+    if (!disableWeaponsHUDAfterDelayEnabled) return;
+    stopDisableWeaponsHUDAfterDelay();
+    if (state) disableWeaponsHUDCoroutine = startTask(disableWeaponsHUDAfterDelay());
+}
+
+void playerWeaponsManager::stopDisableWeaponsHUDAfterDelay() {
+    stopTask(disableWeaponsHUDCoroutine);
+}
+
+engine::Task playerWeaponsManager::disableWeaponsHUDAfterDelay() {
+    co_await engine::waitForSeconds(delayToDisableWeaponsHUD);
+    setWeaponsHUDActiveState(false);
+}
+
+void playerWeaponsManager::enableOrDisableHUD(bool state) {
+    if (weaponsHUDActive) {
+        setShown(weaponsHUD.get(), state && weaponsHUDEnabled);
+        checkDisableWeaponsHUDAfterDelay(state);
+    }
+    weaponsHUDCanBeActive = state;
+}
+
+void playerWeaponsManager::updateAmmo() {
+    engine::Text* ammoText = currentWeaponAmmoText.get();
+    playerWeaponSystem* firearm = currentWeaponSystem.get();
+    if (!ammoText || !firearm) return;
+    // Dual layout: both hands show the current firearm until dual pairs keep their own.
+    if (usingDualWeapon) {
+        for (engine::Text* hand :
+             {currentRightWeaponAmmoText.get(), currentLeftWeaponAmmoText.get()})
+            if (hand) {
+                hand->text = std::to_string(firearm->getProjectilesInMagazine());
+                if (showRemainAmmoText) hand->text += reserveSuffix(*firearm);
+            }
+        return;
+    }
+    ammoText->text = std::to_string(firearm->getProjectilesInMagazine());
+    if (showRemainAmmoText) {
+        if (useRemainAmmoWeaponText) {
+            if (engine::Text* reserve = remainAmmoWeaponText.get())
+                reserve->text = firearm->weaponSettings.infiniteAmmo
+                                    ? "Inf"
+                                    : std::to_string(firearm->getRegularRemainAmmo());
+        } else {
+            ammoText->text += reserveSuffix(*firearm);
+        }
+    }
+    if (engine::Slider* slider = ammoSlider.get())
+        slider->setValue(static_cast<float>(firearm->getProjectilesInMagazine()));
+}
+
+void playerWeaponsManager::updateWeaponHUDInfo() {
+    playerWeaponSystem* firearm = currentWeaponSystem.get();
+    if (!currentWeaponNameText || !firearm) return;
+    if (usingDualWeapon) {
+        for (engine::Text* hand :
+             {currentRightWeaponAmmoText.get(), currentLeftWeaponAmmoText.get()})
+            if (hand) hand->text = firearm->getCurrentAmmoText();
+        return;
+    }
+    currentWeaponNameText->text = firearm->weaponSettings.Name;
+    if (engine::Text* ammoText = currentWeaponAmmoText.get()) {
+        if (useRemainAmmoWeaponText) {
+            ammoText->text = std::to_string(firearm->getProjectilesInMagazine());
+            if (engine::Text* reserve = remainAmmoWeaponText.get())
+                reserve->text = std::to_string(firearm->getRegularRemainAmmo());
+        } else {
+            ammoText->text = firearm->getCurrentAmmoText();
+        }
+    }
+    if (engine::Slider* slider = ammoSlider.get()) {
+        slider->setMaxValue(static_cast<float>(firearm->getMagazineSize()));
+        slider->setValue(static_cast<float>(firearm->getProjectilesInMagazine()));
+    }
+    updateElementsEnabledOnHUD();
+}
+
+void playerWeaponsManager::updateElementsEnabledOnHUD() {
+    playerWeaponSystem* firearm = currentWeaponSystem.get();
+    if (!firearm) return;
+    const weaponInfo& w = firearm->weaponSettings;
+    setShown(currentWeaponNameText.get(), w.showWeaponNameInHUD);
+    setShown(currentWeaponIcon.get(), w.showWeaponIconInHUD);
+    if (w.showWeaponIconInHUD)
+        if (engine::Image* icon = currentWeaponIcon.get()) icon->sprite = w.weaponIConHUD.get();
+    setShown(ammoSlider.get(), w.showWeaponAmmoSliderInHUD);
+    setShown(currentWeaponAmmoText.get(), w.showWeaponAmmoTextInHUD);
+}
+
+void playerWeaponsManager::enableOrDisableGeneralWeaponCursor(bool state) {
+    setShown(weaponCursor.get(), state && weaponCursorActive);
+}
+
+void playerWeaponsManager::enableOrDisableWeaponCursor(bool value) {
+    if (!weaponCursorActive) {
+        if (playerCamera* camera = getPlayerCamera()) camera->checkUpdateReticleActiveState(false);
+        return;
+    }
+    SceneObject* regular = weaponCursorRegular.get();
+    if (!regular) return;
+    SceneObject* firstPersonAim = weaponCursorAimingInFirstPerson.get();
+    IKWeaponSystem* weapon = currentIKWeapon.get();
+    const bool aimReticle = weapon && weapon->isUseReticleOnAimingEnabled();
+    const bool reticle = weapon && weapon->isUseReticleEnabled();
+    if (carryingWeaponInThirdPerson) {
+        setShown(regular, value);
+        setShown(firstPersonAim, false);
+        if (aimingInThirdPerson)
+            checkRegularCustomWeaponReticle(regular, value && aimReticle, aimReticle);
+        else
+            checkRegularCustomWeaponReticle(regular, reticle, reticle);
+    } else if (!carryingWeaponInFirstPerson) {
+        setShown(regular, value);
+        setShown(firstPersonAim, value);
+        checkRegularCustomWeaponReticle(regular, value, false);
+    } else if (aimingInFirstPerson) {
+        if (aimReticle) {
+            setShown(firstPersonAim, value);
+            checkRegularCustomWeaponReticle(firstPersonAim, value, true);
+        } else {
+            checkRegularCustomWeaponReticle(firstPersonAim, false, false);
+        }
+        setShown(regular, false);
+    } else {
+        setShown(firstPersonAim, false);
+        setShown(regular, true);
+        checkRegularCustomWeaponReticle(regular, reticle, reticle);
+    }
+    const bool anyShown = regular->activeSelf() || (firstPersonAim && firstPersonAim->activeSelf());
+    if (!anyShown) setShown(weaponCursorUnableToShoot.get(), false);
+    checkIfAnyReticleActive();
+}
+
+void playerWeaponsManager::checkRegularCustomWeaponReticle(SceneObject* cursorToCheck, bool state,
+                                                           bool weaponReticleActive) {
+    playerWeaponSystem* firearm = currentWeaponSystem.get();
+    if (!firearm) return;
+    const weaponInfo& w = firearm->weaponSettings;
+    const bool custom = w.useCustomReticle && (usingDualWeapon || weaponReticleActive);
+    engine::Image* image = weaponCustomReticle.get();
+    if (custom && state) {
+        setShown(image, true);
+        setShown(cursorToCheck, false);
+        const bool aimed = aimingInThirdPerson || aimingInFirstPerson;
+        if (image)
+            image->sprite = (w.useAimCustomReticle && aimed && w.aimCustomReticle)
+                                ? w.aimCustomReticle.get()
+                                : w.regularCustomReticle.get();
+        return;
+    }
+    setShown(image, false);
+    if (!custom) setShown(cursorToCheck, state);
+}
+
+void playerWeaponsManager::checkIfAnyReticleActive() {
+    SceneObject* general = weaponCursor.get();
+    if (!general) return;
+    auto shown = [](SceneObject* o) { return o && o->activeSelf(); };
+    const bool active =
+        general->activeSelf() &&
+        (shown(weaponCursorRegular.get()) || shown(weaponCursorAimingInFirstPerson.get()) ||
+         (weaponCustomReticle && shown(&weaponCustomReticle->sceneObject())) ||
+         shown(weaponCursorUnableToShoot.get()));
+    if (playerCamera* camera = getPlayerCamera()) camera->checkUpdateReticleActiveState(active);
+}
