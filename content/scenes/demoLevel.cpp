@@ -1,21 +1,19 @@
 #include "content/scenes/demoLevel.h"
 
-#include "content/scenes/demoDamage.h"
-#include "content/scenes/demoItems.h"
-#include "content/scenes/demoMelee.h"
-#include "content/scenes/demoMotor.h"
 #include "content/scenes/demoCamera.h"
 #include "content/scenes/demoDamage.h"
 #include "content/scenes/demoDevices.h"
 #include "content/scenes/demoItems.h"
+#include "content/scenes/demoMelee.h"
 #include "content/scenes/demoMenus.h"
 #include "content/scenes/demoMotor.h"
 #include "content/scenes/demoPilot.h"
-#include "content/scenes/demoWeapons.h"
-#include "content/scenes/demoSave.h"
 #include "content/scenes/demoProgression.h"
-#include "content/scenes/demoVehicles.h"
+#include "content/scenes/demoProjectiles.h"
+#include "content/scenes/demoSave.h"
 #include "content/scenes/demoSurvival.h"
+#include "content/scenes/demoVehicles.h"
+#include "content/scenes/demoWeapons.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -223,6 +221,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     buildMeleeArea(journal);
     buildVehiclesArea(journal);
     buildSurvivalArea(journal);
+    buildProjectilesArea(journal);
     bakeNavigationMesh();
     // Triggers and managers only, so it comes after the bake.
     buildProgressionArea(journal);
@@ -268,6 +267,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     pilot.addSteps(vehiclesAreaSteps());
     addPlayerSurvival(player, journal);
     pilot.addSteps(survivalAreaSteps());
+    pilot.addSteps(projectilesAreaSteps());
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
     crate.addComponent<Crate>().journal = &journal;

@@ -75,5 +75,7 @@ class decalManager : public engine::Behaviour {
   private:
     static engine::Ref<decalManager> _decalManagerInstance;
     bool instanceInitialized = false;
-    static std::vector<Ref<SceneObject>> activeDecalsList;
+    // The decals alive, oldest first, and the object that collects loose decals and sounds.
+    std::vector<Ref<SceneObject>> activeDecalsList;
+    Ref<Transform> decalParent;
 };

@@ -16,14 +16,7 @@
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
 
-std::vector<Ref<SceneObject>> decalManager::activeDecalsList;
-
 namespace {
-
-Ref<Transform>& decalParentRef() {
-    static Ref<Transform> parent;
-    return parent;
-}
 
 SceneObject* spawnCopy(SceneObject* original, Vector3 position, Quaternion rotation, bool pooled) {
     if (pooled) return QRN_PoolingSystem::Spawn(original, position, rotation, 30);
@@ -57,14 +50,12 @@ void decalManager::start() {
 }
 
 Transform* decalManager::getDecalParent() {
-    Ref<Transform>& parent = decalParentRef();
-    if (!parent) {
-        if (SceneObject* found = SceneObject::find("Decal Parent"))
-            parent = &found->transform();
-        else
-            parent = &SceneObject::create("Decal Parent").transform();
-    }
-    return parent.get();
+    decalManager* manager = Instance();
+    if (manager && manager->decalParent) return manager->decalParent.get();
+    SceneObject* found = SceneObject::find("Decal Parent");
+    if (!found) found = &SceneObject::create("Decal Parent");
+    if (manager) manager->decalParent = &found->transform();
+    return &found->transform();
 }
 
 int decalManager::checkIfHasDecalImpact(SceneObject* objectToCheck) {
@@ -198,14 +189,16 @@ void decalManager::setImpactSoundParent(Transform* newImpactSound) {
 }
 
 void decalManager::registerActiveDecal(SceneObject* decal) {
-    if (!decal) return;
-    std::erase_if(activeDecalsList, [](const Ref<SceneObject>& d) { return !d; });
-    activeDecalsList.emplace_back(decal);
+    // Without a manager nothing is counted: its scene has no limit to keep.
     decalManager* manager = Instance();
-    const size_t limit = size_t(std::max(0, manager ? manager->maxActiveDecals : 30));
-    while (activeDecalsList.size() > limit) {
-        SceneObject* oldest = activeDecalsList.front().get();
-        activeDecalsList.erase(activeDecalsList.begin());
+    if (!decal || !manager) return;
+    std::vector<Ref<SceneObject>>& decals = manager->activeDecalsList;
+    std::erase_if(decals, [](const Ref<SceneObject>& d) { return !d; });
+    decals.emplace_back(decal);
+    const size_t limit = size_t(std::max(0, manager->maxActiveDecals));
+    while (decals.size() > limit) {
+        SceneObject* oldest = decals.front().get();
+        decals.erase(decals.begin());
         if (oldest) QRN_PoolingSystem::Despawn(oldest);
     }
 }
