@@ -121,4 +121,11 @@ class applyDamage {
                                                    LayerMask noiseLyaer, float noiseDecibels,
                                                    bool forceNoiseDetection,
                                                    bool showNoiseDetectionGizmo, int noiseID);
+    // The target a seeker shot homes on: the closest living candidate of the tags, on screen when
+    // asked, with nothing standing between the shot and its aim point; null when none is left.
+    static SceneObject* setSeekerProjectileInfo(
+        Vector3 shootPosition, const std::vector<std::string>& tagToLocate,
+        bool usingScreenSpaceCamera, bool targetOnScreenForSeeker, Camera* mainCamera,
+        LayerMask targetToDamageLayer, Vector3 attackerPosition,
+        bool checkIfAttackerLocatedOnRaycast, Collider* attackerCollider);
 };
