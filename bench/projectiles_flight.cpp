@@ -22,7 +22,7 @@ struct Volley {
     Engine engine;
     std::vector<projectileSystem*> projectiles;
 
-    Volley() {
+    explicit Volley(bool guard) {
         // A floor far below and walls far ahead: the guard rays have a world to look into.
         SceneObject& floor = SceneObject::create("Floor");
         floor.transform().setPosition(Vector3(0, -50, 0));
@@ -35,7 +35,7 @@ struct Volley {
         projectileInfo info;
         info.projectileSpeed = 60;
         info.targetToDamageLayer.value = ~(1 << 2);
-        info.useRaycastCheckingOnRigidbody = true;
+        info.useRaycastCheckingOnRigidbody = guard;
         for (int i = 0; i < kProjectiles; ++i) {
             SceneObject& o = SceneObject::create("Projectile");
             o.setLayer(2);
@@ -55,9 +55,13 @@ struct Volley {
 
 }  // namespace
 
+// Argument 1: with the guard ray (the figure that counts); 0: the bodies and components alone.
 static void BM_TwoThousandProjectilesInFlightOnePhysicsStep(benchmark::State& state) {
-    Volley volley;
+    Volley volley(state.range(0) != 0);
     for (auto _ : state) volley.engine.runFrame(0.02f);
     state.counters["projectiles"] = kProjectiles;
 }
-BENCHMARK(BM_TwoThousandProjectilesInFlightOnePhysicsStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoThousandProjectilesInFlightOnePhysicsStep)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);

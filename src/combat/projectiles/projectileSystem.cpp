@@ -481,16 +481,17 @@ void projectileSystem::fixedUpdate() {
         return;
     }
     const float length = std::sqrt(sqrMove) + info.customRaycastCheckingDistance;
-    // The nearest surface on the path, leaving out the projectile's own colliders.
+    // The nearest surface on the path, leaving out the projectile's own colliders. Hits come
+    // nearest first into a small fixed buffer, so the guard allocates nothing per step.
     const engine::RaycastHit* nearest = nullptr;
-    std::vector<engine::RaycastHit> hits;
-    if (sqrMove > 0)
-        hits = engine::Physics::raycastAll(previousPosition, movementThisStep / std::sqrt(sqrMove),
-                                           length, info.targetToDamageLayer.value);
-    for (const engine::RaycastHit& h : hits) {
-        Collider* c = h.collider.get();
-        if (!c || c->transform().isChildOf(transform())) continue;
-        if (!nearest || h.distance < nearest->distance) nearest = &h;
+    guardHits.resize(4);
+    const int count = sqrMove > 0 ? engine::Physics::raycastNonAlloc(
+                                        previousPosition, movementThisStep / std::sqrt(sqrMove),
+                                        guardHits, length, info.targetToDamageLayer.value)
+                                  : 0;
+    for (int i = 0; i < count && !nearest; ++i) {
+        Collider* c = guardHits[size_t(i)].collider.get();
+        if (c && !c->transform().isChildOf(transform())) nearest = &guardHits[size_t(i)];
     }
     if (nearest) {
         hit = *nearest;

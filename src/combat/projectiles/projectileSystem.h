@@ -194,5 +194,7 @@ class projectileSystem : public engine::Behaviour {
          tracerAssigned = false, impactSystemAssigned = false, bipAssigned = false,
          meshesAssigned = false;
     bool removing = false;
+    // The guard's query buffer, kept between steps.
+    std::vector<engine::RaycastHit> guardHits;
     int armorSurfaceLayerId = -1;
 };
