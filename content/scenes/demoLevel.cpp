@@ -16,6 +16,7 @@
 #include "content/scenes/demoWeapons.h"
 #include "content/scenes/demoSave.h"
 #include "content/scenes/demoProgression.h"
+#include "content/scenes/demoProjectiles.h"
 #include "content/scenes/demoVehicles.h"
 #include "content/scenes/demoSurvival.h"
 #include "content/scenes/levelKit.h"
@@ -227,6 +228,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     buildVehiclesArea(journal);
     buildSurvivalArea(journal);
     buildGravityArea(journal);
+    buildProjectilesArea(journal);
     bakeNavigationMesh();
     // Triggers and managers only, so it comes after the bake.
     buildProgressionArea(journal);
@@ -274,6 +276,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     addPlayerSurvival(player, journal);
     pilot.addSteps(survivalAreaSteps());
     pilot.addSteps(gravityAreaSteps());
+    pilot.addSteps(projectilesAreaSteps());
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
     crate.addComponent<Crate>().journal = &journal;

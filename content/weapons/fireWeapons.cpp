@@ -2,15 +2,18 @@
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/render/primitiveMesh.h"
+#include "engine/render/trailRenderer.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
-#include "src/combat/projectileSystem.h"
+#include "src/combat/projectiles/fakeProjectileTrailSystem.h"
+#include "src/combat/projectiles/projectileSystem.h"
 #include "src/input/playerInputManager.h"
 
 namespace content {
@@ -29,10 +32,23 @@ Transform& pose(const std::string& name, Transform& parent, Vector3 position,
     return o.transform();
 }
 
-// The bullet of a weapon: a pooled ray-shot carrier, created once per weapon kind.
+// The bullet of a weapon: a pooled ray-shot carrier, created once per weapon kind, with the
+// tracer that flies from the muzzle to the hit.
 SceneObject& bulletTemplate(const std::string& weaponName) {
     SceneObject& bullet = SceneObject::createTemplate(weaponName + " Bullet");
-    bullet.addComponent<projectileSystem>();
+    auto& shot = bullet.addComponent<projectileSystem>();
+    SceneObject& tracer = SceneObject::createTemplate(weaponName + " Tracer", &bullet.transform());
+    auto& trail = tracer.addComponent<engine::TrailRenderer>();
+    trail.time = 0.12f;
+    trail.minVertexDistance = 0.05f;
+    trail.startWidth = 0.05f;
+    trail.endWidth = 0.01f;
+    trail.startColor = engine::Color(1, 0.85f, 0.4f, 1);
+    trail.endColor = engine::Color(1, 0.6f, 0.2f, 0);
+    auto& flight = tracer.addComponent<fakeProjectileTrailSystem>();
+    flight.mainTrail = &trail;
+    flight.speedMultiplier = 0.05f;
+    shot.fakeProjectileTrail = &flight;
     return bullet;
 }
 
@@ -73,6 +89,7 @@ IKWeaponSystem& addFireWeapon(playerWeaponsManager& manager, Transform& weaponsP
     w.Name = table.name;
     w.numberKey = table.numberKey;
     w.useRayCastShoot = true;
+    w.useFakeProjectileTrails = rifle;
     w.ammoPerClip = table.magazine;
     w.clipSize = table.magazine;
     w.remainAmmo = table.reserve;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/physicsTypes.h"
 #include "src/prelude.h"
 
 class vehicleHUDManager;
@@ -99,4 +100,32 @@ class applyDamage {
     static SceneObject* getCharacterFromPlaceToShoot(Transform* placeToShoot);
 
     static Rigidbody* applyForce(SceneObject* objectToCheck);
+
+    // ---- explosions and noise (applyDamageExplosion.cpp, applyDamageNoise.cpp) ----
+    static void setExplosion(
+        Vector3 explosionPosition, float explosionRadius, bool userLayerMask,
+        LayerMask layerToSearch, SceneObject* explosionOwner, bool canDamageProjectileOwner,
+        SceneObject* projectileGameObject, bool killObjectsInRadius, bool isExplosive,
+        bool isImplosive, float explosionDamage, bool pushCharacters,
+        bool applyExplosionForceToVehicles, float explosionForceToVehiclesMultiplier,
+        float explosionForce, engine::ForceMode forceMode, bool checkObjectsInsideExplosionOwner,
+        Transform* explosionOwnerTransform, bool ignoreShield, bool checkForRemoteEventsOnObject,
+        const std::string& remoteEventNameToActivate, int damageTypeID, bool damageTargetOverTime,
+        float damageOverTimeDelay, float damageOverTimeDuration, float damageOverTimeAmount,
+        float damageOverTimeRate, bool damageOverTimeToDeath, bool removeDamageOverTimeState,
+        bool damageCanBeBlocked, bool searchClosestWeakSpot);
+    static void sendNoiseSignal(float noiseRadius, Vector3 noisePosition, LayerMask noiseLyaer,
+                                float noiseDecibels, bool forceNoiseDetection,
+                                bool showNoiseDetectionGizmo, int noiseID);
+    static SceneObject* sendNoiseSignalToClosestAI(float noiseRadius, Vector3 noisePosition,
+                                                   LayerMask noiseLyaer, float noiseDecibels,
+                                                   bool forceNoiseDetection,
+                                                   bool showNoiseDetectionGizmo, int noiseID);
+    // The target a seeker shot homes on: the closest living candidate of the tags, on screen when
+    // asked, with nothing standing between the shot and its aim point; null when none is left.
+    static SceneObject* setSeekerProjectileInfo(
+        Vector3 shootPosition, const std::vector<std::string>& tagToLocate,
+        bool usingScreenSpaceCamera, bool targetOnScreenForSeeker, Camera* mainCamera,
+        LayerMask targetToDamageLayer, Vector3 attackerPosition,
+        bool checkIfAttackerLocatedOnRaycast, Collider* attackerCollider);
 };

@@ -7,7 +7,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/taskHandle.h"
-#include "src/combat/projectileInfo.h"
+#include "src/combat/projectiles/projectileInfo.h"
 #include "src/combat/weaponInfo.h"
 #include "src/prelude.h"
 

@@ -11,7 +11,7 @@
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
-#include "src/combat/projectileSystem.h"
+#include "src/combat/projectiles/projectileSystem.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
 
 float playerWeaponSystem::getFireRate() const {
@@ -71,6 +71,12 @@ void playerWeaponSystem::setProjectileInfo() {
     p.impactDecalIndex = impactDecalIndex;
     p.projectilesPoolEnabled = projectilesPoolEnabled;
     p.maxAmountOfPoolElementsOnWeapon = maxAmountOfPoolElementsOnWeapon;
+    // The bullet leaves its surface effects on what it may hit, and goes back to its pool a
+    // moment after the impact (or after 5 s without one).
+    p.targetForScorchLayer = p.targetToDamageLayer;
+    p.useDisableTimer = true;
+    p.noImpactDisableTimer = 5;
+    p.impactDisableTimer = 0.1f;
     // Without a shield bypass the record keeps its defaults: no bypass, no reaction id.
     if (w.ignoreShield) {
         p.ignoreShield = true;

@@ -5,21 +5,21 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/objectQueries.h"
 #include "engine/math/random.h"
-#include "src/combat/projectileSystem.h"
-#include "src/core/pooling/QRN_PoolingSystem.h"
+#include "src/combat/projectiles/projectileSystem.h"
 #include "tests/src/weapons/weaponScene.h"
 
 namespace {
 
 class Shots : public WeaponScene {
   protected:
-    // Where the rifle's last bullet ended: it goes back to its pool at the hit.
+    // Where the rifle's last bullet ended: it stays at its hit until the pool takes it back.
     engine::Vector3 lastHit() const {
-        QRN_PoolingSystem::Pool* pool =
-            QRN_PoolingSystem::getPool(rifleGun->weaponProjectile.get());
-        if (!pool || pool->inactive.empty() || !pool->inactive.back()) return {};
-        return pool->inactive.back()->transform().position();
+        projectileSystem* last = nullptr;
+        for (projectileSystem* p : engine::findObjectsOfType<projectileSystem>())
+            if (p->isProjectileUsed() && (!last || p->instanceId() > last->instanceId())) last = p;
+        return last ? last->transform().position() : engine::Vector3();
     }
 };
 

@@ -1,0 +1,60 @@
+// Noise signals: a shot, an explosion or a landing object is heard by every hearer whose collider
+// lies inside the noise sphere (once per collider), or by the closest collider's hearer only.
+#include <vector>
+
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "src/ai/findObjectivesSystem.h"
+#include "src/combat/applyDamage.h"
+#include "src/combat/noiseSignalListener.h"
+
+std::vector<noiseSignalListener::heardNoise>& noiseSignalListener::heard() {
+    static std::vector<heardNoise> list;
+    return list;
+}
+
+std::function<void(const noiseSignalListener::heardNoise&)>& noiseSignalListener::receiver() {
+    static std::function<void(const heardNoise&)> hook;
+    return hook;
+}
+
+void noiseSignalListener::deliver(SceneObject& hearer, Vector3 noisePosition, float noiseDecibels,
+                                  bool forceNoiseDetection, int noiseID) {
+    heardNoise noise{&hearer, noisePosition, noiseDecibels, forceNoiseDetection, noiseID};
+    heard().push_back(noise);
+    if (receiver()) receiver()(noise);
+}
+
+void applyDamage::sendNoiseSignal(float noiseRadius, Vector3 noisePosition, LayerMask noiseLyaer,
+                                  float noiseDecibels, bool forceNoiseDetection,
+                                  bool showNoiseDetectionGizmo, int noiseID) {
+    (void)showNoiseDetectionGizmo;
+    for (Collider* col :
+         engine::Physics::overlapSphere(noisePosition, noiseRadius, noiseLyaer.value))
+        if (col->sceneObject().getComponent<findObjectivesSystem>())
+            noiseSignalListener::deliver(col->sceneObject(), noisePosition, noiseDecibels,
+                                         forceNoiseDetection, noiseID);
+}
+
+SceneObject* applyDamage::sendNoiseSignalToClosestAI(float noiseRadius, Vector3 noisePosition,
+                                                     LayerMask noiseLyaer, float noiseDecibels,
+                                                     bool forceNoiseDetection,
+                                                     bool showNoiseDetectionGizmo, int noiseID) {
+    (void)showNoiseDetectionGizmo;
+    Collider* closest = nullptr;
+    float best = 0;
+    for (Collider* col :
+         engine::Physics::overlapSphere(noisePosition, noiseRadius, noiseLyaer.value)) {
+        const float d = (col->transform().position() - noisePosition).sqrMagnitude();
+        if (!closest || d < best) {
+            closest = col;
+            best = d;
+        }
+    }
+    if (!closest || !closest->sceneObject().getComponent<findObjectivesSystem>()) return nullptr;
+    noiseSignalListener::deliver(closest->sceneObject(), noisePosition, noiseDecibels,
+                                 forceNoiseDetection, noiseID);
+    return &closest->sceneObject();
+}

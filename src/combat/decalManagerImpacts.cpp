@@ -1,0 +1,209 @@
+// The decal manager's impact operations: surface entries chosen by the object hit, decals placed
+// on the surface and counted against a limit, and projectiles stuck into what they hit.
+#include <algorithm>
+
+#include "engine/core/instantiate.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/math/random.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "src/combat/applyDamage.h"
+#include "src/combat/characterDamageReceiver.h"
+#include "src/combat/decalManager.h"
+#include "src/combat/decalTypeInformation.h"
+#include "src/combat/healthManagement.h"
+#include "src/combat/projectiles/projectileSystem.h"
+#include "src/core/pooling/QRN_PoolingSystem.h"
+
+namespace {
+
+SceneObject* spawnCopy(SceneObject* original, Vector3 position, Quaternion rotation, bool pooled) {
+    if (pooled) return QRN_PoolingSystem::Spawn(original, position, rotation, 30);
+    return &engine::instantiate(*original, position, rotation);
+}
+
+// Turns an object so that its up axis is the surface normal.
+void alignToNormal(Transform& t, Vector3 normal, Vector3 reference) {
+    Vector3 forward = Vector3::cross(reference, normal);
+    if (forward.sqrMagnitude() < 1e-10f) forward = Vector3::cross(Vector3::right(), normal);
+    if (forward.sqrMagnitude() < 1e-10f) forward = Vector3::forward();
+    t.setRotation(Quaternion::lookRotation(forward.normalized(), normal));
+}
+
+Transform* decalParentFor(SceneObject* object) {
+    if (!object) return decalManager::getDecalParent();
+    if (healthManagement* receiver = object->getComponent<healthManagement>())
+        if (Transform* aim = receiver->getPlaceToShootWithHealthManagement()) return aim;
+    if (object->getComponent<Rigidbody>()) return &object->transform();
+    if (decalTypeInformation* info = object->getComponent<decalTypeInformation>();
+        info && info->parentScorchOnThisObject)
+        return &object->transform();
+    return decalManager::getDecalParent();
+}
+
+}  // namespace
+
+void decalManager::start() {
+    for (impactInfo& entry : impactListInfo) entry.impactAudioElement.clip = entry.impactSound;
+    activeDecalsList.clear();
+}
+
+Transform* decalManager::getDecalParent() {
+    decalManager* manager = Instance();
+    if (manager && manager->decalParent) return manager->decalParent.get();
+    SceneObject* found = SceneObject::find("Decal Parent");
+    if (!found) found = &SceneObject::create("Decal Parent");
+    if (manager) manager->decalParent = &found->transform();
+    return &found->transform();
+}
+
+int decalManager::checkIfHasDecalImpact(SceneObject* objectToCheck) {
+    if (!objectToCheck) return -1;
+    if (healthManagement* receiver = objectToCheck->getComponent<healthManagement>()) {
+        const int index = receiver->getDecalImpactIndexWithHealthManagement();
+        if (index >= 0) return index;
+    }
+    if (decalTypeInformation* info = objectToCheck->getComponent<decalTypeInformation>())
+        return info->getDecalImpactIndex();
+    return -1;
+}
+
+bool decalManager::setImpactDecal(int impactIndex, Transform* projectile,
+                                  SceneObject* objectToDamage, float projectileRayDistance,
+                                  LayerMask projectilelayer, bool useSorch,
+                                  bool projectilesPoolEnabled) {
+    decalManager* manager = Instance();
+    if (!manager || manager->disableFullDecallSystem || !projectile) return false;
+    if (impactIndex < 0 || impactIndex >= int(manager->impactListInfo.size())) return false;
+    impactInfo& entry = manager->impactListInfo[size_t(impactIndex)];
+    if (!entry.decalEnabled) return false;
+    if (manager->soundsPlacedOnSurfaceEnabled && entry.impactSound)
+        if (projectileSystem* p = projectile->sceneObject().getComponent<projectileSystem>())
+            p->createImpactSound(entry.impactAudioElement);
+    const bool wantDecal =
+        useSorch && (entry.useRandomScorch ? !entry.randomScorchList.empty() : bool(entry.scorch));
+    const bool wantParticles = entry.useRandomImpactParticles
+                                   ? !entry.randomImpactParticlesList.empty()
+                                   : bool(entry.impactParticles);
+    if (!wantDecal && !wantParticles) return true;
+    const float length = projectileRayDistance != 0 ? projectileRayDistance : 1.0f;
+    const Vector3 forward = projectile->forward();
+    const Vector3 start = projectile->position() - forward * 0.4f;
+    engine::RaycastHit hit;
+    bool found = false;
+    if (wantDecal) {
+        found = engine::Physics::raycast(start, forward, hit, length, projectilelayer.value);
+        if (found && manager->decalsPlacedOnSurfacesEnabled) {
+            SceneObject* decal = entry.useRandomScorch
+                                     ? entry
+                                           .randomScorchList[size_t(engine::Random::range(
+                                               0, int(entry.randomScorchList.size())))]
+                                           .get()
+                                     : entry.scorch.get();
+            if (decal) {
+                SceneObject* copy = spawnCopy(decal, hit.point + hit.normal * 0.03f,
+                                              projectile->rotation(), projectilesPoolEnabled);
+                if (copy) {
+                    alignToNormal(copy->transform(), hit.normal, copy->transform().right());
+                    copy->transform().setParent(decalParentFor(objectToDamage));
+                    if (entry.scorchScale != 0)
+                        copy->transform().setLocalScale(copy->transform().localScale() *
+                                                        entry.scorchScale);
+                    registerActiveDecal(copy);
+                }
+            }
+        }
+    } else {
+        found = engine::Physics::raycast(start, forward, hit, length, projectilelayer.value);
+    }
+    if (wantParticles && manager->particlesPlacedOnSurfaceEnabled && found) {
+        SceneObject* effect = entry.useRandomImpactParticles
+                                  ? entry
+                                        .randomImpactParticlesList[size_t(engine::Random::range(
+                                            0, int(entry.randomImpactParticlesList.size())))]
+                                        .get()
+                                  : entry.impactParticles.get();
+        if (effect) {
+            const Vector3 up = Vector3::cross(forward, hit.normal);
+            const Quaternion look = Quaternion::lookRotation(
+                hit.normal, up.sqrMagnitude() > 1e-10f ? up : Vector3::up());
+            if (SceneObject* copy = spawnCopy(effect, hit.point + hit.normal * 0.03f, look,
+                                              projectilesPoolEnabled)) {
+                Transform* parent = nullptr;
+                if (objectToDamage) {
+                    if (healthManagement* r = objectToDamage->getComponent<healthManagement>())
+                        parent = r->getPlaceToShootWithHealthManagement();
+                    else if (objectToDamage->getComponent<Rigidbody>())
+                        parent = &objectToDamage->transform();
+                }
+                copy->transform().setParent(parent ? parent : getDecalParent());
+            }
+        }
+    }
+    return true;
+}
+
+void decalManager::setScorch(Quaternion rotation, SceneObject* scorch,
+                             const engine::RaycastHit& hit, SceneObject* collision,
+                             bool projectilesPoolEnabled) {
+    if (!scorch) return;
+    if (collision && collision->getComponent<characterDamageReceiver>()) return;
+    SceneObject* copy =
+        spawnCopy(scorch, hit.point + hit.normal * 0.03f, rotation, projectilesPoolEnabled);
+    if (!copy) return;
+    alignToNormal(copy->transform(), hit.normal, copy->transform().right());
+    copy->transform().setParent(decalParentFor(collision));
+    registerActiveDecal(copy);
+}
+
+bool decalManager::placeProjectileInSurface(Quaternion rotation, Transform* projectile,
+                                            const engine::RaycastHit& hit,
+                                            SceneObject* objectToDamage, bool attachToLimbs,
+                                            bool ignoreSetProjectilePositionOnImpact) {
+    (void)attachToLimbs;
+    if (!projectile) return false;
+    if (!ignoreSetProjectilePositionOnImpact) {
+        projectile->setRotation(rotation);
+        projectile->setPosition(hit.point + hit.normal * 0.03f);
+    }
+    Transform* parent = getDecalParent();
+    if (objectToDamage) {
+        if (objectToDamage->getComponent<Rigidbody>()) {
+            parent = &objectToDamage->transform();
+            if (auto* part = objectToDamage->getComponent<characterDamageReceiver>())
+                if (SceneObject* character = part->character.get())
+                    parent = &character->transform();
+        } else if (SceneObject* vehicle = applyDamage::getVehicle(objectToDamage)) {
+            healthManagement* r = vehicle->getComponent<healthManagement>();
+            Transform* aim = r ? r->getPlaceToShootWithHealthManagement() : nullptr;
+            parent = aim ? aim : &vehicle->transform();
+        }
+    }
+    projectile->setParent(parent);
+    return true;
+}
+
+void decalManager::setImpactSoundParent(Transform* newImpactSound) {
+    if (newImpactSound) newImpactSound->setParent(getDecalParent());
+}
+
+void decalManager::registerActiveDecal(SceneObject* decal) {
+    // Without a manager nothing is counted: its scene has no limit to keep.
+    decalManager* manager = Instance();
+    if (!decal || !manager) return;
+    std::vector<Ref<SceneObject>>& decals = manager->activeDecalsList;
+    std::erase_if(decals, [](const Ref<SceneObject>& d) { return !d; });
+    decals.emplace_back(decal);
+    const size_t limit = size_t(std::max(0, manager->maxActiveDecals));
+    while (decals.size() > limit) {
+        SceneObject* oldest = decals.front().get();
+        decals.erase(decals.begin());
+        if (oldest) QRN_PoolingSystem::Despawn(oldest);
+    }
+}
+
+bool decalManager::surfaceUseNoise(int surfaceIndex) const {
+    return surfaceIndex >= 0 && surfaceIndex < int(impactListInfo.size()) &&
+           impactListInfo[size_t(surfaceIndex)].useNoise;
+}

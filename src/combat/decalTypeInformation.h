@@ -1,0 +1,21 @@
+// Names the impact entry of the decal manager that a surface uses (its sound, decal and
+// particles when a projectile hits it).
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "src/prelude.h"
+
+class decalTypeInformation : public engine::Behaviour {
+  public:
+    std::string mainManagerName = "Decal Manager";
+    int impactDecalIndex = 0;
+    std::string impactDecalName;
+    bool parentScorchOnThisObject = false;
+    bool decalSurfaceActive = true;
+
+    int getDecalImpactIndex() const { return decalSurfaceActive ? impactDecalIndex : -1; }
+    void setDecalSurfaceActiveState(bool state) { decalSurfaceActive = state; }
+    bool isParentScorchOnThisObjectEnabled() const { return parentScorchOnThisObject; }
+};
