@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/physics/physicsTypes.h"
+#include "src/core/physics/waterSurfaceSystem.h"
 #include "src/locomotion/externalControllerBehavior.h"
 
 class playerController;
 class playerInputManager;
 class playerCamera;
-class waterSurfaceSystem;
 
 class swimSystem : public externalControllerBehavior {
   public:

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "src/core/physics/waterSurfaceSystem.h"
 #include "src/prelude.h"
-
-class waterSurfaceSystem;
 
 class swimTriggerSystem : public engine::Behaviour {
   public:

@@ -39,6 +39,9 @@ class Ledge : public MotorScene {
         climber->climbLedgeRayDownPosition = marker("Top Probe", {0, 2.3f, 0.7f});
         climber->holdLedgeZone = marker("Hold Point", {0, 0, 0});
         climber->climbLedgZone = marker("Climb Point", {0, 0, 0});
+        climber->climbLedgeTargetPositionOffsetThirdPerson = Vector3(0, 0, 0.5f);
+        // The air probes wait 0.6 s after the last release; the scene starts as if long after.
+        climber->lastTimeLedgeChecked = -1;
     }
 };
 
@@ -75,10 +78,12 @@ TEST_F(Ledge, GrabsOnlyWhereTheWallEndsWithinReach) {
 TEST_F(Ledge, AutoClimbEndsOnTopAndHandsTheMotorBack) {
     build(3.0f, 1.45f);
     climber->autoClimbInThirdPerson = true;
-    step(20);
+    step(10);
     ASSERT_TRUE(climber->climbingLedge);
     step(20);  // before the 0.6 s wait nothing is read
     EXPECT_FALSE(climber->activateClimbAction);
+    step(10);
+    EXPECT_TRUE(climber->activateClimbAction);
     step(160);
     EXPECT_FALSE(climber->climbingLedge);
     EXPECT_FALSE(body->isKinematic());
@@ -116,18 +121,21 @@ class Swim : public MotorScene {
     void SetUp() override {
         engine::SceneObject& bottom = object("Pool Bottom");
         bottom.addComponent<engine::BoxCollider>(Vector3(20, 1, 20));
-        bottom.transform().setPosition({0, -5.0f, 0});
+        bottom.transform().setPosition({0, -6.0f, 0});
+        // The surface mark lies 1 m below the top of the volumes, so a swimmer that rises to
+        // the surface stays inside them.
         engine::SceneObject& mark = object("Water Surface");
+        mark.transform().setPosition({0, -1.0f, 0});
         for (int i = 0; i < 2; ++i) {
             engine::SceneObject& water = object("Water");
-            auto& box = water.addComponent<engine::BoxCollider>(Vector3(10, 4.5f, 10));
+            auto& box = water.addComponent<engine::BoxCollider>(Vector3(10, 5.5f, 10));
             box.setIsTrigger(true);
-            water.transform().setPosition({i * 2.0f, -2.25f, 0});
+            water.transform().setPosition({i * 2.0f, -2.75f, 0});
             zones[i] = &water.addComponent<swimTriggerSystem>();
             zones[i]->tagToCheck = "Player";
             zones[i]->swimZoneTransform = &mark.transform();
         }
-        addCharacter({0, -3.0f, 0}, false);
+        addCharacter({0, -3.5f, 0}, false);
         character->setTag("Player");
         swimmer = &character->addComponent<swimSystem>();
         swimmer->mainPlayerController = motor;
@@ -143,11 +151,11 @@ TEST_F(Swim, DeepSlowEntryDivesAndOverlappingZonesAreCounted) {
     ASSERT_TRUE(swimmer->swimSystemActive);
     EXPECT_EQ(motor->getCurrentExternalControllerBehavior(), swimmer);
     EXPECT_TRUE(motor->swimModeActive);
-    EXPECT_TRUE(swimmer->currentlyDiving);  // 3 m deep, at rest
+    EXPECT_TRUE(swimmer->currentlyDiving);  // 2.5 m deep, at rest
     EXPECT_EQ(swimmer->swimTriggerList.size(), 2u);
-    zones[0]->checkTriggerInfo(*zones[0]->mainTrigger, false);
+    zones[0]->checkTriggerInfo(*character->getComponent<engine::Collider>(), false);
     EXPECT_TRUE(swimmer->swimSystemActive);
-    zones[1]->checkTriggerInfo(*zones[1]->mainTrigger, false);
+    zones[1]->checkTriggerInfo(*character->getComponent<engine::Collider>(), false);
     EXPECT_FALSE(swimmer->swimSystemActive);
     EXPECT_FALSE(motor->swimModeActive);
     EXPECT_EQ(motor->getCurrentExternalControllerBehavior(), nullptr);
@@ -155,8 +163,9 @@ TEST_F(Swim, DeepSlowEntryDivesAndOverlappingZonesAreCounted) {
 
 TEST_F(Swim, RisingToTheSurfaceEndsTheDive) {
     swimmer->moveUpAndDownEnabled = true;
-    swimmer->swimMoveUpSpeed = 30;
-    swimmer->maxSwimVelocity = 30;
+    swimmer->swimMoveUpSpeed = 4;
+    swimmer->maxSwimVelocity = 4;
+    swimmer->waterFriction = 3;
     step(3);
     ASSERT_TRUE(swimmer->currentlyDiving);
     swimmer->inputMoveUp(true);

@@ -103,7 +103,7 @@ TEST_F(EnergyPowers, RayPowerHitsTheTargetAndIsRefusedWhenShort) {
     powers->layerToDamage = ~0;
     powers->setPowersModeState(true);
     powers->projectilesPoolEnabled = false;
-    step();
+    step(15);  // the fire-rate clock starts at 0
 
     const float full = targetHealth.healthAmount;
     powers->shootPowerExternally();
