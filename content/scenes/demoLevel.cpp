@@ -16,6 +16,7 @@
 #include "content/scenes/demoProgression.h"
 #include "content/scenes/demoVehicles.h"
 #include "content/scenes/demoSurvival.h"
+#include "content/scenes/demoTraversal.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -223,6 +224,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     buildMeleeArea(journal);
     buildVehiclesArea(journal);
     buildSurvivalArea(journal);
+    buildTraversalArea(journal);
     bakeNavigationMesh();
     // Triggers and managers only, so it comes after the bake.
     buildProgressionArea(journal);
@@ -268,6 +270,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     pilot.addSteps(vehiclesAreaSteps());
     addPlayerSurvival(player, journal);
     pilot.addSteps(survivalAreaSteps());
+    addPlayerTraversal(player, pilot, journal);
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
     crate.addComponent<Crate>().journal = &journal;

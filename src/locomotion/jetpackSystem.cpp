@@ -184,6 +184,12 @@ void jetpackSystem::updateControllerBehavior() {
             totalForce = up * (-motor->getGravityForce() * body->mass() * jetpackForce * vertical);
             if (turboActive) totalForce = totalForce * jetpackTurboVerticalSpeed;
             body->addForce(totalForce, useForceMode ? forceMode : engine::ForceMode::Force);
+            // The lift is a multiple of the weight, which the motor stops applying while the
+            // jetpack lifts: a body without physics gravity gets its weight here, so a lift of 1
+            // hovers.
+            if (!body->useGravity())
+                body->addForce(up * (motor->getGravityForce() * body->mass()),
+                               engine::ForceMode::Force);
         }
 
         if (playerIsAiming && turboActive && !turboActivePreviously) {

@@ -43,7 +43,9 @@ const engine::MessageTable* otherPowers::messageTable() const {
             .add("removeEnergy", &Self::removeEnergy)
             .add("usePowerBar", &Self::usePowerBar)
             .add("setPowersModeState", &Self::setPowersModeState)
-            .add("setCurrentPowerByName", &Self::setCurrentPowerByName);
+            .add("setCurrentPowerByName", &Self::setCurrentPowerByName)
+            .add("shootPowerExternally",
+                 static_cast<void (Self::*)()>(&Self::shootPowerExternally));
     return &table;
 }
 
