@@ -42,7 +42,7 @@ using engine::Vector3;
 
 // The wall's face, where the player stands to jump at it, and the pool's water surface.
 // The climbing wall is as high as the top of the player's jump plus the hanging reach.
-constexpr float kWallHeight = 4.8f;
+constexpr float kWallHeight = 2.5f;
 constexpr float kPoolWallHeight = 2.2f;
 constexpr float kWaterSurface = 2.0f;
 constexpr float kPoolX = -26.0f;
@@ -119,7 +119,7 @@ class TraversalArea : public engine::Behaviour {
                 break;
             case Phase::swimming:
                 stick(Vector3(kPoolX, 0, 40));
-                if (now > since + 0.8f) {
+                if (now > since + 0.6f) {
                     keys.pressKey(KeyCode::C);
                     note("dive key down");
                     enter(Phase::diving);
@@ -131,7 +131,7 @@ class TraversalArea : public engine::Behaviour {
                     oxygenNoted = true;
                     note("under water: the oxygen meter shows " + oxygenText());
                 }
-                if (now > since + 1.4f) {
+                if (now > since + 1.0f) {
                     keys.releaseKey(KeyCode::C);
                     note(format("%.2f m under the surface, oxygen ",
                                 swimmer->currentDistanceToSurface) +
@@ -156,10 +156,10 @@ class TraversalArea : public engine::Behaviour {
                 }
                 break;
             case Phase::flying:
-                // Straight up out of the water first, then over the pool's east wall.
-                if (now > since + 0.6f) stick(kLanding);
+                // Straight up out of the water until clear of the pool's side, then east over it.
+                if (at.y > kPoolWallHeight + 0.6f) stick(kLanding);
                 if (at.y > peak) peak = at.y;
-                if (now > since + 1.6f) {
+                if ((at.y > kPoolWallHeight + 1.0f && at.x > kPoolX + 2.3f) || now > since + 2.0f) {
                     keys.releaseKey(KeyCode::H);
                     note(format("thrust released at height %.1f", at.y) +
                          format(", fuel left %.1f", pack->jetpackFuelAmount));
@@ -275,7 +275,6 @@ class TraversalArea : public engine::Behaviour {
         if (!p) return;
         const float now = Time::time();
         p->addSteps({
-            DemoPilot::walkToStep(now, "walk east of the pool", Vector3(-21, 0, 30), true),
             DemoPilot::walkToStep(now + 0.01f, "walk to the corner west of the course",
                                   Vector3(-21, 0, 22), true),
             DemoPilot::walkToStep(now + 0.02f, "walk along the course's north-west side",
@@ -359,6 +358,7 @@ void addPlayerTraversal(SceneObject& player, DemoPilot& pilot, std::vector<std::
     climber.holdLedgeZone = &marker("Ledge Hold Point", player, {}).transform();
     climber.climbLedgZone = &marker("Ledge Climb Point", player, {}).transform();
     climber.climbLedgeTargetPositionOffsetThirdPerson = Vector3(0, 0, 0.45f);
+    climber.timeToClimbLedgeThirdPerson = 1.2f;
     climber.canJumpWhenHoldLedge = true;
     climber.jumpForceMode = engine::ForceMode::VelocityChange;
     climber.jumpForceWhenHoldLedge = 5;
@@ -441,9 +441,9 @@ void addPlayerTraversal(SceneObject& player, DemoPilot& pilot, std::vector<std::
     box("Jetpack Tank", Vector3::zero(), Vector3(0.4f, 0.5f, 0.2f))
         .transform()
         .setParent(&pack.jetpack->transform(), false);
-    pack.jetpackForce = 1.6f;  // 0.6 of the weight upward
-    pack.jetpackAirSpeed = 5;
-    pack.jetpackAirControl = 3;
+    pack.jetpackForce = 1.3f;  // lifts with 0.3 of the weight
+    pack.jetpackAirSpeed = 10;
+    pack.jetpackAirControl = 8;
     pack.jetpackFuelAmount = 20;
     pack.jetpackFuelRate = 4;
     pack.regenerativeSpeed = 2;

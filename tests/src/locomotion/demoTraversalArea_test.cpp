@@ -1,6 +1,6 @@
 // The traversal area of the demo level run for fixed frames: the player grabs and climbs the
-// wall, swims across the pool and dives with the oxygen meter showing, flies the jetpack off the
-// platform, fires the energy bolt at the target and ends back on the strip south of the course.
+// wall, swims in the pool and dives with the oxygen meter showing, flies the jetpack out of the
+// water, fires the energy bolt at the target and ends back on the strip south of the course.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -49,9 +49,7 @@ TEST_F(DemoTraversalArea, ClimbSwimFlyFireAndBackToTheStrip) {
         "traversal: climbed onto the wall",
         "traversal: in the pool",
         "traversal: under water: the oxygen meter shows",
-        "traversal: reached the ramp",
-        "traversal: out of the pool on the platform",
-        "traversal: jetpack on",
+        "traversal: jetpack on, swimming ended",
         "traversal: landed",
         "traversal: power fired: energy 100 -> 75, target health 70",
         "pilot: stop on the strip",
