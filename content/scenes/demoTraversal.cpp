@@ -438,9 +438,10 @@ void addPlayerTraversal(SceneObject& player, DemoPilot& pilot, std::vector<std::
     pack.canBeActivatedIfOthersBehaviorsActive = true;
     pack.listOfBehaviorToDisableOnActive = {"Swim"};
     pack.jetpack = &marker("Jetpack", player, {0, 1.2f, -0.25f});
-    box("Jetpack Tank", Vector3::zero(), Vector3(0.4f, 0.5f, 0.2f))
-        .transform()
-        .setParent(&pack.jetpack->transform(), false);
+    // The tank is only seen: no collider on the player's back for probes and shots to hit.
+    SceneObject& tank = box("Jetpack Tank", Vector3::zero(), Vector3(0.4f, 0.5f, 0.2f));
+    tank.transform().setParent(&pack.jetpack->transform(), false);
+    if (auto* collider = tank.getComponent<engine::BoxCollider>()) collider->setEnabled(false);
     pack.jetpackForce = 1.3f;  // lifts with 0.3 of the weight
     pack.jetpackAirSpeed = 10;
     pack.jetpackAirControl = 8;
