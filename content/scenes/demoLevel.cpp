@@ -19,6 +19,7 @@
 #include "content/scenes/demoProjectiles.h"
 #include "content/scenes/demoVehicles.h"
 #include "content/scenes/demoSurvival.h"
+#include "content/scenes/demoTraversal.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -229,6 +230,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     buildSurvivalArea(journal);
     buildGravityArea(journal);
     buildProjectilesArea(journal);
+    buildTraversalArea(journal);
     bakeNavigationMesh();
     // Triggers and managers only, so it comes after the bake.
     buildProgressionArea(journal);
@@ -277,6 +279,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     pilot.addSteps(survivalAreaSteps());
     pilot.addSteps(gravityAreaSteps());
     pilot.addSteps(projectilesAreaSteps());
+    addPlayerTraversal(player, pilot, journal);
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
     crate.addComponent<Crate>().journal = &journal;

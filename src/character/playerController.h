@@ -23,6 +23,7 @@ class healthManagement;
 class playerActionSystem;
 class playerWeaponsManager;
 class externalControllerBehavior;
+class externalControllerBehaviorManager;
 class gravityObjectManager;
 namespace engine {
 class CapsuleCollider;
@@ -621,6 +622,8 @@ class playerController : public engine::Behaviour {
     bool externalControllBehaviorActive = false;
     bool externalControlBehaviorForAirTypeActive = false;
     Ref<externalControllerBehavior> currentExternalControllerBehavior;
+    // Runs the weapon and input handling of each behaviour change (none: skipped).
+    Ref<externalControllerBehaviorManager> mainExternalControllerBehaviorManager;
     float currentGravityMultiplier = 2;
     float originalGravityMultiplier = 2;
     float originalGravityForce = -9.8f;

@@ -13,6 +13,7 @@
 #include "src/character/playerMotorMath.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/locomotion/externalControllerBehavior.h"
+#include "src/locomotion/externalControllerBehaviorManager.h"
 
 using namespace playerMotorMath;
 
@@ -131,9 +132,12 @@ void playerController::setExternalControllerBehavior(
         if (freeFloatingModeOn)
             if (gravitySystem* gravity = sceneObject().getComponent<gravitySystem>())
                 gravity->setfreeFloatingModeOnState(false);
-    } else {
-        currentExternalControllerBehaviorName.clear();
     }
+    // The exit handling runs under the previous behaviour's name, which is still stored.
+    if (externalControllerBehaviorManager* manager = mainExternalControllerBehaviorManager.get())
+        manager->setExternalControllerState(currentExternalControllerBehaviorName,
+                                            newExternalControllerBehavior != nullptr);
+    if (!newExternalControllerBehavior) currentExternalControllerBehaviorName.clear();
     ignoreLastMoveInputOnJump = false;
     lastMoveInputOnJump = Vector3::zero();
 }

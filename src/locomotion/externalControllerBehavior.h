@@ -1,38 +1,63 @@
-// The base of the exchangeable locomotion behaviours (fly, jetpack, paraglider, swim, ...). This
-// declaration holds what the character motor and the force and wind zones call; the behaviours
-// themselves are built with the locomotion modes, and the answers here are those of a behaviour
-// that is not active.
+// The base of the exchangeable locomotion behaviours (jetpack, swimming, fly, paraglider, ...).
+// The character motor holds at most one current behaviour and hands it each physics step; the
+// behaviours switch themselves on and off and displace one another by name.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "src/prelude.h"
 
+class playerController;
+
 class externalControllerBehavior : public engine::Behaviour {
   public:
     std::string behaviorName;
-    // The behaviour takes jump requests while it is active.
+    // The behaviour takes jump requests while it is current and active.
     bool externalControllerJumpEnabled = false;
+    // May start while another behaviour is current (displacing it when the lists allow).
+    bool canBeActivatedIfOthersBehaviorsActive = false;
+    // When starting, may displace any current behaviour.
+    bool disableAllOthersBehaviorsOnActive = false;
+    // Names of the behaviours this one may displace when starting.
+    std::vector<std::string> listOfBehaviorToDisableOnActive;
+    // Action categories set on the action runner while active and when ending (negative: none).
+    int customActionCategoryID = -1;
+    int regularActionCategoryID = -1;
     bool behaviorCurrentlyActive = false;
 
     // The active behaviour's per-physics-step update, called by the motor after the ground or
     // air velocity.
     virtual void updateControllerBehavior() {}
+    virtual bool isCharacterOnGround() { return false; }
+    virtual bool isBehaviorActive() { return false; }
+    virtual void setExternalForceActiveState(bool state) {}
+    virtual void setExternalForceEnabledState(bool state) {}
+    virtual void updateExternalForceActiveState(Vector3 forceDirection, float forceAmount) {}
     // The wall-running behaviour decides whether to start; called each physics step in the air.
     virtual void checkIfActivateExternalForce() {}
+    virtual void setJumpActiveForExternalForce() {}
+    virtual void setExtraImpulseForce(Vector3 forceAmount, bool useCameraDirection) {}
     // Ends the behaviour and hands the character back to the regular motor.
     virtual void disableExternalControllerState() {}
+    virtual void checkIfResumeExternalControllerState() {}
+    // Whether this behaviour may displace the one named (true for an unnamed one).
+    virtual bool checkIfCanEnableBehavior(const std::string& otherBehaviorName);
+    virtual void setBehaviorCurrentlyActiveState(bool state) { behaviorCurrentlyActive = state; }
     bool isBehaviorCurrentlyActive() const { return behaviorCurrentlyActive; }
-    virtual void setExternalForceEnabledState(bool state) {}
-    virtual void setExtraImpulseForce(Vector3 forceAmount, bool useCameraDirection) {}
-    virtual void setJumpActiveForExternalForce() {}
-    // The paraglider's answer: true unless it is gliding with the character off the ground.
-    virtual bool isCharacterOnGround() { return true; }
-    // Counts requests for the external force: true adds one, false takes one away (never below
-    // 0); the force applies while the count is above 0. Only while the paraglider is enabled.
-    virtual void setExternalForceActiveState(bool state) {}
-    // Stores the direction and amount of the external force on the gliding character. Only
-    // while the paraglider is enabled.
-    virtual void updateExternalForceActiveState(Vector3 forceDirection, float forceAmount) {}
+    virtual void setCurrentPlayerActionSystemCustomActionCategoryID() {}
+    virtual void checkPauseStateDuringExternalForceOrBehavior() {}
+    virtual void checkResumeStateAfterExternalForceOrBehavior() {}
+
+  protected:
+    // The displacement rule shared by every behaviour that starts: with no other behaviour
+    // current it may start; with one, only when this one may start over others and its lists
+    // allow, and then the other ends first (so its exit handling runs). False: refused.
+    bool displaceCurrentBehavior(playerController& motor);
+    // Writes the action category of the current state to the motor's action runner.
+    void applyActionCategory(playerController& motor);
+    // Makes this the motor's current behaviour, or, when ending, clears it unless another
+    // behaviour has already taken over.
+    void handOverMotor(playerController& motor, bool state);
 };

@@ -1,24 +1,211 @@
-// The character's energy powers.
+// The character's energy powers: the power records, one energy pool that every shot draws on
+// (mirrored into the character's energy stat), selection by number key, cycling or name, aiming
+// and firing (ray shots and projectiles through the firearms' projectile path).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "src/combat/projectileInfo.h"
 #include "src/prelude.h"
+
+namespace engine {
+class Slider;
+class Text;
+}  // namespace engine
+class playerController;
+class playerCamera;
+class playerInputManager;
+class playerStatsSystem;
 
 class otherPowers : public engine::Behaviour {
   public:
+    // One power. Fields that a shot carries are copied into the power's shot record.
     struct Powers {
         std::string Name;
+        Ref<SceneObject> projectile;
+        // Slot number 1..powersSlotsAmount; -1 when the power sits in no slot.
+        int numberKey = 0;
+        bool useRayCastShoot = false;
+        Ref<Texture> texture;
         bool powerEnabled = true;
+        bool powerAssigned = true;
+        // Energy one shot spends, and the least energy needed to fire.
+        float amountPowerNeeded = 0;
+        bool powerWithAbility = false;
+        bool useDownButton = false;
+        Event<> downButtonAction;
+        bool useUpButton = false;
+        Event<> upButtonAction;
+        bool automatic = false;
+        bool useBurst = false;
+        int burstAmount = 0;
+        bool useFireRate = false;
+        float fireRate = 0;
+        float projectileDamage = 0;
+        float projectileSpeed = 0;
+        bool useProjectileSpread = false;
+        float spreadAmount = 0;
+        float impactForceApplied = 0;
+        bool killInOneShot = false;
+        bool useEventToCall = false;
+        Event<> eventToCall;
+        bool newProjectileInfoCreated = false;
+        projectileInfo newProjectileInfo;
     };
 
-    std::vector<Powers> powersList;
-    // List index of the selected power, and the current power's name.
+    bool usedByAI = false;
+    int initialPowerIndex = 0;
+    float generalAttackDamageMultiplier = 1;
+    LayerMask layerToDamage;
+    bool infinitePower = false;
+    bool regeneratePower = false;
+    bool constantRegenerate = false;
+    float regenerateSpeed = 0;
+    float regenerateTime = 0;
+    float regenerateAmount = 0;
+    std::string energyStatName = "Current Energy";
+    Ref<playerStatsSystem> playerStatsManager;
+    bool changePowersWithNumberKeysActive = true;
+    bool changePowersWithKeysActive = true;
+    float minimumFireRate = 0.2f;
+    bool projectilesPoolEnabled = true;
+    int maxAmountOfPoolElementsOnWeapon = 30;
+
+    struct powersSettings {
+        bool aimModeEnabled = true;
+        bool shootEnabled = true;
+        bool changePowersEnabled = true;
+        Ref<engine::Slider> powerBar;
+        Ref<engine::Text> powerBarText;
+    } settings;
+
+    struct shootSettings {
+        std::vector<Powers> powersList;
+        float powerAmount = 0;
+        // 0 in scene data: equal to the amount at the first frame.
+        float maxPowerAmount = 0;
+        int powersSlotsAmount = 0;
+        Ref<engine::Transform> shootZone;
+        LayerMask targetToDamageLayer = ~0;
+    } shootsettings;
+
+    Ref<playerController> playerControllerManager;
+    Ref<playerCamera> playerCameraManager;
+    Ref<playerInputManager> playerInput;
+    Ref<engine::Transform> mainCameraTransform;
+    Ref<Collider> playerCollider;
+
+    // Run-time state.
     int choosedPower = 0;
     std::string currentPowerName;
+    int amountPowersEnabled = 0;
+    float auxPowerAmount = 0;
+    float lastTimeUsed = 0;
+    bool playerIsDead = false;
+    bool canMove = true;
+    bool firstPersonActive = false;
+    bool playerCurrentlyBusy = false;
+    bool powersModeActive = false;
+    bool usingPowers = false;
+    bool startInitialized = false;
+    bool otherPowersInputPaused = false;
+    bool aimingInThirdPerson = false;
+    bool aimingInFirstPerson = false;
+    bool aimModeInputPressed = false;
+    float lastShoot = 0;
+    float lastTimeFired = 0;
+    bool shooting = false;
+    bool shootingBurst = false;
+    int currentBurstAmount = 0;
+    Ref<SceneObject> currentProjectile;
+    int lastAmountOfFiredProjectiles = 0;
 
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    // ---- energy ----
+    void getEnergy(float amount);
+    void removeEnergy(float amount);
+    void usePowerBar(float amount);
+    bool isThereEnergy() const { return shootsettings.powerAmount > 0 || infinitePower; }
+    float getCurrentEnergyAmount() const { return shootsettings.powerAmount; }
+    float getMaxEnergyAmount() const { return shootsettings.maxPowerAmount; }
+    float getAuxEnergyAmount() const { return auxPowerAmount; }
+    void addAuxEnergyAmount(float amount) { auxPowerAmount += amount; }
+    float getEnergyAmountToLimit() const { return shootsettings.maxPowerAmount - auxPowerAmount; }
+    void increaseMaxPowerAmount(float newAmount);
+    void setPowerAmountOnMaxValue() {
+        getEnergy(shootsettings.maxPowerAmount - shootsettings.powerAmount);
+    }
+    void initializePowerAmount(float newValue) { shootsettings.powerAmount = newValue; }
+    void initializeMaxPowerAmount(float newValue) { shootsettings.maxPowerAmount = newValue; }
+    void initializeRegenerateSpeed(float newValue) { regenerateSpeed = newValue; }
+    void increaseRegenerateSpeed(float newValue) { regenerateSpeed += newValue; }
+    void updateEnergyAmountWithoutUpdatingStatManager(int statId, float amount);
+    void updateMaxEnergyAmountWithoutUpdatingStatManager(int statId, float amount);
+    void updateRegenerateSpeedAmountWithoutUpdatingStatManager(int statId, float amount) {
+        regenerateSpeed = amount;
+    }
+    void updateSlider(float value);
+    void updateSliderInternally(float value);
+    void updateSliderMaxValue(float newMaxValue);
+
+    // ---- selection ----
+    void chooseNextPower();
+    void choosePreviousPower();
+    void powerChanged();
     // Selects the first enabled power of that exact name; an unknown name changes nothing.
     virtual void setCurrentPowerByName(const std::string& powerName);
+    void updateAmountPowersEnabled();
+    void setFirstPowerAvailable();
+    int getNumberOfPowersAvailable() const;
+    int getPowerIndexByNumberKey(int numberKeyToSearch) const;
+    Powers* getCurrentPower();
+    void inputNextOrPreviousPowerByButton(bool setNextPower);
+    void inputNextPower() { inputNextOrPreviousPowerByButton(true); }
+    void inputPreviousPower() { inputNextOrPreviousPowerByButton(false); }
+
+    // ---- mode and status ----
+    void setPowersModeState(bool state);
+    bool isPowersModeActive() const { return powersModeActive; }
+    bool playerIsBusy() const;
+    void death(bool state);
+    void setShootEnabledState(bool state) { settings.shootEnabled = state; }
+
+    // ---- aiming (otherPowersAim.cpp) ----
+    void useAimMode();
+    void inputSetAimPowerState(bool state);
+    void inputAimPower();
+    void aimOrKeepPower();
+    void activateAimMode();
+    void deactivateAimMode();
+    bool isAimingPower() const { return aimingInFirstPerson || aimingInThirdPerson; }
+    void keepPower();
+
+    // ---- firing (otherPowersFire.cpp) ----
+    void powerShoot(bool shootAtKeyDown);
+    void shootPower(bool state);
+    void inputHoldOrReleaseShootPower(bool holdingButton);
+    void inputHoldShootPower();
+    void shootPowerExternally();
+    void shootPowerExternally(const std::string& powerName);
+    void setProjectileInfo();
+    Vector3 setProjectileSpread() const;
+    void setLastTimeFired();
+    void resetLastShoot() { lastShoot = 0; }
+    void setOtherPowersInputPausedState(bool state);
+    void inputPressShootPower() { inputHoldOrReleaseShootPower(true); }
+    void inputReleaseShootPower() { inputHoldOrReleaseShootPower(false); }
+
+    const engine::MessageTable* messageTable() const override;
+
+  private:
+    bool fireInputAllowed() const;
+    void fireProjectile(Powers& power);
+    void continueBurst();
+    void checkNumberKeys();
+    int currentNumberKey();
 };

@@ -1,0 +1,182 @@
+// Ledge climbing: in the air the character finds a ledge in front of it with three probes (a
+// wall ahead, free space just above it, a top reached from above), grabs it and hangs; from the
+// hang it climbs up, lets go or jumps off. It is not one of the exchangeable locomotion
+// behaviours: it freezes the motor while hanging (kinematic body, gravity paused, the action
+// flag set) and moves the character itself.
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/taskHandle.h"
+#include "engine/physics/physicsTypes.h"
+#include "engine/physics/raycastHit.h"
+#include "src/prelude.h"
+
+namespace engine {
+class Task;
+}
+class playerController;
+class playerInputManager;
+class playerWeaponsManager;
+class otherPowers;
+class headBob;
+class gravitySystem;
+class playerCamera;
+
+class climbLedgeSystem : public engine::Behaviour {
+  public:
+    bool climbLedgeActive = false;
+    bool keepWeaponsOnLedgeDetected = false;
+    bool drawWeaponsAfterClimbLedgeIfPreviouslyCarried = false;
+    int climbLedgeActionID = 1;
+    std::string holdOnLedgeActionName = "Hold On Ledge";
+    std::string actionActiveAnimatorName = "Action Active";
+    std::string actionIDAnimatorName = "Action ID";
+    float matchStartValue = 0;
+    float matchEndValue = 0;
+    Vector3 matchMaskValue;
+    float matchMaskRotationValue = 0;
+    int baseLayerIndex = 0;
+    float climbLedgeRayForwardDistance = 1;
+    float climbLedgeRayDownDistance = 1;
+    LayerMask layerMaskToCheck;
+    bool onlyGrabLedgeIfMovingForward = false;
+    float minWaitToClimbAfterHoldOnLedge = 0.6f;
+    float adjustToHoldOnLedgePositionSpeed = 3;
+    float adjustToHoldOnLedgeRotationSpeed = 10;
+    Vector3 holdOnLedgeOffset;
+    Vector3 climbLedgeTargetPositionOffsetThirdPerson;
+    Vector3 climdLedgeTargetPositionOffsetFirstPerson;
+    float handOffset = 0.2f;
+    float timeToClimbLedgeThirdPerson = 2;
+    float timeToClimbLedgeFirstPerson = 1;
+    float climbLedgeSpeedFirstPerson = 1;
+    bool climbIfSurfaceFoundBelowPlayer = false;
+    float raycastRadiusToCheckSurfaceBelowPlayer = 0;
+    bool autoClimbInThirdPerson = false;
+    bool autoClimbInFirstPerson = false;
+    bool canJumpWhenHoldLedge = false;
+    float jumpForceWhenHoldLedge = 10;
+    engine::ForceMode jumpForceMode = engine::ForceMode::Force;
+    bool checkMoveInputDirectionOnJump = false;
+    float jumpRotationSpeedThirdPerson = 1;
+    float jumpRotationSpeedFirstPerson = 0.5f;
+    float jumpForceWhenHoldLedgeOnOppositeDirection = 15;
+    bool useEvents = false;
+    Event<> eventOnLedgeGrabbed;
+    Event<> eventOnLedgeLose;
+    Event<> eventOnLedgeClimbed;
+    Event<> eventOnStartLedgeClimb;
+    Event<> eventOnLedgeJump;
+    bool showDebugPrint = false;
+
+    Ref<engine::Transform> playerTransform;
+    Ref<engine::Transform> climbLedgeRayPosition;
+    Ref<engine::Transform> climbLedgeRayDownPosition;
+    Ref<engine::Transform> holdLedgeZone;
+    Ref<engine::Transform> climbLedgZone;
+    Ref<playerController> playerControllerManager;
+    Ref<playerInputManager> playerInput;
+    Ref<playerWeaponsManager> weaponsManager;
+    Ref<otherPowers> powersManager;
+    Ref<headBob> headBobManager;
+    Ref<gravitySystem> gravityManager;
+    Ref<playerCamera> mainPlayerCamera;
+    Ref<engine::Transform> cameraRigTransform;
+    Ref<Rigidbody> mainRigidbody;
+    Ref<Animator> animator;
+    Ref<Collider> MainCollider;
+
+    // Run-time state.
+    bool climbingLedge = false;
+    bool grabbingSurface = false;
+    bool activateClimbAction = false;
+    bool canStartToClimbLedge = false;
+    bool climbLedgeActionActivated = false;
+    bool loseLedgeActionActivated = false;
+    bool surfaceBelowPlayerDetected = false;
+    bool canUseClimbLedge = true;
+    bool playerOnGround = false;
+    bool groundChecked = false;
+    bool firstPersonActive = false;
+    bool pauseAllPlayerDownForces = false;
+    bool wallRunningActive = false;
+    bool swimModeActive = false;
+    bool flyModeActive = false;
+    bool waitingForMinTimeToCheckForLedge = false;
+    bool avoidPlayerGrabLedge = false;
+    bool climbLedgeActionPaused = false;
+    bool otherClimbActionActive = false;
+    bool canClimbCurrentLedgeZone = true;
+    bool adjustingToSurfaceToGrabInProcess = false;
+    engine::RaycastHit hit;
+    Vector3 currentRayPosition;
+    Vector3 currentRayDirection;
+    Vector3 surfaceFoundNormal;
+    Vector3 playerTargetRotation;
+    float lastTimeHoldOnEdge = 0;
+    float lastTimeLedgeChecked = 0;
+    float lastTimeClimbLedge = 0;
+    bool carryingWeaponsPreviously = false;
+    bool activatingManualMatchTargetPosition = false;
+    Vector3 currentDirectionToRotatePlayer;
+
+    void start() override;
+    void update() override;
+    void fixedUpdate() override;
+
+    // ---- hanging (the core) ----
+    void setPlayerPauseState();
+    void resumePlayer();
+    void adjustHoldOnLedge();
+    void stopAdjustHoldOnLedge();
+    void setClimbLedgeActiveState(bool state) { climbLedgeActive = state; }
+    void setAvoidPlayerGrabLedgeValue(bool state) { avoidPlayerGrabLedge = state; }
+    void setClimbLedgeActionPausedState(bool state) { climbLedgeActionPaused = state; }
+    void setOtherClimbActionActiveState(bool state) { otherClimbActionActive = state; }
+    void setCanClimbCurrentLedgeZoneState(bool state) { canClimbCurrentLedgeZone = state; }
+    void loseAnyGrabbedSurface() {
+        if (grabbingSurface) resumePlayer();
+    }
+
+    // ---- detection in the air (climbLedgeSystemDetection.cpp) ----
+    void checkLedgeInAir();
+    void activateGrabLedge();
+
+    // ---- climb, let go and jump (climbLedgeSystemClimb.cpp) ----
+    // The hanging step; false when it released the character and the frame's update ends.
+    bool hangingStep();
+    void startClimbLedgeAction();
+    void startLoseLedgeAction();
+    void climbLedgeOnFirstPersonMovement();
+    void stopClimbLedgeOnFirstPersonMovement();
+    void rotateCharacterOnJump();
+    void stopRotateCharacterOnJump();
+    void MatchTarget(Vector3 matchPosition, Quaternion matchRotation, int target,
+                     Vector3 weightMask, float rotationWeight, float normalisedStartTime,
+                     float normalisedEndTime);
+    void inputJumpOnHoldLedge();
+    void setClimbLedgeActionPausedStateWithDuration(float pauseDuration);
+    void stopClimbLedgeActionPause();
+
+    const engine::MessageTable* messageTable() const override;
+
+  private:
+    engine::TaskHandle holdAdjustTask;
+    engine::TaskHandle climbMoveTask;
+    engine::TaskHandle turnTask;
+    engine::TaskHandle pauseTask;
+    engine::Task holdAdjust();
+    engine::Task climbMove();
+    engine::Task turnAfterJump();
+    engine::Task pauseFor(float seconds);
+    int actionActiveAnimatorID = 0;
+    int actionIDAnimatorID = 0;
+    bool rootMotionClimb() const;
+    bool cast(Vector3 origin, Vector3 direction, float length);
+    Vector3 up() const;
+    Vector3 forward() const;
+    Vector3 right() const;
+    void note(const std::string& line) const;
+};

@@ -1,0 +1,206 @@
+// Firing powers: the shot gates (fire rate, aim, energy), bursts, ray shots resolved at once and
+// projectiles flown by the projectile system, taken from the pool like the firearms' shots.
+#include <cmath>
+
+#include "engine/core/debug.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/math/random.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/raycastHit.h"
+#include "src/character/playerController.h"
+#include "src/combat/projectileSystem.h"
+#include "src/core/pooling/QRN_PoolingSystem.h"
+#include "src/powers/otherPowers.h"
+
+using engine::Time;
+
+void otherPowers::setLastTimeFired() {
+    lastTimeFired = Time::time();
+    if (playerController* motor = playerControllerManager.get()) motor->setLastTimeFiring();
+}
+
+void otherPowers::setProjectileInfo() {
+    Powers* power = getCurrentPower();
+    if (!power) return;
+    if (!power->newProjectileInfoCreated) {
+        projectileInfo& info = power->newProjectileInfo;
+        info.useRayCastShoot = power->useRayCastShoot;
+        info.projectileSpeed = power->projectileSpeed;
+        info.impactForceApplied = power->impactForceApplied;
+        info.killInOneShot = power->killInOneShot;
+        // The multiplier in force when the record is built.
+        info.projectileDamage = power->projectileDamage * generalAttackDamageMultiplier;
+        info.owner = &sceneObject();
+        info.targetToDamageLayer = shootsettings.targetToDamageLayer;
+        info.projectilesPoolEnabled = projectilesPoolEnabled;
+        info.maxAmountOfPoolElementsOnWeapon = maxAmountOfPoolElementsOnWeapon;
+        power->newProjectileInfoCreated = true;
+    }
+    if (engine::Transform* camera = mainCameraTransform.get())
+        power->newProjectileInfo.forwardDirection = camera->forward();
+}
+
+Vector3 otherPowers::setProjectileSpread() const {
+    const Powers* power = const_cast<otherPowers*>(this)->getCurrentPower();
+    const float a = power ? power->spreadAmount : 0;
+    return Vector3(engine::Random::range(-a, a), engine::Random::range(-a, a),
+                   engine::Random::range(-a, a));
+}
+
+void otherPowers::powerShoot(bool shootAtKeyDown) {
+    Powers* power = getCurrentPower();
+    if (!power) return;
+    const float now = Time::time();
+    const float rate = power->useFireRate || power->automatic ? power->fireRate : minimumFireRate;
+    if (now < lastShoot + rate) return;
+    lastShoot = now;
+    if (!(isAimingPower() || firstPersonActive) || !settings.shootEnabled || !canMove) return;
+    if (shootsettings.powerAmount < power->amountPowerNeeded || amountPowersEnabled <= 0) return;
+
+    if (power->powerWithAbility) {
+        if (shootAtKeyDown && power->useDownButton) power->downButtonAction.invoke();
+        if (!shootAtKeyDown && power->useUpButton) power->upButtonAction.invoke();
+    }
+    if (!shootAtKeyDown) return;
+    if (power->automatic && power->useBurst && !shootingBurst && power->burstAmount >= 1) {
+        currentBurstAmount = power->burstAmount;
+        shootingBurst = true;
+    }
+    usePowerBar(power->amountPowerNeeded);
+    if (power->useEventToCall) {
+        power->eventToCall.invoke();
+        return;
+    }
+    if (!power->powerWithAbility) fireProjectile(*power);
+}
+
+void otherPowers::fireProjectile(Powers& power) {
+    engine::Transform* shootPoint = shootsettings.shootZone.get();
+    engine::Transform* camera = mainCameraTransform.get();
+    SceneObject* prefab = power.projectile.get();
+    if (!shootPoint || !camera) return;
+    // A power that fires projectiles needs a template carrying the projectile system.
+    if (!prefab || !prefab->getComponent<projectileSystem>()) {
+        Debug::logWarning("WARNING: power " + power.Name +
+                          " has no projectile with a projectile system, the shot is skipped");
+        return;
+    }
+    ++lastAmountOfFiredProjectiles;
+    SceneObject* projectile =
+        projectilesPoolEnabled
+            ? QRN_PoolingSystem::Spawn(prefab, shootPoint->position(), camera->rotation(),
+                                       maxAmountOfPoolElementsOnWeapon)
+            : &engine::instantiate(*prefab, shootPoint->position(), camera->rotation());
+    if (!projectile) return;
+    currentProjectile = projectile;
+    Vector3 direction = camera->forward();
+
+    // The camera ray finds what the player aims at; the character's own collider is stepped past.
+    engine::RaycastHit hit;
+    const auto aimRay = [&](Vector3 from) {
+        if (!engine::Physics::raycast(from, direction, hit, engine::Physics::infinity,
+                                      layerToDamage.value, engine::QueryTriggerInteraction::Ignore))
+            return false;
+        if (hit.collider.get() == playerCollider.get())
+            return engine::Physics::raycast(hit.point + direction * 0.2f, direction, hit,
+                                            engine::Physics::infinity, layerToDamage.value,
+                                            engine::QueryTriggerInteraction::Ignore);
+        return true;
+    };
+    if (aimRay(camera->position()))
+        projectile->transform().setRotation(
+            Quaternion::lookRotation(hit.point - shootPoint->position()));
+
+    Vector3 spread = Vector3::zero();
+    if (power.useProjectileSpread) {
+        spread = setProjectileSpread();
+        projectile->transform().rotate(spread, engine::Space::Self);
+    }
+    projectileSystem* shot = projectile->getComponent<projectileSystem>();
+    shot->checkToResetProjectile();
+    setProjectileInfo();
+    shot->setProjectileInfo(power.newProjectileInfo);
+    if (power.useRayCastShoot) {
+        if (spread.sqrMagnitude() > 0)
+            direction = Quaternion::euler(spread.x, spread.y, spread.z) * direction;
+        if (aimRay(camera->position()))
+            shot->rayCastShoot(hit.collider.get(), hit.point, direction);
+        else
+            shot->destroyProjectile();
+        return;
+    }
+    shot->initializeProjectile();
+}
+
+void otherPowers::shootPower(bool state) {
+    if (state) {
+        if (shootingBurst) return;
+        shooting = shootsettings.powerAmount > 0;
+        powerShoot(true);
+        setLastTimeFired();
+    } else {
+        shooting = false;
+        powerShoot(false);
+    }
+}
+
+void otherPowers::continueBurst() {
+    const Powers* power = getCurrentPower();
+    if (!power || Time::time() <= lastShoot + power->fireRate) return;
+    if (--currentBurstAmount <= 0) {
+        shootingBurst = false;
+        powerShoot(false);
+        return;
+    }
+    powerShoot(true);
+}
+
+bool otherPowers::fireInputAllowed() const {
+    const playerController* motor = playerControllerManager.get();
+    return !otherPowersInputPaused && !(motor && motor->closeCombatAttackInProcess) &&
+           !playerCurrentlyBusy && powersModeActive && !playerIsDead && canMove;
+}
+
+void otherPowers::inputHoldOrReleaseShootPower(bool holdingButton) {
+    if (!fireInputAllowed()) return;
+    const Powers* power = getCurrentPower();
+    if (!power) return;
+    if (holdingButton) {
+        if (!power->automatic || power->useBurst) shootPower(true);
+        return;
+    }
+    shooting = false;
+    powerShoot(false);
+}
+
+void otherPowers::inputHoldShootPower() {
+    if (!fireInputAllowed()) return;
+    const Powers* power = getCurrentPower();
+    if (power && power->automatic && !power->useBurst) shootPower(true);
+}
+
+void otherPowers::shootPowerExternally() {
+    const bool wasAiming = aimingInThirdPerson;
+    aimingInThirdPerson = true;
+    shootPower(true);
+    shooting = false;
+    powerShoot(false);
+    aimingInThirdPerson = wasAiming;
+}
+
+void otherPowers::shootPowerExternally(const std::string& powerName) {
+    setCurrentPowerByName(powerName);
+    shootPowerExternally();
+}
+
+void otherPowers::setOtherPowersInputPausedState(bool state) {
+    otherPowersInputPaused = state;
+    if (state && shooting) {
+        shooting = false;
+        powerShoot(false);
+    }
+}

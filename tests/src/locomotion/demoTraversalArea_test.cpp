@@ -1,0 +1,71 @@
+// The traversal area of the demo level run for fixed frames: the player grabs and climbs the
+// wall, swims in the pool and dives with the oxygen meter showing, flies the jetpack out of the
+// water, fires the energy bolt at the target and ends back on the strip south of the course.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/scenes/demoLevel.h"
+#include "content/scenes/demoTraversal.h"
+#include "engine/core/sceneManager.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "src/combat/health.h"
+#include "src/powers/otherPowers.h"
+#include "tests/support/sceneFixture.h"
+
+namespace {
+
+class DemoTraversalArea : public testing_support::SceneFixture {
+  protected:
+    static inline std::vector<std::string> lines;
+    engine::SceneObject* player = nullptr;
+
+    void SetUp() override {
+        lines.clear();
+        content::registerDemoScenes(lines);
+        engine::SceneManager::loadScene("DemoLevel");
+        step(1);
+        player = engine::SceneObject::findWithTag("Player");
+        ASSERT_NE(player, nullptr);
+    }
+    void runUntil(float seconds) {
+        while (engine::Time::time() < seconds) step(1);
+    }
+    std::size_t lineIndex(const std::string& text, std::size_t from = 0) const {
+        auto it = std::find_if(
+            lines.begin() + static_cast<long>(std::min(from, lines.size())), lines.end(),
+            [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        return static_cast<std::size_t>(it - lines.begin());
+    }
+};
+
+TEST_F(DemoTraversalArea, ClimbSwimFlyFireAndBackToTheStrip) {
+    runUntil(content::kTraversalStart);
+    const std::size_t start = lines.size();
+    runUntil(content::kTraversalEnd);
+    const std::vector<std::string> order = {
+        "traversal: grabbed the ledge",
+        "traversal: climbed onto the wall",
+        "traversal: in the pool",
+        "traversal: under water: the oxygen meter shows",
+        "traversal: jetpack on, swimming ended",
+        "traversal: landed",
+        "traversal: power fired: energy 100 -> 75, target health 70",
+        "pilot: stop on the strip",
+    };
+    std::size_t at = start;
+    for (const std::string& text : order) {
+        SCOPED_TRACE(text);
+        const std::size_t found = lineIndex(text, at);
+        ASSERT_LT(found, lines.size());
+        at = found;
+    }
+    const engine::Vector3 end = player->transform().position();
+    EXPECT_LT(end.z, -1.0f);
+    EXPECT_GT(end.z, -4.0f);
+    EXPECT_GT(end.x, -6.0f);
+    EXPECT_LT(end.x, 16.0f);
+}
+
+}  // namespace

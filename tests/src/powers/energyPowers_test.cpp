@@ -1,0 +1,123 @@
+// The energy pool and powers: pickups reserve room, regeneration steps after a spend, selection
+// by number key cycles over slots, and a ray power fired at a target spends its cost and is
+// refused once the pool is short.
+#include <gtest/gtest.h>
+
+#include "engine/core/transform.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "src/combat/health.h"
+#include "src/combat/projectileSystem.h"
+#include "src/powers/otherPowers.h"
+#include "tests/support/sceneFixture.h"
+
+namespace {
+
+using engine::Vector3;
+
+class EnergyPowers : public testing_support::SceneFixture {
+  protected:
+    otherPowers* powers = nullptr;
+    engine::Text* text = nullptr;
+    void build(std::vector<int> keys) {
+        powers = &objectWith<otherPowers>("Character");
+        powers->shootsettings.powerAmount = 50;
+        powers->shootsettings.powersSlotsAmount = 5;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            otherPowers::Powers p;
+            p.Name = "Power " + std::to_string(i + 1);
+            p.numberKey = keys[i];
+            p.amountPowerNeeded = 20;
+            powers->shootsettings.powersList.push_back(std::move(p));
+        }
+        auto& bar = objectWith<engine::Slider>("Bar");
+        text = &objectWith<engine::Text>("Bar Text");
+        powers->settings.powerBar = &bar;
+        powers->settings.powerBarText = text;
+        step();
+    }
+};
+
+TEST_F(EnergyPowers, PoolStartsFullAndPickupsNeverPromiseMoreThanTheRoom) {
+    build({1});
+    EXPECT_FLOAT_EQ(powers->getMaxEnergyAmount(), 50.0f);
+    EXPECT_EQ(text->text, "50");
+    powers->removeEnergy(40);
+    const auto offer = [&](float amount) {
+        const float granted = std::min(powers->getEnergyAmountToLimit(), amount);
+        powers->addAuxEnergyAmount(granted);
+        return granted;
+    };
+    EXPECT_FLOAT_EQ(offer(30), 30.0f);
+    EXPECT_FLOAT_EQ(offer(30), 10.0f);
+    powers->getEnergy(7.6f);
+    EXPECT_EQ(text->text, "18");
+    powers->usePowerBar(100);
+    EXPECT_FLOAT_EQ(powers->getCurrentEnergyAmount(), 0.0f);  // never below empty
+}
+
+TEST_F(EnergyPowers, StepRegenerationWaitsAfterASpend) {
+    build({1});
+    powers->regeneratePower = true;
+    powers->regenerateTime = 2;
+    powers->regenerateAmount = 5;
+    powers->usePowerBar(20);
+    step(110);  // 1.8 s
+    EXPECT_FLOAT_EQ(powers->getCurrentEnergyAmount(), 30.0f);
+    step(24);  // past 2 s: one step
+    EXPECT_FLOAT_EQ(powers->getCurrentEnergyAmount(), 35.0f);
+    step(60 * 10);
+    EXPECT_FLOAT_EQ(powers->getCurrentEnergyAmount(), 50.0f);
+}
+
+TEST_F(EnergyPowers, CyclingGoesBySlotNumber) {
+    build({1, 2, 4});
+    powers->setCurrentPowerByName("Power 2");
+    powers->chooseNextPower();  // key 3 is empty, 4 is taken
+    EXPECT_EQ(powers->currentPowerName, "Power 3");
+    powers->chooseNextPower();  // through 5 back to 1
+    EXPECT_EQ(powers->currentPowerName, "Power 1");
+    powers->choosePreviousPower();
+    EXPECT_EQ(powers->currentPowerName, "Power 3");
+    powers->setCurrentPowerByName("No Such Power");
+    EXPECT_EQ(powers->currentPowerName, "Power 3");
+}
+
+TEST_F(EnergyPowers, RayPowerHitsTheTargetAndIsRefusedWhenShort) {
+    build({1});
+    engine::SceneObject& camera = object("Camera");
+    engine::SceneObject& shootPoint = object("Shoot Point");
+    engine::SceneObject& target = object("Target");
+    target.addComponent<engine::BoxCollider>(Vector3(1, 2, 1));
+    target.transform().setPosition({0, 0, 10});
+    auto& targetHealth = target.addComponent<health>();
+    engine::SceneObject& bolt = engine::SceneObject::createTemplate("Bolt");
+    bolt.addComponent<projectileSystem>();
+    auto& power = powers->shootsettings.powersList[0];
+    power.projectile = &bolt;
+    power.useRayCastShoot = true;
+    power.projectileDamage = 15;
+    powers->mainCameraTransform = &camera.transform();
+    powers->shootsettings.shootZone = &shootPoint.transform();
+    powers->layerToDamage = ~0;
+    powers->setPowersModeState(true);
+    powers->projectilesPoolEnabled = false;
+    step(15);  // the fire-rate clock starts at 0
+
+    const float full = targetHealth.healthAmount;
+    powers->shootPowerExternally();
+    step(2);
+    EXPECT_FLOAT_EQ(powers->getCurrentEnergyAmount(), 30.0f);
+    EXPECT_FLOAT_EQ(targetHealth.healthAmount, full - 15);
+    step(15);  // past the 0.2 s between shots
+    powers->shootPowerExternally();
+    step(15);
+    powers->shootPowerExternally();  // 10 left, 20 needed: refused
+    step(2);
+    EXPECT_FLOAT_EQ(powers->getCurrentEnergyAmount(), 10.0f);
+    EXPECT_FLOAT_EQ(targetHealth.healthAmount, full - 30);
+    EXPECT_EQ(powers->lastAmountOfFiredProjectiles, 2);
+}
+
+}  // namespace
