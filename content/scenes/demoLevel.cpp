@@ -1,5 +1,6 @@
 #include "content/scenes/demoLevel.h"
 
+#include "content/scenes/demoAI.h"
 #include "content/scenes/demoDamage.h"
 #include "content/scenes/demoItems.h"
 #include "content/scenes/demoMelee.h"
@@ -223,6 +224,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     buildMeleeArea(journal);
     buildVehiclesArea(journal);
     buildSurvivalArea(journal);
+    buildAIArea(journal);
     bakeNavigationMesh();
     // Triggers and managers only, so it comes after the bake.
     buildProgressionArea(journal);
@@ -268,6 +270,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     pilot.addSteps(vehiclesAreaSteps());
     addPlayerSurvival(player, journal);
     pilot.addSteps(survivalAreaSteps());
+    pilot.addSteps(aiAreaSteps());
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
     crate.addComponent<Crate>().journal = &journal;

@@ -264,7 +264,14 @@ bool AIFireWeaponsSystemBrain::getCanShootResult() {
 // ---- firing, aiming, drawing ----
 
 void AIFireWeaponsSystemBrain::setShootWeaponState(bool state) {
-    if (playerWeaponsManager* w = mainPlayerWeaponsManager.get()) w->shootWeapon(state);
+    playerWeaponsManager* w = mainPlayerWeaponsManager.get();
+    // A semi-automatic weapon fires once per press: the trigger is let go before the next one,
+    // as a player's finger would, or the held trigger would never fire again.
+    if (w && state && shootingWeapon) {
+        playerWeaponSystem* gun = w->getCurrentWeaponSystem();
+        if (gun && !gun->weaponSettings.automatic) w->shootWeapon(false);
+    }
+    if (w) w->shootWeapon(state);
     shootingWeapon = state;
     if (state) {
         ignoreOtherActionsToForceAttackActive = false;
