@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/characters/aiCharacterTemplate.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/weapons/fireWeapons.h"
@@ -63,85 +64,15 @@ void buildFactions() {
     factions.getFactionStringList();
 }
 
-// A computer-run character: a copy of the player's body and motor, moved by the navigation
-// driver, with the pistol and rifle in the same weapons manager the player uses, worked by the
-// fire-weapons brain. Its shots hurt little, so the fight lasts and the player stays up.
+// An armed character of the area, whose spotting and fall go to the journal.
 aiCharacter buildCharacter(const char* name, const std::string& faction, int factionIndex,
                            Vector3 at, float facing, std::vector<std::string>& journal) {
-    SceneObject& body =
-        engine::instantiate(createPlayerTemplate(), at, Quaternion::euler(0, facing, 0));
-    body.setName(name);
-    body.setTag("Untagged");
-    // The copy's input router would read the level's keys: the AI moves it instead.
-    if (auto* router = body.getComponent<playerInputManager>()) router->setEnabled(false);
-    auto* motor = body.getComponent<playerController>();
-    motor->usedByAI = true;
-
-    auto& agentObject = SceneObject::create(std::string(name) + " Agent");
-    agentObject.transform().setPosition(at);
-    auto& agent = agentObject.addComponent<engine::NavMeshAgent>();
-    agent.radius = 0.3f;
-    agent.speed = 3;
-
-    auto& eyes = SceneObject::create("Eyes", &body.transform());
-    eyes.transform().setLocalPosition(Vector3(0, 1.5f, 0));
-
-    auto& nav = body.addComponent<AINavMesh>();
-    nav.agent = &agent;
-    nav.playerControllerManager = motor;
-    nav.rayCastPosition = &eyes.transform();
-
-    auto& member = body.addComponent<characterFactionManager>();
-    member.factionName = faction;
-    member.factionIndex = factionIndex;
-    if (auto* registry = body.getComponent<playerComponentsManager>())
-        registry->mainCharacterFactionManager = &member;
-
-    playerWeaponsManager& weapons = addFireWeapons(body, eyes.transform());
-    weapons.usedByAI = true;
-    weapons.damageMultiplierStat = 0.1f;
-    weapons.setWeaponByName("Pistol");
-
-    auto& brain = body.addComponent<AIFireWeaponsSystemBrain>();
-    auto& behaviour = body.addComponent<weaponsAIBehavior>();
-    auto& core = body.addComponent<findObjectivesSystem>();
-    brain.mainPlayerWeaponsManager = &weapons;
-    brain.mainFindObjectivesSystem = &core;
-    brain.mainAINavmeshManager = &nav;
-    brain.attackEnabled = true;
-    // Guards carry their pistols drawn; a shooting decision every 0.4 s.
-    brain.drawWeaponWhenAttackModeSelected = true;
-    brain.fireWeaponAttackRate = 0.4f;
-    behaviour.mainAIFireWeaponsSystemBrain = &brain;
-
-    core.playerControllerManager = motor;
-    core.AINavMeshManager = &nav;
-    core.factionManager = &member;
-    core.rayCastPosition = &eyes.transform();
-    core.mainWeaponAIBehavior = &behaviour;
+    aiCharacterParts parts = buildAICharacter(name, faction, factionIndex, at, facing);
+    findObjectivesSystem& core = *parts.core;
     core.fovRadius = kCalmSight;
-    core.followPartnerOnTrigger = false;
-    core.minDistanceToLookAtTarget = 18;
-    core.minDistanceToDraw = 16;
-    core.minDistanceToAim = 14;
-    core.minDistanceToShoot = 14;
-    core.minDistanceToEnemyUsingWeapons = 7;
-    core.alertFactionOnSpotted = true;
-    core.alertFactionRadius = 25;
-    core.setWeaponsAttackMode();
-    behaviour.setSystemActiveState(true);
-
-    auto& life = body.addComponent<health>();
-    life.healthAmount = life.maxHealthAmount = 60;
-    motor->healthManager = &life;
     const std::string who = name;
-    life.deadFuncionCall.addListener([&journal, &nav, &core, &member, who] {
-        journal.push_back(timeStamp() + "ai: " + who + " is down");
-        nav.setAIStateToDead();
-        nav.pauseAI(true);
-        core.pauseAction(true);
-        member.removeCharacterDeadFromFaction();
-    });
+    parts.life->deadFuncionCall.addListener(
+        [&journal, who] { journal.push_back(timeStamp() + "ai: " + who + " is down"); });
     core.useEventOnSpotted = true;
     core.eventOnSpotted.addListener([&journal, &core, who] {
         SceneObject* target = core.getCurrentTargetToAttack();
@@ -150,7 +81,7 @@ aiCharacter buildCharacter(const char* name, const std::string& faction, int fac
     });
     // Asleep until the player comes: the patrol walks, the senses wait.
     core.setEnabled(false);
-    return {&body, &core, &nav, &life};
+    return {parts.body, parts.core, parts.nav, parts.life};
 }
 
 // Wakes the characters when the player enters the area in the window, and plays the player's side
