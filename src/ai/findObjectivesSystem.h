@@ -15,6 +15,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/physics/collider.h"
+#include "src/combat/healthManagement.h"
 #include "src/prelude.h"
 
 class AINavMesh;
@@ -22,7 +23,6 @@ class AIPatrolSystem;
 class AIBehaviorInfo;
 class characterFactionManager;
 class changeAIAttackModeByDistance;
-class healthManagement;
 class playerController;
 
 class findObjectivesSystem : public engine::Behaviour {
@@ -34,7 +34,7 @@ class findObjectivesSystem : public engine::Behaviour {
         Ref<SceneObject> enemyGameObject;
         Ref<Transform> enemyTransform;
         Ref<Transform> placeToShoot;
-        healthManagement* enemeyHealthManagement = nullptr;
+        Ref<healthManagement> enemeyHealthManagement;
         Ref<playerController> enemyPlayerController;
         float lastTimeEnemyVisible = 0;
         float characterRadius = 0;

@@ -60,7 +60,7 @@ void findObjectivesSystem::closestTarget() {
         placeToShoot = info.placeToShoot;
     }
     currentEnemyPosition = candidate->transform().position();
-    if (healthManagement* h = applyDamage::getHealthManagement(candidate);
+    if (healthManagement* h = info.enemeyHealthManagement.get();
         h && h->checkIfDeadWithHealthManagement()) {
         removeEnemy(candidate);
         return;
