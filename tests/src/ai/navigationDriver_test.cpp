@@ -166,3 +166,37 @@ TEST_F(Driver, PatrolSpeedAndPausedPatrol) {
 }
 
 }  // namespace
+
+namespace {
+
+// The level's off-mesh link runs 3 m from (9.5, 0, 0) to (12.5, 0, 0), across the gap to the far
+// floor. A character that reaches it jumps unless a length filter refuses the link.
+TEST_F(Driver, JumpsOverAnOffMeshLinkUnlessItIsTooShort) {
+    struct Case {
+        bool checkLength;
+        float minLength;
+        bool jumps;
+    };
+    for (Case c : {Case{false, 0, true}, Case{true, 4, false}, Case{true, 2, true}}) {
+        nav->jumpEnded();
+        nav->checkDistanceOnOffMeshLink = c.checkLength;
+        nav->minDistanceOnOffMeshLink = c.minLength;
+        body->transform().setPosition(Vector3(9.2f, 0, 0));
+        nav->agent->warp(Vector3(9.2f, 0, 0));
+        aimAt(Vector3(15, 0, 0));
+        // The warp dropped the agent's path: send the destination again at once.
+        nav->recalculateSetAgentDestination();
+        bool jumped = false;
+        for (int i = 0; i < 30 && !jumped; ++i) {
+            step();
+            jumped = nav->lookingPathAfterJump;
+        }
+        EXPECT_EQ(jumped, c.jumps) << c.minLength;
+        if (jumped) {
+            EXPECT_TRUE(nav->moveInfo().jumpInput);
+            EXPECT_NEAR(nav->currentNavmeshOffLinkEndPos.x, 12.5f, 0.3f);
+        }
+    }
+}
+
+}  // namespace
