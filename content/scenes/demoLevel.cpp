@@ -1,5 +1,6 @@
 #include "content/scenes/demoLevel.h"
 
+#include "content/scenes/demoAI.h"
 #include "content/scenes/demoDamage.h"
 #include "content/scenes/demoItems.h"
 #include "content/scenes/demoMelee.h"
@@ -231,6 +232,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     buildGravityArea(journal);
     buildProjectilesArea(journal);
     buildTraversalArea(journal);
+    buildAIArea(journal);
     bakeNavigationMesh();
     // Triggers and managers only, so it comes after the bake.
     buildProgressionArea(journal);
@@ -280,6 +282,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     pilot.addSteps(gravityAreaSteps());
     pilot.addSteps(projectilesAreaSteps());
     addPlayerTraversal(player, pilot, journal);
+    pilot.addSteps(aiAreaSteps());
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
     crate.addComponent<Crate>().journal = &journal;

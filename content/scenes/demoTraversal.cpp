@@ -22,7 +22,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/combat/health.h"
-#include "src/combat/projectileSystem.h"
+#include "src/combat/projectiles/projectileSystem.h"
 #include "src/input/playerInputManager.h"
 #include "src/locomotion/climbLedgeSystem.h"
 #include "src/locomotion/externalControllerBehaviorManager.h"

@@ -1,7 +1,202 @@
 #include "src/ai/findObjectivesSystem.h"
 
 #include "engine/core/debug.h"
+#include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/math/random.h"
+#include "engine/navigation/navMesh.h"
+#include "engine/navigation/navMeshHit.h"
+#include "engine/physics/physics.h"
+#include "src/ai/AINavMesh.h"
+#include "src/ai/behaviors/AIBehaviorInfo.h"
+#include "src/ai/navigation/AIPatrolSystem.h"
+#include "src/character/playerController.h"
+#include "src/combat/healthManagement.h"
+
+using engine::Time;
+
+const engine::MessageTable* findObjectivesSystem::messageTable() const {
+    static const engine::MessageTable table =
+        engine::MessageTable(Behaviour::messageTable())
+            .add("enemyAlert", &findObjectivesSystem::enemyAlert)
+            .add("checkCharactersAroundAI", &findObjectivesSystem::checkCharactersAroundAI)
+            .add("sendSignalToRemoveCharacterAsTarget",
+                 &findObjectivesSystem::sendSignalToRemoveCharacterAsTarget);
+    return &table;
+}
+
+void findObjectivesSystem::start() {
+    firstFrameSetUp();
+}
+
+void findObjectivesSystem::firstFrameSetUp() {
+    setUpDone = true;
+    if (!AIGameObject) AIGameObject = &sceneObject();
+    AITransform = &AIGameObject->transform();
+    originalFOVRadius = currentFovRadius = fovRadius;
+    originalMinDistanceToDraw = minDistanceToDraw;
+    originalMinDistanceToAim = minDistanceToAim;
+    originalMinDistanceToShoot = minDistanceToShoot;
+    originalMinDistanceToAimPower = minDistanceToAimPower;
+    originalMinDistanceToShootPower = minDistanceToShootPower;
+    originalMinDistanceToCloseCombat = minDistanceToCloseCombat;
+    originalMinDistanceToMelee = minDistanceToMelee;
+    AIParent = AITransform->parent();
+    // Each character queries its detection sphere at its own phase.
+    nextDetectionTime = Time::time() + engine::Random::range(0.0f, detectionInterval);
+}
+
+void findObjectivesSystem::update() {
+    if (!setUpDone) firstFrameSetUp();
+    if (AIPaused) {
+        if (targetDetectionActiveOnPausedAIState && !searchingWeapon && !searchingObject) {
+            queryDetectionSphere();
+            closestTarget();
+        }
+        return;
+    }
+    if (AIBehaviorInfo* current = currentAIBehaviorAssigned ? currentAIBehavior.get() : nullptr)
+        current->updateAI();
+    if (useAbilitiesBehavior)
+        if (AIBehaviorInfo* abilities = abilitiesAIBehavior.get()) {
+            abilities->updateAI();
+            abilities->updateAIBehaviorState();
+            abilities->updateAIAttackState(true);
+        }
+    if (AINavMesh* nav = AINavMeshManager.get())
+        if (playerController* motor = playerControllerManager.get())
+            nav->setOnGroundState(motor->playerOnGround);
+    queryDetectionSphere();
+    if (!searchingWeapon && !searchingObject) closestTarget();
+    if (attackType != AIAttackType::none && !searchingWeapon && !searchingObject)
+        checkTargetToAttack();
+}
+
+// Reports what entered and what left the detection sphere since the last query.
+void findObjectivesSystem::queryDetectionSphere() {
+    const float now = Time::time();
+    if (now < nextDetectionTime || !AITransform) return;
+    nextDetectionTime = now + detectionInterval;
+    const auto found = engine::Physics::overlapSphere(AITransform->position(), currentFovRadius,
+                                                      layerToCheckTargets,
+                                                      engine::QueryTriggerInteraction::Collide);
+    std::vector<Ref<engine::Collider>> now_inside;
+    now_inside.reserve(found.size());
+    for (engine::Collider* c : found) {
+        if (&c->sceneObject() == AIGameObject.get() || c->transform().isChildOf(*AITransform))
+            continue;
+        now_inside.push_back(c);
+    }
+    const auto contains = [](const std::vector<Ref<engine::Collider>>& list, engine::Collider* c) {
+        for (const auto& r : list)
+            if (r.get() == c) return true;
+        return false;
+    };
+    const auto before = inside;
+    inside = now_inside;
+    for (const auto& r : before)
+        if (engine::Collider* c = r.get(); c && !contains(now_inside, c))
+            checkTriggerInfo(*c, false);
+    for (const auto& r : now_inside)
+        if (engine::Collider* c = r.get(); c && !contains(before, c)) checkTriggerInfo(*c, true);
+}
+
+void findObjectivesSystem::forceFovTriggerToDetectAnythingAround() {
+    // Forgetting what the sphere held makes the next query report everything as entering.
+    inside.clear();
+    nextDetectionTime = 0;
+}
+
+void findObjectivesSystem::pauseAction(bool state) {
+    AIPaused = state;
+    playerController* motor = playerControllerManager.get();
+    healthManagement* h = motor ? motor->healthManager.get() : nullptr;
+    AIDead = h && h->isDead();
+    if (AIDead) {
+        if (AIPatrolSystem* patrol = AIPatrolManager.get()) patrol->pauseOrPlayPatrol(true);
+        if (AINavMesh* nav = AINavMeshManager.get())
+            nav->setMoveNavMeshPausedDuringActionState(false);
+    } else {
+        resetAttackState();
+    }
+    targetDetectionActiveOnPausedAIState = false;
+    checkTargetsOnTriggerPaused = false;
+    resetBehaviorStates();
+    if (!state && onSpotted)
+        if (AINavMesh* nav = AINavMeshManager.get()) nav->lookAtTaget(true);
+}
+
+void findObjectivesSystem::lookAtCurrentPlaceToShoot() {
+    Transform* pivot = rayCastPosition.get();
+    Transform* aim = placeToShoot ? placeToShoot.get() : currentEnemyTransform.get();
+    if (!pivot || !aim) return;
+    const Vector3 d = aim->position() - pivot->position();
+    if (d.sqrMagnitude() < 1e-6f) return;
+    pivot->setRotation(engine::Quaternion::lookRotation(d));
+}
+
+void findObjectivesSystem::setRandomWalkPositionState(float radius) {
+    AINavMesh* nav = AINavMeshManager.get();
+    if (!nav || !AITransform) return;
+    if (radius <= 0) {
+        walkingToRandomPosition = false;
+        if (Transform* target = currentEnemyTransform.get(); target && onSpotted) {
+            nav->setTarget(target);
+            nav->setTargetType(false, false);
+        }
+        return;
+    }
+    if (!emptyTargetPositionTransform)
+        emptyTargetPositionTransform =
+            &SceneObject::create("Empty Target Position Transform", AIParent.get()).transform();
+    Vector3 point;
+    for (int tries = 0; tries < 8; ++tries) {
+        if (!engine::NavMesh::randomPointAround(AITransform->position(), radius, point)) return;
+        const Vector3 d = point - AITransform->position();
+        if (!ignoreRandomWalkInFrontDirectionEnabled ||
+            Vector3::dot(d, AITransform->forward()) <= 0)
+            break;
+    }
+    emptyTargetPositionTransform->setPosition(point);
+    nav->setTarget(emptyTargetPositionTransform.get());
+    nav->setTargetType(false, true);
+    walkingToRandomPosition = true;
+}
+
+void findObjectivesSystem::placeAIOnNewPosition(Vector3 p) {
+    if (AINavMesh* nav = AINavMeshManager.get()) nav->placeAIOnNewPosition(p);
+}
+void findObjectivesSystem::setAINewRotation(Vector3 r) {
+    if (AINavMesh* nav = AINavMeshManager.get()) nav->setAINewRotation(r);
+}
+void findObjectivesSystem::activateJumpExternally(float d) {
+    if (AINavMesh* nav = AINavMeshManager.get()) nav->activateJumpExternally(d);
+}
+void findObjectivesSystem::setJumpPower(float v) {
+    if (AINavMesh* nav = AINavMeshManager.get()) nav->setJumpPower(v);
+}
+void findObjectivesSystem::setOriginalJumpPower() {
+    if (AINavMesh* nav = AINavMeshManager.get()) nav->setOriginalJumpPower();
+}
+bool findObjectivesSystem::isAIOnGround() const {
+    const AINavMesh* nav = AINavMeshManager.get();
+    return nav && nav->isAIOnGround();
+}
+bool findObjectivesSystem::isActionActive() const {
+    const playerController* motor = playerControllerManager.get();
+    return motor && motor->isActionActive();
+}
+
+void findObjectivesSystem::resetAIToOriginalPosition() {
+    Transform* parent = AIParent.get();
+    if (!parent) return;
+    placeAIOnNewPosition(parent->position());
+    setAINewRotation(parent->eulerAngles());
+}
+
+// ---- partner ----
 
 void findObjectivesSystem::removePartner() {
     if (removePartnerPaused) {
@@ -9,6 +204,7 @@ void findObjectivesSystem::removePartner() {
             "trying to remove partner on dead AI during turn combat system active, cancelling");
         return;
     }
+    if (AINavMesh* nav = AINavMeshManager.get()) nav->removePartner();
     currentPartner = nullptr;
     partnerFound = false;
 }
@@ -18,6 +214,10 @@ void findObjectivesSystem::addPlayerAsPartner(SceneObject* objectToCheck) {
     if (!objectToCheck) return;
     currentPartner = objectToCheck;
     partnerFound = true;
+    if (AINavMesh* nav = AINavMeshManager.get()) {
+        nav->partnerFound(&objectToCheck->transform());
+        nav->setTargetType(true, false);
+    }
 }
 
 void findObjectivesSystem::removeCurrentPartner() {
@@ -25,17 +225,14 @@ void findObjectivesSystem::removeCurrentPartner() {
     removePartner();
 }
 
-// The perception and behaviour logic belongs to the AI subsystem; until it is built these
-// services are neutral.
-void findObjectivesSystem::forceFovTriggerToDetectAnythingAround() {}
-void findObjectivesSystem::clearFullEnemiesList() {}
-void findObjectivesSystem::removeCharacterAsTargetOnSameFaction() {}
-void findObjectivesSystem::resetAITargets() {}
-void findObjectivesSystem::setObjectOutOfRange(SceneObject* objectToCheck) {}
-void findObjectivesSystem::setAICharacterOnVehicle(SceneObject* newVehicle) {}
+// Vehicles and the 2.5D view belong to other parts of the AI; a character keeps its own state.
+void findObjectivesSystem::setAICharacterOnVehicle(SceneObject*) {}
 void findObjectivesSystem::getOffFromVehicle() {}
-void findObjectivesSystem::setWaitToActivateAttackActiveState(bool state) {}
-void findObjectivesSystem::setUseRandomWalkEnabledState(bool state) {}
-void findObjectivesSystem::setOriginalUseRandomWalkEnabledState() {}
-void findObjectivesSystem::enableOrDisable2_5ModeOnAIWithPivotPositionValues(
-    bool state, Vector3 newLockedCameraPivotPosition, bool moveInXAxisOn2_5dModeState) {}
+void findObjectivesSystem::enableOrDisable2_5ModeOnAIWithPivotPositionValues(bool state, Vector3,
+                                                                             bool moveInX) {
+    locked2_5dModeActive = state;
+    if (AINavMesh* nav = AINavMeshManager.get()) {
+        nav->setLocked2_5dModeActiveState(state);
+        nav->setMoveInXAxisOn2_5dModeState(moveInX);
+    }
+}

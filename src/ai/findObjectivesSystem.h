@@ -1,37 +1,301 @@
-// Perception and target tracking of a computer-run character, and its partner to follow.
+// The decision hub of a computer-run character. Each frame it perceives (a detection sphere
+// around the character, line-of-sight rays, a vision cone), keeps the lists of detected
+// enemies and friends, picks the closest enemy as its target, switches between the calm and
+// the spotted state, and hands the fight to the behaviour of its attack type with two answers:
+// whether the target is inside the attack distance and whether the character may attack now.
+// When no enemy is known it follows a partner or lets the patrol run.
+//
+// The detection sphere is queried against the physics every `detectionInterval` seconds (each
+// character at its own phase), and what entered or left it since the last query is reported as
+// a trigger would: perception never tests every pair of characters every frame.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/behaviour.h"
+#include "engine/physics/collider.h"
+#include "src/combat/healthManagement.h"
 #include "src/prelude.h"
+
+class AINavMesh;
+class AIPatrolSystem;
+class AIBehaviorInfo;
+class characterFactionManager;
+class changeAIAttackModeByDistance;
+class playerController;
 
 class findObjectivesSystem : public engine::Behaviour {
   public:
-    bool partnerFound = false;
-    bool followPartnerOnTrigger = false;
-    bool ignoreWaitToAttackWithOtherAIAroundEnabled = false;
+    enum class AIAttackType : int { none = 0, weapons = 1, closeCombat = 2, powers = 3, melee = 4 };
 
-    // Run-time state: the partner followed, and whether partner removal is paused (turn-based
-    // combat).
+    struct enemyInfo {
+        std::string Name;
+        Ref<SceneObject> enemyGameObject;
+        Ref<Transform> enemyTransform;
+        Ref<Transform> placeToShoot;
+        Ref<healthManagement> enemeyHealthManagement;
+        Ref<playerController> enemyPlayerController;
+        float lastTimeEnemyVisible = 0;
+        float characterRadius = 0;
+        bool isCharacter = false;
+        bool isVehicle = false;
+        bool isOtherType = false;
+    };
+
+    // ---- detection and vision ----
+    LayerMask layerMask = ~(1 << 2);
+    LayerMask layerToCheckTargets = ~0;
+    bool ignoreTriggersOnTargetDetection = true;
+    bool avoidLoseTrackOfDetectedTargets = false;
+    bool useVisionRange = true;
+    float visionRange = 90;
+    float minDistanceToAdquireTarget = 2;
+    bool allowDetectionWhenTooCloseEvenNotVisible = false;
+    bool checkRaycastToViewTarget = true;
+    LayerMask layerToCheckRaycastToViewTarget = ~(1 << 2);
+    bool canSeeHiddenTargets = false;
+    bool canSeeTargetsOnStealthMode = false;
+    bool useMaxTimeToLoseTargetIfNotVisible = false;
+    float maxTimeToLoseTargetIfNotVisible = 4;
+    float extraFieldOfViewRadiusOnSpot = 0;
+    // The detection sphere's radius, and how often it is queried.
+    float fovRadius = 10;
+    float detectionInterval = 0.2f;
+
+    // ---- attack ----
+    float minDistanceToLookAtTarget = 6;
+    bool attackAlwaysOnPlace = false;
+    float maxRaycastDistanceToAlwaysAttackOnPlace = 200;
+    float minDistanceToAttackOnPlace = 3;
+    float maxDistanceToAttackOnPlace = 8;
+    float maxRaycastDistanceToAttackOnPlace = 7;
+    float minDistanceToDraw = 0;
+    float minDistanceToAim = 0;
+    float minDistanceToShoot = 0;
+    float minDistanceToEnemyUsingWeapons = 2;
+    Ref<AIBehaviorInfo> mainWeaponAIBehavior;
+    float minDistanceToAimPower = 5;
+    float minDistanceToShootPower = 4;
+    float minDistanceToEnemyUsingPowers = 2;
+    Ref<AIBehaviorInfo> mainPowerAIBehavior;
+    float minDistanceToCloseCombat = 1.5f;
+    float minDistanceToEnemyUsingCloseCombat = 1;
+    Ref<AIBehaviorInfo> mainCloseCombatAIBehavior;
+    float minDistanceToMelee = 1.5f;
+    float minDistanceToEnemyUsingMelee = 1.5f;
+    float minDistanceToMeleeAtDistance = 4.1f;
+    float minDistanceToEnemyUsingMeleeAtDistance = 4;
+    Ref<AIBehaviorInfo> mainMeleAIBehavior;
+    bool useAbilitiesBehavior = false;
+    Ref<AIBehaviorInfo> abilitiesAIBehavior;
+    Ref<AIBehaviorInfo> turnBasedCombatAIBehavior;
+    bool useMinAngleToTargetToAttack = true;
+    float minAngleToTargetToAttack = 60;
+    bool changeAttackModeBasedOnDistanceToTarget = false;
+    Ref<changeAIAttackModeByDistance> mainDhangeAIAttackModeByDistance;
+    bool ignoreWaitToAttackWithOtherAIAroundEnabled = false;
+    float lookAtTargetSpeed = 10;
+
+    // ---- partner and faction alerts ----
+    bool followPartnerOnTrigger = true;
+    std::string factionToFollowAsPartner = "Player";
+    bool ignoreAttackTargetsIfFollowingPartner = false;
+    bool alertFactionOnSpotted = false;
+    float alertFactionRadius = 10;
+    bool partnerFound = false;
+    bool ignoreRandomWalkInFrontDirectionEnabled = true;
+
+    // ---- events ----
+    bool useEventOnSpotted = false;
+    Event<> eventOnSpotted;
+    bool useEventOnNoEnemies = false;
+    Event<> eventOnNoEnemies;
+    bool showDebugPrint = false;
+
+    // ---- references (scene data) ----
+    Ref<SceneObject> AIGameObject;
+    Ref<playerController> playerControllerManager;
+    Ref<AINavMesh> AINavMeshManager;
+    Ref<AIPatrolSystem> AIPatrolManager;
+    Ref<characterFactionManager> factionManager;
+    // The view pivot: origin of every sight ray, turned towards what the character looks at.
+    Ref<Transform> rayCastPosition;
+
+    // ---- run-time state ----
+    std::vector<Ref<SceneObject>> enemies;
+    std::vector<enemyInfo> enemyInfoList;
+    std::vector<Ref<SceneObject>> notEnemies;
+    std::vector<Ref<SceneObject>> fullEnemyList;
+    Ref<SceneObject> targetToAttack;
+    Ref<Transform> placeToShoot;
+    Ref<Transform> currentEnemyTransform;
+    Vector3 currentEnemyPosition;
+    Ref<SceneObject> previousEnemy;
+    bool currentEnemyInfoStored = false;
+    Ref<playerController> currentPlayerController;
+    bool targetIsCharacter = false;
+    float lastTimeEnemyVisible = 0;
+    bool seeingCurrentTarget = false;
+    bool AICanSeeCurrentTarget = false;
+    bool AICanDetectCurrentTarget = false;
+    bool hasBeenAttacked = false;
+    bool enemyAlertActive = false;
+    bool onSpotted = false;
+    float lastTimeSpotted = 0;
+    float currentFovRadius = 0, originalFOVRadius = 0;
+    bool ignoreVisionRangeActive = false;
+    AIAttackType attackType = AIAttackType::none;
+    Ref<AIBehaviorInfo> currentAIBehavior;
+    bool currentAIBehaviorAssigned = false;
+    float currentDistanceToTarget = 0;
+    float currentPathDistanceToTarget = 0;
+    bool attackTargetDirectly = false;
+    bool targetIsVisible = false;
+    bool insideMinDistanceToAttack = false;
+    bool minRangeToActivateAttackBehaviorActive = false;
+    bool canUseAttackActive = false;
+    bool canAttackOnMinimumAngle = false;
+    float currentAngleWithTarget = 0;
+    bool lookingAtTargetPosition = false;
+    bool currentMeleeWeaponAtDistance = false;
+    bool behaviorStatesPaused = false;
+    bool AIPaused = false;
+    bool AIDead = false;
+    bool searchingWeapon = false, searchingObject = false;
+    bool turnBasedCombatActionActive = false;
+    bool locked2_5dModeActive = false;
+    bool checkTargetsOnTriggerPaused = false;
+    bool targetDetectionActiveOnPausedAIState = false;
+    bool walkingToRandomPosition = false;
+    Ref<Transform> AIParent;
+    Ref<Transform> AITransform;
+    Ref<Transform> emptyTargetPositionTransform;
+    float originalMinDistanceToDraw = 0, originalMinDistanceToAim = 0,
+          originalMinDistanceToShoot = 0, originalMinDistanceToAimPower = 0,
+          originalMinDistanceToShootPower = 0, originalMinDistanceToCloseCombat = 0,
+          originalMinDistanceToMelee = 0;
+
+    // The partner followed, and whether partner removal is paused (turn-based combat).
     Ref<SceneObject> currentPartner;
     bool removePartnerPaused = false;
 
-    void removePartner();
-    void addPlayerAsPartner(SceneObject* objectToCheck);
-    void removeCurrentPartner();
-    virtual void forceFovTriggerToDetectAnythingAround();
-    virtual void clearFullEnemiesList();
-    virtual void removeCharacterAsTargetOnSameFaction();
-    virtual void resetAITargets();
+    void start() override;
+    void update() override;
+    const engine::MessageTable* messageTable() const override;
+
+    // ---- pause ----
+    void pauseAction(bool state);
+    void setAIPausedState(bool state) { AIPaused = state; }
+    bool isAIPaused() const { return AIPaused; }
+    void setTargetDetectionActiveOnPausedAIState(bool state) {
+        targetDetectionActiveOnPausedAIState = state;
+    }
+    void setCheckTargetsOnTriggerPausedState(bool state) { checkTargetsOnTriggerPaused = state; }
+    void setSearchigWeaponState(bool state) { searchingWeapon = state; }
+    bool isSearchingWeapon() const { return searchingWeapon; }
+
+    // ---- detection and lists (findObjectivesSystemTargets.cpp) ----
+    void checkTriggerInfo(engine::Collider& col, bool isEnter);
+    void checkObject(SceneObject* objectToCheck);
     virtual void setObjectOutOfRange(SceneObject* objectToCheck);
-    virtual void setAICharacterOnVehicle(SceneObject* newVehicle);
-    virtual void getOffFromVehicle();
+    bool checkCharacterFaction(SceneObject* character, bool damageReceived);
+    void enemyDetected(SceneObject* objectToCheck);
+    void enemyLost(SceneObject* objectToCheck) { removeEnemy(objectToCheck); }
+    void addEnemy(SceneObject* enemy);
+    void removeEnemy(SceneObject* enemy);
+    void addNotEnemey(SceneObject* other);
+    void removeNotEnemy(SceneObject* other);
+    void enemyAlert(SceneObject* target);
+    void checkShootOrigin(SceneObject* attacker);
+    void checkCharactersAroundAI();
+    void sendSignalToRemoveCharacterAsTarget(SceneObject* objectToRemove);
+    virtual void removeCharacterAsTargetOnSameFaction();
+    void searchEnemiesAround();
+    virtual void resetAITargets();
+    virtual void clearFullEnemiesList();
+    virtual void forceFovTriggerToDetectAnythingAround();
+
+    // ---- target choice (findObjectivesSystemChoice.cpp) ----
+    void closestTarget();
+    bool checkIfTargetIsPhysicallyVisible(SceneObject* targetToCheck, bool checkingSuspect);
+    void targetAdquired();
+    void removeTargetInfo();
+    void checkEventOnSpottedStateChange();
+    void resumeRegularActivity();
+    void alertAIFactionFromTargetToAttack(SceneObject* newTarget);
+
+    // ---- attack dispatch (findObjectivesSystemAttack.cpp) ----
+    void checkTargetToAttack();
+    void setAttackMode(bool attackTargetDirectlyValue, bool targetCurrentlyVisible);
+    bool checkIfMinimumAngleToAttack();
+    bool checkIfTargetVisible(float raycastDistance);
+    float getDistanceToTarget() const;
+    float getRemainingPathDistanceToTarget() const;
+    float getCurrentDistanceToTarget() const;
+    bool getCanReachCurrentTargetValue() const;
+    void setWeaponsAttackMode();
+    void setPowersAttackMode();
+    void setCloseCombatAttackMode();
+    void setMeleeAttackMode();
+    void disableAttackMode();
+    void stopAnDisableAttackMode();
+    void setExtraMinDistanceState(bool state, float extraDistance);
+    void resetBehaviorStates();
+    void resetAttackState();
+    void setBehaviorStatesPausedState(bool state);
     virtual void setWaitToActivateAttackActiveState(bool state);
     virtual void setUseRandomWalkEnabledState(bool state);
     virtual void setOriginalUseRandomWalkEnabledState();
-    virtual void enableOrDisable2_5ModeOnAIWithPivotPositionValues(
-        bool state, Vector3 newLockedCameraPivotPosition, bool moveInXAxisOn2_5dModeState);
-    void removeTargetInfo();
+    void setDrawOrHolsterWeaponState(bool state);
+    void stopCurrentAttackInProcess();
+    void changeCurrentAttackMode(const std::string& newModeName);
+    bool isAIBehaviorAttackInProcess();
+    void dropWeapon();
+    void checkNoWeaponsAvailableState();
+    void updateWeaponsAvailableValue();
     void checkAIBehaviorStateOnCharacterSpawn();
     void checkAIBehaviorStateOnCharacterDespawn();
+    void setTurnBasedCombatActionActiveState(bool state);
+    // Turns the view pivot towards the point to shoot at.
+    void lookAtCurrentPlaceToShoot();
+    // Walks to a random point within `radius` of the character; 0 goes back to the target.
+    void setRandomWalkPositionState(float radius);
+
+    // ---- forwarded to the navigation driver ----
+    void placeAIOnNewPosition(Vector3 newPosition);
+    void setAINewRotation(Vector3 newRotation);
+    void activateJumpExternally(float jumpDistance);
+    void setJumpPower(float value);
+    void setOriginalJumpPower();
+    bool isAIOnGround() const;
+    bool isActionActive() const;
     void resetAIToOriginalPosition();
+
+    SceneObject* getCurrentTargetToAttack() const { return targetToAttack.get(); }
+    bool isOnSpotted() const { return onSpotted; }
+    AINavMesh* getAINavMesh() const { return AINavMeshManager.get(); }
+
+    // ---- partner ----
+    void removePartner();
+    void addPlayerAsPartner(SceneObject* objectToCheck);
+    void removeCurrentPartner();
+
+    // ---- services other subsystems call ----
+    virtual void setAICharacterOnVehicle(SceneObject* newVehicle);
+    virtual void getOffFromVehicle();
+    virtual void enableOrDisable2_5ModeOnAIWithPivotPositionValues(
+        bool state, Vector3 newLockedCameraPivotPosition, bool moveInXAxisOn2_5dModeState);
+
+  private:
+    bool setUpDone = false;
+    float nextDetectionTime = 0;
+    // What the detection sphere held at the last query.
+    std::vector<Ref<engine::Collider>> inside;
+    void firstFrameSetUp();
+    void queryDetectionSphere();
+    void forEachBehaviour(void (AIBehaviorInfo::*call)());
+    void selectAttackMode(AIAttackType type, float stoppingDistance, AIBehaviorInfo* behaviour);
+    void brainUpdate();
+    void permissionStep(bool targetCurrentlyVisible);
 };

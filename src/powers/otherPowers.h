@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
-#include "src/combat/projectileInfo.h"
+#include "src/combat/projectiles/projectileInfo.h"
 #include "src/prelude.h"
 
 namespace engine {

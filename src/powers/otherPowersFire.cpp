@@ -12,7 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
 #include "src/character/playerController.h"
-#include "src/combat/projectileSystem.h"
+#include "src/combat/projectiles/projectileSystem.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
 #include "src/powers/otherPowers.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "src/combat/health.h"
-#include "src/combat/projectileSystem.h"
+#include "src/combat/projectiles/projectileSystem.h"
 #include "src/powers/otherPowers.h"
 #include "tests/support/sceneFixture.h"
 

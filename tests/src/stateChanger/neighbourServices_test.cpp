@@ -146,7 +146,12 @@ TEST_F(NeighbourServices, choicesByNameTakeTheFirstEnabledExactMatch) {
     EXPECT_EQ(states.currentStateIndex, 2);
 
     auto& powers = objectWith<otherPowers>("Powers");
-    powers.powersList = {{"Fire", false}, {"Ice", true}, {"Fire", true}};
+    for (auto [name, enabled] : {std::pair{"Fire", false}, {"Ice", true}, {"Fire", true}}) {
+        otherPowers::Powers power;
+        power.Name = name;
+        power.powerEnabled = enabled;
+        powers.shootsettings.powersList.push_back(power);
+    }
     powers.setCurrentPowerByName("Fire");
     powers.setCurrentPowerByName("Wind");
     EXPECT_EQ(powers.choosedPower, 2);

@@ -1,0 +1,72 @@
+// Armed computer-run characters fighting in one level: two factions in facing lines 16 m apart
+// on an open 200 m square, each character with its navigation driver and agent, perception,
+// fire-weapons brain, motor, weapons manager and animator, firing real shots. Times one frame
+// of game time (1/60 s) once the fight is under way, for 10, 50 and 200 characters. Health is
+// made large so the number of fighters stays the same while it is measured.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "content/characters/aiCharacterTemplate.h"
+#include "engine/core/engine.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/navigation/navMeshBuildSettings.h"
+#include "engine/navigation/navMeshBuilder.h"
+#include "engine/navigation/navMeshData.h"
+#include "engine/navigation/navMeshGeometry.h"
+#include "engine/navigation/navigationSystem.h"
+#include "engine/physics/boxCollider.h"
+#include "src/ai/factionSystem.h"
+#include "src/ai/findObjectivesSystem.h"
+#include "src/combat/health.h"
+
+namespace {
+
+using engine::Vector3;
+using relation = factionSystem::relationInfo::relationType;
+
+void buildLevel(int fighters) {
+    auto& ground = engine::SceneObject::create("Ground");
+    ground.transform().setPosition(Vector3(0, -0.5f, 0));
+    ground.addComponent<engine::BoxCollider>(Vector3(200, 1, 200));
+    engine::NavMeshGeometry geometry;
+    geometry.addBox(Vector3(0, -0.5f, 0), Vector3(200, 1, 200));
+    engine::NavMeshBuildSettings settings;
+    settings.agentRadius = 0.3f;
+    engine::Engine::current()->system<engine::NavigationSystem>().setNavMeshData(
+        engine::NavMeshBuilder::build(geometry, settings));
+
+    auto& factions =
+        engine::SceneObject::create(factionSystem::mainManagerName).addComponent<factionSystem>();
+    factions.factionList = {{"Red", false, false, false, {{"Blue", 1, relation::enemy}}},
+                            {"Blue", false, false, false, {{"Red", 0, relation::enemy}}}};
+    // Lines along x, 2 m apart, facing each other across z.
+    for (int i = 0; i < fighters; ++i) {
+        const int side = i % 2, rank = i / 2;
+        const Vector3 at(2.0f * rank - fighters / 2.0f, 0, side ? 8.0f : -8.0f);
+        content::aiCharacterParts c =
+            content::buildAICharacter((side ? "Blue " : "Red ") + std::to_string(rank),
+                                      side ? "Blue" : "Red", side, at, side ? 180.0f : 0.0f);
+        c.core->fovRadius = 20;
+        c.life->healthAmount = c.life->maxHealthAmount = 1e9f;
+    }
+}
+
+void BM_AIFight(benchmark::State& state) {
+    engine::Engine engine;
+    const int fighters = static_cast<int>(state.range(0));
+    buildLevel(fighters);
+    // Three seconds to spot, draw, aim and start firing.
+    engine.runFrames(180, 1.0f / 60.0f);
+    int spotted = 0;
+    for (auto _ : state) engine.runFrames(1, 1.0f / 60.0f);
+    for (findObjectivesSystem* core : engine::findObjectsOfType<findObjectivesSystem>())
+        spotted += core->onSpotted ? 1 : 0;
+    state.counters["fighters"] = fighters;
+    state.counters["spotted"] = spotted;
+}
+BENCHMARK(BM_AIFight)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace

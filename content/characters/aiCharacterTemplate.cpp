@@ -1,0 +1,102 @@
+#include "content/characters/aiCharacterTemplate.h"
+
+#include "content/scenes/playerTemplate.h"
+#include "content/weapons/fireWeapons.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/navigation/navMeshAgent.h"
+#include "src/ai/AINavMesh.h"
+#include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
+#include "src/ai/behaviors/weaponsAIBehavior.h"
+#include "src/ai/characterFactionManager.h"
+#include "src/ai/findObjectivesSystem.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/combat/health.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/input/playerInputManager.h"
+
+namespace content {
+
+using engine::Quaternion;
+using engine::SceneObject;
+using engine::Vector3;
+
+aiCharacterParts buildAICharacter(const std::string& name, const std::string& faction,
+                                  int factionIndex, Vector3 at, float facing) {
+    SceneObject& body =
+        engine::instantiate(createPlayerTemplate(), at, Quaternion::euler(0, facing, 0));
+    body.setName(name);
+    body.setTag("Untagged");
+    // The copy's input router would read the level's keys: the AI moves it instead.
+    if (auto* router = body.getComponent<playerInputManager>()) router->setEnabled(false);
+    auto* motor = body.getComponent<playerController>();
+    motor->usedByAI = true;
+
+    auto& agentObject = SceneObject::create(name + " Agent");
+    agentObject.transform().setPosition(at);
+    auto& agent = agentObject.addComponent<engine::NavMeshAgent>();
+    agent.radius = 0.3f;
+    agent.speed = 3;
+
+    auto& eyes = SceneObject::create("Eyes", &body.transform());
+    eyes.transform().setLocalPosition(Vector3(0, 1.5f, 0));
+
+    auto& nav = body.addComponent<AINavMesh>();
+    nav.agent = &agent;
+    nav.playerControllerManager = motor;
+    nav.rayCastPosition = &eyes.transform();
+
+    auto& member = body.addComponent<characterFactionManager>();
+    member.factionName = faction;
+    member.factionIndex = factionIndex;
+    if (auto* registry = body.getComponent<playerComponentsManager>())
+        registry->mainCharacterFactionManager = &member;
+
+    playerWeaponsManager& weapons = addFireWeapons(body, eyes.transform());
+    weapons.usedByAI = true;
+    weapons.damageMultiplierStat = 0.1f;
+    weapons.setWeaponByName("Pistol");
+
+    auto& brain = body.addComponent<AIFireWeaponsSystemBrain>();
+    auto& behaviour = body.addComponent<weaponsAIBehavior>();
+    auto& core = body.addComponent<findObjectivesSystem>();
+    brain.mainPlayerWeaponsManager = &weapons;
+    brain.mainFindObjectivesSystem = &core;
+    brain.mainAINavmeshManager = &nav;
+    brain.attackEnabled = true;
+    // Guards carry their pistols drawn; a shooting decision every 0.4 s.
+    brain.drawWeaponWhenAttackModeSelected = true;
+    brain.fireWeaponAttackRate = 0.4f;
+    behaviour.mainAIFireWeaponsSystemBrain = &brain;
+
+    core.playerControllerManager = motor;
+    core.AINavMeshManager = &nav;
+    core.factionManager = &member;
+    core.rayCastPosition = &eyes.transform();
+    core.mainWeaponAIBehavior = &behaviour;
+    core.followPartnerOnTrigger = false;
+    core.minDistanceToLookAtTarget = 18;
+    core.minDistanceToDraw = 16;
+    core.minDistanceToAim = 14;
+    core.minDistanceToShoot = 14;
+    core.minDistanceToEnemyUsingWeapons = 7;
+    core.alertFactionOnSpotted = true;
+    core.alertFactionRadius = 25;
+    core.setWeaponsAttackMode();
+    behaviour.setSystemActiveState(true);
+
+    auto& life = body.addComponent<health>();
+    life.healthAmount = life.maxHealthAmount = 60;
+    motor->healthManager = &life;
+    life.deadFuncionCall.addListener([&nav, &core, &member] {
+        nav.setAIStateToDead();
+        nav.pauseAI(true);
+        core.pauseAction(true);
+        member.removeCharacterDeadFromFaction();
+    });
+    return {&body, &core, &nav, &brain, &member, &life};
+}
+
+}  // namespace content

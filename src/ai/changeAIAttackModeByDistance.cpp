@@ -1,0 +1,59 @@
+#include "src/ai/changeAIAttackModeByDistance.h"
+
+#include "engine/core/debug.h"
+#include "engine/math/random.h"
+#include "src/ai/AINavMesh.h"
+#include "src/ai/findObjectivesSystem.h"
+#include "src/character/playerController.h"
+
+void changeAIAttackModeByDistance::apply(bool shortRange) {
+    const bool useRandom =
+        shortRange ? useRandomShortRangeAttackMode : useRandomLongRangeAttackMode;
+    const auto& list = shortRange ? randomShortRangeAttackModeList : randomLongRangeAttackModeList;
+    std::string wanted = shortRange ? shortRangeAttackModeName : longRangeAttackModeName;
+    // An empty list keeps the fixed name.
+    if (useRandom && !list.empty()) {
+        const int draws = 3 * static_cast<int>(list.size());
+        for (int i = 0; i < draws; ++i) {
+            wanted = list[engine::Random::range(0, static_cast<int>(list.size()))];
+            if (wanted != currentModeName) break;
+        }
+    }
+    if (currentModeName.empty() || currentModeName != wanted) {
+        if (findObjectivesSystem* core = mainFindObjectivesSystem.get())
+            core->changeCurrentAttackMode(wanted);
+        currentModeName = wanted;
+        if (showDebugPrint) engine::Debug::log("change mode result True " + wanted);
+    }
+    shortRangeAttackModeActive = shortRange;
+    longRangeAttackModeActive = !shortRange;
+}
+
+void changeAIAttackModeByDistance::checkChangeAttackModeBasedOnDistanceToTarget() {
+    findObjectivesSystem* core = mainFindObjectivesSystem.get();
+    const float distance = core ? core->getCurrentDistanceToTarget() : 0;
+    if (changeAttackModeBasedOnDistanceToTarget) {
+        if (distance < maxDistanceForShortRangeAttackMode && !shortRangeAttackModeActive)
+            apply(true);
+        else if (distance >= maxDistanceForShortRangeAttackMode && !longRangeAttackModeActive)
+            apply(false);
+    }
+    playerController* motor = mainPlayerController.get();
+    if (!useSprintBasedOnDistanceToTarget || !motor) return;
+    if (distance > minDistanceToTargetToSprint) {
+        if (!motor->isPlayerRunning()) {
+            motor->inputStartToRun();
+            sprintActive = true;
+        }
+    } else if (sprintActive && motor->isPlayerRunning()) {
+        motor->forceStopRun();
+        sprintActive = false;
+    }
+}
+
+void changeAIAttackModeByDistance::resetAttackModeActiveState() {
+    shortRangeAttackModeActive = longRangeAttackModeActive = false;
+    if (sprintActive)
+        if (playerController* motor = mainPlayerController.get()) motor->forceStopRun();
+    sprintActive = false;
+}

@@ -1,0 +1,217 @@
+// Target choice, sight, and the spotted state of the decision core.
+#include "engine/core/debug.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/raycastHit.h"
+#include "src/ai/AINavMesh.h"
+#include "src/ai/behaviors/AIBehaviorInfo.h"
+#include "src/ai/changeAIAttackModeByDistance.h"
+#include "src/ai/characterFactionManager.h"
+#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/navigation/AIPatrolSystem.h"
+#include "src/character/playerController.h"
+#include "src/combat/applyDamage.h"
+#include "src/combat/healthManagement.h"
+
+using engine::Time;
+
+void findObjectivesSystem::closestTarget() {
+    if (enemies.empty()) {
+        if (onSpotted)
+            removeTargetInfo();
+        else
+            previousEnemy = nullptr;
+        return;
+    }
+    const Vector3 at = AITransform ? AITransform->position() : Vector3::zero();
+    float minimumDistance = 100000;
+    int currentTargetIndex = -1;
+    for (size_t i = 0; i < enemies.size();) {
+        if (!enemies[i]) {
+            engine::Debug::log("remove");
+            enemies.erase(enemies.begin() + i);
+            enemyInfoList.erase(enemyInfoList.begin() + i);
+            i = 0;
+            minimumDistance = 100000;
+            currentTargetIndex = -1;
+            continue;
+        }
+        const float d = Vector3::distance(at, enemies[i]->transform().position());
+        if (d < minimumDistance) {
+            minimumDistance = d;
+            currentTargetIndex = static_cast<int>(i);
+        }
+        ++i;
+    }
+    if (currentTargetIndex < 0) return;
+    enemyInfo& info = enemyInfoList[currentTargetIndex];
+    SceneObject* candidate = enemies[currentTargetIndex].get();
+    targetToAttack = candidate;
+    if (previousEnemy.get() != candidate) {
+        previousEnemy = candidate;
+        currentEnemyInfoStored = false;
+        lastTimeEnemyVisible = info.lastTimeEnemyVisible;
+    }
+    if (!currentEnemyInfoStored || !placeToShoot) {
+        currentEnemyTransform = info.enemyTransform;
+        placeToShoot = info.placeToShoot;
+    }
+    currentEnemyPosition = candidate->transform().position();
+    if (healthManagement* h = info.enemeyHealthManagement.get();
+        h && h->checkIfDeadWithHealthManagement()) {
+        removeEnemy(candidate);
+        return;
+    }
+    if (!currentEnemyInfoStored) {
+        targetIsCharacter = info.isCharacter;
+        currentPlayerController = info.enemyPlayerController;
+        setExtraMinDistanceState(info.characterRadius > 0, info.characterRadius);
+    }
+    if (!onSpotted) {
+        seeingCurrentTarget =
+            enemyAlertActive ||
+            (checkRaycastToViewTarget ? checkIfTargetIsPhysicallyVisible(candidate, false) : true);
+        if (seeingCurrentTarget) {
+            lastTimeEnemyVisible = Time::time();
+            info.lastTimeEnemyVisible = lastTimeEnemyVisible;
+            const Vector3 direction = (currentEnemyPosition - at).normalized();
+            const bool inCone = !useVisionRange ||
+                                Vector3::angle(AITransform->forward(), direction) < visionRange / 2;
+            playerController* controller = currentPlayerController.get();
+            if (!inCone && !hasBeenAttacked && !enemyAlertActive && !ignoreVisionRangeActive) {
+                if (minimumDistance < minDistanceToAdquireTarget) {
+                    if (!controller) {
+                        targetAdquired();
+                    } else {
+                        AICanSeeCurrentTarget = controller->isCharacterVisibleToAI() ||
+                                                canSeeHiddenTargets || canSeeTargetsOnStealthMode;
+                        AICanDetectCurrentTarget =
+                            !controller->isCharacterInStealthMode() || canSeeTargetsOnStealthMode;
+                        if (AICanSeeCurrentTarget ||
+                            (AICanDetectCurrentTarget && allowDetectionWhenTooCloseEvenNotVisible))
+                            targetAdquired();
+                    }
+                }
+            } else if (!controller) {
+                targetAdquired();
+            } else if (controller->isCharacterVisibleToAI() || canSeeHiddenTargets) {
+                AICanSeeCurrentTarget = true;
+                hasBeenAttacked = enemyAlertActive = false;
+                targetAdquired();
+            } else {
+                AICanSeeCurrentTarget = canSeeTargetsOnStealthMode;
+                if (AICanSeeCurrentTarget) {
+                    hasBeenAttacked = enemyAlertActive = false;
+                    targetAdquired();
+                }
+            }
+        } else if (useMaxTimeToLoseTargetIfNotVisible && lastTimeEnemyVisible > 0 &&
+                   Time::time() > lastTimeEnemyVisible + maxTimeToLoseTargetIfNotVisible) {
+            removeEnemy(candidate);
+            lastTimeEnemyVisible = 0;
+            return;
+        }
+        if (!onSpotted) {
+            currentEnemyInfoStored = true;
+            return;
+        }
+    }
+    if (!currentEnemyInfoStored) {
+        if (AINavMesh* nav = AINavMeshManager.get()) {
+            nav->setTarget(currentEnemyTransform.get());
+            nav->setTargetType(false, false);
+            nav->setPatrolState(false);
+            // The patrol waits while the character fights.
+            nav->setPatrolPauseState(true);
+        }
+        currentEnemyInfoStored = true;
+    }
+}
+
+bool findObjectivesSystem::checkIfTargetIsPhysicallyVisible(SceneObject* target, bool) {
+    if (!target || !rayCastPosition) return false;
+    Vector3 aim = target->transform().position() + target->transform().up();
+    if (placeToShoot && targetToAttack.get() == target) aim = placeToShoot->position();
+    const Vector3 origin = rayCastPosition->position();
+    const Vector3 direction = aim - origin;
+    engine::RaycastHit hit;
+    if (!engine::Physics::raycast(origin, direction.normalized(), hit, 100000,
+                                  layerToCheckRaycastToViewTarget,
+                                  engine::QueryTriggerInteraction::Ignore))
+        return false;
+    engine::Collider* c = hit.collider.get();
+    if (!c) return false;
+    return &c->sceneObject() == target || c->transform().isChildOf(target->transform());
+}
+
+void findObjectivesSystem::targetAdquired() {
+    onSpotted = true;
+    lastTimeSpotted = Time::time();
+    checkEventOnSpottedStateChange();
+    if (AITransform && targetToAttack)
+        currentFovRadius =
+            Vector3::distance(AITransform->position(), targetToAttack->transform().position()) +
+            extraFieldOfViewRadiusOnSpot;
+    // Never shrink below the calm radius: a close target must not fall out of the sphere.
+    if (currentFovRadius < originalFOVRadius) currentFovRadius = originalFOVRadius;
+    if (AINavMesh* nav = AINavMeshManager.get()) nav->lookAtTaget(true);
+    if (characterFactionManager* own = factionManager.get())
+        own->addDetectedEnemyFromFaction(targetToAttack.get());
+    if (alertFactionOnSpotted) alertAIFactionFromTargetToAttack(targetToAttack.get());
+    currentEnemyInfoStored = false;
+    if (showDebugPrint) engine::Debug::log("Target acquired");
+}
+
+void findObjectivesSystem::removeTargetInfo() {
+    if (showDebugPrint) engine::Debug::log("remove target info");
+    placeToShoot = nullptr;
+    targetToAttack = nullptr;
+    previousEnemy = nullptr;
+    const bool wasSpotted = onSpotted;
+    onSpotted = false;
+    currentEnemyInfoStored = false;
+    lookingAtTargetPosition = false;
+    currentEnemyPosition = Vector3::zero();
+    lastTimeSpotted = Time::time();
+    if (wasSpotted) checkEventOnSpottedStateChange();
+    if (originalFOVRadius != 0) currentFovRadius = originalFOVRadius;
+    if (AINavMesh* nav = AINavMeshManager.get()) nav->removeTarget();
+    resumeRegularActivity();
+    if (changeAttackModeBasedOnDistanceToTarget)
+        if (changeAIAttackModeByDistance* m = mainDhangeAIAttackModeByDistance.get())
+            m->resetAttackModeActiveState();
+}
+
+void findObjectivesSystem::checkEventOnSpottedStateChange() {
+    if (onSpotted) {
+        if (useEventOnSpotted) eventOnSpotted.invoke();
+        return;
+    }
+    if (useEventOnNoEnemies) eventOnNoEnemies.invoke();
+    resetBehaviorStates();
+}
+
+void findObjectivesSystem::resumeRegularActivity() {
+    AINavMesh* nav = AINavMeshManager.get();
+    if (!nav) return;
+    nav->lookAtTaget(false);
+    if (SceneObject* partner = currentPartner.get()) {
+        nav->setTarget(&partner->transform());
+        nav->setPatrolState(false);
+        nav->setTargetType(true, false);
+        return;
+    }
+    if (AIPatrolSystem* patrol = AIPatrolManager.get(); patrol && !patrol->isPatrolPaused()) {
+        nav->setPatrolPauseState(false);
+        patrol->setClosestWayPoint();
+        patrol->setReturningToPatrolState(true);
+    }
+}
+
+void findObjectivesSystem::alertAIFactionFromTargetToAttack(SceneObject* newTarget) {
+    if (characterFactionManager* own = factionManager.get(); own && AITransform)
+        own->alertFactionOnSpotted(alertFactionRadius, newTarget, AITransform->position());
+}

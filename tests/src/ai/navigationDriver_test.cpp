@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/transform.h"
+#include "engine/navigation/navMeshAgent.h"
+#include "src/ai/AINavMesh.h"
+#include "tests/engine/navigation/navLevel.h"
+
+namespace {
+
+using engine::Vector3;
+
+// A character (a bare object the test moves) with its driver and a planning agent, on the
+// navigation test level: floor x -10..10, z -5..5, a wall at x -1..1, z -3..3.
+class Driver : public nav_test::NavFixture {
+  protected:
+    engine::SceneObject* body = nullptr;
+    AINavMesh* nav = nullptr;
+    engine::Transform* target = nullptr;
+
+    void SetUp() override {
+        useLevel();
+        body = &object("Guard");
+        body->transform().setPosition(Vector3(-8, 0, 4));
+        auto& agentObject = object("Guard Agent");
+        agentObject.transform().setPosition(body->transform().position());
+        auto& agent = agentObject.addComponent<engine::NavMeshAgent>();
+        nav = &body->addComponent<AINavMesh>();
+        nav->agent = &agent;
+        target = &object("Target").transform();
+        step();
+    }
+
+    void aimAt(Vector3 where, bool friendly = false, bool isObject = false) {
+        target->setPosition(where);
+        nav->setTarget(target);
+        nav->setTargetType(friendly, isObject);
+    }
+    Vector3 move() { return nav->moveInfo().moveInput; }
+};
+
+TEST_F(Driver, ApproachesAnEnemyAtFullSpeedAndStopsAtTheStoppingDistance) {
+    nav->minDistanceToEnemy = 3;
+    aimAt(Vector3(-8, 0, -4));
+    step(5);
+    EXPECT_TRUE(nav->isFollowingTarget());
+    EXPECT_FLOAT_EQ(nav->navSpeed, 1);
+    EXPECT_GT(move().magnitude(), 0.5f);
+    EXPECT_LT(move().z, 0) << "towards the target";
+    body->transform().setPosition(Vector3(-8, 0, -1.5f));
+    step();
+    EXPECT_FALSE(nav->isFollowingTarget());
+    EXPECT_EQ(move(), Vector3::zero());
+    EXPECT_EQ(nav->getCurrentTarget(), target) << "a character target stays";
+}
+
+TEST_F(Driver, ObjectTargetIsDroppedOnArrivalAndFriendsAreApproachedSlowly) {
+    nav->minDistanceToObjects = 1;
+    aimAt(Vector3(-8, 0, 3.5f), false, true);
+    step();
+    EXPECT_EQ(nav->getCurrentTarget(), nullptr);
+    nav->minDistanceToFriend = 1;
+    aimAt(Vector3(2, 0, 4), true);  // 10 m away
+    step(3);
+    EXPECT_NEAR(nav->navSpeed, 0.5f, 0.01f);
+}
+
+TEST_F(Driver, BacksAwayFromATargetThatIsTooClose) {
+    nav->minDistanceToEnemy = 3;
+    nav->minDistanceToMoveBack = 2;
+    body->transform().setPosition(Vector3(-4, 0, 4));
+    aimAt(Vector3(-3, 0, 4));
+    step(5);
+    EXPECT_TRUE(nav->isFollowingTarget());
+    // The goal lies beyond the character, 3 m from the target, on the far side.
+    EXPECT_NEAR(nav->currentTargetPosition.x, -6, 0.01f);
+    EXPECT_LT(move().x, 0);
+}
+
+TEST_F(Driver, HalfStoppingDistanceHoldsForOneFrame) {
+    struct Case {
+        float distance, expected;
+    };
+    for (Case c : {Case{6, 3}, Case{1, 1.5f}}) {
+        nav->minDistanceToEnemy = c.distance;
+        aimAt(Vector3(8, 0, 4));
+        nav->enableHalfMinDistance();
+        step();
+        EXPECT_FLOAT_EQ(nav->currentMinDistance, c.expected);
+        step();
+        EXPECT_FLOAT_EQ(nav->currentMinDistance, c.distance);
+    }
+}
+
+TEST_F(Driver, OffsetAfterReachingDelaysTheRestart) {
+    nav->minDistanceToEnemy = 2;
+    nav->useMinDistanceOffsetItTargetReached = true;
+    nav->currentDistanceToTargetOffset = 1;
+    aimAt(Vector3(-8, 0, 2.5f));
+    step();
+    EXPECT_TRUE(nav->rangeToTargetReached);
+    target->setPosition(Vector3(-8, 0, 1.5f));  // 2.5 m: beyond 2, within 2 + 1
+    step();
+    EXPECT_FALSE(nav->isFollowingTarget());
+    target->setPosition(Vector3(-8, 0, 0.5f));  // 3.5 m
+    step();
+    EXPECT_TRUE(nav->isFollowingTarget());
+}
+
+TEST_F(Driver, PartialPathEndingCloseGivesNoMoveAndUnreachable) {
+    nav->getClosestPositionIfTargetCantBeReached = false;
+    // Off the floor's south edge (z -5): the path ends at the edge, 1 m from the character.
+    body->transform().setPosition(Vector3(-8, 0, -4));
+    aimAt(Vector3(-8, 0, -9));
+    step(5);
+    EXPECT_EQ(nav->currentNavMeshPathStatus, engine::NavMeshPathStatus::PathPartial);
+    EXPECT_FALSE(nav->getCanReachCurrentTargetValue());
+    EXPECT_EQ(move(), Vector3::zero());
+}
+
+TEST_F(Driver, RemainingPathDistance) {
+    EXPECT_FLOAT_EQ(nav->getRemainingPathDistanceToTarget(), -100) << "not following";
+    nav->minDistanceToEnemy = 0.5f;
+    aimAt(Vector3(4, 0, 4));  // around nothing: a straight path
+    step(3);
+    EXPECT_NEAR(nav->getRemainingPathDistanceToTarget(), 12, 0.3f);
+    nav->pathCorners.resize(1);
+    EXPECT_FLOAT_EQ(nav->getRemainingPathDistanceToTarget(), -100);
+}
+
+TEST_F(Driver, PausedAndDeadCharactersStay) {
+    aimAt(Vector3(4, 0, 4));
+    step(3);
+    nav->pauseAI(true);
+    EXPECT_TRUE(nav->navMeshPaused);
+    EXPECT_EQ(move(), Vector3::zero());
+    EXPECT_FALSE(nav->agent->enabled());
+    nav->setAIStateToDead();
+    nav->pauseAI(false);
+    EXPECT_TRUE(nav->navMeshPaused) << "a dead character is not resumed";
+    nav->setAIStateToAlive();
+    nav->pauseAI(false);
+    EXPECT_FALSE(nav->navMeshPaused);
+    EXPECT_TRUE(nav->agent->enabled());
+}
+
+TEST_F(Driver, RunsAwayFromItsTarget) {
+    nav->setAvoidTargetState(true);
+    nav->minDistanceToRunFromTarget = 5;
+    body->transform().setPosition(Vector3(-2, 0, 4));
+    aimAt(Vector3(2, 0, 4));
+    step(5);
+    EXPECT_NEAR(nav->currentTargetPosition.x, -7, 0.01f);
+    EXPECT_LT(move().x, 0);
+}
+
+TEST_F(Driver, PatrolSpeedAndPausedPatrol) {
+    nav->setPatrolState(true);
+    nav->setPatrolSpeed(0.25f);
+    aimAt(Vector3(4, 0, 4));
+    step(5);
+    EXPECT_FLOAT_EQ(nav->navSpeed, 0.25f);
+    nav->setPatrolPauseState(true);
+    step();
+    EXPECT_FLOAT_EQ(nav->navSpeed, 0);
+    EXPECT_EQ(move(), Vector3::zero());
+}
+
+}  // namespace
+
+namespace {
+
+// The level's off-mesh link runs 3 m from (9.5, 0, 0) to (12.5, 0, 0), across the gap to the far
+// floor. A character that reaches it jumps unless a length filter refuses the link.
+TEST_F(Driver, JumpsOverAnOffMeshLinkUnlessItIsTooShort) {
+    struct Case {
+        bool checkLength;
+        float minLength;
+        bool jumps;
+    };
+    for (Case c : {Case{false, 0, true}, Case{true, 4, false}, Case{true, 2, true}}) {
+        nav->jumpEnded();
+        nav->checkDistanceOnOffMeshLink = c.checkLength;
+        nav->minDistanceOnOffMeshLink = c.minLength;
+        body->transform().setPosition(Vector3(9.2f, 0, 0));
+        nav->agent->warp(Vector3(9.2f, 0, 0));
+        aimAt(Vector3(15, 0, 0));
+        // The warp dropped the agent's path: send the destination again at once.
+        nav->recalculateSetAgentDestination();
+        bool jumped = false;
+        for (int i = 0; i < 30 && !jumped; ++i) {
+            step();
+            jumped = nav->lookingPathAfterJump;
+        }
+        EXPECT_EQ(jumped, c.jumps) << c.minLength;
+        if (jumped) {
+            EXPECT_TRUE(nav->moveInfo().jumpInput);
+            EXPECT_NEAR(nav->currentNavmeshOffLinkEndPos.x, 12.5f, 0.3f);
+        }
+    }
+}
+
+}  // namespace

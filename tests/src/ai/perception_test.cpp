@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/transform.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/capsuleCollider.h"
+#include "src/ai/characterFactionManager.h"
+#include "src/ai/factionSystem.h"
+#include "src/ai/findObjectivesSystem.h"
+#include "tests/support/sceneFixture.h"
+
+namespace {
+
+using engine::Vector3;
+using relation = factionSystem::relationInfo::relationType;
+
+// A guard of the "Bandits" at the origin looking along +z, with a detection sphere of 10 m, and
+// a character of the "Player" faction that the test places.
+class Perception : public testing_support::SceneFixture {
+  protected:
+    findObjectivesSystem* guard = nullptr;
+    engine::SceneObject* intruder = nullptr;
+
+    void SetUp() override {
+        auto& factions = objectWith<factionSystem>("Faction System");
+        factions.factionList = {{"Player", false, false, false, {{"Bandits", 1, relation::enemy}}},
+                                {"Bandits", false, false, false, {{"Player", 0, relation::enemy}}}};
+        auto& body = object("Guard");
+        auto& own = body.addComponent<characterFactionManager>();
+        own.factionName = "Bandits";
+        own.factionIndex = 1;
+        auto& eyes = object("Eyes", &body.transform());
+        eyes.transform().setLocalPosition(Vector3(0, 1.5f, 0));
+        guard = &body.addComponent<findObjectivesSystem>();
+        guard->factionManager = &own;
+        guard->rayCastPosition = &eyes.transform();
+        guard->fovRadius = 10;
+
+        intruder = &object("Intruder");
+        intruder->addComponent<engine::CapsuleCollider>(0.3f, 1.8f, 1, Vector3(0, 0.9f, 0));
+        auto& theirs = intruder->addComponent<characterFactionManager>();
+        theirs.factionName = "Player";
+        theirs.factionIndex = 0;
+        place(Vector3(0, 0, 50));
+        step();
+    }
+
+    void place(Vector3 at) { intruder->transform().setPosition(at); }
+    // Long enough for two detection queries.
+    void watch() { step(30); }
+};
+
+TEST_F(Perception, SpotsByConeRangeAndCloseness) {
+    struct Case {
+        const char* what;
+        Vector3 at;
+        bool listed, spotted;
+    };
+    const Case cases[] = {
+        {"in the cone, in range", Vector3(1, 0, 6), true, true},
+        {"beyond the sphere", Vector3(0, 0, 12), false, false},
+        {"behind, 2.5 m", Vector3(0, 0, -2.5f), true, false},
+        {"behind, 1.5 m", Vector3(0, 0, -1.5f), true, true},
+        {"at the cone's side, 60 degrees", Vector3(5.2f, 0, 3), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        place(Vector3(0, 0, 50));
+        watch();
+        guard->resetAITargets();
+        place(c.at);
+        watch();
+        EXPECT_EQ(!guard->enemies.empty(), c.listed);
+        EXPECT_EQ(guard->onSpotted, c.spotted);
+    }
+}
+
+TEST_F(Perception, AWallHidesTheTargetUntilItStepsOut) {
+    auto& wall = object("Wall");
+    wall.transform().setPosition(Vector3(0, 1, 3));
+    wall.addComponent<engine::BoxCollider>(Vector3(4, 2, 0.2f));
+    place(Vector3(0, 0, 6));
+    watch();
+    EXPECT_EQ(guard->enemies.size(), 1u);
+    EXPECT_FALSE(guard->onSpotted);
+    place(Vector3(5, 0, 6));
+    watch();
+    EXPECT_TRUE(guard->onSpotted);
+    EXPECT_EQ(guard->getCurrentTargetToAttack(), intruder);
+}
+
+TEST_F(Perception, LosesATargetThatLeavesAndRegainsItWhenItReturns) {
+    place(Vector3(0, 0, 6));
+    watch();
+    ASSERT_TRUE(guard->onSpotted);
+    // The sphere grew to the target's distance; far beyond it the target is gone.
+    place(Vector3(0, 0, 40));
+    watch();
+    EXPECT_FALSE(guard->onSpotted);
+    EXPECT_TRUE(guard->enemies.empty());
+    EXPECT_EQ(guard->getCurrentTargetToAttack(), nullptr);
+    EXPECT_EQ(guard->fullEnemyList.size(), 1u) << "remembered as an enemy";
+    place(Vector3(0, 0, 5));
+    watch();
+    EXPECT_TRUE(guard->onSpotted);
+}
+
+TEST_F(Perception, FriendsAreListedApartAndAFactionChangeMakesThemEnemies) {
+    auto* theirs = intruder->getComponent<characterFactionManager>();
+    theirs->factionName = "Bandits";
+    theirs->factionIndex = 1;
+    place(Vector3(0, 0, 5));
+    watch();
+    EXPECT_TRUE(guard->enemies.empty());
+    EXPECT_EQ(guard->notEnemies.size(), 1u);
+    theirs->factionName = "Player";
+    guard->checkCharactersAroundAI();
+    EXPECT_EQ(guard->enemies.size(), 1u);
+}
+
+TEST_F(Perception, AFactionAlertAcquiresWithoutSight) {
+    place(Vector3(0, 0, 50));
+    watch();
+    guard->enemyAlert(intruder);
+    EXPECT_TRUE(guard->enemyAlertActive);
+    step();
+    EXPECT_TRUE(guard->onSpotted) << "an alert acquires without sight";
+}
+
+}  // namespace
