@@ -29,14 +29,16 @@ using engine::SceneObject;
 using engine::Time;
 using engine::Vector3;
 
-const Vector3 kCarStart(26, 0.8f, 31);
+// The car stands at the area's south-west corner facing north, its driver's door toward the
+// walk in from the strip.
+const Vector3 kCarStart(24, 0.8f, 30);
 // Past this time the car brakes to a stop wherever it is, and the player gets out.
-constexpr float kLapEnds = kVehiclesStart + 25;
+constexpr float kLapEnds = kVehiclesStart + 24;
 // The walk back starts here: by then the player is out of the car.
-constexpr float kWalkBack = kVehiclesStart + 31;
-// The lap: east along the south side, north, west along the north side, back south.
-const Vector3 kLap[] = {Vector3(41, 0, 31), Vector3(43, 0, 43), Vector3(29, 0, 44),
-                        Vector3(26, 0, 37)};
+constexpr float kWalkBack = kVehiclesStart + 27;
+// The lap: north along the west side, east along the north side, south, back west to the start.
+const Vector3 kLap[] = {Vector3(24, 0, 42), Vector3(40, 0, 44), Vector3(42, 0, 32),
+                        Vector3(28, 0, 29)};
 
 // Plays the lap as the player would: the use key, then the stick and the brake.
 class VehiclesArea : public engine::Behaviour {
@@ -152,7 +154,6 @@ class VehiclesArea : public engine::Behaviour {
             const float angle = std::atan2(f.x * to.z - f.z * to.x, f.x * to.x + f.z * to.z) *
                                 engine::Mathf::rad2Deg;
             steer = engine::Mathf::clamp(-angle / 25, -1.0f, 1.0f);
-            // The corner after the long north run is taken fast, so the car slides through it.
             // The corner after the long east run is taken fast, so that the car slides through it;
             // the last leg is slow, to stop beside the start.
             const float wanted = target == 1 ? 12.0f : (target == 3 ? 4.0f : 8.0f);
@@ -181,7 +182,7 @@ class VehiclesArea : public engine::Behaviour {
 
 void buildVehiclesArea(std::vector<std::string>& journal) {
     skidsManager& skids = buildSkidMarks();
-    CarParts parts = buildCar(kCarStart, engine::Quaternion::euler(0, 90, 0), &skids);
+    CarParts parts = buildCar(kCarStart, engine::Quaternion::identity(), &skids);
     SceneObject& area = SceneObject::create("Vehicles Area");
     auto& driver = area.addComponent<VehiclesArea>();
     driver.journal = &journal;
@@ -212,11 +213,11 @@ std::vector<DemoPilot::Step> vehiclesAreaSteps() {
     return {
         S::walkToStep(kVehiclesStart, "run east along the strip to the vehicles area",
                       Vector3(21, 0, -2), true, 0.8f),
-        S::walkToStep(kVehiclesStart + 0.1f, "run north past the car", Vector3(21, 0, 33.4f), true,
+        S::walkToStep(kVehiclesStart + 0.1f, "run north to the car", Vector3(21, 0, 30.1f), true,
                       0.8f),
-        S::walkToStep(kVehiclesStart + 0.2f, "walk to the car's door", Vector3(26.1f, 0, 33.4f),
-                      false, 1.0f),
-        S::walkToStep(kWalkBack, "walk away from the car to the west", Vector3(21, 0, 30), true,
+        S::walkToStep(kVehiclesStart + 0.2f, "walk to the car's door", Vector3(22.0f, 0, 30.1f),
+                      false, 0.4f),
+        S::walkToStep(kWalkBack, "walk away from the car to the west", Vector3(21, 0, 27), true,
                       0.8f),
         S::walkToStep(kWalkBack + 0.1f, "run south back to the strip", Vector3(21, 0, -2), true,
                       0.8f),

@@ -62,7 +62,8 @@ CarParts buildCar(Vector3 position, engine::Quaternion rotation, skidsManager* s
     root.addComponent<engine::BoxCollider>(Vector3(1.8f, 0.5f, 4), Vector3(0, 0.1f, 0));
     // The interaction trigger: a character standing beside the doors can use the car as a
     // device (its devices user lists objects tagged "vehicle").
-    auto& reach = root.addComponent<engine::BoxCollider>(Vector3(4.4f, 2, 5), Vector3(0, 0.4f, 0));
+    auto& reach =
+        root.addComponent<engine::BoxCollider>(Vector3(5.2f, 2, 5.4f), Vector3(0, 0.4f, 0));
     reach.setIsTrigger(true);
     auto& prompt = root.addComponent<deviceStringAction>();
     prompt.deviceName = "Car";
