@@ -1,5 +1,6 @@
 #include "content/scenes/demoVehicles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/scenes/levelKit.h"
@@ -14,6 +15,7 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/rigidbody.h"
+#include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/carController.h"
@@ -27,30 +29,16 @@ using engine::SceneObject;
 using engine::Time;
 using engine::Vector3;
 
-const Vector3 kCarStart(26, 0.8f, 31);
-// The lap: east along the south side, north, west along the north side, back south.
-const Vector3 kLap[] = {Vector3(41, 0, 31), Vector3(43, 0, 43), Vector3(29, 0, 44),
-                        Vector3(26, 0, 37)};
-
-// The use key of the demo's controls: a character in reach of the car (or seated in it) uses
-// it as a device, which gets it on or off.
-class VehicleUseKey : public engine::Behaviour {
-  public:
-    engine::Ref<IKDrivingSystem> rider;
-    float reach = 2.5f;
-    void update() override {
-        if (!engine::Input::getKeyDown(engine::KeyCode::E)) return;
-        IKDrivingSystem* r = rider.get();
-        vehicleHUDManager* hub = r ? r->HUDManager.get() : nullptr;
-        if (!hub) return;
-        const bool seated = r->isPassengerAboard(&sceneObject());
-        const Vector3 door =
-            r->IKVehiclePassengersList[0].vehicleSeatInfo.leftGetOffPosition->position();
-        if (!seated && Vector3::distance(door, transform().position()) > reach) return;
-        hub->setCurrentPassenger(&sceneObject());
-        hub->sceneObject().sendMessage("activateDevice");
-    }
-};
+// The car stands at the area's south-west corner facing north, its driver's door toward the
+// walk in from the strip.
+const Vector3 kCarStart(24, 0.8f, 30);
+// Past this time the car brakes to a stop wherever it is, and the player gets out.
+constexpr float kLapEnds = kVehiclesStart + 24;
+// The walk back starts here: by then the player is out of the car.
+constexpr float kWalkBack = kVehiclesStart + 27;
+// The lap: north along the west side, east along the north side, south, back west to the start.
+const Vector3 kLap[] = {Vector3(24, 0, 42), Vector3(40, 0, 44), Vector3(42, 0, 32),
+                        Vector3(28, 0, 29)};
 
 // Plays the lap as the player would: the use key, then the stick and the brake.
 class VehiclesArea : public engine::Behaviour {
@@ -78,16 +66,24 @@ class VehiclesArea : public engine::Behaviour {
                     r->IKVehiclePassengersList[0].vehicleSeatInfo.leftGetOffPosition->position();
                 Vector3 d = door - p->transform().position();
                 d.y = 0;
-                // At the door, or out of time: the use key.
+                // At the door with the car offered as the device to use: the use key.
                 const bool stickAtRest = input->manualMovementHorizontalInput == 0 &&
                                          input->manualMovementVerticalInput == 0;
-                if ((d.magnitude() < 1.6f && stickAtRest) || Time::time() > kVehiclesStart + 24) {
-                    note(format("at the car's door, %.1f m from it: the use key", d.magnitude()));
+                auto* devices = p->getComponent<usingDevicesSystem>();
+                const bool offered =
+                    devices && devices->getCurrentDeviceToUse() == &c->sceneObject();
+                if ((d.magnitude() < 1.6f && stickAtRest && offered) ||
+                    Time::time() > kVehiclesStart + 20) {
+                    note(format("at the car's door, %.1f m from it", d.magnitude()) +
+                         (offered ? ", the car is offered: the use key"
+                                  : ", the car is not offered: the use key anyway"));
                     press(keys, Phase::gettingIn);
                 }
                 break;
             }
             case Phase::gettingIn:
+                // A press the car did not answer (not offered yet): back to the door.
+                if (!seated && Time::time() > pressedAt + 1) phase = Phase::walking;
                 if (seated) {
                     note("got in the car as its driver, the engine runs: " +
                          std::string(c->isTurnedOn ? "yes" : "no"));
@@ -119,6 +115,7 @@ class VehiclesArea : public engine::Behaviour {
     Phase phase = Phase::walking;
     bool keyHeld = false;
     float since = 0;
+    float pressedAt = 0;
     int target = 0;
     std::string stage;
     int skidsAtStart = -1;
@@ -126,6 +123,7 @@ class VehiclesArea : public engine::Behaviour {
     void press(engine::ScriptedInput& keys, Phase next) {
         keys.pressKey(engine::KeyCode::E);
         keyHeld = true;
+        pressedAt = Time::time();
         phase = next;
     }
     void note(const std::string& what) {
@@ -142,7 +140,8 @@ class VehiclesArea : public engine::Behaviour {
         const float speed = c.mainRigidbody->velocity().magnitude();
         if (skidsAtStart < 0 && c.skidMarksManager) skidsAtStart = 0;
         float steer = 0, throttle = 0;
-        const bool lapDone = target >= int(std::size(kLap)) || Time::time() > kVehiclesEnd - 7;
+        // The lap ends in time to walk back to the strip before the window closes.
+        const bool lapDone = target >= int(std::size(kLap)) || Time::time() > kLapEnds;
         if (!lapDone) {
             Vector3 to = kLap[target] - at;
             to.y = 0;
@@ -155,7 +154,6 @@ class VehiclesArea : public engine::Behaviour {
             const float angle = std::atan2(f.x * to.z - f.z * to.x, f.x * to.x + f.z * to.z) *
                                 engine::Mathf::rad2Deg;
             steer = engine::Mathf::clamp(-angle / 25, -1.0f, 1.0f);
-            // The corner after the long north run is taken fast, so the car slides through it.
             // The corner after the long east run is taken fast, so that the car slides through it;
             // the last leg is slow, to stop beside the start.
             const float wanted = target == 1 ? 12.0f : (target == 3 ? 4.0f : 8.0f);
@@ -184,7 +182,7 @@ class VehiclesArea : public engine::Behaviour {
 
 void buildVehiclesArea(std::vector<std::string>& journal) {
     skidsManager& skids = buildSkidMarks();
-    CarParts parts = buildCar(kCarStart, engine::Quaternion::euler(0, 90, 0), &skids);
+    CarParts parts = buildCar(kCarStart, engine::Quaternion::identity(), &skids);
     SceneObject& area = SceneObject::create("Vehicles Area");
     auto& driver = area.addComponent<VehiclesArea>();
     driver.journal = &journal;
@@ -193,17 +191,21 @@ void buildVehiclesArea(std::vector<std::string>& journal) {
     // The player is created after the areas: found on the first frame.
     struct Finder : engine::Behaviour {
         engine::Ref<VehiclesArea> area;
-        engine::Ref<IKDrivingSystem> rider;
         void start() override {
             SceneObject* player = SceneObject::findWithTag("Player");
             if (!player || !area) return;
             area->player = player;
-            player->addComponent<VehicleUseKey>().rider = rider;
+            // The player's devices user lists vehicles too: the car is used with the use key.
+            if (auto* devices = player->getComponent<usingDevicesSystem>()) {
+                std::vector<std::string> tags = devices->tagsForDevices;
+                if (std::find(tags.begin(), tags.end(), "vehicle") == tags.end())
+                    tags.push_back("vehicle");
+                devices->setTagsForDevices(tags);
+            }
         }
     };
     auto& finder = area.addComponent<Finder>();
     finder.area = &driver;
-    finder.rider = parts.rider;
 }
 
 std::vector<DemoPilot::Step> vehiclesAreaSteps() {
@@ -211,10 +213,16 @@ std::vector<DemoPilot::Step> vehiclesAreaSteps() {
     return {
         S::walkToStep(kVehiclesStart, "run east along the strip to the vehicles area",
                       Vector3(21, 0, -2), true, 0.8f),
-        S::walkToStep(kVehiclesStart + 0.1f, "run north past the car", Vector3(21, 0, 33.4f), true,
+        S::walkToStep(kVehiclesStart + 0.1f, "run north to the car", Vector3(21, 0, 30.1f), true,
                       0.8f),
-        S::walkToStep(kVehiclesStart + 0.2f, "walk to the car's door", Vector3(26.1f, 0, 33.4f),
-                      false, 1.0f),
+        S::walkToStep(kVehiclesStart + 0.2f, "walk to the car's door", Vector3(22.0f, 0, 30.1f),
+                      false, 0.4f),
+        S::walkToStep(kWalkBack, "walk away from the car to the west", Vector3(21, 0, 27), true,
+                      0.8f),
+        S::walkToStep(kWalkBack + 0.1f, "run south back to the strip", Vector3(21, 0, -2), true,
+                      0.8f),
+        S::walkToStep(kWalkBack + 0.2f, "run west onto the open strip", Vector3(15, 0, -2.5f), true,
+                      0.6f),
     };
 }
 

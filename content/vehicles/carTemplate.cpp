@@ -10,10 +10,12 @@
 #include "engine/render/material.h"
 #include "engine/render/meshFilter.h"
 #include "engine/render/meshRenderer.h"
+#include "src/devices/deviceStringAction.h"
 #include "src/input/inputActionManager.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/carController.h"
 #include "src/vehicles/skidsManager.h"
+#include "src/vehicles/vehicleCameraController.h"
 #include "src/vehicles/vehicleHUDManager.h"
 
 namespace content {
@@ -58,6 +60,14 @@ CarParts buildCar(Vector3 position, engine::Quaternion rotation, skidsManager* s
     auto& body = root.addComponent<engine::Rigidbody>();
     body.setMass(1200);
     root.addComponent<engine::BoxCollider>(Vector3(1.8f, 0.5f, 4), Vector3(0, 0.1f, 0));
+    // The interaction trigger: a character standing beside the doors can use the car as a
+    // device (its devices user lists objects tagged "vehicle").
+    auto& reach =
+        root.addComponent<engine::BoxCollider>(Vector3(5.2f, 2, 5.4f), Vector3(0, 0.4f, 0));
+    reach.setIsTrigger(true);
+    auto& prompt = root.addComponent<deviceStringAction>();
+    prompt.deviceName = "Car";
+    prompt.deviceAction = "Get in";
     // Lower the centre of mass so that hard turns do not roll the car.
     body.setCenterOfMass(Vector3(0, -0.3f, 0));
 
@@ -87,6 +97,7 @@ CarParts buildCar(Vector3 position, engine::Quaternion rotation, skidsManager* s
     rider.vehicle = &root;
     rider.HUDManager = &hub;
     rider.actionManager = &router;
+    rider.mainCollider = &reach;
     rider.IKVehiclePassengersList = {seat("Driver Seat", root.transform(), -0.4f, true),
                                      seat("Passenger Seat", root.transform(), 0.4f, false)};
 
@@ -100,8 +111,7 @@ CarParts buildCar(Vector3 position, engine::Quaternion rotation, skidsManager* s
     car.vehicleControllerSettings.jumpPower = 300;
     car.settings.engineTorque = 700;
     car.settings.rearEngineTorque = 500;
-    // Held low enough that the hand brake slides the rear wheels without flipping the car.
-    car.settings.brake = 60;
+    car.settings.brake = 4000;
     car.settings.maxBackWardSpeed = 20;
     car.settings.steerAngleLimit = 30;
     car.settings.highSpeedSteerAngle = 12;
@@ -149,6 +159,35 @@ CarParts buildCar(Vector3 position, engine::Quaternion rotation, skidsManager* s
         cabin.transform().setLocalPosition(Vector3(0, 0.6f, -0.3f));
         giveBoxLook(cabin, Vector3(1.6f, 0.5f, 2));
     }
+    // The vehicle camera: a rig that follows the car level, a chase view and a driver's view.
+    SceneObject& cameraRig = SceneObject::create("Car Camera");
+    cameraRig.transform().setPositionAndRotation(position, rotation);
+    auto& vehicleCamera = cameraRig.addComponent<vehicleCameraController>();
+    vehicleCamera.vehicle = &root;
+    vehicleCamera.IKDrivingManager = &rider;
+    const struct {
+        const char* name;
+        Vector3 pivot, camera;
+        float pitch;
+        bool firstPerson;
+    } views[] = {{"Third Person", Vector3(0, 1.4f, 0), Vector3(0, 1.2f, -6.5f), 8, false},
+                 {"First Person", Vector3(-0.4f, 1.0f, 0.1f), Vector3(), 0, true}};
+    for (const auto& v : views) {
+        engine::Transform& pivot = point(v.name, cameraRig.transform(), v.pivot);
+        engine::Transform& lens = point("Camera Position", pivot, v.camera);
+        lens.setLocalRotation(engine::Quaternion::euler(v.pitch, 0, 0));
+        vehicleCameraController::vehicleCameraStateInfo state;
+        state.name = v.name;
+        state.pivotTransform = &pivot;
+        state.cameraTransform = &lens;
+        state.firstPersonCamera = v.firstPerson;
+        vehicleCamera.vehicleCameraStates.push_back(state);
+    }
+    vehicleCamera.setCameraPosition(false);
+    rider.vehicelCameraGameObject = &cameraRig;
+    rider.vehicleCameraManager = &vehicleCamera;
+    parts.camera = &vehicleCamera;
+
     hub.setColliderList();
     return parts;
 }

@@ -1,7 +1,8 @@
 // The demo's car, built in code: a 1.2 t body on four wheel colliders (front wheels steer, rear
 // wheels drive), a driver seat and a passenger seat with get-off places on both sides, the state
-// hub, the rider system and the vehicle's input router. Tests, benchmarks and the demo level
-// build their cars with it.
+// hub, the rider system, the vehicle's input router, an interaction trigger that makes the car a
+// device characters use, and the vehicle camera a driving player sees through. Tests, benchmarks
+// and the demo level build their cars with it.
 #pragma once
 
 #include "engine/math/quaternion.h"
@@ -12,6 +13,7 @@ class vehicleHUDManager;
 class IKDrivingSystem;
 class inputActionManager;
 class skidsManager;
+class vehicleCameraController;
 namespace engine {
 class SceneObject;
 }
@@ -24,6 +26,7 @@ struct CarParts {
     vehicleHUDManager* hub = nullptr;
     IKDrivingSystem* rider = nullptr;
     inputActionManager* router = nullptr;
+    vehicleCameraController* camera = nullptr;
 };
 
 // The layer of the car's body: get-off casts and wheel rays leave it out.

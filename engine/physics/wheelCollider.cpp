@@ -69,13 +69,10 @@ void WheelCollider::simulate(float dt) {
         f.layerMask = mask;
         found = detail::raycastFirst(w->state(), q, f, ground);
     }
-    // Spin from the motor and the brake (which never reverses the spin), plus bearing damping.
+    // Spin from the motor first; the brake (which never reverses the spin) and the bearing
+    // damping act after the tyre's reaction below, so a wheel braked harder than the ground can
+    // turn it stays locked and reads 0 rpm.
     angularVelocity_ += motorTorque / inertia * dt;
-    const float brake = std::max(brakeTorque, 0.0f) / inertia * dt;
-    angularVelocity_ = std::abs(angularVelocity_) <= brake
-                           ? 0.0f
-                           : angularVelocity_ - std::copysign(brake, angularVelocity_);
-    angularVelocity_ -= angularVelocity_ * std::min(1.0f, wheelDampingRate * dt);
 
     grounded_ = found;
     if (!found) {
@@ -130,6 +127,11 @@ void WheelCollider::simulate(float dt) {
         hit_.sidewaysSlip = sidewaysSlip;
         hit_.collider = ground.collider;
     }
+    const float brake = std::max(brakeTorque, 0.0f) / inertia * dt;
+    angularVelocity_ = std::abs(angularVelocity_) <= brake
+                           ? 0.0f
+                           : angularVelocity_ - std::copysign(brake, angularVelocity_);
+    angularVelocity_ -= angularVelocity_ * std::min(1.0f, wheelDampingRate * dt);
     spin_ = std::fmod(spin_ + angularVelocity_ * dt * 57.29578f, 360.0f);
     rpm_ = angularVelocity_ * 60.0f / 6.2831853f;
 }

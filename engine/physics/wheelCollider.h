@@ -7,8 +7,9 @@
 //   forward (rolling) and sideways tyre forces = friction curve(slip) * stiffness * F, where
 //   forwardSlip = (wheel rim speed - ground speed along the wheel) / max(|ground speed|, 1) and
 //   sidewaysSlip = sideways ground speed / max(|forward ground speed|, 1).
-// The wheel spins under motorTorque, brakeTorque and the tyre's reaction (inertia
-// 0.5 * mass * radius^2); the reaction never pushes the spin past rolling without slip.
+// The wheel spins under motorTorque and the tyre's reaction (inertia 0.5 * mass * radius^2; the
+// reaction never pushes the spin past rolling without slip), then brakeTorque slows it (never
+// reversing it): a wheel braked past what the ground can turn is locked at 0 rpm.
 // Torques persist until changed, also while the component is disabled.
 #pragma once
 

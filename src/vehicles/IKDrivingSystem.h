@@ -16,6 +16,10 @@ class inputActionManager;
 class playerController;
 class playerCamera;
 class usingDevicesSystem;
+class vehicleCameraController;
+namespace engine {
+class Task;
+}
 
 class IKDrivingSystem : public mainRiderSystem {
   public:
@@ -60,10 +64,16 @@ class IKDrivingSystem : public mainRiderSystem {
         bool passengerOnDriverSeat = false;
         bool wasKinematic = false;
         Ref<Transform> originalParent;
+        // Where the character's main camera hangs in its own rig, while it sits here.
+        Ref<Transform> originalCameraParentTransform;
     };
 
     Ref<SceneObject> vehicle;
     Ref<SceneObject> vehicelCameraGameObject;
+    Ref<vehicleCameraController> vehicleCameraManager;
+    // The local pose the main camera reaches at the end of a move into or out of the vehicle.
+    Quaternion mainCameraTargetRotation = Quaternion::identity();
+    Vector3 mainCameraTargetPosition;
     std::vector<IKDrivingInformation> IKVehiclePassengersList;
     bool hidePlayerFromNPCs = false;
     bool playerVisibleInVehicle = true;
@@ -156,7 +166,24 @@ class IKDrivingSystem : public mainRiderSystem {
     void fixDestroyedVehicle() { vehicleDestroyed = false; }
     void forceAllPassengersToGetOffFromVehicle();
 
+    // ---- camera hand-over (IKDrivingSystemCamera.cpp) ----
+    // Moves the player's main camera into the vehicle camera (getting on as the driver) or
+    // back into its own rig, over half a second; a passenger's camera follows the vehicle.
+    void checkCameraTranslation(bool state, passengerComponents& record);
+    void adjustCameraDirectly(bool state, Transform* mainCamera, playerCamera* camera,
+                              bool driverSeat);
+    void stopCameraTranslationByPlayerCamera(playerCamera* camera);
+    void setPlayerCameraDirectionWithVehicleCameraDirection(passengerComponents& record);
+    void pauseOrPlayVehicleCamera(bool state);
+    // The camera steps of a get-on or get-off (called by setPassengerOnVehicleState).
+    void handOverCamera(SceneObject* passenger, passengerComponents& record, bool gettingOn,
+                        bool isPlayer, bool driverSeat);
+
   private:
+    engine::TaskHandle cameraMovement_;
+    Ref<playerCamera> cameraMoving_;
+    engine::Task cameraMoveTask(bool state, Ref<Transform> mainCamera, Ref<playerCamera> camera,
+                                bool driverSeat);
     // Whether a sphere cast from the seat to a get-off point meets anything but the vehicle.
     bool getOffSideIsFree(const Transform& seat, Vector3 point, Vector3 direction) const;
     Vector3 groundedGetOffPoint(const IKDrivingInformation& seat, Vector3 point) const;

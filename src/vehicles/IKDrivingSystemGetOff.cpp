@@ -12,6 +12,7 @@
 #include "engine/physics/rigidbody.h"
 #include "src/character/playerController.h"
 #include "src/combat/healthManagement.h"
+#include "src/devices/usingDevicesSystem.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/vehicleController.h"
 #include "src/vehicles/vehicleHUDManager.h"
@@ -146,6 +147,11 @@ void IKDrivingSystem::ejectVehiclePassengers(bool ejectPassenger, float ejectFor
     for (std::size_t i = 0; i < passengers.size(); ++i) {
         SceneObject* passenger = passengers[i].get();
         if (!passenger) continue;
+        // Its devices user forgets the vehicle: thrown out, it has to reach it again to use it.
+        if (usingDevicesSystem* devices = records[i].usingDevicesManager.get()) {
+            devices->removeDeviceFromListExternalCall(vehicle.get());
+            devices->disableIcon();
+        }
         startOrStopVehicle(passenger, nullptr, up, passenger->transform().position());
         if (!records[i].passengerPhysicallyOnVehicle) continue;
         if (!ejectPassenger) {

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "src/character/playerController.h"
+#include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/vehicleController.h"
@@ -31,10 +32,10 @@ bool IKDrivingSystem::startOrStopVehicle(SceneObject* passenger, Transform* pass
     const playerController* controller = record->playerControllerManager.get();
     const bool isPlayer = !controller || !controller->usedByAI;
     seat->vehicleSeatInfo.isPassengerAI = !isPlayer;
-    // The record is copied: getting off removes it from the list.
+    // Getting off removes the record from the list: it works on a copy then.
     passengerComponents copy = *record;
-    setPassengerOnVehicleState(passenger, passengerParent, normal, nextPlayerPos, copy, *seat,
-                               gettingOn, isPlayer, driverSeat);
+    setPassengerOnVehicleState(passenger, passengerParent, normal, nextPlayerPos,
+                               gettingOn ? *record : copy, *seat, gettingOn, isPlayer, driverSeat);
     if (vehicleHUDManager* hub = HUDManager.get())
         if (vehicleController* c = hub->mainVehicleController.get())
             c->checkVehicleStateOnPassengerGettingOnOrOff(gettingOn);
@@ -89,6 +90,17 @@ bool IKDrivingSystem::setPassengerOnVehicleState(SceneObject* passenger, Transfo
         if (heading.sqrMagnitude() > 1e-6f)
             body.setRotation(Quaternion::lookRotation(heading, normal));
         removePassengerInfo(seat);
+    }
+    handOverCamera(passenger, record, G, isPlayer, passengerOnDriverSeat);
+    // The devices user: while seated it lists only the vehicle, so the same use key that got
+    // the character on gets it off again.
+    if (usingDevicesSystem* devices = record.usingDevicesManager.get()) {
+        if (G) {
+            devices->setCurrentVehicle(vehicle.get());
+            devices->clearDeviceListButOne(vehicle.get());
+        }
+        devices->setDrivingState(G);
+        devices->setUseDeviceButtonEnabledState(true);
     }
     return passengerOnDriverSeat;
 }

@@ -14,6 +14,14 @@
 using engine::Mathf;
 using engine::Time;
 
+namespace {
+// The car coasts through the half second of a shift up and the rolling brake acts on the first
+// step after it, so it ends the shift just under the threshold it shifted at. Under throttle a
+// dip that small keeps the gear; without it the gearbox hunts between the two gears at their
+// shared threshold and the car never gets past it.
+constexpr float kShiftDownMarginUnderThrottle = 3;
+}  // namespace
+
 void carController::start() {
     if (Rigidbody* body = mainRigidbody.get()) body->setMaxAngularVelocity(5);
     defSteerAngle = settings.steerAngleLimit;
@@ -44,7 +52,9 @@ void carController::vehicleUpdate() {
         if (currentGear + 1 < count && currentSpeed >= gearsList[currentGear].gearSpeed &&
             currentRearRPM > 0)
             changeGear(currentGear + 1);
-        else if (currentGear >= 1 && currentSpeed < gearsList[currentGear - 1].gearSpeed)
+        else if (currentGear >= 1 &&
+                 currentSpeed < gearsList[currentGear - 1].gearSpeed -
+                                    (verticalAxis > 0 ? kShiftDownMarginUnderThrottle : 0))
             changeGear(currentGear - 1);
     }
 }

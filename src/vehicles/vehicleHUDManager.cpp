@@ -251,6 +251,8 @@ const engine::MessageTable* vehicleHUDManager::messageTable() const {
     static const engine::MessageTable table =
         engine::MessageTable(healthManagement::messageTable())
             .add("activateDevice", &H::activateDevice)
+            // The devices user names itself before it uses the vehicle.
+            .add("setCurrentUser", &H::setCurrentPassenger)
             .add("inputGetOffFromVehicle", &H::inputGetOffFromVehicle)
             .add("inputEject", &H::inputEject)
             .add("inputJump", &H::inputJump)

@@ -2,9 +2,11 @@
 // ring itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/mathf.h"
+#include "engine/physics/wheelCollider.h"
 #include "tests/src/vehicles/vehicleScene.h"
 
 using engine::Vector2;
@@ -64,6 +66,38 @@ TEST_F(CarTest, SkidMarksOnlyWhileTheWheelsSlipAndTheHandBrakeStopsTheCar) {
     steps(50);
     EXPECT_EQ(skids->numMarks, marks);
     for (const carController::Wheels& w : parts.car->wheelsList) EXPECT_EQ(w.lastSkidmark, -1);
+}
+
+// Locking the rear wheels at top speed, straight and with the stick turned: the rear tyres
+// slide (marks), the car never tips past a small lean and comes to rest on its wheels.
+TEST_F(CarTest, LockedRearWheelsAtTopSpeedSkidAndStayUpright) {
+    for (const float steer : {0.0f, 0.5f, -1.0f}) {
+        SCOPED_TRACE(steer);
+        // From the south end of the ground: 10 s of full throttle reach the top speed.
+        parts.root->transform().setPositionAndRotation(Vector3(0, 0.8f, -150),
+                                                       engine::Quaternion::identity());
+        parts.car->mainRigidbody->setVelocity(Vector3());
+        parts.car->mainRigidbody->setAngularVelocity(Vector3());
+        driveByRequests(Vector2(0, 1));
+        steps(550);
+        ASSERT_NEAR(speed(), content::kCarTopSpeed, 3.0f);
+        const int before = skids->numMarks;
+        parts.router->overrideInputValues(Vector2(steer, 0), 0, 1, true);
+        float lowestUp = 1;
+        bool rearLocked = false;
+        for (int i = 0; i < 600; ++i) {
+            steps(1);
+            lowestUp = std::min(lowestUp, parts.root->transform().up().y);
+            if (i == 25)
+                for (const carController::Wheels& w : parts.car->wheelsList)
+                    if (w.powered) rearLocked = std::abs(w.wheelCollider->rpm()) < 1;
+        }
+        EXPECT_TRUE(rearLocked);
+        EXPECT_GT(skids->numMarks, before);
+        EXPECT_GT(lowestUp, 0.9f);  // under 26 degrees of lean at any time
+        EXPECT_LT(parts.car->mainRigidbody->velocity().magnitude(), 0.3f);
+        EXPECT_TRUE(parts.car->isVehicleOnGround());
+    }
 }
 
 class SkidRingTest : public testing_support::SceneFixture {

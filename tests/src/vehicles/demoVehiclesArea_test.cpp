@@ -1,6 +1,7 @@
 // The vehicles area of the demo level run for fixed frames: the player walks to the car, gets
-// in with the use key, drives a lap (accelerating, steering, skidding, braking) and gets out
-// beside it. Earlier areas may run late, so the test follows the area's own journal lines.
+// in with the use key (the car offered by its devices user), sees through the car's camera while
+// driving a lap (accelerating, steering, skidding, braking), gets out beside it with its view
+// back in its own rig, and is on the open strip south of the course when the window closes.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "content/scenes/demoVehicles.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerController.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {
@@ -32,10 +36,39 @@ class DemoVehiclesArea : public testing_support::SceneFixture {
     }
 };
 
-TEST_F(DemoVehiclesArea, ThePlayerDrivesALapAndGetsOutBesideTheCar) {
-    while (engine::Time::time() < content::kVehiclesEnd + 5 && lineOf("got out") < 0) step(1);
-    for (const char* stage : {"got in the car as its driver, the engine runs: yes", "accelerate",
-                              "steer", "brake", "stopped", "got out next to the car"})
+// The object at the top of `t`'s parents.
+const engine::SceneObject* rootOf(const engine::Transform& t) {
+    const engine::Transform* at = &t;
+    while (at->parent()) at = at->parent();
+    return &at->sceneObject();
+}
+
+TEST_F(DemoVehiclesArea, ThePlayerDrivesALapAndWalksBackToTheStrip) {
+    engine::SceneObject* player = engine::SceneObject::findWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    playerCamera* rig = player->getComponent<playerController>()->playerCameraManager.get();
+    ASSERT_NE(rig, nullptr);
+    const engine::Transform& lens = rig->getMainCamera()->transform();
+    const engine::SceneObject* car = engine::SceneObject::find("Car");
+    ASSERT_NE(car, nullptr);
+    std::string viewWhileDriving, viewAfter;
+    float lensToCar = 0;
+    while (engine::Time::time() < content::kVehiclesEnd + 1) {
+        step(1);
+        if (viewWhileDriving.empty() && lineOf("accelerate") >= 0 && lineOf("got out") < 0) {
+            step(40);  // past the half-second glide into the car's view
+            viewWhileDriving = rootOf(lens)->name();
+            lensToCar = engine::Vector3::distance(lens.position(), car->transform().position());
+        }
+        if (viewAfter.empty() && lineOf("got out") >= 0) {
+            step(40);
+            viewAfter = rootOf(lens)->name();
+            EXPECT_LT(lens.localPosition().magnitude(), 0.01f);  // settled in its holder
+        }
+    }
+    for (const char* stage :
+         {"the car is offered: the use key", "got in the car as its driver, the engine runs: yes",
+          "accelerate", "steer", "brake", "stopped", "got out next to the car"})
         EXPECT_GE(lineOf(stage), 0) << stage;
     // In order: in, drive, out.
     EXPECT_LT(lineOf("got in"), lineOf("accelerate"));
@@ -43,14 +76,16 @@ TEST_F(DemoVehiclesArea, ThePlayerDrivesALapAndGetsOutBesideTheCar) {
     // Skids were laid during the lap.
     const std::string stopped = lines[std::max(0, lineOf("stopped"))];
     EXPECT_EQ(stopped.find("skid marks laid: 0"), std::string::npos) << stopped;
-    // Out beside the car, within the area.
-    engine::SceneObject* player = engine::SceneObject::findWithTag("Player");
-    ASSERT_NE(player, nullptr);
+    // The driver saw through the car's chase camera, and has its own view back after.
+    EXPECT_EQ(viewWhileDriving, "Car Camera");
+    EXPECT_GT(lensToCar, 4.0f);
+    EXPECT_EQ(viewAfter, rootOf(rig->transform())->name());
+    // Back on the open strip south of the course, on its own feet, when the window has closed.
     const engine::Vector3 at = player->transform().position();
-    EXPECT_GE(at.x, 22.0f);
-    EXPECT_LE(at.x, 48.0f);
-    EXPECT_GE(at.z, 28.0f);
-    EXPECT_LE(at.z, 48.0f);
+    EXPECT_GE(at.x, -6.0f);
+    EXPECT_LE(at.x, 16.0f);
+    EXPECT_GE(at.z, -4.0f);
+    EXPECT_LE(at.z, -1.0f);
     EXPECT_EQ(player->transform().parent(), nullptr);
 }
 

@@ -1,6 +1,7 @@
 // Seats, getting on and off, get-off placement with blocked sides, and ejection.
 #include <gtest/gtest.h>
 
+#include "src/devices/usingDevicesSystem.h"
 #include "tests/src/vehicles/vehicleScene.h"
 
 using engine::Vector3;
@@ -53,6 +54,40 @@ TEST_F(RidersTest, ThePlayerGetsOnAsDriverAndOffBesideTheDoor) {
     const Vector3 at = hero.transform().position();
     EXPECT_NEAR(at.x, -1.6f, 0.05f);
     EXPECT_NEAR(at.y, 0.0f, 0.05f);
+}
+
+// The character's devices user offers the car once it stands in the car's reach; its use
+// button gets it on (the car then is its only device) and off again.
+TEST_F(RidersTest, TheDevicesUserOffersTheCarAndItsUseButtonGetsOnAndOff) {
+    engine::SceneObject& hero = character("Hero", Vector3(-6, 0.9f, 0));
+    auto& devices = hero.addComponent<usingDevicesSystem>();
+    devices.canUseDevices = true;
+    devices.tagsForDevices = {"vehicle"};
+    devices.playerControllerManager = hero.getComponent<playerController>();
+    devices.mainCollider = hero.getComponent<engine::CapsuleCollider>();
+    steps(5);
+    // Out of reach: nothing offered, the button does nothing.
+    EXPECT_EQ(devices.getCurrentDeviceToUse(), nullptr);
+    devices.inputActivateDevice();
+    EXPECT_FALSE(parts.hub->isBeingDriven);
+
+    hero.transform().setPosition(Vector3(-2.2f, 0.9f, 0));
+    steps(5);
+    ASSERT_EQ(devices.getCurrentDeviceToUse(), parts.root);
+    devices.inputActivateDevice();
+    EXPECT_EQ(parts.rider->getcurrentDriver(), &hero);
+    EXPECT_TRUE(parts.hub->isBeingDriven);
+    EXPECT_TRUE(devices.isDriving());
+    EXPECT_EQ(devices.getCurrentVehicle(), parts.root);
+    steps(10);  // seated, its collider off: the car stays listed
+    ASSERT_EQ(devices.getDeviceGameObjectList().size(), 1u);
+    EXPECT_EQ(devices.getDeviceGameObjectList()[0].get(), parts.root);
+
+    devices.inputActivateDevice();
+    EXPECT_FALSE(parts.hub->isBeingDriven);
+    EXPECT_FALSE(devices.isDriving());
+    EXPECT_EQ(hero.transform().parent(), nullptr);
+    EXPECT_NEAR(hero.transform().position().x, -1.6f, 0.05f);
 }
 
 TEST_F(RidersTest, SeatChoiceAndRefusals) {

@@ -1,0 +1,157 @@
+// The camera hand-over: a player who takes the driver seat sees through the vehicle camera (its
+// main camera hangs on the vehicle camera's current camera transform, its own rig paused), and
+// gets its view back in its rig, turned the way the vehicle camera looked, on getting off. The
+// main camera glides to its new parent's origin over half a second.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/sceneObject.h"
+#include "engine/core/task.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerController.h"
+#include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/vehicleCameraController.h"
+
+namespace {
+playerCamera* cameraOf(const IKDrivingSystem::passengerComponents& record) {
+    if (playerCamera* c = record.playerCameraManager.get()) return c;
+    if (playerController* motor = record.playerControllerManager.get())
+        return motor->playerCameraManager.get();
+    return nullptr;
+}
+Transform* mainCameraOf(playerCamera* camera) {
+    Camera* lens = camera ? camera->getMainCamera() : nullptr;
+    return lens ? &lens->transform() : nullptr;
+}
+}  // namespace
+
+void IKDrivingSystem::handOverCamera(SceneObject* passenger, passengerComponents& record, bool G,
+                                     bool isPlayer, bool driverSeat) {
+    playerCamera* camera = cameraOf(record);
+    vehicleCameraController* vehicleCamera = vehicleCameraManager.get();
+    if (!isPlayer || !camera) return;
+    stopCameraTranslationByPlayerCamera(camera);
+    Transform* lens = mainCameraOf(camera);
+    const bool free = camera->isCameraTypeFree();
+    if (G) {
+        camera->playOrPauseHeadBob(false);
+        camera->stopAllHeadbobMovements();
+    } else {
+        camera->pauseHeadBodWithDelay(0.5f);
+        camera->playOrPauseHeadBob(true);
+    }
+    if (G) {
+        if (driverSeat && vehicleCamera) {
+            vehicleCamera->getPlayer(passenger);
+            vehicleCamera->setCameraPosition(camera->isFirstPersonActive());
+            vehicleCamera->changeCameraDrivingState(true, resetCameraRotationWhenGetOn);
+        }
+        if (free) camera->pauseOrPlayCamera(false);
+        record.originalCameraParentTransform = camera->mainCameraTransform;
+        if (free && driverSeat && lens && vehicleCamera)
+            if (Transform* into = vehicleCamera->getCurrentCameraTransform())
+                lens->setParent(into, true);
+        mainCameraTargetRotation = Quaternion::identity();
+    } else {
+        if (driverSeat && vehicleCamera) setPlayerCameraDirectionWithVehicleCameraDirection(record);
+        if (free && driverSeat && lens)
+            if (Transform* back = record.originalCameraParentTransform.get())
+                lens->setParent(back, true);
+        mainCameraTargetRotation = Quaternion::identity();
+        if (driverSeat && vehicleCamera)
+            vehicleCamera->changeCameraDrivingState(false, resetCameraRotationWhenGetOn);
+    }
+    if (driverSeat && vehicleCamera) vehicleCamera->setCheckCameraShakeActiveState(G);
+    if (!free) return;
+    if (forcingPassengersToGetOffOnVehicleDestroyedActive)
+        adjustCameraDirectly(G, lens, camera, driverSeat);
+    else
+        checkCameraTranslation(G, record);
+}
+
+void IKDrivingSystem::checkCameraTranslation(bool state, passengerComponents& record) {
+    playerCamera* camera = cameraOf(record);
+    stopCameraTranslationByPlayerCamera(camera);
+    Transform* lens = mainCameraOf(camera);
+    if (!camera || !lens) return;
+    cameraMoving_ = camera;
+    cameraMovement_ = startTask(cameraMoveTask(state, lens, camera, record.passengerOnDriverSeat));
+}
+
+void IKDrivingSystem::stopCameraTranslationByPlayerCamera(playerCamera* camera) {
+    if (camera && cameraMoving_.get() == camera) stopTask(cameraMovement_);
+}
+
+void IKDrivingSystem::adjustCameraDirectly(bool state, Transform* lens, playerCamera* camera,
+                                           bool driverSeat) {
+    if (!camera) return;
+    vehicleCameraController* vehicleCamera = vehicleCameraManager.get();
+    if (!driverSeat) {
+        if (state && vehicleCamera)
+            camera->setTargetToFollow(&vehicleCamera->transform());
+        else
+            camera->setOriginalTargetToFollow();
+    }
+    if (lens) lens->setLocalPositionAndRotation(mainCameraTargetPosition, mainCameraTargetRotation);
+    if ((!driverSeat && state) || !state) camera->pauseOrPlayCamera(true);
+}
+
+engine::Task IKDrivingSystem::cameraMoveTask(bool G, Ref<Transform> lens, Ref<playerCamera> camera,
+                                             bool driverSeat) {
+    // A passenger keeps its own rig and lets it follow the vehicle camera.
+    if (!driverSeat && camera) {
+        vehicleCameraController* vehicleCamera = vehicleCameraManager.get();
+        if (G && vehicleCamera)
+            camera->setTargetToFollow(&vehicleCamera->transform());
+        else if (!G)
+            camera->setOriginalTargetToFollow();
+    }
+    if (camera && camera->fullBodyAwarenessActive && lens) {
+        lens->setLocalPositionAndRotation(mainCameraTargetPosition, mainCameraTargetRotation);
+    } else if (lens) {
+        const Quaternion fromRotation = lens->localRotation();
+        const Vector3 fromPosition = lens->localPosition();
+        float progress = 0;
+        while (progress < 1 && lens) {
+            progress = std::min(1.0f, progress + engine::Time::deltaTime() * 2);
+            lens->setLocalRotation(
+                Quaternion::lerp(fromRotation, mainCameraTargetRotation, progress));
+            lens->setLocalPosition(Vector3::lerp(fromPosition, mainCameraTargetPosition, progress));
+            if (progress < 1) co_await engine::nextFrame();
+        }
+    }
+    if (camera && ((!driverSeat && G) || !G)) camera->pauseOrPlayCamera(true);
+}
+
+void IKDrivingSystem::setPlayerCameraDirectionWithVehicleCameraDirection(
+    passengerComponents& record) {
+    playerCamera* camera = cameraOf(record);
+    vehicleCameraController* vehicleCamera = vehicleCameraManager.get();
+    if (!camera || !vehicleCamera) return;
+    Transform& rig = camera->transform();
+    const Transform* reference = nullptr;
+    if (vehicleCamera->isFirstPersonActive()) {
+        const Transform* pivot = vehicleCamera->getCurrentCameraPivot();
+        const float yaw = pivot ? pivot->localEulerAngles().y : 0;
+        rig.setRotation(Quaternion::euler(vehicleCamera->transform().rotation().eulerAngles() +
+                                          vehicleCamera->transform().up() * yaw));
+        reference = vehicleCamera->getCurrentCameraTransform();
+    } else {
+        rig.setRotation(vehicleCamera->transform().rotation());
+        reference = vehicleCamera->getCurrentCameraPivot();
+    }
+    if (!reference) return;
+    if (Transform* pivot = camera->pivotCameraTransform.get())
+        pivot->setLocalRotation(reference->localRotation());
+    float pitch = std::fmod(reference->localEulerAngles().x, 360.0f);
+    if (pitch < 0) pitch += 360;
+    if (pitch > 180) pitch -= 360;
+    camera->setLookAngleValue(Vector2(0, pitch));
+}
+
+void IKDrivingSystem::pauseOrPlayVehicleCamera(bool state) {
+    if (vehicleCameraController* c = vehicleCameraManager.get()) c->cameraPaused = state;
+}
