@@ -60,10 +60,12 @@ TEST_F(GravityVolume, ACharacterRecordsTheVolumeAndIgnoresItUntilItsGravityReset
     step(2);
     auto* capsule = character->getComponent<engine::CapsuleCollider>();
 
+    // The direct change turns the character to the new up over its turn time.
     v.checkTriggerType(capsule, true);
+    step(120);
     EXPECT_EQ(gravity->currentNormal, Vector3(-1, 0, 0));
     EXPECT_EQ(m.currentNormal, Vector3(-1, 0, 0));
-    // A normal set at once forgets the volume, so entering again acts again (and finds the
+    // A direct change forgets the volume, so entering again acts again (and finds the
     // normal already equal: no second turn).
     EXPECT_EQ(gravity->currentSetGravityManager.get(), nullptr);
 

@@ -166,6 +166,10 @@ TEST_F(NeighbourServices, aPushNeedsTheHipsBodyAndLeavesTheDeadDead) {
     SceneObject& hips = object("Hips");
     hips.transform().setPosition(Vector3(1, 2, 3));
     ragdoll.hipsRigidbody = &hips.addComponent<engine::Rigidbody>();
+    // A body without ragdoll parts cannot fall either.
+    ragdoll.pushCharacter(Vector3(0, 0, 4));
+    EXPECT_EQ(ragdoll.playerState, ragdollActivator::healthState::alive);
+    ragdoll.ragdollAdded = true;
     ragdoll.pushCharacter(Vector3(0, 0, 4));
     EXPECT_EQ(ragdoll.playerState, ragdollActivator::healthState::fallen);
     EXPECT_EQ(ragdoll.damagePos, Vector3(1, 2, 3));
