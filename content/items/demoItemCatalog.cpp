@@ -53,6 +53,7 @@ inventoryInfo healingItem(const std::string& name, const std::string& descriptio
     inventoryInfo info = record(name, description, weight);
     info.amountPerUnit = perUnit;
     info.canBeUsed = true;
+    info.canBePlaceOnQuickAccessSlot = true;
     info.useNewBehaviorOnUse = true;
     info.newBehaviorOnUseMessage = usedMessage;
     info.newBehaviorOnUnableToUseMessage = "Health is already full";

@@ -8,8 +8,11 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/ui/text.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/input/playerInputManager.h"
 #include "src/items/inventoryListManager.h"
+#include "src/items/inventoryQuickAccessSlotsSystem.h"
 
 namespace {
 
@@ -101,13 +104,44 @@ void inventoryManager::start() {
         clearCurrentObject();
     }
     checkIfWeaponUseAmmoFromInventory();
+    initializeQuickAccessSlots();
     initializingInventory = false;
     eventOnInventoryInitialized.invoke();
 }
 
 void inventoryManager::update() {
     if (!inventoryEnabled || usedByAI) return;
-    checkNumberKeys();
+    inventoryQuickAccessSlotsSystem* bar = mainInventoryQuickAccessSlotsSystem.get();
+    if (bar && bar->useInventoryQuickAccessSlots) {
+        refreshQuickAccessSlots();
+        bar->updateQuickAccessInputKeysState(inventoryOpened);
+    } else {
+        checkNumberKeys();
+    }
+}
+
+void inventoryManager::initializeQuickAccessSlots() {
+    inventoryQuickAccessSlotsSystem* bar = mainInventoryQuickAccessSlotsSystem.get();
+    if (!bar) return;
+    if (!bar->mainInventoryManager) bar->mainInventoryManager = this;
+    if (!bar->playerInput) bar->playerInput = playerInput.get();
+    if (!bar->mainPlayerWeaponsManager) bar->mainPlayerWeaponsManager = weaponsManager.get();
+    bar->initializeQuickAccessSlots();
+    // Copies: a slot write may touch the list's records.
+    const std::vector<inventoryInfo> items = inventoryList;
+    for (const inventoryInfo& item : items)
+        if (item.canBePlaceOnQuickAccessSlot && item.quickAccessSlotIndex != -1 && item.amount > 0)
+            bar->updateQuickAccessSlotInfo(item.quickAccessSlotIndex, &item, nullptr, nullptr);
+    bar->updateAllQuickAccessSlotsAmount();
+}
+
+void inventoryManager::refreshQuickAccessSlots() {
+    inventoryQuickAccessSlotsSystem* bar = mainInventoryQuickAccessSlotsSystem.get();
+    if (!bar) return;
+    std::vector<std::string> names;
+    for (const auto& slot : bar->quickAccessSlotInfoList)
+        if (slot.slotActive) names.push_back(slot.Name);
+    for (const std::string& name : names) bar->updateQuickAccessSlotAmountByName(name);
 }
 
 void inventoryManager::setInventoryFromInventoryListManager() {

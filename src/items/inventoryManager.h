@@ -6,18 +6,27 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/color.h"
 #include "src/core/events/eventParameters.h"
 #include "src/items/inventoryManagerInfo.h"
 
 class inventoryListManager;
 class inventoryObject;
 class inventoryWeightManager;
+class inventoryQuickAccessSlotsSystem;
 class playerWeaponsManager;
 class meleeWeaponsGrabbedManager;
 class playerController;
 class playerInputManager;
 class useInventoryObject;
 class pickUpObject;
+class inventoryMenuIconElement;
+namespace engine {
+class Button;
+class Image;
+class RawImage;
+class Text;
+}  // namespace engine
 
 class inventoryManager : public inventoryManagerInfo {
   public:
@@ -60,6 +69,8 @@ class inventoryManager : public inventoryManagerInfo {
     Ref<playerController> playerControllerManager;
     Ref<playerInputManager> playerInput;
     Ref<inventoryWeightManager> mainInventoryWeightManager;
+    // The quick-access bar; while it is used it takes the number keys over.
+    Ref<inventoryQuickAccessSlotsSystem> mainInventoryQuickAccessSlotsSystem;
 
     // Picking up.
     inventoryInfo currentPickUpObjectInfo;
@@ -119,6 +130,39 @@ class inventoryManager : public inventoryManagerInfo {
     eventParameters::eventToCallWithString eventOnInventoryObjectEquipped;
     bool useEventOnInventoryObjectUnEquipped = false;
     eventParameters::eventToCallWithString eventOnInventoryObjectUnEquipped;
+
+    // Dropping.
+    bool dropSingleObjectOnInfiniteAmount = true;
+    bool setTotalAmountWhenDropObject = false;
+    float maxRadiusToInstantiate = 1;
+    Ref<SceneObject> lastObjectDropped;
+
+    // Inventory menu: the panel, the slot widget template and list, the information area and
+    // the option buttons coloured by what the selected item allows.
+    bool inventoryOpened = false;
+    Ref<SceneObject> inventoryPanel;
+    std::string menuPanelName = "Inventory Manager";
+    bool selectFirstInventoryObjectWhenOpeningMenu = true;
+    Ref<SceneObject> objectIcon;
+    Ref<SceneObject> inventoryListContent;
+    std::vector<Ref<inventoryMenuIconElement>> menuIconElementList;
+    bool showInventoryObjectsName = true;
+    bool showObjectAmountIfEqualOne = true;
+    Ref<engine::Text> currentObjectName;
+    Ref<engine::Text> currentObjectInfo;
+    Ref<engine::RawImage> objectImage;
+    Ref<SceneObject> equipButton;
+    Ref<SceneObject> unequipButton;
+    Ref<engine::Image> useButtonImage;
+    Ref<engine::Image> equipButtonImage;
+    Ref<engine::Image> unequipButtonImage;
+    Ref<engine::Image> dropButtonImage;
+    Ref<engine::Image> discardButtonImage;
+    Color buttonUsable = Color(0, 0, 0, 0);
+    Color buttonNotUsable = Color(0, 0, 0, 0);
+    Event<> eventOnInventorySlotSelected;
+    Event<> eventOnInventoryOpened;
+    Event<> eventOnInventoryClosed;
 
     // Run-time: the last message shown in the item message panel (empty texts show nothing).
     std::string lastObjectMessageShown;
@@ -206,6 +250,39 @@ class inventoryManager : public inventoryManagerInfo {
     void removeButton(inventoryInfo& slot);
     void checkIfWeaponUseAmmoFromInventory();
 
+    // ---- Dropping (inventoryManagerDrop.cpp) ----
+    // Drops `numberOfObjectsToUse` units of the current object, spawning them ahead of the
+    // character when `instantiateInventoryObjectPrefab`, else discarding them.
+    void dropCurrentObject(bool instantiateInventoryObjectPrefab);
+    void dropAllUnitsObjectAtOnce();
+    void discardCurrentObject();
+    void dropObjectByName(const std::string& objectName, int amount, bool instantiate);
+    SceneObject* dropObject(SceneObject* objectTemplate, Vector3 position, int amount);
+    SceneObject* getLastObjectDropped() const { return lastObjectDropped.get(); }
+    // The menu's buttons.
+    void inputDropCurrentObject() { dropCurrentObject(true); }
+
+    // ---- Inventory menu (inventoryManagerMenu.cpp) ----
+    void openOrCloseInventory(bool state);
+    void inputOpenOrCloseInventory();
+    void openOrCLoseInventoryFromTouch();
+    void setOpenOrCloseInventoryMenuState();
+    bool isInventoryMenuOpened() const { return inventoryOpened; }
+    void createInventoryIcons();
+    void createInventoryIcon(inventoryInfo& record, int index);
+    // Binds widget i to slot i and shows its record.
+    void updateFullInventorySlots();
+    void updateAmountsInventoryPanel();
+    void getPressedButton(engine::Button* pressedButton);
+    void setObjectInfo(int slotIndex);
+    void disableCurrentObjectInfo();
+    void setMenuIconElementPressedState(bool state);
+    bool isCurrentObjectNotNull() const;
+    // The menu's Use, Equip and Unequip buttons: act on the selected slot, then show the result.
+    void inputUseCurrentObjectFromMenu();
+    void inputEquipCurrentObjectFromMenu();
+    void inputUnEquipCurrentObjectFromMenu();
+
     // ---- Queries (inventoryManagerQueries.cpp) ----
     // The summed amount of the slots of that exact name; -1 when the list is empty or the sum
     // is 0.
@@ -245,13 +322,13 @@ class inventoryManager : public inventoryManagerInfo {
     // Whether a slot is an equipped weapon.
     bool isAnyInventoryWeaponEquipped();
     bool isUsingGenericModelActive() const;
-    // Quick-access forwarding; the bar is not part of this character yet, so selection by name
-    // finds nothing to select.
+    // Quick-access forwarding to the bar, when the character has one.
     virtual void checkQuickAccessSlotToSelectByName(const std::string& objectOnSlotName);
     virtual bool selectCurrentSlotWeaponIfAvailable();
     virtual void selectFirstGeneralWeaponAvailable();
 
   protected:
+    const engine::MessageTable* messageTable() const override;
     // The hand-over to the fire-weapon manager: equips or unequips its weapon of that name and
     // answers whether it did. The fire-weapon manager offers no equip yet, so no fire weapon is
     // equipped through the inventory.
@@ -269,6 +346,13 @@ class inventoryManager : public inventoryManagerInfo {
     void clearCurrentObject();
     int currentSlotIndex = -1;
     void checkNumberKeys();
+    // Builds the bar and puts the items that remember a slot back in it.
+    void initializeQuickAccessSlots();
+    // Refreshes the bar's amounts and empties slots whose item is gone.
+    void refreshQuickAccessSlots();
+    void showSlotOnWidget(inventoryMenuIconElement& widget, const inventoryInfo& record);
+    void setButtonColors(const inventoryInfo& record);
+    void refreshMenuAfterChange();
     void refreshAfterChange();
     // The catalog, found lazily.
     inventoryListManager* catalog();

@@ -5,6 +5,7 @@
 #include "src/items/inventoryListManager.h"
 #include "src/items/inventoryManager.h"
 #include "src/items/inventoryObject.h"
+#include "src/items/inventoryQuickAccessSlotsSystem.h"
 
 bool inventoryManager::isUsingGenericModelActive() const {
     return playerControllerManager && playerControllerManager->usingGenericModelActive;
@@ -156,11 +157,34 @@ bool inventoryManager::isAnyInventoryWeaponEquipped() {
     return false;
 }
 
-void inventoryManager::checkQuickAccessSlotToSelectByName(const std::string&) {}
-bool inventoryManager::selectCurrentSlotWeaponIfAvailable() {
-    return false;
+void inventoryManager::checkQuickAccessSlotToSelectByName(const std::string& objectOnSlotName) {
+    if (mainInventoryQuickAccessSlotsSystem)
+        mainInventoryQuickAccessSlotsSystem->checkQuickAccessSlotToSelectByName(objectOnSlotName);
 }
-void inventoryManager::selectFirstGeneralWeaponAvailable() {}
+
+bool inventoryManager::selectCurrentSlotWeaponIfAvailable() {
+    inventoryQuickAccessSlotsSystem* bar = mainInventoryQuickAccessSlotsSystem.get();
+    if (!bar) return false;
+    const int index = bar->currentSlotIndex;
+    if (index < 0 || index >= static_cast<int>(bar->quickAccessSlotInfoList.size())) return false;
+    const auto& slot = bar->quickAccessSlotInfoList[static_cast<size_t>(index)];
+    if (!slot.slotActive || !slot.inventoryInfoAssigned || !slot.inventoryInfoAssigned->isWeapon)
+        return false;
+    bar->checkQuickAccessSlotToSelect(index);
+    return true;
+}
+
+void inventoryManager::selectFirstGeneralWeaponAvailable() {
+    inventoryQuickAccessSlotsSystem* bar = mainInventoryQuickAccessSlotsSystem.get();
+    if (!bar) return;
+    for (size_t i = 0; i < bar->quickAccessSlotInfoList.size(); ++i) {
+        const auto& slot = bar->quickAccessSlotInfoList[i];
+        if (slot.slotActive && slot.inventoryInfoAssigned && slot.inventoryInfoAssigned->isWeapon) {
+            bar->checkQuickAccessSlotToSelect(static_cast<int>(i));
+            return;
+        }
+    }
+}
 
 bool inventoryManager::equipFireWeaponOnWeaponsManager(const std::string&) {
     return false;

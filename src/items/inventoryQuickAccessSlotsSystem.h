@@ -1,16 +1,148 @@
-// The character's quick-access slot bar, as far as other systems read it: the slots in order and
-// an event raised whenever a slot's content changes.
+// The character's bar of quick-access slots: each slot holds one inventory item; a number key, a
+// tap on the slot, or the next / previous actions (a gamepad's shoulder buttons, the mouse wheel)
+// select a slot, which uses its item or draws, holsters or switches its fire weapon. The bar
+// shows each slot's icon, amount and key label, marks the selected slot and pops up on the
+// main screen when a slot is chosen. Its owner, the inventory, builds it at start and feeds it
+// the number keys every frame.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/behaviour.h"
 #include "src/items/inventoryQuickAccessSlotElement.h"
 #include "src/prelude.h"
 
+class inventoryManager;
+class playerWeaponsManager;
+class meleeWeaponsGrabbedManager;
+class playerInputManager;
+
 class inventoryQuickAccessSlotsSystem : public engine::Behaviour {
   public:
-    std::vector<inventoryQuickAccessSlotElement::quickAccessSlotInfo> quickAccessSlotInfoList;
-    // Raised when a slot's content changes; code adds and removes its handlers.
+    using slotInfo = inventoryQuickAccessSlotElement::quickAccessSlotInfo;
+
+    // Settings.
+    int numberQuickAccessSlots = 10;
+    bool useInventoryQuickAccessSlots = true;
+    // Raised at the end of every slot write, including writes that change nothing.
     engine::Event<> OnQuickSlotsChanged;
+    bool showQuickAccessSlotsAlways = true;
+    bool keepQuickAccessSlotsHiddenOnMainScreen = false;
+    float showQuickAccessSlotsParentDuration = 1;
+    float quickAccessSlotsParentScale = 0.7f;
+    bool setQuickAccessSlotsAlphaValueOutOfInventory = false;
+    float quickAccessSlotsAlphaValueOutOfInventory = 0;
+    bool showQuickAccessSlotsWhenChangingSlot = true;
+    bool showQuickAccessSlotSelectedIcon = true;
+    float minTimeToSelectQuickAccessSlot = 0.4f;
+    bool showSlotAmountEnabled = true;
+    bool showSlotAmmoAmountEnabled = true;
+    bool assignQuickAccesssSlotsOnNumberKeysOnInventoryOpenedEnabled = false;
+    bool holsterFireWeaponIfSlotAlreadySelected = true;
+    bool changeAlwaysToWeaponWithoutDoubleSelection = false;
+    bool quickAccessInputNumberKeysEnabled = true;
+    bool quickAccessInputMouseWheelActive = false;
+    bool changeWeaponsWithKeysActive = false;
+    bool showDebugPrint = false;
+    // The template of one slot (its element names the widgets) and the bar's two homes.
+    Ref<SceneObject> slotPrefab;
+    Ref<SceneObject> inventoryQuickAccessSlots;
+    Ref<SceneObject> quickAccessSlotSelectedIcon;
+    Ref<SceneObject> quickAccessSlotsParentOnInventory;
+    Ref<SceneObject> quickAccessSlotsParentOutOfInventory;
+    Ref<inventoryManager> mainInventoryManager;
+    Ref<playerWeaponsManager> mainPlayerWeaponsManager;
+    Ref<meleeWeaponsGrabbedManager> mainMeleeWeaponsGrabbedManager;
+    Ref<playerInputManager> playerInput;
+
+    // Run-time state.
+    std::vector<slotInfo> quickAccessSlotInfoList;
+    int currentSlotIndex = 0;
+    float lastTimeQuickAccessSlotSelected = 0;
+    bool changeOfWeaponsInProccess = false;
+    bool selectingSlotByInputActive = false;
+    bool changeToWeaponWithoutDoubleSelection = false;
+    bool quickAccessInputNumberKeysPaused = false;
+    bool showQuickAccessSlotsPaused = false;
+    bool inventoryOpened = false;
+    bool touchPlatform = false;
+    // The slot the bar popped up on (index from 0) and until when it stays up; -1 when down.
+    int shownSlotIndex = -1;
+    float showQuickAccessSlotsUntil = -1;
+
+    void update() override;
+
+    // Builds the slots from the template: "Quick Access Slot 1".. with key labels "[1]".."[0]".
+    void initializeQuickAccessSlots();
+
+    // ---- Slot content ----
+    // The one write of a slot: fills `slotIndex` with `currentSlotToMove` when given, else empties
+    // the slot of `slotToUnEquip`; raises `OnQuickSlotsChanged` either way.
+    void updateQuickAccessSlotInfo(int slotIndex, const inventoryInfo* currentSlotToMove,
+                                   const slotInfo* slotToUnEquip,
+                                   const inventoryInfo* secondaryWeaponToEquip);
+    // Puts the inventory's item of that name in slot `slotIndex` (from 0), taking it out of any
+    // other slot first; false when the item is missing, cannot go on the bar or the index is out
+    // of range.
+    bool assignInventoryObjectToSlot(const std::string& objectName, int slotIndex);
+    // Empties slot `slotIndex`.
+    void clearQuickAccessSlot(int slotIndex);
+    // -1 means the last slot; indexes at or past the count do nothing.
+    void updateQuickAccesSlotAmount(int slotIndex);
+    void updateAllQuickAccessSlotsAmount();
+    void updateQuickAccessSlotAmountByName(const std::string& objectName);
+
+    // ---- Selection ----
+    void inputSetSlotByIndex(int currentNumberInput);
+    void inputNextOrPreviousQuickAccessSlotByMouseWheel(bool state);
+    void inputSelectNextOrPreviousQuickAccessSlot(bool state);
+    void inputSelectNextQuickAccessSlot() { inputSelectNextOrPreviousQuickAccessSlot(true); }
+    void inputSelectPreviousQuickAccessSlot() { inputSelectNextOrPreviousQuickAccessSlot(false); }
+    void selectQuickAccessSlotByPressingSlot(SceneObject* buttonToCheck);
+    void checkQuickAccessSlotToSelect(int quickAccessSlotIndex);
+    void checkQuickAccessSlotToSelectByName(const std::string& objectOnSlotName);
+    // Called by the inventory every frame with whether its menu is open.
+    void updateQuickAccessInputKeysState(bool inventoryMenuOpened);
+    bool canUseInput() const;
+    bool canSelectSlot() const;
+
+    // ---- Display ----
+    // Slot number from 1; 0 stands for the last slot.
+    void showQuickAccessSlotsParentWhenSlotSelected(int slotIndex);
+    void showQuickAccessSlotsParentWhenSlotSelectedByName(const std::string& objectName);
+    // Shows the marker of slot `slotIndex` (from 1) when `activeCurrentQuickAccessSlot`.
+    void updateCurrentlySelectedSlotIcon(int slotIndex, bool activeCurrentQuickAccessSlot);
+    void disableCurrentlySelectedIcon();
+    void moveQuickAccessSlotsOutOfInventory();
+    void moveQuickAccessSlotsToInventory();
+    void setQuickAccessSlotsBackgroundColorAlphaValue(float newAlphaValue);
+    void enableOrDisableHUD(bool state);
+    void enableOrDisableQuickAccessSlotsParentOutOfInventory(bool state);
+
+    // ---- Setters and queries ----
+    void setQuickAccessInputNumberKeysPausedState(bool state) {
+        quickAccessInputNumberKeysPaused = state;
+    }
+    void setOverrideChangeToWeaponWithoutDoubleSelectionState(bool state) {
+        changeToWeaponWithoutDoubleSelection = state;
+    }
+    void setShowQuickAccessSlotsPausedState(bool state) { showQuickAccessSlotsPaused = state; }
+    void setOpenOrCloseInventoryMenuState(bool state);
+    std::vector<slotInfo>& getCurrentQuickAccessList() { return quickAccessSlotInfoList; }
+    // The slot index holding that item; -1 when none.
+    int getSlotIndexByName(const std::string& objectName) const;
+    // The key label of slot `index` (from 0): "[1]".."[9]", then "[0]".
+    static std::string keyLabel(int index);
+
+  protected:
+    const engine::MessageTable* messageTable() const override;
+
+  private:
+    void debugPrint(const std::string& message) const;
+    void refreshSlotWidgets(slotInfo& slot);
+    void selectWeaponSlot(slotInfo& slot);
+    int quickAccessSlotInfoListCount() const {
+        return static_cast<int>(quickAccessSlotInfoList.size());
+    }
 };

@@ -1,5 +1,6 @@
 // The items area of the demo level run for fixed frames: the pilot walks over the spikes and the
-// pickups, uses the health kit with the quick-use key and returns to the open strip.
+// pickups, puts the health kit and the canned food on the quick-access bar, uses the kit with its
+// key and returns to the open strip; later it uses the canned food from the inventory menu.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/health.h"
 #include "src/items/inventoryManager.h"
+#include "src/items/inventoryQuickAccessSlotsSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {
@@ -61,12 +63,42 @@ TEST_F(DemoItemsArea, ThePlayerPicksUpUsesTheKitAndReturnsToTheStrip) {
     EXPECT_TRUE(journalHas("Health Kit x 1 Stored"));
     EXPECT_TRUE(journalHas("Health Kit used: 25 health restored"));
     EXPECT_TRUE(journalHas("Door Key Stored"));
+    // The kit went on the quick-access bar and its key used it from there.
+    EXPECT_TRUE(journalHas("Health Kit put in quick slot [1]"));
+    EXPECT_TRUE(journalHas("Canned Food put in quick slot [2]"));
+    auto* bar = player->getComponent<inventoryQuickAccessSlotsSystem>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getSlotIndexByName(content::kHealthKit), -1);
+    EXPECT_EQ(bar->getSlotIndexByName(content::kCannedFood), 1);
 
     const engine::Vector3 end = player->transform().position();
     EXPECT_GE(end.z, -4.0f);
     EXPECT_LE(end.z, -1.0f);
     EXPECT_GE(end.x, -6.0f);
     EXPECT_LE(end.x, 16.0f);
+}
+
+TEST_F(DemoItemsArea, TheInventoryMenuOpensUsesTheCannedFoodAndClosesOnTheStrip) {
+    auto* inventory = player->getComponent<playerComponentsManager>()->getInventoryManager();
+    ASSERT_NE(inventory, nullptr);
+    runUntil(content::kInventoryMenuStart);
+    const int foodBefore = inventory->getInventoryObjectAmountByName(content::kCannedFood);
+    ASSERT_GE(foodBefore, 1);
+    runUntil(content::kInventoryMenuOpenTime + 0.5f);
+    // Clicks on the menu never walk the player.
+    const engine::Vector3 atOpen = player->transform().position();
+    runUntil(content::kInventoryMenuUseTime - 0.2f);
+    EXPECT_TRUE(inventory->isInventoryMenuOpened());
+    EXPECT_TRUE(journalHas("items: the inventory menu is open"));
+    EXPECT_TRUE(journalHas("items: selected in the menu: Canned Food"));
+    runUntil(content::kInventoryMenuEnd);
+    EXPECT_TRUE(journalHas("items: click Use"));
+    EXPECT_EQ(std::max(0, inventory->getInventoryObjectAmountByName(content::kCannedFood)),
+              foodBefore - 1);
+    EXPECT_TRUE(journalHas("items: the inventory menu is closed"));
+    EXPECT_FALSE(inventory->isInventoryMenuOpened());
+
+    EXPECT_LT((player->transform().position() - atOpen).magnitude(), 0.05f);
 }
 
 }  // namespace

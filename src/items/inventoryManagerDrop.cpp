@@ -1,0 +1,114 @@
+// Dropping and discarding units of the current object.
+#include <algorithm>
+
+#include "engine/core/instantiate.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/math/random.h"
+#include "engine/physics/rigidbody.h"
+#include "src/items/inventoryManager.h"
+#include "src/items/inventoryObject.h"
+#include "src/items/inventoryQuickAccessSlotsSystem.h"
+#include "src/items/pickUpObject.h"
+
+void inventoryManager::dropCurrentObject(bool instantiateInventoryObjectPrefab) {
+    inventoryInfo* slot = currentSlot();
+    if (!slot || slot->amount < 1) return;
+    const int units = std::clamp(numberOfObjectsToUse, 1, slot->amount);
+    slot->amount -= units;
+    if (slot->infiniteAmount && slot->amount < 1)
+        slot->amount = dropSingleObjectOnInfiniteAmount ? 0 : 1;
+
+    const inventoryInfo dropped = *slot;
+    if (instantiateInventoryObjectPrefab) {
+        SceneObject* objectTemplate = nullptr;
+        if (dropped.useCustomObjectToDrop && dropped.customObjectToDrop)
+            objectTemplate = dropped.customObjectToDrop.get();
+        else
+            objectTemplate = getInventoryPrefab(dropped.inventoryGameObject.get());
+        if (!objectTemplate) objectTemplate = dropped.emptyInventoryPrefab.get();
+        const Transform& self = transform();
+        Vector3 position = self.position() + self.forward() + self.up();
+        if (!(dropped.dropObjectOffset == Vector3(0, 0, 0)))
+            position = self.position() + self.right() * dropped.dropObjectOffset.x +
+                       self.up() * dropped.dropObjectOffset.y +
+                       self.forward() * dropped.dropObjectOffset.z;
+        currentInventoryObject = dropped;
+        if (objectTemplate) {
+            if (setTotalAmountWhenDropObject)
+                dropObject(objectTemplate, position, units);
+            else
+                for (int i = 0; i < units; ++i) dropObject(objectTemplate, position, 1);
+        }
+    }
+
+    if (slot->amount < 1) {
+        if (slot->isEquipped) {
+            const std::string name = slot->Name;
+            unEquipObjectByName(name);
+            if (inventoryInfo* still = getPlayerInventoryInfoByName(name)) still->isEquipped = false;
+            slot = currentSlotIndex >= 0 ? &inventoryList[static_cast<size_t>(currentSlotIndex)]
+                                         : getPlayerInventoryInfoByName(name);
+        }
+        if (slot) removeButton(*slot);
+    }
+    refreshAfterChange();
+    numberOfObjectsToUse = 1;
+    eventOnClickInventoryChange.invoke();
+    checkIfWeaponUseAmmoFromInventory();
+    refreshQuickAccessSlots();
+    refreshMenuAfterChange();
+}
+
+void inventoryManager::dropAllUnitsObjectAtOnce() {
+    inventoryInfo* slot = currentSlot();
+    if (!slot) return;
+    numberOfObjectsToUse = slot->amount;
+    dropCurrentObject(true);
+}
+
+void inventoryManager::discardCurrentObject() {
+    inventoryInfo* slot = currentSlot();
+    if (!slot) return;
+    numberOfObjectsToUse = slot->amount;
+    dropCurrentObject(false);
+}
+
+void inventoryManager::dropObjectByName(const std::string& objectName, int amount,
+                                        bool instantiate) {
+    for (size_t i = 0; i < inventoryList.size(); ++i) {
+        const inventoryInfo& slot = inventoryList[i];
+        if (slot.Name != objectName || !slot.canBeDropped || slot.amount < 1) continue;
+        selectSlot(static_cast<int>(i));
+        numberOfObjectsToUse = std::max(1, amount);
+        dropCurrentObject(instantiate);
+        return;
+    }
+}
+
+SceneObject* inventoryManager::dropObject(SceneObject* objectTemplate, Vector3 position,
+                                          int amount) {
+    if (!objectTemplate) return nullptr;
+    if (numberOfObjectsToUse > 1)
+        position = transform().position() + transform().forward() + transform().up() +
+                   engine::Random::insideUnitSphere() * maxRadiusToInstantiate;
+    SceneObject& spawned = engine::instantiate(*objectTemplate, position, engine::Quaternion());
+    if (!spawned.activeSelf()) spawned.setActive(true);
+    lastObjectDropped = &spawned;
+    if (auto* item = spawned.getComponentInChildren<inventoryObject>()) {
+        item->inventoryObjectInfo = inventoryInfo(&currentInventoryObject);
+        if (item->inventoryObjectInfo.storeTotalAmountPerUnit)
+            item->inventoryObjectInfo.amountPerUnit = 1;
+        if (auto* pickup = spawned.getComponentInChildren<pickUpObject>()) {
+            pickup->amountPerUnit = currentInventoryObject.amountPerUnit;
+            pickup->useAmountPerUnit = currentInventoryObject.amountPerUnit > 0 &&
+                                       !currentInventoryObject.storeTotalAmountPerUnit;
+            pickup->setPickUpAmount(amount);
+        }
+        spawned.setName(currentInventoryObject.Name + " (inventory)");
+        eventOnInventoryListChange.invoke();
+    } else if (!spawned.getComponentInChildren<engine::Rigidbody>()) {
+        spawned.addComponent<engine::Rigidbody>();
+    }
+    return &spawned;
+}

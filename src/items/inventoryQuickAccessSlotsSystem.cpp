@@ -1,0 +1,479 @@
+#include "src/items/inventoryQuickAccessSlotsSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/debug.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/messageTable.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rawImage.h"
+#include "engine/ui/text.h"
+#include "src/character/playerController.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/weaponObjectInfo.h"
+#include "src/input/playerInputManager.h"
+#include "src/items/inventoryManager.h"
+
+namespace {
+
+void setShown(SceneObject* object, bool state) {
+    if (object && object->activeSelf() != state) object->setActive(state);
+}
+
+bool isFireWeapon(const inventoryInfo& item) {
+    return item.isWeapon && !item.isMeleeWeapon && !item.isMeleeShield;
+}
+
+bool isMelee(const inventoryInfo& item) {
+    return item.isMeleeWeapon || item.isMeleeShield;
+}
+
+}  // namespace
+
+std::string inventoryQuickAccessSlotsSystem::keyLabel(int index) {
+    return "[" + std::to_string(index == 9 ? 0 : index + 1) + "]";
+}
+
+void inventoryQuickAccessSlotsSystem::debugPrint(const std::string& message) const {
+    if (showDebugPrint) engine::Debug::log("Quick access slots: " + message, this);
+}
+
+void inventoryQuickAccessSlotsSystem::initializeQuickAccessSlots() {
+    quickAccessSlotInfoList.clear();
+    SceneObject* prefab = slotPrefab.get();
+    for (int i = 1; i <= numberQuickAccessSlots; ++i) {
+        slotInfo record;
+        if (prefab) {
+            SceneObject& copy = engine::instantiate(*prefab, prefab->transform().parent());
+            copy.setName("Quick Access Slot " + std::to_string(i));
+            copy.transform().setLocalScale(Vector3(1, 1, 1));
+            copy.transform().setLocalPosition(Vector3(0, 0, 0));
+            copy.setActive(true);
+            if (auto* element = copy.getComponent<inventoryQuickAccessSlotElement>())
+                record = element->mainQuickAccessSlotInfo;
+            if (!record.slot) record.slot = &copy;
+        }
+        record.Name.clear();
+        record.slotActive = false;
+        record.inventoryInfoAssigned.reset();
+        setShown(record.slotMainSingleContent.get(), false);
+        setShown(record.slotMainDualContent.get(), false);
+        setShown(record.currentlySelectedIcon.get(), false);
+        if (record.iconNumberKeyText) record.iconNumberKeyText->text = keyLabel(i - 1);
+        if (record.amountText) record.amountText->text.clear();
+        quickAccessSlotInfoList.push_back(record);
+    }
+    touchPlatform = engine::Input::isTouchPlatform();
+    setShown(prefab, false);
+    setShown(quickAccessSlotSelectedIcon.get(), false);
+    if (useInventoryQuickAccessSlots) {
+        // The bar takes the number keys and next / previous weapon changes over.
+        if (mainPlayerWeaponsManager) {
+            mainPlayerWeaponsManager->changeWeaponsWithNumberKeysActive = false;
+            mainPlayerWeaponsManager->changeWeaponsWithKeysActive = false;
+        }
+        moveQuickAccessSlotsOutOfInventory();
+    } else {
+        setShown(inventoryQuickAccessSlots.get(), false);
+    }
+}
+
+// ---- Slot content ----
+
+void inventoryQuickAccessSlotsSystem::refreshSlotWidgets(slotInfo& slot) {
+    const inventoryInfo* item = slot.inventoryInfoAssigned ? &*slot.inventoryInfoAssigned : nullptr;
+    std::string amount;
+    bool showAmount = false;
+    if (item) {
+        if (isMelee(*item)) {
+            amount.clear();
+        } else if (isFireWeapon(*item)) {
+            weaponObjectInfo* weapon = item->mainWeaponObjectInfo.get();
+            amount = weapon ? weapon->getAmmoText() : std::string();
+            showAmount = !amount.empty() && showSlotAmmoAmountEnabled;
+        } else {
+            amount = item->infiniteAmount ? "Inf" : std::to_string(item->amount);
+            showAmount = !item->isArmorClothAccessory;
+        }
+        if (!showSlotAmountEnabled) showAmount = false;
+    }
+    if (slot.amountText) slot.amountText->text = amount;
+    setShown(slot.amountTextContent.get(), showAmount);
+    if (slot.slotIcon) slot.slotIcon->texture = item ? item->icon.get() : nullptr;
+    setShown(slot.slotMainSingleContent.get(), item && !slot.secondarySlotActive);
+    setShown(slot.slotMainDualContent.get(), item && slot.secondarySlotActive);
+}
+
+void inventoryQuickAccessSlotsSystem::updateQuickAccessSlotInfo(
+    int slotIndex, const inventoryInfo* currentSlotToMove, const slotInfo* slotToUnEquip,
+    const inventoryInfo* secondaryWeaponToEquip) {
+    const bool inside = slotIndex >= 0 && slotIndex < quickAccessSlotInfoListCount();
+    if (inside && currentSlotToMove) {
+        slotInfo& slot = quickAccessSlotInfoList[static_cast<size_t>(slotIndex)];
+        slot.Name = currentSlotToMove->Name;
+        slot.slotActive = true;
+        slot.secondarySlotActive = false;
+        slot.firstElementName.clear();
+        slot.secondElementName.clear();
+        slot.inventoryInfoAssigned = *currentSlotToMove;
+        slot.inventoryInfoAssigned->quickAccessSlotIndex = slotIndex;
+        (void)secondaryWeaponToEquip;
+        if (isFireWeapon(*currentSlotToMove) && mainPlayerWeaponsManager)
+            if (playerWeaponSystem* weapon =
+                    mainPlayerWeaponsManager->getWeaponSystemByName(currentSlotToMove->Name))
+                weapon->setNumberKey(slotIndex < 9 ? slotIndex + 1 : 0);
+        if (mainInventoryManager)
+            if (inventoryInfo* owned =
+                    mainInventoryManager->getPlayerInventoryInfoByName(currentSlotToMove->Name))
+                owned->quickAccessSlotIndex = slotIndex;
+        refreshSlotWidgets(slot);
+        debugPrint("slot " + std::to_string(slotIndex) + " holds " + slot.Name);
+    } else if (slotToUnEquip) {
+        for (slotInfo& slot : quickAccessSlotInfoList) {
+            if (slot.slot != slotToUnEquip->slot || slot.Name != slotToUnEquip->Name) continue;
+            // The item keeps its `quickAccessSlotIndex`: the inventory restores slots from it.
+            slot.Name.clear();
+            slot.slotActive = false;
+            slot.secondarySlotActive = false;
+            slot.inventoryInfoAssigned.reset();
+            refreshSlotWidgets(slot);
+            setShown(slot.currentlySelectedIcon.get(), false);
+            break;
+        }
+    }
+    OnQuickSlotsChanged.invoke();
+}
+
+bool inventoryQuickAccessSlotsSystem::assignInventoryObjectToSlot(const std::string& objectName,
+                                                                  int slotIndex) {
+    if (slotIndex < 0 || slotIndex >= quickAccessSlotInfoListCount() || !mainInventoryManager)
+        return false;
+    inventoryInfo* item = mainInventoryManager->getPlayerInventoryInfoByName(objectName);
+    if (!item || item->amount < 1 || (!item->canBePlaceOnQuickAccessSlot && !item->isWeapon)) {
+        debugPrint(objectName + " can not be placed on a slot");
+        return false;
+    }
+    const int previous = getSlotIndexByName(objectName);
+    if (previous >= 0 && previous != slotIndex) clearQuickAccessSlot(previous);
+    updateQuickAccessSlotInfo(slotIndex, item, nullptr, nullptr);
+    return true;
+}
+
+void inventoryQuickAccessSlotsSystem::clearQuickAccessSlot(int slotIndex) {
+    if (slotIndex < 0 || slotIndex >= quickAccessSlotInfoListCount()) return;
+    const slotInfo held = quickAccessSlotInfoList[static_cast<size_t>(slotIndex)];
+    updateQuickAccessSlotInfo(-1, nullptr, &held, nullptr);
+}
+
+void inventoryQuickAccessSlotsSystem::updateQuickAccesSlotAmount(int slotIndex) {
+    if (quickAccessSlotInfoList.empty()) return;
+    if (slotIndex == -1) slotIndex = quickAccessSlotInfoListCount() - 1;
+    if (slotIndex < 0 || slotIndex >= quickAccessSlotInfoListCount()) return;
+    slotInfo& slot = quickAccessSlotInfoList[static_cast<size_t>(slotIndex)];
+    if (!slot.slotActive || !slot.inventoryInfoAssigned ||
+        slot.inventoryInfoAssigned->isMeleeWeapon)
+        return;
+    if (mainInventoryManager)
+        if (inventoryInfo* owned = mainInventoryManager->getPlayerInventoryInfoByName(slot.Name)) {
+            const int index = slot.inventoryInfoAssigned->quickAccessSlotIndex;
+            slot.inventoryInfoAssigned = *owned;
+            slot.inventoryInfoAssigned->quickAccessSlotIndex = index;
+        }
+    refreshSlotWidgets(slot);
+}
+
+void inventoryQuickAccessSlotsSystem::updateAllQuickAccessSlotsAmount() {
+    for (int i = 0; i < quickAccessSlotInfoListCount(); ++i) updateQuickAccesSlotAmount(i);
+}
+
+void inventoryQuickAccessSlotsSystem::updateQuickAccessSlotAmountByName(
+    const std::string& objectName) {
+    const int index = getSlotIndexByName(objectName);
+    if (index < 0) return;
+    // The record is refreshed first, so a slot whose last unit went elsewhere empties.
+    updateQuickAccesSlotAmount(index);
+    const inventoryInfo* owned =
+        mainInventoryManager ? mainInventoryManager->getPlayerInventoryInfoByName(objectName)
+                             : nullptr;
+    // No unit of the item is left anywhere in the inventory: the slot empties.
+    if (!owned || (!owned->infiniteAmount && owned->amount < 1)) clearQuickAccessSlot(index);
+}
+
+// ---- Selection ----
+
+void inventoryQuickAccessSlotsSystem::update() {
+    if (showQuickAccessSlotsUntil >= 0 && engine::Time::time() >= showQuickAccessSlotsUntil) {
+        showQuickAccessSlotsUntil = -1;
+        shownSlotIndex = -1;
+        if (!showQuickAccessSlotsAlways) moveQuickAccessSlotsToInventory();
+        setShown(quickAccessSlotSelectedIcon.get(), false);
+    }
+}
+
+void inventoryQuickAccessSlotsSystem::updateQuickAccessInputKeysState(bool inventoryMenuOpened) {
+    inventoryOpened = inventoryMenuOpened;
+    if (!quickAccessInputNumberKeysEnabled || quickAccessInputNumberKeysPaused ||
+        changeOfWeaponsInProccess || !playerInput)
+        return;
+    const int digit = playerInput->checkNumberInput(std::min(numberQuickAccessSlots + 1, 10));
+    if (digit < 0) return;
+    if (!inventoryMenuOpened) {
+        selectingSlotByInputActive = true;
+        inputSetSlotByIndex(digit);
+        selectingSlotByInputActive = false;
+    } else if (assignQuickAccesssSlotsOnNumberKeysOnInventoryOpenedEnabled &&
+               mainInventoryManager) {
+        const inventoryInfo& current = mainInventoryManager->getCurrentInventoryObjectInfo();
+        if (!current.Name.empty() && current.amount > 0)
+            assignInventoryObjectToSlot(current.Name, digit == 0 ? 9 : digit - 1);
+    }
+}
+
+void inventoryQuickAccessSlotsSystem::inputSetSlotByIndex(int currentNumberInput) {
+    if (!quickAccessInputNumberKeysEnabled || quickAccessInputNumberKeysPaused ||
+        quickAccessSlotInfoList.empty())
+        return;
+    const int index = currentNumberInput == 0 ? 9 : currentNumberInput - 1;
+    if (index < 0 || index >= quickAccessSlotInfoListCount()) return;
+    if (!canUseInput() || !canSelectSlot()) return;
+    checkQuickAccessSlotToSelect(index);
+}
+
+void inventoryQuickAccessSlotsSystem::inputNextOrPreviousQuickAccessSlotByMouseWheel(bool state) {
+    if (!quickAccessInputMouseWheelActive) return;
+    const bool keys = changeWeaponsWithKeysActive;
+    changeWeaponsWithKeysActive = true;
+    inputSelectNextOrPreviousQuickAccessSlot(state);
+    changeWeaponsWithKeysActive = keys;
+}
+
+void inventoryQuickAccessSlotsSystem::inputSelectNextOrPreviousQuickAccessSlot(bool state) {
+    if (!canUseInput() || !canSelectSlot() || !useInventoryQuickAccessSlots ||
+        !changeWeaponsWithKeysActive || quickAccessSlotInfoList.empty())
+        return;
+    const int count = std::min(numberQuickAccessSlots, quickAccessSlotInfoListCount());
+    if (count <= 0) return;
+    const int direction = state ? 1 : -1;
+    auto wrap = [count](int i) { return ((i % count) + count) % count; };
+    int candidate = wrap(currentSlotIndex + direction);
+    for (int steps = 0; !quickAccessSlotInfoList[static_cast<size_t>(candidate)].slotActive;
+         ++steps) {
+        if (steps >= 100) return;
+        candidate = wrap(candidate + direction);
+    }
+    checkQuickAccessSlotToSelect(candidate);
+}
+
+void inventoryQuickAccessSlotsSystem::selectQuickAccessSlotByPressingSlot(
+    SceneObject* buttonToCheck) {
+    if (!buttonToCheck || !canUseInput() || !canSelectSlot() || inventoryOpened) return;
+    for (int i = 0; i < quickAccessSlotInfoListCount(); ++i)
+        if (quickAccessSlotInfoList[static_cast<size_t>(i)].slot.get() == buttonToCheck)
+            checkQuickAccessSlotToSelect(i);
+}
+
+void inventoryQuickAccessSlotsSystem::checkQuickAccessSlotToSelect(int quickAccessSlotIndex) {
+    const float now = engine::Time::time();
+    if (lastTimeQuickAccessSlotSelected != 0 &&
+        now < lastTimeQuickAccessSlotSelected + minTimeToSelectQuickAccessSlot) {
+        debugPrint("selection ignored: too soon after the last one");
+        return;
+    }
+    if (quickAccessSlotIndex < 0 || quickAccessSlotIndex >= quickAccessSlotInfoListCount()) return;
+    slotInfo& slot = quickAccessSlotInfoList[static_cast<size_t>(quickAccessSlotIndex)];
+    if (!slot.slotActive || !slot.inventoryInfoAssigned) return;
+
+    const inventoryInfo item = *slot.inventoryInfoAssigned;
+    if (!item.isWeapon && !isMelee(item)) {
+        lastTimeQuickAccessSlotSelected = now;
+        if (!mainInventoryManager) return;
+        if (item.canBeEquiped) {
+            if (mainInventoryManager->checkIfInventoryObjectEquipped(item.Name))
+                mainInventoryManager->unEquipObjectByName(item.Name);
+            else
+                mainInventoryManager->equipObjectByName(item.Name);
+        } else {
+            mainInventoryManager->setUsingCurrentObjectFromQuickAccessSlotsInventoryState(true);
+            mainInventoryManager->useInventoryObjectByName(item.Name, 1);
+            mainInventoryManager->setUsingCurrentObjectFromQuickAccessSlotsInventoryState(false);
+        }
+        currentSlotIndex = quickAccessSlotIndex;
+        updateQuickAccessSlotAmountByName(item.Name);
+        showQuickAccessSlotsParentWhenSlotSelected(quickAccessSlotIndex + 1);
+        return;
+    }
+    if (isMelee(item)) {
+        // The melee manager offers no selection by name yet: the slot only pops up.
+        debugPrint("melee slot " + item.Name + " selected");
+        currentSlotIndex = quickAccessSlotIndex;
+        showQuickAccessSlotsParentWhenSlotSelected(quickAccessSlotIndex + 1);
+        lastTimeQuickAccessSlotSelected = now;
+        return;
+    }
+    selectWeaponSlot(slot);
+    currentSlotIndex = quickAccessSlotIndex;
+    showQuickAccessSlotsParentWhenSlotSelected(quickAccessSlotIndex + 1);
+    lastTimeQuickAccessSlotSelected = now;
+}
+
+void inventoryQuickAccessSlotsSystem::selectWeaponSlot(slotInfo& slot) {
+    playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
+    if (!weapons) return;
+    playerWeaponSystem* current = weapons->getCurrentWeaponSystem();
+    const bool isCurrent = current && weapons->getWeaponSystemByName(slot.Name) == current;
+    if (selectingSlotByInputActive && holsterFireWeaponIfSlotAlreadySelected && isCurrent &&
+        weapons->isUsingWeapons()) {
+        weapons->drawOrKeepWeaponInput();
+        return;
+    }
+    changeToWeaponWithoutDoubleSelection = false;
+    weapons->setWeaponByName(slot.Name);
+}
+
+void inventoryQuickAccessSlotsSystem::checkQuickAccessSlotToSelectByName(
+    const std::string& objectOnSlotName) {
+    const int index = getSlotIndexByName(objectOnSlotName);
+    if (index >= 0) checkQuickAccessSlotToSelect(index);
+}
+
+bool inventoryQuickAccessSlotsSystem::canUseInput() const {
+    if (mainInventoryManager && mainInventoryManager->playerIsBusy()) return false;
+    if (playerInput && playerInput->isGameManagerPaused()) return false;
+    const playerController* controller =
+        mainInventoryManager ? mainInventoryManager->playerControllerManager.get() : nullptr;
+    if (controller && (controller->actionActive || controller->closeCombatAttackInProcess))
+        return false;
+    return true;
+}
+
+bool inventoryQuickAccessSlotsSystem::canSelectSlot() const {
+    const playerController* controller =
+        mainInventoryManager ? mainInventoryManager->playerControllerManager.get() : nullptr;
+    if (controller && controller->actionActive) return false;
+    return !mainPlayerWeaponsManager || !mainPlayerWeaponsManager->currentWeaponIsMoving();
+}
+
+// ---- Display ----
+
+void inventoryQuickAccessSlotsSystem::showQuickAccessSlotsParentWhenSlotSelected(int slotIndex) {
+    if (!showQuickAccessSlotsWhenChangingSlot || inventoryOpened) return;
+    if (slotIndex < 0 || slotIndex > quickAccessSlotInfoListCount()) return;
+    const int index = slotIndex == 0 ? quickAccessSlotInfoListCount() - 1 : slotIndex - 1;
+    if (!keepQuickAccessSlotsHiddenOnMainScreen) {
+        moveQuickAccessSlotsOutOfInventory();
+        if (showQuickAccessSlotSelectedIcon && quickAccessSlotSelectedIcon) {
+            setShown(quickAccessSlotSelectedIcon.get(), true);
+            quickAccessSlotSelectedIcon->transform().setLocalScale(Vector3(1, 1, 1) *
+                                                                   quickAccessSlotsParentScale);
+            const slotInfo& slot = quickAccessSlotInfoList[static_cast<size_t>(index)];
+            if (SceneObject* place = slot.slotSelectedIconPosition.get())
+                quickAccessSlotSelectedIcon->transform().setPosition(place->transform().position());
+        }
+        updateCurrentlySelectedSlotIcon(index + 1, true);
+        updateAllQuickAccessSlotsAmount();
+    }
+    shownSlotIndex = index;
+    showQuickAccessSlotsUntil = engine::Time::time() + showQuickAccessSlotsParentDuration;
+}
+
+void inventoryQuickAccessSlotsSystem::showQuickAccessSlotsParentWhenSlotSelectedByName(
+    const std::string& objectName) {
+    if (!showQuickAccessSlotsWhenChangingSlot) return;
+    const int index = getSlotIndexByName(objectName);
+    if (index >= 0) showQuickAccessSlotsParentWhenSlotSelected(index + 1);
+}
+
+void inventoryQuickAccessSlotsSystem::updateCurrentlySelectedSlotIcon(
+    int slotIndex, bool activeCurrentQuickAccessSlot) {
+    bool anyActive = false;
+    for (const slotInfo& slot : quickAccessSlotInfoList) anyActive = anyActive || slot.slotActive;
+    const bool weapons =
+        mainPlayerWeaponsManager && mainPlayerWeaponsManager->getNumberOfWeaponsAvailable() > 0;
+    for (int i = 0; i < quickAccessSlotInfoListCount(); ++i) {
+        const bool shown =
+            activeCurrentQuickAccessSlot && (weapons || anyActive) && i + 1 == slotIndex;
+        setShown(quickAccessSlotInfoList[static_cast<size_t>(i)].currentlySelectedIcon.get(),
+                 shown);
+        if (shown) currentSlotIndex = i;
+    }
+}
+
+void inventoryQuickAccessSlotsSystem::disableCurrentlySelectedIcon() {
+    for (slotInfo& slot : quickAccessSlotInfoList)
+        setShown(slot.currentlySelectedIcon.get(), false);
+}
+
+void inventoryQuickAccessSlotsSystem::moveQuickAccessSlotsOutOfInventory() {
+    SceneObject* bar = inventoryQuickAccessSlots.get();
+    SceneObject* home = quickAccessSlotsParentOutOfInventory.get();
+    if (!bar || !home) return;
+    bar->transform().setParent(&home->transform(), false);
+    bar->transform().setLocalScale(Vector3(1, 1, 1) * quickAccessSlotsParentScale);
+    bar->transform().setLocalPosition(Vector3(0, 0, 0));
+    if (setQuickAccessSlotsAlphaValueOutOfInventory)
+        setQuickAccessSlotsBackgroundColorAlphaValue(quickAccessSlotsAlphaValueOutOfInventory);
+}
+
+void inventoryQuickAccessSlotsSystem::moveQuickAccessSlotsToInventory() {
+    SceneObject* bar = inventoryQuickAccessSlots.get();
+    SceneObject* home = quickAccessSlotsParentOnInventory.get();
+    if (!bar || !home) return;
+    bar->transform().setParent(&home->transform(), false);
+    bar->transform().setLocalScale(Vector3(1, 1, 1));
+    bar->transform().setLocalPosition(Vector3(0, 0, 0));
+    setShown(quickAccessSlotSelectedIcon.get(), false);
+    if (setQuickAccessSlotsAlphaValueOutOfInventory)
+        setQuickAccessSlotsBackgroundColorAlphaValue(1);
+}
+
+void inventoryQuickAccessSlotsSystem::setQuickAccessSlotsBackgroundColorAlphaValue(
+    float newAlphaValue) {
+    for (slotInfo& slot : quickAccessSlotInfoList)
+        if (engine::Image* background = slot.backgroundImage.get()) {
+            engine::Color color = background->color;
+            color.a = newAlphaValue;
+            background->color = color;
+        }
+}
+
+void inventoryQuickAccessSlotsSystem::enableOrDisableHUD(bool state) {
+    enableOrDisableQuickAccessSlotsParentOutOfInventory(state);
+}
+
+void inventoryQuickAccessSlotsSystem::enableOrDisableQuickAccessSlotsParentOutOfInventory(
+    bool state) {
+    if (showQuickAccessSlotsPaused) return;
+    setShown(quickAccessSlotsParentOutOfInventory.get(), state);
+}
+
+void inventoryQuickAccessSlotsSystem::setOpenOrCloseInventoryMenuState(bool state) {
+    inventoryOpened = state;
+    if (state)
+        moveQuickAccessSlotsToInventory();
+    else if (showQuickAccessSlotsAlways && !keepQuickAccessSlotsHiddenOnMainScreen)
+        moveQuickAccessSlotsOutOfInventory();
+}
+
+int inventoryQuickAccessSlotsSystem::getSlotIndexByName(const std::string& objectName) const {
+    for (int i = 0; i < quickAccessSlotInfoListCount(); ++i) {
+        const slotInfo& slot = quickAccessSlotInfoList[static_cast<size_t>(i)];
+        if (slot.slotActive && slot.Name == objectName) return i;
+    }
+    return -1;
+}
+
+const engine::MessageTable* inventoryQuickAccessSlotsSystem::messageTable() const {
+    static const engine::MessageTable table =
+        engine::MessageTable(Behaviour::messageTable())
+            .add("inputSelectNextQuickAccessSlot",
+                 &inventoryQuickAccessSlotsSystem::inputSelectNextQuickAccessSlot)
+            .add("inputSelectPreviousQuickAccessSlot",
+                 &inventoryQuickAccessSlotsSystem::inputSelectPreviousQuickAccessSlot);
+    return &table;
+}

@@ -1,0 +1,159 @@
+// The inventory menu on its canvas: one widget per slot named in list order with name, amount
+// and marks, opening refused while using a device, selecting a slot and the option buttons'
+// states, using and dropping from the menu, and the quick-access bar moving into the menu.
+#include <string>
+#include <vector>
+
+#include "content/ui/inventoryMenuCanvas.h"
+#include "content/ui/quickAccessBarCanvas.h"
+#include "engine/core/objectQueries.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "src/character/playerController.h"
+#include "src/items/inventoryMenuIconElement.h"
+#include "src/items/inventoryQuickAccessSlotsSystem.h"
+#include "tests/src/items/itemsScene.h"
+
+namespace {
+
+class InventoryMenu : public ItemsScene {
+  protected:
+    itemsCharacter hero;
+    void SetUp() override {
+        buildCatalog();
+        hero = character(6, 10);
+        content::buildInventoryMenuCanvas(*hero.inventory, nullptr);
+        step(1);
+    }
+    inventoryMenuIconElement& widget(int i) {
+        return *hero.inventory->menuIconElementList[static_cast<size_t>(i)];
+    }
+    void press(int i) { widget(i).button->onClick.invoke(); }
+};
+
+TEST_F(InventoryMenu, widgetsMirrorTheSlotsInListOrder) {
+    hero.inventory->tryToPickUpObjectByName(content::kHealthKit, 3);
+    hero.inventory->tryToPickUpObjectByName(content::kDoorKey, 1);
+    hero.inventory->showObjectAmountIfEqualOne = false;
+    hero.inventory->openOrCloseInventory(true);
+    ASSERT_TRUE(hero.inventory->isInventoryMenuOpened());
+    EXPECT_TRUE(hero.inventory->inventoryPanel->activeSelf());
+    ASSERT_EQ(hero.inventory->menuIconElementList.size(), hero.inventory->inventoryList.size());
+
+    struct Row {
+        std::string object, name, amount;
+        bool filled;
+    } rows[] = {{"Inventory Object-1", content::kHealthKit, "3", true},
+                {"Inventory Object-2", content::kDoorKey, "", true},  // 1 unit, shown as no number
+                {"Inventory Object-3", "", "", false}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(widget(i).sceneObject().name(), rows[i].object);
+        EXPECT_EQ(widget(i).iconName->text, rows[i].name) << i;
+        EXPECT_EQ(widget(i).amount->text, rows[i].amount) << i;
+        EXPECT_EQ(widget(i).activeSlotContent->activeSelf(), rows[i].filled) << i;
+        EXPECT_EQ(widget(i).emptySlotContent->activeSelf(), !rows[i].filled) << i;
+    }
+    // Opening selects the first slot.
+    EXPECT_EQ(hero.inventory->getCurrentInventoryObjectInfo().Name, content::kHealthKit);
+    EXPECT_TRUE(widget(0).pressedIcon->activeSelf());
+    EXPECT_EQ(hero.inventory->currentObjectName->text, content::kHealthKit);
+
+    hero.inventory->openOrCloseInventory(false);
+    EXPECT_FALSE(hero.inventory->inventoryPanel->activeSelf());
+    EXPECT_EQ(hero.inventory->currentObjectName->text, "");
+}
+
+TEST_F(InventoryMenu, openingIsRefusedWhileUsingADeviceButTouchIgnoresTheMenuSwitch) {
+    auto& controller = hero.object->addComponent<playerController>();
+    hero.inventory->playerControllerManager = &controller;
+    controller.usingDevice = true;
+    hero.inventory->inputOpenOrCloseInventory();
+    EXPECT_FALSE(hero.inventory->isInventoryMenuOpened());
+    controller.usingDevice = false;
+    hero.inventory->openInventoryMenuEnabled = false;
+    hero.inventory->inputOpenOrCloseInventory();
+    EXPECT_FALSE(hero.inventory->isInventoryMenuOpened());
+    hero.inventory->openOrCLoseInventoryFromTouch();
+    EXPECT_TRUE(hero.inventory->isInventoryMenuOpened());
+}
+
+TEST_F(InventoryMenu, theButtonsFollowWhatTheSelectedItemAllows) {
+    hero.inventory->tryToPickUpObjectByName(content::kDoorKey, 1);
+    hero.inventory->tryToPickUpObjectByName(content::kPistolAmmo, 1);
+    hero.inventory->openOrCloseInventory(true);
+    const Color usable = hero.inventory->buttonUsable, notUsable = hero.inventory->buttonNotUsable;
+    // The key is used at its door and never dropped.
+    press(0);
+    EXPECT_EQ(hero.inventory->useButtonImage->color, usable);
+    EXPECT_EQ(hero.inventory->dropButtonImage->color, notUsable);
+    // Ammunition is not used from the menu.
+    press(1);
+    EXPECT_EQ(hero.inventory->getCurrentInventoryObjectInfo().Name, content::kPistolAmmo);
+    EXPECT_EQ(hero.inventory->useButtonImage->color, notUsable);
+    EXPECT_FALSE(widget(0).pressedIcon->activeSelf());
+    EXPECT_TRUE(widget(1).pressedIcon->activeSelf());
+    // An empty slot clears the selection.
+    press(2);
+    EXPECT_FALSE(hero.inventory->isCurrentObjectNotNull());
+    EXPECT_EQ(hero.inventory->currentObjectName->text, "");
+}
+
+TEST_F(InventoryMenu, usingFromTheMenuChargesTheSlotAndTheWidgetFollows) {
+    hero.inventory->tryToPickUpObjectByName(content::kHealthKit, 2);
+    hero.life->healthAmount = 30;
+    hero.inventory->openOrCloseInventory(true);
+    press(0);
+    hero.inventory->inputUseCurrentObjectFromMenu();
+    EXPECT_FLOAT_EQ(hero.life->healthAmount, 55);
+    EXPECT_EQ(widget(0).amount->text, "1");
+    EXPECT_EQ(hero.inventory->getCurrentInventoryObjectInfo().Name, content::kHealthKit);
+    hero.inventory->inputUseCurrentObjectFromMenu();
+    EXPECT_FLOAT_EQ(hero.life->healthAmount, 80);
+    EXPECT_FALSE(widget(0).activeSlotContent->activeSelf());
+    EXPECT_FALSE(hero.inventory->isCurrentObjectNotNull());
+    // Nothing selected: Use does nothing.
+    hero.inventory->inputUseCurrentObjectFromMenu();
+    EXPECT_FLOAT_EQ(hero.life->healthAmount, 80);
+}
+
+TEST_F(InventoryMenu, droppingSpawnsOnePickupPerUnitAheadAndDiscardingSpawnsNothing) {
+    hero.inventory->tryToPickUpObjectByName(content::kCannedFood, 5);
+    hero.inventory->openOrCloseInventory(true);
+    press(0);
+    hero.inventory->numberOfObjectsToUse = 3;
+    hero.inventory->dropCurrentObject(true);
+    EXPECT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kCannedFood), 2);
+    SceneObject* last = hero.inventory->getLastObjectDropped();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->name(), std::string(content::kCannedFood) + " (inventory)");
+    int spawned = 0;
+    for (pickUpObject* pickup : engine::findObjectsOfType<pickUpObject>())
+        if (pickup->sceneObject().name() == last->name()) ++spawned;
+    EXPECT_EQ(spawned, 3);
+    const Vector3 ahead = hero.object->transform().position() + Vector3(0, 1, 1);
+    EXPECT_LE((last->transform().position() - ahead).magnitude(), 1.0f + 1e-4f);
+    EXPECT_EQ(widget(0).amount->text, "2");
+
+    hero.inventory->discardCurrentObject();
+    EXPECT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kCannedFood), -1);
+    EXPECT_EQ(hero.inventory->getLastObjectDropped(), last);
+}
+
+TEST_F(InventoryMenu, theQuickAccessBarMovesIntoTheMenuAndBack) {
+    auto& bar = hero.object->addComponent<inventoryQuickAccessSlotsSystem>();
+    content::buildQuickAccessBarCanvas(bar);
+    hero.inventory->mainInventoryQuickAccessSlotsSystem = &bar;
+    content::buildInventoryMenuCanvas(*hero.inventory, nullptr);
+    bar.mainInventoryManager = hero.inventory;
+    bar.initializeQuickAccessSlots();
+    SceneObject* row = bar.inventoryQuickAccessSlots.get();
+    hero.inventory->openOrCloseInventory(true);
+    EXPECT_EQ(row->transform().parent(), &bar.quickAccessSlotsParentOnInventory->transform());
+    EXPECT_TRUE(row->activeInHierarchy());
+    hero.inventory->openOrCloseInventory(false);
+    EXPECT_EQ(row->transform().parent(), &bar.quickAccessSlotsParentOutOfInventory->transform());
+    EXPECT_TRUE(row->activeInHierarchy());
+}
+
+}  // namespace

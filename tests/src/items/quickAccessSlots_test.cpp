@@ -1,0 +1,203 @@
+// The quick-access bar: slots built from the HUD template with their key labels, assigning
+// items, using a slot's item by number key and by a tap, next / previous selection with its
+// wrap, the selection cool-down, and slots emptying when their item runs out.
+#include <string>
+#include <vector>
+
+#include "content/ui/quickAccessBarCanvas.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "src/input/playerInputManager.h"
+#include "src/items/inventoryQuickAccessSlotsSystem.h"
+#include "tests/src/items/itemsScene.h"
+
+namespace {
+
+using engine::KeyCode;
+
+class QuickAccessSlots : public ItemsScene {
+  protected:
+    itemsCharacter hero;
+    inventoryQuickAccessSlotsSystem* bar = nullptr;
+    int changes = 0;
+
+    void SetUp() override {
+        buildCatalog();
+        hero = character(6, 10);
+        auto& router = hero.object->addComponent<playerInputManager>();
+        hero.inventory->playerInput = &router;
+        bar = &hero.object->addComponent<inventoryQuickAccessSlotsSystem>();
+        content::buildQuickAccessBarCanvas(*bar);
+        hero.inventory->mainInventoryQuickAccessSlotsSystem = bar;
+        bar->OnQuickSlotsChanged.addListener([this] { ++changes; });
+        step(1);
+    }
+
+    void tapKey(KeyCode key) {
+        engine::InputSystem::current()->scripted().pressKey(key);
+        step(1);
+        engine::InputSystem::current()->scripted().releaseKey(key);
+        step(1);
+    }
+    // Lets the selection cool-down pass.
+    void wait() { step(30); }
+    const inventoryQuickAccessSlotsSystem::slotInfo& slot(int i) {
+        return bar->quickAccessSlotInfoList[static_cast<size_t>(i)];
+    }
+};
+
+TEST_F(QuickAccessSlots, tenSlotsAreMadeFromTheTemplateWithTheirKeyLabels) {
+    ASSERT_EQ(bar->quickAccessSlotInfoList.size(), 10u);
+    std::vector<std::string> labels, names;
+    for (const auto& s : bar->quickAccessSlotInfoList) {
+        ASSERT_TRUE(s.slot && s.iconNumberKeyText);
+        labels.push_back(s.iconNumberKeyText->text);
+        names.push_back(s.slot->name());
+        EXPECT_FALSE(s.slotActive);
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"[1]", "[2]", "[3]", "[4]", "[5]", "[6]", "[7]",
+                                                "[8]", "[9]", "[0]"}));
+    EXPECT_EQ(names.front(), "Quick Access Slot 1");
+    EXPECT_EQ(names.back(), "Quick Access Slot 10");
+    // Each slot is its own widget; the template is hidden.
+    EXPECT_NE(slot(0).slot.get(), slot(1).slot.get());
+    EXPECT_NE(slot(0).amountText.get(), slot(1).amountText.get());
+    EXPECT_FALSE(bar->slotPrefab->activeSelf());
+}
+
+TEST_F(QuickAccessSlots, assigningShowsTheAmountAndMovesAnItemBetweenSlots) {
+    hero.inventory->tryToPickUpObjectByName(content::kHealthKit, 3);
+    ASSERT_TRUE(bar->assignInventoryObjectToSlot(content::kHealthKit, 0));
+    EXPECT_TRUE(slot(0).slotActive);
+    EXPECT_EQ(slot(0).amountText->text, "3");
+    EXPECT_EQ(hero.inventory->getPlayerInventoryInfoByName(content::kHealthKit)->quickAccessSlotIndex, 0);
+    EXPECT_EQ(changes, 1);
+
+    // Moving it to the tenth slot empties the first: one item, one slot.
+    ASSERT_TRUE(bar->assignInventoryObjectToSlot(content::kHealthKit, 9));
+    EXPECT_FALSE(slot(0).slotActive);
+    EXPECT_EQ(slot(0).amountText->text, "");
+    EXPECT_EQ(slot(9).Name, content::kHealthKit);
+
+    // Refused: an item not held, an index past the bar, a negative index.
+    EXPECT_FALSE(bar->assignInventoryObjectToSlot(content::kCannedFood, 1));
+    EXPECT_FALSE(bar->assignInventoryObjectToSlot(content::kHealthKit, 10));
+    EXPECT_FALSE(bar->assignInventoryObjectToSlot(content::kHealthKit, -1));
+    EXPECT_EQ(bar->getSlotIndexByName(content::kHealthKit), 9);
+}
+
+TEST_F(QuickAccessSlots, aNumberKeyUsesTheSlotsItemAndTheLastUnitEmptiesTheSlot) {
+    hero.inventory->tryToPickUpObjectByName(content::kHealthKit, 2);
+    bar->assignInventoryObjectToSlot(content::kHealthKit, 9);
+    hero.life->healthAmount = 20;
+
+    // Key 0 stands for the tenth slot.
+    tapKey(KeyCode::Alpha0);
+    EXPECT_FLOAT_EQ(hero.life->healthAmount, 45);
+    EXPECT_EQ(slot(9).amountText->text, "1");
+    // A second press inside the cool-down is ignored.
+    tapKey(KeyCode::Alpha0);
+    EXPECT_FLOAT_EQ(hero.life->healthAmount, 45);
+
+    wait();
+    const int before = changes;
+    tapKey(KeyCode::Alpha0);
+    EXPECT_FLOAT_EQ(hero.life->healthAmount, 70);
+    EXPECT_FALSE(slot(9).slotActive);
+    EXPECT_GT(changes, before);
+    // An empty slot's key does nothing.
+    wait();
+    tapKey(KeyCode::Alpha0);
+    EXPECT_FLOAT_EQ(hero.life->healthAmount, 70);
+}
+
+TEST_F(QuickAccessSlots, theOldQuickUseListIsIgnoredWhileTheBarHasTheKeys) {
+    hero.inventory->usableInventoryObjectInfoList = {{content::kHealthKit, 1}};
+    hero.inventory->tryToPickUpObjectByName(content::kHealthKit, 2);
+    hero.life->healthAmount = 20;
+    tapKey(KeyCode::Alpha1);  // slot 1 is empty
+    EXPECT_FLOAT_EQ(hero.life->healthAmount, 20);
+}
+
+TEST_F(QuickAccessSlots, aTapOnASlotSelectsItButNotWhileTheMenuIsOpen) {
+    hero.inventory->tryToPickUpObjectByName(content::kHealthKit, 2);
+    bar->assignInventoryObjectToSlot(content::kHealthKit, 3);
+    hero.life->healthAmount = 20;
+    auto* button = slot(3).slot->getComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+
+    bar->setOpenOrCloseInventoryMenuState(true);
+    button->onClick.invoke();
+    EXPECT_FLOAT_EQ(hero.life->healthAmount, 20);
+
+    bar->setOpenOrCloseInventoryMenuState(false);
+    button->onClick.invoke();
+    EXPECT_FLOAT_EQ(hero.life->healthAmount, 45);
+    EXPECT_EQ(bar->currentSlotIndex, 3);
+    EXPECT_TRUE(slot(3).currentlySelectedIcon->activeSelf());
+}
+
+TEST_F(QuickAccessSlots, nextAndPreviousSkipEmptySlotsAndWrap) {
+    bar->changeWeaponsWithKeysActive = true;
+    hero.inventory->tryToPickUpObjectByName(content::kHealthKit, 5);
+    hero.inventory->tryToPickUpObjectByName(content::kCannedFood, 5);
+    bar->assignInventoryObjectToSlot(content::kHealthKit, 2);
+    bar->assignInventoryObjectToSlot(content::kCannedFood, 7);
+    hero.life->healthAmount = 10;
+
+    struct Case {
+        bool next;
+        int slotAfter;
+    } cases[] = {{true, 2}, {true, 7}, {true, 2}, {false, 7}};
+    for (const Case& c : cases) {
+        bar->inputSelectNextOrPreviousQuickAccessSlot(c.next);
+        EXPECT_EQ(bar->currentSlotIndex, c.slotAfter) << (c.next ? "next" : "previous");
+        wait();
+    }
+
+    // With every slot empty the search gives up and nothing changes.
+    bar->clearQuickAccessSlot(2);
+    bar->clearQuickAccessSlot(7);
+    const float health = hero.life->healthAmount;
+    bar->inputSelectNextOrPreviousQuickAccessSlot(true);
+    EXPECT_EQ(bar->currentSlotIndex, 7);
+    EXPECT_FLOAT_EQ(hero.life->healthAmount, health);
+}
+
+TEST_F(QuickAccessSlots, amountsFollowTheInventoryAndAnInfiniteItemShowsInf) {
+    hero.inventory->tryToPickUpObjectByName(content::kCannedFood, 2);
+    bar->assignInventoryObjectToSlot(content::kCannedFood, 0);
+    hero.inventory->tryToPickUpObjectByName(content::kCannedFood, 3);
+    step(1);
+    EXPECT_EQ(slot(0).amountText->text, "5");
+    hero.inventory->getPlayerInventoryInfoByName(content::kCannedFood)->infiniteAmount = true;
+    bar->updateQuickAccesSlotAmount(0);
+    EXPECT_EQ(slot(0).amountText->text, "Inf");
+    // Removing every unit outside the bar empties the slot.
+    hero.inventory->getPlayerInventoryInfoByName(content::kCannedFood)->infiniteAmount = false;
+    hero.inventory->removeAllObjectAmountFromInventoryByName(content::kCannedFood);
+    step(1);
+    EXPECT_FALSE(slot(0).slotActive);
+}
+
+TEST_F(QuickAccessSlots, aRememberedSlotIsRestoredWhenTheInventoryStarts) {
+    itemsCharacter other = character(6, 10);
+    inventoryListElement kits;
+    kits.Name = content::kHealthKit;  // category 0, element 0 of the catalog
+    kits.amount = 2;
+    kits.quickAccessSlotIndex = 4;
+    other.inventory->inventoryListManagerList = {kits};
+    auto& otherBar = other.object->addComponent<inventoryQuickAccessSlotsSystem>();
+    content::buildQuickAccessBarCanvas(otherBar);
+    other.inventory->mainInventoryQuickAccessSlotsSystem = &otherBar;
+    step(1);
+    ASSERT_EQ(otherBar.quickAccessSlotInfoList.size(), 10u);
+    EXPECT_EQ(otherBar.quickAccessSlotInfoList[4].Name, content::kHealthKit);
+    EXPECT_EQ(otherBar.quickAccessSlotInfoList[4].amountText->text, "2");
+    EXPECT_EQ(otherBar.getSlotIndexByName(content::kHealthKit), 4);
+}
+
+}  // namespace
