@@ -300,6 +300,10 @@ void Engine::collectComponents(std::type_index query, ClassTest matches, bool in
 // ---- destruction ----
 
 void Engine::requestDestroy(Object& object, float delay) {
+    // While tearing down every object goes anyway, and the queue is past its last sweep: a
+    // request made now (by an ending task's locals, an onDestroy) would keep the object's life
+    // block forever.
+    if (tearingDown_) return;
     detail::LifeBlock* life = object.lifeBlock();
     life->retain();
     const double at = delay > 0 ? clock_.time + delay : 0.0;

@@ -575,31 +575,96 @@ void ragdollActivator::lateUpdate() {
     if (playerState != healthState::alive) playerState = healthState::alive;
 }
 
+void ragdollActivator::reviveHealthAndTag() {
+    if (health* h = healthManager.get(); h && h->isDead()) {
+        revivingHealth = true;
+        h->resurrect();
+        revivingHealth = false;
+    }
+    if (usedByAI && !originalTag.empty()) sceneObject().setTag(originalTag);
+}
+
+void ragdollActivator::setGetUpAnimatorState() {
+    engine::Animator* animator = mainAnimator.get();
+    if (!animator || pauseAnimatorStatesToGetUp) return;
+    // Lying with the hips' up above the horizon is lying on the belly.
+    Transform* hips = getRootMotion();
+    const bool belly = hips && hips->up().y > 0;
+    animator->setBool(belly ? getUpFromBellyAnimatorName : getUpFromBackAnimatorName, true);
+}
+
 void ragdollActivator::getUp() {
     if (activateQuickGetUpInsteadOfRegularGetUp) {
+        activateQuickGetUpInsteadOfRegularGetUp = false;
         quickGetUp();
         return;
     }
-    if (currentState == ragdollState::ragdolled) {
-        enableOrDisableRagdoll(false);
-        return;
-    }
-    // An animated death gets up on the animator.
+    reviveHealthAndTag();
     playerState = healthState::alive;
+    onGround = false;
+    if (Collider* own = mainCollider.get()) own->setIsTrigger(false);
+    const bool firstPerson = firstPersonActive();
+    engine::Animator* animator = mainAnimator.get();
+    if (currentState != ragdollState::animated) {
+        // The limp body blends back into animation; control returns after the blend.
+        if (typeOfDeath == deathType::mecanim && animator)
+            animator->setBool(deathAnimatorName, false);
+        if (currentState == ragdollState::ragdolled) {
+            enableOrDisableRagdoll(false);
+            setGetUpAnimatorState();
+        }
+    } else if (firstPerson) {
+        returnControl();
+    } else {
+        // An animated death (also the ragdoll type on a body without ragdoll parts, which
+        // would otherwise never stand up) gets up on the animator.
+        if (animator) {
+            animator->setBool(deathAnimatorName, false);
+            animator->setBool(useGetUpFromBellyAfterDeathActive ? getUpFromBellyAnimatorName
+                                                                : getUpFromBackAnimatorName,
+                              true);
+        }
+        enableBehaviour = true;
+        lastTimeStateEnabled = engine::Time::time();
+    }
+    damageDirection = Vector3::zero();
+    ignoreIfRagdollOnGroundToShowDeathMenuOnNextDeath = false;
+}
+
+void ragdollActivator::quickGetUp() {
+    reviveHealthAndTag();
+    if (currentState == ragdollState::ragdolled) startBlendToAnimation();
+    currentState = ragdollState::animated;
+    playerState = healthState::alive;
+    onGround = false;
     if (engine::Animator* animator = mainAnimator.get())
         animator->setBool(deathAnimatorName, false);
+    damageDirection = Vector3::zero();
+    ignoreIfRagdollOnGroundToShowDeathMenuOnNextDeath = false;
     enableBehaviour = true;
     lastTimeStateEnabled = engine::Time::time();
 }
 
-void ragdollActivator::quickGetUp() {
-    if (currentState == ragdollState::ragdolled) startBlendToAnimation();
-    currentState = ragdollState::animated;
-    playerState = healthState::alive;
-    if (engine::Animator* animator = mainAnimator.get())
-        animator->setBool(deathAnimatorName, false);
-    enableBehaviour = true;
-    lastTimeStateEnabled = engine::Time::time();
+void ragdollActivator::setcheckToGetUpState() {
+    if (usedByAI || forceQuickGetUpOnCharacter) {
+        if (usedByAI)
+            getUp();
+        else
+            quickGetUp();
+        return;
+    }
+    // Only a limp body has the fallen timer that stands it up; an animated one gets up now.
+    if (currentState != ragdollState::ragdolled) {
+        getUp();
+        return;
+    }
+    playerState = healthState::fallen;
+    deadMenuTimer = 0.3f;
+    if (health* h = healthManager.get(); h && h->isDead()) {
+        revivingHealth = true;
+        h->resurrect();
+        revivingHealth = false;
+    }
 }
 
 // ---- Setters ----

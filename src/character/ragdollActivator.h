@@ -136,6 +136,10 @@ class ragdollActivator : public engine::Behaviour {
     // When set before a revival, the character stands up at once with the quick get-up.
     bool activateQuickGetUpInsteadOfRegularGetUp = false;
     bool forceQuickGetUpOnCharacter = false;
+    // An animated death gets up with the belly get-up instead of the back one.
+    bool useGetUpFromBellyAfterDeathActive = false;
+    // Set: the blend back to animation sets no get-up bool.
+    bool pauseAnimatorStatesToGetUp = false;
 
     void start() override;
     void update() override;
@@ -162,6 +166,12 @@ class ragdollActivator : public engine::Behaviour {
     void getUp();
     // Stands up at once, without the blend.
     void quickGetUp();
+    // Revival request: a computer-run character gets up at once; the player gets up at once
+    // with `forceQuickGetUpOnCharacter`, else lies fallen until its body has rested 0.3 s.
+    void setcheckToGetUpState();
+    // True while this component revives the character's health on its way up (the health
+    // then starts no second get-up).
+    bool isRevivingHealth() const { return revivingHealth; }
 
     // ---- Ragdoll physics ----
     // True: go limp (or re-tag the colliders when already limp and dead); false: start the
@@ -223,6 +233,10 @@ class ragdollActivator : public engine::Behaviour {
     bool firstPersonActive() const;
     bool healthSaysDead() const;
     Vector3 cameraForward() const;
+    // Revives the health when it reads dead, and gives a computer-run character its tag back.
+    void reviveHealthAndTag();
+    void setGetUpAnimatorState();
     bool started = false;
+    bool revivingHealth = false;
     float blendStartTime = 0;
 };

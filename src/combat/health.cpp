@@ -36,6 +36,7 @@ void health::start() {
     if (healthAmount > maxHealthAmount) healthAmount = maxHealthAmount;
     auxHealthAmount = healthAmount;
     originalTag = sceneObject().tag();
+    if (!ragdollManager) ragdollManager = sceneObject().getComponent<ragdollActivator>();
     setShieldState(useShield);
     // Body parts on the weak spots' transforms forward to this health.
     updateDamageReceivers();

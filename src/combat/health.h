@@ -464,6 +464,10 @@ class health : public healthManagement {
                       bool canActivateReactionSystemTemporally, int damageReactionID,
                       bool absorbedByShield, bool reactionDisabledByType);
     void die(float d, Vector3 fromDirection, Vector3 damagePos, SceneObject* attacker);
+    // The ragdoll controller that plays death and getting up, when the character uses one.
+    ragdollActivator* ragdollInUse() const {
+        return advancedSettings.haveRagdoll ? ragdollManager.get() : nullptr;
+    }
     // Plays the death or resurrection on the character's animator and tells its controller.
     void handOverDeathState(bool deadState);
     // Applies one weak spot's rules to the working damage of the current hit.

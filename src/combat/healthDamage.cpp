@@ -326,13 +326,14 @@ void health::die(float d, Vector3 fromDirection, Vector3 damagePos, SceneObject*
     lastTimeDead = engine::Time::time();
     resurrectAfterDelayEventSent = false;
     deadFuncionCall.invoke();
-    // Hand-off: the ragdoll controller learns where and from where the killing hit came; the
-    // death itself plays on the animator.
-    if (ragdollActivator* ragdoll = ragdollManager.get(); ragdoll && advancedSettings.haveRagdoll) {
+    // Hand-off: the ragdoll controller learns from where the killing hit came and plays the
+    // death (limp body or death animation); without one the animator plays it.
+    if (ragdollActivator* ragdoll = ragdollInUse()) {
         ragdoll->damageDirection = -fromDirection;
-        ragdoll->damagePos = damagePos;
+        ragdoll->die(damagePos);
+    } else {
+        handOverDeathState(true);
     }
-    handOverDeathState(true);
     if (useExtraDeadFunctions) {
         stopTask(extraDeadFunctionsTask);
         extraDeadFunctionsTask = startTask(extraDeadFunctions());

@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "src/character/playerController.h"
+#include "src/character/ragdollActivator.h"
 #include "src/combat/damageHitReactionSystem.h"
 #include "src/combat/health.h"
 #include "src/combat/shieldSystem.h"
@@ -261,7 +262,15 @@ void health::resurrect() {
         shield->setDeadState(false);
     restoreOriginalWeakSpotHealthAmountValues();
     resetEventOnHealthValueList();
-    handOverDeathState(false);
+    // A character with a ragdoll stands up through its get-up (which gives control back once
+    // the body is up); the ragdoll's own get-up calls this first, and is not started again.
+    if (ragdollActivator* ragdoll = ragdollInUse()) {
+        if (ragdoll->playerState == ragdollActivator::healthState::dead &&
+            !ragdoll->isRevivingHealth())
+            ragdoll->getUp();
+    } else {
+        handOverDeathState(false);
+    }
 }
 
 void health::resurrectFromExternalCall() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -16,6 +17,7 @@
 #include "src/character/gravitySystem.h"
 #include "src/character/playerController.h"
 #include "src/character/ragdollActivator.h"
+#include "src/combat/health.h"
 #include "tests/support/sceneFixture.h"
 
 using engine::Vector3;
@@ -288,4 +290,109 @@ TEST_F(Ragdoll, DeathThenGetUpRestoresTheControllerAndGravity) {
     EXPECT_EQ(dummy->tag(), "enemy");
     // The character stands where its body lay, on the floor.
     EXPECT_NEAR(dummy->transform().position().y, 0, 0.1f);
+}
+
+// Death by damage hands over to the ragdoll: the killing hit's announcements come first, then
+// the body goes limp, falls, rests, and the death event fires once.
+TEST_F(Ragdoll, AKillingHitMakesTheBodyGoLimpFallAndRestWithOneDeathEvent) {
+    floor();
+    addDummy({0, 1.5f, 0});
+    ragdoll->timeToShowMenu = 0.5f;
+    health& h = dummy->addComponent<health>();
+    h.advancedSettings.haveRagdoll = true;
+    h.useEventWithAttackerOnDeath = true;
+    std::vector<std::string> order;
+    h.eventWithAttackerOnDeath.addListener(
+        [&](engine::SceneObject*) { order.push_back("attacker"); });
+    h.deadFuncionCall.addListener([&] { order.push_back("dead"); });
+    ragdoll->eventOnEnterRagdoll.addListener([&] { order.push_back("ragdoll"); });
+    step(2);
+    ASSERT_EQ(h.ragdollManager.get(), ragdoll) << "the health finds the character's ragdoll";
+
+    engine::SceneObject& attacker = object("Attacker");
+    const Vector3 head = find("Head")->position();
+    h.setDamage(250, Vector3(0, 0, 1), head, &attacker, &attacker, false, false, true, false, false,
+                false, -1, -1);
+    EXPECT_TRUE(h.isDead());
+    EXPECT_EQ(order, (std::vector<std::string>{"attacker", "dead", "ragdoll"}));
+    EXPECT_EQ(ragdoll->playerState, ragdollActivator::healthState::dead);
+    EXPECT_EQ(ragdoll->currentState, ragdollActivator::ragdollState::ragdolled);
+    EXPECT_EQ(ragdoll->damageDirection, Vector3(0, 0, -1));
+    EXPECT_FALSE(ragdoll->rigidbodyBodyParts.front()->isKinematic());
+
+    for (int i = 0; i < 900 && deaths == 0; ++i) step();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(ragdoll->onGround);
+    EXPECT_LT(find("Hips")->position().y, 0.5f) << "the body fell to the floor";
+    EXPECT_LT(ragdoll->hipsRigidbody->velocity().magnitude(), 0.1f);
+    // Further hits on the dead body announce nothing and never die again.
+    h.setDamage(50, Vector3(0, 0, 1), head, &attacker, &attacker, true, false, true, false, false,
+                false, -1, -1);
+    step(120);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(order.size(), 3u);
+}
+
+// Every way back from a death by damage goes through the ragdoll's get-up: the body blends
+// back into animation, the health is full again, and control returns once.
+TEST_F(Ragdoll, EveryRevivalOfADeadCharacterGoesThroughTheGetUp) {
+    struct Case {
+        const char* name;
+        void (*revive)(health&, ragdollActivator&);
+    } cases[] = {
+        {"health resurrects", [](health& h, ragdollActivator&) { h.resurrect(); }},
+        {"ragdoll gets up", [](health&, ragdollActivator& r) { r.getUp(); }},
+        {"revival request", [](health&, ragdollActivator& r) { r.setcheckToGetUpState(); }},
+    };
+    floor();
+    for (const Case& c : cases) {
+        exits = 0;
+        addDummy({0, 0, 0});
+        ragdoll->getUpDelay = 1;
+        health& h = dummy->addComponent<health>();
+        h.advancedSettings.haveRagdoll = true;
+        int resurrections = 0;
+        h.resurrectFunctionCall.addListener([&] { ++resurrections; });
+        step(2);
+        h.killCharacter();
+        step(120);
+        ASSERT_EQ(ragdoll->currentState, ragdollActivator::ragdollState::ragdolled) << c.name;
+
+        c.revive(h, *ragdoll);
+        EXPECT_FALSE(h.isDead()) << c.name;
+        EXPECT_EQ(h.healthAmount, 100) << c.name;
+        EXPECT_EQ(resurrections, 1) << c.name;
+        for (int i = 0;
+             i < 120 && ragdoll->currentState != ragdollActivator::ragdollState::animated; ++i)
+            step();
+        EXPECT_EQ(ragdoll->currentState, ragdollActivator::ragdollState::animated) << c.name;
+        EXPECT_EQ(ragdoll->playerState, ragdollActivator::healthState::alive) << c.name;
+        EXPECT_EQ(model->transform().parent(), &dummy->transform()) << c.name;
+        step(70);
+        EXPECT_TRUE(ragdoll->canMove) << c.name;
+        EXPECT_EQ(exits, 1) << c.name;
+        EXPECT_EQ(resurrections, 1) << c.name << ": the get-up revives once";
+        EXPECT_TRUE(ragdoll->rigidbodyBodyParts.front()->isKinematic()) << c.name;
+        engine::Object::destroy(dummy);
+        engine::Object::destroy(model);
+        step();
+    }
+}
+
+// A ragdoll-type death on a body without ragdoll parts plays on the animator; getting up must
+// still stand the character up and give control back.
+TEST_F(Ragdoll, ACharacterWithoutRagdollPartsGetsUpFromItsAnimatedDeath) {
+    addDummy({0, 0, 0}, false);
+    ragdoll->getUpDelay = 1;
+    health& h = dummy->addComponent<health>();
+    h.advancedSettings.haveRagdoll = true;
+    step(2);
+    h.killCharacter();
+    EXPECT_EQ(ragdoll->playerState, ragdollActivator::healthState::dead);
+    EXPECT_FALSE(ragdoll->canMove);
+    h.resurrect();
+    EXPECT_EQ(ragdoll->playerState, ragdollActivator::healthState::alive);
+    step(70);
+    EXPECT_TRUE(ragdoll->canMove);
+    EXPECT_EQ(exits, 1);
 }
