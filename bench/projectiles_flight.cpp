@@ -1,5 +1,6 @@
-// 2,000 physical projectiles in flight at once, each with a rigid body, a trigger sphere and the
-// tunnelling guard's ray: the time of one frame holding exactly one physics step.
+// 2,000 projectiles in flight at once, each made with a rigid body and a trigger sphere: the time
+// of one frame holding exactly one physics step. Guarded shots fly without their bodies, moved and
+// swept with one ray per step; unguarded ones are simulated bodies.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -55,7 +56,7 @@ struct Volley {
 
 }  // namespace
 
-// Argument 1: with the guard ray (the figure that counts); 0: the bodies and components alone.
+// Argument 1: guarded shots flying swept (the figure that counts); 0: simulated bodies.
 static void BM_TwoThousandProjectilesInFlightOnePhysicsStep(benchmark::State& state) {
     Volley volley(state.range(0) != 0);
     for (auto _ : state) volley.engine.runFrame(0.02f);

@@ -20,6 +20,7 @@
 #include "src/character/playerController.h"
 #include "src/combat/grabObjects.h"
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/projectiles/projectilesOnCharacterBodyManager.h"
 #include "src/input/navigation/playerNavMeshSystem.h"
 #include "src/input/playerInputManager.h"
 
@@ -101,6 +102,9 @@ engine::SceneObject& createPlayerTemplate() {
     auto& registry = player.addComponent<playerComponentsManager>();
     registry.mainPlayerController = &motor;
     registry.mainPlayerInputManager = &router;
+    // Projectiles stuck in the body are listed here and removed after a while.
+    registry.mainProjectilesOnCharacterBodyManager =
+        &player.addComponent<projectilesOnCharacterBodyManager>();
     return player;
 }
 

@@ -68,6 +68,9 @@ void playerWeaponSystem::fixedUpdate() {
 }
 
 void playerWeaponSystem::updateWeaponState() {
+    // The last shot's shells, then the clean-up of those on the ground.
+    if (!shellCreated && !weaponSettings.createShellsOnReload) createShells();
+    checkDroppedShellsRemoval();
     if (!aimingInThirdPerson && !carryingWeaponInFirstPerson) return;
     const weaponInfo& w = weaponSettings;
     const float now = engine::Time::time();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/taskHandle.h"
@@ -13,6 +14,7 @@
 
 class IKWeaponSystem;
 class playerWeaponsManager;
+class weaponShellSystem;
 namespace engine {
 class Task;
 struct RaycastHit;
@@ -41,6 +43,31 @@ class playerWeaponSystem : public engine::Behaviour {
     Ref<playerWeaponsManager> weaponsManager;
     Ref<SceneObject> playerControllerGameObject;
     Ref<Collider> playerCollider;
+
+    Ref<AudioClip> outOfAmmo;
+    Trelvik::Audio::AudioElement outOfAmmoAudioElement;
+    bool silencerActive = false;
+    bool playSoundPaused = false;
+
+    // ---- shot effects: muzzle, shells, sound pool ----
+    bool shootParticlesLocated = false;
+    Ref<SceneObject> newMuzzleParticlesClone;
+    engine::TaskHandle muzzleFlashCoroutine;
+    // Set until a shot asks for its shell, so nothing drops before the first shot.
+    bool shellCreated = true;
+    engine::TaskHandle shellCoroutine;
+    bool weaponShellLocated = false;
+    Ref<SceneObject> newShellClone;
+    Ref<weaponShellSystem> newWeaponShellSystem;
+    Trelvik::Audio::AudioElement newClipToShell;
+    std::vector<Ref<SceneObject>> shells;
+    float destroyShellsTimer = 0;
+    bool shellsActive = false;
+    bool shellsOnSceneToRemove = false;
+    Ref<AudioSource> weaponEffectsSource;
+    Ref<AudioSource> currentWeaponEffectsSource;
+    bool currentWeaponEffectsSourceLocated = false;
+    std::vector<Ref<AudioSource>> weaponEffectsSourceList;
 
     // ---- run-time state ----
     bool componentsInitialized = false;
@@ -148,7 +175,18 @@ class playerWeaponSystem : public engine::Behaviour {
     bool isShootingBurst() const { return shootingBurst; }
     int getLastAmountOfFiredProjectiles() const { return lastAmountOfFiredProjectiles; }
     void resetLastAmountOfFiredProjectiles() { lastAmountOfFiredProjectiles = 0; }
+    // ---- shot effects (playerWeaponSystemEffects.cpp) ----
+    // Shot sound (true) or the dry-fire click, spaced like shots (false).
     void playWeaponSoundEffect(bool hasAmmo);
+    void playSound(Trelvik::Audio::AudioElement& clipSound);
+    AudioSource* getAudioSourceFromPool();
+    void checkWeaponShootNoise();
+    void createMuzzleFlash();
+    void enableMuzzleFlashLight();
+    void createShells();
+    void createShellsWithDelay();
+    void createShellsAtOnce();
+    void checkDroppedShellsRemoval();
 
     // ---- the weapon's own HUD (playerWeaponSystemHUD.cpp) ----
     // Shows or hides the magazine and reserve counts the weapon carries.
@@ -211,6 +249,9 @@ class playerWeaponSystem : public engine::Behaviour {
     engine::TaskHandle reloadCoroutine;
     float lastDryFire = -1;
     engine::Task waitToReload();
+    engine::Task enableMuzzleFlashCoroutine();
+    engine::Task createShellsWithDelayCoroutine();
+    void removeShell(SceneObject* shell);
     void fireMuzzles(Vector3 cameraPosition, Vector3 cameraDirection, bool isThirdPersonView,
                      bool fullbodyAwareness);
     bool castAimRay(Vector3 origin, Vector3 direction, engine::RaycastHit& hit) const;

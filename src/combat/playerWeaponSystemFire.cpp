@@ -19,15 +19,6 @@ float playerWeaponSystem::getFireRate() const {
     return weaponSettings.fireRate * multiplier;
 }
 
-void playerWeaponSystem::playWeaponSoundEffect(bool hasAmmo) {
-    // The dry-fire click is limited by the fire rate so a held trigger does not rattle.
-    if (hasAmmo) return;
-    const float now = engine::Time::time();
-    if (lastDryFire >= 0 && now < lastDryFire + getFireRate()) return;
-    lastDryFire = now;
-    ++dryFireCount;
-}
-
 Vector3 playerWeaponSystem::setProjectileSpread() const {
     const weaponInfo& w = weaponSettings;
     float m = 0;
@@ -152,11 +143,14 @@ void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
         held->setLastTimeMoved();
     }
     // 13. Count and sound.
+    checkWeaponShootNoise();
     ++lastAmountOfFiredProjectiles;
     playWeaponSoundEffect(true);
+    enableMuzzleFlashLight();
     Transform* camera = manager ? manager->getMainCameraTransform() : nullptr;
     const Vector3 cameraPosition = camera ? camera->position() : transform().position();
     const Vector3 cameraDirection = camera ? camera->forward() : transform().forward();
+    createMuzzleFlash();
     // 15. Crossing test, first person and full-body awareness.
     weaponCrossingSurface = false;
     if ((!isThirdPersonView || fullbodyAwarenessActive) &&
@@ -172,6 +166,8 @@ void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
             cameraHit.collider.get() != weaponHit.collider.get())
             weaponCrossingSurface = true;
     }
+    // The update step ejects this shot's shells.
+    if (!w.createShellsOnReload) shellCreated = false;
     // 18. Every muzzle.
     fireMuzzles(cameraPosition, cameraDirection, isThirdPersonView, fullbodyAwarenessActive);
     // 20. Push at shot, in camera space; the amount scales the forward part only.
@@ -277,6 +273,7 @@ void playerWeaponSystem::fireMuzzles(Vector3 cameraPosition, Vector3 cameraDirec
         }
         // One round per muzzle, whatever the number of pellets.
         useAmmo();
+        destroyShellsTimer = 0;
         lastShoot = engine::Time::time();
     }
 }

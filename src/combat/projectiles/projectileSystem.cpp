@@ -130,6 +130,7 @@ void projectileSystem::resetProjectile() {
     collisionDetectionChecked = false;
     pauseCheckTriggerActive = false;
     projectileRemovedPreviously = false;
+    endFlightWithoutBody();
     previousPosition = Vector3::zero();
     currentTargetTransform = nullptr;
     if (transform().parent()) transform().setParent(nullptr);
@@ -222,6 +223,87 @@ void projectileSystem::initializeProjectile() {
             sqrMinimumExtent = minimumExtent * minimumExtent;
         }
     }
+    if (body && canFlyWithoutBody())
+        startFlightWithoutBody(transform().forward() * info.projectileSpeed, body->useGravity());
+}
+
+// ---- swept flight ----
+
+bool projectileSystem::canFlyWithoutBody() const {
+    // Guarded straight shots only: a thrown or homing projectile, a ray-cast shot and one whose
+    // abilities may drive the body keep the simulated body.
+    const projectileInfo& info = currentProjectileInfo;
+    return info.useRaycastCheckingOnRigidbody && !info.launchProjectile && !info.useRayCastShoot &&
+           !info.isHommingProjectile && !info.isSeeker && !info.projectileWithAbility;
+}
+
+void projectileSystem::startFlightWithoutBody(Vector3 velocity, bool gravity) {
+    sweptFlightActive = true;
+    sweptFlightVelocity = velocity;
+    sweptFlightGravity = gravity;
+    previousPosition = transform().position();
+    // Out of the physics world: no simulated body and no trigger shape to keep in the broadphase.
+    if (Collider* col = findCollider()) col->setEnabled(false);
+    if (Rigidbody* body = findRigidbody()) body->setEnabled(false);
+}
+
+void projectileSystem::endFlightWithoutBody() {
+    if (!sweptFlightActive) return;
+    sweptFlightActive = false;
+    // The body comes back where the flight ended, moving on as it would have flown.
+    if (Rigidbody* body = findRigidbody()) {
+        body->setEnabled(true);
+        if (!body->isKinematic()) body->setVelocity(sweptFlightVelocity);
+    }
+    if (Collider* col = findCollider()) col->setEnabled(true);
+}
+
+void projectileSystem::setFlightVelocity(Vector3 velocity) {
+    if (sweptFlightActive)
+        sweptFlightVelocity = velocity;
+    else if (Rigidbody* body = findRigidbody())
+        body->setVelocity(velocity);
+}
+
+void projectileSystem::flyWithoutBody() {
+    if (projectileUsed || projectilePaused) {
+        endFlightWithoutBody();
+        return;
+    }
+    const float dt = engine::Time::fixedDeltaTime();
+    if (sweptFlightGravity) sweptFlightVelocity += engine::Physics::gravity() * dt;
+    const Vector3 from = transform().position();
+    movementThisStep = sweptFlightVelocity * dt;
+    const float distance = movementThisStep.magnitude();
+    if (distance <= 0) return;
+    const projectileInfo& info = currentProjectileInfo;
+    // The nearest surface on the way, leaving out the projectile's own colliders and those a
+    // break-through shot has already passed.
+    guardHits.resize(8);
+    const int count = engine::Physics::raycastNonAlloc(
+        from, movementThisStep / distance, guardHits, distance + info.customRaycastCheckingDistance,
+        info.targetToDamageLayer.value);
+    const engine::RaycastHit* nearest = nullptr;
+    for (int i = 0; i < count && !nearest; ++i) {
+        Collider* c = guardHits[size_t(i)].collider.get();
+        if (!c || c->transform().isChildOf(transform())) continue;
+        if (std::any_of(listOfColliderImpacts.begin(), listOfColliderImpacts.end(),
+                        [&](const Ref<Collider>& seen) { return seen.get() == c; }))
+            continue;
+        nearest = &guardHits[size_t(i)];
+    }
+    lastTimeRaycastCheckingActive = engine::Time::time();
+    if (!nearest) {
+        transform().setPosition(from + movementThisStep);
+        previousPosition = from + movementThisStep;
+        return;
+    }
+    hit = *nearest;
+    transform().setPosition(hit.point);
+    previousPosition = hit.point;
+    checkSurface(hit.collider.get());
+    // Spent or caught: the body takes over from the point of impact.
+    if (projectileUsed || projectilePaused) endFlightWithoutBody();
 }
 
 // ---- ray-cast shots ----
@@ -464,6 +546,10 @@ void projectileSystem::update() {
 
 void projectileSystem::fixedUpdate() {
     if (!projectileInfoAssigned) return;
+    if (sweptFlightActive) {
+        flyWithoutBody();
+        return;
+    }
     const projectileInfo& info = currentProjectileInfo;
     if (!info.useRaycastCheckingOnRigidbody || projectilePaused || projectileUsed) return;
     Rigidbody* body = findRigidbody();

@@ -130,6 +130,11 @@ class projectileSystem : public engine::Behaviour {
     void destroyProjectile();
 
     bool isProjectileUsed() const { return projectileUsed; }
+    // Whether the projectile flies on its own velocity with its body and collider out of the
+    // physics world (guarded fast shots); the body takes over again at the end of the flight.
+    bool isFlyingWithoutBody() const { return sweptFlightActive; }
+    // The flight velocity: the swept flight's own while it lasts, otherwise the body's.
+    void setFlightVelocity(Vector3 velocity);
     void setProjectileUsedState(bool state) { projectileUsed = state; }
     void setIgnoreProjectileWithAbilityState(bool state) {
         ignoreProjectileWithAbilityState = state;
@@ -180,6 +185,10 @@ class projectileSystem : public engine::Behaviour {
     void setCollisionDetectionMode();
     int armorLayer();
     void cancelDelayedImpact();
+    bool canFlyWithoutBody() const;
+    void startFlightWithoutBody(Vector3 velocity, bool gravity);
+    void endFlightWithoutBody();
+    void flyWithoutBody();
 
   private:
     engine::Task checkSurfaceWithDelay(Ref<Collider> surface);
@@ -197,4 +206,9 @@ class projectileSystem : public engine::Behaviour {
     // The guard's query buffer, kept between steps.
     std::vector<engine::RaycastHit> guardHits;
     int armorSurfaceLayerId = -1;
+    // The swept flight: no body is simulated, the projectile moves by this velocity each physics
+    // step and looks along the way with one ray.
+    bool sweptFlightActive = false;
+    bool sweptFlightGravity = false;
+    Vector3 sweptFlightVelocity;
 };

@@ -134,8 +134,7 @@ void projectileSystem::checkSurface(Collider* col) {
                 if (!info.ignoreNewRotationOnProjectileImpact &&
                     info.forwardDirection.sqrMagnitude() > 1e-10f)
                     transform().setRotation(Quaternion::lookRotation(info.forwardDirection));
-                if (Rigidbody* body = findRigidbody())
-                    body->setVelocity(transform().forward() * info.projectileSpeed);
+                setFlightVelocity(transform().forward() * info.projectileSpeed);
             }
         }
     }
