@@ -401,6 +401,8 @@ class playerWeaponsManager : public engine::Behaviour {
     void stopDualHoldTasks();
     engine::Task holdShootDualWeaponTask(bool isRightWeapon);
     bool dualSideDrawn(bool isRightWeapon) const;
+    // Forms and draws the pair `half` belongs to, each weapon on its own side.
+    void changeToPairOf(IKWeaponSystem& half);
     engine::TaskHandle holdShootWeaponCoroutine;
     engine::TaskHandle disableWeaponsHUDCoroutine;
     engine::Task disableWeaponsHUDAfterDelay();

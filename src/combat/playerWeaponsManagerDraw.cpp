@@ -13,10 +13,7 @@ void playerWeaponsManager::inputDrawWeapon() {
     if (IKWeaponSystem* half = currentIKWeapon.get(); half->isWeaponConfiguredAsDualWeapon()) {
         // Half of a pair draws the pair, each weapon on its own side.
         chooseDualWeaponIndex = getWeaponSystemKeyNumber(*half);
-        if (half->usingRightHandDualWeapon)
-            changeDualWeapons(half->getWeaponName(), half->getLinkedDualWeaponName());
-        else
-            changeDualWeapons(half->getLinkedDualWeaponName(), half->getWeaponName());
+        changeToPairOf(*half);
     } else
         drawOrKeepWeapon(
             !(isThirdPersonView ? carryingWeaponInThirdPerson : carryingWeaponInFirstPerson));
@@ -258,6 +255,22 @@ bool playerWeaponsManager::selectWeaponByNumberKey(int numberKey) {
     for (size_t i = 0; i < weaponsList.size(); ++i) {
         IKWeaponSystem* w = weaponsList[i].get();
         if (!w || !w->weaponEnabled || getWeaponSystemKeyNumber(*w) != numberKey) continue;
+        if (w->isWeaponConfiguredAsDualWeapon()) {
+            // The key of half a pair: a first press marks it, the next forms and draws the
+            // pair; with a weapon drawn the first press changes to the pair at once.
+            const bool marked = chooseDualWeaponIndex == numberKey;
+            chooseDualWeaponIndex = numberKey;
+            if (marked != isPlayerCarringWeapon()) changeToPairOf(*w);
+            return true;
+        }
+        if (usingDualWeapon) {
+            // A single weapon's key while a pair is drawn: the pair goes away, that one comes.
+            chooseDualWeaponIndex = numberKey;
+            settingSingleWeaponFromNumberKeys = true;
+            singleWeaponNameToChangeFromNumberkeys = w->getWeaponName();
+            changeSingleWeapon(w->getWeaponName());
+            return true;
+        }
         if (static_cast<int>(i) == choosedWeapon && currentIKWeapon == w) {
             // A second press of the selected weapon's key draws it.
             if (!isPlayerCarringWeapon()) drawOrKeepWeapon(true);

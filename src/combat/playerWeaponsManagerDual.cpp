@@ -41,6 +41,13 @@ void playerWeaponsManager::inputKeepDualWeapons() {
     keepDualWeaponAndDrawSingle(true);
 }
 
+void playerWeaponsManager::changeToPairOf(IKWeaponSystem& half) {
+    if (half.usingRightHandDualWeapon)
+        changeDualWeapons(half.getWeaponName(), half.getLinkedDualWeaponName());
+    else
+        changeDualWeapons(half.getLinkedDualWeaponName(), half.getWeaponName());
+}
+
 void playerWeaponsManager::setCurrentRightIkWeaponByName(const std::string& weaponName) {
     for (const Ref<IKWeaponSystem>& w : weaponsList) {
         if (!ownedWithName(w.get(), weaponName)) continue;

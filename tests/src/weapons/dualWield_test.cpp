@@ -132,6 +132,23 @@ TEST_F(DualWield, TheDrawInputOfHalfOfAPairDrawsThePair) {
     EXPECT_EQ(weapons->currentLeftIkWeapon.get(), rifle);
 }
 
+TEST_F(DualWield, TheKeyOfHalfAPairMarksItThenDrawsThePair) {
+    buildPair();
+    pistol->setWeaponConfiguredAsDualWeaponState(true, "Rifle");
+    pistol->usingRightHandDualWeapon = true;
+    weapons->chooseDualWeaponIndex = -1;
+    const int key = pistolGun->weaponSettings.numberKey;
+    EXPECT_TRUE(weapons->selectWeaponByNumberKey(key));
+    settle();
+    EXPECT_FALSE(pistol->carryingWeapon || rifle->carryingWeapon);
+    EXPECT_EQ(weapons->chooseDualWeaponIndex, key);
+
+    weapons->selectWeaponByNumberKey(key);
+    settle();
+    EXPECT_TRUE(weapons->usingDualWeapon);
+    EXPECT_TRUE(pistol->carryingWeapon && rifle->carryingWeapon);
+}
+
 TEST_F(DualWield, AMissingPartnerWarnsAndDrawsNothing) {
     buildPair();
     weapons->changeDualWeapons("Pistol", "Shotgun");
