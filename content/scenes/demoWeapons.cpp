@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/scenes/demoTouchLayout.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/weapons/fireWeapons.h"
@@ -88,6 +89,10 @@ void addWeaponActions(playerInputManager& router) {
                   action("Aim", KeyCode::Mouse1, pad::LeftTrigger),
                   action("Reload", KeyCode::R, pad::X), action("Draw", KeyCode::G, pad::Y),
                   action("Next Weapon", KeyCode::Q, pad::RightBumper)};
+    // On a touch platform the finger fires from a button at the bottom right of the screen.
+    const TouchButtonSlot fire = addLevelTouchButton("Weapons", "Fire Button", {0.86f, 0.3f});
+    group.axes[0].touchButtonPanelIndex = fire.panelIndex;
+    group.axes[0].touchButtonIndex = fire.buttonIndex;
     const int groupIndex = addLevelActionGroup(group);
     for (playerInputManager::multiAxes& routed : router.multiAxesList)
         if (routed.axesName == "Weapons") routed.multiAxesStringIndex = groupIndex;

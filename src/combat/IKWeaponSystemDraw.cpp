@@ -63,7 +63,14 @@ engine::Task IKWeaponSystem::drawOrKeepWeaponTask(bool drawing) {
         if (drawnParent) setWeaponTransformParent(drawnParent.get());
         if (weaponSystemManager) weaponSystemManager->enableOrDisableWeaponMesh(true);
     }
-    std::vector<Ref<Transform>> path = info.keepPath;
+    // One of a pair travels along its hand's path to its hand's poses where it has them.
+    const dualWeaponInfo* hand = currentDualWeaponInfo();
+    std::vector<Ref<Transform>> path =
+        hand && !hand->keepPath.empty() ? hand->keepPath : info.keepPath;
+    Transform* walkPose =
+        hand && hand->walkPosition ? hand->walkPosition.get() : info.walkPosition.get();
+    Transform* keepPose =
+        hand && hand->keepPosition ? hand->keepPosition.get() : info.keepPosition.get();
     if (!drawing) std::reverse(path.begin(), path.end());
     const float speed = std::max(info.drawWeaponMovementSpeed, 0.0001f);
     for (const Ref<Transform>& waypoint : path) {
@@ -73,13 +80,13 @@ engine::Task IKWeaponSystem::drawOrKeepWeaponTask(bool drawing) {
     }
     if (drawing) {
         // The walk pose ends the draw.
-        if (Transform* walk = info.walkPosition.get()) {
+        if (Transform* walk = walkPose) {
             const float duration = Vector3::distance(weapon.position(), walk->position()) / speed;
             co_await approach(walk->localPosition(), walk->localRotation(), duration);
         }
     } else if (!aiming) {
         if (holsterParent) setWeaponTransformParent(holsterParent.get());
-        if (Transform* keep = info.keepPosition.get()) {
+        if (Transform* keep = keepPose) {
             const float duration = Vector3::distance(weapon.position(), keep->position()) / speed;
             co_await approach(keep->localPosition(), keep->localRotation(), duration);
         }
@@ -96,7 +103,10 @@ void IKWeaponSystem::quickDrawWeaponThirdPerson() {
     carrying = true;
     Transform& weapon = weaponTransformRef();
     if (drawnParent) setWeaponTransformParent(drawnParent.get());
-    if (Transform* walk = thirdPersonWeaponInfo.walkPosition.get()) {
+    Transform* walk = thirdPersonWeaponInfo.walkPosition.get();
+    if (const dualWeaponInfo* hand = currentDualWeaponInfo(); hand && hand->walkPosition)
+        walk = hand->walkPosition.get();
+    if (walk) {
         weapon.setLocalPosition(walk->localPosition());
         weapon.setLocalRotation(walk->localRotation());
     }

@@ -199,11 +199,16 @@ bool playerWeaponsManager::isUsingWeapons() {
 }
 
 bool playerWeaponsManager::isPlayerCarringWeapon() {
+    if (usingDualWeapon && currentRightIKWeapon && currentLeftIkWeapon)
+        return currentRightIKWeapon->carryingWeapon && currentLeftIkWeapon->carryingWeapon;
     if (currentIKWeaponLocated && currentIKWeapon) return currentIKWeapon->carryingWeapon;
     return carryingWeapon;
 }
 
 bool playerWeaponsManager::currentWeaponIsMoving() const {
+    if (usingDualWeapon && ((currentRightIKWeapon && currentRightIKWeapon->moving) ||
+                            (currentLeftIkWeapon && currentLeftIkWeapon->moving)))
+        return true;
     return currentIKWeapon && currentIKWeapon->moving;
 }
 
@@ -225,7 +230,7 @@ bool playerWeaponsManager::isShootingBurst() const {
 
 bool playerWeaponsManager::canUseWeaponsInput() const {
     return canMove && weaponsModeActive && !playerCurrentlyBusy && anyWeaponAvailable &&
-           currentIKWeapon && currentIKWeapon->currentWeapon;
+           ((currentIKWeapon && currentIKWeapon->currentWeapon) || usingDualWeapon);
 }
 
 bool playerWeaponsManager::canUseCarriedWeaponsInput() const {
@@ -319,6 +324,14 @@ const engine::MessageTable* playerWeaponsManager::messageTable() const {
             .add("inputStopAimWeapon", &playerWeaponsManager::inputStopAimWeapon)
             .add("inputDrawWeapon", &playerWeaponsManager::inputDrawWeapon)
             .add("inputNextWeapon", &playerWeaponsManager::inputNextWeapon)
-            .add("inputPreviousWeapon", &playerWeaponsManager::inputPreviousWeapon);
+            .add("inputPreviousWeapon", &playerWeaponsManager::inputPreviousWeapon)
+            .add("inputDrawRightWeapon", &playerWeaponsManager::inputDrawRightWeapon)
+            .add("inputDrawLeftWeapon", &playerWeaponsManager::inputDrawLeftWeapon)
+            .add("inputKeepDualWeapons", &playerWeaponsManager::inputKeepDualWeapons)
+            .add("inputPressShootRightWeapon", &playerWeaponsManager::inputPressShootRightWeapon)
+            .add("inputReleaseShootRightWeapon",
+                 &playerWeaponsManager::inputReleaseShootRightWeapon)
+            .add("inputPressShootLeftWeapon", &playerWeaponsManager::inputPressShootLeftWeapon)
+            .add("inputReleaseShootLeftWeapon", &playerWeaponsManager::inputReleaseShootLeftWeapon);
     return &table;
 }

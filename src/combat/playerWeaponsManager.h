@@ -154,6 +154,42 @@ class playerWeaponsManager : public engine::Behaviour {
     // ---- change sequence ----
     bool changingWeapon = false;
     bool keepingWeapon = false;
+    // The change ends in a pair, or in a single weapon after a pair.
+    bool changingDualWeapon = false;
+    bool changingSingleWeapon = false;
+    // What was drawn when the change began.
+    bool carryingSingleWeaponPreviously = false;
+    bool carryingDualWeaponsPreviously = false;
+    Ref<IKWeaponSystem> previousSingleIKWeapon;
+    Ref<IKWeaponSystem> previousRightIKWeapon;
+    Ref<IKWeaponSystem> previousLeftIKWeapon;
+
+    // ---- dual pair, one weapon in each hand ----
+    Ref<IKWeaponSystem> currentRightIKWeapon;
+    Ref<IKWeaponSystem> currentLeftIkWeapon;
+    Ref<playerWeaponSystem> currentRightWeaponSystem;
+    Ref<playerWeaponSystem> currentLeftWeaponSystem;
+    std::string currentRighWeaponName;
+    std::string currentLeftWeaponName;
+    // Pairs may be formed from the current weapon.
+    bool activateDualWeaponsEnabled = true;
+    // A pair was put away around an outside action; it is drawn again on return.
+    bool usingDualWeaponsPreviously = false;
+    // After a pair is put away, this single weapon is selected.
+    bool settingSingleWeaponFromNumberKeys = false;
+    std::string singleWeaponNameToChangeFromNumberkeys;
+    // After a pair is dissolved the right weapon (else the left) becomes the single weapon.
+    bool setRightWeaponAsCurrentSingleWeapon = true;
+    // The inventory equips a pair: it is drawn without the usual gates.
+    bool equippingDualWeaponsFromInventoryMenu = false;
+    // The left fire input fires both weapons of a pair; the right one does nothing.
+    bool shootDualWeaponsWithSingleInputEnabled = false;
+    // The right fire input aims the pair (hold to aim) instead of firing.
+    bool aimDualWeaponsWithRightShootInputEnabled = false;
+    bool shootingRightWeapon = false;
+    bool shootingLeftWeapon = false;
+    bool holdRightShootActive = false;
+    bool holdLeftShootActive = false;
 
     // ---- computer-run requests ----
     bool drawWeaponRequested = false;
@@ -322,10 +358,51 @@ class playerWeaponsManager : public engine::Behaviour {
     void drawCurrentWeaponWhenItIsReady(bool state);
     void keepCurrentWeaponWhenItIsReady(bool state);
 
+    // ---- dual pairs (playerWeaponsManagerDual.cpp) ----
+    // Put the pair away and draw the right (left) weapon alone.
+    void inputDrawRightWeapon();
+    void inputDrawLeftWeapon();
+    void inputKeepDualWeapons();
+    // Forms a pair from the selected weapon and another owned one.
+    void drawDualWeaponsIfNotCarryingWeapons();
+    void changeDualWeapons(const std::string& rightWeaponName, const std::string& lefWeaponName);
+    void changeSingleWeapon(const std::string& singleWeaponName);
+    void separateDualWeapons();
+    void keepDualWeaponAndDrawSingle(bool drawRightWeaponActive);
+    void keepDualWeapons();
+    void drawDualWeapons();
+    void drawRightWeapon();
+    void drawLeftWeapon();
+    // Toggles one side of the pair: draws it when its firearm is not carried, else holsters it.
+    void drawCurrentDualWeaponSelected(bool isRightWeapon);
+    void setCurrentRightIkWeaponByName(const std::string& weaponName);
+    void setCurrentLeftIKWeaponByName(const std::string& weaponName);
+    void disableDualWeaponStateOnWeapons();
+    void updateCurrentChoosedDualWeaponIndex();
+    bool isUsingDualWeapons() const { return usingDualWeapon; }
+    // Fire input of the two hands; a press fires the side at once, a hold repeats for automatics.
+    void inputHoldOrReleaseShootRightWeapon(bool holdingButton);
+    void inputHoldOrReleaseShootLeftWeapon(bool holdingButton);
+    void inputPressShootRightWeapon() { inputHoldOrReleaseShootRightWeapon(true); }
+    void inputReleaseShootRightWeapon() { inputHoldOrReleaseShootRightWeapon(false); }
+    void inputPressShootLeftWeapon() { inputHoldOrReleaseShootLeftWeapon(true); }
+    void inputReleaseShootLeftWeapon() { inputHoldOrReleaseShootLeftWeapon(false); }
+    void shootDualWeapon(bool state, bool rightWeapon, bool shootBothWeapons);
+
     playerCamera* getPlayerCamera();
     headBob* getHeadBob();
 
   private:
+    engine::TaskHandle holdShootRightWeaponCoroutine;
+    engine::TaskHandle holdShootLeftWeaponCoroutine;
+    void updateDualChangeSequence();
+    void holdOrReleaseShootRightOrLeftDualWeapon(bool holdingButton, bool isRightWeapon);
+    void holdShootRightOrLeftDualWeapon(bool isRightWeapon);
+    void stopDualHoldTasks();
+    engine::Task holdShootDualWeaponTask(bool isRightWeapon);
+    bool dualSideDrawn(bool isRightWeapon) const;
+    // Forms and draws the pair `half` belongs to, each weapon on its own side.
+    void changeToPairOf(IKWeaponSystem& half);
     engine::TaskHandle holdShootWeaponCoroutine;
     engine::TaskHandle disableWeaponsHUDCoroutine;
     engine::Task disableWeaponsHUDAfterDelay();

@@ -10,8 +10,13 @@ void playerWeaponsManager::inputDrawWeapon() {
     if (!canMove || !weaponsModeActive || playerCurrentlyBusy || !anyWeaponAvailable) return;
     if (!currentIKWeapon || !currentIKWeapon->currentWeapon || usingDualWeapon) return;
     if (currentWeaponIsMoving()) return;
-    drawOrKeepWeapon(
-        !(isThirdPersonView ? carryingWeaponInThirdPerson : carryingWeaponInFirstPerson));
+    if (IKWeaponSystem* half = currentIKWeapon.get(); half->isWeaponConfiguredAsDualWeapon()) {
+        // Half of a pair draws the pair, each weapon on its own side.
+        chooseDualWeaponIndex = getWeaponSystemKeyNumber(*half);
+        changeToPairOf(*half);
+    } else
+        drawOrKeepWeapon(
+            !(isThirdPersonView ? carryingWeaponInThirdPerson : carryingWeaponInFirstPerson));
     disableFreeFireModeState();
     drawWeaponRequested = false;
     keepWeaponRequested = false;
@@ -43,6 +48,7 @@ void playerWeaponsManager::drawOrKeepWeapon(bool state) {
     enableOrDisableWeaponCursor(state);
     if (state && currentWeaponSystem)
         chooseDualWeaponIndex = currentWeaponSystem->weaponSettings.numberKey;
+    if (state) updateCurrentChoosedDualWeaponIndex();
     lastTimeFired = engine::Time::time();
     lastTimeWeaponUsed = lastTimeDrawWeapon = lastTimeFired;
 }
@@ -56,7 +62,7 @@ void playerWeaponsManager::drawOrKeepWeaponThirdPerson(bool state) {
     }
     cursorLocked = true;
     if (!weapon || !firearm) return;
-    if (useQuickDrawWeapon) {
+    if (useQuickDrawWeapon || (usingDualWeapon && weapon->isQuickDrawKeepDualWeaponActive())) {
         setCarryingWeaponInThirdPersonState(state);
         if (state)
             weapon->quickDrawWeaponThirdPerson();
@@ -184,6 +190,10 @@ void playerWeaponsManager::checkIfChangeWeapon(bool isDroppingWeapon) {
 }
 
 void playerWeaponsManager::updateChangeSequence() {
+    if (usingDualWeapon || changingDualWeapon) {
+        updateDualChangeSequence();
+        return;
+    }
     if (!keepingWeapon) {
         // The weapon being put away is still the current one until it has stopped moving.
         if (IKWeaponSystem* previous = currentIKWeapon.get()) {
@@ -194,11 +204,24 @@ void playerWeaponsManager::updateChangeSequence() {
         return;
     }
     if (currentWeaponIsMoving()) return;
-    if (currentIKWeapon) currentIKWeapon->setCurrentWeaponState(false);
+    auto moving = [](const Ref<IKWeaponSystem>& w) { return w && w->moving; };
+    if (carryingDualWeaponsPreviously &&
+        (moving(currentRightIKWeapon) || moving(currentLeftIkWeapon)))
+        return;
+    for (IKWeaponSystem* w : {currentRightIKWeapon.get(), currentLeftIkWeapon.get()})
+        if (w) w->setDisablingDualWeaponState(false);
+    if (currentIKWeapon) currentIKWeapon->setDisablingDualWeaponState(false);
+    if (!changingSingleWeapon && currentIKWeapon) currentIKWeapon->setCurrentWeaponState(false);
     weaponChanged();
     if (!playerIsDead) drawOrKeepWeapon(true);
     changingWeapon = false;
     keepingWeapon = false;
+    if (changingSingleWeapon) {
+        // Back to one weapon: the pair is forgotten.
+        currentRightIKWeapon = currentLeftIkWeapon = nullptr;
+        currentRightWeaponSystem = currentLeftWeaponSystem = nullptr;
+        changingSingleWeapon = carryingDualWeaponsPreviously = false;
+    }
 }
 
 void playerWeaponsManager::weaponChanged() {
@@ -232,6 +255,22 @@ bool playerWeaponsManager::selectWeaponByNumberKey(int numberKey) {
     for (size_t i = 0; i < weaponsList.size(); ++i) {
         IKWeaponSystem* w = weaponsList[i].get();
         if (!w || !w->weaponEnabled || getWeaponSystemKeyNumber(*w) != numberKey) continue;
+        if (w->isWeaponConfiguredAsDualWeapon()) {
+            // The key of half a pair: a first press marks it, the next forms and draws the
+            // pair; with a weapon drawn the first press changes to the pair at once.
+            const bool marked = chooseDualWeaponIndex == numberKey;
+            chooseDualWeaponIndex = numberKey;
+            if (marked != isPlayerCarringWeapon()) changeToPairOf(*w);
+            return true;
+        }
+        if (usingDualWeapon) {
+            // A single weapon's key while a pair is drawn: the pair goes away, that one comes.
+            chooseDualWeaponIndex = numberKey;
+            settingSingleWeaponFromNumberKeys = true;
+            singleWeaponNameToChangeFromNumberkeys = w->getWeaponName();
+            changeSingleWeapon(w->getWeaponName());
+            return true;
+        }
         if (static_cast<int>(i) == choosedWeapon && currentIKWeapon == w) {
             // A second press of the selected weapon's key draws it.
             if (!isPlayerCarringWeapon()) drawOrKeepWeapon(true);

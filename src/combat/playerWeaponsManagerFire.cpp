@@ -116,6 +116,14 @@ void playerWeaponsManager::shootWeapon(bool state) {
 
 void playerWeaponsManager::inputReloadWeapon() {
     if (!canUseCarriedWeaponsInput()) return;
+    if (usingDualWeapon) {
+        // Both hands reload, the right one first.
+        for (playerWeaponSystem* firearm :
+             {currentRightWeaponSystem.get(), currentLeftWeaponSystem.get()})
+            if (firearm) firearm->manualReload();
+        lastTimeReload = engine::Time::time();
+        return;
+    }
     if (currentWeaponSystem) {
         currentWeaponSystem->manualReload();
         lastTimeReload = engine::Time::time();

@@ -1,0 +1,163 @@
+// Dual pairs: forming a pair draws both weapons into their hand poses, each hand fires and
+// reloads its own weapon, and putting the pair away leaves one weapon drawn.
+#include <gtest/gtest.h>
+
+#include "tests/src/weapons/weaponScene.h"
+
+namespace {
+
+class DualWield : public WeaponScene {
+  protected:
+    engine::Transform* rightPose = nullptr;
+    engine::Transform* leftPose = nullptr;
+
+    // The pistol goes in the right hand, the rifle in the left, each with its own walk pose.
+    void buildPair() {
+        build();
+        engine::Transform* parent = weapons->weaponsParent.get();
+        rightPose = &object("Right Hand Walk", parent).transform();
+        rightPose->setLocalPosition({0.3f, -0.1f, 0.35f});
+        leftPose = &object("Left Hand Walk", parent).transform();
+        leftPose->setLocalPosition({-0.3f, -0.1f, 0.35f});
+        pistol->thirdPersonWeaponInfo.rightHandDualWeaopnInfo.walkPosition = rightPose;
+        rifle->thirdPersonWeaponInfo.leftHandDualWeaponInfo.walkPosition = leftPose;
+        weapons->canFireWeaponsWithoutAiming = true;
+    }
+    void settle() {
+        for (int i = 0; i < 900 && (weapons->changingWeapon || pistol->moving || rifle->moving);
+             ++i)
+            step(1);
+    }
+    static float distance(const engine::Transform& a, const engine::Transform& b) {
+        return engine::Vector3::distance(a.localPosition(), b.localPosition());
+    }
+};
+
+TEST_F(DualWield, AChangeFromADrawnWeaponHolstersItThenDrawsBothIntoTheirHands) {
+    buildPair();
+    drawAndWait();
+    ASSERT_TRUE(pistol->carryingWeapon);
+
+    weapons->changeDualWeapons("Pistol", "Rifle");
+    EXPECT_TRUE(weapons->changingWeapon);
+    step(1);
+    // The single weapon goes back first; neither is drawn while it moves.
+    EXPECT_FALSE(pistol->carrying);
+    EXPECT_FALSE(rifle->carrying);
+    settle();
+
+    EXPECT_TRUE(weapons->usingDualWeapon);
+    EXPECT_TRUE(weapons->isPlayerCarringWeapon());
+    EXPECT_TRUE(pistol->carryingWeapon && rifle->carryingWeapon);
+    EXPECT_TRUE(weapons->carryingWeaponInThirdPerson);
+    EXPECT_LT(distance(pistol->transform(), *rightPose), 0.011f);
+    EXPECT_LT(distance(rifle->transform(), *leftPose), 0.011f);
+    EXPECT_TRUE(pistol->usingRightHandDualWeapon);
+    EXPECT_FALSE(rifle->usingRightHandDualWeapon);
+    EXPECT_EQ(pistol->getLinkedDualWeaponName(), "Rifle");
+    EXPECT_EQ(rifle->getLinkedDualWeaponName(), "Pistol");
+    EXPECT_TRUE(pistolGun->usingDualWeapon && rifleGun->usingDualWeapon);
+}
+
+TEST_F(DualWield, EachHandFiresItsOwnWeaponAndReloadReloadsBoth) {
+    buildPair();
+    weapons->changeDualWeapons("Pistol", "Rifle");
+    settle();
+    const int pistolFull = pistolGun->getWeaponClipSize();
+    const int rifleFull = rifleGun->getWeaponClipSize();
+
+    weapons->inputPressShootRightWeapon();
+    step(1);
+    weapons->inputReleaseShootRightWeapon();
+    EXPECT_EQ(pistolGun->getWeaponClipSize(), pistolFull - 1);
+    EXPECT_EQ(rifleGun->getWeaponClipSize(), rifleFull);
+
+    // The rifle is automatic: holding its hand fires on the physics steps.
+    weapons->inputPressShootLeftWeapon();
+    step(30);
+    weapons->inputReleaseShootLeftWeapon();
+    const int rifleAfter = rifleGun->getWeaponClipSize();
+    EXPECT_LT(rifleAfter, rifleFull - 1);
+    EXPECT_EQ(pistolGun->getWeaponClipSize(), pistolFull - 1);
+    step(30);
+    EXPECT_EQ(rifleGun->getWeaponClipSize(), rifleAfter);  // released: no more rounds
+
+    weapons->inputReloadWeapon();
+    EXPECT_TRUE(pistolGun->isWeaponReloading());
+    EXPECT_TRUE(rifleGun->isWeaponReloading());
+}
+
+TEST_F(DualWield, DrawingOneHandAlonePutsThePairAwayAndDrawsThatWeapon) {
+    buildPair();
+    weapons->changeDualWeapons("Pistol", "Rifle");
+    settle();
+
+    weapons->inputDrawLeftWeapon();
+    EXPECT_FALSE(weapons->usingDualWeapon);
+    settle();
+
+    EXPECT_FALSE(weapons->usingDualWeapon);
+    EXPECT_EQ(weapons->currentIKWeapon.get(), rifle);
+    EXPECT_EQ(weapons->currentWeaponName, "Rifle");
+    EXPECT_TRUE(rifle->carryingWeapon);
+    EXPECT_FALSE(pistol->carryingWeapon);
+    EXPECT_FALSE(pistol->currentWeapon);
+    EXPECT_TRUE(weapons->isPlayerCarringWeapon());
+    // The pair is dissolved: both lost their pairing, the rifle is back on its own walk pose.
+    EXPECT_FALSE(pistol->isWeaponConfiguredAsDualWeapon());
+    EXPECT_FALSE(rifle->isWeaponConfiguredAsDualWeapon());
+    EXPECT_FALSE(rifleGun->usingDualWeapon);
+    EXPECT_LT(distance(rifle->transform(), *rifle->thirdPersonWeaponInfo.walkPosition), 0.011f);
+    EXPECT_EQ(weapons->currentRightIKWeapon.get(), nullptr);
+
+    // Single fire works again on the remaining weapon.
+    const int before = rifleGun->getWeaponClipSize();
+    weapons->inputAimWeapon();
+    step(30);
+    press();
+    step(10);
+    release();
+    EXPECT_LT(rifleGun->getWeaponClipSize(), before);
+}
+
+TEST_F(DualWield, TheDrawInputOfHalfOfAPairDrawsThePair) {
+    buildPair();
+    pistol->setWeaponConfiguredAsDualWeaponState(true, "Rifle");
+    pistol->usingRightHandDualWeapon = true;
+    weapons->inputDrawWeapon();
+    settle();
+    EXPECT_TRUE(weapons->usingDualWeapon);
+    EXPECT_TRUE(pistol->carryingWeapon && rifle->carryingWeapon);
+    EXPECT_EQ(weapons->currentRightIKWeapon.get(), pistol);
+    EXPECT_EQ(weapons->currentLeftIkWeapon.get(), rifle);
+}
+
+TEST_F(DualWield, TheKeyOfHalfAPairMarksItThenDrawsThePair) {
+    buildPair();
+    pistol->setWeaponConfiguredAsDualWeaponState(true, "Rifle");
+    pistol->usingRightHandDualWeapon = true;
+    weapons->chooseDualWeaponIndex = -1;
+    const int key = pistolGun->weaponSettings.numberKey;
+    EXPECT_TRUE(weapons->selectWeaponByNumberKey(key));
+    settle();
+    EXPECT_FALSE(pistol->carryingWeapon || rifle->carryingWeapon);
+    EXPECT_EQ(weapons->chooseDualWeaponIndex, key);
+
+    weapons->selectWeaponByNumberKey(key);
+    settle();
+    EXPECT_TRUE(weapons->usingDualWeapon);
+    EXPECT_TRUE(pistol->carryingWeapon && rifle->carryingWeapon);
+}
+
+TEST_F(DualWield, AMissingPartnerWarnsAndDrawsNothing) {
+    buildPair();
+    weapons->changeDualWeapons("Pistol", "Shotgun");
+    settle();
+    EXPECT_TRUE(log.contains("Warning: dual weapon selected not located for left weapon"));
+    EXPECT_FALSE(weapons->changingWeapon);
+    EXPECT_FALSE(weapons->usingDualWeapon);
+    EXPECT_FALSE(pistol->carryingWeapon);
+    EXPECT_FALSE(rifle->carryingWeapon);
+}
+
+}  // namespace
