@@ -183,7 +183,7 @@ TEST_F(AdManagerShowing, WaitsForLoadingAreBoundedAndASecondRequestIsRefusedAtOn
     EXPECT_TRUE(said("[AdMediation] Rewarded: не загрузился за 8с"));
 }
 
-TEST_F(AdManagerShowing, APrecacheInterstitialIsShownAfterTheWaitOrDropsTheRequestIfItGoes) {
+TEST_F(AdManagerShowing, APrecacheInterstitialIsShownOnlyAfterTheWaitForABetterOne) {
     AdMediationScript::LoadOutcome precache;
     precache.precache = true;
     ads().setDefaultLoad(AdType::Interstitial, precache);
@@ -229,14 +229,17 @@ TEST_F(AdManagerShowing, TheResumeCheckSettlesAShowWhoseReportsNeverCame) {
     step(10, 0.1f);
     EXPECT_EQ(told, Strings{"notReady"});
 
-    // A show whose reports arrive within the grace time is settled by them, once.
+    // A show whose reports arrive within the grace time is settled by them: a closed
+    // interstitial tells the game nothing, and the check forces nothing.
     told.clear();
-    manager->ShowRewardedVideo(reward(), notReady());
+    manager->ShowInterstitial(notReady());
+    ASSERT_TRUE(manager->isAdShowing());
     engine.setPaused(true);
     engine.setPaused(false);
     ads().drain();
     step(10, 0.1f);
-    EXPECT_EQ(told, Strings{"reward"});
+    EXPECT_TRUE(told.empty());
+    EXPECT_FALSE(manager->isAdShowing());
 }
 
 }  // namespace
