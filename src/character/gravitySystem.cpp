@@ -98,6 +98,11 @@ void gravitySystem::checkRotateToSurface(Vector3 normal, float rotSpeed) {
                 center->setRotation(Quaternion::angleAxis(2, center->up()) * center->rotation());
             const Quaternion start = center->rotation();
             const Quaternion target = alignedRotation(*center, normal);
+            // Leaving zero gravity also straightens the rig's own roll during this turn.
+            const bool straightenRig = self->deactivatingZeroGravityModeActive && rig &&
+                                       Vector3::angle(character.up(), rig->up()) > 1e-7f;
+            self->deactivatingZeroGravityModeActive = false;
+            const Quaternion rigStart = rig ? rig->localRotation() : Quaternion::identity();
             float t = 0;
             float elapsed = 0;
             while (Vector3::angle(character.up(), normal) >= 0.001f && elapsed <= 3) {
@@ -105,11 +110,18 @@ void gravitySystem::checkRotateToSurface(Vector3 normal, float rotSpeed) {
                 t += dt * rotSpeed;
                 elapsed += dt;
                 center->setRotation(Quaternion::slerp(start, target, t));
+                if (straightenRig)
+                    rig->setLocalRotation(
+                        Quaternion::slerp(rigStart, Quaternion::identity(), std::min(t, 1.0f)));
                 co_await engine::nextFrame();
             }
             co_await engine::nextFrame();
-            character.setParent(previousParent);
-            if (rig) rig->setParent(nullptr);
+            if (self->playerIsChildOfParentActive) {
+                self->setCorrectParent();
+            } else {
+                character.setParent(previousParent);
+                if (rig) rig->setParent(nullptr);
+            }
             center->setParent(&character);
             center->setLocalPosition(Vector3::zero());
             self->currentNormal = normal;
@@ -136,7 +148,7 @@ void gravitySystem::onGroundOrOnAir(bool state) {
     accelerating = false;
     if (playerController* controller = playerControllerManager.get())
         controller->gravityMultiplier = normalGravityMultiplier;
-    recalculatingSurface = circumnavigableSurfaceFound &&
+    recalculatingSurface = (circumnavigableSurfaceFound || playerIsChildOfParentActive) &&
                            (gravityPowerActive || circumnavigateCurrentSurfaceActive ||
                             (zeroGravityModeOn && checkCircumnavigateSurfaceOnZeroGravity));
     if (!sameVector(currentNormal, regularGravity)) gravityPowerActive = true;
@@ -158,6 +170,7 @@ void gravitySystem::setCircumnavigateSurfaceState(bool state) {
     circumnavigateCurrentSurfaceActive = state;
     if (!state) {
         circumnavigableSurfaceFound = false;
+        if (playerIsChildOfParentActive) removeParent();
         recalculatingSurface = false;
     }
 }
@@ -172,7 +185,8 @@ void gravitySystem::update() {
     if (!controller) return;
     updateGravityPower();
     // Circumnavigation: the normal follows the surface below (or ahead).
-    if (!lifting && !searchingSurface && circumnavigableSurfaceFound && recalculatingSurface &&
+    if (!lifting && !searchingSurface &&
+        (circumnavigableSurfaceFound || playerIsChildOfParentActive) && recalculatingSurface &&
         !rotating)
         circumnavigateSurface();
     // A floating body's own up is the normal.
@@ -189,7 +203,13 @@ void gravitySystem::update() {
         checkSurfaceBelowOnCustomGravity();
         return;
     }
-    if (circumnavigableSurfaceFound && rotating) circumnavigableSurfaceFound = false;
+    if ((circumnavigableSurfaceFound || playerIsChildOfParentActive) && rotating)
+        circumnavigableSurfaceFound = false;
+    if (!gravityPowerActive && checkSurfaceBelowOnRegularState && !zeroGravityModeOn &&
+        !controller->isPlayerSetAsChildOfParent()) {
+        checkSurfaceBelowOnRegularGravity();
+        return;
+    }
     currentSurfaceBelowPlayer = nullptr;
     previousSurfaceBelowPlayer = nullptr;
 }
@@ -219,11 +239,21 @@ void gravitySystem::circumnavigateSurface() {
             }
     // Only solid, static surfaces are followed; any other keeps the last normal.
     if (surfaceFound && found.collider && !found.collider->isTrigger() &&
-        !found.collider->attachedRigidbody() && isCircumnavigable(found.transform.get())) {
-        surfaceNormal = found.normal;
-        if (currentCenterPointAssigned)
-            if (Transform* centre = currentCenterPoint.get())
-                surfaceNormal = (character.position() - centre->position()).normalized();
+        !found.collider->attachedRigidbody()) {
+        Transform* surface = found.transform.get();
+        bool follows = isCircumnavigable(surface);
+        if (!follows && surface && surface->sceneObject().compareTag(tagForMovingObjects)) {
+            follows = true;
+            if (!playerIsChildOfParentActive) addParent(&surface->sceneObject());
+        }
+        if (follows) {
+            surfaceNormal = found.normal;
+            if (currentCenterPointAssigned)
+                if (Transform* centre = currentCenterPoint.get())
+                    surfaceNormal = (character.position() - centre->position()).normalized();
+        }
+    } else if (!surfaceFound && playerIsChildOfParentActive) {
+        removeParent();
     }
     if (zeroGravityModeOn || freeFloatingModeOn) {
         if (!onGround) {
@@ -268,7 +298,17 @@ void gravitySystem::checkSurfaceBelowOnCustomGravity() {
                     circumnavigableSurfaceFound = isCircumnavigable(hit.transform.get());
                 }
             }
-        recalculatingSurface = circumnavigableSurfaceFound;
+        // The surface found ahead, when there was one, counts as the current surface.
+        Transform* current = currentSurfaceBelowPlayer.get();
+        if (current && current->sceneObject().compareTag(tagForMovingObjects)) {
+            if (current != previousSurfaceBelowPlayer.get()) {
+                previousSurfaceBelowPlayer = current;
+                addParent(&current->sceneObject());
+            }
+        } else if (playerIsChildOfParentActive && !isPartOfParentHierarchy(current)) {
+            removeParent();
+        }
+        recalculatingSurface = circumnavigableSurfaceFound || playerIsChildOfParentActive;
     } else {
         previousSurfaceBelowPlayer = nullptr;
         if (rotating) circumnavigableSurfaceFound = false;
@@ -288,6 +328,7 @@ void gravitySystem::setfreeFloatingModeOnState(bool state) {
     if (playerController* controller = playerControllerManager.get())
         controller->setfreeFloatingModeOnState(state);
     if (playerCamera* camera = playerCameraManager.get()) camera->freeFloatingModeOn = state;
+    stopSetfreeFloatingModeOnStateWithDelayCoroutine();
 }
 
 void gravitySystem::setZeroGravityModeOnState(bool state) {
@@ -296,6 +337,11 @@ void gravitySystem::setZeroGravityModeOnState(bool state) {
     if (playerController* controller = playerControllerManager.get())
         controller->setZeroGravityModeOnState(state);
     if (playerCamera* camera = playerCameraManager.get()) camera->zeroGravityModeOn = state;
+    // Leaving zero gravity while tilted turns the character (and its rig) back upright.
+    if (!state && !sameVector(currentNormal, regularGravity)) {
+        deactivatingZeroGravityModeActive = true;
+        deactivateGravityPower();
+    }
     if (useEventsOnZeroGravityModeStateChange) {
         if (state)
             evenOnZeroGravityModeStateEnabled.invoke();

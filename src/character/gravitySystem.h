@@ -197,7 +197,58 @@ class gravitySystem : public gravityObjectManager {
     static bool sameNormal(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
     engine::TaskHandle followExternalTransformTask;
 
+    // ---- Moving parents, surface settings and floating (gravitySystemSurface.cpp) ----
+    // On regular gravity, still ride moving objects below, leaving them after this long in the air.
+    bool checkSurfaceBelowOnRegularState = false;
+    float timeToSetNullParentOnAir = 0.5f;
+    bool canResetRotationOnZeroGravityMode = false;
+    float resetRotationZeroGravitySpeed = 0;
+    bool useCustomDirectionOnResetZeroGravityRotation = false;
+    Vector3 customDirectionOnResetZeroGravityRotation = Vector3::up();
+    bool circumnavigationOnAllSurfacesWithIgnoretagListAssigned = false;
+    // Surface following pauses while an outside transform gives the normal.
+    bool ignoreRecalculateSurface = false;
+    bool deactivatingZeroGravityModeActive = false;
+    // The moving object that carries the character, or none.
+    Ref<Transform> fatherDetected;
+    bool playerIsChildOfParentActive = false;
+    float lastTimeParentFound = 0;
+
+    void setCheckSurfaceInFrontState(bool state) { checkSurfaceInFront = state; }
+    void setCheckSurfaceBelowLedgeState(bool state) { checkSurfaceBelowLedge = state; }
+    void setAllowCircumnavigationOnAllSurfacesWithIgnoretagListState(bool state) {
+        allowCircumnavigationOnAllSurfacesWithIgnoretagList = state;
+    }
+    void setCircumnavigationOnAllSurfacesWithIgnoretagList(std::vector<std::string> newList);
+    void setIgnoreRecalculateSurfaceState(bool state) { ignoreRecalculateSurface = state; }
+    // Leaves the moving parent: the character (or, during a turn, the turn's centre) is detached.
+    void removeParent();
+    // The moving parent when there is one, else none.
+    void setCorrectParent();
+    void toggleZeroGravityModeOnState() { setZeroGravityModeOnState(!zeroGravityModeOn); }
+    void changeFreeFloatingModeOnState() { setfreeFloatingModeOnState(!freeFloatingModeOn); }
+    void disableFreeFloatingModeOnIfActive() {
+        if (freeFloatingModeOn) setfreeFloatingModeOnState(false);
+    }
+    // Switches free floating after `delayAmount` seconds; another switch cancels it.
+    void setfreeFloatingModeOnStateWithDelay(float delayAmount, bool state);
+    void stopSetfreeFloatingModeOnStateWithDelayCoroutine();
+    void setCanActivateFreeFloatingModeState(bool state) { canActivateFreeFloatingMode = state; }
+    // In zero gravity, off the ground: turns back to regular gravity (or the custom direction).
+    void inputResetRotationOnZeroGravity();
+    void rotateCharacterInZeroGravityMode(Vector3 normal, float rotSpeed);
+    void setCustomDirectionOnResetZeroGravityRotationValue(Vector3 newValue) {
+        customDirectionOnResetZeroGravityRotation = newValue;
+    }
+    void setCustomDirectionOnResetZeroGravityRotationValue(Transform* newTransform);
+    bool isPlayerChildOfParent() const { return playerIsChildOfParentActive; }
+
   private:
+    // The surface below on regular gravity: ride moving objects, leave them after a while aloft.
+    void checkSurfaceBelowOnRegularGravity();
+    // Whether the surface is the moving parent or lies below it.
+    bool isPartOfParentHierarchy(Transform* surface) const;
+    engine::TaskHandle freeFloatingDelayTask;
     // The lift, the surface search and the damping while choosing, run each frame.
     void updateGravityPower();
     void landOnSurface(const engine::RaycastHit& surface);

@@ -14,10 +14,6 @@ void gravitySystem::teleportPlayer(Vector3 position, float teleportSpeed, Vector
     setNormal(normal);
 }
 
-void gravitySystem::addParent(SceneObject* newParent) {
-    if (newParent) setNewParent(&newParent->transform());
-}
-
 void gravitySystem::setZeroGravityModeOnStateWithOutRotation(bool state) {
     if (freeFloatingModeOn) setfreeFloatingModeOnState(false);
     zeroGravityModeOn = state;
@@ -30,6 +26,7 @@ void gravitySystem::setUpdateCurrentNormalByExternalTransformState(bool state,
                                                                    bool ignoreRecalculateSurface) {
     updateCurrentNormalByExternalTransformActive = state;
     externalTransformForCurrentNormal = externalTransform;
+    this->ignoreRecalculateSurface = state && ignoreRecalculateSurface;
     stopTask(followExternalTransformTask);
     if (state) {
         if (ignoreRecalculateSurface) recalculatingSurface = false;

@@ -8,8 +8,10 @@
 // app key is a setting whose default is a placeholder meaning "no key"; it is never logged.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -17,6 +19,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/task.h"
+#include "engine/core/taskHandle.h"
 #include "engine/platform/adMediationTypes.h"
 #include "src/prelude.h"
 
@@ -70,9 +73,36 @@ class AdMediationManager : public engine::Behaviour {
     int retryCount() const { return _retryInitCount; }
     bool isInitializing() const { return _isInitializing; }
 
+    // ---- showing ----
+    // Every request ends in at most one of its callbacks, always on the frame loop: in the call
+    // itself, in a later frame's report handling, or in a wait of the manager.
+    using Callback = std::function<void()>;
+    void ShowInterstitial(Callback onAdNotReady);
+    void ShowRewardedVideo(Callback onRewardGranted, Callback onAdNotReady);
+    void ShowBannerBottom();
+    void ShowBannerTop();
+    void HideBanner();
+    bool IsInterstitialReady() const;
+    bool IsRewardedVideoReady() const;
+
+    // ---- cooldowns (unscaled game clock) ----
+    float GetSecondsUntilNextInterstitial() const;
+    float GetSecondsUntilNextAd() const { return GetSecondsUntilNextInterstitial(); }
+    bool IsIntCooldownReady() const;
+    bool IsCooldownReady() const { return IsIntCooldownReady(); }
+    float GetSecondsUntilNextRewardedVideo() const;
+    bool IsRewCooldownReady() const { return GetSecondsUntilNextRewardedVideo() <= 0; }
+    void ResetInterstitialTimer();
+    void ResetAdTimer() { ResetInterstitialTimer(); }
+    void ResetRewardedVideoTimer();
+    void RecordIntShown();
+    void RecordRewShown();
+    bool isAdShowing() const { return _isAdShowing; }
+
     void awake() override;
     void start() override;
     void update() override;
+    void onApplicationPause(bool paused) override;
     void onDestroy() override;
 
   private:
@@ -117,6 +147,18 @@ class AdMediationManager : public engine::Behaviour {
     void HandleSdkInitializedFlag(std::vector<Report>& reports);
     void HandleAdRevenueFlag(std::vector<Report>& reports);
     void HandleConsentManagerFlags(std::vector<Report>& reports);
+    bool CanShow(const std::string& name, bool isInterstitial);
+    void RouteLoadedInterstitial(Callback onAdNotReady);
+    engine::Task WaitForBetterInterstitial(Callback onAdNotReady);
+    void DoShowInterstitial(Callback onAdNotReady);
+    engine::Task WaitAndShowInterstitial(Callback onAdNotReady);
+    void DoShowRewardedVideo(Callback onRewardGranted, Callback onAdNotReady);
+    engine::Task WaitAndShowRewardedVideo(Callback onRewardGranted, Callback onAdNotReady);
+    void HandleInterstitialFlags(std::vector<Report>& reports);
+    void HandleRewardedFlags(std::vector<Report>& reports);
+    engine::Task ResumeSafetyCheck();
+    // Whether a show outcome report (shown, show failed or closed of either kind) is waiting.
+    bool showOutcomeQueued() const;
     void publish(Report report);
     int adTypes() const;
     void Log(const std::string& message, bool consent = false) const;
@@ -130,6 +172,19 @@ class AdMediationManager : public engine::Behaviour {
     int _retryInitCount = 0;
     bool _firstFrameDone = false;
     bool _duplicate = false;
+    // Showing state (frame loop only).
+    static constexpr float kNever = -std::numeric_limits<float>::infinity();
+    bool _isAdShowing = false;
+    Callback _pendingReward;
+    Callback _pendingIntNotReady;
+    Callback _pendingRewNotReady;
+    float _lastIntShownTime = kNever;
+    float _lastRewShownTime = kNever;
+    // A finished report of the rewarded video being shown arrived; it counts at the close.
+    bool _pendingRewFinished = false;
+    // Counts handled show outcome reports, so the resume check sees reports the frame took.
+    std::uint64_t showOutcomesHandled_ = 0;
+    engine::TaskHandle resumeCheck_;
     std::vector<int> serviceTokens_;
     std::vector<int> consentTokens_;
     // The queue filled on the service's thread. A copy of the component starts with its own

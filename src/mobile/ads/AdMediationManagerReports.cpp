@@ -12,6 +12,23 @@ void AdMediationManager::publish(Report report) {
     reports_.list.push_back(std::move(report));
 }
 
+bool AdMediationManager::showOutcomeQueued() const {
+    using K = Report::Kind;
+    std::lock_guard lock(reports_.mutex);
+    for (const Report& r : reports_.list) switch (r.kind) {
+            case K::IntShown:
+            case K::IntShowFailed:
+            case K::IntClosed:
+            case K::RewShown:
+            case K::RewShowFailed:
+            case K::RewClosed:
+                return true;
+            default:
+                break;
+        }
+    return false;
+}
+
 std::size_t AdMediationManager::pendingReportCount() const {
     std::lock_guard lock(reports_.mutex);
     return reports_.list.size();
@@ -32,8 +49,8 @@ void AdMediationManager::update() {
         if (r.kind == Report::Kind::Warning) LogWarning(r.text);
     }
     HandleSdkInitializedFlag(reports);
-    // Show reports (interstitial and rewarded) are taken here; acting on them belongs to the
-    // showing half of the manager.
+    HandleInterstitialFlags(reports);
+    HandleRewardedFlags(reports);
     HandleAdRevenueFlag(reports);
     HandleConsentManagerFlags(reports);
 }

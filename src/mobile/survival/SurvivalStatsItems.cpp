@@ -9,6 +9,7 @@
 #include "src/items/inventoryWeightManager.h"
 #include "src/mobile/survival/SurvivalStats.h"
 #include "src/mobile/survival/survivalFormat.h"
+#include "src/powers/staminaSystem.h"
 
 namespace Varnhold {
 
@@ -109,8 +110,10 @@ void SurvivalStats::ПрименитьЭффектБыстрогоСлота(con
         if (inventoryWeightManager* weight = МенеджерКомпонентов->getInventoryWeightManager())
             weight->increaseInventoryBagWeight(sign * эффект.БонусПереносимогоВеса);
     }
-    // The stamina refill bonus needs a stamina system that offers a refill-rate increase; the
-    // character's stamina system has none yet, so that bonus is skipped like a missing system.
+    if (эффект.БонусРегенерацииВыносливости != 0 && МенеджерКомпонентов) {
+        if (staminaSystem* stamina = МенеджерКомпонентов->getStaminaSystem())
+            stamina->increaseTotalRefillStaminaRate(sign * эффект.БонусРегенерацииВыносливости);
+    }
     if (эффект.БонусЯчеекИнвентаря != 0 && Инвентарь) {
         if (применить)
             Инвентарь->addInventoryExtraSpace(эффект.БонусЯчеекИнвентаря);

@@ -7,6 +7,7 @@
 #include "src/items/inventoryInfo.h"
 #include "src/items/inventoryListManager.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
+#include "src/powers/staminaSystem.h"
 #include "tests/src/survival/survivalScene.h"
 
 using namespace survival_test;
@@ -134,6 +135,45 @@ TEST_F(SurvivalItems, AQuickSlotItemGivesItsEffectOnlyWhileActiveAndHeld) {
     EXPECT_FALSE(stats->ЭффектыБыстрыхСлотов[0].Активен);
     EXPECT_FLOAT_EQ(stats->Токсины.Сопротивление, 0);
     EXPECT_TRUE(log.contains("Эффект Gas Mask деактивирован."));
+}
+
+// The stamina refill bonus rises while the item is held and falls back when it leaves the bar;
+// a character without a stamina system only loses that bonus, the others still apply.
+TEST_F(SurvivalItems, AQuickSlotStaminaBonusRaisesTheRefillRateWhileHeld) {
+    auto& bar = player->addComponent<inventoryQuickAccessSlotsSystem>();
+    auto& registry = *player->getComponent<playerComponentsManager>();
+    SurvivalStats::ЭффектБыстрогоСлота drink;
+    drink.НазваниеПредмета = "Energy Drink";
+    drink.БонусРегенерацииВыносливости = 6;
+    drink.СопротивлениеРадиации = 0.25f;
+    stats->ЭффектыБыстрыхСлотов = {drink};
+    step(1, 0.02f);
+
+    inventoryInfo held;
+    held.Name = "Energy Drink";
+    held.amount = 1;
+    bar.quickAccessSlotInfoList = {{true, held}};
+
+    // No stamina system yet: the resistance still applies.
+    bar.OnQuickSlotsChanged.invoke();
+    EXPECT_FLOAT_EQ(stats->Радиация.Сопротивление, 0.25f);
+    bar.quickAccessSlotInfoList.clear();
+    bar.OnQuickSlotsChanged.invoke();
+    EXPECT_FLOAT_EQ(stats->Радиация.Сопротивление, 0);
+
+    auto& stamina = player->addComponent<staminaSystem>();
+    stamina.UIElementsAssigned = false;
+    registry.mainStaminaSystem = &stamina;
+    const float baseRate = stamina.refillStaminaRate;
+    bar.quickAccessSlotInfoList = {{true, held}};
+    bar.OnQuickSlotsChanged.invoke();
+    EXPECT_FLOAT_EQ(stamina.refillStaminaRate, baseRate + 6);
+    stats->ПроверитьИзмененияБыстрыхСлотов();
+    EXPECT_FLOAT_EQ(stamina.refillStaminaRate, baseRate + 6);
+
+    bar.quickAccessSlotInfoList[0].inventoryInfoAssigned->amount = 0;
+    bar.OnQuickSlotsChanged.invoke();
+    EXPECT_FLOAT_EQ(stamina.refillStaminaRate, baseRate);
 }
 
 }  // namespace
