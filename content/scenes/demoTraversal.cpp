@@ -1,5 +1,6 @@
 #include "content/scenes/demoTraversal.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/scenes/levelActions.h"
@@ -49,6 +50,11 @@ constexpr float kPoolX = -26.0f;
 const Vector3 kJumpSpot(kPoolX, 0, 24.45f);
 const Vector3 kLanding(-22.8f, 0, 25.2f);
 const Vector3 kPowerTarget(-22.8f, 2.0f, 30.5f);
+// The walk between the strip and the wall: north beside the course's west side to the bend,
+// then straight to the open ground south-east of the wall, clear of the strafe lane's targets,
+// the mud and the planet's gravity volume.
+const Vector3 kBend(-3, 0, 10);
+const Vector3 kWallCorner(-21, 0, 22);
 constexpr const char* kGroup = "Traversal";
 
 // Plays the area through the input layer: the stick, jump requests and the area's keys.
@@ -175,13 +181,24 @@ class TraversalArea : public engine::Behaviour {
                          format(" after a flight up to height %.1f", peak));
                     keys.pressKey(KeyCode::J);
                     keyJ = true;
+                    enter(Phase::facing);
+                }
+                break;
+            case Phase::facing:
+                // The bolt flies along the camera's aim: the look input turns the camera onto
+                // the target, whichever way it faced when the flight ended.
+                if (keyJ) {
+                    keys.releaseKey(KeyCode::J);
+                    keyJ = false;
+                }
+                if (lookAt(kPowerTarget) || now > since + 3.0f) {
+                    router->manualMouseHorizontalInput = router->manualMouseVerticalInput = 0;
                     enter(Phase::firing);
                 }
                 break;
             case Phase::firing:
-                if (keyJ) {
-                    keys.releaseKey(KeyCode::J);
-                    keyJ = false;
+                if (!firePressed) {
+                    firePressed = true;
                     keys.pressKey(KeyCode::T);
                     keyT = true;
                     energyBefore = powers->getCurrentEnergyAmount();
@@ -215,6 +232,7 @@ class TraversalArea : public engine::Behaviour {
         equipping,
         flying,
         landing,
+        facing,
         firing,
         done
     };
@@ -222,7 +240,7 @@ class TraversalArea : public engine::Behaviour {
     float since = 0;
     float peak = 0;
     float energyBefore = 0;
-    bool keyJ = false, keyT = false, oxygenNoted = false;
+    bool keyJ = false, keyT = false, firePressed = false, oxygenNoted = false;
 
     void enter(Phase next) {
         phase = next;
@@ -233,6 +251,26 @@ class TraversalArea : public engine::Behaviour {
     }
     std::string oxygenText() const {
         return oxygen->oxygenAmountText ? oxygen->oxygenAmountText->text : std::string("?");
+    }
+    // Sets the look input from the camera's yaw and pitch errors toward `point`, as a player
+    // turning the camera would; true once the camera's centre is on it.
+    bool lookAt(Vector3 point) {
+        engine::Transform* view = motor->mainCameraTransform.get();
+        if (!view) return true;
+        const Vector3 forward = view->forward();
+        const Vector3 wanted = (point - view->position()).normalized();
+        constexpr float toDegrees = 57.2957795f;
+        auto yaw = [&](const Vector3& v) { return std::atan2(v.x, v.z) * toDegrees; };
+        auto pitch = [&](const Vector3& v) {
+            return std::asin(std::clamp(v.y, -1.0f, 1.0f)) * toDegrees;
+        };
+        float yawError = yaw(wanted) - yaw(forward);
+        if (yawError > 180) yawError -= 360;
+        if (yawError < -180) yawError += 360;
+        const float pitchError = pitch(wanted) - pitch(forward);
+        router->manualMouseHorizontalInput = std::clamp(yawError * 0.08f, -1.0f, 1.0f);
+        router->manualMouseVerticalInput = std::clamp(pitchError * 0.08f, -1.0f, 1.0f);
+        return std::fabs(yawError) < 1 && std::fabs(pitchError) < 1;
     }
     // Pushes the stick toward `point` as seen from the camera, as the pilot's walks do.
     void stick(Vector3 point) {
@@ -252,7 +290,8 @@ class TraversalArea : public engine::Behaviour {
         router->manualMovementVerticalInput = s.y;
     }
     // From the strip (its west end, then north past the course's west side) or, when the
-    // window opens with the player north of the course, straight west to the same corner.
+    // window opens with the player north of the course, straight to the bend: from there one
+    // straight run passes between the strafe lane and the planet to the wall's east corner.
     void walkIn() {
         DemoPilot* p = pilot.get();
         if (!p) return;
@@ -261,26 +300,24 @@ class TraversalArea : public engine::Behaviour {
         if (transform().position().z < 1)
             steps.push_back(DemoPilot::walkToStep(now, "walk to the west end of the strip",
                                                   Vector3(-3, 0, -2), true));
-        steps.push_back(DemoPilot::walkToStep(now + 0.01f, "walk north-west of the course",
-                                              Vector3(-3, 0, 22), true));
-        steps.push_back(DemoPilot::walkToStep(now + 0.02f, "walk west to the corner",
-                                              Vector3(-21, 0, 22), true));
+        steps.push_back(
+            DemoPilot::walkToStep(now + 0.01f, "walk north beside the course", kBend, true));
+        steps.push_back(DemoPilot::walkToStep(now + 0.02f, "walk north-west to the wall's corner",
+                                              kWallCorner, true));
         steps.push_back(
             DemoPilot::walkToStep(now + 0.03f, "walk to the climbing wall", kJumpSpot, true, 0.3f));
         p->addSteps(steps);
     }
-    // Back to the strip along open ground east of the area and south of the course's west side.
+    // Back to the strip the way in: straight to the bend beside the course, then south.
     void headHome() {
         DemoPilot* p = pilot.get();
         if (!p) return;
         const float now = Time::time();
         p->addSteps({
-            DemoPilot::walkToStep(now + 0.01f, "walk to the corner west of the course",
-                                  Vector3(-21, 0, 22), true),
-            DemoPilot::walkToStep(now + 0.02f, "walk along the course's north-west side",
-                                  Vector3(-3, 0, 22), true),
-            DemoPilot::walkToStep(now + 0.03f, "walk back to the strip", Vector3(-3, 0, -2), true),
-            DemoPilot::Step{now + 0.04f, "stop on the strip", 0, 0, false, false},
+            DemoPilot::walkToStep(now + 0.01f, "walk south-east to the course's west side", kBend,
+                                  true),
+            DemoPilot::walkToStep(now + 0.02f, "walk back to the strip", Vector3(-3, 0, -2), true),
+            DemoPilot::Step{now + 0.03f, "stop on the strip", 0, 0, false, false},
         });
     }
 };

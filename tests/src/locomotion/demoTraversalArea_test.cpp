@@ -61,6 +61,10 @@ TEST_F(DemoTraversalArea, ClimbSwimFlyFireAndBackToTheStrip) {
         ASSERT_LT(found, lines.size());
         at = found;
     }
+    // The walks in and out keep clear of the neighbouring planet, whose gravity volume would
+    // turn the player and set off that area's show.
+    for (std::size_t i = start; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i].find("gravity: "), std::string::npos) << lines[i];
     const engine::Vector3 end = player->transform().position();
     EXPECT_LT(end.z, -1.0f);
     EXPECT_GT(end.z, -4.0f);
