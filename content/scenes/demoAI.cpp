@@ -363,6 +363,9 @@ void buildAIArea(std::vector<std::string>& journal) {
     area.friendly.body->setActive(false);
     area.friendly.core->fovRadius = kAwakeSight;
     area.friendly.life->healthAmount = area.friendly.life->maxHealthAmount = 400;
+    // A trained guard: its rounds hurt three times as much as a bandit's.
+    if (auto* w = area.friendly.body->getComponent<playerWeaponsManager>())
+        w->damageMultiplierStat = 0.3f;
     journal.push_back(
         "AI area built: two bandits patrolling at x 34..42, z -44..-37, a friendly guard in cover "
         "at (21.5, 0, -33)");
