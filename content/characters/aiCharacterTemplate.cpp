@@ -78,9 +78,11 @@ aiCharacterParts buildAICharacter(const std::string& name, const std::string& fa
     core.mainWeaponAIBehavior = &behaviour;
     core.followPartnerOnTrigger = false;
     core.minDistanceToLookAtTarget = 18;
+    // The brain raises the weapon as soon as the target is within the draw distance, and an
+    // aiming character holds its ground: it shoots from wherever it raised the weapon.
     core.minDistanceToDraw = 16;
-    core.minDistanceToAim = 14;
-    core.minDistanceToShoot = 14;
+    core.minDistanceToAim = 16;
+    core.minDistanceToShoot = 16;
     core.minDistanceToEnemyUsingWeapons = 7;
     core.alertFactionOnSpotted = true;
     core.alertFactionRadius = 25;

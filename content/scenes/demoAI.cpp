@@ -1,6 +1,7 @@
 #include "content/scenes/demoAI.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/scenes/levelKit.h"
@@ -33,7 +34,6 @@ namespace content {
 namespace {
 
 using engine::KeyCode;
-using engine::Quaternion;
 using engine::SceneObject;
 using engine::Time;
 using engine::Vector3;
@@ -101,6 +101,8 @@ class AIArea : public engine::Behaviour {
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || !weapons) return;
         engine::ScriptedInput& scripted = input->scripted();
+        // The look input eases toward the aimed bandit each frame while the weapon is out.
+        onTarget = steerLook();
         if (held) {
             heldIsMouse ? scripted.releaseMouseButton(heldButton) : scripted.releaseKey(heldKey);
             held = false;
@@ -129,6 +131,8 @@ class AIArea : public engine::Behaviour {
                     note(standing() == 0 ? "ai: both bandits are down" : "ai: out of time");
                     noteShots();
                     press(KeyCode::G, "ai: press G, holster");
+                    lookTarget = false;
+                    steerLook();
                     next(Phase::done, 0.2f);
                     return;
                 }
@@ -139,8 +143,8 @@ class AIArea : public engine::Behaviour {
                     next(Phase::fighting, 0.3f);
                     return;
                 }
-                // The player holds fire until a bandit comes within 20 m.
-                if (aimAtNearest() > 20) return;
+                // The player holds fire until a bandit comes within 20 m and the look rests on it.
+                if (aimAtNearest() > 20 || !onTarget) return;
                 click(0, "");
                 ++shots;
                 next(Phase::fighting, 0.3f);
@@ -164,6 +168,8 @@ class AIArea : public engine::Behaviour {
     int heldButton = 0;
     KeyCode heldKey = KeyCode::None;
     std::vector<const findObjectivesSystem*> engaged;
+    Vector3 lookPoint;
+    bool lookTarget = false, onTarget = false;
 
     // The player has come south of the devices building's line, east of x 20.5.
     bool playerInArea() {
@@ -247,26 +253,54 @@ class AIArea : public engine::Behaviour {
         }
     }
 
-    // Turns the aim point (the stand-in for the camera) to the nearest standing bandit's chest.
+    // Picks the nearest standing bandit's chest as the point the look input steers to.
     // Returns the distance to it, or a very large one when nobody is standing.
     float aimAtNearest() {
         constexpr float none = 1e9f;
-        engine::Transform* aim = weapons->getMainCameraTransform();
-        if (!aim) return none;
+        engine::Transform* view = weapons->getMainCameraTransform();
+        if (!view) return none;
         const aiCharacter* best = nullptr;
-        float bestDistance = 1e9f;
+        float bestDistance = none;
         for (const aiCharacter& c : bandits) {
             if (c.life->isDead()) continue;
-            const float d = Vector3::distance(c.body->transform().position(), aim->position());
+            const float d = Vector3::distance(c.body->transform().position(), view->position());
             if (d < bestDistance) {
                 bestDistance = d;
                 best = &c;
             }
         }
+        lookTarget = best != nullptr;
         if (!best) return none;
-        const Vector3 chest = best->body->transform().position() + Vector3(0, 1.2f, 0);
-        aim->setRotation(Quaternion::lookRotation(chest - aim->position()));
+        lookPoint = best->body->transform().position() + Vector3(0, 1.2f, 0);
         return bestDistance;
+    }
+
+    // The shots leave along the camera's view, which the rig turns from the look input: the
+    // router's mouse values are set from the angle between the view and the aimed point, as a
+    // hand on the mouse would. Whether the view's centre rests on the point (within a
+    // chest's width at fighting range).
+    bool steerLook() {
+        auto* router = weapons ? weapons->playerInput.get() : nullptr;
+        engine::Transform* view = weapons ? weapons->getMainCameraTransform() : nullptr;
+        if (!router || !view) return false;
+        if (!lookTarget) {
+            router->manualMouseHorizontalInput = router->manualMouseVerticalInput = 0;
+            return false;
+        }
+        const Vector3 forward = view->forward();
+        const Vector3 wanted = (lookPoint - view->position()).normalized();
+        constexpr float toDegrees = 57.2957795f;
+        auto yaw = [](const Vector3& v) { return std::atan2(v.x, v.z) * toDegrees; };
+        auto pitch = [](const Vector3& v) {
+            return std::asin(std::clamp(v.y, -1.0f, 1.0f)) * toDegrees;
+        };
+        float yawError = yaw(wanted) - yaw(forward);
+        if (yawError > 180) yawError -= 360;
+        if (yawError < -180) yawError += 360;
+        const float pitchError = pitch(wanted) - pitch(forward);
+        router->manualMouseHorizontalInput = std::clamp(yawError * 0.03f, -1.0f, 1.0f);
+        router->manualMouseVerticalInput = std::clamp(pitchError * 0.03f, -1.0f, 1.0f);
+        return std::fabs(yawError) < 3 && std::fabs(pitchError) < 3;
     }
 
     void note(const std::string& line) {
@@ -327,8 +361,11 @@ void buildAIArea(std::vector<std::string>& journal) {
     area.friendly =
         buildCharacter("Friendly Guard", "Player", 0, Vector3(21.5f, 0, -33), 90, journal);
     area.friendly.body->setActive(false);
-    area.friendly.core->fovRadius = 14;
+    area.friendly.core->fovRadius = kAwakeSight;
     area.friendly.life->healthAmount = area.friendly.life->maxHealthAmount = 400;
+    // A trained guard: its rounds hurt three times as much as a bandit's.
+    if (auto* w = area.friendly.body->getComponent<playerWeaponsManager>())
+        w->damageMultiplierStat = 0.3f;
     journal.push_back(
         "AI area built: two bandits patrolling at x 34..42, z -44..-37, a friendly guard in cover "
         "at (21.5, 0, -33)");
