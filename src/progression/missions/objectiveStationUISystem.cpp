@@ -5,6 +5,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/character/playerController.h"
@@ -231,6 +232,12 @@ void objectiveStationUISystem::setObjectiveInfoList() {
             created.transform().setLocalScale(Vector3(1, 1, 1));
             created.transform().setLocalPosition(Vector3(0, 0, 0));
             slot.objectiveSlotGameObject = &created;
+            // Pressing the entry shows it (a second press on a complete one claims its reward).
+            if (auto* button = created.getComponent<engine::Button>())
+                button->onClick.addListener([menu = Ref<objectiveStationUISystem>(this),
+                                             entry = Ref<SceneObject>(&created)] {
+                    if (menu && entry) menu->checkPressedMission(entry.get());
+                });
             if (auto* icons = created.getComponent<objectiveMenuIconElement>()) {
                 slot.objectiveMenuIconElementManager = icons;
                 slot.currentObjectiveIcon = icons->currentObjectiveIcon;
