@@ -283,6 +283,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     pilot.addSteps(projectilesAreaSteps());
     addPlayerTraversal(player, pilot, journal);
     pilot.addSteps(aiAreaSteps());
+    pilot.addSteps(progressionBoardSteps());
 
     SceneObject& crate = SceneObject::createTemplate("Crate");
     crate.addComponent<Crate>().journal = &journal;

@@ -1,19 +1,33 @@
 #include "content/scenes/demoProgression.h"
 
+#include <cmath>
 #include <memory>
 
 #include "content/items/demoItemCatalog.h"
 #include "content/missions/levelMission.h"
+#include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
+#include "content/scenes/playerTemplate.h"
+#include "content/ui/progressionCanvases.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layerMask.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/text.h"
+#include "src/camera/playerCamera.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
 #include "src/combat/health.h"
+#include "src/devices/deviceStringAction.h"
+#include "src/devices/electronicDevice.h"
+#include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
 #include "src/items/currencySystem.h"
 #include "src/items/inventoryManager.h"
@@ -24,11 +38,13 @@
 #include "src/progression/mapSystem.h"
 #include "src/progression/missions/objectiveEventSystem.h"
 #include "src/progression/missions/objectiveStationSystem.h"
+#include "src/progression/missions/objectiveStationUISystem.h"
 #include "src/progression/missions/setMissionSubObjectiveStateRemotelySystem.h"
 #include "src/progression/objectExperienceSystem.h"
 #include "src/progression/objectiveManager.h"
 #include "src/progression/playerSkillsSystem.h"
 #include "src/progression/playerStatsSystem.h"
+#include "src/ui/menuPause.h"
 
 namespace content {
 
@@ -36,6 +52,9 @@ namespace {
 
 using engine::SceneObject;
 using engine::Vector3;
+
+// The tag the player's devices user looks for.
+constexpr const char* kDeviceTag = "device";
 
 // A place that completes a sub-objective when the player walks into it.
 class ObjectivePlace : public engine::Behaviour {
@@ -89,6 +108,30 @@ mapTileBuilder& mapPart(SceneObject& floor, const char* name, float x0, float z0
     return part;
 }
 
+// The level's "Map" group holds the map key, M; the router's entry calls the map's toggle.
+void bindMapAction(playerInputManager& router, mapSystem& map) {
+    router.input = &levelActionTable();
+    inputManager::multiAxes group;
+    group.axesName = "Map";
+    inputManager::Axes key;
+    key.Name = "Open Map";
+    key.key = engine::KeyCode::M;
+    group.axes.push_back(key);
+    const int groupIndex = addLevelActionGroup(group);
+
+    playerInputManager::multiAxes entries;
+    entries.axesName = "Map";
+    entries.multiAxesStringIndex = groupIndex;
+    playerInputManager::Axes openMap;
+    openMap.Name = openMap.actionName = "Open Map";
+    openMap.axesStringIndex = 0;
+    openMap.buttonPressType = inputManager::buttonType::getKeyDown;
+    entries.axes.push_back(std::move(openMap));
+    entries.axesCount = 1;
+    router.multiAxesList.push_back(std::move(entries));
+    router.bindInputHandler("Map", "Open Map", map, "inputOpenOrCloseMap");
+}
+
 void buildMap(std::vector<std::string>& journal) {
     SceneObject& creatorObject = SceneObject::create(mapCreator::mainManagerName);
     auto& creator = creatorObject.addComponent<mapCreator>();
@@ -129,16 +172,14 @@ void buildMap(std::vector<std::string>& journal) {
     journal.push_back("Map built: Demo Yard, Ground Floor, 4 map parts (Items Area unrevealed)");
 }
 
-// Follows the mission, the experience and the map for the journal, and presses the map
-// button at its times as a player's finger would.
+// Follows the mission, the experience and the map for the journal, and presses the map key
+// at its times.
 class ProgressionReporter : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
     engine::Ref<objectiveEventSystem> mission;
     engine::Ref<mapSystem> map;
     engine::Ref<mapWindowPanel> panel;
-    engine::Ref<playerInputManager> router;
-    int mapGroup = -1;
 
     void start() override {
         SceneObject* player = SceneObject::findWithTag("Player");
@@ -197,28 +238,38 @@ class ProgressionReporter : public engine::Behaviour {
     }
 
     void update() override {
+        if (releaseMapKey)
+            if (engine::InputSystem* input = engine::InputSystem::current()) {
+                input->scripted().releaseKey(engine::KeyCode::M);
+                releaseMapKey = false;
+            }
         const float now = engine::Time::time();
         if (!opened && now >= kMapOpenTime) {
             opened = true;
-            pressMapButton("open");
+            pressMapKey("open");
         } else if (opened && !closed && now >= kMapCloseTime) {
             closed = true;
-            pressMapButton("close");
+            pressMapKey("close");
         }
     }
 
   private:
     bool opened = false;
     bool closed = false;
+    bool releaseMapKey = false;
 
     void note(const std::string& text) {
         if (journal) journal->push_back(timeStamp() + "progression: " + text);
     }
 
-    // The map button is an entry of the router's action table; a tap sends its signal.
-    void pressMapButton(const char* what) {
-        note(std::string("press the map button to ") + what + " the map");
-        if (auto* r = router.get()) r->getInputSignalExternally(mapGroup, 0);
+    // The map key goes through the input layer as a player's finger would press it; the
+    // press is released on the next frame.
+    void pressMapKey(const char* what) {
+        note(std::string("press the map key to ") + what + " the map");
+        if (engine::InputSystem* input = engine::InputSystem::current()) {
+            input->scripted().pressKey(engine::KeyCode::M);
+            releaseMapKey = true;
+        }
     }
 
     void reportMap(bool isOpen) {
@@ -237,7 +288,248 @@ class ProgressionReporter : public engine::Behaviour {
     }
 };
 
+// The board and the east post, kept while they wait switched off (a search by name finds only
+// active objects).
+struct BoardObjects {
+    engine::Ref<SceneObject> board, post;
+};
+BoardObjects& boardObjects() {
+    static BoardObjects objects;
+    return objects;
+}
+
+// The board's missions beside the level's own: "Scout The Strip", completed at the strip's
+// east post, which rewards its experience with a gain text flying from the post to the bar.
+objectiveEventSystem& buildScoutMission(SceneObject& board) {
+    SceneObject& missionObject = SceneObject::create(kScoutMission, &board.transform());
+    auto& mission = missionObject.addComponent<objectiveEventSystem>();
+    mission.generalObjectiveName = kScoutMission;
+    mission.generalObjectiveDescription = "Walk the strip to its east post";
+    mission.objectiveFullDescription = "Check the strip from the board to the east post.";
+    mission.objectiveLocaltion = "The Strip";
+    mission.objectiveRewards = "60 XP";
+    mission.showMissionAcceptedPanel = true;
+    mission.giveRewardOnObjectiveComplete = true;
+    mission.useEventObjectiveCompleteReward = true;
+    objectiveEventSystem::objectiveInfo post;
+    post.Name = post.objectiveName = kReachPost;
+    post.objectiveDescription = "Reach the east post of the strip";
+    mission.objectiveInfoList = {post};
+    if (auto* station = board.getComponent<objectiveStationSystem>()) station->addMission(mission);
+    return mission;
+}
+
+// The mission board on the strip, a device the use key opens and closes, and the east post.
+// Both are switched off until the board window, so runs along the strip before it pass them
+// by.
+void buildMissionBoard(objectiveManager& manager, objectiveEventSystem& levelMission) {
+    SceneObject& board = SceneObject::create("Mission Board");
+    board.setTag(kDeviceTag);
+    board.setLayer(kTriggerVolumeLayer);
+    board.transform().setPosition(Vector3(kBoardX, 1, kBoardZ));
+    board.addComponent<engine::BoxCollider>(Vector3(2, 2, 1.5f)).setIsTrigger(true);
+    auto& prompt = board.addComponent<deviceStringAction>();
+    prompt.deviceName = "Mission Board";
+    prompt.deviceAction = "Missions";
+    prompt.showIcon = true;
+    auto& station = board.addComponent<objectiveStationSystem>();
+    station.objectiveInfoList.push_back({levelMission.generalObjectiveName, &levelMission});
+    objectiveEventSystem& scout = buildScoutMission(board);
+    auto& use = board.addComponent<electronicDevice>();
+    use.useMoveCameraToDevice = true;  // each press switches the use on or off
+    use.sendCurrentPlayerOnEvent = true;
+    use.setCurrentPlayerEvent.addListener(
+        [s = engine::Ref<objectiveStationSystem>(&station)](SceneObject* player) {
+            if (s) s->setCurrentPlayer(player);
+        });
+    use.functionToUseDevice.addListener([s = engine::Ref<objectiveStationSystem>(&station)] {
+        if (s) s->activateObjectiveStation();
+    });
+    manager.objectiveStationSystemList.push_back(&station);
+    boardObjects().board = &board;
+
+    SceneObject& post = SceneObject::create("East Post");
+    boardObjects().post = &post;
+    post.transform().setPosition(Vector3(kPostX, 1, kPostZ));
+    post.addComponent<engine::BoxCollider>(Vector3(1.5f, 2, 2)).setIsTrigger(true);
+    post.setLayer(engine::LayerMask::nameToLayer("Ignore Raycast"));
+    auto& setter = post.addComponent<setMissionSubObjectiveStateRemotelySystem>();
+    setter.missionID = 1;
+    setter.missionScene = -1;
+    setter.subObjectiveName = kReachPost;
+    post.addComponent<ObjectivePlace>().setter = &setter;
+    auto& reward = post.addComponent<objectExperienceSystem>();
+    reward.experienceAmount = 60;
+    reward.giveRewardOnlyOnceEnabled = true;
+    reward.useTransformAsExpTextPosition = true;
+    scout.eventObjectiveCompleteReward.addListener(
+        [r = engine::Ref<objectExperienceSystem>(&reward)](SceneObject* player) {
+            if (r) r->sendExperienceToPlayer(player);
+        });
+}
+
+// Plays the board window through the input layer: the use key at the board, mouse clicks on
+// the board's entry, its Accept button and its Close button; reports what the menu
+// and the HUD show.
+class BoardDriver : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<objectiveStationUISystem> menu;
+    engine::Ref<playerExperienceSystem> experience;
+
+    // The pause hub and the camera rig are added after the progression.
+    void start() override {
+        auto* registry = sceneObject().getComponent<playerComponentsManager>();
+        if (!registry) return;
+        if (objectiveStationUISystem* m = menu.get()) {
+            if (!m->pauseManager) m->pauseManager = registry->getPauseManager();
+            if (!m->usingDevicesManager) m->usingDevicesManager = registry->getUsingDevicesSystem();
+            if (!m->mainObjectiveLogSystem)
+                m->mainObjectiveLogSystem = registry->getObjectiveLogSystem();
+        }
+        // The board knows its user before the first use (the device also hands it over).
+        if (SceneObject* board = boardObjects().board.get())
+            if (auto* station = board->getComponent<objectiveStationSystem>())
+                station->setCurrentPlayer(&sceneObject());
+        if (playerExperienceSystem* e = experience.get())
+            if (!e->mainPlayerCamera) e->mainPlayerCamera = registry->getPlayerCamera();
+    }
+
+    void update() override {
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input) return;
+        engine::ScriptedInput& keys = input->scripted();
+        if (keyHeld) {
+            keys.releaseKey(engine::KeyCode::E);
+            keyHeld = false;
+        }
+        if (mouseHeld) {
+            keys.releaseMouseButton(0);
+            mouseHeld = false;
+        }
+        const float now = engine::Time::time();
+        if (now < kBoardStart || now > kBoardEnd) return;
+        objectiveStationUISystem* m = menu.get();
+        if (!m) return;
+        switch (phase) {
+            case 0:
+                for (SceneObject* o : {boardObjects().board.get(), boardObjects().post.get()})
+                    if (o) o->setActive(true);
+                note("the mission board and the east post are up");
+                ++phase;
+                break;
+            case 1:
+                if (flatDistance(transform().position(), Vector3(kBoardX, 0, kBoardZ)) < 0.7f) {
+                    note("press the use key at the mission board");
+                    keys.pressKey(engine::KeyCode::E);
+                    keyHeld = true;
+                    mark = now;
+                    ++phase;
+                }
+                break;
+            case 2:
+                if (m->menuOpened && now > mark + 0.5f) {
+                    std::string entries;
+                    for (const auto& slot : m->objectiveSlotInfoList)
+                        entries += (entries.empty() ? "" : ", ") + slot.objectiveName +
+                                   (slot.missionComplete ? " (complete)" : "");
+                    note("board open: " + entries + "; showing \"" +
+                         (m->objectiveNameText ? m->objectiveNameText->text : "") + "\"");
+                    clickEntry(keys, kScoutMission);
+                    mark = now;
+                    ++phase;
+                }
+                break;
+            case 3:
+                if (now > mark + 0.5f) {
+                    note("click Accept on \"" +
+                         (m->objectiveNameText ? m->objectiveNameText->text : "") + "\"");
+                    if (SceneObject* button = SceneObject::find("Accept Mission Button"))
+                        click(keys, *button);
+                    mark = now;
+                    ++phase;
+                }
+                break;
+            case 4:
+                if (now > mark + 1.0f) {
+                    note(std::string("accepted panel ") +
+                         (m->isMissionAcceptedPanelOpen()
+                              ? "shows \"" + m->missionAcceptedNameText->text + "\""
+                              : "is closed") +
+                         "; click Close");
+                    if (SceneObject* button = SceneObject::find("Close Board Button"))
+                        click(keys, *button);
+                    ++phase;
+                }
+                break;
+            case 5:
+                if (!m->menuOpened) {
+                    note("board closed");
+                    ++phase;
+                }
+                break;
+            case 6:
+                if (!experience || experience->experienceObtainedList.empty()) break;
+                {
+                    const auto& gain = experience->experienceObtainedList.back();
+                    note("HUD: gain text \"" +
+                         (gain.experienceAmountText ? gain.experienceAmountText->text : "") +
+                         "\" flies to the bar; " +
+                         (experience->currentLevelText ? experience->currentLevelText->text : "") +
+                         ", bar " + std::to_string(experience->currentLevelExperienceAmount) + "/" +
+                         std::to_string(experience->currentLevelExperienceToNextLevel));
+                }
+                ++phase;
+                break;
+            case 7:
+                if (experience && experience->experienceObtainedList.empty()) {
+                    note("HUD: the gain text reached the bar");
+                    ++phase;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+  private:
+    int phase = 0;
+    float mark = 0;
+    bool keyHeld = false;
+    bool mouseHeld = false;
+
+    void note(const std::string& text) {
+        if (journal) journal->push_back(timeStamp() + "progression: " + text);
+    }
+    static float flatDistance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+    void click(engine::ScriptedInput& keys, SceneObject& target) {
+        auto* rect = target.getComponent<engine::RectTransform>();
+        if (!rect) return;
+        const auto corners = rect->worldCorners();
+        const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        keys.moveMouse(engine::Vector2(centre.x, centre.y));
+        keys.pressMouseButton(0);
+        mouseHeld = true;
+    }
+    void clickEntry(engine::ScriptedInput& keys, const std::string& name) {
+        note("click the board entry \"" + name + "\"");
+        for (const auto& slot : menu->objectiveSlotInfoList)
+            if (slot.objectiveName == name && slot.objectiveSlotGameObject)
+                click(keys, *slot.objectiveSlotGameObject);
+    }
+};
+
 }  // namespace
+
+std::vector<DemoPilot::Step> progressionBoardSteps() {
+    using S = DemoPilot;
+    constexpr float t = kBoardStart;
+    return {
+        S::walkToStep(t + 0.2f, "walk to the mission board", Vector3(kBoardX, 0, kBoardZ), false,
+                      0.4f),
+        S::walkToStep(t + 4.5f, "walk to the east post", Vector3(kPostX, 0, kPostZ), true),
+    };
+}
 
 void buildProgressionArea(std::vector<std::string>& journal) {
     SceneObject& managerObject = SceneObject::create(objectiveManager::mainManagerName);
@@ -247,7 +539,11 @@ void buildProgressionArea(std::vector<std::string>& journal) {
     auto& manager = managerObject.addComponent<objectiveManager>();
     manager.objectiveStationSystemList.push_back(
         stationObject.getComponent<objectiveStationSystem>());
+    buildMissionBoard(manager, mission);
     manager.getAllStationSystemOnLevelAndAssignInfoToAllMissions();
+    // Numbered while active; they wait switched off until the board window.
+    for (SceneObject* o : {boardObjects().board.get(), boardObjects().post.get()})
+        if (o) o->setActive(false);
 
     // The lookout: a place on the strip the pilot passes.
     SceneObject& lookout = SceneObject::create("Lookout");
@@ -338,6 +634,22 @@ void addPlayerProgression(SceneObject& player, std::vector<std::string>& journal
     if (!registry->mainCurrencySystem)
         registry->mainCurrencySystem = &player.addComponent<currencySystem>();
 
+    buildExperienceHud(experience);
+    experience.mainPlayerCamera = registry->getPlayerCamera();
+
+    // The station menu of the mission board.
+    auto& stationMenu = player.addComponent<objectiveStationUISystem>();
+    stationMenu.playerControllerGameObject = &player;
+    stationMenu.mainPlayerExperienceSystem = &experience;
+    stationMenu.playerControllerManager = player.getComponent<playerController>();
+    stationMenu.dissableObjectiveAcceptedPanelDelay = 2;
+    buildMissionBoardMenu(stationMenu);
+    registry->mainObjectiveStationUISystem = &stationMenu;
+    auto& board = player.addComponent<BoardDriver>();
+    board.journal = &journal;
+    board.menu = &stationMenu;
+    board.experience = &experience;
+
     auto& map = player.addComponent<mapSystem>();
     map.mapEnabled = true;
     map.searchBuildingListIfNotAssigned = true;
@@ -345,21 +657,9 @@ void addPlayerProgression(SceneObject& player, std::vector<std::string>& journal
     map.mainMapWindowPanel = &player.addComponent<mapWindowPanel>();
     registry->mainMapSystem = &map;
 
-    // The map button: an entry of the router's action table bound to the map.
+    // The map key: the "Map" group of the level's action table, bound on the player's router.
     auto* router = player.getComponent<playerInputManager>();
-    int group = -1;
-    if (router) {
-        playerInputManager::multiAxes maps;
-        maps.axesName = "Map";
-        playerInputManager::Axes openMap;
-        openMap.actionName = "Open Map";
-        openMap.Name = "Open Map";
-        openMap.buttonPressType = inputManager::buttonType::getKeyDown;
-        openMap.buttonEvent.addPersistentListener(map, &mapSystem::inputOpenOrCloseMap);
-        maps.axes.push_back(std::move(openMap));
-        router->multiAxesList.push_back(std::move(maps));
-        group = static_cast<int>(router->multiAxesList.size()) - 1;
-    }
+    if (router) bindMapAction(*router, map);
     if (SceneObject* dummy = SceneObject::find("Target Dummy"))
         if (auto* reward = dummy->getComponent<objectExperienceSystem>())
             reward->playerToConfigure = &player;
@@ -367,8 +667,6 @@ void addPlayerProgression(SceneObject& player, std::vector<std::string>& journal
         if (auto* reporter = reporterObject->getComponent<ProgressionReporter>()) {
             reporter->map = &map;
             reporter->panel = map.mainMapWindowPanel;
-            reporter->router = router;
-            reporter->mapGroup = group;
         }
     journal.push_back("Player progression: stats, experience (4 levels), skills, map");
 }

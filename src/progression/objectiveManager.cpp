@@ -1,6 +1,7 @@
 #include "src/progression/objectiveManager.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/debug.h"
 #include "engine/core/messageTable.h"
@@ -108,11 +109,16 @@ void objectiveManager::increaseObjectiveCounterRemotelyToCurrentMissionActive(in
 void objectiveManager::getAllStationSystemOnLevelAndAssignInfoToAllMissions() {
     getAllStationSystemOnLevel();
     int number = 0;
+    // A mission offered by several stations keeps the one number remote setters and saves
+    // know it by.
+    std::vector<const objectiveEventSystem*> numbered;
     for (const auto& stationRef : objectiveStationSystemList) {
         if (!stationRef) continue;
         for (const auto& entry : stationRef->objectiveInfoList) {
             objectiveEventSystem* mission = entry.mainObjectiveEventSystem.get();
             if (!mission) continue;
+            if (std::find(numbered.begin(), numbered.end(), mission) != numbered.end()) continue;
+            numbered.push_back(mission);
             mission->assignIDToMission(number++);
             mission->assignMissionScene(missionScene);
         }

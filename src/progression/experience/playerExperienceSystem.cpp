@@ -56,6 +56,7 @@ void playerExperienceSystem::getExperienceAmount(int newExperienceAmount,
     currentLevelExperienceAmount = saturatingAdd(currentLevelExperienceAmount, gained);
     writeStat(totalExperienceAmountName, totalExperienceAmount);
     writeStat(currentLevelExperienceAmountName, currentLevelExperienceAmount);
+    updateExperienceInfo();
 
     // A large gain climbs several levels, each level-up carrying the remainder over.
     float remaining = static_cast<float>(currentLevelExperienceAmount);
@@ -73,7 +74,13 @@ void playerExperienceSystem::getExperienceAmount(int newExperienceAmount,
     if (!startInitialized) return;
     const int shown =
         static_cast<int>(std::clamp<long long>(gained, 0, std::numeric_limits<int>::max()));
-    if (!useTransformAsExpTextPosition || !objectTransform)
+    if (hideExperienceSliderAfterTime) {
+        if (SceneObject* panel = experienceSliderPanel.get()) panel->setActive(true);
+        showExperienceSlider();
+    }
+    if (useTransformAsExpTextPosition && objectTransform)
+        showExperienceText(objectTransform->position(), shown);
+    else
         eventOnExperienceWithoutTextPosition.invoke(extraExperienceText + std::to_string(shown) +
                                                     XPExtraString);
 }
@@ -140,6 +147,8 @@ bool playerExperienceSystem::checkIncreasePlayerLevel() {
     writeStat(currentLevelExperienceToNextLevelName, currentLevelExperienceToNextLevel);
     writeStat(currentLevelExperienceAmountName, currentLevelExperienceAmount);
     writeStat(currentLevelName, currentLevel);
+    updateExperienceInfo();
+    if (startInitialized) showLevelUpPanel();
     eventOnLevelUp.invoke(currentLevel);
     return true;
 }
@@ -228,6 +237,7 @@ engine::Task playerExperienceSystem::initializeAfterDelay() {
 void playerExperienceSystem::start() {
     if (!experienceSystemEnabled) {
         if (useEventIfSystemDisabled) eventIfSystemDisabled.invoke();
+        if (SceneObject* panel = experienceSliderPanel.get()) panel->setActive(false);
         return;
     }
     const int tableLength = static_cast<int>(levelInfoList.size());
@@ -261,5 +271,8 @@ void playerExperienceSystem::start() {
     writeStat(currentLevelExperienceToNextLevelName, currentLevelExperienceToNextLevel);
     writeStat(currentLevelExperienceAmountName, currentLevelExperienceAmount);
     writeStat(totalExperienceAmountName, totalExperienceAmount);
+    updateExperienceInfo();
+    if (hideExperienceSliderAfterTime)
+        if (SceneObject* panel = experienceSliderPanel.get()) panel->setActive(false);
     startTask(initializeAfterDelay());
 }

@@ -12,11 +12,16 @@
 #include "src/core/events/eventParameters.h"
 #include "src/prelude.h"
 
+class playerCamera;
 class playerSkillsSystem;
 class playerStatsSystem;
 namespace engine {
+class Camera;
+class RectTransform;
+class Slider;
 class Task;
-}
+class Text;
+}  // namespace engine
 
 class playerExperienceSystem : public engine::Behaviour {
   public:
@@ -81,6 +86,62 @@ class playerExperienceSystem : public engine::Behaviour {
     bool startInitialized = false;
     bool isLoadingGame = false;
 
+    // One flying gain text.
+    struct experienceObtainedInfo {
+        Ref<engine::RectTransform> experienceObtainedRectTransform;
+        Ref<engine::Text> experienceAmountText;
+        int experienceAmount = 0;
+        // Flight state: seconds still, then progress toward the target.
+        float waitLeft = 0;
+        bool moving = false;
+        float flightTime = 0;
+        float progress = 0;
+        float elapsed = 0;
+        Vector2 target;
+        bool arrived = false;
+    };
+
+    // The on-screen side: the experience bar with the level number, the flying gain texts and
+    // the level-up panel.
+    float experienceTextMovementSpeed = 300;
+    float experienceTextMovementDelay = 0.5f;
+    float timeToShowLevelUpPanel = 2;
+    float experienceAmountTextOffset = 0.9f;
+    bool hideExperienceSliderAfterTime = false;
+    float timeToHideExperienceSlider = 3;
+    std::string extraTextOnLevelNumber = "LV ";
+    std::string extraTextOnNewLevelNumber = "LV ";
+    // The gain text template (a rect transform and a text) and the canvas parent of its copies.
+    Ref<SceneObject> experienceObtaniedTextPrefab;
+    Ref<Transform> experienceObtainedTextParent;
+    Ref<engine::Text> currentLevelText;
+    Ref<SceneObject> levelUpPanel;
+    Ref<engine::Text> levelUpText;
+    Ref<engine::RectTransform> experienceTextTargetPosition;
+    Ref<engine::RectTransform> experienceSliderTransform;
+    Ref<engine::Slider> experienceSlider;
+    Ref<SceneObject> experienceSliderPanel;
+    // The camera rig; its main camera places the gain texts (taken at the first gain).
+    Ref<playerCamera> mainPlayerCamera;
+    Ref<engine::Camera> mainCamera;
+    // The canvas: its size, and whether it is drawn through a camera (viewport placement)
+    // or in screen pixels.
+    Vector2 mainCanvasSizeDelta = Vector2(1280, 720);
+    bool usingScreenSpaceCamera = true;
+    std::vector<experienceObtainedInfo> experienceObtainedList;
+
+    void updateExperienceInfo();
+    void showLevelUpPanel();
+    void stopShowLevelUpPanelCoroutine() { levelUpPanelLeft = -1; }
+    void showExperienceSlider();
+    void stopShowExperienceSliderCoroutine() { sliderLeft = -1; }
+    void enableOrDisableHUD(bool state);
+    // Places a gain text for a gain at `position` (world space) and starts its flight.
+    void showExperienceText(const Vector3& position, int amount);
+    // Where an off-screen point `q` (relative to the centre) is shown: on the border of the
+    // centred rectangle of half size `halfSize`, along the ray from the centre through `q`.
+    static Vector2 borderPoint(Vector2 q, Vector2 halfSize);
+
     // Gains and spending.
     void getExperienceAmount(int newExperienceAmount, Transform* objectTransform,
                              bool useTransformAsExpTextPosition,
@@ -117,8 +178,13 @@ class playerExperienceSystem : public engine::Behaviour {
     static int roundHalfToEven(float value);
 
     void start() override;
+    void update() override;
 
   private:
+    float levelUpPanelLeft = -1;
+    float sliderLeft = -1;
+    std::string levelText(const std::string& prefix) const;
+    void moveExperienceTexts(float dt);
     engine::TaskHandle experienceMultiplierCoroutine;
     engine::Task multiplierTask(float amount, float duration);
     engine::Task initializeAfterDelay();

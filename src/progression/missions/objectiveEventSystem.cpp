@@ -1,4 +1,5 @@
 #include "src/progression/missions/objectiveEventSystem.h"
+#include "src/progression/missions/objectiveStationUISystem.h"
 
 #include <cmath>
 #include <cstdio>
@@ -54,6 +55,7 @@ void objectiveEventSystem::startObjective() {
             "trigger to activate the mission or assign the player manually");
         return;
     }
+    const bool wasRunning = objectiveInProcess;
     if ((objectiveInProcess && !canCancelPreviousMissionToStartNewOne) || objectiveComplete) return;
     // The level check needs the player's experience; without it the mission is refused.
     if (useMinPlayerLevel) {
@@ -73,6 +75,9 @@ void objectiveEventSystem::startObjective() {
         addObjectiveToPlayerLogMenu();
         log->activeObjective(*this);
     }
+    if (!wasRunning && showMissionAcceptedPanel)
+        if (objectiveStationUISystem* panels = stationMenu())
+            panels->showMissionAcceptedMessage(generalObjectiveName);
     lastTimeObjectiveInProcess = engine::Time::time();
     setMissionInfoOnHUd();
 }
@@ -267,6 +272,18 @@ void objectiveEventSystem::setObjectiveComplete() {
     if (giveRewardOnObjectiveComplete) giveRewardToPlayer();
     eventWhenObjectiveCompleteSendPlayer.invoke(currentPlayer.get());
     if (objectiveLogSystem* log = currentObjectiveLogSystem.get()) log->objectiveComplete(*this);
+    if (showMissionCompletePanel)
+        if (objectiveStationUISystem* panels = stationMenu()) {
+            if (autoDisableMissionCompletePanel)
+                panels->showMissionCompleteMessageTemporarily(delayToDisableMissionPanel);
+            else
+                panels->enableAndSetMissionCompletePanelInfo();
+        }
+}
+
+objectiveStationUISystem* objectiveEventSystem::stationMenu() const {
+    const playerComponentsManager* registry = mainPlayerComponentsManager.get();
+    return registry ? registry->getObjectiveStationUISystem() : nullptr;
 }
 
 void objectiveEventSystem::giveRewardToPlayer() {

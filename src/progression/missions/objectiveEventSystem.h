@@ -14,6 +14,7 @@
 class objectiveLogSystem;
 class playerComponentsManager;
 class playerExperienceSystem;
+class objectiveStationUISystem;
 
 class objectiveEventSystem : public engine::Behaviour {
   public:
@@ -59,6 +60,11 @@ class objectiveEventSystem : public engine::Behaviour {
     float minutesToComplete = 0;
     float secondsToComplete = 0;
     bool addObjectiveToPlayerLogSystem = true;
+    // The player's mission panels: the accepted panel on start, the complete panel on the end.
+    bool showMissionAcceptedPanel = false;
+    bool showMissionCompletePanel = false;
+    bool autoDisableMissionCompletePanel = false;
+    float delayToDisableMissionPanel = 3;
     // The mission log: hide the slot once complete, drop it on a cancel.
     bool disableObjectivePanelOnMissionComplete = false;
     bool removeMissionSlotFromObjectiveLogOnCancelMission = false;
@@ -142,6 +148,7 @@ class objectiveEventSystem : public engine::Behaviour {
     void update() override;
 
   private:
+    objectiveStationUISystem* stationMenu() const;
     bool checkIfMissionCanBeStarted(const std::string& subObjectiveName);
     void setMissionInfoOnHUd();
     bool numberOfObjectivesComputed = false;

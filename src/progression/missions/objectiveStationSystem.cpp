@@ -4,11 +4,41 @@
 #include "engine/core/sceneObject.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/progression/missions/objectiveEventSystem.h"
+#include "src/progression/missions/objectiveStationUISystem.h"
 
 void objectiveStationSystem::setCurrentPlayer(SceneObject* player) {
     currentPlayer = player;
     mainPlayerComponentsManager =
         player ? player->getComponent<playerComponentsManager>() : nullptr;
+}
+
+void objectiveStationSystem::activateObjectiveStation() {
+    const bool wasOpen = usingObjectiveStation;
+    usingObjectiveStation = !usingObjectiveStation;
+    if (wasOpen) checkMissionsState();
+    playerComponentsManager* registry = mainPlayerComponentsManager.get();
+    objectiveStationUISystem* menu = registry ? registry->getObjectiveStationUISystem() : nullptr;
+    if (!menu) return;
+    if (usingObjectiveStation) menu->setCurrentObjectiveStationSystem(this);
+    menu->openOrCloseObjectiveStationMenu(usingObjectiveStation);
+}
+
+void objectiveStationSystem::setCurrentCharacterObjectiveIndex(int newIndex) {
+    currentCharacterObjectiveIndex = newIndex;
+    const int count = static_cast<int>(objectiveInfoList.size());
+    if (currentCharacterObjectiveIndex >= count) currentCharacterObjectiveIndex = count - 1;
+}
+
+void objectiveStationSystem::increaseCurrentCharacterObjectiveIndex() {
+    setCurrentCharacterObjectiveIndex(currentCharacterObjectiveIndex + 1);
+}
+
+bool objectiveStationSystem::isThereMissionsAvailableOnStation(int indexMissionToCheck) const {
+    if (indexMissionToCheck < currentCharacterObjectiveIndex) return false;
+    for (const objectiveInfo& entry : objectiveInfoList)
+        if (const objectiveEventSystem* mission = entry.mainObjectiveEventSystem.get())
+            if (!mission->isObjectiveComplete()) return true;
+    return false;
 }
 
 void objectiveStationSystem::checkMissionsState() {

@@ -37,6 +37,16 @@ class objectiveStationSystem : public engine::Behaviour {
     // Fires the available event at the first mission not complete or not rewarded, else the
     // all-complete event.
     void checkMissionsState();
+    // Device use: toggles the station's menu; closing checks the missions' state.
+    void activateObjectiveStation();
+    void setUsingObjectiveStationState(bool state) { usingObjectiveStation = state; }
+    const std::vector<objectiveInfo>& getObjectiveInfoList() const { return objectiveInfoList; }
+    int getCurrentCharacterObjectiveIndex() const { return currentCharacterObjectiveIndex; }
+    // Set or +1, then kept below the count.
+    void setCurrentCharacterObjectiveIndex(int newIndex);
+    void increaseCurrentCharacterObjectiveIndex();
+    // False for an index below the current one; else whether any mission is not complete.
+    bool isThereMissionsAvailableOnStation(int indexMissionToCheck) const;
     // Adds a mission to the station's list, named after the mission.
     void addMission(objectiveEventSystem& mission);
 };

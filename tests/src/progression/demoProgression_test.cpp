@@ -1,6 +1,7 @@
 // The demo level's progression run for fixed frames: the mission is given at the start, its
 // objectives complete as the pilot plays (in whatever order the run brings them), experience
-// and levels rise, and the map opens on the pilot's button showing the player's position.
+// and levels rise, the map opens on its key showing the player's position, and in the board
+// window a mission is taken from the board and completed, its experience shown on the HUD.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "content/scenes/demoProgression.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/mapSystem.h"
@@ -41,6 +43,14 @@ class DemoProgression : public testing_support::SceneFixture {
             return line.find(text) != std::string::npos;
         });
         return it == lines.end() ? -1 : static_cast<int>(it - lines.begin());
+    }
+
+    // The journal's last lines, for a failure's message.
+    static std::string tail(size_t count = 12) {
+        std::string text;
+        for (size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i)
+            text += lines[i] + "\n";
+        return text;
     }
 
     // Earlier areas may run late: wait for the line itself, within a generous bound.
@@ -82,8 +92,38 @@ TEST_F(DemoProgression, TheMissionFollowsTheRunAndTheMapShowsThePlayer) {
     const std::string& opened = lines[static_cast<size_t>(lineIndex("progression: map opened"))];
     EXPECT_NE(opened.find("Demo Yard, floor 0, 4 parts shown"), std::string::npos) << opened;
     EXPECT_NE(opened.find("map (0, 0)"), std::string::npos) << opened;
+    // The map key of the level's table opened it, through the input layer.
+    EXPECT_LT(lineIndex("press the map key to open the map"), lineIndex("progression: map opened"));
     ASSERT_TRUE(runUntilLine("progression: map closed", content::kMapCloseTime + 5));
     EXPECT_FALSE(map->isMapOpened());
+
+    // The board window: the board lists both missions, shows the first, the clicked entry is
+    // accepted with the Accept button, and the east post completes it; its experience flies
+    // from the post to the bar.
+    ASSERT_TRUE(runUntilLine("progression: board open", content::kBoardStart + 4)) << tail();
+    const int before = xp->totalExperienceAmount;
+    const std::string& board = lines[static_cast<size_t>(lineIndex("progression: board open"))];
+    EXPECT_NE(board.find("Clear The Yard (complete), Scout The Strip; showing \"Clear The Yard\""),
+              std::string::npos)
+        << board;
+    ASSERT_TRUE(runUntilLine("progression: accepted panel", content::kBoardStart + 6)) << tail();
+    EXPECT_GE(lineIndex("accepted panel shows \"Scout The Strip\""), 0);
+    ASSERT_TRUE(runUntilLine("progression: board closed", content::kBoardStart + 7)) << tail();
+    ASSERT_TRUE(runUntilLine("progression: HUD: gain text", content::kBoardEnd)) << tail();
+    const std::string& gain = lines[static_cast<size_t>(lineIndex("progression: HUD: gain text"))];
+    EXPECT_NE(gain.find("\"60 XP\" flies to the bar; LV " + std::to_string(xp->currentLevel) +
+                        ", bar " + std::to_string(xp->currentLevelExperienceAmount) + "/"),
+              std::string::npos)
+        << gain;
+    objectiveEventSystem* scout = objectiveManager::Instance()->getObjectiveEventSystem(1, 0);
+    ASSERT_NE(scout, nullptr);
+    EXPECT_EQ(scout->generalObjectiveName, content::kScoutMission);
+    EXPECT_TRUE(scout->isObjectiveComplete());
+    EXPECT_EQ(xp->totalExperienceAmount, before + 60);
+    ASSERT_TRUE(
+        runUntilLine("progression: HUD: the gain text reached the bar", content::kBoardEnd));
+    const engine::Vector3 at = player->transform().position();
+    EXPECT_TRUE(at.z > -4 && at.z < -1 && at.x > -6 && at.x < 16) << at.x << ", " << at.z;
 }
 
 }  // namespace

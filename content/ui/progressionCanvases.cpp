@@ -1,0 +1,181 @@
+#include "content/ui/progressionCanvases.h"
+
+#include "content/ui/menuWidgets.h"
+#include "engine/core/sceneObject.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/verticalLayoutGroup.h"
+#include "src/progression/experience/playerExperienceSystem.h"
+#include "src/progression/missions/objectiveMenuIconElement.h"
+#include "src/progression/missions/objectiveStationUISystem.h"
+
+namespace content {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector2;
+
+namespace {
+
+engine::RectTransform& rectOf(SceneObject& o) {
+    return *o.getComponent<engine::RectTransform>();
+}
+
+SceneObject& placedPanel(SceneObject& parent, const char* name, Vector2 size, Vector2 at,
+                         Color color) {
+    SceneObject& panel = menuPanel(parent, name, size, color);
+    rectOf(panel).anchoredPosition = at;
+    return panel;
+}
+
+// Parts of a template are templates themselves, so each copy gets its own.
+engine::Text& templateLabel(SceneObject& entry, const char* name, Vector2 at, int fontSize,
+                            const engine::Text& look) {
+    SceneObject& o = SceneObject::createTemplate(name, &entry.transform());
+    auto& rt = o.addComponent<engine::RectTransform>();
+    rt.anchoredPosition = at;
+    rt.sizeDelta = Vector2(240, fontSize * 1.6f);
+    auto& text = o.addComponent<engine::Text>();
+    text.font = look.font;
+    text.fontSize = fontSize;
+    text.color = Color(1, 1, 1, 1);
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.raycastTarget = false;
+    return text;
+}
+
+SceneObject& templateMarker(SceneObject& entry, const char* name, Vector2 at, Color color) {
+    SceneObject& o = SceneObject::createTemplate(name, &entry.transform());
+    auto& rt = o.addComponent<engine::RectTransform>();
+    rt.anchoredPosition = at;
+    rt.sizeDelta = Vector2(14, 14);
+    o.addComponent<engine::Image>().color = color;
+    o.setActive(false);
+    return o;
+}
+
+}  // namespace
+
+void buildExperienceHud(playerExperienceSystem& experience) {
+    SceneObject& canvas = menuCanvas("Experience HUD", 5);
+
+    // The bar at the top left: level number, then the bar that fills with the level's
+    // experience.
+    SceneObject& barPanel = placedPanel(canvas, "Experience Bar Panel", Vector2(360, 44),
+                                        Vector2(-440, 320), Color(0, 0, 0, 0.45f));
+    engine::Text& level = menuLabel(barPanel, "LV 1", Vector2(-130, 0), 22);
+    level.text = "LV 1";
+    SceneObject& bar = placedPanel(barPanel, "Experience Bar", Vector2(240, 14), Vector2(45, 0),
+                                   Color(0.15f, 0.15f, 0.2f, 1));
+    SceneObject& fill =
+        menuPanel(bar, "Experience Bar Fill", Vector2(0, 0), Color(0.95f, 0.8f, 0.25f, 1));
+    auto& slider = bar.addComponent<engine::Slider>();
+    slider.fillRect = &rectOf(fill);
+    slider.setInteractable(false);
+    experience.experienceSlider = &slider;
+    experience.experienceSliderPanel = &barPanel;
+    experience.experienceSliderTransform = &rectOf(bar);
+    experience.experienceTextTargetPosition = &rectOf(bar);
+    experience.currentLevelText = &level;
+
+    SceneObject& levelUp = placedPanel(canvas, "Level Up Panel", Vector2(320, 70), Vector2(0, 200),
+                                       Color(0.1f, 0.3f, 0.15f, 0.85f));
+    experience.levelUpText = &menuLabel(levelUp, "LV 2", Vector2(0, 0), 34);
+    levelUp.setActive(false);
+    experience.levelUpPanel = &levelUp;
+
+    // The gain text template: copies are made under the HUD and fly to the bar.
+    SceneObject& gain = SceneObject::createTemplate("Experience Gain Text", &canvas.transform());
+    auto& gainRect = gain.addComponent<engine::RectTransform>();
+    gainRect.sizeDelta = Vector2(200, 36);
+    auto& gainText = gain.addComponent<engine::Text>();
+    gainText.font = level.font;
+    gainText.fontSize = 28;
+    gainText.color = Color(0.95f, 0.85f, 0.3f, 1);
+    gainText.alignment = engine::TextAnchor::MiddleCenter;
+    gainText.raycastTarget = false;
+    experience.experienceObtaniedTextPrefab = &gain;
+    experience.experienceObtainedTextParent = &canvas.transform();
+    experience.mainCanvasSizeDelta = Vector2(1280, 720);
+    experience.usingScreenSpaceCamera = true;
+}
+
+void buildMissionBoardMenu(objectiveStationUISystem& menu) {
+    SceneObject& canvas = menuCanvas("Mission Board Menu", 20);
+
+    SceneObject& board = menuPanel(canvas, "Mission Board Panel", Vector2(900, 520),
+                                   Color(0.08f, 0.1f, 0.14f, 0.92f));
+    menuLabel(board, "MISSIONS", Vector2(0, 225), 32);
+    SceneObject& list = placedPanel(board, "Mission List", Vector2(380, 380), Vector2(-230, -10),
+                                    Color(0.12f, 0.15f, 0.2f, 1));
+    menu.objectiveListContent = &list.transform();
+    // Entries are made at the list's origin; the layout stacks them from the top.
+    auto& stack = list.addComponent<engine::VerticalLayoutGroup>();
+    stack.spacing = 8;
+    stack.childForceExpandHeight = false;
+    stack.childControlHeight = false;
+    menu.objectiveNameText = &menuLabel(board, "", Vector2(200, 150), 28);
+    menu.objectiveDescriptionText = &menuLabel(board, "", Vector2(200, 100), 20);
+    menu.objectiveFullDescriptionText = &menuLabel(board, "", Vector2(200, 60), 18);
+    menu.objectiveRewardsText = &menuLabel(board, "", Vector2(200, 10), 20);
+    engine::Button& accept =
+        menuButton(board, "Accept Mission Button", "Accept", Vector2(200, -120));
+    accept.onClick.addListener([m = engine::Ref<objectiveStationUISystem>(&menu)] {
+        if (m) m->acceptMissionFromObjectiveStationPanel();
+    });
+    menu.acceptObjectiveButtonImage = accept.sceneObject().getComponent<engine::Image>();
+    engine::Button& close = menuButton(board, "Close Board Button", "Close", Vector2(200, -200));
+    close.onClick.addListener([m = engine::Ref<objectiveStationUISystem>(&menu)] {
+        if (m) m->openOrCloseObjectiveStationMenuByButton();
+    });
+    board.setActive(false);
+    menu.objectiveStationMenu = &board;
+
+    // One board entry: the mission's name and level, its state labels and markers. Entries
+    // are stacked down the list as they are made.
+    SceneObject& entry = SceneObject::createTemplate("Mission Board Entry", &list.transform());
+    auto& entryRect = entry.addComponent<engine::RectTransform>();
+    entryRect.sizeDelta = Vector2(360, 60);
+    entry.addComponent<engine::Image>().color = Color(0.2f, 0.25f, 0.33f, 1);
+    auto& icons = entry.addComponent<objectiveMenuIconElement>();
+    const engine::Text& look = *menu.objectiveNameText;
+    icons.objectiveNameText = &templateLabel(entry, "Entry Name", Vector2(-20, 10), 22, look);
+    icons.objectiveLocationText =
+        &templateLabel(entry, "Entry Location", Vector2(-20, -14), 16, look);
+    icons.objectiveMinLevelText = &templateLabel(entry, "Entry Level", Vector2(130, -14), 16, look);
+    const auto marker = [&](const char* name, Vector2 at, Color color) {
+        return &templateMarker(entry, name, at, color);
+    };
+    icons.currentObjectiveIcon =
+        marker("Running Marker", Vector2(-165, 0), Color(0.3f, 0.9f, 0.4f, 1));
+    icons.selectedObjectiveIcon = marker("Selected Marker", Vector2(165, 0), Color(1, 1, 1, 1));
+    icons.objectiveCompletePanel =
+        marker("Complete Overlay", Vector2(150, 16), Color(0.9f, 0.8f, 0.2f, 1));
+    icons.objectiveCompleteText =
+        marker("Complete Label", Vector2(130, 16), Color(0.9f, 0.8f, 0.2f, 1));
+    icons.objectiveAcceptedText =
+        marker("Accepted Label", Vector2(110, 16), Color(0.3f, 0.7f, 1, 1));
+    icons.getRewardsText = marker("Get Rewards Label", Vector2(90, 16), Color(1, 0.5f, 0.2f, 1));
+    // The menu wires each copy's button to its own entry.
+    entry.addComponent<engine::Button>();
+    menu.objectiveSlotPrefab = &entry;
+
+    SceneObject& accepted = placedPanel(canvas, "Mission Accepted Panel", Vector2(480, 70),
+                                        Vector2(0, 280), Color(0.1f, 0.2f, 0.35f, 0.9f));
+    menu.missionAcceptedNameText = &menuLabel(accepted, "", Vector2(0, 0), 26);
+    accepted.setActive(false);
+    menu.missionAcceptedPanel = &accepted;
+
+    SceneObject& complete = menuPanel(canvas, "Mission Complete Panel", Vector2(560, 220),
+                                      Color(0.1f, 0.25f, 0.12f, 0.92f));
+    menuLabel(complete, "MISSION COMPLETE", Vector2(0, 70), 30);
+    menu.missionCompleteNameText = &menuLabel(complete, "", Vector2(0, 10), 26);
+    menu.missionCompleteRewardsText = &menuLabel(complete, "", Vector2(0, -40), 22);
+    complete.setActive(false);
+    menu.missionCompletePanel = &complete;
+}
+
+}  // namespace content
