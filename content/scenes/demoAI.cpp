@@ -5,6 +5,7 @@
 
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/scenes/levelKit.h"
+#include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/weapons/fireWeapons.h"
 #include "engine/core/behaviour.h"
@@ -275,32 +276,17 @@ class AIArea : public engine::Behaviour {
         return bestDistance;
     }
 
-    // The shots leave along the camera's view, which the rig turns from the look input: the
-    // router's mouse values are set from the angle between the view and the aimed point, as a
-    // hand on the mouse would. Whether the view's centre rests on the point (within a
-    // chest's width at fighting range).
+    // The shots leave along the camera's view, which the rig turns from the look input.
+    // Whether the view's centre rests on the point (within a chest's width at fighting range).
     bool steerLook() {
         auto* router = weapons ? weapons->playerInput.get() : nullptr;
         engine::Transform* view = weapons ? weapons->getMainCameraTransform() : nullptr;
         if (!router || !view) return false;
         if (!lookTarget) {
-            router->manualMouseHorizontalInput = router->manualMouseVerticalInput = 0;
+            releaseLook(*router);
             return false;
         }
-        const Vector3 forward = view->forward();
-        const Vector3 wanted = (lookPoint - view->position()).normalized();
-        constexpr float toDegrees = 57.2957795f;
-        auto yaw = [](const Vector3& v) { return std::atan2(v.x, v.z) * toDegrees; };
-        auto pitch = [](const Vector3& v) {
-            return std::asin(std::clamp(v.y, -1.0f, 1.0f)) * toDegrees;
-        };
-        float yawError = yaw(wanted) - yaw(forward);
-        if (yawError > 180) yawError -= 360;
-        if (yawError < -180) yawError += 360;
-        const float pitchError = pitch(wanted) - pitch(forward);
-        router->manualMouseHorizontalInput = std::clamp(yawError * 0.03f, -1.0f, 1.0f);
-        router->manualMouseVerticalInput = std::clamp(pitchError * 0.03f, -1.0f, 1.0f);
-        return std::fabs(yawError) < 3 && std::fabs(pitchError) < 3;
+        return steerLookToward(*router, *view, lookPoint, LookSteering{0.03f, 3});
     }
 
     void note(const std::string& line) {

@@ -6,6 +6,7 @@
 #include "content/scenes/demoTouchLayout.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
+#include "content/scenes/pilotLook.h"
 #include "content/weapons/fireWeapons.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/objectQueries.h"
@@ -248,31 +249,16 @@ class WeaponsArea : public engine::Behaviour {
         lookPoint = point;
         lookTarget = true;
     }
-    // Sets the router's look input from the angle between the camera's forward and the aimed
-    // point (yaw about the vertical, pitch from the horizontal); whether the centre is on it.
+    // Turns the view toward the aimed point by the look input; whether the centre is on it.
     bool steerLook() {
         auto* router = weapons->playerInput.get();
         engine::Transform* view = weapons->getMainCameraTransform();
         if (!router || !view) return false;
         if (!lookTarget) {
-            router->manualMouseHorizontalInput = router->manualMouseVerticalInput = 0;
+            releaseLook(*router);
             return false;
         }
-        const Vector3 forward = view->forward();
-        const Vector3 wanted = (lookPoint - view->position()).normalized();
-        constexpr float toDegrees = 57.2957795f;
-        auto yaw = [&](const Vector3& v) { return std::atan2(v.x, v.z) * toDegrees; };
-        auto pitch = [&](const Vector3& v) {
-            return std::asin(std::clamp(v.y, -1.0f, 1.0f)) * toDegrees;
-        };
-        float yawError = yaw(wanted) - yaw(forward);
-        if (yawError > 180) yawError -= 360;
-        if (yawError < -180) yawError += 360;
-        const float pitchError = pitch(wanted) - pitch(forward);
-        // Looking up is a positive vertical input; turning right a positive horizontal one.
-        router->manualMouseHorizontalInput = std::clamp(yawError * 0.08f, -1.0f, 1.0f);
-        router->manualMouseVerticalInput = std::clamp(pitchError * 0.08f, -1.0f, 1.0f);
-        return std::fabs(yawError) < 0.4f && std::fabs(pitchError) < 0.4f;
+        return steerLookToward(*router, *view, lookPoint);
     }
 };
 

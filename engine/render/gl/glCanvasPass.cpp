@@ -28,8 +28,6 @@
 
 namespace engine {
 namespace {
-constexpr int kFloats = 12;
-
 // Characters every atlas holds from the start: printable ASCII and Latin-1.
 std::set<std::uint32_t> startingCharacters() {
     std::set<std::uint32_t> set;
@@ -94,8 +92,6 @@ float groupAlpha(const Component& c) {
 GlCanvasPass::~GlCanvasPass() {
     for (auto& [key, a] : atlases_)
         if (a->texture) glDeleteTextures(1, &a->texture);
-    if (vao_) glDeleteVertexArrays(1, &vao_);
-    if (vbo_) glDeleteBuffers(1, &vbo_);
 }
 
 bool GlCanvasPass::init(std::string& error) {
@@ -104,24 +100,8 @@ bool GlCanvasPass::init(std::string& error) {
     textured_ = program_.uniform("uTextured");
     glUseProgram(program_.id());
     glUniform1i(program_.uniform("uTex"), 0);
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const GLsizei stride = kFloats * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void*)(6 * sizeof(float)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, (void*)(8 * sizeof(float)));
-    glBindVertexArray(0);
+    stream_.init();
     return true;
-}
-
-void GlCanvasPass::vertex(Vector3 p, float u, float v, Color c) {
-    const float vert[kFloats] = {p.x, p.y, p.z, 0, 0, 0, u, v, c.r, c.g, c.b, c.a};
-    vertices_.insert(vertices_.end(), vert, vert + kFloats);
 }
 
 // The quad from (x0, y0) to (x1, y1) of the plane, uv v running upward.
@@ -129,25 +109,16 @@ void GlCanvasPass::quad(const Plane& plane, float x0, float y0, float x1, float 
                         float v0, float u1, float v1, Color c) {
     const Vector3 a = plane.at(x0, y0), b = plane.at(x0, y1), d = plane.at(x1, y1),
                   e = plane.at(x1, y0);
-    vertex(a, u0, v0, c), vertex(b, u0, v1, c), vertex(d, u1, v1, c);
-    vertex(a, u0, v0, c), vertex(d, u1, v1, c), vertex(e, u1, v0, c);
+    stream_.vertex(a, u0, v0, c), stream_.vertex(b, u0, v1, c), stream_.vertex(d, u1, v1, c);
+    stream_.vertex(a, u0, v0, c), stream_.vertex(d, u1, v1, c), stream_.vertex(e, u1, v0, c);
 }
 
 void GlCanvasPass::flush(unsigned texture, int mode) {
-    if (vertices_.empty()) return;
+    if (stream_.empty()) return;
     glUniform1i(textured_, mode);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const size_t bytes = vertices_.size() * sizeof(float);
-    if (bytes > capacity_) {
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), vertices_.data(), GL_STREAM_DRAW);
-        capacity_ = bytes;
-    } else {
-        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
-    }
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size() / kFloats));
-    vertices_.clear();
+    stream_.draw();
 }
 
 bool GlCanvasPass::upload(const TrueTypeFont& font, int size, FontAtlas& slot) {
@@ -331,8 +302,8 @@ int GlCanvasPass::drawCanvases(const std::vector<Canvas*>& canvases, bool screen
                     const auto fan = ImageFill::fan(image->fillMethod, image->fillOrigin,
                                                     image->fillClockwise, image->fillAmount());
                     auto point = [&](Vector2 f) {
-                        vertex(plane.at(f.x * rect.width, f.y * rect.height), u0 + (u1 - u0) * f.x,
-                               v0 + (v1 - v0) * f.y, c);
+                        stream_.vertex(plane.at(f.x * rect.width, f.y * rect.height),
+                                       u0 + (u1 - u0) * f.x, v0 + (v1 - v0) * f.y, c);
                     };
                     for (size_t i = 1; i + 1 < fan.size(); ++i)
                         point(fan[0]), point(fan[i]), point(fan[i + 1]);
@@ -361,7 +332,7 @@ int GlCanvasPass::draw(int width, int height, GlTextureCache& textures) {
     glUseProgram(program_.id());
     const Matrix4x4 pixels = Matrix4x4::ortho(0, float(width), 0, float(height), -1, 1);
     glUniformMatrix4fv(matrix_, 1, GL_FALSE, pixels.m);
-    glBindVertexArray(vao_);
+    stream_.bind();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -387,7 +358,7 @@ int GlCanvasPass::drawWorld(const Camera& camera, const Matrix4x4& viewProj,
     });
     glUseProgram(program_.id());
     glUniformMatrix4fv(matrix_, 1, GL_FALSE, viewProj.m);
-    glBindVertexArray(vao_);
+    stream_.bind();
     // In the scene: hidden behind nearer objects, seen from both sides, writing no depth so
     // that a canvas's own layers blend over each other.
     glEnable(GL_DEPTH_TEST);

@@ -26,6 +26,7 @@
 #include "engine/math/rect.h"
 #include "engine/math/vector3.h"
 #include "engine/render/gl/glProgram.h"
+#include "engine/render/gl/glVertexStream.h"
 #include "engine/ui/trueTypeFont.h"
 
 namespace engine {
@@ -65,7 +66,6 @@ class GlCanvasPass {
     };
     int drawCanvases(const std::vector<Canvas*>& canvases, bool screenSpace,
                      GlTextureCache& textures);
-    void vertex(Vector3 p, float u, float v, Color c);
     void quad(const Plane& plane, float x0, float y0, float x1, float y1, float u0, float v0,
               float u1, float v1, Color c);
     void flush(unsigned texture, int mode);
@@ -76,9 +76,7 @@ class GlCanvasPass {
 
     GlProgram program_;
     int matrix_ = -1, textured_ = -1;
-    unsigned vao_ = 0, vbo_ = 0;
-    size_t capacity_ = 0;
-    std::vector<float> vertices_;
+    GlVertexStream stream_;
     std::map<std::pair<int, int>, std::unique_ptr<FontAtlas>> atlases_;  // (font id, size)
 };
 

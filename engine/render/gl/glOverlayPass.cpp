@@ -17,34 +17,16 @@
 
 namespace engine {
 namespace {
-constexpr int kFloats = 12;
-
 bool seenBy(const Camera& camera, const Component& c) {
     return (camera.cullingMask & (1 << (c.sceneObject().layer() & 31))) != 0;
 }
 }  // namespace
 
-GlOverlayPass::~GlOverlayPass() {
-    if (vao_) glDeleteVertexArrays(1, &vao_);
-    if (vbo_) glDeleteBuffers(1, &vbo_);
-}
-
 bool GlOverlayPass::init(std::string& error) {
     if (!program_.buildBuiltIn("overlay", error)) return false;
     matrix_ = program_.uniform("uMatrix");
     textured_ = program_.uniform("uTextured");
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const GLsizei stride = kFloats * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void*)(6 * sizeof(float)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, (void*)(8 * sizeof(float)));
-    glBindVertexArray(0);
+    stream_.init();
     return true;
 }
 
@@ -52,11 +34,7 @@ void GlOverlayPass::quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color ca, C
     // Two triangles a b c, a c d; a and d carry colour ca, b and c cb.
     const Vector3 p[6] = {a, b, c, a, c, d};
     const Color col[6] = {ca, cb, cb, ca, cb, ca};
-    for (int i = 0; i < 6; ++i) {
-        const float v[kFloats] = {p[i].x, p[i].y, p[i].z,   0,        0,        0,
-                                  0,      0,      col[i].r, col[i].g, col[i].b, col[i].a};
-        vertices_.insert(vertices_.end(), v, v + kFloats);
-    }
+    for (int i = 0; i < 6; ++i) stream_.vertex(p[i], 0, 0, col[i]);
 }
 
 void GlOverlayPass::ribbon(const std::vector<Vector3>& points, const Vector3& eye, float startWidth,
@@ -80,7 +58,7 @@ void GlOverlayPass::ribbon(const std::vector<Vector3>& points, const Vector3& ey
 }
 
 int GlOverlayPass::draw(const Camera& camera, const Matrix4x4& viewProj) {
-    vertices_.clear();
+    stream_.clear();
     const Vector3 eye = camera.transform().position();
     for (LineRenderer* line : findObjectsOfType<LineRenderer>()) {
         if (!line->enabled() || !seenBy(camera, *line)) continue;
@@ -118,28 +96,21 @@ int GlOverlayPass::draw(const Camera& camera, const Matrix4x4& viewProj) {
                  at + right * h - up * h, c, c);
         }
     }
-    if (vertices_.empty()) return 0;
+    if (stream_.empty()) return 0;
+    const int quads = int(stream_.vertexCount() / 6);
     glUseProgram(program_.id());
     glUniformMatrix4fv(matrix_, 1, GL_FALSE, viewProj.m);
     glUniform1i(textured_, 0);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const size_t bytes = vertices_.size() * sizeof(float);
-    if (bytes > capacity_) {
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), vertices_.data(), GL_STREAM_DRAW);
-        capacity_ = bytes;
-    } else {
-        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
-    }
+    stream_.bind();
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size() / kFloats));
+    stream_.draw();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
-    return int(vertices_.size() / kFloats / 6);
+    return quads;
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/math/matrix4x4.h"
 #include "engine/math/vector3.h"
 #include "engine/render/gl/glProgram.h"
+#include "engine/render/gl/glVertexStream.h"
 
 namespace engine {
 
@@ -21,7 +22,6 @@ class GlOverlayPass {
     GlOverlayPass() = default;
     GlOverlayPass(const GlOverlayPass&) = delete;
     GlOverlayPass& operator=(const GlOverlayPass&) = delete;
-    ~GlOverlayPass();
 
     bool init(std::string& error);
     // Draws into the bound target; returns the quads drawn.
@@ -34,9 +34,7 @@ class GlOverlayPass {
 
     GlProgram program_;
     int matrix_ = -1, textured_ = -1;
-    unsigned vao_ = 0, vbo_ = 0;
-    size_t capacity_ = 0;
-    std::vector<float> vertices_;
+    GlVertexStream stream_;
 };
 
 }  // namespace engine

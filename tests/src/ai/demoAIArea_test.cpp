@@ -11,27 +11,13 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "tests/support/sceneFixture.h"
+#include "tests/support/demoLevelFixture.h"
 
 namespace {
 
-class DemoAIArea : public testing_support::SceneFixture {
+class DemoAIArea : public testing_support::DemoLevelFixture {
   protected:
-    static inline std::vector<std::string> lines;
-
-    void SetUp() override {
-        lines.clear();
-        content::registerDemoScenes(lines);
-        engine::SceneManager::loadScene("DemoLevel");
-        step(1);
-    }
-    int lineOf(const std::string& text) const {
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].find("ai: ") != std::string::npos &&
-                lines[i].find(text) != std::string::npos)
-                return static_cast<int>(i);
-        return -1;
-    }
+    static int lineOf(const std::string& text) { return DemoLevelFixture::lineOf(text, "ai"); }
 };
 
 TEST_F(DemoAIArea, TheBanditsEngageTheFriendlyGuardHelpsAndThePlayerWins) {
@@ -53,13 +39,8 @@ TEST_F(DemoAIArea, TheBanditsEngageTheFriendlyGuardHelpsAndThePlayerWins) {
     for (const char* who : {"Bandit 1 0", "Bandit 2 0", "Friendly Guard 0"})
         EXPECT_EQ(lines[shots].find(std::string(who) + ","), std::string::npos) << lines[shots];
     // Back on the strip south of the course.
-    engine::SceneObject* player = engine::SceneObject::findWithTag("Player");
-    ASSERT_NE(player, nullptr);
     const engine::Vector3 at = player->transform().position();
-    EXPECT_GE(at.x, -6.0f);
-    EXPECT_LE(at.x, 16.0f);
-    EXPECT_GE(at.z, -4.0f);
-    EXPECT_LE(at.z, -1.0f);
+    expectOnStrip(at);
 }
 
 }  // namespace

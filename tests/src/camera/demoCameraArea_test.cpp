@@ -1,7 +1,7 @@
 // The demo level's player camera: the rig follows the player through the course looking along
 // +z, and in the camera area the wall presses the camera in, which then eases back out.
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -14,31 +14,21 @@
 #include "engine/render/camera.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerController.h"
-#include "tests/support/sceneFixture.h"
+#include "tests/support/demoLevelFixture.h"
 
 namespace {
 
 using engine::Vector3;
 
-class DemoCameraArea : public testing_support::SceneFixture {
+class DemoCameraArea : public testing_support::DemoLevelFixture {
   protected:
-    static inline std::vector<std::string> lines;
-    engine::SceneObject* player = nullptr;
     playerCamera* camera = nullptr;
 
     void SetUp() override {
-        lines.clear();
-        content::registerDemoScenes(lines);
-        engine::SceneManager::loadScene("DemoLevel");
-        step(1);
-        player = engine::SceneObject::findWithTag("Player");
-        ASSERT_NE(player, nullptr);
+        DemoLevelFixture::SetUp();
+        if (HasFatalFailure()) return;
         camera = player->getComponent<playerController>()->playerCameraManager.get();
         ASSERT_NE(camera, nullptr);
-    }
-
-    void runUntil(float seconds) {
-        while (engine::Time::time() < seconds) step(1);
     }
     // How far the camera sits from its pivot.
     float cameraDistance() const {

@@ -11,25 +11,15 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "src/character/ragdollActivator.h"
-#include "tests/support/sceneFixture.h"
+#include "tests/support/demoLevelFixture.h"
 
 namespace {
 
-class DemoGravityArea : public testing_support::SceneFixture {
+class DemoGravityArea : public testing_support::DemoLevelFixture {
   protected:
-    static inline std::vector<std::string> lines;
-
-    void SetUp() override {
-        lines.clear();
-        content::registerDemoScenes(lines);
-        engine::SceneManager::loadScene("DemoLevel");
-        step(1);
-    }
-    const std::string* lineWith(const std::string& text) const {
-        for (const std::string& l : lines)
-            if (l.find("gravity: ") != std::string::npos && l.find(text) != std::string::npos)
-                return &l;
-        return nullptr;
+    static const std::string* lineWith(const std::string& text) {
+        const int at = lineOf(text, "gravity");
+        return at < 0 ? nullptr : &lines[static_cast<std::size_t>(at)];
     }
 };
 
@@ -37,8 +27,6 @@ TEST_F(DemoGravityArea, ThePlanetTurnsThePlayerAndTheDummiesFallRestAndGetUp) {
     // The window starts with the player on the strip south of the course. The areas played
     // before it may end elsewhere (or not be in this build), so the test puts the player there.
     while (engine::Time::time() < content::kGravityAreaStart - 0.5f) step(1);
-    engine::SceneObject* player = engine::SceneObject::findWithTag("Player");
-    ASSERT_NE(player, nullptr);
     player->transform().setPosition({5, 0.02f, -2.5f});
     while (engine::Time::time() < content::kGravityAreaEnd) step(1);
     for (const char* stage :
@@ -62,10 +50,7 @@ TEST_F(DemoGravityArea, ThePlanetTurnsThePlayerAndTheDummiesFallRestAndGetUp) {
 
     // Back on the strip, in regular gravity.
     const engine::Vector3 at = player->transform().position();
-    EXPECT_GE(at.z, -4.0f);
-    EXPECT_LE(at.z, -1.0f);
-    EXPECT_GE(at.x, -6.0f);
-    EXPECT_LE(at.x, 16.0f);
+    expectOnStrip(at);
     EXPECT_LT(engine::Vector3::angle(player->transform().up(), engine::Vector3::up()), 1.0f);
 }
 

@@ -14,20 +14,16 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "src/combat/health.h"
-#include "tests/support/sceneFixture.h"
+#include "tests/support/demoLevelFixture.h"
 
 namespace {
 
-class DemoDamageArea : public testing_support::SceneFixture {
+class DemoDamageArea : public testing_support::DemoLevelFixture {
   protected:
-    static inline std::vector<std::string> lines;
-
     void SetUp() override {
-        lines.clear();
-        content::registerDemoScenes(lines);
-        engine::SceneManager::loadScene("DemoLevel");
+        DemoLevelFixture::SetUp();
         // The level is built in the first frame and its objects start in the second.
-        step(2);
+        step(1);
     }
     static long count(const std::string& part) {
         return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
@@ -37,9 +33,7 @@ class DemoDamageArea : public testing_support::SceneFixture {
 };
 
 TEST_F(DemoDamageArea, DummyDiesAndGetsUpAndThePlayerSurvivesTheHotFloor) {
-    engine::SceneObject* player = engine::SceneObject::findWithTag("Player");
     engine::SceneObject* dummy = engine::SceneObject::find("Target Dummy");
-    ASSERT_NE(player, nullptr);
     ASSERT_NE(dummy, nullptr);
     health* playerHealth = player->getComponent<health>();
     ASSERT_NE(playerHealth, nullptr);
@@ -57,10 +51,7 @@ TEST_F(DemoDamageArea, DummyDiesAndGetsUpAndThePlayerSurvivesTheHotFloor) {
     EXPECT_GT(playerHealth->healthAmount, 50);
     EXPECT_FALSE(playerHealth->dead);
     const engine::Vector3 p = player->transform().position();
-    EXPECT_GE(p.z, -4.0f);
-    EXPECT_LE(p.z, -1.0f);
-    EXPECT_GE(p.x, -6.0f);
-    EXPECT_LE(p.x, 16.0f);
+    expectOnStrip(p);
 }
 
 }  // namespace

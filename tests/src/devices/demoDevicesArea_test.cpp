@@ -13,32 +13,13 @@
 #include "engine/render/camera.h"
 #include "src/character/playerController.h"
 #include "src/devices/doors/doorSystem.h"
-#include "tests/support/sceneFixture.h"
+#include "tests/support/demoLevelFixture.h"
 
 namespace {
 
-class DemoDevicesArea : public testing_support::SceneFixture {
-  protected:
-    static inline std::vector<std::string> lines;
-
-    void SetUp() override {
-        lines.clear();
-        content::registerDemoScenes(lines);
-        engine::SceneManager::loadScene("DemoLevel");
-        step(1);
-    }
-
-    // The index of the first journal line holding `text`, or -1.
-    static int lineOf(const std::string& text) {
-        for (size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
-        return -1;
-    }
-};
+class DemoDevicesArea : public testing_support::DemoLevelFixture {};
 
 TEST_F(DemoDevicesArea, ThePilotUsesTheTerminalAndBothDoorsAndReturnsToTheStrip) {
-    engine::SceneObject* player = engine::SceneObject::findWithTag("Player");
-    ASSERT_NE(player, nullptr);
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
     engine::Transform* cameraParent = camera->transform().parent();
@@ -75,7 +56,9 @@ TEST_F(DemoDevicesArea, ThePilotUsesTheTerminalAndBothDoorsAndReturnsToTheStrip)
     // The camera is home again (on its rig, or at its own pose when it hangs at the scene root),
     // the player has its control and stands on the strip.
     EXPECT_EQ(camera->transform().parent(), cameraParent);
-    if (!cameraParent) EXPECT_EQ(camera->transform().position(), cameraHome);
+    if (!cameraParent) {
+        EXPECT_EQ(camera->transform().position(), cameraHome);
+    }
     auto* motor = player->getComponent<playerController>();
     ASSERT_NE(motor, nullptr);
     EXPECT_TRUE(motor->canMove);

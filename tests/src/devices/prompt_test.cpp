@@ -36,7 +36,9 @@ TEST_F(DevicePrompt, TheKeyLabelFollowsTheActiveScheme) {
         table->usingTouchControls = c.touch;
         keyLabel->text = "";
         devices->setKeyText(true);
-        if (c.keyShown) EXPECT_EQ(keyLabel->text, c.key);
+        if (c.keyShown) {
+            EXPECT_EQ(keyLabel->text, c.key);
+        }
         EXPECT_EQ(keyLabel->sceneObject().activeSelf(), c.keyShown);
         EXPECT_EQ(touchIcon->activeSelf(), c.touchIconShown);
     }

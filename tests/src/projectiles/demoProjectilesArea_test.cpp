@@ -15,30 +15,22 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
-#include "tests/support/sceneFixture.h"
+#include "tests/support/demoLevelFixture.h"
 
 namespace {
 
-class DemoProjectilesArea : public testing_support::SceneFixture {
+class DemoProjectilesArea : public testing_support::DemoLevelFixture {
   protected:
-    static inline std::vector<std::string> lines;
-
     void SetUp() override {
-        lines.clear();
-        content::registerDemoScenes(lines);
-        engine::SceneManager::loadScene("DemoLevel");
-        step(2);
+        DemoLevelFixture::SetUp();
+        step(1);
     }
     static long find(const std::string& part, long from = 0) {
-        for (long i = from; i < static_cast<long>(lines.size()); ++i)
-            if (lines[static_cast<size_t>(i)].find(part) != std::string::npos) return i;
-        return -1;
+        return lineOf(part, {}, static_cast<int>(from));
     }
 };
 
 TEST_F(DemoProjectilesArea, RoundsSpikeAndGrenadeDoTheirWorkWhileThePlayerWatches) {
-    engine::SceneObject* player = engine::SceneObject::findWithTag("Player");
-    ASSERT_NE(player, nullptr);
     while (engine::Time::time() < content::kProjectilesAreaStart - 0.5f) step(1);
     // The window begins with the player on the strip south of the course; windows between the
     // last area of this build and this one may end elsewhere, so the player is put there.
@@ -79,10 +71,7 @@ TEST_F(DemoProjectilesArea, RoundsSpikeAndGrenadeDoTheirWorkWhileThePlayerWatche
     EXPECT_NEAR(spike->transform().position().z, -38, 0.1f);
 
     const engine::Vector3 p = player->transform().position();
-    EXPECT_GE(p.z, -4.0f);
-    EXPECT_LE(p.z, -1.0f);
-    EXPECT_GE(p.x, -6.0f);
-    EXPECT_LE(p.x, 16.0f);
+    expectOnStrip(p);
 }
 
 }  // namespace

@@ -16,33 +16,20 @@
 #include "src/mobile/survival/SurvivalHUD.h"
 #include "src/mobile/survival/SurvivalSessionData.h"
 #include "src/mobile/survival/SurvivalStats.h"
-#include "tests/support/sceneFixture.h"
+#include "tests/support/demoLevelFixture.h"
 
 namespace {
 
-class DemoSurvivalArea : public testing_support::SceneFixture {
+class DemoSurvivalArea : public testing_support::DemoLevelFixture {
   protected:
-    static inline std::vector<std::string> lines;
-    engine::SceneObject* player = nullptr;
-
     void SetUp() override {
         if (Varnhold::SurvivalSessionData::Instance)
             Varnhold::SurvivalSessionData::Instance->Сбросить();
-        lines.clear();
-        content::registerDemoScenes(lines);
-        engine::SceneManager::loadScene("DemoLevel");
-        step(1);
-        player = engine::SceneObject::findWithTag("Player");
-        ASSERT_NE(player, nullptr);
-    }
-    void runUntil(float seconds) {
-        while (engine::Time::time() < seconds) step(1);
+        DemoLevelFixture::SetUp();
     }
     std::size_t lineIndex(const std::string& text, std::size_t from = 0) const {
-        auto it = std::find_if(
-            lines.begin() + static_cast<long>(std::min(from, lines.size())), lines.end(),
-            [&](const std::string& line) { return line.find(text) != std::string::npos; });
-        return static_cast<std::size_t>(it - lines.begin());
+        const int at = lineOf(text, {}, static_cast<int>(from));
+        return at < 0 ? lines.size() : static_cast<std::size_t>(at);
     }
     bool journalHas(const std::string& text) const { return lineIndex(text) < lines.size(); }
 };
@@ -90,10 +77,7 @@ TEST_F(DemoSurvivalArea, TheZoneHurtsTheFoodRestoresAndThePilotReturnsToTheStrip
         step(1);
     runUntil(std::max(engine::Time::time(), content::kSurvivalEnd + 8));
     const engine::Vector3 end = player->transform().position();
-    EXPECT_GE(end.z, -4.0f);
-    EXPECT_LE(end.z, -1.0f);
-    EXPECT_GE(end.x, -6.0f);
-    EXPECT_LE(end.x, 16.0f);
+    expectOnStrip(end);
 }
 
 }  // namespace

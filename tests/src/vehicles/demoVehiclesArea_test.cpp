@@ -13,26 +13,14 @@
 #include "engine/render/camera.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerController.h"
-#include "tests/support/sceneFixture.h"
+#include "tests/support/demoLevelFixture.h"
 
 namespace {
 
-class DemoVehiclesArea : public testing_support::SceneFixture {
+class DemoVehiclesArea : public testing_support::DemoLevelFixture {
   protected:
-    static inline std::vector<std::string> lines;
-
-    void SetUp() override {
-        lines.clear();
-        content::registerDemoScenes(lines);
-        engine::SceneManager::loadScene("DemoLevel");
-        step(1);
-    }
-    int lineOf(const std::string& text) const {
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].find("vehicles: ") != std::string::npos &&
-                lines[i].find(text) != std::string::npos)
-                return static_cast<int>(i);
-        return -1;
+    static int lineOf(const std::string& text) {
+        return DemoLevelFixture::lineOf(text, "vehicles");
     }
 };
 
@@ -44,8 +32,6 @@ const engine::SceneObject* rootOf(const engine::Transform& t) {
 }
 
 TEST_F(DemoVehiclesArea, ThePlayerDrivesALapAndWalksBackToTheStrip) {
-    engine::SceneObject* player = engine::SceneObject::findWithTag("Player");
-    ASSERT_NE(player, nullptr);
     playerCamera* rig = player->getComponent<playerController>()->playerCameraManager.get();
     ASSERT_NE(rig, nullptr);
     const engine::Transform& lens = rig->getMainCamera()->transform();
@@ -82,10 +68,7 @@ TEST_F(DemoVehiclesArea, ThePlayerDrivesALapAndWalksBackToTheStrip) {
     EXPECT_EQ(viewAfter, rootOf(rig->transform())->name());
     // Back on the open strip south of the course, on its own feet, when the window has closed.
     const engine::Vector3 at = player->transform().position();
-    EXPECT_GE(at.x, -6.0f);
-    EXPECT_LE(at.x, 16.0f);
-    EXPECT_GE(at.z, -4.0f);
-    EXPECT_LE(at.z, -1.0f);
+    expectOnStrip(at);
     EXPECT_EQ(player->transform().parent(), nullptr);
 }
 

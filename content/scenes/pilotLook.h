@@ -1,0 +1,31 @@
+// Aiming as a hand on the mouse would: the demo's scripted fights turn the player's view by the
+// input router's look values, never by setting the camera, so the rig's own smoothing, limits
+// and collision act on the aim exactly as for a player.
+#pragma once
+
+#include "engine/math/vector3.h"
+
+class playerInputManager;
+
+namespace engine {
+class Transform;
+}
+
+namespace content {
+
+// How hard the look input pushes per degree off the point, and how close counts as on it.
+struct LookSteering {
+    float gain = 0.08f;  // look input per degree of error, clamped to -1..1
+    float toleranceDegrees = 0.4f;
+};
+
+// Sets the router's look input from the angle between `view`'s forward and `point` (yaw about
+// the vertical, pitch from the horizontal: turning right and looking up are positive inputs).
+// Returns whether the view's centre rests on the point within the tolerance.
+bool steerLookToward(playerInputManager& router, const engine::Transform& view,
+                     const engine::Vector3& point, const LookSteering& steering = {});
+
+// Lets go of the look input.
+void releaseLook(playerInputManager& router);
+
+}  // namespace content

@@ -1,0 +1,50 @@
+#include "engine/render/gl/glVertexStream.h"
+
+#include <epoxy/gl.h>
+
+namespace engine {
+
+GlVertexStream::~GlVertexStream() {
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+}
+
+void GlVertexStream::init() {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const GLsizei stride = GLsizei(kFloats * sizeof(float));
+    glEnableVertexAttribArray(0);  // position
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(2);  // uv
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void*)(6 * sizeof(float)));
+    glEnableVertexAttribArray(3);  // colour
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, (void*)(8 * sizeof(float)));
+    glBindVertexArray(0);
+}
+
+void GlVertexStream::vertex(Vector3 p, float u, float v, Color c) {
+    const float vert[kFloats] = {p.x, p.y, p.z, 0, 0, 0, u, v, c.r, c.g, c.b, c.a};
+    vertices_.insert(vertices_.end(), vert, vert + kFloats);
+}
+
+void GlVertexStream::bind() const {
+    glBindVertexArray(vao_);
+}
+
+void GlVertexStream::draw() {
+    if (vertices_.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const size_t bytes = vertices_.size() * sizeof(float);
+    if (bytes > capacity_) {
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), vertices_.data(), GL_STREAM_DRAW);
+        capacity_ = bytes;
+    } else {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
+    }
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertexCount()));
+    vertices_.clear();
+}
+
+}  // namespace engine

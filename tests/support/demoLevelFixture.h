@@ -1,0 +1,59 @@
+// The demo level loaded for a test of one of its areas: the level's journal, the time loop and
+// the checks every area shares (its own journal lines, ending on the open strip south of the
+// course). Header-only: the demo's content lives in the test programs that link it, not in the
+// support library.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/demoLevel.h"
+#include "engine/core/sceneManager.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "tests/support/sceneFixture.h"
+
+namespace testing_support {
+
+class DemoLevelFixture : public SceneFixture {
+  protected:
+    // Static: the registered scenes write to it for as long as the engine may rebuild them
+    // (loading a save slot builds the level again).
+    static inline std::vector<std::string> lines;
+    engine::SceneObject* player = nullptr;
+
+    void SetUp() override {
+        lines.clear();
+        content::registerDemoScenes(lines);
+        engine::SceneManager::loadScene("DemoLevel");
+        step(1);
+        player = engine::SceneObject::findWithTag("Player");
+        ASSERT_NE(player, nullptr);
+    }
+
+    void runUntil(float seconds) {
+        while (engine::Time::time() < seconds) step(1);
+    }
+
+    // The index of the first journal line from `from` on that holds `text` and, when `area` is
+    // given, the area's prefix ("area: "); -1 when there is none.
+    static int lineOf(const std::string& text, const std::string& area = {}, int from = 0) {
+        const std::string prefix = area.empty() ? std::string() : area + ": ";
+        for (std::size_t i = static_cast<std::size_t>(from < 0 ? 0 : from); i < lines.size(); ++i)
+            if (lines[i].find(prefix) != std::string::npos &&
+                lines[i].find(text) != std::string::npos)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    // Every area starts and ends on the open strip south of the course.
+    static void expectOnStrip(const engine::Vector3& at) {
+        EXPECT_GE(at.x, -6.0f);
+        EXPECT_LE(at.x, 16.0f);
+        EXPECT_GE(at.z, -4.0f);
+        EXPECT_LE(at.z, -1.0f);
+    }
+};
+
+}  // namespace testing_support
