@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/demoOptions.h"
+#include "app/keyMoments.h"
 #include "app/screenshotRecorder.h"
 #include "app/windowSession.h"
 #include "content/scenes/demoAssets.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
             if (auto* pilot = player->getComponent<content::DemoPilot>()) pilot->setEnabled(false);
 
     size_t printed = 0;
+    app::KeyMomentWatcher moments(app::demoKeyMoments());
     int shots = 0;
     int ran = 0;
     double last = app::steadySeconds();
@@ -117,7 +119,12 @@ int main(int argc, char** argv) {
             engine.runFrame(dt);
         }
         ++ran;
-        for (; printed < journal.size(); ++printed) std::printf("%s\n", journal[printed].c_str());
+        for (; printed < journal.size(); ++printed) {
+            std::printf("%s\n", journal[printed].c_str());
+            if (recorder)
+                for (std::string& name : moments.marked(journal[printed]))
+                    recorder->shootNext(std::move(name));
+        }
     }
 
     std::printf("ran %d frames, %.2f s of game time\n", ran, engine::Time::time());

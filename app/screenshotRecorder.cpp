@@ -28,11 +28,17 @@ ScreenshotRecorder::~ScreenshotRecorder() = default;
 
 void ScreenshotRecorder::renderFrame(const std::vector<engine::Camera*>& cameras) {
     ++frame_;
-    if (frame_ % every_ != 0) return;
+    const bool periodic = frame_ % every_ == 0;
+    if (!periodic && named_.empty()) return;
     gl_->renderFrame(cameras);
-    char name[32];
-    std::snprintf(name, sizeof name, "frame-%06ld.png", frame_);
-    if (gl_->writeScreenshot(folder_ + "/" + name)) ++written_;
+    if (periodic) {
+        char name[32];
+        std::snprintf(name, sizeof name, "frame-%06ld.png", frame_);
+        if (gl_->writeScreenshot(folder_ + "/" + name)) ++written_;
+    }
+    for (const std::string& name : named_)
+        if (gl_->writeScreenshot(folder_ + "/" + name + ".png")) ++written_;
+    named_.clear();
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 // Draws the game offscreen every `every`-th frame and writes that frame as a PNG into a folder
 // (frame-000060.png, ...). The frames in between are not drawn: the game runs the same either
-// way, and a scripted run with pictures stays nearly as fast as a headless one.
+// way, and a scripted run with pictures stays nearly as fast as a headless one. A named shot
+// asked for with shootNext is drawn on the next frame as "<name>.png", whatever the interval.
 #pragma once
 
 #include <memory>
@@ -23,6 +24,7 @@ class ScreenshotRecorder : public engine::RenderBackend {
     ~ScreenshotRecorder() override;
 
     void renderFrame(const std::vector<engine::Camera*>& cameras) override;
+    void shootNext(std::string name) { named_.push_back(std::move(name)); }
     int written() const { return written_; }
     const std::string& folder() const { return folder_; }
 
@@ -31,6 +33,7 @@ class ScreenshotRecorder : public engine::RenderBackend {
     std::unique_ptr<engine::GlRenderBackend> gl_;
     int every_ = 1;
     std::string folder_;
+    std::vector<std::string> named_;
     long frame_ = 0;
     int written_ = 0;
 };

@@ -1,0 +1,34 @@
+#include "app/keyMoments.h"
+
+namespace app {
+
+const std::vector<KeyMoment>& demoKeyMoments() {
+    static const std::vector<KeyMoment> moments = {
+        {"progression: mission \"Clear The Yard\" started", "mission-given"},
+        {"weapons: reloaded", "pistol-reloaded"},
+        {"progression: mission \"Clear The Yard\" complete", "mission-complete"},
+        {"devices: the Storehouse Door is unlocked and open", "locked-door-open"},
+        {"save: saved to slot", "slot-saved"},
+        {" loaded: position ", "slot-loaded"},
+        {"progression: map opened", "map-open"},
+        {"melee: Training Dummy was knocked out", "melee-knockout"},
+        {"vehicles: got in the car", "car-lap"},
+        {"ai: both bandits are down", "bandits-down"},
+        {"traversal: climbed onto the wall", "ledge-climbed"},
+        {"traversal: in the pool", "swimming"},
+        {"progression: board open", "mission-board"},
+    };
+    return moments;
+}
+
+std::vector<std::string> KeyMomentWatcher::marked(const std::string& line) {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < moments_.size(); ++i)
+        if (!seen_[i] && line.find(moments_[i].line) != std::string::npos) {
+            seen_[i] = true;
+            names.emplace_back(moments_[i].name);
+        }
+    return names;
+}
+
+}  // namespace app

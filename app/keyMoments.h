@@ -1,0 +1,33 @@
+// The moments of the demo's mission worth a picture: each is recognised by the journal line
+// that reports it, and its screenshot is named after it ("mission-given.png", ...), once per
+// run, beside the periodic frames.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct KeyMoment {
+    const char* line;  // a part of the journal line that marks the moment
+    const char* name;  // the screenshot's file name without ".png"
+};
+
+// The demo level's key moments in the order the scripted run meets them.
+const std::vector<KeyMoment>& demoKeyMoments();
+
+// Follows the journal and says which moments a new line marks, each moment only the first time.
+class KeyMomentWatcher {
+  public:
+    explicit KeyMomentWatcher(std::vector<KeyMoment> moments) : moments_(std::move(moments)) {
+        seen_.assign(moments_.size(), false);
+    }
+    // The names of the moments `line` marks for the first time.
+    std::vector<std::string> marked(const std::string& line);
+
+  private:
+    std::vector<KeyMoment> moments_;
+    std::vector<bool> seen_;
+};
+
+}  // namespace app

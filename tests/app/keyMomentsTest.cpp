@@ -1,0 +1,47 @@
+// The key moments of the scripted run: each journal line marks its moment once, and the
+// recorder writes a named picture on the frame after it is asked, outside its interval.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/keyMoments.h"
+#include "app/screenshotRecorder.h"
+
+TEST(KeyMoments, EachMomentIsMarkedOnceByTheFirstLineThatHoldsIt) {
+    app::KeyMomentWatcher watcher({{"ai: both bandits are down", "bandits-down"},
+                                   {"saved to slot", "slot-saved"},
+                                   {"slot", "any-slot"}});
+    EXPECT_TRUE(watcher.marked("  12.00 s  pilot: walk to the save point").empty());
+    EXPECT_EQ(watcher.marked(" 120.00 s  save: saved to slot 2"),
+              (std::vector<std::string>{"slot-saved", "any-slot"}));
+    EXPECT_TRUE(watcher.marked(" 121.00 s  save: saved to slot 2").empty());
+    EXPECT_EQ(watcher.marked(" 260.00 s  ai: both bandits are down"),
+              std::vector<std::string>{"bandits-down"});
+}
+
+TEST(KeyMoments, EveryDemoMomentHasAFileName) {
+    for (const app::KeyMoment& m : app::demoKeyMoments()) {
+        EXPECT_FALSE(std::string(m.line).empty());
+        EXPECT_FALSE(std::string(m.name).empty());
+        EXPECT_EQ(std::string(m.name).find_first_of("/\\. "), std::string::npos) << m.name;
+    }
+}
+
+TEST(KeyMoments, TheRecorderWritesANamedShotOnTheNextFrameOnly) {
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / "key-moment-shots").string();
+    std::filesystem::remove_all(folder);
+    std::string error;
+    auto recorder = app::ScreenshotRecorder::create(1000, folder, error);
+    if (!recorder) GTEST_SKIP() << "no OpenGL context: " << error;
+    recorder->renderFrame({});
+    EXPECT_EQ(recorder->written(), 0);
+    recorder->shootNext("bandits-down");
+    recorder->renderFrame({});
+    recorder->renderFrame({});
+    EXPECT_EQ(recorder->written(), 1);
+    EXPECT_TRUE(std::filesystem::exists(folder + "/bandits-down.png"));
+    std::filesystem::remove_all(folder);
+}
