@@ -10,6 +10,7 @@
 
 #include "content/scenes/demoLevel.h"
 #include "content/scenes/demoMelee.h"
+#include "engine/animation/animator.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
@@ -57,8 +58,26 @@ TEST_F(DemoMeleeArea, CrateCarriedAndDroppedAndDummyKnockedOutByACombo) {
             if (lines[k].find("pilot: arrived") != std::string::npos) return true;
         return false;
     };
-    while (engine::Time::time() < giveUp && !backOnTheStrip()) step(1);
+    // While the crate is carried, both of the player's hands are on its hand targets.
+    engine::SceneObject* player = engine::SceneObject::findWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    auto* animator = player->getComponent<engine::Animator>();
+    engine::SceneObject* rightHand = engine::SceneObject::find("Crate Right Hand");
+    ASSERT_NE(rightHand, nullptr);
+    int framesCarried = 0, framesHandOnTarget = 0;
+    while (engine::Time::time() < giveUp && !backOnTheStrip()) {
+        step(1);
+        if (crate->transform().parent() == nullptr) continue;
+        ++framesCarried;
+        if (animator && animator->getIKPositionWeight(engine::AvatarIKGoal::RightHand) == 1 &&
+            animator->getIKPosition(engine::AvatarIKGoal::RightHand) ==
+                rightHand->transform().position())
+            ++framesHandOnTarget;
+    }
     EXPECT_TRUE(backOnTheStrip());
+    EXPECT_GE(count("melee: carrying Melee Crate in both hands"), 1);
+    EXPECT_GT(framesCarried, 30);
+    EXPECT_GT(framesHandOnTarget, framesCarried / 2);
 
     EXPECT_GE(count("melee: grabbed Melee Crate"), 1);
     EXPECT_GE(count("melee: dropped Melee Crate"), 1);
@@ -75,11 +94,10 @@ TEST_F(DemoMeleeArea, CrateCarriedAndDroppedAndDummyKnockedOutByACombo) {
     EXPECT_EQ(count("melee: Training Dummy was knocked out"), 1);
     EXPECT_LT(first("melee: grabbed Training Sword"), first("melee: Training Dummy took"));
     EXPECT_GE(count("melee: dropped Training Sword"), 1);
+    for (const auto& l : lines)
 
-    // Back near the strip.
-    engine::SceneObject* player = engine::SceneObject::findWithTag("Player");
-    ASSERT_NE(player, nullptr);
-    const engine::Vector3 p = player->transform().position();
+        // Back near the strip.
+        const engine::Vector3 p = player->transform().position();
     EXPECT_LT(p.z, 0.5f);
     EXPECT_LT(p.x, 18);
 }
