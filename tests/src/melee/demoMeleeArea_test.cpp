@@ -94,10 +94,9 @@ TEST_F(DemoMeleeArea, CrateCarriedAndDroppedAndDummyKnockedOutByACombo) {
     EXPECT_EQ(count("melee: Training Dummy was knocked out"), 1);
     EXPECT_LT(first("melee: grabbed Training Sword"), first("melee: Training Dummy took"));
     EXPECT_GE(count("melee: dropped Training Sword"), 1);
-    for (const auto& l : lines)
 
-        // Back near the strip.
-        const engine::Vector3 p = player->transform().position();
+    // Back near the strip.
+    const engine::Vector3 p = player->transform().position();
     EXPECT_LT(p.z, 0.5f);
     EXPECT_LT(p.x, 18);
 }
