@@ -5,6 +5,7 @@
 
 #include "engine/physics/physics.h"
 #include "src/character/body/IKSystem.h"
+#include "src/character/playerController.h"
 #include "tests/src/melee/meleeScene.h"
 
 namespace {
@@ -194,6 +195,44 @@ TEST_F(Carrying, AViewChangeMovesTheBoxToTheCarryPointAndReferenceOfThatView) {
     const Vector3 where = t.position();
     grab->checkPhysicalObjectGrabbedPosition(true);
     EXPECT_TRUE(t.position() == where);
+}
+
+TEST_F(Carrying, InFirstPersonTheBoxGlidesToItsPointAndTheCarrySlowsTheWalk) {
+    // The controller only answers here: the view and the movement limits.
+    auto& controller = hero->addComponent<playerController>();
+    controller.setEnabled(false);
+    controller.firstPersonActive = true;
+    controller.walkSpeed = 1;
+    grab->playerControllerManager = &controller;
+    makeBox({0, 0.25f, 1});
+    box->changeAnimationSpeed = true;
+    box->animationSpeed = 0.5f;
+    box->disableJumpOnGrabbedObject = true;
+    box->disableRunOnGrabbedObject = true;
+    engine::SceneObject& first = object("First Person Carry Point", &hero->transform());
+    first.transform().setLocalPosition({0, 1.4f, 0.5f});
+    grab->placeToCarryPhysicalObjectsFirstPerson = &first.transform();
+    step(1);
+    ASSERT_TRUE(grab->grabThisObject(&box->sceneObject()));
+    engine::Transform& t = box->sceneObject().transform();
+    EXPECT_EQ(t.parent(), &first.transform());
+    EXPECT_TRUE(controller.isCarryingPhysicalObject());
+    EXPECT_FLOAT_EQ(controller.walkSpeed, 0.5f);
+    EXPECT_TRUE(controller.jumpInputPaused);
+    EXPECT_TRUE(controller.runInputPaused);
+    // 1.25 m at 5 m/s: a quarter of a second, on its way after 0.1 s.
+    step(6);
+    const float halfway = Vector3::distance(t.position(), first.transform().position());
+    EXPECT_GT(halfway, 0.05f);
+    EXPECT_LT(halfway, 1.2f);
+    step(12);
+    EXPECT_TRUE(t.position() == first.transform().position());
+
+    grab->dropObject();
+    EXPECT_FALSE(controller.isCarryingPhysicalObject());
+    EXPECT_FALSE(controller.jumpInputPaused);
+    EXPECT_FALSE(controller.runInputPaused);
+    EXPECT_FLOAT_EQ(controller.walkSpeed, 1);
 }
 
 TEST_F(Carrying, AnObjectRefusedInThePresentViewIsNotGrabbed) {
