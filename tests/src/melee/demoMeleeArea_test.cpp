@@ -65,10 +65,16 @@ TEST_F(DemoMeleeArea, CrateCarriedAndDroppedAndDummyKnockedOutByACombo) {
     engine::SceneObject* rightHand = engine::SceneObject::find("Crate Right Hand");
     ASSERT_NE(rightHand, nullptr);
     int framesCarried = 0, framesHandOnTarget = 0;
+    float farthestFromCarryPoint = 0;
     while (engine::Time::time() < giveUp && !backOnTheStrip()) {
         step(1);
         if (crate->transform().parent() == nullptr) continue;
         ++framesCarried;
+        if (engine::SceneObject* point =
+                engine::SceneObject::find("Place To Carry Physical Objects"))
+            farthestFromCarryPoint = std::max(
+                farthestFromCarryPoint, engine::Vector3::distance(crate->transform().position(),
+                                                                  point->transform().position()));
         if (animator && animator->getIKPositionWeight(engine::AvatarIKGoal::RightHand) == 1 &&
             animator->getIKPosition(engine::AvatarIKGoal::RightHand) ==
                 rightHand->transform().position())
@@ -77,6 +83,7 @@ TEST_F(DemoMeleeArea, CrateCarriedAndDroppedAndDummyKnockedOutByACombo) {
     EXPECT_TRUE(backOnTheStrip());
     EXPECT_GE(count("melee: carrying Melee Crate in both hands"), 1);
     EXPECT_GT(framesCarried, 30);
+    EXPECT_LT(farthestFromCarryPoint, 0.05f);
     EXPECT_GT(framesHandOnTarget, framesCarried / 2);
 
     EXPECT_GE(count("melee: grabbed Melee Crate"), 1);
