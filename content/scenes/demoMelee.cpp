@@ -10,6 +10,7 @@
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/weapons/meleeSword.h"
+#include "content/weapons/meleeWeaponProfiles.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/time.h"
@@ -19,6 +20,9 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/body/IKSystem.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/combat/characterDamageReceiver.h"
 #include "src/combat/grabObjects.h"
 #include "src/combat/grabPhysicalObjectSystem.h"
@@ -100,6 +104,19 @@ class MeleeArea : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
 
+    // A change of the camera view re-places what the player carries for the new view.
+    void start() override {
+        auto* components = sceneObject().getComponent<playerComponentsManager>();
+        playerCamera* camera = components ? components->getPlayerCamera() : nullptr;
+        grabObjects* grab = sceneObject().getComponent<grabObjects>();
+        if (!camera || !grab) return;
+        camera->useEventOnThirdFirstPersonViewChange = true;
+        camera->setFirstPersonEvent.addListener(
+            [grab] { grab->checkPhysicalObjectGrabbedPosition(true); });
+        camera->setThirdPersonEvent.addListener(
+            [grab] { grab->checkPhysicalObjectGrabbedPosition(false); });
+    }
+
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input) return;
@@ -131,9 +148,14 @@ class MeleeArea : public engine::Behaviour {
                     if (++swings == kSwings) ++phase;
                 }
                 break;
-            case 4:
-                if (now > lastPress + 0.7f) press(keys, KeyCode::V, "draw key (sheathe)");
+            case 4: {
+                // The sword goes back once the last swing is over (a swing cannot be cut short
+                // by sheathing).
+                const auto* runner = sceneObject().getComponent<grabbedObjectMeleeAttackSystem>();
+                if (now > lastPress + 0.7f && !(runner && runner->isAttackInProcess()))
+                    press(keys, KeyCode::V, "draw key (sheathe)");
                 break;
+            }
             default:
                 break;
         }
@@ -166,7 +188,16 @@ void buildMeleeArea(std::vector<std::string>& journal) {
     const Vector3 crateSize(0.5f, 0.5f, 0.5f);
     crate.addComponent<engine::BoxCollider>(crateSize);
     crate.addComponent<engine::Rigidbody>().setMass(4);
-    crate.addComponent<grabPhysicalObjectSystem>();
+    auto& carry = crate.addComponent<grabPhysicalObjectSystem>();
+    // Carried in both hands, one on each side; while carried, a box of the crate's size under
+    // the player keeps it out of walls.
+    carry.colliderScale = crateSize;
+    for (const float side : {1.0f, -1.0f}) {
+        SceneObject& hand = SceneObject::create(side > 0 ? "Crate Right Hand" : "Crate Left Hand",
+                                                &crate.transform());
+        hand.transform().setLocalPosition(Vector3(side * 0.27f, 0.05f, -0.05f));
+        (side > 0 ? carry.rightHandPosition : carry.lefHandPosition) = &hand.transform();
+    }
     giveBoxLook(crate, crateSize);
     SceneObject& zone = SceneObject::create("Crate Grab Zone", &crate.transform());
     zone.setLayer(kTriggerVolumeLayer);
@@ -212,6 +243,24 @@ void addPlayerMelee(SceneObject& player, std::vector<std::string>& journal) {
     grab->weaponHoldTransform = &hold.transform();
     grab->layer = ~((1 << player.layer()) | (1 << kTriggerVolumeLayer));
 
+    // Boxes ride in front of the chest with both hands on them through the IK hub.
+    SceneObject& carryPoint =
+        SceneObject::create("Place To Carry Physical Objects", &player.transform());
+    carryPoint.transform().setLocalPosition(Vector3(0, 1.05f, 0.7f));
+    grab->placeToCarryPhysicalObjectsThirdPerson = &carryPoint.transform();
+    IKSystem* ik = player.getComponent<IKSystem>();
+    if (!ik) ik = &player.addComponent<IKSystem>();
+    grab->mainIKSystem = ik;
+    grabObjects::handInfo left, right;
+    left.IKGoal = engine::AvatarIKGoal::LeftHand;
+    left.IKHint = engine::AvatarIKHint::LeftElbow;
+    right.IKGoal = engine::AvatarIKGoal::RightHand;
+    right.IKHint = engine::AvatarIKHint::RightElbow;
+    grab->handInfoList = {left, right};
+    // The sword's blade blocks; swings and blocks follow the game's weapon profiles.
+    applyMeleeWeaponProfiles(*runner);
+    if (!runner->mainHealth) runner->mainHealth = player.getComponent<health>();
+
     auto& manager = player.addComponent<meleeWeaponsGrabbedManager>();
     manager.mainGrabObjects = grab;
     manager.mainGrabbedObjectMeleeAttackSystem = runner;
@@ -221,8 +270,11 @@ void addPlayerMelee(SceneObject& player, std::vector<std::string>& journal) {
     manager.listOfWeaponsToStart = {"Training Sword"};
     runner->mainMeleeWeaponsGrabbedManager = &manager;
 
-    grab->eventOnGrabObject.addListener([&journal](SceneObject* o) {
+    grab->eventOnGrabObject.addListener([&journal, grab](SceneObject* o) {
         journal.push_back(timeStamp() + "melee: grabbed " + (o ? o->name() : std::string("?")));
+        if (o && grab->isCarryingPhysicalObject() &&
+            grab->isIKSystemEnabledOnCurrentGrabbedObject())
+            journal.push_back(timeStamp() + "melee: carrying " + o->name() + " in both hands");
     });
     grab->eventOnDropObject.addListener([&journal](SceneObject* o) {
         journal.push_back(timeStamp() + "melee: dropped " + (o ? o->name() : std::string("?")));

@@ -70,8 +70,23 @@ engine::SceneObject& createTrainingSwordTemplate(int triggerLayer) {
     weapon.attackInfoList = {swing("Right Slash", "Melee Slash Right", 15, 0.5f, 0.3f, 0.8f),
                              swing("Left Slash", "Melee Slash Left", 15, 0.5f, 0.3f, 0.8f),
                              swing("Overhead Chop", "Melee Chop", 25, 0.7f, 0.4f, 0.8f)};
+    // Slashes cost 10 stamina, the chop 20 and a longer rest before the meter refills.
+    weapon.attackInfoList[0].staminaUsedOnAttack = 10;
+    weapon.attackInfoList[1].staminaUsedOnAttack = 10;
+    weapon.attackInfoList[2].staminaUsedOnAttack = 20;
+    weapon.attackInfoList[2].customRefillStaminaDelayAfterUse = 1.5f;
+    // Held with the "Sword" profile; the flat of the blade stops 80 % of a blockable hit
+    // coming from the front half.
+    weapon.weaponInfoName = "Sword";
+    weapon.canUseBlock = true;
+    weapon.blockDamageProtectionAmount = 0.8f;
+    weapon.useMaxBlockRangeAngle = true;
+    weapon.maxBlockRangeAngle = 180;
+    weapon.blockID = 1;
     auto& physical = sword.addComponent<grabPhysicalObjectSystem>();
     physical.isMeleeWeapon = true;
+    // The sword hangs from the right hand; the hands need no IK targets on it.
+    physical.IKSystemEnabled = false;
     physical.mainGrabPhysicalObjectMeleeAttackSystem = &weapon;
     return sword;
 }

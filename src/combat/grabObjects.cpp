@@ -11,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
 #include "engine/physics/rigidbody.h"
+#include "src/character/playerController.h"
 #include "src/combat/grabObjectProperties.h"
 #include "src/combat/grabPhysicalObjectSystem.h"
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
@@ -29,6 +30,14 @@ const engine::MessageTable* grabObjects::messageTable() const {
 
 void grabObjects::start() {
     if (!mainCollider) mainCollider = sceneObject().getComponent<engine::Collider>();
+    if (!mainIKSystem) mainIKSystem = sceneObject().getComponent<IKSystem>();
+    if (!playerControllerManager)
+        playerControllerManager = sceneObject().getComponent<playerController>();
+    locateClonnedCollider();
+}
+
+bool grabObjects::carriedObjectSettling() const {
+    return carryingPhysicalObject && !grabbed;
 }
 
 // ---- input ----
@@ -40,6 +49,8 @@ void grabObjects::inputGrabObject() {
         if (ignoreDropMeleeWeaponIfCarried && mainGrabbedObjectMeleeAttackSystem &&
             mainGrabbedObjectMeleeAttackSystem->carryingObject)
             return;
+        // An object just taken into the hands cannot be let go before it has settled.
+        if (carriedObjectSettling()) return;
         dropObject();
         return;
     }
@@ -47,7 +58,7 @@ void grabObjects::inputGrabObject() {
 }
 
 void grabObjects::inputDropObject() {
-    if (!isGrabbedObject() || grabObjectsInputPaused) return;
+    if (!isGrabbedObject() || grabObjectsInputPaused || carriedObjectSettling()) return;
     if (ignoreDropMeleeWeaponIfCarried && mainGrabbedObjectMeleeAttackSystem &&
         mainGrabbedObjectMeleeAttackSystem->carryingObject)
         return;
@@ -123,6 +134,8 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
     auto* body = objectToGrab->getComponent<engine::Rigidbody>();
     auto* physical = objectToGrab->getComponent<grabPhysicalObjectSystem>();
     if (!body && !physical) return false;
+    // An object already in another character's hands is not taken from them here.
+    if (physical && physical->grabObjectPhysically && physical->isObjectGrabbed()) return false;
     // The weight is checked before any grab event goes out, so a refusal sends none.
     if (!useInfiniteStrength) {
         auto* properties = objectToGrab->getComponent<grabObjectProperties>();
@@ -152,24 +165,27 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
     }
     setHeldCollisionWithCharacter(true);
 
-    const bool meleeWeapon = physical && physical->isMeleeWeapon;
-    if (physical) {
-        physical->setObjectGrabbedState(true);
-        physical->setCurrentPlayer(&sceneObject());
-    }
-    if (meleeWeapon) {
-        // A weapon goes into the hand: fixed there, moved by the character's animation.
+    if (carryingPhysicalObject) {
+        // The object must allow the present view; otherwise the grab is undone.
+        const bool firstPerson = isFirstPersonActive();
+        if (physical->checkViewToGrabObject &&
+            !(firstPerson ? physical->canBeGrabbedOnFirstPerson
+                          : physical->canBeGrabbedOnThirdPerson)) {
+            carryingPhysicalObject = false;
+            dropObject();
+            return false;
+        }
         heldOriginalParent = objectToGrab->transform().parent();
-        if (body) body->setIsKinematic(true);
-        Transform* hand = weaponHoldTransform ? weaponHoldTransform.get() : &transform();
-        objectToGrab->transform().setParent(hand, false);
-        objectToGrab->transform().setLocalPosition(Vector3::zero());
-        objectToGrab->transform().setLocalRotation(engine::Quaternion::identity());
-        grabbed = true;
-        if (mainGrabbedObjectMeleeAttackSystem)
+        physical->setCurrentPlayer(&sceneObject());
+        physical->grabObject(&sceneObject());
+        if (physical->isMeleeWeapon && mainGrabbedObjectMeleeAttackSystem)
             mainGrabbedObjectMeleeAttackSystem->setNewGrabPhysicalObjectMeleeAttackSystem(
                 physical->getMainGrabPhysicalObjectMeleeAttackSystem());
     } else if (body) {
+        if (physical) {
+            physical->setObjectGrabbedState(true);
+            physical->setCurrentPlayer(&sceneObject());
+        }
         body->setIsKinematic(false);
         body->setUseGravity(false);
         body->wakeUp();
@@ -195,8 +211,8 @@ void grabObjects::setHeldCollisionWithCharacter(bool ignore) {
 Vector3 grabObjects::getHoldPosition() const {
     SceneObject* held = objectHeld.get();
     if (carryingPhysicalObject && held) {
-        if (auto* physical = held->getComponent<grabPhysicalObjectSystem>())
-            return transform().transformPoint(physical->carryPositionOffset);
+        const Transform* parent = held->transform().parent();
+        return parent ? parent->position() : held->transform().position();
     }
     float distance = holdDistance;
     if (held)
@@ -211,6 +227,10 @@ Vector3 grabObjects::getHoldPosition() const {
 void grabObjects::fixedUpdate() {
     if (!objectHeld) {
         if (objectHeldRigidbody || carryingPhysicalObject) dropHeldObject();
+        return;
+    }
+    if (carryingPhysicalObject) {
+        keepCarriedObjectPose();
         return;
     }
     engine::Rigidbody* body = objectHeldRigidbody.get();
@@ -239,21 +259,25 @@ void grabObjects::dropObject() {
     const bool meleeWeapon = physical && physical->isMeleeWeapon;
     if (meleeWeapon && mainGrabbedObjectMeleeAttackSystem)
         mainGrabbedObjectMeleeAttackSystem->removeGrabPhysicalObjectMeleeAttackSystem();
-    setHeldCollisionWithCharacter(false);
-    if (engine::Rigidbody* body = objectHeldRigidbody.get()) {
-        if (meleeWeapon) {
-            held->transform().setParent(heldOriginalParent.get(), true);
-            body->setIsKinematic(heldKinematic);
-        }
-        // The velocity the hold gave the body stays: a moving carry throws it a little.
-        body->setUseGravity(heldGravity);
-        body->wakeUp();
-    } else if (meleeWeapon) {
-        held->transform().setParent(heldOriginalParent.get(), true);
-    }
-    if (physical) {
-        physical->setObjectGrabbedState(false);
+    if (carryingPhysicalObject && physical) {
+        // The object's half of the drop ends the carry; collisions with the character come
+        // back a moment later.
+        if (physical->isObjectGrabbed() && physical->grabObjectsManager.get() == this)
+            physical->dropObject();
+        else
+            dropPhysicalObject();
         physical->setCurrentPlayer(nullptr);
+    } else {
+        setHeldCollisionWithCharacter(false);
+        if (engine::Rigidbody* body = objectHeldRigidbody.get()) {
+            // The velocity the hold gave the body stays: a moving carry throws it a little.
+            body->setUseGravity(heldGravity);
+            body->wakeUp();
+        }
+        if (physical) {
+            physical->setObjectGrabbedState(false);
+            physical->setCurrentPlayer(nullptr);
+        }
     }
     // The state stays on the object (devices that took the object keep their link to it) but
     // no longer names a holder.
@@ -273,7 +297,19 @@ bool grabObjects::isGrabbedObject() {
     return objectHeld.get() != nullptr;
 }
 
+void grabObjects::trackCarriedObjectVelocity() {
+    SceneObject* object = currentPhysicalObjectGrabbed.get();
+    if (!object) return;
+    const Vector3 here = object->transform().position();
+    const float dt = engine::Time::deltaTime();
+    if (lastCarriedPositionValid && dt > 0)
+        carriedObjectVelocity = (here - lastCarriedPosition) / dt;
+    lastCarriedPosition = here;
+    lastCarriedPositionValid = true;
+}
+
 void grabObjects::dropHeldObject() {
+    if (carryingPhysicalObject || currentPhysicalObjectGrabbed) dropPhysicalObject();
     objectHeld = nullptr;
     objectHeldRigidbody = nullptr;
     heldOriginalParent = nullptr;
@@ -292,13 +328,18 @@ void grabObjects::checkIfDropObject() {
 }
 
 bool grabObjects::checkIfObjectCanBePlaced(SceneObject* objectToCheck) {
+    if (objectToCheck && objectToCheck == objectHeld.get() && carriedObjectSettling()) return false;
     const bool heldAside = objectToCheck && objectToCheck == objectHeld.get() &&
                            carryingPhysicalObject && keepGrabbedObjectState;
     return !heldAside;
 }
 
 void grabObjects::keepOrCarryGrabbebObject(bool keepGrabbedObject) {
-    if (carryingPhysicalObject && isGrabbedObject()) keepGrabbedObjectState = keepGrabbedObject;
+    if (!carryingPhysicalObject || !isGrabbedObject()) return;
+    keepGrabbedObjectState = keepGrabbedObject;
+    if (auto* physical = objectHeld->getComponent<grabPhysicalObjectSystem>())
+        physical->setKeepOrCarryGrabbebObjectState(keepGrabbedObject);
+    checkPhysicalObjectGrabbedPosition(isFirstPersonActive());
 }
 
 void grabObjects::grabPhysicalObjectExternally(SceneObject* objectToGrab) {

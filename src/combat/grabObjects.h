@@ -9,10 +9,15 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/task.h"
+#include "engine/core/taskHandle.h"
+#include "src/character/body/IKSystem.h"
+#include "src/combat/grabPhysicalObjectSystem.h"
 #include "src/core/events/eventParameters.h"
 #include "src/prelude.h"
 
 class grabbedObjectMeleeAttackSystem;
+class playerController;
 
 class grabObjects : public engine::Behaviour {
   public:
@@ -47,9 +52,36 @@ class grabObjects : public engine::Behaviour {
     Ref<Transform> weaponHoldTransform;
     bool showDebugPrint = false;
 
+    // ---- carrying in the hands ----
+    // One record per hand that can hold a carried object; shared with the IK hub.
+    using handInfo = IKSystem::handInfo;
+    std::vector<handInfo> handInfoList;
+    // Carry points of the two views, children of the character. A third-person point at chest
+    // height in front of the body is made on first use when none is set.
+    Ref<Transform> placeToCarryPhysicalObjectsThirdPerson;
+    Ref<Transform> placeToCarryPhysicalObjectsFirstPerson;
+    // Metres per second of the first-person glide to the carry point.
+    float translatePhysicalObjectSpeed = 5;
+    // Where an object kept on the body hangs.
+    Ref<Transform> positionToKeepObject;
+    Ref<IKSystem> mainIKSystem;
+    Ref<playerController> playerControllerManager;
     // The held object is carried physically, and the grab uses hand IK.
     bool carryingPhysicalObject = false;
     bool IKSystemEnabledOnCurrentGrabbedObject = false;
+    Ref<SceneObject> currentPhysicalObjectGrabbed;
+    // Colliders of carried objects that stopped colliding with the character.
+    std::vector<Ref<engine::Collider>> grabeObjectColliderList;
+    // A box under the character that stands in for the carried object, so that walking the
+    // object into a wall stops the character instead of pushing the object through it.
+    Ref<Transform> grabbedObjectClonnedColliderTransform;
+    Ref<engine::BoxCollider> grabbedObjectClonnedCollider;
+    bool grabbedObjectClonnedColliderTransformLocated = false;
+    Ref<Transform> currentReferencePosition;
+    Ref<Transform> transformParentToCarryObjectOutOfPlayerBody;
+    bool carryObjectOutOfPlayerBody = false;
+    // Velocity of the carried object over the last physics step, given back to it on drop.
+    Vector3 carriedObjectVelocity;
     Ref<grabbedObjectMeleeAttackSystem> mainGrabbedObjectMeleeAttackSystem;
     bool useEventOnCheckIfDropObject = false;
     eventParameters::eventToCallWithGameObject eventOnCheckIfDropObject;
@@ -108,6 +140,31 @@ class grabObjects : public engine::Behaviour {
     virtual void grabPhysicalObjectExternally(SceneObject* objectToGrab);
     virtual void enableOrDisableGeneralCursorFromExternalComponent(bool state);
 
+    // ---- carrying in the hands ----
+    // Called by the object's half of the grab: carries it at once when this object is
+    // inactive, otherwise from a task that ends on the next frame.
+    void grabPhysicalObject(grabPhysicalObjectSystem::grabPhysicalObjectInfo info);
+    void grabPhysicalObjectDirectly(const grabPhysicalObjectSystem::grabPhysicalObjectInfo& info);
+    // Ends the carry: the object is a free body again, with the carry's velocity.
+    void dropPhysicalObject();
+    // Re-places the carried object for the given view (the camera calls it on a view change).
+    void checkPhysicalObjectGrabbedPosition(bool firstPersonActive);
+    void setGrabbedObjectClonnedColliderEnabledState(bool state);
+    void setGrabbedObjectClonnedColliderEnabledStateDirectly(bool state);
+    void stopSetGrabbedObjectClonnedColliderEnabledStateCoroutine();
+    void translatePhysicalObject(Vector3 worldPosition);
+    void stopTranslatePhysicalObject();
+    void checkStateAfterDroppingPhysicalObject();
+    bool isCarryingPhysicalObject() const { return carryingPhysicalObject; }
+    SceneObject* getCurrentPhysicalObjectGrabbed() const {
+        return currentPhysicalObjectGrabbed.get();
+    }
+    bool isIKSystemEnabledOnCurrentGrabbedObject() const {
+        return IKSystemEnabledOnCurrentGrabbedObject;
+    }
+    bool isFirstPersonActive() const;
+
+    void update() override;
     const engine::MessageTable* messageTable() const override;
 
   protected:
@@ -115,6 +172,29 @@ class grabObjects : public engine::Behaviour {
 
   private:
     void setHeldCollisionWithCharacter(bool ignore);
+    bool carriedObjectSettling() const;
+    void trackCarriedObjectVelocity();
+    void locateClonnedCollider();
+    Transform* carryPointFor(bool firstPerson);
+    // The hand bone or melee mount point an object without IK hangs from, or none.
+    Transform* handParentFor(const grabPhysicalObjectSystem& physical, bool useRightHand);
+    engine::Task grabPhysicalObjectCoroutine(grabPhysicalObjectSystem::grabPhysicalObjectInfo info);
+    engine::Task clonnedColliderCoroutine();
+    engine::Task translatePhysicalObjectCoroutine(Vector3 worldPosition);
+    engine::Task droppingCoroutineBody();
+    engine::TaskHandle grabbingCoroutine;
+    engine::TaskHandle droppingCoroutine;
+    engine::TaskHandle translateGrabbedPhysicalObject;
+    engine::TaskHandle grabbedObjectClonnedColliderCoroutine;
+    // The local pose the carried object keeps on its parent. A kinematic body does not follow
+    // a parent that physics moves, so the pose is written again every step and frame.
+    void keepCarriedObjectPose();
+    void setCarriedLocalPose(Vector3 position, Quaternion rotation);
+    Vector3 carriedLocalPosition;
+    Quaternion carriedLocalRotation;
+    bool carriedLocalPoseValid = false;
+    Vector3 lastCarriedPosition;
+    bool lastCarriedPositionValid = false;
     bool heldGravity = true;
     bool heldKinematic = false;
     Ref<Transform> heldOriginalParent;

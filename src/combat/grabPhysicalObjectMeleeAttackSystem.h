@@ -55,6 +55,8 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
         float attackAnimationSpeedOnAir = 1;
         bool ignoreAttackAnimationAndDamageTrigger = false;
         float staminaUsedOnAttack = 0;
+        // Delay before stamina refills after this attack (0: the stamina state's own).
+        float customRefillStaminaDelayAfterUse = 0;
         bool useEventOnCancelAttack = false;
         Event<> eventOnCancelAtatck;
         bool useForceToApplyOnImpact = false;
@@ -79,6 +81,16 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
     bool useGeneralDamageTypeID = false;
     int generalDamageTypeID = -1;
     std::vector<attackInfo> attackInfoList;
+    // Blocking with the weapon: the fraction of blockable damage it removes (1 = all), a
+    // reduced fraction for weakened blocks, an optional arc in front of the holder, and the
+    // block id the holder's hit reactions use.
+    bool canUseBlock = false;
+    std::string blockActionName;
+    float blockDamageProtectionAmount = 1;
+    bool useMaxBlockRangeAngle = false;
+    float maxBlockRangeAngle = 360;
+    int blockID = 0;
+    float reducedBlockDamageProtectionAmount = 0.1f;
     // Every attack moves the character towards its target, stopping this far from it.
     bool useMatchPositionSystemOnAllAttacks = false;
     float matchPositionOffsetOnAllAttacks = 1.6f;

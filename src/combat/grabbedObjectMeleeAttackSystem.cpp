@@ -12,9 +12,11 @@
 #include "src/character/playerController.h"
 #include "src/combat/grabObjects.h"
 #include "src/combat/grabPhysicalObjectSystem.h"
+#include "src/combat/health.h"
 #include "src/combat/hitCombat.h"
 #include "src/combat/melee/matchPlayerToTargetSystem.h"
 #include "src/combat/meleeWeaponsGrabbedManager.h"
+#include "src/powers/staminaSystem.h"
 
 using engine::Debug;
 using engine::Time;
@@ -43,6 +45,8 @@ void grabbedObjectMeleeAttackSystem::start() {
         playerControllerManager = sceneObject().getComponent<playerController>();
     if (!mainGrabObjects) mainGrabObjects = sceneObject().getComponent<grabObjects>();
     if (!mainAnimator) mainAnimator = sceneObject().getComponent<engine::Animator>();
+    if (!mainHealth) mainHealth = sceneObject().getComponent<health>();
+    if (!mainStaminaSystem) mainStaminaSystem = sceneObject().getComponent<staminaSystem>();
 }
 
 // ---- arming ----
@@ -75,13 +79,23 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
             originalHitCombatColliderCenter = box->center();
         }
     }
+    selectWeaponProfile();
+    countAttackTypes();
+    lastTimeDrawMeleeWeapon = Time::time();
     if (showDebugPrint) Debug::log("armed with " + weapon->getWeaponName(), this);
 }
 
 void grabbedObjectMeleeAttackSystem::removeGrabPhysicalObjectMeleeAttackSystem() {
     if (!currentMeleeWeapon && !carryingObject) return;
     disableCurrentAttackInProcess();
+    stopTask(raiseBlockCoroutine);
+    blockActivePreviously = false;
+    if (blockActive) disableBlockState();
     if (hitCombat* trigger = currentHitCombat.get()) trigger->setCurrentState(false);
+    if (grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo())
+        if (profile->useEventsOnGrabDropObject) profile->eventOnDropObject.invoke();
+    currentGrabbedWeaponInfoIndex = -1;
+    lastTimeDrawMeleeWeapon = -1;
     currentMeleeWeapon = nullptr;
     currentGrabPhysicalObjectSystem = nullptr;
     currentHitCombat = nullptr;
@@ -142,7 +156,7 @@ void grabbedObjectMeleeAttackSystem::activateGrabbedObjectMeleeAttack(
         if (playerOnGroundToActivateAttack) return;
         attackActivatedOnAir = true;
     }
-    if (attackInputPausedForStamina) {
+    if (attackInputPausedForStamina && generalStaminaUseMultiplier > 0) {
         if (showDebugPrint) Debug::log("Not enough stamina, cancelling attack", this);
         return;
     }
@@ -241,6 +255,10 @@ void grabbedObjectMeleeAttackSystem::activateNextAttackIgnoringWaitingTimes() {
 
 void grabbedObjectMeleeAttackSystem::startChosenAttack() {
     attackInfo& attack = *getCurrentAttackInfo();
+    chargeStaminaForAttack(attack);
+    currentAttackCanBeBlocked = !isAttackUnblockable(currentAttackInfoIndex);
+    if (!currentAttackCanBeBlocked && useEventsOnAttackCantBeBlocked)
+        eventOnAttackCantBeBlocked.invoke();
     if (hitCombat* trigger = currentHitCombat.get()) {
         trigger->setNewHitDamage(attack.attackDamage * generalAttackDamageMultiplier);
         if (attack.useForceToApplyOnImpact) {
@@ -251,7 +269,7 @@ void grabbedObjectMeleeAttackSystem::startChosenAttack() {
             trigger->removeCustomForceMode();
         }
         trigger->setTriggerId(currentAttackInfoIndex);
-        trigger->setCustomDamageCanBeBlockedState(!attack.attackCantBeBlocked);
+        trigger->setCustomDamageCanBeBlockedState(currentAttackCanBeBlocked);
     }
     stopActivateGrabbedObjectMeleeAttackCoroutine();
     attackCoroutine = startTask(attackTask());
@@ -261,6 +279,12 @@ void grabbedObjectMeleeAttackSystem::startChosenAttack() {
 
 engine::Task grabbedObjectMeleeAttackSystem::attackTask() {
     attackInfo* attack = getCurrentAttackInfo();
+    // A raised block drops for the swing and comes back after it.
+    stopTask(raiseBlockCoroutine);
+    if (blockActive) {
+        blockActivePreviously = true;
+        disableBlockState();
+    }
     matchTargetOnAttack(attack);
     checkEventsOnAttack(true);
     lastTimeAttackActive = Time::time();
@@ -283,6 +307,10 @@ engine::Task grabbedObjectMeleeAttackSystem::attackTask() {
     }
     lastTimeAttackComplete = Time::time();
     resumeState();
+    if (blockActivePreviously && !blockInputPaused) {
+        blockActivePreviously = false;
+        raiseBlockCoroutine = startTask(raiseBlockAfterAttack());
+    }
     if (showDebugPrint) Debug::log("end of attack", this);
 }
 
@@ -356,7 +384,9 @@ void grabbedObjectMeleeAttackSystem::disableCurrentAttackInProcess() {
     }
     if (attackInfo* attack = getCurrentAttackInfo(); attack && attack->useEventOnCancelAttack)
         attack->eventOnCancelAtatck.invoke();
+    lastTimeAttackComplete = Time::time();
     resumeState();
+    blockActivePreviously = false;
 }
 
 void grabbedObjectMeleeAttackSystem::setDamageDetectedOnTriggerById(int attackId) {

@@ -16,7 +16,9 @@
 class meleeWeaponsGrabbedManager;
 class grabObjects;
 class grabPhysicalObjectSystem;
+class health;
 class hitCombat;
+class staminaSystem;
 class matchPlayerToTargetSystem;
 class playerController;
 
@@ -24,6 +26,32 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
   public:
     using attackInfo = grabPhysicalObjectMeleeAttackSystem::attackInfo;
     using damageTriggerActiveInfo = grabPhysicalObjectMeleeAttackSystem::damageTriggerActiveInfo;
+
+    // A character-side weapon profile, used while a weapon whose `weaponInfoName` is its name
+    // is held: movement ids while armed, which attacks cannot be blocked, heals on blocks.
+    struct grabbedWeaponInfo {
+        std::string Name;
+        bool setNewIdleID = false;
+        int idleIDUsed = 0;
+        bool useStrafeMode = false;
+        int strafeIDUsed = 0;
+        bool setPreviousStrafeModeOnDropObject = false;
+        bool previousStrafeMode = false;
+        bool setSprintEnabledStateWithWeapon = false;
+        bool sprintEnabledStateWithWeapon = false;
+        bool setNewMovementID = false;
+        int movementIDUsed = 0;
+        bool weaponCanUseShield = false;
+        bool attacksCantBeBlocked = false;
+        std::vector<int> attackIDCantBeBlockedList;
+        bool getHealthFromBlocks = false;
+        float healthAmountFromBlocks = 1;
+        bool getHealthFromPerfectBlocks = false;
+        float healthAmountFromPerfectBlocks = 1;
+        bool useEventsOnGrabDropObject = false;
+        Event<> eventOnGrabObject;
+        Event<> eventOnDropObject;
+    };
 
     // ---- settings ----
     bool grabbedObjectMeleeAttackEnabled = true;
@@ -60,6 +88,27 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     bool useMatchTargetSystemOnAttack = false;
     bool ignoreAttackSettingToMatchTarget = false;
     Ref<matchPlayerToTargetSystem> mainMatchPlayerToTargetSystem;
+    // The profiles, looked up by the held weapon's `weaponInfoName`.
+    std::vector<grabbedWeaponInfo> grabbedWeaponInfoList;
+    // Attack types the computer-run brain asks for; `meleeAttackTypesAmount` counts the held
+    // weapon's attacks of each.
+    std::vector<std::string> meleeAttackTypes;
+    // Stamina: every attack charges this stamina state with its cost.
+    bool useStaminaOnAttackEnabled = true;
+    std::string attackStaminaStateName = "Melee Attack With Grabbed Object";
+    float generalStaminaUseMultiplier = 1;
+    Ref<staminaSystem> mainStaminaSystem;
+    // Blocking.
+    bool blockModeEnabled = true;
+    float generalBlockProtectionMultiplier = 1;
+    std::string cancelBlockReactionStateName = "Disable Has Exit Time State";
+    bool useEventsOnBlockDamage = false;
+    Event<> eventOnBlockActivate;
+    Event<> eventOnBlockDeactivate;
+    bool useEventsOnAttackCantBeBlocked = false;
+    Event<> eventOnAttackCantBeBlocked;
+    bool weaponsCanBeStolenFromCharacter = true;
+    Ref<health> mainHealth;
 
     // ---- run-time state ----
     // An object or melee weapon is held.
@@ -75,6 +124,19 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     bool damageTriggerInProcess = false;
     bool meleeAttackInputPaused = false;
     bool attackInputPausedForStamina = false;
+    bool blockActive = false;
+    // The block input was held when an attack started: it is raised again after the attack.
+    bool blockActivePreviously = false;
+    bool reducedBlockDamageProtectionActive = false;
+    bool blockInputPaused = false;
+    bool currentAttackCanBeBlocked = true;
+    bool objectThrown = false;
+    bool cuttingModeActive = false;
+    std::vector<int> meleeAttackTypesAmount;
+    // Index of the profile in use in `grabbedWeaponInfoList`, -1 for none.
+    int currentGrabbedWeaponInfoIndex = -1;
+    // Game time the weapon was last armed; -1 while none is held.
+    float lastTimeDrawMeleeWeapon = -1;
     bool ignoreTimeToPlayNextAttackActive = false;
     float lastTimeAttackActive = -1000;
     float lastTimeAttackComplete = -1000;
@@ -115,6 +177,40 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
         generalAttackDamageMultiplier = value;
     }
 
+    // ---- stamina ----
+    void setAttackInputPausedForStaminaState(bool state) { attackInputPausedForStamina = state; }
+    void setGeneralStaminaUseMultiplierValue(float value) { generalStaminaUseMultiplier = value; }
+    float getGeneralStaminaUseMultiplier() const { return generalStaminaUseMultiplier; }
+    void setUseStaminaOnAttackEnabledState(bool state) { useStaminaOnAttackEnabled = state; }
+
+    // ---- profiles ----
+    grabbedWeaponInfo* getCurrentGrabbedWeaponInfo();
+    // The attack with this id (its index in the held weapon's list) cannot be blocked.
+    bool isAttackUnblockable(int attackId);
+
+    // ---- block ----
+    void inputActivateBlock();
+    void inputDeactivateBlock();
+    void setBlockActiveState(bool state);
+    void disableBlockState();
+    void disableBlockStateInProcess();
+    void checkIfBlockActive();
+    void setBlockDamageProtectionValue(bool state);
+    void updateRegularBlockDamageProtectionValue() { setBlockDamageProtectionValue(false); }
+    void updateReducedBlockDamageProtectionValue() { setBlockDamageProtectionValue(true); }
+    void setBlockInputPausedState(bool state) { blockInputPaused = state; }
+    void checkEventsOnBlockDamage(bool state);
+    // Heals for a block of an attack, as the profile says (bound to the health's block event).
+    void checkOnAttackBlocked();
+    void checkOnAttackBlockedPerfectly();
+    bool isBlockActive() const { return blockActive; }
+    void setBlockModeEnabledState(bool state) { blockModeEnabled = state; }
+    void setGeneralBlockProtectionMultiplierValue(float value) {
+        generalBlockProtectionMultiplier = value;
+    }
+    // The protection the raised block hands to health.
+    float currentBlockProtection() const;
+
     // ---- damage windows ----
     engine::Task activateDamageTriggerCoroutine(bool enableMainHitCombat);
     void stopActivateDamageTriggerCoroutine();
@@ -147,6 +243,11 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
 
   private:
     engine::Task attackTask();
+    engine::Task raiseBlockAfterAttack();
+    void chargeStaminaForAttack(const attackInfo& attack);
+    void selectWeaponProfile();
+    void countAttackTypes();
+    void playBlockAction(bool play);
     void startChosenAttack();
     void openOrCloseTrigger(hitCombat& trigger, bool open);
     float durationFactor() const;
@@ -155,4 +256,5 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
 
     engine::TaskHandle attackCoroutine;
     engine::TaskHandle damageTriggerCoroutine;
+    engine::TaskHandle raiseBlockCoroutine;
 };

@@ -10,6 +10,7 @@
 
 #include "content/scenes/demoLevel.h"
 #include "content/scenes/demoMelee.h"
+#include "engine/animation/animator.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
@@ -57,8 +58,33 @@ TEST_F(DemoMeleeArea, CrateCarriedAndDroppedAndDummyKnockedOutByACombo) {
             if (lines[k].find("pilot: arrived") != std::string::npos) return true;
         return false;
     };
-    while (engine::Time::time() < giveUp && !backOnTheStrip()) step(1);
+    // While the crate is carried, both of the player's hands are on its hand targets.
+    engine::SceneObject* player = engine::SceneObject::findWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    auto* animator = player->getComponent<engine::Animator>();
+    engine::SceneObject* rightHand = engine::SceneObject::find("Crate Right Hand");
+    ASSERT_NE(rightHand, nullptr);
+    int framesCarried = 0, framesHandOnTarget = 0;
+    float farthestFromCarryPoint = 0;
+    while (engine::Time::time() < giveUp && !backOnTheStrip()) {
+        step(1);
+        if (crate->transform().parent() == nullptr) continue;
+        ++framesCarried;
+        if (engine::SceneObject* point =
+                engine::SceneObject::find("Place To Carry Physical Objects"))
+            farthestFromCarryPoint = std::max(
+                farthestFromCarryPoint, engine::Vector3::distance(crate->transform().position(),
+                                                                  point->transform().position()));
+        if (animator && animator->getIKPositionWeight(engine::AvatarIKGoal::RightHand) == 1 &&
+            animator->getIKPosition(engine::AvatarIKGoal::RightHand) ==
+                rightHand->transform().position())
+            ++framesHandOnTarget;
+    }
     EXPECT_TRUE(backOnTheStrip());
+    EXPECT_GE(count("melee: carrying Melee Crate in both hands"), 1);
+    EXPECT_GT(framesCarried, 30);
+    EXPECT_LT(farthestFromCarryPoint, 0.05f);
+    EXPECT_GT(framesHandOnTarget, framesCarried / 2);
 
     EXPECT_GE(count("melee: grabbed Melee Crate"), 1);
     EXPECT_GE(count("melee: dropped Melee Crate"), 1);
@@ -77,8 +103,6 @@ TEST_F(DemoMeleeArea, CrateCarriedAndDroppedAndDummyKnockedOutByACombo) {
     EXPECT_GE(count("melee: dropped Training Sword"), 1);
 
     // Back near the strip.
-    engine::SceneObject* player = engine::SceneObject::findWithTag("Player");
-    ASSERT_NE(player, nullptr);
     const engine::Vector3 p = player->transform().position();
     EXPECT_LT(p.z, 0.5f);
     EXPECT_LT(p.x, 18);

@@ -60,6 +60,7 @@ class MeleeScene : public testing_support::SceneFixture {
         auto& physical = sword.addComponent<grabPhysicalObjectSystem>();
         physical.mainGrabPhysicalObjectMeleeAttackSystem = &weapon;
         physical.isMeleeWeapon = true;
+        physical.IKSystemEnabled = false;
         return weapon;
     }
 

@@ -1,0 +1,39 @@
+// The melee-weapons behaviour: forwards the decision core's calls to the character's
+// `AIMeleeCombatSystemBrain`; the operations marked in the comments pass only while the
+// behaviour is enabled.
+#pragma once
+
+#include "src/ai/behaviors/AIBehaviorInfo.h"
+
+class AIMeleeCombatSystemBrain;
+
+class meleeAIBehavior : public AIBehaviorInfo {
+  public:
+    Ref<AIMeleeCombatSystemBrain> mainAIMeleeCombatSystemBrain;
+
+    // Only while enabled:
+    void updateAI() override;
+    void updateAIAttackState(bool state) override;
+    void updateInsideRangeDistance(bool state) override;
+    void updateAIBehaviorState() override;
+    void dropWeapon() override;
+    void resetBehaviorStates() override;
+    void setSystemActiveState(bool state) override;
+    bool carryingWeapon() override;
+
+    // Always:
+    void setDrawOrHolsterWeaponState(bool state) override;
+    void setBehaviorStatesPausedState(bool state) override;
+    void setWaitToActivateAttackActiveState(bool state) override;
+    void setUseRandomWalkEnabledState(bool state) override;
+    void setOriginalUseRandomWalkEnabledState() override;
+    bool isAIBehaviorAttackInProcess() override;
+    void checkNoWeaponsAvailableState() override;
+    void checkIfDisableCurrentWeaponToChangeAttackMode(const std::string& name) override;
+    void changeCurrentAttackMode(const std::string& name) override;
+    void stopCurrentAttackInProcess() override;
+    void setTurnBasedCombatActionActiveState(bool state) override;
+    void checkAIBehaviorStateOnCharacterSpawn() override;
+    void checkAIBehaviorStateOnCharacterDespawn() override;
+    void stopAttackState() override;
+};

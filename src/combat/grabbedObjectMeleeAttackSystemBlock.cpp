@@ -1,0 +1,220 @@
+// Blocking with the held weapon, the stamina cost of attacks and the character-side weapon
+// profiles of the melee attack runner. While the block is raised the character's health takes
+// the block's protection: blockable damage is multiplied by (1 - protection), and a protection
+// of 1 stops it.
+#include <algorithm>
+
+#include "engine/core/debug.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "src/character/playerController.h"
+#include "src/combat/grabObjects.h"
+#include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/health.h"
+#include "src/powers/staminaSystem.h"
+
+using engine::Debug;
+
+namespace {
+
+constexpr float kRaiseBlockAfterAttackDelay = 0.3f;
+
+}  // namespace
+
+// ---- stamina ----
+
+void grabbedObjectMeleeAttackSystem::chargeStaminaForAttack(const attackInfo& attack) {
+    grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
+    staminaSystem* stamina = mainStaminaSystem.get();
+    if (!useStaminaOnAttackEnabled || !weapon || !weapon->objectUsesStaminaOnAttacks || !stamina)
+        return;
+    stamina->activeStaminaStateWithCustomAmount(
+        attackStaminaStateName, generalStaminaUseMultiplier * attack.staminaUsedOnAttack,
+        attack.customRefillStaminaDelayAfterUse);
+}
+
+// ---- profiles ----
+
+void grabbedObjectMeleeAttackSystem::selectWeaponProfile() {
+    currentGrabbedWeaponInfoIndex = -1;
+    grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
+    if (!weapon) return;
+    for (std::size_t i = 0; i < grabbedWeaponInfoList.size(); ++i)
+        if (grabbedWeaponInfoList[i].Name == weapon->weaponInfoName) {
+            currentGrabbedWeaponInfoIndex = static_cast<int>(i);
+            break;
+        }
+    grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo();
+    if (!profile) {
+        if (!weapon->weaponInfoName.empty())
+            Debug::logWarning("no weapon profile named \"" + weapon->weaponInfoName +
+                                  "\"; the weapon is held without one",
+                              this);
+        return;
+    }
+    if (playerController* controller = playerControllerManager.get()) {
+        if (profile->setNewIdleID) controller->setCurrentIdleIDValue(profile->idleIDUsed);
+        if (profile->useStrafeMode) controller->setCurrentStrafeIDValue(profile->strafeIDUsed);
+        if (profile->setNewMovementID) controller->setPlayerStatusIDValue(profile->movementIDUsed);
+    }
+    if (profile->useEventsOnGrabDropObject) profile->eventOnGrabObject.invoke();
+}
+
+void grabbedObjectMeleeAttackSystem::countAttackTypes() {
+    meleeAttackTypesAmount.assign(meleeAttackTypes.size(), 0);
+    grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
+    if (!weapon) return;
+    for (std::size_t i = 0; i < meleeAttackTypes.size(); ++i)
+        for (const attackInfo& a : weapon->attackInfoList)
+            if (a.attackType == meleeAttackTypes[i]) ++meleeAttackTypesAmount[i];
+}
+
+grabbedObjectMeleeAttackSystem::grabbedWeaponInfo*
+grabbedObjectMeleeAttackSystem::getCurrentGrabbedWeaponInfo() {
+    if (currentGrabbedWeaponInfoIndex < 0 ||
+        currentGrabbedWeaponInfoIndex >= static_cast<int>(grabbedWeaponInfoList.size()))
+        return nullptr;
+    return &grabbedWeaponInfoList[static_cast<std::size_t>(currentGrabbedWeaponInfoIndex)];
+}
+
+bool grabbedObjectMeleeAttackSystem::isAttackUnblockable(int attackId) {
+    grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
+    if (weapon && attackId >= 0 && attackId < weapon->getAttackListCount() &&
+        weapon->attackInfoList[static_cast<std::size_t>(attackId)].attackCantBeBlocked)
+        return true;
+    const grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo();
+    return profile && profile->attacksCantBeBlocked &&
+           std::find(profile->attackIDCantBeBlockedList.begin(),
+                     profile->attackIDCantBeBlockedList.end(),
+                     attackId) != profile->attackIDCantBeBlockedList.end();
+}
+
+// ---- block ----
+
+void grabbedObjectMeleeAttackSystem::inputActivateBlock() {
+    if (!blockModeEnabled || blockInputPaused || !canUseWeaponsInput()) return;
+    if (!carryingObject || !currentMeleeWeapon) {
+        blockActivePreviously = false;
+        return;
+    }
+    const bool kept = mainGrabObjects && mainGrabObjects->keepGrabbedObjectState;
+    if (objectThrown || cuttingModeActive || kept) return;
+    if (attackInProcess) {
+        // Raised once the attack is over.
+        blockActivePreviously = true;
+        return;
+    }
+    if (!blockActive && onGround()) setBlockActiveState(true);
+}
+
+void grabbedObjectMeleeAttackSystem::inputDeactivateBlock() {
+    if (!carryingObject || !currentMeleeWeapon || !canUseWeaponsInput()) return;
+    if (attackInProcess) {
+        blockActivePreviously = false;
+        return;
+    }
+    if (!objectThrown && blockActive && !cuttingModeActive) setBlockActiveState(false);
+}
+
+float grabbedObjectMeleeAttackSystem::currentBlockProtection() const {
+    const grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
+    if (!weapon) return 0;
+    return generalBlockProtectionMultiplier * (reducedBlockDamageProtectionActive
+                                                   ? weapon->reducedBlockDamageProtectionAmount
+                                                   : weapon->blockDamageProtectionAmount);
+}
+
+void grabbedObjectMeleeAttackSystem::playBlockAction(bool play) {
+    const grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
+    playerController* controller = playerControllerManager.get();
+    if (!weapon || !controller || weapon->blockActionName.empty()) return;
+    if (play) {
+        controller->activateCustomAction(weapon->blockActionName);
+        if (const grabbedWeaponInfo* profile =
+                const_cast<grabbedObjectMeleeAttackSystem*>(this)->getCurrentGrabbedWeaponInfo())
+            controller->setCurrentStrafeIDValue(profile->strafeIDUsed);
+    } else {
+        controller->stopCustomAction(weapon->blockActionName);
+    }
+}
+
+void grabbedObjectMeleeAttackSystem::setBlockActiveState(bool state) {
+    grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
+    if (!weapon || !weapon->canUseBlock) return;
+    if (!state) {
+        disableBlockState();
+        return;
+    }
+    playBlockAction(true);
+    if (health* h = mainHealth.get()) {
+        h->setBlockDamageActiveState(true);
+        h->setBlockDamageProtectionAmount(currentBlockProtection());
+        h->setBlockDamageRangleAngleState(weapon->useMaxBlockRangeAngle,
+                                          weapon->maxBlockRangeAngle);
+        h->setHitReactionBlockIDValue(weapon->blockID);
+    }
+    blockActive = true;
+    checkEventsOnBlockDamage(true);
+    if (showDebugPrint) Debug::log("block raised", this);
+}
+
+void grabbedObjectMeleeAttackSystem::disableBlockState() {
+    playBlockAction(false);
+    if (health* h = mainHealth.get()) {
+        h->setBlockDamageActiveState(false);
+        h->setHitReactionBlockIDValue(-1);
+    }
+    const bool wasActive = blockActive;
+    blockActive = false;
+    if (wasActive) checkEventsOnBlockDamage(false);
+}
+
+void grabbedObjectMeleeAttackSystem::disableBlockStateInProcess() {
+    if (!blockActive) return;
+    blockActivePreviously = false;
+    setBlockActiveState(false);
+}
+
+void grabbedObjectMeleeAttackSystem::checkIfBlockActive() {
+    if (blockActive) setBlockActiveState(true);
+}
+
+void grabbedObjectMeleeAttackSystem::setBlockDamageProtectionValue(bool state) {
+    reducedBlockDamageProtectionActive = state;
+    const grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
+    if (blockActive && weapon && weapon->canUseBlock)
+        if (health* h = mainHealth.get())
+            h->setBlockDamageProtectionAmount(currentBlockProtection());
+}
+
+void grabbedObjectMeleeAttackSystem::checkEventsOnBlockDamage(bool state) {
+    if (!useEventsOnBlockDamage) return;
+    if (state)
+        eventOnBlockActivate.invoke();
+    else
+        eventOnBlockDeactivate.invoke();
+}
+
+void grabbedObjectMeleeAttackSystem::checkOnAttackBlocked() {
+    if (!carryingObject) return;
+    const grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo();
+    health* h = mainHealth.get();
+    if (!profile || !h || !profile->getHealthFromBlocks || profile->healthAmountFromBlocks <= 0)
+        return;
+    if (h->healthAmount < h->maxHealthAmount) h->getHealth(profile->healthAmountFromBlocks);
+}
+
+void grabbedObjectMeleeAttackSystem::checkOnAttackBlockedPerfectly() {
+    if (!carryingObject) return;
+    const grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo();
+    health* h = mainHealth.get();
+    if (!profile || !h || !profile->getHealthFromPerfectBlocks ||
+        profile->healthAmountFromPerfectBlocks <= 0)
+        return;
+    if (h->healthAmount < h->maxHealthAmount) h->getHealth(profile->healthAmountFromPerfectBlocks);
+}
+
+engine::Task grabbedObjectMeleeAttackSystem::raiseBlockAfterAttack() {
+    co_await engine::waitForSeconds(kRaiseBlockAfterAttackDelay);
+    if (carryingObject && !attackInProcess) setBlockActiveState(true);
+}
