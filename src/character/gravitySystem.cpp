@@ -1,6 +1,7 @@
 #include "src/character/gravitySystem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
@@ -46,6 +47,8 @@ void gravitySystem::start() {
     currentRotatingNormal = regularGravity;
     surfaceNormal = regularGravity;
     originalPowerColor = powerColor;
+    if (startWithNewGravity) applyStartNormal();
+    currentRotatingNormal = currentNormal;
     if (SceneObject* a = arrow.get()) {
         arrowLocated = true;
         if (checkGravityArrowStateActive) {
@@ -65,7 +68,11 @@ Transform* gravitySystem::cameraRig() const {
 }
 
 Quaternion gravitySystem::alignedRotation(const Transform& t, Vector3 normal) {
-    return Quaternion::lookRotation(Vector3::cross(t.right(), normal), normal);
+    Vector3 forward = Vector3::cross(t.right(), normal);
+    // A normal along the right axis leaves no forward to look along; the transform's own
+    // forward is then square to the normal, and keeps the heading.
+    if (forward.sqrMagnitude() < 1e-10f) forward = t.forward();
+    return Quaternion::lookRotation(forward, normal);
 }
 
 void gravitySystem::copyNormalToController() {
@@ -208,11 +215,32 @@ void gravitySystem::setCurrentGravityCenterPoint(Transform* newTransform) {
     currentCenterPointAssigned = newTransform != nullptr;
 }
 
+void gravitySystem::applyStartNormal() {
+    if (!usePlayerRotation) {
+        setNormal(newGravityToStart);
+        return;
+    }
+    // The character placed on a wall or a ceiling keeps standing as placed: its own up, or the
+    // surface found straight below its feet, is the normal.
+    const Transform& character = transform();
+    Vector3 startNormal = character.up();
+    engine::RaycastHit hit;
+    if (adjustRotationToSurfaceFound &&
+        engine::Physics::raycast(character.position(), -character.up(), hit,
+                                 std::numeric_limits<float>::infinity(), layer))
+        startNormal = hit.normal;
+    if (!sameVector(character.up(), currentNormal)) setNormal(startNormal);
+}
+
 void gravitySystem::update() {
     playerController* controller = playerControllerManager.get();
     if (!controller) return;
     currentPosition = transform().position();
     checkGravityArrowState();
+    if (!startWithZeroGravityModeChecked) {
+        if (startWithZeroGravityMode) setZeroGravityModeOnState(true);
+        startWithZeroGravityModeChecked = true;
+    }
     updateGravityPower();
     // Circumnavigation: the normal follows the surface below (or ahead).
     if (!lifting && !searchingSurface &&

@@ -73,7 +73,16 @@ class gravitySystem : public gravityObjectManager {
     Ref<playerWeaponsManager> weaponsManager;
     Ref<otherPowers> powers;
 
+    // A start normal applied on the first frame: the character's placement (optionally the
+    // surface below it) or `newGravityToStart`.
+    bool startWithNewGravity = false;
+    bool usePlayerRotation = false;
+    bool adjustRotationToSurfaceFound = false;
+    Vector3 newGravityToStart;
+    bool startWithZeroGravityMode = false;
+
     // ---- Run-time state ----
+    bool startWithZeroGravityModeChecked = false;
     bool circumnavigableSurfaceFound = false;
     Ref<Transform> currentSurfaceBelowPlayer;
     Ref<Transform> previousSurfaceBelowPlayer;
@@ -391,4 +400,5 @@ class gravitySystem : public gravityObjectManager {
     void updateFastFallShake(Rigidbody& body);
     void updateCursor();
     Transform* modelPivot() const;
+    void applyStartNormal();
 };

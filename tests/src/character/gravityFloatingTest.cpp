@@ -219,3 +219,34 @@ TEST_F(GravityFloating, AZeroGravityRoomFloatsThePlayerAndItsObjectsUntilTheyLea
     EXPECT_TRUE(crate.getComponent<engine::Rigidbody>()->useGravity());
     EXPECT_FALSE(crate.getComponent<grabbedObjectState>()->insideZeroGravityRoom);
 }
+
+TEST_F(GravityFloating, TheFirstFrameAppliesTheStartNormalOrZeroGravity) {
+    // Placed on a wall, the character keeps standing as placed rather than being flipped.
+    const Quaternion onWall = Quaternion::euler(-90, 0, 0);
+    struct Case {
+        bool usePlayerRotation;
+        Vector3 configured;
+        Vector3 expected;
+    };
+    for (const Case& c : {Case{true, Vector3::zero(), onWall * Vector3::up()},
+                          Case{false, Vector3(1, 0, 0), Vector3(1, 0, 0)}}) {
+        playerController& m = characterWithGravity({0, 5, 0});
+        character->transform().setRotation(onWall);
+        gravity->startWithNewGravity = true;
+        gravity->usePlayerRotation = c.usePlayerRotation;
+        gravity->newGravityToStart = c.configured;
+        step(1);
+        EXPECT_LT(Vector3::angle(gravity->currentNormal, c.expected), 0.01f);
+        EXPECT_EQ(m.currentNormal, gravity->currentNormal);
+        EXPECT_LT(Vector3::angle(character->transform().up(), c.expected), 0.01f);
+        EXPECT_TRUE(gravity->isGravityPowerActive());
+        engine::Object::destroy(character);
+        step(1);
+    }
+
+    characterWithGravity({0, 5, 0});
+    gravity->startWithZeroGravityMode = true;
+    step(1);
+    EXPECT_TRUE(gravity->zeroGravityModeOn);
+    EXPECT_TRUE(motor->zeroGravityModeOn);
+}
