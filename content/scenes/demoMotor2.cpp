@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/collider.h"
+#include "src/character/characterStateIconSystem.h"
 #include "src/character/playerController.h"
 
 namespace content {
@@ -27,6 +28,8 @@ playerController* playerMotorOf(engine::Collider& other) {
 class StrafeLaneZone : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
+    // The lookout beside the lane wonders while the player strafes past it.
+    Ref<characterStateIconSystem> lookout;
 
     void onTriggerEnter(engine::Collider& other) override {
         playerController* motor = playerMotorOf(other);
@@ -36,6 +39,10 @@ class StrafeLaneZone : public engine::Behaviour {
         motor->setUseRootMotionActiveState(false);
         motor->setNoRootMotionValues(1.5f, 4, 5, 1, 4, kLaneStrafeSpeed, 3);
         if (journal) journal->push_back(timeStamp() + "entered the strafe lane, aiming");
+        if (characterStateIconSystem* icons = lookout.get()) {
+            icons->setCharacterStateIcon("Wondering");
+            if (journal) journal->push_back(timeStamp() + "the lookout wonders");
+        }
     }
 
     void onTriggerExit(engine::Collider& other) override {
@@ -46,6 +53,7 @@ class StrafeLaneZone : public engine::Behaviour {
         motor->setOriginalUseRootMotionActiveState();
         motor->setOriginalNoRootMotionValues();
         if (journal) journal->push_back(timeStamp() + "left the strafe lane");
+        if (characterStateIconSystem* icons = lookout.get()) icons->disableCharacterStateIcon();
     }
 };
 
@@ -53,6 +61,8 @@ class StrafeLaneZone : public engine::Behaviour {
 class MudPatch : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
+    // The lookout is surprised to see the player stuck, for a moment.
+    Ref<characterStateIconSystem> lookout;
 
     void onTriggerEnter(engine::Collider& other) override {
         playerController* motor = playerMotorOf(other);
@@ -60,6 +70,10 @@ class MudPatch : public engine::Behaviour {
         motor->setReducedVelocity(kMudAnimationSpeed);
         motor->setNewAnimSpeedMultiplierDuringXTime(kMudSlowSeconds);
         if (journal) journal->push_back(timeStamp() + "stuck in the mud");
+        if (characterStateIconSystem* icons = lookout.get()) {
+            icons->setCharacterStateIcon("Surprised");
+            if (journal) journal->push_back(timeStamp() + "the lookout is surprised");
+        }
     }
 };
 
@@ -71,23 +85,51 @@ engine::SceneObject& triggerBox(const char* name, Vector3 centre, Vector3 size) 
     return t;
 }
 
+// A post north of the lane with its awareness icons above it: a flat tile while it wonders, a
+// tall one while it is surprised; the surprise passes by itself.
+characterStateIconSystem& lookoutPost() {
+    engine::SceneObject& post =
+        box("Lane Lookout", Vector3(-16, 0.9f, 14), Vector3(0.6f, 1.8f, 0.6f));
+    auto& icons = post.addComponent<characterStateIconSystem>();
+    auto icon = [](const char* name, Vector3 size) -> engine::SceneObject& {
+        engine::SceneObject& i = box(name, Vector3(-16, 2.4f, 14), size);
+        i.setActive(false);
+        return i;
+    };
+    characterStateIconSystem::characterStateInfo wondering;
+    wondering.Name = "Wondering";
+    wondering.iconGameObjectThirdPerson =
+        &icon("Lookout Wondering Icon", Vector3(0.5f, 0.5f, 0.1f));
+    characterStateIconSystem::characterStateInfo surprised;
+    surprised.Name = "Surprised";
+    surprised.iconGameObjectThirdPerson =
+        &icon("Lookout Surprised Icon", Vector3(0.15f, 0.7f, 0.15f));
+    surprised.hideAfterTime = true;
+    surprised.hideAfterTimeAmount = kLookoutSurpriseSeconds;
+    icons.characterStateInfoList = {wondering, surprised};
+    return icons;
+}
+
 }  // namespace
 
 void buildStrafeArea(std::vector<std::string>& journal) {
+    characterStateIconSystem& lookout = lookoutPost();
     // The lane runs west along z = 7, with targets on its north side to aim at.
-    triggerBox("Strafe Lane Zone", Vector3(-9.75f, 1, 7), Vector3(5.5f, 2, 2.4f))
-        .addComponent<StrafeLaneZone>()
-        .journal = &journal;
+    auto& lane = triggerBox("Strafe Lane Zone", Vector3(-9.75f, 1, 7), Vector3(5.5f, 2, 2.4f))
+                     .addComponent<StrafeLaneZone>();
+    lane.journal = &journal;
+    lane.lookout = &lookout;
     for (int i = 0; i < 3; ++i)
         box("Lane Target", Vector3(-8.5f - 2 * static_cast<float>(i), 0.75f, 10.5f),
             Vector3(0.5f, 1.5f, 0.2f));
 
     // The mud patch the player walks through, north-west of the lane.
-    triggerBox("Mud Patch", Vector3(-14, 0.5f, 10), Vector3(3, 1, 3))
-        .addComponent<MudPatch>()
-        .journal = &journal;
+    auto& mud =
+        triggerBox("Mud Patch", Vector3(-14, 0.5f, 10), Vector3(3, 1, 3)).addComponent<MudPatch>();
+    mud.journal = &journal;
+    mud.lookout = &lookout;
 
-    journal.push_back("Strafe area built: strafe lane, mud patch");
+    journal.push_back("Strafe area built: strafe lane, mud patch, lookout");
 }
 
 std::vector<DemoPilot::Step> strafeAreaSteps() {

@@ -1,6 +1,6 @@
 // The motor's second area, west of the course: a strafe lane where the player walks sideways
 // with the weapon raised while facing the camera, and a mud patch that slows the player's
-// animation for a while.
+// animation for a while; a lookout post beside them shows what it makes of the player.
 #pragma once
 
 #include <string>
@@ -18,8 +18,11 @@ inline constexpr float kLaneStrafeSpeed = 3.0f;
 // How long the mud slows the player's animation, and how much.
 inline constexpr float kMudSlowSeconds = 2.0f;
 inline constexpr float kMudAnimationSpeed = 0.5f;
+// How long the lookout's surprise icon stays up.
+inline constexpr float kLookoutSurpriseSeconds = 2.0f;
 
-// Builds the lane with its targets and the mud patch.
+// Builds the lane with its targets, the mud patch and the lookout post that shows its awareness
+// icons while the player strafes past and gets stuck.
 void buildStrafeArea(std::vector<std::string>& journal);
 // The pilot's steps from the strip through the lane and the mud, back to the strip.
 std::vector<DemoPilot::Step> strafeAreaSteps();

@@ -1,6 +1,7 @@
 #include "src/character/gravitySystem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/rigidbody.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerController.h"
+#include "src/input/playerInputManager.h"
 
 namespace {
 
@@ -44,16 +46,33 @@ void gravitySystem::start() {
     currentNormal = regularGravity;
     currentRotatingNormal = regularGravity;
     surfaceNormal = regularGravity;
+    originalPowerColor = powerColor;
+    if (startWithNewGravity) applyStartNormal();
+    currentRotatingNormal = currentNormal;
+    if (SceneObject* a = arrow.get()) {
+        arrowLocated = true;
+        if (checkGravityArrowStateActive) {
+            if (a->activeSelf()) a->setActive(false);
+        } else {
+            gravityArrowCurrentlyActive = true;
+        }
+    }
+    cursorLocated = cursor.get() != nullptr;
 }
 
 Transform* gravitySystem::cameraRig() const {
     const playerController* controller = playerControllerManager.get();
-    SceneObject* rig = controller ? controller->playerCameraGameObject.get() : nullptr;
+    SceneObject* rig = playerCameraGameObject.get();
+    if (!rig && controller) rig = controller->playerCameraGameObject.get();
     return rig ? &rig->transform() : nullptr;
 }
 
 Quaternion gravitySystem::alignedRotation(const Transform& t, Vector3 normal) {
-    return Quaternion::lookRotation(Vector3::cross(t.right(), normal), normal);
+    Vector3 forward = Vector3::cross(t.right(), normal);
+    // A normal along the right axis leaves no forward to look along; the transform's own
+    // forward is then square to the normal, and keeps the heading.
+    if (forward.sqrMagnitude() < 1e-10f) forward = t.forward();
+    return Quaternion::lookRotation(forward, normal);
 }
 
 void gravitySystem::copyNormalToController() {
@@ -67,6 +86,8 @@ void gravitySystem::setNormal(Vector3 normal) {
     currentNormal = normal;
     copyNormalToController();
     if (!sameVector(normal, regularGravity)) gravityPowerActive = true;
+    changeColor(!sameVector(normal, regularGravity));
+    currentSetGravityManager = nullptr;
     currentRotatingNormal = currentNormal;
 }
 
@@ -74,6 +95,8 @@ void gravitySystem::setRotatingToSurfaceState(bool state) {
     rotating = state;
     if (playerController* controller = playerControllerManager.get())
         controller->characterRotatingToSurface = state;
+    if (playerCamera* camera = playerCameraManager.get())
+        camera->characterRotatingToSurface = state;
 }
 
 void gravitySystem::checkRotateToSurface(Vector3 normal, float rotSpeed) {
@@ -88,7 +111,8 @@ void gravitySystem::checkRotateToSurface(Vector3 normal, float rotSpeed) {
             Transform* previousParent = character.parent();
             self->currentRotatingNormal = normal;
             center->setParent(nullptr);
-            center->setPosition(character.position() + character.up());
+            Transform* pivot = self->modelPivot();
+            center->setPosition(pivot ? pivot->position() : character.position() + character.up());
             center->setRotation(character.rotation());
             character.setParent(center);
             if (rig) rig->setParent(center);
@@ -103,6 +127,7 @@ void gravitySystem::checkRotateToSurface(Vector3 normal, float rotSpeed) {
                                        Vector3::angle(character.up(), rig->up()) > 1e-7f;
             self->deactivatingZeroGravityModeActive = false;
             const Quaternion rigStart = rig ? rig->localRotation() : Quaternion::identity();
+            const Quaternion pivotStart = pivot ? pivot->localRotation() : Quaternion::identity();
             float t = 0;
             float elapsed = 0;
             while (Vector3::angle(character.up(), normal) >= 0.001f && elapsed <= 3) {
@@ -110,6 +135,9 @@ void gravitySystem::checkRotateToSurface(Vector3 normal, float rotSpeed) {
                 t += dt * rotSpeed;
                 elapsed += dt;
                 center->setRotation(Quaternion::slerp(start, target, t));
+                if (pivot)
+                    pivot->setLocalRotation(
+                        Quaternion::slerp(pivotStart, Quaternion::identity(), std::min(t, 1.0f)));
                 if (straightenRig)
                     rig->setLocalRotation(
                         Quaternion::slerp(rigStart, Quaternion::identity(), std::min(t, 1.0f)));
@@ -130,6 +158,7 @@ void gravitySystem::checkRotateToSurface(Vector3 normal, float rotSpeed) {
                 controller->gravityMultiplier = self->normalGravityMultiplier;
             if (sameVector(normal, self->regularGravity)) self->gravityPowerActive = false;
             self->setRotatingToSurfaceState(false);
+            if (self->zeroGravityModeOn || self->freeFloatingModeOn) self->disableCameraShake();
             // A kept velocity is given back a moment after the turn, along the new frame.
             if (self->preservingVelocity) {
                 self->preservingVelocity = false;
@@ -138,19 +167,25 @@ void gravitySystem::checkRotateToSurface(Vector3 normal, float rotSpeed) {
                     controller->addExternalForce(self->previousRigidbodyVelocity *
                                                  self->extraMultiplierPreserveVelocity);
             }
+            self->checkOnGroundOrAirState();
         }(this, normal, rotSpeed));
 }
 
 void gravitySystem::onGroundOrOnAir(bool state) {
     onGround = state;
+    playerCamera* camera = playerCameraManager.get();
+    if (camera) camera->onGroundOrOnAir(state);
     if (!state) return;
-    if (playerCamera* camera = playerCameraManager.get()) camera->changeCameraFov(false);
-    accelerating = false;
-    if (playerController* controller = playerControllerManager.get())
-        controller->gravityMultiplier = normalGravityMultiplier;
+    disableCameraShake();
+    if (camera) camera->changeCameraFov(false);
+    turning = false;
     recalculatingSurface = (circumnavigableSurfaceFound || playerIsChildOfParentActive) &&
                            (gravityPowerActive || circumnavigateCurrentSurfaceActive ||
                             (zeroGravityModeOn && checkCircumnavigateSurfaceOnZeroGravity));
+    if (playerController* controller = playerControllerManager.get())
+        controller->gravityMultiplier = normalGravityMultiplier;
+    checkRotateCharacter(Vector3::zero());
+    accelerating = false;
     if (!sameVector(currentNormal, regularGravity)) gravityPowerActive = true;
 }
 
@@ -180,9 +215,32 @@ void gravitySystem::setCurrentGravityCenterPoint(Transform* newTransform) {
     currentCenterPointAssigned = newTransform != nullptr;
 }
 
+void gravitySystem::applyStartNormal() {
+    if (!usePlayerRotation) {
+        setNormal(newGravityToStart);
+        return;
+    }
+    // The character placed on a wall or a ceiling keeps standing as placed: its own up, or the
+    // surface found straight below its feet, is the normal.
+    const Transform& character = transform();
+    Vector3 startNormal = character.up();
+    engine::RaycastHit hit;
+    if (adjustRotationToSurfaceFound &&
+        engine::Physics::raycast(character.position(), -character.up(), hit,
+                                 std::numeric_limits<float>::infinity(), layer))
+        startNormal = hit.normal;
+    if (!sameVector(character.up(), currentNormal)) setNormal(startNormal);
+}
+
 void gravitySystem::update() {
     playerController* controller = playerControllerManager.get();
     if (!controller) return;
+    currentPosition = transform().position();
+    checkGravityArrowState();
+    if (!startWithZeroGravityModeChecked) {
+        if (startWithZeroGravityMode) setZeroGravityModeOnState(true);
+        startWithZeroGravityModeChecked = true;
+    }
     updateGravityPower();
     // Circumnavigation: the normal follows the surface below (or ahead).
     if (!lifting && !searchingSurface &&
@@ -195,6 +253,7 @@ void gravitySystem::update() {
         currentRotatingNormal = currentNormal;
         copyNormalToController();
     }
+    updateCursor();
     if (rotating && !controller->running)
         if (Rigidbody* body = controller->mainRigidbody.get()) body->setVelocity(Vector3::zero());
     if ((gravityPowerActive || circumnavigateCurrentSurfaceActive ||
@@ -228,6 +287,13 @@ void gravitySystem::circumnavigateSurface() {
         found = hit;
         surfaceFound = true;
         currentCircumnagivateRotationSpeed = circumnavigateRotationSpeed;
+    }
+    // The extra rays: below the ledge ahead, then in front; a later hit wins.
+    if (checkSurfaceBelowLedge || checkSurfaceInFront) aimSurfaceRaysAlongMovement();
+    if (checkSurfaceBelowLedge && findSurfaceBelowLedge(hit)) {
+        found = hit;
+        surfaceFound = true;
+        currentCircumnagivateRotationSpeed = belowLedgeRotationSpeed;
     }
     if (checkSurfaceInFront)
         if (Transform* front = surfaceInFrontRaycastTransform.get())
@@ -282,6 +348,41 @@ void gravitySystem::circumnavigateSurface() {
     copyNormalToController();
 }
 
+void gravitySystem::aimSurfaceRaysAlongMovement() {
+    Transform& character = transform();
+    const playerController* controller = playerControllerManager.get();
+    rayPosition = currentPosition + character.up() * 0.1f;
+    float angle = 0;
+    if (controller && controller->isLookingInCameraDirection()) {
+        // A character without an input router is moved by code through the controller's axes.
+        const playerInputManager* input =
+            playerInput ? playerInput.get() : controller->playerInput.get();
+        axisValues =
+            input ? input->getPlayerRawMovementAxis() : controller->unroutedRawMovementAxis;
+        verticalInput = axisValues.y;
+        horizontalInput = axisValues.x;
+        rayPosition = rayPosition + character.forward() * (0.2f * verticalInput) +
+                      character.right() * (0.2f * horizontalInput);
+        moveInput = character.forward() * verticalInput + character.right() * horizontalInput;
+        if (verticalInput != 0 || horizontalInput != 0)
+            angle = Vector3::signedAngle(character.forward(), moveInput, character.up());
+    } else {
+        rayPosition = rayPosition + character.forward() * 0.2f;
+    }
+    gravityAdherenceRaycastParentAngleRotation = angle;
+    if (Transform* parent = gravityAdherenceRaycastParent.get())
+        parent->setLocalRotation(Quaternion::angleAxis(angle, Vector3::up()));
+}
+
+bool gravitySystem::findSurfaceBelowLedge(engine::RaycastHit& hit) {
+    rayDirection = -transform().up();
+    // Ground a metre below the ray point: no ledge, nothing to look for.
+    if (engine::Physics::raycast(rayPosition, rayDirection, hit, 1, layer)) return false;
+    const Transform* below = surfaceBelowRaycastTransform.get();
+    return below && engine::Physics::raycast(below->position(), below->forward(), hit,
+                                             surfaceBelowLedgeRaycastDistance, layer);
+}
+
 void gravitySystem::checkSurfaceBelowOnCustomGravity() {
     const playerController* controller = playerControllerManager.get();
     currentSurfaceBelowPlayer = controller->currentSurfaceBelowPlayer.get();
@@ -319,6 +420,7 @@ void gravitySystem::checkSurfaceBelowOnCustomGravity() {
 void gravitySystem::setfreeFloatingModeOnState(bool state) {
     if (zeroGravityModeOn || !canActivateFreeFloatingMode) return;
     freeFloatingModeOn = state;
+    disableCameraShake();
     if (useEventsOnFreeFloatingModeStateChange) {
         if (state)
             evenOnFreeFloatingModeStateEnabled.invoke();
@@ -334,6 +436,7 @@ void gravitySystem::setfreeFloatingModeOnState(bool state) {
 void gravitySystem::setZeroGravityModeOnState(bool state) {
     if (freeFloatingModeOn) setfreeFloatingModeOnState(false);
     zeroGravityModeOn = state;
+    disableCameraShake();
     if (playerController* controller = playerControllerManager.get())
         controller->setZeroGravityModeOnState(state);
     if (playerCamera* camera = playerCameraManager.get()) camera->zeroGravityModeOn = state;

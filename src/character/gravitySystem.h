@@ -7,13 +7,19 @@
 #include <vector>
 
 #include "engine/core/taskHandle.h"
+#include "engine/math/color.h"
 #include "src/character/gravityObjectManager.h"
 #include "src/prelude.h"
 
 class playerController;
 class playerCamera;
+class playerInputManager;
+class playerWeaponsManager;
+class otherPowers;
+class zeroGravityRoomSystem;
 namespace engine {
 class CapsuleCollider;
+class Renderer;
 struct Collision;
 struct RaycastHit;
 }  // namespace engine
@@ -36,11 +42,19 @@ class gravitySystem : public gravityObjectManager {
     bool checkSurfaceInFront = false;
     bool checkSurfaceBelowLedge = false;
     Ref<Transform> surfaceInFrontRaycastTransform;
-    float surfaceInFrontRaycastDistance = 1;
-    float surfaceInFrontRotationSpeed = 5;
+    float surfaceInFrontRaycastDistance = 0.5f;
+    float surfaceInFrontRotationSpeed = 10;
+    // At a ledge (nothing 1 m below the feet) a ray from this transform finds the surface down
+    // the far side, so the character can walk over an edge onto the next face.
+    Ref<Transform> surfaceBelowRaycastTransform;
+    float surfaceBelowLedgeRaycastDistance = 3;
+    float belowLedgeRotationSpeed = 10;
+    // Parent of the front and below-ledge ray transforms; turned about its up toward the
+    // movement direction so the extra rays look where the character goes.
+    Ref<Transform> gravityAdherenceRaycastParent;
     bool allowCircumnavigationOnAllSurfacesWithIgnoretagList = false;
     std::vector<std::string> circumnavigationOnAllSurfacesWithIgnoretagList;
-    bool checkCircumnavigateSurfaceOnZeroGravity = false;
+    bool checkCircumnavigateSurfaceOnZeroGravity = true;
     bool gravityPowerEnabled = false;
     // Free-floating mode may be switched at all.
     bool canActivateFreeFloatingMode = true;
@@ -53,8 +67,22 @@ class gravitySystem : public gravityObjectManager {
     // The character's controller and camera rig, told of every mode change.
     Ref<::playerController> playerControllerManager;
     Ref<::playerCamera> playerCameraManager;
+    // The camera rig; the controller's when unset.
+    Ref<SceneObject> playerCameraGameObject;
+    Ref<::playerInputManager> playerInput;
+    Ref<playerWeaponsManager> weaponsManager;
+    Ref<otherPowers> powers;
+
+    // A start normal applied on the first frame: the character's placement (optionally the
+    // surface below it) or `newGravityToStart`.
+    bool startWithNewGravity = false;
+    bool usePlayerRotation = false;
+    bool adjustRotationToSurfaceFound = false;
+    Vector3 newGravityToStart;
+    bool startWithZeroGravityMode = false;
 
     // ---- Run-time state ----
+    bool startWithZeroGravityModeChecked = false;
     bool circumnavigableSurfaceFound = false;
     Ref<Transform> currentSurfaceBelowPlayer;
     Ref<Transform> previousSurfaceBelowPlayer;
@@ -73,6 +101,14 @@ class gravitySystem : public gravityObjectManager {
     bool currentCenterPointAssigned = false;
     Ref<Transform> externalGravityCenter;
     Ref<Transform> playerTransform;
+    // The extra surface rays' origin and direction, and the movement input that steers them.
+    Vector3 rayPosition;
+    Vector3 rayDirection;
+    Vector2 axisValues;
+    float verticalInput = 0;
+    float horizontalInput = 0;
+    Vector3 moveInput;
+    float gravityAdherenceRaycastParentAngleRotation = 0;
 
     void awake() override;
     void start() override;
@@ -243,6 +279,100 @@ class gravitySystem : public gravityObjectManager {
     void setCustomDirectionOnResetZeroGravityRotationValue(Transform* newTransform);
     bool isPlayerChildOfParent() const { return playerIsChildOfParentActive; }
 
+    // ---- What the player sees of the power (gravitySystemLook.cpp) ----
+    // Settings.
+    // Pivot of the model inside the character: spun in flight, brought back by rotateCharacter.
+    Ref<Transform> gravityCenter;
+    // Spin the model while turning even when the power is not in use.
+    bool randomRotationOnAirEnabled = false;
+    // Optional on-screen aim cursor shown while choosing a direction.
+    Ref<SceneObject> cursor;
+    // Optional gravity arrow, shown while the normal is not the regular one.
+    Ref<SceneObject> arrow;
+    bool checkGravityArrowStateActive = true;
+    // Per material slot of `playerRenderer`: whether the power tint applies.
+    std::vector<bool> materialToChange;
+    bool changeModelColor = false;
+    Color powerColor = Color::white();
+    Ref<engine::Renderer> playerRenderer;
+    // Computer-run character: no cursor.
+    bool usedByAI = false;
+    bool shakeCameraOnHighFallSpeed = true;
+    float minSpeedToShakeCamera = 15;
+    bool cameraShakeCanBeUsed = true;
+    // Activation puts weapons and power aiming away, and lets the model spin while aiming.
+    bool stopAimModeWhenSearchingSurface = false;
+    // Model spin speed in degrees per second on each axis.
+    float rotateAmount = 40;
+    // Run-time state.
+    bool cursorActive = false;
+    bool cursorLocated = false;
+    bool arrowLocated = false;
+    bool gravityArrowCurrentlyActive = false;
+    bool firstPersonView = false;
+    bool turning = false;
+    bool cameraShakeActive = false;
+    Vector3 turnDirection;
+    Vector3 currentPosition;
+    Vector3 currentPlayerPosition;
+    Quaternion arrowRotation = Quaternion::identity();
+    Color originalPowerColor = Color::white();
+
+    engine::Transform* getGravityCenter() override { return gravityCenter.get(); }
+    void enableCameraShake();
+    void disableCameraShake();
+    // False also stops a running gravity shake at once.
+    void setCameraShakeCanBeUsedState(bool state);
+    void checkGravityArrowState();
+    void setGravityArrowState(bool state);
+    void setGravityArrow(SceneObject* obj);
+    void changeCameraView(bool state);
+    void setFirstPersonView(bool state) { firstPersonView = state; }
+    // Fades the tinted material slots to the power colour (true) or back to white (false).
+    void changeColor(bool state);
+    void setMeshCharacter(engine::Renderer* currentMeshCharacter);
+    // Starts the model spin about a random axis, unless it already spins.
+    void rotateMeshPlayer();
+    bool canRotatePlayer() const;
+    // Brings the model pivot back to rest (zero vector) or turns it to stand on `normal`.
+    void checkRotateCharacter(Vector3 normal);
+    void checkKeepPower();
+    void checkKeepWeapons();
+    void setUsedByAIState(bool state) { usedByAI = state; }
+    void startOverride() { usedByAI = false; }
+    void stopOverride() { usedByAI = true; }
+    void overrideTurretControlState(bool state) { usedByAI = !state; }
+    void checkOnGroundOrAirState();
+
+    // ---- Turns without a parent, teleport, zero-gravity inputs and rooms
+    // (gravitySystemTeleport.cpp) ----
+    // Settings.
+    bool canAdjustToForwardSurface = false;
+    Ref<Transform> forwardSurfaceRayPosition;
+    float maxDistanceToAdjust = 0;
+    float adjustToForwardSurfaceSpeed = 0;
+    // The zero-gravity teleport hands the ground check back to the controller when it ends.
+    bool setOnGroundStateOnTeleportToSurfaceOnZeroGravity = false;
+    // Run-time state.
+    bool teleportInProcess = false;
+    Ref<zeroGravityRoomSystem> currentZeroGravityRoom;
+    bool playerInsideGravityRoom = false;
+
+    // A turn of the character and rig in place, for gravity boots and wall running.
+    void checkRotateToSurfaceWithoutParent(Vector3 normal, float rotSpeed);
+    void stopRotateToSurfaceCoroutine() { stopTask(rotateCharacterState); }
+    void stopRotateToSurfaceWithOutParentCoroutine() { stopTask(rotateCharacterState); }
+    void stopTeleporting();
+    bool isTeleportInProcess() const { return teleportInProcess; }
+    // Control of the character by the player and its own physics, off during a teleport.
+    void setPlayerControlState(bool state);
+    // In zero gravity: glides onto the surface the character faces and stands on it.
+    void inputAdjustToSurfaceOnZeroGravity();
+    void setCurrentZeroGravityRoom(zeroGravityRoomSystem* gravityRoom);
+    bool isPlayerInsiderGravityRoom() const { return playerInsideGravityRoom; }
+    zeroGravityRoomSystem* getCurrentZeroGravityRoom() const;
+    void addObjectToCurrentZeroGravityRoomSystem(SceneObject* objectToAdd);
+
   private:
     // The surface below on regular gravity: ride moving objects, leave them after a while aloft.
     void checkSurfaceBelowOnRegularGravity();
@@ -259,4 +389,16 @@ class gravitySystem : public gravityObjectManager {
     void checkSurfaceBelowOnCustomGravity();
     void copyNormalToController();
     engine::TaskHandle rotateCharacterState;
+    engine::TaskHandle rotateToSurfaceState;
+    engine::TaskHandle colorCoroutine;
+    engine::TaskHandle teleportCoroutine;
+    // The steering of the extra surface rays, and the below-ledge ray (circumnavigation).
+    void aimSurfaceRaysAlongMovement();
+    bool findSurfaceBelowLedge(engine::RaycastHit& hit);
+    // The model spin while turning, run each physics step.
+    void spinModel();
+    void updateFastFallShake(Rigidbody& body);
+    void updateCursor();
+    Transform* modelPivot() const;
+    void applyStartNormal();
 };

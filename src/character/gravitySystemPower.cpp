@@ -96,27 +96,42 @@ void gravitySystem::activateGravityPower() {
         controller->gravityPowerActive = true;
     }
     recalculatingSurface = accelerating = false;
+    changeColor(true);
     searchingNewSurfaceBelow = false;
+    removeParent();
     circumnavigableSurfaceFound = false;
     if (camera) camera->horizontalCameraLimitActiveOnAir = false;
     setPowerActivateState(true);
+    if (camera) camera->calibrateAccelerometer();
+    if (stopAimModeWhenSearchingSurface) {
+        checkKeepPower();
+        checkKeepWeapons();
+    }
     if (onGround) {
         lifting = true;
         choosingDirection = true;
         timer = 0.75f;
     } else if (choosingDirection) {
         // The second press launches along the camera's forward.
+        enableCameraShake();
         hovering = false;
+        if (canRotatePlayer()) rotateMeshPlayer();
+        circumnavigableSurfaceFound = false;
         searchingSurface = true;
+        removeParent();
         choosingDirection = false;
         searchAround = true;
         if (view) {
             gravityDirection = view->forward();
             rightAxis = view->right();
         }
+        // The model turns feet first toward the flight.
+        if (canRotatePlayer()) checkRotateCharacter(-gravityDirection);
     } else {
+        disableCameraShake();
         if (camera) camera->changeCameraFov(false);
         hovering = true;
+        if (canRotatePlayer()) rotateMeshPlayer();
         choosingDirection = true;
         searchingSurface = searchAround = false;
     }
@@ -125,19 +140,25 @@ void gravitySystem::activateGravityPower() {
 void gravitySystem::changeOnTrigger(Vector3 dir, Vector3 right) {
     playerController* controller = playerControllerManager.get();
     searchingNewSurfaceBelow = false;
+    removeParent();
     circumnavigableSurfaceFound = false;
     searchingSurface = true;
     searchAround = true;
+    changeColor(true);
     if (controller) {
         controller->gravityPowerActive = true;
         controller->gravityMultiplier = normalGravityMultiplier;
     }
-    if (playerCamera* camera = playerCameraManager.get())
-        camera->horizontalCameraLimitActiveOnAir = false;
+    playerCamera* camera = playerCameraManager.get();
+    if (camera) camera->horizontalCameraLimitActiveOnAir = false;
     setPowerActivateState(true);
+    if (camera) camera->calibrateAccelerometer();
     makeCapsuleSolid(false);
+    if (canRotatePlayer()) rotateMeshPlayer();
+    enableCameraShake();
     gravityDirection = dir;
     rightAxis = right;
+    if (canRotatePlayer()) checkRotateCharacter(-dir);
     gravityPowerActive = true;
 }
 
@@ -154,11 +175,14 @@ void gravitySystem::deactivateGravityPower() {
         controller->gravityMultiplier = normalGravityMultiplier;
     }
     accelerating = false;
+    changeColor(false);
     choosingDirection = circumnavigableSurfaceFound = false;
-    hovering = searchAround = lifting = recalculatingSurface = searchingSurface = false;
+    removeParent();
+    hovering = turning = searchAround = lifting = recalculatingSurface = searchingSurface = false;
     searchingNewSurfaceBelow = false;
     searchNewSurfaceOnHighFallSpeedPaused = false;
     timer = 0.75f;
+    disableCameraShake();
     if (playerCamera* camera = playerCameraManager.get()) camera->changeCameraFov(false);
     // A power that never left regular gravity ends where it is; the controller's own gravity
     // takes over from here.
@@ -175,6 +199,7 @@ void gravitySystem::deactivateGravityPower() {
     } else {
         gravityPowerActive = false;
     }
+    checkRotateCharacter(regularGravity);
 }
 
 // Unlike deactivation this ends everything at once. The body is made solid again and its normal
@@ -198,15 +223,18 @@ void gravitySystem::stopGravityPower() {
         controller->gravityPowerActive = false;
     }
     accelerating = choosingDirection = circumnavigableSurfaceFound = false;
-    hovering = searchAround = lifting = recalculatingSurface = searchingSurface = false;
+    removeParent();
+    hovering = turning = searchAround = lifting = recalculatingSurface = searchingSurface = false;
     searchingNewSurfaceBelow = false;
     timer = 0.75f;
+    disableCameraShake();
     if (playerCamera* camera = playerCameraManager.get()) {
         camera->changeCameraFov(false);
         camera->horizontalCameraLimitActiveOnAir = true;
     }
     setPowerActivateState(false);
     transform().setRotation(Quaternion::identity());
+    if (Transform* pivot = modelPivot()) pivot->setLocalRotation(Quaternion::identity());
     if (Rigidbody* body = mainRigidbody.get()) body->setVelocity(Vector3::zero());
     gravityPowerActive = false;
     currentNormal = regularGravity;
@@ -227,7 +255,7 @@ void gravitySystem::changeMovementVelocity(bool value) {
     accelerating = value;
     if (playerCamera* camera = playerCameraManager.get()) {
         camera->changeCameraFov(value);
-        camera->accelerateShake(value);
+        if (!value || camera->settings.enableShakeCamera) camera->accelerateShake(value);
     }
     if (controller)
         controller->gravityMultiplier = value ? highGravityMultiplier : normalGravityMultiplier;
@@ -256,6 +284,7 @@ void gravitySystem::changeGravityDirectionDirectly(Vector3 newGravityDirection,
     currentSetGravityManager = nullptr;
     if (!sameVector(newGravityDirection, currentNormal))
         checkRotateToSurface(newGravityDirection, rotateToSurfaceSpeed);
+    changeColor(!sameVector(newGravityDirection, regularGravity));
 }
 
 void gravitySystem::death(bool state) {
@@ -263,6 +292,8 @@ void gravitySystem::death(bool state) {
     if (!state) return;
     deactivateGravityPower();
     hovering = false;
+    turning = false;
+    checkRotateCharacter(Vector3::zero());
 }
 
 void gravitySystem::landOnSurface(const engine::RaycastHit& surface) {
@@ -274,10 +305,14 @@ void gravitySystem::landOnSurface(const engine::RaycastHit& surface) {
     searchingSurface = searchingNewSurfaceBelow = searchAround = false;
     if (Rigidbody* body = mainRigidbody.get()) body->setVelocity(Vector3::zero());
     makeCapsuleSolid(true);
-    if (isCircumnavigable(surface.transform.get())) circumnavigableSurfaceFound = true;
+    Transform* hitTransform = surface.transform.get();
+    if (isCircumnavigable(hitTransform)) circumnavigableSurfaceFound = true;
+    if (hitTransform && hitTransform->sceneObject().compareTag(tagForMovingObjects))
+        addParent(&hitTransform->sceneObject());
     if (camera) camera->changeCameraFov(false);
     if (!sameVector(surface.normal, currentNormal))
         checkRotateToSurface(surface.normal, rotateToSurfaceSpeed);
+    if (sameVector(surface.normal, regularGravity)) changeColor(false);
 }
 
 void gravitySystem::updateGravityPower() {
@@ -304,6 +339,7 @@ void gravitySystem::updateGravityPower() {
             lifting = false;
             timer = 0.75f;
             searchingSurface = searchAround = false;
+            if (canRotatePlayer()) rotateMeshPlayer();
             hovering = true;
         }
     }
@@ -337,26 +373,18 @@ void gravitySystem::updateGravityPower() {
         if (engine::Physics::raycast(rayOrigin, rayDirection, hit, rayLength, layer) &&
             isLandingSurface(hit))
             landOnSurface(hit);
+        if (!turning && canRotatePlayer()) rotateMeshPlayer();
     }
 
-    // A fast fall on custom gravity looks for a surface straight below.
-    if (!freeFloatingModeOn && !zeroGravityModeOn && !onGround && !searchingNewSurfaceBelow &&
-        !choosingDirection && !powerActivated && body && searchNewSurfaceOnHighFallSpeed &&
-        !searchNewSurfaceOnHighFallSpeedPaused && !sameVector(currentNormal, regularGravity)) {
-        const float down = -Vector3::dot(body->velocity(), character.up());
-        if (down > minSpeedToSearchNewSurface) {
-            circumnavigableSurfaceFound = false;
-            searchingNewSurfaceBelow = true;
-            recalculatingSurface = false;
-            searchingSurface = true;
-        }
-    }
+    // A fast fall shakes the camera, and on custom gravity looks for a surface below.
+    if (body) updateFastFallShake(*body);
 
     if (choosingDirection && body)
         body->setVelocity(Vector3::lerp(body->velocity(), Vector3::zero(), std::min(1.0f, 2 * dt)));
 }
 
 void gravitySystem::fixedUpdate() {
+    spinModel();
     if (!hovering) return;
     Rigidbody* body = mainRigidbody.get();
     if (!body) return;

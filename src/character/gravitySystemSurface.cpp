@@ -114,10 +114,16 @@ void gravitySystem::rotateCharacterInZeroGravityMode(Vector3 normal, float rotSp
             // The centre holds the rig's rotation, so its aligned rotation is the rig's.
             const Quaternion start = center->rotation();
             const Quaternion target = alignedRotation(*center, normal);
+            // The model pivot comes back to rest with the turn.
+            Transform* pivot = self->modelPivot();
+            const Quaternion pivotStart = pivot ? pivot->localRotation() : Quaternion::identity();
             // A speed of 0 or less would never arrive: the turn is then made at once.
             float t = rotSpeed > 0 ? 0.0f : 1.0f;
             for (;;) {
                 center->setRotation(Quaternion::lerp(start, target, std::min(t, 1.0f)));
+                if (pivot)
+                    pivot->setLocalRotation(
+                        Quaternion::lerp(pivotStart, Quaternion::identity(), std::min(t, 1.0f)));
                 if (t >= 1) break;
                 co_await engine::nextFrame();
                 t += engine::Time::deltaTime() * rotSpeed;

@@ -3,22 +3,23 @@
 #include "engine/core/task.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
+#include "src/camera/playerCamera.h"
 #include "src/character/gravitySystem.h"
 #include "src/character/playerController.h"
-
-void gravitySystem::teleportPlayer(Vector3 position, float teleportSpeed, Vector3 normal,
-                                   float rotationSpeed) {
-    (void)teleportSpeed;
-    (void)rotationSpeed;
-    transform().setPosition(position);
-    setNormal(normal);
-}
 
 void gravitySystem::setZeroGravityModeOnStateWithOutRotation(bool state) {
     if (freeFloatingModeOn) setfreeFloatingModeOnState(false);
     zeroGravityModeOn = state;
+    disableCameraShake();
     if (playerController* controller = playerControllerManager.get())
         controller->setZeroGravityModeOnState(state);
+    if (playerCamera* camera = playerCameraManager.get()) camera->zeroGravityModeOn = state;
+    if (useEventsOnZeroGravityModeStateChange) {
+        if (state)
+            evenOnZeroGravityModeStateEnabled.invoke();
+        else
+            eventOnZeroGravityModeStateDisabled.invoke();
+    }
 }
 
 void gravitySystem::setUpdateCurrentNormalByExternalTransformState(bool state,

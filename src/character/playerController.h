@@ -22,6 +22,7 @@ class playerCamera;
 class healthManagement;
 class playerActionSystem;
 class playerWeaponsManager;
+class characterStateIconSystem;
 class externalControllerBehavior;
 class externalControllerBehaviorManager;
 class gravityObjectManager;
@@ -484,6 +485,8 @@ class playerController : public engine::Behaviour {
     // Objects that only a computer-run character uses (shown while it is one).
     Ref<SceneObject> AIElements;
     Ref<playerWeaponsManager> weaponsManager;
+    // The character's awareness icons (computer-run characters); optional.
+    Ref<characterStateIconSystem> characterStateIconManager;
     // Walk and run callback lists.
     bool useEventsOnWalk = false;
     Event<> eventOnWalkStart;
@@ -861,6 +864,10 @@ class playerController : public engine::Behaviour {
     bool playerIsBusy() const;
     void setNewPlayerCharacterPositionAndRotation(Vector3 position, Vector3 rotation);
     bool isPlayerUsingWeapons() const;
+    // False without a weapons manager.
+    bool checkPlayerIsNotCarringWeapons() const;
+    void setCharacterStateIcon(const std::string& stateName);
+    void disableCharacterStateIcon();
     void setAnimatorTrigger(const std::string& triggerName);
     void resetAnimatorTrigger(const std::string& triggerName);
     std::vector<Ref<Collider>>* getExtraColliderList();

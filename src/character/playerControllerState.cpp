@@ -11,9 +11,11 @@
 #include "engine/core/transform.h"
 #include "src/actions/playerActionSystem.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/characterStateIconSystem.h"
 #include "src/character/playerController.h"
 #include "src/character/playerMotorMath.h"
 #include "src/combat/healthManagement.h"
+#include "src/combat/playerWeaponsManager.h"
 
 using namespace playerMotorMath;
 
@@ -165,6 +167,22 @@ bool playerController::checkIfPlayerDeadFromHealthComponent() const {
 
 bool playerController::isPlayerUsingWeapons() const {
     return weaponsManager && playerUsingWeapons;
+}
+
+bool playerController::checkPlayerIsNotCarringWeapons() const {
+    const playerWeaponsManager* weapons = weaponsManager.get();
+    // The manager may be linked after creation, so its presence is asked here, not cached.
+    return weapons && weapons->checkPlayerIsNotCarringWeapons();
+}
+
+void playerController::setCharacterStateIcon(const std::string& stateName) {
+    if (characterStateIconSystem* icons = characterStateIconManager.get())
+        icons->setCharacterStateIcon(stateName);
+}
+
+void playerController::disableCharacterStateIcon() {
+    if (characterStateIconSystem* icons = characterStateIconManager.get())
+        icons->disableCharacterStateIcon();
 }
 
 void playerController::setDrivingState(bool state, SceneObject* vehicle,

@@ -6,8 +6,13 @@
 #include "engine/core/sceneObject.h"
 #include "src/prelude.h"
 
+class zeroGravityRoomSystem;
+
 class grabbedObjectState : public engine::Behaviour {
   public:
+    // The gravity room the object is in, kept by the room.
+    Ref<zeroGravityRoomSystem> currentZeroGravityRoom;
+    bool insideZeroGravityRoom = false;
     // The holding character's scene object.
     Ref<SceneObject> currentHolder;
     bool grabbed = false;

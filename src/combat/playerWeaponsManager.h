@@ -244,6 +244,9 @@ class playerWeaponsManager : public engine::Behaviour {
     // Whether a fire weapon is held drawn.
     virtual bool isPlayerCarringWeapon();
     bool currentWeaponIsMoving() const;
+    // Whether the weapons leave the hands free for another action: nothing owned, or nothing
+    // moving, reloading, changing or holstering while the game runs.
+    bool checkPlayerIsNotCarringWeapons() const;
     bool checkIfWeaponEnabledByName(const std::string& weaponName) const;
     int getNumberOfWeaponsAvailable() const;
     bool moreThanOneWeaponAvailable() const { return getNumberOfWeaponsAvailable() > 1; }
