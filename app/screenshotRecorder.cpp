@@ -1,8 +1,10 @@
 #include "app/screenshotRecorder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/render/camera.h"
 #include "engine/render/gl/glRenderBackend.h"
 
 namespace app {
@@ -28,8 +30,12 @@ ScreenshotRecorder::~ScreenshotRecorder() = default;
 
 void ScreenshotRecorder::renderFrame(const std::vector<engine::Camera*>& cameras) {
     ++frame_;
-    if (frame_ % every_ != 0) return;
+    // A camera drawing into a texture (a save's screenshot) needs its frame drawn.
+    const bool offscreen = std::any_of(cameras.begin(), cameras.end(),
+                                       [](const engine::Camera* c) { return c->targetTexture; });
+    if (frame_ % every_ != 0 && !offscreen) return;
     gl_->renderFrame(cameras);
+    if (frame_ % every_ != 0) return;
     char name[32];
     std::snprintf(name, sizeof name, "frame-%06ld.png", frame_);
     if (gl_->writeScreenshot(folder_ + "/" + name)) ++written_;

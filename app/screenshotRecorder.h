@@ -1,6 +1,7 @@
 // Draws the game offscreen every `every`-th frame and writes that frame as a PNG into a folder
-// (frame-000060.png, ...). The frames in between are not drawn: the game runs the same either
-// way, and a scripted run with pictures stays nearly as fast as a headless one.
+// (frame-000060.png, ...). The frames in between are not drawn (the game runs the same either
+// way, and a scripted run with pictures stays nearly as fast as a headless one), except those
+// where a camera draws into a texture, such as a save's screenshot.
 #pragma once
 
 #include <memory>
