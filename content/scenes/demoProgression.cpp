@@ -746,8 +746,10 @@ void addPlayerProgression(SceneObject& player, std::vector<std::string>& journal
     if (!registry->mainCurrencySystem)
         registry->mainCurrencySystem = &player.addComponent<currencySystem>();
 
-    buildExperienceHud(experience);
+    // The menu first: within a canvas, widgets draw in the order they were made, and the bar
+    // moved into the menu must draw over the menu's panel.
     buildExperienceMenu(experience);
+    buildExperienceHud(experience);
     experience.mainPlayerCamera = registry->getPlayerCamera();
     experience.playerControllerManager = player.getComponent<playerController>();
     if (auto* router = player.getComponent<playerInputManager>())
