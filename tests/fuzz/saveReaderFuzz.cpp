@@ -1,7 +1,7 @@
 // Fuzz target for the save file reader: any bytes in place of the master slot list or an
-// inventory, bank, vendor, scene elements or missions file read without a crash, hang or unbounded
-// allocation, either as a whole list or as damaged (never half); what reads must write and read
-// back to the same list.
+// inventory, bank, vendor, scene elements or missions file read without a crash, hang or
+// unbounded allocation, either as a whole list or as damaged (never half); what reads must
+// write and read back to the same list. tools/fuzz-all.sh builds and runs it; by hand:
 //
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. \
 //     tests/fuzz/saveReaderFuzz.cpp engine/io/nrbf/*.cpp -o build/fuzz-save/saveReaderFuzz
