@@ -1,8 +1,10 @@
 #include "app/screenshotRecorder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/render/camera.h"
 #include "engine/render/gl/glRenderBackend.h"
 
 namespace app {
@@ -29,7 +31,10 @@ ScreenshotRecorder::~ScreenshotRecorder() = default;
 void ScreenshotRecorder::renderFrame(const std::vector<engine::Camera*>& cameras) {
     ++frame_;
     const bool periodic = frame_ % every_ == 0;
-    if (!periodic && named_.empty()) return;
+    // A camera drawing into a texture (a save's screenshot) needs its frame drawn.
+    const bool offscreen = std::any_of(cameras.begin(), cameras.end(),
+                                       [](const engine::Camera* c) { return c->targetTexture; });
+    if (!periodic && named_.empty() && !offscreen) return;
     gl_->renderFrame(cameras);
     if (periodic) {
         char name[32];

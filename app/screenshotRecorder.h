@@ -1,7 +1,8 @@
 // Draws the game offscreen every `every`-th frame and writes that frame as a PNG into a folder
-// (frame-000060.png, ...). The frames in between are not drawn: the game runs the same either
-// way, and a scripted run with pictures stays nearly as fast as a headless one. A named shot
-// asked for with shootNext is drawn on the next frame as "<name>.png", whatever the interval.
+// (frame-000060.png, ...). The frames in between are not drawn (the game runs the same either
+// way, and a scripted run with pictures stays nearly as fast as a headless one), except those
+// where a camera draws into a texture, such as a save's screenshot. A named shot asked for with
+// shootNext is drawn on the next frame as "<name>.png", whatever the interval.
 #pragma once
 
 #include <memory>

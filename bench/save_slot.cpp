@@ -1,6 +1,7 @@
 // Saving and loading one slot of a scene with 200 persistent scene elements and a full
-// inventory (120 slots, every one holding an item): the master slot list with earlier saves
-// and the inventory section, written atomically (flushed to disk) and read back whole.
+// inventory (120 slots, every one holding an item): the master slot list with earlier saves,
+// the scene elements section and the inventory section, written atomically (flushed to disk)
+// and read back whole, the elements taking back their saved places.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -14,8 +15,10 @@
 #include "src/items/inventoryManagerInfo.h"
 #include "src/save/elementOnScene.h"
 #include "src/save/elementOnSceneManager.h"
+#include "src/save/saveElementsOnSceneInfo.h"
 #include "src/save/saveGameSystem.h"
 #include "src/save/savePlayerInventoryInfo.h"
+#include "src/ui/menuPause.h"
 
 namespace {
 
@@ -30,6 +33,7 @@ struct SlotScene {
     std::string folder;
     saveGameSystem* saves = nullptr;
     savePlayerInventoryInfo* section = nullptr;
+    saveElementsOnSceneInfo* elementsSection = nullptr;
 
     SlotScene() {
         folder = std::filesystem::temp_directory_path().string() + "/save_bench_" +
@@ -47,6 +51,8 @@ struct SlotScene {
                                 .addComponent<elementOnScene>();
             element.savePositionValues = true;
         }
+        // The elements belong to the running scene, as a level's manager says of its own.
+        elements.elementsScene = menuPause::getCurrentActiveSceneIndex();
         elements.getAllElementsOnSceneOnLevelAndAssignInfoToAllElements();
 
         engine::SceneObject& hero = engine::SceneObject::create("Hero");
@@ -70,6 +76,10 @@ struct SlotScene {
         saves->saveStationPosition = &hero.transform();
         saves->saveInfoList.push_back(
             {"Player Inventory", true, true, "Player Inventory", false, section});
+        elementsSection = &hero.addComponent<saveElementsOnSceneInfo>();
+        elementsSection->mainElementOnSceneManager = &elements;
+        saves->saveInfoList.push_back(
+            {"Elements On Scene", true, true, "Elements On Scene", false, elementsSection});
         saves->ensureSaveSlotExists(kEarlierSaves);
         saves->startGameSystem();
         for (int i = 0; i < kEarlierSaves; ++i)
@@ -103,6 +113,10 @@ void BM_LoadSlot(benchmark::State& state) {
         benchmark::DoNotOptimize(scene.section->persistanceInfoList.data());
     }
     state.counters["items"] = static_cast<double>(scene.section->persistanceInfoList.size());
+    state.counters["elements"] =
+        static_cast<double>(scene.elementsSection->persistanceInfoList
+                                ? scene.elementsSection->persistanceInfoList->size()
+                                : 0);
 }
 BENCHMARK(BM_LoadSlot)->Unit(benchmark::kMillisecond);
 

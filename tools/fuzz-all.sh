@@ -11,7 +11,7 @@ seconds="${1:-120}"
 shift || true
 out=build/fuzz
 all=(nrbfReaderFuzz keyBindingFuzz graphJsonFuzz preferencesFuzz csvTableFuzz localizationTableFuzz jsonRecordFuzz
-     navMeshDataFuzz animationAssetFuzz audioClipFuzz imageCodecFuzz)
+     navMeshDataFuzz animationAssetFuzz audioClipFuzz imageCodecFuzz saveReaderFuzz)
 targets=("${@:-${all[@]}}")
 [ "$#" -eq 0 ] && targets=("${all[@]}")
 
@@ -27,7 +27,10 @@ run() {
   mkdir -p "$out/corpus/$t"
   local seeds=()
   local seedDir="tests/fuzz/corpus/${t%Fuzz}"
-  case "$t" in nrbfReaderFuzz | keyBindingFuzz) seedDir=tests/fuzz/corpus/nrbf ;; esac
+  case "$t" in
+    nrbfReaderFuzz | keyBindingFuzz) seedDir=tests/fuzz/corpus/nrbf ;;
+    saveReaderFuzz) seedDir=tests/fuzz/corpus/save ;;
+  esac
   [ -d "$seedDir" ] && seeds=("$seedDir")
   # Preferences and audio clips go through files; their scratch files live under /tmp.
   "$out/tests/fuzz/$t" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \

@@ -5,6 +5,7 @@
 
 #include "content/items/demoItemCatalog.h"
 #include "content/missions/levelMission.h"
+#include "content/scenes/demoProgressionHud.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
@@ -45,6 +46,7 @@
 #include "src/progression/playerSkillsSystem.h"
 #include "src/progression/playerStatsSystem.h"
 #include "src/ui/menuPause.h"
+#include "src/ui/missionLocalizationManager.h"
 
 namespace content {
 
@@ -532,6 +534,15 @@ std::vector<DemoPilot::Step> progressionBoardSteps() {
 }
 
 void buildProgressionArea(std::vector<std::string>& journal) {
+    // The missions' texts in the player's language (content/localization/missions.csv), used
+    // while language checking is on.
+    SceneObject& texts = SceneObject::create("Mission Localization Manager");
+    texts.setActive(false);
+    auto& table = texts.addComponent<QRN::Localization::missionLocalizationManager>();
+    table.fileName = "missions";
+    table.useResourcesPath = true;
+    texts.setActive(true);
+
     SceneObject& managerObject = SceneObject::create(objectiveManager::mainManagerName);
     SceneObject& stationObject = SceneObject::create("Level Missions");
     stationObject.addComponent<objectiveStationSystem>();
@@ -634,8 +645,15 @@ void addPlayerProgression(SceneObject& player, std::vector<std::string>& journal
     if (!registry->mainCurrencySystem)
         registry->mainCurrencySystem = &player.addComponent<currencySystem>();
 
+    // The menu first: within a canvas, widgets draw in the order they were made, and the bar
+    // moved into the menu must draw over the menu's panel.
+    buildExperienceMenu(experience);
     buildExperienceHud(experience);
     experience.mainPlayerCamera = registry->getPlayerCamera();
+    experience.playerControllerManager = player.getComponent<playerController>();
+    if (auto* router = player.getComponent<playerInputManager>())
+        bindExperienceMenuAction(*router, experience);
+    addExperienceMenuFinger(player, experience, journal);
 
     // The station menu of the mission board.
     auto& stationMenu = player.addComponent<objectiveStationUISystem>();
@@ -656,6 +674,7 @@ void addPlayerProgression(SceneObject& player, std::vector<std::string>& journal
     map.player = &player;
     map.mainMapWindowPanel = &player.addComponent<mapWindowPanel>();
     registry->mainMapSystem = &map;
+    addCompass(map);
 
     // The map key: the "Map" group of the level's action table, bound on the player's router.
     auto* router = player.getComponent<playerInputManager>();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/scenes/demoPilot.h"
+#include "engine/input/keyCode.h"
 
 namespace engine {
 class SceneObject;
@@ -23,6 +24,9 @@ inline constexpr float kMapOpenTime = 140.0f, kMapCloseTime = 143.0f;
 inline constexpr float kBoardStart = 395.0f, kBoardEnd = 405.0f;
 inline constexpr float kBoardX = 12.0f, kBoardZ = -2.5f;
 inline constexpr float kPostX = 4.0f, kPostZ = -2.5f;
+// The experience menu is opened and closed with its key at the end of the board window.
+inline constexpr float kExperienceMenuOpenTime = 402.2f, kExperienceMenuCloseTime = 403.2f;
+inline constexpr engine::KeyCode kExperienceMenuKey = engine::KeyCode::X;
 inline constexpr const char* kScoutMission = "Scout The Strip";
 inline constexpr const char* kReachPost = "Reach The East Post";
 // The lookout the pilot passes on the strip before the damage area.

@@ -26,7 +26,9 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/items/inventoryListManager.h"
 #include "src/items/inventoryManager.h"
+#include "src/progression/missions/objectiveLogSystem.h"
 #include "src/save/saveGameSystem.h"
+#include "src/save/saveMissionsInfo.h"
 #include "src/save/savePlayerInventoryInfo.h"
 
 namespace content {
@@ -51,6 +53,24 @@ std::string inventoryText(const inventoryManager& inventory) {
         text += (text.empty() ? "" : ", ") + item.Name + " x" + std::to_string(item.amount);
     }
     return text.empty() ? "empty" : text;
+}
+
+// The mission log as the journal shows it: each mission with its state and sub-objectives.
+std::string missionsText(const SceneObject& player) {
+    const auto* log = player.getComponent<objectiveLogSystem>();
+    if (!log || log->objectiveSlotInfoList.empty()) return "no missions";
+    std::string text;
+    for (const auto& slot : log->objectiveSlotInfoList) {
+        int done = 0;
+        for (bool flag : slot.subObjectiveCompleteList) done += flag ? 1 : 0;
+        text += (text.empty() ? "" : ", ") + slot.objectiveName + " (" +
+                (slot.missionComplete    ? "complete"
+                 : slot.missionInProcess ? "running"
+                                         : "not started") +
+                ", " + std::to_string(done) + "/" +
+                std::to_string(slot.subObjectiveCompleteList.size()) + " done)";
+    }
+    return text;
 }
 
 // The save point: a trigger volume that saves the game when the player presses the use key
@@ -151,7 +171,7 @@ class DemoSavePoint : public engine::Behaviour {
             body->setVelocity(Vector3::zero());
         journal->push_back(timeStamp() + "save: slot " + std::to_string(kDemoSlot + 1) +
                            " loaded: position " + place(position) + ", inventory " +
-                           inventoryText(*inventory));
+                           inventoryText(*inventory) + ", missions " + missionsText(player));
     }
 };
 
@@ -308,12 +328,25 @@ void addPlayerSave(SceneObject& player, std::vector<std::string>& journal) {
     saves.saveStationPosition = &player.transform();
     saves.saveInfoList.push_back(
         {"Player Inventory", true, true, "Player Inventory", false, &section});
+    // The mission log, saved with the slot: a load gives back each mission's state.
+    auto* registry = player.getComponent<playerComponentsManager>();
+    objectiveLogSystem* log = registry ? registry->getObjectiveLogSystem() : nullptr;
+    if (!log) {
+        log = &player.addComponent<objectiveLogSystem>();
+        if (registry) registry->mainObjectiveLogSystem = log;
+    }
+    log->saveCurrentPlayerMissionsToSaveFile = true;
+    auto& missions = player.addComponent<saveMissionsInfo>();
+    missions.mainObjectiveLogSystem = log;
+    saves.saveInfoList.push_back(
+        {"Player Missions", true, true, "Player Missions", false, &missions});
     // The slot menu's entries are copied from its template when the hub starts, as many as
     // the level's game manager asks for.
     buildSaveSlotCanvas(saves);
     if (SceneObject* point = SceneObject::find("Save Point"))
         if (auto* finger = point->getComponent<DemoSlotMenuFinger>()) finger->saves = &saves;
-    journal.push_back("save: the player carries a save hub with its inventory section");
+    journal.push_back(
+        "save: the player carries a save hub with its inventory and missions sections");
 }
 
 std::vector<DemoPilot::Step> saveAreaSteps() {

@@ -1,5 +1,7 @@
 #include "content/ui/progressionCanvases.h"
 
+#include <string>
+
 #include "content/ui/menuWidgets.h"
 #include "engine/core/sceneObject.h"
 #include "engine/ui/button.h"
@@ -64,8 +66,13 @@ void buildExperienceHud(playerExperienceSystem& experience) {
 
     // The bar at the top left: level number, then the bar that fills with the level's
     // experience.
-    SceneObject& barPanel = placedPanel(canvas, "Experience Bar Panel", Vector2(360, 44),
-                                        Vector2(-440, 320), Color(0, 0, 0, 0.45f));
+    // The bar's place on the HUD; the experience menu takes the bar into itself while open
+    // and gives it back here.
+    SceneObject& barPlace = placedPanel(canvas, "Experience Bar Place", Vector2(360, 44),
+                                        Vector2(-440, 320), Color(0, 0, 0, 0));
+    experience.experienceSliderPanelPositionOutsideMenu = &barPlace.transform();
+    SceneObject& barPanel = placedPanel(barPlace, "Experience Bar Panel", Vector2(360, 44),
+                                        Vector2(0, 0), Color(0, 0, 0, 0.45f));
     engine::Text& level = menuLabel(barPanel, "LV 1", Vector2(-130, 0), 22);
     level.text = "LV 1";
     SceneObject& bar = placedPanel(barPanel, "Experience Bar", Vector2(240, 14), Vector2(45, 0),
@@ -101,6 +108,31 @@ void buildExperienceHud(playerExperienceSystem& experience) {
     experience.experienceObtainedTextParent = &canvas.transform();
     experience.mainCanvasSizeDelta = Vector2(1280, 720);
     experience.usingScreenSpaceCamera = true;
+}
+
+void buildExperienceMenu(playerExperienceSystem& experience) {
+    SceneObject& canvas = menuCanvas("Experience Menu", 15);
+    SceneObject& panel = menuPanel(canvas, "Experience Menu Panel", Vector2(520, 330),
+                                   Color(0.08f, 0.1f, 0.14f, 0.92f));
+    menuLabel(panel, "EXPERIENCE", Vector2(0, 130), 30);
+    SceneObject& barPlace = placedPanel(panel, "Experience Bar Place In Menu", Vector2(360, 44),
+                                        Vector2(0, 80), Color(0, 0, 0, 0));
+    experience.experienceSliderPanelPositionInsideMenu = &barPlace.transform();
+    struct line {
+        std::string stat, before, after;
+    };
+    const line lines[] = {{experience.currentLevelName, "Level ", ""},
+                          {experience.totalExperienceAmountName, "Experience ", " XP"},
+                          {experience.currentLevelExperienceAmountName, "This level ", " XP"},
+                          {experience.totalExperiencePointsName, "Skill points ", ""}};
+    float y = 20;
+    for (const line& l : lines) {
+        engine::Text& text = menuLabel(panel, l.stat, Vector2(0, y), 22);
+        experience.statUIInfoList.push_back({l.stat, &text, l.before, l.after, true});
+        y -= 40;
+    }
+    panel.setActive(false);
+    experience.experienceMenuGameObject = &panel;
 }
 
 void buildMissionBoardMenu(objectiveStationUISystem& menu) {

@@ -64,6 +64,11 @@ class mapCreator : public engine::Behaviour {
 
     std::vector<buildingInfo> buildingList;
     std::string mapLayer;
+    // The extruded 3-D meshes of the map parts: built only with this on, for every part when
+    // `generateFull3dMapMeshes`, else for the parts that ask for one.
+    bool generate3dMeshesActive = false;
+    bool generateFull3dMapMeshes = false;
+    Ref<Material> mapPart3dMeshMaterial;
     std::vector<Ref<mapSystem>> mapSystemList;
     std::vector<mapSystemInfo> mapSystemInfoList;
     // Shared: a player's map may take this very list as its own.

@@ -43,6 +43,7 @@ void mapSystem::start() {
     } else if (useEventIfMapDisabled) {
         eventIfMapDisabled.invoke();
     }
+    setCompassInitialState();
 }
 
 void mapSystem::initializeMapElements() {
@@ -142,6 +143,7 @@ void mapSystem::setMapEnabledStateAndUpdateState(bool state) {
 
 void mapSystem::setCompassEnabledStateAndUpdateState(bool state) {
     compassEnabled = state;
+    updateCompassCurrentEnabledState();
 }
 
 int mapSystem::getClosestFloorToPlayer() {

@@ -13,6 +13,9 @@
 class mapCreator;
 class mapWindowPanel;
 struct mapIconType;
+namespace engine {
+class RectTransform;
+}  // namespace engine
 
 class mapSystem : public engine::Behaviour {
   public:
@@ -37,6 +40,21 @@ class mapSystem : public engine::Behaviour {
         bool useCameraOffset = false;
     };
 
+    // One icon on the compass strip: it slides left and right with the followed object's
+    // direction from the player relative to the way the player looks.
+    struct compassIconInfo {
+        std::string Name;
+        Ref<SceneObject> iconGameObject;
+        Ref<Transform> iconTransform;
+        Ref<engine::RectTransform> iconRectTransform;
+        Ref<Transform> iconTargetTransform;
+        float verticalOffset = 0;
+        bool useCompassClamp = false;
+        float lastIconAngle = 0;
+        float currentCompassTargetRotation = 0;
+        bool firstValueAssigned = false;
+    };
+
     // The plane in which the map follows the player.
     enum class mapCameraMovement { XY = 0, XZ = 1, YZ = 2 };
 
@@ -58,8 +76,32 @@ class mapSystem : public engine::Behaviour {
     std::string ingameMenuName = "Map System";
     std::string beaconIconTypeName = "Beacon";
     std::string markIconTypeName = "Mark";
-    // The compass is shown.
+    // The compass strip: shown and updated each physics step while the full map is closed.
     bool compassEnabled = false;
+    bool showIntermediateDirections = false;
+    // Moved to the player every step; the direction objects sit under it at fixed offsets.
+    Ref<Transform> compassDirections;
+    Ref<SceneObject> northGameObject;
+    Ref<SceneObject> southGameObject;
+    Ref<SceneObject> eastGameObject;
+    Ref<SceneObject> westGameObject;
+    Ref<SceneObject> northEastGameObject;
+    Ref<SceneObject> southWestGameObject;
+    Ref<SceneObject> southEastGameObject;
+    Ref<SceneObject> northwestGameObject;
+    // UI units per degree on the strip (also the scale of an icon's vertical offset).
+    float compassScale = 1;
+    float compassOffset = 0;
+    // The strip's ends for clamped icons; left is the lower value.
+    float maximumLeftDistance = 0;
+    float maximumRightDistance = 0;
+    bool usePlayerTransformOrientationOnCompassOnThirdPerson = false;
+    bool usePlayerTransformOrientationOnCompassOnFirstPerson = true;
+    bool usePlayerTransformOrientationOnCompassOnLockedCamera = true;
+    // Degrees an icon's direction must change before it moves.
+    float minDifferenceToUpdateDistanceToObject = 0.01f;
+    bool compassInitialized = false;
+    std::vector<compassIconInfo> compassIconList;
     mapCameraMovement cameraMovement = mapCameraMovement::XZ;
     // Map window scale: map units per metre, and the window's half size in map units.
     float mapScale = 6;
@@ -97,6 +139,21 @@ class mapSystem : public engine::Behaviour {
     void setMapEnabledState(bool state) { mapEnabled = state; }
     void setMapEnabledStateAndUpdateState(bool state);
     virtual void setCompassEnabledStateAndUpdateState(bool state);
+
+    // The compass: started on the first frame whether the map is enabled or not.
+    void setCompassInitialState();
+    void updateCompassCurrentEnabledState();
+    void setCompassEnabledState(bool state) { compassEnabled = state; }
+    void enableOrDisableCompass(bool state);
+    // Once: the direction letters (the intermediate ones only when shown) join the strip.
+    void initializeMainCompassElements();
+    compassIconInfo& addCompassIcon(SceneObject* objectToFollow, SceneObject* icon,
+                                    float verticalOffset, bool useClamp);
+    void removeCompassIcon(SceneObject* icon);
+    void checkUpdateCompass();
+    void updateCompassIcons();
+    // The transform whose facing the strip follows (character, camera or vehicle).
+    Transform* compassViewTransform() const;
     void setOpenMenuEnabled(bool state) { openMenuEnabled = state; }
     void setNewObjectToFollow(SceneObject* newObject) { player = newObject; }
 
@@ -132,5 +189,6 @@ class mapSystem : public engine::Behaviour {
     void awake() override;
     void start() override;
     void update() override;
+    void fixedUpdate() override;
     const engine::MessageTable* messageTable() const override;
 };

@@ -24,6 +24,7 @@ class Button;
 class Image;
 class RawImage;
 class Scrollbar;
+class RenderTexture;
 class Text;
 class Texture2D;
 }  // namespace engine
@@ -134,6 +135,9 @@ class saveGameSystem : public engine::Behaviour {
     std::string loadingScreenSceneName = "Loading Screen Scene";
     std::vector<saveInfo> saveInfoList;
     Vector2 captureResolution = Vector2(320, 180);
+    // The station's own camera for the slot screenshot; without one the player's main camera
+    // takes it.
+    Ref<Camera> photoCapturer;
     bool useEventOnSaveGame = false;
     engine::Event<int> eventOnSaveGame;
     bool useEventOnLoadGame = false;
@@ -179,6 +183,7 @@ class saveGameSystem : public engine::Behaviour {
     // Start-up: folder and names from the game manager, the station's scene.
     void startGameSystem();
     void start() override;
+    void onDestroy() override;
 
     // Saving (a menu save, a checkpoint save into the first free slot, a hidden save).
     void saveCurrentGame(int saveSlotIndex, bool useCustomSaveTransform, bool isCheckpointSave,
@@ -231,6 +236,8 @@ class saveGameSystem : public engine::Behaviour {
     void resetScroll();
     // The saving indicator after a checkpoint save; a new one restarts the fade.
     void playSavingGameAnimation();
+    // On a station only, switches the photo camera on or off.
+    void setPhotoCapturerState(bool state);
     void showSavingGamePanelInfo();
     void loadStates();
     void updateSaveSlotContent(int saveSlotIndex, const saveStationInfo& newSave);
@@ -259,7 +266,18 @@ class saveGameSystem : public engine::Behaviour {
     // The game manager's list, or the file when that list is empty (stored back).
     std::vector<saveStationInfo>& currentSaveList();
     bool saveAllSections(int slot, bool savingGameToChangeScene);
+    // Takes the slot's screenshot once the frame is drawn (the renderer draws scene geometry
+    // only in the frame's render step, so a render at the moment of saving would hold only the
+    // clear): a capture camera on the source camera's view draws into a target of
+    // `captureResolution` with the frame, and the picture is written at the frame's end.
     void saveCameraView(int slot);
+    struct pendingCapture {
+        int slot = -1;
+        Ref<SceneObject> capturer;
+        Ref<engine::RenderTexture> target;
+    };
+    engine::Task writeCapturedView(int slot);
+    void endCapture(pendingCapture& capture);
 
     engine::Task scrollReset();
     engine::Task savingPanelFade();
@@ -270,6 +288,8 @@ class saveGameSystem : public engine::Behaviour {
     bool lastSaveWritten = true;
     // The screenshots shown by the entries, by entry index; a new picture replaces the old.
     std::map<int, std::shared_ptr<engine::Texture2D>> slotPictures_;
+    // Screenshots waiting for the frame to be drawn, oldest first.
+    std::vector<pendingCapture> pendingCaptures_;
     engine::TaskHandle scrollResetTask_;
     engine::TaskHandle savingGamePanelInfoCoroutine;
 };

@@ -288,23 +288,3 @@ void saveGameSystem::updateSaveSlotContent(int saveSlotIndex, const saveStationI
     setText(entry.saveDate, formatSaveDate(newSave.saveDate));
     setText(entry.saveHour, formatSaveHour(newSave.saveDate));
 }
-
-void saveGameSystem::saveCameraView(int slot) {
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera) return;
-    const int width = std::max(1, static_cast<int>(captureResolution.x));
-    const int height = std::max(1, static_cast<int>(captureResolution.y));
-    engine::RenderTexture* target = engine::RenderTexture::getTemporary(width, height, 24);
-    if (!target) return;
-    engine::RenderTexture* previous = engine::RenderTexture::active();
-    camera->targetTexture = target;
-    camera->render();
-    engine::RenderTexture::setActive(target);
-    engine::Texture2D shot(width, height, engine::TextureFormat::RGB24, false);
-    shot.readPixels(engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), 0, 0,
-                    false);
-    engine::RenderTexture::setActive(previous);
-    camera->targetTexture = nullptr;
-    engine::RenderTexture::releaseTemporary(target);
-    saveFileStore::writeBytes(screenshotPath(slot), shot.encodeToPNG());
-}

@@ -1,6 +1,7 @@
 // Fuzz target for the save file reader: any bytes in place of the master slot list or an
-// inventory, bank, vendor or scene elements file read without a crash, hang or unbounded allocation, either as
-// a whole list or as damaged (never half); what reads must write and read back to the same list.
+// inventory, bank, vendor, scene elements or missions file read without a crash, hang or
+// unbounded allocation, either as a whole list or as damaged (never half); what reads must
+// write and read back to the same list. tools/fuzz-all.sh builds and runs it; by hand:
 //
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. \
 //     tests/fuzz/saveReaderFuzz.cpp engine/io/nrbf/*.cpp -o build/fuzz-save/saveReaderFuzz
@@ -14,6 +15,7 @@
 
 #include "src/save/persistanceElementsOnSceneBySaveSlotInfo.h"
 #include "src/save/persistanceInventoryListBySaveSlotInfo.h"
+#include "src/save/persistancePlayerMissionsListBySaveSlotInfo.h"
 #include "src/save/saveFileStore.h"
 #include "src/save/saveGameSystem.h"
 
@@ -46,5 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readOne<saveGameSystem::saveStationInfo>(bytes);
     readOne<persistanceInventoryListBySaveSlotInfo>(bytes);
     readOne<persistanceElementsOnSceneBySaveSlotInfo>(bytes);
+    readOne<persistancePlayerMissionsListBySaveSlotInfo>(bytes);
     return 0;
 }

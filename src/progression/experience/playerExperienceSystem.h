@@ -12,7 +12,9 @@
 #include "src/core/events/eventParameters.h"
 #include "src/prelude.h"
 
+class menuPause;
 class playerCamera;
+class playerController;
 class playerSkillsSystem;
 class playerStatsSystem;
 namespace engine {
@@ -129,6 +131,41 @@ class playerExperienceSystem : public engine::Behaviour {
     Vector2 mainCanvasSizeDelta = Vector2(1280, 720);
     bool usingScreenSpaceCamera = true;
     std::vector<experienceObtainedInfo> experienceObtainedList;
+
+    // One line of the experience menu: a stat's value between two texts.
+    struct statUIInfo {
+        std::string Name;
+        Ref<engine::Text> statAmountText;
+        std::string extraTextAtStart;
+        std::string extraTextAtEnd;
+        bool statIsAmount = true;
+    };
+
+    // The experience menu: an in-game panel of the menu hub listing stat values, with the
+    // experience bar moved into it while it is open.
+    bool experienceMenuActive = true;
+    bool experienceMenuOpened = false;
+    std::vector<statUIInfo> statUIInfoList;
+    Ref<Transform> experienceSliderPanelPositionInsideMenu;
+    Ref<Transform> experienceSliderPanelPositionOutsideMenu;
+    Ref<SceneObject> statsMenuPanel;
+    Event<> eventOnExperienceMenuOpened;
+    Event<> eventOnExperienceMenuClosed;
+    Ref<::playerController> playerControllerManager;
+    Ref<SceneObject> experienceMenuGameObject;
+    Ref<menuPause> pauseManager;
+    std::string menuPanelName = "Experience System";
+
+    void openOrCloseExperienceMenu(bool state);
+    // The menu key: toggles the menu unless the hub holds the player's menus closed.
+    void inputOpenOrCloseObjectiveMenu();
+    void openOrCLoseObjectiveMenuFromTouch();
+    void updateStatsInfo();
+    void enableOrDisableStatsMenuPanel(bool state);
+    void setHideExperienceSliderAfterTimeState(bool state) {
+        hideExperienceSliderAfterTime = state;
+    }
+    const engine::MessageTable* messageTable() const override;
 
     void updateExperienceInfo();
     void showLevelUpPanel();

@@ -36,7 +36,10 @@ void mapTileBuilder::calculateMapTileMesh() {
 }
 
 void mapTileBuilder::createMapTileElement() {
-    if (!mapTileCreated) calculateMapTileMesh();
+    if (!mapTileCreated) {
+        calculateMapTileMesh();
+        generateMapPart3dMesh(mapPart3dHeight);
+    }
     if (!mapPartEnabled) {
         if (useOtherColorIfMapPartDisabled) {
             tileColor = colorIfMapPartDisabled;
@@ -44,6 +47,7 @@ void mapTileBuilder::createMapTileElement() {
         } else {
             disableMapPart();
         }
+        enableOrDisableMapPart3dMesh(false);
         return;
     }
     if (onlyUse3dMapPartMesh) tileVisible = false;
@@ -78,6 +82,7 @@ void mapTileBuilder::enableMapPart() {
         for (const auto& extra : extraMapPartsToActive)
             if (extra)
                 if (auto* part = extra->getComponent<mapTileBuilder>()) part->enableMapPart();
+        enableOrDisableMapPart3dMesh(true);
     }
     if (mapCreator* creator = mapManager.get()) creator->setCurrentMapPartIndex(mapPartIndex);
 }

@@ -1,6 +1,7 @@
 // One flat polygon of a floor's map (a room, a corridor, an outdoor zone), with its corners as
 // child objects in order, its flat tile (triangulated once) and its reveal state. An unrevealed
-// part is hidden or drawn in its own colour; revealing it reveals its extra parts too.
+// part is hidden or drawn in its own colour; revealing it reveals its extra parts too. A part
+// may also carry an extruded 3-D mesh of its polygon.
 #pragma once
 
 #include <string>
@@ -11,6 +12,9 @@
 #include "src/prelude.h"
 
 class mapCreator;
+namespace engine {
+class MeshRenderer;
+}  // namespace engine
 
 class mapTileBuilder : public engine::Behaviour {
   public:
@@ -34,6 +38,15 @@ class mapTileBuilder : public engine::Behaviour {
     std::string internalName;
     bool onlyUse3dMapPartMesh = false;
     bool mapTileCreated = false;
+    // The extruded 3-D mesh: the polygon raised by `mapPart3dHeight` metres, placed at
+    // `center` + `mapPart3dOffset`, shown in the map's 3-D view.
+    bool generate3dMapPartMesh = false;
+    Ref<SceneObject> mapPart3dGameObject;
+    Vector3 mapPart3dOffset;
+    float mapPart3dHeight = 1;
+    bool mapPart3dMeshCreated = false;
+    Ref<engine::MeshRenderer> mapPart3dMeshRenderer;
+    engine::Color originalMapPart3dMeshRendererColor{1, 1, 1, 1};
 
     // The flat tile: corner positions in the part's frame and three indices per triangle.
     std::vector<Vector3> tileVertices;
@@ -51,6 +64,15 @@ class mapTileBuilder : public engine::Behaviour {
     void enableOrDisableEventTriggerList(bool state);
     void setWallRendererMaterialColor(engine::Color newColor) { tileColor = newColor; }
     void setMapPartEnabledState(bool state) { mapPartEnabled = state; }
+
+    // Builds the 3-D mesh (when the map creator has them on and this part or the creator asks
+    // for it), replacing an existing one.
+    void generateMapPart3dMesh(float meshHeight);
+    void removeMapPart3dMesh();
+    void enableOrDisableMapPart3dMesh(bool state);
+    void set3dMapPartMaterialColor(engine::Color newColor);
+    void setOriginal3dMapPartMaterialColor();
+    void updateMapPart3dMeshPosition(Vector3 offset);
 
     // The corners' world positions, and their mean.
     std::vector<Vector3> cornerWorldPositions() const;

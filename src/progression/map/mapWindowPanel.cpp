@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rectMask2D.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/trueTypeFont.h"
@@ -51,6 +52,56 @@ void mapWindowPanel::build() {
     icon.sceneObject().addComponent<engine::Image>().color = playerIconColor;
     playerIcon = &icon;
     root.setActive(false);
+    buildCompass();
+}
+
+// The strip is a canvas of its own, so it stays on the HUD while the map window is closed. The
+// letters are placed by the compass update; they start at the centre.
+void mapWindowPanel::buildCompass() {
+    SceneObject& root = SceneObject::create("Compass");
+    root.addComponent<engine::RectTransform>();
+    root.addComponent<engine::Canvas>().sortingOrder = 6;
+    auto& strip =
+        element(root, "Compass Window", Vector2(0, compassWindowHeight), compassWindowSize);
+    strip.sceneObject().addComponent<engine::Image>().color = Color(0.05f, 0.07f, 0.1f, 0.6f);
+    // Letters and icons beyond the strip's ends are cut off.
+    strip.sceneObject().addComponent<engine::RectMask2D>();
+    compassWindow = &strip;
+    auto& centreMark =
+        element(strip.sceneObject(), "Compass Centre", Vector2(0, -12), Vector2(2, 10));
+    centreMark.sceneObject().addComponent<engine::Image>().color = Color(1, 1, 1, 0.8f);
+    auto& icons = element(strip.sceneObject(), "Compass Elements", Vector2(), compassWindowSize);
+    compassElementsParent = &icons;
+    const auto letter = [&](const char* name, const char* shown, int size) {
+        auto& rt = element(icons.sceneObject(), name, Vector2(), Vector2(40, 28));
+        auto& text = rt.sceneObject().addComponent<engine::Text>();
+        text.font = engine::TrueTypeFont::systemDefault();
+        text.text = shown;
+        text.fontSize = size;
+        text.color = Color(1, 1, 1, 1);
+        text.alignment = engine::TextAnchor::MiddleCenter;
+        text.raycastTarget = false;
+        return Ref<engine::RectTransform>(&rt);
+    };
+    north = letter("North", "N", 20);
+    south = letter("South", "S", 20);
+    east = letter("East", "E", 20);
+    west = letter("West", "W", 20);
+    northEast = letter("North East", "NE", 14);
+    southWest = letter("South West", "SW", 14);
+    southEast = letter("South East", "SE", 14);
+    northWest = letter("North West", "NW", 14);
+    strip.sceneObject().setActive(false);
+}
+
+void mapWindowPanel::enableOrDisableCompass(bool state) {
+    build();
+    if (engine::RectTransform* strip = compassWindow.get()) strip->sceneObject().setActive(state);
+}
+
+void mapWindowPanel::disableMainCompassDirections() {
+    for (const Ref<engine::RectTransform>& letter : {northEast, southWest, southEast, northWest})
+        if (letter && letter->sceneObject().activeSelf()) letter->sceneObject().setActive(false);
 }
 
 void mapWindowPanel::setMap(mapSystem& newMap) {

@@ -1,6 +1,8 @@
 // The full map's window, a screen-space canvas of its own: the revealed parts of the shown
 // floor as tiles, the player's icon at the centre and the objective markers, placed through
-// the player map's world-to-map mapping and refreshed each frame while the map is open.
+// the player map's world-to-map mapping and refreshed each frame while the map is open. It
+// also holds the compass strip of the HUD: the strip, the parent of its icons and the
+// direction letters.
 #pragma once
 
 #include <optional>
@@ -35,10 +37,29 @@ class mapWindowPanel : public engine::Behaviour {
     Vector2 markerIconSize{12, 12};
     std::vector<markerInfo> markerList;
 
+    // The compass strip at the top of the screen, hidden until the compass is enabled.
+    Vector2 compassWindowSize{640, 36};
+    float compassWindowHeight = 320;
+    Ref<engine::RectTransform> compassWindow;
+    Ref<engine::RectTransform> compassElementsParent;
+    Ref<engine::RectTransform> north;
+    Ref<engine::RectTransform> south;
+    Ref<engine::RectTransform> east;
+    Ref<engine::RectTransform> west;
+    Ref<engine::RectTransform> northEast;
+    Ref<engine::RectTransform> southWest;
+    Ref<engine::RectTransform> southEast;
+    Ref<engine::RectTransform> northWest;
+
     void setMap(mapSystem& map);
     void setOpened(bool state);
     void addMarker(const std::string& name, Transform* target);
     void setMarkerShown(const std::string& name, bool state);
+    // Shows or hides the compass strip.
+    void enableOrDisableCompass(bool state);
+    // Hides the four intermediate letters.
+    void disableMainCompassDirections();
+    engine::RectTransform* getCompassElementsParent() const { return compassElementsParent.get(); }
 
     // The player's icon and a marker's icon in window coordinates (for tests and the journal).
     Vector2 playerIconPosition() const;
@@ -57,6 +78,7 @@ class mapWindowPanel : public engine::Behaviour {
     std::vector<Ref<engine::Image>> markerIcons;
     int shownParts = 0;
     void build();
+    void buildCompass();
     void refresh();
     engine::Image& tile(std::vector<Ref<engine::Image>>& pool, size_t index, const char* name);
 };

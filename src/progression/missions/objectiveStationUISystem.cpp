@@ -15,12 +15,21 @@
 #include "src/progression/missions/objectiveEventSystem.h"
 #include "src/progression/missions/objectiveMenuIconElement.h"
 #include "src/progression/objectiveManager.h"
+#include "src/ui/gameLanguageSelector.h"
 #include "src/ui/menuPause.h"
+#include "src/ui/missionLocalizationManager.h"
 
 namespace {
 
 void setText(const Ref<engine::Text>& widget, const std::string& value) {
     if (engine::Text* text = widget.get()) text->text = value;
+}
+
+// A mission text as shown: through the missions table while language checking is on. The
+// stored texts stay as authored, so a language change shows them anew.
+std::string localized(const std::string& text) {
+    if (text.empty() || !gameLanguageSelector::isCheckLanguageActive()) return text;
+    return QRN::Localization::missionLocalizationManager::GetLocalizedValue(text);
 }
 
 void show(const Ref<SceneObject>& object, bool state) {
@@ -72,7 +81,7 @@ void objectiveStationUISystem::lateUpdate() {
 void objectiveStationUISystem::showMissionAcceptedMessage(const std::string& message) {
     if (!componentInitialized) return;
     show(missionAcceptedPanel, true);
-    setText(missionAcceptedNameText, message);
+    setText(missionAcceptedNameText, localized(message));
     eventOnMissionAccepted.invoke();
     acceptedPanelTimer = dissableObjectiveAcceptedPanelDelay;
 }
@@ -99,8 +108,8 @@ void objectiveStationUISystem::enableAndSetMissionCompletePanelInfo() {
         hub->enableOrDisablePlayerMenu(true, true, false);
     }
     if (playerController* player = playerControllerManager.get()) player->changeScriptState(false);
-    setText(missionCompleteNameText, mission ? mission->generalObjectiveName : "");
-    setText(missionCompleteRewardsText, mission ? mission->objectiveRewards : "");
+    setText(missionCompleteNameText, mission ? localized(mission->generalObjectiveName) : "");
+    setText(missionCompleteRewardsText, mission ? localized(mission->objectiveRewards) : "");
     setMobileControlsHiddenState(true);
     slowMoTimer = 1;
 }
@@ -245,11 +254,11 @@ void objectiveStationUISystem::setObjectiveInfoList() {
                 slot.selectedObjectiveIcon = icons->selectedObjectiveIcon;
                 slot.objectiveCompleteText = icons->objectiveCompleteText;
                 slot.objectiveAcceptedText = icons->objectiveAcceptedText;
-                setText(icons->objectiveNameText, slot.objectiveName);
-                setText(icons->objectiveLocationText, slot.objectiveLocation);
+                setText(icons->objectiveNameText, localized(slot.objectiveName));
+                setText(icons->objectiveLocationText, localized(slot.objectiveLocation));
                 if (checkLevels && hasMinLevel && showMissionsWithHigherLevel)
                     setText(icons->objectiveMinLevelText,
-                            "Level: " + std::to_string(mission->minPlayerLevel));
+                            localized("Level") + ": " + std::to_string(mission->minPlayerLevel));
                 show(icons->selectedObjectiveIcon, false);
                 if (slot.missionComplete) {
                     show(icons->objectiveCompletePanel, true);
@@ -281,10 +290,10 @@ void objectiveStationUISystem::checkPressedMission(SceneObject* objectiveSlot) {
         setAcceptTint(false);
         return;
     }
-    setText(objectiveNameText, slot->objectiveName);
-    setText(objectiveDescriptionText, slot->objectiveDescription);
-    setText(objectiveFullDescriptionText, slot->objectiveFullDescription);
-    setText(objectiveRewardsText, slot->objectiveRewards);
+    setText(objectiveNameText, localized(slot->objectiveName));
+    setText(objectiveDescriptionText, localized(slot->objectiveDescription));
+    setText(objectiveFullDescriptionText, localized(slot->objectiveFullDescription));
+    setText(objectiveRewardsText, localized(slot->objectiveRewards));
     show(slot->selectedObjectiveIcon, true);
     objectiveEventSystem* mission = slot->objectiveEventManager.get();
     currentObjectiveInfo = -1;
@@ -381,7 +390,7 @@ void objectiveStationUISystem::checkIfMissionsAvailableInCharacter() {
         station->setCurrentCharacterObjectiveIndex(currentCharacterObjectiveIndex);
         setObjectiveInfoList();
     } else {
-        setText(characterObjectiveNameText, noMissionsAvailableText);
+        setText(characterObjectiveNameText, localized(noMissionsAvailableText));
         setText(characterObjectiveDescriptionText, "");
         setText(characterObjectiveFullDescriptionText, "");
         setText(characterObjectiveRewardsText, "");
@@ -495,16 +504,16 @@ void objectiveStationUISystem::showCharacterEntry() {
         (mission->giveRewardOnObjectiveComplete || mission->isRewardsObtained());
     show(chracterGetMissionRewardButton, mission->isObjectiveComplete() && !nothingLeft);
     if (nothingLeft) {
-        setText(characterObjectiveNameText, noMissionsAvailableText);
+        setText(characterObjectiveNameText, localized(noMissionsAvailableText));
         setText(characterObjectiveDescriptionText, "");
         setText(characterObjectiveFullDescriptionText, "");
         setText(characterObjectiveRewardsText, "");
         return;
     }
-    setText(characterObjectiveNameText, mission->generalObjectiveName);
-    setText(characterObjectiveDescriptionText, mission->generalObjectiveDescription);
-    setText(characterObjectiveFullDescriptionText, mission->objectiveFullDescription);
-    setText(characterObjectiveRewardsText, mission->objectiveRewards);
+    setText(characterObjectiveNameText, localized(mission->generalObjectiveName));
+    setText(characterObjectiveDescriptionText, localized(mission->generalObjectiveDescription));
+    setText(characterObjectiveFullDescriptionText, localized(mission->objectiveFullDescription));
+    setText(characterObjectiveRewardsText, localized(mission->objectiveRewards));
 }
 
 void objectiveStationUISystem::setTouchControlsShown(bool shownState) {

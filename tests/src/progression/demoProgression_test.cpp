@@ -124,6 +124,26 @@ TEST_F(DemoProgression, TheMissionFollowsTheRunAndTheMapShowsThePlayer) {
         runUntilLine("progression: HUD: the gain text reached the bar", content::kBoardEnd));
     const engine::Vector3 at = player->transform().position();
     EXPECT_TRUE(at.z > -4 && at.z < -1 && at.x > -6 && at.x < 16) << at.x << ", " << at.z;
+
+    // The experience menu opens on its key with the stat lines and closes again.
+    ASSERT_TRUE(
+        runUntilLine("progression: experience menu open", content::kExperienceMenuOpenTime + 2))
+        << tail();
+    const std::string& menu =
+        lines[static_cast<size_t>(lineIndex("progression: experience menu open"))];
+    EXPECT_NE(menu.find("Level " + std::to_string(xp->currentLevel) + ", Experience " +
+                        std::to_string(xp->totalExperienceAmount) + " XP, This level " +
+                        std::to_string(xp->currentLevelExperienceAmount) + " XP, Skill points"),
+              std::string::npos)
+        << menu;
+    ASSERT_TRUE(
+        runUntilLine("progression: experience menu closed", content::kExperienceMenuCloseTime + 2))
+        << tail();
+    EXPECT_FALSE(xp->experienceMenuOpened);
+
+    // The compass strip runs on the HUD with its eight letters.
+    EXPECT_TRUE(map->compassInitialized);
+    EXPECT_EQ(map->compassIconList.size(), 8u);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/transform.h"
+#include "engine/render/mesh.h"
+#include "engine/render/meshFilter.h"
 #include "src/progression/map/QRN_Triangulator_Utils.h"
 #include "src/progression/map/mapTileBuilder.h"
 #include "src/progression/map/mapWindowPanel.h"
@@ -99,6 +101,50 @@ TEST_F(MapScene, PartsBuildOnTheFirstFrameAndRevealTogetherOnce) {
     hall.disableMapPart();
     hall.sceneObject().sendMessage("enableMapPart");
     EXPECT_TRUE(hall.mapPartEnabled);
+}
+
+TEST_F(MapScene, APartsThreeDMeshRaisesItsPolygonAndShowsWithIt) {
+    buildModel();
+    creator->generate3dMeshesActive = true;
+    mapTileBuilder& hall = part(*floorObject, "Hall", 0, 0, 4, 2, false);
+    hall.mapManager = creator;
+    hall.generate3dMapPartMesh = true;
+    hall.mapPart3dHeight = 3;
+    mapTileBuilder& plain = part(*floorObject, "Plain", 4, 0, 6, 2);
+    plain.mapManager = creator;
+    creator->updateFloorPartsList(0, 0);
+    step(1);
+
+    EXPECT_FALSE(plain.mapPart3dMeshCreated) << "only parts that ask for one get a mesh";
+    ASSERT_TRUE(hall.mapPart3dMeshCreated);
+    engine::SceneObject* mesh3d = hall.mapPart3dGameObject.get();
+    ASSERT_TRUE(mesh3d);
+    EXPECT_EQ(mesh3d->name(), "Hall - 3d Mesh");
+    EXPECT_EQ(mesh3d->transform().position(), Vector3(2, 0, 1));
+    EXPECT_FALSE(mesh3d->activeSelf()) << "hidden with its unrevealed part";
+    const engine::Mesh* mesh = mesh3d->getComponent<engine::MeshFilter>()->sharedMesh();
+    ASSERT_TRUE(mesh);
+    ASSERT_EQ(mesh->vertices().size(), 8u);
+    // Two cap triangles each, two per wall: 12 triangles.
+    EXPECT_EQ(mesh->triangles().size(), 36u);
+    for (size_t i = 0; i < 4; ++i) {
+        const Vector3 bottom = mesh->vertices()[i], top = mesh->vertices()[i + 4];
+        EXPECT_EQ(top, bottom + Vector3(0, 3, 0));
+        EXPECT_FLOAT_EQ(bottom.y, 0);
+        // The bottom cap faces down and the top cap up.
+        EXPECT_LT(mesh->normals()[i].y, 0) << i;
+        EXPECT_GT(mesh->normals()[i + 4].y, 0) << i;
+    }
+
+    hall.enableMapPart();
+    EXPECT_TRUE(mesh3d->activeSelf());
+    // Building it again replaces the old mesh object.
+    const engine::Ref<engine::SceneObject> oldMesh(mesh3d);
+    hall.generateMapPart3dMesh(1);
+    step(1);
+    EXPECT_FALSE(oldMesh);
+    ASSERT_TRUE(hall.mapPart3dGameObject);
+    EXPECT_NE(hall.mapPart3dGameObject.get(), mesh3d);
 }
 
 TEST_F(MapScene, ThePlayerMapTakesTheBuildingsAndTheFloorNearestItsHeight) {

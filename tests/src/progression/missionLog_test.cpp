@@ -32,10 +32,14 @@ class MissionLog : public testing_support::SceneFixture {
         // The list entry template: a name text, a running marker and a selected marker.
         engine::SceneObject& entry = engine::SceneObject::createTemplate("Mission Entry");
         auto& icons = entry.addComponent<objectiveMenuIconElement>();
-        engine::SceneObject& name = engine::SceneObject::create("Name", &entry.transform());
+        // Its parts are templates too: a live object made under a template is not its child,
+        // so every copy would share it.
+        engine::SceneObject& name = engine::SceneObject::createTemplate("Name", &entry.transform());
         icons.objectiveNameText = &name.addComponent<engine::Text>();
-        icons.currentObjectiveIcon = &engine::SceneObject::create("Running", &entry.transform());
-        icons.selectedObjectiveIcon = &engine::SceneObject::create("Selected", &entry.transform());
+        icons.currentObjectiveIcon =
+            &engine::SceneObject::createTemplate("Running", &entry.transform());
+        icons.selectedObjectiveIcon =
+            &engine::SceneObject::createTemplate("Selected", &entry.transform());
         icons.currentObjectiveIcon->setActive(false);
         icons.selectedObjectiveIcon->setActive(false);
         log->objectiveSlotPrefab = &entry;
@@ -63,6 +67,23 @@ class MissionLog : public testing_support::SceneFixture {
         log->addObjective(m.generalObjectiveName, "desc", "full", "Outpost", "100 xp", &m, visible);
     }
 };
+
+TEST_F(MissionLog, EachEntryHasItsOwnWidgets) {
+    objectiveEventSystem& scout = mission(1, "Scout");
+    objectiveEventSystem& hunt = mission(2, "Hunt");
+    add(scout);
+    add(hunt);
+    ASSERT_EQ(log->objectiveSlotInfoList.size(), 2u);
+    const auto& first = log->objectiveSlotInfoList[0];
+    const auto& second = log->objectiveSlotInfoList[1];
+    EXPECT_EQ(first.objectiveMenuIconElementManager->objectiveNameText->text, "Scout");
+    EXPECT_EQ(second.objectiveMenuIconElementManager->objectiveNameText->text, "Hunt");
+    EXPECT_EQ(first.selectedObjectiveIcon->transform().parent(),
+              &first.objectiveSlotGameObject->transform());
+    log->showObjectiveInformation(second.objectiveSlotGameObject.get());
+    EXPECT_TRUE(second.selectedObjectiveIcon->activeSelf());
+    EXPECT_FALSE(first.selectedObjectiveIcon->activeSelf());
+}
 
 TEST_F(MissionLog, AMissionHasOneSlotAndAHiddenOneIsStillKept) {
     objectiveEventSystem& scout = mission(1, "Scout");

@@ -2,11 +2,15 @@
 // them, claims a reward only on a second press, a character station starts its mission at
 // closing, and the accepted and complete panels with their timing and slow motion.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
+#include "engine/io/application.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/character/playerComponentsManager.h"
@@ -17,7 +21,9 @@
 #include "src/progression/missions/objectiveStationSystem.h"
 #include "src/progression/missions/objectiveStationUISystem.h"
 #include "src/progression/objectiveManager.h"
+#include "src/ui/gameLanguageSelector.h"
 #include "src/ui/menuPause.h"
+#include "src/ui/missionLocalizationManager.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {
@@ -272,6 +278,59 @@ TEST_F(SharedMission, AMissionOnTwoStationsKeepsOneNumber) {
     EXPECT_EQ(shared.missionID, 0);
     EXPECT_EQ(own.missionID, 1);
     EXPECT_EQ(manager.getObjectiveEventSystem(1, manager.missionScene), &own);
+}
+
+}  // namespace
+
+namespace {
+
+// The board in another language: the entries, the details and the panels show the missions
+// table's texts, while the missions and the slots keep the authored ones.
+class TranslatedBoard : public MissionStation {
+  protected:
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("board_language_" + std::to_string(getpid()));
+
+    void SetUp() override {
+        std::filesystem::create_directories(folder / "localization");
+        engine::Application::setStreamingAssetsPath(folder.string());
+        std::ofstream(folder / "localization" / "missions.csv")
+            << "\"Key\",\"English\",\"Spanish\"\n"
+               "\"Scout The Strip\",\"Scout The Strip\",\"Explora la franja\"\n"
+               "\"50 XP\",\"50 XP\",\"50 PX\"\n";
+        MissionStation::SetUp();
+        menu->missionCompleteRewardsText = &objectWith<engine::Text>("Complete Rewards");
+        SceneObject& languages = object(gameLanguageSelector::mainManagerName);
+        languages.addComponent<gameLanguageSelector>().currentLanguage = "Spanish";
+        SceneObject& table = object("Mission Localization Manager");
+        table.setActive(false);
+        auto& manager = table.addComponent<QRN::Localization::missionLocalizationManager>();
+        manager.fileName = "missions";
+        manager.useResourcesPath = true;
+        table.setActive(true);
+    }
+    void TearDown() override {
+        gameLanguageSelector::checkLanguageActiveValue = false;
+        std::filesystem::remove_all(folder);
+    }
+};
+
+TEST_F(TranslatedBoard, ShowsTheMissionsInTheCurrentLanguage) {
+    objectiveEventSystem& scout = mission("Scout The Strip");
+    mission("Untranslated");
+    station->activateObjectiveStation();
+    ASSERT_EQ(menu->objectiveSlotInfoList.size(), 2u);
+    EXPECT_EQ(icons(0).objectiveNameText->text, "Explora la franja");
+    EXPECT_EQ(icons(1).objectiveNameText->text, "Untranslated") << "a text without a row";
+    EXPECT_EQ(menu->objectiveNameText->text, "Explora la franja");
+    EXPECT_EQ(menu->objectiveSlotInfoList[0].objectiveName, "Scout The Strip");
+    EXPECT_EQ(scout.generalObjectiveName, "Scout The Strip");
+
+    scout.startObjective();
+    scout.addSubObjectiveComplete("only");
+    menu->enableAndSetMissionCompletePanelInfo();
+    EXPECT_EQ(menu->missionCompleteNameText->text, "Explora la franja");
+    EXPECT_EQ(menu->missionCompleteRewardsText->text, "50 PX");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The save area of the demo level run for fixed frames: the pilot saves at the save point with
 // the use key, picks up a tin of food, loads the slot with the quick-load key and gets back its
-// place and its inventory without the tin.
+// place, its inventory without the tin and its mission log.
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -58,6 +58,7 @@ TEST_F(DemoSaveArea, TheRunSavesChangesThingsAndLoadsItBack) {
         << saved;
     EXPECT_TRUE(std::filesystem::exists(folder + "/Save/Save State 3-01.txt"));
     EXPECT_TRUE(std::filesystem::exists(folder + "/Save/Player Inventory 3-01.txt"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/Save/Player Missions 3-01.txt"));
     EXPECT_TRUE(std::filesystem::exists(folder + "/Save/Save State 3-01_1.png"));
 
     const std::string before = waitFor("save: loading slot 2", late);
@@ -65,6 +66,9 @@ TEST_F(DemoSaveArea, TheRunSavesChangesThingsAndLoadsItBack) {
     const std::string after = waitFor("save: slot 2 loaded", late);
     EXPECT_NE(after.find("inventory Canned Food x2, Door Key x1, Pistol Ammo x3"),
               std::string::npos)
+        << after;
+    // The mission log comes back with the slot: the level's mission, done by then.
+    EXPECT_NE(after.find(", missions Clear The Yard (complete, 3/3 done)"), std::string::npos)
         << after;
     const Vector3 atLoad = player->transform().position();
     EXPECT_NEAR(atLoad.x, atSave.x, 0.1f);

@@ -116,6 +116,27 @@ public class persistanceElementOnSceneInfo {
     public List<bool> boolValueStatList = new List<bool>();
 }
 
+[Serializable]
+public class persistancePlayerMissionsListBySaveSlotInfo {
+    public int saveNumber;
+    public List<persistancePlayerMissionInfo> playerMissionsList = new List<persistancePlayerMissionInfo>();
+}
+
+[Serializable]
+public class persistancePlayerMissionInfo {
+    public int playerID;
+    public List<persistanceMissionInfo> missionsList = new List<persistanceMissionInfo>();
+}
+
+[Serializable]
+public class persistanceMissionInfo {
+    public int missionScene, missionID;
+    public bool disableObjectivePanelOnMissionComplete, addObjectiveToPlayerLogSystem, missionComplete,
+        missionInProcess, rewardObtained, missionAccepted;
+    public string objectiveName, objectiveDescription, objectiveFullDescription, objectiveLocation, objectiveRewards;
+    public List<bool> subObjectiveCompleteList = new List<bool>();
+}
+
 public static class Peer {
     static readonly CultureInfo inv = CultureInfo.InvariantCulture;
 
@@ -126,7 +147,9 @@ public static class Peer {
         if (args.Length >= 2 && args[0] == "elements") return Elements(args[1]);
         if (args.Length >= 3 && args[0] == "writeelements")
             return WriteElements(args[1], int.Parse(args[2], inv));
-        Console.Error.WriteLine("usage: write <dir> | master <file> | inventory <file> | elements <file> | writeelements <file> <scene>");
+        if (args.Length >= 2 && args[0] == "missions") return Missions(args[1]);
+        if (args.Length >= 2 && args[0] == "writemissions") return WriteMissions(args[1]);
+        Console.Error.WriteLine("usage: write <dir> | master <file> | inventory <file> | elements <file> | writeelements <file> <scene> | missions <file> | writemissions <file>");
         return 2;
     }
 
@@ -203,6 +226,44 @@ public static class Peer {
         player.elementOnSceneList.Add(new persistanceElementOnSceneInfo { elementScene = scene + 9, elementID = 3 });
         slot.playerElementsOnSceneList.Add(player);
         Save(path, new List<persistanceElementsOnSceneBySaveSlotInfo> { slot });
+        return 0;
+    }
+
+    static int Missions(string path) {
+        var list = (List<persistancePlayerMissionsListBySaveSlotInfo>)Load(path);
+        foreach (var slot in list) {
+            Console.WriteLine("slot " + slot.saveNumber);
+            foreach (var p in slot.playerMissionsList) {
+                Console.WriteLine(" player " + p.playerID);
+                foreach (var m in p.missionsList) {
+                    var flags = new List<string>();
+                    foreach (var b in m.subObjectiveCompleteList) flags.Add(b.ToString());
+                    Console.WriteLine("  " + m.missionScene + "/" + m.missionID + " " + S(m.objectiveName) +
+                        " complete " + m.missionComplete + " running " + m.missionInProcess + " reward " + m.rewardObtained +
+                        " accepted " + m.missionAccepted + " shown " + m.addObjectiveToPlayerLogSystem +
+                        " hide " + m.disableObjectivePanelOnMissionComplete + " [" + string.Join(",", flags) + "] " +
+                        S(m.objectiveDescription) + " | " + S(m.objectiveFullDescription) + " | " + S(m.objectiveLocation) +
+                        " | " + S(m.objectiveRewards));
+                }
+            }
+        }
+        return 0;
+    }
+
+    static int WriteMissions(string path) {
+        var slot = new persistancePlayerMissionsListBySaveSlotInfo { saveNumber = 1 };
+        var player = new persistancePlayerMissionInfo { playerID = 0 };
+        var far = new persistanceMissionInfo { missionScene = 4, missionID = 9, objectiveName = "Reach The Tower",
+            objectiveDescription = "Climb it", objectiveFullDescription = null, objectiveLocation = "North",
+            objectiveRewards = "50 xp", missionInProcess = true, missionAccepted = true, addObjectiveToPlayerLogSystem = true };
+        far.subObjectiveCompleteList.Add(true);
+        far.subObjectiveCompleteList.Add(false);
+        player.missionsList.Add(far);
+        player.missionsList.Add(new persistanceMissionInfo { missionScene = 4, missionID = 10, objectiveName = "Old Errand",
+            missionComplete = true, rewardObtained = true, missionAccepted = true, addObjectiveToPlayerLogSystem = true,
+            subObjectiveCompleteList = null });
+        slot.playerMissionsList.Add(player);
+        Save(path, new List<persistancePlayerMissionsListBySaveSlotInfo> { slot });
         return 0;
     }
 
