@@ -50,6 +50,10 @@ const engine::MessageTable* actionSystem::messageTable() const {
     return &table;
 }
 
+void actionSystem::setCustomActionTransform(Transform* newTransform) {
+    actionTransform = newTransform;
+}
+
 bool actionSystem::isPlayerInList(SceneObject* player) const {
     return player && std::any_of(playerList.begin(), playerList.end(),
                                  [player](const Ref<SceneObject>& p) { return p.get() == player; });

@@ -608,7 +608,7 @@ class actionSystem : public engine::Behaviour {
     // `disableIgnorePlayerListChange`).
     void activateCustomAction(SceneObject* playerDetected);
     void setIgnorePlayerListValue(bool state) { ignorePlayerList = state; }
-    void setCustomActionTransform(Transform* newTransform) { actionTransform = newTransform; }
+    void setCustomActionTransform(Transform* newTransform);
     void clearPlayerList() { playerList.clear(); }
     void removePlayerFromList(SceneObject* player);
     bool isPlayerInList(SceneObject* player) const;

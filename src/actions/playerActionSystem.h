@@ -34,17 +34,10 @@ class playerActionSystem : public engine::Behaviour {
 
     // A definition is sent: while no action runs it becomes the current one and waits for its
     // trigger; this declaration has no playback, so a running action keeps going untouched.
-    virtual void setPlayerActionActive(actionSystem* newActionSystem) {
-        if (actionActive || !newActionSystem) return;
-        currentActionSystem = newActionSystem;
-        actionFound = true;
-    }
+    virtual void setPlayerActionActive(actionSystem* newActionSystem);
     // The definition is withdrawn: nothing waits any more, unless an action runs.
-    virtual void setPlayerActionDeactivate(actionSystem* newActionSystem) {
-        (void)newActionSystem;
-        if (!actionActive) actionFound = false;
-    }
-    actionSystem* getCurrentActionSystem() const { return currentActionSystem.get(); }
+    virtual void setPlayerActionDeactivate(actionSystem* newActionSystem);
+    actionSystem* getCurrentActionSystem() const;
     // Starts the current action when it waits for a trigger; without playback here it has
     // nothing to start.
     virtual void playCurrentAnimation() {}

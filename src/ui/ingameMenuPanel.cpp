@@ -23,6 +23,7 @@ void ingameMenuPanel::openOrCloseMenuPanel(bool state) {
     else
         closeMenuPanelState();
     checkEventsOnStateChange(state);
+    if (!state && movingPanelActive) disableMovePanel();
 }
 
 void ingameMenuPanel::openOrCloseMenuFromTouch() {
@@ -63,6 +64,8 @@ const engine::MessageTable* ingameMenuPanel::messageTable() const {
             .add("openNextPlayerOpenMenu", &ingameMenuPanel::openNextPlayerOpenMenu)
             .add("openPreviousPlayerOpenMenu", &ingameMenuPanel::openPreviousPlayerOpenMenu)
             .add("closePlayerMenuByName", &ingameMenuPanel::closePlayerMenuByName)
-            .add("closeMenuPanelIfOpened", &ingameMenuPanel::closeMenuPanelIfOpened);
+            .add("closeMenuPanelIfOpened", &ingameMenuPanel::closeMenuPanelIfOpened)
+            .add("enableMovePanel", &ingameMenuPanel::enableMovePanel)
+            .add("disableMovePanel", &ingameMenuPanel::disableMovePanel);
     return &table;
 }

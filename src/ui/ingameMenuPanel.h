@@ -7,9 +7,14 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
+#include "engine/core/taskHandle.h"
 #include "src/prelude.h"
 
 class menuPause;
+namespace engine {
+class RectTransform;
+class Task;
+}  // namespace engine
 
 class ingameMenuPanel : public engine::Behaviour {
   public:
@@ -24,6 +29,20 @@ class ingameMenuPanel : public engine::Behaviour {
     bool useEventsOnOpenClostMenu = false;
     Event<> eventOnOpenMenu;
     Event<> eventOnCloseMenu;
+    // Dragging: the panel hangs under `mainPanelToMoveTransform`, which follows the pointer
+    // (a finger, or the mouse as one) and stays this many pixels inside the screen.
+    bool movePanelsEnabled = false;
+    Ref<engine::RectTransform> mainPanelToMoveTransform;
+    float screenLimitOffset = 20;
+    bool useScreenLimitOffsets = false;
+    float leftScreenLimitOffset = 0;
+    float rightScreenLimitOffset = 0;
+    float upScreenLimitOffset = 0;
+    float downScreenLimitOffset = 0;
+    bool movingPanelActive = false;
+    Vector2 newPosition;
+    Vector2 screenLimit;
+    Vector2 currentScreenLimitOffset;
 
     virtual void closeMenuPanelIfOpened();
     // Shows or hides the panel and tells the hub: the player menu's open state, the in-game
@@ -40,5 +59,20 @@ class ingameMenuPanel : public engine::Behaviour {
     void closePlayerMenuByName(const std::string& menuName);
     void checkEventsOnStateChange(bool state);
 
+    // Starts dragging `panelToMove` (with `movePanelsEnabled` and no drag running).
+    void enableMovePanel(engine::RectTransform* panelToMove);
+    // Ends the drag and puts the panel back under its former parent.
+    void disableMovePanel();
+    void updatePanelPosition();
+    void updateSystem() { updatePanelPosition(); }
+    void stopUpdateCoroutine();
+
     const engine::MessageTable* messageTable() const override;
+
+  private:
+    bool touchPlatform = false;
+    engine::TaskHandle updateCoroutine;
+    Ref<Transform> previousParent;
+    Ref<engine::RectTransform> currentPanelToMove;
+    engine::Task dragTask();
 };
