@@ -1,26 +1,24 @@
 #include "content/scenes/demoLevel.h"
 
 #include "content/scenes/demoAI.h"
-#include "content/scenes/demoDamage.h"
-#include "content/scenes/demoItems.h"
-#include "content/scenes/demoMelee.h"
-#include "content/scenes/demoMotor.h"
-#include "content/scenes/demoMotor2.h"
 #include "content/scenes/demoCamera.h"
 #include "content/scenes/demoDamage.h"
 #include "content/scenes/demoDevices.h"
 #include "content/scenes/demoGravity.h"
 #include "content/scenes/demoItems.h"
+#include "content/scenes/demoMelee.h"
 #include "content/scenes/demoMenus.h"
 #include "content/scenes/demoMotor.h"
+#include "content/scenes/demoMotor2.h"
 #include "content/scenes/demoPilot.h"
-#include "content/scenes/demoWeapons.h"
-#include "content/scenes/demoSave.h"
 #include "content/scenes/demoProgression.h"
 #include "content/scenes/demoProjectiles.h"
-#include "content/scenes/demoVehicles.h"
+#include "content/scenes/demoSave.h"
 #include "content/scenes/demoSurvival.h"
 #include "content/scenes/demoTraversal.h"
+#include "content/scenes/demoVehicles.h"
+#include "content/scenes/demoWeapons.h"
+#include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -82,13 +80,13 @@ class Spawner : public engine::Behaviour {
     int spawned = 0;
     float next = 0.5f;
     void update() override {
-        if (spawned >= count || Time::time() < next || !prefab) return;
+        if (spawned >= count || levelTime() < next || !prefab) return;
         next += interval;
         ++spawned;
         SceneObject& copy =
             engine::instantiate(*prefab, transform().position(), Quaternion::identity());
         copy.setName("Crate " + std::to_string(spawned));
-        journal->push_back(format("%.2f s: ", Time::time()) + copy.name() + " spawned");
+        journal->push_back(format("%.2f s: ", levelTime()) + copy.name() + " spawned");
         destroy(&copy, lifetime);
     }
 };
@@ -98,7 +96,7 @@ class Crate : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
     void onDestroy() override {
-        journal->push_back(format("%.2f s: ", Time::time()) + name() + " removed");
+        journal->push_back(format("%.2f s: ", levelTime()) + name() + " removed");
     }
 };
 
@@ -110,7 +108,7 @@ class Ball : public engine::Behaviour {
     void onCollisionEnter(const engine::Collision& collision) override {
         if (landed) return;
         landed = true;
-        journal->push_back(format("%.2f s: ball landed at height ", Time::time()) +
+        journal->push_back(format("%.2f s: ball landed at height ", levelTime()) +
                            format("%.2f", transform().position().y));
     }
 };
@@ -120,7 +118,7 @@ class Gate : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
     void onTriggerEnter(engine::Collider& other) override {
-        journal->push_back(format("%.2f s: ", Time::time()) + other.name() + " entered the gate");
+        journal->push_back(format("%.2f s: ", levelTime()) + other.name() + " entered the gate");
     }
 };
 
@@ -128,7 +126,7 @@ class Gate : public engine::Behaviour {
 class Bell : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
-    void ring() { journal->push_back(format("%6.2f s  bell: the bell rang", Time::time())); }
+    void ring() { journal->push_back(format("%6.2f s  bell: the bell rang", levelTime())); }
     const engine::MessageTable* messageTable() const override {
         static const engine::MessageTable table =
             engine::MessageTable(Behaviour::messageTable()).add("ring", &Bell::ring);
@@ -196,6 +194,7 @@ void buildBell(std::vector<std::string>& journal) {
 }
 
 void buildDemoLevel(std::vector<std::string>& journal) {
+    SceneObject::create("Level Clock").addComponent<LevelClock>();
     SceneObject& ground = SceneObject::create("Ground");
     ground.transform().setPosition(Vector3(0, -0.5f, 0));
     ground.addComponent<engine::BoxCollider>(Vector3(100, 1, 100));

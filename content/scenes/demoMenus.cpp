@@ -61,7 +61,7 @@ class PausePilot : public engine::Behaviour {
         if (!input || !hub) return;
         // Where the player plays (the pilot switched off), the player pauses too.
         if (auto* driver = getComponent<DemoPilot>(); driver && !driver->enabled()) return;
-        const float now = engine::Time::time();
+        const float now = levelTime();
         switch (phase) {
             case Phase::waiting:
                 if (now < kPauseMenuTime) return;
