@@ -7,7 +7,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/core/transform.h"
-#include "engine/render/materialLook.h"
+#include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rawImage.h"
 #include "engine/ui/scrollRect.h"
