@@ -28,8 +28,13 @@ ScreenshotRecorder::~ScreenshotRecorder() = default;
 
 void ScreenshotRecorder::renderFrame(const std::vector<engine::Camera*>& cameras) {
     ++frame_;
-    if (frame_ % every_ != 0) return;
+    const bool regular = frame_ % every_ == 0;
+    if (!regular && requested_.empty()) return;
     gl_->renderFrame(cameras);
+    for (const std::string& name : requested_)
+        if (gl_->writeScreenshot(folder_ + "/" + name)) ++written_;
+    requested_.clear();
+    if (!regular) return;
     char name[32];
     std::snprintf(name, sizeof name, "frame-%06ld.png", frame_);
     if (gl_->writeScreenshot(folder_ + "/" + name)) ++written_;

@@ -23,6 +23,8 @@ class ScreenshotRecorder : public engine::RenderBackend {
     ~ScreenshotRecorder() override;
 
     void renderFrame(const std::vector<engine::Camera*>& cameras) override;
+    // The next frame is drawn and written as `fileName` too (an extra picture of a moment).
+    void requestShot(std::string fileName) { requested_.push_back(std::move(fileName)); }
     int written() const { return written_; }
     const std::string& folder() const { return folder_; }
 
@@ -33,6 +35,7 @@ class ScreenshotRecorder : public engine::RenderBackend {
     std::string folder_;
     long frame_ = 0;
     int written_ = 0;
+    std::vector<std::string> requested_;
 };
 
 }  // namespace app

@@ -302,6 +302,9 @@ void buildDemoLevel(std::vector<std::string>& journal) {
 void registerDemoScenes(std::vector<std::string>& journal) {
     engine::SceneManager::registerScene("MainMenu", [&journal] { buildHomeMenuScene(journal); });
     engine::SceneManager::registerScene("DemoLevel", [&journal] { buildDemoLevel(journal); });
+    // The loading screen is the build's last scene, where the loading hand-off looks for it.
+    engine::SceneManager::registerScene("Loading Screen Scene",
+                                        [&journal] { buildLoadingScreenScene(journal); });
 }
 
 }  // namespace content

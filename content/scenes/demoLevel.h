@@ -16,8 +16,8 @@ inline constexpr float kTapStart = 16.5f;
 inline constexpr float kTapPointX = 14.0f, kTapPointZ = 4.0f;
 inline constexpr float kCourseSeconds = 25.5f;
 
-// Registers the demo scenes ("MainMenu", "DemoLevel") in the build list. Lines describing what
-// happens while the level runs are appended to `journal`.
+// Registers the demo scenes ("MainMenu", "DemoLevel", "Loading Screen Scene") in the build list.
+// Lines describing what happens while the level runs are appended to `journal`.
 void registerDemoScenes(std::vector<std::string>& journal);
 
 }  // namespace content

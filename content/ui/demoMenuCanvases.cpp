@@ -2,10 +2,14 @@
 
 #include "content/ui/menuWidgets.h"
 #include "engine/core/sceneObject.h"
+#include "engine/render/material.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "src/ui/QRNLoadingScreenSystem.h"
 #include "src/ui/homeMenu.h"
 #include "src/ui/menuPause.h"
 
@@ -38,8 +42,23 @@ void buildPauseCanvas(menuPause& hub) {
     fade.getComponent<engine::Image>()->raycastTarget = false;
     hub.blackBottomImage = fade.getComponent<engine::Image>();
 
+    // The pause screen hangs in a full-screen holder, so that the blurred backdrop shown with it
+    // covers the screen behind the menu; between pauses the backdrop rests hidden on the root.
+    SceneObject& holder = menuPanel(root, "Pause Menu Parent", Vector2(0, 0), Color(0, 0, 0, 0));
+    holder.getComponent<engine::Image>()->raycastTarget = false;
+    hub.pauseMenuParent = &holder.transform();
+    SceneObject& backdrop =
+        menuPanel(root, "Blur Backdrop", Vector2(0, 0), Color(0.08f, 0.1f, 0.14f, 0));
+    backdrop.getComponent<engine::Image>()->raycastTarget = false;
+    backdrop.setActive(false);
+    hub.blurUIPanel = &backdrop;
+    hub.blurUIPanelImage = backdrop.getComponent<engine::Image>();
+    hub.blurUIPanelParent = &root.transform();
+    hub.blurUIPanelMaterial = engine::Material::create(nullptr);
+    hub.useBlurUIPanelOnPause = true;
+
     SceneObject& pause =
-        menuPanel(root, "Pause Menu", Vector2(420, 400), Color(0.05f, 0.07f, 0.1f, 0.92f));
+        menuPanel(holder, "Pause Menu", Vector2(420, 400), Color(0.05f, 0.07f, 0.1f, 0.92f));
     menuLabel(pause, "Paused", Vector2(0, 140), 40);
     engine::Button& resume = menuButton(pause, "Resume Button", "Resume", Vector2(0, 50));
     resume.onClick.addPersistentListener(hub, &menuPause::pauseGame);
@@ -95,6 +114,39 @@ void buildHomeCanvas(homeMenu& menu, int levelIndex) {
     menu.submenuInfoList[0].menuOpened = true;
     menu.useInitialUIElementSelected = true;
     menu.initialUIElementSelected = &start.sceneObject();
+}
+
+void buildLoadingCanvas(QRNLoadingScreenSystem& screen) {
+    SceneObject& root = menuCanvas("Loading Canvas", 0);
+    menuPanel(root, "Backdrop", Vector2(0, 0), Color(0.06f, 0.09f, 0.14f, 1))
+        .getComponent<engine::Image>()
+        ->raycastTarget = false;
+    menuLabel(root, "Outpost", Vector2(0, 220), 52);
+
+    SceneObject& ring =
+        menuPanel(root, "Loading Ring", Vector2(180, 180), Color(0.9f, 0.7f, 0.2f, 1));
+    ring.getComponent<engine::RectTransform>()->anchoredPosition = Vector2(0, 40);
+    auto& fill = *ring.getComponent<engine::Image>();
+    fill.type = engine::Image::Type::Filled;
+    fill.fillMethod = engine::Image::FillMethod::Radial360;
+    fill.setFillAmount(0);
+    fill.raycastTarget = false;
+    screen.fill = &fill;
+    screen.percentegeText = &menuLabel(ring, "0 %", Vector2(0, 0), 34);
+
+    // The bar: a slider from 0 to 100 whose fill stretches with the value.
+    SceneObject& bar =
+        menuPanel(root, "Loading Bar", Vector2(560, 24), Color(0.15f, 0.18f, 0.24f, 1));
+    bar.getComponent<engine::RectTransform>()->anchoredPosition = Vector2(0, -110);
+    SceneObject& barFill =
+        menuPanel(bar, "Loading Bar Fill", Vector2(0, 0), Color(0.9f, 0.7f, 0.2f, 1));
+    auto& slider = bar.addComponent<engine::Slider>();
+    slider.fillRect = barFill.getComponent<engine::RectTransform>();
+    slider.setInteractable(false);
+    slider.setMaxValue(100);
+    slider.setValue(0);
+    screen.mainSlider = &slider;
+    screen.mainLoadingText = &menuLabel(root, "Loading... ", Vector2(0, -170), 28);
 }
 
 }  // namespace content
