@@ -2,6 +2,7 @@
 
 #include "content/ui/menuWidgets.h"
 #include "engine/core/sceneObject.h"
+#include "engine/render/backdropBlur.h"
 #include "engine/render/material.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -55,7 +56,11 @@ void buildPauseCanvas(menuPause& hub) {
     hub.blurUIPanelImage = backdrop.getComponent<engine::Image>();
     hub.blurUIPanelParent = &root.transform();
     hub.blurUIPanelMaterial = engine::Material::create(nullptr);
+    backdrop.addComponent<engine::BackdropBlur>().material = hub.blurUIPanelMaterial;
     hub.useBlurUIPanelOnPause = true;
+    // Gone a quarter of a second after the resume, rather than dimming the game for seconds.
+    hub.blurUIPanelSpeed = 20;
+    hub.blurUIPanelAlphaSpeed = 480;
 
     SceneObject& pause =
         menuPanel(holder, "Pause Menu", Vector2(420, 400), Color(0.05f, 0.07f, 0.1f, 0.92f));

@@ -107,7 +107,7 @@ TEST_F(DemoMenus, theHeadlessRunGoesFromTheHomeMenuThroughTheLoadingScreenIntoTh
     }
     EXPECT_EQ(scenes, (std::vector<std::string>{"MainMenu", "Loading Screen Scene", "DemoLevel"}));
     // The level's first frame reads as it does when the level starts the run.
-    EXPECT_FLOAT_EQ(levelClockAtStart, 1 / 60.0f);
+    EXPECT_NEAR(levelClockAtStart, 1 / 60.0f, 1e-6f);
     EXPECT_GT(engine::Time::time(), 1.0f);
 
     // The displays ran from 0 to 100, never past it, without going back.

@@ -57,11 +57,11 @@ class MenuBackdrop : public testing_support::SceneFixture {
 
 TEST_F(MenuBackdrop, pauseShowsTheBackdropAtFullStrengthAtOnceAndResumeHidesIt) {
     EXPECT_FLOAT_EQ(blur->getFloat("_Size"), 0);  // the hub starts clear
-    hub->pause();                                  // time scale 0
+    hub->pause();                                 // time scale 0
     step(1);
     EXPECT_TRUE(backdrop->activeSelf());
     EXPECT_EQ(backdrop->transform().parent(), &pauseScreen->transform());
-    EXPECT_EQ(backdrop->transform().getSiblingIndex(), 0);  // drawn behind the menu
+    EXPECT_EQ(pauseScreen->transform().getChild(0), &backdrop->transform());  // behind the menu
     EXPECT_FLOAT_EQ(blur->getFloat("_Size"), 4.4f);
     EXPECT_NEAR(tint->color.a, 120.0f / 255, 1e-5);
 
