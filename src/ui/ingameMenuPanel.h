@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
@@ -18,11 +19,26 @@ class Task;
 
 class ingameMenuPanel : public engine::Behaviour {
   public:
+    // A sub-panel shown by its button, with the panel shown instead while it is hidden.
+    struct menuPanelInfo {
+        std::string Name;
+        Ref<SceneObject> mainPanel;
+        Ref<SceneObject> disabledPanel;
+        Ref<SceneObject> mainPanelButton;
+    };
+
     std::string menuPanelName;
     bool closeMenuIfGamePaused = true;
     bool playerCanMoveStatePausedOnMenuOpened = true;
     bool useBlurUIPanel = false;
     bool menuPanelOpened = false;
+    // The canvas (`mainCanvas`, else one on this object) goes to these sorting orders.
+    bool setSortOrderOnOpenCloseMenu = false;
+    int sortOrderOnMenuOpened = 0;
+    int sortOrderOnMenuClosed = 0;
+    Ref<Canvas> mainCanvas;
+    bool enableDisablePanelsEnabled = false;
+    std::vector<menuPanelInfo> menuPanelInfoList;
     Ref<SceneObject> menuPanelObject;
     Ref<menuPause> pauseManager;
     bool activateEventsOnOpenState = false;
@@ -67,9 +83,21 @@ class ingameMenuPanel : public engine::Behaviour {
     void updateSystem() { updatePanelPosition(); }
     void stopUpdateCoroutine();
 
+    // Sub-panels, found by their button (with `enableDisablePanelsEnabled`).
+    void toggleMenuPanelActiveState(SceneObject* buttonObject);
+    void setMenuPanelActiveState(bool state, SceneObject* buttonObject);
+    void setMenuPanelActive(SceneObject* buttonObject) {
+        setMenuPanelActiveState(true, buttonObject);
+    }
+    void setMenuPanelDeactive(SceneObject* buttonObject) {
+        setMenuPanelActiveState(false, buttonObject);
+    }
+    void openOrCloseAllMenuPanels(bool state);
+
     const engine::MessageTable* messageTable() const override;
 
   private:
+    menuPanelInfo* panelOfButton(SceneObject* buttonObject);
     bool touchPlatform = false;
     engine::TaskHandle updateCoroutine;
     Ref<Transform> previousParent;

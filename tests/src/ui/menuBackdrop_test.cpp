@@ -8,6 +8,7 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/render/material.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvasGroup.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
@@ -182,6 +183,33 @@ TEST_F(PanelFades, aDraggedPanelFollowsTheMouseInsideTheScreenAndGoesBackWhenClo
     EXPECT_FALSE(panel->movingPanelActive);
     EXPECT_EQ(window.transform().parent(), &home.transform());
     input.releaseMouseButton(0);
+}
+
+TEST_F(PanelFades, openingRaisesThePanelsCanvasAndSubPanelsFollowTheirButtons) {
+    auto& canvas = panel->sceneObject().addComponent<Canvas>();
+    panel->setSortOrderOnOpenCloseMenu = true;
+    panel->sortOrderOnMenuOpened = 30;
+    panel->sortOrderOnMenuClosed = 2;
+    panel->openOrCloseMenuPanel(true);
+    EXPECT_EQ(canvas.sortingOrder, 30);
+    panel->openOrCloseMenuPanel(false);
+    EXPECT_EQ(canvas.sortingOrder, 2);
+
+    SceneObject& legend = object("Legend");
+    SceneObject& hint = object("Legend Hint");
+    SceneObject& button = object("Legend Button");
+    panel->menuPanelInfoList.push_back({"Legend", &legend, &hint, &button});
+    panel->toggleMenuPanelActiveState(&button);  // needs the sub-panel switch
+    EXPECT_TRUE(legend.activeSelf());
+    panel->enableDisablePanelsEnabled = true;
+    panel->toggleMenuPanelActiveState(&button);
+    EXPECT_FALSE(legend.activeSelf());
+    EXPECT_TRUE(hint.activeSelf());
+    panel->openOrCloseAllMenuPanels(true);
+    EXPECT_TRUE(legend.activeSelf());
+    EXPECT_FALSE(hint.activeSelf());
+    panel->toggleMenuPanelActiveState(&hint);  // not a button of any sub-panel
+    EXPECT_TRUE(legend.activeSelf());
 }
 
 }  // namespace
