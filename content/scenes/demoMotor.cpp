@@ -132,8 +132,8 @@ std::vector<DemoPilot::Step> motorAreaSteps() {
         DemoPilot::walkToStep(t, "run to the strip", Vector3(12, 0, -2.5f), true),
         DemoPilot::walkToStep(t + 3, "sprint west, through the tunnel and over the planet", west,
                               true),
-        DemoPilot::walkToStep(t + 13.5f, "run back over the planet, beside the tunnel",
-                              besideTunnel, true),
+        DemoPilot::walkToStep(t + 13.5f, "run back over the planet, beside the tunnel", besideTunnel,
+                              true),
         DemoPilot::walkToStep(t + 17, "run back to the strip", strip, true),
     };
 }
