@@ -10,9 +10,12 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/verticalLayoutGroup.h"
 #include "src/ui/QRNLoadingScreenSystem.h"
 #include "src/ui/homeMenu.h"
 #include "src/ui/menuPause.h"
+#include "src/ui/sceneLoadSystem.h"
+#include "src/ui/sceneSlot.h"
 
 namespace content {
 
@@ -97,10 +100,13 @@ void buildHomeCanvas(homeMenu& menu, int levelIndex) {
     menuLabel(main, "Outpost", Vector2(0, 160), 52);
     engine::Button& start = menuButton(main, "Start Button", "Start", Vector2(0, 50));
     start.onClick.addPersistentListener(menu, &homeMenu::loadScene, levelIndex);
-    engine::Button& options = menuButton(main, "Options Button", "Options", Vector2(0, -20));
+    engine::Button& scenes = menuButton(main, "Scenes Button", "Scenes", Vector2(0, -20));
+    scenes.onClick.addPersistentListener(menu, &homeMenu::openPauseMenuByName,
+                                         std::string("Scene List"));
+    engine::Button& options = menuButton(main, "Options Button", "Options", Vector2(0, -90));
     options.onClick.addPersistentListener(menu, &homeMenu::openPauseMenuByName,
                                           std::string("Options"));
-    engine::Button& quit = menuButton(main, "Quit Button", "Quit", Vector2(0, -90));
+    engine::Button& quit = menuButton(main, "Quit Button", "Quit", Vector2(0, -160));
     quit.onClick.addPersistentListener(menu, &homeMenu::confirmExit);
 
     // The options screen is a placeholder until the options editor exists: it says so and
@@ -114,8 +120,47 @@ void buildHomeCanvas(homeMenu& menu, int levelIndex) {
                                        std::string("Main Menu"));
     optionsScreen.setActive(false);
 
+    // The scene list: one slot per playable scene, built from a slot template when the home
+    // menu starts; a slot's button loads its scene through the loading screen.
+    SceneObject& sceneScreen =
+        menuPanel(root, "Scene List", Vector2(560, 420), Color(0, 0, 0, 0.35f));
+    menuLabel(sceneScreen, "Scenes", Vector2(0, 160), 40);
+    SceneObject& slots =
+        menuPanel(sceneScreen, "Scene Slots", Vector2(480, 220), Color(0, 0, 0, 0));
+    slots.getComponent<engine::Image>()->raycastTarget = false;
+    auto& column = slots.addComponent<engine::VerticalLayoutGroup>();
+    column.spacing = 10;
+    column.childForceExpandHeight = false;
+    column.childControlHeight = false;
+    engine::Button& slotButton = menuButton(sceneScreen, "Scene Slot Template", "", Vector2(0, 0));
+    slotButton.getComponent<engine::RectTransform>()->sizeDelta = Vector2(480, 80);
+    auto& slot = slotButton.sceneObject().addComponent<sceneSlot>();
+    slot.sceneSlotInfo.sceneButton = &slotButton;
+    slot.sceneSlotInfo.sceneNameText = &menuLabel(slotButton.sceneObject(), "", Vector2(0, 14), 26);
+    slot.sceneSlotInfo.sceneDescriptionText =
+        &menuLabel(slotButton.sceneObject(), "", Vector2(0, -18), 18);
+    engine::Button& sceneBack =
+        menuButton(sceneScreen, "Scenes Back Button", "Back", Vector2(0, -160));
+    sceneBack.onClick.addPersistentListener(menu, &homeMenu::openPauseMenuByName,
+                                            std::string("Main Menu"));
+    sceneScreen.setActive(false);
+    auto& list =
+        SceneObject::create("Scene List System", &root.transform()).addComponent<sceneLoadSystem>();
+    list.mainMenuContent = &main;
+    list.sceneLoadMenu = &sceneScreen;
+    list.sceneSlotPrefab = &slotButton.sceneObject();
+    list.sceneSlotsParent = &slots.transform();
+    list.useLoadScreen = true;
+    sceneLoadSystem::sceneInfo yard;
+    yard.Name = "Demo Yard";
+    yard.sceneDescription = "The whole scripted level";
+    yard.sceneNumber = levelIndex;
+    yard.fontSize = 18;
+    list.sceneInfoList = {yard};
+
     menu.submenuInfoList = {screen(menu.mainMenuName, main, start),
-                            screen("Options", optionsScreen, back)};
+                            screen("Options", optionsScreen, back),
+                            screen("Scene List", sceneScreen, sceneBack)};
     menu.submenuInfoList[0].menuOpened = true;
     menu.useInitialUIElementSelected = true;
     menu.initialUIElementSelected = &start.sceneObject();

@@ -15,9 +15,11 @@
 #include "engine/core/time.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "src/ui/QRNLoadingScreenSystem.h"
 #include "src/ui/homeMenu.h"
+#include "src/ui/sceneSlot.h"
 #include "src/ui/menuPause.h"
 #include "tests/support/sceneFixture.h"
 
@@ -85,6 +87,22 @@ TEST_F(DemoMenus, theHomeSceneStartsTheLevel) {
     // The start button is selected for key and gamepad navigation; submit presses it.
     engine::InputSystem::current()->scripted().pressKey(engine::KeyCode::Return);
     step(3);
+    EXPECT_EQ(engine::SceneManager::activeScene().name(), "Loading Screen Scene");
+}
+
+TEST_F(DemoMenus, theHomeScenesListHoldsTheLevelAndItsSlotLoadsIt) {
+    engine::SceneManager::loadScene("MainMenu");
+    step(2);
+    auto* menu = engine::SceneObject::find("Home Menu")->getComponent<homeMenu>();
+    menu->openPauseMenuByName("Scene List");
+    engine::SceneObject* slot = engine::SceneObject::find("Scene Slot 1");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_TRUE(slot->activeInHierarchy());
+    EXPECT_FALSE(engine::SceneObject::find("Scene Slot Template"));  // the template is hidden
+    const auto& parts = slot->getComponent<sceneSlot>()->sceneSlotInfo;
+    EXPECT_EQ(parts.sceneNameText->text, "1 - Demo Yard");
+    parts.sceneButton->onClick.invoke();
+    step(1);
     EXPECT_EQ(engine::SceneManager::activeScene().name(), "Loading Screen Scene");
 }
 
