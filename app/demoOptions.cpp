@@ -29,7 +29,7 @@ bool readSeconds(const char* text, float& out) {
 
 const char* DemoOptions::usage() {
     return "usage: game_demo [--frames N] [--dt SECONDS] [--screenshot-every S DIR] [--window]\n"
-           "                 [--scripted] [--menu]\n"
+           "                 [--scripted] [--level]\n"
            "  --frames N                run N frames (default 300; in a window: until closed\n"
            "                            when not given)\n"
            "  --dt SECONDS              game time per frame, 0 < dt <= 1 (default 1/60)\n"
@@ -38,7 +38,10 @@ const char* DemoOptions::usage() {
            "  --window                  play in a window with keyboard, mouse or gamepad\n"
            "                            (screenshots then show the window)\n"
            "  --scripted                in a window, the demo's pilot plays instead of you\n"
-           "  --menu                    start at the home menu instead of the level\n"
+           "  --level                   start straight in the level, skipping the home menu\n"
+           "                            and the loading screen (the pilot's times are the\n"
+           "                            same: they count from the level's start)\n"
+           "  --menu                    start at the home menu (the default)\n"
            "  --help                    print this and exit\n";
 }
 
@@ -85,8 +88,10 @@ bool DemoOptions::parse(int argc, const char* const* argv, DemoOptions& out, std
             out.window = true;
         } else if (arg == "--scripted") {
             out.scripted = true;
+        } else if (arg == "--level") {
+            out.level = true;
         } else if (arg == "--menu") {
-            out.menu = true;
+            out.level = false;
         } else {
             error = (arg.substr(0, 1) == "-" ? "unknown option '" : "unexpected argument '") +
                     std::string(arg) + "'";

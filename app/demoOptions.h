@@ -19,8 +19,9 @@ struct DemoOptions {
     // demo's pilot drive instead (for unattended runs).
     bool window = false;
     bool scripted = false;
-    // Start at the home menu (the "MainMenu" scene) instead of the level.
-    bool menu = false;
+    // Start straight in the level ("DemoLevel") instead of at the home menu; `--menu`, the
+    // home menu start, is the default and stays accepted.
+    bool level = false;
     bool help = false;
 
     // False with `error` ("unknown option '--fast'") when the line cannot be used.

@@ -15,6 +15,7 @@
 #include "content/scenes/demoAssets.h"
 #include "content/scenes/demoLevel.h"
 #include "content/scenes/demoPilot.h"
+#include "content/scenes/menuPilot.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/sceneManager.h"
@@ -24,6 +25,10 @@
 #include "engine/platform/adMediationService.h"
 #include "engine/render/renderSystem.h"
 #include "src/mobile/ads/AdMediationManager.h"
+
+// The frame of a menu scene drawn as its own picture: the home menu before the pilot clicks
+// Start, the loading screen with its displays partly filled.
+constexpr long kSceneShotFrame = 20;
 
 int main(int argc, char** argv) {
     app::DemoOptions options;
@@ -88,12 +93,22 @@ int main(int argc, char** argv) {
     if (const std::string key = engine::AdMediationService::configuredAppKey(); !key.empty())
         ads.appKey = key;
     ads.enableVerboseLogging = true;
-    engine::SceneManager::loadScene(options.menu ? "MainMenu" : "DemoLevel");
-
-    // In a window the player plays, unless the pilot is asked to.
-    if (window && !options.scripted)
+    // In a window the player plays, unless the pilots are asked to: the level's and the menus'
+    // are switched off as each scene comes in. Offscreen, the home menu and the loading screen
+    // get a picture of their own a moment after they show.
+    std::string sceneShown;
+    long sceneFrames = 0;
+    engine::SceneManager::subscribeSceneLoaded([&](engine::Scene& scene, engine::LoadSceneMode) {
+        sceneShown = scene.name();
+        sceneFrames = 0;
+        if (!window || options.scripted) return;
         if (auto* player = engine::SceneObject::findWithTag("Player"))
             if (auto* pilot = player->getComponent<content::DemoPilot>()) pilot->setEnabled(false);
+        if (auto* menuPilot = engine::SceneObject::find("Menu Pilot"))
+            if (auto* pilot = menuPilot->getComponent<content::MenuPilot>())
+                pilot->setEnabled(false);
+    });
+    engine::SceneManager::loadScene(options.level ? "DemoLevel" : "MainMenu");
 
     size_t printed = 0;
     app::KeyMomentWatcher moments(app::demoKeyMoments());
@@ -116,6 +131,11 @@ int main(int argc, char** argv) {
             }
             window->pace(start, 1.0 / 60.0);
         } else {
+            if (recorder && ++sceneFrames == kSceneShotFrame) {
+                if (sceneShown == "MainMenu") recorder->shootNext("home-menu");
+                if (sceneShown == "Loading Screen Scene")
+                    recorder->shootNext("loading-screen");
+            }
             engine.runFrame(dt);
         }
         ++ran;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game in Release and runs the demo level headless for the given number of frames
-# (by default the whole scripted run), drawing every 600th frame (every 10 s of game time)
-# offscreen into build/screenshots/ as PNG.
+# Builds the game in Release and runs the demo headless for the given number of frames (by
+# default the whole scripted run: the home menu, the loading screen, then the level), drawing
+# every 600th frame (every 10 s of game time) offscreen into build/screenshots/ as PNG, with
+# home-menu.png and loading-screen.png from the first frames.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -11,4 +12,4 @@ cmake --build "$build" --parallel "$(nproc)" --target game_demo
 rm -rf build/screenshots
 # The ad service is an in-process stand-in: any key starts it; a real deployment sets its own.
 export ENGINE_AD_APP_KEY="${ENGINE_AD_APP_KEY:-demo-stand-in}"
-"$build/app/game_demo" --frames "${1:-24300}" --screenshot-every 600 build/screenshots
+"$build/app/game_demo" --frames "${1:-24420}" --screenshot-every 600 build/screenshots

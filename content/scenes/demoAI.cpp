@@ -96,7 +96,7 @@ class AIArea : public engine::Behaviour {
     aiCharacter friendly;
 
     void update() override {
-        const float now = Time::time();
+        const float now = levelTime();
         if (now < kAIAreaStart || phase == Phase::done) return;
         if (!awake && !(playerInArea() && (wakeUp(), true))) return;
         engine::InputSystem* input = engine::InputSystem::current();
@@ -294,7 +294,7 @@ class AIArea : public engine::Behaviour {
     }
     void next(Phase p, float delay) {
         phase = p;
-        waitUntil = Time::time() + delay;
+        waitUntil = levelTime() + delay;
     }
     void press(KeyCode key, const std::string& line) {
         note(line);

@@ -64,7 +64,7 @@ class CameraAreaDriver : public engine::Behaviour {
     void update() override {
         playerInputManager* r = router.get();
         if (!r) return;
-        const float now = engine::Time::time();
+        const float now = levelTime();
         if (now >= kCameraAreaStart && !tapToMoveReleased) {
             tapToMoveReleased = true;
             if (playerNavMeshSystem* nav = tapToMove.get())

@@ -33,7 +33,7 @@ class DamageVent : public engine::Behaviour {
     float activeUntil = 1e9f;
 
     void update() override {
-        const float now = engine::Time::time();
+        const float now = levelTime();
         if (now < activeFrom || now > activeUntil) return;
         if (nextPulse < activeFrom) nextPulse = activeFrom;
         if (now < nextPulse) return;
@@ -84,7 +84,7 @@ class DamageArea : public engine::Behaviour {
     // Tap-to-move stays on after the course's tap and would hold the stick: the area switches
     // it off when its window opens, as a player would in the settings.
     void update() override {
-        if (handedOver || engine::Time::time() < kDamageAreaStart) return;
+        if (handedOver || levelTime() < kDamageAreaStart) return;
         handedOver = true;
         SceneObject* player = SceneObject::findWithTag("Player");
         auto* nav = player ? player->getComponent<playerNavMeshSystem>() : nullptr;

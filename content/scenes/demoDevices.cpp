@@ -106,7 +106,7 @@ class DevicesAreaDriver : public engine::Behaviour {
     engine::Ref<engine::Text> keyLabel, actionLabel, nameLabel;
 
     void update() override {
-        const float now = engine::Time::time();
+        const float now = levelTime();
         if (now < kDevicesStart) return;
         engine::InputSystem* input = engine::InputSystem::current();
         if (keyDown && input) {

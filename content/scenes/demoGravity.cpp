@@ -83,7 +83,7 @@ class GravityAreaReporter : public engine::Behaviour {
         if (dummy && dummy->isRagdollActive() && !restReported) {
             engine::Rigidbody* hips = dummy->getHipsRigidbody();
             const bool slow = hips && hips->velocity().magnitude() < 0.1f;
-            const float now = engine::Time::time();
+            const float now = levelTime();
             if (!slow) slowSince = -1;
             if (slow && slowSince < 0) slowSince = now;
             if (slow && now - slowSince > 0.5f) {
@@ -92,7 +92,7 @@ class GravityAreaReporter : public engine::Behaviour {
                                   format("%.2f m", hips->position().y));
             }
         }
-        if (!cratesReported && engine::Time::time() > 3) {
+        if (!cratesReported && levelTime() > 3) {
             int resting = 0;
             for (const Ref<artificialObjectGravity>& crate : crates)
                 if (crate && crate->onGround) ++resting;

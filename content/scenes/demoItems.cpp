@@ -66,7 +66,7 @@ class ItemsReporter : public engine::Behaviour {
     bool stickTaken = false;
 
     void update() override {
-        const float now = engine::Time::time();
+        const float now = levelTime();
         // The area is walked with the stick: tap-to-move, left on after the tap's walk, is
         // switched off as a player would in the controls menu.
         if (!stickTaken && now >= kItemsStart) {
@@ -124,7 +124,7 @@ class InventoryMenuPilot : public engine::Behaviour {
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || !inventory) return;
-        const float now = engine::Time::time();
+        const float now = levelTime();
         if (release != engine::KeyCode::None) {
             input->scripted().releaseKey(release);
             release = engine::KeyCode::None;

@@ -21,6 +21,7 @@
 #include "content/scenes/demoVehicles.h"
 #include "content/scenes/demoSurvival.h"
 #include "content/scenes/demoTraversal.h"
+#include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -82,13 +83,13 @@ class Spawner : public engine::Behaviour {
     int spawned = 0;
     float next = 0.5f;
     void update() override {
-        if (spawned >= count || Time::time() < next || !prefab) return;
+        if (spawned >= count || levelTime() < next || !prefab) return;
         next += interval;
         ++spawned;
         SceneObject& copy =
             engine::instantiate(*prefab, transform().position(), Quaternion::identity());
         copy.setName("Crate " + std::to_string(spawned));
-        journal->push_back(format("%.2f s: ", Time::time()) + copy.name() + " spawned");
+        journal->push_back(format("%.2f s: ", levelTime()) + copy.name() + " spawned");
         destroy(&copy, lifetime);
     }
 };
@@ -98,7 +99,7 @@ class Crate : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
     void onDestroy() override {
-        journal->push_back(format("%.2f s: ", Time::time()) + name() + " removed");
+        journal->push_back(format("%.2f s: ", levelTime()) + name() + " removed");
     }
 };
 
@@ -110,7 +111,7 @@ class Ball : public engine::Behaviour {
     void onCollisionEnter(const engine::Collision& collision) override {
         if (landed) return;
         landed = true;
-        journal->push_back(format("%.2f s: ball landed at height ", Time::time()) +
+        journal->push_back(format("%.2f s: ball landed at height ", levelTime()) +
                            format("%.2f", transform().position().y));
     }
 };
@@ -120,7 +121,7 @@ class Gate : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
     void onTriggerEnter(engine::Collider& other) override {
-        journal->push_back(format("%.2f s: ", Time::time()) + other.name() + " entered the gate");
+        journal->push_back(format("%.2f s: ", levelTime()) + other.name() + " entered the gate");
     }
 };
 
@@ -128,7 +129,7 @@ class Gate : public engine::Behaviour {
 class Bell : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
-    void ring() { journal->push_back(format("%6.2f s  bell: the bell rang", Time::time())); }
+    void ring() { journal->push_back(format("%6.2f s  bell: the bell rang", levelTime())); }
     const engine::MessageTable* messageTable() const override {
         static const engine::MessageTable table =
             engine::MessageTable(Behaviour::messageTable()).add("ring", &Bell::ring);
@@ -196,6 +197,7 @@ void buildBell(std::vector<std::string>& journal) {
 }
 
 void buildDemoLevel(std::vector<std::string>& journal) {
+    SceneObject::create("Level Clock").addComponent<LevelClock>();
     SceneObject& ground = SceneObject::create("Ground");
     ground.transform().setPosition(Vector3(0, -0.5f, 0));
     ground.addComponent<engine::BoxCollider>(Vector3(100, 1, 100));
@@ -303,6 +305,9 @@ void buildDemoLevel(std::vector<std::string>& journal) {
 void registerDemoScenes(std::vector<std::string>& journal) {
     engine::SceneManager::registerScene("MainMenu", [&journal] { buildHomeMenuScene(journal); });
     engine::SceneManager::registerScene("DemoLevel", [&journal] { buildDemoLevel(journal); });
+    // The loading screen is the build's last scene, where the loading hand-off looks for it.
+    engine::SceneManager::registerScene("Loading Screen Scene",
+                                        [&journal] { buildLoadingScreenScene(journal); });
 }
 
 }  // namespace content

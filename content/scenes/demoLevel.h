@@ -19,8 +19,8 @@ inline constexpr float kCourseSeconds = 25.5f;
 // The scripted run plays every area of the level by this time (tools/demo.sh runs it whole).
 inline constexpr float kDemoRunSeconds = 405.0f;
 
-// Registers the demo scenes ("MainMenu", "DemoLevel") in the build list. Lines describing what
-// happens while the level runs are appended to `journal`.
+// Registers the demo scenes ("MainMenu", "DemoLevel", "Loading Screen Scene") in the build list.
+// Lines describing what happens while the level runs are appended to `journal`.
 void registerDemoScenes(std::vector<std::string>& journal);
 
 }  // namespace content

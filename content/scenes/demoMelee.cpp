@@ -128,7 +128,7 @@ class MeleeArea : public engine::Behaviour {
                 keys.releaseKey(*held);
             held.reset();
         }
-        const float now = engine::Time::time();
+        const float now = levelTime();
         if (now < kMeleeAreaStart || now > kMeleeAreaEnd) return;
         const Vector3 at = transform().position();
         switch (phase) {
@@ -173,7 +173,7 @@ class MeleeArea : public engine::Behaviour {
         else
             keys.pressKey(key);
         held = key;
-        lastPress = engine::Time::time();
+        lastPress = levelTime();
         if (journal) journal->push_back(timeStamp() + "melee: press the " + what);
         if (advance) ++phase;
     }

@@ -4,6 +4,7 @@
 
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelKit.h"
+#include "content/scenes/menuPilot.h"
 #include "content/ui/demoMenuCanvases.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneManager.h"
@@ -19,6 +20,7 @@
 #include "src/core/managers/playerCharactersManager.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
+#include "src/ui/QRNLoadingScreenSystem.h"
 #include "src/ui/UIElementsLocalizationManager.h"
 #include "src/ui/gameLanguageSelector.h"
 #include "src/ui/homeMenu.h"
@@ -61,7 +63,7 @@ class PausePilot : public engine::Behaviour {
         if (!input || !hub) return;
         // Where the player plays (the pilot switched off), the player pauses too.
         if (auto* driver = getComponent<DemoPilot>(); driver && !driver->enabled()) return;
-        const float now = engine::Time::time();
+        const float now = levelTime();
         switch (phase) {
             case Phase::waiting:
                 if (now < kPauseMenuTime) return;
@@ -128,8 +130,27 @@ void buildHomeMenuScene(std::vector<std::string>& journal) {
     addLanguageManagers();
     SceneObject& object = SceneObject::create("Home Menu");
     auto& menu = object.addComponent<homeMenu>();
+    // Start goes through the loading screen, the last scene of the build.
+    menu.useLoadScreen = true;
     buildHomeCanvas(menu, engine::SceneManager::sceneCountInBuildSettings() > 1 ? 1 : 0);
+    auto& pilot = SceneObject::create("Menu Pilot").addComponent<MenuPilot>();
+    pilot.journal = &journal;
+    pilot.startButton = menu.initialUIElementSelected;
     journal.push_back("MainMenu built: start, options, quit");
+}
+
+void buildLoadingScreenScene(std::vector<std::string>& journal) {
+    SceneObject::create("Menu Camera").setTag("MainCamera");
+    SceneObject& object = inactiveObject("Loading Screen");
+    auto& screen = object.addComponent<QRNLoadingScreenSystem>();
+    // The shown percentage runs up in about a second once the level is ready.
+    screen.loadScreenProgressLerpSpeed = 100;
+    buildLoadingCanvas(screen);
+    auto& pilot = SceneObject::create("Menu Pilot").addComponent<MenuPilot>();
+    pilot.journal = &journal;
+    pilot.loadingScreen = &screen;
+    object.setActive(true);
+    journal.push_back("Loading Screen Scene built: a ring, a bar and the percentage");
 }
 
 void addPauseMenu(SceneObject& player, std::vector<std::string>& journal) {

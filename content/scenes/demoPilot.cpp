@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/animation/animator.h"
 #include "engine/core/debug.h"
@@ -34,14 +35,14 @@ std::vector<DemoPilot::Step> DemoPilot::demoScript() {
 void DemoPilot::start() {
     // The router's manual values stand in for a touch stick.
     if (playerInputManager* r = router.get()) r->manualControlActive = true;
-    nextReport = engine::Time::time() + reportInterval;
+    nextReport = levelTime() + reportInterval;
 }
 
 void DemoPilot::update() {
     playerController* m = motor.get();
     playerInputManager* r = router.get();
     if (!m || !r) return;
-    const float now = engine::Time::time();
+    const float now = levelTime();
     // A walk in progress holds back the steps after it, so a slow walk never has its target
     // replaced before the player got there; a walk that cannot arrive gives up after a while.
     if (steering && now - steeringSince > kWalkGiveUpSeconds) {
@@ -87,7 +88,7 @@ void DemoPilot::steer() {
     toTarget.y = 0;
     if (toTarget.magnitude() <= steering->arriveRadius) {
         r->manualMovementHorizontalInput = r->manualMovementVerticalInput = 0;
-        note("arrived", engine::Time::time());
+        note("arrived", levelTime());
         steering.reset();
         return;
     }
@@ -194,7 +195,7 @@ void DemoPilot::report() {
     char line[160];
     std::snprintf(line, sizeof line,
                   "%6.2f s  player at (%6.2f, %5.2f, %6.2f)  %-9s  state %-8s  speed %5.2f m/s",
-                  engine::Time::time(), p.x, p.y, p.z, m->playerOnGround ? "on ground" : "in air",
+                  levelTime(), p.x, p.y, p.z, m->playerOnGround ? "on ground" : "in air",
                   state.c_str(), speed);
     journal->push_back(line);
 }

@@ -245,7 +245,7 @@ class ProgressionReporter : public engine::Behaviour {
                 input->scripted().releaseKey(engine::KeyCode::M);
                 releaseMapKey = false;
             }
-        const float now = engine::Time::time();
+        const float now = levelTime();
         if (!opened && now >= kMapOpenTime) {
             opened = true;
             pressMapKey("open");
@@ -409,7 +409,7 @@ class BoardDriver : public engine::Behaviour {
             keys.releaseMouseButton(0);
             mouseHeld = false;
         }
-        const float now = engine::Time::time();
+        const float now = levelTime();
         if (now < kBoardStart || now > kBoardEnd) return;
         objectiveStationUISystem* m = menu.get();
         if (!m) return;

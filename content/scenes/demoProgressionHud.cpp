@@ -36,7 +36,7 @@ class ExperienceMenuFinger : public engine::Behaviour {
             keys.releaseKey(kExperienceMenuKey);
             keyHeld = false;
         }
-        const float now = engine::Time::time();
+        const float now = levelTime();
         if (phase == 0 && now >= kExperienceMenuOpenTime) {
             note("press the experience menu key (X)");
             press(keys);

@@ -214,7 +214,7 @@ class ProjectileRange : public engine::Behaviour {
     Ref<SceneObject> grenadeScorch, grenadeBlast;
 
     void update() override {
-        const float now = engine::Time::time();
+        const float now = levelTime();
         if (startTime < 0) {
             if (now < kProjectilesAreaStart) return;
             SceneObject* player = SceneObject::findWithTag("Player");
@@ -338,7 +338,7 @@ class ProjectileRange : public engine::Behaviour {
     }
 
     void watchGrenade() {
-        if (exploded && crate && engine::Time::time() > explodedAt + 0.4f) {
+        if (exploded && crate && levelTime() > explodedAt + 0.4f) {
             const float moved = (crate->transform().position() - crateStart).magnitude();
             note(format("projectiles: the blast pushed the crate %.2f m", moved));
             crate = nullptr;
@@ -351,7 +351,7 @@ class ProjectileRange : public engine::Behaviour {
         }
         if (!exploded && p->explosionActivated) {
             exploded = true;
-            explodedAt = engine::Time::time();
+            explodedAt = levelTime();
             const float away =
                 crate ? (crate->transform().position() - p->transform().position()).magnitude() : 0;
             note(format("projectiles: grenade exploded %.1f m from the crate", away));

@@ -184,7 +184,7 @@ class DemoSaveFinger : public engine::Behaviour {
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input) return;
-        const float now = engine::Time::time();
+        const float now = levelTime();
         switch (phase) {
             case 0:  // the use key, once the player stands in the save point
                 if (now >= kSaveUseTime && point && point->inside) {
@@ -225,7 +225,7 @@ class DemoSlotMenuFinger : public engine::Behaviour {
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || !saves) return;
         auto& script = input->scripted();
-        const float now = engine::Time::time();
+        const float now = levelTime();
         switch (phase) {
             case 0:  // the menu key, once the player stands in the save point
                 if (now >= kSlotMenuOpenTime && point && point->inside) {

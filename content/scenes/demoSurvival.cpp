@@ -48,7 +48,7 @@ class SurvivalReporter : public engine::Behaviour {
         zoneToken = Varnhold::ZoneTrigger::ПриВзаимодействииСЗоной.addListener(
             [this](SceneObject* who, const std::string& type, float rate, bool entering) {
                 if (!journal || !who || !who->compareTag("Player")) return;
-                if (!entering) leftZoneAt = engine::Time::time();
+                if (!entering) leftZoneAt = levelTime();
                 journal->push_back(timeStamp() + "survival: " +
                                    (entering ? "entered the radiation zone (" + type + ")"
                                              : "left the radiation zone (" + type + ")"));
@@ -61,7 +61,7 @@ class SurvivalReporter : public engine::Behaviour {
 
     void update() override {
         if (!stats || !journal) return;
-        const float now = engine::Time::time();
+        const float now = levelTime();
         health* life = stats->sceneObject().getComponent<health>();
         if (life && life->healthAmount < lastHealth - 0.01f && hazardous())
             journal->push_back(timeStamp() + "survival: radiation hit, " +

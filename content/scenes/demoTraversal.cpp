@@ -72,7 +72,7 @@ class TraversalArea : public engine::Behaviour {
     Ref<health> target;
 
     void update() override {
-        const float now = Time::time();
+        const float now = levelTime();
         if (now < kTraversalStart || phase == Phase::done || !motor || !router) return;
         engine::ScriptedInput& keys = engine::InputSystem::current()->scripted();
         // The player's health comes with the damage area, after this area was added.
@@ -244,7 +244,7 @@ class TraversalArea : public engine::Behaviour {
 
     void enter(Phase next) {
         phase = next;
-        since = Time::time();
+        since = levelTime();
     }
     void note(const std::string& what) {
         if (journal) journal->push_back(timeStamp() + "traversal: " + what);
@@ -295,7 +295,7 @@ class TraversalArea : public engine::Behaviour {
     void walkIn() {
         DemoPilot* p = pilot.get();
         if (!p) return;
-        const float now = Time::time();
+        const float now = levelTime();
         std::vector<DemoPilot::Step> steps;
         if (transform().position().z < 1)
             steps.push_back(DemoPilot::walkToStep(now, "walk to the west end of the strip",
@@ -312,7 +312,7 @@ class TraversalArea : public engine::Behaviour {
     void headHome() {
         DemoPilot* p = pilot.get();
         if (!p) return;
-        const float now = Time::time();
+        const float now = levelTime();
         p->addSteps({
             DemoPilot::walkToStep(now + 0.01f, "walk south-east to the course's west side", kBend,
                                   true),

@@ -52,7 +52,7 @@ class VehiclesArea : public engine::Behaviour {
         SceneObject* p = player.get();
         IKDrivingSystem* r = rider.get();
         carController* c = car.get();
-        if (!p || !r || !c || Time::time() < kVehiclesStart) return;
+        if (!p || !r || !c || levelTime() < kVehiclesStart) return;
         auto* input = p->getComponent<playerInputManager>();
         const bool seated = r->isPassengerAboard(p);
         engine::ScriptedInput& keys = engine::InputSystem::current()->scripted();
@@ -73,7 +73,7 @@ class VehiclesArea : public engine::Behaviour {
                 const bool offered =
                     devices && devices->getCurrentDeviceToUse() == &c->sceneObject();
                 if ((d.magnitude() < 1.6f && stickAtRest && offered) ||
-                    Time::time() > kVehiclesStart + 20) {
+                    levelTime() > kVehiclesStart + 20) {
                     note(format("at the car's door, %.1f m from it", d.magnitude()) +
                          (offered ? ", the car is offered: the use key"
                                   : ", the car is not offered: the use key anyway"));
@@ -83,12 +83,12 @@ class VehiclesArea : public engine::Behaviour {
             }
             case Phase::gettingIn:
                 // A press the car did not answer (not offered yet): back to the door.
-                if (!seated && Time::time() > pressedAt + 1) phase = Phase::walking;
+                if (!seated && levelTime() > pressedAt + 1) phase = Phase::walking;
                 if (seated) {
                     note("got in the car as its driver, the engine runs: " +
                          std::string(c->isTurnedOn ? "yes" : "no"));
                     phase = Phase::driving;
-                    since = Time::time();
+                    since = levelTime();
                     noteStage("accelerate");
                 }
                 break;
@@ -123,7 +123,7 @@ class VehiclesArea : public engine::Behaviour {
     void press(engine::ScriptedInput& keys, Phase next) {
         keys.pressKey(engine::KeyCode::E);
         keyHeld = true;
-        pressedAt = Time::time();
+        pressedAt = levelTime();
         phase = next;
     }
     void note(const std::string& what) {
@@ -141,7 +141,7 @@ class VehiclesArea : public engine::Behaviour {
         if (skidsAtStart < 0 && c.skidMarksManager) skidsAtStart = 0;
         float steer = 0, throttle = 0;
         // The lap ends in time to walk back to the strip before the window closes.
-        const bool lapDone = target >= int(std::size(kLap)) || Time::time() > kLapEnds;
+        const bool lapDone = target >= int(std::size(kLap)) || levelTime() > kLapEnds;
         if (!lapDone) {
             Vector3 to = kLap[target] - at;
             to.y = 0;

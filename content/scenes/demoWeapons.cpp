@@ -109,7 +109,7 @@ class WeaponsArea : public engine::Behaviour {
     std::vector<std::string>* journal = nullptr;
 
     void update() override {
-        const float now = engine::Time::time();
+        const float now = levelTime();
         if (now < kWeaponsAreaStart || phase == Phase::done) return;
         if (!weapons) {
             SceneObject* player = SceneObject::findWithTag("Player");
@@ -227,7 +227,7 @@ class WeaponsArea : public engine::Behaviour {
     }
     void next(Phase p, float delay) {
         phase = p;
-        waitUntil = engine::Time::time() + delay;
+        waitUntil = levelTime() + delay;
     }
     void press(KeyCode key, const std::string& line) {
         note(line);

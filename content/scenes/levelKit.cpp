@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "content/scenes/levelClock.h"
 #include "content/scenes/levelLook.h"
 #include "engine/core/time.h"
 #include "engine/physics/boxCollider.h"
@@ -24,6 +25,12 @@ std::string format(const char* fmt, double value) {
     return buffer;
 }
 
-std::string timeStamp() { return format("%6.2f s  ", engine::Time::time()); }
+std::string timeStamp() {
+    return format("%6.2f s  ", levelTime());
+}
+
+float levelTime() {
+    return LevelClock::now();
+}
 
 }  // namespace content

@@ -18,7 +18,10 @@ engine::SceneObject& box(const char* name, engine::Vector3 centre, engine::Vecto
 // printf-style formatting of one number, for journal lines ("%6.2f s  ...").
 std::string format(const char* fmt, double value);
 
-// The journal line prefix for the current game time, in the column layout of the pilot's lines.
+// The journal line prefix for the level's clock, in the column layout of the pilot's lines.
 std::string timeStamp();
+
+// Seconds since the level started (LevelClock): the level's scripted windows count from it.
+float levelTime();
 
 }  // namespace content

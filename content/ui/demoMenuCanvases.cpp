@@ -2,12 +2,20 @@
 
 #include "content/ui/menuWidgets.h"
 #include "engine/core/sceneObject.h"
+#include "engine/render/backdropBlur.h"
+#include "engine/render/material.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/verticalLayoutGroup.h"
+#include "src/ui/QRNLoadingScreenSystem.h"
 #include "src/ui/homeMenu.h"
 #include "src/ui/menuPause.h"
+#include "src/ui/sceneLoadSystem.h"
+#include "src/ui/sceneSlot.h"
 
 namespace content {
 
@@ -38,8 +46,27 @@ void buildPauseCanvas(menuPause& hub) {
     fade.getComponent<engine::Image>()->raycastTarget = false;
     hub.blackBottomImage = fade.getComponent<engine::Image>();
 
+    // The pause screen hangs in a full-screen holder, so that the blurred backdrop shown with it
+    // covers the screen behind the menu; between pauses the backdrop rests hidden on the root.
+    SceneObject& holder = menuPanel(root, "Pause Menu Parent", Vector2(0, 0), Color(0, 0, 0, 0));
+    holder.getComponent<engine::Image>()->raycastTarget = false;
+    hub.pauseMenuParent = &holder.transform();
+    SceneObject& backdrop =
+        menuPanel(root, "Blur Backdrop", Vector2(0, 0), Color(0.08f, 0.1f, 0.14f, 0));
+    backdrop.getComponent<engine::Image>()->raycastTarget = false;
+    backdrop.setActive(false);
+    hub.blurUIPanel = &backdrop;
+    hub.blurUIPanelImage = backdrop.getComponent<engine::Image>();
+    hub.blurUIPanelParent = &root.transform();
+    hub.blurUIPanelMaterial = engine::Material::create(nullptr);
+    backdrop.addComponent<engine::BackdropBlur>().material = hub.blurUIPanelMaterial;
+    hub.useBlurUIPanelOnPause = true;
+    // Gone a quarter of a second after the resume, rather than dimming the game for seconds.
+    hub.blurUIPanelSpeed = 20;
+    hub.blurUIPanelAlphaSpeed = 480;
+
     SceneObject& pause =
-        menuPanel(root, "Pause Menu", Vector2(420, 400), Color(0.05f, 0.07f, 0.1f, 0.92f));
+        menuPanel(holder, "Pause Menu", Vector2(420, 400), Color(0.05f, 0.07f, 0.1f, 0.92f));
     menuLabel(pause, "Paused", Vector2(0, 140), 40);
     engine::Button& resume = menuButton(pause, "Resume Button", "Resume", Vector2(0, 50));
     resume.onClick.addPersistentListener(hub, &menuPause::pauseGame);
@@ -73,10 +100,13 @@ void buildHomeCanvas(homeMenu& menu, int levelIndex) {
     menuLabel(main, "Outpost", Vector2(0, 160), 52);
     engine::Button& start = menuButton(main, "Start Button", "Start", Vector2(0, 50));
     start.onClick.addPersistentListener(menu, &homeMenu::loadScene, levelIndex);
-    engine::Button& options = menuButton(main, "Options Button", "Options", Vector2(0, -20));
+    engine::Button& scenes = menuButton(main, "Scenes Button", "Scenes", Vector2(0, -20));
+    scenes.onClick.addPersistentListener(menu, &homeMenu::openPauseMenuByName,
+                                         std::string("Scene List"));
+    engine::Button& options = menuButton(main, "Options Button", "Options", Vector2(0, -90));
     options.onClick.addPersistentListener(menu, &homeMenu::openPauseMenuByName,
                                           std::string("Options"));
-    engine::Button& quit = menuButton(main, "Quit Button", "Quit", Vector2(0, -90));
+    engine::Button& quit = menuButton(main, "Quit Button", "Quit", Vector2(0, -160));
     quit.onClick.addPersistentListener(menu, &homeMenu::confirmExit);
 
     // The options screen is a placeholder until the options editor exists: it says so and
@@ -90,11 +120,83 @@ void buildHomeCanvas(homeMenu& menu, int levelIndex) {
                                        std::string("Main Menu"));
     optionsScreen.setActive(false);
 
+    // The scene list: one slot per playable scene, built from a slot template when the home
+    // menu starts; a slot's button loads its scene through the loading screen.
+    SceneObject& sceneScreen =
+        menuPanel(root, "Scene List", Vector2(560, 420), Color(0, 0, 0, 0.35f));
+    menuLabel(sceneScreen, "Scenes", Vector2(0, 160), 40);
+    SceneObject& slots =
+        menuPanel(sceneScreen, "Scene Slots", Vector2(480, 220), Color(0, 0, 0, 0));
+    slots.getComponent<engine::Image>()->raycastTarget = false;
+    auto& column = slots.addComponent<engine::VerticalLayoutGroup>();
+    column.spacing = 10;
+    column.childForceExpandHeight = false;
+    column.childControlHeight = false;
+    engine::Button& slotButton = menuButton(sceneScreen, "Scene Slot Template", "", Vector2(0, 0));
+    slotButton.getComponent<engine::RectTransform>()->sizeDelta = Vector2(480, 80);
+    auto& slot = slotButton.sceneObject().addComponent<sceneSlot>();
+    slot.sceneSlotInfo.sceneButton = &slotButton;
+    slot.sceneSlotInfo.sceneNameText = &menuLabel(slotButton.sceneObject(), "", Vector2(0, 14), 26);
+    slot.sceneSlotInfo.sceneDescriptionText =
+        &menuLabel(slotButton.sceneObject(), "", Vector2(0, -18), 18);
+    engine::Button& sceneBack =
+        menuButton(sceneScreen, "Scenes Back Button", "Back", Vector2(0, -160));
+    sceneBack.onClick.addPersistentListener(menu, &homeMenu::openPauseMenuByName,
+                                            std::string("Main Menu"));
+    sceneScreen.setActive(false);
+    auto& list =
+        SceneObject::create("Scene List System", &root.transform()).addComponent<sceneLoadSystem>();
+    list.mainMenuContent = &main;
+    list.sceneLoadMenu = &sceneScreen;
+    list.sceneSlotPrefab = &slotButton.sceneObject();
+    list.sceneSlotsParent = &slots.transform();
+    list.useLoadScreen = true;
+    sceneLoadSystem::sceneInfo yard;
+    yard.Name = "Demo Yard";
+    yard.sceneDescription = "The whole scripted level";
+    yard.sceneNumber = levelIndex;
+    yard.fontSize = 18;
+    list.sceneInfoList = {yard};
+
     menu.submenuInfoList = {screen(menu.mainMenuName, main, start),
-                            screen("Options", optionsScreen, back)};
+                            screen("Options", optionsScreen, back),
+                            screen("Scene List", sceneScreen, sceneBack)};
     menu.submenuInfoList[0].menuOpened = true;
     menu.useInitialUIElementSelected = true;
     menu.initialUIElementSelected = &start.sceneObject();
+}
+
+void buildLoadingCanvas(QRNLoadingScreenSystem& screen) {
+    SceneObject& root = menuCanvas("Loading Canvas", 0);
+    menuPanel(root, "Backdrop", Vector2(0, 0), Color(0.06f, 0.09f, 0.14f, 1))
+        .getComponent<engine::Image>()
+        ->raycastTarget = false;
+    menuLabel(root, "Outpost", Vector2(0, 220), 52);
+
+    SceneObject& ring =
+        menuPanel(root, "Loading Ring", Vector2(180, 180), Color(0.9f, 0.7f, 0.2f, 1));
+    ring.getComponent<engine::RectTransform>()->anchoredPosition = Vector2(0, 40);
+    auto& fill = *ring.getComponent<engine::Image>();
+    fill.type = engine::Image::Type::Filled;
+    fill.fillMethod = engine::Image::FillMethod::Radial360;
+    fill.setFillAmount(0);
+    fill.raycastTarget = false;
+    screen.fill = &fill;
+    screen.percentegeText = &menuLabel(ring, "0 %", Vector2(0, 0), 34);
+
+    // The bar: a slider from 0 to 100 whose fill stretches with the value.
+    SceneObject& bar =
+        menuPanel(root, "Loading Bar", Vector2(560, 24), Color(0.15f, 0.18f, 0.24f, 1));
+    bar.getComponent<engine::RectTransform>()->anchoredPosition = Vector2(0, -110);
+    SceneObject& barFill =
+        menuPanel(bar, "Loading Bar Fill", Vector2(0, 0), Color(0.9f, 0.7f, 0.2f, 1));
+    auto& slider = bar.addComponent<engine::Slider>();
+    slider.fillRect = barFill.getComponent<engine::RectTransform>();
+    slider.setInteractable(false);
+    slider.setMaxValue(100);
+    slider.setValue(0);
+    screen.mainSlider = &slider;
+    screen.mainLoadingText = &menuLabel(root, "Loading... ", Vector2(0, -170), 28);
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 
 class menuPause;
 class homeMenu;
+class QRNLoadingScreenSystem;
 
 namespace content {
 
@@ -13,5 +14,8 @@ void buildPauseCanvas(menuPause& hub);
 // Builds the home screen's canvas and registers its screens ("Main Menu", "Options") on `menu`;
 // start loads build index `levelIndex`.
 void buildHomeCanvas(homeMenu& menu, int levelIndex);
+// Builds the loading screen's canvas (a ring and a bar filling up, the percentage and the
+// status line) and hands its displays to `screen`.
+void buildLoadingCanvas(QRNLoadingScreenSystem& screen);
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
+#include "engine/ui/canvas.h"
 #include "src/ui/menuPause.h"
 
 void ingameMenuPanel::closeMenuPanelIfOpened() {
@@ -23,6 +24,39 @@ void ingameMenuPanel::openOrCloseMenuPanel(bool state) {
     else
         closeMenuPanelState();
     checkEventsOnStateChange(state);
+    if (!state && movingPanelActive) disableMovePanel();
+    if (setSortOrderOnOpenCloseMenu) {
+        if (!mainCanvas) mainCanvas = getComponent<Canvas>();
+        if (Canvas* canvas = mainCanvas.get())
+            canvas->sortingOrder = state ? sortOrderOnMenuOpened : sortOrderOnMenuClosed;
+    }
+}
+
+ingameMenuPanel::menuPanelInfo* ingameMenuPanel::panelOfButton(SceneObject* buttonObject) {
+    if (!enableDisablePanelsEnabled || !buttonObject) return nullptr;
+    for (menuPanelInfo& panel : menuPanelInfoList)
+        if (panel.mainPanelButton.get() == buttonObject) return &panel;
+    return nullptr;
+}
+
+void ingameMenuPanel::toggleMenuPanelActiveState(SceneObject* buttonObject) {
+    menuPanelInfo* panel = panelOfButton(buttonObject);
+    if (!panel || !panel->mainPanel) return;
+    const bool state = !panel->mainPanel->activeSelf();
+    panel->mainPanel->setActive(state);
+    if (panel->disabledPanel) panel->disabledPanel->setActive(!state);
+}
+
+void ingameMenuPanel::setMenuPanelActiveState(bool state, SceneObject* buttonObject) {
+    menuPanelInfo* panel = panelOfButton(buttonObject);
+    if (!panel) return;
+    if (panel->mainPanel) panel->mainPanel->setActive(state);
+    if (panel->disabledPanel) panel->disabledPanel->setActive(!state);
+}
+
+void ingameMenuPanel::openOrCloseAllMenuPanels(bool state) {
+    for (size_t i = 0; i < menuPanelInfoList.size(); ++i)
+        setMenuPanelActiveState(state, menuPanelInfoList[i].mainPanelButton.get());
 }
 
 void ingameMenuPanel::openOrCloseMenuFromTouch() {
@@ -63,6 +97,12 @@ const engine::MessageTable* ingameMenuPanel::messageTable() const {
             .add("openNextPlayerOpenMenu", &ingameMenuPanel::openNextPlayerOpenMenu)
             .add("openPreviousPlayerOpenMenu", &ingameMenuPanel::openPreviousPlayerOpenMenu)
             .add("closePlayerMenuByName", &ingameMenuPanel::closePlayerMenuByName)
-            .add("closeMenuPanelIfOpened", &ingameMenuPanel::closeMenuPanelIfOpened);
+            .add("closeMenuPanelIfOpened", &ingameMenuPanel::closeMenuPanelIfOpened)
+            .add("enableMovePanel", &ingameMenuPanel::enableMovePanel)
+            .add("disableMovePanel", &ingameMenuPanel::disableMovePanel)
+            .add("toggleMenuPanelActiveState", &ingameMenuPanel::toggleMenuPanelActiveState)
+            .add("setMenuPanelActive", &ingameMenuPanel::setMenuPanelActive)
+            .add("setMenuPanelDeactive", &ingameMenuPanel::setMenuPanelDeactive)
+            .add("openOrCloseAllMenuPanels", &ingameMenuPanel::openOrCloseAllMenuPanels);
     return &table;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
+#include "engine/render/material.h"
 #include "engine/ui/image.h"
 #include "src/character/playerController.h"
 #include "src/core/managers/gameManager.h"
@@ -63,6 +64,7 @@ void menuPause::start() {
     if (pauseMenu && pauseMenu->activeSelf()) pauseMenu->setActive(false);
     disableMenuList();
     cursorState.currentCameraEnabled = true;
+    if (Material* blur = blurUIPanelMaterial.get()) blur->setFloat("_Size", 0);
     for (size_t i = 0; i < ingameMenuInfoList.size(); ++i)
         createIngameMenuPanel(static_cast<int>(i));
 }
@@ -181,6 +183,7 @@ void menuPause::pause() {
     }
     fadeScreenActive = false;
     externalFadeScreenActive = false;
+    if (useBlurUIPanelOnPause) changeBlurUIPanelValue(gamePaused, pauseMenuParent.get(), true);
 
     if (playerController* controller = playerControllerManager.get()) {
         controller->setGamePausedState(gamePaused);
@@ -238,6 +241,9 @@ const engine::MessageTable* menuPause::messageTable() const {
     static const engine::MessageTable table =
         engine::MessageTable(Behaviour::messageTable())
             .add("inputPauseGame", &menuPause::inputPauseGame)
+            .add("resetPauseMenuBlurPanel", &menuPause::resetPauseMenuBlurPanel)
+            .add("setBlurPanelEnabledState", &menuPause::setBlurPanelEnabledState)
+            .add("setIgnoreBlurPanelActiveState", &menuPause::setIgnoreBlurPanelActiveState)
             .add("inputReturnPauseGameFromGamepad", &menuPause::inputReturnPauseGameFromGamepad)
             .add("inputOpenOrClosePlayerMenu", &menuPause::inputOpenOrClosePlayerMenu)
             .add("inputOpenNextPlayerOpenMenu", &menuPause::inputOpenNextPlayerOpenMenu)

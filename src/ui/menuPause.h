@@ -8,6 +8,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
+#include "engine/core/taskHandle.h"
 #include "src/prelude.h"
 
 class editControlPosition;
@@ -18,8 +19,10 @@ class playerInputManager;
 class playerController;
 class playerCamera;
 namespace engine {
+class CanvasGroup;
 class Image;
-}
+class Task;
+}  // namespace engine
 
 class menuPause : public engine::Behaviour {
   public:
@@ -60,6 +63,9 @@ class menuPause : public engine::Behaviour {
         bool menuOpened = false;
         bool mainIngameMenuPanelAssigned = false;
         bool closeMenuIfGamePaused = false;
+        // The panel fades in and out through this group (with the hub's `useCanvasGroup`).
+        bool useMenuCanvasGroup = false;
+        Ref<engine::CanvasGroup> menuCanvasGroup;
         Ref<SceneObject> menuPanelGameObject;
         Ref<SceneObject> menuPanelPrefab;
         Ref<engine::Transform> parentForMenuPanelInstantiated;
@@ -70,6 +76,8 @@ class menuPause : public engine::Behaviour {
         Event<> eventOnOpen;
         Event<> eventOnClose;
         Event<> closeMenuEvent;
+        // The running fade of this panel; a new fade stops it first.
+        engine::TaskHandle menuPanelFadeCoroutine;
     };
     struct canvasInfo {
         std::string Name;
@@ -96,6 +104,10 @@ class menuPause : public engine::Behaviour {
     std::string defaultPlayerMenuNameToOpen;
     bool defaultPlayerMenuInputEnabled = true;
     bool changeBetweenMenusInputEnabled = true;
+    // In-game panel fades, alpha per second.
+    bool useCanvasGroup = false;
+    float fadeOnPanelSpeed = 0;
+    float fadeOffPanelSpeed = 0;
     bool useEventOnOpenCloseIngameMenu = false;
     Event<> eventOnOpenIngameMenu;
     Event<> eventOnCloseIngameMenu;
@@ -122,10 +134,24 @@ class menuPause : public engine::Behaviour {
     Event<> eventOnResumeGame;
     std::vector<canvasInfo> canvasInfoList;
     bool showDebugPrint = false;
+    // The blurred backdrop behind menus: its blur amount (material float "_Size") and its tint
+    // alpha (0-255 units) move toward their shown values at these rates.
+    bool blurPanelEnabled = true;
+    bool useBlurUIPanelOnPlayerMenu = false;
+    bool useBlurUIPanelOnPause = false;
+    Ref<SceneObject> blurUIPanel;
+    Ref<Material> blurUIPanelMaterial;
+    Ref<engine::Image> blurUIPanelImage;
+    Ref<Transform> blurUIPanelParent;
+    float blurUIPanelValue = 4.4f;
+    float blurUIPanelSpeed = 10;
+    float blurUIPanelAlphaSpeed = 10;
+    float blurUIPanelAlphaValue = 120;
 
     // References set in scene data or found at creation.
     Ref<SceneObject> touchPanel;
     Ref<SceneObject> pauseMenu;
+    Ref<Transform> pauseMenuParent;
     Ref<engine::Image> blackBottomImage;
     Ref<SceneObject> dynamicUIElementsParent;
     Ref<Canvas> mainCanvas;
@@ -170,8 +196,11 @@ class menuPause : public engine::Behaviour {
     bool mechanicsHelpMenuEnabledState = false;
     bool playerHUDActive = true;
     bool dynamicElementsOnScreenActive = true;
+    bool blurUIPanelActive = false;
+    bool ignoreBlurPanelActive = false;
 
     void awake() override;
+    void onDisable() override;
     void start() override;
     void update() override;
 
@@ -238,6 +267,15 @@ class menuPause : public engine::Behaviour {
     void activateFadePanelBackgroundIn();
     void activateFadePanelBackgroundOut();
     void setCustomFadeScreenSpeed(float value) { fadeScreenSpeed = value; }
+
+    // Blurred backdrop: shown behind `blurUIParent` (as its first child, so it draws behind the
+    // menu) or hidden back under its resting parent, blending over a few frames.
+    void changeBlurUIPanelValue(bool state, Transform* blurUIParent, bool useBlurUIPanel);
+    void resetPauseMenuBlurPanel();
+    void setBlurPanelEnabledState(bool state) { blurPanelEnabled = state; }
+    void setIgnoreBlurPanelActiveState(bool state) { ignoreBlurPanelActive = state; }
+    // Fades an in-game panel's canvas group in (`fadingPanel` false) or out, then hides it.
+    void fadeInGameMenuPanel(ingameMenuInfo& entry, bool fadingPanel);
 
     // HUD.
     void enableOrDisablePlayerHUD(bool state);
@@ -314,6 +352,11 @@ class menuPause : public engine::Behaviour {
 
   private:
     bool pauseCalledFromGameManager = false;
+    engine::TaskHandle blurUIPanelCoroutine;
+    engine::Task blurUIPanelTask(bool state);
+    static engine::Task fadePanelTask(menuPause& hub, Ref<engine::CanvasGroup> group,
+                                      Ref<SceneObject> panelObject, float target, float speed,
+                                      bool closing);
     bool timeBulletStoppedByPause = false;
     void applyFadeColor(bool imageEnabled);
     void closeEntry(submenuInfo& entry);

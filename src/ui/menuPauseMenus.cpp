@@ -116,6 +116,7 @@ void menuPause::setPauseScreenWithoutPausingGameState(bool state) {
     if (editControlPositionManager) editControlPositionManager->changeButtonsState(!state);
     fadeScreenActive = false;
     externalFadeScreenActive = false;
+    if (useBlurUIPanelOnPause) changeBlurUIPanelValue(state, pauseMenuParent.get(), true);
     if (playerController* controller = playerControllerManager.get())
         controller->setGamePausedState(state);
     if (mouseCursorController* cursor = mouseCursorController::Instance()) {

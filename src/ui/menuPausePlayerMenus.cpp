@@ -11,9 +11,9 @@
 
 void menuPause::openOrClosePlayerMenu(bool state, engine::Transform* blurUIParent,
                                       bool useBlurUIPanel) {
-    (void)blurUIParent;
-    (void)useBlurUIPanel;
     playerMenuActive = state;
+    if (useBlurUIPanelOnPlayerMenu && useBlurUIPanel)
+        changeBlurUIPanelValue(state, blurUIParent, true);
 }
 
 void menuPause::setIngameMenuOpenedState(const std::string& ingameMenuName, bool state,
@@ -28,6 +28,7 @@ void menuPause::setIngameMenuOpenedState(const std::string& ingameMenuName, bool
                 entry.eventOnClose.invoke();
             checkEventOnOpenCloseInGameMenu(state);
         }
+        fadeInGameMenuPanel(entry, !state);
         if (entry.setCustomTimeScale) setTimeScale(state ? entry.customTimeScale : 1);
     }
     for (size_t i = 0; i < playerMenuInfoList.size(); ++i)
@@ -171,6 +172,7 @@ void menuPause::createIngameMenuPanel(int menuInfoIndex) {
         setIngameMenuPanelOnPlayerMenuInfoList(panel);
     }
     if (auto* group = created.getComponentInChildren<engine::CanvasGroup>(true)) {
+        entry.menuCanvasGroup = group;
         entry.menuPanelGameObject = &group->sceneObject();
         group->sceneObject().setActive(false);
     }

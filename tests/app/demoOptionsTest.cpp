@@ -34,6 +34,14 @@ TEST(DemoOptions, ReadsEveryOption) {
     EXPECT_EQ(o.screenshotEvery, 0);
     ASSERT_TRUE(parse({"--help"}, o, error));
     EXPECT_TRUE(o.help);
+    // The home menu is the start; --level skips it, and --menu, the old way to ask for it,
+    // still means the home menu.
+    ASSERT_TRUE(parse({}, o, error));
+    EXPECT_FALSE(o.level);
+    ASSERT_TRUE(parse({"--level"}, o, error));
+    EXPECT_TRUE(o.level);
+    ASSERT_TRUE(parse({"--level", "--menu"}, o, error));
+    EXPECT_FALSE(o.level);
 }
 
 TEST(DemoOptions, RefusesWhatItDoesNotUnderstand) {

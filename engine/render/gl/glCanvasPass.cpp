@@ -9,6 +9,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/render/backdropBlur.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/glTextureCache.h"
 #include "engine/render/sprite.h"
@@ -92,12 +93,14 @@ float groupAlpha(const Component& c) {
 GlCanvasPass::~GlCanvasPass() {
     for (auto& [key, a] : atlases_)
         if (a->texture) glDeleteTextures(1, &a->texture);
+    if (grab_) glDeleteTextures(1, &grab_);
 }
 
 bool GlCanvasPass::init(std::string& error) {
     if (!program_.buildBuiltIn("overlay", error)) return false;
     matrix_ = program_.uniform("uMatrix");
     textured_ = program_.uniform("uTextured");
+    radius_ = program_.uniform("uRadius");
     glUseProgram(program_.id());
     glUniform1i(program_.uniform("uTex"), 0);
     stream_.init();
@@ -119,6 +122,30 @@ void GlCanvasPass::flush(unsigned texture, int mode) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     stream_.draw();
+}
+
+void GlCanvasPass::blurBehind(const Plane& plane, float width, float height, float radius) {
+    GLint view[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, view);
+    if (view[2] <= 0 || view[3] <= 0) return;
+    if (!grab_) glGenTextures(1, &grab_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, grab_);
+    if (grabWidth_ != view[2] || grabHeight_ != view[3]) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, view[2], view[3], 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        grabWidth_ = view[2];
+        grabHeight_ = view[3];
+    }
+    // Everything drawn before this graphic, the scene and the canvases under it included.
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, view[0], view[1], view[2], view[3]);
+    glUniform1f(radius_, radius * plane.ex.magnitude());
+    quad(plane, 0, 0, width, height, 0, 0, 1, 1, Color(1, 1, 1, 1));
+    flush(grab_, 3);
 }
 
 bool GlCanvasPass::upload(const TrueTypeFont& font, int size, FontAtlas& slot) {
@@ -263,7 +290,10 @@ int GlCanvasPass::drawCanvases(const std::vector<Canvas*>& canvases, bool screen
             if (rect.width <= 0 || rect.height <= 0) continue;
             Color c = g->color;
             c.a *= groupAlpha(*g);
-            if (c.a <= 0) continue;
+            const BackdropBlur* blur =
+                screenSpace && dynamic_cast<Image*>(g) ? g->getComponent<BackdropBlur>() : nullptr;
+            const float blurRadius = blur ? blur->radius() : 0;
+            if (c.a <= 0 && blurRadius <= 0) continue;
             const auto corners = rt->worldCorners();
             const Plane plane{corners[0], (corners[3] - corners[0]) / rect.width,
                               (corners[1] - corners[0]) / rect.height};
@@ -277,6 +307,8 @@ int GlCanvasPass::drawCanvases(const std::vector<Canvas*>& canvases, bool screen
             } else if (screenSpace) {
                 glDisable(GL_SCISSOR_TEST);
             }
+            if (blurRadius > 0) blurBehind(plane, rect.width, rect.height, blurRadius);
+            if (c.a <= 0) continue;
             ++drawn;
             if (auto* label = dynamic_cast<Text*>(g)) {
                 const float pixelScale = screenSpace ? plane.ex.magnitude() : 1.0f;

@@ -69,13 +69,18 @@ class GlCanvasPass {
     void quad(const Plane& plane, float x0, float y0, float x1, float y1, float u0, float v0,
               float u1, float v1, Color c);
     void flush(unsigned texture, int mode);
+    // Replaces the bound target under the plane's rectangle by a blur of what it shows.
+    void blurBehind(const Plane& plane, float width, float height, float radius);
     void text(const Text& label, const Plane& plane, Rect rect, float pixelScale, Color color,
               const InputField* editing);
     FontAtlas* atlasFor(const TrueTypeFont& font, int size, const std::u32string& chars);
     bool upload(const TrueTypeFont& font, int size, FontAtlas& slot);
 
     GlProgram program_;
-    int matrix_ = -1, textured_ = -1;
+    int matrix_ = -1, textured_ = -1, radius_ = -1;
+    // The copy of the target that backdrop blurs read, made again when the target's size changes.
+    unsigned grab_ = 0;
+    int grabWidth_ = 0, grabHeight_ = 0;
     GlVertexStream stream_;
     std::map<std::pair<int, int>, std::unique_ptr<FontAtlas>> atlases_;  // (font id, size)
 };

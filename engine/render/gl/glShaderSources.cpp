@@ -153,13 +153,31 @@ void main() {
 constexpr std::string_view kOverlayFragment = R"(#version 330 core
 in vec2 vUV;
 in vec4 vColor;
-uniform int uTextured;  // 0 none, 1 colour texture, 2 coverage in the red channel (glyphs)
+// 0 none, 1 colour texture, 2 coverage in the red channel (glyphs), 3 a blur of the frame in
+// uTex (a copy of the target) around this pixel, over a radius of uRadius pixels
+uniform int uTextured;
 uniform sampler2D uTex;
+uniform float uRadius;
 out vec4 fragColor;
 void main() {
     vec4 c = vColor;
     if (uTextured == 1) c *= texture(uTex, vUV);
     else if (uTextured == 2) c.a *= texture(uTex, vUV).r;
+    else if (uTextured == 3) {
+        // A 7 x 7 Gaussian spread over the radius: wide blurs sample sparsely but smoothly.
+        vec2 texel = 1.0 / vec2(textureSize(uTex, 0));
+        vec2 at = gl_FragCoord.xy * texel;
+        vec3 sum = vec3(0.0);
+        float weight = 0.0;
+        for (int x = -3; x <= 3; ++x)
+            for (int y = -3; y <= 3; ++y) {
+                vec2 o = vec2(float(x), float(y)) / 3.0;
+                float k = exp(-2.0 * dot(o, o));
+                sum += texture(uTex, at + o * uRadius * texel).rgb * k;
+                weight += k;
+            }
+        c = vec4(sum / weight, 1.0);
+    }
     if (c.a <= 0.0) discard;
     fragColor = c;
 }

@@ -9,13 +9,17 @@
 
 #include "content/scenes/demoLevel.h"
 #include "content/scenes/demoMenus.h"
+#include "content/scenes/levelKit.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "src/ui/QRNLoadingScreenSystem.h"
 #include "src/ui/homeMenu.h"
+#include "src/ui/sceneSlot.h"
 #include "src/ui/menuPause.h"
 #include "tests/support/sceneFixture.h"
 
@@ -83,7 +87,59 @@ TEST_F(DemoMenus, theHomeSceneStartsTheLevel) {
     // The start button is selected for key and gamepad navigation; submit presses it.
     engine::InputSystem::current()->scripted().pressKey(engine::KeyCode::Return);
     step(3);
-    EXPECT_EQ(engine::SceneManager::activeScene().name(), "DemoLevel");
+    EXPECT_EQ(engine::SceneManager::activeScene().name(), "Loading Screen Scene");
+}
+
+TEST_F(DemoMenus, theHomeScenesListHoldsTheLevelAndItsSlotLoadsIt) {
+    engine::SceneManager::loadScene("MainMenu");
+    step(2);
+    auto* menu = engine::SceneObject::find("Home Menu")->getComponent<homeMenu>();
+    menu->openPauseMenuByName("Scene List");
+    engine::SceneObject* slot = engine::SceneObject::find("Scene Slot 1");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_TRUE(slot->activeInHierarchy());
+    EXPECT_FALSE(engine::SceneObject::find("Scene Slot Template"));  // the template is hidden
+    const auto& parts = slot->getComponent<sceneSlot>()->sceneSlotInfo;
+    EXPECT_EQ(parts.sceneNameText->text, "1 - Demo Yard");
+    parts.sceneButton->onClick.invoke();
+    step(1);
+    EXPECT_EQ(engine::SceneManager::activeScene().name(), "Loading Screen Scene");
+}
+
+// The headless run's start: the home menu, Start clicked by the pilot's scripted mouse, the
+// loading screen counting up to 100 %, a key, then the level, whose clock starts with it.
+TEST_F(DemoMenus, theHeadlessRunGoesFromTheHomeMenuThroughTheLoadingScreenIntoTheLevel) {
+    std::vector<std::string> scenes;
+    engine::SceneManager::subscribeSceneLoaded(
+        [&](engine::Scene& scene, engine::LoadSceneMode) { scenes.push_back(scene.name()); });
+    engine::SceneManager::loadScene("MainMenu");
+    std::vector<float> shown;
+    float levelClockAtStart = -1;
+    for (int frame = 0; frame < 600 && levelClockAtStart < 0; ++frame) {
+        step(1);
+        if (auto* screen = engine::SceneObject::find("Loading Screen"))
+            if (auto* loading = screen->getComponent<QRNLoadingScreenSystem>())
+                shown.push_back(loading->shownPercentage);
+        if (engine::SceneManager::activeScene().name() == "DemoLevel")
+            levelClockAtStart = content::levelTime();
+    }
+    EXPECT_EQ(scenes, (std::vector<std::string>{"MainMenu", "Loading Screen Scene", "DemoLevel"}));
+    // The level's first frame reads as it does when the level starts the run.
+    EXPECT_NEAR(levelClockAtStart, 1 / 60.0f, 1e-6f);
+    EXPECT_GT(engine::Time::time(), 1.0f);
+
+    // The displays ran from 0 to 100, never past it, without going back.
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_FLOAT_EQ(shown.back(), 100);
+    std::vector<std::string> front;
+    for (const std::string& l : lines)
+        if (l.rfind("home menu", 0) == 0 || l.rfind("loading screen", 0) == 0) front.push_back(l);
+    EXPECT_EQ(front, (std::vector<std::string>{
+                         "home menu: click Start", "loading screen: 0 %", "loading screen: 25 %",
+                         "loading screen: 50 %", "loading screen: 75 %", "loading screen: 100 %",
+                         "loading screen: loaded; press Return to start"}));
+    EXPECT_TRUE(seen("DemoLevel built"));
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#include "content/scenes/menuPilot.h"
+
+#include "engine/core/sceneObject.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/ui/rectTransform.h"
+#include "src/ui/QRNLoadingScreenSystem.h"
+
+namespace content {
+
+void MenuPilot::note(const std::string& line) {
+    if (journal) journal->push_back(line);
+}
+
+void MenuPilot::update() {
+    ++frames;
+    if (startButton) updateHome();
+    if (loadingScreen) updateLoading();
+}
+
+void MenuPilot::updateHome() {
+    engine::InputSystem* input = engine::InputSystem::current();
+    if (!input) return;
+    switch (phase) {
+        case Phase::waiting: {
+            if (frames < kHomeMenuFrames) return;
+            auto* rect = startButton->getComponent<engine::RectTransform>();
+            if (!rect) return;
+            const auto corners = rect->worldCorners();
+            const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+            note("home menu: click Start");
+            input->scripted().moveMouse(engine::Vector2(centre.x, centre.y));
+            input->scripted().pressMouseButton(0);
+            phase = Phase::pressed;
+            return;
+        }
+        case Phase::pressed:
+            input->scripted().releaseMouseButton(0);
+            phase = Phase::done;
+            return;
+        case Phase::done:
+            return;
+    }
+}
+
+void MenuPilot::updateLoading() {
+    engine::InputSystem* input = engine::InputSystem::current();
+    const QRNLoadingScreenSystem& screen = *loadingScreen;
+    // The progress shown, a line at each quarter.
+    const int quarter = static_cast<int>(screen.shownPercentage) / 25;
+    if (screen.loading() && quarter > reportedQuarter) {
+        reportedQuarter = quarter;
+        note("loading screen: " + std::to_string(quarter * 25) + " %");
+    }
+    if (!input) return;
+    switch (phase) {
+        case Phase::waiting:
+            if (!screen.sceneLoaded) return;
+            note("loading screen: loaded; press Return to start");
+            input->scripted().pressKey(engine::KeyCode::Return);
+            phase = Phase::pressed;
+            return;
+        case Phase::pressed:
+            input->scripted().releaseKey(engine::KeyCode::Return);
+            phase = Phase::done;
+            return;
+        case Phase::done:
+            return;
+    }
+}
+
+}  // namespace content
