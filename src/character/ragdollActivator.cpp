@@ -12,9 +12,11 @@
 #include "engine/physics/rigidbody.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/body/IKSystem.h"
+#include "src/character/bodyMountPointsSystem.h"
 #include "src/character/gravitySystem.h"
 #include "src/character/playerController.h"
 #include "src/combat/health.h"
+#include "src/core/utils/QRN_Utils.h"
 #include "src/input/playerInputManager.h"
 
 namespace {
@@ -35,6 +37,21 @@ Quaternion headingOnly(Quaternion q) {
     const float length = std::sqrt(h.y * h.y + h.w * h.w);
     if (length < 1e-6f) return Quaternion::identity();
     return Quaternion(0, h.y / length, 0, h.w / length);
+}
+
+// The horizontal part of `v`, normalised; zero when shorter than 1e-5.
+Vector3 flatDirection(Vector3 v) {
+    v.y = 0;
+    const float length = v.magnitude();
+    return length < 1e-5f ? Vector3::zero() : v / length;
+}
+
+// The turn about the vertical from one horizontal direction to another (none when either is
+// zero).
+Quaternion headingTurn(Vector3 from, Vector3 to) {
+    if (from == Vector3::zero() || to == Vector3::zero()) return Quaternion::identity();
+    const float angle = Vector3::signedAngle(from, to, Vector3::up());
+    return Quaternion::angleAxis(angle, Vector3::up());
 }
 
 }  // namespace
@@ -65,8 +82,15 @@ void ragdollActivator::start() {
     if (!playerCOM)
         if (IKSystem* ik = IKSystemManager.get()) playerCOM = ik->getIKBodyCOM();
     if (!playerCOM) playerCOM = &transform();
-    // The animated body: kinematic parts with their colliders off.
+    // The animated body: kinematic parts with their colliders off. Parts of one body overlap
+    // where they meet and never push each other apart (also on copies of a template, whose
+    // colliders are new).
     setKinematic(true);
+    for (size_t i = 0; i < colliderBodyParts.size(); ++i)
+        for (size_t j = i + 1; j < colliderBodyParts.size(); ++j)
+            if (Collider* a = colliderBodyParts[i].get())
+                if (Collider* b = colliderBodyParts[j].get())
+                    engine::Physics::ignoreCollision(*a, *b);
     if (bodyParts.empty())
         for (const Ref<Rigidbody>& body : rigidbodyBodyParts)
             if (Rigidbody* rb = body.get())
@@ -81,6 +105,48 @@ void ragdollActivator::start() {
     currentHipsRigidbodyLocated = currentHipsRigidbody.get() != nullptr;
     ragdollAdded = !rigidbodyBodyParts.empty();
     originalTag = sceneObject().tag();
+    if (engine::Animator* animator = mainAnimator.get(); animator && animator->isHuman()) {
+        using engine::HumanBodyBones;
+        if (!headTransform) headTransform = animator->getBoneTransform(HumanBodyBones::Head);
+        if (!leftFootTransform)
+            leftFootTransform = animator->getBoneTransform(HumanBodyBones::LeftFoot);
+        if (!rightFootTransform)
+            rightFootTransform = animator->getBoneTransform(HumanBodyBones::RightFoot);
+    }
+    // The camera rig follows the hips while the body lies limp.
+    if (playerCamera* camera = cameraManager.get(); camera && currentHipsRigidbodyLocated)
+        if (Transform* hips = getRootMotion()) camera->setHipsTransform(hips);
+    // A character template serves players and computer-run characters alike: the controller
+    // says which this one is.
+    if (playerController* controller = playerControllerManager.get();
+        controller && controller->usedByAI)
+        usedByAI = true;
+}
+
+bool ragdollActivator::bodyCarriesSkeleton() const {
+    SceneObject* body = inUse(currentCharacterBody, characterBody);
+    SceneObject* bones = skeleton.get();
+    return body && bones && bones->transform().isChildOf(body->transform());
+}
+
+Transform* ragdollActivator::limpParent() const {
+    SceneObject* body = inUse(currentCharacterBody, characterBody);
+    if (bodyCarriesSkeleton() || !body) return skeleton ? &skeleton->transform() : nullptr;
+    return &body->transform();
+}
+
+Transform* ragdollActivator::poseCarrier() const {
+    SceneObject* body = inUse(currentCharacterBody, characterBody);
+    if (body && bodyCarriesSkeleton()) return &body->transform();
+    return const_cast<Transform*>(&transform());
+}
+
+Transform* ragdollActivator::chestMountPoint() {
+    Transform* chest = QRN_Utils::getMountPointTransformByName("Chest", &transform());
+    if (!chest)
+        if (auto* mountPoints = sceneObject().getComponent<bodyMountPointsSystem>())
+            chest = mountPoints->getMountPointTransformByName("Chest");
+    return chest;
 }
 
 // ---- Helpers ----
@@ -165,6 +231,7 @@ void ragdollActivator::die(Vector3 pos) {
     }
     if (playerController* controller = playerControllerManager.get())
         controller->canRagdollMove = false;
+    if (sedateActive) stopSedateStateCoroutine();
     lastTimeDeadActive = engine::Time::time();
 }
 
@@ -315,7 +382,7 @@ void ragdollActivator::setTransitionToRagdoll() {
         const Vector3 p = hips->position();
         const Quaternion q = hips->rotation();
         hips->setParent(nullptr);
-        if (SceneObject* s = skeleton.get()) hips->setParent(&s->transform());
+        if (Transform* parent = limpParent()) hips->setParent(parent);
         hips->setPositionAndRotation(p, q);
     }
     setKinematic(false);
@@ -446,8 +513,16 @@ void ragdollActivator::update() {
         if (usedByAI) setEnabled(false);
     }
 
-    // A fallen body gets up once it has rested for its timer.
-    if (playerState == healthState::fallen && currentState == ragdollState::ragdolled) {
+    // A fallen body gets up once it has rested for its timer; a sedated one sleeps first.
+    if (playerState == healthState::fallen && currentState == ragdollState::ragdolled &&
+        sedateActive) {
+        const health* h = healthManager.get();
+        const bool woken = h && h->lastDamageTime > lastTimeSedated &&
+                           (h->awakeOnDamageIfSedated || sedateUntilReceiveDamageState);
+        if (woken ||
+            (!sedateUntilReceiveDamageState && now > lastTimeSedated + currentSedateDuration))
+            stopSedateStateCoroutine();
+    } else if (playerState == healthState::fallen && currentState == ragdollState::ragdolled) {
         onGround = fallenBodyRests();
         if (!checkGetUpPaused && onGround) {
             if (usedCustomGetUpTimeActive) {
@@ -522,57 +597,128 @@ void ragdollActivator::returnControl() {
 // ---- Getting up ----
 
 void ragdollActivator::startBlendToAnimation() {
-    Transform* hips = getRootMotion();
+    setKinematic(true);
     for (bodyPart& part : bodyParts)
         if (Transform* t = part.transform.get()) {
             part.storedPosition = t->position();
             part.storedRotation = t->rotation();
         }
-    // The character stands where the hips lie, on the ground below them when there is one.
-    if (hips) {
-        Vector3 stand = hips->position();
-        engine::RaycastHit hit;
-        if (engine::Physics::raycast(stand + Vector3::up() * 0.5f, Vector3::down(), hit, 3, layer))
-            stand = hit.point;
-        transform().setPosition(stand);
-    }
-    setKinematic(true);
-    SceneObject* body = inUse(currentCharacterBody, characterBody);
-    if (body) {
-        Transform* centre = playerCOM.get();
-        body->transform().setParent(centre ? centre : &transform());
-        body->transform().setLocalPositionAndRotation(Vector3::zero(), Quaternion::identity());
-    }
-    if (hips) {
-        hips->setParent(nullptr);
-        if (SceneObject* s = skeleton.get()) hips->setParent(&s->transform());
+    ragdollingEndTime = engine::Time::time();
+    Transform* hips = getRootMotion();
+    // Bones that hang under the root go back there at once: the animator finds them by their
+    // path below it. The body that carried them while limp returns under the centre of mass.
+    if (!bodyCarriesSkeleton()) {
+        if (hips)
+            if (SceneObject* s = skeleton.get()) hips->setParent(&s->transform());
+        if (SceneObject* body = inUse(currentCharacterBody, characterBody)) {
+            Transform* centre = playerCOM.get();
+            body->transform().setParent(centre ? centre : &transform());
+            body->transform().setLocalPositionAndRotation(Vector3::zero(), Quaternion::identity());
+        }
     }
     if (engine::Animator* animator = mainAnimator.get()) animator->setEnabled(true);
-    if (Collider* own = mainCollider.get()) own->setEnabled(true);
-    if (Rigidbody* body2 = mainRigidbody.get()) body2->setVelocity(Vector3::zero());
+    if (Rigidbody* own = mainRigidbody.get()) own->setVelocity(Vector3::zero());
+    setPlayerRotationOnGetUp();
     currentState = ragdollState::blendToAnim;
-    ragdollingEndTime = blendStartTime = engine::Time::time();
+    Vector3 feet;
+    int feetFound = 0;
+    for (const Ref<Transform>& foot : {leftFootTransform, rightFootTransform})
+        if (Transform* f = foot.get()) {
+            feet = feet + f->position();
+            ++feetFound;
+        }
+    ragdolledFeetPosition = feetFound ? feet / float(feetFound) : Vector3::zero();
+    ragdolledHeadPosition = headTransform ? headTransform->position() : Vector3::zero();
+    ragdolledHipPosition = hips ? hips->position() : Vector3::zero();
+    setGetUpAnimatorState();
+}
+
+void ragdollActivator::setPlayerRotationOnGetUp() {
+    SceneObject* body = inUse(currentCharacterBody, characterBody);
+    if (!body || &body->transform() == &transform()) return;
+    transform().setRotation(headingOnly(body->transform().rotation()));
+}
+
+void ragdollActivator::alignRootWithRagdoll() {
+    Transform* hips = getRootMotion();
+    Transform* carrier = poseCarrier();
+    if (!hips || !carrier) return;
+    Vector3 matched = carrier->position() + (ragdolledHipPosition - hips->position());
+    // The animated hips may stand higher than the lying ones: the root keeps to the ground
+    // below, the highest surface within reach that is not part of the character itself.
+    float height = matched.y;
+    const Vector3 up = transform().up();
+    SceneObject* body = inUse(currentCharacterBody, characterBody);
+    for (const engine::RaycastHit& hit :
+         engine::Physics::raycastAll(matched + up, -up, 1.7f, layer)) {
+        Collider* c = hit.collider.get();
+        if (!c) continue;
+        const Transform& t = c->transform();
+        if (t.isChildOf(transform()) || (body && t.isChildOf(body->transform()))) continue;
+        height = std::fmax(height, hit.point.y);
+    }
+    matched.y = height;
+    carrier->setPosition(matched);
+    // Then the carrier turns from the animated facing to the lying body's.
+    if (headTransform && (leftFootTransform || rightFootTransform)) {
+        Vector3 feet;
+        int found = 0;
+        for (const Ref<Transform>& foot : {leftFootTransform, rightFootTransform})
+            if (Transform* f = foot.get()) {
+                feet = feet + f->position();
+                ++found;
+            }
+        const Vector3 animated = flatDirection(headTransform->position() - feet / float(found));
+        const Vector3 lying = flatDirection(ragdolledHeadPosition - ragdolledFeetPosition);
+        carrier->setRotation(carrier->rotation() * headingTurn(animated, lying));
+    }
+    setPlayerRotationOnGetUp();
 }
 
 void ragdollActivator::lateUpdate() {
     if (currentState != ragdollState::blendToAnim) return;
+    const float now = engine::Time::time();
+    if (now <= ragdollingEndTime + mecanimToGetUpTransitionTime) alignRootWithRagdoll();
     // The animated pose takes over from the ragdoll's last pose over the blend time.
-    const float t = ragdollToMecanimBlendTime > 0
-                        ? (engine::Time::time() - blendStartTime) / ragdollToMecanimBlendTime
-                        : 1;
+    const float t =
+        ragdollToMecanimBlendTime > 0
+            ? (now - ragdollingEndTime - mecanimToGetUpTransitionTime) / ragdollToMecanimBlendTime
+            : 1;
     const float amount = 1 - std::fmin(std::fmax(t, 0.0f), 1.0f);
-    if (amount > 0) {
-        for (const bodyPart& part : bodyParts)
-            if (Transform* bone = part.transform.get())
-                bone->setPositionAndRotation(
-                    Vector3::lerp(bone->position(), part.storedPosition, amount),
-                    Quaternion::slerp(bone->rotation(), part.storedRotation, amount));
-        return;
+    Transform* hips = getRootMotion();
+    for (const bodyPart& part : bodyParts) {
+        Transform* bone = part.transform.get();
+        if (!bone) continue;
+        if (bone == hips)
+            bone->setPosition(Vector3::lerp(bone->position(), part.storedPosition, amount));
+        bone->setRotation(Quaternion::slerp(bone->rotation(), part.storedRotation, amount));
     }
+    if (amount > 0) return;
+    setPlayerRotationOnGetUp();
+    setPlayerToRegularState();
     currentState = ragdollState::animated;
-    enableBehaviour = true;
-    lastTimeStateEnabled = engine::Time::time();
     if (playerState != healthState::alive) playerState = healthState::alive;
+}
+
+void ragdollActivator::setPlayerToRegularState() {
+    SceneObject* body = inUse(currentCharacterBody, characterBody);
+    if (body && &body->transform() != &transform()) {
+        Transform* centre = playerCOM.get();
+        if (!centre) centre = &transform();
+        if (body->transform().parent() != centre) {
+            transform().setPosition(body->transform().position());
+            body->transform().setParent(centre);
+            body->transform().setLocalPositionAndRotation(Vector3::zero(), Quaternion::identity());
+        }
+    }
+    if (Collider* own = mainCollider.get()) {
+        own->setEnabled(false);
+        own->setEnabled(true);
+    }
+    enableBehaviour = true;
+    if (playerCamera* camera = cameraManager.get())
+        camera->death(false, typeOfDeath == deathType::ragdoll);
+    lastTimeStateEnabled = engine::Time::time();
 }
 
 void ragdollActivator::reviveHealthAndTag() {
@@ -587,9 +733,18 @@ void ragdollActivator::reviveHealthAndTag() {
 void ragdollActivator::setGetUpAnimatorState() {
     engine::Animator* animator = mainAnimator.get();
     if (!animator || pauseAnimatorStatesToGetUp) return;
-    // Lying with the hips' up above the horizon is lying on the belly.
-    Transform* hips = getRootMotion();
-    const bool belly = hips && hips->up().y > 0;
+    bool belly = false;
+    if (Transform* chest = chestMountPoint()) {
+        // The chest's mount point faces out of the chest: turned away from the character's up
+        // (over 90 degrees), the body lies on its belly.
+        const playerController* controller = playerControllerManager.get();
+        const Vector3 normal = controller ? controller->getCurrentNormal() : transform().up();
+        const Vector3 chestUp = chest->up();
+        belly = chestUp != Vector3::zero() && normal != Vector3::zero() &&
+                Vector3::angle(chestUp, normal) > 90;
+    } else if (Transform* hips = getRootMotion()) {
+        belly = hips->up().y > 0;
+    }
     animator->setBool(belly ? getUpFromBellyAnimatorName : getUpFromBackAnimatorName, true);
 }
 
@@ -609,10 +764,7 @@ void ragdollActivator::getUp() {
         // The limp body blends back into animation; control returns after the blend.
         if (typeOfDeath == deathType::mecanim && animator)
             animator->setBool(deathAnimatorName, false);
-        if (currentState == ragdollState::ragdolled) {
-            enableOrDisableRagdoll(false);
-            setGetUpAnimatorState();
-        }
+        enableOrDisableRagdoll(false);
     } else if (firstPerson) {
         returnControl();
     } else {
@@ -633,16 +785,75 @@ void ragdollActivator::getUp() {
 
 void ragdollActivator::quickGetUp() {
     reviveHealthAndTag();
-    if (currentState == ragdollState::ragdolled) startBlendToAnimation();
+    Transform* hips = getRootMotion();
+    // The root stands where the hips lie, and the bones go back under the animated body.
+    if (currentState != ragdollState::animated && hips) {
+        Vector3 stand = hips->position();
+        engine::RaycastHit hit;
+        if (engine::Physics::raycast(stand + Vector3::up() * 0.5f, Vector3::down(), hit, 3, layer))
+            stand = hit.point;
+        setKinematic(true);
+        if (SceneObject* s = skeleton.get()) hips->setParent(&s->transform());
+        setPlayerRotationOnGetUp();
+        SceneObject* body = inUse(currentCharacterBody, characterBody);
+        if (body && &body->transform() != &transform()) {
+            Transform* centre = playerCOM.get();
+            body->transform().setParent(centre ? centre : &transform());
+            body->transform().setLocalPositionAndRotation(Vector3::zero(), Quaternion::identity());
+        }
+        transform().setPosition(stand);
+        hips->setLocalPosition(Vector3::zero());
+    }
+    if (engine::Animator* animator = mainAnimator.get()) animator->setEnabled(true);
+    setPlayerToRegularState();
     currentState = ragdollState::animated;
     playerState = healthState::alive;
     onGround = false;
+    if (gravitySystem* gravity = gravityManager.get()) gravity->death(false);
     if (engine::Animator* animator = mainAnimator.get())
         animator->setBool(deathAnimatorName, false);
     damageDirection = Vector3::zero();
     ignoreIfRagdollOnGroundToShowDeathMenuOnNextDeath = false;
-    enableBehaviour = true;
-    lastTimeStateEnabled = engine::Time::time();
+}
+
+// ---- Sedation ----
+
+engine::Task ragdollActivator::sedate(float delay, bool untilDamaged, float duration) {
+    if (delay > 0) co_await engine::waitForSeconds(delay);
+    sedateUntilReceiveDamageState = untilDamaged;
+    currentSedateDuration = duration;
+    lastTimeSedated = engine::Time::time();
+    sedateActive = true;
+    damageToFall();
+    // A character that cannot fall here (first person, no ragdoll) is not left asleep on its
+    // feet with a sedation nothing would end.
+    if (playerState == healthState::alive) {
+        sedateActive = sedateUntilReceiveDamageState = false;
+        co_return;
+    }
+    if (health* h = healthManager.get()) {
+        h->sedateActive = true;
+        h->sedateUntilReceiveDamageState = sedateUntilReceiveDamageState;
+    }
+}
+
+void ragdollActivator::sedateCharacter(float sedateDelay, bool sedateUntilReceiveDamage,
+                                       float sedateDuration) {
+    stopTask(sedateCoroutine);
+    // Already asleep: the new sedation applies at once, and the body is already down.
+    const bool asleep = sedateActive;
+    sedateCoroutine =
+        startTask(sedate(asleep ? 0 : sedateDelay, sedateUntilReceiveDamage, sedateDuration));
+}
+
+void ragdollActivator::stopSedateStateCoroutine() {
+    stopTask(sedateCoroutine);
+    sedateActive = false;
+    sedateUntilReceiveDamageState = false;
+    if (health* h = healthManager.get()) {
+        h->sedateActive = false;
+        h->sedateUntilReceiveDamageState = false;
+    }
 }
 
 void ragdollActivator::setcheckToGetUpState() {

@@ -161,9 +161,9 @@ TEST_F(Ragdoll, AFallenBodyFallsRestsOnItsJointsAndGetsUpAfterItsTimer) {
 
     // The blend back to animation, then control returns after the get-up delay.
     EXPECT_EQ(ragdoll->currentState, ragdollActivator::ragdollState::blendToAnim);
-    EXPECT_EQ(model->transform().parent(), &dummy->transform());
     step(40);
     EXPECT_EQ(ragdoll->currentState, ragdollActivator::ragdollState::animated);
+    EXPECT_EQ(model->transform().parent(), &dummy->transform());
     EXPECT_EQ(ragdoll->playerState, ragdollActivator::healthState::alive);
     EXPECT_TRUE(ragdoll->enableBehaviour);
     EXPECT_FALSE(ragdoll->canMove) << "control waits for the get-up delay";
