@@ -275,6 +275,10 @@ class ragdollActivator : public engine::Behaviour {
     Transform* poseCarrier() const;
     bool bodyCarriesSkeleton() const;
     Transform* chestMountPoint();
+    // The body in use: an extra ragdoll's, else the main one.
+    SceneObject* bodyInUse() const;
+    // A rotation kept to its heading: x and z dropped, normalised so no scale creeps in.
+    static Quaternion headingOnly(Quaternion q);
     engine::Task sedate(float delay, bool untilDamaged, float duration);
     bool started = false;
     bool revivingHealth = false;
