@@ -443,6 +443,17 @@ void ragdollActivator::setImpactReceivedInfo(Vector3 impactVelocity, Collider* i
 
 // ---- Each frame ----
 
+bool ragdollActivator::bodyLiesStill() const {
+    for (const Ref<Rigidbody>& b : rigidbodyBodyParts) {
+        const Rigidbody* rb = b.get();
+        if (!rb || rb->isKinematic()) continue;
+        if (rb->velocity().sqrMagnitude() > 0.2f * 0.2f ||
+            rb->angularVelocity().sqrMagnitude() > 0.5f * 0.5f)
+            return false;
+    }
+    return true;
+}
+
 bool ragdollActivator::fallenBodyRests() const {
     Rigidbody* hips = getHipsRigidbody();
     if (!hips) return true;
@@ -528,6 +539,16 @@ void ragdollActivator::update() {
                 hipsBody->setVelocity(v);
             }
         }
+        // A limp body that has lain still for a second sleeps: its parts then cost the physics
+        // step next to nothing until something touches them. (A ragdoll's island otherwise
+        // stays awake while any one limb trembles on its joints.)
+        stillTime = bodyLiesStill() ? stillTime + dt : 0;
+        if (stillTime >= 1)
+            for (const Ref<Rigidbody>& b : rigidbodyBodyParts)
+                if (Rigidbody* rb = b.get(); rb && !rb->isKinematic() && !rb->isSleeping())
+                    rb->sleep();
+    } else {
+        stillTime = 0;
     }
 
     // Control returns `getUpDelay` seconds after the get-up started.

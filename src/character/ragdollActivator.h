@@ -280,6 +280,9 @@ class ragdollActivator : public engine::Behaviour {
     // A rotation kept to its heading: x and z dropped, normalised so no scale creeps in.
     static Quaternion headingOnly(Quaternion q);
     engine::Task sedate(float delay, bool untilDamaged, float duration);
+    // Every limp part moves slower than 0.2 m/s and turns slower than 0.5 rad/s.
+    bool bodyLiesStill() const;
+    float stillTime = 0;
     bool started = false;
     bool revivingHealth = false;
     engine::TaskHandle sedateCoroutine;

@@ -27,6 +27,8 @@ struct PartSpec {
     float lowTwist, highTwist, swing1, swing2;
 };
 
+constexpr int kSolverIterations = 8;
+
 // The trunk, hips first: each part's parent comes before it.
 const PartSpec kTrunk[] = {
     {"Hips", {0, 0.86f, 0}, {0, 1.1f, 0}, 0.32f, 0.2f, 0.16f, 0, 0, 0, 0},
@@ -94,6 +96,9 @@ void addJoint(SceneObject& object, Rigidbody& parent, const PartSpec& spec, int 
     joint.swing1Limit.limit = spec.swing1;
     joint.swing2Limit.limit = spec.swing2;
     joint.enableProjection = true;
+    // Limbs need few solver passes to hold together; the default's ten cost the most of a
+    // falling ragdoll's step.
+    joint.setSolverIterations(kSolverIterations);
 }
 
 }  // namespace
