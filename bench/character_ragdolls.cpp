@@ -66,8 +66,9 @@ void characters(benchmark::State& state, Mode mode) {
 
     PhysicsWorld& world = engine.system<PhysicsWorld>();
     if (mode == Mode::resting) {
-        // Ten seconds to land and settle: the parts then sleep.
-        for (int i = 0; i < 500; ++i) world.physicsStep(kStep);
+        // Ten seconds of game frames to land and settle (the ragdolls' own update puts a body
+        // that lies still to sleep).
+        engine.runFrames(500, kStep);
         int sleeping = 0;
         for (ragdollActivator* r : ragdolls)
             for (const auto& b : r->rigidbodyBodyParts) sleeping += b->isSleeping() ? 1 : 0;

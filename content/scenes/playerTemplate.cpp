@@ -15,9 +15,12 @@
 #include "engine/physics/layerMask.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "src/character/body/humanoidRagdoll.h"
+#include "src/character/bodyMountPointsSystem.h"
 #include "src/character/gravitySystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
+#include "src/character/ragdollActivator.h"
 #include "src/combat/grabObjects.h"
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
 #include "src/combat/projectiles/projectilesOnCharacterBodyManager.h"
@@ -43,6 +46,47 @@ const engine::AnimationLibrary& animationLibrary() {
         store.library = engine::AnimationLibrary::loadFolder(
             engine::Application::streamingAssetsPath() + "/animation");
     return *store.library;
+}
+
+// The player's ragdoll. The bones hang under the player's root, where the animator finds them by
+// path; while limp they hang under "Player Model", which leaves the root (the root then follows
+// the hips). The model also carries the body's mesh. A "Chest" mount point facing out of the
+// chest tells a body lying on its belly from one on its back.
+void addPlayerRagdoll(engine::SceneObject& player, playerController& motor,
+                      playerComponentsManager& registry) {
+    engine::SceneObject& model =
+        engine::SceneObject::createTemplate("Player Model", &player.transform());
+    if (engine::Transform* body = player.transform().find("Body"))
+        body->setParent(&model.transform());
+    auto& ragdoll = player.addComponent<ragdollActivator>();
+    if (humanoidRagdoll::build(ragdoll, player, 70, &model) == 0) return;
+    ragdoll.playerControllerManager = &motor;
+    ragdoll.layer = motor.layer;
+    ragdoll.extraForceOnRagdoll = 4;
+    ragdoll.maxVelocityToGetUp = 0.2f;
+    ragdoll.maxRagdollVelocity = 15;
+    ragdoll.timeToGetUp = 2;
+    ragdoll.timeToShowMenu = 2;
+    registry.mainRagdollActivator = &ragdoll;
+
+    engine::Transform* chest = nullptr;
+    for (const char* name : {"Hips/Spine/Chest", "Hips/Spine"})
+        if ((chest = player.transform().find(name))) break;
+    if (!chest) return;
+    engine::SceneObject& point = engine::SceneObject::createTemplate("Chest Mount Point", chest);
+    point.transform().setLocalPositionAndRotation(engine::Vector3::zero(),
+                                                  engine::Quaternion::euler(90, 0, 0));
+    auto& mountPoints = player.addComponent<bodyMountPointsSystem>();
+    bodyMountPointsSystem::bodyMountPointInfo info;
+    info.Name = "Chest";
+    info.boneToAttach = engine::HumanBodyBones::Chest;
+    info.useCustomBoneTransform = true;
+    info.customBoneTransform = chest;
+    bodyMountPointsSystem::objectPointInfo object;
+    object.objectTransform = &point.transform();
+    info.objectPointInfoList.push_back(object);
+    mountPoints.bodyMountPointInfoList.push_back(info);
+    registry.mainBodyMountPointsSystem = &mountPoints;
 }
 
 }  // namespace
@@ -105,6 +149,7 @@ engine::SceneObject& createPlayerTemplate() {
     // Projectiles stuck in the body are listed here and removed after a while.
     registry.mainProjectilesOnCharacterBodyManager =
         &player.addComponent<projectilesOnCharacterBodyManager>();
+    addPlayerRagdoll(player, motor, registry);
     return player;
 }
 

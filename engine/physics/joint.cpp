@@ -1,5 +1,7 @@
 #include "engine/physics/joint.h"
 
+#include "engine/core/debug.h"
+
 #include "engine/physics/characterJoint.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/configurableJoint.h"
@@ -21,6 +23,7 @@ Joint::Joint(const Joint& other)
       breakForce_(other.breakForce_),
       breakTorque_(other.breakTorque_),
       enableCollision_(other.enableCollision_),
+      solverIterations_(other.solverIterations_),
       state_(nullptr) {}
 
 Joint::~Joint() {
@@ -41,6 +44,14 @@ void Joint::onDestroy() {
 void Joint::changed() {
     if (state_)
         if (PhysicsWorld* w = currentPhysicsWorld(false)) w->jointChanged(*this);
+}
+
+void Joint::setSolverIterations(int iterations) {
+    if (iterations < 0) {
+        Debug::logWarning("Joint: solver iterations must be 0 or more; value ignored", this);
+        return;
+    }
+    solverIterations_ = iterations, changed();
 }
 
 void Joint::setConnectedBody(Rigidbody* body) {

@@ -68,6 +68,10 @@ class Joint : public Component {
     void setBreakTorque(float t) { breakTorque_ = t; }
     bool enableCollision() const { return enableCollision_; }
     void setEnableCollision(bool on);
+    // Solver iterations for this joint; 0 (the default) keeps the world's 10. Fewer cost less
+    // and hold less firmly (a ragdoll's limbs need few). Negative values are refused.
+    int solverIterations() const { return solverIterations_; }
+    void setSolverIterations(int iterations);
     // The force and torque the joint applied in the last step.
     Vector3 currentForce() const { return currentForce_; }
     Vector3 currentTorque() const { return currentTorque_; }
@@ -101,6 +105,7 @@ class Joint : public Component {
     float breakForce_ = std::numeric_limits<float>::infinity();
     float breakTorque_ = std::numeric_limits<float>::infinity();
     bool enableCollision_ = false;
+    int solverIterations_ = 0;
     Vector3 currentForce_, currentTorque_;
     detail::JointState* state_ = nullptr;
 };

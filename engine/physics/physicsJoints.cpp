@@ -110,6 +110,7 @@ void WorldState::buildJoint(JointState& j) {
             c->setParam(BT_CONSTRAINT_STOP_ERP, 0.9f, i);
             c->setParam(BT_CONSTRAINT_STOP_CFM, 0.0f, i);
         }
+    if (joint.solverIterations() > 0) c->setOverrideNumSolverIterations(joint.solverIterations());
     c->setJointFeedback(&j.feedback);
     const bool breakable = std::isfinite(joint.breakForce()) || std::isfinite(joint.breakTorque());
     c->enableFeedback(true);

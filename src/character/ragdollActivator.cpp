@@ -19,25 +19,23 @@
 
 namespace {
 
-template <typename T>
-T* inUse(const Ref<T>& current, const Ref<T>& main) {
-    T* value = current.get();
-    return value ? value : main.get();
-}
-
 bool isFinite(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-// A rotation kept to its heading: x and z dropped, normalised so no scale creeps in.
-Quaternion headingOnly(Quaternion q) {
+}  // namespace
+
+SceneObject* ragdollActivator::bodyInUse() const {
+    SceneObject* value = currentCharacterBody.get();
+    return value ? value : characterBody.get();
+}
+
+Quaternion ragdollActivator::headingOnly(Quaternion q) {
     Quaternion h(0, q.y, 0, q.w);
     const float length = std::sqrt(h.y * h.y + h.w * h.w);
     if (length < 1e-6f) return Quaternion::identity();
     return Quaternion(0, h.y / length, 0, h.w / length);
 }
-
-}  // namespace
 
 // ---- First frame ----
 
@@ -65,8 +63,15 @@ void ragdollActivator::start() {
     if (!playerCOM)
         if (IKSystem* ik = IKSystemManager.get()) playerCOM = ik->getIKBodyCOM();
     if (!playerCOM) playerCOM = &transform();
-    // The animated body: kinematic parts with their colliders off.
+    // The animated body: kinematic parts with their colliders off. Parts of one body overlap
+    // where they meet and never push each other apart (also on copies of a template, whose
+    // colliders are new).
     setKinematic(true);
+    for (size_t i = 0; i < colliderBodyParts.size(); ++i)
+        for (size_t j = i + 1; j < colliderBodyParts.size(); ++j)
+            if (Collider* a = colliderBodyParts[i].get())
+                if (Collider* b = colliderBodyParts[j].get())
+                    engine::Physics::ignoreCollision(*a, *b);
     if (bodyParts.empty())
         for (const Ref<Rigidbody>& body : rigidbodyBodyParts)
             if (Rigidbody* rb = body.get())
@@ -81,6 +86,40 @@ void ragdollActivator::start() {
     currentHipsRigidbodyLocated = currentHipsRigidbody.get() != nullptr;
     ragdollAdded = !rigidbodyBodyParts.empty();
     originalTag = sceneObject().tag();
+    if (engine::Animator* animator = mainAnimator.get(); animator && animator->isHuman()) {
+        using engine::HumanBodyBones;
+        if (!headTransform) headTransform = animator->getBoneTransform(HumanBodyBones::Head);
+        if (!leftFootTransform)
+            leftFootTransform = animator->getBoneTransform(HumanBodyBones::LeftFoot);
+        if (!rightFootTransform)
+            rightFootTransform = animator->getBoneTransform(HumanBodyBones::RightFoot);
+    }
+    // The camera rig follows the hips while the body lies limp.
+    if (playerCamera* camera = cameraManager.get(); camera && currentHipsRigidbodyLocated)
+        if (Transform* hips = getRootMotion()) camera->setHipsTransform(hips);
+    // A character template serves players and computer-run characters alike: the controller
+    // says which this one is.
+    if (playerController* controller = playerControllerManager.get();
+        controller && controller->usedByAI)
+        usedByAI = true;
+}
+
+bool ragdollActivator::bodyCarriesSkeleton() const {
+    SceneObject* body = bodyInUse();
+    SceneObject* bones = skeleton.get();
+    return body && bones && bones->transform().isChildOf(body->transform());
+}
+
+Transform* ragdollActivator::limpParent() const {
+    SceneObject* body = bodyInUse();
+    if (bodyCarriesSkeleton() || !body) return skeleton ? &skeleton->transform() : nullptr;
+    return &body->transform();
+}
+
+Transform* ragdollActivator::poseCarrier() const {
+    SceneObject* body = bodyInUse();
+    if (body && bodyCarriesSkeleton()) return &body->transform();
+    return const_cast<Transform*>(&transform());
 }
 
 // ---- Helpers ----
@@ -101,11 +140,13 @@ Vector3 ragdollActivator::cameraForward() const {
 }
 
 Transform* ragdollActivator::getRootMotion() const {
-    return inUse(currentRootMotion, rootMotion);
+    Transform* value = currentRootMotion.get();
+    return value ? value : rootMotion.get();
 }
 
 Rigidbody* ragdollActivator::getHipsRigidbody() const {
-    return inUse(currentHipsRigidbody, hipsRigidbody);
+    Rigidbody* value = currentHipsRigidbody.get();
+    return value ? value : hipsRigidbody.get();
 }
 
 // The death states of the controller, gravity and camera while the body is limp or dying.
@@ -165,6 +206,7 @@ void ragdollActivator::die(Vector3 pos) {
     }
     if (playerController* controller = playerControllerManager.get())
         controller->canRagdollMove = false;
+    if (sedateActive) stopSedateStateCoroutine();
     lastTimeDeadActive = engine::Time::time();
 }
 
@@ -303,7 +345,7 @@ void ragdollActivator::setKinematic(bool state) {
 
 void ragdollActivator::setTransitionToRagdoll() {
     engine::Animator* animator = mainAnimator.get();
-    SceneObject* body = inUse(currentCharacterBody, characterBody);
+    SceneObject* body = bodyInUse();
     Transform* hips = getRootMotion();
     // The body leaves the character keeping its world pose, turned to its heading only; the
     // bones keep the animated pose the physics starts from.
@@ -315,7 +357,7 @@ void ragdollActivator::setTransitionToRagdoll() {
         const Vector3 p = hips->position();
         const Quaternion q = hips->rotation();
         hips->setParent(nullptr);
-        if (SceneObject* s = skeleton.get()) hips->setParent(&s->transform());
+        if (Transform* parent = limpParent()) hips->setParent(parent);
         hips->setPositionAndRotation(p, q);
     }
     setKinematic(false);
@@ -401,6 +443,17 @@ void ragdollActivator::setImpactReceivedInfo(Vector3 impactVelocity, Collider* i
 
 // ---- Each frame ----
 
+bool ragdollActivator::bodyLiesStill() const {
+    for (const Ref<Rigidbody>& b : rigidbodyBodyParts) {
+        const Rigidbody* rb = b.get();
+        if (!rb || rb->isKinematic()) continue;
+        if (rb->velocity().sqrMagnitude() > 0.2f * 0.2f ||
+            rb->angularVelocity().sqrMagnitude() > 0.5f * 0.5f)
+            return false;
+    }
+    return true;
+}
+
 bool ragdollActivator::fallenBodyRests() const {
     Rigidbody* hips = getHipsRigidbody();
     if (!hips) return true;
@@ -446,8 +499,16 @@ void ragdollActivator::update() {
         if (usedByAI) setEnabled(false);
     }
 
-    // A fallen body gets up once it has rested for its timer.
-    if (playerState == healthState::fallen && currentState == ragdollState::ragdolled) {
+    // A fallen body gets up once it has rested for its timer; a sedated one sleeps first.
+    if (playerState == healthState::fallen && currentState == ragdollState::ragdolled &&
+        sedateActive) {
+        const health* h = healthManager.get();
+        const bool woken = h && h->lastDamageTime > lastTimeSedated &&
+                           (h->awakeOnDamageIfSedated || sedateUntilReceiveDamageState);
+        if (woken ||
+            (!sedateUntilReceiveDamageState && now > lastTimeSedated + currentSedateDuration))
+            stopSedateStateCoroutine();
+    } else if (playerState == healthState::fallen && currentState == ragdollState::ragdolled) {
         onGround = fallenBodyRests();
         if (!checkGetUpPaused && onGround) {
             if (usedCustomGetUpTimeActive) {
@@ -478,6 +539,16 @@ void ragdollActivator::update() {
                 hipsBody->setVelocity(v);
             }
         }
+        // A limp body that has lain still for a second sleeps: its parts then cost the physics
+        // step next to nothing until something touches them. (A ragdoll's island otherwise
+        // stays awake while any one limb trembles on its joints.)
+        stillTime = bodyLiesStill() ? stillTime + dt : 0;
+        if (stillTime >= 1)
+            for (const Ref<Rigidbody>& b : rigidbodyBodyParts)
+                if (Rigidbody* rb = b.get(); rb && !rb->isKinematic() && !rb->isSleeping())
+                    rb->sleep();
+    } else {
+        stillTime = 0;
     }
 
     // Control returns `getUpDelay` seconds after the get-up started.
@@ -519,154 +590,6 @@ void ragdollActivator::returnControl() {
     }
 }
 
-// ---- Getting up ----
-
-void ragdollActivator::startBlendToAnimation() {
-    Transform* hips = getRootMotion();
-    for (bodyPart& part : bodyParts)
-        if (Transform* t = part.transform.get()) {
-            part.storedPosition = t->position();
-            part.storedRotation = t->rotation();
-        }
-    // The character stands where the hips lie, on the ground below them when there is one.
-    if (hips) {
-        Vector3 stand = hips->position();
-        engine::RaycastHit hit;
-        if (engine::Physics::raycast(stand + Vector3::up() * 0.5f, Vector3::down(), hit, 3, layer))
-            stand = hit.point;
-        transform().setPosition(stand);
-    }
-    setKinematic(true);
-    SceneObject* body = inUse(currentCharacterBody, characterBody);
-    if (body) {
-        Transform* centre = playerCOM.get();
-        body->transform().setParent(centre ? centre : &transform());
-        body->transform().setLocalPositionAndRotation(Vector3::zero(), Quaternion::identity());
-    }
-    if (hips) {
-        hips->setParent(nullptr);
-        if (SceneObject* s = skeleton.get()) hips->setParent(&s->transform());
-    }
-    if (engine::Animator* animator = mainAnimator.get()) animator->setEnabled(true);
-    if (Collider* own = mainCollider.get()) own->setEnabled(true);
-    if (Rigidbody* body2 = mainRigidbody.get()) body2->setVelocity(Vector3::zero());
-    currentState = ragdollState::blendToAnim;
-    ragdollingEndTime = blendStartTime = engine::Time::time();
-}
-
-void ragdollActivator::lateUpdate() {
-    if (currentState != ragdollState::blendToAnim) return;
-    // The animated pose takes over from the ragdoll's last pose over the blend time.
-    const float t = ragdollToMecanimBlendTime > 0
-                        ? (engine::Time::time() - blendStartTime) / ragdollToMecanimBlendTime
-                        : 1;
-    const float amount = 1 - std::fmin(std::fmax(t, 0.0f), 1.0f);
-    if (amount > 0) {
-        for (const bodyPart& part : bodyParts)
-            if (Transform* bone = part.transform.get())
-                bone->setPositionAndRotation(
-                    Vector3::lerp(bone->position(), part.storedPosition, amount),
-                    Quaternion::slerp(bone->rotation(), part.storedRotation, amount));
-        return;
-    }
-    currentState = ragdollState::animated;
-    enableBehaviour = true;
-    lastTimeStateEnabled = engine::Time::time();
-    if (playerState != healthState::alive) playerState = healthState::alive;
-}
-
-void ragdollActivator::reviveHealthAndTag() {
-    if (health* h = healthManager.get(); h && h->isDead()) {
-        revivingHealth = true;
-        h->resurrect();
-        revivingHealth = false;
-    }
-    if (usedByAI && !originalTag.empty()) sceneObject().setTag(originalTag);
-}
-
-void ragdollActivator::setGetUpAnimatorState() {
-    engine::Animator* animator = mainAnimator.get();
-    if (!animator || pauseAnimatorStatesToGetUp) return;
-    // Lying with the hips' up above the horizon is lying on the belly.
-    Transform* hips = getRootMotion();
-    const bool belly = hips && hips->up().y > 0;
-    animator->setBool(belly ? getUpFromBellyAnimatorName : getUpFromBackAnimatorName, true);
-}
-
-void ragdollActivator::getUp() {
-    if (activateQuickGetUpInsteadOfRegularGetUp) {
-        activateQuickGetUpInsteadOfRegularGetUp = false;
-        quickGetUp();
-        return;
-    }
-    reviveHealthAndTag();
-    playerState = healthState::alive;
-    onGround = false;
-    if (Collider* own = mainCollider.get()) own->setIsTrigger(false);
-    const bool firstPerson = firstPersonActive();
-    engine::Animator* animator = mainAnimator.get();
-    if (currentState != ragdollState::animated) {
-        // The limp body blends back into animation; control returns after the blend.
-        if (typeOfDeath == deathType::mecanim && animator)
-            animator->setBool(deathAnimatorName, false);
-        if (currentState == ragdollState::ragdolled) {
-            enableOrDisableRagdoll(false);
-            setGetUpAnimatorState();
-        }
-    } else if (firstPerson) {
-        returnControl();
-    } else {
-        // An animated death (also the ragdoll type on a body without ragdoll parts, which
-        // would otherwise never stand up) gets up on the animator.
-        if (animator) {
-            animator->setBool(deathAnimatorName, false);
-            animator->setBool(useGetUpFromBellyAfterDeathActive ? getUpFromBellyAnimatorName
-                                                                : getUpFromBackAnimatorName,
-                              true);
-        }
-        enableBehaviour = true;
-        lastTimeStateEnabled = engine::Time::time();
-    }
-    damageDirection = Vector3::zero();
-    ignoreIfRagdollOnGroundToShowDeathMenuOnNextDeath = false;
-}
-
-void ragdollActivator::quickGetUp() {
-    reviveHealthAndTag();
-    if (currentState == ragdollState::ragdolled) startBlendToAnimation();
-    currentState = ragdollState::animated;
-    playerState = healthState::alive;
-    onGround = false;
-    if (engine::Animator* animator = mainAnimator.get())
-        animator->setBool(deathAnimatorName, false);
-    damageDirection = Vector3::zero();
-    ignoreIfRagdollOnGroundToShowDeathMenuOnNextDeath = false;
-    enableBehaviour = true;
-    lastTimeStateEnabled = engine::Time::time();
-}
-
-void ragdollActivator::setcheckToGetUpState() {
-    if (usedByAI || forceQuickGetUpOnCharacter) {
-        if (usedByAI)
-            getUp();
-        else
-            quickGetUp();
-        return;
-    }
-    // Only a limp body has the fallen timer that stands it up; an animated one gets up now.
-    if (currentState != ragdollState::ragdolled) {
-        getUp();
-        return;
-    }
-    playerState = healthState::fallen;
-    deadMenuTimer = 0.3f;
-    if (health* h = healthManager.get(); h && h->isDead()) {
-        revivingHealth = true;
-        h->resurrect();
-        revivingHealth = false;
-    }
-}
-
 // ---- Setters ----
 
 void ragdollActivator::setCheckGetUpPausedState(bool state) {
@@ -685,8 +608,7 @@ void ragdollActivator::setIgnoreIfRagdollOnGroundToShowDeathMenuOnNextDeathState
 // ---- Pooled computer-run characters ----
 
 void ragdollActivator::setCharacterBodyParentOut() {
-    if (SceneObject* body = inUse(currentCharacterBody, characterBody))
-        body->transform().setParent(nullptr);
+    if (SceneObject* body = bodyInUse()) body->transform().setParent(nullptr);
 }
 
 void ragdollActivator::setCharacterBodyActiveState(bool state) {
@@ -696,11 +618,11 @@ void ragdollActivator::setCharacterBodyActiveState(bool state) {
 
 void ragdollActivator::setModelAndSkeletonParentInsideCharacter() {
     if (playerState != healthState::dead && playerState != healthState::fallen) return;
-    SceneObject* body = inUse(currentCharacterBody, characterBody);
+    SceneObject* body = bodyInUse();
     Transform* centre = playerCOM.get();
     if (!body || !centre || body->transform().parent() == centre) return;
     body->transform().setParent(centre);
-    Transform* hips = inUse(currentRootMotion, rootMotion);
+    Transform* hips = getRootMotion();
     if (SceneObject* skeletonObject = skeleton.get(); hips && skeletonObject)
         hips->setParent(&skeletonObject->transform());
 }

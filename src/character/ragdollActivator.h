@@ -12,6 +12,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
+#include "engine/core/task.h"
 #include "engine/physics/layerMask.h"
 #include "src/prelude.h"
 
@@ -47,6 +48,8 @@ class ragdollActivator : public engine::Behaviour {
     float timeToGetUp = 0;
     bool checkPlayerOnGroundToGetUp = true;
     float ragdollToMecanimBlendTime = 0.5f;
+    // Window after the ragdoll ends in which the root is aligned with the lying body.
+    float mecanimToGetUpTransitionTime = 0.05f;
     float maxRagdollVelocity = 0;
     float maxVelocityToGetUp = 0;
     float extraForceOnRagdoll = 0;
@@ -94,6 +97,10 @@ class ragdollActivator : public engine::Behaviour {
     Ref<SceneObject> characterBody;
     Ref<Transform> playerCOM;
     Ref<Transform> rootMotion;
+    // Head and feet: the body's facing when it gets up (found on the animator when unset).
+    Ref<Transform> headTransform;
+    Ref<Transform> leftFootTransform;
+    Ref<Transform> rightFootTransform;
     Ref<SceneObject> skeleton;
     Ref<Rigidbody> hipsRigidbody;
     // The body and hips in use (an extra ragdoll's, or the main ones when unset).
@@ -126,6 +133,15 @@ class ragdollActivator : public engine::Behaviour {
     float lastTimeDeadActive = 0;
     float lastTimeDamageOnImpact = 0;
     float ragdollingEndTime = -1;
+    // The lying body's pose when the ragdoll ended (feet: midpoint of both feet).
+    Vector3 ragdolledHipPosition;
+    Vector3 ragdolledHeadPosition;
+    Vector3 ragdolledFeetPosition;
+    // Sedation: a timed fall, ended by its duration or (when so set) by damage.
+    float currentSedateDuration = 0;
+    bool sedateUntilReceiveDamageState = false;
+    float lastTimeSedated = 0;
+    bool sedateActive = false;
     float deadMenuTimer = 0;
     Vector3 damageVelocity;
     Vector3 damagePos;
@@ -159,6 +175,13 @@ class ragdollActivator : public engine::Behaviour {
     void pushCharacterWithoutForceXAmountOfTime(float newValue);
     void pushCharacterWithoutForceAfterDeath();
     void pushHipsRigidobdy(Vector3 direction);
+
+    // ---- Sedation ----
+    // Restarts the sedation: after `sedateDelay` (at once when already sedated) the character
+    // falls and sleeps for `sedateDuration`, or until damaged with `sedateUntilReceiveDamage`.
+    void sedateCharacter(float sedateDelay, bool sedateUntilReceiveDamage, float sedateDuration);
+    // Ends the sedation; the character then gets up through its fallen timer.
+    void stopSedateStateCoroutine();
 
     // ---- Getting up ----
     // Stands up from a fall or a death: the ragdoll's pose blends back into animation and
@@ -236,7 +259,31 @@ class ragdollActivator : public engine::Behaviour {
     // Revives the health when it reads dead, and gives a computer-run character its tag back.
     void reviveHealthAndTag();
     void setGetUpAnimatorState();
+    // The root turns to the body's heading.
+    void setPlayerRotationOnGetUp();
+    // The end of a get-up: the root stands where the body is, the body hangs under the centre
+    // of mass again, and the get-up animation's timer starts.
+    void setPlayerToRegularState();
+    // Moves the pose carrier so the animated hips land where the lying hips are, turned to the
+    // lying body's facing, standing on the ground below.
+    void alignRootWithRagdoll();
+    // The parent of the hips while limp: the skeleton when the body carries it, else the body
+    // itself (bones that hang under the character's root would follow the root, which follows
+    // the hips).
+    Transform* limpParent() const;
+    // What carries the animated hips: the body, or the root for bones that hang under it.
+    Transform* poseCarrier() const;
+    bool bodyCarriesSkeleton() const;
+    Transform* chestMountPoint();
+    // The body in use: an extra ragdoll's, else the main one.
+    SceneObject* bodyInUse() const;
+    // A rotation kept to its heading: x and z dropped, normalised so no scale creeps in.
+    static Quaternion headingOnly(Quaternion q);
+    engine::Task sedate(float delay, bool untilDamaged, float duration);
+    // Every limp part moves slower than 0.2 m/s and turns slower than 0.5 rad/s.
+    bool bodyLiesStill() const;
+    float stillTime = 0;
     bool started = false;
     bool revivingHealth = false;
-    float blendStartTime = 0;
+    engine::TaskHandle sedateCoroutine;
 };

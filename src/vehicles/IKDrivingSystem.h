@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/humanBodyBones.h"
 #include "engine/core/taskHandle.h"
 #include "src/prelude.h"
 #include "src/vehicles/mainRiderSystem.h"
@@ -41,9 +42,32 @@ class IKDrivingSystem : public mainRiderSystem {
         bool currentlyOnFirstPerson = false;
         bool useActionSystemToEnterExitSeat = false;
     };
+    // A hand or foot goal of a seated character, and a knee or elbow hint.
+    struct IKDrivingPositions {
+        std::string Name;
+        engine::AvatarIKGoal limb = engine::AvatarIKGoal::LeftHand;
+        Ref<Transform> position;
+    };
+    struct IKDrivingKneePositions {
+        std::string Name;
+        engine::AvatarIKHint knee = engine::AvatarIKHint::LeftKnee;
+        Ref<Transform> position;
+    };
     // The seat settings that the character's IK reads while it sits there.
     struct IKDrivingInformation {
         std::string Name;
+        // Hands on the wheel, feet on the pedals, the head looking ahead.
+        bool useIKOnVehicle = true;
+        std::vector<IKDrivingPositions> IKDrivingPos;
+        std::vector<IKDrivingKneePositions> IKDrivingKneePos;
+        bool useSteerDirection = false;
+        Ref<Transform> steerDirecion;
+        bool useHeadLookDirection = false;
+        Ref<Transform> headLookDirection;
+        bool useHeadLookPosition = false;
+        Ref<Transform> headLookPosition;
+        std::string horizontalAnimatorName = "Horizontal Action";
+        int horizontalAnimatorID = -1;
         seatInfo vehicleSeatInfo;
         bool adjustPassengerPositionActive = true;
         bool disableIKOnPassengerSmoothly = false;

@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "src/character/body/IKSystem.h"
 #include "src/character/playerController.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
@@ -57,6 +58,8 @@ bool IKDrivingSystem::setPassengerOnVehicleState(SceneObject* passenger, Transfo
         controller->setEnabled(!G);
         controller->setUsingDeviceState(G);
     }
+    // The seated body's hands and feet follow the seat's IK goals.
+    if (IKSystem* ik = passenger->getComponent<IKSystem>()) ik->setDrivingState(G, &seat, this);
     record.passengerPhysicallyOnVehicle = true;
     if (Collider* body = controller ? controller->mainCollider.get() : nullptr)
         body->setEnabled(!G);

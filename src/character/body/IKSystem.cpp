@@ -114,6 +114,9 @@ void IKSystem::onAnimatorIK(int) {
         }
     }
 
+    // 7. Driving.
+    if (driving) drivingPass(*anim, dt);
+
     // 8. In full-body awareness the head look comes before the hands.
     if (fullBodyAwarenessActive && headTrackIKComponentLocated)
         if (OnAnimatorIKComponent* head = headTrackIKComponent.get(); head && head->updateIKEnabled)
@@ -464,6 +467,7 @@ void IKSystem::disableAllIKStates() {
     IKBodyInfoActive = false;
     disablingIKBodyInfoActive = false;
     headWeightTarget = 0;
+    if (driving) setDrivingState(false, IKDrivingSettings);
     driving = false;
     if (usingZipline) {
         usingZipline = false;
@@ -471,6 +475,81 @@ void IKSystem::disableAllIKStates() {
     }
     objectGrabbed = false;
     IKSystemEnabledToGrab = false;
+}
+
+// ---- Driving ----
+
+void IKSystem::setDrivingState(bool state, IKDrivingSystem::IKDrivingInformation* IKPositions,
+                               IKDrivingSystem* vehicle) {
+    if (state && IKPositions) {
+        driving = true;
+        IKDrivingSettings = IKPositions;
+        drivingVehicle = vehicle;
+        return;
+    }
+    driving = false;
+    IKDrivingSystem::IKDrivingInformation* seat = drivingSeat();
+    if (seat && seat->setSteeringWheelAnimationFromInput && seat->horizontalAnimatorID != -1) {
+        if (engine::Animator* anim = animator.get()) anim->setFloat(seat->horizontalAnimatorID, 0);
+        seat->horizontalAnimatorID = -1;
+    }
+    IKDrivingSettings = nullptr;
+    drivingVehicle = nullptr;
+}
+
+IKDrivingSystem::IKDrivingInformation* IKSystem::drivingSeat() const {
+    // A record handed in with its vehicle is only read while that vehicle exists.
+    if (drivingVehicle.lifeBlock() && !drivingVehicle.get()) return nullptr;
+    return IKDrivingSettings;
+}
+
+void IKSystem::drivingPass(engine::Animator& anim, float dt) {
+    IKDrivingSystem::IKDrivingInformation* seat = drivingSeat();
+    if (!seat) return;
+    const float target = seat->disableIKOnPassengerSmoothly ? 0.0f : 1.0f;
+    if (seat->disableIKOnPassengerSmoothly || seat->currentDriveIkWeightValue != 1)
+        seat->currentDriveIkWeightValue =
+            easeToward(seat->currentDriveIkWeightValue, target, 2, dt);
+    const float weight = currentDriveIkWeightValue = seat->currentDriveIkWeightValue;
+    if (seat->useIKOnVehicle) {
+        for (const auto& goal : seat->IKDrivingPos)
+            if (Transform* t = goal.position.get()) {
+                anim.setIKPositionWeight(goal.limb, weight);
+                anim.setIKRotationWeight(goal.limb, weight);
+                anim.setIKPosition(goal.limb, t->position());
+                anim.setIKRotation(goal.limb, t->rotation());
+            }
+        for (const auto& hint : seat->IKDrivingKneePos)
+            if (Transform* t = hint.position.get()) {
+                anim.setIKHintPositionWeight(hint.knee, weight);
+                anim.setIKHintPosition(hint.knee, t->position());
+            }
+    }
+    if (seat->adjustPassengerPositionActive)
+        if (Transform* place = seat->vehicleSeatInfo.seatTransform.get())
+            transform().setPositionAndRotation(place->position(), place->rotation());
+    if (seat->useIKOnVehicle) {
+        if (seat->useSteerDirection)
+            if (Transform* steer = seat->steerDirecion.get()) {
+                anim.setLookAtPosition(steer->position() + steer->forward());
+                anim.setLookAtWeight(settings.weight, settings.bodyWeight, settings.headWeight,
+                                     settings.eyesWeight, settings.clampWeight);
+            }
+        if (seat->useHeadLookPosition)
+            if (Transform* look = seat->headLookPosition.get()) {
+                anim.setLookAtWeight(1, 0, 1);
+                anim.setLookAtPosition(look->position());
+            }
+    }
+    if (seat->setSteeringWheelAnimationFromInput) {
+        // The name is hashed on the first pass; the float is written from the next one.
+        if (seat->horizontalAnimatorID == -1)
+            seat->horizontalAnimatorID =
+                engine::Animator::stringToHash(seat->horizontalAnimatorName);
+        else
+            anim.setFloat(seat->horizontalAnimatorID, seat->currentSteeringWheelInputValue, 0.1f,
+                          engine::Time::fixedDeltaTime());
+    }
 }
 
 void IKSystem::stopAllMovementCoroutines() {

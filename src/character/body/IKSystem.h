@@ -17,6 +17,7 @@
 #include "engine/core/taskHandle.h"
 #include "engine/physics/raycastHit.h"
 #include "src/prelude.h"
+#include "src/vehicles/IKDrivingSystem.h"
 
 class OnAnimatorIKComponent;
 class playerController;
@@ -113,6 +114,16 @@ class IKSystem : public engine::Behaviour {
     Ref<engine::Animator> animator;
     Ref<playerController> playerControllerManager;
 
+    // Look-at weights along the steering direction while driving.
+    struct lookAtSettings {
+        float weight = 1;
+        float bodyWeight = 0;
+        float headWeight = 1;
+        float eyesWeight = 0;
+        float clampWeight = 0.5f;
+    };
+    lookAtSettings settings;
+
     // ---- Run-time state ----
     bool usingHands = false;
     bool usingWeapons = false;
@@ -153,6 +164,10 @@ class IKSystem : public engine::Behaviour {
     bool bulletTimeIKComponentLocated = false;
     bool componentEnabled = true;
     float lastTimeIkBodyStateActive = 0;
+    // The seat being driven from (its vehicle's record; valid while `drivingVehicle` lives).
+    IKDrivingSystem::IKDrivingInformation* IKDrivingSettings = nullptr;
+    Ref<IKDrivingSystem> drivingVehicle;
+    float currentDriveIkWeightValue = 0;
 
     void start() override;
     void onAnimatorIK(int layerIndex) override;
@@ -172,6 +187,10 @@ class IKSystem : public engine::Behaviour {
                               const std::vector<handInfo>& hands);
     void setIKBodyState(bool state, const std::string& IKBodyStateName);
     void setIKBodyPausedState(bool state) { IKBodyPaused = state; }
+    // Seated on a vehicle's seat (its record, owned by `vehicle`) or leaving it. Entering
+    // without a record counts as leaving.
+    void setDrivingState(bool state, IKDrivingSystem::IKDrivingInformation* IKPositions,
+                         IKDrivingSystem* vehicle = nullptr);
     bool isIKBodyPaused() const { return IKBodyPaused; }
     void resetBodyRotation();
     void setIKBodyInfoListOriginalPosition();
@@ -206,6 +225,9 @@ class IKSystem : public engine::Behaviour {
     // The body-state limbs; returns false when the state finished fading out this pass (the
     // rest of the pass is then skipped).
     bool bodyPass(float dt);
+    // Hands on the wheel, feet on the pedals, the body on the seat, the look ahead.
+    void drivingPass(engine::Animator& anim, float dt);
+    IKDrivingSystem::IKDrivingInformation* drivingSeat() const;
     void serveClients();
     bool inputIsZero() const;
     bool movingIn3d() const;

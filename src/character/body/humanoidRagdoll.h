@@ -11,10 +11,14 @@ class ragdollActivator;
 
 namespace humanoidRagdoll {
 
-// Builds the ragdoll on the bones under `modelRoot`, as they stand now (the rest pose), and fills
-// the ragdoll component's lists, hips, model root and skeleton. Bones that are missing are
-// skipped (a child bone then joins the next parent that has a body). Returns the number of
-// parts built; 0, with a warning, when the model has no hips bone.
-int build(ragdollActivator& ragdoll, SceneObject& modelRoot, float totalMass = 70);
+// Builds the ragdoll on the bones under `skeletonRoot`, as they stand now (the rest pose, given
+// in the skeleton root's space), and fills the ragdoll component's lists, hips, skeleton and
+// model root: `model` when given, else the skeleton root. A character whose bones hang straight
+// under its own root passes that root and a model object below it, which carries the bones while
+// the body lies limp. Bones that are missing are skipped (a child bone then joins the next parent
+// that has a body). Returns the number of parts built; 0, with a warning, when there is no hips
+// bone.
+int build(ragdollActivator& ragdoll, SceneObject& skeletonRoot, float totalMass = 70,
+          SceneObject* model = nullptr);
 
 }  // namespace humanoidRagdoll

@@ -8,6 +8,7 @@
 #include "engine/physics/boxCollider.h"
 #include "src/character/body/IKSystem.h"
 #include "src/character/body/OnAnimatorIKComponent.h"
+#include "src/vehicles/IKDrivingSystem.h"
 #include "tests/support/sceneFixture.h"
 
 using engine::Vector3;
@@ -162,4 +163,61 @@ TEST_F(IKHub, ABodyStateThatFinishesFadingServesNoClientThatFrame) {
     EXPECT_TRUE(calls.empty());
     ik->onAnimatorIK(0);
     EXPECT_EQ(calls, (std::vector<std::string>{"surface", "foot", "head", "bullet"}));
+}
+
+// A seated driver: the seat's goals put the hands on the wheel and the feet on the pedals with
+// the drive weight, the body stays on the seat, the steering float waits one pass for its hash,
+// and leaving (or losing the vehicle) drops the goals.
+TEST_F(IKHub, ASeatedDriverHoldsTheWheelAndPedalsWithTheDriveWeight) {
+    build();
+    engine::Animator* anim = ik->getComponent<engine::Animator>();
+    engine::SceneObject& car = object("Car");
+    auto& rider = car.addComponent<IKDrivingSystem>();
+    auto point = [&](const char* name, Vector3 at) {
+        engine::SceneObject& o = object(name, &car.transform());
+        o.transform().setPosition(at);
+        return &o.transform();
+    };
+    IKDrivingSystem::IKDrivingInformation seat;
+    seat.IKDrivingPos.push_back(
+        {"Right Hand", engine::AvatarIKGoal::RightHand, point("Wheel Right", {0.2f, 1.1f, 0.5f})});
+    seat.IKDrivingPos.push_back(
+        {"Left Foot", engine::AvatarIKGoal::LeftFoot, point("Pedal", {-0.1f, 0.3f, 0.8f})});
+    seat.IKDrivingKneePos.push_back(
+        {"Left Knee", engine::AvatarIKHint::LeftKnee, point("Knee", {-0.1f, 0.7f, 0.6f})});
+    seat.vehicleSeatInfo.seatTransform = point("Seat", {0, 0.5f, 0});
+    seat.setSteeringWheelAnimationFromInput = true;
+    seat.currentSteeringWheelInputValue = 1;
+    seat.currentDriveIkWeightValue = 0.5f;
+
+    ik->setDrivingState(true, &seat, &rider);
+    ik->onAnimatorIK(0);
+    EXPECT_TRUE(ik->getUsingHands());
+    EXPECT_GT(seat.currentDriveIkWeightValue, 0.5f) << "the weight eases toward 1";
+    EXPECT_EQ(anim->getIKPosition(engine::AvatarIKGoal::RightHand), Vector3(0.2f, 1.1f, 0.5f));
+    EXPECT_EQ(anim->getIKPosition(engine::AvatarIKGoal::LeftFoot), Vector3(-0.1f, 0.3f, 0.8f));
+    EXPECT_FLOAT_EQ(anim->getIKPositionWeight(engine::AvatarIKGoal::LeftFoot),
+                    seat.currentDriveIkWeightValue);
+    EXPECT_EQ(anim->getIKHintPosition(engine::AvatarIKHint::LeftKnee), Vector3(-0.1f, 0.7f, 0.6f));
+    EXPECT_EQ(ik->transform().position(), Vector3(0, 0.5f, 0)) << "kept on the seat";
+    EXPECT_EQ(seat.horizontalAnimatorID, engine::Animator::stringToHash("Horizontal Action"))
+        << "hashed on the first pass, written from the next";
+
+    // The exit fades the weight out.
+    seat.disableIKOnPassengerSmoothly = true;
+    const float before = seat.currentDriveIkWeightValue;
+    ik->onAnimatorIK(0);
+    EXPECT_LT(seat.currentDriveIkWeightValue, before);
+
+    ik->setDrivingState(false, &seat);
+    EXPECT_EQ(seat.horizontalAnimatorID, -1);
+    EXPECT_FALSE(ik->driving);
+
+    // A vehicle destroyed under a seated driver leaves its record unread.
+    seat.disableIKOnPassengerSmoothly = false;
+    ik->setDrivingState(true, &seat, &rider);
+    engine::Object::destroyImmediate(&car);
+    const float weight = seat.currentDriveIkWeightValue;
+    ik->onAnimatorIK(0);
+    EXPECT_EQ(seat.currentDriveIkWeightValue, weight);
 }

@@ -161,9 +161,9 @@ TEST_F(Ragdoll, AFallenBodyFallsRestsOnItsJointsAndGetsUpAfterItsTimer) {
 
     // The blend back to animation, then control returns after the get-up delay.
     EXPECT_EQ(ragdoll->currentState, ragdollActivator::ragdollState::blendToAnim);
-    EXPECT_EQ(model->transform().parent(), &dummy->transform());
     step(40);
     EXPECT_EQ(ragdoll->currentState, ragdollActivator::ragdollState::animated);
+    EXPECT_EQ(model->transform().parent(), &dummy->transform());
     EXPECT_EQ(ragdoll->playerState, ragdollActivator::healthState::alive);
     EXPECT_TRUE(ragdoll->enableBehaviour);
     EXPECT_FALSE(ragdoll->canMove) << "control waits for the get-up delay";
@@ -325,6 +325,9 @@ TEST_F(Ragdoll, AKillingHitMakesTheBodyGoLimpFallAndRestWithOneDeathEvent) {
     EXPECT_TRUE(ragdoll->onGround);
     EXPECT_LT(find("Hips")->position().y, 0.5f) << "the body fell to the floor";
     EXPECT_LT(ragdoll->hipsRigidbody->velocity().magnitude(), 0.1f);
+    // Lying still, the parts sleep.
+    step(70);
+    for (const auto& part : ragdoll->rigidbodyBodyParts) EXPECT_TRUE(part->isSleeping());
     // Further hits on the dead body announce nothing and never die again.
     h.setDamage(50, Vector3(0, 0, 1), head, &attacker, &attacker, true, false, true, false, false,
                 false, -1, -1);

@@ -1,0 +1,330 @@
+// Getting up: the blend from the limp body back into animation, the quick get-up, revival, and
+// sedation.
+#include <cmath>
+
+#include "engine/animation/animator.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/raycastHit.h"
+#include "engine/physics/rigidbody.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/bodyMountPointsSystem.h"
+#include "src/character/gravitySystem.h"
+#include "src/character/playerController.h"
+#include "src/character/ragdollActivator.h"
+#include "src/combat/health.h"
+#include "src/core/utils/QRN_Utils.h"
+
+namespace {
+
+// The horizontal part of `v`, normalised; zero when shorter than 1e-5.
+Vector3 flatDirection(Vector3 v) {
+    v.y = 0;
+    const float length = v.magnitude();
+    return length < 1e-5f ? Vector3::zero() : v / length;
+}
+
+// The turn about the vertical from one horizontal direction to another (none when either is
+// zero).
+Quaternion headingTurn(Vector3 from, Vector3 to) {
+    if (from == Vector3::zero() || to == Vector3::zero()) return Quaternion::identity();
+    const float angle = Vector3::signedAngle(from, to, Vector3::up());
+    return Quaternion::angleAxis(angle, Vector3::up());
+}
+
+}  // namespace
+
+Transform* ragdollActivator::chestMountPoint() {
+    Transform* chest = QRN_Utils::getMountPointTransformByName("Chest", &transform());
+    if (!chest)
+        if (auto* mountPoints = sceneObject().getComponent<bodyMountPointsSystem>())
+            chest = mountPoints->getMountPointTransformByName("Chest");
+    return chest;
+}
+
+// ---- Getting up ----
+
+void ragdollActivator::startBlendToAnimation() {
+    setKinematic(true);
+    for (bodyPart& part : bodyParts)
+        if (Transform* t = part.transform.get()) {
+            part.storedPosition = t->position();
+            part.storedRotation = t->rotation();
+        }
+    ragdollingEndTime = engine::Time::time();
+    Transform* hips = getRootMotion();
+    // Bones that hang under the root go back there at once: the animator finds them by their
+    // path below it. The body that carried them while limp returns under the centre of mass.
+    if (!bodyCarriesSkeleton()) {
+        if (hips)
+            if (SceneObject* s = skeleton.get()) hips->setParent(&s->transform());
+        if (SceneObject* body = bodyInUse()) {
+            Transform* centre = playerCOM.get();
+            body->transform().setParent(centre ? centre : &transform());
+            body->transform().setLocalPositionAndRotation(Vector3::zero(), Quaternion::identity());
+        }
+    }
+    if (engine::Animator* animator = mainAnimator.get()) animator->setEnabled(true);
+    if (Rigidbody* own = mainRigidbody.get()) own->setVelocity(Vector3::zero());
+    setPlayerRotationOnGetUp();
+    currentState = ragdollState::blendToAnim;
+    Vector3 feet;
+    int feetFound = 0;
+    for (const Ref<Transform>& foot : {leftFootTransform, rightFootTransform})
+        if (Transform* f = foot.get()) {
+            feet = feet + f->position();
+            ++feetFound;
+        }
+    ragdolledFeetPosition = feetFound ? feet / float(feetFound) : Vector3::zero();
+    ragdolledHeadPosition = headTransform ? headTransform->position() : Vector3::zero();
+    ragdolledHipPosition = hips ? hips->position() : Vector3::zero();
+    setGetUpAnimatorState();
+}
+
+void ragdollActivator::setPlayerRotationOnGetUp() {
+    SceneObject* body = bodyInUse();
+    if (!body || &body->transform() == &transform()) return;
+    transform().setRotation(headingOnly(body->transform().rotation()));
+}
+
+void ragdollActivator::alignRootWithRagdoll() {
+    Transform* hips = getRootMotion();
+    Transform* carrier = poseCarrier();
+    if (!hips || !carrier) return;
+    Vector3 matched = carrier->position() + (ragdolledHipPosition - hips->position());
+    // The animated hips may stand higher than the lying ones: the root keeps to the ground
+    // below, the highest surface within reach that is not part of the character itself.
+    float height = matched.y;
+    const Vector3 up = transform().up();
+    SceneObject* body = bodyInUse();
+    for (const engine::RaycastHit& hit :
+         engine::Physics::raycastAll(matched + up, -up, 1.7f, layer)) {
+        Collider* c = hit.collider.get();
+        if (!c) continue;
+        const Transform& t = c->transform();
+        if (t.isChildOf(transform()) || (body && t.isChildOf(body->transform()))) continue;
+        height = std::fmax(height, hit.point.y);
+    }
+    matched.y = height;
+    carrier->setPosition(matched);
+    // Then the carrier turns from the animated facing to the lying body's.
+    if (headTransform && (leftFootTransform || rightFootTransform)) {
+        Vector3 feet;
+        int found = 0;
+        for (const Ref<Transform>& foot : {leftFootTransform, rightFootTransform})
+            if (Transform* f = foot.get()) {
+                feet = feet + f->position();
+                ++found;
+            }
+        const Vector3 animated = flatDirection(headTransform->position() - feet / float(found));
+        const Vector3 lying = flatDirection(ragdolledHeadPosition - ragdolledFeetPosition);
+        carrier->setRotation(carrier->rotation() * headingTurn(animated, lying));
+    }
+    setPlayerRotationOnGetUp();
+}
+
+void ragdollActivator::lateUpdate() {
+    if (currentState != ragdollState::blendToAnim) return;
+    const float now = engine::Time::time();
+    if (now <= ragdollingEndTime + mecanimToGetUpTransitionTime) alignRootWithRagdoll();
+    // The animated pose takes over from the ragdoll's last pose over the blend time.
+    const float t =
+        ragdollToMecanimBlendTime > 0
+            ? (now - ragdollingEndTime - mecanimToGetUpTransitionTime) / ragdollToMecanimBlendTime
+            : 1;
+    const float amount = 1 - std::fmin(std::fmax(t, 0.0f), 1.0f);
+    Transform* hips = getRootMotion();
+    for (const bodyPart& part : bodyParts) {
+        Transform* bone = part.transform.get();
+        if (!bone) continue;
+        if (bone == hips)
+            bone->setPosition(Vector3::lerp(bone->position(), part.storedPosition, amount));
+        bone->setRotation(Quaternion::slerp(bone->rotation(), part.storedRotation, amount));
+    }
+    if (amount > 0) return;
+    setPlayerRotationOnGetUp();
+    setPlayerToRegularState();
+    currentState = ragdollState::animated;
+    if (playerState != healthState::alive) playerState = healthState::alive;
+}
+
+void ragdollActivator::setPlayerToRegularState() {
+    SceneObject* body = bodyInUse();
+    if (body && &body->transform() != &transform()) {
+        Transform* centre = playerCOM.get();
+        if (!centre) centre = &transform();
+        if (body->transform().parent() != centre) {
+            transform().setPosition(body->transform().position());
+            body->transform().setParent(centre);
+            body->transform().setLocalPositionAndRotation(Vector3::zero(), Quaternion::identity());
+        }
+    }
+    if (Collider* own = mainCollider.get()) {
+        own->setEnabled(false);
+        own->setEnabled(true);
+    }
+    enableBehaviour = true;
+    if (playerCamera* camera = cameraManager.get())
+        camera->death(false, typeOfDeath == deathType::ragdoll);
+    lastTimeStateEnabled = engine::Time::time();
+}
+
+void ragdollActivator::reviveHealthAndTag() {
+    if (health* h = healthManager.get(); h && h->isDead()) {
+        revivingHealth = true;
+        h->resurrect();
+        revivingHealth = false;
+    }
+    if (usedByAI && !originalTag.empty()) sceneObject().setTag(originalTag);
+}
+
+void ragdollActivator::setGetUpAnimatorState() {
+    engine::Animator* animator = mainAnimator.get();
+    if (!animator || pauseAnimatorStatesToGetUp) return;
+    bool belly = false;
+    if (Transform* chest = chestMountPoint()) {
+        // The chest's mount point faces out of the chest: turned away from the character's up
+        // (over 90 degrees), the body lies on its belly.
+        const playerController* controller = playerControllerManager.get();
+        const Vector3 normal = controller ? controller->getCurrentNormal() : transform().up();
+        const Vector3 chestUp = chest->up();
+        belly = chestUp != Vector3::zero() && normal != Vector3::zero() &&
+                Vector3::angle(chestUp, normal) > 90;
+    } else if (Transform* hips = getRootMotion()) {
+        belly = hips->up().y > 0;
+    }
+    animator->setBool(belly ? getUpFromBellyAnimatorName : getUpFromBackAnimatorName, true);
+}
+
+void ragdollActivator::getUp() {
+    if (activateQuickGetUpInsteadOfRegularGetUp) {
+        activateQuickGetUpInsteadOfRegularGetUp = false;
+        quickGetUp();
+        return;
+    }
+    reviveHealthAndTag();
+    playerState = healthState::alive;
+    onGround = false;
+    if (Collider* own = mainCollider.get()) own->setIsTrigger(false);
+    const bool firstPerson = firstPersonActive();
+    engine::Animator* animator = mainAnimator.get();
+    if (currentState != ragdollState::animated) {
+        // The limp body blends back into animation; control returns after the blend.
+        if (typeOfDeath == deathType::mecanim && animator)
+            animator->setBool(deathAnimatorName, false);
+        enableOrDisableRagdoll(false);
+    } else if (firstPerson) {
+        returnControl();
+    } else {
+        // An animated death (also the ragdoll type on a body without ragdoll parts, which
+        // would otherwise never stand up) gets up on the animator.
+        if (animator) {
+            animator->setBool(deathAnimatorName, false);
+            animator->setBool(useGetUpFromBellyAfterDeathActive ? getUpFromBellyAnimatorName
+                                                                : getUpFromBackAnimatorName,
+                              true);
+        }
+        enableBehaviour = true;
+        lastTimeStateEnabled = engine::Time::time();
+    }
+    damageDirection = Vector3::zero();
+    ignoreIfRagdollOnGroundToShowDeathMenuOnNextDeath = false;
+}
+
+void ragdollActivator::quickGetUp() {
+    reviveHealthAndTag();
+    Transform* hips = getRootMotion();
+    // The root stands where the hips lie, and the bones go back under the animated body.
+    if (currentState != ragdollState::animated && hips) {
+        Vector3 stand = hips->position();
+        engine::RaycastHit hit;
+        if (engine::Physics::raycast(stand + Vector3::up() * 0.5f, Vector3::down(), hit, 3, layer))
+            stand = hit.point;
+        setKinematic(true);
+        if (SceneObject* s = skeleton.get()) hips->setParent(&s->transform());
+        setPlayerRotationOnGetUp();
+        SceneObject* body = bodyInUse();
+        if (body && &body->transform() != &transform()) {
+            Transform* centre = playerCOM.get();
+            body->transform().setParent(centre ? centre : &transform());
+            body->transform().setLocalPositionAndRotation(Vector3::zero(), Quaternion::identity());
+        }
+        transform().setPosition(stand);
+        hips->setLocalPosition(Vector3::zero());
+    }
+    if (engine::Animator* animator = mainAnimator.get()) animator->setEnabled(true);
+    setPlayerToRegularState();
+    currentState = ragdollState::animated;
+    playerState = healthState::alive;
+    onGround = false;
+    if (gravitySystem* gravity = gravityManager.get()) gravity->death(false);
+    if (engine::Animator* animator = mainAnimator.get())
+        animator->setBool(deathAnimatorName, false);
+    damageDirection = Vector3::zero();
+    ignoreIfRagdollOnGroundToShowDeathMenuOnNextDeath = false;
+}
+
+// ---- Sedation ----
+
+engine::Task ragdollActivator::sedate(float delay, bool untilDamaged, float duration) {
+    if (delay > 0) co_await engine::waitForSeconds(delay);
+    sedateUntilReceiveDamageState = untilDamaged;
+    currentSedateDuration = duration;
+    lastTimeSedated = engine::Time::time();
+    sedateActive = true;
+    damageToFall();
+    // A character that cannot fall here (first person, no ragdoll) is not left asleep on its
+    // feet with a sedation nothing would end.
+    if (playerState == healthState::alive) {
+        sedateActive = sedateUntilReceiveDamageState = false;
+        co_return;
+    }
+    if (health* h = healthManager.get()) {
+        h->sedateActive = true;
+        h->sedateUntilReceiveDamageState = sedateUntilReceiveDamageState;
+    }
+}
+
+void ragdollActivator::sedateCharacter(float sedateDelay, bool sedateUntilReceiveDamage,
+                                       float sedateDuration) {
+    stopTask(sedateCoroutine);
+    // Already asleep: the new sedation applies at once, and the body is already down.
+    const bool asleep = sedateActive;
+    sedateCoroutine =
+        startTask(sedate(asleep ? 0 : sedateDelay, sedateUntilReceiveDamage, sedateDuration));
+}
+
+void ragdollActivator::stopSedateStateCoroutine() {
+    stopTask(sedateCoroutine);
+    sedateActive = false;
+    sedateUntilReceiveDamageState = false;
+    if (health* h = healthManager.get()) {
+        h->sedateActive = false;
+        h->sedateUntilReceiveDamageState = false;
+    }
+}
+
+void ragdollActivator::setcheckToGetUpState() {
+    if (usedByAI || forceQuickGetUpOnCharacter) {
+        if (usedByAI)
+            getUp();
+        else
+            quickGetUp();
+        return;
+    }
+    // Only a limp body has the fallen timer that stands it up; an animated one gets up now.
+    if (currentState != ragdollState::ragdolled) {
+        getUp();
+        return;
+    }
+    playerState = healthState::fallen;
+    deadMenuTimer = 0.3f;
+    if (health* h = healthManager.get(); h && h->isDead()) {
+        revivingHealth = true;
+        h->resurrect();
+        revivingHealth = false;
+    }
+}
