@@ -37,6 +37,11 @@ class playerWeaponSystem : public engine::Behaviour {
     Event<> eventOnSetLeftWeapon;
     bool useEventOnSetSingleWeapon = false;
     Event<> eventOnSetSingleWeapon;
+    // Remote events the shots send to what they hit, and to what their explosion reaches.
+    bool useRemoteEventOnObjectsFound = false;
+    std::vector<std::string> remoteEventNameList;
+    bool useRemoteEventOnObjectsFoundOnExplosion = false;
+    std::string remoteEventNameOnExplosion;
 
     // ---- links ----
     Ref<IKWeaponSystem> IKWeaponManager;
@@ -92,6 +97,9 @@ class playerWeaponSystem : public engine::Behaviour {
     bool aimingHommingProjectile = false;
     bool weaponCrossingSurface = false;
     bool surfaceFound = false;
+    // The aim point of a launched projectile, when the camera ray found one.
+    bool objectiveFound = false;
+    Vector3 aimedZone;
     int lastAmountOfFiredProjectiles = 0;
     projectileInfo newProjectileInfo;
     bool newProjectileInfoCreated = false;
@@ -172,6 +180,11 @@ class playerWeaponSystem : public engine::Behaviour {
     void setProjectileInfoAssignedValue(bool state) { projectileInfoAssigned = state; }
     // Random scatter angles (degrees, about x, y, z) for the current view.
     Vector3 setProjectileSpread() const;
+    // Sets a launched projectile's body moving: the velocity that lands it on the aim point, or
+    // a push along the launch direction.
+    void launchCurrentProjectile(Rigidbody& body, Vector3 cameraDirection);
+    // The launch velocity from `origin` that lands on the aim point; (-1, -1, -1) without one.
+    Vector3 getParableSpeed(Vector3 origin, Vector3 target, Vector3 cameraDirection) const;
     bool isShootingBurst() const { return shootingBurst; }
     int getLastAmountOfFiredProjectiles() const { return lastAmountOfFiredProjectiles; }
     void resetLastAmountOfFiredProjectiles() { lastAmountOfFiredProjectiles = 0; }

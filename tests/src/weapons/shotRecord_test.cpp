@@ -1,0 +1,168 @@
+// The shot record a firearm hands its projectiles: the weapon's settings as they stand, the
+// manager's layers and tags, the optional blocks only with their switches, and what the guarded
+// physical bullet then does in flight.
+#include <gtest/gtest.h>
+
+#include "engine/core/objectQueries.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphereCollider.h"
+#include "src/combat/projectiles/projectileSystem.h"
+#include "tests/src/weapons/weaponScene.h"
+
+namespace {
+
+class ShotRecord : public WeaponScene {};
+
+TEST_F(ShotRecord, TheRecordCarriesTheWeaponsSettingsAndItsSwitchedBlocksOnly) {
+    build([](playerWeaponSystem& p, playerWeaponSystem&) {
+        weaponInfo& w = p.weaponSettings;
+        w.useRaycastCheckingOnRigidbody = true;
+        w.customRaycastCheckingRate = 0.05f;
+        w.customRaycastCheckingDistance = 0.4f;
+        w.useRaycastShootDelay = true;
+        w.raycastShootDelay = 0.3f;
+        w.getDelayWithDistance = true;
+        w.delayWithDistanceSpeed = 12;
+        w.maxDelayWithDistance = 2;
+        w.isSeeker = true;
+        w.waitTimeToSearchTarget = 0.7f;
+        w.isExplosive = true;
+        w.explosionRadius = 4;
+        w.explosionDamage = 55;
+        w.canDamageProjectileOwner = false;
+        w.launchProjectile = true;
+        w.adhereToSurface = true;
+        w.forceMode = engine::ForceMode::Impulse;
+        w.impactForceToVehiclesMultiplier = 3;
+        w.forceMassMultiplier = 9;
+        w.allowDamageForProjectileOwner = true;
+        w.projectileCanBeDeflected = false;
+        // Switched on: copied.
+        w.damageTargetOverTime = true;
+        w.damageOverTimeAmount = 6;
+        w.damageOverTimeRate = 0.5f;
+        w.sedateCharacters = true;
+        w.sedateDuration = 8;
+        // Switched off: its values stay out of the record.
+        w.breakThroughObjects = false;
+        w.numberOfImpacts = 5;
+        w.pushCharacter = false;
+        w.pushCharacterForce = 300;
+        p.useRemoteEventOnObjectsFound = true;
+        p.remoteEventNameList = {"Mark Hit"};
+    });
+    weapons->targetForScorchLayer = 1 << 4;
+    weapons->useCustomIgnoreTags = true;
+    weapons->customTagsToIgnoreList = {"Friend"};
+
+    pistolGun->setProjectileInfo();
+    const projectileInfo& r = pistolGun->newProjectileInfo;
+    EXPECT_TRUE(r.useRaycastCheckingOnRigidbody);
+    EXPECT_FLOAT_EQ(r.customRaycastCheckingRate, 0.05f);
+    EXPECT_FLOAT_EQ(r.customRaycastCheckingDistance, 0.4f);
+    EXPECT_TRUE(r.useRaycastShootDelay);
+    EXPECT_FLOAT_EQ(r.raycastShootDelay, 0.3f);
+    EXPECT_TRUE(r.getDelayWithDistance);
+    EXPECT_FLOAT_EQ(r.delayWithDistanceSpeed, 12);
+    EXPECT_FLOAT_EQ(r.maxDelayWithDistance, 2);
+    EXPECT_TRUE(r.isSeeker);
+    EXPECT_FLOAT_EQ(r.waitTimeToSearchTarget, 0.7f);
+    EXPECT_TRUE(r.isExplosive);
+    EXPECT_FLOAT_EQ(r.explosionRadius, 4);
+    EXPECT_FLOAT_EQ(r.explosionDamage, 55);
+    EXPECT_FALSE(r.canDamageProjectileOwner);
+    EXPECT_TRUE(r.launchProjectile);
+    EXPECT_TRUE(r.adhereToSurface);
+    EXPECT_EQ(r.forceMode, engine::ForceMode::Impulse);
+    EXPECT_FLOAT_EQ(r.impactForceToVehiclesMultiplier, 3);
+    EXPECT_FLOAT_EQ(r.forceMassMultiplier, 1);  // the projectile's own
+    EXPECT_TRUE(r.allowDamageForProjectileOwner);
+    EXPECT_FALSE(r.projectileCanBeDeflected);
+    EXPECT_TRUE(r.damageTargetOverTime);
+    EXPECT_FLOAT_EQ(r.damageOverTimeAmount, 6);
+    EXPECT_FLOAT_EQ(r.damageOverTimeRate, 0.5f);
+    EXPECT_TRUE(r.sedateCharacters);
+    EXPECT_FLOAT_EQ(r.sedateDuration, 8);
+    EXPECT_FALSE(r.breakThroughObjects);
+    EXPECT_EQ(r.numberOfImpacts, 0);
+    EXPECT_FALSE(r.pushCharacter);
+    EXPECT_FLOAT_EQ(r.pushCharacterForce, 0);
+    EXPECT_TRUE(r.useRemoteEventOnObjectsFound);
+    ASSERT_EQ(r.remoteEventNameList->size(), 1u);
+    EXPECT_EQ(r.remoteEventNameList->front(), "Mark Hit");
+    EXPECT_EQ(r.targetForScorchLayer.value, 1 << 4);
+    EXPECT_TRUE(r.useCustomIgnoreTags);
+    ASSERT_EQ(r.customTagsToIgnoreList->size(), 1u);
+    EXPECT_EQ(r.customTagsToIgnoreList->front(), "Friend");
+
+    // Filled once: a later settings change reaches the record only after it is marked stale.
+    pistolGun->weaponSettings.raycastShootDelay = 1;
+    pistolGun->setProjectileInfo();
+    EXPECT_FLOAT_EQ(pistolGun->newProjectileInfo.raycastShootDelay, 0.3f);
+    pistolGun->setProjectileInfoAssignedValue(false);
+    pistolGun->setProjectileInfo();
+    EXPECT_FLOAT_EQ(pistolGun->newProjectileInfo.raycastShootDelay, 1);
+}
+
+TEST_F(ShotRecord, AGuardedBulletFliesWithoutItsBodyAndHitsWhatTheWeaponAimsAt) {
+    // A physical bullet, fast enough to pass a thin target between two physics steps.
+    engine::SceneObject& bullet = engine::SceneObject::createTemplate("Guarded Bullet");
+    bullet.setLayer(2);
+    bullet.addComponent<engine::Rigidbody>().setUseGravity(false);
+    bullet.addComponent<engine::SphereCollider>(0.05f).setIsTrigger(true);
+    engine::SceneObject::createTemplate("Guarded Bullet Mesh", &bullet.transform());
+    bullet.addComponent<projectileSystem>();
+    build([&](playerWeaponSystem& p, playerWeaponSystem&) {
+        weaponInfo& w = p.weaponSettings;
+        w.useRayCastShoot = false;
+        w.projectileSpeed = 400;
+        w.useRaycastCheckingOnRigidbody = true;
+        p.weaponProjectile = &bullet;
+    });
+    health& thin = target(30, 1000, {2, 2, 0.05f});
+    drawAndAim();
+    press();
+    release();
+    projectileSystem* shot = nullptr;
+    for (projectileSystem* p : engine::findObjectsOfType<projectileSystem>())
+        if (p->isProjectileUsed() || p->isFlyingWithoutBody()) shot = p;
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(shot->isFlyingWithoutBody());
+    EXPECT_EQ(thin.healthAmount, 1000);  // still on its way
+    step(12);
+    EXPECT_EQ(thin.healthAmount, 1000 - 20);
+    EXPECT_FALSE(shot->isFlyingWithoutBody());
+}
+
+TEST_F(ShotRecord, ALaunchedProjectileArcsOntoTheAimedPoint) {
+    engine::SceneObject& grenade = engine::SceneObject::createTemplate("Grenade");
+    grenade.setLayer(2);
+    grenade.addComponent<engine::Rigidbody>();
+    grenade.addComponent<engine::SphereCollider>(0.05f).setIsTrigger(true);
+    engine::SceneObject::createTemplate("Grenade Mesh", &grenade.transform());
+    grenade.addComponent<projectileSystem>();
+    build([&](playerWeaponSystem& p, playerWeaponSystem&) {
+        weaponInfo& w = p.weaponSettings;
+        w.useRayCastShoot = false;
+        w.launchProjectile = true;
+        w.useParableSpeed = true;
+        p.weaponProjectile = &grenade;
+    });
+    health& box = target(20);
+    drawAndAim();
+    press();
+    release();
+    projectileSystem* shot = nullptr;
+    for (projectileSystem* p : engine::findObjectsOfType<projectileSystem>())
+        if (&p->sceneObject() != &grenade) shot = p;
+    ASSERT_NE(shot, nullptr);
+    // About a second of flight for 20 m: halfway it rides well above the straight line.
+    step(30);
+    EXPECT_EQ(box.healthAmount, 1000);
+    EXPECT_GT(shot->transform().position().y, 1.5f + 0.8f);
+    EXPECT_GT(shot->transform().position().z, 7);
+    step(45);
+    EXPECT_EQ(box.healthAmount, 1000 - 20);
+}
+
+}  // namespace
