@@ -98,6 +98,9 @@ class playerWeaponSystem : public engine::Behaviour {
     bool weaponCrossingSurface = false;
     bool surfaceFound = false;
     // The aim point of a launched projectile, when the camera ray found one.
+    // Seekers test screen visibility in viewport terms (copied from the manager at set-up).
+    bool usingScreenSpaceCamera = false;
+    Ref<Camera> mainCamera;
     bool objectiveFound = false;
     Vector3 aimedZone;
     int lastAmountOfFiredProjectiles = 0;
@@ -180,6 +183,8 @@ class playerWeaponSystem : public engine::Behaviour {
     void setProjectileInfoAssignedValue(bool state) { projectileInfoAssigned = state; }
     // Random scatter angles (degrees, about x, y, z) for the current view.
     Vector3 setProjectileSpread() const;
+    // The target a seeker shot from `shootPosition` homes on, or null.
+    SceneObject* setSeekerProjectileInfo(Vector3 shootPosition);
     // Sets a launched projectile's body moving: the velocity that lands it on the aim point, or
     // a push along the launch direction.
     void launchCurrentProjectile(Rigidbody& body, Vector3 cameraDirection);

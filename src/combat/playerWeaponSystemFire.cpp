@@ -10,7 +10,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "src/combat/IKWeaponSystem.h"
+#include "src/combat/applyDamage.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/combat/projectiles/projectileSystem.h"
@@ -348,6 +350,9 @@ void playerWeaponSystem::fireMuzzles(Vector3 cameraPosition, Vector3 cameraDirec
             }
             setProjectileInfo();
             if (shot) shot->setProjectileInfo(newProjectileInfo);
+            if (w.isSeeker && shot)
+                if (SceneObject* target = setSeekerProjectileInfo(muzzle->position()))
+                    shot->setEnemy(target);
 
             if (w.useRayCastShoot || weaponCrossingSurface) {
                 Vector3 origin = cameraPosition, direction = cameraDirection;
@@ -440,4 +445,17 @@ Vector3 playerWeaponSystem::getParableSpeed(Vector3 origin, Vector3 target,
     horizontal = horizontal - up * Vector3::dot(horizontal, up);
     const float vertical = dy / t + t * 0.5f * engine::Physics::gravity().magnitude();
     return horizontal + up * vertical;
+}
+
+SceneObject* playerWeaponSystem::setSeekerProjectileInfo(Vector3 shootPosition) {
+    if (!mainCamera) {
+        Transform* view = weaponsManager ? weaponsManager->getMainCameraTransform() : nullptr;
+        Camera* camera = view ? view->sceneObject().getComponent<Camera>() : nullptr;
+        mainCamera = camera ? camera : Camera::main();
+    }
+    const LayerMask targets = weaponsManager ? weaponsManager->targetToDamageLayer : layer;
+    return applyDamage::setSeekerProjectileInfo(
+        shootPosition, weaponSettings.tagToLocate, usingScreenSpaceCamera,
+        weaponSettings.targetOnScreenForSeeker, mainCamera.get(), targets, transform().position(),
+        false, nullptr);
 }

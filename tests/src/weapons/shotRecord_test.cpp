@@ -165,4 +165,32 @@ TEST_F(ShotRecord, ALaunchedProjectileArcsOntoTheAimedPoint) {
     EXPECT_EQ(box.healthAmount, 1000 - 20);
 }
 
+TEST_F(ShotRecord, ASeekerShotHomesOnATaggedEnemyOffItsAim) {
+    engine::SceneObject& dart = engine::SceneObject::createTemplate("Dart");
+    dart.setLayer(2);
+    dart.addComponent<engine::Rigidbody>().setUseGravity(false);
+    dart.addComponent<engine::SphereCollider>(0.05f).setIsTrigger(true);
+    engine::SceneObject::createTemplate("Dart Mesh", &dart.transform());
+    dart.addComponent<projectileSystem>();
+    build([&](playerWeaponSystem& p, playerWeaponSystem&) {
+        weaponInfo& w = p.weaponSettings;
+        w.useRayCastShoot = false;
+        w.projectileSpeed = 25;
+        w.isSeeker = true;
+        w.targetOnScreenForSeeker = false;
+        w.tagToLocate = {"enemy"};
+        p.weaponProjectile = &dart;
+    });
+    health& enemy = target(12, 100, {0.6f, 1.8f, 0.6f}, "Enemy");
+    enemy.sceneObject().setTag("enemy");
+    enemy.transform().setPosition({4, 1.5f, 12});
+    health& other = target(25, 100, {1, 1, 1}, "Untagged");
+    drawAndAim();
+    press();
+    release();
+    step(120);
+    EXPECT_EQ(enemy.healthAmount, 100 - 20);
+    EXPECT_EQ(other.healthAmount, 100);
+}
+
 }  // namespace
