@@ -95,6 +95,8 @@ class playerWeaponSystem : public engine::Behaviour {
     bool shootingBurst = false;
     int currentBurstAmount = 0;
     bool aimingHommingProjectile = false;
+    // The aim points a homing weapon has locked while fire is held, one per muzzle at most.
+    std::vector<Ref<SceneObject>> locatedEnemies;
     bool weaponCrossingSurface = false;
     bool surfaceFound = false;
     // The aim point of a launched projectile, when the camera ray found one.
@@ -183,6 +185,10 @@ class playerWeaponSystem : public engine::Behaviour {
     void setProjectileInfoAssignedValue(bool state) { projectileInfoAssigned = state; }
     // Random scatter angles (degrees, about x, y, z) for the current view.
     Vector3 setProjectileSpread() const;
+    // While a homing weapon collects targets: the tagged character or vehicle under the camera
+    // ray is locked (its aim point), up to one per muzzle.
+    void lockHomingTarget();
+    void removeLocatedEnemiesIcons() { locatedEnemies.clear(); }
     // The target a seeker shot from `shootPosition` homes on, or null.
     SceneObject* setSeekerProjectileInfo(Vector3 shootPosition);
     // Sets a launched projectile's body moving: the velocity that lands it on the aim point, or

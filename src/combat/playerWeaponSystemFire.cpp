@@ -1,4 +1,5 @@
 // Firing: the fire gate, the camera ray, spread, ray shots and pooled projectiles.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -235,8 +236,18 @@ void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
     if (!(now > lastShoot + getFireRate())) return;
     // 5. Firing projectiles makes the character visible to computer-run characters.
     if ((w.shootAProjectile || w.launchProjectile) && manager) manager->setVisibleToAIState(true);
-    // 6. Weapons that do not home fire on the press only.
-    if (!shootAtKeyDown) {
+    // 6. A homing weapon collects targets while fire is held and fires at them on the release,
+    // only when it has locked one; the others fire on the press only.
+    const bool homingRelease = w.isHommingProjectile && !shootAtKeyDown;
+    if (w.isHommingProjectile && shootAtKeyDown) {
+        aimingHommingProjectile = true;
+        return;
+    }
+    if (homingRelease && locatedEnemies.empty()) {
+        aimingHommingProjectile = false;
+        return;
+    }
+    if (!w.isHommingProjectile && !shootAtKeyDown) {
         aimingHommingProjectile = false;
         return;
     }
@@ -280,6 +291,11 @@ void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
     if (!w.createShellsOnReload) shellCreated = false;
     // 18. Every muzzle.
     fireMuzzles(cameraPosition, cameraDirection, isThirdPersonView, fullbodyAwarenessActive);
+    // 21. The homing shot is away: its locks are spent.
+    if (homingRelease && aimingHommingProjectile) {
+        removeLocatedEnemiesIcons();
+        aimingHommingProjectile = false;
+    }
     // 20. Push at shot, in camera space; the amount scales the forward part only.
     if (w.applyForceAtShoot && camera && manager) {
         const Vector3 push = camera->right() * w.forceDirection.x +
@@ -350,6 +366,10 @@ void playerWeaponSystem::fireMuzzles(Vector3 cameraPosition, Vector3 cameraDirec
             }
             setProjectileInfo();
             if (shot) shot->setProjectileInfo(newProjectileInfo);
+            // The projectiles of muzzle i go for the i-th locked target.
+            if (aimingHommingProjectile && shot && static_cast<size_t>(i) < locatedEnemies.size())
+                if (SceneObject* locked = locatedEnemies[static_cast<size_t>(i)].get())
+                    shot->setEnemy(locked);
             if (w.isSeeker && shot)
                 if (SceneObject* target = setSeekerProjectileInfo(muzzle->position()))
                     shot->setEnemy(target);
@@ -458,4 +478,25 @@ SceneObject* playerWeaponSystem::setSeekerProjectileInfo(Vector3 shootPosition) 
         shootPosition, weaponSettings.tagToLocate, usingScreenSpaceCamera,
         weaponSettings.targetOnScreenForSeeker, mainCamera.get(), targets, transform().position(),
         false, nullptr);
+}
+
+void playerWeaponSystem::lockHomingTarget() {
+    if (static_cast<int>(locatedEnemies.size()) >= projectilePositionCount) return;
+    Transform* camera = weaponsManager ? weaponsManager->getMainCameraTransform() : nullptr;
+    if (!camera) return;
+    const LayerMask targets = weaponsManager->targetToDamageLayer;
+    engine::RaycastHit hit;
+    if (!engine::Physics::raycast(camera->position(), camera->forward(), hit,
+                                  currentRaycastDistance, targets.value) ||
+        !hit.collider)
+        return;
+    SceneObject* owner = applyDamage::getCharacterOrVehicle(&hit.collider->sceneObject());
+    if (!owner || owner == playerControllerGameObject.get()) return;
+    const std::vector<std::string>& tags = weaponSettings.tagToLocate;
+    if (std::find(tags.begin(), tags.end(), owner->tag()) == tags.end()) return;
+    SceneObject* aimPoint = applyDamage::getPlaceToShootGameObject(owner);
+    if (!aimPoint) aimPoint = owner;
+    for (const Ref<SceneObject>& locked : locatedEnemies)
+        if (locked.get() == aimPoint) return;
+    locatedEnemies.emplace_back(aimPoint);
 }

@@ -3,6 +3,8 @@
 // physical bullet then does in flight.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/objectQueries.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphereCollider.h"
@@ -11,7 +13,28 @@
 
 namespace {
 
-class ShotRecord : public WeaponScene {};
+class ShotRecord : public WeaponScene {
+  protected:
+    // A slow physical dart that can home on a target.
+    engine::SceneObject& dartTemplate() {
+        engine::SceneObject& dart = engine::SceneObject::createTemplate("Dart");
+        dart.setLayer(2);
+        dart.addComponent<engine::Rigidbody>().setUseGravity(false);
+        dart.addComponent<engine::SphereCollider>(0.05f).setIsTrigger(true);
+        engine::SceneObject::createTemplate("Dart Mesh", &dart.transform());
+        dart.addComponent<projectileSystem>();
+        return dart;
+    }
+    health& enemy(const std::string& name, engine::Vector3 at) {
+        health& h = target(at.z, 100, {0.6f, 1.8f, 0.6f}, name);
+        h.sceneObject().setTag("enemy");
+        h.transform().setPosition(at);
+        return h;
+    }
+    void lookAt(engine::Vector3 point) {
+        aim->setRotation(engine::Quaternion::lookRotation(point - aim->position()));
+    }
+};
 
 TEST_F(ShotRecord, TheRecordCarriesTheWeaponsSettingsAndItsSwitchedBlocksOnly) {
     build([](playerWeaponSystem& p, playerWeaponSystem&) {
@@ -166,12 +189,7 @@ TEST_F(ShotRecord, ALaunchedProjectileArcsOntoTheAimedPoint) {
 }
 
 TEST_F(ShotRecord, ASeekerShotHomesOnATaggedEnemyOffItsAim) {
-    engine::SceneObject& dart = engine::SceneObject::createTemplate("Dart");
-    dart.setLayer(2);
-    dart.addComponent<engine::Rigidbody>().setUseGravity(false);
-    dart.addComponent<engine::SphereCollider>(0.05f).setIsTrigger(true);
-    engine::SceneObject::createTemplate("Dart Mesh", &dart.transform());
-    dart.addComponent<projectileSystem>();
+    engine::SceneObject& dart = dartTemplate();
     build([&](playerWeaponSystem& p, playerWeaponSystem&) {
         weaponInfo& w = p.weaponSettings;
         w.useRayCastShoot = false;
@@ -181,16 +199,61 @@ TEST_F(ShotRecord, ASeekerShotHomesOnATaggedEnemyOffItsAim) {
         w.tagToLocate = {"enemy"};
         p.weaponProjectile = &dart;
     });
-    health& enemy = target(12, 100, {0.6f, 1.8f, 0.6f}, "Enemy");
-    enemy.sceneObject().setTag("enemy");
-    enemy.transform().setPosition({4, 1.5f, 12});
+    health& tagged = enemy("Enemy", {4, 1.5f, 12});
     health& other = target(25, 100, {1, 1, 1}, "Untagged");
     drawAndAim();
     press();
     release();
     step(120);
-    EXPECT_EQ(enemy.healthAmount, 100 - 20);
+    EXPECT_EQ(tagged.healthAmount, 100 - 20);
     EXPECT_EQ(other.healthAmount, 100);
+}
+
+TEST_F(ShotRecord, AHomingWeaponLocksOneTargetPerMuzzleWhileHeldAndFiresOnRelease) {
+    engine::SceneObject& dart = dartTemplate();
+    build([&](playerWeaponSystem& p, playerWeaponSystem&) {
+        weaponInfo& w = p.weaponSettings;
+        w.useRayCastShoot = false;
+        w.projectileSpeed = 25;
+        w.isHommingProjectile = true;
+        w.tagToLocate = {"enemy"};
+        engine::Transform& second = object("Second Muzzle", &p.transform()).transform();
+        second.setLocalPosition({0.05f, 0, 0.2f});
+        w.projectilePosition.push_back(&second);
+        p.weaponProjectile = &dart;
+    });
+    health& a = enemy("A", {-3, 1.5f, 15});
+    health& b = enemy("B", {0, 1.5f, 15});
+    health& c = enemy("C", {3, 1.5f, 15});
+    const engine::Vector3 sky{0, 30, 15};
+    lookAt(sky);
+    drawAndAim();
+    const int loaded = pistolGun->getWeaponClipSize();
+
+    // Nothing in view: the release fires nothing.
+    press();
+    step(5);
+    release();
+    EXPECT_EQ(pistolGun->getWeaponClipSize(), loaded);
+    EXPECT_FALSE(pistolGun->aimingHommingProjectile);
+
+    // Sweeping three targets with two muzzles locks the first two.
+    press();
+    EXPECT_EQ(pistolGun->getWeaponClipSize(), loaded);  // the press only starts the lock
+    for (health* h : {&a, &b, &c}) {
+        lookAt(h->transform().position());
+        step(3);
+    }
+    ASSERT_EQ(pistolGun->locatedEnemies.size(), 2u);
+    lookAt(sky);
+    step(1);
+    release();
+    EXPECT_EQ(pistolGun->getWeaponClipSize(), loaded - 2);
+    EXPECT_TRUE(pistolGun->locatedEnemies.empty());
+    step(120);
+    EXPECT_EQ(a.healthAmount, 100 - 20);
+    EXPECT_EQ(b.healthAmount, 100 - 20);
+    EXPECT_EQ(c.healthAmount, 100);
 }
 
 }  // namespace
