@@ -152,6 +152,8 @@ void playerWeaponsManager::chooseNextWeapon(bool isDroppingWeapon,
             return;
         }
     }
+    // No owned weapon on any key: the weapon that was selected stays selected.
+    if (currentIKWeapon) currentIKWeapon->setCurrentWeaponState(true);
 }
 
 void playerWeaponsManager::choosePreviousWeapon(bool isDroppingWeapon,
@@ -175,6 +177,8 @@ void playerWeaponsManager::choosePreviousWeapon(bool isDroppingWeapon,
             return;
         }
     }
+    // No owned weapon on any key: the weapon that was selected stays selected.
+    if (currentIKWeapon) currentIKWeapon->setCurrentWeaponState(true);
 }
 
 void playerWeaponsManager::checkIfChangeWeapon(bool isDroppingWeapon) {
