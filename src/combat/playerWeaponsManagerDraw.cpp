@@ -189,8 +189,11 @@ void playerWeaponsManager::checkIfChangeWeapon(bool isDroppingWeapon) {
         weaponChanged();
         return;
     }
-    if (IKWeaponSystem* chosen = weaponsList[static_cast<size_t>(choosedWeapon)].get();
-        chosen && (chosen->isWeaponConfiguredAsDualWeapon() || usingDualWeapon)) {
+    IKWeaponSystem* chosen =
+        choosedWeapon >= 0 && static_cast<size_t>(choosedWeapon) < weaponsList.size()
+            ? weaponsList[static_cast<size_t>(choosedWeapon)].get()
+            : nullptr;
+    if (chosen && (chosen->isWeaponConfiguredAsDualWeapon() || usingDualWeapon)) {
         // Into a pair, or out of the drawn pair into a single weapon: the number-key decision
         // holsters what is drawn and draws the new weapons in their hands.
         const int key = getWeaponSystemKeyNumber(*chosen);
