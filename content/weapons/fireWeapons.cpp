@@ -105,6 +105,10 @@ IKWeaponSystem& addFireWeapon(playerWeaponsManager& manager, Transform& weaponsP
     w.projectilePosition = {&muzzle};
     w.weaponMesh = &mesh;
     w.searchClosestWeakSpot = false;
+    // A bullet goes back to its pool a moment after its impact, or after 5 s without one.
+    w.useDisableTimer = true;
+    w.noImpactDisableTimer = 5;
+    w.impactDisableTimer = 0.1f;
     firearm.weaponProjectile = &bulletTemplate(table.name);
     firearm.IKWeaponManager = nullptr;
 

@@ -68,6 +68,8 @@ class IKWeaponSystem : public weaponObjectInfo {
         bool useExtraRandomRecoilRotation = true;
         Vector3 extraRandomRecoilRotation;
         bool useQuickDrawKeepWeapon = false;
+        // Draws and holsters by a character animation.
+        bool useDrawKeepWeaponAnimation = false;
         // Waypoints visited in list order when drawing and in reverse order when holstering.
         std::vector<Ref<Transform>> keepPath;
         // Camera states the rig takes while this weapon aims in third person.
@@ -176,6 +178,8 @@ class IKWeaponSystem : public weaponObjectInfo {
     Quaternion swayRotation;
 
     void awake() override;
+    // A pair given up keeps reading its dual poses until its movement has ended.
+    void fixedUpdate() override;
 
     // ---- the weapon interface ----
     std::string getWeaponName() override;
@@ -228,6 +232,9 @@ class IKWeaponSystem : public weaponObjectInfo {
     void setUsingRightHandDualWeaponState(bool state);
     // The hand's dual record asks for a draw without the path, or the manager forces it.
     bool isQuickDrawKeepDualWeaponActive() const;
+    // Whether this weapon draws and holsters by animation: never in a pair or while the manager
+    // ignores draw animations.
+    bool isUseDrawKeepWeaponAnimationActive() const;
     void setWeaponConfiguredAsDualWeaponState(bool state, const std::string& newWeaponName);
     void disableWeaponConfiguredAsDualWeaponPreviously() {
         weaponConfiguredAsDualWeaponPreviously = false;

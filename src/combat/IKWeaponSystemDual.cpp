@@ -30,6 +30,20 @@ bool IKWeaponSystem::isQuickDrawKeepDualWeaponActive() const {
            (manager && manager->forceWeaponToUseQuickDrawKeepWeaponActive);
 }
 
+bool IKWeaponSystem::isUseDrawKeepWeaponAnimationActive() const {
+    const playerWeaponsManager* manager = weaponsManager.get();
+    if (manager && (manager->ignoreUseDrawKeepWeaponAnimation || manager->usingDualWeapon))
+        return false;
+    if (fullBodyAwarenessActive)
+        return (manager && manager->useDrawKeepWeaponAnimationOnAllWeaponsOnFBA) ||
+               firstPersonWeaponInfo.useDrawKeepWeaponAnimation;
+    return thirdPersonWeaponInfo.useDrawKeepWeaponAnimation;
+}
+
+void IKWeaponSystem::fixedUpdate() {
+    if (disablingDualWeapon && !moving) disablingDualWeapon = false;
+}
+
 void IKWeaponSystem::setWeaponConfiguredAsDualWeaponState(bool state,
                                                           const std::string& newWeaponName) {
     weaponConfiguredAsDualWeaponPreviously = weaponConfiguredAsDualWeapon;

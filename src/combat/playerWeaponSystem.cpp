@@ -71,6 +71,7 @@ void playerWeaponSystem::updateWeaponState() {
     // The last shot's shells, then the clean-up of those on the ground.
     if (!shellCreated && !weaponSettings.createShellsOnReload) createShells();
     checkDroppedShellsRemoval();
+    if (aimingHommingProjectile) lockHomingTarget();
     if (!aimingInThirdPerson && !carryingWeaponInFirstPerson) return;
     const weaponInfo& w = weaponSettings;
     const float now = engine::Time::time();
@@ -172,7 +173,10 @@ void playerWeaponSystem::setWeaponAimState(bool thirdPersonAim, bool firstPerson
     aimingInFirstPerson = firstPersonAim;
     if (isAimingWeapon()) lastTimeAimWeapon = engine::Time::time();
     if (wasAiming != isAimingWeapon() || thirdPersonAim) checkWeaponAimEvents();
-    if (!isAimingWeapon()) aimingHommingProjectile = false;
+    if (!isAimingWeapon()) {
+        aimingHommingProjectile = false;
+        removeLocatedEnemiesIcons();
+    }
     // A weapon that hides its own HUD while aimed in first person shows it again after.
     if (weaponSettings.disableHUDInFirstPersonAim && carryingWeaponInFirstPerson)
         enableHUD(!firstPersonAim);

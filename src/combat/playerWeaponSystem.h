@@ -37,6 +37,11 @@ class playerWeaponSystem : public engine::Behaviour {
     Event<> eventOnSetLeftWeapon;
     bool useEventOnSetSingleWeapon = false;
     Event<> eventOnSetSingleWeapon;
+    // Remote events the shots send to what they hit, and to what their explosion reaches.
+    bool useRemoteEventOnObjectsFound = false;
+    std::vector<std::string> remoteEventNameList;
+    bool useRemoteEventOnObjectsFoundOnExplosion = false;
+    std::string remoteEventNameOnExplosion;
 
     // ---- links ----
     Ref<IKWeaponSystem> IKWeaponManager;
@@ -90,8 +95,16 @@ class playerWeaponSystem : public engine::Behaviour {
     bool shootingBurst = false;
     int currentBurstAmount = 0;
     bool aimingHommingProjectile = false;
+    // The aim points a homing weapon has locked while fire is held, one per muzzle at most.
+    std::vector<Ref<SceneObject>> locatedEnemies;
     bool weaponCrossingSurface = false;
     bool surfaceFound = false;
+    // The aim point of a launched projectile, when the camera ray found one.
+    // Seekers test screen visibility in viewport terms (copied from the manager at set-up).
+    bool usingScreenSpaceCamera = false;
+    Ref<Camera> mainCamera;
+    bool objectiveFound = false;
+    Vector3 aimedZone;
     int lastAmountOfFiredProjectiles = 0;
     projectileInfo newProjectileInfo;
     bool newProjectileInfoCreated = false;
@@ -172,6 +185,17 @@ class playerWeaponSystem : public engine::Behaviour {
     void setProjectileInfoAssignedValue(bool state) { projectileInfoAssigned = state; }
     // Random scatter angles (degrees, about x, y, z) for the current view.
     Vector3 setProjectileSpread() const;
+    // While a homing weapon collects targets: the tagged character or vehicle under the camera
+    // ray is locked (its aim point), up to one per muzzle.
+    void lockHomingTarget();
+    void removeLocatedEnemiesIcons() { locatedEnemies.clear(); }
+    // The target a seeker shot from `shootPosition` homes on, or null.
+    SceneObject* setSeekerProjectileInfo(Vector3 shootPosition);
+    // Sets a launched projectile's body moving: the velocity that lands it on the aim point, or
+    // a push along the launch direction.
+    void launchCurrentProjectile(Rigidbody& body, Vector3 cameraDirection);
+    // The launch velocity from `origin` that lands on the aim point; (-1, -1, -1) without one.
+    Vector3 getParableSpeed(Vector3 origin, Vector3 target, Vector3 cameraDirection) const;
     bool isShootingBurst() const { return shootingBurst; }
     int getLastAmountOfFiredProjectiles() const { return lastAmountOfFiredProjectiles; }
     void resetLastAmountOfFiredProjectiles() { lastAmountOfFiredProjectiles = 0; }

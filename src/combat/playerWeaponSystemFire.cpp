@@ -1,5 +1,7 @@
 // Firing: the fire gate, the camera ray, spread, ray shots and pooled projectiles.
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/instantiate.h"
 #include "engine/core/sceneObject.h"
@@ -8,7 +10,10 @@
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "src/combat/IKWeaponSystem.h"
+#include "src/combat/applyDamage.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/combat/projectiles/projectileSystem.h"
@@ -40,39 +45,145 @@ Vector3 playerWeaponSystem::setProjectileSpread() const {
 void playerWeaponSystem::setProjectileInfo() {
     newProjectileInfoCreated = true;
     Transform* camera = weaponsManager ? weaponsManager->getMainCameraTransform() : nullptr;
-    newProjectileInfo.forwardDirection = camera ? camera->forward() : transform().forward();
+    const Vector3 forward = camera ? camera->forward() : transform().forward();
+    newProjectileInfo.forwardDirection = forward;
     if (projectileInfoAssigned) return;
     const weaponInfo& w = weaponSettings;
+    const playerWeaponsManager* manager = weaponsManager.get();
     projectileInfo& p = newProjectileInfo;
     p = projectileInfo{};
-    p.forwardDirection = camera ? camera->forward() : transform().forward();
+    p.forwardDirection = forward;
+
+    p.isHommingProjectile = w.isHommingProjectile;
+    p.isSeeker = w.isSeeker;
+    p.targetOnScreenForSeeker = w.targetOnScreenForSeeker;
+    p.waitTimeToSearchTarget = w.waitTimeToSearchTarget;
     p.useRayCastShoot = w.useRayCastShoot;
+    p.useRaycastShootDelay = w.useRaycastShootDelay;
+    p.raycastShootDelay = w.raycastShootDelay;
+    p.getDelayWithDistance = w.getDelayWithDistance;
+    p.delayWithDistanceSpeed = w.delayWithDistanceSpeed;
+    p.maxDelayWithDistance = w.maxDelayWithDistance;
     p.useFakeProjectileTrails = w.useFakeProjectileTrails;
-    p.projectileSpeed = w.projectileSpeed;
+    // The tunnelling guard: a fast physical shot checks its path with rays (and flies without
+    // its body).
+    p.useRaycastCheckingOnRigidbody = w.useRaycastCheckingOnRigidbody;
+    p.customRaycastCheckingRate = w.customRaycastCheckingRate;
+    p.customRaycastCheckingDistance = w.customRaycastCheckingDistance;
+    p.impactSoundEffect = w.impactSoundEffect;
+    p.impactAudioElement = w.impactAudioElement;
     p.impactForceApplied = w.impactForceApplied;
-    p.killInOneShot = w.killInOneShot;
+    p.forceMode = w.forceMode;
+    p.applyImpactForceToVehicles = w.applyImpactForceToVehicles;
+    p.impactForceToVehiclesMultiplier = w.impactForceToVehiclesMultiplier;
+    p.projectileWithAbility = w.projectileWithAbility;
+    p.projectileSpeed = w.projectileSpeed;
+    p.scorch = w.scorch;
+    p.scorchRayCastDistance = w.scorchRayCastDistance;
+    p.projectileParticles = w.projectileParticles;
+    p.impactParticles = w.impactParticles;
+    p.isExplosive = w.isExplosive;
+    p.isImplosive = w.isImplosive;
+    p.explosionForce = w.explosionForce;
+    p.explosionRadius = w.explosionRadius;
+    p.useExplosionDelay = w.useExplosionDelay;
+    p.explosionDelay = w.explosionDelay;
+    p.explosionDamage = w.explosionDamage;
+    p.pushCharacters = w.pushCharacters;
+    p.canDamageProjectileOwner = w.canDamageProjectileOwner;
+    p.applyExplosionForceToVehicles = w.applyExplosionForceToVehicles;
+    p.explosionForceToVehiclesMultiplier = w.explosionForceToVehiclesMultiplier;
     p.searchClosestWeakSpot = w.searchClosestWeakSpot;
-    p.damageCanBeBlocked = w.damageCanBeBlocked;
+    p.killInOneShot = w.killInOneShot;
+    p.useDisableTimer = w.useDisableTimer;
+    p.noImpactDisableTimer = w.noImpactDisableTimer;
+    p.impactDisableTimer = w.impactDisableTimer;
+    p.launchProjectile = w.launchProjectile;
+    p.adhereToSurface = w.adhereToSurface;
+    p.adhereToLimbs = w.adhereToLimbs;
+    p.ignoreSetProjectilePositionOnImpact = w.ignoreSetProjectilePositionOnImpact;
+    p.useGravityOnLaunch = w.useGravityOnLaunch;
+    p.useGraivtyOnImpact = w.useGraivtyOnImpact;
+    p.setProjectileMeshRotationToFireRotation = w.setProjectileMeshRotationToFireRotation;
     p.damageTypeID = w.damageTypeID;
-    const float extra = weaponsManager ? weaponsManager->extraDamageStat : 0.0f;
-    const float multiplier = weaponsManager ? weaponsManager->damageMultiplierStat : 1.0f;
+    p.damageCanBeBlocked = w.damageCanBeBlocked;
+    p.allowDamageForProjectileOwner = w.allowDamageForProjectileOwner;
+    p.projectileCanBeDeflected = w.projectileCanBeDeflected;
+    // forceMassMultiplier stays the projectile's own.
+
+    const float extra = manager ? manager->extraDamageStat : 0.0f;
+    const float multiplier = manager ? manager->damageMultiplierStat : 1.0f;
     p.projectileDamage = (w.projectileDamage + extra) * multiplier;
     p.owner = playerControllerGameObject;
-    if (weaponsManager) p.targetToDamageLayer = weaponsManager->targetToDamageLayer;
+    if (manager) {
+        p.targetToDamageLayer = manager->targetToDamageLayer;
+        p.targetForScorchLayer = manager->targetForScorchLayer;
+        p.useCustomIgnoreTags = manager->useCustomIgnoreTags;
+        p.customTagsToIgnoreList =
+            std::make_shared<std::vector<std::string>>(manager->customTagsToIgnoreList);
+    }
     p.impactDecalIndex = impactDecalIndex;
     p.projectilesPoolEnabled = projectilesPoolEnabled;
     p.maxAmountOfPoolElementsOnWeapon = maxAmountOfPoolElementsOnWeapon;
-    // The bullet leaves its surface effects on what it may hit, and goes back to its pool a
-    // moment after the impact (or after 5 s without one).
-    p.targetForScorchLayer = p.targetToDamageLayer;
-    p.useDisableTimer = true;
-    p.noImpactDisableTimer = 5;
-    p.impactDisableTimer = 0.1f;
-    // Without a shield bypass the record keeps its defaults: no bypass, no reaction id.
+
+    // Each optional block is copied only with its switch; without it the record keeps its
+    // defaults.
+    if (w.breakThroughObjects) {
+        p.breakThroughObjects = true;
+        p.numberOfImpacts = w.numberOfImpacts;
+        p.infiniteNumberOfImpacts = w.infiniteNumberOfImpacts;
+        p.canDamageSameObjectMultipleTimes = w.canDamageSameObjectMultipleTimes;
+        p.stopBreakThroughObjectsOnLayer = w.stopBreakThroughObjectsOnLayer;
+        p.layerToStopBreahtThroughObjects = w.layerToStopBreahtThroughObjects;
+        p.ignoreNewRotationOnProjectileImpact = w.ignoreNewRotationOnProjectileImpact;
+        p.canBreakThroughArmorSurface = w.canBreakThroughArmorSurface;
+        p.breakThroughArmorSurfacePriorityValue = w.breakThroughArmorSurfacePriorityValue;
+    }
+    if (w.damageTargetOverTime) {
+        p.damageTargetOverTime = true;
+        p.damageOverTimeDelay = w.damageOverTimeDelay;
+        p.damageOverTimeDuration = w.damageOverTimeDuration;
+        p.damageOverTimeAmount = w.damageOverTimeAmount;
+        p.damageOverTimeRate = w.damageOverTimeRate;
+        p.damageOverTimeToDeath = w.damageOverTimeToDeath;
+        p.removeDamageOverTimeState = w.removeDamageOverTimeState;
+    }
+    if (w.sedateCharacters) {
+        p.sedateCharacters = true;
+        p.sedateDelay = w.sedateDelay;
+        p.useWeakSpotToReduceDelay = w.useWeakSpotToReduceDelay;
+        p.sedateUntilReceiveDamage = w.sedateUntilReceiveDamage;
+        p.sedateDuration = w.sedateDuration;
+    }
+    if (w.pushCharacter) {
+        p.pushCharacter = true;
+        p.pushCharacterForce = w.pushCharacterForce;
+        p.pushCharacterRagdollForce = w.pushCharacterRagdollForce;
+    }
+    if (useRemoteEventOnObjectsFound) {
+        p.useRemoteEventOnObjectsFound = true;
+        p.remoteEventNameList = std::make_shared<std::vector<std::string>>(remoteEventNameList);
+    }
+    if (useRemoteEventOnObjectsFoundOnExplosion) {
+        p.useRemoteEventOnObjectsFoundOnExplosion = true;
+        p.remoteEventNameOnExplosion = remoteEventNameOnExplosion;
+    }
     if (w.ignoreShield) {
         p.ignoreShield = true;
         p.canActivateReactionSystemTemporally = w.canActivateReactionSystemTemporally;
         p.damageReactionID = w.damageReactionID;
+    }
+    if (w.sliceObjectsDetected) {
+        p.sliceObjectsDetected = true;
+        p.layerToSlice = w.layerToSlice;
+        p.useBodyPartsSliceList = w.useBodyPartsSliceList;
+        p.bodyPartsSliceList = std::make_shared<std::vector<std::string>>(w.bodyPartsSliceList);
+        p.maxDistanceToBodyPart = w.maxDistanceToBodyPart;
+        p.generalProbabilitySliceObjects = w.generalProbabilitySliceObjects;
+        p.randomSliceDirection = w.randomSliceDirection;
+        p.showSliceGizmo = w.showSliceGizmo;
+        p.activateRigidbodiesOnNewObjects = w.activateRigidbodiesOnNewObjects;
+        p.useGeneralProbabilitySliceObjects = w.useGeneralProbabilitySliceObjects;
     }
     projectileInfoAssigned = true;
 }
@@ -125,8 +236,18 @@ void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
     if (!(now > lastShoot + getFireRate())) return;
     // 5. Firing projectiles makes the character visible to computer-run characters.
     if ((w.shootAProjectile || w.launchProjectile) && manager) manager->setVisibleToAIState(true);
-    // 6. Weapons that do not home fire on the press only.
-    if (!shootAtKeyDown) {
+    // 6. A homing weapon collects targets while fire is held and fires at them on the release,
+    // only when it has locked one; the others fire on the press only.
+    const bool homingRelease = w.isHommingProjectile && !shootAtKeyDown;
+    if (w.isHommingProjectile && shootAtKeyDown) {
+        aimingHommingProjectile = true;
+        return;
+    }
+    if (homingRelease && locatedEnemies.empty()) {
+        aimingHommingProjectile = false;
+        return;
+    }
+    if (!w.isHommingProjectile && !shootAtKeyDown) {
         aimingHommingProjectile = false;
         return;
     }
@@ -170,6 +291,11 @@ void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
     if (!w.createShellsOnReload) shellCreated = false;
     // 18. Every muzzle.
     fireMuzzles(cameraPosition, cameraDirection, isThirdPersonView, fullbodyAwarenessActive);
+    // 21. The homing shot is away: its locks are spent.
+    if (homingRelease && aimingHommingProjectile) {
+        removeLocatedEnemiesIcons();
+        aimingHommingProjectile = false;
+    }
     // 20. Push at shot, in camera space; the amount scales the forward part only.
     if (w.applyForceAtShoot && camera && manager) {
         const Vector3 push = camera->right() * w.forceDirection.x +
@@ -216,6 +342,19 @@ void playerWeaponSystem::fireMuzzles(Vector3 cameraPosition, Vector3 cameraDirec
                     projectile->transform().setRotation(
                         Quaternion::lookRotation(hit.point - muzzle->position()));
             }
+            // A launched projectile is a body thrown by the weapon: held still, then launched
+            // toward the aim point (or along the launch direction).
+            if (Rigidbody* body = shot ? shot->getProjectileRigibody() : nullptr;
+                body && w.launchProjectile) {
+                body->setIsKinematic(true);
+                objectiveFound = false;
+                if (w.useParableSpeed) {
+                    engine::RaycastHit aimHit;
+                    objectiveFound = castAimRay(cameraPosition, cameraDirection, aimHit);
+                    if (objectiveFound) aimedZone = aimHit.point;
+                }
+                launchCurrentProjectile(*body, cameraDirection);
+            }
             Vector3 spread = Vector3::zero();
             if (w.useProjectileSpread) {
                 spread = setProjectileSpread();
@@ -227,6 +366,13 @@ void playerWeaponSystem::fireMuzzles(Vector3 cameraPosition, Vector3 cameraDirec
             }
             setProjectileInfo();
             if (shot) shot->setProjectileInfo(newProjectileInfo);
+            // The projectiles of muzzle i go for the i-th locked target.
+            if (aimingHommingProjectile && shot && static_cast<size_t>(i) < locatedEnemies.size())
+                if (SceneObject* locked = locatedEnemies[static_cast<size_t>(i)].get())
+                    shot->setEnemy(locked);
+            if (w.isSeeker && shot)
+                if (SceneObject* target = setSeekerProjectileInfo(muzzle->position()))
+                    shot->setEnemy(target);
 
             if (w.useRayCastShoot || weaponCrossingSurface) {
                 Vector3 origin = cameraPosition, direction = cameraDirection;
@@ -276,4 +422,81 @@ void playerWeaponSystem::fireMuzzles(Vector3 cameraPosition, Vector3 cameraDirec
         destroyShellsTimer = 0;
         lastShoot = engine::Time::time();
     }
+}
+
+void playerWeaponSystem::launchCurrentProjectile(Rigidbody& body, Vector3 cameraDirection) {
+    const weaponInfo& w = weaponSettings;
+    body.setIsKinematic(false);
+    if (w.useParableSpeed) {
+        const Vector3 velocity =
+            getParableSpeed(body.transform().position(), aimedZone, cameraDirection);
+        if (velocity == Vector3(-1, -1, -1))
+            body.addForce(body.transform().forward() * 100, engine::ForceMode::VelocityChange);
+        else
+            body.addForce(velocity, engine::ForceMode::VelocityChange);
+        return;
+    }
+    const Transform* launch = w.parableDirectionTransform.get();
+    const Vector3 direction = launch ? launch->forward() : cameraDirection;
+    body.addForce(direction * w.projectileSpeed, engine::ForceMode::Impulse);
+}
+
+Vector3 playerWeaponSystem::getParableSpeed(Vector3 origin, Vector3 target,
+                                            Vector3 cameraDirection) const {
+    const weaponInfo& w = weaponSettings;
+    const Vector3 none(-1, -1, -1);
+    if (!objectiveFound) {
+        if (!w.useMaxDistanceWhenNoSurfaceFound) return none;
+        target = origin + cameraDirection * w.maxDistanceWhenNoSurfaceFound;
+    }
+    // Heights are measured along the character's up axis (its gravity may not be the world's).
+    const SceneObject* character = playerControllerGameObject.get();
+    const Vector3 up = character ? character->transform().up() : Vector3::up();
+    const Vector3 d = target - origin;
+    const float dy = Vector3::dot(d, up);
+    const Vector3 h = d - up * dy;
+    const float horizontalLength = h.magnitude();
+    const Vector3 horizontalDirection =
+        horizontalLength > 1e-5f ? h / horizontalLength : Vector3::zero();
+    // The flight lasts one second per 20 m of straight distance.
+    const float t = Vector3::distance(origin, target) / 20;
+    if (t <= 1e-5f) return none;  // the aim point is the muzzle: nothing to fly to
+    Vector3 horizontal = horizontalDirection * (horizontalLength / t);
+    horizontal = horizontal - up * Vector3::dot(horizontal, up);
+    const float vertical = dy / t + t * 0.5f * engine::Physics::gravity().magnitude();
+    return horizontal + up * vertical;
+}
+
+SceneObject* playerWeaponSystem::setSeekerProjectileInfo(Vector3 shootPosition) {
+    if (!mainCamera) {
+        Transform* view = weaponsManager ? weaponsManager->getMainCameraTransform() : nullptr;
+        Camera* camera = view ? view->sceneObject().getComponent<Camera>() : nullptr;
+        mainCamera = camera ? camera : Camera::main();
+    }
+    const LayerMask targets = weaponsManager ? weaponsManager->targetToDamageLayer : layer;
+    return applyDamage::setSeekerProjectileInfo(
+        shootPosition, weaponSettings.tagToLocate, usingScreenSpaceCamera,
+        weaponSettings.targetOnScreenForSeeker, mainCamera.get(), targets, transform().position(),
+        false, nullptr);
+}
+
+void playerWeaponSystem::lockHomingTarget() {
+    if (static_cast<int>(locatedEnemies.size()) >= projectilePositionCount) return;
+    Transform* camera = weaponsManager ? weaponsManager->getMainCameraTransform() : nullptr;
+    if (!camera) return;
+    const LayerMask targets = weaponsManager->targetToDamageLayer;
+    engine::RaycastHit hit;
+    if (!engine::Physics::raycast(camera->position(), camera->forward(), hit,
+                                  currentRaycastDistance, targets.value) ||
+        !hit.collider)
+        return;
+    SceneObject* owner = applyDamage::getCharacterOrVehicle(&hit.collider->sceneObject());
+    if (!owner || owner == playerControllerGameObject.get()) return;
+    const std::vector<std::string>& tags = weaponSettings.tagToLocate;
+    if (std::find(tags.begin(), tags.end(), owner->tag()) == tags.end()) return;
+    SceneObject* aimPoint = applyDamage::getPlaceToShootGameObject(owner);
+    if (!aimPoint) aimPoint = owner;
+    for (const Ref<SceneObject>& locked : locatedEnemies)
+        if (locked.get() == aimPoint) return;
+    locatedEnemies.emplace_back(aimPoint);
 }

@@ -114,6 +114,11 @@ class playerWeaponsManager : public engine::Behaviour {
     LayerMask targetToDamageLayer = ~(1 << 2);
     bool useCustomLayerToCheck = false;
     LayerMask customLayerToCheck = ~(1 << 2);
+    // Surfaces the shots leave scorch marks on.
+    LayerMask targetForScorchLayer = ~(1 << 2);
+    // Tags the shots of every weapon pass through.
+    bool useCustomIgnoreTags = false;
+    std::vector<std::string> customTagsToIgnoreList;
     bool useCameraShakeOnShootEnabled = true;
     bool pauseWeaponReloadActive = false;
     bool pauseRecoilOnWeaponActive = false;
@@ -191,6 +196,22 @@ class playerWeaponsManager : public engine::Behaviour {
     bool holdRightShootActive = false;
     bool holdLeftShootActive = false;
 
+    // ---- the fire-weapons mode and outside actions ----
+    // Entering the mode draws what was drawn before; leaving it puts the weapons away.
+    bool drawKeepWeaponWhenModeChanged = false;
+    // The next mode entry skips its draw once.
+    bool drawWeaponsPaused = false;
+    // The mode set before the first frame draws nothing.
+    bool notActivateWeaponsAtStart = false;
+    bool useEventsOnStateChange = false;
+    Event<> evenOnStateEnabled;
+    Event<> eventOnStateDisabled;
+    // The next draw after an action waits for the draw animation (all weapon input off meanwhile).
+    bool activateWaitOnDrawWeaponWithAnimationOnThirdPerson = false;
+    // Read by the weapons when they choose their draw path.
+    bool ignoreUseDrawKeepWeaponAnimation = false;
+    bool useDrawKeepWeaponAnimationOnAllWeaponsOnFBA = false;
+
     // ---- computer-run requests ----
     bool drawWeaponRequested = false;
     bool keepWeaponRequested = false;
@@ -236,7 +257,6 @@ class playerWeaponsManager : public engine::Behaviour {
     void checkInitialWeapon();
     void resetInitialWeaponCheckedOnCharacterSpawn() { initialWeaponChecked = false; }
     void setUsedByAIState(bool state) { usedByAI = state; }
-    void setWeaponsModeActive(bool state) { weaponsModeActive = state; }
     bool isFirstPersonActive() const { return firstPersonActive; }
     bool isAimingWeapons() const { return aimingInThirdPerson || aimingInFirstPerson; }
     // True while a fire weapon is carried in first or third person.
@@ -358,8 +378,30 @@ class playerWeaponsManager : public engine::Behaviour {
     void weaponChanged();
     void setWeaponByName(const std::string& weaponName);
     bool selectWeaponByNumberKey(int numberKey);
+    // The number-key decision for one weapon: mark, draw, change, form a pair or leave one.
+    // Whether the key was taken.
+    bool checkWeaponToChangeByIndex(IKWeaponSystem& currentWeaponToCheck, int keyNumberToCheck,
+                                    int weaponSlotIndex, int weaponIndex);
     void drawCurrentWeaponWhenItIsReady(bool state);
     void keepCurrentWeaponWhenItIsReady(bool state);
+
+    // ---- the fire-weapons mode and outside actions (playerWeaponsManagerModes.cpp) ----
+    // Enters or leaves the mode; with drawKeepWeaponWhenModeChanged the weapons (a pair too) go
+    // away on leaving and come back on entering.
+    void setWeaponsModeActive(bool state);
+    // Draws again what an outside action put away: the pair when one was drawn, else the
+    // selected weapon.
+    void checkIfDrawSingleOrDualWeapon();
+    // Puts away what is drawn (remembering a pair); a weapon still on its way to the hands is
+    // taken out of them at once.
+    void checkIfKeepSingleOrDualWeapon();
+    // Takes what is drawn out of the hands at once, remembering a pair.
+    void checkIfDisableCurrentWeapon();
+    void disableCurrentWeapon();
+    void disableCurrentDualWeapon();
+    // Before drawing again after an action: whether that draw waits for the draw animation.
+    void checkIfDrawWeaponWithAnimationAfterAction();
+    bool isUsingDualWeaponsPreviously() const { return usingDualWeaponsPreviously; }
 
     // ---- dual pairs (playerWeaponsManagerDual.cpp) ----
     // Put the pair away and draw the right (left) weapon alone.
@@ -396,6 +438,10 @@ class playerWeaponsManager : public engine::Behaviour {
     headBob* getHeadBob();
 
   private:
+    engine::TaskHandle drawWeaponAfterWaitCoroutine;
+    engine::Task waitToDrawWeaponTask();
+    // Takes one weapon out of the hands at once (the shared steps of the two disable forms).
+    void takeWeaponOutOfHands(IKWeaponSystem& weapon, playerWeaponSystem* firearm);
     engine::TaskHandle holdShootRightWeaponCoroutine;
     engine::TaskHandle holdShootLeftWeaponCoroutine;
     void updateDualChangeSequence();

@@ -26,6 +26,12 @@ void playerWeaponsManager::drawOrKeepWeaponInput() {
     // Other subsystems put a drawn weapon away through this; with no weapon object the mirrored
     // state alone is cleared.
     if (!isPlayerCarringWeapon()) return;
+    if (usingDualWeapon && currentRightIKWeapon && currentLeftIkWeapon) {
+        // A pair goes away as a pair: holstering one side alone would leave the other in its
+        // hand with the pair half given up.
+        keepDualWeapons();
+        return;
+    }
     if (currentIKWeaponLocated && currentIKWeapon) {
         drawOrKeepWeapon(false);
     } else {
@@ -146,6 +152,8 @@ void playerWeaponsManager::chooseNextWeapon(bool isDroppingWeapon,
             return;
         }
     }
+    // No owned weapon on any key: the weapon that was selected stays selected.
+    if (currentIKWeapon) currentIKWeapon->setCurrentWeaponState(true);
 }
 
 void playerWeaponsManager::choosePreviousWeapon(bool isDroppingWeapon,
@@ -169,6 +177,8 @@ void playerWeaponsManager::choosePreviousWeapon(bool isDroppingWeapon,
             return;
         }
     }
+    // No owned weapon on any key: the weapon that was selected stays selected.
+    if (currentIKWeapon) currentIKWeapon->setCurrentWeaponState(true);
 }
 
 void playerWeaponsManager::checkIfChangeWeapon(bool isDroppingWeapon) {
@@ -177,6 +187,17 @@ void playerWeaponsManager::checkIfChangeWeapon(bool isDroppingWeapon) {
     // Nothing drawn (or the drawn one is being dropped): select only.
     if (!drawn || isDroppingWeapon) {
         weaponChanged();
+        return;
+    }
+    IKWeaponSystem* chosen =
+        choosedWeapon >= 0 && static_cast<size_t>(choosedWeapon) < weaponsList.size()
+            ? weaponsList[static_cast<size_t>(choosedWeapon)].get()
+            : nullptr;
+    if (chosen && (chosen->isWeaponConfiguredAsDualWeapon() || usingDualWeapon)) {
+        // Into a pair, or out of the drawn pair into a single weapon: the number-key decision
+        // holsters what is drawn and draws the new weapons in their hands.
+        const int key = getWeaponSystemKeyNumber(*chosen);
+        checkWeaponToChangeByIndex(*chosen, key, key, choosedWeapon);
         return;
     }
     if (useQuickDrawWeapon && isThirdPersonView) {
@@ -255,34 +276,43 @@ bool playerWeaponsManager::selectWeaponByNumberKey(int numberKey) {
     for (size_t i = 0; i < weaponsList.size(); ++i) {
         IKWeaponSystem* w = weaponsList[i].get();
         if (!w || !w->weaponEnabled || getWeaponSystemKeyNumber(*w) != numberKey) continue;
-        if (w->isWeaponConfiguredAsDualWeapon()) {
-            // The key of half a pair: a first press marks it, the next forms and draws the
-            // pair; with a weapon drawn the first press changes to the pair at once.
-            const bool marked = chooseDualWeaponIndex == numberKey;
-            chooseDualWeaponIndex = numberKey;
-            if (marked != isPlayerCarringWeapon()) changeToPairOf(*w);
-            return true;
-        }
-        if (usingDualWeapon) {
-            // A single weapon's key while a pair is drawn: the pair goes away, that one comes.
-            chooseDualWeaponIndex = numberKey;
-            settingSingleWeaponFromNumberKeys = true;
-            singleWeaponNameToChangeFromNumberkeys = w->getWeaponName();
-            changeSingleWeapon(w->getWeaponName());
-            return true;
-        }
-        if (static_cast<int>(i) == choosedWeapon && currentIKWeapon == w) {
-            // A second press of the selected weapon's key draws it.
-            if (!isPlayerCarringWeapon()) drawOrKeepWeapon(true);
-            return true;
-        }
-        chooseDualWeaponIndex = numberKey;
-        unmarkSelectedWeapon();
-        choosedWeapon = static_cast<int>(i);
-        checkIfChangeWeapon(false);
+        checkWeaponToChangeByIndex(*w, numberKey, numberKey, static_cast<int>(i));
         return true;
     }
     return false;
+}
+
+bool playerWeaponsManager::checkWeaponToChangeByIndex(IKWeaponSystem& currentWeaponToCheck,
+                                                      int keyNumberToCheck, int weaponSlotIndex,
+                                                      int weaponIndex) {
+    (void)weaponSlotIndex;  // the inventory's slot display is the inventory's own
+    IKWeaponSystem* w = &currentWeaponToCheck;
+    if (w->isWeaponConfiguredAsDualWeapon()) {
+        // The key of half a pair: a first press marks it, the next forms and draws the pair;
+        // with a weapon drawn the first press changes to the pair at once.
+        const bool marked = chooseDualWeaponIndex == keyNumberToCheck;
+        chooseDualWeaponIndex = keyNumberToCheck;
+        if (marked != isPlayerCarringWeapon()) changeToPairOf(*w);
+        return !marked;
+    }
+    if (usingDualWeapon) {
+        // A single weapon's key while a pair is drawn: the pair goes away, that one comes.
+        chooseDualWeaponIndex = keyNumberToCheck;
+        settingSingleWeaponFromNumberKeys = true;
+        singleWeaponNameToChangeFromNumberkeys = w->getWeaponName();
+        changeSingleWeapon(w->getWeaponName());
+        return true;
+    }
+    if (weaponIndex == choosedWeapon && currentIKWeapon == w) {
+        // A second press of the selected weapon's key draws it.
+        if (!isPlayerCarringWeapon()) drawOrKeepWeapon(true);
+        return false;
+    }
+    chooseDualWeaponIndex = keyNumberToCheck;
+    unmarkSelectedWeapon();
+    choosedWeapon = weaponIndex;
+    checkIfChangeWeapon(false);
+    return true;
 }
 
 void playerWeaponsManager::inputSetCurrentWeaponAsOneOrTwoHandsWield() {

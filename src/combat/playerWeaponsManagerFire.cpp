@@ -26,6 +26,7 @@ void playerWeaponsManager::inputHoldOrReleaseShootWeapon(bool holdingButton) {
         !cursorLocked || changingWeapon || keepingWeapon)
         return releaseOnly();
     if (!holdingButton) {
+        holdShootActive = false;
         shootWeapon(false);
         if (canFireWeaponsWithoutAiming && aimingInThirdPerson && aimingWeaponFromShooting &&
             isThirdPersonView)
@@ -134,6 +135,11 @@ bool playerWeaponsManager::stopShootingFireWeaponIfActive() {
     if (!isPlayerCarringWeapon() || !shootingActive) return false;
     resetWeaponFiringAndAimingIfPlayerDisabled();
     stopUpdateHoldShootWeaponCoroutine();
+    if (usingDualWeapon) {
+        // Both hands let go of their triggers.
+        stopDualHoldTasks();
+        shootDualWeapon(false, true, true);
+    }
     shootingActive = false;
     return true;
 }

@@ -74,6 +74,9 @@ void inputManager::awake() {
 }
 
 void inputManager::start() {
+    // Whether fingers are real touches is the platform's answer, also for a table that skips
+    // its scene set-up: without it a lifted finger never reads as a release.
+    touchPlatform = touchJoystick::checkTouchPlatform();
     if (checkInputManagerElementsOnStartEnabled) checkInputManagerElementsOnStart();
 }
 

@@ -2,6 +2,7 @@
 // reloads its own weapon, and putting the pair away leaves one weapon drawn.
 #include <gtest/gtest.h>
 
+#include "content/weapons/fireWeapons.h"
 #include "tests/src/weapons/weaponScene.h"
 
 namespace {
@@ -24,12 +25,35 @@ class DualWield : public WeaponScene {
         weapons->canFireWeaponsWithoutAiming = true;
     }
     void settle() {
-        for (int i = 0; i < 900 && (weapons->changingWeapon || pistol->moving || rifle->moving);
-             ++i)
-            step(1);
+        auto busy = [this] {
+            return weapons->changingWeapon || pistol->moving || rifle->moving ||
+                   (weapons->currentIKWeapon && weapons->currentIKWeapon->moving);
+        };
+        for (int i = 0; i < 900 && busy(); ++i) step(1);
     }
     static float distance(const engine::Transform& a, const engine::Transform& b) {
         return engine::Vector3::distance(a.localPosition(), b.localPosition());
+    }
+    void drawPair() {
+        buildPair();
+        weapons->changeDualWeapons("Pistol", "Rifle");
+        settle();
+        ASSERT_TRUE(weapons->usingDualWeapon);
+        ASSERT_TRUE(pistol->carryingWeapon && rifle->carryingWeapon);
+    }
+    void expectPairDrawn() {
+        EXPECT_TRUE(weapons->usingDualWeapon);
+        EXPECT_TRUE(pistol->carryingWeapon && rifle->carryingWeapon);
+        EXPECT_TRUE(weapons->carryingWeaponInThirdPerson);
+        EXPECT_LT(distance(pistol->transform(), *rightPose), 0.011f);
+        EXPECT_LT(distance(rifle->transform(), *leftPose), 0.011f);
+    }
+    void expectNothingDrawn() {
+        EXPECT_FALSE(weapons->usingDualWeapon);
+        EXPECT_FALSE(pistol->carryingWeapon || rifle->carryingWeapon);
+        EXPECT_FALSE(pistolGun->carryingWeapon() || rifleGun->carryingWeapon());
+        EXPECT_FALSE(weapons->carryingWeaponInThirdPerson);
+        EXPECT_FALSE(weapons->isUsingWeapons());
     }
 };
 
@@ -158,6 +182,148 @@ TEST_F(DualWield, AMissingPartnerWarnsAndDrawsNothing) {
     EXPECT_FALSE(weapons->usingDualWeapon);
     EXPECT_FALSE(pistol->carryingWeapon);
     EXPECT_FALSE(rifle->carryingWeapon);
+}
+
+TEST_F(DualWield, LeavingTheWeaponsModePutsThePairAwayAndEnteringDrawsItAgain) {
+    drawPair();
+    weapons->drawKeepWeaponWhenModeChanged = true;
+    int enabled = 0, disabled = 0;
+    weapons->useEventsOnStateChange = true;
+    weapons->evenOnStateEnabled.addListener([&] { ++enabled; });
+    weapons->eventOnStateDisabled.addListener([&] { ++disabled; });
+
+    weapons->setWeaponsModeActive(false);
+    settle();
+    expectNothingDrawn();
+    EXPECT_TRUE(weapons->isUsingDualWeaponsPreviously());
+    // Out of the mode nothing can be drawn, not even by the draw input.
+    weapons->inputDrawWeapon();
+    settle();
+    expectNothingDrawn();
+
+    weapons->setWeaponsModeActive(true);
+    settle();
+    expectPairDrawn();
+    EXPECT_FALSE(weapons->isUsingDualWeaponsPreviously());
+    EXPECT_EQ(enabled, 1);
+    EXPECT_EQ(disabled, 1);
+    // Setting the mode it is already in changes nothing and fires nothing.
+    weapons->setWeaponsModeActive(true);
+    EXPECT_EQ(enabled, 1);
+}
+
+TEST_F(DualWield, ASingleWeaponPutAwayByTheModeComesBackAloneOnItsWalkPose) {
+    buildPair();
+    weapons->drawKeepWeaponWhenModeChanged = true;
+    drawAndWait();
+    weapons->setWeaponsModeActive(false);
+    settle();
+    EXPECT_FALSE(pistol->carryingWeapon);
+    weapons->setWeaponsModeActive(true);
+    settle();
+    EXPECT_TRUE(pistol->carryingWeapon);
+    EXPECT_FALSE(rifle->carryingWeapon);
+    EXPECT_FALSE(weapons->usingDualWeapon);
+    EXPECT_LT(distance(pistol->transform(), *pistol->thirdPersonWeaponInfo.walkPosition), 0.011f);
+}
+
+TEST_F(DualWield, AnActionTakesThePairOutOfTheHandsAtOnceAndItsEndDrawsThePairAgain) {
+    drawPair();
+    const int rifleFull = rifleGun->getWeaponClipSize();
+    weapons->inputPressShootLeftWeapon();
+    step(10);
+    ASSERT_LT(rifleGun->getWeaponClipSize(), rifleFull);
+    ASSERT_TRUE(weapons->shootingActive);
+
+    // What the action runner does as the action starts: triggers released, hands emptied.
+    weapons->stopShootingFireWeaponIfActive();
+    weapons->checkIfDisableCurrentWeapon();
+    expectNothingDrawn();
+    EXPECT_FALSE(pistol->moving || rifle->moving);
+    EXPECT_LT(distance(pistol->transform(), *pistol->thirdPersonWeaponInfo.keepPosition), 0.001f);
+    EXPECT_LT(distance(rifle->transform(), *rifle->thirdPersonWeaponInfo.keepPosition), 0.001f);
+    EXPECT_TRUE(weapons->isUsingDualWeaponsPreviously());
+    const int rifleHeld = rifleGun->getWeaponClipSize();
+    step(30);
+    EXPECT_EQ(rifleGun->getWeaponClipSize(), rifleHeld);  // no round fired during the action
+
+    // And as it ends.
+    weapons->checkIfDrawWeaponWithAnimationAfterAction();
+    weapons->checkIfDrawSingleOrDualWeapon();
+    settle();
+    expectPairDrawn();
+    EXPECT_FALSE(weapons->isUsingDualWeaponsPreviously());
+    // Both hands fire again.
+    const int pistolBefore = pistolGun->getWeaponClipSize();
+    weapons->inputPressShootRightWeapon();
+    step(1);
+    weapons->inputReleaseShootRightWeapon();
+    EXPECT_EQ(pistolGun->getWeaponClipSize(), pistolBefore - 1);
+}
+
+TEST_F(DualWield, ADrawAfterAnActionWaitsForTheDrawAnimationWithWeaponInputOff) {
+    buildPair();
+    pistol->thirdPersonWeaponInfo.useDrawKeepWeaponAnimation = true;
+    drawAndWait();
+    weapons->checkIfDisableCurrentWeapon();
+    ASSERT_FALSE(pistol->carryingWeapon);
+
+    weapons->checkIfDrawWeaponWithAnimationAfterAction();
+    EXPECT_TRUE(weapons->activateWaitOnDrawWeaponWithAnimationOnThirdPerson);
+    weapons->checkIfDrawSingleOrDualWeapon();
+    EXPECT_FALSE(weapons->generalWeaponsInputActive);
+    step(30);  // 0.5 s
+    EXPECT_FALSE(weapons->carryingWeaponInThirdPerson);
+    EXPECT_FALSE(weapons->generalWeaponsInputActive);
+    step(12);
+    EXPECT_TRUE(weapons->generalWeaponsInputActive);
+    EXPECT_TRUE(weapons->carryingWeaponInThirdPerson);
+    settle();
+    EXPECT_TRUE(pistol->carryingWeapon);
+}
+
+TEST_F(DualWield, ThePutAwayInputHolstersBothWeaponsOfAPair) {
+    drawPair();
+    weapons->drawOrKeepWeaponInput();
+    settle();
+    expectNothingDrawn();
+    // The right weapon is the one selected afterwards, still half of the pair: drawing it
+    // draws the pair.
+    EXPECT_EQ(weapons->currentIKWeapon.get(), pistol);
+    weapons->inputDrawWeapon();
+    settle();
+    expectPairDrawn();
+}
+
+TEST_F(DualWield, TheNextWeaponWhileAPairIsDrawnPutsThePairAwayAndDrawsThatWeaponAlone) {
+    buildPair();
+    IKWeaponSystem& carbine =
+        content::addFireWeapon(*weapons, *weapons->weaponsParent, *pistol->holsterParent,
+                               {"Carbine", 3, 20, 40, false, 15, 0.2f, false, 1.5f, 0});
+    weapons->awake();
+    weapons->weaponsSlotsAmount = 3;
+    step(1);
+    weapons->changeDualWeapons("Pistol", "Rifle");
+    settle();
+    ASSERT_TRUE(weapons->usingDualWeapon);
+
+    // The pair's keys are 1 and 2: next goes to the carbine's 3.
+    weapons->inputNextWeapon();
+    settle();
+    EXPECT_FALSE(weapons->usingDualWeapon);
+    EXPECT_EQ(weapons->currentIKWeapon.get(), &carbine);
+    EXPECT_EQ(weapons->currentWeaponName, "Carbine");
+    EXPECT_TRUE(carbine.carryingWeapon);
+    EXPECT_FALSE(pistol->carryingWeapon || rifle->carryingWeapon);
+    EXPECT_FALSE(pistol->currentWeapon || rifle->currentWeapon);
+    EXPECT_FALSE(pistol->isUsingDualWeapon() || rifle->isUsingDualWeapon());
+    EXPECT_LT(distance(carbine.transform(), *carbine.thirdPersonWeaponInfo.walkPosition), 0.011f);
+
+    // Next again reaches the pistol, still half of the pair: the pair comes back.
+    weapons->inputNextWeapon();
+    settle();
+    EXPECT_FALSE(carbine.carryingWeapon);
+    expectPairDrawn();
 }
 
 }  // namespace

@@ -70,4 +70,36 @@ TEST_F(DemoTouchFire, TheFireButtonFiresTheDrawnWeapon) {
     EXPECT_EQ(gun->getWeaponClipSize(), before - 1);
 }
 
+TEST_F(DemoTouchFire, AutomaticFireFromTheButtonStopsWhenTheFingerLifts) {
+    engine::SceneObject* player = engine::SceneObject::findWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    auto* weapons = player->getComponent<playerWeaponsManager>();
+    ASSERT_NE(weapons, nullptr);
+    weapons->setWeaponByName("Rifle");
+    weapons->inputDrawWeapon();
+    for (int i = 0; i < 300 && weapons->currentIKWeapon->moving; ++i) step(1);
+    weapons->inputAimWeapon();
+    step(30);
+    playerWeaponSystem* rifle = weapons->currentWeaponSystem.get();
+    ASSERT_NE(rifle, nullptr);
+    ASSERT_TRUE(rifle->weaponSettings.automatic);
+    const int full = rifle->getWeaponClipSize();
+
+    // The finger goes through the event system like a real one: down on the button, held, up.
+    engine::ScriptedInput& fingers = engine::InputSystem::current()->scripted();
+    fingers.touchDown(1, {1650, 320});
+    step(1);
+    EXPECT_TRUE(weapons->holdShootActive);
+    step(30);
+    const int held = rifle->getWeaponClipSize();
+    EXPECT_LT(held, full - 2);
+
+    fingers.touchUp(1, {1650, 320});
+    step(1);
+    EXPECT_FALSE(weapons->holdShootActive);
+    const int released = rifle->getWeaponClipSize();
+    step(30);
+    EXPECT_EQ(rifle->getWeaponClipSize(), released);
+}
+
 }  // namespace

@@ -43,6 +43,13 @@ TEST_F(WeaponsManager, NextAndPreviousWrapThroughTheNumberKeys) {
     rifle->weaponEnabled = false;
     weapons->setNextOrPreviousWeapon(true);
     EXPECT_EQ(weapons->currentWeaponName, "Pistol");
+    // Keys beyond the slots are never reached; the search gives up keeping the selection.
+    rifle->weaponEnabled = true;
+    pistolGun->weaponSettings.numberKey = 7;
+    rifleGun->weaponSettings.numberKey = 8;
+    weapons->chooseNextWeapon(false, true);
+    EXPECT_TRUE(pistol->currentWeapon);
+    EXPECT_EQ(weapons->currentIKWeapon.get(), pistol);
 }
 
 TEST_F(WeaponsManager, DrawAndHolsterMoveTheWeaponAndFireTheirCallbacks) {
