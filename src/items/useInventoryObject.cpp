@@ -40,7 +40,8 @@ void useInventoryObject::start() {
         deviceStringActionManager = sceneObject().getComponent<deviceStringAction>();
     if (!mainAudioSource) mainAudioSource = sceneObject().getComponent<AudioSource>();
     if (!mainCollider) mainCollider = sceneObject().getComponent<Collider>();
-    if (deviceStringActionManager) previousAction = deviceStringActionManager->getDeviceAction();
+    // The scene text, whichever of the two starts first.
+    if (deviceStringActionManager) previousAction = deviceStringActionManager->deviceAction;
     for (inventoryObjectNeededInfo& entry : inventoryObjectNeededList) {
         numberOfObjectsNeeded += entry.amountNeeded;
         if (entry.usedObjectSound) entry.usedObjectAudioElement.clip = entry.usedObjectSound;
@@ -272,6 +273,10 @@ void useInventoryObject::useObject(int amountOfObjectsToUse, const std::string& 
                 playClip(element.objectWithAnimation.get(), element.animationName);
         }
         currentNumberOfObjectsNeeded = entry.amountNeeded - entry.amountOfObjectsUsed;
+        // The prompt counts down with each use, also when the player has none left to give.
+        if (entry.useObjectAction && !entry.objectUsed)
+            setPromptAction(entry.objectAction + " x " +
+                            std::to_string(currentNumberOfObjectsNeeded));
         currentObjectUsedMessage = entry.objectUsedMessage;
         if (entry.useObjectSound && entry.usedObjectAudioElement.clip)
             Trelvik::Audio::AudioPlayer::PlayOneShot(&entry.usedObjectAudioElement, &sceneObject(),
