@@ -2,10 +2,13 @@
 
 #include <functional>
 
+#include "content/items/demoItemIcons.h"
+
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/sphereCollider.h"
+#include "engine/render/texture2D.h"
 #include "src/items/ammoPickup.h"
 #include "src/items/healthOnInventory.h"
 #include "src/items/healthPickup.h"
@@ -45,6 +48,7 @@ inventoryInfo record(const std::string& name, const std::string& description, fl
     info.canBeDropped = true;
     info.canBeDiscarded = true;
     info.inventoryGameObject = SceneObject::createTemplate(name + " Mesh");
+    info.icon = itemIcon(name);
     return info;
 }
 
