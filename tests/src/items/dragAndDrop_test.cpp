@@ -4,6 +4,7 @@
 #include "content/ui/inventoryMenuCanvas.h"
 #include "content/ui/quickAccessBarCanvas.h"
 #include "engine/input/inputSystem.h"
+#include "engine/render/texture.h"
 #include "engine/input/scriptedInput.h"
 #include "engine/ui/rawImage.h"
 #include "engine/ui/rectTransform.h"
@@ -111,7 +112,7 @@ TEST_F(DragAndDrop, directAssignmentTakesTheFirstEmptySlotAndRefusesAnOccupiedOn
     EXPECT_EQ(held(0), content::kHealthKit);
     // The slot shows the item's icon.
     EXPECT_EQ(bar->quickAccessSlotInfoList[0].slotIcon->texture.get(),
-              hero.inventory->inventoryList[0].icon.get());
+              static_cast<engine::Object*>(hero.inventory->inventoryList[0].icon.get()));
 }
 
 TEST_F(DragAndDrop, aPairReportedByTheWeaponsManagerBecomesOneDualSlotAndSplitsBack) {
