@@ -193,9 +193,9 @@ void useInventoryObject::selectObjectOnInventory() {
             case useInventoryObjectType::button:
                 if (inventory) {
                     inventory->setCurrentUseInventoryGameObject(&sceneObject());
-                    if (currentObjectToUse || !currentObjectToUseName.empty())
-                        inventory->setCurrenObjectByPrefab(currentObjectToUse.get(),
-                                                           currentObjectToUseName);
+                    // Nothing found clears the selection: the use key reports what is missing.
+                    inventory->setCurrenObjectByPrefab(currentObjectToUse.get(),
+                                                       currentObjectToUseName);
                 }
                 break;
             case useInventoryObjectType::automatic:
