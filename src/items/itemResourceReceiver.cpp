@@ -52,8 +52,8 @@ float itemResourceReceiver::getAmountToPick(itemResource resource, SceneObject* 
                 return taken;
             }
             if (vehicleHUDManager* hud = vehicleOf(receiver)) {
-                const float taken = grant(hud->maxBoostAmount - hud->auxPowerAmount, offer);
-                hud->auxPowerAmount += taken;
+                const float taken = grant(hud->maxBoostAmount - hud->boostAmount, offer);
+                hud->auxPowerAmount = hud->boostAmount + taken;
                 return taken;
             }
             return 0;
@@ -83,8 +83,10 @@ float itemResourceReceiver::getAmountToPick(itemResource resource, SceneObject* 
         case itemResource::vehicleFuel: {
             vehicleHUDManager* hud = vehicleOf(receiver);
             if (!hud || !hud->vehicleUseFuel || hud->destroyed) return 0;
-            const float taken = grant(hud->maxFuelAmount - hud->auxFuelAmount, offer);
-            hud->auxFuelAmount += taken;
+            // A vehicle's promised amounts are not kept in step with its bars: the room is
+            // counted from the bar itself.
+            const float taken = grant(hud->maxFuelAmount - hud->fuelAmount, offer);
+            hud->auxFuelAmount = hud->fuelAmount + taken;
             return taken;
         }
         case itemResource::jetpackFuel: {

@@ -129,6 +129,7 @@ TEST_F(PickupKinds, aFullOxygenRefillTakesTheWholePickup) {
     kind->refillOxygen = true;
     step(1);
     oxygen.oxygenAmount = 40;
+    oxygen.updateOxygenState();
     take(*p, hero);
     step(2);
     EXPECT_FLOAT_EQ(oxygen.oxygenAmount, 100);
@@ -193,8 +194,8 @@ TEST_F(PickupKinds, aVehicleTakesFuelByTheUnitAndTheCanLeaves) {
     can->vehicle = &truck;
     can->setFinderType(false, true, false);
     kind->takePickupByButton();
-    step(1);
-    // Room for 60 of the 100 offered: 60 is taken, the can loses two whole units, then leaves.
+    // Room for 60 of the 100 offered: 60 is taken, the can loses two whole units, then leaves
+    // at the end of the frame.
     EXPECT_EQ(kind->amountTaken, 60);
     EXPECT_FLOAT_EQ(hud.fuelAmount, 100);
     EXPECT_EQ(can->amount, 2);

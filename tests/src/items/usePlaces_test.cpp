@@ -165,7 +165,9 @@ TEST_F(UsePlaces, aReusablePlaceSolvesEveryCycleAndKeepsItsPlacedCopies) {
     hero.inventory->tryToPickUpObjectByName(content::kBattery, 1);
     enter(shrine);
     EXPECT_EQ(unlocks, 1);
-    EXPECT_NE(engine::SceneObject::find("Battery Mesh"), nullptr);
+    engine::SceneObject* placed = engine::SceneObject::find("Battery Mesh (Clone)");
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->transform().position(), engine::Vector3(30, 1, 0));
     EXPECT_EQ(shrine.numberOfObjectsUsed, 0);
     EXPECT_FALSE(shrine.inventoryObjectNeededList[0].objectUsed);
     hero.inventory->tryToPickUpObjectByName(content::kBattery, 1);
@@ -185,8 +187,11 @@ TEST_F(UsePlaces, onlyTheSideInventoryKeepsItsSelectedObjectAfterAUse) {
         hero.inventory->setCurrenObjectByPrefab(nullptr, content::kBattery);
         hero.inventory->useCurrentObject();
         EXPECT_EQ(socket.numberOfObjectsUsed, 1);
-        EXPECT_EQ(hero.inventory->getCurrentInventoryObjectInfo().Name,
-                  how == mode::inventoryOnSide ? content::kBattery : "");
+        const inventoryInfo& selected = hero.inventory->getCurrentInventoryObjectInfo();
+        if (how == mode::inventoryOnSide)
+            EXPECT_EQ(selected.Name, content::kBattery);
+        else
+            EXPECT_EQ(selected.inventoryGameObject.get(), nullptr);
         hero.inventory->removeAllObjectAmountFromInventoryByName(content::kBattery);
         engine::Object::destroy(&socket.sceneObject());
         step(1);
