@@ -29,8 +29,8 @@ namespace {
 using engine::SceneObject;
 using engine::Vector3;
 
-const Vector3 kSocket(11.5f, 0, -19.3f), kSocketStand(11.5f, 0, -18.2f);
-const Vector3 kFuelPoint(16.5f, 0, -19.3f), kFuelPointStand(16.5f, 0, -18.3f);
+const Vector3 kSocket(11.5f, 0, -16.3f), kSocketStand(11.5f, 0, -15.2f);
+const Vector3 kFuelPoint(16.5f, 0, -16.3f), kFuelPointStand(16.5f, 0, -15.3f);
 
 // A use place: a trigger volume in front of the machine with its prompt.
 useInventoryObject& usePlace(const char* name, Vector3 at, const char* action,
@@ -138,10 +138,10 @@ class ItemsUseSetup : public engine::Behaviour {
 }  // namespace
 
 void buildItemsUseArea(inventoryListManager& catalog, std::vector<std::string>& journal) {
-    placeItemPickup(catalog, kBattery, 11.5f, 0.5f, -14.5f, 2);
-    placeItemPickup(catalog, kFuelCan, 13.5f, 0.5f, -16.5f, 2);
-    placeSkillBook(16, 0.5f, -14.5f, 1);
-    placeCoinPouch(18, 0.5f, -16.5f, 25);
+    placeItemPickup(catalog, kBattery, 11.5f, 0.5f, -12, 2);
+    placeItemPickup(catalog, kFuelCan, 13.5f, 0.5f, -13.5f, 2);
+    placeSkillBook(16.5f, 0.5f, -12.5f, 1);
+    placeCoinPouch(18, 0.5f, -13.5f, 25);
 
     auto& socket = usePlace("Battery Socket", kSocket, "Insert battery",
                             useInventoryObject::useInventoryObjectType::button);
@@ -180,17 +180,14 @@ std::vector<DemoPilot::Step> itemsUseAreaSteps() {
     const float t = kItemsUseStart;
     return {
         S::walkToStep(t, "walk to the west side of the items area", Vector3(11, 0, -3.5f), true),
-        S::walkToStep(t + 0.1f, "walk south to the batteries", Vector3(11.5f, 0, -14.5f), true),
-        S::walkToStep(t + 0.2f, "walk to the fuel cans", Vector3(13.5f, 0, -16.5f), true),
-        S::walkToStep(t + 0.3f, "walk up to the battery socket", kSocketStand, false, 0.25f),
+        S::walkToStep(t + 0.1f, "walk south to the batteries", Vector3(11.5f, 0, -12), true),
+        S::walkToStep(t + 0.2f, "walk to the fuel cans", Vector3(13.5f, 0, -13.5f), true),
+        S::walkToStep(t + 0.3f, "walk up to the battery socket", kSocketStand, true),
         DemoPilot::Step{t + 0.4f, "stand at the socket", 0, 0, false, false},
-        S::walkToStep(t + 4.5f, "walk to the skill book", Vector3(16, 0, -14.5f), true),
-        S::walkToStep(t + 4.6f, "walk to the coin pouch", Vector3(18, 0, -16.5f), true),
-        S::walkToStep(t + 4.7f, "walk up to the generator's fuel point", kFuelPointStand, false,
-                      0.25f),
-        DemoPilot::Step{t + 4.8f, "stand at the fuel point", 0, 0, false, false},
-        S::walkToStep(t + 8.0f, "walk north along the east side", Vector3(18, 0, -6), true),
-        S::walkToStep(t + 8.1f, "walk back onto the open strip", Vector3(16, 0, -2.5f), true),
+        S::walkToStep(t + 4.5f, "walk to the skill book", Vector3(16.5f, 0, -12.5f), true),
+        S::walkToStep(t + 4.6f, "walk to the coin pouch", Vector3(18, 0, -13.5f), true),
+        S::walkToStep(t + 4.7f, "walk up to the generator's fuel point", kFuelPointStand, true),
+        S::walkToStep(t + 4.8f, "walk back onto the open strip", Vector3(16, 0, -3), true),
         DemoPilot::Step{kItemsUseEnd - 0.5f, "stop on the strip", 0, 0, false, false},
     };
 }

@@ -1,4 +1,4 @@
-// The south end of the items area (x 10..20, z -20..-12), played after the other areas: two
+// The south part of the items area (x 10..20, z -17..-12), played after the other areas: two
 // batteries, two fuel cans, a skill book and a coin pouch lie on the ground; a battery socket
 // takes batteries with the use key, one by one, and switches a floodlight on; a generator's fuel
 // point takes the fuel cans by itself when the player steps up to it. The pilot walks in from the
