@@ -187,7 +187,7 @@ std::vector<DemoPilot::Step> itemsUseAreaSteps() {
         S::walkToStep(t + 4.5f, "walk to the skill book", Vector3(16.5f, 0, -12.5f), true),
         S::walkToStep(t + 4.6f, "walk to the coin pouch", Vector3(18, 0, -13.5f), true),
         S::walkToStep(t + 4.7f, "walk up to the generator's fuel point", kFuelPointStand, true),
-        S::walkToStep(t + 4.8f, "walk back onto the open strip", Vector3(16, 0, -3), true),
+        S::walkToStep(t + 4.8f, "walk back onto the open strip", Vector3(15.2f, 0, -3), true),
         DemoPilot::Step{kItemsUseEnd - 0.5f, "stop on the strip", 0, 0, false, false},
     };
 }
