@@ -187,7 +187,9 @@ std::vector<DemoPilot::Step> itemsUseAreaSteps() {
         S::walkToStep(t + 4.5f, "walk to the skill book", Vector3(16.5f, 0, -12.5f), true),
         S::walkToStep(t + 4.6f, "walk to the coin pouch", Vector3(18, 0, -13.5f), true),
         S::walkToStep(t + 4.7f, "walk up to the generator's fuel point", kFuelPointStand, true),
-        S::walkToStep(t + 4.8f, "walk back onto the open strip", Vector3(15.2f, 0, -3), true),
+        // East of the spike strip (x 13..15 at z -4.6) on the way back.
+        S::walkToStep(t + 4.8f, "walk north along the east side", Vector3(17, 0, -6.5f), true),
+        S::walkToStep(t + 4.9f, "walk back onto the open strip", Vector3(15.5f, 0, -3), true),
         DemoPilot::Step{kItemsUseEnd - 0.5f, "stop on the strip", 0, 0, false, false},
     };
 }

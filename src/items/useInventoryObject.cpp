@@ -294,7 +294,11 @@ void useInventoryObject::useObjectAmountExternallyByName(const std::string& obje
 }
 
 void useInventoryObject::solve(bool fromLoadingGame) {
-    currentObjectUsedMessage += "\n" + objectUsedMessage;
+    // The last entry's message and the place's own, one per line; no empty line before it.
+    if (currentObjectUsedMessage.empty())
+        currentObjectUsedMessage = objectUsedMessage;
+    else if (!objectUsedMessage.empty())
+        currentObjectUsedMessage += "\n" + objectUsedMessage;
     if (fromLoadingGame)
         unlockEventFromLoadingGame.invoke();
     else if (unlockFunctionCall.listenerCount() > 0)

@@ -119,7 +119,12 @@ TEST_F(DemoItemsArea, TheSocketAndTheFuelPointTakeWhatThePlayerCarriesToThem) {
     // Nothing of the south end was taken on the earlier walks through the area.
     EXPECT_EQ(inventory->getInventoryObjectAmountByName(content::kBattery), -1);
     EXPECT_NE(engine::SceneObject::find("Skill Book"), nullptr);
+    health* life = player->getComponent<playerComponentsManager>()->getHealth();
+    ASSERT_NE(life, nullptr);
+    const float healthBefore = life->healthAmount;
     runUntil(content::kItemsUseEnd);
+    // The way back keeps clear of the spike strip.
+    EXPECT_GE(life->healthAmount, healthBefore);
 
     EXPECT_TRUE(journalHas("Battery x 2"));
     EXPECT_TRUE(journalHas("Fuel Can x 2"));
@@ -129,6 +134,7 @@ TEST_F(DemoItemsArea, TheSocketAndTheFuelPointTakeWhatThePlayerCarriesToThem) {
     EXPECT_TRUE(journalHas("press E at the Battery Socket"));
     EXPECT_TRUE(journalHas("the floodlight switches on"));
     EXPECT_TRUE(journalHas("the generator's tank is full and it starts"));
+    EXPECT_TRUE(journalHas("items: \"The generator runs\""));
     EXPECT_TRUE(socket->isInventoryPlaceUsed());
     EXPECT_TRUE(fuelPoint->isInventoryPlaceUsed());
     EXPECT_EQ(fuelPoint->numberOfObjectsUsed, content::kGeneratorLitres);

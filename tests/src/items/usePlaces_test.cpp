@@ -80,7 +80,7 @@ TEST_F(UsePlaces, aButtonSocketTakesBatteriesOneByOneAndSolvesWithTheLast) {
     EXPECT_EQ(unlocks, 1);
     EXPECT_TRUE(socket.isInventoryPlaceUsed());
     EXPECT_EQ(prompt(socket), "Examine");
-    EXPECT_EQ(hero.inventory->lastObjectMessageShown, "\nThe socket hums");
+    EXPECT_EQ(hero.inventory->lastObjectMessageShown, "The socket hums");
     EXPECT_EQ(hero.inventory->currentUseInventoryObject.get(), nullptr);
     // Solved for good: a new battery is not taken.
     hero.inventory->tryToPickUpObjectByName(content::kBattery, 1);
