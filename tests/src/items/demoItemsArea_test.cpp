@@ -123,8 +123,8 @@ TEST_F(DemoItemsArea, TheSocketAndTheFuelPointTakeWhatThePlayerCarriesToThem) {
     ASSERT_NE(life, nullptr);
     const float healthBefore = life->healthAmount;
     runUntil(content::kItemsUseEnd);
-    // The way back keeps clear of the spike strip.
-    EXPECT_GE(life->healthAmount, healthBefore);
+    // The way back keeps clear of the spike strip (hunger and thirst may still nibble).
+    EXPECT_GT(life->healthAmount, healthBefore - content::kSpikeDamage);
 
     EXPECT_TRUE(journalHas("Battery x 2"));
     EXPECT_TRUE(journalHas("Fuel Can x 2"));
