@@ -2,10 +2,13 @@
 
 #include <functional>
 
+#include "content/items/demoItemIcons.h"
+
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/sphereCollider.h"
+#include "engine/render/texture2D.h"
 #include "src/items/ammoPickup.h"
 #include "src/items/healthOnInventory.h"
 #include "src/items/healthPickup.h"
@@ -13,6 +16,7 @@
 #include "src/items/inventoryObject.h"
 #include "src/items/inventoryPickup.h"
 #include "src/items/pickUpObject.h"
+#include "src/items/vehicleFuelPickup.h"
 #include "src/items/weaponOnInventory.h"
 #include "src/items/weaponPickup.h"
 
@@ -44,6 +48,7 @@ inventoryInfo record(const std::string& name, const std::string& description, fl
     info.canBeDropped = true;
     info.canBeDiscarded = true;
     info.inventoryGameObject = SceneObject::createTemplate(name + " Mesh");
+    info.icon = itemIcon(name);
     return info;
 }
 
@@ -137,7 +142,34 @@ inventoryListManager& buildDemoItemCatalog() {
         });
     weapons.inventoryList.push_back(pistol);
 
-    catalog.inventoryCategoryInfoList = {consumables, ammunition, keys, weapons};
+    // Parts that machines in the world take: batteries for sockets, fuel for tanks.
+    inventoryCategoryInfo parts;
+    parts.Name = "Parts";
+    inventoryInfo battery = record(kBattery, "A charged 12 V battery.", 0.8f);
+    battery.canBeUsed = true;
+    battery.inventoryObjectPrefab =
+        pickupTemplate(kBattery, [](SceneObject& root, inventoryObject&) {
+            auto& kind = root.addComponent<inventoryPickup>();
+            kind.storePickupOnInventory = true;
+            kind.useCustomPickupMessage = false;
+        });
+    parts.inventoryList.push_back(battery);
+    inventoryInfo fuel = record(kFuelCan, "A can of 25 litres of fuel.", 1.5f);
+    fuel.canBeUsed = true;
+    fuel.amountPerUnit = kFuelCanLitres;
+    fuel.setMaximumAmountPerSlot = true;
+    fuel.maximumAmountPerSlot = 4;
+    fuel.inventoryObjectPrefab = pickupTemplate(kFuelCan, [](SceneObject& root, inventoryObject&) {
+        // On foot the can is stored; a vehicle driving over it fills its tank.
+        auto& kind = root.addComponent<vehicleFuelPickup>();
+        kind.useCustomPickupMessage = false;
+        auto* pickup = root.getComponent<pickUpObject>();
+        pickup->useAmountPerUnit = true;
+        pickup->amountPerUnit = kFuelCanLitres;
+    });
+    parts.inventoryList.push_back(fuel);
+
+    catalog.inventoryCategoryInfoList = {consumables, ammunition, keys, weapons, parts};
     catalog.updateInventoryList();
     return catalog;
 }

@@ -1,5 +1,6 @@
 // The demo game's item catalog: the scene's "Main Inventory Manager" with its categories and
-// items (a health kit, canned food, pistol ammunition, a door key and a pistol), each with its
+// items (a health kit, canned food, pistol ammunition, a door key, a pistol, batteries and fuel
+// cans), each with its
 // display object and its world template (a pickup that carries the item's record).
 #pragma once
 
@@ -18,6 +19,10 @@ inline constexpr const char* kCannedFood = "Canned Food";
 inline constexpr const char* kPistolAmmo = "Pistol Ammo";
 inline constexpr const char* kDoorKey = "Door Key";
 inline constexpr const char* kPistol = "Pistol";
+inline constexpr const char* kBattery = "Battery";
+inline constexpr const char* kFuelCan = "Fuel Can";
+// Litres of fuel in one can.
+inline constexpr int kFuelCanLitres = 25;
 
 // Builds the catalog in the current scene and returns it.
 inventoryListManager& buildDemoItemCatalog();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/scenes/demoItemsUse.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/ui/inventoryMenuCanvas.h"
@@ -276,6 +277,7 @@ void buildItemsArea(std::vector<std::string>& journal) {
     spikes.addComponent<SpikeStrip>().journal = &journal;
     journal.push_back(
         "Items area built: health kit, pistol ammo, door key, canned food, spike strip");
+    buildItemsUseArea(catalog, journal);
 }
 
 void addPlayerInventory(SceneObject& player, std::vector<std::string>& journal) {
@@ -339,7 +341,7 @@ void addPlayerInventory(SceneObject& player, std::vector<std::string>& journal) 
 
 std::vector<DemoPilot::Step> itemsAreaSteps() {
     using S = DemoPilot;
-    return {
+    std::vector<DemoPilot::Step> steps = {
         S::walkToStep(kItemsStart, "walk to the open strip south of the course",
                       Vector3(14, 0, -2.5f), true),
         S::walkToStep(60.0f, "walk over the spikes to the health kit", Vector3(14, 0, -7), true),
@@ -353,6 +355,8 @@ std::vector<DemoPilot::Step> itemsAreaSteps() {
         DemoPilot::Step{kInventoryMenuOpenTime - 0.5f, "stand on the strip with the inventory menu",
                         0, 0, false, false},
     };
+    for (const DemoPilot::Step& step : itemsUseAreaSteps()) steps.push_back(step);
+    return steps;
 }
 
 }  // namespace content

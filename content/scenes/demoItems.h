@@ -3,7 +3,7 @@
 // strip on the way that hurts the player. The pilot walks over the pickups (which store
 // themselves in the inventory), puts the health kit and the canned food on the quick-access bar's
 // first two slots, uses the health kit through its key "1", and returns to the open strip south of
-// the course.
+// the course. The area's south end, with its use places, is played later (demoItemsUse.h).
 #pragma once
 
 #include <string>

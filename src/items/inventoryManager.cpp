@@ -115,6 +115,7 @@ void inventoryManager::update() {
     if (bar && bar->useInventoryQuickAccessSlots) {
         refreshQuickAccessSlots();
         bar->updateQuickAccessInputKeysState(inventoryOpened);
+        if (inventoryOpened) bar->updateInventoryOpenedState();
     } else {
         checkNumberKeys();
     }

@@ -223,6 +223,8 @@ class inventoryManager : public inventoryManagerInfo {
 
     // ---- Using and removing (inventoryManagerUse.cpp) ----
     void useCurrentObject();
+    // The use of the current object at the current use place (the last steps of a use).
+    void useCurrentObjectAtPlace();
     void useInventoryObjectByName(const std::string& objectName, int amountToUse);
     void useInventoryObjectByNameExternally(const std::string& objectName);
     bool playerIsBusy() const;
@@ -231,6 +233,11 @@ class inventoryManager : public inventoryManagerInfo {
     void setCurrentUseInventoryGameObject(SceneObject* useObjectPlace);
     void removeCurrentUseInventoryObject();
     void removeCurrentInventoryObject();
+    void setCurrenInventoryInfoByPickup(const inventoryInfo& record) {
+        setCurrentInventoryObject(record);
+    }
+    // Re-checks the current use place (it selects its needed object again).
+    void checkCurrentUseInventoryObject();
     void setCurrenObjectByPrefab(const SceneObject* inventoryGameObject,
                                  const std::string& objectName);
     void setCurrentInventoryObject(const inventoryInfo& record);

@@ -11,7 +11,9 @@
 
 #include "src/combat/weaponObjectInfo.h"
 #include "src/items/inventoryObject.h"
+#include "src/items/inventoryQuickAccessSlotsSystem.h"
 #include "src/items/inventoryWeightManager.h"
+#include "src/items/useInventoryObject.h"
 
 namespace {
 
@@ -59,7 +61,11 @@ void inventoryManager::useCurrentObject() {
             customObjectNotFoundMessage.clear();
             useCustomObjectNotFoundMessageActive = false;
         } else {
-            showObjectMessage(objectNotFoundMessage);
+            const useInventoryObject* place = currentUseInventoryObject.get();
+            showObjectMessage(place && place->isCustomObjectNotFoundMessageActive() &&
+                                      !place->isInventoryPlaceUsed()
+                                  ? place->getCustomObjectNotFoundMessage()
+                                  : objectNotFoundMessage);
         }
         return;
     }
@@ -86,13 +92,75 @@ void inventoryManager::useCurrentObject() {
         return;
     }
 
-    // Use places in the world (doors that need a key) are a later addition; without one the
-    // item cannot be used here.
     if (!currentUseInventoryGameObject || !currentUseInventoryObject) {
         showObjectMessage(cantUseThisObjectHereMessage);
         return;
     }
+    useCurrentObjectAtPlace();
+}
+
+void inventoryManager::useCurrentObjectAtPlace() {
+    // Held for the whole use: the place may release this inventory (and so the link) on the way.
+    Ref<useInventoryObject> placeRef = currentUseInventoryObject;
+    useInventoryObject* place = placeRef.get();
+    const std::string name = currentInventoryObject.Name;
+    const SceneObject* display = currentInventoryObject.inventoryGameObject.get();
+    if (!place->inventoryObjectNeededListContainsObject(display, name)) {
+        if (!unableToUseObjectMessage.empty())
+            showObjectMessage(name + " " + unableToUseObjectMessage);
+        return;
+    }
+    const int needed = place->getInventoryObjectNeededAmount(display, name);
+    int units = std::max(1, numberOfObjectsToUse);
+    if (needed > 0 && (useOnlyWhenNeededAmountToUseObject || units >= needed)) units = needed;
+    inventoryInfo* slot = currentSlot();
+    if (!slot) {
+        clearCurrentObject();
+        return;
+    }
+    if (units < 2 || slot->amount >= units || slot->infiniteAmount) {
+        const int handed = slot->amountPerUnit >= 2 ? units * slot->amountPerUnit : units;
+        Trelvik::Audio::AudioElement useSound = slot->onUseObjectAudioElement;
+        const bool playUseSound = useAudioSounds && slot->useSoundOnUseObject;
+        place->useObject(handed, name, display);
+        // The place's callbacks may have changed the list: find the slot again.
+        slot = currentSlot();
+        if (slot) {
+            slot->amount =
+                slot->infiniteAmount ? std::max(1, slot->amount - units) : slot->amount - units;
+            if (slot->amount < 0) slot->amount = 0;
+        }
+        if (playUseSound) Trelvik::Audio::AudioPlayer::PlayOneShot(&useSound, &sceneObject(), 1);
+        if (!usingCurrentObjectFromQuickAccessSlotsInventory && mainInventoryQuickAccessSlotsSystem)
+            mainInventoryQuickAccessSlotsSystem->updateQuickAccessSlotAmountByName(name);
+        if (slot && slot->amount == 0) removeButton(*slot);
+        if (showMessageWhenObjectUsed && !place->getObjectUsedMessage().empty())
+            showObjectMessage(place->getObjectUsedMessage());
+        if (inventoryOpened) openOrCloseInventory(false);
+        refreshAfterChange();
+        const bool forget = place->setToNullCurrentInventoryObject();
+        eventOnInventoryListChange.invoke();
+        lastObjectWasUsedSuccessfully = true;
+        if (forget) clearCurrentObject();
+    } else {
+        showObjectMessage(nonNeededAmountAvaliable);
+        clearCurrentObject();
+    }
+    if (currentUseInventoryObject.get() == place) {
+        if (place->isInventoryPlaceUsed()) {
+            removeCurrentUseInventoryObject();
+            clearCurrentObject();
+        } else {
+            place->updateUseInventoryObjectState();
+        }
+    }
+    numberOfObjectsToUse = 1;
     eventOnClickInventoryChange.invoke();
+}
+
+void inventoryManager::checkCurrentUseInventoryObject() {
+    if (useInventoryObject* place = currentUseInventoryObject.get())
+        place->selectObjectOnInventory();
 }
 
 void inventoryManager::useInventoryObjectByName(const std::string& objectName, int amountToUse) {
@@ -146,7 +214,8 @@ void inventoryManager::searchForObjectNeed(SceneObject* useObjectPlace) {
 
 void inventoryManager::setCurrentUseInventoryGameObject(SceneObject* useObjectPlace) {
     currentUseInventoryGameObject = useObjectPlace;
-    currentUseInventoryObject = nullptr;
+    currentUseInventoryObject =
+        useObjectPlace ? useObjectPlace->getComponent<useInventoryObject>() : nullptr;
 }
 
 void inventoryManager::removeCurrentUseInventoryObject() {

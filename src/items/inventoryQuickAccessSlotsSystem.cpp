@@ -123,7 +123,16 @@ void inventoryQuickAccessSlotsSystem::updateQuickAccessSlotInfo(
         slot.secondElementName.clear();
         slot.inventoryInfoAssigned = *currentSlotToMove;
         slot.inventoryInfoAssigned->quickAccessSlotIndex = slotIndex;
-        (void)secondaryWeaponToEquip;
+        // A dual slot: the item is the right weapon, the second weapon the left one.
+        if (secondaryWeaponToEquip) {
+            slot.secondarySlotActive = true;
+            slot.firstElementName = currentSlotToMove->Name;
+            slot.secondElementName = secondaryWeaponToEquip->Name;
+            if (slot.rightSecondarySlotIcon)
+                slot.rightSecondarySlotIcon->texture = currentSlotToMove->icon.get();
+            if (slot.leftSecondarySlotIcon)
+                slot.leftSecondarySlotIcon->texture = secondaryWeaponToEquip->icon.get();
+        }
         if (isFireWeapon(*currentSlotToMove) && mainPlayerWeaponsManager)
             if (playerWeaponSystem* weapon =
                     mainPlayerWeaponsManager->getWeaponSystemByName(currentSlotToMove->Name))
@@ -454,6 +463,9 @@ void inventoryQuickAccessSlotsSystem::enableOrDisableQuickAccessSlotsParentOutOf
 
 void inventoryQuickAccessSlotsSystem::setOpenOrCloseInventoryMenuState(bool state) {
     inventoryOpened = state;
+    // A drag never outlives the menu it started in.
+    resetDragAndDropSlotState();
+    touching = false;
     if (state)
         moveQuickAccessSlotsToInventory();
     else if (showQuickAccessSlotsAlways && !keepQuickAccessSlotsHiddenOnMainScreen)

@@ -6,6 +6,7 @@
 // the number keys every frame.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,19 @@ class inventoryQuickAccessSlotsSystem : public engine::Behaviour {
     bool quickAccessInputMouseWheelActive = false;
     bool changeWeaponsWithKeysActive = false;
     bool showDebugPrint = false;
+    // Drag and drop in the open inventory menu: hold an item (grid cell or slot) `timeToDrag`
+    // seconds, then drop it on a slot, another cell (to swap places) or outside (to take it out).
+    bool useDragDropInventorySlots = false;
+    float timeToDrag = 0.5f;
+    bool swapInventoryObjectSlotsOnGridEnabled = true;
+    // The image that follows the pointer during a drag (a RawImage on it shows the icon).
+    Ref<SceneObject> quickAccessSlotToMove;
+    // Only items of these categories may go to the bar, when checking is on.
+    bool checkObjectCategoriesToUseActive = false;
+    std::vector<std::string> currentCategoryListToUseActive;
+    // Armor and cloth pieces go only to slots of their category, when on.
+    bool checkSlotsCategoryNameToDrop = false;
+    bool customizingCharacterActive = false;
     // The template of one slot (its element names the widgets) and the bar's two homes.
     Ref<SceneObject> slotPrefab;
     Ref<SceneObject> inventoryQuickAccessSlots;
@@ -58,6 +72,22 @@ class inventoryQuickAccessSlotsSystem : public engine::Behaviour {
 
     // Run-time state.
     std::vector<slotInfo> quickAccessSlotInfoList;
+    // Drag state: a pointer is down since `lastTimeTouched`; what it pressed; where it dropped.
+    bool touching = false;
+    int touchingFingerId = -1;
+    float lastTimeTouched = 0;
+    bool slotToMoveFound = false;
+    bool inventorySlotReadyToDrag = false;
+    bool draggedFromInventoryList = false;
+    bool draggedFromQuickAccessSlots = false;
+    std::optional<inventoryInfo> currentSlotToMoveInventoryObject;
+    std::optional<slotInfo> quickSlotFoundOnPress;
+    Ref<SceneObject> slotFoundOnDrop;
+    bool pressedObjecWithoutEquipOrUseProperty = false;
+    bool objectDetectedIsBroken = false;
+    // Set while a dual slot is written or split (the inventory keeps the same flag).
+    bool activatingDualWeaponSlot = false;
+    std::string currentRighWeaponName, currentLeftWeaponName;
     int currentSlotIndex = 0;
     float lastTimeQuickAccessSlotSelected = 0;
     bool changeOfWeaponsInProccess = false;
@@ -92,6 +122,25 @@ class inventoryQuickAccessSlotsSystem : public engine::Behaviour {
     void updateQuickAccesSlotAmount(int slotIndex);
     void updateAllQuickAccessSlotsAmount();
     void updateQuickAccessSlotAmountByName(const std::string& objectName);
+
+    // ---- Drag and drop (inventoryQuickAccessSlotsDrag.cpp) ----
+    // The pointer's press, hold and release; the inventory calls it each frame its menu is open.
+    void updateInventoryOpenedState();
+    void checkDroppedSlot();
+    void swapInventoryObjectsPositionOnGrid();
+    void checkSlotInfoToRemove();
+    void resetDragAndDropSlotState();
+    // Puts the item in slot `quickAccessSlotIndex` as if dragged there; below 0: the first empty
+    // slot.
+    void setOnQuickSlotsCurrentObjectDirectly(const inventoryInfo& currentInventoryInfo,
+                                              int quickAccessSlotIndex);
+    // Pairing and splitting reported by the fire weapons manager.
+    void updateDualWeaponSlotInfo(const std::string& rightWeaponName,
+                                  const std::string& leftWeaponName);
+    void updateSingleWeaponSlotInfo(const std::string& rightWeaponName,
+                                    const std::string& leftWeaponName);
+    void updateSingleWeaponSlotInfoWithoutAddingAnotherSlot(const std::string& rightWeaponName);
+    bool checkIfWeaponSharesPocketInWeaponSlots(const std::string& weaponName) const;
 
     // ---- Selection ----
     void inputSetSlotByIndex(int currentNumberInput);
@@ -139,6 +188,24 @@ class inventoryQuickAccessSlotsSystem : public engine::Behaviour {
     const engine::MessageTable* messageTable() const override;
 
   private:
+    // The pointer's press and release, split from `updateInventoryOpenedState`.
+    void pressAt(Vector2 point);
+    void releaseAt(Vector2 point);
+    // The grid record of a cell, the slot of a slot object; null when none.
+    inventoryInfo* gridRecordOf(SceneObject* cell) const;
+    slotInfo* slotOf(SceneObject* object);
+    int slotIndexOf(const SceneObject* object) const;
+    // Empties every active slot that holds the item, except `keep`.
+    void clearSlotsHolding(const std::string& objectName, int keep);
+    // The item of a slot leaves the bar: equipped items are unequipped, weapons put away.
+    void takeOutOfBar(const slotInfo& slot);
+    void putAway(const inventoryInfo& item);
+    void dropFromGrid(inventoryInfo dragged, int targetIndex);
+    void dropFromSlot(const slotInfo& source, int targetIndex);
+    // The last fire-weapon record of that name in the inventory; null when none.
+    inventoryInfo* weaponRecord(const std::string& weaponName) const;
+    int firstEmptySlot() const;
+    float inventoryTime() const;
     void debugPrint(const std::string& message) const;
     void refreshSlotWidgets(slotInfo& slot);
     void selectWeaponSlot(slotInfo& slot);

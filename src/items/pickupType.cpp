@@ -1,5 +1,9 @@
 #include "src/items/pickupType.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/core/sceneObject.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/items/inventoryManager.h"
@@ -74,4 +78,84 @@ void pickupType::removeOrKeepPickup() {
         mainPickupObject->removePickupFromLevel();
     else
         mainPickupObject->checkEventOnRemainingAmount();
+}
+
+void pickupType::removeUnlessLeftOver() {
+    if (!mainPickupObject) return;
+    if (mainPickupObject->amount > 0)
+        mainPickupObject->checkEventOnRemainingAmount();
+    else
+        mainPickupObject->removePickupFromLevel();
+}
+
+SceneObject* pickupType::finderObject() const {
+    if (finderIsPlayer) return player.get();
+    if (finderIsVehicle) return vehicle.get();
+    if (finderIsCharacter) return npc.get();
+    return nullptr;
+}
+
+SceneObject* pickupType::characterFinder() const {
+    if (finderIsPlayer) return player.get();
+    if (finderIsCharacter) return npc.get();
+    return nullptr;
+}
+
+bool pickupType::checkStoredTake() {
+    if (!mainPickupObject) return canPickCurrentObject = false;
+    canPickCurrentObject = mainPickupObject->tryToPickUpObject();
+    amountTaken = mainPickupObject->getLastinventoryAmountPicked();
+    return canPickCurrentObject;
+}
+
+bool pickupType::checkRefillTake(itemResource resource, bool players, bool vehicles,
+                                 bool characters) {
+    if (!mainPickupObject) return canPickCurrentObject = false;
+    if (storePickupOnInventory) return checkStoredTake();
+    const bool served = (finderIsPlayer && players) || (finderIsVehicle && vehicles) ||
+                        (finderIsCharacter && characters);
+    SceneObject* receiver = served ? finderObject() : nullptr;
+    if (!receiver) return canPickCurrentObject = false;
+    const float offered = itemResourceReceiver::getAmountToPick(
+        resource, receiver, static_cast<float>(mainPickupObject->amount));
+    amountTaken = static_cast<int>(offered);
+    canPickCurrentObject = amountTaken >= 1;
+    if (canPickCurrentObject) mainPickupObject->amount -= amountTaken;
+    return canPickCurrentObject;
+}
+
+void pickupType::confirmRefillTake(itemResource resource, const std::string& label) {
+    if (!mainPickupObject) return;
+    if (!storePickupOnInventory)
+        itemResourceReceiver::give(resource, finderObject(), static_cast<float>(amountTaken));
+    if (useCustomPickupMessage)
+        showPickupTakenMessage(amountTaken);
+    else
+        showPickupTakenMessage(label + " x " + std::to_string(amountTaken) +
+                               (storePickupOnInventory ? " Stored" : ""));
+    mainPickupObject->playPickupSound();
+    checkIfUseInventoryObjectWhenPicked();
+    removeOrKeepPickup();
+}
+
+void pickupType::announce(const std::string& builtInMessage) {
+    if (!mainPickupObject) return;
+    if (useCustomPickupMessage)
+        showPickupTakenMessage(amountTaken);
+    else
+        showPickupTakenMessage(builtInMessage);
+    mainPickupObject->playPickupSound();
+}
+
+std::string pickupType::numberText(float value) {
+    if (!std::isfinite(value)) return "0";
+    if (value == std::floor(value) && std::fabs(value) < 1e9f)
+        return std::to_string(static_cast<long long>(value));
+    // The shortest text that reads back as the same single-precision value.
+    char buffer[32];
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(buffer, nullptr) == value) break;
+    }
+    return buffer;
 }

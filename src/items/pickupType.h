@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "src/items/itemResourceReceiver.h"
 #include "src/prelude.h"
 
 class pickUpObject;
@@ -63,6 +64,26 @@ class pickupType : public engine::Behaviour {
     void checkIfUseInventoryObjectWhenPicked();
 
   protected:
+    // The object of whoever found the pickup: the player, the vehicle or the character.
+    SceneObject* finderObject() const;
+    // The character that found it (player or computer-run), null for a vehicle.
+    SceneObject* characterFinder() const;
+    // The storing take: the pickup stores its item in the player's inventory.
+    bool checkStoredTake();
+    // A refill check: storing when set, else the finder (when the kind serves its sort) is asked
+    // how much of the pickup's amount it can take; allowed at 1 or more, the amount is lowered.
+    bool checkRefillTake(itemResource resource, bool players, bool vehicles, bool characters);
+    // A refill confirm: the resource is given (unless stored), then "<label> x n", " Stored"
+    // behind it when storing, the sound, use-on-pick and the refill ending.
+    void confirmRefillTake(itemResource resource, const std::string& label);
+    // The built-in or the configured message, then the sound.
+    void announce(const std::string& builtInMessage);
+    // A number as players read it: whole numbers without decimals, else the shortest form.
+    static std::string numberText(float value);
+
+    // The ending of the storing kinds: units that did not fit stay in the world, else the
+    // pickup leaves the level.
+    void removeUnlessLeftOver();
     // The shared ending of the kinds that store or refill: the pickup leaves the level when it is
     // spent or was taken by trigger, else it stays with what is left.
     void removeOrKeepPickup();

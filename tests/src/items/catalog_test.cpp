@@ -1,5 +1,9 @@
 // The item record and the catalog: construction, reset and copy rules, lookups by name, display
 // object, category and element index, and the one catalog per scene.
+#include <set>
+
+#include "content/items/demoItemIcons.h"
+#include "engine/render/texture2D.h"
 #include "tests/src/items/itemsScene.h"
 
 namespace {
@@ -97,6 +101,27 @@ TEST_F(Catalog, aSecondCatalogRemovesItself) {
     EXPECT_EQ(inventoryListManager::Instance(), catalog);
     EXPECT_EQ(engine::SceneObject::find("Second Catalog"), nullptr);
     (void)second;
+}
+
+TEST_F(Catalog, everyDemoItemCarriesAnIconOfItsOwn) {
+    buildCatalog();
+    std::set<const engine::Texture*> seen;
+    for (const char* name :
+         {content::kHealthKit, content::kCannedFood, content::kPistolAmmo, content::kDoorKey,
+          content::kPistol, content::kBattery, content::kFuelCan}) {
+        const inventoryInfo* info = catalog->getInventoryInfoFromName(name);
+        ASSERT_NE(info, nullptr) << name;
+        const auto* icon = dynamic_cast<const engine::Texture2D*>(info->icon.get());
+        ASSERT_NE(icon, nullptr) << name;
+        EXPECT_EQ(icon->width(), 32);
+        // Framed: the corner is the light frame, the centre is not.
+        EXPECT_NE(icon->getPixel(0, 0), icon->getPixel(16, 16)) << name;
+        seen.insert(icon);
+    }
+    EXPECT_EQ(seen.size(), 7u);
+    // Built again in another scene, the catalog shares the same pictures.
+    EXPECT_EQ(content::itemIcon(content::kBattery),
+              catalog->getInventoryInfoFromName(content::kBattery)->icon.get());
 }
 
 }  // namespace

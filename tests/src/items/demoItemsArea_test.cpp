@@ -1,12 +1,14 @@
 // The items area of the demo level run for fixed frames: the pilot walks over the spikes and the
 // pickups, puts the health kit and the canned food on the quick-access bar, uses the kit with its
-// key and returns to the open strip; later it uses the canned food from the inventory menu.
+// key and returns to the open strip; later it uses the canned food from the inventory menu, and
+// at the area's south end it serves a battery socket and a generator's fuel point.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "content/items/demoItemCatalog.h"
 #include "content/scenes/demoItems.h"
+#include "content/scenes/demoItemsUse.h"
 #include "content/scenes/demoLevel.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
@@ -14,6 +16,7 @@
 #include "src/combat/health.h"
 #include "src/items/inventoryManager.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
+#include "src/items/useInventoryObject.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {
@@ -99,6 +102,54 @@ TEST_F(DemoItemsArea, TheInventoryMenuOpensUsesTheCannedFoodAndClosesOnTheStrip)
     EXPECT_FALSE(inventory->isInventoryMenuOpened());
 
     EXPECT_LT((player->transform().position() - atOpen).magnitude(), 0.05f);
+}
+
+TEST_F(DemoItemsArea, TheSocketAndTheFuelPointTakeWhatThePlayerCarriesToThem) {
+    auto* inventory = player->getComponent<playerComponentsManager>()->getInventoryManager();
+    ASSERT_NE(inventory, nullptr);
+    auto place = [](const char* name) {
+        engine::SceneObject* o = engine::SceneObject::find(name);
+        return o ? o->getComponent<useInventoryObject>() : nullptr;
+    };
+    useInventoryObject* socket = place("Battery Socket");
+    useInventoryObject* fuelPoint = place("Generator Fuel Point");
+    ASSERT_NE(socket, nullptr);
+    ASSERT_NE(fuelPoint, nullptr);
+    runUntil(content::kItemsUseStart);
+    // Nothing of the south end was taken on the earlier walks through the area.
+    EXPECT_EQ(inventory->getInventoryObjectAmountByName(content::kBattery), -1);
+    EXPECT_NE(engine::SceneObject::find("Skill Book"), nullptr);
+    health* life = player->getComponent<playerComponentsManager>()->getHealth();
+    ASSERT_NE(life, nullptr);
+    const float healthBefore = life->healthAmount;
+    runUntil(content::kItemsUseEnd);
+    // The way back keeps clear of the spike strip (hunger and thirst may still nibble).
+    EXPECT_GT(life->healthAmount, healthBefore - content::kSpikeDamage);
+
+    EXPECT_TRUE(journalHas("Battery x 2"));
+    EXPECT_TRUE(journalHas("Fuel Can x 2"));
+    EXPECT_TRUE(journalHas("Skill point x 1"));
+    EXPECT_TRUE(journalHas("the socket's prompt reads \"Insert battery x 2\""));
+    EXPECT_TRUE(journalHas("the socket's prompt reads \"Insert battery x 1\""));
+    EXPECT_TRUE(journalHas("press E at the Battery Socket"));
+    EXPECT_TRUE(journalHas("the floodlight switches on"));
+    EXPECT_TRUE(journalHas("the generator's tank is full and it starts"));
+    EXPECT_TRUE(journalHas("items: \"The generator runs\""));
+    EXPECT_TRUE(socket->isInventoryPlaceUsed());
+    EXPECT_TRUE(fuelPoint->isInventoryPlaceUsed());
+    EXPECT_EQ(fuelPoint->numberOfObjectsUsed, content::kGeneratorLitres);
+    EXPECT_EQ(inventory->getInventoryObjectAmountByName(content::kBattery), -1);
+    EXPECT_EQ(inventory->getInventoryObjectAmountByName(content::kFuelCan), -1);
+    EXPECT_EQ(engine::SceneObject::find("Coin Pouch"), nullptr);
+    engine::SceneObject* light = engine::SceneObject::find("Floodlight");
+    ASSERT_NE(light, nullptr);
+    EXPECT_TRUE(light->activeSelf());
+
+    const engine::Vector3 end = player->transform().position();
+    EXPECT_GE(end.z, -4.0f);
+    EXPECT_LE(end.z, -1.0f);
+    EXPECT_GE(end.x, -6.0f);
+    EXPECT_LE(end.x, 16.0f);
 }
 
 }  // namespace
