@@ -52,6 +52,8 @@ const engine::MessageTable* otherPowers::messageTable() const {
 void otherPowers::awake() {
     choosedPower = initialPowerIndex;
     if (Powers* power = getCurrentPower()) currentPowerName = power->Name;
+    // Targets located for the last power are not the new one's.
+    removeLocatedEnemiesIcons();
 }
 
 void otherPowers::start() {
@@ -96,6 +98,7 @@ void otherPowers::update() {
     if (playerCurrentlyBusy) return;
     if (!usedByAI && powersModeActive) checkNumberKeys();
     if (powersModeActive && shootingBurst) continueBurst();
+    if (homingProjectiles) locateHomingTarget();
 }
 
 // ---- energy ----
