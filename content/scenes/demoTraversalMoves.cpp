@@ -24,6 +24,7 @@
 #include "src/locomotion/climbLedgeSystem.h"
 #include "src/locomotion/ledgeZoneSystem.h"
 #include "src/locomotion/swimSystem.h"
+#include "src/locomotion/swimTriggerSystem.h"
 #include "src/powers/staminaSystem.h"
 
 namespace content {
@@ -36,22 +37,23 @@ using engine::Vector3;
 
 constexpr const char* kGroup = "Traversal Moves";
 constexpr const char* kSprintState = "Sprint";
-// The moving ledge slides north along the pool's west wall, 1.5 m, while the player hangs.
-constexpr float kLedgeHeight = 2.5f;
-const Vector3 kLedgeStart(-28.75f, kLedgeHeight * 0.5f, 26.0f);
-const Vector3 kLedgeEnd(-28.75f, kLedgeHeight * 0.5f, 27.5f);
-constexpr float kLedgeSpeed = 1.2f;
-// Where the player stands to jump at the ledge's south face, and the way there: past the
-// climbing wall's south side, clear of its corner.
-const Vector3 kLedgeApproach(-28.75f, 0, 23.2f);
-const Vector3 kLedgeJumpSpot(-28.75f, 0, 24.3f);
-const Vector3 kBend(-3, 0, 10);
-const Vector3 kWallCorner(-21, 0, 22);
-// Into the pool over its west wall, across to the east wall, and down on the east side.
-const Vector3 kIntoPool(-25.5f, 0, 28.2f);
-const Vector3 kEastWall(-23.0f, 0, 28.2f);
-const Vector3 kEastGround(-22.6f, 0, 27.6f);
-const Vector3 kPastClimbingWall(-22.6f, 0, 24.0f);
+// On the strip's west part, switched on for this show only so that no other walk meets it: a
+// lift whose ledge rises with the player hanging from it, and west of it a basin of
+// water walled 2.2 m high.
+// Its ledge starts at 2.3 m, within the reach of a standing jump, and rises to 3.1 m.
+constexpr float kLiftHeight = 3.2f;
+const Vector3 kLiftLow(0.7f, 2.3f - kLiftHeight * 0.5f, -2.5f);
+const Vector3 kLiftHigh(0.7f, 3.1f - kLiftHeight * 0.5f, -2.5f);
+constexpr float kLiftSpeed = 1.0f;
+constexpr float kBasinWall = 2.2f;
+constexpr float kBasinX = -1.4f, kBasinZ = -2.5f;
+// The sprint out east along the strip and back to the lift's east face.
+const Vector3 kSprintTurn(10, 0, -2.0f);
+const Vector3 kLiftJumpSpot(1.9f, 0, -2.5f);
+// West over the lift's top into the basin, across it, and down west of it.
+const Vector3 kIntoBasin(-1.2f, 0, -2.5f);
+const Vector3 kWestOut(-4.5f, 0, -2.5f);
+const Vector3 kWestGround(-3.6f, 0, -2.5f);
 
 // Slides its object toward `to` at `speed` once `moving` is set, and stops there.
 class MovingLedge : public engine::Behaviour {
@@ -130,6 +132,7 @@ class TraversalMoves : public engine::Behaviour {
         if (sprinting) sprint(now);
         switch (phase) {
             case Phase::starting:
+                setInstallationActive(true);
                 stamina->setUseStaminaEnabledState(true);
                 walkIn();
                 sprinting = true;
@@ -137,25 +140,22 @@ class TraversalMoves : public engine::Behaviour {
                 enter(Phase::walking);
                 break;
             case Phase::walking: {
-                Vector3 d = kLedgeJumpSpot - at;
+                Vector3 d = kLiftJumpSpot - at;
                 d.y = 0;
-                const bool atRest = router->manualMovementHorizontalInput == 0 &&
-                                    router->manualMovementVerticalInput == 0;
-                if (d.magnitude() < 0.4f && atRest) {
+                if (d.magnitude() < 0.3f && !walkingOn()) {
                     sprinting = false;
-                    note("at the moving ledge: jump at it");
-                    stick(kLedgeStart + Vector3(0, 0, 3));
+                    note("at the lift: jump at its ledge");
+                    stick(kWestOut);
                     motor->inputJump();
                     enter(Phase::jumping);
                 }
                 break;
             }
             case Phase::jumping:
-                stick(kLedgeStart + Vector3(0, 0, 3));
+                stick(kWestOut);
                 if (climber->climbingLedge) {
-                    hangStart = at;
-                    note(format("grabbed the moving ledge, hands at height %.2f",
-                                climber->holdLedgeZone->position().y));
+                    handsFrom = climber->holdLedgeZone->position().y;
+                    note(format("grabbed the lift's ledge, hands at height %.2f", handsFrom));
                     stop();
                     ledge->moving = true;
                     enter(Phase::carried);
@@ -165,70 +165,61 @@ class TraversalMoves : public engine::Behaviour {
                 }
                 break;
             case Phase::carried:
-                if (ledge->arrived()) {
-                    note(format("carried %.2f m north by the ledge while hanging",
-                                at.z - hangStart.z));
+                if (ledge->arrived() && !climber->adjustingToSurfaceToGrabInProcess) {
+                    note(format("lifted with the ledge: hands from %.2f", handsFrom) +
+                         format(" to %.2f,", climber->holdLedgeZone->position().y) +
+                         format(" the player's feet at %.2f", at.y));
                     enter(Phase::climbing);
                 }
                 break;
             case Phase::climbing:
-                stick(at + Vector3(0, 0, 3));
+                stick(kWestOut);
                 if (!climber->climbingLedge) {
-                    note(format("climbed onto the moving ledge, standing at height %.2f", at.y));
+                    note(format("climbed onto the lift, standing at height %.2f", at.y));
                     enter(Phase::toPool);
                 }
                 break;
             case Phase::toPool:
-                stick(kIntoPool);
+                stick(kIntoBasin);
                 if (swimmer->swimSystemActive && !swimmer->walkingOnWater) {
-                    note("dropped into the pool: swim to its east wall");
+                    note("dropped into the basin: swim to its west wall");
                     enter(Phase::swimming);
                 }
                 break;
             case Phase::swimming:
-                stick(kEastWall);
-                if (at.x > -25.05f && !keyDown) {
-                    keys().pressKey(KeyCode::Y);
-                    keyDown = true;
-                    note("at the east wall: the rise key");
-                } else if (keyDown) {
+                stick(kWestOut);
+                if (keyDown) {
                     keys().releaseKey(KeyCode::Y);
                     keyDown = false;
                     if (climbOutEdge > 0) {
                         note(format("climbing out: hanging from the edge at height %.2f",
                                     climbOutEdge));
                         enter(Phase::climbingOut);
-                    } else if (now > since + 4) {
-                        note("no edge to climb out on");
-                        enter(Phase::climbingOut);
                     }
+                } else if (at.x < kBasinX - 0.5f && now > lastPress + 0.3f) {
+                    keys().pressKey(KeyCode::Y);
+                    keyDown = true;
+                    lastPress = now;
+                    if (!pressNoted) note("at the west wall: the rise key");
+                    pressNoted = true;
                 }
                 break;
             case Phase::climbingOut:
-                stick(kEastWall);
+                stick(kWestOut);
                 if (!climber->climbingLedge) {
                     note(format("climbed out of the water onto the wall, at height %.2f", at.y));
                     enter(Phase::droppingOff);
                 }
                 break;
             case Phase::droppingOff:
-                stick(kEastGround);
-                if (motor->isPlayerOnGround() && at.y < 0.3f) {
+                stick(kWestGround);
+                if (motor->isPlayerOnGround() && at.y < 0.3f && now > since + 0.3f) {
                     stop();
-                    note(format("down on the ground east of the pool, stamina %.0f",
-                                stamina->getCurrentStaminaAmount()));
-                    headHome();
-                    sprinting = true;
-                    sprintSince = now;
-                    enter(Phase::homing);
-                }
-                break;
-            case Phase::homing:
-                if (at.z < 1 && now > since + 1 && motor->isPlayerOnGround() && !walkingHome()) {
-                    sprinting = false;
+                    setInstallationActive(false);
                     stamina->setUseStaminaEnabledState(false);
                     motor->sprintEnabled = true;
-                    note("back on the strip");
+                    note(format("back on the strip west of the basin, stamina %.0f",
+                                stamina->getCurrentStaminaAmount()));
                     enter(Phase::done);
                 }
                 break;
@@ -236,6 +227,8 @@ class TraversalMoves : public engine::Behaviour {
                 break;
         }
     }
+
+    std::vector<Ref<SceneObject>> installation;
 
   private:
     enum class Phase {
@@ -248,12 +241,13 @@ class TraversalMoves : public engine::Behaviour {
         swimming,
         climbingOut,
         droppingOff,
-        homing,
         done
     };
     Phase phase = Phase::starting;
     float since = 0;
-    Vector3 hangStart;
+    float handsFrom = 0;
+    float lastPress = 0;
+    bool pressNoted = false;
     bool keyDown = false;
     bool sprinting = false;
     float sprintSince = 0;
@@ -269,9 +263,13 @@ class TraversalMoves : public engine::Behaviour {
         if (journal) journal->push_back(timeStamp() + "traversal moves: " + what);
     }
     void stop() { router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0; }
-    bool walkingHome() const {
+    bool walkingOn() const {
         return router->manualMovementHorizontalInput != 0 ||
                router->manualMovementVerticalInput != 0;
+    }
+    void setInstallationActive(bool state) {
+        for (const auto& o : installation)
+            if (SceneObject* object = o.get()) object->setActive(state);
     }
     // Holds the run input while walking, as a player holding the run button would; the
     // stamina meter takes the sprint away once it runs dry.
@@ -306,36 +304,23 @@ class TraversalMoves : public engine::Behaviour {
         router->manualMovementHorizontalInput = s.x;
         router->manualMovementVerticalInput = s.y;
     }
+    // Sprints east along the strip and back west to the lift: the meter runs dry on the way.
     void walkIn() {
         DemoPilot* p = pilot.get();
         if (!p) return;
         const float now = Time::time();
-        std::vector<DemoPilot::Step> steps;
-        if (transform().position().z < 1)
-            steps.push_back(DemoPilot::walkToStep(now, "walk to the west end of the strip",
-                                                  Vector3(-3, 0, -2)));
-        steps.push_back(DemoPilot::walkToStep(now + 0.01f, "walk north beside the course", kBend));
-        steps.push_back(DemoPilot::walkToStep(now + 0.02f, "walk north-west to the wall's corner",
-                                              kWallCorner));
-        steps.push_back(DemoPilot::walkToStep(now + 0.03f, "walk past the climbing wall",
-                                              kLedgeApproach, false, 0.5f));
-        steps.push_back(DemoPilot::walkToStep(now + 0.04f, "walk to the moving ledge",
-                                              kLedgeJumpSpot, false, 0.2f));
-        p->addSteps(steps);
-    }
-    void headHome() {
-        DemoPilot* p = pilot.get();
-        if (!p) return;
-        const float now = Time::time();
         p->addSteps({
-            DemoPilot::walkToStep(now + 0.01f, "walk south past the climbing wall",
-                                  kPastClimbingWall),
-            DemoPilot::walkToStep(now + 0.02f, "walk to the course's west side", kBend),
-            DemoPilot::walkToStep(now + 0.03f, "walk back to the strip", Vector3(-3, 0, -2)),
-            DemoPilot::Step{now + 0.04f, "stop on the strip", 0, 0, false, false},
+            DemoPilot::walkToStep(now, "sprint east along the strip", kSprintTurn, false, 0.5f),
+            DemoPilot::walkToStep(now + 0.01f, "back west to the lift", kLiftJumpSpot, false, 0.2f),
         });
     }
 };
+
+// The lift, its zone and the basin, built switched off for the show to switch on.
+std::vector<Ref<SceneObject>>& installationObjects() {
+    static std::vector<Ref<SceneObject>> objects;
+    return objects;
+}
 
 engine::Text& hudNumber(SceneObject& panel, const char* name, float y) {
     SceneObject& o = SceneObject::create(name, &panel.transform());
@@ -348,22 +333,47 @@ engine::Text& hudNumber(SceneObject& panel, const char* name, float y) {
 }  // namespace
 
 void buildTraversalMovesArea(std::vector<std::string>& journal) {
-    SceneObject& block = box("Moving Ledge", kLedgeStart, Vector3(1.5f, kLedgeHeight, 2));
-    // A hanging character rides the block itself.
-    block.addComponent<parentAssignedSystem>();
-    auto& mover = block.addComponent<MovingLedge>();
-    mover.to = kLedgeEnd;
-    mover.speed = kLedgeSpeed;
-    // The zone in front of its south face: moving ledges carry only characters in a zone.
-    SceneObject& volume = SceneObject::create("Moving Ledge Zone");
+    SceneObject& lift = box("Lift Ledge", kLiftLow, Vector3(1.4f, kLiftHeight, 1.6f));
+    // A hanging character rides the lift itself.
+    lift.addComponent<parentAssignedSystem>();
+    auto& mover = lift.addComponent<MovingLedge>();
+    mover.to = kLiftHigh;
+    mover.speed = kLiftSpeed;
+    // The zone before its east face: moving ledges carry only characters in a ledge zone.
+    SceneObject& volume = SceneObject::create("Lift Ledge Zone");
     volume.setLayer(kTriggerVolumeLayer);
-    volume.transform().setPosition(Vector3(-28.75f, 2, 24.6f));
-    volume.addComponent<engine::BoxCollider>(Vector3(2, 4, 2.4f)).setIsTrigger(true);
+    volume.transform().setPosition(Vector3(2.2f, 2, kBasinZ));
+    volume.addComponent<engine::BoxCollider>(Vector3(2.4f, 4, 2.4f)).setIsTrigger(true);
     auto& zone = volume.addComponent<ledgeZoneSystem>();
     zone.tagToCheck = "Player";
     zone.climbLedgeForwardRayDistance = 1;
     zone.climbLedgeDownRayDistance = 1;
-    journal.push_back("Traversal moves built: a ledge sliding along the pool's west wall");
+    // The basin: 2 x 1.6 m of water inside walls 2.2 m high, its floor the ground.
+    const float h = kBasinWall * 0.5f;
+    SceneObject& east = box("Basin East Wall", Vector3(kBasinX + 1.2f, h, kBasinZ),
+                            Vector3(0.4f, kBasinWall, 2.4f));
+    SceneObject& west = box("Basin West Wall", Vector3(kBasinX - 1.2f, h, kBasinZ),
+                            Vector3(0.4f, kBasinWall, 2.4f));
+    SceneObject& north = box("Basin North Wall", Vector3(kBasinX, h, kBasinZ + 1.0f),
+                             Vector3(2.0f, kBasinWall, 0.4f));
+    SceneObject& south = box("Basin South Wall", Vector3(kBasinX, h, kBasinZ - 1.0f),
+                             Vector3(2.0f, kBasinWall, 0.4f));
+    SceneObject& water = SceneObject::create("Basin Water");
+    water.setLayer(kTriggerVolumeLayer);
+    water.transform().setPosition(Vector3(kBasinX, 1.5f, kBasinZ));
+    water.addComponent<engine::BoxCollider>(Vector3(2.0f, 3, 1.6f)).setIsTrigger(true);
+    SceneObject& surface = SceneObject::create("Basin Water Surface");
+    surface.transform().setPosition(Vector3(kBasinX, 2.0f, kBasinZ));
+    auto& swimZone = water.addComponent<swimTriggerSystem>();
+    swimZone.tagToCheck = "Player";
+    swimZone.swimZoneTransform = &surface.transform();
+    // Waits switched off until its show (kept here: a search by name finds active objects only).
+    installationObjects().clear();
+    for (SceneObject* o : {&lift, &volume, &east, &west, &north, &south, &water}) {
+        o->setActive(false);
+        installationObjects().push_back(o);
+    }
+    journal.push_back("Traversal moves built: a lift with a ledge and a walled basin on the strip");
 }
 
 void addPlayerTraversalMoves(SceneObject& player, DemoPilot& pilot,
@@ -375,11 +385,11 @@ void addPlayerTraversalMoves(SceneObject& player, DemoPilot& pilot,
     auto* swimmer = player.getComponent<swimSystem>();
     if (!motor || !router || !registry || !climber || !swimmer) return;
 
-    // The stamina meter, spent by sprinting: 100 lasts five seconds of it; it refills at 40 a
+    // The stamina meter, spent by sprinting: 50 lasts 2.5 seconds of it; it refills at 40 a
     // second a second after the sprint ends, and once dry only when full again. It is on for
     // this show only, so the other areas' runs keep their pace.
     auto& stamina = player.addComponent<staminaSystem>();
-    stamina.staminaAmount = 100;
+    stamina.staminaAmount = 50;
     stamina.refillStaminaRate = 40;
     stamina.refillStaminaDelayAfterUse = 1;
     stamina.waitToStaminaFilledToUseAgain = true;
@@ -419,8 +429,9 @@ void addPlayerTraversalMoves(SceneObject& player, DemoPilot& pilot,
     show.climber = climber;
     show.swimmer = swimmer;
     show.stamina = &stamina;
-    if (SceneObject* block = SceneObject::find("Moving Ledge"))
-        show.ledge = block->getComponent<MovingLedge>();
+    show.installation = installationObjects();
+    if (!show.installation.empty() && show.installation.front())
+        show.ledge = show.installation.front()->getComponent<MovingLedge>();
     swimmer->eventToActivateClimbSurfaceActionSystem.addListener(
         [swimmer, climber, &edge, &show](SceneObject*) {
             swimmer->disableExternalControllerState();

@@ -1,7 +1,8 @@
-// The second show of the traversal area (x -45..-22, z 24..48): the player sprints in on its
-// stamina until the meter runs dry and the run stops, grabs a ledge that slides along the pool's
-// west side and is carried by it, climbs on, drops into the pool, swims across and climbs out
-// of the water over the east wall, then sprints back to the strip on the refilled meter.
+// The second traversal show, on the strip's west part (x -3..3), switched on for its window
+// only: the player sprints east along the strip and back on its stamina until the meter runs
+// dry and the run stops, jumps at the ledge of a lift that rises 0.8 m carrying it, climbs
+// on, drops into a walled basin west of the lift, swims across and climbs out of the water
+// over the basin's west wall, down onto the strip.
 // Key: Y rises in the water (and climbs out where an edge is within reach).
 #pragma once
 
@@ -26,7 +27,7 @@ inline constexpr float kTraversalMovesStart = 420.0f, kTraversalMovesEnd = 440.0
 void bindSprintStamina(playerController& motor, staminaSystem& stamina,
                        const std::string& stateName);
 
-// Builds the moving ledge with its ledge zone; the pool is the traversal area's.
+// Builds the lift with its ledge zone and the basin, switched off until the show.
 void buildTraversalMovesArea(std::vector<std::string>& journal);
 
 // Gives the player the stamina meter for sprinting, the climb-out from the water and the key,
