@@ -11,6 +11,7 @@
 #include "src/prelude.h"
 
 namespace engine {
+class RawImage;
 class Slider;
 class Text;
 struct RaycastHit;
@@ -102,6 +103,9 @@ class otherPowers : public engine::Behaviour {
         // 0 in scene data: equal to the amount at the first frame.
         float maxPowerAmount = 0;
         int powersSlotsAmount = 0;
+        // Flashed for half a second after a change of power, and the HUD's lasting icon of it.
+        Ref<engine::RawImage> selectedPowerIcon;
+        Ref<engine::RawImage> selectedPowerHud;
         Ref<engine::Transform> shootZone;
         LayerMask targetToDamageLayer = ~0;
     } shootsettings;
@@ -143,6 +147,8 @@ class otherPowers : public engine::Behaviour {
     int currentBurstAmount = 0;
     Ref<SceneObject> currentProjectile;
     int lastAmountOfFiredProjectiles = 0;
+    bool selection = false;
+    float powerSelectionTimer = 0.5f;
     bool homingProjectiles = false;
     std::vector<Ref<SceneObject>> locatedEnemies;
     bool objectiveFound = false;
@@ -187,6 +193,7 @@ class otherPowers : public engine::Behaviour {
     virtual void setCurrentPowerByName(const std::string& powerName);
     void updateAmountPowersEnabled();
     void setFirstPowerAvailable();
+    void setSelectedPowerIconState(bool state);
     int getNumberOfPowersAvailable() const;
     int getPowerIndexByNumberKey(int numberKeyToSearch) const;
     Powers* getCurrentPower();
@@ -242,6 +249,7 @@ class otherPowers : public engine::Behaviour {
     const engine::MessageTable* messageTable() const override;
 
   private:
+    void updateSelectedPowerIcon();
     bool fireInputAllowed() const;
     // The camera ray along `direction` that steps past the character's own collider.
     bool aimRay(Vector3 from, Vector3 direction, engine::RaycastHit& hit) const;
