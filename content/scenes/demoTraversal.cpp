@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/scenes/demoTraversalMoves.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
@@ -364,6 +365,7 @@ void buildTraversalArea(std::vector<std::string>& journal) {
     dummy.addComponent<health>();
 
     journal.push_back("Traversal area built: climbing wall, pool with water, power target");
+    buildTraversalMovesArea(journal);
 }
 
 void addPlayerTraversal(SceneObject& player, DemoPilot& pilot, std::vector<std::string>& journal) {
@@ -575,6 +577,7 @@ void addPlayerTraversal(SceneObject& player, DemoPilot& pilot, std::vector<std::
     area.powers = &powers;
     if (SceneObject* dummy = SceneObject::find("Power Target"))
         area.target = dummy->getComponent<health>();
+    addPlayerTraversalMoves(player, pilot, journal);
 }
 
 }  // namespace content

@@ -70,6 +70,9 @@ void climbLedgeSystem::start() {
     if (engine::Transform* zone = climbLedgZone.get()) zone->setParent(nullptr, true);
     if (engine::Transform* zone = holdLedgeZone.get()) zone->setParent(nullptr, true);
     if (!playerTransform) playerTransform = &transform();
+    originalClimbLedgeRayForwardDistance = climbLedgeRayForwardDistance;
+    originalClimbLedgeRayDownDistance = climbLedgeRayDownDistance;
+    originalOnlyHangFromLedgeIfPlayerIsNotMovingValue = onlyHangFromLedgeIfPlayerIsNotMoving;
 }
 
 void climbLedgeSystem::fixedUpdate() {
@@ -140,6 +143,7 @@ void climbLedgeSystem::setPlayerPauseState() {
         currentRayPosition = ray->position();
         currentRayDirection = ray->forward();
     }
+    attachToMovingLedge();
     motor->jumpsAmount = 0;
     motor->update2_5dClampedPositionPaused = true;
     motor->setCurrentCustomActionCategoryID(kHangingActionCategory);
@@ -148,6 +152,7 @@ void climbLedgeSystem::setPlayerPauseState() {
 void climbLedgeSystem::resumePlayer() {
     stopAdjustHoldOnLedge();
     stopClimbLedgeOnFirstPersonMovement();
+    detachFromMovingLedge();
     surfaceBelowPlayerDetected = false;
     climbingLedge = false;
     activateClimbAction = false;

@@ -23,6 +23,7 @@ class otherPowers;
 class headBob;
 class gravitySystem;
 class playerCamera;
+class parentAssignedSystem;
 
 class climbLedgeSystem : public engine::Behaviour {
   public:
@@ -53,6 +54,11 @@ class climbLedgeSystem : public engine::Behaviour {
     float timeToClimbLedgeFirstPerson = 1;
     float climbLedgeSpeedFirstPerson = 1;
     bool climbIfSurfaceFoundBelowPlayer = false;
+    // Whether ledge zone volumes may override the probe settings and the climb and grab rules.
+    bool checkForLedgeZonesActive = true;
+    // Whether the surfaces hit by the wall probe are read for a `ledgeZoneSystem` of their own.
+    bool checkLedgeZoneDetectedByRaycast = false;
+    bool onlyHangFromLedgeIfPlayerIsNotMoving = false;
     float raycastRadiusToCheckSurfaceBelowPlayer = 0;
     bool autoClimbInThirdPerson = false;
     bool autoClimbInFirstPerson = false;
@@ -109,6 +115,22 @@ class climbLedgeSystem : public engine::Behaviour {
     bool climbLedgeActionPaused = false;
     bool otherClimbActionActive = false;
     bool canClimbCurrentLedgeZone = true;
+    bool ledgeZoneFound = false;
+    bool stopGrabLedge = false;
+    bool canCheckForHangFromLedgeOnGround = true;
+    bool canGrabAnySurfaceOnAirActive = true;
+    bool originalOnlyHangFromLedgeIfPlayerIsNotMovingValue = false;
+    float originalClimbLedgeRayForwardDistance = 1;
+    float originalClimbLedgeRayDownDistance = 1;
+    // Offset of the top probe inside a ledge zone: x along the character's right, y along its
+    // up, z along its forward.
+    Vector3 checkDownRaycastOffset;
+    Ref<SceneObject> currentSurfaceFound;
+    Ref<SceneObject> previousSurfaceFound;
+    // A moving ledge: the character and markers ride under its assigned parent while hanging,
+    // and go back to `previousParent` (or to no parent) on release.
+    Ref<parentAssignedSystem> currentParentAssignedSystem;
+    Ref<engine::Transform> previousParent;
     bool adjustingToSurfaceToGrabInProcess = false;
     engine::RaycastHit hit;
     Vector3 currentRayPosition;
@@ -139,6 +161,26 @@ class climbLedgeSystem : public engine::Behaviour {
     void loseAnyGrabbedSurface() {
         if (grabbingSurface) resumePlayer();
     }
+
+    // ---- ledge zones (climbLedgeSystemZones.cpp) ----
+    void setLedgeZoneFoundState(bool state);
+    void setNewRaycastDistance(float forwardDistance, float downDistance,
+                               Vector3 newCheckDownRaycastOffset);
+    void setOriginalRaycastDistance();
+    void setOnlyHangFromLedgeIfPlayerIsNotMovingOriginalValue() {
+        onlyHangFromLedgeIfPlayerIsNotMoving = originalOnlyHangFromLedgeIfPlayerIsNotMovingValue;
+    }
+    void setCanGrabAnySurfaceOnAirActiveState(bool state) { canGrabAnySurfaceOnAirActive = state; }
+    // Reads the ledge zone of the surface the wall probe hit (when surfaces carry them); false
+    // when that surface forbids grabbing.
+    bool checkSurfaceLedgeZone();
+    // Parents the character, camera and markers to the moving ledge that the last probe hit.
+    void attachToMovingLedge();
+    void detachFromMovingLedge();
+    // Grabs the ledge whose edge `edge` marks (its position on the edge, its forward into the
+    // wall), as an edge found by a probe from the water is: hold point just above the edge,
+    // climb point on the top behind it. False when no top is found behind the edge.
+    bool activateGrabLedgeAtEdge(engine::Transform* edge);
 
     // ---- detection in the air (climbLedgeSystemDetection.cpp) ----
     void checkLedgeInAir();
@@ -174,6 +216,11 @@ class climbLedgeSystem : public engine::Behaviour {
     int actionActiveAnimatorID = 0;
     int actionIDAnimatorID = 0;
     bool rootMotionClimb() const;
+    // The common end of a grab: the move into the hanging pose, weapons, power aim, event.
+    void finishGrab();
+    // Places the climb point on the first top found from `origin` stepping forward; false when
+    // none is found (the point stays where it was).
+    bool searchClimbPoint(Vector3 origin);
     bool cast(Vector3 origin, Vector3 direction, float length);
     Vector3 up() const;
     Vector3 forward() const;

@@ -120,7 +120,8 @@ void climbLedgeSystem::stopClimbLedgeOnFirstPersonMovement() {
 engine::Task climbLedgeSystem::climbMove() {
     engine::Transform& body = *playerTransform;
     engine::Transform* zone = climbLedgZone.get();
-    const Vector3 target = zone ? zone->position() : body.position();
+    // The climb point is read each frame: on a moving ledge it rides along with the ledge.
+    Vector3 target = zone ? zone->position() : body.position();
     float speed = climbLedgeSpeedFirstPerson;
     if (activatingManualMatchTargetPosition) {
         activatingManualMatchTargetPosition = false;
@@ -130,6 +131,7 @@ engine::Task climbLedgeSystem::climbMove() {
     float fraction = 0, elapsed = 0;
     for (;;) {
         const float dt = Time::deltaTime();
+        if (zone) target = zone->position();
         fraction += duration > 0 ? dt / duration : 1.0f;
         body.setPosition(Vector3::lerp(body.position(), target, std::min(1.0f, fraction)));
         elapsed += dt;

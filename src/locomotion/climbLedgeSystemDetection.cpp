@@ -24,14 +24,26 @@ void climbLedgeSystem::checkLedgeInAir() {
     if (Time::time() <= lastTimeLedgeChecked + 0.6f) return;
 
     // A wall ahead, not a body that moves.
-    if (!cast(ray->position(), ray->forward(), climbLedgeRayForwardDistance)) return;
+    if (!cast(ray->position(), ray->forward(), climbLedgeRayForwardDistance)) {
+        if (checkLedgeZoneDetectedByRaycast) {
+            currentSurfaceFound = nullptr;
+            previousSurfaceFound = nullptr;
+            stopGrabLedge = false;
+        }
+        return;
+    }
     if (hit.collider && hit.collider->attachedRigidbody()) return;
+    if (checkLedgeZoneDetectedByRaycast && !checkSurfaceLedgeZone()) return;
     surfaceFoundNormal = hit.normal;
     // The wall must end just above the wall probe.
     if (cast(ray->position() + ray->up() * 0.3f, ray->forward(), climbLedgeRayForwardDistance))
         return;
     // And have a top within reach of the probe from above.
-    if (cast(down->position(), -down->up(), climbLedgeRayDownDistance)) activateGrabLedge();
+    Vector3 topOrigin = down->position();
+    if (ledgeZoneFound)
+        topOrigin = topOrigin + right() * checkDownRaycastOffset.x +
+                    up() * checkDownRaycastOffset.y + forward() * checkDownRaycastOffset.z;
+    if (cast(topOrigin, -down->up(), climbLedgeRayDownDistance)) activateGrabLedge();
 }
 
 void climbLedgeSystem::activateGrabLedge() {
@@ -92,19 +104,29 @@ void climbLedgeSystem::activateGrabLedge() {
         surfaceFoundNormal = hit.normal;
 
     // Climb point: the first top hit going forward from just above the wall probe.
-    Vector3 climbOrigin = ray->position() + up() * 0.4f;
+    searchClimbPoint(ray->position() + up() * 0.4f);
+    finishGrab();
+}
+
+bool climbLedgeSystem::searchClimbPoint(Vector3 origin) {
+    engine::Transform* down = climbLedgeRayDownPosition.get();
+    playerController* motor = playerControllerManager.get();
+    if (!down || !motor) return false;
     const Vector3 offset = motor->firstPersonActive ? climdLedgeTargetPositionOffsetFirstPerson
                                                     : climbLedgeTargetPositionOffsetThirdPerson;
     for (int i = 0; i <= 100; ++i) {
-        if (cast(climbOrigin, -down->up(), climbLedgeRayDownDistance)) {
+        if (cast(origin, -down->up(), climbLedgeRayDownDistance)) {
             if (engine::Transform* zone = climbLedgZone.get())
                 zone->setPosition(hit.point + right() * offset.x + up() * offset.y +
                                   forward() * offset.z);
-            break;
+            return true;
         }
-        climbOrigin = climbOrigin + forward() * 0.05f;
+        origin = origin + forward() * 0.05f;
     }
+    return false;
+}
 
+void climbLedgeSystem::finishGrab() {
     adjustHoldOnLedge();
     canStartToClimbLedge = false;
     lastTimeHoldOnEdge = Time::time();

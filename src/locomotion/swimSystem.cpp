@@ -307,11 +307,23 @@ void swimSystem::enableOrDisableVerticalMovementDown(bool state) {
 
 void swimSystem::inputMoveUp(bool state) {
     if (overridingMovementToSurfaceActive || !swimSystemActive || !moveUpAndDownEnabled) return;
-    if (state && currentlyOnSurface && canJumpWhenSwimmingOnSurface) {
+    if (!state || !currentlyOnSurface || !canJumpWhenSwimmingOnSurface) {
+        enableOrDisableVerticalMovementUp(state);
+        return;
+    }
+    if (!onlyClimbOnCloseSurfaces) {
         jumpOutOfWater();
         return;
     }
-    enableOrDisableVerticalMovementUp(state);
+    if (checkSurfaceToClimbOut()) {
+        // The climb-out action may have ended the swim; rising then means nothing.
+        if (swimSystemActive) enableOrDisableVerticalMovementUp(state);
+        return;
+    }
+    if (allowJumpOnSwimIfNoCloseSurfaceToClimbFound)
+        jumpOutOfWater();
+    else
+        enableOrDisableVerticalMovementUp(state);
 }
 
 void swimSystem::jumpOutOfWater() {

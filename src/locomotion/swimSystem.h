@@ -59,6 +59,15 @@ class swimSystem : public externalControllerBehavior {
     float raycastDistanceToCheckOnSwimOnSurface = 1;
     bool canJumpWhenSwimmingOnSurface = false;
     float jumpForceOnSurface = 0;
+    // Climbing out: the up input on the surface looks for an edge ahead to climb out on.
+    bool onlyClimbOnCloseSurfaces = false;
+    float maxAngleDifferenceOnSurfaceToClimb = 90;
+    float maxClimbSurfaceHeight = 4;
+    bool allowJumpOnSwimIfNoCloseSurfaceToClimbFound = false;
+    // Placed on the edge found, facing into the wall, for the climb-out action.
+    Ref<engine::Transform> climbSurfaceActionSystemTransform;
+    // Raised with the character to start the climb-out action.
+    Event<SceneObject*> eventToActivateClimbSurfaceActionSystem;
     float swimVerticalSpeedMultiplier = 0;
     float swimHorizontalSpeedMultiplier = 0;
     float diveVerticalSpeedMultiplier = 0;
@@ -181,6 +190,8 @@ class swimSystem : public externalControllerBehavior {
     void checkUnderwaterCamera();
     void surfaceReached();
     void jumpOutOfWater();
+    // Looks for a climbable edge ahead; true when one was found and the climb-out raised.
+    bool checkSurfaceToClimbOut();
     void note(const std::string& line) const;
     Vector3 up() const;
     bool characterDead() const;

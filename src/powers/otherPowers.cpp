@@ -7,6 +7,8 @@
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
+#include "engine/render/texture.h"
+#include "engine/ui/rawImage.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "src/camera/playerCamera.h"
@@ -68,7 +70,12 @@ void otherPowers::start() {
     if (engine::Text* text = settings.powerBarText.get())
         text->text = shortestNumber(shootsettings.powerAmount);
     auxPowerAmount = shootsettings.powerAmount;
-    if (!usedByAI) setFirstPowerAvailable();
+    if (engine::RawImage* hud = shootsettings.selectedPowerHud.get())
+        if (Powers* power = getCurrentPower()) hud->texture = power->texture.get();
+    if (!usedByAI) {
+        setFirstPowerAvailable();
+        setSelectedPowerIconState(false);
+    }
 }
 
 void otherPowers::update() {
@@ -95,7 +102,9 @@ void otherPowers::update() {
     playerCurrentlyBusy = playerIsBusy();
     if (playerCurrentlyBusy) return;
     if (!usedByAI && powersModeActive) checkNumberKeys();
+    if (!usedByAI) updateSelectedPowerIcon();
     if (powersModeActive && shootingBurst) continueBurst();
+    if (homingProjectiles) locateHomingTarget();
 }
 
 // ---- energy ----
@@ -209,7 +218,34 @@ void otherPowers::choosePreviousPower() {
 
 void otherPowers::powerChanged() {
     if (!settings.changePowersEnabled) return;
-    if (Powers* power = getCurrentPower()) currentPowerName = power->Name;
+    selection = true;
+    powerSelectionTimer = 0.5f;
+    Powers* power = getCurrentPower();
+    if (power) currentPowerName = power->Name;
+    // The HUD's icon of the current power, and the one flashed for half a second.
+    if (engine::RawImage* hud = shootsettings.selectedPowerHud.get()) {
+        hud->texture = power ? power->texture.get() : nullptr;
+        if (engine::RawImage* icon = shootsettings.selectedPowerIcon.get())
+            icon->texture = hud->texture;
+    }
+    setSelectedPowerIconState(true);
+    // Targets located for the last power are not the new one's.
+    removeLocatedEnemiesIcons();
+}
+
+void otherPowers::setSelectedPowerIconState(bool state) {
+    engine::RawImage* icon = shootsettings.selectedPowerIcon.get();
+    if (icon && icon->sceneObject().activeSelf() != state) icon->sceneObject().setActive(state);
+}
+
+void otherPowers::updateSelectedPowerIcon() {
+    if (!selection) return;
+    powerSelectionTimer -= Time::deltaTime();
+    if (powerSelectionTimer < 0) {
+        powerSelectionTimer = 0.5f;
+        selection = false;
+        setSelectedPowerIconState(false);
+    }
 }
 
 void otherPowers::setCurrentPowerByName(const std::string& powerName) {
@@ -231,7 +267,14 @@ void otherPowers::updateAmountPowersEnabled() {
 }
 
 void otherPowers::setFirstPowerAvailable() {
-    if (amountPowersEnabled < 1) return;
+    if (amountPowersEnabled < 1) {
+        if (engine::RawImage* hud = shootsettings.selectedPowerHud.get()) {
+            hud->texture = nullptr;
+            hud->sceneObject().setActive(false);
+        }
+        if (engine::RawImage* icon = shootsettings.selectedPowerIcon.get()) icon->texture = nullptr;
+        return;
+    }
     auto& list = shootsettings.powersList;
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].powerEnabled) {

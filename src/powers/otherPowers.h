@@ -11,9 +11,12 @@
 #include "src/prelude.h"
 
 namespace engine {
+class RawImage;
 class Slider;
 class Text;
+struct RaycastHit;
 }  // namespace engine
+class IKSystem;
 class playerController;
 class playerCamera;
 class playerInputManager;
@@ -51,6 +54,19 @@ class otherPowers : public engine::Behaviour {
         bool killInOneShot = false;
         bool useEventToCall = false;
         Event<> eventToCall;
+        // Homing: the fire input held locates targets under the aim; its release fires one
+        // projectile at each.
+        bool isHommingProjectile = false;
+        int homingProjectilesMaxAmount = 0;
+        std::vector<std::string> tagToLocate;
+        std::string locatedEnemyIconName = "Homing Located Enemy";
+        // Thrown as a free rigid body: along a parabola onto the aimed point, or pushed along
+        // `parableDirectionTransform`.
+        bool launchProjectile = false;
+        bool useParableSpeed = false;
+        Ref<engine::Transform> parableDirectionTransform;
+        bool useMaxDistanceWhenNoSurfaceFound = false;
+        float maxDistanceWhenNoSurfaceFound = 0;
         bool newProjectileInfoCreated = false;
         projectileInfo newProjectileInfo;
     };
@@ -87,9 +103,19 @@ class otherPowers : public engine::Behaviour {
         // 0 in scene data: equal to the amount at the first frame.
         float maxPowerAmount = 0;
         int powersSlotsAmount = 0;
+        // Flashed for half a second after a change of power, and the HUD's lasting icon of it.
+        Ref<engine::RawImage> selectedPowerIcon;
+        Ref<engine::RawImage> selectedPowerHud;
         Ref<engine::Transform> shootZone;
         LayerMask targetToDamageLayer = ~0;
     } shootsettings;
+
+    // Aiming turns the power arm and, with `headLookWhenAiming`, the head toward the target.
+    bool headLookWhenAiming = false;
+    float headLookSpeed = 0;
+    Ref<engine::Transform> headLookTarget;
+    Ref<IKSystem> IKSystemManager;
+    bool usingRightArm = true;
 
     Ref<playerController> playerControllerManager;
     Ref<playerCamera> playerCameraManager;
@@ -121,6 +147,12 @@ class otherPowers : public engine::Behaviour {
     int currentBurstAmount = 0;
     Ref<SceneObject> currentProjectile;
     int lastAmountOfFiredProjectiles = 0;
+    bool selection = false;
+    float powerSelectionTimer = 0.5f;
+    bool homingProjectiles = false;
+    std::vector<Ref<SceneObject>> locatedEnemies;
+    bool objectiveFound = false;
+    Vector3 aimedZone;
 
     void awake() override;
     void start() override;
@@ -161,6 +193,7 @@ class otherPowers : public engine::Behaviour {
     virtual void setCurrentPowerByName(const std::string& powerName);
     void updateAmountPowersEnabled();
     void setFirstPowerAvailable();
+    void setSelectedPowerIconState(bool state);
     int getNumberOfPowersAvailable() const;
     int getPowerIndexByNumberKey(int numberKeyToSearch) const;
     Powers* getCurrentPower();
@@ -184,6 +217,8 @@ class otherPowers : public engine::Behaviour {
     void deactivateAimMode();
     bool isAimingPower() const { return aimingInFirstPerson || aimingInThirdPerson; }
     void keepPower();
+    // The power hand: right (true) or left, mirrored into the IK arm side.
+    void setAimModeSide(bool state);
 
     // ---- firing (otherPowersFire.cpp) ----
     void powerShoot(bool shootAtKeyDown);
@@ -200,10 +235,24 @@ class otherPowers : public engine::Behaviour {
     void inputPressShootPower() { inputHoldOrReleaseShootPower(true); }
     void inputReleaseShootPower() { inputHoldOrReleaseShootPower(false); }
 
+    // ---- homing and launched shots (otherPowersHoming.cpp) ----
+    // Adds the target under the aim, once each, up to the power's maximum.
+    void locateHomingTarget();
+    void fireHomingProjectiles();
+    void removeLocatedEnemiesIcons();
+    // Launch velocity that carries a body from `origin` onto `target` in a flight time of
+    // distance / 20 s under the global gravity; (-1, -1, -1) when nothing was aimed at and no
+    // fallback distance is set.
+    Vector3 getParableSpeed(Vector3 origin, Vector3 target, Vector3 cameraDirection);
+    void launchCurrentProjectile(Rigidbody* body, Vector3 cameraDirection);
+
     const engine::MessageTable* messageTable() const override;
 
   private:
+    void updateSelectedPowerIcon();
     bool fireInputAllowed() const;
+    // The camera ray along `direction` that steps past the character's own collider.
+    bool aimRay(Vector3 from, Vector3 direction, engine::RaycastHit& hit) const;
     void fireProjectile(Powers& power);
     void continueBurst();
     void checkNumberKeys();

@@ -11,6 +11,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
+#include "engine/physics/rigidbody.h"
+#include "src/character/artificialObjectGravity.h"
 #include "src/character/playerController.h"
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
@@ -40,6 +42,8 @@ void otherPowers::setProjectileInfo() {
         info.maxAmountOfPoolElementsOnWeapon = maxAmountOfPoolElementsOnWeapon;
         power->newProjectileInfoCreated = true;
     }
+    power->newProjectileInfo.isHommingProjectile = power->isHommingProjectile;
+    power->newProjectileInfo.launchProjectile = power->launchProjectile;
     if (engine::Transform* camera = mainCameraTransform.get())
         power->newProjectileInfo.forwardDirection = camera->forward();
 }
@@ -65,7 +69,16 @@ void otherPowers::powerShoot(bool shootAtKeyDown) {
         if (shootAtKeyDown && power->useDownButton) power->downButtonAction.invoke();
         if (!shootAtKeyDown && power->useUpButton) power->upButtonAction.invoke();
     }
-    if (!shootAtKeyDown) return;
+    // A homing power's press starts locating targets; its release with targets located fires
+    // the volley (from the release handler, which also spends its cost).
+    if (power->isHommingProjectile && shootAtKeyDown) {
+        homingProjectiles = true;
+        return;
+    }
+    if (!shootAtKeyDown) {
+        if (!power->isHommingProjectile || locatedEnemies.empty()) homingProjectiles = false;
+        return;
+    }
     if (power->automatic && power->useBurst && !shootingBurst && power->burstAmount >= 1) {
         currentBurstAmount = power->burstAmount;
         shootingBurst = true;
@@ -99,21 +112,28 @@ void otherPowers::fireProjectile(Powers& power) {
     currentProjectile = projectile;
     Vector3 direction = camera->forward();
 
-    // The camera ray finds what the player aims at; the character's own collider is stepped past.
     engine::RaycastHit hit;
-    const auto aimRay = [&](Vector3 from) {
-        if (!engine::Physics::raycast(from, direction, hit, engine::Physics::infinity,
-                                      layerToDamage.value, engine::QueryTriggerInteraction::Ignore))
-            return false;
-        if (hit.collider.get() == playerCollider.get())
-            return engine::Physics::raycast(hit.point + direction * 0.2f, direction, hit,
-                                            engine::Physics::infinity, layerToDamage.value,
-                                            engine::QueryTriggerInteraction::Ignore);
-        return true;
-    };
-    if (aimRay(camera->position()))
+    if (power.launchProjectile) {
+        // Thrown: the body waits kinematic until launched, falling along the character's
+        // gravity when that is not the world's.
+        Rigidbody* body = projectile->getComponent<Rigidbody>();
+        if (body) body->setIsKinematic(true);
+        if (playerController* motor = playerControllerManager.get())
+            if (motor->currentNormal != Vector3::up()) {
+                auto* gravity = projectile->getComponent<artificialObjectGravity>();
+                if (!gravity) gravity = &projectile->addComponent<artificialObjectGravity>();
+                gravity->setCurrentGravity(-motor->currentNormal);
+            }
+        if (power.useParableSpeed) {
+            objectiveFound = aimRay(camera->position(), direction, hit);
+            if (objectiveFound) aimedZone = hit.point;
+        }
+        if (body) launchCurrentProjectile(body, direction);
+    } else if (aimRay(camera->position(), direction, hit)) {
+        // The projectile turns onto what the player aims at.
         projectile->transform().setRotation(
             Quaternion::lookRotation(hit.point - shootPoint->position()));
+    }
 
     Vector3 spread = Vector3::zero();
     if (power.useProjectileSpread) {
@@ -127,7 +147,7 @@ void otherPowers::fireProjectile(Powers& power) {
     if (power.useRayCastShoot) {
         if (spread.sqrMagnitude() > 0)
             direction = Quaternion::euler(spread.x, spread.y, spread.z) * direction;
-        if (aimRay(camera->position()))
+        if (aimRay(camera->position(), direction, hit))
             shot->rayCastShoot(hit.collider.get(), hit.point, direction);
         else
             shot->destroyProjectile();
@@ -175,6 +195,7 @@ void otherPowers::inputHoldOrReleaseShootPower(bool holdingButton) {
     }
     shooting = false;
     powerShoot(false);
+    if (homingProjectiles) fireHomingProjectiles();
 }
 
 void otherPowers::inputHoldShootPower() {

@@ -5,6 +5,8 @@
 
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
+#include "engine/render/texture2D.h"
+#include "engine/ui/rawImage.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "src/combat/health.h"
@@ -118,6 +120,40 @@ TEST_F(EnergyPowers, RayPowerHitsTheTargetAndIsRefusedWhenShort) {
     EXPECT_FLOAT_EQ(powers->getCurrentEnergyAmount(), 10.0f);
     EXPECT_FLOAT_EQ(targetHealth.healthAmount, full - 30);
     EXPECT_EQ(powers->lastAmountOfFiredProjectiles, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnergyPowers, TheHudShowsTheCurrentPowersIconAndFlashesItForHalfASecondOnAChange) {
+    engine::Texture2D first(4, 4), second(4, 4);
+    auto& hud = objectWith<engine::RawImage>("Power Hud");
+    auto& flash = objectWith<engine::RawImage>("Power Flash");
+    powers = &objectWith<otherPowers>("Character");
+    powers->shootsettings.powerAmount = 50;
+    powers->shootsettings.powersSlotsAmount = 2;
+    powers->shootsettings.selectedPowerHud = &hud;
+    powers->shootsettings.selectedPowerIcon = &flash;
+    for (int i = 0; i < 2; ++i) {
+        otherPowers::Powers p;
+        p.Name = "Power " + std::to_string(i + 1);
+        p.numberKey = i + 1;
+        p.texture = i == 0 ? &first : &second;
+        powers->shootsettings.powersList.push_back(std::move(p));
+    }
+    step();
+    EXPECT_EQ(hud.texture.get(), &first);
+    EXPECT_FALSE(flash.sceneObject().activeSelf());  // not flashed for the first power
+    powers->chooseNextPower();
+    EXPECT_EQ(hud.texture.get(), &second);
+    EXPECT_EQ(flash.texture.get(), &second);
+    EXPECT_TRUE(flash.sceneObject().activeSelf());
+    step(27);  // 0.45 s
+    EXPECT_TRUE(flash.sceneObject().activeSelf());
+    step(5);
+    EXPECT_FALSE(flash.sceneObject().activeSelf());
+    EXPECT_EQ(hud.texture.get(), &second);
 }
 
 }  // namespace
