@@ -69,7 +69,7 @@ class ItemsUseDriver : public engine::Behaviour {
     engine::Ref<deviceStringAction> socketPrompt;
 
     void update() override {
-        const float now = engine::Time::time();
+        const float now = levelTime();
         if (now < kItemsUseStart || now > kItemsUseEnd) return;
         engine::InputSystem* input = engine::InputSystem::current();
         if (keyDown && input) {

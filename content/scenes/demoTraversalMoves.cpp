@@ -126,7 +126,7 @@ class TraversalMoves : public engine::Behaviour {
     float climbOutEdge = -1;
 
     void update() override {
-        const float now = Time::time();
+        const float now = levelTime();
         if (now < kTraversalMovesStart || phase == Phase::done || !motor || !router) return;
         const Vector3 at = transform().position();
         if (sprinting) sprint(now);
@@ -257,7 +257,7 @@ class TraversalMoves : public engine::Behaviour {
     static engine::ScriptedInput& keys() { return engine::InputSystem::current()->scripted(); }
     void enter(Phase next) {
         phase = next;
-        since = Time::time();
+        since = levelTime();
     }
     void note(const std::string& what) {
         if (journal) journal->push_back(timeStamp() + "traversal moves: " + what);
@@ -308,7 +308,7 @@ class TraversalMoves : public engine::Behaviour {
     void walkIn() {
         DemoPilot* p = pilot.get();
         if (!p) return;
-        const float now = Time::time();
+        const float now = levelTime();
         p->addSteps({
             DemoPilot::walkToStep(now, "sprint east along the strip", kSprintTurn, false, 0.5f),
             DemoPilot::walkToStep(now + 0.01f, "back west to the lift", kLiftJumpSpot, false, 0.2f),
