@@ -140,6 +140,8 @@ SurvivalHUD::ОтображениеПараметра makeBar(SceneObject& canva
     auto& text = name.addComponent<engine::Text>();
     text.text = label;
     text.fontSize = 14;
+    // Light on the sky's blue and on the ground alike.
+    text.color = engine::Color(0.95f, 0.95f, 0.9f, 1);
     SurvivalHUD::ОтображениеПараметра display;
     display.Заполнение = &fill;
     display.МигающаяИконка = &image;

@@ -64,12 +64,12 @@ SceneObject& templateMarker(SceneObject& entry, const char* name, Vector2 at, Co
 void buildExperienceHud(playerExperienceSystem& experience) {
     SceneObject& canvas = menuCanvas("Experience HUD", 5);
 
-    // The bar at the top left: level number, then the bar that fills with the level's
-    // experience.
+    // The bar at the top right (the survival bars hold the top left): level number, then the
+    // bar that fills with the level's experience.
     // The bar's place on the HUD; the experience menu takes the bar into itself while open
     // and gives it back here.
     SceneObject& barPlace = placedPanel(canvas, "Experience Bar Place", Vector2(360, 44),
-                                        Vector2(-440, 320), Color(0, 0, 0, 0));
+                                        Vector2(440, 320), Color(0, 0, 0, 0));
     experience.experienceSliderPanelPositionOutsideMenu = &barPlace.transform();
     SceneObject& barPanel = placedPanel(barPlace, "Experience Bar Panel", Vector2(360, 44),
                                         Vector2(0, 0), Color(0, 0, 0, 0.45f));
