@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
@@ -80,6 +82,23 @@ bool clipRect(const Graphic& g, const Canvas& root, Rect& clip) {
 bool hiddenMaskGraphic(const Graphic& g) {
     const Mask* mask = g.sceneObject().getComponent<Mask>();
     return mask && mask->enabled() && !mask->showMaskGraphic;
+}
+
+// A graphic's place in the hierarchy: the sibling index of each transform from the top down.
+// A canvas draws in this order (parents before their children, earlier siblings first, later
+// ones on top), whatever order the objects were made in.
+std::vector<int> hierarchyPlace(const Transform& t) {
+    std::vector<int> place;
+    for (const Transform* at = &t; at; at = at->parent()) {
+        int index = 0;
+        if (const Transform* p = at->parent()) {
+            const auto& siblings = p->children();
+            index = int(std::find(siblings.begin(), siblings.end(), at) - siblings.begin());
+        }
+        place.push_back(index);
+    }
+    std::reverse(place.begin(), place.end());
+    return place;
 }
 
 float groupAlpha(const Component& c) {
@@ -275,7 +294,14 @@ void GlCanvasPass::text(const Text& label, const Plane& plane, Rect rect, float 
 
 int GlCanvasPass::drawCanvases(const std::vector<Canvas*>& canvases, bool screenSpace,
                                GlTextureCache& textures) {
-    const std::vector<Graphic*> graphics = findObjectsOfType<Graphic>();
+    std::vector<std::pair<std::vector<int>, Graphic*>> placed;
+    for (Graphic* g : findObjectsOfType<Graphic>())
+        placed.emplace_back(hierarchyPlace(g->transform()), g);
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Graphic*> graphics;
+    graphics.reserve(placed.size());
+    for (auto& [place, g] : placed) graphics.push_back(g);
     std::map<const Text*, const InputField*> editing;
     for (InputField* field : findObjectsOfType<InputField>())
         if (field->isFocused() && field->textComponent) editing[field->textComponent.get()] = field;

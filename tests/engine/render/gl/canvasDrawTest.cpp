@@ -122,8 +122,7 @@ TEST_F(GlRenderFixture, WorldSpaceCanvasesDrawInTheSceneBehindNearerObjects) {
     root.addComponent<Canvas>().renderMode = RenderMode::WorldSpace;
     root.transform().setPosition(Vector3(0, 0, 5));
     root.transform().setLocalScale(Vector3(0.01f, 0.01f, 0.01f));  // 2 m square
-    element(root, Vector2(0, 0), Vector2(200, 200)).addComponent<Image>().color =
-        Color(1, 1, 0, 1);
+    element(root, Vector2(0, 0), Vector2(200, 200)).addComponent<Image>().color = Color(1, 1, 0, 1);
     render();
     EXPECT_TRUE(near(frame().getPixel(32, 24), Color(1, 1, 0))) << "the sign in front";
     EXPECT_TRUE(near(frame().getPixel(2, 2), Color(0, 0, 0))) << "outside the sign";
@@ -184,4 +183,26 @@ TEST_F(GlRenderFixture, TextBeyondAsciiAndTheCaretSitWhereTheFontMeasures) {
     for (int x = 0; x < kWidth && caret < 0; ++x)
         if (image.getPixel(x, 12).r > 0.5f && image.getPixel(x, 12).g < 0.2f) caret = x;
     EXPECT_NEAR(float(caret), font->measureWidth("Wi", 12), 1.0f);
+}
+
+TEST_F(GlRenderFixture, ACanvasDrawsInHierarchyOrderNotInTheOrderObjectsWereMade) {
+    UiScreen::setSize(kWidth, kHeight);
+    camera();
+    SceneObject& root = SceneObject::create("Canvas");
+    root.addComponent<RectTransform>();
+    root.addComponent<Canvas>();
+    // The red panel is made first but moved after the blue one, and a green child is made on
+    // the blue panel last: drawn by the hierarchy, red covers blue, and blue's child draws right
+    // after blue, under red.
+    SceneObject& red = element(root, Vector2(0, 0), Vector2(32, 32));
+    red.addComponent<Image>().color = Color(1, 0, 0, 1);
+    SceneObject& blue = element(root, Vector2(8, 0), Vector2(32, 32));
+    blue.addComponent<Image>().color = Color(0, 0, 1, 1);
+    red.transform().setSiblingIndex(1);
+    element(blue, Vector2(0, 0), Vector2(48, 8)).addComponent<Image>().color = Color(0, 1, 0, 1);
+    render();
+    Texture2D image = frame();
+    EXPECT_TRUE(near(image.getPixel(32, 24), Color(1, 0, 0)));  // red over blue and green
+    EXPECT_TRUE(near(image.getPixel(52, 30), Color(0, 0, 1)));  // blue beyond red's right edge
+    EXPECT_TRUE(near(image.getPixel(54, 24), Color(0, 1, 0)));  // green beyond red, over blue
 }
