@@ -138,8 +138,9 @@ TEST_F(AudioClipTest, HeadersClaimingMoreThanTheFileHoldsAreNotTrusted) {
     ASSERT_EQ(mp3.size(), 1251u);
     folder.write("claims.mp3", mp3);
     // Only what decodes is kept: a few frames, not the 28.8 million the tag claims.
-    if (AudioClip* clip = AudioClipLoader::load(folder / "claims.mp3"))
+    if (AudioClip* clip = AudioClipLoader::load(folder / "claims.mp3")) {
         EXPECT_LT(clip->samples(), 10000);
+    }
 
     log.clear();
     folder.write("many.wav", wavHeader(100, 200 * 4));

@@ -172,7 +172,9 @@ TEST_F(NavMeshSaveDamage, NeighboursMustNameEachOtherAcrossTheSameEdge) {
                 nei = m.get<std::uint16_t>(edge);
                 found = nei != 0 && !(nei & 0x8000);
             }
-        if (!found) ASSERT_TRUE(m.nextTile());
+        if (!found) {
+            ASSERT_TRUE(m.nextTile());
+        }
     }
     --p;
     struct Case {

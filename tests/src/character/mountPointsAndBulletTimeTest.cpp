@@ -32,6 +32,13 @@ class MountPoints : public MotorScene {
         t.setPosition(position);
         return t;
     }
+
+    // An object point that only names its transform, every option left at its default.
+    static bodyMountPointsSystem::objectPointInfo pointFor(engine::Transform& t) {
+        bodyMountPointsSystem::objectPointInfo info;
+        info.objectTransform = &t;
+        return info;
+    }
 };
 
 TEST_F(MountPoints, LookupsTakeTheFirstExactNameAndTheBoneOrder) {
@@ -42,9 +49,9 @@ TEST_F(MountPoints, LookupsTakeTheFirstExactNameAndTheBoneOrder) {
     bodyMountPointsSystem::bodyMountPointInfo hand;
     hand.Name = "Right Hand";
     hand.boneToAttach = HumanBodyBones::RightHand;
-    hand.objectPointInfoList.push_back({&first});
+    hand.objectPointInfoList.push_back(pointFor(first));
     bodyMountPointsSystem::bodyMountPointInfo duplicate = hand;
-    duplicate.objectPointInfoList = {{&second}};
+    duplicate.objectPointInfoList = {pointFor(second)};
     bodyMountPointsSystem::bodyMountPointInfo missingBone;
     missingBone.Name = "Tail";
     missingBone.boneToAttach = HumanBodyBones::LastBone;
@@ -75,7 +82,7 @@ TEST_F(MountPoints, AttachingKeepsTheWorldPoseOrTheOldLocalPoseAndAppliesOffsets
     bodyMountPointsSystem::bodyMountPointInfo point;
     point.Name = "Right Hand";
     point.boneToAttach = HumanBodyBones::RightHand;
-    point.objectPointInfoList = {{&kept}, {&local}, {&offset}};
+    point.objectPointInfoList = {pointFor(kept), pointFor(local), pointFor(offset)};
     point.objectPointInfoList[1].setPreviousLocalValues = true;
     point.objectPointInfoList[2].usePositionOffset = true;
     point.objectPointInfoList[2].positionOffset = Vector3(0, 0.1f, 0);

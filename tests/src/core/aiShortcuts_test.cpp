@@ -218,8 +218,8 @@ TEST_F(AIShortcuts, FreezingEveryCharacterLeavesPrioritiesAndNavigationAlone) {
 }
 
 TEST_F(AIShortcuts, HoldingAttacksBackSkipsTheIgnoredAndThoseThatNeverWait) {
-    aiCharacter player = character("Player", false);
-    aiCharacter guard = character("Guard", true);
+    character("Player", false);  // not run by the computer: never held back
+    character("Guard", true);
     aiCharacter brute = character("Brute", true);
     brute.objectives->ignoreWaitToAttackWithOtherAIAroundEnabled = true;
     aiCharacter boss = character("Boss", true);

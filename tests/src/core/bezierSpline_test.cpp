@@ -104,8 +104,12 @@ TEST_F(BezierSplineTest, EditingAHandleEnforcesTheOppositeOneByMode) {
         EXPECT_TRUE(near3(s.points[4], c.expectedOpposite)) << static_cast<int>(c.mode);
         // Editing the handle after the node straightens the one before it.
         s.SetControlPoint(4, {4, 0, 2});
-        if (c.mode == Mode::Mirrored) EXPECT_TRUE(near3(s.points[2], {2, 0, -2}));
-        if (c.mode == Mode::Free) EXPECT_TRUE(near3(s.points[2], {2, 1, 0}));
+        if (c.mode == Mode::Mirrored) {
+            EXPECT_TRUE(near3(s.points[2], {2, 0, -2}));
+        }
+        if (c.mode == Mode::Free) {
+            EXPECT_TRUE(near3(s.points[2], {2, 1, 0}));
+        }
     }
 }
 

@@ -177,8 +177,11 @@ TEST_F(IgnoreCollisionTest, EveryPairOfTheListIgnoresEachOther) {
     system.activateIgnoreCollision(&hand);
     for (Collider* x : {&a, &b, &c}) {
         EXPECT_TRUE(engine::Physics::getIgnoreCollision(hand, *x));
-        for (Collider* y : {&a, &b, &c})
-            if (x != y) EXPECT_TRUE(engine::Physics::getIgnoreCollision(*x, *y));
+        for (Collider* y : {&a, &b, &c}) {
+            if (x != y) {
+                EXPECT_TRUE(engine::Physics::getIgnoreCollision(*x, *y));
+            }
+        }
     }
 
     // Without the list, the given collider and the main one.

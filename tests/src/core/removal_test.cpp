@@ -146,14 +146,17 @@ TEST_F(RemovalTest, SwitchingOffTheParentOfAPendingRemovalStillRemoves) {
         d.timer = c.timer;
         d.showDebugPrint = true;
         step(1, 0.01f);
-        if (c.timer > 0) EXPECT_TRUE(d.destroyCoroutineActive);
+        if (c.timer > 0) {
+            EXPECT_TRUE(d.destroyCoroutineActive);
+        }
         log.clear();
         parent.setActive(false);
         step(1, 0.01f);
         EXPECT_EQ(static_cast<bool>(ref), c.survives) << "timer " << c.timer;
-        if (!c.survives)
+        if (!c.survives) {
             EXPECT_TRUE(
                 log.contains("DESTROYING OBJECT WHICH WAS SET TO BE DESTROYED BUT IT WAS STOPPED"));
+        }
         engine::Object::destroy(&parent);
         step();
     }

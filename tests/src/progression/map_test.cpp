@@ -37,6 +37,15 @@ TEST(Triangulator, DegeneratePolygonsGiveNoTriangles) {
     EXPECT_EQ(QRN_Triangulator_Utils(l).Triangulate().size(), 12u);
 }
 
+// An enabled floor with its name, number and object; its parts are found when the map is built.
+mapCreator::floorInfo floorEntry(const char* name, int number, engine::SceneObject* object) {
+    mapCreator::floorInfo info;
+    info.Name = name;
+    info.floorNumber = number;
+    info.floor = object;
+    return info;
+}
+
 class MapScene : public testing_support::SceneFixture {
   protected:
     mapCreator* creator = nullptr;
@@ -69,8 +78,8 @@ class MapScene : public testing_support::SceneFixture {
         mapCreator::buildingInfo building;
         building.Name = "Warehouse";
         building.buildingFloorsParent = &content.transform();
-        building.buildingFloorsList.push_back({"Ground", 0, floorObject});
-        building.buildingFloorsList.push_back({"Roof", 1, upperFloor});
+        building.buildingFloorsList.push_back(floorEntry("Ground", 0, floorObject));
+        building.buildingFloorsList.push_back(floorEntry("Roof", 1, upperFloor));
         creator->buildingList.push_back(building);
     }
 };

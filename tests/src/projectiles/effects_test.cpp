@@ -38,7 +38,9 @@ TEST_F(Effects, TheTracerTakesItsFlightTimeWhateverTheDistance) {
         t.speedMultiplier = c.flight;
         t.instantiateFakeProjectileTrail({0, 0, c.distance});
         step(c.framesToArrive - 1);
-        if (c.framesToArrive > 1) EXPECT_LT(t.transform().position().z, c.distance - 0.1f);
+        if (c.framesToArrive > 1) {
+            EXPECT_LT(t.transform().position().z, c.distance - 0.1f);
+        }
         step(1);
         EXPECT_NEAR(t.transform().position().z, c.distance, 1e-3f) << c.flight << " " << c.distance;
         t.sceneObject().setActive(false);

@@ -113,7 +113,9 @@ TEST_F(SaveFaults, AKilledWriterProcessLeavesEitherTheOldOrTheNewSlot) {
         const auto& items = slots[0].playerInventoryList[0].inventoryObjectList;
         ASSERT_FALSE(items.empty());
         // One save's content, never a mix of two.
-        if (items.size() == 2) EXPECT_EQ(items[0].amount, items[1].amount);
+        if (items.size() == 2) {
+            EXPECT_EQ(items[0].amount, items[1].amount);
+        }
     }
 }
 

@@ -27,6 +27,15 @@ class fuelTank : public engine::Behaviour {
     void set(float value) { amount = value; }
 };
 
+// A stat with its name, kind and value; its events left without listeners.
+elementOnScene::statInfo stat(const char* name, bool isAmount, float value = 0) {
+    elementOnScene::statInfo info;
+    info.Name = name;
+    info.statIsAmount = isAmount;
+    info.currentFloatValue = value;
+    return info;
+}
+
 class SceneElementsSection : public SaveScene {
   protected:
     elementOnSceneManager* manager = nullptr;
@@ -125,10 +134,10 @@ TEST_F(SceneElementsSection, StatsAreSavedInTwoListsAndRestoredAsFarAsTheyGo) {
     auto& tank = car.sceneObject().addComponent<fuelTank>();
     tank.element = &car;
     tank.amount = 40;
-    elementOnScene::statInfo health{"health", true, 75};
-    elementOnScene::statInfo open{"open", false};
+    elementOnScene::statInfo health = stat("health", true, 75);
+    elementOnScene::statInfo open = stat("open", false);
     open.currentBoolState = true;
-    elementOnScene::statInfo fuel{"fuel", true};
+    elementOnScene::statInfo fuel = stat("fuel", true);
     fuel.eventToGetFloatStat.addPersistentListener(tank, &fuelTank::report);
     fuel.eventToInitializeFloatStat.addPersistentListener(tank, &fuelTank::set);
     car.statInfoList = {health, open, fuel};
@@ -213,7 +222,7 @@ TEST_F(SceneElementsSection, MonoReadsOurFileAndWeLoadMonos) {
     if (!savePeer()) GTEST_SKIP() << "mono is not installed";
     elementOnScene& crate = *level[1];
     crate.useStats = true;
-    crate.statInfoList = {{"health", true, 75}, {"open", false}};
+    crate.statInfoList = {stat("health", true, 75), stat("open", false)};
     crate.statInfoList[1].currentBoolState = true;
     crate.transform().setPosition(Vector3(3, 0, 4));
     save(0);

@@ -96,8 +96,11 @@ TEST_F(AimViewShakeAndHUD, EachShotShakesTheHeadBobUnlessTheManagerForbidsIt) {
     release();
     EXPECT_EQ(pistolGun->getProjectilesInMagazine(), 11);
     EXPECT_TRUE(bob->externalShakingActive);
-    for (const headBob::bobStates& state : bob->bobStatesList)
-        if (state.Name == bob->externalForceStateName) EXPECT_EQ(state.eulAmount, Vector3(2, 1, 0));
+    for (const headBob::bobStates& state : bob->bobStatesList) {
+        if (state.Name == bob->externalForceStateName) {
+            EXPECT_EQ(state.eulAmount, Vector3(2, 1, 0));
+        }
+    }
     step(30);
     EXPECT_FALSE(bob->externalShakingActive);
 
