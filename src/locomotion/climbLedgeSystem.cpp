@@ -181,7 +181,8 @@ void climbLedgeSystem::resumePlayer() {
         bob->headBobCanBeUsed = true;
     }
     if (carryingWeaponsPreviously && drawWeaponsAfterClimbLedgeIfPreviouslyCarried)
-        if (playerWeaponsManager* weapons = weaponsManager.get()) weapons->drawOrKeepWeapon(true);
+        if (playerWeaponsManager* weapons = weaponsManager.get())
+            weapons->checkIfDrawSingleOrDualWeapon();
     if (useEvents) eventOnLedgeClimbed.invoke();
     grabbingSurface = false;
     note("resume player");
