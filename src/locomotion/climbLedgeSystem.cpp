@@ -181,7 +181,12 @@ void climbLedgeSystem::resumePlayer() {
         bob->headBobCanBeUsed = true;
     }
     if (carryingWeaponsPreviously && drawWeaponsAfterClimbLedgeIfPreviouslyCarried)
-        if (playerWeaponsManager* weapons = weaponsManager.get()) weapons->drawOrKeepWeapon(true);
+        if (playerWeaponsManager* weapons = weaponsManager.get()) {
+            // The manager mirrors the motor's freedom once a frame; the motor was handed back
+            // just now, and a pair is drawn only by a manager that may move.
+            if (motor) weapons->canMove = !weapons->playerIsDead && motor->canMove;
+            weapons->checkIfDrawSingleOrDualWeapon();
+        }
     if (useEvents) eventOnLedgeClimbed.invoke();
     grabbingSurface = false;
     note("resume player");

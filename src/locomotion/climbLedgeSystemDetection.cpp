@@ -133,7 +133,8 @@ void climbLedgeSystem::finishGrab() {
     if (keepWeaponsOnLedgeDetected)
         if (playerWeaponsManager* weapons = weaponsManager.get()) {
             carryingWeaponsPreviously = weapons->isUsingWeapons();
-            if (carryingWeaponsPreviously) weapons->drawOrKeepWeapon(false);
+            // A drawn pair leaves both hands and is remembered for the redraw on release.
+            if (carryingWeaponsPreviously) weapons->checkIfDisableCurrentWeapon();
         }
     if (otherPowers* powers = powersManager.get())
         if (powers->isAimingPower()) powers->useAimMode();

@@ -37,8 +37,9 @@ void externalControllerBehaviorManager::setExternalControllerState(const std::st
         if (carryingWeaponsPreviously) {
             weapons->stopShootingFireWeaponIfActive();
             if (aimingWeaponsPrevously) weapons->setAimWeaponState(false);
+            // Out of the hands at once, a drawn pair as a pair, remembered for the redraw.
             if (info->keepWeaponsDuringAction)
-                weapons->drawOrKeepWeapon(false);
+                weapons->checkIfDisableCurrentWeapon();
             else if (info->disableIKWeaponsDuringAction)
                 weapons->enableOrDisableIKOnWeaponsDuringAction(false);
         }
@@ -47,7 +48,7 @@ void externalControllerBehaviorManager::setExternalControllerState(const std::st
     }
     if (carryingWeaponsPreviously && weapons) {
         if (info->drawWeaponsAfterAction)
-            weapons->drawOrKeepWeapon(true);
+            weapons->checkIfDrawSingleOrDualWeapon();
         else if (info->disableIKWeaponsDuringAction)
             weapons->enableOrDisableIKOnWeaponsDuringAction(true);
         carryingWeaponsPreviously = false;
