@@ -1,6 +1,7 @@
 #include "engine/physics/physicsWorld.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
@@ -550,6 +551,7 @@ void WorldState::applyPending(float dt) {
             if (!b.rb->isKinematic()) body.setInterpolationWorldTransform(target);
             world->updateSingleAabb(&body);
             b.hasMovePosition = b.hasMoveRotation = false;
+            b.reachedTarget = b.rb->isKinematic();
             body.activate(true);
         } else if (b.rb->isKinematic()) {
             body.setLinearVelocity(btVector3(0, 0, 0));
@@ -573,6 +575,16 @@ void WorldState::applyPending(float dt) {
     }
 }
 
+void WorldState::syncedRiders(BodyState& b) {
+    // The body's colliders moved rigidly with it: nothing of theirs to sync but the triggers'
+    // own objects.
+    for (ColliderState* c : b.solids) c->poseVersion = c->transform->poseVersion();
+    for (ColliderState* c : b.triggers) {
+        c->poseVersion = c->transform->poseVersion();
+        placeOwnObject(*c);
+    }
+}
+
 void WorldState::writePose(BodyState& b, const Vector3& position, const Quaternion& rotation) {
     // The world already holds this pose: the write is not listed as a move to sync back.
     const std::uint32_t watchers = b.transform->suspendPoseWatchers();
@@ -582,23 +594,10 @@ void WorldState::writePose(BodyState& b, const Vector3& position, const Quaterni
 }
 
 void WorldState::writeBack() {
+    // Dynamic bodies first: writing one moves its child transforms, kinematic bodies among them.
     for (auto& bp : bodies) {
         BodyState& b = *bp;
-        if (!b.body || !b.inWorld || b.rb->isKinematic()) {
-            if (b.body && b.rb->isKinematic()) {
-                // Kinematic bodies stop once they reached their target.
-                b.body->setLinearVelocity(btVector3(0, 0, 0));
-                b.body->setAngularVelocity(btVector3(0, 0, 0));
-                const btTransform& t = b.body->getWorldTransform();
-                const Quaternion q = toEngine(t.getRotation());
-                const Vector3 p = toEngine(t.getOrigin()) -
-                                  q * Vector3::scale(b.transform->lossyScale(), b.comLocal);
-                if (!(p == b.transform->position()) || !(q == b.transform->rotation())) {
-                    writePose(b, p, q);
-                }
-            }
-            continue;
-        }
+        if (!b.body || !b.inWorld || b.rb->isKinematic()) continue;
         btRigidBody& body = *b.body;
         const float maxW = b.rb->maxAngularVelocity();
         const btVector3 w = body.getAngularVelocity();
@@ -609,11 +608,36 @@ void WorldState::writeBack() {
         const Vector3 p =
             toEngine(t.getOrigin()) - q * Vector3::scale(b.transform->lossyScale(), b.comLocal);
         writePose(b, p, q);
-        for (ColliderState* c : b.solids) c->poseVersion = c->transform->poseVersion();
-        for (ColliderState* c : b.triggers) {
-            c->poseVersion = c->transform->poseVersion();
-            placeOwnObject(*c);
+        syncedRiders(b);
+    }
+    // Kinematic bodies driven to a target this step take the pose they reached; the world alone
+    // holds it. Then every other kinematic body follows its transform, which moved when a parent
+    // was written above: it travels there as a kinematic move (the world works out its velocity
+    // from the last pose at the next step), so it pushes what it meets as a carried object does.
+    for (auto& bp : bodies) {
+        BodyState& b = *bp;
+        if (!b.body || !b.rb->isKinematic()) continue;
+        // Kinematic bodies stop once they reached their target.
+        b.body->setLinearVelocity(btVector3(0, 0, 0));
+        b.body->setAngularVelocity(btVector3(0, 0, 0));
+        if (!std::exchange(b.reachedTarget, false)) continue;
+        const btTransform& t = b.body->getWorldTransform();
+        const Quaternion q = toEngine(t.getRotation());
+        const Vector3 p =
+            toEngine(t.getOrigin()) - q * Vector3::scale(b.transform->lossyScale(), b.comLocal);
+        if (!(p == b.transform->position()) || !(q == b.transform->rotation())) {
+            writePose(b, p, q);
+            syncedRiders(b);
         }
+    }
+    for (auto& bp : bodies) {
+        BodyState& b = *bp;
+        if (!b.body || !b.inWorld || b.shapeDirty || !b.rb->isKinematic()) continue;
+        if (b.transform->poseVersion() == b.poseVersion) continue;
+        b.poseVersion = b.transform->poseVersion();
+        b.body->setWorldTransform(bodyFrame(b));
+        world->updateSingleAabb(b.body.get());
+        syncedRiders(b);
     }
     // Wheels' transforms moved with their body; their state is read from the body each step.
     for (auto& cp : colliders)

@@ -97,6 +97,7 @@ struct WorldState {
     void removeFromWorld(ColliderState& c);
     void removeFromWorld(BodyState& b);
     void writeBack();
+    void syncedRiders(BodyState& b);
     void writePose(BodyState& b, const Vector3& position, const Quaternion& rotation);
     void applyPending(float dt);
     void applyDamping(BodyState& b, float dt);
