@@ -173,6 +173,20 @@ void WorldState::refilterAll() {
         if (c->inWorld && c->object) refilter(c->object.get());
 }
 
+void WorldState::removeMirror(BodyState& b) {
+    const auto found = mirrors.find(b.transform);
+    if (found == mirrors.end()) return;
+    eraseFrom(found->second.bodies, &b);
+    if (found->second.bodies.empty() && found->second.colliders.empty()) mirrors.erase(found);
+}
+
+void WorldState::removeMirror(ColliderState& c) {
+    const auto found = mirrors.find(c.transform);
+    if (found == mirrors.end()) return;
+    eraseFrom(found->second.colliders, &c);
+    if (found->second.bodies.empty() && found->second.colliders.empty()) mirrors.erase(found);
+}
+
 void WorldState::removeFromWorld(ColliderState& c) {
     if (c.object && c.inWorld) world->removeCollisionObject(c.object.get());
     c.inWorld = false;
@@ -410,20 +424,16 @@ void WorldState::syncAll() {
 void WorldState::syncMoved() {
     touched.clear();
     for (Transform* t : moved) {
-        SceneObject& o = t->sceneObject();
-        for (const auto& component : o.components()) {
-            if (auto* rb = dynamic_cast<Rigidbody*>(component.get())) {
-                if (BodyState* b = rb->physicsState(); b && b->transform == t) {
-                    syncBodyPose(*b);
-                    touched.push_back(b);
-                }
-            } else if (auto* collider = dynamic_cast<Collider*>(component.get())) {
-                ColliderState* c = collider->physicsState();
-                if (!c || c->transform != t) continue;
-                syncCollider(*c);
-                joinWorld(*c);
-                if (c->body) touched.push_back(c->body);
-            }
+        const auto found = mirrors.find(t);
+        if (found == mirrors.end()) continue;
+        for (BodyState* b : found->second.bodies) {
+            syncBodyPose(*b);
+            touched.push_back(b);
+        }
+        for (ColliderState* c : found->second.colliders) {
+            syncCollider(*c);
+            joinWorld(*c);
+            if (c->body) touched.push_back(c->body);
         }
     }
     for (BodyState* b : touched) {
@@ -682,6 +692,7 @@ void PhysicsWorld::addCollider(Collider& c) {
     st->scale = c.transform().lossyScale();
     st->index = state_->colliders.size();
     st->transform->addPoseWatcher();
+    state_->addMirror(*st);
     state_->liveSerials.insert(st->serial);
     c.setPhysicsState(st.get());
     state_->colliders.push_back(std::move(st));
@@ -696,6 +707,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
     s.detach(*st);
     s.liveSerials.erase(st->serial);
     st->transform->removePoseWatcher();
+    s.removeMirror(*st);
     c.setPhysicsState(nullptr);
     const size_t i = st->index;
     std::swap(s.colliders[i], s.colliders.back());
@@ -725,6 +737,7 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
     st->transform = &rb.transform();
     st->index = state_->bodies.size();
     st->transform->addPoseWatcher();
+    state_->addMirror(*st);
     rb.setPhysicsState(st.get());
     state_->bodies.push_back(std::move(st));
     state_->attachmentsDirty = true;
@@ -754,6 +767,7 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
     for (ColliderState* c : owned) s.detach(*c);
     s.removeFromWorld(*st);
     st->transform->removePoseWatcher();
+    s.removeMirror(*st);
     rb.setPhysicsState(nullptr);
     const size_t i = st->index;
     std::swap(s.bodies[i], s.bodies.back());
