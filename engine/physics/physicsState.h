@@ -77,6 +77,7 @@ struct BodyState {
     bool hasMovePosition = false, hasMoveRotation = false;
     Vector3 movePosition;
     Quaternion moveRotation;
+    bool reachedTarget = false;  // kinematic: driven to a move target in this step
     btVector3 preStepVelocity = btVector3(0, 0, 0);
     float dampingDt = -1, dampingDrag = -1, dampingAngular = -1;
     std::size_t index = 0;

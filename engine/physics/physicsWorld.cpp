@@ -1,6 +1,7 @@
 #include "engine/physics/physicsWorld.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
@@ -170,6 +171,20 @@ void WorldState::refilterAll() {
         if (b->inWorld) refilter(b->body.get());
     for (auto& c : colliders)
         if (c->inWorld && c->object) refilter(c->object.get());
+}
+
+void WorldState::removeMirror(BodyState& b) {
+    const auto found = mirrors.find(b.transform);
+    if (found == mirrors.end()) return;
+    eraseFrom(found->second.bodies, &b);
+    if (found->second.bodies.empty() && found->second.colliders.empty()) mirrors.erase(found);
+}
+
+void WorldState::removeMirror(ColliderState& c) {
+    const auto found = mirrors.find(c.transform);
+    if (found == mirrors.end()) return;
+    eraseFrom(found->second.colliders, &c);
+    if (found->second.bodies.empty() && found->second.colliders.empty()) mirrors.erase(found);
 }
 
 void WorldState::removeFromWorld(ColliderState& c) {
@@ -409,20 +424,16 @@ void WorldState::syncAll() {
 void WorldState::syncMoved() {
     touched.clear();
     for (Transform* t : moved) {
-        SceneObject& o = t->sceneObject();
-        for (const auto& component : o.components()) {
-            if (auto* rb = dynamic_cast<Rigidbody*>(component.get())) {
-                if (BodyState* b = rb->physicsState(); b && b->transform == t) {
-                    syncBodyPose(*b);
-                    touched.push_back(b);
-                }
-            } else if (auto* collider = dynamic_cast<Collider*>(component.get())) {
-                ColliderState* c = collider->physicsState();
-                if (!c || c->transform != t) continue;
-                syncCollider(*c);
-                joinWorld(*c);
-                if (c->body) touched.push_back(c->body);
-            }
+        const auto found = mirrors.find(t);
+        if (found == mirrors.end()) continue;
+        for (BodyState* b : found->second.bodies) {
+            syncBodyPose(*b);
+            touched.push_back(b);
+        }
+        for (ColliderState* c : found->second.colliders) {
+            syncCollider(*c);
+            joinWorld(*c);
+            if (c->body) touched.push_back(c->body);
         }
     }
     for (BodyState* b : touched) {
@@ -550,6 +561,7 @@ void WorldState::applyPending(float dt) {
             if (!b.rb->isKinematic()) body.setInterpolationWorldTransform(target);
             world->updateSingleAabb(&body);
             b.hasMovePosition = b.hasMoveRotation = false;
+            b.reachedTarget = b.rb->isKinematic();
             body.activate(true);
         } else if (b.rb->isKinematic()) {
             body.setLinearVelocity(btVector3(0, 0, 0));
@@ -573,6 +585,16 @@ void WorldState::applyPending(float dt) {
     }
 }
 
+void WorldState::syncedRiders(BodyState& b) {
+    // The body's colliders moved rigidly with it: nothing of theirs to sync but the triggers'
+    // own objects.
+    for (ColliderState* c : b.solids) c->poseVersion = c->transform->poseVersion();
+    for (ColliderState* c : b.triggers) {
+        c->poseVersion = c->transform->poseVersion();
+        placeOwnObject(*c);
+    }
+}
+
 void WorldState::writePose(BodyState& b, const Vector3& position, const Quaternion& rotation) {
     // The world already holds this pose: the write is not listed as a move to sync back.
     const std::uint32_t watchers = b.transform->suspendPoseWatchers();
@@ -582,23 +604,10 @@ void WorldState::writePose(BodyState& b, const Vector3& position, const Quaterni
 }
 
 void WorldState::writeBack() {
+    // Dynamic bodies first: writing one moves its child transforms, kinematic bodies among them.
     for (auto& bp : bodies) {
         BodyState& b = *bp;
-        if (!b.body || !b.inWorld || b.rb->isKinematic()) {
-            if (b.body && b.rb->isKinematic()) {
-                // Kinematic bodies stop once they reached their target.
-                b.body->setLinearVelocity(btVector3(0, 0, 0));
-                b.body->setAngularVelocity(btVector3(0, 0, 0));
-                const btTransform& t = b.body->getWorldTransform();
-                const Quaternion q = toEngine(t.getRotation());
-                const Vector3 p = toEngine(t.getOrigin()) -
-                                  q * Vector3::scale(b.transform->lossyScale(), b.comLocal);
-                if (!(p == b.transform->position()) || !(q == b.transform->rotation())) {
-                    writePose(b, p, q);
-                }
-            }
-            continue;
-        }
+        if (!b.body || !b.inWorld || b.rb->isKinematic()) continue;
         btRigidBody& body = *b.body;
         const float maxW = b.rb->maxAngularVelocity();
         const btVector3 w = body.getAngularVelocity();
@@ -609,11 +618,36 @@ void WorldState::writeBack() {
         const Vector3 p =
             toEngine(t.getOrigin()) - q * Vector3::scale(b.transform->lossyScale(), b.comLocal);
         writePose(b, p, q);
-        for (ColliderState* c : b.solids) c->poseVersion = c->transform->poseVersion();
-        for (ColliderState* c : b.triggers) {
-            c->poseVersion = c->transform->poseVersion();
-            placeOwnObject(*c);
+        syncedRiders(b);
+    }
+    // Kinematic bodies driven to a target this step take the pose they reached; the world alone
+    // holds it. Then every other kinematic body follows its transform, which moved when a parent
+    // was written above: it travels there as a kinematic move (the world works out its velocity
+    // from the last pose at the next step), so it pushes what it meets as a carried object does.
+    for (auto& bp : bodies) {
+        BodyState& b = *bp;
+        if (!b.body || !b.rb->isKinematic()) continue;
+        // Kinematic bodies stop once they reached their target.
+        b.body->setLinearVelocity(btVector3(0, 0, 0));
+        b.body->setAngularVelocity(btVector3(0, 0, 0));
+        if (!std::exchange(b.reachedTarget, false)) continue;
+        const btTransform& t = b.body->getWorldTransform();
+        const Quaternion q = toEngine(t.getRotation());
+        const Vector3 p =
+            toEngine(t.getOrigin()) - q * Vector3::scale(b.transform->lossyScale(), b.comLocal);
+        if (!(p == b.transform->position()) || !(q == b.transform->rotation())) {
+            writePose(b, p, q);
+            syncedRiders(b);
         }
+    }
+    for (auto& bp : bodies) {
+        BodyState& b = *bp;
+        if (!b.body || !b.inWorld || b.shapeDirty || !b.rb->isKinematic()) continue;
+        if (b.transform->poseVersion() == b.poseVersion) continue;
+        b.poseVersion = b.transform->poseVersion();
+        b.body->setWorldTransform(bodyFrame(b));
+        world->updateSingleAabb(b.body.get());
+        syncedRiders(b);
     }
     // Wheels' transforms moved with their body; their state is read from the body each step.
     for (auto& cp : colliders)
@@ -658,6 +692,7 @@ void PhysicsWorld::addCollider(Collider& c) {
     st->scale = c.transform().lossyScale();
     st->index = state_->colliders.size();
     st->transform->addPoseWatcher();
+    state_->addMirror(*st);
     state_->liveSerials.insert(st->serial);
     c.setPhysicsState(st.get());
     state_->colliders.push_back(std::move(st));
@@ -672,6 +707,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
     s.detach(*st);
     s.liveSerials.erase(st->serial);
     st->transform->removePoseWatcher();
+    s.removeMirror(*st);
     c.setPhysicsState(nullptr);
     const size_t i = st->index;
     std::swap(s.colliders[i], s.colliders.back());
@@ -701,6 +737,7 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
     st->transform = &rb.transform();
     st->index = state_->bodies.size();
     st->transform->addPoseWatcher();
+    state_->addMirror(*st);
     rb.setPhysicsState(st.get());
     state_->bodies.push_back(std::move(st));
     state_->attachmentsDirty = true;
@@ -730,6 +767,7 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
     for (ColliderState* c : owned) s.detach(*c);
     s.removeFromWorld(*st);
     st->transform->removePoseWatcher();
+    s.removeMirror(*st);
     rb.setPhysicsState(nullptr);
     const size_t i = st->index;
     std::swap(s.bodies[i], s.bodies.back());

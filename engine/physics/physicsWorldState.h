@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -23,6 +24,12 @@ struct TouchingPair {
     std::uint32_t serialA = 0, serialB = 0;
     Ref<Collider> a, b;
     bool trigger = false;
+};
+
+// The records that mirror one watched transform, in the order they were registered.
+struct TransformMirrors {
+    std::vector<BodyState*> bodies;
+    std::vector<ColliderState*> colliders;
 };
 
 struct ContactScratch;
@@ -53,6 +60,8 @@ struct WorldState {
     bool structureChanged = true;
     std::vector<Transform*> moved;    // taken from the engine at each sync
     std::vector<BodyState*> touched;  // bodies of the moved, to rebuild or follow
+    // Per watched transform, so a sync of what moved needs no look through components.
+    std::unordered_map<const Transform*, TransformMirrors> mirrors;
 
     Vector3 gravity = Vector3(0.0f, -9.81f, 0.0f);
     bool queriesHitTriggers = true;
@@ -80,6 +89,12 @@ struct WorldState {
     void refilter(btCollisionObject* o);
     void refilterAll();
 
+    // The mirror records follow registrations: a record's transform never changes.
+    void addMirror(BodyState& b) { mirrors[b.transform].bodies.push_back(&b); }
+    void addMirror(ColliderState& c) { mirrors[c.transform].colliders.push_back(&c); }
+    void removeMirror(BodyState& b);
+    void removeMirror(ColliderState& c);
+
     // Sync steps (physicsWorld.cpp).
     void sync();
     void syncAll();
@@ -97,6 +112,7 @@ struct WorldState {
     void removeFromWorld(ColliderState& c);
     void removeFromWorld(BodyState& b);
     void writeBack();
+    void syncedRiders(BodyState& b);
     void writePose(BodyState& b, const Vector3& position, const Quaternion& rotation);
     void applyPending(float dt);
     void applyDamping(BodyState& b, float dt);

@@ -181,6 +181,41 @@ TEST_F(QueriesTest, QueriesSeeEveryKindOfMoveSinceTheLastQuery) {
     EXPECT_EQ(hitName(Vector3(30, 0, 0)), "kinematic");
 }
 
+// Moves are matched to what mirrors each transform: colliders and bodies that come and go on a
+// transform, before a move, must leave the match exact (nothing missed, nothing stale).
+TEST_F(QueriesTest, MovesAreSeenAfterCollidersAndBodiesComeAndGo) {
+    SceneObject& pair = staticBox("pair", Vector3(0, 0, 5), Vector3::one());
+    auto& second = pair.addComponent<SphereCollider>(0.5f);
+    second.setCenter(Vector3(0, 3, 0));
+    SceneObject& toggled = staticBox("toggled", Vector3(20, 0, 5), Vector3::one());
+    SceneObject& carried = staticBox("carried", Vector3(40, 0, 5), Vector3::one());
+    Rigidbody& body = carried.addComponent<Rigidbody>();
+    body.setIsKinematic(true);
+    auto hitName = [](Vector3 from) {
+        RaycastHit hit;
+        return Physics::raycast(from, Vector3::forward(), hit, 100)
+                   ? hit.collider->sceneObject().name()
+                   : std::string("-");
+    };
+    ASSERT_EQ(hitName(Vector3(0, 3, 0)), "pair");
+
+    engine::Object::destroyImmediate(&second);
+    toggled.getComponent<BoxCollider>()->setEnabled(false);
+    toggled.getComponent<BoxCollider>()->setEnabled(true);
+    engine::Object::destroyImmediate(&body);
+    physicsSteps(1);  // a full sync after the changes; from here on only moves are synced
+    pair.transform().setPosition(Vector3(10, 0, 5));
+    toggled.transform().setPosition(Vector3(30, 0, 5));
+    carried.transform().setPosition(Vector3(50, 0, 5));
+    EXPECT_EQ(hitName(Vector3(0, 0, 0)), "-");
+    EXPECT_EQ(hitName(Vector3(10, 0, 0)), "pair");
+    EXPECT_EQ(hitName(Vector3(10, 3, 0)), "-");  // the removed sphere stays removed
+    EXPECT_EQ(hitName(Vector3(20, 0, 0)), "-");
+    EXPECT_EQ(hitName(Vector3(30, 0, 0)), "toggled");
+    EXPECT_EQ(hitName(Vector3(40, 0, 0)), "-");
+    EXPECT_EQ(hitName(Vector3(50, 0, 0)), "carried");  // static now, still following
+}
+
 TEST_F(QueriesTest, SweepsOverlapsAndZeroLengthCasts) {
     staticBox("wall", Vector3(0, 0, 10), Vector3(4, 4, 2));
     SceneObject& around = staticBox("around", Vector3::zero(), Vector3(0.5f, 0.5f, 0.5f));
