@@ -1,5 +1,7 @@
 #include "content/scenes/demoPilot.h"
 
+#include "content/scenes/pilotLook.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -92,18 +94,7 @@ void DemoPilot::steer() {
         steering.reset();
         return;
     }
-    engine::Vector3 forward = engine::Vector3::forward(), right = engine::Vector3::right();
-    if (engine::Transform* pivot = m->playerCameraTransform.get()) forward = pivot->forward();
-    if (engine::Transform* view = m->mainCameraTransform.get()) right = view->right();
-    forward.y = right.y = 0;
-    forward = forward.normalized();
-    right = right.normalized();
-    const engine::Vector3 direction = toTarget.normalized();
-    engine::Vector2 stick(engine::Vector3::dot(direction, right),
-                          engine::Vector3::dot(direction, forward));
-    if (stick.magnitude() > 0) stick = stick.normalized();
-    r->manualMovementHorizontalInput = stick.x;
-    r->manualMovementVerticalInput = stick.y;
+    stickToward(*r, *m, transform().position(), *steering->walkTo);
     // A run ends when the stick rests; a running walk holds the run button down, as a player
     // would, so it runs again as soon as the stick moves.
     if (steering->run && !m->isPlayerRunning()) m->setRunnningState(true);

@@ -6,6 +6,7 @@
 #include "content/scenes/demoTraversalMoves.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
+#include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/messageTable.h"
@@ -258,38 +259,10 @@ class TraversalArea : public engine::Behaviour {
     bool lookAt(Vector3 point) {
         engine::Transform* view = motor->mainCameraTransform.get();
         if (!view) return true;
-        const Vector3 forward = view->forward();
-        const Vector3 wanted = (point - view->position()).normalized();
-        constexpr float toDegrees = 57.2957795f;
-        auto yaw = [&](const Vector3& v) { return std::atan2(v.x, v.z) * toDegrees; };
-        auto pitch = [&](const Vector3& v) {
-            return std::asin(std::clamp(v.y, -1.0f, 1.0f)) * toDegrees;
-        };
-        float yawError = yaw(wanted) - yaw(forward);
-        if (yawError > 180) yawError -= 360;
-        if (yawError < -180) yawError += 360;
-        const float pitchError = pitch(wanted) - pitch(forward);
-        router->manualMouseHorizontalInput = std::clamp(yawError * 0.08f, -1.0f, 1.0f);
-        router->manualMouseVerticalInput = std::clamp(pitchError * 0.08f, -1.0f, 1.0f);
-        return std::fabs(yawError) < 1 && std::fabs(pitchError) < 1;
+        return steerLookToward(*router, *view, point, LookSteering{0.08f, 1});
     }
     // Pushes the stick toward `point` as seen from the camera, as the pilot's walks do.
-    void stick(Vector3 point) {
-        Vector3 toTarget = point - transform().position();
-        toTarget.y = 0;
-        Vector3 forward = Vector3::forward(), right = Vector3::right();
-        if (engine::Transform* pivot = motor->playerCameraTransform.get())
-            forward = pivot->forward();
-        if (engine::Transform* view = motor->mainCameraTransform.get()) right = view->right();
-        forward.y = right.y = 0;
-        forward = forward.normalized();
-        right = right.normalized();
-        const Vector3 direction = toTarget.normalized();
-        engine::Vector2 s(Vector3::dot(direction, right), Vector3::dot(direction, forward));
-        if (s.magnitude() > 0) s = s.normalized();
-        router->manualMovementHorizontalInput = s.x;
-        router->manualMovementVerticalInput = s.y;
-    }
+    void stick(Vector3 point) { stickToward(*router, *motor, transform().position(), point); }
     // From the strip (its west end, then north past the course's west side) or, when the
     // window opens with the player north of the course, straight to the bend: from there one
     // straight run passes between the strafe lane and the planet to the wall's east corner.

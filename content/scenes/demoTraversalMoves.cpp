@@ -5,6 +5,7 @@
 
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
+#include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
@@ -288,22 +289,7 @@ class TraversalMoves : public engine::Behaviour {
         }
     }
     // Pushes the stick toward `point` as seen from the camera, as the pilot's walks do.
-    void stick(Vector3 point) {
-        Vector3 toTarget = point - transform().position();
-        toTarget.y = 0;
-        Vector3 forward = Vector3::forward(), right = Vector3::right();
-        if (engine::Transform* pivot = motor->playerCameraTransform.get())
-            forward = pivot->forward();
-        if (engine::Transform* view = motor->mainCameraTransform.get()) right = view->right();
-        forward.y = right.y = 0;
-        forward = forward.normalized();
-        right = right.normalized();
-        const Vector3 direction = toTarget.normalized();
-        engine::Vector2 s(Vector3::dot(direction, right), Vector3::dot(direction, forward));
-        if (s.magnitude() > 0) s = s.normalized();
-        router->manualMovementHorizontalInput = s.x;
-        router->manualMovementVerticalInput = s.y;
-    }
+    void stick(Vector3 point) { stickToward(*router, *motor, transform().position(), point); }
     // Sprints east along the strip and back west to the lift: the meter runs dry on the way.
     void walkIn() {
         DemoPilot* p = pilot.get();

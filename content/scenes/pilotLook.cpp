@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/transform.h"
+#include "src/character/playerController.h"
 #include "src/input/playerInputManager.h"
 
 namespace content {
@@ -29,6 +30,24 @@ bool steerLookToward(playerInputManager& router, const engine::Transform& view,
 
 void releaseLook(playerInputManager& router) {
     router.manualMouseHorizontalInput = router.manualMouseVerticalInput = 0;
+}
+
+void stickToward(playerInputManager& router, const playerController& motor,
+                 const engine::Vector3& from, const engine::Vector3& point) {
+    engine::Vector3 toTarget = point - from;
+    toTarget.y = 0;
+    engine::Vector3 forward = engine::Vector3::forward(), right = engine::Vector3::right();
+    if (engine::Transform* pivot = motor.playerCameraTransform.get()) forward = pivot->forward();
+    if (engine::Transform* view = motor.mainCameraTransform.get()) right = view->right();
+    forward.y = right.y = 0;
+    forward = forward.normalized();
+    right = right.normalized();
+    const engine::Vector3 direction = toTarget.normalized();
+    engine::Vector2 stick(engine::Vector3::dot(direction, right),
+                          engine::Vector3::dot(direction, forward));
+    if (stick.magnitude() > 0) stick = stick.normalized();
+    router.manualMovementHorizontalInput = stick.x;
+    router.manualMovementVerticalInput = stick.y;
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 
 #include "engine/math/vector3.h"
 
+class playerController;
 class playerInputManager;
 
 namespace engine {
@@ -27,5 +28,10 @@ bool steerLookToward(playerInputManager& router, const engine::Transform& view,
 
 // Lets go of the look input.
 void releaseLook(playerInputManager& router);
+
+// Pushes the router's movement stick from `from` toward `point` on the ground, as seen from
+// the motor's camera (its pivot's forward, its lens's right), at full tilt.
+void stickToward(playerInputManager& router, const playerController& motor,
+                 const engine::Vector3& from, const engine::Vector3& point);
 
 }  // namespace content

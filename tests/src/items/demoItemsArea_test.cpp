@@ -17,33 +17,13 @@
 #include "src/items/inventoryManager.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
 #include "src/items/useInventoryObject.h"
-#include "tests/support/sceneFixture.h"
+#include "tests/support/demoLevelFixture.h"
 
 namespace {
 
-class DemoItemsArea : public testing_support::SceneFixture {
+class DemoItemsArea : public testing_support::DemoLevelFixture {
   protected:
-    static inline std::vector<std::string> lines;
-    engine::SceneObject* player = nullptr;
-
-    void SetUp() override {
-        lines.clear();
-        content::registerDemoScenes(lines);
-        engine::SceneManager::loadScene("DemoLevel");
-        step(1);
-        player = engine::SceneObject::findWithTag("Player");
-        ASSERT_NE(player, nullptr);
-    }
-
-    void runUntil(float seconds) {
-        while (engine::Time::time() < seconds) step(1);
-    }
-
-    bool journalHas(const std::string& text) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.find(text) != std::string::npos;
-        });
-    }
+    bool journalHas(const std::string& text) const { return lineOf(text) >= 0; }
 };
 
 TEST_F(DemoItemsArea, ThePlayerPicksUpUsesTheKitAndReturnsToTheStrip) {

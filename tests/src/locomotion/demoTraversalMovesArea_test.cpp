@@ -10,31 +10,16 @@
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "tests/support/sceneFixture.h"
+#include "tests/support/demoLevelFixture.h"
 
 namespace {
 
-class DemoTraversalMovesArea : public testing_support::SceneFixture {
+class DemoTraversalMovesArea : public testing_support::DemoLevelFixture {
   protected:
-    static inline std::vector<std::string> lines;
-    engine::SceneObject* player = nullptr;
-
-    void SetUp() override {
-        lines.clear();
-        content::registerDemoScenes(lines);
-        engine::SceneManager::loadScene("DemoLevel");
-        step(1);
-        player = engine::SceneObject::findWithTag("Player");
-        ASSERT_NE(player, nullptr);
-    }
-    void runUntil(float seconds) {
-        while (engine::Time::time() < seconds) step(1);
-    }
+    // The first line from `from` on holding `text`, or lines.size() when there is none.
     std::size_t lineIndex(const std::string& text, std::size_t from = 0) const {
-        auto it = std::find_if(
-            lines.begin() + static_cast<long>(std::min(from, lines.size())), lines.end(),
-            [&](const std::string& line) { return line.find(text) != std::string::npos; });
-        return static_cast<std::size_t>(it - lines.begin());
+        const int at = lineOf(text, {}, static_cast<int>(from));
+        return at < 0 ? lines.size() : static_cast<std::size_t>(at);
     }
 };
 
