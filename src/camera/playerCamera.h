@@ -21,6 +21,9 @@
 class playerInputManager;
 class playerController;
 class headBob;
+namespace engine {
+class RectTransform;
+}
 
 class playerCamera : public cameraControllerManager {
   public:
@@ -708,6 +711,20 @@ class playerCamera : public cameraControllerManager {
     void setLookAtTargetState(bool state, Transform* objectToLook);
     void setLookAtTargetStateInput(bool state);
     void inputLookAtTarget();
+    // Aim assist while weapons or powers aim: the screen limit, the locked view's search and
+    // cursor (none puts the last cursor back at the centre and forgets it).
+    void setMaxDistanceToCameraCenter(bool useMaxDistance, float maxDistance) {
+        useMaxDistanceToCameraCenter = useMaxDistance;
+        maxDistanceToCameraCenter = maxDistance;
+    }
+    void setLookAtTargetOnLockedCameraState() { searchingToTargetOnLockedCamera = true; }
+    void disableStrafeModeActivateFromNoTargetsFoundActive() {
+        strafeModeActivateFromNoTargetsFoundActive = false;
+    }
+    void setCurrentLockedCameraCursor(engine::RectTransform* currentCursor);
+    bool searchingToTargetOnLockedCamera = false;
+    bool strafeModeActivateFromNoTargetsFoundActive = false;
+    Ref<engine::RectTransform> currentLockedCameraCursor;
     // Each frame while locked on: the direction the rig turns to, and the speed it turns at.
     void lookAtTarget();
     // Each frame while locked on: a flick of the look input moves the lock to the next target

@@ -21,6 +21,13 @@ void playerCamera::checkUpdateReticleActiveState(bool state) {
     updateReticleActive();
 }
 
+void playerCamera::setCurrentLockedCameraCursor(engine::RectTransform* currentCursor) {
+    if (!currentCursor)
+        if (engine::RectTransform* previous = currentLockedCameraCursor.get())
+            previous->anchoredPosition = Vector2();
+    currentLockedCameraCursor = currentCursor;
+}
+
 void playerCamera::updateReticleActive() {
     if (!updateReticleActiveState) return;
     const bool usedInView =

@@ -1,5 +1,7 @@
 // Aim input: aiming on and off in the current view.
+#include "engine/core/sceneObject.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/body/upperBodyRotationSystem.h"
 #include "src/character/playerController.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
@@ -53,8 +55,12 @@ void playerWeaponsManager::activateOrDeactivateAimMode(bool state) {
             camera->deactivateAiming();
         }
     }
-    if (playerController* controller = playerControllerManager.get())
+    if (playerController* controller = playerControllerManager.get()) {
         controller->aimingInThirdPerson = state;
+        // The upper body turns toward the aim while the weapon aims.
+        if (auto* body = controller->sceneObject().getComponent<upperBodyRotationSystem>())
+            body->enableOrDisableIKUpperBody(state);
+    }
 }
 
 void playerWeaponsManager::checkUseCustomCameraStateOnAim() {

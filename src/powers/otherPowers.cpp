@@ -39,6 +39,7 @@ const engine::MessageTable* otherPowers::messageTable() const {
             .add("inputReleaseShootPower", &Self::inputReleaseShootPower)
             .add("inputHoldShootPower", &Self::inputHoldShootPower)
             .add("inputAimPower", &Self::inputAimPower)
+            .add("inputSetAimPowerState", &Self::inputSetAimPowerState)
             .add("inputNextPower", &Self::inputNextPower)
             .add("inputPreviousPower", &Self::inputPreviousPower)
             .add("getEnergy", &Self::getEnergy)
@@ -59,6 +60,7 @@ void otherPowers::awake() {
 void otherPowers::start() {
     playerController* motor = playerControllerManager.get();
     canMove = !playerIsDead && (!motor || motor->canPlayerMove());
+    setAimModeSide(true);
     if (playerCamera* camera = playerCameraManager.get())
         firstPersonActive = camera->isFirstPersonActive();
     updateAmountPowersEnabled();
@@ -98,10 +100,14 @@ void otherPowers::update() {
         }
     }
     if (playerCamera* camera = playerCameraManager.get())
-        firstPersonActive = camera->isFirstPersonActive();
+        if (camera->isFirstPersonActive() != firstPersonActive)
+            changeCameraToThirdOrFirstView(camera->isFirstPersonActive());
     playerCurrentlyBusy = playerIsBusy();
+    // The free-fire aim ends on time even while the character is busy.
+    checkFreeFireAimTimeout();
     if (playerCurrentlyBusy) return;
     if (!usedByAI && powersModeActive) checkNumberKeys();
+    if (!usedByAI && powersModeActive && useFreeAimMode) updateFreeAimArmsPivot();
     if (!usedByAI) updateSelectedPowerIcon();
     if (powersModeActive && shootingBurst) continueBurst();
     if (homingProjectiles) locateHomingTarget();
@@ -327,6 +333,7 @@ void otherPowers::inputNextOrPreviousPowerByButton(bool setNextPower) {
 
 void otherPowers::setPowersModeState(bool state) {
     powersModeActive = state;
+    if (!state && startInitialized) disableFreeFireModeState();
 }
 
 bool otherPowers::playerIsBusy() const {

@@ -7,16 +7,19 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "src/character/body/upperBodyRotationSystem.h"
 #include "src/combat/projectiles/projectileInfo.h"
 #include "src/prelude.h"
 
 namespace engine {
 class RawImage;
+class RectTransform;
 class Slider;
 class Text;
 struct RaycastHit;
 }  // namespace engine
 class IKSystem;
+class headTrack;
 class playerController;
 class playerCamera;
 class playerInputManager;
@@ -52,6 +55,9 @@ class otherPowers : public engine::Behaviour {
         float spreadAmount = 0;
         float impactForceApplied = 0;
         bool killInOneShot = false;
+        // While this power is current, its own reticle image shows.
+        bool useCustomReticle = false;
+        Ref<Texture> customReticle;
         bool useEventToCall = false;
         Event<> eventToCall;
         // Homing: the fire input held locates targets under the aim; its release fires one
@@ -93,6 +99,11 @@ class otherPowers : public engine::Behaviour {
         bool aimModeEnabled = true;
         bool shootEnabled = true;
         bool changePowersEnabled = true;
+        // The reticle root (without it no reticle is handled) and its two variants.
+        Ref<SceneObject> cursor;
+        Ref<SceneObject> regularReticle;
+        Ref<SceneObject> customReticle;
+        Ref<engine::RawImage> customReticleImage;
         Ref<engine::Slider> powerBar;
         Ref<engine::Text> powerBarText;
     } settings;
@@ -107,15 +118,79 @@ class otherPowers : public engine::Behaviour {
         Ref<engine::RawImage> selectedPowerIcon;
         Ref<engine::RawImage> selectedPowerHud;
         Ref<engine::Transform> shootZone;
+        // The local position the shoot point takes under the camera in first person.
+        Ref<engine::Transform> firstPersonShootPosition;
         LayerMask targetToDamageLayer = ~0;
     } shootsettings;
 
+    // ---- aiming (otherPowersAim.cpp) ----
+    // The hand points the shoot point sits on in third person, and the one in use.
+    struct aimSettings {
+        Ref<SceneObject> leftHand;
+        Ref<SceneObject> rightHand;
+        Ref<SceneObject> handActive;
+    } aimsettings;
+    bool canCrouchWhenUsingPowersOnThirdPerson = true;
+    // Firing in third person aims by itself, and the aim ends this long after the last shot.
+    bool canFirePowersWithoutAiming = false;
+    bool useAimCameraOnFreeFireMode = false;
+    float timeToStopAimAfterStopFiring = 0.85f;
     // Aiming turns the power arm and, with `headLookWhenAiming`, the head toward the target.
     bool headLookWhenAiming = false;
     float headLookSpeed = 0;
     Ref<engine::Transform> headLookTarget;
+    bool useEventOnStartStopAim = false;
+    Event<> eventOnStartAim;
+    Event<> eventOnStopAim;
+    // In the 3D world the upper body turns to the aim; otherwise the head track aims.
+    bool useUpperBodyRotationSystemToAim = true;
+    bool usePowerRotationPoint = false;
+    Ref<engine::Transform> powerRotationPoint;
+    weaponRotationPointInfo rotationPointInfo;
+    bool useAimAssistInThirdPerson = false;
+    bool useMaxDistanceToCameraCenterAimAssist = false;
+    float maxDistanceToCameraCenterAimAssist = 0;
+    bool useAimAssistInLockedCamera = true;
+    bool useLowerRotationSpeedAimedThirdPerson = false;
+    float verticalRotationSpeedAimedInThirdPerson = 4;
+    float horizontalRotationSpeedAimedInThirdPerson = 4;
+    bool runWhenAimingPowerInThirdPerson = false;
+    bool stopRunIfPreviouslyNotRunning = false;
+    bool setNewAnimatorCrouchID = false;
+    int newAnimatorCrouchID = 0;
+    // The free-aim pivot turns the power arms toward the camera while free-firing.
+    bool useFreeAimMode = false;
+    Ref<engine::Transform> armsPivotRotationTransform;
+    float armsPivotRotationSpeed = 10;
+    float armsPivotClampRotation = 60;
+    float armsPivotRotationMultiplier = 1;
+    float freeAimModLookInOppositeDirectionExtraRange = 10;
+    int freeAimModePlayerStatusID = -1;
     Ref<IKSystem> IKSystemManager;
+    Ref<upperBodyRotationSystem> upperBodyRotationManager;
+    Ref<headTrack> headTrackManager;
+    // The reticle's screen rectangle.
+    Ref<engine::RectTransform> cursorRectTransform;
+    // Aim run-time state.
+    bool aimingPowerFromShooting = false;
+    bool usingFreeFireMode = false;
+    bool checkToKeepPowersAfterAimingPowerFromShooting = false;
+    bool checkToKeepPowersAfterAimingPowerFromShooting2_5d = false;
+    bool weaponAimedFromFiringActive = false;
+    bool ignoreDeactivateAiming = false;
+    bool runningPreviouslyAiming = false;
+    bool newAnimatorCrouchIDActive = false;
     bool usingRightArm = true;
+    bool freeAimModeeActive = false;
+    float currentArmsPivotRotation = 0;
+    bool checkToLookAtRight = true;
+    bool checkToLookAtLeft = false;
+    int previousPlayerStatusID = -100;
+    bool actionActive = false;
+    // Where the shoot point was authored, for third person without hand points.
+    Ref<engine::Transform> shootZoneOriginalParent;
+    Vector3 shootZoneOriginalLocalPosition;
+    bool shootZoneOriginalPlaceStored = false;
 
     Ref<playerController> playerControllerManager;
     Ref<playerCamera> playerCameraManager;
@@ -212,13 +287,40 @@ class otherPowers : public engine::Behaviour {
     void useAimMode();
     void inputSetAimPowerState(bool state);
     void inputAimPower();
+    bool canUseInput() const;
     void aimOrKeepPower();
     void activateAimMode();
     void deactivateAimMode();
     bool isAimingPower() const { return aimingInFirstPerson || aimingInThirdPerson; }
+    bool isAimingPowerInFirstPerson() const { return aimingInFirstPerson; }
+    bool isAimingPowerInThirdPerson() const { return aimingInThirdPerson; }
+    void aimOrKeepPowerInFirstPerson(bool state);
+    void aimOrKeepPowerInThirdPerson(bool state);
+    void setAimOrKeepPowerState(bool firstPersonState, bool thirdPersonState);
     void keepPower();
     // The power hand: right (true) or left, mirrored into the IK arm side.
     void setAimModeSide(bool state);
+    void enableOrDisablePowerCursor(bool state);
+    // The custom reticle of the current power, or the regular one.
+    void checkCustomReticle();
+    void checkEventsOnAimStateChange(bool state);
+    // Free-fire aiming: a fire press (and each firing hold) aims, its release starts the wait,
+    // and the aim ends `timeToStopAimAfterStopFiring` after the last shot.
+    void checkFreeFireAimOnFire();
+    void checkFreeFireAimOnFireRelease();
+    void checkFreeFireAimTimeout();
+    void disableFreeFireModeState();
+    void disableFreeFireModeAfterStopFiring();
+    void resetPowerFiringAndAimingIfPlayerDisabled();
+    // Each frame while free-firing: the arm pivot toward the camera and the hand on its side.
+    void updateFreeAimArmsPivot();
+    void disableFreeAimArmsState();
+    void changeCameraToThirdOrFirstView(bool isFirstPersonActive);
+    void changePlayerMode(bool state);
+    void checkIfChangePlayerMode();
+    void checkIfChangePlayerModeAccordingToViewType();
+    // False while an animated action holds the character (state false), true when it ends.
+    void enableOrDisableIKOnPowersDuringAction(bool state);
 
     // ---- firing (otherPowersFire.cpp) ----
     void powerShoot(bool shootAtKeyDown);

@@ -190,18 +190,22 @@ void otherPowers::inputHoldOrReleaseShootPower(bool holdingButton) {
     const Powers* power = getCurrentPower();
     if (!power) return;
     if (holdingButton) {
+        checkFreeFireAimOnFire();
         if (!power->automatic || power->useBurst) shootPower(true);
         return;
     }
     shooting = false;
     powerShoot(false);
     if (homingProjectiles) fireHomingProjectiles();
+    checkFreeFireAimOnFireRelease();
 }
 
 void otherPowers::inputHoldShootPower() {
     if (!fireInputAllowed()) return;
     const Powers* power = getCurrentPower();
-    if (power && power->automatic && !power->useBurst) shootPower(true);
+    if (!power) return;
+    checkFreeFireAimOnFire();
+    if (power->automatic && !power->useBurst) shootPower(true);
 }
 
 void otherPowers::shootPowerExternally() {
