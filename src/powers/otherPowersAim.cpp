@@ -39,6 +39,12 @@ void otherPowers::inputSetAimPowerState(bool state) {
     if (otherPowersInputPaused || !canUseInput() || playerCurrentlyBusy || !powersModeActive)
         return;
     aimModeInputPressed = state;
+    // The aim state is asked for, not toggled: asking again for the state the aim is already in
+    // (a brain asking every frame) leaves it, except that asking to aim takes a free-fire aim
+    // over.
+    const bool freeFire = aimingPowerFromShooting || usingFreeFireMode ||
+                          checkToKeepPowersAfterAimingPowerFromShooting;
+    if (!firstPersonActive && state == aimingInThirdPerson && !(state && freeFire)) return;
     useAimMode();
 }
 

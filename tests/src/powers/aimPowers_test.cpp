@@ -10,6 +10,7 @@
 #include "engine/math/mathf.h"
 #include "engine/render/screen.h"
 #include "src/character/body/upperBodyRotationSystem.h"
+#include "src/character/headTrack.h"
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/powers/otherPowers.h"
 #include "tests/src/camera/cameraScene.h"
@@ -94,14 +95,38 @@ TEST_F(AimPowers, theAimInputAimsTheCameraTheUpperBodyAndTheReticleAndReleasesTh
     EXPECT_TRUE(body->isIKUpperBodyActive());
     EXPECT_TRUE(cursor->activeSelf());
 
+    // Asking again for the aim it has (a brain asks every frame) keeps it.
+    powers->inputSetAimPowerState(true);
+    EXPECT_TRUE(powers->isAimingPowerInThirdPerson());
+
     powers->inputSetAimPowerState(false);
     EXPECT_FALSE(powers->isAimingPower());
     EXPECT_FALSE(powers->usingPowers);
     EXPECT_FALSE(camera->aimingInThirdPerson);
+    powers->inputSetAimPowerState(false);
+    EXPECT_FALSE(powers->isAimingPower());
     EXPECT_FALSE(cursor->activeSelf());
     step(30);  // the upper body eases out before it lets go
     EXPECT_FALSE(body->isIKUpperBodyActive());
     EXPECT_EQ(events, (std::vector<std::string>{"start", "stop"}));
+}
+
+TEST_F(AimPowers, withoutTheUpperBodyTurnTheHeadTrackAims) {
+    headTrack* head = nullptr;
+    build([&](otherPowers& p) {
+        p.useUpperBodyRotationSystemToAim = false;
+        head = &character->addComponent<headTrack>();
+        head->originalCameraBodyWeight = 0.3f;
+        p.headTrackManager = head;
+    });
+    powers->inputSetAimPowerState(true);
+    EXPECT_FALSE(body->isIKUpperBodyActive());
+    EXPECT_FLOAT_EQ(head->cameraBodyWeightTarget, 1);
+    EXPECT_TRUE(head->headTrackActiveWhileAiming);
+    EXPECT_TRUE(head->canUseHeadTrackOnLockedCameraActive);
+    powers->inputSetAimPowerState(false);
+    EXPECT_FLOAT_EQ(head->cameraBodyWeightTarget, 0.3f);
+    EXPECT_FALSE(head->headTrackActiveWhileAiming);
 }
 
 TEST_F(AimPowers, inFirstPersonPowersAreAlwaysReadyAndTheAimInputIsIgnored) {
@@ -194,7 +219,8 @@ TEST_F(AimPowers, aimAssistLocksTheCameraOntoATargetInRangeWhileAiming) {
             stepPhysics(200);
             const Vector3 onScreen = view->worldToScreenPoint(c.at);
             EXPECT_GT(onScreen.z, 0);
-            EXPECT_NEAR(onScreen.x, engine::Screen::width() / 2.0f, engine::Screen::width() * 0.02f);
+            EXPECT_NEAR(onScreen.x, engine::Screen::width() / 2.0f,
+                        engine::Screen::width() * 0.02f);
         }
         powers->inputSetAimPowerState(false);
         EXPECT_FALSE(camera->isPlayerLookingAtTarget());
