@@ -225,6 +225,9 @@ void vehicleGravityControl::checkParentingFromBelow() {
             previousSurfaceBelowVehicle = below;
             addParent(below);
             lastTimeParentFound = Time::time();
+        } else if (below == previousSurfaceBelowVehicle.get() && fatherDetected) {
+            // Still on it: the time in the air before leaving it counts from here.
+            lastTimeParentFound = Time::time();
         } else if (fatherDetected && !isPartOfParentHierarchy(below)) {
             removeParent();
         }

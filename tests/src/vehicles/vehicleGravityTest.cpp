@@ -300,3 +300,69 @@ TEST_F(VehicleGravityTest, ACarPlacedOnItsSideKeepsItsOwnUpAsItsNormal) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VehicleGravityTest, OnTheRegularGravityItRidesAMovingObjectUntilHalfASecondInTheAir) {
+    gravity->checkSurfaceBelowOnRegularState = true;
+    SceneObject& platform = wall("Platform", Vector3(20, 0.25f, 0), Vector3(8, 0.5f, 8));
+    platform.setTag("moving");
+    const Vector3 onIt(20, 1.3f, 0);
+    for (const float airborne : {0.3f, 0.7f}) {
+        SCOPED_TRACE(airborne);
+        parts.root->transform().setPositionAndRotation(onIt, Quaternion::identity());
+        body().setVelocity(Vector3());
+        steps(100);  // two seconds on it
+        ASSERT_EQ(gravity->fatherDetected.get(), &platform);
+        EXPECT_EQ(parts.root->transform().parent(), &platform.transform());
+        // Held in the air above it without the down force, then put back.
+        gravity->pauseDownForce(true);
+        parts.root->transform().setPosition(onIt + Vector3(0, 10, 0));
+        body().setVelocity(Vector3());
+        steps(int(airborne / physicsFrame));
+        const bool kept = gravity->fatherDetected.get() == &platform;
+        EXPECT_EQ(kept, airborne < 0.5f);
+        EXPECT_EQ(parts.root->transform().parent() == &platform.transform(), kept);
+        gravity->pauseDownForce(false);
+        parts.root->transform().setPosition(onIt);
+        body().setVelocity(Vector3());
+        steps(10);
+        EXPECT_EQ(gravity->fatherDetected.get(), &platform);  // landing on it rides it again
+    }
+    // Driving off onto the floor leaves it.
+    parts.root->transform().setPositionAndRotation(Vector3(30, 0.8f, 0), Quaternion::identity());
+    steps(50);
+    EXPECT_EQ(gravity->fatherDetected.get(), nullptr);
+    EXPECT_EQ(parts.root->transform().parent(), nullptr);
+}
+
+TEST_F(VehicleGravityTest, OnARoundObjectTheNormalFollowsTheSurfaceAsTheCarDrivesAroundIt) {
+    const Vector3 centre(0, 12, 30);
+    const float radius = 8;
+    SceneObject& ball = object("Ball");
+    ball.transform().setPosition(centre);
+    ball.addComponent<engine::SphereCollider>(radius);
+    ball.setTag("sphere");
+    driveByRequests(Vector2(0, 0));
+    steps(1);
+    const Vector3 toBall = (centre - carAt()).normalized();
+    gravity->activateGravityPower(toBall, Vector3(1, 0, 0));
+    ASSERT_TRUE(stepUntil(5, [&] { return !gravity->searchingSurface; }));
+    ASSERT_TRUE(stepUntil(3, [&] { return gravity->OnGround && !gravity->rotating; }));
+    steps(20);
+    EXPECT_TRUE(gravity->circumnavigableSurfaceFound);
+    EXPECT_TRUE(gravity->recalculatingSurface);
+    const Vector3 landedAt = (carAt() - centre).normalized();
+    // Driving on: up and over the ball, the normal kept to the ball's outward direction.
+    parts.router->overrideInputValues(Vector2(0, 1), 0, 0, true);
+    steps(150);
+    const Vector3 out = (carAt() - centre).normalized();
+    EXPECT_GT(Vector3::angle(landedAt, out), 20.0f);
+    EXPECT_NEAR((carAt() - centre).magnitude(), radius + 0.7f, 0.5f);
+    EXPECT_LT(Vector3::angle(gravity->currentNormal, out), 10.0f);
+    EXPECT_LT(Vector3::angle(carUp(), out), 15.0f);
+    EXPECT_TRUE(gravity->OnGround);
+    EXPECT_EQ(gravity->currentObjectBelowVehicle.get(), &ball);
+}
+
+}  // namespace
