@@ -366,3 +366,31 @@ TEST_F(VehicleGravityTest, OnARoundObjectTheNormalFollowsTheSurfaceAsTheCarDrive
 }
 
 }  // namespace
+
+namespace {
+
+// An entering volume acts on a vehicle once while it is inside, however often its colliders
+// touch the volume, and again each time it comes back in.
+TEST_F(VehicleGravityTest, AnEnteringVolumeActsOnceEachTimeTheCarComesIn) {
+    setGravity& v = volume("Gate", Vector3(0, 1, 10), Vector3(4, 3, 4), Vector3(0, -1, 0));
+    driveByRequests(Vector2(0, 0));
+    steps(1);
+    const Vector3 outside = carAt();
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        parts.root->transform().setPosition(Vector3(0, outside.y, 10));
+        steps(2);
+        // The turn to the floor's own normal: a landing task that holds the car still.
+        EXPECT_TRUE(gravity->rotating);
+        ASSERT_EQ(v.vehicleGameObjectList.size(), 1u);
+        steps(40);
+        EXPECT_FALSE(gravity->rotating);
+        v.checkObjectOnGravitySystem(parts.root, true);  // touched again while inside: nothing
+        EXPECT_FALSE(gravity->rotating);
+        parts.root->transform().setPosition(outside);
+        steps(2);
+        EXPECT_TRUE(v.vehicleGameObjectList.empty());
+    }
+}
+
+}  // namespace
