@@ -394,3 +394,30 @@ TEST_F(VehicleGravityTest, AnEnteringVolumeActsOnceEachTimeTheCarComesIn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A round volume gives the car its centre and turns it toward the surface between them.
+TEST_F(VehicleGravityTest, ARoundVolumeGivesTheCarItsCentreAndLandsItOnTheBall) {
+    const Vector3 centre(8, 0.8f, 0);
+    SceneObject& ball = object("Ball");
+    ball.transform().setPosition(centre);
+    ball.addComponent<engine::SphereCollider>(4.0f);
+    ball.setTag("sphere");
+    setGravity& v = volume("Ball Gravity", Vector3(2, 1, 0), Vector3(4, 3, 4), Vector3());
+    v.useCustomGravityDirection = false;
+    v.useCenterPoint = true;
+    v.useCenterPointOnVehicle = true;
+    v.centerPoint = &ball.transform();
+    driveByRequests(Vector2(0, 0));
+    steps(2);
+    EXPECT_TRUE(gravity->useCenterPointActive);
+    EXPECT_EQ(gravity->currentCenterPoint.get(), &ball.transform());
+    // Directed toward the centre: the ball's surface faces the car along -x.
+    EXPECT_TRUE(gravity->rotating);
+    EXPECT_TRUE(near(gravity->currentNormal, (carAt() - centre).normalized(), 0.02f));
+    EXPECT_LT(gravity->currentNormal.x, -0.99f);
+    EXPECT_GT(gravity->lastTimeRotateVehicleToRaycastDirection, 0.0f);
+}
+
+}  // namespace
