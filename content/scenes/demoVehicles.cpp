@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/scenes/levelKit.h"
+#include "content/scenes/playerTemplate.h"
 #include "content/vehicles/carTemplate.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
@@ -16,10 +17,13 @@
 #include "engine/math/mathf.h"
 #include "engine/physics/rigidbody.h"
 #include "src/devices/usingDevicesSystem.h"
+#include "src/input/inputActionManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/carController.h"
 #include "src/vehicles/skidsManager.h"
+#include "src/vehicles/vehicleCameraController.h"
+#include "src/vehicles/vehicleGravityControl.h"
 #include "src/vehicles/vehicleHUDManager.h"
 
 namespace content {
@@ -183,6 +187,19 @@ class VehiclesArea : public engine::Behaviour {
 void buildVehiclesArea(std::vector<std::string>& journal) {
     skidsManager& skids = buildSkidMarks();
     CarParts parts = buildCar(kCarStart, engine::Quaternion::identity(), &skids);
+    // The car's own gravity: gravity volumes turn it onto walls, and its gravity power works.
+    auto& gravity = parts.root->addComponent<vehicleGravityControl>();
+    gravity.mainRigidbody = parts.car->mainRigidbody.get();
+    gravity.mainVehicleController = parts.car;
+    gravity.vehicleCameraManager = parts.camera;
+    gravity.HUDManager = parts.hub;
+    gravity.actionManager = parts.router;
+    gravity.settings.layer = ~((1 << kVehicleLayer) | (1 << kTriggerVolumeLayer));
+    gravity.settings.rayDistance = 1.2f;
+    gravity.settings.vehicleRadius = 3;
+    gravity.settings.speed = 2;
+    gravity.settings.canUseGravityControl = true;
+    parts.hub->vehicleGravitymanager = &gravity;
     SceneObject& area = SceneObject::create("Vehicles Area");
     auto& driver = area.addComponent<VehiclesArea>();
     driver.journal = &journal;

@@ -17,6 +17,7 @@
 #include "src/combat/applyDamage.h"
 #include "src/combat/grabbedObjectState.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/vehicles/vehicleGravityControl.h"
 
 namespace {
 
@@ -69,8 +70,14 @@ void setGravity::onTriggerEnter(Collider& other) {
 }
 
 void setGravity::onTriggerExit(Collider& other) {
-    if (typeOfTrigger == triggerType::exit || typeOfTrigger == triggerType::both)
+    if (typeOfTrigger == triggerType::exit || typeOfTrigger == triggerType::both) {
         checkTriggerType(&other, false);
+    } else if (useWithVehicles && !other.isTrigger()) {
+        // An entering volume forgets a vehicle that leaves it, so that it acts on the vehicle
+        // again the next time it enters.
+        if (vehicleGravityControl* gravity = findVehicleGravity(other.sceneObject()))
+            remove(vehicleGameObjectList, &gravity->sceneObject());
+    }
 }
 
 void setGravity::checkTriggerType(Collider* col, bool isEnter) {
@@ -141,18 +148,65 @@ void setGravity::checkObjectOnGravitySystem(SceneObject* objectToCheck, bool isE
         checkCharacter(*objectToCheck, isEnter);
         return;
     }
-    if (!objectToCheck->getComponent<Rigidbody>()) {
-        print("candidate: false");
-        return;
+    bool candidate = objectToCheck->getComponent<Rigidbody>() != nullptr;
+    vehicleGravityControl* vehicleGravity = nullptr;
+    if (useWithVehicles) {
+        vehicleGravity = findVehicleGravity(*objectToCheck);
+        if (vehicleGravity) {
+            print("Vehicle located " + objectToCheck->name());
+            // A vehicle inside is handled once, however many of its colliders enter.
+            candidate =
+                !isEnter || !contains(vehicleGameObjectList, &vehicleGravity->sceneObject());
+        }
     }
-    print("candidate: true");
+    currentVehicleGravityControl = vehicleGravity;
+    print(std::string("candidate: ") + (candidate ? "true" : "false"));
+    if (!candidate) return;
     currentGrabbedObject = objectToCheck->getComponent<grabbedObjectState>();
     if (grabbedObjectState* grabbed = currentGrabbedObject.get();
         grabbed && dropObjectIfGabbed &&
         !(dropObjectOnlyIfNotGrabbedPhysically && grabbed->carryingPhysically))
         if (SceneObject* holder = grabbed->getCurrentHolder())
             QRN_Utils::dropObject(holder, objectToCheck);
+    print(std::string(useWithVehicles ? "true" : "false") + " " +
+          (vehicleGravity ? "true" : "false"));
+    if (vehicleGravity) {
+        print("VEHICLE LOCATED, SETTING NEW GRAVITY " + objectToCheck->name());
+        checkVehicle(*vehicleGravity, isEnter);
+        return;
+    }
+    if (!objectToCheck->getComponent<Rigidbody>()) return;
     if (useWithAnyRigidbody || checkOnlyForArtificialGravitySystem) checkRigidbody(*objectToCheck);
+}
+
+vehicleGravityControl* setGravity::findVehicleGravity(SceneObject& objectToCheck) {
+    if (auto* gravity = objectToCheck.getComponent<vehicleGravityControl>()) return gravity;
+    print("Checking if object has vehicle gravity control " + objectToCheck.name());
+    SceneObject* vehicle = applyDamage::getVehicle(&objectToCheck);
+    return vehicle ? vehicle->getComponent<vehicleGravityControl>() : nullptr;
+}
+
+void setGravity::checkVehicle(vehicleGravityControl& gravity, bool isEnter) {
+    if (!gravity.gravityControlEnabled) return;
+    SceneObject* vehicle = &gravity.sceneObject();
+    if (isEnter) {
+        if (!contains(vehicleGameObjectList, vehicle)) vehicleGameObjectList.push_back(vehicle);
+    } else {
+        remove(vehicleGameObjectList, vehicle);
+    }
+    if (setRegularGravity) {
+        gravity.deactivateGravityPower();
+        return;
+    }
+    if (useCenterPoint && useCenterPointOnVehicle)
+        gravity.setUseCenterPointActiveState(isEnter, centerPoint.get());
+    const Vector3 d = getGravityDirection(vehicle->transform().position());
+    if (!rotateVehicleToGravityDirection)
+        gravity.activateGravityPower(d, transform().right());
+    else if (useCenterPoint)
+        gravity.rotateVehicleToRaycastDirection(d);
+    else
+        gravity.rotateVehicleToLandSurface(-d);
 }
 
 void setGravity::checkCharacter(SceneObject& objectToCheck, bool isEnter) {

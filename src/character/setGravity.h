@@ -11,6 +11,7 @@
 #include "src/prelude.h"
 
 class artificialObjectGravity;
+class vehicleGravityControl;
 class grabbedObjectState;
 
 namespace engine {
@@ -83,6 +84,7 @@ class setGravity : public engine::Behaviour {
     // ---- Run-time state ----
     Ref<SceneObject> objectToChangeGravity;
     Ref<grabbedObjectState> currentGrabbedObject;
+    Ref<vehicleGravityControl> currentVehicleGravityControl;
     bool initialObjectLisChecked = false;
 
     void start() override;
@@ -104,5 +106,8 @@ class setGravity : public engine::Behaviour {
   private:
     void checkCharacter(SceneObject& objectToCheck, bool isEnter);
     void checkRigidbody(SceneObject& objectToCheck);
+    // The vehicle's gravity component of `objectToCheck` (or of the vehicle it belongs to).
+    vehicleGravityControl* findVehicleGravity(SceneObject& objectToCheck);
+    void checkVehicle(vehicleGravityControl& gravity, bool isEnter);
     void print(const std::string& text) const;
 };

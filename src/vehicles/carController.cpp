@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheelCollider.h"
 #include "src/vehicles/skidsManager.h"
+#include "src/vehicles/vehicleGravityControl.h"
 
 using engine::Mathf;
 using engine::Time;
@@ -246,8 +247,19 @@ void carController::endBrakeVehicleToStopCompletely() {
     externalBrakeActive = false;
 }
 
+void carController::changeVehicleState() {
+    vehicleController::changeVehicleState();
+    if (auto* gravity = sceneObject().getComponent<vehicleGravityControl>())
+        gravity->changeGravityControlState(driving);
+}
+
 void carController::disableVehicle() {
     if (skidsManager* skids = skidMarksManager.get()) skids->skidsEnabled = false;
+    // A wreck keeps no gravity of its own: it falls as anything does and no volume turns it.
+    if (auto* gravity = sceneObject().getComponent<vehicleGravityControl>()) {
+        gravity->changeGravityControlState(false);
+        gravity->setEnabled(false);
+    }
     vehicleDestroyed = true;
     isTurnedOn = false;
     setTurnOffState(false);

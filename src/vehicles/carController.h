@@ -79,6 +79,8 @@ class carController : public vehicleController {
     void startBrakeVehicleToStopCompletely() override;
     void endBrakeVehicleToStopCompletely() override;
     void disableVehicle() override;
+    // Getting on and off also switches the gravity power's use.
+    void changeVehicleState() override;
     float getCurrentSpeed() override { return currentSpeed; }
     void setTurnOffState(bool previouslyTurnedOn) override;
     bool isVehicleOnGround() override { return anyOnGround; }

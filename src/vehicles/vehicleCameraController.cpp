@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerController.h"
+#include "src/vehicles/vehicleGravityControl.h"
 
 void vehicleCameraController::lateUpdate() {
     if (!isDriving || cameraPaused) return;
@@ -21,12 +22,14 @@ void vehicleCameraController::follow(bool atOnce) {
     if (!v) return;
     Transform& rig = transform();
     if (followVehiclePosition) rig.setPosition(v->transform().position());
-    // Turn about the world up toward the vehicle's heading on the ground plane: the view stays
-    // level while the body pitches and rolls.
-    Vector3 heading = v->transform().forward();
-    heading.y = 0;
-    if (heading.sqrMagnitude() < 1e-6f) return;
-    const Quaternion target = Quaternion::lookRotation(heading.normalized(), Vector3::up());
+    // Turn about the vehicle's gravity up (the world's up without a gravity component) toward
+    // its heading on that plane: the view stays level while the body pitches and rolls.
+    Vector3 up = Vector3::up();
+    if (auto* gravity = v->getComponent<vehicleGravityControl>(); gravity && gravity->enabled())
+        up = gravity->getCurrentNormal().normalized();
+    const Vector3 heading = Vector3::projectOnPlane(v->transform().forward(), up);
+    if (heading.sqrMagnitude() < 1e-6f || up.sqrMagnitude() < 0.5f) return;
+    const Quaternion target = Quaternion::lookRotation(heading.normalized(), up);
     const float t =
         atOnce ? 1.0f : engine::Mathf::clamp01(engine::Time::deltaTime() * followRotationSpeed);
     rig.setRotation(Quaternion::slerp(rig.rotation(), target, t));
@@ -59,6 +62,24 @@ void vehicleCameraController::setCameraPosition(bool firstPerson) {
                 break;
             }
     if (chosen) currentState = *chosen;
+    if (SceneObject* v = vehicle.get())
+        if (auto* gravity = v->getComponent<vehicleGravityControl>())
+            gravity->getCurrentCameraPivot(currentState.pivotTransform.get());
+}
+
+void vehicleCameraController::usingBoost(bool state, const std::string& shakeName, bool useShake,
+                                         bool moveAway) {
+    currentBoostShake = state && useShake ? shakeName : "";
+    if (Transform* lens = pulledBack_.get()) {
+        lens->setLocalPosition(lens->localPosition() + Vector3(0, 0, boostMoveAwayDistance));
+        pulledBack_ = nullptr;
+    }
+    boostMoveAwayActive = state && moveAway;
+    if (boostMoveAwayActive)
+        if (Transform* lens = currentState.cameraTransform.get()) {
+            lens->setLocalPosition(lens->localPosition() - Vector3(0, 0, boostMoveAwayDistance));
+            pulledBack_ = lens;
+        }
 }
 
 void vehicleCameraController::changeCameraDrivingState(bool state, bool resetRotation) {

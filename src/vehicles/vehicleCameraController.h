@@ -49,6 +49,9 @@ class vehicleCameraController : public engine::Behaviour {
     Ref<playerCamera> playerCameraManager;
     Ref<Camera> mainCamera;
     bool firstPersonActive = false;
+    // The running boost shake ("" when none) and whether the view is pulled back.
+    std::string currentBoostShake;
+    bool boostMoveAwayActive = false;
 
     void lateUpdate() override;
 
@@ -59,13 +62,20 @@ class vehicleCameraController : public engine::Behaviour {
     void changeCameraDrivingState(bool state, bool resetRotation);
     void adjustCameraToCurrentCollisionDistance() {}  // the rig keeps a fixed distance
     void setCheckCameraShakeActiveState(bool state) { checkCameraShakeActive = state; }
+    // The boost look: the named shake runs (`useShake`) and the view pulls back (`moveAway`)
+    // while `state`; false ends both.
+    void usingBoost(bool state, const std::string& shakeName, bool useShake, bool moveAway);
     Transform* getCurrentCameraTransform() { return currentState.cameraTransform.get(); }
     Transform* getCurrentCameraPivot() { return currentState.pivotTransform.get(); }
     virtual bool isFirstPersonActive() { return currentState.firstPersonCamera; }
     Vector3 getLookDirection();
     virtual bool isMoveInXAxisOn2_5d() { return moveInXAxisOn2_5d; }
 
+    // How far the view pulls back during a boost.
+    float boostMoveAwayDistance = 1.5f;
+
   private:
     // The rig's place and heading behind the vehicle, snapped when `atOnce`.
     void follow(bool atOnce);
+    Ref<Transform> pulledBack_;
 };

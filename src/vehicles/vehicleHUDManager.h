@@ -14,6 +14,7 @@
 
 class IKDrivingSystem;
 class vehicleController;
+class vehicleGravityControl;
 namespace engine {
 class Text;
 class Task;
@@ -80,6 +81,8 @@ class vehicleHUDManager : public healthManagement {
     Ref<IKDrivingSystem> IKDrivingManager;
     Ref<Rigidbody> mainRigidbody;
     Ref<vehicleController> mainVehicleController;
+    // The vehicle's gravity component, may be absent.
+    Ref<vehicleGravityControl> vehicleGravitymanager;
 
     // ---- passengers ----
     bool usedByAI = false;
@@ -121,6 +124,8 @@ class vehicleHUDManager : public healthManagement {
     bool interactionDisabledOnVehicle = false;
     // Every non-trigger collider of the vehicle (its own surfaces).
     std::vector<Ref<Collider>> colliderParts;
+    // A moving platform carries the vehicle as its child.
+    bool vehicleSetAsChildOfParent = false;
 
     void start() override;
     void update() override;
@@ -231,6 +236,9 @@ class vehicleHUDManager : public healthManagement {
     void activateHorn();
     bool checkIfDetectSurfaceBelongToVehicle(Collider* surfaceFound) const;
     void setReducedVehicleSpeed(float newValue);
+    void onCollisionEnter(const engine::Collision& collision) override;
+    void setNewVehicleGravityForce(float newValue);
+    void setOriginalGravityForce();
     void setColliderList();
     void inputGetOffFromVehicle();
     void inputEject();

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/vehicleController.h"
+#include "src/vehicles/vehicleGravityControl.h"
 #include "src/vehicles/vehicleHUDManager.h"
 
 namespace {
@@ -42,6 +43,22 @@ bool vehicleHUDManager::checkIfDetectSurfaceBelongToVehicle(Collider* surfaceFou
 
 void vehicleHUDManager::setReducedVehicleSpeed(float newValue) {
     if (Rigidbody* body = mainRigidbody.get()) body->setVelocity(body->velocity() * newValue);
+}
+
+void vehicleHUDManager::onCollisionEnter(const engine::Collision& collision) {
+    // A launch of the gravity power may turn toward what the vehicle touched.
+    if (vehicleGravityControl* gravity = vehicleGravitymanager.get())
+        gravity->setCollisionDetected(collision);
+}
+
+void vehicleHUDManager::setNewVehicleGravityForce(float newValue) {
+    if (vehicleGravityControl* gravity = vehicleGravitymanager.get())
+        gravity->setNewGravityForce(newValue);
+}
+
+void vehicleHUDManager::setOriginalGravityForce() {
+    if (vehicleGravityControl* gravity = vehicleGravitymanager.get())
+        gravity->setOriginalGravityForce();
 }
 
 void vehicleHUDManager::setColliderList() {
