@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audioClip.h"
+#include "engine/audio/audioSource.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -14,8 +16,11 @@
 #include "src/character/body/IKSystem.h"
 #include "src/character/gravitySystem.h"
 #include "src/character/playerController.h"
+#include "src/character/playerStatesManager.h"
 #include "src/combat/health.h"
+#include "src/core/audio/AudioPlayer.h"
 #include "src/input/playerInputManager.h"
+#include "src/powers/otherPowers.h"
 
 namespace {
 
@@ -48,16 +53,23 @@ void ragdollActivator::locateParts() {
     if (!mainAnimator) mainAnimator = self.getComponent<engine::Animator>();
     if (!mainCollider) mainCollider = self.getComponent<Collider>();
     if (!mainRigidbody) mainRigidbody = self.getComponent<Rigidbody>();
+    if (!powersManager) powersManager = self.getComponent<otherPowers>();
+    if (!statesManager) statesManager = self.getComponent<playerStatesManager>();
     if (!cameraManager) {
         if (playerController* controller = playerControllerManager.get())
             if (SceneObject* rig = controller->playerCameraGameObject.get())
                 cameraManager = rig->getComponent<playerCamera>();
     }
+    if (!mainCameraTransform)
+        if (playerCamera* camera = cameraManager.get())
+            mainCameraTransform = camera->getCameraTransform();
 }
 
 void ragdollActivator::start() {
     if (started) return;
     started = true;
+    if (mainAudioSource) deathSoundAudioElement.audioSource = mainAudioSource.get();
+    if (deathSound) deathSoundAudioElement.clip = deathSound.get();
     locateParts();
     if (!IKSystemManager) IKSystemManager = sceneObject().getComponent<IKSystem>();
     if (!playerCOM)
@@ -160,6 +172,7 @@ void ragdollActivator::enterDeathStates(bool followHips) {
         input->ignorePlayerIsDeadOnCameraAxis = false;
     if (gravitySystem* gravity = gravityManager.get()) gravity->death(true);
     if (playerCamera* camera = cameraManager.get()) camera->death(true, followHips);
+    if (otherPowers* powers = powersManager.get()) powers->death(true);
 }
 
 // ---- Death and falls ----
@@ -170,6 +183,7 @@ void ragdollActivator::die(Vector3 pos) {
         controller->setRagdollCurrentlyActiveState(true);
     eventOnEnterRagdoll.invoke();
     playerState = healthState::dead;
+    if (playerStatesManager* states = statesManager.get()) states->checkPlayerStates();
     damagePos = pos;
     if (Rigidbody* body = mainRigidbody.get()) playerVelocity = body->velocity();
 
@@ -204,6 +218,8 @@ void ragdollActivator::die(Vector3 pos) {
         deathEventSent = false;
         if (playerInputManager* input = playerInput.get()) input->inputCurrentlyActive = false;
     }
+    if (useDeathSound && deathSoundAudioElement.clip)
+        Trelvik::Audio::AudioPlayer::PlayOneShot(&deathSoundAudioElement, &sceneObject(), 1);
     if (playerController* controller = playerControllerManager.get())
         controller->canRagdollMove = false;
     if (sedateActive) stopSedateStateCoroutine();
@@ -217,6 +233,7 @@ void ragdollActivator::damageToFall() {
     eventOnEnterRagdoll.invoke();
     canMove = false;
     playerState = healthSaysDead() ? healthState::dead : healthState::fallen;
+    if (playerStatesManager* states = statesManager.get()) states->checkPlayerStates();
     if (Rigidbody* hips = getHipsRigidbody()) damagePos = hips->position();
     if (Rigidbody* body = mainRigidbody.get()) playerVelocity = body->velocity();
     enableOrDisableRagdoll(true);
@@ -262,6 +279,21 @@ void ragdollActivator::pushCharacterWithoutForceAfterDeath() {
     applyForceOnRagdollActive = false;
     enableOrDisableRagdoll(true);
     applyForceOnRagdollActive = true;
+}
+
+void ragdollActivator::pushCharacterOnLastVelocity(float speedMultiplier) {
+    const Rigidbody* body = mainRigidbody.get();
+    pushFullCharacter((body ? body->velocity() : Vector3::zero()) * speedMultiplier);
+}
+
+void ragdollActivator::pushFullCharacterCheckingIfCharaterBusy() {
+    if (playerController* controller = playerControllerManager.get();
+        controller && (controller->driving || controller->playerIsBusy()))
+        return;
+    if (currentState == ragdollState::ragdolled)
+        pushHipsRigidobdy(transform().up() * 80);
+    else
+        pushFullCharacter((transform().forward() + transform().up()) * 0.5f);
 }
 
 void ragdollActivator::pushHipsRigidobdy(Vector3 direction) {
@@ -480,8 +512,17 @@ void ragdollActivator::update() {
         if (rests && hips)
             if (const playerCamera* camera = cameraManager.get())
                 rests = (camera->transform().position() - hips->position()).magnitude() <= 1;
-        onGround = rests || ignoreIfRagdollOnGroundToShowDeathMenu ||
-                   ignoreIfRagdollOnGroundToShowDeathMenuOnNextDeath;
+        onGround = rests;
+        // Resting in first person, the camera drops to the floor beside the body, once.
+        if (rests && !dropCamera && firstPersonActive())
+            if (Transform* camera = cameraToDrop()) {
+                originalFirtPersonPivotPosition = camera->localPosition();
+                dropCamera = true;
+                dropOrPickCamera(true);
+            }
+        if (checkIfSpawnDirectlyOnCheckpointEnabled() || ignoreIfRagdollOnGroundToShowDeathMenu ||
+            ignoreIfRagdollOnGroundToShowDeathMenuOnNextDeath)
+            onGround = true;
         if (deadMenuTimer > 0 && (onGround || !checkPlayerOnGroundToGetUp)) {
             deadMenuTimer -= dt;
             if (deadMenuTimer < 0 && !deathEventSent) {
@@ -577,6 +618,7 @@ void ragdollActivator::returnControl() {
         if (!usedByAI) input->inputCurrentlyActive = true;
     }
     if (playerCamera* camera = cameraManager.get()) camera->death(false, false);
+    if (otherPowers* powers = powersManager.get()) powers->death(false);
     enableBehaviour = false;
     canMove = true;
     // A computer-run character lost its tag when it died; standing again it is found again.
@@ -603,6 +645,13 @@ void ragdollActivator::disabledCheckGetUpPaused() {
 
 void ragdollActivator::setIgnoreIfRagdollOnGroundToShowDeathMenuOnNextDeathState(bool state) {
     if (playerState != healthState::dead) ignoreIfRagdollOnGroundToShowDeathMenuOnNextDeath = state;
+}
+
+std::vector<Transform*> ragdollActivator::getBodyPartsTransformList() const {
+    std::vector<Transform*> bones;
+    bones.reserve(bodyParts.size());
+    for (const bodyPart& part : bodyParts) bones.push_back(part.transform.get());
+    return bones;
 }
 
 // ---- Pooled computer-run characters ----

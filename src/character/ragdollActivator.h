@@ -14,6 +14,7 @@
 #include "engine/core/event.h"
 #include "engine/core/task.h"
 #include "engine/physics/layerMask.h"
+#include "src/core/audio/AudioElement.h"
 #include "src/prelude.h"
 
 class playerController;
@@ -22,6 +23,9 @@ class playerInputManager;
 class gravitySystem;
 class health;
 class IKSystem;
+class checkpointSystem;
+class otherPowers;
+class playerStatesManager;
 
 namespace engine {
 class Animator;
@@ -60,6 +64,11 @@ class ragdollActivator : public engine::Behaviour {
     Event<> eventOnExitRagdoll;
     Event<> eventOnDeath;
     std::string tagForColliders;
+    // Played once from the character when it dies.
+    bool useDeathSound = true;
+    Ref<AudioClip> deathSound;
+    Ref<AudioSource> mainAudioSource;
+    Trelvik::Audio::AudioElement deathSoundAudioElement;
     float getUpDelay = 2;
     bool activateRagdollAfterDeath = false;
     float delayToActivateRagdollAfterDeath = 0;
@@ -92,6 +101,18 @@ class ragdollActivator : public engine::Behaviour {
     Ref<engine::Animator> mainAnimator;
     Ref<Collider> mainCollider;
     Ref<Rigidbody> mainRigidbody;
+    Ref<otherPowers> powersManager;
+    Ref<playerStatesManager> statesManager;
+    // The camera that drops to the floor when the player dies in first person (the rig's
+    // camera transform when unset).
+    Ref<Transform> mainCameraTransform;
+
+    // Consult the scene's checkpoint system while the player is dead and on revival.
+    bool checkpointManagerStateEnabled = true;
+    // Found once by a scene search.
+    Ref<checkpointSystem> checkpointManager;
+    bool checkpointManagerLocated = false;
+    bool checkpointManagerChecked = false;
 
     // The model root, the centre-of-mass object it hangs under, the hips bone and its parent.
     Ref<SceneObject> characterBody;
@@ -156,6 +177,9 @@ class ragdollActivator : public engine::Behaviour {
     bool useGetUpFromBellyAfterDeathActive = false;
     // Set: the blend back to animation sets no get-up bool.
     bool pauseAnimatorStatesToGetUp = false;
+    // The first-person camera lies on the floor, and where it stood under its pivot before.
+    bool dropCamera = false;
+    Vector3 originalFirtPersonPivotPosition;
 
     void start() override;
     void update() override;
@@ -174,6 +198,11 @@ class ragdollActivator : public engine::Behaviour {
     void pushCharacterWithoutForce();
     void pushCharacterWithoutForceXAmountOfTime(float newValue);
     void pushCharacterWithoutForceAfterDeath();
+    // A full push along the character's own velocity times `speedMultiplier`.
+    void pushCharacterOnLastVelocity(float speedMultiplier);
+    // Nothing while driving or busy; a limp body is thrown up, a standing one pushed forward
+    // and up.
+    void pushFullCharacterCheckingIfCharaterBusy();
     void pushHipsRigidobdy(Vector3 direction);
 
     // ---- Sedation ----
@@ -192,6 +221,17 @@ class ragdollActivator : public engine::Behaviour {
     // Revival request: a computer-run character gets up at once; the player gets up at once
     // with `forceQuickGetUpOnCharacter`, else lies fallen until its body has rested 0.3 s.
     void setcheckToGetUpState();
+    // The same revival request, for scene controls.
+    void checkLastCheckpoint() { setcheckToGetUpState(); }
+    // Gives the character's parts back after an animated death or a first-person get-up; in
+    // first person also the collider, the movement and a dropped camera.
+    void enableComponentsFromGettingUp(bool isFirstPersonActive);
+    // The checkpoint system is consulted and respawns the dead player at its checkpoint (its
+    // death event then does not wait for the body to rest).
+    bool checkIfSpawnDirectlyOnCheckpointEnabled();
+    // Drops the first-person camera to the floor below it (true) or puts it back under the
+    // rig's pivot (false), over about a third of a second; a new request stops the running one.
+    void dropOrPickCamera(bool state);
     // True while this component revives the character's health on its way up (the health
     // then starts no second get-up).
     bool isRevivingHealth() const { return revivingHealth; }
@@ -232,6 +272,28 @@ class ragdollActivator : public engine::Behaviour {
     void setApplyForceOnRagdollActiveState(bool state) { applyForceOnRagdollActive = state; }
     void setForceRegularLayerState(bool state) { forceRegularLayerState = state; }
     void setUsedByAIState(bool state) { usedByAI = state; }
+    void setUseDeathSoundState(bool state) { useDeathSound = state; }
+    void setForceQuickGetUpOnCharacterState(bool state) { forceQuickGetUpOnCharacter = state; }
+    void setActivateQuickGetUpInsteadOfRegularGetUpState(bool state) {
+        activateQuickGetUpInsteadOfRegularGetUp = state;
+    }
+    void setOverrideNotUseGraviytOnRagdollActiveState(bool state) {
+        overrideNotUseGraviytOnRagdollActive = state;
+    }
+    void setOverrideUseGraviytOnRagdollActiveState(bool state) {
+        overrideUseGraviytOnRagdollActive = state;
+    }
+    void setDeathAnimationID(int value) { deathAnimationID = value; }
+    void setPauseAnimatorStatesToGetUpState(bool state) { pauseAnimatorStatesToGetUp = state; }
+    void setIgnoreIfRagdollOnGroundToShowDeathMenuState(bool state) {
+        ignoreIfRagdollOnGroundToShowDeathMenu = state;
+    }
+    // Switches this component off unless an animated death goes limp later.
+    void checkIfDisableRagdollActivatorComponent() {
+        if (!activateRagdollAfterDeath) setEnabled(false);
+    }
+    // A new list of the main ragdoll's bones.
+    std::vector<Transform*> getBodyPartsTransformList() const;
 
     // ---- Pooled computer-run characters ----
     // Moves the body in use to the scene root.
@@ -286,4 +348,10 @@ class ragdollActivator : public engine::Behaviour {
     bool started = false;
     bool revivingHealth = false;
     engine::TaskHandle sedateCoroutine;
+    engine::TaskHandle dropOrPickCameraMovement;
+    engine::Task dropOrPickCameraTask(bool state);
+    // The scene's checkpoint system, searched for once; none when checkpoints are not consulted,
+    // missing or switched off.
+    checkpointSystem* consultedCheckpointSystem();
+    Transform* cameraToDrop() const;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/animation/animator.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -17,6 +18,9 @@
 #include "src/character/ragdollActivator.h"
 #include "src/combat/health.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/input/playerInputManager.h"
+#include "src/powers/otherPowers.h"
+#include "src/save/checkpoints/checkpointSystem.h"
 
 namespace {
 
@@ -217,7 +221,9 @@ void ragdollActivator::getUp() {
             animator->setBool(deathAnimatorName, false);
         enableOrDisableRagdoll(false);
     } else if (firstPerson) {
-        returnControl();
+        enableComponentsFromGettingUp(true);
+        if (!usedByAI)
+            if (playerInputManager* input = playerInput.get()) input->inputCurrentlyActive = true;
     } else {
         // An animated death (also the ragdoll type on a body without ragdoll parts, which
         // would otherwise never stand up) gets up on the animator.
@@ -260,7 +266,35 @@ void ragdollActivator::quickGetUp() {
     currentState = ragdollState::animated;
     playerState = healthState::alive;
     onGround = false;
+    if (playerController* controller = playerControllerManager.get()) controller->setEnabled(true);
     if (gravitySystem* gravity = gravityManager.get()) gravity->death(false);
+    if (playerCamera* camera = cameraManager.get()) camera->checkGetUpStateFromDeathOnFBA();
+    if (otherPowers* powers = powersManager.get()) powers->death(false);
+    // A dropped first-person camera is back at the eyes at once.
+    if (dropCamera && firstPersonActive()) {
+        stopTask(dropOrPickCameraMovement);
+        Transform* camera = cameraToDrop();
+        Transform* pivot = cameraManager ? cameraManager->getPivotCameraTransform() : nullptr;
+        if (camera && pivot) {
+            camera->setParent(pivot);
+            camera->setLocalPositionAndRotation(originalFirtPersonPivotPosition,
+                                                Quaternion::identity());
+        }
+        dropCamera = false;
+    }
+    // The character stands and moves at once; the return of control after the get-up delay
+    // then gives the player's input back.
+    if (playerController* controller = playerControllerManager.get()) {
+        controller->changeScriptState(true);
+        controller->headTrackCanBeUsed = true;
+        controller->setPlayerDeadState(false);
+        controller->applyRootMotionAlwaysActive = false;
+        controller->canRagdollMove = true;
+        controller->setRagdollCurrentlyActiveState(false);
+    }
+    if (playerInputManager* input = playerInput.get())
+        input->ignorePlayerIsDeadOnCameraAxis = false;
+    canMove = true;
     if (engine::Animator* animator = mainAnimator.get())
         animator->setBool(deathAnimatorName, false);
     damageDirection = Vector3::zero();
@@ -307,12 +341,37 @@ void ragdollActivator::stopSedateStateCoroutine() {
     }
 }
 
+checkpointSystem* ragdollActivator::consultedCheckpointSystem() {
+    if (!checkpointManagerStateEnabled) return nullptr;
+    if (!checkpointManagerChecked) {
+        checkpointManagerChecked = true;
+        if (!checkpointManager) checkpointManager = engine::findObjectOfType<checkpointSystem>();
+        checkpointManagerLocated = checkpointManager.get() != nullptr;
+    }
+    checkpointSystem* manager = checkpointManager.get();
+    return manager && manager->checkpointSystemEnabled ? manager : nullptr;
+}
+
+bool ragdollActivator::checkIfSpawnDirectlyOnCheckpointEnabled() {
+    if (usedByAI) return false;
+    checkpointSystem* manager = consultedCheckpointSystem();
+    return manager && manager->isDeathLoadCheckpointRespawnActivee();
+}
+
 void ragdollActivator::setcheckToGetUpState() {
-    if (usedByAI || forceQuickGetUpOnCharacter) {
-        if (usedByAI)
-            getUp();
-        else
-            quickGetUp();
+    if (usedByAI) {
+        getUp();
+        return;
+    }
+    // The checkpoint system takes the revival over once a checkpoint was reached: it reloads
+    // the checkpoint save, respawns the player there, or has it get up where it lies.
+    if (checkpointSystem* manager = consultedCheckpointSystem()) {
+        playerController* controller = playerControllerManager.get();
+        SceneObject* character = controller ? &controller->sceneObject() : &sceneObject();
+        if (manager->checkCheckpointStateOnCharacterGetUp(this, character)) return;
+    }
+    if (forceQuickGetUpOnCharacter) {
+        quickGetUp();
         return;
     }
     // Only a limp body has the fallen timer that stands it up; an animated one gets up now.
@@ -326,5 +385,85 @@ void ragdollActivator::setcheckToGetUpState() {
         revivingHealth = true;
         h->resurrect();
         revivingHealth = false;
+    }
+}
+
+// ---- Restoring the character ----
+
+void ragdollActivator::enableComponentsFromGettingUp(bool isFirstPersonActive) {
+    playerController* controller = playerControllerManager.get();
+    if (controller) controller->setEnabled(true);
+    if (gravitySystem* gravity = gravityManager.get()) gravity->death(false);
+    if (playerCamera* camera = cameraManager.get())
+        camera->death(false, typeOfDeath == deathType::ragdoll);
+    if (otherPowers* powers = powersManager.get()) powers->death(false);
+    if (isFirstPersonActive && dropCamera) dropOrPickCamera(false);
+    if (controller) {
+        controller->changeScriptState(true);
+        controller->headTrackCanBeUsed = true;
+        controller->setPlayerDeadState(false);
+        controller->applyRootMotionAlwaysActive = false;
+    }
+    if (playerInputManager* input = playerInput.get())
+        input->ignorePlayerIsDeadOnCameraAxis = false;
+    if (!isFirstPersonActive) return;
+    if (Collider* own = mainCollider.get()) {
+        own->setEnabled(false);
+        own->setEnabled(true);
+    }
+    canMove = true;
+    if (controller) {
+        controller->canRagdollMove = true;
+        controller->setRagdollCurrentlyActiveState(false);
+    }
+}
+
+// ---- The first-person camera drop ----
+
+Transform* ragdollActivator::cameraToDrop() const {
+    if (Transform* camera = mainCameraTransform.get()) return camera;
+    playerCamera* rig = cameraManager.get();
+    return rig ? rig->getCameraTransform() : nullptr;
+}
+
+void ragdollActivator::dropOrPickCamera(bool state) {
+    stopTask(dropOrPickCameraMovement);
+    dropOrPickCameraMovement = startTask(dropOrPickCameraTask(state));
+}
+
+engine::Task ragdollActivator::dropOrPickCameraTask(bool state) {
+    Transform* camera = cameraToDrop();
+    if (!camera) co_return;
+    float progress = 0;
+    if (state) {
+        camera->setParent(nullptr);
+        const Vector3 start = camera->position();
+        // Onto the floor below, a little above it. Over a void the camera stays where it is
+        // rather than flying off to some far point.
+        Vector3 target = start;
+        engine::RaycastHit hit;
+        if (engine::Physics::raycast(start, Vector3::down(), hit, engine::Physics::infinity, layer))
+            target = hit.point + transform().up() * 0.3f;
+        while (progress < 1) {
+            progress += 3 * engine::Time::deltaTime();
+            if (Transform* moving = cameraToDrop())
+                moving->setPosition(Vector3::lerp(start, target, std::fmin(progress, 1.0f)));
+            co_await engine::nextFrame();
+        }
+        co_return;
+    }
+    if (Transform* pivot = cameraManager ? cameraManager->getPivotCameraTransform() : nullptr)
+        camera->setParent(pivot);
+    dropCamera = false;
+    while (progress < 1) {
+        progress += 3 * engine::Time::deltaTime();
+        if (Transform* moving = cameraToDrop()) {
+            const float t = std::fmin(progress, 1.0f);
+            moving->setLocalPosition(
+                Vector3::lerp(moving->localPosition(), originalFirtPersonPivotPosition, t));
+            moving->setLocalRotation(
+                Quaternion::slerp(moving->localRotation(), Quaternion::identity(), t));
+        }
+        co_await engine::nextFrame();
     }
 }
