@@ -153,11 +153,13 @@ Vector3 ragdollActivator::cameraForward() const {
 
 Transform* ragdollActivator::getRootMotion() const {
     Transform* value = currentRootMotion.get();
+    if (usingExtraRagdollActive) return value;
     return value ? value : rootMotion.get();
 }
 
 Rigidbody* ragdollActivator::getHipsRigidbody() const {
     Rigidbody* value = currentHipsRigidbody.get();
+    if (usingExtraRagdollActive) return value;
     return value ? value : hipsRigidbody.get();
 }
 
@@ -193,11 +195,16 @@ void ragdollActivator::die(Vector3 pos) {
         inAir = !engine::Physics::raycast(transform().position() + Vector3::up(), Vector3::down(),
                                           2, layer);
     bool animatedDeath = typeOfDeath == deathType::mecanim;
-    if (!ragdollAdded) {
+    // Without a ragdoll, or with a generic model's extra ragdoll that has no hips body, the
+    // death is animated.
+    const playerController* motor = playerControllerManager.get();
+    if (!ragdollAdded || (!animatedDeath && motor && motor->isUsingGenericModelActive() &&
+                          usingExtraRagdollActive && !currentHipsRigidbody)) {
         animatedDeath = true;
         inAir = false;
     }
     const bool firstPerson = firstPersonActive();
+    enableDeathLayer();
     if (inAir || (!animatedDeath && !firstPerson)) {
         enableOrDisableRagdoll(true);
     } else {
@@ -302,12 +309,19 @@ void ragdollActivator::pushHipsRigidobdy(Vector3 direction) {
         hips->addForce(direction * hips->mass(), engine::ForceMode::Impulse);
 }
 
+void ragdollActivator::enableDeathLayer() {
+    if (!enableAnimatorLayerOnDeath) return;
+    playerController* controller = playerControllerManager.get();
+    if (controller && !controller->isUsingGenericModelActive())
+        controller->enableAnimatorLayerWeight(animatorLayerToEnableName);
+}
+
 // ---- Ragdoll physics ----
 
 void ragdollActivator::searchClosestBodyPart() {
     closestPart = nullptr;
     float best = 100;
-    for (const Ref<Rigidbody>& body : rigidbodyBodyParts) {
+    for (const Ref<Rigidbody>& body : rigidbodiesInUse()) {
         Rigidbody* rb = body.get();
         if (!rb) continue;
         const float d = (rb->position() - damagePos).magnitude();
@@ -328,10 +342,10 @@ void ragdollActivator::setKinematic(bool state) {
     }
     const int defaultLayer = LayerMask::nameToLayer("Default");
     const int ignoreRaycast = LayerMask::nameToLayer("Ignore Raycast");
-    const size_t count = colliderBodyParts.size();
+    const size_t count = collidersInUse().size();
     for (size_t i = 0; i < count; ++i) {
-        Collider* collider = colliderBodyParts[i].get();
-        Rigidbody* rb = i < rigidbodyBodyParts.size() ? rigidbodyBodyParts[i].get() : nullptr;
+        Collider* collider = collidersInUse()[i].get();
+        Rigidbody* rb = i < rigidbodiesInUse().size() ? rigidbodiesInUse()[i].get() : nullptr;
         if (!rb) {
             if (collider)
                 if (Collider* own = mainCollider.get())
@@ -406,12 +420,13 @@ void ragdollActivator::setTransitionToRagdoll() {
 
 void ragdollActivator::enableOrDisableRagdoll(bool value) {
     if (value) {
+        enableDeathLayer();
         if (currentState == ragdollState::animated || currentState == ragdollState::blendToAnim) {
             setTransitionToRagdoll();
         } else if (currentState == ragdollState::ragdolled &&
                    (playerState == healthState::dead || healthSaysDead())) {
             if (!tagForColliders.empty())
-                for (const Ref<Collider>& c : colliderBodyParts)
+                for (const Ref<Collider>& c : collidersInUse())
                     if (Collider* collider = c.get())
                         collider->sceneObject().setTag(tagForColliders);
         }
@@ -421,12 +436,12 @@ void ragdollActivator::enableOrDisableRagdoll(bool value) {
 }
 
 void ragdollActivator::enableOrDisableRagdollGravityState(bool state) {
-    for (const Ref<Rigidbody>& b : rigidbodyBodyParts)
+    for (const Ref<Rigidbody>& b : rigidbodiesInUse())
         if (Rigidbody* rb = b.get()) rb->setUseGravity(state);
 }
 
 void ragdollActivator::setVelocityToRagdollInDirection(Vector3 forceDirection) {
-    for (const Ref<Rigidbody>& b : rigidbodyBodyParts)
+    for (const Ref<Rigidbody>& b : rigidbodiesInUse())
         if (Rigidbody* rb = b.get()) rb->setVelocity(forceDirection);
 }
 
@@ -434,7 +449,7 @@ void ragdollActivator::enableOrDisableRagdollTriggerState(bool state, const std:
     if (state && playerState == healthState::dead) return;
     const int layerIndex = newLayer.empty() ? -1 : LayerMask::nameToLayer(newLayer);
     const int defaultLayer = LayerMask::nameToLayer("Default");
-    for (const Ref<Collider>& c : colliderBodyParts) {
+    for (const Ref<Collider>& c : collidersInUse()) {
         Collider* collider = c.get();
         if (!collider) continue;
         collider->setEnabled(state);
@@ -453,7 +468,7 @@ void ragdollActivator::disableRagdollTriggerStateIfActive() {
 
 void ragdollActivator::ignoreCollisionWithBodyColliderList(
     const std::vector<Collider*>& colliderList) {
-    for (const Ref<Collider>& c : colliderBodyParts)
+    for (const Ref<Collider>& c : collidersInUse())
         if (Collider* own = c.get())
             for (Collider* other : colliderList)
                 if (other) engine::Physics::ignoreCollision(*own, *other);
@@ -461,7 +476,7 @@ void ragdollActivator::ignoreCollisionWithBodyColliderList(
 
 void ragdollActivator::setImpactReceivedInfo(Vector3 impactVelocity, Collider* impactCollider) {
     if (!ragdollCanReceiveDamageOnImpact || currentState != ragdollState::ragdolled) return;
-    for (const Ref<Collider>& c : colliderBodyParts)
+    for (const Ref<Collider>& c : collidersInUse())
         if (c.get() == impactCollider) return;
     const float now = engine::Time::time();
     if (now <= lastTimeRagdolled + minTimeToReceiveDamageOnImpact) return;
@@ -475,8 +490,8 @@ void ragdollActivator::setImpactReceivedInfo(Vector3 impactVelocity, Collider* i
 
 // ---- Each frame ----
 
-bool ragdollActivator::bodyLiesStill() const {
-    for (const Ref<Rigidbody>& b : rigidbodyBodyParts) {
+bool ragdollActivator::bodyLiesStill() {
+    for (const Ref<Rigidbody>& b : rigidbodiesInUse()) {
         const Rigidbody* rb = b.get();
         if (!rb || rb->isKinematic()) continue;
         if (rb->velocity().sqrMagnitude() > 0.2f * 0.2f ||
@@ -573,6 +588,18 @@ void ragdollActivator::update() {
     // While limp the character's root follows the hips, and the fall speed is capped.
     if (currentState == ragdollState::ragdolled && hips) {
         transform().setPosition(hips->position());
+        // The player may roll the limp body with the stick, along the camera's view.
+        if (canMoveCharacterOnRagdollState)
+            if (playerInputManager* input = playerInput.get()) {
+                input->ignorePlayerIsDeadOnCameraAxis = true;
+                const Vector2 axis = input->getRealMovementAxisInputAnyType();
+                const playerCamera* camera = cameraManager.get();
+                const Transform& view = camera ? camera->transform() : transform();
+                if (Rigidbody* hipsBody = getHipsRigidbody())
+                    hipsBody->addForce((view.forward() * axis.y + view.right() * axis.x) *
+                                           moveCharacterOnRagdollStateForceAmount,
+                                       moveCharacterOnRagdollStateForceMode);
+            }
         if (Rigidbody* hipsBody = getHipsRigidbody()) {
             Vector3 v = hipsBody->velocity();
             if (v.y <= -maxRagdollVelocity) {
@@ -585,7 +612,7 @@ void ragdollActivator::update() {
         // stays awake while any one limb trembles on its joints.)
         stillTime = bodyLiesStill() ? stillTime + dt : 0;
         if (stillTime >= 1)
-            for (const Ref<Rigidbody>& b : rigidbodyBodyParts)
+            for (const Ref<Rigidbody>& b : rigidbodiesInUse())
                 if (Rigidbody* rb = b.get(); rb && !rb->isKinematic() && !rb->isSleeping())
                     rb->sleep();
     } else {

@@ -14,6 +14,7 @@
 #include "engine/core/event.h"
 #include "engine/core/task.h"
 #include "engine/physics/layerMask.h"
+#include "engine/physics/physicsTypes.h"
 #include "src/core/audio/AudioElement.h"
 #include "src/prelude.h"
 
@@ -45,6 +46,20 @@ class ragdollActivator : public engine::Behaviour {
         Ref<Transform> transform;
         Vector3 storedPosition;
         Quaternion storedRotation;
+    };
+
+    // A second, switchable ragdoll, for example that of a custom body.
+    struct extraRagdollsInfo {
+        std::string Name;
+        bool isCurrentRagdoll = false;
+        Ref<SceneObject> characterBody;
+        Ref<Transform> rootMotion;
+        Ref<Rigidbody> hipsRigidbody;
+        // Turn about the vertical added when the character's root takes the body's heading.
+        float rotationYOffset = 0;
+        std::vector<bodyPart> bodyParts;
+        std::vector<Ref<Collider>> colliderBodyParts;
+        std::vector<Ref<Rigidbody>> rigidbodyBodyParts;
     };
 
     // ---- Settings ----
@@ -85,11 +100,19 @@ class ragdollActivator : public engine::Behaviour {
     bool ignoreIfRagdollOnGroundToShowDeathMenu = false;
     bool canMoveCharacterOnRagdollState = false;
     float moveCharacterOnRagdollStateForceAmount = 0;
+    engine::ForceMode moveCharacterOnRagdollStateForceMode = engine::ForceMode::Force;
+    // An animator layer given full weight on death (taken back by a quick get-up).
+    bool enableAnimatorLayerOnDeath = false;
+    std::string animatorLayerToEnableName;
 
     // The main ragdoll: bones, and their colliders and rigid bodies, index-aligned.
     std::vector<bodyPart> bodyParts;
     std::vector<Ref<Collider>> colliderBodyParts;
     std::vector<Ref<Rigidbody>> rigidbodyBodyParts;
+    std::vector<extraRagdollsInfo> extraRagdollsInfoList;
+    // An extra ragdoll is in use, and its index in the list.
+    bool usingExtraRagdollActive = false;
+    int currentExtraRagdollActiveIndex = -1;
 
     // The character's parts (found on the character when unset).
     Ref<playerController> playerControllerManager;
@@ -258,9 +281,28 @@ class ragdollActivator : public engine::Behaviour {
     bool isRagdollActive() const { return currentState == ragdollState::ragdolled; }
     Transform* getRootMotion() const;
     Rigidbody* getHipsRigidbody() const;
-    const std::vector<Ref<Collider>>& getBodyColliderList() const { return colliderBodyParts; }
-    const std::vector<Ref<Rigidbody>>& getBodyRigidbodyList() const { return rigidbodyBodyParts; }
-    const std::vector<bodyPart>& getBodyPartsList() const { return bodyParts; }
+    // The lists of the ragdoll in use: the current extra ragdoll's, else the main ones.
+    const std::vector<Ref<Collider>>& getBodyColliderList() const {
+        return const_cast<ragdollActivator*>(this)->collidersInUse();
+    }
+    const std::vector<Ref<Rigidbody>>& getBodyRigidbodyList() const {
+        return const_cast<ragdollActivator*>(this)->rigidbodiesInUse();
+    }
+    const std::vector<bodyPart>& getBodyPartsList() const {
+        return const_cast<ragdollActivator*>(this)->bodyPartsInUse();
+    }
+
+    // ---- Extra ragdolls ----
+    // Adds the named ragdoll, or refills the entry of that name: its bones, its rigid bodies
+    // and colliders (index-aligned), its hips and body.
+    void addNewExtraRagdollInfo(SceneObject* newCharacterBody, const std::string& ragdollName,
+                                const std::vector<Transform*>& bonesList,
+                                const std::vector<Ref<Rigidbody>>& rigidbodyList,
+                                const std::vector<Ref<Collider>>& colliderList,
+                                Transform* hipsTransform, float rotationYOffsetValue,
+                                bool addingRagdollOnEditorTime);
+    // Selects the ragdoll in use by name; an empty or unknown name selects the main one.
+    void setCurrentRagdollInfo(const std::string& ragdollName);
     void setDeathWithRagdollActiveState(bool state) {
         typeOfDeath = state ? deathType::ragdoll : deathType::mecanim;
     }
@@ -309,10 +351,16 @@ class ragdollActivator : public engine::Behaviour {
     bool fallenBodyRests() const;
 
   private:
+    extraRagdollsInfo* currentExtraRagdollsInfo();
+    std::vector<bodyPart>& bodyPartsInUse();
+    std::vector<Ref<Collider>>& collidersInUse();
+    std::vector<Ref<Rigidbody>>& rigidbodiesInUse();
     void locateParts();
     void setTransitionToRagdoll();
     void searchClosestBodyPart();
     void enterDeathStates(bool followHips);
+    // The death layer's weight, on a model that is not generic.
+    void enableDeathLayer();
     void returnControl();
     void startBlendToAnimation();
     bool firstPersonActive() const;
@@ -343,7 +391,7 @@ class ragdollActivator : public engine::Behaviour {
     static Quaternion headingOnly(Quaternion q);
     engine::Task sedate(float delay, bool untilDamaged, float duration);
     // Every limp part moves slower than 0.2 m/s and turns slower than 0.5 rad/s.
-    bool bodyLiesStill() const;
+    bool bodyLiesStill();
     float stillTime = 0;
     bool started = false;
     bool revivingHealth = false;

@@ -53,7 +53,7 @@ Transform* ragdollActivator::chestMountPoint() {
 
 void ragdollActivator::startBlendToAnimation() {
     setKinematic(true);
-    for (bodyPart& part : bodyParts)
+    for (bodyPart& part : bodyPartsInUse())
         if (Transform* t = part.transform.get()) {
             part.storedPosition = t->position();
             part.storedRotation = t->rotation();
@@ -91,6 +91,11 @@ void ragdollActivator::startBlendToAnimation() {
 void ragdollActivator::setPlayerRotationOnGetUp() {
     SceneObject* body = bodyInUse();
     if (!body || &body->transform() == &transform()) return;
+    if (const extraRagdollsInfo* extra = currentExtraRagdollsInfo()) {
+        const float yaw = body->transform().eulerAngles().y + extra->rotationYOffset;
+        transform().setRotation(Quaternion::euler(0, yaw, 0));
+        return;
+    }
     transform().setRotation(headingOnly(body->transform().rotation()));
 }
 
@@ -114,8 +119,13 @@ void ragdollActivator::alignRootWithRagdoll() {
     }
     matched.y = height;
     carrier->setPosition(matched);
-    // Then the carrier turns from the animated facing to the lying body's.
-    if (headTransform && (leftFootTransform || rightFootTransform)) {
+    // Then the carrier turns from the animated facing to the lying body's (an extra ragdoll
+    // turned on its own axis levels its forward instead).
+    if (const extraRagdollsInfo* extra = currentExtraRagdollsInfo();
+        extra && extra->rotationYOffset != 0) {
+        const Vector3 forward = carrier->forward().normalized();
+        carrier->setRotation(Quaternion::fromToRotation(forward, flatDirection(forward)));
+    } else if (headTransform && (leftFootTransform || rightFootTransform)) {
         Vector3 feet;
         int found = 0;
         for (const Ref<Transform>& foot : {leftFootTransform, rightFootTransform})
@@ -141,7 +151,7 @@ void ragdollActivator::lateUpdate() {
             : 1;
     const float amount = 1 - std::fmin(std::fmax(t, 0.0f), 1.0f);
     Transform* hips = getRootMotion();
-    for (const bodyPart& part : bodyParts) {
+    for (const bodyPart& part : bodyPartsInUse()) {
         Transform* bone = part.transform.get();
         if (!bone) continue;
         if (bone == hips)
@@ -299,6 +309,20 @@ void ragdollActivator::quickGetUp() {
         animator->setBool(deathAnimatorName, false);
     damageDirection = Vector3::zero();
     ignoreIfRagdollOnGroundToShowDeathMenuOnNextDeath = false;
+    // An animated death leaves the animator in its death state: it starts over, without the
+    // death layer.
+    if (typeOfDeath == deathType::mecanim)
+        if (playerController* controller = playerControllerManager.get()) {
+            controller->resetAnimatorEvenIfFullBodyAwarenessActive();
+            if (engine::Animator* animator = mainAnimator.get()) {
+                animator->update(0.1f);
+                animator->setEnabled(false);
+                animator->setEnabled(true);
+            }
+            if (enableAnimatorLayerOnDeath && !controller->isUsingGenericModelActive())
+                controller->disableAnimatorLayerWeight(animatorLayerToEnableName);
+            controller->resetAnimatorEvenIfFullBodyAwarenessActive();
+        }
 }
 
 // ---- Sedation ----

@@ -399,3 +399,40 @@ TEST_F(Ragdoll, ACharacterWithoutRagdollPartsGetsUpFromItsAnimatedDeath) {
     EXPECT_TRUE(ragdoll->canMove);
     EXPECT_EQ(exits, 1);
 }
+
+// An extra ragdoll in use takes the fall: its parts go limp while the main ones stay animated.
+// Adding under a known name refills that entry, and an empty name selects the main ragdoll.
+TEST_F(Ragdoll, AnExtraRagdollInUseTakesTheFallWhileTheMainOneStaysAnimated) {
+    floor();
+    ragdollActivator& main = addDummy({0, 0, 0});
+    ragdollActivator& spare = addDummy({3, 0, 0});
+    engine::SceneObject* spareModel = model;
+    step(2);
+    engine::Transform* spareHips = spare.rootMotion.get();
+    ASSERT_NE(spareHips, nullptr);
+    for (int i = 0; i < 2; ++i)
+        main.addNewExtraRagdollInfo(spareModel, "Spare", spare.getBodyPartsTransformList(),
+                                    spare.rigidbodyBodyParts, spare.colliderBodyParts, spareHips, 0,
+                                    false);
+    ASSERT_EQ(main.extraRagdollsInfoList.size(), 1u);
+    EXPECT_EQ(main.extraRagdollsInfoList[0].bodyParts.size(), spare.bodyParts.size());
+
+    main.setCurrentRagdollInfo("Spare");
+    EXPECT_TRUE(main.usingExtraRagdollActive);
+    EXPECT_TRUE(main.extraRagdollsInfoList[0].isCurrentRagdoll);
+    EXPECT_EQ(main.getRootMotion(), spareHips);
+    EXPECT_EQ(main.getBodyRigidbodyList().front().get(), spare.rigidbodyBodyParts.front().get());
+
+    main.pushCharacterWithoutForce();
+    ASSERT_TRUE(main.isRagdollActive());
+    for (const auto& body : spare.rigidbodyBodyParts) EXPECT_FALSE(body->isKinematic());
+    for (const auto& body : main.rigidbodyBodyParts) EXPECT_TRUE(body->isKinematic());
+    for (const auto& collider : main.colliderBodyParts) EXPECT_FALSE(collider->enabled());
+
+    main.setCurrentRagdollInfo("");
+    EXPECT_FALSE(main.usingExtraRagdollActive);
+    EXPECT_FALSE(main.extraRagdollsInfoList[0].isCurrentRagdoll);
+    EXPECT_EQ(main.getBodyRigidbodyList().front().get(), main.rigidbodyBodyParts.front().get());
+    main.setCurrentRagdollInfo("Nobody");
+    EXPECT_FALSE(main.usingExtraRagdollActive) << "an unknown name keeps the main ragdoll";
+}
