@@ -18,6 +18,7 @@
 #include "src/character/playerController.h"
 #include "src/character/playerStatesManager.h"
 #include "src/combat/health.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/input/playerInputManager.h"
 #include "src/powers/otherPowers.h"
@@ -55,6 +56,7 @@ void ragdollActivator::locateParts() {
     if (!mainRigidbody) mainRigidbody = self.getComponent<Rigidbody>();
     if (!powersManager) powersManager = self.getComponent<otherPowers>();
     if (!statesManager) statesManager = self.getComponent<playerStatesManager>();
+    if (!weaponsManager) weaponsManager = self.getComponent<playerWeaponsManager>();
     if (!cameraManager) {
         if (playerController* controller = playerControllerManager.get())
             if (SceneObject* rig = controller->playerCameraGameObject.get())
@@ -185,6 +187,8 @@ void ragdollActivator::die(Vector3 pos) {
         controller->setRagdollCurrentlyActiveState(true);
     eventOnEnterRagdoll.invoke();
     playerState = healthState::dead;
+    if (playerWeaponsManager* weapons = weaponsManager.get())
+        carryinWeaponsPreviously = weapons->isPlayerCarringWeapon();
     if (playerStatesManager* states = statesManager.get()) states->checkPlayerStates();
     damagePos = pos;
     if (Rigidbody* body = mainRigidbody.get()) playerVelocity = body->velocity();
@@ -235,6 +239,8 @@ void ragdollActivator::die(Vector3 pos) {
 
 void ragdollActivator::damageToFall() {
     if (playerState != healthState::alive || firstPersonActive() || !ragdollAdded) return;
+    if (playerWeaponsManager* weapons = weaponsManager.get())
+        carryinWeaponsPreviously = weapons->isUsingWeapons();
     if (playerController* controller = playerControllerManager.get())
         controller->setRagdollCurrentlyActiveState(true);
     eventOnEnterRagdoll.invoke();
@@ -307,6 +313,15 @@ void ragdollActivator::pushHipsRigidobdy(Vector3 direction) {
     if (currentState != ragdollState::ragdolled) return;
     if (Rigidbody* hips = getHipsRigidbody())
         hips->addForce(direction * hips->mass(), engine::ForceMode::Impulse);
+}
+
+void ragdollActivator::resetLastTimeMoved() {
+    if (playerController* controller = playerControllerManager.get())
+        controller->setLastTimeMoved();
+    if (playerCamera* camera = cameraManager.get()) camera->setLastTimeMoved();
+    if (otherPowers* powers = powersManager.get()) powers->setLastTimeFired();
+    if (playerWeaponsManager* weapons = weaponsManager.get())
+        weapons->lastTimeFired = engine::Time::time();
 }
 
 void ragdollActivator::enableDeathLayer() {

@@ -27,6 +27,7 @@ class IKSystem;
 class checkpointSystem;
 class otherPowers;
 class playerStatesManager;
+class playerWeaponsManager;
 
 namespace engine {
 class Animator;
@@ -126,6 +127,7 @@ class ragdollActivator : public engine::Behaviour {
     Ref<Rigidbody> mainRigidbody;
     Ref<otherPowers> powersManager;
     Ref<playerStatesManager> statesManager;
+    Ref<playerWeaponsManager> weaponsManager;
     // The camera that drops to the floor when the player dies in first person (the rig's
     // camera transform when unset).
     Ref<Transform> mainCameraTransform;
@@ -202,6 +204,8 @@ class ragdollActivator : public engine::Behaviour {
     bool pauseAnimatorStatesToGetUp = false;
     // The first-person camera lies on the floor, and where it stood under its pivot before.
     bool dropCamera = false;
+    // A weapon was out when the character fell or died.
+    bool carryinWeaponsPreviously = false;
     Vector3 originalFirtPersonPivotPosition;
 
     void start() override;
@@ -359,6 +363,8 @@ class ragdollActivator : public engine::Behaviour {
     void setTransitionToRagdoll();
     void searchClosestBodyPart();
     void enterDeathStates(bool followHips);
+    // The idle and fire clocks start over, so standing up is not idling.
+    void resetLastTimeMoved();
     // The death layer's weight, on a model that is not generic.
     void enableDeathLayer();
     void returnControl();

@@ -247,6 +247,7 @@ void ragdollActivator::getUp() {
         lastTimeStateEnabled = engine::Time::time();
     }
     damageDirection = Vector3::zero();
+    resetLastTimeMoved();
     ignoreIfRagdollOnGroundToShowDeathMenuOnNextDeath = false;
 }
 
@@ -308,6 +309,8 @@ void ragdollActivator::quickGetUp() {
     if (engine::Animator* animator = mainAnimator.get())
         animator->setBool(deathAnimatorName, false);
     damageDirection = Vector3::zero();
+    resetLastTimeMoved();
+    carryinWeaponsPreviously = false;
     ignoreIfRagdollOnGroundToShowDeathMenuOnNextDeath = false;
     // An animated death leaves the animator in its death state: it starts over, without the
     // death layer.
