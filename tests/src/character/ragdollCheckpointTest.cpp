@@ -141,6 +141,28 @@ TEST_F(RagdollRevival, AFirstPersonDeathDropsTheCameraToTheFloorAndRevivalPutsIt
     EXPECT_EQ(view->parent(), nullptr);
 }
 
+// Over a void the dropped camera stays where it is (it does not fly off to some far point), and
+// picking it up brings it back under the pivot.
+TEST_F(RagdollRevival, ACameraDroppedOverAVoidStaysWhereItIs) {
+    camera->changeCameraToThirdOrFirstView(true);
+    step(240);
+    engine::Transform* view = camera->getCameraTransform();
+    ragdoll->originalFirtPersonPivotPosition = view->localPosition();
+    camera->death(true, false);  // as the dead player's: the rig leaves its camera alone
+    engine::SceneObject::find("Floor")->setActive(false);
+    step(1);
+    const Vector3 before = view->position();
+    ragdoll->dropOrPickCamera(true);
+    step(30);
+    EXPECT_EQ(view->parent(), nullptr);
+    EXPECT_LT((view->position() - before).magnitude(), 1e-3f);
+    ragdoll->dropOrPickCamera(false);
+    step(30);
+    EXPECT_EQ(view->parent(), camera->getPivotCameraTransform());
+    EXPECT_LT((view->localPosition() - ragdoll->originalFirtPersonPivotPosition).magnitude(),
+              1e-3f);
+}
+
 TEST_F(RagdollRevival, ARevivalRespawnsThePlayerOnTheGroundBelowTheLastCheckpoint) {
     checkpointSystem& checkpoints = addCheckpoints(checkpointSystem::deathLoadCheckpoint::respawn);
     addCheckpoint(checkpoints, Vector3(-6, 0, 0), 0, 1);
