@@ -116,6 +116,22 @@ void ragdollActivator::start() {
     if (playerController* controller = playerControllerManager.get();
         controller && controller->usedByAI)
         usedByAI = true;
+    if (setRagdollStateOnStart) startTask(lieOnStart());
+    if (setSleepStateOnStart) startTask(sleepOnStart());
+}
+
+engine::Task ragdollActivator::lieOnStart() {
+    co_await engine::waitForSeconds(0.3f);
+    if (pauseGetUpStateOnRagdollOnStart) checkGetUpPaused = true;
+    pushCharacterWithoutForce();
+}
+
+engine::Task ragdollActivator::sleepOnStart() {
+    co_await engine::waitForSeconds(0.3f);
+    if (useDurationForSleepStateOnStart)
+        sedateCharacter(0, false, durationForSleepStateOnStart);
+    else
+        sedateCharacter(0, true, 0);
 }
 
 bool ragdollActivator::bodyCarriesSkeleton() const {

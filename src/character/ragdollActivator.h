@@ -104,6 +104,13 @@ class ragdollActivator : public engine::Behaviour {
     engine::ForceMode moveCharacterOnRagdollStateForceMode = engine::ForceMode::Force;
     // An animator layer given full weight on death (taken back by a quick get-up).
     bool enableAnimatorLayerOnDeath = false;
+    // The scene starts with the character lying as a ragdoll (optionally with its get-up
+    // paused), or sedated for a time or until damaged.
+    bool setRagdollStateOnStart = false;
+    bool pauseGetUpStateOnRagdollOnStart = false;
+    bool setSleepStateOnStart = false;
+    bool useDurationForSleepStateOnStart = false;
+    float durationForSleepStateOnStart = 0;
     std::string animatorLayerToEnableName;
 
     // The main ragdoll: bones, and their colliders and rigid bodies, index-aligned.
@@ -148,6 +155,8 @@ class ragdollActivator : public engine::Behaviour {
     Ref<Transform> leftFootTransform;
     Ref<Transform> rightFootTransform;
     Ref<SceneObject> skeleton;
+    // A parent that scene logic gave the hips; the get-up takes them back.
+    Ref<Transform> ragdollExternalParent;
     Ref<Rigidbody> hipsRigidbody;
     // The body and hips in use (an extra ragdoll's, or the main ones when unset).
     Ref<SceneObject> currentCharacterBody;
@@ -319,6 +328,7 @@ class ragdollActivator : public engine::Behaviour {
     void setForceRegularLayerState(bool state) { forceRegularLayerState = state; }
     void setUsedByAIState(bool state) { usedByAI = state; }
     void setUseDeathSoundState(bool state) { useDeathSound = state; }
+    void setRagdollOnExternalParent(Transform* parent) { ragdollExternalParent = parent; }
     void setForceQuickGetUpOnCharacterState(bool state) { forceQuickGetUpOnCharacter = state; }
     void setActivateQuickGetUpInsteadOfRegularGetUpState(bool state) {
         activateQuickGetUpInsteadOfRegularGetUp = state;
@@ -403,6 +413,8 @@ class ragdollActivator : public engine::Behaviour {
     bool revivingHealth = false;
     engine::TaskHandle sedateCoroutine;
     engine::TaskHandle dropOrPickCameraMovement;
+    engine::Task lieOnStart();
+    engine::Task sleepOnStart();
     engine::Task dropOrPickCameraTask(bool state);
     // The scene's checkpoint system, searched for once; none when checkpoints are not consulted,
     // missing or switched off.

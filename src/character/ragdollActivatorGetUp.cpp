@@ -223,6 +223,13 @@ void ragdollActivator::getUp() {
     playerState = healthState::alive;
     onGround = false;
     if (Collider* own = mainCollider.get()) own->setIsTrigger(false);
+    // Hips that scene logic hung elsewhere come back to the skeleton, free to fall again.
+    if (ragdollExternalParent) {
+        if (Transform* hips = getRootMotion())
+            if (SceneObject* s = skeleton.get()) hips->setParent(&s->transform());
+        if (Rigidbody* hipsBody = getHipsRigidbody()) hipsBody->setIsKinematic(false);
+        ragdollExternalParent = nullptr;
+    }
     const bool firstPerson = firstPersonActive();
     engine::Animator* animator = mainAnimator.get();
     if (currentState != ragdollState::animated) {

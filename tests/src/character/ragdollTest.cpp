@@ -436,3 +436,36 @@ TEST_F(Ragdoll, AnExtraRagdollInUseTakesTheFallWhileTheMainOneStaysAnimated) {
     main.setCurrentRagdollInfo("Nobody");
     EXPECT_FALSE(main.usingExtraRagdollActive) << "an unknown name keeps the main ragdoll";
 }
+
+// A character can start the scene lying: 0.3 s in it falls without force and, with its get-up
+// paused, stays down past its timer until the pause is lifted. One that starts asleep for a time
+// gets up once its sleep has run out.
+TEST_F(Ragdoll, ACharacterStartsTheSceneLyingOrAsleep) {
+    floor();
+    ragdollActivator& lying = addDummy({0, 0, 0});
+    lying.setRagdollStateOnStart = true;
+    lying.pauseGetUpStateOnRagdollOnStart = true;
+    lying.timeToGetUp = 0.5f;
+    ragdollActivator& asleep = addDummy({3, 0, 0});
+    asleep.setSleepStateOnStart = true;
+    asleep.useDurationForSleepStateOnStart = true;
+    asleep.durationForSleepStateOnStart = 1;
+    asleep.timeToGetUp = 0.5f;
+    step(12);
+    EXPECT_FALSE(lying.isRagdollActive());
+    EXPECT_FALSE(asleep.isRagdollActive());
+    step(12);
+    ASSERT_TRUE(lying.isRagdollActive());
+    EXPECT_EQ(lying.playerState, ragdollActivator::healthState::fallen);
+    EXPECT_TRUE(lying.checkGetUpPaused);
+    ASSERT_TRUE(asleep.isRagdollActive());
+    EXPECT_TRUE(asleep.sedateActive);
+
+    step(300);
+    EXPECT_TRUE(lying.isRagdollActive()) << "its get-up is paused";
+    EXPECT_FALSE(asleep.sedateActive);
+    EXPECT_EQ(asleep.playerState, ragdollActivator::healthState::alive) << "awake and up";
+    lying.setCheckGetUpPausedState(false);
+    for (int i = 0; i < 300 && lying.isRagdollActive(); ++i) step();
+    EXPECT_FALSE(lying.isRagdollActive());
+}
