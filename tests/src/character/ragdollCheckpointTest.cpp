@@ -10,8 +10,10 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/character/ragdollActivator.h"
+#include "src/combat/applyDamage.h"
 #include "src/combat/health.h"
 #include "src/input/playerInputManager.h"
 #include "src/save/checkpoints/checkpointElement.h"
@@ -177,7 +179,9 @@ TEST_F(RagdollRevival, ARevivalRespawnsThePlayerOnTheGroundBelowTheLastCheckpoin
     kill();
     ASSERT_TRUE(ragdoll->isRagdollActive());
     ASSERT_TRUE(stepUntil([&] { return deaths > 0; }, 600));
-    ragdoll->setcheckToGetUpState();
+    // Revived the way the game revives a dead player.
+    player->getComponent<playerComponentsManager>()->mainHealth = life;
+    applyDamage::resurrectCharacter(player);
     EXPECT_FALSE(life->isDead());
     EXPECT_EQ(ragdoll->playerState, condition::alive);
     EXPECT_EQ(ragdoll->currentState, state::animated) << "a quick get-up, no blend";
