@@ -254,7 +254,8 @@ class ragdollActivator : public engine::Behaviour {
     void getUp();
     // Stands up at once, without the blend.
     void quickGetUp();
-    // Revival request: a computer-run character gets up at once; the player gets up at once
+    // Revival request: a computer-run character gets up at once. For the player the scene's
+    // checkpoint system takes over once a checkpoint was reached; otherwise it gets up at once
     // with `forceQuickGetUpOnCharacter`, else lies fallen until its body has rested 0.3 s.
     void setcheckToGetUpState();
     // The same revival request, for scene controls.
