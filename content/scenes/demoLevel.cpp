@@ -49,6 +49,7 @@
 #include "engine/physics/sphereCollider.h"
 #include "engine/render/camera.h"
 #include "src/character/playerController.h"
+#include "src/combat/health.h"
 #include "src/core/events/eventTriggerSystem.h"
 #include "src/input/navigation/playerNavMeshSystem.h"
 #include "src/input/playerInputManager.h"
@@ -265,6 +266,8 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     pilot.tapToMove = &tapToMove;
     pilot.camera = &camera;
     addPlayerInventory(player, journal);
+    // The player dies into its ragdoll and gets up from it.
+    if (auto* life = player.getComponent<health>()) life->advancedSettings.haveRagdoll = true;
     addPlayerProgression(player, journal);
     pilot.addSteps(itemsAreaSteps());
     dressDemoLevel();

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audioClip.h"
+#include "engine/audio/audioSource.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -14,8 +16,12 @@
 #include "src/character/body/IKSystem.h"
 #include "src/character/gravitySystem.h"
 #include "src/character/playerController.h"
+#include "src/character/playerStatesManager.h"
 #include "src/combat/health.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/core/audio/AudioPlayer.h"
 #include "src/input/playerInputManager.h"
+#include "src/powers/otherPowers.h"
 
 namespace {
 
@@ -48,16 +54,24 @@ void ragdollActivator::locateParts() {
     if (!mainAnimator) mainAnimator = self.getComponent<engine::Animator>();
     if (!mainCollider) mainCollider = self.getComponent<Collider>();
     if (!mainRigidbody) mainRigidbody = self.getComponent<Rigidbody>();
+    if (!powersManager) powersManager = self.getComponent<otherPowers>();
+    if (!statesManager) statesManager = self.getComponent<playerStatesManager>();
+    if (!weaponsManager) weaponsManager = self.getComponent<playerWeaponsManager>();
     if (!cameraManager) {
         if (playerController* controller = playerControllerManager.get())
             if (SceneObject* rig = controller->playerCameraGameObject.get())
                 cameraManager = rig->getComponent<playerCamera>();
     }
+    if (!mainCameraTransform)
+        if (playerCamera* camera = cameraManager.get())
+            mainCameraTransform = camera->getCameraTransform();
 }
 
 void ragdollActivator::start() {
     if (started) return;
     started = true;
+    if (mainAudioSource) deathSoundAudioElement.audioSource = mainAudioSource.get();
+    if (deathSound) deathSoundAudioElement.clip = deathSound.get();
     locateParts();
     if (!IKSystemManager) IKSystemManager = sceneObject().getComponent<IKSystem>();
     if (!playerCOM)
@@ -102,6 +116,22 @@ void ragdollActivator::start() {
     if (playerController* controller = playerControllerManager.get();
         controller && controller->usedByAI)
         usedByAI = true;
+    if (setRagdollStateOnStart) startTask(lieOnStart());
+    if (setSleepStateOnStart) startTask(sleepOnStart());
+}
+
+engine::Task ragdollActivator::lieOnStart() {
+    co_await engine::waitForSeconds(0.3f);
+    if (pauseGetUpStateOnRagdollOnStart) checkGetUpPaused = true;
+    pushCharacterWithoutForce();
+}
+
+engine::Task ragdollActivator::sleepOnStart() {
+    co_await engine::waitForSeconds(0.3f);
+    if (useDurationForSleepStateOnStart)
+        sedateCharacter(0, false, durationForSleepStateOnStart);
+    else
+        sedateCharacter(0, true, 0);
 }
 
 bool ragdollActivator::bodyCarriesSkeleton() const {
@@ -141,11 +171,13 @@ Vector3 ragdollActivator::cameraForward() const {
 
 Transform* ragdollActivator::getRootMotion() const {
     Transform* value = currentRootMotion.get();
+    if (usingExtraRagdollActive) return value;
     return value ? value : rootMotion.get();
 }
 
 Rigidbody* ragdollActivator::getHipsRigidbody() const {
     Rigidbody* value = currentHipsRigidbody.get();
+    if (usingExtraRagdollActive) return value;
     return value ? value : hipsRigidbody.get();
 }
 
@@ -160,6 +192,7 @@ void ragdollActivator::enterDeathStates(bool followHips) {
         input->ignorePlayerIsDeadOnCameraAxis = false;
     if (gravitySystem* gravity = gravityManager.get()) gravity->death(true);
     if (playerCamera* camera = cameraManager.get()) camera->death(true, followHips);
+    if (otherPowers* powers = powersManager.get()) powers->death(true);
 }
 
 // ---- Death and falls ----
@@ -170,6 +203,9 @@ void ragdollActivator::die(Vector3 pos) {
         controller->setRagdollCurrentlyActiveState(true);
     eventOnEnterRagdoll.invoke();
     playerState = healthState::dead;
+    if (playerWeaponsManager* weapons = weaponsManager.get())
+        carryinWeaponsPreviously = weapons->isPlayerCarringWeapon();
+    if (playerStatesManager* states = statesManager.get()) states->checkPlayerStates();
     damagePos = pos;
     if (Rigidbody* body = mainRigidbody.get()) playerVelocity = body->velocity();
 
@@ -179,11 +215,16 @@ void ragdollActivator::die(Vector3 pos) {
         inAir = !engine::Physics::raycast(transform().position() + Vector3::up(), Vector3::down(),
                                           2, layer);
     bool animatedDeath = typeOfDeath == deathType::mecanim;
-    if (!ragdollAdded) {
+    // Without a ragdoll, or with a generic model's extra ragdoll that has no hips body, the
+    // death is animated.
+    const playerController* motor = playerControllerManager.get();
+    if (!ragdollAdded || (!animatedDeath && motor && motor->isUsingGenericModelActive() &&
+                          usingExtraRagdollActive && !currentHipsRigidbody)) {
         animatedDeath = true;
         inAir = false;
     }
     const bool firstPerson = firstPersonActive();
+    enableDeathLayer();
     if (inAir || (!animatedDeath && !firstPerson)) {
         enableOrDisableRagdoll(true);
     } else {
@@ -204,6 +245,8 @@ void ragdollActivator::die(Vector3 pos) {
         deathEventSent = false;
         if (playerInputManager* input = playerInput.get()) input->inputCurrentlyActive = false;
     }
+    if (useDeathSound && deathSoundAudioElement.clip)
+        Trelvik::Audio::AudioPlayer::PlayOneShot(&deathSoundAudioElement, &sceneObject(), 1);
     if (playerController* controller = playerControllerManager.get())
         controller->canRagdollMove = false;
     if (sedateActive) stopSedateStateCoroutine();
@@ -212,11 +255,14 @@ void ragdollActivator::die(Vector3 pos) {
 
 void ragdollActivator::damageToFall() {
     if (playerState != healthState::alive || firstPersonActive() || !ragdollAdded) return;
+    if (playerWeaponsManager* weapons = weaponsManager.get())
+        carryinWeaponsPreviously = weapons->isUsingWeapons();
     if (playerController* controller = playerControllerManager.get())
         controller->setRagdollCurrentlyActiveState(true);
     eventOnEnterRagdoll.invoke();
     canMove = false;
     playerState = healthSaysDead() ? healthState::dead : healthState::fallen;
+    if (playerStatesManager* states = statesManager.get()) states->checkPlayerStates();
     if (Rigidbody* hips = getHipsRigidbody()) damagePos = hips->position();
     if (Rigidbody* body = mainRigidbody.get()) playerVelocity = body->velocity();
     enableOrDisableRagdoll(true);
@@ -264,10 +310,41 @@ void ragdollActivator::pushCharacterWithoutForceAfterDeath() {
     applyForceOnRagdollActive = true;
 }
 
+void ragdollActivator::pushCharacterOnLastVelocity(float speedMultiplier) {
+    const Rigidbody* body = mainRigidbody.get();
+    pushFullCharacter((body ? body->velocity() : Vector3::zero()) * speedMultiplier);
+}
+
+void ragdollActivator::pushFullCharacterCheckingIfCharaterBusy() {
+    if (playerController* controller = playerControllerManager.get();
+        controller && (controller->driving || controller->playerIsBusy()))
+        return;
+    if (currentState == ragdollState::ragdolled)
+        pushHipsRigidobdy(transform().up() * 80);
+    else
+        pushFullCharacter((transform().forward() + transform().up()) * 0.5f);
+}
+
 void ragdollActivator::pushHipsRigidobdy(Vector3 direction) {
     if (currentState != ragdollState::ragdolled) return;
     if (Rigidbody* hips = getHipsRigidbody())
         hips->addForce(direction * hips->mass(), engine::ForceMode::Impulse);
+}
+
+void ragdollActivator::resetLastTimeMoved() {
+    if (playerController* controller = playerControllerManager.get())
+        controller->setLastTimeMoved();
+    if (playerCamera* camera = cameraManager.get()) camera->setLastTimeMoved();
+    if (otherPowers* powers = powersManager.get()) powers->setLastTimeFired();
+    if (playerWeaponsManager* weapons = weaponsManager.get())
+        weapons->lastTimeFired = engine::Time::time();
+}
+
+void ragdollActivator::enableDeathLayer() {
+    if (!enableAnimatorLayerOnDeath) return;
+    playerController* controller = playerControllerManager.get();
+    if (controller && !controller->isUsingGenericModelActive())
+        controller->enableAnimatorLayerWeight(animatorLayerToEnableName);
 }
 
 // ---- Ragdoll physics ----
@@ -275,7 +352,7 @@ void ragdollActivator::pushHipsRigidobdy(Vector3 direction) {
 void ragdollActivator::searchClosestBodyPart() {
     closestPart = nullptr;
     float best = 100;
-    for (const Ref<Rigidbody>& body : rigidbodyBodyParts) {
+    for (const Ref<Rigidbody>& body : rigidbodiesInUse()) {
         Rigidbody* rb = body.get();
         if (!rb) continue;
         const float d = (rb->position() - damagePos).magnitude();
@@ -296,10 +373,10 @@ void ragdollActivator::setKinematic(bool state) {
     }
     const int defaultLayer = LayerMask::nameToLayer("Default");
     const int ignoreRaycast = LayerMask::nameToLayer("Ignore Raycast");
-    const size_t count = colliderBodyParts.size();
+    const size_t count = collidersInUse().size();
     for (size_t i = 0; i < count; ++i) {
-        Collider* collider = colliderBodyParts[i].get();
-        Rigidbody* rb = i < rigidbodyBodyParts.size() ? rigidbodyBodyParts[i].get() : nullptr;
+        Collider* collider = collidersInUse()[i].get();
+        Rigidbody* rb = i < rigidbodiesInUse().size() ? rigidbodiesInUse()[i].get() : nullptr;
         if (!rb) {
             if (collider)
                 if (Collider* own = mainCollider.get())
@@ -374,12 +451,13 @@ void ragdollActivator::setTransitionToRagdoll() {
 
 void ragdollActivator::enableOrDisableRagdoll(bool value) {
     if (value) {
+        enableDeathLayer();
         if (currentState == ragdollState::animated || currentState == ragdollState::blendToAnim) {
             setTransitionToRagdoll();
         } else if (currentState == ragdollState::ragdolled &&
                    (playerState == healthState::dead || healthSaysDead())) {
             if (!tagForColliders.empty())
-                for (const Ref<Collider>& c : colliderBodyParts)
+                for (const Ref<Collider>& c : collidersInUse())
                     if (Collider* collider = c.get())
                         collider->sceneObject().setTag(tagForColliders);
         }
@@ -389,12 +467,12 @@ void ragdollActivator::enableOrDisableRagdoll(bool value) {
 }
 
 void ragdollActivator::enableOrDisableRagdollGravityState(bool state) {
-    for (const Ref<Rigidbody>& b : rigidbodyBodyParts)
+    for (const Ref<Rigidbody>& b : rigidbodiesInUse())
         if (Rigidbody* rb = b.get()) rb->setUseGravity(state);
 }
 
 void ragdollActivator::setVelocityToRagdollInDirection(Vector3 forceDirection) {
-    for (const Ref<Rigidbody>& b : rigidbodyBodyParts)
+    for (const Ref<Rigidbody>& b : rigidbodiesInUse())
         if (Rigidbody* rb = b.get()) rb->setVelocity(forceDirection);
 }
 
@@ -402,7 +480,7 @@ void ragdollActivator::enableOrDisableRagdollTriggerState(bool state, const std:
     if (state && playerState == healthState::dead) return;
     const int layerIndex = newLayer.empty() ? -1 : LayerMask::nameToLayer(newLayer);
     const int defaultLayer = LayerMask::nameToLayer("Default");
-    for (const Ref<Collider>& c : colliderBodyParts) {
+    for (const Ref<Collider>& c : collidersInUse()) {
         Collider* collider = c.get();
         if (!collider) continue;
         collider->setEnabled(state);
@@ -421,7 +499,7 @@ void ragdollActivator::disableRagdollTriggerStateIfActive() {
 
 void ragdollActivator::ignoreCollisionWithBodyColliderList(
     const std::vector<Collider*>& colliderList) {
-    for (const Ref<Collider>& c : colliderBodyParts)
+    for (const Ref<Collider>& c : collidersInUse())
         if (Collider* own = c.get())
             for (Collider* other : colliderList)
                 if (other) engine::Physics::ignoreCollision(*own, *other);
@@ -429,7 +507,7 @@ void ragdollActivator::ignoreCollisionWithBodyColliderList(
 
 void ragdollActivator::setImpactReceivedInfo(Vector3 impactVelocity, Collider* impactCollider) {
     if (!ragdollCanReceiveDamageOnImpact || currentState != ragdollState::ragdolled) return;
-    for (const Ref<Collider>& c : colliderBodyParts)
+    for (const Ref<Collider>& c : collidersInUse())
         if (c.get() == impactCollider) return;
     const float now = engine::Time::time();
     if (now <= lastTimeRagdolled + minTimeToReceiveDamageOnImpact) return;
@@ -443,8 +521,8 @@ void ragdollActivator::setImpactReceivedInfo(Vector3 impactVelocity, Collider* i
 
 // ---- Each frame ----
 
-bool ragdollActivator::bodyLiesStill() const {
-    for (const Ref<Rigidbody>& b : rigidbodyBodyParts) {
+bool ragdollActivator::bodyLiesStill() {
+    for (const Ref<Rigidbody>& b : rigidbodiesInUse()) {
         const Rigidbody* rb = b.get();
         if (!rb || rb->isKinematic()) continue;
         if (rb->velocity().sqrMagnitude() > 0.2f * 0.2f ||
@@ -480,8 +558,17 @@ void ragdollActivator::update() {
         if (rests && hips)
             if (const playerCamera* camera = cameraManager.get())
                 rests = (camera->transform().position() - hips->position()).magnitude() <= 1;
-        onGround = rests || ignoreIfRagdollOnGroundToShowDeathMenu ||
-                   ignoreIfRagdollOnGroundToShowDeathMenuOnNextDeath;
+        onGround = rests;
+        // Resting in first person, the camera drops to the floor beside the body, once.
+        if (rests && !dropCamera && firstPersonActive())
+            if (Transform* camera = cameraToDrop()) {
+                originalFirtPersonPivotPosition = camera->localPosition();
+                dropCamera = true;
+                dropOrPickCamera(true);
+            }
+        if (checkIfSpawnDirectlyOnCheckpointEnabled() || ignoreIfRagdollOnGroundToShowDeathMenu ||
+            ignoreIfRagdollOnGroundToShowDeathMenuOnNextDeath)
+            onGround = true;
         if (deadMenuTimer > 0 && (onGround || !checkPlayerOnGroundToGetUp)) {
             deadMenuTimer -= dt;
             if (deadMenuTimer < 0 && !deathEventSent) {
@@ -532,6 +619,18 @@ void ragdollActivator::update() {
     // While limp the character's root follows the hips, and the fall speed is capped.
     if (currentState == ragdollState::ragdolled && hips) {
         transform().setPosition(hips->position());
+        // The player may roll the limp body with the stick, along the camera's view.
+        if (canMoveCharacterOnRagdollState)
+            if (playerInputManager* input = playerInput.get()) {
+                input->ignorePlayerIsDeadOnCameraAxis = true;
+                const Vector2 axis = input->getRealMovementAxisInputAnyType();
+                const playerCamera* camera = cameraManager.get();
+                const Transform& view = camera ? camera->transform() : transform();
+                if (Rigidbody* hipsBody = getHipsRigidbody())
+                    hipsBody->addForce((view.forward() * axis.y + view.right() * axis.x) *
+                                           moveCharacterOnRagdollStateForceAmount,
+                                       moveCharacterOnRagdollStateForceMode);
+            }
         if (Rigidbody* hipsBody = getHipsRigidbody()) {
             Vector3 v = hipsBody->velocity();
             if (v.y <= -maxRagdollVelocity) {
@@ -544,7 +643,7 @@ void ragdollActivator::update() {
         // stays awake while any one limb trembles on its joints.)
         stillTime = bodyLiesStill() ? stillTime + dt : 0;
         if (stillTime >= 1)
-            for (const Ref<Rigidbody>& b : rigidbodyBodyParts)
+            for (const Ref<Rigidbody>& b : rigidbodiesInUse())
                 if (Rigidbody* rb = b.get(); rb && !rb->isKinematic() && !rb->isSleeping())
                     rb->sleep();
     } else {
@@ -577,6 +676,7 @@ void ragdollActivator::returnControl() {
         if (!usedByAI) input->inputCurrentlyActive = true;
     }
     if (playerCamera* camera = cameraManager.get()) camera->death(false, false);
+    if (otherPowers* powers = powersManager.get()) powers->death(false);
     enableBehaviour = false;
     canMove = true;
     // A computer-run character lost its tag when it died; standing again it is found again.
@@ -603,6 +703,13 @@ void ragdollActivator::disabledCheckGetUpPaused() {
 
 void ragdollActivator::setIgnoreIfRagdollOnGroundToShowDeathMenuOnNextDeathState(bool state) {
     if (playerState != healthState::dead) ignoreIfRagdollOnGroundToShowDeathMenuOnNextDeath = state;
+}
+
+std::vector<Transform*> ragdollActivator::getBodyPartsTransformList() const {
+    std::vector<Transform*> bones;
+    bones.reserve(bodyParts.size());
+    for (const bodyPart& part : bodyParts) bones.push_back(part.transform.get());
+    return bones;
 }
 
 // ---- Pooled computer-run characters ----

@@ -14,6 +14,8 @@
 #include "engine/core/event.h"
 #include "engine/core/task.h"
 #include "engine/physics/layerMask.h"
+#include "engine/physics/physicsTypes.h"
+#include "src/core/audio/AudioElement.h"
 #include "src/prelude.h"
 
 class playerController;
@@ -22,6 +24,10 @@ class playerInputManager;
 class gravitySystem;
 class health;
 class IKSystem;
+class checkpointSystem;
+class otherPowers;
+class playerStatesManager;
+class playerWeaponsManager;
 
 namespace engine {
 class Animator;
@@ -43,6 +49,20 @@ class ragdollActivator : public engine::Behaviour {
         Quaternion storedRotation;
     };
 
+    // A second, switchable ragdoll, for example that of a custom body.
+    struct extraRagdollsInfo {
+        std::string Name;
+        bool isCurrentRagdoll = false;
+        Ref<SceneObject> characterBody;
+        Ref<Transform> rootMotion;
+        Ref<Rigidbody> hipsRigidbody;
+        // Turn about the vertical added when the character's root takes the body's heading.
+        float rotationYOffset = 0;
+        std::vector<bodyPart> bodyParts;
+        std::vector<Ref<Collider>> colliderBodyParts;
+        std::vector<Ref<Rigidbody>> rigidbodyBodyParts;
+    };
+
     // ---- Settings ----
     deathType typeOfDeath = deathType::ragdoll;
     float timeToGetUp = 0;
@@ -60,6 +80,11 @@ class ragdollActivator : public engine::Behaviour {
     Event<> eventOnExitRagdoll;
     Event<> eventOnDeath;
     std::string tagForColliders;
+    // Played once from the character when it dies.
+    bool useDeathSound = true;
+    Ref<AudioClip> deathSound;
+    Ref<AudioSource> mainAudioSource;
+    Trelvik::Audio::AudioElement deathSoundAudioElement;
     float getUpDelay = 2;
     bool activateRagdollAfterDeath = false;
     float delayToActivateRagdollAfterDeath = 0;
@@ -76,11 +101,26 @@ class ragdollActivator : public engine::Behaviour {
     bool ignoreIfRagdollOnGroundToShowDeathMenu = false;
     bool canMoveCharacterOnRagdollState = false;
     float moveCharacterOnRagdollStateForceAmount = 0;
+    engine::ForceMode moveCharacterOnRagdollStateForceMode = engine::ForceMode::Force;
+    // An animator layer given full weight on death (taken back by a quick get-up).
+    bool enableAnimatorLayerOnDeath = false;
+    // The scene starts with the character lying as a ragdoll (optionally with its get-up
+    // paused), or sedated for a time or until damaged.
+    bool setRagdollStateOnStart = false;
+    bool pauseGetUpStateOnRagdollOnStart = false;
+    bool setSleepStateOnStart = false;
+    bool useDurationForSleepStateOnStart = false;
+    float durationForSleepStateOnStart = 0;
+    std::string animatorLayerToEnableName;
 
     // The main ragdoll: bones, and their colliders and rigid bodies, index-aligned.
     std::vector<bodyPart> bodyParts;
     std::vector<Ref<Collider>> colliderBodyParts;
     std::vector<Ref<Rigidbody>> rigidbodyBodyParts;
+    std::vector<extraRagdollsInfo> extraRagdollsInfoList;
+    // An extra ragdoll is in use, and its index in the list.
+    bool usingExtraRagdollActive = false;
+    int currentExtraRagdollActiveIndex = -1;
 
     // The character's parts (found on the character when unset).
     Ref<playerController> playerControllerManager;
@@ -92,6 +132,19 @@ class ragdollActivator : public engine::Behaviour {
     Ref<engine::Animator> mainAnimator;
     Ref<Collider> mainCollider;
     Ref<Rigidbody> mainRigidbody;
+    Ref<otherPowers> powersManager;
+    Ref<playerStatesManager> statesManager;
+    Ref<playerWeaponsManager> weaponsManager;
+    // The camera that drops to the floor when the player dies in first person (the rig's
+    // camera transform when unset).
+    Ref<Transform> mainCameraTransform;
+
+    // Consult the scene's checkpoint system while the player is dead and on revival.
+    bool checkpointManagerStateEnabled = true;
+    // Found once by a scene search.
+    Ref<checkpointSystem> checkpointManager;
+    bool checkpointManagerLocated = false;
+    bool checkpointManagerChecked = false;
 
     // The model root, the centre-of-mass object it hangs under, the hips bone and its parent.
     Ref<SceneObject> characterBody;
@@ -102,6 +155,8 @@ class ragdollActivator : public engine::Behaviour {
     Ref<Transform> leftFootTransform;
     Ref<Transform> rightFootTransform;
     Ref<SceneObject> skeleton;
+    // A parent that scene logic gave the hips; the get-up takes them back.
+    Ref<Transform> ragdollExternalParent;
     Ref<Rigidbody> hipsRigidbody;
     // The body and hips in use (an extra ragdoll's, or the main ones when unset).
     Ref<SceneObject> currentCharacterBody;
@@ -156,6 +211,11 @@ class ragdollActivator : public engine::Behaviour {
     bool useGetUpFromBellyAfterDeathActive = false;
     // Set: the blend back to animation sets no get-up bool.
     bool pauseAnimatorStatesToGetUp = false;
+    // The first-person camera lies on the floor, and where it stood under its pivot before.
+    bool dropCamera = false;
+    // A weapon was out when the character fell or died.
+    bool carryinWeaponsPreviously = false;
+    Vector3 originalFirtPersonPivotPosition;
 
     void start() override;
     void update() override;
@@ -174,6 +234,11 @@ class ragdollActivator : public engine::Behaviour {
     void pushCharacterWithoutForce();
     void pushCharacterWithoutForceXAmountOfTime(float newValue);
     void pushCharacterWithoutForceAfterDeath();
+    // A full push along the character's own velocity times `speedMultiplier`.
+    void pushCharacterOnLastVelocity(float speedMultiplier);
+    // Nothing while driving or busy; a limp body is thrown up, a standing one pushed forward
+    // and up.
+    void pushFullCharacterCheckingIfCharaterBusy();
     void pushHipsRigidobdy(Vector3 direction);
 
     // ---- Sedation ----
@@ -189,9 +254,21 @@ class ragdollActivator : public engine::Behaviour {
     void getUp();
     // Stands up at once, without the blend.
     void quickGetUp();
-    // Revival request: a computer-run character gets up at once; the player gets up at once
+    // Revival request: a computer-run character gets up at once. For the player the scene's
+    // checkpoint system takes over once a checkpoint was reached; otherwise it gets up at once
     // with `forceQuickGetUpOnCharacter`, else lies fallen until its body has rested 0.3 s.
     void setcheckToGetUpState();
+    // The same revival request, for scene controls.
+    void checkLastCheckpoint() { setcheckToGetUpState(); }
+    // Gives the character's parts back after an animated death or a first-person get-up; in
+    // first person also the collider, the movement and a dropped camera.
+    void enableComponentsFromGettingUp(bool isFirstPersonActive);
+    // The checkpoint system is consulted and respawns the dead player at its checkpoint (its
+    // death event then does not wait for the body to rest).
+    bool checkIfSpawnDirectlyOnCheckpointEnabled();
+    // Drops the first-person camera to the floor below it (true) or puts it back under the
+    // rig's pivot (false), over about a third of a second; a new request stops the running one.
+    void dropOrPickCamera(bool state);
     // True while this component revives the character's health on its way up (the health
     // then starts no second get-up).
     bool isRevivingHealth() const { return revivingHealth; }
@@ -218,9 +295,28 @@ class ragdollActivator : public engine::Behaviour {
     bool isRagdollActive() const { return currentState == ragdollState::ragdolled; }
     Transform* getRootMotion() const;
     Rigidbody* getHipsRigidbody() const;
-    const std::vector<Ref<Collider>>& getBodyColliderList() const { return colliderBodyParts; }
-    const std::vector<Ref<Rigidbody>>& getBodyRigidbodyList() const { return rigidbodyBodyParts; }
-    const std::vector<bodyPart>& getBodyPartsList() const { return bodyParts; }
+    // The lists of the ragdoll in use: the current extra ragdoll's, else the main ones.
+    const std::vector<Ref<Collider>>& getBodyColliderList() const {
+        return const_cast<ragdollActivator*>(this)->collidersInUse();
+    }
+    const std::vector<Ref<Rigidbody>>& getBodyRigidbodyList() const {
+        return const_cast<ragdollActivator*>(this)->rigidbodiesInUse();
+    }
+    const std::vector<bodyPart>& getBodyPartsList() const {
+        return const_cast<ragdollActivator*>(this)->bodyPartsInUse();
+    }
+
+    // ---- Extra ragdolls ----
+    // Adds the named ragdoll, or refills the entry of that name: its bones, its rigid bodies
+    // and colliders (index-aligned), its hips and body.
+    void addNewExtraRagdollInfo(SceneObject* newCharacterBody, const std::string& ragdollName,
+                                const std::vector<Transform*>& bonesList,
+                                const std::vector<Ref<Rigidbody>>& rigidbodyList,
+                                const std::vector<Ref<Collider>>& colliderList,
+                                Transform* hipsTransform, float rotationYOffsetValue,
+                                bool addingRagdollOnEditorTime);
+    // Selects the ragdoll in use by name; an empty or unknown name selects the main one.
+    void setCurrentRagdollInfo(const std::string& ragdollName);
     void setDeathWithRagdollActiveState(bool state) {
         typeOfDeath = state ? deathType::ragdoll : deathType::mecanim;
     }
@@ -232,6 +328,29 @@ class ragdollActivator : public engine::Behaviour {
     void setApplyForceOnRagdollActiveState(bool state) { applyForceOnRagdollActive = state; }
     void setForceRegularLayerState(bool state) { forceRegularLayerState = state; }
     void setUsedByAIState(bool state) { usedByAI = state; }
+    void setUseDeathSoundState(bool state) { useDeathSound = state; }
+    void setRagdollOnExternalParent(Transform* parent) { ragdollExternalParent = parent; }
+    void setForceQuickGetUpOnCharacterState(bool state) { forceQuickGetUpOnCharacter = state; }
+    void setActivateQuickGetUpInsteadOfRegularGetUpState(bool state) {
+        activateQuickGetUpInsteadOfRegularGetUp = state;
+    }
+    void setOverrideNotUseGraviytOnRagdollActiveState(bool state) {
+        overrideNotUseGraviytOnRagdollActive = state;
+    }
+    void setOverrideUseGraviytOnRagdollActiveState(bool state) {
+        overrideUseGraviytOnRagdollActive = state;
+    }
+    void setDeathAnimationID(int value) { deathAnimationID = value; }
+    void setPauseAnimatorStatesToGetUpState(bool state) { pauseAnimatorStatesToGetUp = state; }
+    void setIgnoreIfRagdollOnGroundToShowDeathMenuState(bool state) {
+        ignoreIfRagdollOnGroundToShowDeathMenu = state;
+    }
+    // Switches this component off unless an animated death goes limp later.
+    void checkIfDisableRagdollActivatorComponent() {
+        if (!activateRagdollAfterDeath) setEnabled(false);
+    }
+    // A new list of the main ragdoll's bones.
+    std::vector<Transform*> getBodyPartsTransformList() const;
 
     // ---- Pooled computer-run characters ----
     // Moves the body in use to the scene root.
@@ -247,10 +366,18 @@ class ragdollActivator : public engine::Behaviour {
     bool fallenBodyRests() const;
 
   private:
+    extraRagdollsInfo* currentExtraRagdollsInfo();
+    std::vector<bodyPart>& bodyPartsInUse();
+    std::vector<Ref<Collider>>& collidersInUse();
+    std::vector<Ref<Rigidbody>>& rigidbodiesInUse();
     void locateParts();
     void setTransitionToRagdoll();
     void searchClosestBodyPart();
     void enterDeathStates(bool followHips);
+    // The idle and fire clocks start over, so standing up is not idling.
+    void resetLastTimeMoved();
+    // The death layer's weight, on a model that is not generic.
+    void enableDeathLayer();
     void returnControl();
     void startBlendToAnimation();
     bool firstPersonActive() const;
@@ -281,9 +408,17 @@ class ragdollActivator : public engine::Behaviour {
     static Quaternion headingOnly(Quaternion q);
     engine::Task sedate(float delay, bool untilDamaged, float duration);
     // Every limp part moves slower than 0.2 m/s and turns slower than 0.5 rad/s.
-    bool bodyLiesStill() const;
+    bool bodyLiesStill();
     float stillTime = 0;
     bool started = false;
     bool revivingHealth = false;
     engine::TaskHandle sedateCoroutine;
+    engine::TaskHandle dropOrPickCameraMovement;
+    engine::Task lieOnStart();
+    engine::Task sleepOnStart();
+    engine::Task dropOrPickCameraTask(bool state);
+    // The scene's checkpoint system, searched for once; none when checkpoints are not consulted,
+    // missing or switched off.
+    checkpointSystem* consultedCheckpointSystem();
+    Transform* cameraToDrop() const;
 };

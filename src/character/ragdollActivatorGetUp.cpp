@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/animation/animator.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -17,6 +18,9 @@
 #include "src/character/ragdollActivator.h"
 #include "src/combat/health.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/input/playerInputManager.h"
+#include "src/powers/otherPowers.h"
+#include "src/save/checkpoints/checkpointSystem.h"
 
 namespace {
 
@@ -49,7 +53,7 @@ Transform* ragdollActivator::chestMountPoint() {
 
 void ragdollActivator::startBlendToAnimation() {
     setKinematic(true);
-    for (bodyPart& part : bodyParts)
+    for (bodyPart& part : bodyPartsInUse())
         if (Transform* t = part.transform.get()) {
             part.storedPosition = t->position();
             part.storedRotation = t->rotation();
@@ -87,6 +91,11 @@ void ragdollActivator::startBlendToAnimation() {
 void ragdollActivator::setPlayerRotationOnGetUp() {
     SceneObject* body = bodyInUse();
     if (!body || &body->transform() == &transform()) return;
+    if (const extraRagdollsInfo* extra = currentExtraRagdollsInfo()) {
+        const float yaw = body->transform().eulerAngles().y + extra->rotationYOffset;
+        transform().setRotation(Quaternion::euler(0, yaw, 0));
+        return;
+    }
     transform().setRotation(headingOnly(body->transform().rotation()));
 }
 
@@ -110,8 +119,13 @@ void ragdollActivator::alignRootWithRagdoll() {
     }
     matched.y = height;
     carrier->setPosition(matched);
-    // Then the carrier turns from the animated facing to the lying body's.
-    if (headTransform && (leftFootTransform || rightFootTransform)) {
+    // Then the carrier turns from the animated facing to the lying body's (an extra ragdoll
+    // turned on its own axis levels its forward instead).
+    if (const extraRagdollsInfo* extra = currentExtraRagdollsInfo();
+        extra && extra->rotationYOffset != 0) {
+        const Vector3 forward = carrier->forward().normalized();
+        carrier->setRotation(Quaternion::fromToRotation(forward, flatDirection(forward)));
+    } else if (headTransform && (leftFootTransform || rightFootTransform)) {
         Vector3 feet;
         int found = 0;
         for (const Ref<Transform>& foot : {leftFootTransform, rightFootTransform})
@@ -137,7 +151,7 @@ void ragdollActivator::lateUpdate() {
             : 1;
     const float amount = 1 - std::fmin(std::fmax(t, 0.0f), 1.0f);
     Transform* hips = getRootMotion();
-    for (const bodyPart& part : bodyParts) {
+    for (const bodyPart& part : bodyPartsInUse()) {
         Transform* bone = part.transform.get();
         if (!bone) continue;
         if (bone == hips)
@@ -209,6 +223,13 @@ void ragdollActivator::getUp() {
     playerState = healthState::alive;
     onGround = false;
     if (Collider* own = mainCollider.get()) own->setIsTrigger(false);
+    // Hips that scene logic hung elsewhere come back to the skeleton, free to fall again.
+    if (ragdollExternalParent) {
+        if (Transform* hips = getRootMotion())
+            if (SceneObject* s = skeleton.get()) hips->setParent(&s->transform());
+        if (Rigidbody* hipsBody = getHipsRigidbody()) hipsBody->setIsKinematic(false);
+        ragdollExternalParent = nullptr;
+    }
     const bool firstPerson = firstPersonActive();
     engine::Animator* animator = mainAnimator.get();
     if (currentState != ragdollState::animated) {
@@ -217,7 +238,9 @@ void ragdollActivator::getUp() {
             animator->setBool(deathAnimatorName, false);
         enableOrDisableRagdoll(false);
     } else if (firstPerson) {
-        returnControl();
+        enableComponentsFromGettingUp(true);
+        if (!usedByAI)
+            if (playerInputManager* input = playerInput.get()) input->inputCurrentlyActive = true;
     } else {
         // An animated death (also the ragdoll type on a body without ragdoll parts, which
         // would otherwise never stand up) gets up on the animator.
@@ -231,6 +254,7 @@ void ragdollActivator::getUp() {
         lastTimeStateEnabled = engine::Time::time();
     }
     damageDirection = Vector3::zero();
+    resetLastTimeMoved();
     ignoreIfRagdollOnGroundToShowDeathMenuOnNextDeath = false;
 }
 
@@ -260,11 +284,55 @@ void ragdollActivator::quickGetUp() {
     currentState = ragdollState::animated;
     playerState = healthState::alive;
     onGround = false;
+    if (playerController* controller = playerControllerManager.get()) controller->setEnabled(true);
     if (gravitySystem* gravity = gravityManager.get()) gravity->death(false);
+    if (playerCamera* camera = cameraManager.get()) camera->checkGetUpStateFromDeathOnFBA();
+    if (otherPowers* powers = powersManager.get()) powers->death(false);
+    // A dropped first-person camera is back at the eyes at once.
+    if (dropCamera && firstPersonActive()) {
+        stopTask(dropOrPickCameraMovement);
+        Transform* camera = cameraToDrop();
+        Transform* pivot = cameraManager ? cameraManager->getPivotCameraTransform() : nullptr;
+        if (camera && pivot) {
+            camera->setParent(pivot);
+            camera->setLocalPositionAndRotation(originalFirtPersonPivotPosition,
+                                                Quaternion::identity());
+        }
+        dropCamera = false;
+    }
+    // The character stands and moves at once; the return of control after the get-up delay
+    // then gives the player's input back.
+    if (playerController* controller = playerControllerManager.get()) {
+        controller->changeScriptState(true);
+        controller->headTrackCanBeUsed = true;
+        controller->setPlayerDeadState(false);
+        controller->applyRootMotionAlwaysActive = false;
+        controller->canRagdollMove = true;
+        controller->setRagdollCurrentlyActiveState(false);
+    }
+    if (playerInputManager* input = playerInput.get())
+        input->ignorePlayerIsDeadOnCameraAxis = false;
+    canMove = true;
     if (engine::Animator* animator = mainAnimator.get())
         animator->setBool(deathAnimatorName, false);
     damageDirection = Vector3::zero();
+    resetLastTimeMoved();
+    carryinWeaponsPreviously = false;
     ignoreIfRagdollOnGroundToShowDeathMenuOnNextDeath = false;
+    // An animated death leaves the animator in its death state: it starts over, without the
+    // death layer.
+    if (typeOfDeath == deathType::mecanim)
+        if (playerController* controller = playerControllerManager.get()) {
+            controller->resetAnimatorEvenIfFullBodyAwarenessActive();
+            if (engine::Animator* animator = mainAnimator.get()) {
+                animator->update(0.1f);
+                animator->setEnabled(false);
+                animator->setEnabled(true);
+            }
+            if (enableAnimatorLayerOnDeath && !controller->isUsingGenericModelActive())
+                controller->disableAnimatorLayerWeight(animatorLayerToEnableName);
+            controller->resetAnimatorEvenIfFullBodyAwarenessActive();
+        }
 }
 
 // ---- Sedation ----
@@ -307,12 +375,37 @@ void ragdollActivator::stopSedateStateCoroutine() {
     }
 }
 
+checkpointSystem* ragdollActivator::consultedCheckpointSystem() {
+    if (!checkpointManagerStateEnabled) return nullptr;
+    if (!checkpointManagerChecked) {
+        checkpointManagerChecked = true;
+        if (!checkpointManager) checkpointManager = engine::findObjectOfType<checkpointSystem>();
+        checkpointManagerLocated = checkpointManager.get() != nullptr;
+    }
+    checkpointSystem* manager = checkpointManager.get();
+    return manager && manager->checkpointSystemEnabled ? manager : nullptr;
+}
+
+bool ragdollActivator::checkIfSpawnDirectlyOnCheckpointEnabled() {
+    if (usedByAI) return false;
+    checkpointSystem* manager = consultedCheckpointSystem();
+    return manager && manager->isDeathLoadCheckpointRespawnActivee();
+}
+
 void ragdollActivator::setcheckToGetUpState() {
-    if (usedByAI || forceQuickGetUpOnCharacter) {
-        if (usedByAI)
-            getUp();
-        else
-            quickGetUp();
+    if (usedByAI) {
+        getUp();
+        return;
+    }
+    // The checkpoint system takes the revival over once a checkpoint was reached: it reloads
+    // the checkpoint save, respawns the player there, or has it get up where it lies.
+    if (checkpointSystem* manager = consultedCheckpointSystem()) {
+        playerController* controller = playerControllerManager.get();
+        SceneObject* character = controller ? &controller->sceneObject() : &sceneObject();
+        if (manager->checkCheckpointStateOnCharacterGetUp(this, character)) return;
+    }
+    if (forceQuickGetUpOnCharacter) {
+        quickGetUp();
         return;
     }
     // Only a limp body has the fallen timer that stands it up; an animated one gets up now.
@@ -326,5 +419,85 @@ void ragdollActivator::setcheckToGetUpState() {
         revivingHealth = true;
         h->resurrect();
         revivingHealth = false;
+    }
+}
+
+// ---- Restoring the character ----
+
+void ragdollActivator::enableComponentsFromGettingUp(bool isFirstPersonActive) {
+    playerController* controller = playerControllerManager.get();
+    if (controller) controller->setEnabled(true);
+    if (gravitySystem* gravity = gravityManager.get()) gravity->death(false);
+    if (playerCamera* camera = cameraManager.get())
+        camera->death(false, typeOfDeath == deathType::ragdoll);
+    if (otherPowers* powers = powersManager.get()) powers->death(false);
+    if (isFirstPersonActive && dropCamera) dropOrPickCamera(false);
+    if (controller) {
+        controller->changeScriptState(true);
+        controller->headTrackCanBeUsed = true;
+        controller->setPlayerDeadState(false);
+        controller->applyRootMotionAlwaysActive = false;
+    }
+    if (playerInputManager* input = playerInput.get())
+        input->ignorePlayerIsDeadOnCameraAxis = false;
+    if (!isFirstPersonActive) return;
+    if (Collider* own = mainCollider.get()) {
+        own->setEnabled(false);
+        own->setEnabled(true);
+    }
+    canMove = true;
+    if (controller) {
+        controller->canRagdollMove = true;
+        controller->setRagdollCurrentlyActiveState(false);
+    }
+}
+
+// ---- The first-person camera drop ----
+
+Transform* ragdollActivator::cameraToDrop() const {
+    if (Transform* camera = mainCameraTransform.get()) return camera;
+    playerCamera* rig = cameraManager.get();
+    return rig ? rig->getCameraTransform() : nullptr;
+}
+
+void ragdollActivator::dropOrPickCamera(bool state) {
+    stopTask(dropOrPickCameraMovement);
+    dropOrPickCameraMovement = startTask(dropOrPickCameraTask(state));
+}
+
+engine::Task ragdollActivator::dropOrPickCameraTask(bool state) {
+    Transform* camera = cameraToDrop();
+    if (!camera) co_return;
+    float progress = 0;
+    if (state) {
+        camera->setParent(nullptr);
+        const Vector3 start = camera->position();
+        // Onto the floor below, a little above it. Over a void the camera stays where it is
+        // rather than flying off to some far point.
+        Vector3 target = start;
+        engine::RaycastHit hit;
+        if (engine::Physics::raycast(start, Vector3::down(), hit, engine::Physics::infinity, layer))
+            target = hit.point + transform().up() * 0.3f;
+        while (progress < 1) {
+            progress += 3 * engine::Time::deltaTime();
+            if (Transform* moving = cameraToDrop())
+                moving->setPosition(Vector3::lerp(start, target, std::fmin(progress, 1.0f)));
+            co_await engine::nextFrame();
+        }
+        co_return;
+    }
+    if (Transform* pivot = cameraManager ? cameraManager->getPivotCameraTransform() : nullptr)
+        camera->setParent(pivot);
+    dropCamera = false;
+    while (progress < 1) {
+        progress += 3 * engine::Time::deltaTime();
+        if (Transform* moving = cameraToDrop()) {
+            const float t = std::fmin(progress, 1.0f);
+            moving->setLocalPosition(
+                Vector3::lerp(moving->localPosition(), originalFirtPersonPivotPosition, t));
+            moving->setLocalRotation(
+                Quaternion::slerp(moving->localRotation(), Quaternion::identity(), t));
+        }
+        co_await engine::nextFrame();
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
+#include "src/character/ragdollActivator.h"
 #include "src/combat/health.h"
 #include "src/combat/healthManagement.h"
 #include "src/core/managers/playerCharactersManager.h"
@@ -292,10 +293,14 @@ void applyDamage::resurrectCharacter(SceneObject* character) {
     if (!controller || !controller->isPlayerDead()) return;
     health* characterHealth = registry->mainHealth.get();
     if (!characterHealth) return;
-    // A computer-run character runs the scene's resurrection; the player gets up at once (the
-    // ragdoll's get-up sequence takes this over once it exists).
+    // A computer-run character runs the scene's resurrection; the player's ragdoll decides how
+    // it comes back (a checkpoint, a quick get-up or its get-up), else it gets up at once.
     if (controller->usedByAI) {
         characterHealth->resurrectFromExternalCall();
+    } else if (ragdollActivator* ragdoll = characterHealth->advancedSettings.haveRagdoll
+                                               ? characterHealth->ragdollManager.get()
+                                               : nullptr) {
+        ragdoll->setcheckToGetUpState();
     } else {
         characterHealth->resurrect();
     }

@@ -202,6 +202,8 @@ class saveGameSystem : public engine::Behaviour {
     void loadGame();
     void loadGameBySlotIndex(int slotIndexToLoad);
     void continueGame();
+    // Loads the newest checkpoint save; nothing when there is none.
+    void reloadLastCheckpoint();
     void newGame();
 
     // Every section with loading on reads its file (folder + its file name + suffix) for the

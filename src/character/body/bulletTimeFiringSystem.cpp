@@ -11,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerController.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/powers/timeBullet.h"
 
@@ -37,6 +38,8 @@ void bulletTimeFiringSystem::start() {
         mainPlayerController = sceneObject().getComponent<playerController>();
     if (!mainAnimator) mainAnimator = sceneObject().getComponent<engine::Animator>();
     if (!playerInput) playerInput = sceneObject().getComponent<playerInputManager>();
+    if (!mainPlayerWeaponsManager)
+        mainPlayerWeaponsManager = sceneObject().getComponent<playerWeaponsManager>();
     if (!playerTransform) playerTransform = &transform();
 }
 
@@ -55,7 +58,12 @@ void bulletTimeFiringSystem::checkIfSetBulletTimeFiringState() {
     playerController* controller = mainPlayerController.get();
     if (!movementEnabled || activateGetUp || !controller) return;
     if (controller->closeCombatAttackInProcess) return;
-    if (useOnlyWhenUsingFireWeapons && !controller->isPlayerUsingWeapons()) return;
+    if (useOnlyWhenUsingFireWeapons) {
+        if (!controller->isPlayerUsingWeapons()) return;
+        if (const playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
+            weapons && weapons->currentWeaponIsMoving())
+            return;
+    }
     if (controller->externalControllBehaviorActive || controller->actionActive) return;
     if (controller->playerIsBusy() || !controller->canMove) return;
     if (onlyActiveIfUsingFireWeapons && !controller->isPlayerUsingWeapons()) return;
@@ -176,6 +184,17 @@ void bulletTimeFiringSystem::setPlayerState(bool state) {
             previousCameraState = camera->currentStateName;
             camera->setCameraStateOnlyOnThirdPerson(newCameraStateOnThirdPerson);
         }
+        if (playerWeaponsManager* weapons = mainPlayerWeaponsManager.get()) {
+            carryingWeaponsPreviously = weapons->isPlayerCarringWeapon();
+            if (carryingWeaponsPreviously) {
+                if (keepWeaponsDuringAction) {
+                    weapons->checkIfDisableCurrentWeapon();
+                } else {
+                    weapons->stopShootingFireWeaponIfActive();
+                    weapons->enableOrDisableIKOnWeaponsDuringAction(false);
+                }
+            }
+        }
     } else {
         if (animator) {
             animator->setBool(externalBehaviourID, false);
@@ -186,6 +205,14 @@ void bulletTimeFiringSystem::setPlayerState(bool state) {
             if (previousCameraState != newCameraStateOnThirdPerson)
                 camera->setCameraStateOnlyOnThirdPerson(previousCameraState);
             previousCameraState.clear();
+        }
+        if (playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
+            weapons && carryingWeaponsPreviously) {
+            if (drawWeaponsAfterAction)
+                weapons->checkIfDrawSingleOrDualWeapon();
+            else
+                weapons->enableOrDisableIKOnWeaponsDuringAction(true);
+            carryingWeaponsPreviously = false;
         }
         checkTimeBullet(false);
         if (controller) controller->ignoreUseDelayOnGroundJumpActive = false;
@@ -198,6 +225,10 @@ void bulletTimeFiringSystem::setPlayerState(bool state) {
         controller->addExtraRotationPaused = state;
         controller->useExternalControllerBehaviorPaused = state;
         controller->ignoreLookInCameraDirectionOnFreeFireActive = state;
+    }
+    if (playerWeaponsManager* weapons = mainPlayerWeaponsManager.get()) {
+        weapons->pauseRecoilOnWeaponActive = state;
+        weapons->pauseWeaponReloadActive = state;
     }
     if (state)
         eventOnStart.invoke();

@@ -16,6 +16,7 @@ class playerCamera;
 class playerInputManager;
 class timeBullet;
 class headTrack;
+class playerWeaponsManager;
 
 namespace engine {
 class Task;
@@ -32,6 +33,10 @@ class bulletTimeFiringSystem : public OnAnimatorIKComponent {
     bool getUpAfterDelayOnGround = false;
     float delayToGetUpOnGround = 0;
     float minWaitToCheckOnGroundState = 0;
+    // Weapons during the dive (kept, else put out of the hands' reach) and after it (drawn
+    // again, else their hand IK given back).
+    bool keepWeaponsDuringAction = false;
+    bool drawWeaponsAfterAction = false;
     bool useOnlyWhenUsingFireWeapons = false;
     bool useTimeBullet = false;
     float timeBulletScale = 0.5f;
@@ -67,6 +72,7 @@ class bulletTimeFiringSystem : public OnAnimatorIKComponent {
     Ref<engine::Animator> mainAnimator;
     Ref<Transform> mainCameraTransform;
     Ref<headTrack> mainHeadTrack;
+    Ref<playerWeaponsManager> mainPlayerWeaponsManager;
     Ref<Transform> playerTransform;
 
     // ---- Run-time state ----
@@ -81,6 +87,7 @@ class bulletTimeFiringSystem : public OnAnimatorIKComponent {
     float bodyWeight = 0;
     Vector3 lastJumpDirection;
     bool timeBulletActive = false;
+    bool carryingWeaponsPreviously = false;
     float lastTimeMovementActive = 0;
     bool jumpCoroutineActive = false;
 

@@ -399,3 +399,73 @@ TEST_F(Ragdoll, ACharacterWithoutRagdollPartsGetsUpFromItsAnimatedDeath) {
     EXPECT_TRUE(ragdoll->canMove);
     EXPECT_EQ(exits, 1);
 }
+
+// An extra ragdoll in use takes the fall: its parts go limp while the main ones stay animated.
+// Adding under a known name refills that entry, and an empty name selects the main ragdoll.
+TEST_F(Ragdoll, AnExtraRagdollInUseTakesTheFallWhileTheMainOneStaysAnimated) {
+    floor();
+    ragdollActivator& main = addDummy({0, 0, 0});
+    ragdollActivator& spare = addDummy({3, 0, 0});
+    engine::SceneObject* spareModel = model;
+    step(2);
+    engine::Transform* spareHips = spare.rootMotion.get();
+    ASSERT_NE(spareHips, nullptr);
+    for (int i = 0; i < 2; ++i)
+        main.addNewExtraRagdollInfo(spareModel, "Spare", spare.getBodyPartsTransformList(),
+                                    spare.rigidbodyBodyParts, spare.colliderBodyParts, spareHips, 0,
+                                    false);
+    ASSERT_EQ(main.extraRagdollsInfoList.size(), 1u);
+    EXPECT_EQ(main.extraRagdollsInfoList[0].bodyParts.size(), spare.bodyParts.size());
+
+    main.setCurrentRagdollInfo("Spare");
+    EXPECT_TRUE(main.usingExtraRagdollActive);
+    EXPECT_TRUE(main.extraRagdollsInfoList[0].isCurrentRagdoll);
+    EXPECT_EQ(main.getRootMotion(), spareHips);
+    EXPECT_EQ(main.getBodyRigidbodyList().front().get(), spare.rigidbodyBodyParts.front().get());
+
+    main.pushCharacterWithoutForce();
+    ASSERT_TRUE(main.isRagdollActive());
+    for (const auto& body : spare.rigidbodyBodyParts) EXPECT_FALSE(body->isKinematic());
+    for (const auto& body : main.rigidbodyBodyParts) EXPECT_TRUE(body->isKinematic());
+    for (const auto& collider : main.colliderBodyParts) EXPECT_FALSE(collider->enabled());
+
+    main.setCurrentRagdollInfo("");
+    EXPECT_FALSE(main.usingExtraRagdollActive);
+    EXPECT_FALSE(main.extraRagdollsInfoList[0].isCurrentRagdoll);
+    EXPECT_EQ(main.getBodyRigidbodyList().front().get(), main.rigidbodyBodyParts.front().get());
+    main.setCurrentRagdollInfo("Nobody");
+    EXPECT_FALSE(main.usingExtraRagdollActive) << "an unknown name keeps the main ragdoll";
+}
+
+// A character can start the scene lying: 0.3 s in it falls without force and, with its get-up
+// paused, stays down past its timer until the pause is lifted. One that starts asleep for a time
+// gets up once its sleep has run out.
+TEST_F(Ragdoll, ACharacterStartsTheSceneLyingOrAsleep) {
+    floor();
+    ragdollActivator& lying = addDummy({0, 0, 0});
+    lying.setRagdollStateOnStart = true;
+    lying.pauseGetUpStateOnRagdollOnStart = true;
+    lying.timeToGetUp = 0.5f;
+    ragdollActivator& asleep = addDummy({3, 0, 0});
+    asleep.setSleepStateOnStart = true;
+    asleep.useDurationForSleepStateOnStart = true;
+    asleep.durationForSleepStateOnStart = 1;
+    asleep.timeToGetUp = 0.5f;
+    step(12);
+    EXPECT_FALSE(lying.isRagdollActive());
+    EXPECT_FALSE(asleep.isRagdollActive());
+    step(12);
+    ASSERT_TRUE(lying.isRagdollActive());
+    EXPECT_EQ(lying.playerState, ragdollActivator::healthState::fallen);
+    EXPECT_TRUE(lying.checkGetUpPaused);
+    ASSERT_TRUE(asleep.isRagdollActive());
+    EXPECT_TRUE(asleep.sedateActive);
+
+    step(300);
+    EXPECT_TRUE(lying.isRagdollActive()) << "its get-up is paused";
+    EXPECT_FALSE(asleep.sedateActive);
+    EXPECT_EQ(asleep.playerState, ragdollActivator::healthState::alive) << "awake and up";
+    lying.setCheckGetUpPausedState(false);
+    for (int i = 0; i < 300 && lying.isRagdollActive(); ++i) step();
+    EXPECT_FALSE(lying.isRagdollActive());
+}

@@ -1,0 +1,22 @@
+// Reloading the newest checkpoint save, for the checkpoints' death handling.
+#include "engine/core/debug.h"
+#include "src/save/saveGameSystem.h"
+
+void saveGameSystem::reloadLastCheckpoint() {
+    startGameSystem();
+    const std::vector<saveStationInfo>& list = currentSaveList();
+    const saveStationInfo* newest = nullptr;
+    for (const saveStationInfo& save : list)
+        if (save.isCheckpointSave && (!newest || save.saveDate.ticks() > newest->saveDate.ticks()))
+            newest = &save;
+    if (!newest) return;
+    const int slot = newest->saveNumber;
+    if (showDebugInfo)
+        engine::Debug::log("Reloading the checkpoint save of slot " + std::to_string(slot));
+    ensureSaveSlotExists(slot);
+    selectSaveSlot(slot);
+    currentButtonIndex = slot;
+    currentButtonSelected = true;
+    canLoad = true;
+    loadGame();
+}
