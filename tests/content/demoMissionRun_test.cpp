@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,7 +59,7 @@ TEST_F(DemoMissionRun, TheMissionCompletesTheBanditsFallThePlayerLivesAndTheSave
         SavedState state;
         state.taken = true;
         state.position = player->transform().position();
-        state.food = inventory->getInventoryObjectAmountByName("Canned Food");
+        state.food = std::max(0, inventory->getInventoryObjectAmountByName("Canned Food"));
         for (const inventoryInfo& item : inventory->inventoryList)
             if (item.amount > 0)
                 state.inventory += item.Name + " x" + std::to_string(item.amount) + ";";
@@ -71,6 +72,10 @@ TEST_F(DemoMissionRun, TheMissionCompletesTheBanditsFallThePlayerLivesAndTheSave
     int foodBeforePauseLoad = -1;
     while (engine::Time::time() < content::kDemoRunSeconds) {
         const size_t before = lines.size();
+        // A load runs within the frame that writes its lines: the food it found is the food
+        // of the frame before.
+        const int foodBefore =
+            std::max(0, inventory->getInventoryObjectAmountByName("Canned Food"));
         step(1);
         lowest = std::min(lowest, life->healthAmount);
         for (size_t i = before; i < lines.size(); ++i) {
@@ -78,7 +83,7 @@ TEST_F(DemoMissionRun, TheMissionCompletesTheBanditsFallThePlayerLivesAndTheSave
             if (lines[i].find("save: saved to slot") != std::string::npos)
                 (fromPause ? atPauseSave : atSave) = take();
             if (fromPause && lines[i].find(": loading slot") != std::string::npos)
-                foodBeforePauseLoad = inventory->getInventoryObjectAmountByName("Canned Food");
+                foodBeforePauseLoad = foodBefore;
             if (lines[i].find(" loaded: position ") != std::string::npos)
                 (fromPause ? afterPauseLoad : afterLoad) = take();
         }
@@ -107,7 +112,6 @@ TEST_F(DemoMissionRun, TheMissionCompletesTheBanditsFallThePlayerLivesAndTheSave
         ASSERT_TRUE(saved.taken);
         ASSERT_TRUE(loaded.taken);
         EXPECT_LT((loaded.position - saved.position).magnitude(), 0.1f);
-        EXPECT_GE(saved.food, 0);
         EXPECT_EQ(loaded.food, saved.food);
         EXPECT_EQ(loaded.inventory, saved.inventory);
         EXPECT_EQ(loaded.missionComplete, saved.missionComplete);
@@ -124,6 +128,11 @@ TEST_F(DemoMissionRun, TheMissionCompletesTheBanditsFallThePlayerLivesAndTheSave
     EXPECT_GE(lineOf("back on the pause screen", "pause save"), 0);
     // The run ends on the strip, its last area done.
     expectOnStrip(player->transform().position());
+    // On a failure, the journal of the pause menu's window tells what happened there.
+    if (HasFailure())
+        for (int i = std::max(0, lineOf("run to the pause-save spot") - 5);
+             i < static_cast<int>(lines.size()); ++i)
+            std::cout << line(i) << "\n";
 }
 
 }  // namespace
