@@ -6,6 +6,7 @@
 #include "content/scenes/demoMelee.h"
 #include "content/scenes/demoMotor.h"
 #include "content/scenes/demoMotor2.h"
+#include "content/scenes/demoPauseSave.h"
 #include "content/scenes/demoCamera.h"
 #include "content/scenes/demoDamage.h"
 #include "content/scenes/demoDevices.h"
@@ -280,6 +281,8 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     addPlayerSave(player, journal);
     pilot.addSteps(saveAreaSteps());
     addPauseMenu(player, journal);
+    addPauseSave(player, journal);
+    pilot.addSteps(pauseSaveSteps());
     addPlayerMelee(player, journal);
     pilot.addSteps(vehiclesAreaSteps());
     addPlayerSurvival(player, journal);

@@ -40,22 +40,25 @@ using engine::Vector3;
 
 constexpr int kDemoSlot = 1;
 
-std::string place(const Vector3& p) {
+}  // namespace
+
+std::string placeText(const Vector3& p) {
     char text[64];
     std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", p.x, p.y, p.z);
     return text;
 }
 
-std::string inventoryText(const inventoryManager& inventory) {
+std::string inventoryText(const SceneObject& player) {
+    const auto* inventory = player.getComponent<inventoryManager>();
+    if (!inventory) return "no inventory";
     std::string text;
-    for (const inventoryInfo& item : inventory.inventoryList) {
+    for (const inventoryInfo& item : inventory->inventoryList) {
         if (item.amount <= 0) continue;
         text += (text.empty() ? "" : ", ") + item.Name + " x" + std::to_string(item.amount);
     }
     return text.empty() ? "empty" : text;
 }
 
-// The mission log as the journal shows it: each mission with its state and sub-objectives.
 std::string missionsText(const SceneObject& player) {
     const auto* log = player.getComponent<objectiveLogSystem>();
     if (!log || log->objectiveSlotInfoList.empty()) return "no missions";
@@ -72,6 +75,45 @@ std::string missionsText(const SceneObject& player) {
     }
     return text;
 }
+
+bool loadSlotIntoLevel(SceneObject& player, int slot, std::vector<std::string>& journal,
+                       const std::string& area) {
+    auto* saves = player.getComponent<saveGameSystem>();
+    auto* inventory = player.getComponent<inventoryManager>();
+    if (!saves || !inventory) return false;
+    const std::string prefix = timeStamp() + area + ": ";
+    const std::string name = "slot " + std::to_string(slot + 1);
+    const auto list = saves->loadFile();
+    const saveGameSystem::saveStationInfo* record = nullptr;
+    for (const auto& save : list)
+        if (save.saveNumber == slot) record = &save;
+    if (!record) {
+        journal.push_back(prefix + name + " holds no save");
+        return false;
+    }
+    journal.push_back(prefix + "loading " + name + " from " +
+                      placeText(player.transform().position()) + " with " + inventoryText(player));
+    // The sections read the slot as a level start reads them; the inventory then builds its
+    // items from the handed-over list as its start does.
+    saves->checkGameInfoToLoad(slot, saves->currentSaveDataPath, saves->sectionSuffix());
+    inventory->inventoryList.clear();
+    inventory->setInventoryFromInventoryListManager();
+    inventory->setInventory(true);
+    inventory->isLoadingGame = false;
+    // The player stands where the save was made, as the game manager places a loaded one.
+    const Vector3 position(record->saveStationPositionX, record->saveStationPositionY,
+                           record->saveStationPositionZ);
+    player.transform().setPositionAndRotation(
+        position,
+        engine::Quaternion::euler(record->saveStationRotationX, record->saveStationRotationY,
+                                  record->saveStationRotationZ));
+    if (auto* body = player.getComponent<engine::Rigidbody>()) body->setVelocity(Vector3::zero());
+    journal.push_back(prefix + name + " loaded: position " + placeText(position) + ", inventory " +
+                      inventoryText(player) + ", missions " + missionsText(player));
+    return true;
+}
+
+namespace {
 
 // The save point: a trigger volume that saves the game when the player presses the use key
 // inside it. The quick-load key loads the last save into the running level.
@@ -126,7 +168,6 @@ class DemoSavePoint : public engine::Behaviour {
 
     void save(SceneObject& player) {
         auto* saves = player.getComponent<saveGameSystem>();
-        auto* inventory = player.getComponent<inventoryManager>();
         // The menu save of the station: the slot is picked, the player's place recorded.
         saves->setSaveGameTransformInfo(&player.transform(), true);
         saves->selectSaveSlot(kDemoSlot);
@@ -134,45 +175,11 @@ class DemoSavePoint : public engine::Behaviour {
         journal->push_back(
             timeStamp() +
             "save: " + (saves->lastSaveSucceeded() ? "saved to slot " : "could not save slot ") +
-            std::to_string(kDemoSlot + 1) + " at " + place(player.transform().position()) +
-            " with " + inventoryText(*inventory));
+            std::to_string(kDemoSlot + 1) + " at " + placeText(player.transform().position()) +
+            " with " + inventoryText(player));
     }
 
-    void load(SceneObject& player) {
-        auto* saves = player.getComponent<saveGameSystem>();
-        auto* inventory = player.getComponent<inventoryManager>();
-        const saveGameSystem::saveStationInfo* record = nullptr;
-        const auto list = saves->loadFile();
-        for (const auto& save : list)
-            if (save.saveNumber == kDemoSlot) record = &save;
-        if (!record) {
-            journal->push_back(timeStamp() + "save: slot " + std::to_string(kDemoSlot + 1) +
-                               " holds no save");
-            return;
-        }
-        journal->push_back(timeStamp() + "save: loading slot " + std::to_string(kDemoSlot + 1) +
-                           " from " + place(player.transform().position()) + " with " +
-                           inventoryText(*inventory));
-        // The sections read the slot as a level start reads them; the inventory then builds its
-        // items from the handed-over list as its start does.
-        saves->checkGameInfoToLoad(kDemoSlot, saves->currentSaveDataPath, saves->sectionSuffix());
-        inventory->inventoryList.clear();
-        inventory->setInventoryFromInventoryListManager();
-        inventory->setInventory(true);
-        inventory->isLoadingGame = false;
-        // The player stands where the save was made, as the game manager places a loaded one.
-        const Vector3 position(record->saveStationPositionX, record->saveStationPositionY,
-                               record->saveStationPositionZ);
-        player.transform().setPositionAndRotation(
-            position,
-            engine::Quaternion::euler(record->saveStationRotationX, record->saveStationRotationY,
-                                      record->saveStationRotationZ));
-        if (auto* body = player.getComponent<engine::Rigidbody>())
-            body->setVelocity(Vector3::zero());
-        journal->push_back(timeStamp() + "save: slot " + std::to_string(kDemoSlot + 1) +
-                           " loaded: position " + place(position) + ", inventory " +
-                           inventoryText(*inventory) + ", missions " + missionsText(player));
-    }
+    void load(SceneObject& player) { loadSlotIntoLevel(player, kDemoSlot, *journal, "save"); }
 };
 
 // Presses the use key at the save point and the quick-load key later, as a player's finger.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/scenes/demoPilot.h"
+#include "engine/math/vector3.h"
 
 namespace engine {
 class SceneObject;
@@ -34,6 +35,19 @@ void buildSaveArea(std::vector<std::string>& journal);
 
 // Gives the player its save hub and inventory section, saving under the persistent data folder.
 void addPlayerSave(engine::SceneObject& player, std::vector<std::string>& journal);
+
+// Loads save slot `slot` (0-based) into the running level, as the quick-load key does: the
+// slot's sections are read as a level start reads them, the inventory is rebuilt from them and
+// the player is put where the save was made. Writes what was there and what came back to the
+// journal under `area`; false, with a line saying so, when the slot holds no save.
+bool loadSlotIntoLevel(engine::SceneObject& player, int slot, std::vector<std::string>& journal,
+                       const std::string& area);
+
+// The journal's texts of a place, of the player's inventory ("empty" without items) and of the
+// mission log (each mission with its state and sub-objectives done).
+std::string placeText(const engine::Vector3& place);
+std::string inventoryText(const engine::SceneObject& player);
+std::string missionsText(const engine::SceneObject& player);
 
 // The pilot's steps through the area, the save window and the slot menu window.
 std::vector<DemoPilot::Step> saveAreaSteps();

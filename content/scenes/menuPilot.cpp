@@ -8,6 +8,22 @@
 
 namespace content {
 
+bool pressMouseOn(const engine::SceneObject& target) {
+    engine::InputSystem* input = engine::InputSystem::current();
+    const auto* rect = target.getComponent<engine::RectTransform>();
+    if (!input || !rect || !target.activeInHierarchy()) return false;
+    const auto corners = rect->worldCorners();
+    const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    input->scripted().moveMouse(engine::Vector2(centre.x, centre.y));
+    input->scripted().pressMouseButton(0);
+    return true;
+}
+
+void releaseMouse() {
+    if (engine::InputSystem* input = engine::InputSystem::current())
+        input->scripted().releaseMouseButton(0);
+}
+
 void MenuPilot::note(const std::string& line) {
     if (journal) journal->push_back(line);
 }
@@ -23,19 +39,13 @@ void MenuPilot::updateHome() {
     if (!input) return;
     switch (phase) {
         case Phase::waiting: {
-            if (frames < kHomeMenuFrames) return;
-            auto* rect = startButton->getComponent<engine::RectTransform>();
-            if (!rect) return;
-            const auto corners = rect->worldCorners();
-            const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+            if (frames < kHomeMenuFrames || !pressMouseOn(*startButton)) return;
             note("home menu: click Start");
-            input->scripted().moveMouse(engine::Vector2(centre.x, centre.y));
-            input->scripted().pressMouseButton(0);
             phase = Phase::pressed;
             return;
         }
         case Phase::pressed:
-            input->scripted().releaseMouseButton(0);
+            releaseMouse();
             phase = Phase::done;
             return;
         case Phase::done:

@@ -20,6 +20,14 @@ namespace content {
 
 inline constexpr int kHomeMenuFrames = 30;
 
+// Moves the scripted mouse onto the centre of a UI object's rectangle and presses the left
+// button there; the click lands with the release, which the caller sends on a later frame.
+// False (and nothing pressed) when there is no input system, or the object has no rectangle
+// or is hidden.
+bool pressMouseOn(const engine::SceneObject& target);
+// Releases the scripted mouse's left button.
+void releaseMouse();
+
 class MenuPilot : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;

@@ -2,6 +2,7 @@
 
 #include "content/ui/menuWidgets.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
 #include "engine/render/backdropBlur.h"
 #include "engine/render/material.h"
 #include "engine/ui/button.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/verticalLayoutGroup.h"
+#include "src/save/saveGameSlot.h"
+#include "src/save/saveGameSystem.h"
 #include "src/ui/QRNLoadingScreenSystem.h"
 #include "src/ui/homeMenu.h"
 #include "src/ui/menuPause.h"
@@ -88,6 +91,61 @@ void buildPauseCanvas(menuPause& hub) {
 
     hub.submeneInfoList = {screen(hub.mainPauseMenuName, pause, resume),
                            screen(hub.mainDeathMenuName, death, again)};
+}
+
+void addPauseSaveEntries(menuPause& hub, saveGameSystem& saves) {
+    SceneObject* pause = hub.pauseMenu.get();
+    SceneObject* slotMenu = saves.saveMenu.get();
+    if (!pause || !slotMenu) return;
+    // Two more rows under Resume: the panel grows, the title and Resume move up and the rows
+    // below them down, so every row keeps its 70 px pitch.
+    pause->getComponent<engine::RectTransform>()->sizeDelta = Vector2(420, 540);
+    engine::Transform& rows = pause->transform();
+    for (int i = 0; i < rows.childCount(); ++i) {
+        auto* rect = rows.getChild(i)->sceneObject().getComponent<engine::RectTransform>();
+        if (!rect) continue;
+        const Vector2 at = rect->anchoredPosition;
+        rect->anchoredPosition = Vector2(at.x, at.y + (at.y >= 50 ? 70.0f : -70.0f));
+    }
+    engine::Button& save = menuButton(*pause, "Pause Save Button", "Save", Vector2(0, 50));
+    save.onClick.addPersistentListener(hub, &menuPause::openPauseMenuByName,
+                                       std::string(kPauseSaveMenuName));
+    engine::Button& load = menuButton(*pause, "Pause Load Button", "Load", Vector2(0, -20));
+    load.onClick.addPersistentListener(hub, &menuPause::openPauseMenuByName,
+                                       std::string(kPauseLoadMenuName));
+
+    // Both screens are the save hub's slot panel, prepared as the character's own menu when
+    // it opens (filled from the master list, the player's place recorded for the next save)
+    // and left with its selection cleared when it closes; the save screen hides the panel's
+    // Load button and the load screen its Save button while they are open. As submenus, the
+    // pause input goes back from them to the pause screen.
+    // With a gamepad the first slot entry (the template) is selected on opening.
+    const saveGameSlot* first = saves.saveGameList
+                                    ? saves.saveGameList->getComponentInChildren<saveGameSlot>(true)
+                                    : nullptr;
+    const auto screen = [&](const char* name, const engine::Ref<engine::Image>& hidden) {
+        menuPause::submenuInfo info;
+        info.Name = name;
+        info.menuGameObject = slotMenu;
+        info.isSubMenu = true;
+        if (first && first->buttonInfo.button) {
+            info.setSelectedUIGameObjectOnOpenMenu = true;
+            info.UIGameObjectToSelectOnOpenMenu = &first->buttonInfo.button->sceneObject();
+        }
+        info.useEventOnOpen = true;
+        info.eventOnOpen.addPersistentListener(saves, &saveGameSystem::openSaveGameMenu);
+        info.useEventOnClose = true;
+        info.eventOnClose.addPersistentListener(saves, &saveGameSystem::closeSaveGameMenu);
+        if (engine::Image* button = hidden.get()) {
+            info.eventOnOpen.addPersistentListener(button->sceneObject(), &SceneObject::setActive,
+                                                   false);
+            info.eventOnClose.addPersistentListener(button->sceneObject(), &SceneObject::setActive,
+                                                    true);
+        }
+        hub.submeneInfoList.push_back(std::move(info));
+    };
+    screen(kPauseSaveMenuName, saves.loadButton);
+    screen(kPauseLoadMenuName, saves.saveButton);
 }
 
 void buildHomeCanvas(homeMenu& menu, int levelIndex) {

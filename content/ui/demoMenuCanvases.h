@@ -1,16 +1,25 @@
 // The demo's menu screens, built in code: the pause canvas of the player's hub (the fade image,
-// the pause menu with resume, restart and home, the death menu) and the home screen (start,
-// options, quit) with its options screen.
+// the pause menu with resume, save, load, restart and home, the death menu) and the home screen
+// (start, options, quit) with its options screen.
 #pragma once
 
 class menuPause;
 class homeMenu;
 class QRNLoadingScreenSystem;
+class saveGameSystem;
 
 namespace content {
 
 // Builds the pause canvas and registers its screens ("Pause Menu", "Die Menu") on `hub`.
 void buildPauseCanvas(menuPause& hub);
+// The pause menu's screens of the save hub's slot panel, opened by its Save and Load rows.
+inline constexpr const char* kPauseSaveMenuName = "Save Menu";
+inline constexpr const char* kPauseLoadMenuName = "Load Menu";
+// Adds Save and Load rows to the pause menu built by `buildPauseCanvas` and registers the
+// screens "Save Menu" and "Load Menu" on `hub`: each shows the slot panel of `saves` (built by
+// `buildSaveSlotCanvas`) as a submenu of the pause screen, the first without the panel's Load
+// button, the second without its Save button.
+void addPauseSaveEntries(menuPause& hub, saveGameSystem& saves);
 // Builds the home screen's canvas and registers its screens ("Main Menu", "Options") on `menu`;
 // start loads build index `levelIndex`.
 void buildHomeCanvas(homeMenu& menu, int levelIndex);

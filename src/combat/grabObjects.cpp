@@ -229,10 +229,7 @@ void grabObjects::fixedUpdate() {
         if (objectHeldRigidbody || carryingPhysicalObject) dropHeldObject();
         return;
     }
-    if (carryingPhysicalObject) {
-        keepCarriedObjectPose();
-        return;
-    }
+    if (carryingPhysicalObject) return;
     engine::Rigidbody* body = objectHeldRigidbody.get();
     if (!body || body->isKinematic()) return;
     const Vector3 target = getHoldPosition();

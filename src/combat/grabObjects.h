@@ -186,13 +186,8 @@ class grabObjects : public engine::Behaviour {
     engine::TaskHandle droppingCoroutine;
     engine::TaskHandle translateGrabbedPhysicalObject;
     engine::TaskHandle grabbedObjectClonnedColliderCoroutine;
-    // The local pose the carried object keeps on its parent. A kinematic body does not follow
-    // a parent that physics moves, so the pose is written again every step and frame.
-    void keepCarriedObjectPose();
+    // Puts the carried object on its parent at this local pose.
     void setCarriedLocalPose(Vector3 position, Quaternion rotation);
-    Vector3 carriedLocalPosition;
-    Quaternion carriedLocalRotation;
-    bool carriedLocalPoseValid = false;
     Vector3 lastCarriedPosition;
     bool lastCarriedPositionValid = false;
     bool heldGravity = true;

@@ -194,24 +194,16 @@ void grabObjects::grabPhysicalObjectDirectly(
 }
 
 void grabObjects::setCarriedLocalPose(Vector3 position, Quaternion rotation) {
-    carriedLocalPosition = position;
-    carriedLocalRotation = rotation;
-    carriedLocalPoseValid = true;
-    keepCarriedObjectPose();
-}
-
-void grabObjects::keepCarriedObjectPose() {
     SceneObject* object = currentPhysicalObjectGrabbed.get();
-    if (!carryingPhysicalObject || !object || !carriedLocalPoseValid) return;
+    if (!object) return;
+    // Once set, the pose holds: the physics moves kinematic children with their parent.
     Transform& t = object->transform();
-    if (!(t.localPosition() == carriedLocalPosition)) t.setLocalPosition(carriedLocalPosition);
-    if (!sameRotation(t.localRotation(), carriedLocalRotation))
-        t.setLocalRotation(carriedLocalRotation);
+    if (!(t.localPosition() == position)) t.setLocalPosition(position);
+    if (!sameRotation(t.localRotation(), rotation)) t.setLocalRotation(rotation);
 }
 
 void grabObjects::update() {
     if (!carryingPhysicalObject) return;
-    keepCarriedObjectPose();
     trackCarriedObjectVelocity();
     if (!grabbed) {
         timer += engine::Time::deltaTime();
@@ -379,7 +371,6 @@ void grabObjects::dropPhysicalObject() {
     if (controller) controller->setCarryingPhysicalObjectState(false);
     if (IKSystem* ik = mainIKSystem.get()) ik->setGrabedObjectState(false, false, handInfoList);
     IKSystemEnabledOnCurrentGrabbedObject = false;
-    carriedLocalPoseValid = false;
     currentPhysicalObjectGrabbed = nullptr;
     currentReferencePosition = nullptr;
     carryObjectOutOfPlayerBody = false;

@@ -1,12 +1,16 @@
 // The demo level played from start to end as the scripted run plays it: the mission given at
 // the start completes, both bandits are defeated, the player lives through every area, and the
-// save made at the save point loads back the player's place, inventory and mission state.
+// saves made at the save point and from the pause menu load back the player's place, inventory
+// and mission state.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/missions/levelMission.h"
 #include "engine/io/application.h"
@@ -34,31 +38,54 @@ class DemoMissionRun : public testing_support::DemoLevelFixture {
     static std::string line(int at) { return at < 0 ? "" : lines[static_cast<size_t>(at)]; }
 };
 
+// What a save holds of the player, taken when the save's journal line appears and again when
+// its load's line does.
+struct SavedState {
+    bool taken = false;
+    engine::Vector3 position;
+    int food = -1;
+    std::string inventory;
+    bool missionComplete = false;
+};
+
 TEST_F(DemoMissionRun, TheMissionCompletesTheBanditsFallThePlayerLivesAndTheSaveLoadsBack) {
     auto* life = player->getComponent<health>();
     auto* inventory = player->getComponent<inventoryManager>();
     ASSERT_NE(life, nullptr);
     ASSERT_NE(inventory, nullptr);
     float lowest = life->healthAmount;
-    bool missionCompleteAtSave = false, missionCompleteAfterLoad = false;
-    engine::Vector3 atSave, afterLoad;
-    int foodAtSave = -1, foodAfterLoad = -1;
     const auto mission = [] { return objectiveManager::Instance()->getObjectiveEventSystem(0, 0); };
+    const auto take = [&] {
+        SavedState state;
+        state.taken = true;
+        state.position = player->transform().position();
+        state.food = std::max(0, inventory->getInventoryObjectAmountByName("Canned Food"));
+        for (const inventoryInfo& item : inventory->inventoryList)
+            if (item.amount > 0)
+                state.inventory += item.Name + " x" + std::to_string(item.amount) + ";";
+        state.missionComplete = mission() && mission()->isObjectiveComplete();
+        return state;
+    };
+    // The save point's save and quick load, and the pause menu's; the food just before the
+    // pause menu's load (the walk after its save picks up a tin).
+    SavedState atSave, afterLoad, atPauseSave, afterPauseLoad;
+    int foodBeforePauseLoad = -1;
     while (engine::Time::time() < content::kDemoRunSeconds) {
         const size_t before = lines.size();
+        // A load runs within the frame that writes its lines: the food it found is the food
+        // of the frame before.
+        const int foodBefore =
+            std::max(0, inventory->getInventoryObjectAmountByName("Canned Food"));
         step(1);
         lowest = std::min(lowest, life->healthAmount);
         for (size_t i = before; i < lines.size(); ++i) {
-            if (lines[i].find("save: saved to slot") != std::string::npos) {
-                atSave = player->transform().position();
-                foodAtSave = inventory->getInventoryObjectAmountByName("Canned Food");
-                missionCompleteAtSave = mission() && mission()->isObjectiveComplete();
-            }
-            if (lines[i].find(" loaded: position ") != std::string::npos) {
-                afterLoad = player->transform().position();
-                foodAfterLoad = inventory->getInventoryObjectAmountByName("Canned Food");
-                missionCompleteAfterLoad = mission() && mission()->isObjectiveComplete();
-            }
+            const bool fromPause = lines[i].find("pause save: ") != std::string::npos;
+            if (lines[i].find("save: saved to slot") != std::string::npos)
+                (fromPause ? atPauseSave : atSave) = take();
+            if (fromPause && lines[i].find(": loading slot") != std::string::npos)
+                foodBeforePauseLoad = foodBefore;
+            if (lines[i].find(" loaded: position ") != std::string::npos)
+                (fromPause ? afterPauseLoad : afterLoad) = take();
         }
     }
     // The mission given on the first frames completed, with all its objectives.
@@ -78,15 +105,34 @@ TEST_F(DemoMissionRun, TheMissionCompletesTheBanditsFallThePlayerLivesAndTheSave
     EXPECT_FALSE(life->dead);
     EXPECT_GT(lowest, 0.0f);
     EXPECT_LT(lineOf("Player died"), 0);
-    // The save and its load: the place, the inventory and the mission as they were saved.
-    ASSERT_GE(lineOf("saved to slot", "save"), 0);
-    ASSERT_GE(lineOf(" loaded: position ", "save"), 0);
-    EXPECT_LT((afterLoad - atSave).magnitude(), 0.1f);
-    EXPECT_GE(foodAtSave, 0);
-    EXPECT_EQ(foodAfterLoad, foodAtSave);
-    EXPECT_EQ(missionCompleteAfterLoad, missionCompleteAtSave);
+    // Each save and its load: the place, the inventory and the mission as they were saved.
+    using Round = std::pair<SavedState, SavedState>;
+    for (const auto& [saved, loaded] :
+         std::vector<Round>{{atSave, afterLoad}, {atPauseSave, afterPauseLoad}}) {
+        ASSERT_TRUE(saved.taken);
+        ASSERT_TRUE(loaded.taken);
+        EXPECT_LT((loaded.position - saved.position).magnitude(), 0.1f);
+        EXPECT_EQ(loaded.food, saved.food);
+        EXPECT_EQ(loaded.inventory, saved.inventory);
+        EXPECT_EQ(loaded.missionComplete, saved.missionComplete);
+    }
+    // Between the pause menu's save and its load the player walked on and took a tin, which
+    // the load gives back; a few frames on he still stands where he saved.
+    EXPECT_EQ(foodBeforePauseLoad, atPauseSave.food + 1);
+    const int settled = lineOf(" m from where slot 3 was saved", "pause save");
+    ASSERT_GE(settled, 0);
+    const std::string settledLine = line(settled);
+    EXPECT_LT(std::stof(settledLine.substr(settledLine.find("pause save: ") + 12)), 0.1f)
+        << settledLine;
+    EXPECT_GE(lineOf("slot 3 has its screenshot", "pause save"), 0);
+    EXPECT_GE(lineOf("back on the pause screen", "pause save"), 0);
     // The run ends on the strip, its last area done.
     expectOnStrip(player->transform().position());
+    // On a failure, the journal of the pause menu's window tells what happened there.
+    if (HasFailure())
+        for (int i = std::max(0, lineOf("run to the pause-save spot") - 5);
+             i < static_cast<int>(lines.size()); ++i)
+            std::cout << line(i) << "\n";
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_F(DemoMenus, thePilotPausesWithThePauseKeyAndResumesWithTheResumeButton) {
     ASSERT_NE(player, nullptr);
     menuPause* hub = player->getComponent<menuPause>();
     ASSERT_NE(hub, nullptr);
-    EXPECT_EQ(hub->submeneInfoList.size(), 2u);
+    EXPECT_EQ(hub->submeneInfoList.size(), 4u);  // pause, death, save and load
 
     // Earlier areas may run a little late: wait for the pause itself.
     while (!hub->gamePaused && engine::Time::time() < content::kPauseMenuTime + 30) step(1);
