@@ -125,14 +125,14 @@ class IKSystem : public engine::Behaviour {
     Ref<otherPowers> powersManager;
 
     // Look-at weights along the steering direction while driving.
-    struct lookAtSettings {
+    struct IKSettings {
         float weight = 1;
         float bodyWeight = 0;
         float headWeight = 1;
         float eyesWeight = 0;
         float clampWeight = 0.5f;
     };
-    lookAtSettings settings;
+    IKSettings settings;
 
     // ---- Run-time state ----
     bool usingHands = false;
