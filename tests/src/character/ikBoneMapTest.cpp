@@ -9,6 +9,7 @@
 #include "engine/physics/boxCollider.h"
 #include "src/character/body/IKSystem.h"
 #include "src/input/playerInputManager.h"
+#include "src/vehicles/IKDrivingSystem.h"
 #include "tests/support/sceneFixture.h"
 
 using engine::HumanBodyBones;
@@ -50,4 +51,34 @@ TEST_F(PlayerBoneMap, AHandGoalMovesThePlayersDrawnArm) {
     step(2);
     EXPECT_GT(Vector3::distance(hand->position(), grip.transform().position()), 0.1f)
         << "the animated pose again";
+}
+
+// A seated driver's head turns along the vehicle's look direction, found through the bone map on
+// the first frame and turned from the next one.
+TEST_F(PlayerBoneMap, TheDriversHeadTurnsAlongTheLookDirection) {
+    engine::SceneObject& floor = object("Floor");
+    floor.transform().setPosition({0, -0.5f, 0});
+    floor.addComponent<engine::BoxCollider>(Vector3(20, 1, 20));
+    engine::SceneObject& player = engine::instantiate(
+        content::createPlayerTemplate(), Vector3(0, 0.02f, 0), engine::Quaternion::identity());
+    player.getComponent<playerInputManager>()->manualControlActive = true;
+    auto& ik = player.addComponent<IKSystem>();
+    Transform* head =
+        player.getComponent<engine::Animator>()->getBoneTransform(HumanBodyBones::Head);
+    ASSERT_NE(head, nullptr);
+    step(5);
+    engine::SceneObject& look = object("Look Direction", &player.transform());
+    look.transform().setLocalRotation(engine::Quaternion::euler(0, 40, 0));
+    const float before = Vector3::angle(head->forward(), look.transform().forward());
+    EXPECT_GT(before, 30);
+
+    IKDrivingSystem::IKDrivingInformation seat;
+    seat.adjustPassengerPositionActive = false;
+    seat.useHeadLookDirection = true;
+    seat.headLookDirection = &look.transform();
+    ik.setDrivingState(true, &seat);
+    step();
+    EXPECT_TRUE(ik.playerHeadLocated);
+    step();
+    EXPECT_LT(Vector3::angle(head->forward(), look.transform().forward()), 10);
 }
