@@ -277,8 +277,11 @@ TEST_F(IKWeaponHands, FloatingLimbsBobAndTheBodyTiltsWithTheInput) {
     limb.minClampPosition = engine::Vector2(-1, -1);
     state.IKBodyInfoList = {limb};
     ik->IKBodyInfoStateList = {state};
-    ik->setIKBodyState(true, "Zero Gravity Mode");
+    // The controller's zero-gravity mode switches the state of that name.
+    controller.setZeroGravityModeOnState(true);
+    controller.playerOnGround = false;
     const IKSystem::IKBodyInfo& l = ik->IKBodyInfoStateList[0].IKBodyInfoList[0];
+    EXPECT_TRUE(ik->IKBodyInfoActive);
     EXPECT_EQ(l.posTargetY, 0.5f) << "the start offset";
 
     pass();
@@ -297,7 +300,7 @@ TEST_F(IKWeaponHands, FloatingLimbsBobAndTheBodyTiltsWithTheInput) {
     EXPECT_NEAR(com.transform().localEulerAngles().x, 20, 0.01f);
 
     // Switching the state off tilts the body back upright and fades the limb out.
-    ik->setIKBodyState(false, "Zero Gravity Mode");
+    controller.setZeroGravityModeOnState(false);
     for (int i = 0; i < 120; ++i) pass();
     EXPECT_FALSE(ik->IKBodyInfoActive);
     EXPECT_LT(Quaternion::angle(com.transform().localRotation(), Quaternion::identity()), 0.01f);
