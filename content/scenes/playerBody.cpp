@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/avatar.h"
 #include "engine/animation/skeletonDescription.h"
 #include "engine/core/debug.h"
+#include "engine/core/engine.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
@@ -165,6 +168,21 @@ bool addPlayerBody(engine::SceneObject& character, const engine::SkeletonDescrip
     }
     engine::Transform& root = character.transform();
     if (!findDeep(root, skeleton.bones.front().name)) buildBones(character, skeleton);
+
+    // The animator's humanoid bone map: the skeleton's bones carry the standard names, so IK
+    // goals, look-at and bone lookups reach the limbs the mesh below is skinned to.
+    if (auto* animator = character.getComponent<engine::Animator>();
+        animator && !animator->avatar()) {
+        auto& avatar = engine::Engine::current()->createAsset<engine::Avatar>(skeleton.name);
+        std::vector<std::string> names;
+        for (const auto& b : skeleton.bones) names.push_back(b.name);
+        avatar.mapBonesByStandardNames(names);
+        if (avatar.isHuman())
+            animator->setAvatar(&avatar);
+        else
+            engine::Debug::logWarning("Player body: the skeleton \"" + skeleton.name +
+                                      "\" lacks standard humanoid bones; its limbs take no IK");
+    }
 
     engine::SceneObject& body = makeChild(character, "Body", root);
     auto& skin = body.addComponent<engine::SkinnedMeshRenderer>();

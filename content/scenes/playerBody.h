@@ -1,6 +1,7 @@
 // The demo character's body: the 30 bones of the humanoid skeleton under the character, and a
 // low-poly mesh of boxes (pelvis, three torso blocks, neck, head, arms, hands, legs, feet) each
-// skinned to its bone, so the animator's pose moves the limbs.
+// skinned to its bone, so the animator's pose moves the limbs. The character's animator gets the
+// humanoid bone map of the skeleton when it has none, so IK goals move the limbs too.
 #pragma once
 
 namespace engine {

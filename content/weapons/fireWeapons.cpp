@@ -128,6 +128,26 @@ IKWeaponSystem& addFireWeapon(playerWeaponsManager& manager, Transform& weaponsP
     third.walkRecoilPosition = &walkRecoil;
     third.keepPath = {&waypoint};
     third.drawWeaponMovementSpeed = 3;
+    // The hands' grips on the weapon (the hand bones point along the grip's forward) and the
+    // elbow hints below and outside the shoulders.
+    const float back = rifle ? -0.15f : -0.08f, fore = rifle ? 0.05f : -0.06f;
+    Transform* grips[2] = {
+        &pose(table.name + " Right Hand Grip", weaponObject.transform(), Vector3(0, -0.05f, back),
+              Quaternion::euler(0, -90, 0)),
+        &pose(table.name + " Left Hand Grip", weaponObject.transform(),
+              Vector3(rifle ? 0 : -0.04f, -0.05f, fore), Quaternion::euler(0, 90, 0))};
+    Transform* elbows[2] = {
+        &pose(table.name + " Right Elbow Hint", weaponsParent, Vector3(0.45f, -0.4f, -0.1f)),
+        &pose(table.name + " Left Elbow Hint", weaponsParent, Vector3(-0.35f, -0.4f, 0.1f))};
+    for (int side = 0; side < 2; ++side) {
+        IKWeaponSystem::IKWeaponsPosition hand;
+        hand.limb = hand.elbowInfo.elbow = side == 0 ? 3 : 2;
+        hand.position = grips[side];
+        hand.elbowInfo.position = elbows[side];
+        hand.usedToDrawWeapon = side == 0;
+        hand.IKSpeed = 4;
+        third.handsInfo.push_back(hand);
+    }
     held.firstPersonWeaponInfo = third;
     held.firstPersonWeaponInfo.aimMovementSpeed = 8;
     held.thirdPersonSwayInfo.useSway = true;

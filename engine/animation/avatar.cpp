@@ -12,6 +12,17 @@ void Avatar::setBoneName(HumanBodyBones bone, std::string transformName) {
     names_[static_cast<size_t>(i)] = std::move(transformName);
 }
 
+int Avatar::mapBonesByStandardNames(const std::vector<std::string>& transformNames) {
+    int mapped = 0;
+    for (const std::string& name : transformNames)
+        if (const auto bone = HumanBodyBoneNames::fromName(name);
+            bone && *bone != HumanBodyBones::LastBone) {
+            setBoneName(*bone, name);
+            ++mapped;
+        }
+    return mapped;
+}
+
 const std::string& Avatar::boneName(HumanBodyBones bone) const {
     const int i = static_cast<int>(bone);
     if (i < 0 || i >= static_cast<int>(names_.size())) return kEmpty;

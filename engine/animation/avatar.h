@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/animation/humanBodyBones.h"
 #include "engine/core/object.h"
@@ -17,6 +18,10 @@ class Avatar : public Object {
     explicit Avatar(std::string name) : Object(std::move(name)) {}
 
     void setBoneName(HumanBodyBones bone, std::string transformName);
+    // Maps every name that is a standard humanoid bone's own name ("Hips", "LeftUpperArm", ...)
+    // to the transform of that name; returns how many were mapped. A skeleton whose bones carry
+    // the standard names gets its whole bone map this way.
+    int mapBonesByStandardNames(const std::vector<std::string>& transformNames);
     // "" when the bone is not mapped.
     const std::string& boneName(HumanBodyBones bone) const;
     // Humanoid when the hips, spine, head and the four limbs' three bones are mapped.

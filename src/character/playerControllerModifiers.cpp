@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/body/IKSystem.h"
 #include "src/character/gravitySystem.h"
 #include "src/character/playerController.h"
 #include "src/character/playerMotorMath.h"
@@ -78,6 +79,7 @@ void playerController::setZeroGravityModeOnState(bool state) {
     }
     movingVertically = false;
     lastTimeFalling = engine::Time::time();
+    if (IKSystem* ik = getComponent<IKSystem>()) ik->setIKBodyState(state, "Zero Gravity Mode");
     ignoreSetCheckOnGrundStatePausedFFOrZGStateActive = false;
 }
 
@@ -97,6 +99,7 @@ void playerController::setfreeFloatingModeOnState(bool state) {
     if (playerCamera* camera = playerCameraManager.get()) camera->changeCameraFov(false);
     movingVertically = false;
     lastTimeFalling = engine::Time::time();
+    if (IKSystem* ik = getComponent<IKSystem>()) ik->setIKBodyState(state, "Free Floating Mode");
 }
 
 void playerController::changeZeroGravityMovementVelocity(bool value) {

@@ -11,6 +11,7 @@
 #include "src/combat/weaponSwayInfo.h"
 #include "src/prelude.h"
 
+class IKSystem;
 class playerWeaponsManager;
 class playerWeaponSystem;
 namespace engine {
@@ -19,15 +20,46 @@ class Task;
 
 class IKWeaponSystem : public weaponObjectInfo {
   public:
+    // The elbow hint of one hand on the weapon. Hint: 2 the left elbow, 3 the right elbow.
+    struct IKWeaponsPositionElbow {
+        int elbow = 0;
+        Ref<Transform> position;
+        // Written by the character's IK: the hint's weight and the weight it moves toward.
+        float elbowIKWeight = 0;
+        float targetValue = 0;
+    };
+
     // One hand on the weapon. Limb: 2 the left hand, 3 the right hand.
     struct IKWeaponsPosition {
+        // The character's hand bone.
+        Ref<Transform> handTransform;
         int limb = 0;
+        // The hand's grip on the weapon.
         Ref<Transform> position;
+        // Written by the character's IK: the hand's weight and the weight it moves toward.
+        float HandIKWeight = 0;
+        float targetValue = 0;
+        // Rate of the hand and elbow weights (per second).
+        float IKSpeed = 1;
+        // Speed along the draw path (metres per second).
+        float handMovementSpeed = 1;
+        // Moved along the draw path; the hand follows it while it travels.
+        Ref<Transform> waypointFollower;
+        std::vector<Ref<Transform>> wayPoints;
         // This hand draws the weapon (and keeps it in a one-hand grip).
         bool usedToDrawWeapon = false;
+        IKWeaponsPositionElbow elbowInfo;
+        // The running movement of this hand along its path.
+        engine::TaskHandle handMovementCoroutine;
+        // The weapon uses this hand; a hand it does not use never moves.
+        bool handUsedInWeapon = true;
         bool ignoreIKWeight = false;
         bool handInPositionToAim = false;
+        // What the hand follows: its grip, or the path follower while it travels.
         Ref<Transform> transformFollowByHand;
+        // The animator's grabbing pose of this hand while it holds the weapon (0 = none).
+        bool useGrabbingHandID = false;
+        int grabbingHandID = 0;
     };
 
     // The pose set of one hand when the weapon is one of a dual pair (or held in one hand).
@@ -42,6 +74,10 @@ class IKWeaponSystem : public weaponObjectInfo {
         std::vector<Ref<Transform>> keepPath;
         // Entry 0 is the hand that holds this weapon.
         std::vector<IKWeaponsPosition> handsInfo;
+        // Written by the character's IK: the hand holds its grip.
+        bool handsInPosition = false;
+        // Hand IK only while aiming.
+        bool deactivateIKIfNotAiming = false;
         bool useQuickDrawKeepWeapon = false;
     };
 
@@ -82,6 +118,12 @@ class IKWeaponSystem : public weaponObjectInfo {
         float changeOneOrTwoHandWieldSpeed = 5;
         bool usingWeaponAsOneHandWield = false;
         std::vector<IKWeaponsPosition> handsInfo;
+        // Written by the character's IK: both hands hold their grips.
+        bool handsInPosition = false;
+        // Hand IK only while aiming.
+        bool deactivateIKIfNotAiming = false;
+        // In full-body awareness the elbow hints let go.
+        bool ignoreIKElbowsOnFBA = false;
         bool useCustomThirdPersonAimActive = false;
         std::string customDefaultThirdPersonAimRightStateName;
         std::string customDefaultThirdPersonAimLeftStateName;
@@ -266,6 +308,12 @@ class IKWeaponSystem : public weaponObjectInfo {
     // One sway step: the mesh trails the camera input and returns to rest without it.
     void setWeaponSway(float mouseX, float mouseY, float vertical, float horizontal, bool running);
     void resetWeaponSwayValues();
+
+    // The character's IK hub, reached through the weapons manager's object.
+    IKSystem* characterIK() const;
+    // The character's hands take hold of the grips of this weapon's third-person record (true)
+    // or let go of them, fading out (false).
+    void placeHandsOnWeapon(bool state);
 
   private:
     engine::TaskHandle weaponMovement;

@@ -2,9 +2,11 @@
 // holster pose and the walk pose, one approach step per waypoint.
 #include <algorithm>
 
+#include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "src/character/body/IKSystem.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
@@ -28,6 +30,26 @@ engine::Task IKWeaponSystem::approach(Vector3 position, Quaternion rotation, flo
                              Vector3::distance(weapon.localPosition(), position) < 0.01f;
         if (arrived || elapsed > d + 1) break;
         co_await engine::nextFrame();
+    }
+}
+
+IKSystem* IKWeaponSystem::characterIK() const {
+    const playerWeaponsManager* manager = weaponsManager.get();
+    return manager ? manager->sceneObject().getComponent<IKSystem>() : nullptr;
+}
+
+void IKWeaponSystem::placeHandsOnWeapon(bool state) {
+    IKSystem* ik = characterIK();
+    if (!ik) return;
+    if (state)
+        ik->quickDrawWeaponState(&thirdPersonWeaponInfo);
+    else if (ik->IKWeaponsSettings == &thirdPersonWeaponInfo && ik->isUsingWeapons()) {
+        for (IKWeaponsPosition& hand : thirdPersonWeaponInfo.handsInfo) {
+            ik->setIKHandTargetValue(&hand, 0);
+            hand.elbowInfo.targetValue = 0;
+            hand.handInPositionToAim = false;
+        }
+        ik->quickKeepWeaponState();
     }
 }
 
@@ -59,6 +81,8 @@ engine::Task IKWeaponSystem::drawOrKeepWeaponTask(bool drawing) {
     moving = true;
     const IKWeaponInfo& info = thirdPersonWeaponInfo;
     Transform& weapon = weaponTransformRef();
+    // The hands let go as the weapon leaves them and take hold once it is drawn.
+    if (!drawing) placeHandsOnWeapon(false);
     if (drawing) {
         if (drawnParent) setWeaponTransformParent(drawnParent.get());
         if (weaponSystemManager) weaponSystemManager->enableOrDisableWeaponMesh(true);
@@ -93,6 +117,7 @@ engine::Task IKWeaponSystem::drawOrKeepWeaponTask(bool drawing) {
     }
     moving = false;
     carryingWeapon = carrying;
+    if (drawing) placeHandsOnWeapon(true);
     if (!carryingWeapon && hideWeaponIfKeptInThirdPerson && weaponSystemManager)
         weaponSystemManager->enableOrDisableWeaponMesh(false);
     setLastTimeMoved();
@@ -113,11 +138,13 @@ void IKWeaponSystem::quickDrawWeaponThirdPerson() {
     if (weaponSystemManager) weaponSystemManager->enableOrDisableWeaponMesh(true);
     moving = false;
     carryingWeapon = true;
+    placeHandsOnWeapon(true);
     setLastTimeMoved();
 }
 
 void IKWeaponSystem::quickKeepWeaponThirdPerson() {
     stopWeaponMovement();
+    placeHandsOnWeapon(false);
     carrying = false;
     aiming = false;
     Transform& weapon = weaponTransformRef();

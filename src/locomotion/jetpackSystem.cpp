@@ -12,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/body/IKSystem.h"
 #include "src/character/playerController.h"
 
 void jetpackSystem::start() {
@@ -110,6 +111,7 @@ void jetpackSystem::startOrStopJetpack(bool state) {
         handOverMotor(*motor, true);
     }
     motor->usingJetpack = state;
+    if (IKSystem* ik = motor->getComponent<IKSystem>()) ik->setIKBodyState(state, jetpackModeName);
     if (!state) {
         motor->setLastTimeFalling();
         lastTimeUsed = engine::Time::time();

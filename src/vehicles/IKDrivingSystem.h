@@ -41,6 +41,10 @@ class IKDrivingSystem : public mainRiderSystem {
         bool isPassengerAI = false;
         bool currentlyOnFirstPerson = false;
         bool useActionSystemToEnterExitSeat = false;
+        // The seated character's grabbing-hand poses (0 = none).
+        bool useGrabbingHandID = false;
+        int rightGrabbingHandID = 0;
+        int leftGrabbingHandID = 0;
     };
     // A hand or foot goal of a seated character, and a knee or elbow hint.
     struct IKDrivingPositions {
@@ -74,6 +78,18 @@ class IKDrivingSystem : public mainRiderSystem {
         float currentDriveIkWeightValue = 1;
         Vector3 currentSeatShake;
         Vector3 currentAngularDirection;
+        // The seated body sways with the vehicle's turns and shakes after a collision: the
+        // body parent eases toward the sway at `stabilitySpeed`, the shake fades at
+        // `shakeFadeSpeed`; clamps are Euler degrees (x clamps the roll, z the pitch).
+        bool shakePlayerBodyOnCollision = false;
+        Ref<Transform> playerBodyParent;
+        Vector3 currentSeatUpRotation;
+        float stabilitySpeed = 5;
+        float shakeSpeed = 20;
+        float shakeFadeSpeed = 3;
+        Vector3 shakeForceDirectionMinClamp{-10, -10, -10};
+        Vector3 shakeForceDirectionMaxClamp{10, 10, 10};
+        Vector3 forceDirection{1, 1, 1};
         bool setSteeringWheelAnimationFromInput = false;
         float currentSteeringWheelInputValue = 0;
     };

@@ -11,37 +11,23 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "src/character/body/IKSystemRamps.h"
 #include "src/character/body/OnAnimatorIKComponent.h"
 #include "src/character/playerController.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/powers/otherPowers.h"
 
-namespace {
-
-float clamp01(float v) {
-    return std::min(std::max(v, 0.0f), 1.0f);
-}
-
-// A linear ramp that lands exactly on the target.
-float stepToward(float value, float target, float rate, float dt) {
-    const float delta = rate * dt;
-    if (std::fabs(target - value) <= delta) return target;
-    return value + (target > value ? delta : -delta);
-}
-
-float easeToward(float value, float target, float rate, float dt) {
-    return value + (target - value) * clamp01(rate * dt);
-}
-
-Quaternion easeToward(Quaternion value, Quaternion target, float rate, float dt) {
-    return Quaternion::lerp(value, target, clamp01(rate * dt));
-}
-
-}  // namespace
+using ikRamps::clamp01;
+using ikRamps::easeToward;
+using ikRamps::stepToward;
 
 void IKSystem::start() {
     setIKBodyInfoListOriginalPosition();
     if (!animator) animator = sceneObject().getComponent<engine::Animator>();
     if (!playerControllerManager)
         playerControllerManager = sceneObject().getComponent<playerController>();
+    if (!weaponsManager) weaponsManager = sceneObject().getComponent<playerWeaponsManager>();
+    if (!powersManager) powersManager = sceneObject().getComponent<otherPowers>();
     handsOnSurfaceIKComponentLocated = handsOnSurfaceIKComponent.get() != nullptr;
     IKFootSystemComponentLocated = IKFootSystemComponent.get() != nullptr;
     headTrackIKComponentLocated = headTrackIKComponent.get() != nullptr;
@@ -91,6 +77,9 @@ void IKSystem::onAnimatorIK(int) {
         if (IKWeight == 0) usingArms = false;
     }
 
+    // 3. Weapon hand weights, also while driving.
+    if (usingWeapons) weaponWeightsPass(dt);
+
     // 4. Zipline weight.
     if (usingZipline) IKWeight = stepToward(IKWeight, IKWeightTargetValue, IKSpeed, dt);
 
@@ -122,19 +111,27 @@ void IKSystem::onAnimatorIK(int) {
         if (OnAnimatorIKComponent* head = headTrackIKComponent.get(); head && head->updateIKEnabled)
             head->updateOnAnimatorIKState();
 
+    // 9.1 Weapon hands and elbows.
+    if (!driving && usingWeapons) weaponGoalsPass(*anim);
+
     // 9.2 The head look of powers, fading out when switched off.
     if (!driving && headLookStateEnabled) {
         float target = headWeightTarget;
         if (disableHeadLookState) {
             if (headWeightTarget == 0 && currentHeadWeight == 0) headLookStateEnabled = false;
         } else {
-            target = 1;
+            // Without a powers component the look counts as aimed.
+            const otherPowers* powers = powersManager.get();
+            target = !powers || powers->aimingInThirdPerson ? 1.0f : 0.0f;
             headWeightTarget = target;
         }
         currentHeadWeight = stepToward(currentHeadWeight, target, headLookSpeed, dt);
         anim->setLookAtWeight(1, 0, currentHeadWeight);
         if (Transform* look = headLookTarget.get()) anim->setLookAtPosition(look->position());
     }
+
+    // 10. Zipline goals and the body hanging from the line.
+    if (usingZipline) ziplinePass(*anim);
 
     // 11. Third person: hands on a grabbed object, then the body states.
     if (isThirdPersonView) {
@@ -285,11 +282,17 @@ bool IKSystem::bodyPass(float dt) {
         state.currentIKBodyCOMRotationSpeed =
             increased ? state.increasedIKBodyCOMRotationSpeed : state.IKBodyCOMRotationSpeed;
         const Vector2 axis = playerInputAxis;
-        targetRotation =
-            in3d ? Vector3(axis.y * state.currentIKBodyCOMRotationAmountY, 0,
-                           axis.x * state.currentIKBodyCOMRotationAmountX)
-                 : Vector3(-(std::fabs(axis.x) - axis.y) * state.currentIKBodyCOMRotationAmountX, 0,
-                           0);
+        // A drawn weapon keeps the body upright.
+        playerWeaponsManager* weapons = weaponsManager.get();
+        if (weapons && weapons->isUsingWeapons())
+            targetRotation = Vector3::zero();
+        else
+            targetRotation =
+                in3d
+                    ? Vector3(axis.y * state.currentIKBodyCOMRotationAmountY, 0,
+                              axis.x * state.currentIKBodyCOMRotationAmountX)
+                    : Vector3(-(std::fabs(axis.x) - axis.y) * state.currentIKBodyCOMRotationAmountX,
+                              0, 0);
         if (Transform* com = IKBodyCOM.get())
             com->setLocalRotation(easeToward(com->localRotation(),
                                              Quaternion::euler(targetRotation),
@@ -458,10 +461,12 @@ void IKSystem::enableOrDisableIKSystemManagerState(bool state) {
 }
 
 void IKSystem::disableAllIKStates() {
+    if (currentIKWeaponsPosition && weaponSettings())
+        stopIKWeaponHandMovementCoroutine(currentIKWeaponsPosition);
     usingArms = false;
     IKWeightTargetValue = IKWeight = 0;
     usingHands = false;
-    usingWeapons = false;
+    stopIKWeaponsActions();
     resetIKCOMRotationChecked = false;
     headLookStateEnabled = false;
     IKBodyInfoActive = false;
@@ -472,6 +477,8 @@ void IKSystem::disableAllIKStates() {
     if (usingZipline) {
         usingZipline = false;
         IKWeightTargetValue = 0;
+        IKZiplineSettings = nullptr;
+        ziplineOwner = nullptr;
     }
     objectGrabbed = false;
     IKSystemEnabledToGrab = false;
@@ -485,10 +492,19 @@ void IKSystem::setDrivingState(bool state, IKDrivingSystem::IKDrivingInformation
         driving = true;
         IKDrivingSettings = IKPositions;
         drivingVehicle = vehicle;
+        const IKDrivingSystem::seatInfo& place = IKPositions->vehicleSeatInfo;
+        if (place.useGrabbingHandID) {
+            setGrabbingHandState(place.rightGrabbingHandID, true);
+            setGrabbingHandState(place.leftGrabbingHandID, false);
+        }
         return;
     }
     driving = false;
     IKDrivingSystem::IKDrivingInformation* seat = drivingSeat();
+    if (seat && seat->vehicleSeatInfo.useGrabbingHandID) {
+        setGrabbingHandState(0, true);
+        setGrabbingHandState(0, false);
+    }
     if (seat && seat->setSteeringWheelAnimationFromInput && seat->horizontalAnimatorID != -1) {
         if (engine::Animator* anim = animator.get()) anim->setFloat(seat->horizontalAnimatorID, 0);
         seat->horizontalAnimatorID = -1;
@@ -535,6 +551,7 @@ void IKSystem::drivingPass(engine::Animator& anim, float dt) {
                 anim.setLookAtWeight(settings.weight, settings.bodyWeight, settings.headWeight,
                                      settings.eyesWeight, settings.clampWeight);
             }
+        if (seat->shakePlayerBodyOnCollision) seatShake(*seat, dt);
         if (seat->useHeadLookPosition)
             if (Transform* look = seat->headLookPosition.get()) {
                 anim.setLookAtWeight(1, 0, 1);
@@ -552,9 +569,84 @@ void IKSystem::drivingPass(engine::Animator& anim, float dt) {
     }
 }
 
+// The seated body sways with the vehicle's turns and, after a collision, shakes with a fading
+// sine and cosine bob.
+void IKSystem::seatShake(IKDrivingSystem::IKDrivingInformation& seat, float dt) {
+    seat.currentSeatShake =
+        Vector3::lerp(seat.currentSeatShake, Vector3::zero(), clamp01(seat.shakeFadeSpeed * dt));
+    Vector3 r = Vector3::scale(seat.currentAngularDirection, seat.forceDirection);
+    const float phase = engine::Time::time() * seat.shakeSpeed;
+    r.x += seat.currentSeatShake.x * std::cos(phase) * 0.5f;
+    r.y -= seat.currentSeatShake.y * std::cos(phase);
+    r.z += seat.currentSeatShake.z * std::sin(phase) * -0.5f;
+    const Vector3 lo = seat.shakeForceDirectionMinClamp, hi = seat.shakeForceDirectionMaxClamp;
+    r.x = std::clamp(r.x, std::min(lo.z, hi.z), std::max(lo.z, hi.z));
+    r.y = std::clamp(r.y, std::min(lo.y, hi.y), std::max(lo.y, hi.y));
+    r.z = std::clamp(r.z, std::min(lo.x, hi.x), std::max(lo.x, hi.x));
+    drivingBodyRotation = seat.currentSeatUpRotation = r;
+    if (Transform* body = seat.playerBodyParent.get())
+        body->setLocalRotation(
+            easeToward(body->localRotation(), Quaternion::euler(r), seat.stabilitySpeed, dt));
+}
+
+void IKSystem::lateUpdate() {
+    IKDrivingSystem::IKDrivingInformation* seat = driving ? drivingSeat() : nullptr;
+    if (!seat || !seat->useIKOnVehicle || !seat->useHeadLookDirection) return;
+    Transform* look = seat->headLookDirection.get();
+    if (!look) return;
+    Transform* head = playerHeadLocated ? playerHead.get() : nullptr;
+    if (!head) {
+        // Found on the first frame that needs it; the turn starts on the next one.
+        const engine::Animator* anim = animator.get();
+        playerHead = anim ? anim->getBoneTransform(engine::HumanBodyBones::Head) : nullptr;
+        playerHeadLocated = playerHead.get() != nullptr;
+        return;
+    }
+    const Vector3 forward = look->forward();
+    const Quaternion r = Quaternion::fromToRotation(head->inverseTransformDirection(forward),
+                                                    look->inverseTransformDirection(forward));
+    head->setLocalEulerAngles(r.eulerAngles() * -1.0f);
+}
+
+// ---- Zipline ----
+
+void IKSystem::ziplineState(bool state, zipline::IKZiplineInfo* IKPositions, zipline* owner) {
+    usingZipline = state;
+    IKZiplineSettings = state ? IKPositions : nullptr;
+    ziplineOwner = state ? owner : nullptr;
+    IKWeightTargetValue = state ? 1.0f : 0.0f;
+}
+
+zipline::IKZiplineInfo* IKSystem::ziplineRecord() const {
+    if (ziplineOwner.lifeBlock() && !ziplineOwner.get()) return nullptr;
+    return IKZiplineSettings;
+}
+
+void IKSystem::ziplinePass(engine::Animator& anim) {
+    zipline::IKZiplineInfo* line = ziplineRecord();
+    if (!line) return;
+    for (const auto& goal : line->IKGoals)
+        if (Transform* t = goal.position.get()) {
+            anim.setIKPositionWeight(goal.limb, IKWeight);
+            anim.setIKRotationWeight(goal.limb, IKWeight);
+            anim.setIKPosition(goal.limb, t->position());
+            anim.setIKRotation(goal.limb, t->rotation());
+        }
+    for (const auto& hint : line->IKHints)
+        if (Transform* t = hint.position.get()) {
+            anim.setIKHintPositionWeight(hint.limb, IKWeight);
+            anim.setIKHintPosition(hint.limb, t->position());
+        }
+    if (Transform* body = line->bodyPosition.get())
+        transform().setPositionAndRotation(body->position(), body->rotation());
+}
+
 void IKSystem::stopAllMovementCoroutines() {
     stopTask(powerHandRecoil);
     stopTask(bodyRotationCoroutine);
+    if (IKWeaponInfo* settings = weaponSettings())
+        for (IKWeaponsPosition& hand : settings->handsInfo)
+            stopIKWeaponHandMovementCoroutine(&hand);
 }
 
 // ---- The temporary client ----

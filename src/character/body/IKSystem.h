@@ -1,8 +1,9 @@
 // The IK hub: the one receiver of a character's animator IK pass. In that pass it applies, in a
-// fixed order, the arm reach of powers, hands on a grabbed object, the named IK body states
-// (floating limbs and a tilting centre of mass), the head look of powers, and then hands the pass
-// to its add-on clients: hands on surfaces, foot IK, head look-at, bullet-time firing and one
-// temporary client.
+// fixed order, the arm reach of powers, the weapon hands with their elbow hints, the seat goals
+// and seat shake of a driver, the zipline goals, hands on a grabbed object, the named IK body
+// states (floating limbs and a tilting centre of mass), the head look of powers, and then hands
+// the pass to its add-on clients: hands on surfaces, foot IK, head look-at, bullet-time firing and
+// one temporary client.
 //
 // Ramps: "steps toward" moves linearly by rate times the frame time and lands exactly; "eases
 // toward" adds (target - value) times clamp(rate times frame time, 0, 1). The frame time is the
@@ -16,11 +17,15 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/taskHandle.h"
 #include "engine/physics/raycastHit.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/devices/zipline.h"
 #include "src/prelude.h"
 #include "src/vehicles/IKDrivingSystem.h"
 
 class OnAnimatorIKComponent;
+class otherPowers;
 class playerController;
+class playerWeaponsManager;
 
 namespace engine {
 class Task;
@@ -100,6 +105,9 @@ class IKSystem : public engine::Behaviour {
     std::string rightHandGrabbingIDName = "Right Hand Grabbing ID";
     std::string leftHandGrabbingIDName = "Left Hand Grabbing ID";
     std::vector<IKBodyInfoState> IKBodyInfoStateList;
+    // Look-at weights while aiming a fire weapon: overall and body.
+    float fireWeaponsHeadWeight = 1;
+    float fireWeaponsBodyWeight = 0;
     bool showDebugPrint = false;
     aimMode currentAimMode = aimMode::hands;
     Ref<Transform> rightHandMountPoint, leftHandMountPoint;
@@ -113,23 +121,30 @@ class IKSystem : public engine::Behaviour {
     Ref<Transform> IKBodyCOM;
     Ref<engine::Animator> animator;
     Ref<playerController> playerControllerManager;
+    Ref<playerWeaponsManager> weaponsManager;
+    Ref<otherPowers> powersManager;
 
     // Look-at weights along the steering direction while driving.
-    struct lookAtSettings {
+    struct IKSettings {
         float weight = 1;
         float bodyWeight = 0;
         float headWeight = 1;
         float eyesWeight = 0;
         float clampWeight = 0.5f;
     };
-    lookAtSettings settings;
+    IKSettings settings;
 
     // ---- Run-time state ----
     bool usingHands = false;
     bool usingWeapons = false;
+    bool usingDualWeapon = false;
+    // The dual pair's hands fade out; the flag clears once both reach weight 0.
+    bool disablingDualWeapons = false;
     bool usingArms = false;
     bool driving = false;
     bool usingZipline = false;
+    // The single weapon's hands fade out; the flag clears once two hands reach weight 0.
+    bool disableWeapons = false;
     bool IKBodyInfoActive = false;
     bool disablingIKBodyInfoActive = false;
     bool objectGrabbed = false;
@@ -168,9 +183,26 @@ class IKSystem : public engine::Behaviour {
     IKDrivingSystem::IKDrivingInformation* IKDrivingSettings = nullptr;
     Ref<IKDrivingSystem> drivingVehicle;
     float currentDriveIkWeightValue = 0;
+    // The seat shake rotation being built (Euler degrees).
+    Vector3 drivingBodyRotation;
+    // The zipline being ridden (its record; valid while `ziplineOwner` lives).
+    zipline::IKZiplineInfo* IKZiplineSettings = nullptr;
+    Ref<zipline> ziplineOwner;
+    // The hand settings of the weapon in use, and the right and left weapon of a dual pair. Each
+    // belongs to its weapon and is read only while that weapon's object exists.
+    IKWeaponSystem::IKWeaponInfo* IKWeaponsSettings = nullptr;
+    IKWeaponSystem::IKWeaponInfo* IKWeaponsRightHandSettings = nullptr;
+    IKWeaponSystem::IKWeaponInfo* IKWeaponsLeftHandSettings = nullptr;
+    IKWeaponSystem::IKWeaponsPosition* currentIKWeaponsPosition = nullptr;
+    // Hands found at weight 0 while the weapon hands fade out.
+    int handsDisabled = 0;
+    Ref<Transform> playerHead;
+    bool playerHeadLocated = false;
 
     void start() override;
     void onAnimatorIK(int layerIndex) override;
+    // The driver's head turns along the vehicle's look direction, on top of the animated pose.
+    void lateUpdate() override;
 
     // ---- Power arms ----
     void changeArmState(float value);
@@ -192,6 +224,8 @@ class IKSystem : public engine::Behaviour {
     void setDrivingState(bool state, IKDrivingSystem::IKDrivingInformation* IKPositions,
                          IKDrivingSystem* vehicle = nullptr);
     bool isIKBodyPaused() const { return IKBodyPaused; }
+    // On a zipline (its record, owned by `owner`) or off it.
+    void ziplineState(bool state, zipline::IKZiplineInfo* IKPositions, zipline* owner = nullptr);
     void resetBodyRotation();
     void setIKBodyInfoListOriginalPosition();
 
@@ -205,6 +239,8 @@ class IKSystem : public engine::Behaviour {
     Transform* getIKBodyCOM() const { return IKBodyCOM.get(); }
     Transform* getRightHandMountPoint() const { return rightHandMountPoint.get(); }
     Transform* getLeftHandMountPoint() const { return leftHandMountPoint.get(); }
+    Transform* getRightLowerArmMountPoint() const { return rightLowerArmMountPoint.get(); }
+    Transform* getLeftLowerArmMountPoint() const { return leftLowerArmMountPoint.get(); }
     void enableOrDisableIKSystemManagerState(bool state);
     void disableAllIKStates();
     void stopAllMovementCoroutines();
@@ -221,7 +257,57 @@ class IKSystem : public engine::Behaviour {
     void removeThisTemporalOnAnimatorIKComponentIfIsCurrent(OnAnimatorIKComponent* client);
     bool checkIfTemporalOnAnimatorIKComponentIfIsCurrent(OnAnimatorIKComponent* client) const;
 
+    // ---- Weapon hands (IKSystemWeapons.cpp) ----
+    // The record handed in belongs to its weapon; the hub reads it while the weapon lives.
+    using IKWeaponInfo = IKWeaponSystem::IKWeaponInfo;
+    using IKWeaponsPosition = IKWeaponSystem::IKWeaponsPosition;
+    // Puts the hands on their grips at once.
+    void quickDrawWeaponState(IKWeaponInfo* IKPositions);
+    void quickDrawWeaponStateDualWeapon(IKWeaponInfo* IKPositions, bool isRigthWeapon);
+    // The hands fade out.
+    void quickKeepWeaponState();
+    void setDisableWeaponsState(bool state);
+    void setDisableSingleWeaponState(bool state) { disableWeapons = state; }
+    void setDisableDualWeaponsState(bool state) { disablingDualWeapons = state; }
+    void setUsingWeaponsState(bool state) { usingWeapons = state; }
+    bool isUsingWeapons() const { return usingWeapons; }
+    // True switches the dual path on; false fades the pair out.
+    void setUsingDualWeaponState(bool state);
+    void disableUsingDualWeaponState();
+    void setIKWeaponsRightHandSettings(IKWeaponInfo* IKPositions);
+    void setIKWeaponsLeftHandSettings(IKWeaponInfo* IKPositions);
+    // Whether hand IK is off while not aiming (never in full-body awareness; always crouched).
+    bool checkIfDeactivateIKIfNotAimingActive(const IKWeaponInfo* IKPositions) const;
+    void resetWeaponHandIKWeight();
+    // Elbow targets of the left-hand (goal 2) and right-hand (goal 3) entries.
+    void setElbowsIKTargetValue(float leftValue, float rightValue);
+    void setGrabbingHandStateOnSingleHand(bool carryingWeapon, bool isRightHand,
+                                          bool handInPosition);
+    void disableIKWeight();
+    void setFireWeaponsHeadWeight(float newValue) { fireWeaponsHeadWeight = newValue; }
+    // Stops every hand movement and switches weapon hand IK off at once.
+    void stopIKWeaponsActions();
+    // Marks the weapon's hands as in (or out of) aim position and sets the grabbing poses.
+    void checkHandsInPosition(bool drawingWeapon);
+    void setIKHandTargetValue(IKWeaponsPosition* IKWeaponPositionToCheck, float newTargetValue);
+    void stopIKWeaponHandMovementCoroutine(IKWeaponsPosition* IKWeaponPositionToCheck);
+    void checkGrabbingHandsState(bool drawingWeapon, bool useGrabbingHandID, int grabbingHandID,
+                                 bool isRightHand);
+
   private:
+    // Weapon hand weights (fading in and out) and, when not driving, their goals and hints.
+    void weaponWeightsPass(float dt);
+    void weaponGoalsPass(engine::Animator& anim);
+    void applyWeaponHand(engine::Animator& anim, IKWeaponsPosition& hand);
+    // The records below are read only while their weapons exist.
+    IKWeaponInfo* weaponSettings() const;
+    IKWeaponInfo* rightPairSettings() const;
+    IKWeaponInfo* leftPairSettings() const;
+    Ref<SceneObject> IKWeaponsSettingsOwner, rightPairOwner, leftPairOwner;
+    void seatShake(IKDrivingSystem::IKDrivingInformation& seat, float dt);
+    void ziplinePass(engine::Animator& anim);
+    zipline::IKZiplineInfo* ziplineRecord() const;
+
     // The body-state limbs; returns false when the state finished fading out this pass (the
     // rest of the pass is then skipped).
     bool bodyPass(float dt);

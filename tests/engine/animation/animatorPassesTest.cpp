@@ -8,6 +8,7 @@
 #include "engine/animation/animationLibrary.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animatorController.h"
+#include "engine/animation/avatar.h"
 #include "engine/core/messageTable.h"
 #include "tests/support/sceneFixture.h"
 
@@ -226,3 +227,19 @@ TEST_F(PassesTest, legacyCrossFadeBlendsAndStopsTheOldClip) {
 }
 
 }  // namespace
+
+// A bone map made from a skeleton whose bones carry the standard names: the same map as the
+// authored avatar, other names (meshes, props) ignored.
+TEST_F(PassesTest, aSkeletonWithStandardNamesGivesItsOwnBoneMap) {
+    std::vector<std::string> names{"Body", "Weapons Parent"};
+    for (const auto& b : lib.skeleton("humanoid")->bones) names.push_back(b.name);
+    Avatar mapped("mapped");
+    EXPECT_EQ(mapped.mapBonesByStandardNames(names), 30);
+    EXPECT_TRUE(mapped.isHuman());
+    const Avatar* authored = lib.avatar("humanoid");
+    ASSERT_NE(authored, nullptr);
+    for (int i = 0; i < static_cast<int>(HumanBodyBones::LastBone); ++i)
+        EXPECT_EQ(mapped.boneName(static_cast<HumanBodyBones>(i)),
+                  authored->boneName(static_cast<HumanBodyBones>(i)))
+            << i;
+}

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
 #include "src/character/body/IKSystem.h"
 #include "src/character/body/OnAnimatorIKComponent.h"
+#include "src/devices/zipline.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "tests/support/sceneFixture.h"
 
@@ -220,4 +222,38 @@ TEST_F(IKHub, ASeatedDriverHoldsTheWheelAndPedalsWithTheDriveWeight) {
     const float weight = seat.currentDriveIkWeightValue;
     ik->onAnimatorIK(0);
     EXPECT_EQ(seat.currentDriveIkWeightValue, weight);
+}
+
+// On a zipline the hands and elbows take the line's goals and hints at the ramped weight and the
+// body hangs at the line's body place; clearing every state drops the line.
+TEST_F(IKHub, AZiplineRiderHangsFromTheLineWithTheRampedWeight) {
+    build();
+    engine::Animator* anim = ik->getComponent<engine::Animator>();
+    auto point = [&](const char* name, Vector3 at) {
+        engine::SceneObject& o = object(name);
+        o.transform().setPosition(at);
+        return &o.transform();
+    };
+    engine::SceneObject& line = object("Zipline");
+    auto& rope = line.addComponent<zipline>();
+    rope.IKZiplineSettings.IKGoals.push_back(
+        {engine::AvatarIKGoal::RightHand, point("Grip", {0.1f, 2.2f, 0})});
+    rope.IKZiplineSettings.IKHints.push_back(
+        {engine::AvatarIKHint::RightElbow, point("Elbow", {0.4f, 1.8f, 0})});
+    rope.IKZiplineSettings.bodyPosition = point("Body", {3, 0.4f, 2});
+    ik->IKSpeed = 2;
+    ik->ziplineState(true, &rope.IKZiplineSettings, &rope);
+    step();
+    ik->onAnimatorIK(0);
+    const float dt = engine::Time::deltaTime();
+    EXPECT_TRUE(ik->getUsingHands());
+    EXPECT_FLOAT_EQ(ik->IKWeight, 2 * dt);
+    EXPECT_FLOAT_EQ(anim->getIKPositionWeight(engine::AvatarIKGoal::RightHand), 2 * dt);
+    EXPECT_EQ(anim->getIKPosition(engine::AvatarIKGoal::RightHand), Vector3(0.1f, 2.2f, 0));
+    EXPECT_EQ(anim->getIKHintPosition(engine::AvatarIKHint::RightElbow), Vector3(0.4f, 1.8f, 0));
+    EXPECT_EQ(ik->transform().position(), Vector3(3, 0.4f, 2));
+
+    ik->disableAllIKStates();
+    EXPECT_FALSE(ik->usingZipline);
+    EXPECT_EQ(ik->IKZiplineSettings, nullptr);
 }
