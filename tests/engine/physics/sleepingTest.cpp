@@ -68,3 +68,27 @@ TEST_F(Sleeping, AStaticTriggerMadeOrRefilteredAroundASleepingBodyIsEntered) {
 }
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+// Bounds are refreshed each step for awake objects only: a sleeping body or a static collider
+// moved by its transform is found at its new place by queries and by what falls on it.
+TEST_F(Sleeping, ASleepingBodyOrStaticColliderMovedIsFoundWhereItWent) {
+    floorWithSleepingBox();
+    box->transform().setPosition(Vector3(4, 0.5f, 0));
+    physicsSteps(1);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(Vector3(4, 5, 0), Vector3::down(), hit));
+    EXPECT_EQ(&hit.collider->sceneObject(), &box->sceneObject());
+    EXPECT_FALSE(Physics::raycast(Vector3(0, 5, 0), Vector3::down(), hit, 4.4f))
+        << "nothing is left where it slept";
+
+    SceneObject& shelf = staticBox("shelf", Vector3(-4, 3, 0), Vector3(1, 0.2f, 1));
+    physicsSteps(2);
+    shelf.transform().setPosition(Vector3(8, 3, 0));
+    Rigidbody& ball = sphereBody("ball", Vector3(8, 4, 0), 0.25f);
+    physicsSteps(40);
+    EXPECT_NEAR(ball.transform().position().y, 3.35f, 0.05f) << "the ball rests on the shelf";
+}
+
+}  // namespace physics_test
