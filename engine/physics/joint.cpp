@@ -107,6 +107,7 @@ void HingeJoint::describe(JointSetup& s) const {
 void CharacterJoint::describe(JointSetup& s) const {
     limit(s.angular[0], lowTwistLimit.limit, highTwistLimit.limit);
     s.firmLinearAxes = enableProjection;
+    s.ballAndSocket = true;
     limit(s.angular[1], -swing1Limit.limit, swing1Limit.limit);
     limit(s.angular[2], -swing2Limit.limit, swing2Limit.limit);
 }

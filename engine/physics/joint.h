@@ -42,6 +42,10 @@ struct JointSetup {
     // Locked linear axes are corrected hard each step (a ragdoll's limbs keep their length under
     // impacts) instead of the solver's soft default.
     bool firmLinearAxes = false;
+    // A ball and socket: the linear axes are locked and the angular ones only held within their
+    // limits (no motor, spring or bounce). Built as a cheaper constraint whose limits cost solver
+    // rows only while they are reached.
+    bool ballAndSocket = false;
 };
 
 class Joint : public Component {

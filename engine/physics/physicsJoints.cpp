@@ -1,5 +1,6 @@
-// Joints on Bullet: fixed, hinge, character and configurable joints are six-axis constraints
-// (btGeneric6DofSpring2Constraint) set up from each joint's JointSetup; spring joints are forces.
+// Joints on Bullet: fixed, hinge and configurable joints are six-axis constraints
+// (btGeneric6DofSpring2Constraint) set up from each joint's JointSetup; character joints (a ball
+// and socket with limits) are the cheaper RagdollConstraint; spring joints are forces.
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +12,7 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/physicsWorld.h"
 #include "engine/physics/physicsWorldState.h"
+#include "engine/physics/ragdollConstraint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/springJoint.h"
 
@@ -34,50 +36,57 @@ btTransform jointFrame(const Joint& j) {
     btMatrix3x3 basis(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
     return btTransform(basis, toBt(t.transformPoint(j.anchor())));
 }
-}  // namespace
 
-void WorldState::destroyJoint(JointState& j) {
-    if (j.constraint) world->removeConstraint(j.constraint.get());
-    j.constraint.reset();
-    j.bodyA = j.bodyB = nullptr;
+bool isBallAndSocket(const JointSetup& setup) {
+    if (!setup.ballAndSocket) return false;
+    for (const JointAxisSetup& ax : setup.linear)
+        if (ax.motion != ConfigurableJointMotion::Locked || ax.motor || ax.spring) return false;
+    for (const JointAxisSetup& ax : setup.angular)
+        if (ax.motor || ax.spring || ax.bounciness > 0) return false;
+    return true;
 }
 
-void WorldState::buildJoint(JointState& j) {
-    destroyJoint(j);
-    j.dirty = false;
-    Joint& joint = *j.joint;
-    Rigidbody* own = joint.getComponent<Rigidbody>();
-    if (!own || !own->physicsState() || !own->physicsState()->body) return;
-    j.bodyA = own->physicsState();
-    Rigidbody* other = joint.connectedBody();
-    j.bodyB = other && other->physicsState() && other->physicsState()->body ? other->physicsState()
-                                                                            : nullptr;
-    const btTransform world = jointFrame(joint);
-    if (joint.autoConfigureConnectedAnchor()) {
-        const Vector3 w = toEngine(world.getOrigin());
-        joint.setConnectedAnchorFromWorld(other ? other->transform().inverseTransformPoint(w) : w);
+// `inA`: the frame in body a; `connectedWorld`: the connected frame in the world, held by body
+// b or, without one, by the world itself.
+std::unique_ptr<btTypedConstraint> ballAndSocket(const JointSetup& setup, btRigidBody& a,
+                                                 btRigidBody* b, const btTransform& inA,
+                                                 const btTransform& connectedWorld) {
+    // The body pair in the six-axis form's order, so the angles and their limits are the same.
+    std::unique_ptr<RagdollConstraint> c =
+        b ? std::make_unique<RagdollConstraint>(a, *b, inA,
+                                                b->getWorldTransform().inverse() * connectedWorld)
+          : std::make_unique<RagdollConstraint>(a, inA, connectedWorld);
+    for (int i = 0; i < 3; ++i) {
+        const JointAxisSetup& ax = setup.angular[i];
+        switch (ax.motion) {
+            case ConfigurableJointMotion::Locked:
+                c->setAngularLimit(i, 0, 0);
+                break;
+            case ConfigurableJointMotion::Limited:
+                c->setAngularLimit(i, std::min(ax.low, ax.high) * kDeg,
+                                   std::max(ax.low, ax.high) * kDeg);
+                break;
+            case ConfigurableJointMotion::Free:
+                c->setAngularLimit(i, 1, -1);
+                break;
+        }
     }
-    if (!joint.usesConstraint()) return;
-    btRigidBody& a = *j.bodyA->body;
-    const btTransform inA = a.getWorldTransform().inverse() * world;
-    btTransform connectedWorld = world;
-    if (j.bodyB) {
-        connectedWorld.setOrigin(toBt(other->transform().transformPoint(joint.connectedAnchor())));
-    } else {
-        connectedWorld.setOrigin(toBt(joint.connectedAnchor()));
-    }
+    c->setFirmAnchors(setup.firmLinearAxes);
+    return c;
+}
+
+std::unique_ptr<btTypedConstraint> sixAxis(const JointSetup& setup, btRigidBody& a, btRigidBody* b,
+                                           const btTransform& inA,
+                                           const btTransform& connectedWorld) {
     std::unique_ptr<btGeneric6DofSpring2Constraint> c;
-    if (j.bodyB) {
-        btRigidBody& b = *j.bodyB->body;
+    if (b) {
         c = std::make_unique<btGeneric6DofSpring2Constraint>(
-            a, b, inA, b.getWorldTransform().inverse() * connectedWorld, RO_XYZ);
+            a, *b, inA, b->getWorldTransform().inverse() * connectedWorld, RO_XYZ);
     } else {
         // Bullet's one-body form holds its body (as body B) to a frame fixed in the world.
         c = std::make_unique<btGeneric6DofSpring2Constraint>(a, inA, RO_XYZ);
         c->getFrameOffsetA() = connectedWorld;
     }
-    JointSetup setup;
-    joint.describe(setup);
     for (int i = 0; i < 6; ++i) {
         const JointAxisSetup& ax = i < 3 ? setup.linear[i] : setup.angular[i - 3];
         const float unit = i < 3 ? 1.0f : kDeg;
@@ -110,11 +119,50 @@ void WorldState::buildJoint(JointState& j) {
             c->setParam(BT_CONSTRAINT_STOP_ERP, 0.9f, i);
             c->setParam(BT_CONSTRAINT_STOP_CFM, 0.0f, i);
         }
+    return c;
+}
+
+}  // namespace
+
+void WorldState::destroyJoint(JointState& j) {
+    if (j.constraint) world->removeConstraint(j.constraint.get());
+    j.constraint.reset();
+    j.bodyA = j.bodyB = nullptr;
+}
+
+void WorldState::buildJoint(JointState& j) {
+    destroyJoint(j);
+    j.dirty = false;
+    Joint& joint = *j.joint;
+    Rigidbody* own = joint.getComponent<Rigidbody>();
+    if (!own || !own->physicsState() || !own->physicsState()->body) return;
+    j.bodyA = own->physicsState();
+    Rigidbody* other = joint.connectedBody();
+    j.bodyB = other && other->physicsState() && other->physicsState()->body ? other->physicsState()
+                                                                            : nullptr;
+    const btTransform world = jointFrame(joint);
+    if (joint.autoConfigureConnectedAnchor()) {
+        const Vector3 w = toEngine(world.getOrigin());
+        joint.setConnectedAnchorFromWorld(other ? other->transform().inverseTransformPoint(w) : w);
+    }
+    if (!joint.usesConstraint()) return;
+    btRigidBody& a = *j.bodyA->body;
+    const btTransform inA = a.getWorldTransform().inverse() * world;
+    btTransform connectedWorld = world;
+    if (j.bodyB) {
+        connectedWorld.setOrigin(toBt(other->transform().transformPoint(joint.connectedAnchor())));
+    } else {
+        connectedWorld.setOrigin(toBt(joint.connectedAnchor()));
+    }
+    JointSetup setup;
+    joint.describe(setup);
+    btRigidBody* b = j.bodyB ? j.bodyB->body.get() : nullptr;
+    std::unique_ptr<btTypedConstraint> c = isBallAndSocket(setup)
+                                               ? ballAndSocket(setup, a, b, inA, connectedWorld)
+                                               : sixAxis(setup, a, b, inA, connectedWorld);
     if (joint.solverIterations() > 0) c->setOverrideNumSolverIterations(joint.solverIterations());
     c->setJointFeedback(&j.feedback);
-    const bool breakable = std::isfinite(joint.breakForce()) || std::isfinite(joint.breakTorque());
     c->enableFeedback(true);
-    (void)breakable;
     j.constraint = std::move(c);
     this->world->addConstraint(j.constraint.get(), !joint.enableCollision());
     a.activate(true);
@@ -129,6 +177,7 @@ void WorldState::rebuildJoints() {
 void WorldState::applySprings(float dt) {
     for (auto& jp : joints) {
         JointState& j = *jp;
+        if (!j.joint || j.constraint || j.joint->usesConstraint()) continue;
         auto* spring = dynamic_cast<SpringJoint*>(j.joint);
         if (!spring || !j.bodyA || j.broken) continue;
         const Vector3 pa = spring->transform().transformPoint(spring->anchor());

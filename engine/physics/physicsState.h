@@ -34,6 +34,7 @@ struct ColliderState {
     std::uint32_t serial = 0;  // new for every registration: pairs restart on re-enable
     std::uint64_t poseVersion = ~0ull;
     BodyState* body = nullptr;  // null: static
+    bool waking = false;        // static, awake for the next step (see WorldState::wakeStatic)
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleIndexVertexArray> meshInterface;
     std::vector<btScalar> meshVertices;

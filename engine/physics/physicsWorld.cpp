@@ -60,6 +60,9 @@ WorldState::WorldState() {
     world->setGravity(toBt(gravity));
     // Transforms are written by the engine; Bullet's own interpolation is not used.
     world->setSynchronizeAllMotionStates(false);
+    // Only awake objects get their bounds refreshed each step; the sync refreshes those of
+    // sleeping and static objects it moves.
+    world->setForceUpdateAllAabbs(false);
     layerCollides.fill(~0u);
     installMaterialCallback();
 }
@@ -152,6 +155,8 @@ bool WorldState::objectsMayTouch(const btCollisionObject* a, const btCollisionOb
 
 void WorldState::refilter(btCollisionObject* o) {
     if (!o || !o->getBroadphaseHandle()) return;
+    if (o->getUserIndex() == kColliderTag)
+        if (auto* c = static_cast<ColliderState*>(o->getUserPointer()); !c->body) wakeStatic(*c);
     // Dropping the object's pairs (and their manifolds) lets the filter decide them anew.
     broadphase->getOverlappingPairCache()->cleanProxyFromPairs(o->getBroadphaseHandle(),
                                                                dispatcher.get());
@@ -190,6 +195,23 @@ void WorldState::removeMirror(ColliderState& c) {
 void WorldState::removeFromWorld(ColliderState& c) {
     if (c.object && c.inWorld) world->removeCollisionObject(c.object.get());
     c.inWorld = false;
+    if (std::exchange(c.waking, false)) eraseFrom(wakingStatics, &c);
+}
+
+void WorldState::wakeStatic(ColliderState& c) {
+    if (!c.object || c.body) return;
+    // Sleeping bodies do not collide with sleeping static objects: Bullet only wakes a static
+    // object by force.
+    c.object->forceActivationState(ACTIVE_TAG);
+    if (!std::exchange(c.waking, true)) wakingStatics.push_back(&c);
+}
+
+void WorldState::settleStatics() {
+    for (ColliderState* c : wakingStatics) {
+        c->waking = false;
+        if (c->object) c->object->forceActivationState(ISLAND_SLEEPING);
+    }
+    wakingStatics.clear();
 }
 
 void WorldState::removeFromWorld(BodyState& b) {
@@ -281,6 +303,7 @@ void WorldState::placeOwnObject(ColliderState& c) {
     c.object->setWorldTransform(pose);
     c.object->setInterpolationWorldTransform(pose);
     if (c.inWorld) world->updateSingleAabb(c.object.get());
+    wakeStatic(c);
 }
 
 void WorldState::applyBodySettings(BodyState& b) {
@@ -671,6 +694,7 @@ void PhysicsWorld::physicsStep(float dt) {
     for (auto& b : s.bodies)
         if (b->body) b->preStepVelocity = b->body->getLinearVelocity();
     s.world->stepSimulation(dt, 0, dt);
+    s.settleStatics();
     s.writeBack();
     s.processContacts();
     s.checkJointBreaks();

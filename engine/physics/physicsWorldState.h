@@ -69,6 +69,10 @@ struct WorldState {
     std::unordered_set<std::uint64_t> ignoredPairs;  // instance-id pairs, smaller id high
     float lastStep = 0.02f;
 
+    // Static colliders sleep, so sleeping bodies resting on them cost nothing; one that joined,
+    // moved or was refiltered is awake for the next step, so its pairs are found anew.
+    std::vector<ColliderState*> wakingStatics;
+
     std::vector<TouchingPair> touching;  // sorted by key
     std::unique_ptr<ContactScratch, ContactScratchDeleter> contactScratch;
 
@@ -108,6 +112,8 @@ struct WorldState {
     void rebuildBody(BodyState& b);
     void applyBodySettings(BodyState& b);
     void placeOwnObject(ColliderState& c);
+    void wakeStatic(ColliderState& c);
+    void settleStatics();
     void rebuildJoints();
     void removeFromWorld(ColliderState& c);
     void removeFromWorld(BodyState& b);

@@ -1,9 +1,10 @@
 // Ragdoll joints: a limb hanging from a nested body keeps its length under a hard jolt when its
-// character joint projects (holds its anchors firmly), and a child body under a parent body's
-// transform moves with its own pose written after its parent's.
+// character joint projects (holds its anchors firmly), its solver iterations set how firmly, and
+// a limb driven into a limit stops there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/characterJoint.h"
 #include "tests/engine/physics/physicsFixture.h"
@@ -68,6 +69,79 @@ TEST_F(RagdollJoints, AJointsSolverIterationsSetHowFirmlyItHolds) {
     joint.setSolverIterations(-1);
     EXPECT_EQ(joint.solverIterations(), 0) << "refused";
     EXPECT_TRUE(log.contains("Joint: solver iterations must be 0 or more; value ignored"));
+}
+
+// A limb driven hard about one axis for a second stops at that axis's limit and no further, at
+// every step (the limit is held before it is passed, not pushed back after). A shin on a knee
+// (twist -120..0 about the bend axis, 5 degrees of swing) below a kinematic thigh bends one way
+// only; a part held to the world twists between its low and high limits.
+TEST_F(RagdollJoints, ALimbDrivenIntoALimitStopsThere) {
+    struct Case {
+        const char* what;
+        bool knee;      // below a thigh on a knee joint, else held to the world
+        Vector3 drive;  // angular velocity pressed on the limb each step, rad/s in world axes
+        int axis;       // the world axis the limb turns about
+        float low, high;
+    };
+    // The twist is the connected frame's turn in the joint's own: the shin turning about -X
+    // (its foot toward +Z) is the knee's range; a part held to the world turns the other way.
+    const Case cases[] = {
+        {"knee bent", true, {-7, 0, 0}, 0, -122, -110},
+        {"knee overstretched", true, {7, 0, 0}, 0, -1, 3},
+        {"knee sideways", true, {0, 0, 7}, 2, -8, 8},
+        {"knee sideways back", true, {0, 0, -7}, 2, -8, 8},
+        {"low twist", false, {7, 0, 0}, 0, 17, 23},
+        {"high twist", false, {-7, 0, 0}, 0, -73, -67},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneObject& shin = object("Shin");
+        shin.transform().setPosition({0, 2, 0});
+        shin.addComponent<BoxCollider>(Vector3(0.12f, 0.4f, 0.12f), Vector3(0, -0.2f, 0));
+        Rigidbody& shinBody = shin.addComponent<Rigidbody>();
+        shinBody.setMass(4);
+        shinBody.setUseGravity(false);
+        auto& joint = shin.addComponent<CharacterJoint>();
+        joint.enableProjection = true;
+        SceneObject* thigh = nullptr;
+        if (c.knee) {
+            thigh = &object("Thigh");
+            thigh->transform().setPosition({0, 2, 0});
+            thigh->addComponent<BoxCollider>(Vector3(0.15f, 0.4f, 0.15f), Vector3(0, 0.2f, 0));
+            Rigidbody& thighBody = thigh->addComponent<Rigidbody>();
+            thighBody.setIsKinematic(true);
+            joint.setConnectedBody(&thighBody);
+            joint.setAxis(Vector3::right());
+            joint.setSwingAxis(Vector3::down());
+            joint.lowTwistLimit.limit = -120;
+            joint.highTwistLimit.limit = 0;
+            joint.swing1Limit.limit = 5;
+            joint.swing2Limit.limit = 5;
+        }
+        // The angle of the limb's down axis about the driven axis, degrees.
+        auto angle = [&] {
+            const Vector3 d = shin.transform().transformDirection(Vector3::down());
+            const float across = c.axis == 0 ? -d.z : d.x;
+            return std::atan2(across, -d.y) * 57.29578f;
+        };
+        float lowest = 0, highest = 0;
+        for (int i = 0; i < 50; ++i) {
+            shinBody.setAngularVelocity(c.drive);
+            physicsSteps(1);
+            lowest = std::min(lowest, angle());
+            highest = std::max(highest, angle());
+        }
+        const float last = angle();
+        EXPECT_GE(last, c.low);
+        EXPECT_LE(last, c.high);
+        EXPECT_GE(lowest, std::min(c.low, 0.0f) - 1) << "passed the limit on the way";
+        EXPECT_LE(highest, std::max(c.high, 0.0f) + 1) << "passed the limit on the way";
+        EXPECT_LT((shin.transform().position() - Vector3(0, 2, 0)).magnitude(), 0.01f)
+            << "the anchors stay together";
+        if (thigh) Object::destroy(thigh);
+        Object::destroy(&shin);
+        step();
+    }
 }
 
 }  // namespace physics_test

@@ -1,0 +1,58 @@
+// A ball-and-socket constraint with limited angles, for joints whose anchors stay together and
+// whose rotation is held within limits only (a ragdoll's limbs). Internal to engine/physics.
+//
+// Angles and limits behave as on the six-axis constraint: the angles are its own (frame B's
+// rotation in frame A taken apart as X, then Y, then Z, radians), and a limit brakes the angle's
+// approach to at most the error reduction's share of the distance left per step, and pushes
+// back at that rate once passed. It is cheaper in the solver: three rows keep the anchors
+// together, and an angle gets a row only while that brake may act (close to a limit, or
+// heading to it fast), where the six-axis form gives every limited angle two rows at every
+// step. A limb moving gently inside its limits costs three rows.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+namespace engine::detail {
+
+class RagdollConstraint : public btTypedConstraint {
+  public:
+    // `frameInA` and `frameInB` are the joint frame in each body's local (centre of mass) space.
+    RagdollConstraint(btRigidBody& a, btRigidBody& b, const btTransform& frameInA,
+                      const btTransform& frameInB);
+    // Holds `b` to a frame fixed in the world (`worldFrame`); the world is body A.
+    RagdollConstraint(btRigidBody& b, const btTransform& frameInB, const btTransform& worldFrame);
+
+    // Limits of the angle about frame axis `axis` (0..2), radians: low == high locks it,
+    // low > high frees it.
+    void setAngularLimit(int axis, btScalar low, btScalar high);
+    // Firm anchors: the anchors' drift is corrected almost at once and without softness (a limb
+    // keeps its length under impacts) instead of at the world's error reduction.
+    void setFirmAnchors(bool firm) { firm_ = firm; }
+
+    // Recomputes the frames and angles from the bodies' current poses.
+    void calculateTransforms();
+    btScalar angle(int axis) const { return angles_[axis]; }
+
+    void getInfo1(btConstraintInfo1* info) override;
+    void getInfo2(btConstraintInfo2* info) override;
+    // No per-axis parameters to override: the error reduction comes from the solver.
+    void setParam(int, btScalar, int) override {}
+    btScalar getParam(int, int) const override { return 0; }
+
+  private:
+    enum class Row { none, low, high, locked };
+
+    btTransform frameA_, frameB_;
+    btScalar low_[3] = {0, 0, 0}, high_[3] = {0, 0, 0};
+    bool firm_ = false;
+    // The last step's rate and error reduction, to tell which limits the next step needs.
+    btScalar stepFps_ = 50, stepErp_ = 0.2f;
+
+    // Worked out in getInfo1 for the getInfo2 that follows in the same step.
+    btTransform worldA_, worldB_;
+    btVector3 rateAxis_[3];  // d(angle)/dt = rateAxis . (wA - wB)
+    btScalar angles_[3] = {0, 0, 0};
+    Row rows_[3] = {Row::none, Row::none, Row::none};
+};
+
+}  // namespace engine::detail
