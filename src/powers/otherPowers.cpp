@@ -38,6 +38,8 @@ const engine::MessageTable* otherPowers::messageTable() const {
             .add("inputPressShootPower", &Self::inputPressShootPower)
             .add("inputReleaseShootPower", &Self::inputReleaseShootPower)
             .add("inputHoldShootPower", &Self::inputHoldShootPower)
+            .add("inputActivateSecondaryAction", &Self::inputActivateSecondaryAction)
+            .add("enableMuzzleFlashLight", &Self::enableMuzzleFlashLight)
             .add("inputAimPower", &Self::inputAimPower)
             .add("inputNextPower", &Self::inputNextPower)
             .add("inputPreviousPower", &Self::inputPreviousPower)
@@ -103,7 +105,7 @@ void otherPowers::update() {
     if (playerCurrentlyBusy) return;
     if (!usedByAI && powersModeActive) checkNumberKeys();
     if (!usedByAI) updateSelectedPowerIcon();
-    if (powersModeActive && shootingBurst) continueBurst();
+    updateFiring();
     if (homingProjectiles) locateHomingTarget();
 }
 
