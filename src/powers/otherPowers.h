@@ -24,6 +24,7 @@ class IKSystem;
 class grabObjects;
 class headBob;
 class launchTrayectory;
+class playerWeaponsManager;
 class playerController;
 class playerCamera;
 class playerInputManager;
@@ -369,6 +370,8 @@ class otherPowers : public engine::Behaviour {
     Ref<launchTrayectory> parable;
     Ref<grabObjects> grabObjectsManager;
     Ref<headBob> headBobManager;
+    // Its target layers are the ones seekers test their line of sight against.
+    Ref<playerWeaponsManager> weaponsManager;
     // The engine camera seekers test screen visibility with; taken from the camera rig when unset.
     Ref<Camera> mainCamera;
     bool usingScreenSpaceCamera = false;
@@ -410,6 +413,8 @@ class otherPowers : public engine::Behaviour {
     void continueBurst();
     // Whether the character holds something other than a melee weapon (power shots are off).
     bool holdingNonMeleeObject();
+    // The power's shot sound, its clip taken from `shootSoundEffect` when the element has none.
+    void playShotSound(Powers& power);
     int previewPower = -1;
     bool previewAiming = false;
     Ref<launchTrayectory> previewOf;

@@ -35,6 +35,12 @@ Vector3 otherPowers::setProjectileSpread() const {
                    engine::Random::range(-a, a));
 }
 
+void otherPowers::playShotSound(Powers& power) {
+    Trelvik::Audio::AudioElement& sound = power.shootAudioElement;
+    if (!sound.clip) sound.clip = power.shootSoundEffect;
+    Trelvik::Audio::AudioPlayer::PlayOneShot(&sound, &sceneObject(), 1);
+}
+
 bool otherPowers::holdingNonMeleeObject() {
     grabObjects* grab = grabObjectsManager.get();
     if (!grab || !grab->isGrabbedObject()) return false;
@@ -70,7 +76,7 @@ void otherPowers::powerShoot(bool shootAtKeyDown) {
         currentBurstAmount = power->burstAmount;
         shootingBurst = true;
     }
-    Trelvik::Audio::AudioPlayer::PlayOneShot(&power->shootAudioElement, &sceneObject(), 1);
+    playShotSound(*power);
     usePowerBar(power->amountPowerNeeded);
     if (!usedByAI) checkPowerShake();
     if (power->useEventToCall) {

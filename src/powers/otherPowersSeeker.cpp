@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "src/camera/playerCamera.h"
 #include "src/combat/applyDamage.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/powers/otherPowers.h"
 
 SceneObject* otherPowers::setSeekerProjectileInfo() {
@@ -15,8 +16,10 @@ SceneObject* otherPowers::setSeekerProjectileInfo() {
             mainCamera = rig->getMainCamera();
             usingScreenSpaceCamera = rig->usingScreenSpaceCamera;
         }
+    const LayerMask sight =
+        weaponsManager ? weaponsManager->targetToDamageLayer : shootsettings.targetToDamageLayer;
     return applyDamage::setSeekerProjectileInfo(
         shootPoint->position(), power->tagToLocate, usingScreenSpaceCamera,
-        power->targetOnScreenForSeeker, mainCamera.get(), shootsettings.targetToDamageLayer,
-        transform().position(), true, playerCollider.get());
+        power->targetOnScreenForSeeker, mainCamera.get(), sight, transform().position(), true,
+        playerCollider.get());
 }

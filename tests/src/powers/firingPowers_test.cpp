@@ -3,6 +3,7 @@
 // the shot record.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/time.h"
@@ -264,6 +265,57 @@ TEST_F(FiringPowers, AFirstPersonShotBlockedAtTheHandIsResolvedAlongTheCameraAim
     step(30);
     EXPECT_FLOAT_EQ(dummy.healthAmount, 95);
     EXPECT_FLOAT_EQ(post.healthAmount, 100);
+}
+
+TEST_F(FiringPowers, ABurstFiresAtThePressThenAtTheFireRateAndSkipsShotsItCannotPay) {
+    power().automatic = true;
+    power().useBurst = true;
+    power().burstAmount = 3;
+    power().fireRate = 0.1f;
+    power().useRayCastShoot = true;
+    powers->shootsettings.powerAmount = 25;  // pays for two of the three
+    health& dummy = target("Dummy", "Untagged", {0, 1, 10});
+    aimAt({0, 1, 10});
+    const float pressed = engine::Time::time();
+    bool first = true;
+    const std::vector<float> times = shotTimes(40, [&] {
+        if (first) powers->inputHoldOrReleaseShootPower(true);
+        first = false;
+    });
+    ASSERT_EQ(times.size(), 2u);
+    EXPECT_FLOAT_EQ(times[0], pressed);
+    EXPECT_NEAR(times[1] - pressed, 0.1f, frame + 1e-4f);
+    // The third shot found 5 energy and was skipped; the release pass ended the burst.
+    EXPECT_FALSE(powers->isShootingBurst());
+    EXPECT_FLOAT_EQ(powers->getCurrentEnergyAmount(), 5);
+    EXPECT_FLOAT_EQ(dummy.healthAmount, 90);
+    // A press while a burst runs is ignored; a new press after it starts another.
+    powers->shootsettings.powerAmount = 100;
+    powers->inputHoldOrReleaseShootPower(true);
+    EXPECT_TRUE(powers->isShootingBurst());
+    powers->inputHoldOrReleaseShootPower(true);
+    EXPECT_FLOAT_EQ(powers->getCurrentEnergyAmount(), 90);
+}
+
+TEST_F(FiringPowers, APowerWithAbilityCallsBackOnPressAndReleaseAndSpendsOnThePressOnly) {
+    std::vector<std::string> calls;
+    power().powerWithAbility = true;
+    power().useDownButton = power().useUpButton = true;
+    power().downButtonAction.addListener([&calls] { calls.push_back("down"); });
+    power().upButtonAction.addListener([&calls] { calls.push_back("up"); });
+    powers->inputHoldOrReleaseShootPower(true);
+    step(15);
+    powers->inputHoldOrReleaseShootPower(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"down", "up"}));
+    EXPECT_FLOAT_EQ(powers->getCurrentEnergyAmount(), 90);
+    EXPECT_EQ(powers->getLastAmountOfFiredProjectiles(), 0);
+    // A release sooner than the minimum fire rate after the press passes no gate.
+    step(15);
+    powers->inputHoldOrReleaseShootPower(true);
+    step(3);
+    powers->inputHoldOrReleaseShootPower(false);
+    EXPECT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls.back(), "down");
 }
 
 TEST_F(FiringPowers, AnEventPowerSpendsAndCallsBackWithNoProjectile) {
