@@ -17,7 +17,7 @@ inline constexpr float kTapPointX = 14.0f, kTapPointZ = 4.0f;
 inline constexpr float kCourseSeconds = 25.5f;
 
 // The scripted run plays every area of the level by this time (tools/demo.sh runs it whole).
-inline constexpr float kDemoRunSeconds = 440.0f;
+inline constexpr float kDemoRunSeconds = 452.0f;
 
 // Registers the demo scenes ("MainMenu", "DemoLevel", "Loading Screen Scene") in the build list.
 // Lines describing what happens while the level runs are appended to `journal`.
