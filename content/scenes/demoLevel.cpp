@@ -15,6 +15,7 @@
 #include "content/scenes/demoMenus.h"
 #include "content/scenes/demoMotor.h"
 #include "content/scenes/demoPilot.h"
+#include "content/scenes/demoPowers.h"
 #include "content/scenes/demoWeapons.h"
 #include "content/scenes/demoSave.h"
 #include "content/scenes/demoProgression.h"
@@ -237,6 +238,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     buildProjectilesArea(journal);
     buildTraversalArea(journal);
     buildAIArea(journal);
+    buildPowersArea(journal);
     bakeNavigationMesh();
     // Triggers and managers only, so it comes after the bake.
     buildProgressionArea(journal);
@@ -290,6 +292,7 @@ void buildDemoLevel(std::vector<std::string>& journal) {
     pilot.addSteps(gravityAreaSteps());
     pilot.addSteps(projectilesAreaSteps());
     addPlayerTraversal(player, pilot, journal);
+    addPlayerPowers(player, pilot, journal);
     pilot.addSteps(aiAreaSteps());
     pilot.addSteps(progressionBoardSteps());
 

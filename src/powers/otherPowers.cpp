@@ -38,6 +38,8 @@ const engine::MessageTable* otherPowers::messageTable() const {
             .add("inputPressShootPower", &Self::inputPressShootPower)
             .add("inputReleaseShootPower", &Self::inputReleaseShootPower)
             .add("inputHoldShootPower", &Self::inputHoldShootPower)
+            .add("inputActivateSecondaryAction", &Self::inputActivateSecondaryAction)
+            .add("enableMuzzleFlashLight", &Self::enableMuzzleFlashLight)
             .add("inputAimPower", &Self::inputAimPower)
             .add("inputSetAimPowerState", &Self::inputSetAimPowerState)
             .add("inputNextPower", &Self::inputNextPower)
@@ -109,7 +111,7 @@ void otherPowers::update() {
     if (!usedByAI && powersModeActive) checkNumberKeys();
     if (!usedByAI && powersModeActive && useFreeAimMode) updateFreeAimArmsPivot();
     if (!usedByAI) updateSelectedPowerIcon();
-    if (powersModeActive && shootingBurst) continueBurst();
+    updateFiring();
     if (homingProjectiles) locateHomingTarget();
 }
 

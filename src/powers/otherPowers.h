@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/taskHandle.h"
 #include "src/character/body/upperBodyRotationSystem.h"
+#include "src/combat/IKWeaponSystem.h"
 #include "src/combat/projectiles/projectileInfo.h"
+#include "src/core/audio/AudioElement.h"
 #include "src/prelude.h"
 
 namespace engine {
+class Light;
 class RawImage;
 class RectTransform;
 class Slider;
@@ -19,6 +23,10 @@ class Text;
 struct RaycastHit;
 }  // namespace engine
 class IKSystem;
+class grabObjects;
+class headBob;
+class launchTrayectory;
+class playerWeaponsManager;
 class headTrack;
 class playerController;
 class playerCamera;
@@ -73,6 +81,114 @@ class otherPowers : public engine::Behaviour {
         Ref<engine::Transform> parableDirectionTransform;
         bool useMaxDistanceWhenNoSurfaceFound = false;
         float maxDistanceWhenNoSurfaceFound = 0;
+        // ---- shot settings: seekers, feedback, auto-fire, push and the shot record ----
+        // A seeker flies after the closest visible target of `tagToLocate` found at the shot.
+        bool isSeeker = false;
+        bool targetOnScreenForSeeker = true;
+        float waitTimeToSearchTarget = 0;
+        bool useRaycastCheckingOnRigidbody = false;
+        float customRaycastCheckingRate = 0;
+        float customRaycastCheckingDistance = 0.1f;
+        bool useRecoil = true;
+        float recoilSpeed = 10;
+        float recoilAmount = 0.1f;
+        bool projectileWithAbility = false;
+        bool useSecondaryAction = false;
+        Event<> secondaryAction;
+        bool isExplosive = false;
+        bool isImplosive = false;
+        float explosionForce = 0;
+        float explosionRadius = 0;
+        bool useExplosionDelay = false;
+        float explosionDelay = 0;
+        float explosionDamage = 0;
+        bool pushCharacters = false;
+        bool canDamageProjectileOwner = false;
+        bool applyExplosionForceToVehicles = true;
+        float explosionForceToVehiclesMultiplier = 0.2f;
+        bool searchClosestWeakSpot = false;
+        Ref<SceneObject> scorch;
+        float scorchRayCastDistance = 0;
+        // Fires by itself while the aim rests on a tagged target (or one on the layers).
+        bool autoShootOnTag = false;
+        LayerMask layerToAutoShoot;
+        std::vector<std::string> autoShootTagList;
+        float maxDistanceToRaycast = 0;
+        bool shootAtLayerToo = false;
+        // A push on the shooter per shot, `forceDirection` in camera axes.
+        bool applyForceAtShoot = false;
+        Vector3 forceDirection;
+        float forceAmount = 0;
+        int forceMode = 0;
+        bool applyImpactForceToVehicles = false;
+        float impactForceToVehiclesMultiplier = 1;
+        Ref<AudioClip> shootSoundEffect;
+        Trelvik::Audio::AudioElement shootAudioElement;
+        Ref<AudioClip> impactSoundEffect;
+        Trelvik::Audio::AudioElement impactAudioElement;
+        Ref<SceneObject> shootParticles;
+        Ref<SceneObject> projectileParticles;
+        Ref<SceneObject> impactParticles;
+        bool useDisableTimer = false;
+        float noImpactDisableTimer = 0;
+        float impactDisableTimer = 0;
+        // The throw preview shows while aiming in the view whose flag is set.
+        bool activateLaunchParableThirdPerson = false;
+        bool activateLaunchParableFirstPerson = false;
+        bool adhereToSurface = false;
+        bool adhereToLimbs = false;
+        bool ignoreSetProjectilePositionOnImpact = false;
+        bool useGravityOnLaunch = false;
+        bool useGraivtyOnImpact = false;
+        bool breakThroughObjects = false;
+        bool infiniteNumberOfImpacts = false;
+        int numberOfImpacts = 0;
+        bool canDamageSameObjectMultipleTimes = false;
+        bool ignoreNewRotationOnProjectileImpact = false;
+        bool canBreakThroughArmorSurface = false;
+        int breakThroughArmorSurfacePriorityValue = -1;
+        int impactDecalIndex = 0;
+        bool useShake = false;
+        bool useShakeInFirstPerson = false;
+        bool useShakeInThirdPerson = false;
+        bool sameValueBothViews = false;
+        IKWeaponSystem::weaponShotShakeInfo thirdPersonShakeInfo;
+        IKWeaponSystem::weaponShotShakeInfo firstPersonShakeInfo;
+        bool useMuzzleFlash = false;
+        Ref<engine::Light> muzzleFlahsLight;
+        float muzzleFlahsDuration = 0;
+        bool damageTargetOverTime = false;
+        float damageOverTimeDelay = 0;
+        float damageOverTimeDuration = 0;
+        float damageOverTimeAmount = 0;
+        float damageOverTimeRate = 0;
+        bool damageOverTimeToDeath = false;
+        bool removeDamageOverTimeState = false;
+        bool sedateCharacters = false;
+        float sedateDelay = 0;
+        bool useWeakSpotToReduceDelay = false;
+        bool sedateUntilReceiveDamage = false;
+        float sedateDuration = 0;
+        bool pushCharacter = false;
+        float pushCharacterForce = 0;
+        float pushCharacterRagdollForce = 0;
+        bool useRemoteEventOnObjectsFound = false;
+        std::vector<std::string> remoteEventNameList;
+        bool useRemoteEventOnObjectsFoundOnExplosion = false;
+        std::string remoteEventNameOnExplosion;
+        bool ignoreShield = false;
+        bool canActivateReactionSystemTemporally = false;
+        int damageReactionID = -1;
+        int damageTypeID = -1;
+        bool damageCanBeBlocked = true;
+        bool projectileCanBeDeflected = true;
+        bool sliceObjectsDetected = false;
+        LayerMask layerToSlice;
+        bool useBodyPartsSliceList = false;
+        std::vector<std::string> bodyPartsSliceList;
+        float maxDistanceToBodyPart = 0;
+        bool randomSliceDirection = false;
+        // ---- end of shot settings ----
         bool newProjectileInfoCreated = false;
         projectileInfo newProjectileInfo;
     };
@@ -121,6 +237,8 @@ class otherPowers : public engine::Behaviour {
         // The local position the shoot point takes under the camera in first person.
         Ref<engine::Transform> firstPersonShootPosition;
         LayerMask targetToDamageLayer = ~0;
+        bool useCustomIgnoreTags = false;
+        std::vector<std::string> customTagsToIgnoreList;
     } shootsettings;
 
     // ---- aiming (otherPowersAim.cpp) ----
@@ -348,6 +466,44 @@ class otherPowers : public engine::Behaviour {
     Vector3 getParableSpeed(Vector3 origin, Vector3 target, Vector3 cameraDirection);
     void launchCurrentProjectile(Rigidbody* body, Vector3 cameraDirection);
 
+    // ---- shot feedback, seekers, auto-fire and the throw preview (otherPowersFire*.cpp,
+    // otherPowersSeeker.cpp, otherPowersAutoFire.cpp, otherPowersPreview.cpp) ----
+    LayerMask targetForScorchLayer;
+    Ref<launchTrayectory> parable;
+    Ref<grabObjects> grabObjectsManager;
+    Ref<headBob> headBobManager;
+    // Its target layers are the ones seekers test their line of sight against.
+    Ref<playerWeaponsManager> weaponsManager;
+    // The engine camera seekers test screen visibility with; taken from the camera rig when unset.
+    Ref<Camera> mainCamera;
+    bool usingScreenSpaceCamera = false;
+    Ref<SceneObject> closestEnemy;
+    bool autoShootOnTagActive = false;
+    Ref<SceneObject> previousTargetDetectedOnAutoShootOnTag;
+    Ref<SceneObject> currentTargetDetectedOnAutoShootOnTag;
+    Vector3 forceDirection;
+
+    // Per frame, after selection: auto-fire at tagged targets (player only), the running burst
+    // and the throw preview kept in step with the aim and the current power.
+    void updateFiring();
+    SceneObject* setSeekerProjectileInfo();
+    void createShootParticles();
+    void checkPowerShake();
+    void activatePowerHandRecoil();
+    void checkPowerAbility(bool keyDown);
+    void activateSecondaryAction();
+    void inputActivateSecondaryAction();
+    void enableMuzzleFlashLight();
+    void checkAutoShootOnTag();
+    void resetAutoShootValues();
+    void checkParableTrayectory(bool parableState);
+    void setBurstModeState(bool state);
+    void setBurstAmount(int newAmount);
+    bool isShootingBurst() const { return shootingBurst; }
+    float getLastTimeFired() const { return lastTimeFired; }
+    void resetLastAmountOfFiredProjectiles() { lastAmountOfFiredProjectiles = 0; }
+    int getLastAmountOfFiredProjectiles() const { return lastAmountOfFiredProjectiles; }
+
     const engine::MessageTable* messageTable() const override;
 
   private:
@@ -357,6 +513,14 @@ class otherPowers : public engine::Behaviour {
     bool aimRay(Vector3 from, Vector3 direction, engine::RaycastHit& hit) const;
     void fireProjectile(Powers& power);
     void continueBurst();
+    // Whether the character holds something other than a melee weapon (power shots are off).
+    bool holdingNonMeleeObject();
+    // The power's shot sound, its clip taken from `shootSoundEffect` when the element has none.
+    void playShotSound(Powers& power);
+    int previewPower = -1;
+    bool previewAiming = false;
+    Ref<launchTrayectory> previewOf;
+    engine::TaskHandle muzzleFlashTask;
     void checkNumberKeys();
     int currentNumberKey();
 };

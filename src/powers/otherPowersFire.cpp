@@ -14,7 +14,10 @@
 #include "engine/physics/rigidbody.h"
 #include "src/character/artificialObjectGravity.h"
 #include "src/character/playerController.h"
+#include "src/combat/grabObjects.h"
+#include "src/combat/grabbedObjectMeleeAttackSystem.h"
 #include "src/combat/projectiles/projectileSystem.h"
+#include "src/core/audio/AudioPlayer.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
 #include "src/powers/otherPowers.h"
 
@@ -25,29 +28,6 @@ void otherPowers::setLastTimeFired() {
     if (playerController* motor = playerControllerManager.get()) motor->setLastTimeFiring();
 }
 
-void otherPowers::setProjectileInfo() {
-    Powers* power = getCurrentPower();
-    if (!power) return;
-    if (!power->newProjectileInfoCreated) {
-        projectileInfo& info = power->newProjectileInfo;
-        info.useRayCastShoot = power->useRayCastShoot;
-        info.projectileSpeed = power->projectileSpeed;
-        info.impactForceApplied = power->impactForceApplied;
-        info.killInOneShot = power->killInOneShot;
-        // The multiplier in force when the record is built.
-        info.projectileDamage = power->projectileDamage * generalAttackDamageMultiplier;
-        info.owner = &sceneObject();
-        info.targetToDamageLayer = shootsettings.targetToDamageLayer;
-        info.projectilesPoolEnabled = projectilesPoolEnabled;
-        info.maxAmountOfPoolElementsOnWeapon = maxAmountOfPoolElementsOnWeapon;
-        power->newProjectileInfoCreated = true;
-    }
-    power->newProjectileInfo.isHommingProjectile = power->isHommingProjectile;
-    power->newProjectileInfo.launchProjectile = power->launchProjectile;
-    if (engine::Transform* camera = mainCameraTransform.get())
-        power->newProjectileInfo.forwardDirection = camera->forward();
-}
-
 Vector3 otherPowers::setProjectileSpread() const {
     const Powers* power = const_cast<otherPowers*>(this)->getCurrentPower();
     const float a = power ? power->spreadAmount : 0;
@@ -55,22 +35,35 @@ Vector3 otherPowers::setProjectileSpread() const {
                    engine::Random::range(-a, a));
 }
 
+void otherPowers::playShotSound(Powers& power) {
+    Trelvik::Audio::AudioElement& sound = power.shootAudioElement;
+    if (!sound.clip) sound.clip = power.shootSoundEffect;
+    Trelvik::Audio::AudioPlayer::PlayOneShot(&sound, &sceneObject(), 1);
+}
+
+bool otherPowers::holdingNonMeleeObject() {
+    grabObjects* grab = grabObjectsManager.get();
+    if (!grab || !grab->isGrabbedObject()) return false;
+    const grabbedObjectMeleeAttackSystem* melee = grab->mainGrabbedObjectMeleeAttackSystem.get();
+    return !(melee && melee->isCarryingObject());
+}
+
 void otherPowers::powerShoot(bool shootAtKeyDown) {
     Powers* power = getCurrentPower();
     if (!power) return;
+    // The fire-rate clock moves on every call that passes it, whatever stops the shot later.
     const float now = Time::time();
     const float rate = power->useFireRate || power->automatic ? power->fireRate : minimumFireRate;
     if (now < lastShoot + rate) return;
     lastShoot = now;
     if (!(isAimingPower() || firstPersonActive) || !settings.shootEnabled || !canMove) return;
-    if (shootsettings.powerAmount < power->amountPowerNeeded || amountPowersEnabled <= 0) return;
+    if (shootsettings.powerAmount < power->amountPowerNeeded || amountPowersEnabled <= 0 ||
+        holdingNonMeleeObject())
+        return;
 
-    if (power->powerWithAbility) {
-        if (shootAtKeyDown && power->useDownButton) power->downButtonAction.invoke();
-        if (!shootAtKeyDown && power->useUpButton) power->upButtonAction.invoke();
-    }
+    checkPowerAbility(shootAtKeyDown);
     // A homing power's press starts locating targets; its release with targets located fires
-    // the volley (from the release handler, which also spends its cost).
+    // the volley (from the release handler, which spends the volley's cost once).
     if (power->isHommingProjectile && shootAtKeyDown) {
         homingProjectiles = true;
         return;
@@ -83,12 +76,15 @@ void otherPowers::powerShoot(bool shootAtKeyDown) {
         currentBurstAmount = power->burstAmount;
         shootingBurst = true;
     }
+    playShotSound(*power);
     usePowerBar(power->amountPowerNeeded);
+    if (!usedByAI) checkPowerShake();
     if (power->useEventToCall) {
         power->eventToCall.invoke();
         return;
     }
     if (!power->powerWithAbility) fireProjectile(*power);
+    activatePowerHandRecoil();
 }
 
 void otherPowers::fireProjectile(Powers& power) {
@@ -103,6 +99,7 @@ void otherPowers::fireProjectile(Powers& power) {
         return;
     }
     ++lastAmountOfFiredProjectiles;
+    createShootParticles();
     SceneObject* projectile =
         projectilesPoolEnabled
             ? QRN_PoolingSystem::Spawn(prefab, shootPoint->position(), camera->rotation(),
@@ -113,6 +110,19 @@ void otherPowers::fireProjectile(Powers& power) {
     Vector3 direction = camera->forward();
 
     engine::RaycastHit hit;
+    // In first person a wall between the camera's aim and the hand stops the shot at the wall:
+    // the camera and the shoot point see different things along the aim.
+    bool blocked = false;
+    if (aimingInFirstPerson) {
+        engine::RaycastHit fromCamera, fromHand;
+        const int mask = layerToDamage.value;
+        const auto ignore = engine::QueryTriggerInteraction::Ignore;
+        if (engine::Physics::raycast(camera->position(), direction, fromCamera,
+                                     engine::Physics::infinity, mask, ignore) &&
+            engine::Physics::raycast(shootPoint->position(), direction, fromHand,
+                                     engine::Physics::infinity, mask, ignore))
+            blocked = fromCamera.collider.get() != fromHand.collider.get();
+    }
     if (power.launchProjectile) {
         // Thrown: the body waits kinematic until launched, falling along the character's
         // gravity when that is not the world's.
@@ -129,7 +139,7 @@ void otherPowers::fireProjectile(Powers& power) {
             if (objectiveFound) aimedZone = hit.point;
         }
         if (body) launchCurrentProjectile(body, direction);
-    } else if (aimRay(camera->position(), direction, hit)) {
+    } else if (!blocked && aimRay(camera->position(), direction, hit)) {
         // The projectile turns onto what the player aims at.
         projectile->transform().setRotation(
             Quaternion::lookRotation(hit.point - shootPoint->position()));
@@ -144,16 +154,29 @@ void otherPowers::fireProjectile(Powers& power) {
     shot->checkToResetProjectile();
     setProjectileInfo();
     shot->setProjectileInfo(power.newProjectileInfo);
-    if (power.useRayCastShoot) {
+    bool resolved = false;
+    if (blocked || power.useRayCastShoot) {
         if (spread.sqrMagnitude() > 0)
             direction = Quaternion::euler(spread.x, spread.y, spread.z) * direction;
         if (aimRay(camera->position(), direction, hit))
             shot->rayCastShoot(hit.collider.get(), hit.point, direction);
         else
             shot->destroyProjectile();
-        return;
+        resolved = true;
     }
-    shot->initializeProjectile();
+    if (power.isSeeker) {
+        closestEnemy = setSeekerProjectileInfo();
+        // A shot resolved along its ray has nothing left to steer.
+        if (closestEnemy && !resolved) shot->setEnemy(closestEnemy.get());
+    }
+    if (!resolved) shot->initializeProjectile();
+    if (power.applyForceAtShoot) {
+        const Vector3& f = power.forceDirection;
+        forceDirection = (camera->right() * f.x + camera->up() * f.y + camera->forward() * f.z) *
+                         power.forceAmount;
+        if (playerController* motor = playerControllerManager.get())
+            motor->externalForce(forceDirection);
+    }
 }
 
 void otherPowers::shootPower(bool state) {
@@ -177,6 +200,14 @@ void otherPowers::continueBurst() {
         return;
     }
     powerShoot(true);
+}
+
+void otherPowers::setBurstModeState(bool state) {
+    if (Powers* power = getCurrentPower()) power->useBurst = state;
+}
+
+void otherPowers::setBurstAmount(int newAmount) {
+    if (Powers* power = getCurrentPower()) power->burstAmount = newAmount;
 }
 
 bool otherPowers::fireInputAllowed() const {

@@ -67,6 +67,7 @@ void otherPowers::fireHomingProjectiles() {
         removeLocatedEnemiesIcons();
         return;
     }
+    createShootParticles();
     SceneObject* prefab = power->projectile.get();
     if (prefab && prefab->getComponent<projectileSystem>()) {
         for (const auto& located : locatedEnemies) {
@@ -90,8 +91,10 @@ void otherPowers::fireHomingProjectiles() {
         }
     }
     removeLocatedEnemiesIcons();
-    // One volley costs the power's energy once.
+    // One volley: one sound, the power's energy once (its release spent nothing) and one recoil.
+    playShotSound(*power);
     usePowerBar(power->amountPowerNeeded);
+    activatePowerHandRecoil();
 }
 
 Vector3 otherPowers::getParableSpeed(Vector3 origin, Vector3 target, Vector3 cameraDirection) {
