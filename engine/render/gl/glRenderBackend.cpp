@@ -171,6 +171,14 @@ void GlRenderBackend::warnOnce(const std::string& message) {
     Debug::logWarning(message);
 }
 
+void GlRenderBackend::warnOnGlError(const std::string& drawing) {
+    const GLenum err = glGetError();
+    if (err == GL_NO_ERROR) return;
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%04x", err);
+    warnOnce(std::string("OpenGL: error ") + code + " while drawing " + drawing);
+}
+
 void GlRenderBackend::gatherLights(FrameLights& f) {
     lights_ = findObjectsOfType<Light>();
     // Directional lights first (they light everything), then by intensity.
@@ -491,11 +499,7 @@ void GlRenderBackend::renderFrame(const std::vector<Camera*>& cameras) {
             auto it = targets_.find(t->instanceId());
             if (it != targets_.end()) readBack(*t, *it->second.framebuffer);
         }
-    if (const GLenum err = glGetError(); err != GL_NO_ERROR) {
-        char text[64];
-        std::snprintf(text, sizeof text, "OpenGL: error 0x%04x while drawing the frame", err);
-        warnOnce(text);
-    }
+    warnOnGlError("the frame");
     context_->present(screen_.id(), screen_.width(), screen_.height());
     drewFrame_ = true;
 }
@@ -518,12 +522,7 @@ bool GlRenderBackend::renderCameraNow(Camera& camera) {
     }
     // The frame's draw bakes its skinned meshes again, from the poses it ends with.
     skinnedThisFrame_.clear();
-    if (const GLenum err = glGetError(); err != GL_NO_ERROR) {
-        char code[16];
-        std::snprintf(code, sizeof code, "0x%04x", err);
-        warnOnce(std::string("OpenGL: error ") + code + " while drawing camera \"" +
-                 camera.sceneObject().name() + "\"");
-    }
+    warnOnGlError("camera \"" + camera.sceneObject().name() + "\"");
     stats_ = frame;
     return true;
 }

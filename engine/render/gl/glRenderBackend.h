@@ -88,6 +88,8 @@ class GlRenderBackend : public RenderBackend {
     void prepareScene(const Camera* mainCamera, FrameLights& lights);
     void readBack(RenderTexture& texture, GlFramebuffer& fb);
     void warnOnce(const std::string& message);
+    // Warns once per message about a GL error raised while drawing `drawing`.
+    void warnOnGlError(const std::string& drawing);
 
     std::unique_ptr<GlContext> context_;
     GlProgram lit_, shadow_;
