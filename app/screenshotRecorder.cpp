@@ -46,4 +46,9 @@ void ScreenshotRecorder::renderFrame(const std::vector<engine::Camera*>& cameras
     named_.clear();
 }
 
+// A camera asked to render outside the frame is drawn at once, interval or not.
+bool ScreenshotRecorder::renderCameraNow(engine::Camera& camera) {
+    return gl_->renderCameraNow(camera);
+}
+
 }  // namespace app

@@ -25,6 +25,7 @@ class ScreenshotRecorder : public engine::RenderBackend {
     ~ScreenshotRecorder() override;
 
     void renderFrame(const std::vector<engine::Camera*>& cameras) override;
+    bool renderCameraNow(engine::Camera& camera) override;
     void shootNext(std::string name) { named_.push_back(std::move(name)); }
     int written() const { return written_; }
     const std::string& folder() const { return folder_; }

@@ -15,9 +15,13 @@ SceneObject::SceneObject(std::string name) : Object(std::move(name)) {}
 SceneObject::~SceneObject() = default;
 
 SceneObject& SceneObject::create(std::string name, Transform* parent) {
+    // A child asked for under a template is part of that template: it is copied with it by
+    // `instantiate`, and stays out of the live scene like the rest of the template.
+    if (parent && parent->sceneObject().isTemplate())
+        return createTemplate(std::move(name), parent);
     Engine* e = Engine::current();
     SceneObject& o = e->newSceneObject(std::move(name), false);
-    if (parent && !parent->sceneObject().isTemplate()) {
+    if (parent) {
         o.transform_->parent_ = parent;
         parent->children_.push_back(o.transform_);
         o.transform_->markDirty();

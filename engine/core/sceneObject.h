@@ -21,7 +21,8 @@ enum class SendMessageOptions { DontRequireReceiver, RequireReceiver };
 
 class SceneObject final : public Object {
   public:
-    // A new active object at the origin in the active scene (under `parent` when given).
+    // A new active object at the origin in the active scene (under `parent` when given). Under
+    // a template's object it becomes part of that template instead, as `createTemplate` makes it.
     static SceneObject& create(std::string name = "New Object", Transform* parent = nullptr);
     // A new template root (or a child of one when `parent` is part of a template).
     static SceneObject& createTemplate(std::string name, Transform* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "engine/core/taskScheduler.h"
 
 #include "engine/core/behaviour.h"
+#include "engine/core/currentClock.h"
 #include "engine/core/engine.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
@@ -9,12 +10,6 @@ namespace engine {
 namespace {
 
 constexpr double timeTolerance = Clock::deadlineTolerance;
-
-const Clock& currentClock() {
-    static const Clock none{};
-    Engine* e = Engine::current();
-    return e ? e->clock() : none;
-}
 
 }  // namespace
 

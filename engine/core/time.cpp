@@ -1,59 +1,57 @@
 #include "engine/core/time.h"
 
+#include "engine/core/currentClock.h"
 #include "engine/core/engine.h"
 
 namespace engine {
-namespace {
 
-const Clock& clock() {
+const Clock& currentClock() {
     static const Clock none{};
     Engine* e = Engine::current();
     return e ? e->clock() : none;
 }
 
-}  // namespace
-
 float Time::time() {
-    const Clock& c = clock();
+    const Clock& c = currentClock();
     return static_cast<float>(c.inFixedStep ? c.fixedTime : c.time);
 }
 float Time::deltaTime() {
-    const Clock& c = clock();
+    const Clock& c = currentClock();
     return c.inFixedStep ? c.fixedDeltaTime : c.deltaTime;
 }
 float Time::unscaledTime() {
-    return static_cast<float>(clock().unscaledTime);
+    return static_cast<float>(currentClock().unscaledTime);
 }
 float Time::unscaledDeltaTime() {
-    return clock().unscaledDeltaTime;
+    return currentClock().unscaledDeltaTime;
 }
 float Time::smoothDeltaTime() {
-    return clock().smoothDeltaTime;
+    return currentClock().smoothDeltaTime;
 }
 float Time::fixedTime() {
-    return static_cast<float>(clock().fixedTime);
+    return static_cast<float>(currentClock().fixedTime);
 }
 float Time::fixedDeltaTime() {
-    return clock().fixedDeltaTime;
+    return currentClock().fixedDeltaTime;
 }
 float Time::fixedUnscaledDeltaTime() {
-    const Clock& c = clock();
+    const Clock& c = currentClock();
     return c.timeScale > 0 ? c.fixedDeltaTime / c.timeScale : c.fixedDeltaTime;
 }
 float Time::timeScale() {
-    return clock().timeScale;
+    return currentClock().timeScale;
 }
 float Time::maximumDeltaTime() {
-    return clock().maximumDeltaTime;
+    return currentClock().maximumDeltaTime;
 }
 float Time::realtimeSinceStartup() {
-    return static_cast<float>(clock().realtimeSinceStartup);
+    return static_cast<float>(currentClock().realtimeSinceStartup);
 }
 std::int64_t Time::frameCount() {
-    return clock().frameCount;
+    return currentClock().frameCount;
 }
 bool Time::inFixedTimeStep() {
-    return clock().inFixedStep;
+    return currentClock().inFixedStep;
 }
 
 void Time::setTimeScale(float scale) {

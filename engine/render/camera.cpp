@@ -226,6 +226,17 @@ bool Camera::canSee(const Bounds& b, int layer, const std::array<Plane, 6>& plan
 
 void Camera::render() {
     ++renderCount_;
+    RenderBackend* backend = RenderSystem::instance().backend();
+    if (backend && backend->renderCameraNow(*this)) return;
+    clearTarget();
+}
+
+void Camera::renderWithFrame() {
+    ++renderCount_;
+    clearTarget();
+}
+
+void Camera::clearTarget() {
     RenderTexture& target =
         targetTexture ? *targetTexture : RenderSystem::instance().screenTarget();
     Rect area = pixelRect();

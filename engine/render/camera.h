@@ -111,9 +111,11 @@ class Camera : public Component {
     // The same with the view's planes computed once by the caller (for testing many boxes).
     bool canSee(const Bounds& worldBounds, int layer, const std::array<Plane, 6>& planes) const;
 
-    // Renders once into the target now. Headless this is the clear: the viewport of the target
-    // is cleared as the clear flags ask (skybox and solid colour to the background colour,
-    // depth only to the far depth, nothing for Nothing); geometry is not rasterised.
+    // Renders once into the target now, whether the camera is enabled or not: with a display
+    // backend attached the clear and the scene are drawn and a target texture holds the picture
+    // when this returns. Headless this is the clear: the viewport of the target is cleared as
+    // the clear flags ask (skybox and solid colour to the background colour, depth only to the
+    // far depth, nothing for Nothing); geometry is not rasterised.
     void render();
     // Renders counted since creation (frame renders and explicit calls).
     int renderCount() const { return renderCount_; }
@@ -122,6 +124,11 @@ class Camera : public Component {
     void onDisable() override;
 
   private:
+    friend class RenderSystem;
+    // The frame's render of a camera with a target: counted and cleared; a display backend
+    // draws it afterwards with the rest of the frame.
+    void renderWithFrame();
+    void clearTarget();
     int targetWidth() const;
     int targetHeight() const;
     // Points at view depth -1 and +1 in normalised device coordinates through (nx, ny), in

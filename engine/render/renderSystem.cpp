@@ -84,8 +84,9 @@ void RenderSystem::render() {
     std::vector<Camera*> order = cameras_;
     std::stable_sort(order.begin(), order.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // The backend draws these with the frame below; headless, their render is the clear.
     for (Camera* c : order)
-        if (c->targetTexture) c->render();
+        if (c->targetTexture) c->renderWithFrame();
     if (backend_) backend_->renderFrame(order);
 }
 

@@ -6,7 +6,8 @@
 // the frame ends with). It advances every playing particle system by the frame's `deltaTime`
 // (or unscaled delta when the system asks), records and ages trail points, and renders every
 // enabled camera that has a target texture, in depth order. A display backend attaches through
-// `setBackend`: it is called after that with the cameras in depth order and draws them.
+// `setBackend`: it is called after that with the cameras in depth order and draws them, and
+// draws a camera asked to render outside the frame (`Camera::render`) at once.
 #pragma once
 
 #include <functional>
@@ -37,6 +38,13 @@ class RenderBackend {
     virtual ~RenderBackend() = default;
     // Draws the cameras (depth order) into their targets and presents the screen.
     virtual void renderFrame(const std::vector<Camera*>& cameras) = 0;
+    // Draws one camera into its target now, clear and scene, enabled or not; a target texture
+    // holds the picture in its pixels when this returns. False when nothing was drawn (the
+    // camera then clears its target as a headless run does).
+    virtual bool renderCameraNow(Camera& camera) {
+        (void)camera;
+        return false;
+    }
 };
 
 class RenderSystem : public EngineSystem {

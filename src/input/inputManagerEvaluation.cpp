@@ -140,7 +140,7 @@ bool inputManager::getTouchButtonFromMultiAxesList(int multiAxesIndex, int axesI
         action.currentTouchButtonIndex >= numberOfTouchControls ||
         static_cast<std::size_t>(action.currentTouchButtonIndex) >= touchButtonList.size())
         return false;
-    const touchButtonListener* button =
+    touchButtonListener* button =
         touchButtonList[static_cast<std::size_t>(action.currentTouchButtonIndex)].get();
     if (!button) return false;
 
@@ -149,11 +149,14 @@ bool inputManager::getTouchButtonFromMultiAxesList(int multiAxesIndex, int axesI
         case buttonType::getKey:
             flag = button->pressed;
             break;
+        // One frame per event: the flag lingers into the next frame, where another finger
+        // landing (or lifting), or the mouse read as a finger, would otherwise report the same
+        // finger-down (or lift) a second time.
         case buttonType::getKeyDown:
-            flag = button->pressedDown;
+            flag = button->downReportable();
             break;
         case buttonType::getKeyUp:
-            flag = button->pressedUp;
+            flag = button->upReportable();
             break;
         default:
             return false;
@@ -174,10 +177,16 @@ bool inputManager::getTouchButtonFromMultiAxesList(int multiAxesIndex, int axesI
                     return true;
                 break;
             case buttonType::getKeyDown:
-                if (phase == engine::TouchPhase::Began) return true;
+                if (phase == engine::TouchPhase::Began) {
+                    button->noteDownReported();
+                    return true;
+                }
                 break;
             case buttonType::getKeyUp:
-                if (phase == engine::TouchPhase::Ended) return true;
+                if (phase == engine::TouchPhase::Ended) {
+                    button->noteUpReported();
+                    return true;
+                }
                 break;
             default:
                 break;

@@ -46,14 +46,23 @@ TEST(ScreenshotRecorder, AFrameDrawingIntoATextureIsDrawnButNotWritten) {
     engine::RenderTexture target(32, 32, 24);
     camera.targetTexture = &target;
 
+    auto centre = [&] {
+        engine::RenderTexture* previous = engine::RenderTexture::active();
+        engine::RenderTexture::setActive(&target);
+        engine::Texture2D picture(32, 32, engine::TextureFormat::RGB24, false);
+        picture.readPixels(engine::Rect(0, 0, 32, 32), 0, 0, false);
+        engine::RenderTexture::setActive(previous);
+        return picture.getPixel(16, 16);
+    };
     engine.runFrame(1.0f / 60.0f);
-    engine::RenderTexture* previous = engine::RenderTexture::active();
-    engine::RenderTexture::setActive(&target);
-    engine::Texture2D picture(32, 32, engine::TextureFormat::RGB24, false);
-    picture.readPixels(engine::Rect(0, 0, 32, 32), 0, 0, false);
-    engine::RenderTexture::setActive(previous);
-    EXPECT_GT(picture.getPixel(16, 16).r, 0.9f) << "the texture holds only the clear";
+    EXPECT_GT(centre().r, 0.9f) << "the texture holds only the clear";
     EXPECT_TRUE(std::filesystem::is_empty(folder)) << "a PNG was written off its frame";
+
+    // A camera rendered on demand is drawn through the recorder too.
+    red->setColor(engine::Color(0, 1, 0, 1));
+    camera.setEnabled(false);
+    camera.render();
+    EXPECT_GT(centre().g, 0.9f) << "the on-demand render was only the clear";
     camera.targetTexture = nullptr;
     std::filesystem::remove_all(folder);
 }

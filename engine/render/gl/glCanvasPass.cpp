@@ -13,6 +13,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/backdropBlur.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/glSampling.h"
 #include "engine/render/gl/glTextureCache.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2D.h"
@@ -153,10 +154,7 @@ void GlCanvasPass::blurBehind(const Plane& plane, float width, float height, flo
     if (grabWidth_ != view[2] || grabHeight_ != view[3]) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, view[2], view[3], 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        setLinearClampedSampling();
         grabWidth_ = view[2];
         grabHeight_ = view[3];
     }
@@ -175,10 +173,7 @@ bool GlCanvasPass::upload(const TrueTypeFont& font, int size, FontAtlas& slot) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, slot.atlas.width, slot.atlas.height, 0, GL_RED,
                  GL_UNSIGNED_BYTE, slot.atlas.coverage.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    setLinearClampedSampling();
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/eglSurfacelessContext.h"
+#include "engine/render/gl/glSampling.h"
 #include "engine/render/gl/glShaderSources.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -148,10 +149,7 @@ bool GlRenderBackend::init(std::string& error) {
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0,
                  GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    setLinearClampedSampling();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glGenFramebuffers(1, &shadowFbo_);
@@ -171,6 +169,14 @@ void GlRenderBackend::warnOnce(const std::string& message) {
     if (std::find(warned_.begin(), warned_.end(), message) != warned_.end()) return;
     warned_.push_back(message);
     Debug::logWarning(message);
+}
+
+void GlRenderBackend::warnOnGlError(const std::string& drawing) {
+    const GLenum err = glGetError();
+    if (err == GL_NO_ERROR) return;
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%04x", err);
+    warnOnce(std::string("OpenGL: error ") + code + " while drawing " + drawing);
 }
 
 void GlRenderBackend::gatherLights(FrameLights& f) {
@@ -292,18 +298,41 @@ unsigned GlRenderBackend::textureFor(Texture* texture) {
     if (auto* t2 = dynamic_cast<Texture2D*>(texture)) return textures_.get(*t2);
     if (auto* rt = dynamic_cast<RenderTexture*>(texture)) {
         auto it = targets_.find(rt->instanceId());
-        if (it != targets_.end()) return it->second->colorTexture();
+        if (it != targets_.end()) return it->second.framebuffer->colorTexture();
     }
     return textures_.white();
 }
 
 GlFramebuffer& GlRenderBackend::targetFor(RenderTexture& texture) {
-    auto& slot = targets_[texture.instanceId()];
-    if (!slot) slot = std::make_unique<GlFramebuffer>();
-    if (!slot->ensure(texture.width(), texture.height()))
+    Target& slot = targets_[texture.instanceId()];
+    if (!slot.framebuffer) {
+        slot.texture = &texture;
+        slot.framebuffer = std::make_unique<GlFramebuffer>();
+    }
+    if (!slot.framebuffer->ensure(texture.width(), texture.height()))
         warnOnce("OpenGL: cannot make a frame buffer for render texture \"" + texture.name() +
                  "\"");
-    return *slot;
+    return *slot.framebuffer;
+}
+
+bool GlRenderBackend::ensureScreen() {
+    const ScreenState& screen = RenderSystem::instance().screen;
+    int width = context_->drawableWidth() > 0 ? context_->drawableWidth() : screen.width;
+    int height = context_->drawableHeight() > 0 ? context_->drawableHeight() : screen.height;
+    if (screen_.ensure(std::max(1, width), std::max(1, height))) return true;
+    warnOnce("OpenGL: cannot make the screen frame buffer of " + std::to_string(width) + " x " +
+             std::to_string(height));
+    return false;
+}
+
+void GlRenderBackend::prepareScene(const Camera* mainCamera, FrameLights& f) {
+    // Skinned meshes are baked again: the bones may have moved since the last draw.
+    skinnedThisFrame_.clear();
+    meshes_.sweep();
+    textures_.sweep();
+    DrawList::gatherRenderers(renderers_);
+    gatherLights(f);
+    renderShadowMap(mainCamera, f);
 }
 
 void GlRenderBackend::readBack(RenderTexture& texture, GlFramebuffer& fb) {
@@ -447,36 +476,20 @@ void GlRenderBackend::renderFrame(const std::vector<Camera*>& cameras) {
         return;
     }
     stats_ = GlFrameStats{};
-    skinnedThisFrame_.clear();
-    meshes_.sweep();
-    textures_.sweep();
-    for (auto it = targets_.begin(); it != targets_.end();) {
-        bool alive = false;
-        for (Camera* c : cameras)
-            if (c->targetTexture && c->targetTexture->instanceId() == it->first) alive = true;
-        it = alive ? std::next(it) : targets_.erase(it);
-    }
+    for (auto it = targets_.begin(); it != targets_.end();)
+        it = it->second.texture ? std::next(it) : targets_.erase(it);
 
-    const ScreenState& screen = RenderSystem::instance().screen;
-    int width = context_->drawableWidth() > 0 ? context_->drawableWidth() : screen.width;
-    int height = context_->drawableHeight() > 0 ? context_->drawableHeight() : screen.height;
-    if (!screen_.ensure(std::max(1, width), std::max(1, height))) {
-        warnOnce("OpenGL: cannot make the screen frame buffer of " + std::to_string(width) + " x " +
-                 std::to_string(height));
-        return;
-    }
+    if (!ensureScreen()) return;
     // The screen starts black each frame; cameras clear their own viewports.
     screen_.bind();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    DrawList::gatherRenderers(renderers_);
     FrameLights f{};
-    gatherLights(f);
     Camera* main = Camera::main();
     if (!main && !cameras.empty()) main = cameras.back();
-    renderShadowMap(main, f);
+    prepareScene(main, f);
     for (size_t i = 0; i < cameras.size(); ++i)
         if (!coveredLater(cameras, i)) renderCamera(*cameras[i], f);
     screen_.bind();
@@ -484,15 +497,34 @@ void GlRenderBackend::renderFrame(const std::vector<Camera*>& cameras) {
     for (Camera* c : cameras)
         if (RenderTexture* t = c->targetTexture.get()) {
             auto it = targets_.find(t->instanceId());
-            if (it != targets_.end()) readBack(*t, *it->second);
+            if (it != targets_.end()) readBack(*t, *it->second.framebuffer);
         }
-    if (const GLenum err = glGetError(); err != GL_NO_ERROR) {
-        char text[64];
-        std::snprintf(text, sizeof text, "OpenGL: error 0x%04x while drawing the frame", err);
-        warnOnce(text);
-    }
+    warnOnGlError("the frame");
     context_->present(screen_.id(), screen_.width(), screen_.height());
     drewFrame_ = true;
+}
+
+bool GlRenderBackend::renderCameraNow(Camera& camera) {
+    if (!context_->makeCurrent()) {
+        warnOnce("OpenGL: the " + context_->kind() + " context could not be made current");
+        return false;
+    }
+    RenderTexture* target = camera.targetTexture.get();
+    if (!target && !ensureScreen()) return false;
+    const GlFrameStats frame = stats_;
+    FrameLights f{};
+    const Camera* main = Camera::main();
+    prepareScene(main ? main : &camera, f);
+    renderCamera(camera, f);
+    if (target) {
+        auto it = targets_.find(target->instanceId());
+        if (it != targets_.end()) readBack(*target, *it->second.framebuffer);
+    }
+    // The frame's draw bakes its skinned meshes again, from the poses it ends with.
+    skinnedThisFrame_.clear();
+    warnOnGlError("camera \"" + camera.sceneObject().name() + "\"");
+    stats_ = frame;
+    return true;
 }
 
 bool GlRenderBackend::captureScreen(Texture2D& out) {

@@ -56,6 +56,9 @@ class GlRenderBackend : public RenderBackend {
     ~GlRenderBackend() override;
 
     void renderFrame(const std::vector<Camera*>& cameras) override;
+    // One camera drawn outside the frame, lit and shadowed as the scene stands now; a target
+    // texture is read back before this returns. The frame's statistics are left as they were.
+    bool renderCameraNow(Camera& camera) override;
 
     // The screen as drawn by the last frame (RGB24, bottom row first). False before any frame.
     bool captureScreen(Texture2D& out);
@@ -78,8 +81,15 @@ class GlRenderBackend : public RenderBackend {
     const GlMeshCache::Entry* meshFor(const DrawItem& item);
     unsigned textureFor(class Texture* texture);
     GlFramebuffer& targetFor(RenderTexture& texture);
+    // The screen's frame buffer at the drawable's (or the screen settings') size; false with a
+    // warning when it cannot be made.
+    bool ensureScreen();
+    // Shadow map, lights and renderers as the scene stands, for drawing cameras.
+    void prepareScene(const Camera* mainCamera, FrameLights& lights);
     void readBack(RenderTexture& texture, GlFramebuffer& fb);
     void warnOnce(const std::string& message);
+    // Warns once per message about a GL error raised while drawing `drawing`.
+    void warnOnGlError(const std::string& drawing);
 
     std::unique_ptr<GlContext> context_;
     GlProgram lit_, shadow_;
@@ -90,7 +100,13 @@ class GlRenderBackend : public RenderBackend {
     unsigned shadowFbo_ = 0, shadowTexture_ = 0;
     int shadowSize_ = 1024;
     GlFramebuffer screen_;
-    std::unordered_map<std::int32_t, std::unique_ptr<GlFramebuffer>> targets_;
+    // A render texture's GL copy, kept while the texture lives (so a picture drawn outside the
+    // frame can still be shown by the UI in later frames).
+    struct Target {
+        Ref<RenderTexture> texture;
+        std::unique_ptr<GlFramebuffer> framebuffer;
+    };
+    std::unordered_map<std::int32_t, Target> targets_;
     GlMeshCache meshes_;
     GlTextureCache textures_;
     GlOverlayPass overlay_;

@@ -27,6 +27,7 @@ void touchButtonListener::start() {
 }
 
 void touchButtonListener::onPointerDown(engine::PointerEventData&) {
+    downReportedFrame_ = -1;
     pressedDown = true;
     pressed = true;
     if (changeColorOnPress) changeColor(true);
@@ -35,11 +36,36 @@ void touchButtonListener::onPointerDown(engine::PointerEventData&) {
 }
 
 void touchButtonListener::onPointerUp(engine::PointerEventData&) {
+    upReportedFrame_ = -1;
     pressedUp = true;
     pressed = false;
     if (changeColorOnPress) changeColor(false);
     stopTask(pressedUpTask);
     pressedUpTask = startTask(clearPressedUp());
+}
+
+namespace {
+
+bool reportable(bool flag, std::int64_t reportedFrame) {
+    return flag && (reportedFrame < 0 || reportedFrame == engine::Time::frameCount());
+}
+
+}  // namespace
+
+bool touchButtonListener::downReportable() const {
+    return reportable(pressedDown, downReportedFrame_);
+}
+
+bool touchButtonListener::upReportable() const {
+    return reportable(pressedUp, upReportedFrame_);
+}
+
+void touchButtonListener::noteDownReported() {
+    if (downReportedFrame_ < 0) downReportedFrame_ = engine::Time::frameCount();
+}
+
+void touchButtonListener::noteUpReported() {
+    if (upReportedFrame_ < 0) upReportedFrame_ = engine::Time::frameCount();
 }
 
 engine::Task touchButtonListener::clearPressedDown() {

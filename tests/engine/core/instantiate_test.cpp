@@ -85,6 +85,31 @@ TEST_F(Instantiation, InactiveTemplatePartsStayInactiveAndCopyUnderParent) {
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"Glow:awake", "Glow:onEnable"}));
 }
 
+TEST_F(Instantiation, AnObjectCreatedUnderATemplateIsPartOfIt) {
+    auto& tpl = SceneObject::createTemplate("Mission Entry");
+    SceneObject& label = SceneObject::create("Name", &tpl.transform());
+    label.addComponent<Recorder>(&journal, "label");
+    EXPECT_EQ(label.transform().parent(), &tpl.transform());
+    EXPECT_TRUE(label.isTemplate());
+    EXPECT_EQ(label.scene(), nullptr);
+    EXPECT_EQ(SceneObject::find("Name"), nullptr) << "not in the live scene";
+    EXPECT_TRUE(journal.lines.empty()) << "template parts receive no calls";
+
+    // Every copy has a part of its own.
+    SceneObject& first = engine::instantiate(tpl, Vector3::zero(), engine::Quaternion::identity());
+    SceneObject& second = engine::instantiate(tpl, Vector3::zero(), engine::Quaternion::identity());
+    Transform* firstLabel = first.transform().find("Name");
+    Transform* secondLabel = second.transform().find("Name");
+    ASSERT_NE(firstLabel, nullptr);
+    ASSERT_NE(secondLabel, nullptr);
+    EXPECT_NE(firstLabel, secondLabel);
+    EXPECT_NE(firstLabel, &label.transform());
+    EXPECT_TRUE(firstLabel->sceneObject().activeInHierarchy());
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"label:awake", "label:onEnable",
+                                                       "label:awake", "label:onEnable"}));
+    EXPECT_EQ(tpl.transform().childCount(), 1);
+}
+
 TEST_F(Instantiation, CloningALiveObjectAndAComponent) {
     auto& live = object("live");
     auto& link = live.addComponent<Linker>();

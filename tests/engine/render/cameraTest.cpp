@@ -5,6 +5,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderSystem.h"
 #include "engine/render/renderTexture.h"
 #include "engine/render/screen.h"
 #include "tests/support/sceneFixture.h"
@@ -182,6 +183,48 @@ TEST_F(CameraTest, RenderClearsItsTargetToTheBackground) {
     EXPECT_EQ(cam.renderCount(), 1);
     EXPECT_EQ(target.pixel(1, 3), Color(1, 0, 0, 1));
     EXPECT_EQ(target.pixel(2, 0), Color(0, 0, 0, 0));  // outside the viewport
+}
+
+// A display backend that journals its calls; `draws` says whether it draws a camera on demand.
+class JournalBackend : public RenderBackend {
+  public:
+    JournalBackend(std::vector<std::string>& journal, bool draws)
+        : journal_(journal), draws_(draws) {}
+    void renderFrame(const std::vector<Camera*>& cameras) override {
+        journal_.push_back("frame of " + std::to_string(cameras.size()));
+    }
+    bool renderCameraNow(Camera& camera) override {
+        journal_.push_back("now " + camera.sceneObject().name());
+        return draws_;
+    }
+
+  private:
+    std::vector<std::string>& journal_;
+    bool draws_;
+};
+
+TEST_F(CameraTest, RenderOnDemandGoesToTheBackendAndTheFrameDrawsOnce) {
+    for (bool draws : {true, false}) {
+        SCOPED_TRACE(draws ? "a drawing backend" : "a backend that declines");
+        Engine fresh;
+        std::vector<std::string> journal;
+        RenderSystem::instance().setBackend(std::make_unique<JournalBackend>(journal, draws));
+        RenderTexture& target = fresh.createAsset<RenderTexture>(4, 4, 24);
+        Camera& cam = SceneObject::create("Photo").addComponent<Camera>();
+        cam.clearFlags = CameraClearFlags::SolidColor;
+        cam.backgroundColor = Color(1, 0, 0, 1);
+        cam.targetTexture = &target;
+        fresh.runFrame(1.0f / 60.0f);
+        EXPECT_EQ(journal, (std::vector<std::string>{"frame of 1"}));
+
+        target.clear(true, true, Color(0, 0, 0, 1));
+        cam.setEnabled(false);
+        cam.render();
+        EXPECT_EQ(journal, (std::vector<std::string>{"frame of 1", "now Photo"}));
+        EXPECT_EQ(cam.renderCount(), 2);
+        // A backend that drew leaves the picture to itself; else the render is the clear.
+        EXPECT_EQ(target.pixel(1, 1), draws ? Color(0, 0, 0, 1) : Color(1, 0, 0, 1));
+    }
 }
 
 }  // namespace

@@ -32,14 +32,11 @@ class MissionLog : public testing_support::SceneFixture {
         // The list entry template: a name text, a running marker and a selected marker.
         engine::SceneObject& entry = engine::SceneObject::createTemplate("Mission Entry");
         auto& icons = entry.addComponent<objectiveMenuIconElement>();
-        // Its parts are templates too: a live object made under a template is not its child,
-        // so every copy would share it.
-        engine::SceneObject& name = engine::SceneObject::createTemplate("Name", &entry.transform());
+        // Objects created under the template are its parts, copied with every entry.
+        engine::SceneObject& name = engine::SceneObject::create("Name", &entry.transform());
         icons.objectiveNameText = &name.addComponent<engine::Text>();
-        icons.currentObjectiveIcon =
-            &engine::SceneObject::createTemplate("Running", &entry.transform());
-        icons.selectedObjectiveIcon =
-            &engine::SceneObject::createTemplate("Selected", &entry.transform());
+        icons.currentObjectiveIcon = &engine::SceneObject::create("Running", &entry.transform());
+        icons.selectedObjectiveIcon = &engine::SceneObject::create("Selected", &entry.transform());
         icons.currentObjectiveIcon->setActive(false);
         icons.selectedObjectiveIcon->setActive(false);
         log->objectiveSlotPrefab = &entry;

@@ -129,6 +129,37 @@ TEST_F(GlRenderFixture, RenderTextureReadsBackWhatItsCameraDrew) {
     EXPECT_TRUE(near(frame().getPixel(kWidth / 2, kHeight / 2), Color(0, 0, 0)));
 }
 
+// The photo pattern: a switched-off camera rendered on demand, its picture read at once.
+TEST_F(GlRenderFixture, RenderOnDemandDrawsTheSceneAsItStandsIntoTheTarget) {
+    RenderTexture* target = &engine.createAsset<RenderTexture>(32, 32, 24);
+    Camera& photo = camera();
+    photo.targetTexture = target;
+    photo.backgroundColor = Color(0, 0, 1, 1);
+    photo.setEnabled(false);
+    SceneObject& ball = shape(PrimitiveType::Sphere, Vector3(0, 0, 3), Color(1, 1, 0, 1));
+    render();                                            // the frame leaves a disabled camera alone
+    ball.transform().setPosition(Vector3(-0.6f, 0, 3));  // moved after the frame's draw
+
+    auto picture = [&] {
+        RenderTexture::setActive(target);
+        Texture2D copy(32, 32, TextureFormat::RGBA32, false);
+        copy.readPixels(Rect(0, 0, 32, 32), 0, 0);
+        RenderTexture::setActive(nullptr);
+        return copy;
+    };
+    photo.render();
+    EXPECT_EQ(photo.renderCount(), 1);
+    Texture2D shot = picture();
+    const Vector3 at = photo.worldToScreenPoint(Vector3(-0.6f, 0, 3));
+    EXPECT_TRUE(near(shot.getPixel(int(at.x), int(at.y)), Color(1, 1, 0)));
+    EXPECT_TRUE(near(shot.getPixel(30, 16), Color(0, 0, 1)));
+    EXPECT_EQ(backend->stats().cameras, 0) << "the frame's statistics are the frame's";
+
+    // The picture stays in the texture through later frames.
+    render();
+    EXPECT_TRUE(near(picture().getPixel(int(at.x), int(at.y)), Color(1, 1, 0)));
+}
+
 TEST_F(GlRenderFixture, ViewportsSplitTheScreen) {
     Camera& left = camera();
     left.rect = Rect(0, 0, 0.5f, 1);
