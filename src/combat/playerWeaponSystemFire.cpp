@@ -16,6 +16,7 @@
 #include "src/combat/applyDamage.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
+#include "src/combat/projectiles/copyShotSettings.h"
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
 
@@ -54,61 +55,15 @@ void playerWeaponSystem::setProjectileInfo() {
     p = projectileInfo{};
     p.forwardDirection = forward;
 
-    p.isHommingProjectile = w.isHommingProjectile;
-    p.isSeeker = w.isSeeker;
-    p.targetOnScreenForSeeker = w.targetOnScreenForSeeker;
-    p.waitTimeToSearchTarget = w.waitTimeToSearchTarget;
-    p.useRayCastShoot = w.useRayCastShoot;
+    copyShotSettings(w, p);
     p.useRaycastShootDelay = w.useRaycastShootDelay;
     p.raycastShootDelay = w.raycastShootDelay;
     p.getDelayWithDistance = w.getDelayWithDistance;
     p.delayWithDistanceSpeed = w.delayWithDistanceSpeed;
     p.maxDelayWithDistance = w.maxDelayWithDistance;
     p.useFakeProjectileTrails = w.useFakeProjectileTrails;
-    // The tunnelling guard: a fast physical shot checks its path with rays (and flies without
-    // its body).
-    p.useRaycastCheckingOnRigidbody = w.useRaycastCheckingOnRigidbody;
-    p.customRaycastCheckingRate = w.customRaycastCheckingRate;
-    p.customRaycastCheckingDistance = w.customRaycastCheckingDistance;
-    p.impactSoundEffect = w.impactSoundEffect;
-    p.impactAudioElement = w.impactAudioElement;
-    p.impactForceApplied = w.impactForceApplied;
-    p.forceMode = w.forceMode;
-    p.applyImpactForceToVehicles = w.applyImpactForceToVehicles;
-    p.impactForceToVehiclesMultiplier = w.impactForceToVehiclesMultiplier;
-    p.projectileWithAbility = w.projectileWithAbility;
-    p.projectileSpeed = w.projectileSpeed;
-    p.scorch = w.scorch;
-    p.scorchRayCastDistance = w.scorchRayCastDistance;
-    p.projectileParticles = w.projectileParticles;
-    p.impactParticles = w.impactParticles;
-    p.isExplosive = w.isExplosive;
-    p.isImplosive = w.isImplosive;
-    p.explosionForce = w.explosionForce;
-    p.explosionRadius = w.explosionRadius;
-    p.useExplosionDelay = w.useExplosionDelay;
-    p.explosionDelay = w.explosionDelay;
-    p.explosionDamage = w.explosionDamage;
-    p.pushCharacters = w.pushCharacters;
-    p.canDamageProjectileOwner = w.canDamageProjectileOwner;
-    p.applyExplosionForceToVehicles = w.applyExplosionForceToVehicles;
-    p.explosionForceToVehiclesMultiplier = w.explosionForceToVehiclesMultiplier;
-    p.searchClosestWeakSpot = w.searchClosestWeakSpot;
-    p.killInOneShot = w.killInOneShot;
-    p.useDisableTimer = w.useDisableTimer;
-    p.noImpactDisableTimer = w.noImpactDisableTimer;
-    p.impactDisableTimer = w.impactDisableTimer;
-    p.launchProjectile = w.launchProjectile;
-    p.adhereToSurface = w.adhereToSurface;
-    p.adhereToLimbs = w.adhereToLimbs;
-    p.ignoreSetProjectilePositionOnImpact = w.ignoreSetProjectilePositionOnImpact;
-    p.useGravityOnLaunch = w.useGravityOnLaunch;
-    p.useGraivtyOnImpact = w.useGraivtyOnImpact;
     p.setProjectileMeshRotationToFireRotation = w.setProjectileMeshRotationToFireRotation;
-    p.damageTypeID = w.damageTypeID;
-    p.damageCanBeBlocked = w.damageCanBeBlocked;
     p.allowDamageForProjectileOwner = w.allowDamageForProjectileOwner;
-    p.projectileCanBeDeflected = w.projectileCanBeDeflected;
     // forceMassMultiplier stays the projectile's own.
 
     const float extra = manager ? manager->extraDamageStat : 0.0f;
@@ -126,40 +81,6 @@ void playerWeaponSystem::setProjectileInfo() {
     p.projectilesPoolEnabled = projectilesPoolEnabled;
     p.maxAmountOfPoolElementsOnWeapon = maxAmountOfPoolElementsOnWeapon;
 
-    // Each optional block is copied only with its switch; without it the record keeps its
-    // defaults.
-    if (w.breakThroughObjects) {
-        p.breakThroughObjects = true;
-        p.numberOfImpacts = w.numberOfImpacts;
-        p.infiniteNumberOfImpacts = w.infiniteNumberOfImpacts;
-        p.canDamageSameObjectMultipleTimes = w.canDamageSameObjectMultipleTimes;
-        p.stopBreakThroughObjectsOnLayer = w.stopBreakThroughObjectsOnLayer;
-        p.layerToStopBreahtThroughObjects = w.layerToStopBreahtThroughObjects;
-        p.ignoreNewRotationOnProjectileImpact = w.ignoreNewRotationOnProjectileImpact;
-        p.canBreakThroughArmorSurface = w.canBreakThroughArmorSurface;
-        p.breakThroughArmorSurfacePriorityValue = w.breakThroughArmorSurfacePriorityValue;
-    }
-    if (w.damageTargetOverTime) {
-        p.damageTargetOverTime = true;
-        p.damageOverTimeDelay = w.damageOverTimeDelay;
-        p.damageOverTimeDuration = w.damageOverTimeDuration;
-        p.damageOverTimeAmount = w.damageOverTimeAmount;
-        p.damageOverTimeRate = w.damageOverTimeRate;
-        p.damageOverTimeToDeath = w.damageOverTimeToDeath;
-        p.removeDamageOverTimeState = w.removeDamageOverTimeState;
-    }
-    if (w.sedateCharacters) {
-        p.sedateCharacters = true;
-        p.sedateDelay = w.sedateDelay;
-        p.useWeakSpotToReduceDelay = w.useWeakSpotToReduceDelay;
-        p.sedateUntilReceiveDamage = w.sedateUntilReceiveDamage;
-        p.sedateDuration = w.sedateDuration;
-    }
-    if (w.pushCharacter) {
-        p.pushCharacter = true;
-        p.pushCharacterForce = w.pushCharacterForce;
-        p.pushCharacterRagdollForce = w.pushCharacterRagdollForce;
-    }
     if (useRemoteEventOnObjectsFound) {
         p.useRemoteEventOnObjectsFound = true;
         p.remoteEventNameList = std::make_shared<std::vector<std::string>>(remoteEventNameList);
@@ -167,23 +88,6 @@ void playerWeaponSystem::setProjectileInfo() {
     if (useRemoteEventOnObjectsFoundOnExplosion) {
         p.useRemoteEventOnObjectsFoundOnExplosion = true;
         p.remoteEventNameOnExplosion = remoteEventNameOnExplosion;
-    }
-    if (w.ignoreShield) {
-        p.ignoreShield = true;
-        p.canActivateReactionSystemTemporally = w.canActivateReactionSystemTemporally;
-        p.damageReactionID = w.damageReactionID;
-    }
-    if (w.sliceObjectsDetected) {
-        p.sliceObjectsDetected = true;
-        p.layerToSlice = w.layerToSlice;
-        p.useBodyPartsSliceList = w.useBodyPartsSliceList;
-        p.bodyPartsSliceList = std::make_shared<std::vector<std::string>>(w.bodyPartsSliceList);
-        p.maxDistanceToBodyPart = w.maxDistanceToBodyPart;
-        p.generalProbabilitySliceObjects = w.generalProbabilitySliceObjects;
-        p.randomSliceDirection = w.randomSliceDirection;
-        p.showSliceGizmo = w.showSliceGizmo;
-        p.activateRigidbodiesOnNewObjects = w.activateRigidbodiesOnNewObjects;
-        p.useGeneralProbabilitySliceObjects = w.useGeneralProbabilitySliceObjects;
     }
     projectileInfoAssigned = true;
 }
