@@ -231,37 +231,15 @@ void addPlayerPowers(SceneObject& player, DemoPilot& pilot, std::vector<std::str
     // Shots hit what the motor stands on: not the player, not trigger volumes.
     powers->shootsettings.targetToDamageLayer = motor->layer;
 
-    router->input = &levelActionTable();
-    inputManager::multiAxes group;
-    group.axesName = kGroup;
-    const auto action = [](const char* name, KeyCode key) {
-        inputManager::Axes a;
-        a.Name = name;
-        a.key = key;
-        return a;
-    };
-    group.axes = {action("Next Power", KeyCode::N), action("Aim Power", KeyCode::U),
-                  action("Fire Power", KeyCode::B)};
-    const int groupIndex = addLevelActionGroup(group);
-    playerInputManager::multiAxes entries;
-    entries.axesName = kGroup;
-    entries.multiAxesStringIndex = groupIndex;
     using press = inputManager::buttonType;
-    const auto entry = [&entries](const char* name, int index, press type) {
-        playerInputManager::Axes e;
-        e.Name = name;
-        e.actionName = name;
-        e.axesStringIndex = index;
-        e.buttonPressType = type;
-        entries.axes.push_back(e);
-    };
-    entry("Next Power", 0, press::getKeyDown);
-    entry("Aim Power", 1, press::getKeyDown);
-    entry("Fire Power", 2, press::getKeyDown);
-    entry("Fire Power Held", 2, press::getKey);
-    entry("Fire Power Released", 2, press::getKeyUp);
-    entries.axesCount = static_cast<int>(entries.axes.size());
-    router->multiAxesList.push_back(entries);
+    addLevelKeyGroup(
+        *router, kGroup,
+        {{"Next Power", KeyCode::N}, {"Aim Power", KeyCode::U}, {"Fire Power", KeyCode::B}},
+        {{"Next Power", 0, press::getKeyDown},
+         {"Aim Power", 1, press::getKeyDown},
+         {"Fire Power", 2, press::getKeyDown},
+         {"Fire Power Held", 2, press::getKey},
+         {"Fire Power Released", 2, press::getKeyUp}});
     router->bindInputHandler(kGroup, "Next Power", *powers, "inputNextPower");
     router->bindInputHandler(kGroup, "Aim Power", *powers, "inputAimPower");
     router->bindInputHandler(kGroup, "Fire Power", *powers, "inputPressShootPower");

@@ -499,38 +499,18 @@ void addPlayerTraversal(SceneObject& player, DemoPilot& pilot, std::vector<std::
     registry->mainOtherPowers = &powers;
 
     // The keys, one group in the level's action table.
-    router->input = &levelActionTable();
-    inputManager::multiAxes group;
-    group.axesName = kGroup;
-    const auto action = [](const char* name, KeyCode key) {
-        inputManager::Axes a;
-        a.Name = name;
-        a.key = key;
-        return a;
-    };
-    group.axes = {action("Jetpack", KeyCode::J), action("Thrust", KeyCode::H),
-                  action("Dive", KeyCode::C), action("Power", KeyCode::T)};
-    const int groupIndex = addLevelActionGroup(group);
-    playerInputManager::multiAxes entries;
-    entries.axesName = kGroup;
-    entries.multiAxesStringIndex = groupIndex;
     using press = inputManager::buttonType;
-    const auto entry = [&entries](const char* name, int index, press type) {
-        playerInputManager::Axes e;
-        e.Name = name;
-        e.actionName = name;
-        e.axesStringIndex = index;
-        e.buttonPressType = type;
-        entries.axes.push_back(e);
-    };
-    entry("Jetpack", 0, press::getKeyDown);
-    entry("Thrust", 1, press::getKeyDown);
-    entry("Thrust Released", 1, press::getKeyUp);
-    entry("Dive", 2, press::getKeyDown);
-    entry("Dive Released", 2, press::getKeyUp);
-    entry("Power", 3, press::getKeyDown);
-    entries.axesCount = static_cast<int>(entries.axes.size());
-    router->multiAxesList.push_back(entries);
+    addLevelKeyGroup(*router, kGroup,
+                     {{"Jetpack", KeyCode::J},
+                      {"Thrust", KeyCode::H},
+                      {"Dive", KeyCode::C},
+                      {"Power", KeyCode::T}},
+                     {{"Jetpack", 0, press::getKeyDown},
+                      {"Thrust", 1, press::getKeyDown},
+                      {"Thrust Released", 1, press::getKeyUp},
+                      {"Dive", 2, press::getKeyDown},
+                      {"Dive Released", 2, press::getKeyUp},
+                      {"Power", 3, press::getKeyDown}});
     router->bindInputHandler(kGroup, "Jetpack", pack, "inputToggleJetpack");
     router->bindInputHandler(kGroup, "Thrust", pack, "inputStartJetpack");
     router->bindInputHandler(kGroup, "Thrust Released", pack, "inputStopJetpack");

@@ -426,29 +426,9 @@ void addPlayerTraversalMoves(SceneObject& player, DemoPilot& pilot,
         });
 
     // The rise key, one group in the level's action table.
-    inputManager::multiAxes group;
-    group.axesName = kGroup;
-    inputManager::Axes rise;
-    rise.Name = "Swim Up";
-    rise.key = KeyCode::Y;
-    group.axes = {rise};
-    const int groupIndex = addLevelActionGroup(group);
-    playerInputManager::multiAxes entries;
-    entries.axesName = kGroup;
-    entries.multiAxesStringIndex = groupIndex;
     using press = inputManager::buttonType;
-    const auto entry = [&entries](const char* name, press type) {
-        playerInputManager::Axes e;
-        e.Name = name;
-        e.actionName = name;
-        e.axesStringIndex = 0;
-        e.buttonPressType = type;
-        entries.axes.push_back(e);
-    };
-    entry("Swim Up", press::getKeyDown);
-    entry("Swim Up Released", press::getKeyUp);
-    entries.axesCount = static_cast<int>(entries.axes.size());
-    router->multiAxesList.push_back(entries);
+    addLevelKeyGroup(*router, kGroup, {{"Swim Up", KeyCode::Y}},
+                     {{"Swim Up", 0, press::getKeyDown}, {"Swim Up Released", 0, press::getKeyUp}});
     router->bindInputHandler(kGroup, "Swim Up", *swimmer, "inputStartMoveUp");
     router->bindInputHandler(kGroup, "Swim Up Released", *swimmer, "inputStopMoveUp");
 }

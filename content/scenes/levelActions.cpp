@@ -2,6 +2,7 @@
 
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
+#include "src/input/playerInputManager.h"
 
 namespace content {
 
@@ -26,6 +27,33 @@ int addLevelActionGroup(const inputManager::multiAxes& group) {
     table.loadOption = inputManager::loadType::loadEditorConfig;
     table.loadButtonsInput();
     return static_cast<int>(table.multiAxesList.size()) - 1;
+}
+
+void addLevelKeyGroup(playerInputManager& router, const char* groupName,
+                      std::initializer_list<LevelKey> keys,
+                      std::initializer_list<LevelKeyEntry> entries) {
+    router.input = &levelActionTable();
+    inputManager::multiAxes group;
+    group.axesName = groupName;
+    for (const LevelKey& k : keys) {
+        inputManager::Axes a;
+        a.Name = k.name;
+        a.key = k.key;
+        group.axes.push_back(a);
+    }
+    playerInputManager::multiAxes routed;
+    routed.axesName = groupName;
+    routed.multiAxesStringIndex = addLevelActionGroup(group);
+    for (const LevelKeyEntry& entry : entries) {
+        playerInputManager::Axes e;
+        e.Name = entry.name;
+        e.actionName = entry.name;
+        e.axesStringIndex = entry.key;
+        e.buttonPressType = entry.press;
+        routed.axes.push_back(e);
+    }
+    routed.axesCount = static_cast<int>(routed.axes.size());
+    router.multiAxesList.push_back(routed);
 }
 
 }  // namespace content

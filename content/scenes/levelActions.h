@@ -3,7 +3,11 @@
 // valid whichever areas the level holds.
 #pragma once
 
+#include <initializer_list>
+
 #include "src/input/inputManager.h"
+
+class playerInputManager;
 
 namespace content {
 
@@ -14,5 +18,23 @@ inputManager& levelActionTable();
 // Adds `group` to the level's table unless a group of that name is already there, resolves the
 // table's indexes again, and returns the group's index.
 int addLevelActionGroup(const inputManager::multiAxes& group);
+
+// One key action of a group, and one entry the player's router reads from it (the entry's name
+// is also its action name, `key` the index of its action in the group).
+struct LevelKey {
+    const char* name;
+    engine::KeyCode key;
+};
+struct LevelKeyEntry {
+    const char* name;
+    int key;
+    inputManager::buttonType press;
+};
+
+// Adds the key group `groupName` to the level's table and its entries to `router`, which then
+// reads the level's table; the caller binds the entries' handlers.
+void addLevelKeyGroup(playerInputManager& router, const char* groupName,
+                      std::initializer_list<LevelKey> keys,
+                      std::initializer_list<LevelKeyEntry> entries);
 
 }  // namespace content
