@@ -454,7 +454,7 @@ void addPlayerTraversal(SceneObject& player, DemoPilot& pilot, std::vector<std::
     SceneObject& tank = box("Jetpack Tank", Vector3::zero(), Vector3(0.4f, 0.5f, 0.2f));
     tank.transform().setParent(&pack.jetpack->transform(), false);
     if (auto* collider = tank.getComponent<engine::BoxCollider>()) collider->setEnabled(false);
-    pack.jetpackForce = 1.3f;  // lifts with 0.3 of the weight
+    pack.jetpackForce = 0.3f;  // climbs at 0.3 g: the motor applies no gravity meanwhile
     pack.jetpackAirSpeed = 10;
     pack.jetpackAirControl = 8;
     pack.jetpackFuelAmount = 20;
