@@ -116,9 +116,10 @@ void addCompass(mapSystem& map) {
     map.southEastGameObject = point("Compass South East", d, -d);
     map.northwestGameObject = point("Compass North West", -d, d);
     map.showIntermediateDirections = true;
-    map.compassScale = 3;
-    map.maximumLeftDistance = -300;
-    map.maximumRightDistance = 300;
+    // East and west stay at the ends of the 500-unit strip; clamped icons stop inside them.
+    map.compassScale = 2.5f;
+    map.maximumLeftDistance = -235;
+    map.maximumRightDistance = 235;
     map.compassEnabled = true;
 }
 
