@@ -67,6 +67,7 @@ void health::update() {
     if (damageFromAttackersReceived && !damageFromAttackersReceivedList.empty() &&
         now > lastDamageTime + 0.3f) {
         damageFromAttackersReceivedList.clear();
+        damageFromAttackersReceivedShotList.clear();
         damageFromAttackersReceived = false;
     }
     if (dead) {
