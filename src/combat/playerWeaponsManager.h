@@ -341,6 +341,8 @@ class playerWeaponsManager : public engine::Behaviour {
     void setHeadBobShotShakeState(const IKWeaponSystem::weaponShotShakeInfo& shake);
     void disableFreeFireModeState();
     void checkForDisableFreeFireModeAfterStopFiring();
+    // An aim input while free fire holds the aim: a real aim from then on. False otherwise.
+    bool turnFreeFireIntoAim();
     // Press and release for the action table, which passes no argument.
     void inputPressShootWeapon() { inputHoldOrReleaseShootWeapon(true); }
     void inputReleaseShootWeapon() { inputHoldOrReleaseShootWeapon(false); }
