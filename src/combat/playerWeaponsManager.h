@@ -102,7 +102,8 @@ class playerWeaponsManager : public engine::Behaviour {
     bool aimingWeaponFromShooting = false;
     bool checkToKeepWeaponAfterAimingWeaponFromShooting = false;
     bool holdShootActive = false;
-    bool changeToWeaponWithoutDoubleSelectionActive = true;
+    // Raised around one number-key decision by a quick-access slot: a single press draws.
+    bool changeToWeaponWithoutDoubleSelectionActive = false;
 
     // ---- values the firearms read ----
     float fireRateMultiplierStat = 1;
