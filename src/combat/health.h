@@ -165,6 +165,23 @@ class health : public healthManagement {
     bool sedateActive = false;
     bool awakeOnDamageIfSedated = false;
     bool sedateUntilReceiveDamageState = false;
+    bool useEventsOnInvincibleStateChange = false;
+    Event<> eventOnInvicibleOn;
+    Event<> eventOnInvicibleOff;
+    // How many callers hold invincibility on at once.
+    int overrideInvincibleCounter = 0;
+    bool canBeSedated = true;
+    bool useEventOnSedate = false;
+    Event<> sedateStartEvent;
+    Event<> sedateEndEvent;
+    float currentSedateDuration = 0;
+
+    // ---- damage from hard impacts ----
+    bool receiveDamageFromCollisionsEnabled = false;
+    float minTimeToReceiveDamageOnImpact = 0;
+    float minVelocityToReceiveDamageOnImpact = 0;
+    float receiveDamageOnImpactMultiplier = 1;
+    float lastTimeDamageOnImpact = 0;
 
     // ---- damage types ----
     bool useDamageTypeCheck = false;
@@ -449,6 +466,58 @@ class health : public healthManagement {
     void setDamageReactionPausedState(bool state) override;
     void setIgnoreWeakSpotsActiveState(bool state) override { ignoreWeakSpotsActive = state; }
 
+    // ---- damage over time, sedation, invincibility, impacts (healthTimedStates.cpp) ----
+    // One task per receiver: a new start replaces the running one. The first tick comes one
+    // rate after the delay; a to-death task ticks on past its duration until the receiver dies.
+    void setDamageTargetOverTimeState(float damageOverTimeDelay, float damageOverTimeDuration,
+                                      float damageOverTimeAmount, float damageOverTimeRate,
+                                      bool damageOverTimeToDeath, int damageTypeID);
+    void setDamageTargetOverTimeStateWithHealthManagement(
+        float damageOverTimeDelay, float damageOverTimeDuration, float damageOverTimeAmount,
+        float damageOverTimeRate, bool damageOverTimeToDeath, int damageTypeID) override {
+        setDamageTargetOverTimeState(damageOverTimeDelay, damageOverTimeDuration,
+                                     damageOverTimeAmount, damageOverTimeRate,
+                                     damageOverTimeToDeath, damageTypeID);
+    }
+    void stopDamageOverTime();
+    void removeDamagetTargetOverTimeStateWithHealthManagement() override { stopDamageOverTime(); }
+    void setDamageTargetOverTimeToDeath(float damageOverTimeAmount);
+    bool isReceivingDamageOverTimeActive() const { return receivingDamageOverTimeActive; }
+    void sedateCharacter(Vector3 position, float sedateDelay, bool useWeakSpotToReduceDelay,
+                         bool sedateUntilReceiveDamage, float sedateDuration);
+    void sedateCharacter(float sedateDuration);
+    void sedateCharacterUntilReceiveDamage(float sedateDuration);
+    void sedateCharacterithHealthManagement(Vector3 position, float sedateDelay,
+                                            bool useWeakSpotToReduceDelay,
+                                            bool sedateUntilReceiveDamage,
+                                            float sedateDuration) override {
+        sedateCharacter(position, sedateDelay, useWeakSpotToReduceDelay, sedateUntilReceiveDamage,
+                        sedateDuration);
+    }
+    float getCurrentSedateDuration() const { return currentSedateDuration; }
+    // Called by the ragdoll controller when the sleep starts and ends.
+    void setSedateState(bool state);
+    // While an override is held only true is accepted.
+    void setInvincibleValueState(bool state);
+    void setInvincibleState(bool state);
+    void enableOverrideAndActivateInvincibleState();
+    void disableOverrideAndActivateInvincibleState();
+    void checkEventsOnInvicibleStateChange(bool state);
+    // Invincible for a while; the first form also ends damage over time, the second leaves it
+    // hurting through the invincibility.
+    void setInvincibleStateDuration(float invincibleDuration);
+    void setInvincibleStateDurationWithoutDisableDamageOverTime(float invincibleDuration);
+    void stopSetInvincibleStateDurationCoroutine();
+    void setCheckEventsOnTemporalInvincibilityActiveState(bool state);
+    // A hard contact: constant damage from its speed above the minimum, at most once per
+    // minimum time.
+    void setImpactReceivedInfo(Vector3 impactVelocity);
+    void setRagdollImpactReceivedInfo(Vector3 impactVelocity, Collider* impactCollider);
+    bool canRagdollReceiveDamageOnImpact() const {
+        return advancedSettings.ragdollCanReceiveDamageOnImpact;
+    }
+    bool isReceiveDamageFromCollisionsEnabled() const { return receiveDamageFromCollisionsEnabled; }
+
     // ---- names shown over the character (the health bar's; neutral until it exists) ----
     virtual void setAllyNewNameIngame(const std::string& newName);
     virtual void setEnemyNewNameIngame(const std::string& newName);
@@ -456,6 +525,11 @@ class health : public healthManagement {
     virtual void updateNameWithEnemy();
 
   private:
+    engine::TaskHandle damageOverTimeCoroutine;
+    engine::TaskHandle invincibleDurationCoroutine;
+    engine::Task damageOverTime(float delay, float duration, float amount, float rate,
+                                bool toDeath, int damageTypeID);
+    engine::Task invincibleFor(float duration);
     engine::TaskHandle extraDeadFunctionsTask;
     engine::Task extraDeadFunctions();
     // Steps 11 to 14 of a hit that got through the gate, the block and the shield.

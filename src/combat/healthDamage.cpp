@@ -338,7 +338,8 @@ void health::die(float d, Vector3 fromDirection, Vector3 damagePos, SceneObject*
         stopTask(extraDeadFunctionsTask);
         extraDeadFunctionsTask = startTask(extraDeadFunctions());
     }
-    // Invincibility ends with death.
+    // Invincibility ends with death, and so does the damage over time that got through it.
+    if (invincible) stopTask(damageOverTimeCoroutine);
     if (invincible && !overrideInvincibleStateActive) invincible = false;
     temporalInvincibilityActive = false;
     checkEventsOnTemporalInvincibilityActive = false;
