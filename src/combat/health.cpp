@@ -10,12 +10,15 @@
 #include "src/character/ragdollActivator.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/characterDamageReceiver.h"
+#include "src/combat/damageInScreen.h"
 #include "src/combat/shieldSystem.h"
 
 void health::awake() {
     originalUseShieldState = useShield;
     originalUseWeakSpots = advancedSettings.useWeakSpots;
     shieldSystemLocated = mainShieldSystem.get() != nullptr;
+    if (!damageInScreenManager) damageInScreenManager = getComponent<damageInScreen>();
+    damageInScreeLocated = static_cast<bool>(damageInScreenManager);
 }
 
 void health::start() {

@@ -18,6 +18,7 @@ class shieldSystem;
 class damageHitReactionSystem;
 class ragdollActivator;
 class playerStatsSystem;
+class damageInScreen;
 
 class health : public healthManagement {
   public:
@@ -182,6 +183,10 @@ class health : public healthManagement {
     float minVelocityToReceiveDamageOnImpact = 0;
     float receiveDamageOnImpactMultiplier = 1;
     float lastTimeDamageOnImpact = 0;
+
+    // The floating damage numbers of this object (found on it at the first frame when unset).
+    Ref<damageInScreen> damageInScreenManager;
+    bool damageInScreeLocated = false;
 
     // ---- damage types ----
     bool useDamageTypeCheck = false;
@@ -527,8 +532,8 @@ class health : public healthManagement {
   private:
     engine::TaskHandle damageOverTimeCoroutine;
     engine::TaskHandle invincibleDurationCoroutine;
-    engine::Task damageOverTime(float delay, float duration, float amount, float rate,
-                                bool toDeath, int damageTypeID);
+    engine::Task damageOverTime(float delay, float duration, float amount, float rate, bool toDeath,
+                                int damageTypeID);
     engine::Task invincibleFor(float duration);
     engine::TaskHandle extraDeadFunctionsTask;
     engine::Task extraDeadFunctions();

@@ -12,6 +12,7 @@
 #include "src/character/ragdollActivator.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/damageHitReactionSystem.h"
+#include "src/combat/damageInScreen.h"
 #include "src/combat/health.h"
 #include "src/combat/shieldSystem.h"
 
@@ -248,8 +249,11 @@ void health::finishDamage(float d, float damageAmount, Vector3 fromDirection, Ve
     damageHitReactionSystem* reactions =
         useDamageHitReaction ? mainDamageHitReactionSystem.get() : nullptr;
     if (!receivingDamageAfterDeath) {
-        // 11. Announcement. (Floating damage numbers are drawn by their own component, which
-        // reads `lastDamageTime` and the damage events.)
+        // 11. Announcement.
+        if (damageInScreen* numbers = damageInScreenManager.get();
+            numbers && !ignoreDamageInScreen && d > 0)
+            numbers->showScreenInfo(d, true, fromDirection, healthAmount,
+                                    currentCriticalDamageProbability);
         lastDamageTime = engine::Time::time();
         if (absorbedByShield) {
             if (useEventOnDamageShield) {

@@ -12,6 +12,7 @@
 #include "src/character/playerController.h"
 #include "src/character/ragdollActivator.h"
 #include "src/combat/damageHitReactionSystem.h"
+#include "src/combat/damageInScreen.h"
 #include "src/combat/health.h"
 #include "src/combat/shieldSystem.h"
 #include "src/progression/playerStatsSystem.h"
@@ -31,6 +32,8 @@ bool finiteAmount(float amount, const health& h, const char* what) {
 // ---- healing and amounts ----
 
 void health::getHealth(float amount) {
+    if (damageInScreen* numbers = damageInScreenManager.get())
+        numbers->showScreenInfo(amount, false, Vector3::zero(), healthAmount, 0);
     addHealth(amount);
 }
 

@@ -115,7 +115,8 @@ void health::disableOverrideAndActivateInvincibleState() {
 }
 
 void health::checkEventsOnInvicibleStateChange(bool state) {
-    if (useEventsOnInvincibleStateChange) (state ? eventOnInvicibleOn : eventOnInvicibleOff).invoke();
+    if (useEventsOnInvincibleStateChange)
+        (state ? eventOnInvicibleOn : eventOnInvicibleOff).invoke();
 }
 
 void health::setInvincibleStateDuration(float invincibleDuration) {
