@@ -52,6 +52,8 @@ void health::start() {
         }
         originalPlaceToShootPosition = placeToShoot->localPosition();
     }
+    initializeOwnSlider();
+    initializeHealthBar();
     hasPlayerStatsManager = playerStatsManager.get() != nullptr;
     originalGeneralDamageMultiplier = generalDamageMultiplier;
     updateSlider(healthAmount);
@@ -138,10 +140,3 @@ void health::killCharacterIfCurrentlyDrivingVehicle() {
 void health::explodeVehicleIfCharacterCurrentlyDriving() {
     applyDamage::explodeVehicleIfCharacterCurrentlyDriving(&sceneObject());
 }
-
-// The name shown over a character belongs to the health bar; until it exists these services
-// are neutral.
-void health::setAllyNewNameIngame(const std::string& newName) {}
-void health::setEnemyNewNameIngame(const std::string& newName) {}
-void health::updateNameWithAlly() {}
-void health::updateNameWithEnemy() {}

@@ -11,6 +11,8 @@
 
 #include "engine/core/task.h"
 #include "engine/core/taskHandle.h"
+#include "engine/math/color.h"
+#include "engine/physics/layerMask.h"
 #include "src/combat/healthManagement.h"
 #include "src/combat/healthWeakSpot.h"
 
@@ -19,6 +21,12 @@ class damageHitReactionSystem;
 class ragdollActivator;
 class playerStatsSystem;
 class damageInScreen;
+class healthBarManagementSystem;
+namespace engine {
+class Slider;
+class Text;
+class Image;
+}  // namespace engine
 
 class health : public healthManagement {
   public:
@@ -233,6 +241,47 @@ class health : public healthManagement {
     // ---- aim point ----
     Ref<Transform> placeToShoot;
     bool placeToShootActive = true;
+
+    // ---- the floating bar and the own slider ----
+    struct enemySettings {
+        bool useHealthSlider = true;
+        Ref<SceneObject> enemyHealthSlider;
+        Vector3 sliderOffset = Vector3(0, 1, 0);
+        bool useRaycastToCheckVisible = false;
+        LayerMask layer;
+        std::string enemyName;
+        std::string allyName;
+        Color enemySliderColor = Color(1, 0, 0, 1);
+        Color allySliderColor = Color(0, 1, 0, 1);
+        Color nameTextColor = Color(0, 0, 0, 1);
+        bool removeHealthBarSliderOnDeath = true;
+        bool healthBarSliderActiveOnStart = false;
+    };
+    bool setHealthBarAsNotVisibleAtStart = false;
+    enemySettings settings;
+    Ref<engine::Slider> healthSlider;
+    Ref<engine::Text> healthSliderText;
+    bool healthSliderTextLocated = false;
+    bool useCircleHealthSlider = false;
+    Ref<engine::Image> circleHealthSlider;
+    bool hideHealthSliderWhenNotDamageReceived = false;
+    float timeToHideHealthSliderAfterDamage = 0;
+    Ref<Transform> mainHealthSliderParent;
+    Ref<Transform> hiddenHealthSliderParent;
+    Ref<Transform> mainHealthSliderTransform;
+    float lastTimeHideHealthSliderChecked = 0;
+    bool useHealthSlideInfoOnScreen = false;
+    std::string enemyTag = "enemy";
+    std::string friendTag = "friend";
+    std::string characterName;
+    bool characterNameAssigned = false;
+    std::string mainManagerName = "Health Bar Manager";
+    Ref<healthBarManagementSystem> healthBarManager;
+    bool hasHealthSlider = false;
+    bool healthSliderRemoved = false;
+    bool useMainHealthSlider = false;
+    bool useHealthbarManager = false;
+    int currentID = 0;
     Vector3 originalPlaceToShootPosition;
     bool showDebugPrint = false;
 
@@ -523,13 +572,40 @@ class health : public healthManagement {
     }
     bool isReceiveDamageFromCollisionsEnabled() const { return receiveDamageFromCollisionsEnabled; }
 
-    // ---- names shown over the character (the health bar's; neutral until it exists) ----
+    // ---- the floating bar, the own slider and the name (healthBar.cpp) ----
+    // Registers the floating bar with the scene's manager (again after a resurrection).
+    void initializeHealthBar();
+    void updateSliderInternally(float value);
+    void updateSliderWithoutUpdatingStatManager(int statId, float value) {
+        updateSliderInternally(value);
+    }
+    void updateSliderMaxValue(float newMaxValue);
+    void removeHealthSlider();
+    void setSliderVisibleState(bool state);
+    void setSliderVisibleStateForPlayer(SceneObject* player, bool state);
+    void setSliderLocatedState(bool state);
+    void setSliderLocatedState(SceneObject* player, bool state);
+    void updateSliderOffset(float value);
+    void updateOriginalSliderOffset() { updateSliderOffset(settings.sliderOffset.y); }
+    void setSliderInfo(const std::string& name, Color color);
+    void hacked() { updateNameWithAlly(); }
+    const std::string& getCharacterName();
+    void setAllyNewName(const std::string& newName) { settings.allyName = newName; }
+    void setEnemyNewName(const std::string& newName) { settings.enemyName = newName; }
+    int getHealthID() const { return currentID; }
+    void checkSetHealthSliderParent(bool setOnMainParent);
+    void stopCheckHideHealthSliderCoroutine();
     virtual void setAllyNewNameIngame(const std::string& newName);
     virtual void setEnemyNewNameIngame(const std::string& newName);
     virtual void updateNameWithAlly();
     virtual void updateNameWithEnemy();
 
   private:
+    engine::TaskHandle hideHealthSliderCoroutine;
+    engine::Task hideHealthSliderAfterDelay();
+    // Shows the own slider and restarts its hide timer (with the hide option).
+    void restartHideHealthSlider();
+    void initializeOwnSlider();
     engine::TaskHandle damageOverTimeCoroutine;
     engine::TaskHandle invincibleDurationCoroutine;
     engine::Task damageOverTime(float delay, float duration, float amount, float rate, bool toDeath,

@@ -325,6 +325,7 @@ void health::die(float d, Vector3 fromDirection, Vector3 damagePos, SceneObject*
     auxHealthAmount = 0;
     if (useEventWithAttackerOnDeath) eventWithAttackerOnDeath.invoke(attacker);
     dead = true;
+    removeHealthSlider();
     if (shieldSystem* shield = mainShieldSystem.get(); shield && useShield)
         shield->setDeadState(true);
     lastTimeDead = engine::Time::time();

@@ -107,7 +107,7 @@ void health::increaseMaxHealthAmountByMultiplier(float amountMultiplier) {
 }
 
 void health::updateSlider(float value) {
-    // The floating bar is drawn by the health-bar manager; the stat is written here.
+    updateSliderInternally(value);
     updatePlayerStatsManagerValue();
 }
 
@@ -258,6 +258,8 @@ void health::resurrect() {
     auxHealthAmount = healthAmount;
     lastTimeDead = engine::Time::time();
     resurrectAfterDelayEventSent = false;
+    // A bar removed at death comes back with a new id.
+    if (healthSliderRemoved) initializeHealthBar();
     updateSlider(healthAmount);
     resurrectFunctionCall.invoke();
     checkEventOnHealthValueList(false);
