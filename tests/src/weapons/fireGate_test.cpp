@@ -157,6 +157,37 @@ TEST_F(FireGate, FreeFireScattersTappedShotsUntilTheTimeoutAfterTheLastShot) {
     EXPECT_FALSE(weapons->aimingInThirdPerson);
 }
 
+TEST_F(FireGate, AnAimInputDuringFreeFireKeepsTheWeaponAimedAsARealAim) {
+    struct Case {
+        bool holdToAim, whileFiring;
+    };
+    for (const Case c : {Case{false, true}, Case{false, false}, Case{true, true}, Case{true, false}}) {
+        SCOPED_TRACE(std::string(c.holdToAim ? "hold to aim" : "aim toggle") +
+                     (c.whileFiring ? ", fire held" : ", after the release"));
+        build();
+        weapons->canFireWeaponsWithoutAiming = true;
+        drawAndWait();
+        press();
+        if (!c.whileFiring) release();
+        ASSERT_TRUE(weapons->isUsingFreeFireMode());
+        if (c.holdToAim)
+            weapons->inputStartOrStopAimWeapon(true);
+        else
+            weapons->inputAimWeapon();
+        if (c.whileFiring) release();
+        EXPECT_TRUE(weapons->aimingInThirdPerson);
+        EXPECT_FALSE(weapons->isUsingFreeFireMode());
+        step(90);  // no free-fire timeout ends it
+        EXPECT_TRUE(weapons->aimingInThirdPerson);
+        // The aim input's own release or toggle ends it.
+        if (c.holdToAim)
+            weapons->inputStartOrStopAimWeapon(false);
+        else
+            weapons->inputAimWeapon();
+        EXPECT_FALSE(weapons->aimingInThirdPerson);
+    }
+}
+
 }  // namespace
 
 // The pool hands the same bullet object back for every shot; the target still counts each
