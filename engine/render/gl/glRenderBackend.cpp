@@ -83,6 +83,20 @@ bool coveredLater(const std::vector<Camera*>& cameras, size_t index) {
     return false;
 }
 
+// The camera the shadow map is centred on: the main camera when the screen shows it, else the
+// last camera the screen shows whole (a view drawn over the game's own), else the last one.
+Camera* shadowViewCamera(const std::vector<Camera*>& cameras) {
+    Camera* main = Camera::main();
+    Camera* shown = nullptr;
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        if (cameras[i]->targetTexture.get() || coveredLater(cameras, i)) continue;
+        if (cameras[i] == main) return main;
+        shown = cameras[i];
+    }
+    if (shown) return shown;
+    return main ? main : (cameras.empty() ? nullptr : cameras.back());
+}
+
 }  // namespace
 
 std::unique_ptr<GlRenderBackend> GlRenderBackend::createOffscreen(std::string& error) {
@@ -654,9 +668,7 @@ void GlRenderBackend::renderFrame(const std::vector<Camera*>& cameras) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     FrameLights f{};
-    Camera* main = Camera::main();
-    if (!main && !cameras.empty()) main = cameras.back();
-    prepareScene(main, f);
+    prepareScene(shadowViewCamera(cameras), f);
     for (size_t i = 0; i < cameras.size(); ++i)
         if (!coveredLater(cameras, i)) renderCamera(*cameras[i], f);
     screen_.bind();
