@@ -12,6 +12,7 @@
 #include "src/character/ragdollActivator.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/damageHitReactionSystem.h"
+#include "src/combat/damageInScreen.h"
 #include "src/combat/health.h"
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/combat/shieldSystem.h"
@@ -260,8 +261,11 @@ void health::finishDamage(float d, float damageAmount, Vector3 fromDirection, Ve
     damageHitReactionSystem* reactions =
         useDamageHitReaction ? mainDamageHitReactionSystem.get() : nullptr;
     if (!receivingDamageAfterDeath) {
-        // 11. Announcement. (Floating damage numbers are drawn by their own component, which
-        // reads `lastDamageTime` and the damage events.)
+        // 11. Announcement.
+        if (damageInScreen* numbers = damageInScreenManager.get();
+            numbers && !ignoreDamageInScreen && d > 0)
+            numbers->showScreenInfo(d, true, fromDirection, healthAmount,
+                                    currentCriticalDamageProbability);
         lastDamageTime = engine::Time::time();
         if (absorbedByShield) {
             if (useEventOnDamageShield) {
@@ -333,6 +337,7 @@ void health::die(float d, Vector3 fromDirection, Vector3 damagePos, SceneObject*
     auxHealthAmount = 0;
     if (useEventWithAttackerOnDeath) eventWithAttackerOnDeath.invoke(attacker);
     dead = true;
+    removeHealthSlider();
     if (shieldSystem* shield = mainShieldSystem.get(); shield && useShield)
         shield->setDeadState(true);
     lastTimeDead = engine::Time::time();
@@ -350,7 +355,8 @@ void health::die(float d, Vector3 fromDirection, Vector3 damagePos, SceneObject*
         stopTask(extraDeadFunctionsTask);
         extraDeadFunctionsTask = startTask(extraDeadFunctions());
     }
-    // Invincibility ends with death.
+    // Invincibility ends with death, and so does the damage over time that got through it.
+    if (invincible) stopTask(damageOverTimeCoroutine);
     if (invincible && !overrideInvincibleStateActive) invincible = false;
     temporalInvincibilityActive = false;
     checkEventsOnTemporalInvincibilityActive = false;
