@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "content/levels/compound/compoundLevel.h"
+#include "content/levels/course/courseLevel.h"
+#include "content/levels/outskirts/outskirtsLevel.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/render/screen.h"
@@ -22,8 +25,12 @@ struct Box {
     float xmin, ymin, xmax, ymax;
 };
 
-class HudLayout : public testing_support::DemoLevelFixture {
+// Each level of the demo builds the HUD parts of its own areas.
+class HudLayout : public testing_support::DemoLevelFixture,
+                  public testing::WithParamInterface<const char*> {
   protected:
+    HudLayout() : DemoLevelFixture(GetParam()) {}
+
     // The HUD's parts: the screen-space root canvases drawn under the menus (sorting order
     // below 10), each with every element it holds shown, as it may be at some moment of play.
     std::vector<Box> layOut(int width, int height) {
@@ -59,7 +66,7 @@ class HudLayout : public testing_support::DemoLevelFixture {
     }
 };
 
-TEST_F(HudLayout, HudPartsStayOnScreenAndNeverOverlap) {
+TEST_P(HudLayout, HudPartsStayOnScreenAndNeverOverlap) {
     step(5);
     const int width = engine::Screen::width(), height = engine::Screen::height();
     struct Size {
@@ -88,5 +95,9 @@ TEST_F(HudLayout, HudPartsStayOnScreenAndNeverOverlap) {
     }
     engine::Screen::setSize(width, height);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, HudLayout,
+                         testing::Values(content::kCourseLevel, content::kCompoundLevel,
+                                         content::kOutskirtsLevel));
 
 }  // namespace
