@@ -315,6 +315,20 @@ class inventoryManager : public inventoryManagerInfo {
         const SceneObject* inventoryGameObject);
     void setNewInventoryList(const std::vector<inventoryInfo>& newList);
 
+    // ---- Bank and vendor relays (inventoryManagerTrade.cpp) ----
+    // A bank point or a shop counter hands its scene object to this character's bank or vendor
+    // menu through these.
+    void setCurrentInventoryBankSystem(SceneObject* inventoryBankGameObject);
+    void setCurrentVendorSystem(SceneObject* vendorGameObject);
+    void setCurrentInventoryBankObject(SceneObject* inventoryBankGameObject);
+    void setCurrentVendorObject(SceneObject* vendorGameObject);
+    void openOrCloseInventoryBankMenu(bool state);
+    // Removes units beginning at the slot and going on with the following slots of its name.
+    void sellObjectOnVendorSystem(int index, int amount);
+    void moveObjectToBank(int index, int amount);
+    // The weapon slots' ammunition and the quick-access amounts after units left.
+    void updateAllWeaponSlotAmmo();
+
     // ---- Equipping (inventoryManagerEquip.cpp) ----
     void equipCurrentObject();
     void unEquipCurrentObject();
