@@ -273,7 +273,10 @@ class playerWeaponsManager : public engine::Behaviour {
     int getWeaponSystemKeyNumber(const IKWeaponSystem& weapon) const;
     Transform* getMainCameraTransform() const { return mainCameraTransform.get(); }
     playerWeaponSystem* getCurrentWeaponSystem() const { return currentWeaponSystem.get(); }
-    bool isUsingFreeFireMode() const { return usingFreeFireMode; }
+    // Free fire lasts past the release while the keep-after-shooting timeout runs.
+    bool isUsingFreeFireMode() const {
+        return usingFreeFireMode || checkToKeepWeaponAfterAimingWeaponFromShooting;
+    }
     void setVisibleToAIState(bool state) { visibleToAI = state; }
     void externalForce(Vector3 force) { lastExternalForce = lastExternalForce + force; }
     bool isShootingBurst() const;

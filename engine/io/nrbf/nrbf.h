@@ -52,7 +52,7 @@ Result<std::vector<std::uint8_t>> write(const T& root, const WriteOptions& optio
 template <class T>
 Result<T> fromGraph(const Graph& graph, const ReadOptions& options = {}) {
     try {
-        ReadContext context(graph, options.maxValueBytes);
+        ReadContext context(graph, options.maxValueBytes, options.maxElements);
         T out{};
         const Object* root = graph.root();
         if (root == nullptr) return Error{Error::noOffset, "the graph has no root object"};

@@ -132,4 +132,29 @@ TEST_F(FireGate, FreeFireAimsOnThePressAndEndsAfterItsTimeout) {
     EXPECT_FALSE(weapons->isUsingFreeFireMode());
 }
 
+TEST_F(FireGate, FreeFireScattersTappedShotsUntilTheTimeoutAfterTheLastShot) {
+    build([](playerWeaponSystem& p, playerWeaponSystem&) {
+        p.weaponSettings.thirdPersonSpreadAmountAiming = 0;
+        p.weaponSettings.thirdPersonSpreadAmountNoAiming = 4;
+    });
+    weapons->canFireWeaponsWithoutAiming = true;
+    drawAndWait();
+    press();
+    release();
+    // After the release the weapon is still aimed by firing: later taps scatter as not aimed.
+    for (int tap = 0; tap < 3; ++tap) {
+        SCOPED_TRACE(tap);
+        step(20);
+        EXPECT_TRUE(weapons->isUsingFreeFireMode());
+        EXPECT_NE(pistolGun->setProjectileSpread(), engine::Vector3::zero());
+        press();
+        release();
+    }
+    step(48);  // 0.8 s after the last shot: still free fire
+    EXPECT_TRUE(weapons->isUsingFreeFireMode());
+    step(5);
+    EXPECT_FALSE(weapons->isUsingFreeFireMode());
+    EXPECT_FALSE(weapons->aimingInThirdPerson);
+}
+
 }  // namespace
