@@ -1,7 +1,8 @@
 // The sync a query makes after characters moved: a level of 4,000 static boxes and 50
 // characters (a capsule on a kinematic body, one bone each) that cast down every frame. Clean
 // casts nothing moved; the others move every character (and pose its bone) first, all at once
-// or one before each cast. The moved cases should stay within twice the clean casts.
+// or one before each cast. The moved cases, less the cost of the moves themselves, should stay
+// within twice the clean casts.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -50,7 +51,8 @@ struct Level {
     }
 };
 
-// mode 0: clean casts; 1: all moved, then all cast; 2: each moved, then cast.
+// mode 0: clean casts; 1: all moved, then all cast; 2: each moved, then cast; 3: the moves
+// alone, no casts (what the moved cases spend outside the casts and their sync).
 void WorldSyncCasts(benchmark::State& state) {
     Level level;
     const int mode = static_cast<int>(state.range(0));
@@ -60,12 +62,18 @@ void WorldSyncCasts(benchmark::State& state) {
         if (mode == 1)
             for (int i = 0; i < kCharacters; ++i) level.move(i, frame);
         for (int i = 0; i < kCharacters; ++i) {
-            if (mode == 2) level.move(i, frame);
-            hits += level.cast(i) ? 1 : 0;
+            if (mode >= 2) level.move(i, frame);
+            if (mode != 3) hits += level.cast(i) ? 1 : 0;
         }
     }
     benchmark::DoNotOptimize(hits);
 }
-BENCHMARK(WorldSyncCasts)->ArgName("moved")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WorldSyncCasts)
+    ->ArgName("moved")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
