@@ -210,8 +210,7 @@ bool inventoryManager::checkIfObjectCanBeStored(const SceneObject* inventoryGame
         return false;
     if (infiniteAmountPerSlot) return free >= 1 || empty >= 1;
     // An exact fit is room: the pick-up would store it all.
-    return static_cast<long long>(free) + static_cast<long long>(empty) * capacity >=
-           amountToStore;
+    return static_cast<long long>(free) + static_cast<long long>(empty) * capacity >= amountToStore;
 }
 
 void inventoryManager::setCurrentPickupObject(pickUpObject* pickup) {
