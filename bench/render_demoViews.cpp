@@ -74,7 +74,7 @@ void DemoView1280x720(benchmark::State& state) {
     engine::GlRenderBackend* backend = made.get();
     e.system<engine::RenderSystem>().setBackend(std::move(made));
     content::registerDemoScenes(journal);
-    engine::SceneManager::loadScene("DemoLevel");
+    engine::SceneManager::loadScene(content::kCourseLevel);
     for (int i = 0; i < 60; ++i) e.runFrame(1.0f / 60.0f);
     if (!view.playerCamera) {
         // A camera over the game's own, drawn last over the whole screen, so it is the view.

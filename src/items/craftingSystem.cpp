@@ -216,3 +216,20 @@ void craftingSystem::addOrRemovePlayerStatAmount(const std::string& statName, in
     if (playerStatsSystem* stats = mainPlayerStatsSystem.get())
         stats->addOrRemovePlayerStatAmount(statName, static_cast<float>(amount));
 }
+
+bool craftingSystem::repairDurabilityObjectByIndex(int index) {
+    return mainInventorymanager && mainInventorymanager->repairDurabilityObjectByIndex(index);
+}
+
+bool craftingSystem::isObjectBroken(int index) {
+    return mainInventorymanager && mainInventorymanager->isObjectBroken(index);
+}
+
+bool craftingSystem::isObjectDurabilityComplete(int index) {
+    return !mainInventorymanager || mainInventorymanager->isObjectDurabilityComplete(index);
+}
+
+void craftingSystem::updateUIAfterRepairingCurrentObjectSelectedOnInventoryMenu(bool repaired) {
+    if (mainInventorymanager)
+        mainInventorymanager->updateUIAfterRepairingCurrentObjectSelectedOnInventoryMenu(repaired);
+}

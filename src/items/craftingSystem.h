@@ -110,6 +110,10 @@ class craftingSystem : public engine::Behaviour {
     Texture* getInventoryObjectIconByName(const std::string& objectName);
     SceneObject* getInventoryMeshByName(const std::string& objectName);
     int getCurrentInventoryObjectIndex();
+    bool repairDurabilityObjectByIndex(int index);
+    bool isObjectBroken(int index);
+    bool isObjectDurabilityComplete(int index);
+    void updateUIAfterRepairingCurrentObjectSelectedOnInventoryMenu(bool repaired);
     // Gives objects to the character; what the inventory cannot store is dropped as pickups at
     // `positionToSpawnObjectsIfNotSpaceOnInventory`.
     void giveInventoryObjectToCharacter(const std::string& objectName, int amount);

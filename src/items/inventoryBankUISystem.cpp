@@ -611,7 +611,8 @@ bool inventoryBankUISystem::checkBankHasRoom() {
         if (emptySlotMode())
             room = bank && checkIfEmptySlotsOnInventoryList(*bank);
         else
-            room = static_cast<int>(bankIconElementList.size()) < maxInventoryBankSlotsAmount;
+            // Without shown empty slots, a bank slot is a record of the bank's list.
+            room = bank && static_cast<int>(bank->size()) < maxInventoryBankSlotsAmount;
     }
     if (!room) {
         if (playerInventoryManager)

@@ -82,8 +82,15 @@ void saveTravelStationInfo::initializeValuesOnComponent() {
     travelStationUISystem* menu = mainTravelStationUISystem.get();
     if (!menu) return;
     menu->initializeTravelStationValues();
-    for (const auto& saved : persistanceInfoList)
-        menu->foundTravelStationInfoList.push_back(
-            {saved.sceneNumberToLoad, saved.levelManagerIDToLoad});
+    // A station already in the list is not added again: the level's load may read the slot
+    // more than once, and a found station stays found.
+    auto& list = menu->foundTravelStationInfoList;
+    for (const auto& saved : persistanceInfoList) {
+        bool known = false;
+        for (const auto& found : list)
+            known = known || (found.sceneNumberToLoad == saved.sceneNumberToLoad &&
+                              found.levelManagerIDToLoad == saved.levelManagerIDToLoad);
+        if (!known) list.push_back({saved.sceneNumberToLoad, saved.levelManagerIDToLoad});
+    }
     persistanceInfoList.clear();
 }

@@ -99,6 +99,7 @@ TEST_F(DemoMissionRun, TheMissionCompletesTheBanditsFallThePlayerLivesAndTheSave
     // The player's state as each travel leaves a level, and as he arrives in the next.
     std::vector<std::pair<SavedState, SavedState>> travels;
     std::vector<std::string> levels = {engine::SceneManager::activeScene().name()};
+    int framesInLevel = 0;
     const auto runOver = [&] {
         return levels.back() == content::kOutskirtsLevel &&
                content::levelTime() >= content::kPauseSaveEnd;
@@ -117,12 +118,12 @@ TEST_F(DemoMissionRun, TheMissionCompletesTheBanditsFallThePlayerLivesAndTheSave
             levels.push_back(engine::SceneManager::activeScene().name());
             findPlayer();
             ASSERT_NE(inventory, nullptr) << levels.back();
+            framesInLevel = 0;
         }
-        if (travelling && levels.size() == travels.size() + 1) {
-            // The arrival's first frame has run: the sections were loaded as the level was
-            // built, the inventory rebuilt from them at its start.
+        // A few frames after the arrival: the sections were loaded as the level was built, the
+        // inventory is rebuilt from them once its parts have started.
+        if (travelling && levels.size() == travels.size() + 1 && ++framesInLevel == 5)
             travels.back().second = take();
-        }
         lowest = std::min(lowest, life->healthAmount);
         missionCompleteInTheYard =
             missionCompleteInTheYard || (mission() && mission()->isObjectiveComplete());

@@ -157,3 +157,102 @@ TEST_F(BankStorage, openingWaitsTheDelayAndClosesWhenThePlayerLeftTheReach) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bank screen between the character's inventory and a locker's own stock.
+class BankMenu : public BankStorage {
+  protected:
+    itemsCharacter hero;
+    inventoryBankUISystem* menu = nullptr;
+    inventoryBankSystem* locker = nullptr;
+    void SetUp() override {
+        BankStorage::SetUp();
+        hero = character(3, 10);
+        menu = &hero.object->addComponent<inventoryBankUISystem>();
+        menu->playerInventoryManager = hero.inventory;
+        menu->dragAndDropIcons = false;
+        menu->allowToDropPlayerInventoryIntoCustomInventoryBanks = true;
+        locker = &point(true, {reference(0, 1, 10)});
+        step(1);
+        menu->setCurrentInventoryBankSystem(&locker->sceneObject());
+    }
+    // Picks a record as a press on its slot does, then moves it with the amount given.
+    void move(bool fromPlayer, int index, int amount) {
+        const inventoryInfo& record = fromPlayer ? menu->playerInventoryList[index]
+                                                 : (*menu->currentBankInventoryList())[index];
+        menu->currentSlotToMoveInventoryObject = record;
+        menu->objectToMoveIndex = index;
+        menu->slotToMoveFound = true;
+        menu->draggedFromPlayerInventoryList = fromPlayer;
+        menu->draggedFromBankInventoryList = !fromPlayer;
+        menu->currentAmountToMove = amount;
+        menu->confirmMoveObjects();
+    }
+    std::vector<int> bankAmounts() {
+        std::vector<int> out;
+        for (const inventoryInfo& record : *menu->currentBankInventoryList())
+            out.push_back(record.amount);
+        return out;
+    }
+};
+
+TEST_F(BankMenu, objectsMoveOutWhenTheInventoryHasRoomAndBackIntoTheirRecord) {
+    menu->openOrCloseInventoryBankMenu(true);
+    move(false, 0, 3);
+    EXPECT_EQ(bankAmounts(), (std::vector<int>{7}));
+    EXPECT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kCannedFood), 3);
+    move(true, 0, 2);
+    EXPECT_EQ(bankAmounts(), (std::vector<int>{9})) << "joins the record it already has";
+    EXPECT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kCannedFood), 1);
+
+    hero.inventory->removeAllObjectAmountFromInventoryByName(content::kCannedFood);
+    hero.inventory->tryToPickUpObjectByName(content::kBattery, 30);
+    menu->openOrCloseInventoryBankMenu(true);
+    move(false, 0, 3);
+    EXPECT_EQ(bankAmounts(), (std::vector<int>{9})) << "a full inventory takes nothing";
+    EXPECT_EQ(hero.inventory->lastObjectMessageShown, "Inventory full");
+}
+
+TEST_F(BankMenu, emptySlotModeShowsTheFreeSlotsAndFillsThemInPlace) {
+    locker->useMaxInventoryBankSlotsAmount = true;
+    locker->maxInventoryBankSlotsAmount = 3;
+    menu->showEmptySlotsOnUseMaxInventoryBankSlotsAmount = true;
+    menu->setCurrentInventoryBankSystem(&locker->sceneObject());
+    hero.inventory->tryToPickUpObjectByName(content::kBattery, 2);
+    menu->openOrCloseInventoryBankMenu(true);
+    EXPECT_EQ(bankAmounts(), (std::vector<int>{10, 0, 0}));
+    move(true, 0, 2);
+    EXPECT_EQ(bankAmounts(), (std::vector<int>{10, 2, 0}));
+    EXPECT_EQ((*menu->currentBankInventoryList())[1].Name, content::kBattery);
+    move(false, 0, 10);
+    EXPECT_EQ(bankAmounts(), (std::vector<int>{2, 0, 0})) << "emptied, with a new free slot";
+}
+
+TEST_F(BankMenu, movingEverythingOutTakesOnlyWhatTheInventoryCanStoreWhole) {
+    locker->addInventoryObjectByName(content::kBattery, 5);
+    menu->openOrCloseInventoryBankMenu(true);
+    // No free slot left: 4 cans (full), 5 batteries (room for 5), a key (full).
+    hero.inventory->tryToPickUpObjectByName(content::kFuelCan, 4);
+    hero.inventory->tryToPickUpObjectByName(content::kBattery, 5);
+    hero.inventory->tryToPickUpObjectByName(content::kDoorKey, 1);
+    menu->confirmMoveFullInventoryBankToPlayerInventory();
+    EXPECT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kBattery), 10);
+    EXPECT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kCannedFood), -1);
+    EXPECT_EQ(bankAmounts(), (std::vector<int>{10})) << "the food would not fit whole";
+}
+
+TEST_F(BankMenu, aLockerThatTakesNothingStillGivesAndAFullBankRefusesWithItsMessage) {
+    menu->allowToDropPlayerInventoryIntoCustomInventoryBanks = false;
+    menu->setCurrentInventoryBankSystem(&locker->sceneObject());
+    EXPECT_FALSE(menu->canDropObjectsToInventoryBank);
+
+    menu->useCustomMaxInventoryBankSlotsAmount = true;
+    menu->useMaxInventoryBankSlotsAmount = true;
+    menu->maxInventoryBankSlotsAmount = 1;
+    menu->openOrCloseInventoryBankMenu(true);
+    EXPECT_FALSE(menu->checkBankHasRoom());
+    EXPECT_EQ(hero.inventory->lastObjectMessageShown, "Inventory Bank is full");
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 // Crafting: blueprints found by category and name, the can-create check and the amount to
 // create, creating objects unit by unit with their messages, stat requirements, the menu's
 // lists and filter, workbench banks and timed crafting (interrupted, paused, saved and resumed).
+#include <filesystem>
+
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/ui/inputField.h"
@@ -14,6 +16,7 @@
 #include "src/items/craftingWorkbenchSystem.h"
 #include "src/items/inventoryBankSystem.h"
 #include "src/progression/playerStatsSystem.h"
+#include "src/save/savePlayerInventoryInfo.h"
 #include "tests/src/items/itemsScene.h"
 
 namespace {
@@ -287,6 +290,35 @@ TEST_F(TimedCrafting, aSavedJobRestartsWithItsFullTimeHalfASecondAfterTheLoad) {
     EXPECT_EQ(held(content::kCannedFood), -1) << "0.5 s wait, then the full 2 s";
     step(12);
     EXPECT_EQ(held(content::kCannedFood), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The inventory's save section keeps the crafting state: a running job survives saving and
+// restarts after the load, and the unlocked blueprints come back.
+TEST_F(TimedCrafting, theInventorySaveKeepsTheRunningJobsAndTheUnlockedBlueprints) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "craftingSaveTest.txt").string();
+    std::filesystem::remove(path);
+    facade->setUseOnlyBlueprintsUnlockedState(true);
+    facade->addNewBlueprintsUnlockedElement(content::kCannedFood);
+    start(1);
+    auto& section = object("Inventory Save").addComponent<savePlayerInventoryInfo>();
+    section.mainInventoryManager = hero.inventory;
+    hero.inventory->saveCurrentPlayerInventoryToSaveFile = true;
+    hero.inventory->loadCurrentPlayerInventoryFromSaveFile = true;
+    section.saveGame(1, 0, path, false, false);
+
+    menu->craftObjectInTimeInfoList.clear();
+    facade->setBlueprintsUnlockedListValue({});
+    section.loadGame(1, 0, path, false);
+    EXPECT_EQ(facade->blueprintsUnlockedList, (std::vector<std::string>{content::kCannedFood}));
+    ASSERT_TRUE(facade->anyObjectToCraftInTimeActive());
+    step(160);
+    EXPECT_EQ(held(content::kCannedFood), 3);
+    std::filesystem::remove(path);
 }
 
 }  // namespace
