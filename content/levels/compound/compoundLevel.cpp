@@ -9,6 +9,7 @@
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelTravel.h"
+#include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "src/items/inventoryManager.h"
 
@@ -17,10 +18,22 @@ namespace {
 
 using engine::Vector3;
 
+// Puts an item in the player's inventory on its first frame, once the inventory has built its
+// slots (an item added while the level is being built would be lost then).
+class StartingItem : public engine::Behaviour {
+  public:
+    std::string item;
+    int amount = 1;
+    void update() override {
+        if (auto* inventory = sceneObject().getComponent<inventoryManager>())
+            inventory->addObjectAmountToInventoryByName(item, amount);
+        destroy(this);
+    }
+};
+
 // Started on its own, the player has what the yard would have given him: the storehouse key.
 void startAlone(LevelPlayer& player) {
-    if (auto* inventory = player.object.getComponent<inventoryManager>())
-        inventory->addObjectAmountToInventoryByName(kDoorKey, 1);
+    player.object.addComponent<StartingItem>().item = kDoorKey;
 }
 
 // The compound's travel station, east of the strip: back to the yard, or on to the outskirts
