@@ -10,6 +10,16 @@
 #include "src/mobile/ads/AdMediationManager.h"
 #include "src/mobile/ads/GameAdsController.h"
 #include "src/mobile/ads/PrivacyButtonController.h"
+#include "src/mobile/rewards/MissionRewardMultiplier.h"
+#include "src/mobile/rewards/ShopCurrencyStore.h"
+#include "src/mobile/rewards/WatchAdForCoins.h"
+
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "engine/io/preferences.h"
+#include "engine/ui/button.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {
@@ -137,4 +147,64 @@ TEST_F(AdsController, ThePrivacyListsFireOnChangesOnlyAndTheButtonFollowsThem) {
     step(1);
     EXPECT_EQ(GameAdsController::Instance.get(), &facade);
     EXPECT_EQ(engine::SceneObject::find("More Ads"), nullptr);
+}
+
+// Coins for a watched video: paid once for a video watched to the end, never for one closed early
+// or failed, and the button is usable only while a video is ready.
+TEST_F(AdsController, CoinsArePaidOncePerWatchedVideoAndNeverOtherwise) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("adcoins_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    engine::Preferences::setFolder(folder.string());
+    engine::Preferences::deleteAll();
+    using Result = engine::AdMediationScript::ShowOutcome::Result;
+    startManager(Status::NotRequired);
+    engine::SceneObject& offer = object("Coins For An Ad");
+    offer.setActive(false);
+    auto& button = offer.addComponent<engine::Button>();
+    auto& coins = offer.addComponent<WatchAdForCoins>();
+    offer.setActive(true);
+    step(1);
+    EXPECT_TRUE(button.interactable());
+
+    struct Case {
+        const char* name;
+        Result result;
+        bool finished;
+        int paid;
+    };
+    const Case cases[] = {{"watched", Result::Shown, true, 50},
+                          {"closed early", Result::Shown, false, 0},
+                          {"failed", Result::ShowFailed, false, 0},
+                          {"watched again", Result::Shown, true, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = ShopCurrencyStore::balance("coins");
+        engine::AdMediationScript::ShowOutcome outcome;
+        outcome.result = c.result;
+        outcome.finished = c.finished;
+        ads().queueShow(engine::AdType::RewardedVideo, outcome);
+        button.onClick.invoke();
+        EXPECT_FALSE(button.interactable());  // while the video shows
+        settle();
+        settle();
+        EXPECT_EQ(ShopCurrencyStore::balance("coins") - before, c.paid);
+        step(40);
+        EXPECT_TRUE(button.interactable());
+    }
+    (void)coins;
+    engine::Preferences::setFolder("");
+    std::filesystem::remove_all(folder);
+}
+
+TEST(MissionRewardMultiplierMoney, TheFirstNumberOfTheRewardTextIsTheExtraMoney) {
+    const std::pair<const char*, int> cases[] = {
+        {"Reward: 250 credits and a map", 250},
+        {"", 100},
+        {"a map", 100},
+        {"99999999999 credits", 0},
+        {"7", 7},
+    };
+    for (auto [text, money] : cases)
+        EXPECT_EQ(MissionRewardMultiplier::extraMoneyOf(text, 100), money) << text;
 }
