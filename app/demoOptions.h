@@ -22,9 +22,9 @@ struct DemoOptions {
     // In a window: the game runs as on a phone (the touch controls shown and played, the mouse
     // as a finger) in a window of a phone's 19.5:9.
     bool touch = false;
-    // Start straight in the level ("DemoLevel") instead of at the home menu; `--menu`, the
-    // home menu start, is the default and stays accepted.
-    bool level = false;
+    // The level to start straight in (`--level NAME`) instead of the home menu; empty: the
+    // home menu, whose new game starts the first level. `--menu` asks for the home menu.
+    std::string level;
     bool help = false;
 
     // False with `error` ("unknown option '--fast'") when the line cannot be used.

@@ -10,8 +10,9 @@ cd "$(dirname "$0")/.."
 seconds="${1:-120}"
 shift || true
 out=build/fuzz
-all=(nrbfReaderFuzz keyBindingFuzz graphJsonFuzz preferencesFuzz csvTableFuzz localizationTableFuzz jsonRecordFuzz
-     navMeshDataFuzz animationAssetFuzz audioClipFuzz imageCodecFuzz saveReaderFuzz)
+# Every harness in tests/fuzz: each <name>Fuzz.cpp is a target of that name.
+all=()
+for f in tests/fuzz/*Fuzz.cpp; do all+=("$(basename "$f" .cpp)"); done
 targets=("${@:-${all[@]}}")
 [ "$#" -eq 0 ] && targets=("${all[@]}")
 
@@ -27,13 +28,19 @@ run() {
   mkdir -p "$out/corpus/$t"
   local seeds=()
   local seedDir="tests/fuzz/corpus/${t%Fuzz}"
+  local maxLen=65536
   case "$t" in
     nrbfReaderFuzz | keyBindingFuzz) seedDir=tests/fuzz/corpus/nrbf ;;
     saveReaderFuzz) seedDir=tests/fuzz/corpus/save ;;
+    fontReaderFuzz)
+      # Fonts are large: seeded with the system's DejaVu Sans besides the kept inputs.
+      maxLen=800000
+      cp -n /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$out/corpus/$t/" 2>/dev/null || true
+      ;;
   esac
   [ -d "$seedDir" ] && seeds=("$seedDir")
   # Preferences and audio clips go through files; their scratch files live under /tmp.
-  "$out/tests/fuzz/$t" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+  "$out/tests/fuzz/$t" -max_total_time="$seconds" -max_len="$maxLen" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$out/findings/$t-" -print_final_stats=1 \
     "$out/corpus/$t" "${seeds[@]}" >"$out/logs/$t.log" 2>&1 || true
 }

@@ -84,44 +84,67 @@ float frameDelta(const Animator& a) {
 
 }  // namespace
 
-// States advance, in order. State machine behaviours are game code: when any animator has
-// them, every animator advances on the main thread in turn; when none has, an advance touches
-// only its own animator and reads its root's world pose, so the roots are brought up to date
-// first and the advances run on every worker.
+// States advance, in the animators' order. State machine behaviours are game code: an
+// animator that has them advances on the main thread in its turn. The others touch only their
+// own animator and read their root's world pose, so each run of them between two animators
+// with behaviours advances on every worker, its roots brought up to date first. The result is
+// that of advancing every animator in turn.
 void AnimationSystem::advanceAll() {
     posed_.clear();
-    bool alone = true;
-    for (Animator* a : animators_) {
-        if (!a) continue;
-        posed_.emplace_back(a);
-        if (a->updateMode != AnimatorUpdateMode::AnimatePhysics && !a->advancesAlone())
-            alone = false;
-    }
-    if (!alone || workers_->threadCount() == 1) {
-        posed_.clear();
+    if (workers_->threadCount() == 1) {
         forEach(animators_, [&](Animator& a) {
             if (a.updateMode != AnimatorUpdateMode::AnimatePhysics) a.advance(frameDelta(a));
             posed_.emplace_back(&a);
         });
         return;
     }
-    for (const Ref<Animator>& a : posed_)
-        if (a->updateMode != AnimatorUpdateMode::AnimatePhysics)
-            (void)a->transform().localToWorldMatrix();
-    moveLogs_.resize(posed_.size());
-    const std::function<void(std::size_t)> advance = [this](std::size_t i) {
-        Animator* a = posed_[i].get();
-        if (a->updateMode == AnimatorUpdateMode::AnimatePhysics) return;
-        Engine::logMovesTo(&moveLogs_[i].log);
-        a->advance(frameDelta(*a));
-        Engine::logMovesTo(nullptr);
+    const auto alone = [](const Animator& a) {
+        return a.updateMode == AnimatorUpdateMode::AnimatePhysics || a.advancesAlone();
     };
-    workers_->run(posed_.size(), advance);
-    if (Engine* engine = Engine::current())
-        for (PaddedMoveLog& entry : moveLogs_) engine->joinMoves(entry.log);
+    ++passDepth_;
+    // Callbacks may add animators (they join at the end) or remove them (holes).
+    for (size_t i = 0; i < animators_.size();) {
+        Animator* first = animators_[i];
+        if (!first) {
+            ++i;
+            continue;
+        }
+        if (!alone(*first)) {
+            first->advance(frameDelta(*first));
+            posed_.emplace_back(first);
+            ++i;
+            continue;
+        }
+        segment_.clear();
+        for (; i < animators_.size(); ++i) {
+            Animator* a = animators_[i];
+            if (!a) continue;
+            if (!alone(*a)) break;
+            segment_.push_back(a);
+        }
+        for (Animator* a : segment_) {
+            posed_.emplace_back(a);
+            if (a->updateMode != AnimatorUpdateMode::AnimatePhysics)
+                (void)a->transform().localToWorldMatrix();
+        }
+        moveLogs_.resize(segment_.size());
+        const std::function<void(std::size_t)> advance = [this](std::size_t k) {
+            Animator* a = segment_[k];
+            if (a->updateMode == AnimatorUpdateMode::AnimatePhysics) return;
+            Engine::logMovesTo(&moveLogs_[k].log);
+            a->advance(frameDelta(*a));
+            Engine::logMovesTo(nullptr);
+        };
+        workers_->run(segment_.size(), advance);
+        if (Engine* engine = Engine::current())
+            for (size_t k = 0; k < segment_.size(); ++k) engine->joinMoves(moveLogs_[k].log);
+    }
+    if (--passDepth_ == 0) std::erase(animators_, nullptr);
 }
 
 void AnimationSystem::animate() {
+    // The workers stay awake between this phase's runs.
+    workers_->hold();
     // 1. States advance.
     advanceAll();
     // 2. Poses are computed from the clips and written to the bones on every worker: each
@@ -164,6 +187,7 @@ void AnimationSystem::animate() {
         Engine::logMovesTo(nullptr);
     };
     workers_->run(posed_.size(), solve);
+    workers_->release();
     if (Engine* engine = Engine::current())
         for (PaddedMoveLog& entry : moveLogs_) engine->joinMoves(entry.log);
     forEach(animations_, [&](Animation& a) { a.step(Time::deltaTime()); });

@@ -57,6 +57,7 @@ class AnimationSystem : public EngineSystem {
     void advanceAll();
 
     std::vector<Ref<Animator>> posed_;     // this frame's animators, in order
+    std::vector<Animator*> segment_;       // animators advancing together
     std::vector<PaddedMoveLog> moveLogs_;  // one per posed animator
 };
 

@@ -1,8 +1,19 @@
 #include "engine/animation/poseWorkers.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
+
+namespace {
+
+// How long an idle worker outside a held phase keeps looking for the next run before it
+// sleeps: long enough to bridge the short gaps between one phase's runs.
+constexpr auto kIdleSpin = std::chrono::microseconds(50);
+// Inside a held phase: long enough for the serial work between its runs (the game's callbacks).
+constexpr auto kHeldSpin = std::chrono::microseconds(2000);
+
+}  // namespace
 
 PoseWorkers::~PoseWorkers() {
     stop();
@@ -10,6 +21,10 @@ PoseWorkers::~PoseWorkers() {
 
 void PoseWorkers::stop() {
     for (auto& t : threads_) t.request_stop();
+    {
+        // Taken so that no worker is between its check and its wait when the stop is sent.
+        std::lock_guard lock(mutex_);
+    }
     wake_.notify_all();
     threads_.clear();  // joins
 }
@@ -22,27 +37,54 @@ void PoseWorkers::setThreadCount(int count) {
         threads_.emplace_back([this](std::stop_token token) { workerLoop(token); });
 }
 
-void PoseWorkers::takeItems(const std::function<void(std::size_t)>& job, std::size_t count) {
-    for (std::size_t i = next_.fetch_add(1, std::memory_order_relaxed); i < count;
-         i = next_.fetch_add(1, std::memory_order_relaxed))
-        job(i);
+void PoseWorkers::takeItems(const std::function<void(std::size_t)>& job, std::size_t count,
+                            std::size_t chunk) {
+    for (std::size_t first = next_.fetch_add(chunk, std::memory_order_relaxed); first < count;
+         first = next_.fetch_add(chunk, std::memory_order_relaxed)) {
+        const std::size_t last = std::min(count, first + chunk);
+        for (std::size_t i = first; i < last; ++i) job(i);
+    }
+}
+
+bool PoseWorkers::waitForRound(std::stop_token& stop, std::uint64_t seen) {
+    // Spinning yields the core at every look, so a busy machine loses little to it.
+    auto last = std::chrono::steady_clock::now();
+    for (int spins = 1;; ++spins) {
+        if (stop.stop_requested()) return false;
+        if (round_.load(std::memory_order_acquire) != seen) return true;
+        if (spins % 16 == 0) {
+            const auto now = std::chrono::steady_clock::now();
+            const bool held = holding_.load(std::memory_order_acquire);
+            if (now - last > (held ? kHeldSpin : kIdleSpin)) break;
+        }
+        std::this_thread::yield();
+    }
+    std::unique_lock lock(mutex_);
+    ++sleepers_;
+    const bool woke =
+        wake_.wait(lock, stop, [&] { return round_.load(std::memory_order_acquire) != seen; });
+    --sleepers_;
+    return woke;
 }
 
 void PoseWorkers::workerLoop(std::stop_token stop) {
     std::uint64_t seen = 0;
-    std::unique_lock lock(mutex_);
     for (;;) {
-        if (!wake_.wait(lock, stop, [&] { return round_ != seen; })) return;
-        seen = round_;
-        // A worker that wakes after its run ended finds no job, or the items all taken.
-        const std::function<void(std::size_t)>* job = job_;
-        if (!job) continue;
-        const std::size_t count = count_;
-        ++busy_;
-        lock.unlock();
-        takeItems(*job, count);
-        lock.lock();
-        if (--busy_ == 0) done_.notify_all();
+        if (!waitForRound(stop, seen)) return;
+        seen = round_.load(std::memory_order_acquire);
+        const std::function<void(std::size_t)>* job;
+        std::size_t count, chunk;
+        {
+            // A worker that comes after its run ended finds no job, or the items all taken.
+            std::lock_guard lock(mutex_);
+            job = job_;
+            if (!job) continue;
+            count = count_;
+            chunk = chunk_;
+            busy_.fetch_add(1, std::memory_order_relaxed);
+        }
+        takeItems(*job, count, chunk);
+        busy_.fetch_sub(1, std::memory_order_release);
     }
 }
 
@@ -51,18 +93,28 @@ void PoseWorkers::run(std::size_t count, const std::function<void(std::size_t)>&
         for (std::size_t i = 0; i < count; ++i) job(i);
         return;
     }
+    // About four chunks per thread: few counter updates, and still room to even out items of
+    // different cost.
+    const std::size_t chunk = std::max<std::size_t>(1, count / (4 * (threads_.size() + 1)));
+    bool wake;
     {
         std::lock_guard lock(mutex_);
         job_ = &job;
         count_ = count;
+        chunk_ = chunk;
         next_.store(0, std::memory_order_relaxed);
-        ++round_;
+        round_.fetch_add(1, std::memory_order_release);
+        wake = sleepers_ > 0;
     }
-    wake_.notify_all();
-    takeItems(job, count);
-    std::unique_lock lock(mutex_);
-    job_ = nullptr;  // late wakers take nothing
-    done_.wait(lock, [&] { return busy_ == 0; });
+    if (wake) wake_.notify_all();
+    takeItems(job, count, chunk);
+    {
+        std::lock_guard lock(mutex_);
+        job_ = nullptr;  // late comers take nothing
+    }
+    // Every item is taken; wait for the workers still finishing theirs.
+    for (int spins = 0; busy_.load(std::memory_order_acquire) != 0; ++spins)
+        if ((spins & 15) == 15) std::this_thread::yield();
 }
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 // A small pool of threads for work that splits into independent items (the poses of many
 // characters). `run` hands out the items to the pool and the calling thread, and returns only
 // when every item is done, so the work stays inside the caller's phase of the frame.
+//
+// Items go out in chunks sized by the run (a few per thread), so a worker takes a counter once
+// per chunk, not per item. Between `hold` and `release` (one phase of a frame with several runs)
+// idle workers wait for the next run spinning instead of sleeping, so a run costs no wake-up.
 #pragma once
 
 #include <atomic>
@@ -29,20 +33,29 @@ class PoseWorkers {
     // must not touch each other's data; which thread runs an item is not specified.
     void run(std::size_t count, const std::function<void(std::size_t)>& job);
 
+    // Keeps the workers awake for the runs that follow, until `release`.
+    void hold() { holding_.store(true, std::memory_order_release); }
+    void release() { holding_.store(false, std::memory_order_release); }
+
   private:
     void stop();
     void workerLoop(std::stop_token stop);
-    void takeItems(const std::function<void(std::size_t)>& job, std::size_t count);
+    // Waits for a round after `seen`; false when the pool stops.
+    bool waitForRound(std::stop_token& stop, std::uint64_t seen);
+    void takeItems(const std::function<void(std::size_t)>& job, std::size_t count,
+                   std::size_t chunk);
 
     std::vector<std::jthread> threads_;
     std::mutex mutex_;
     std::condition_variable_any wake_;
-    std::condition_variable done_;
-    const std::function<void(std::size_t)>* job_ = nullptr;
+    const std::function<void(std::size_t)>* job_ = nullptr;  // under mutex_
     std::size_t count_ = 0;
+    std::size_t chunk_ = 1;
     std::atomic<std::size_t> next_{0};
-    std::size_t busy_ = 0;  // workers inside the current run
-    std::uint64_t round_ = 0;
+    std::atomic<std::size_t> busy_{0};  // workers inside the current run
+    std::atomic<std::uint64_t> round_{0};
+    std::atomic<bool> holding_{false};
+    int sleepers_ = 0;  // under mutex_
 };
 
 }  // namespace engine

@@ -38,6 +38,39 @@ std::string parentFolder(const std::string& path) {
     return path.substr(0, slash);
 }
 
+Files::FaultHook& faultHook() {
+    static Files::FaultHook hook;
+    return hook;
+}
+bool& stopped() {
+    static bool value = false;
+    return value;
+}
+
+// The injected fault of one step; once stopped, every step is.
+Files::Fault faultAt(std::string_view step, const std::string& path) {
+    if (stopped()) return Files::Fault::stop;
+    if (!faultHook()) return Files::Fault::none;
+    const Files::Fault fault = faultHook()(step, path);
+    if (fault == Files::Fault::stop) stopped() = true;
+    return fault;
+}
+
+// Sets errno for a step that fails by injection: a full disk, or a process that is gone.
+bool injected(Files::Fault fault) {
+    if (fault == Files::Fault::none) return false;
+    errno = fault == Files::Fault::fail ? ENOSPC : EIO;
+    return true;
+}
+
+void syncFolder(const std::string& path) {
+    const int dir = ::open(parentFolder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
 // Writes all bytes, riding over short writes and signals.
 bool writeFully(int fd, std::string_view bytes) {
     const char* p = bytes.data();
@@ -100,31 +133,73 @@ bool Files::writeAtomic(const std::string& path, std::string_view bytes, std::st
     static std::atomic<unsigned> counter{0};
     const std::string temp =
         path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+    if (stopped()) return fail(error, "Could not write " + path + ": " + errnoText(EIO));
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return fail(error, "Could not write " + path + ": " + errnoText(errno));
 
-    bool ok = writeFully(fd, bytes) && ::fsync(fd) == 0;
+    Fault fault = faultAt("write", path);
+    if (fault == Fault::stop) {
+        // A process killed while writing leaves a torn temporary file behind.
+        writeFully(fd, bytes.substr(0, bytes.size() / 2));
+        ::close(fd);
+        return fail(error, "Could not write " + path + ": " + errnoText(EIO));
+    }
+    bool ok = !injected(fault) && writeFully(fd, bytes);
+    if (ok) {
+        fault = faultAt("sync", path);
+        ok = !injected(fault) && ::fsync(fd) == 0;
+    }
     int code = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         code = errno;
     }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        code = errno;
+    if (ok) {
+        fault = faultAt("rename", path);
+        if (injected(fault) || ::rename(temp.c_str(), path.c_str()) != 0) {
+            ok = false;
+            code = errno;
+        }
     }
     if (!ok) {
-        ::unlink(temp.c_str());
+        if (fault != Fault::stop) ::unlink(temp.c_str());
         return fail(error, "Could not write " + path + ": " + errnoText(code));
     }
     // Make the rename itself durable; a failure here leaves a complete file, so it is not an
     // error for the caller.
-    const int dir = ::open(parentFolder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    syncFolder(path);
     return true;
+}
+
+bool Files::writeDurable(const std::string& path, std::string_view bytes, std::string* error) {
+    if (stopped()) return fail(error, "Could not write " + path + ": " + errnoText(EIO));
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail(error, "Could not write " + path + ": " + errnoText(errno));
+    Fault fault = faultAt("write", path);
+    if (fault == Fault::stop) writeFully(fd, bytes.substr(0, bytes.size() / 2));
+    bool ok = !injected(fault) && writeFully(fd, bytes);
+    if (ok) ok = !injected(faultAt("sync", path)) && ::fsync(fd) == 0;
+    const int code = ok ? 0 : errno;
+    ::close(fd);
+    if (!ok) return fail(error, "Could not write " + path + ": " + errnoText(code));
+    return true;
+}
+
+bool Files::rename(const std::string& from, const std::string& to, std::string* error,
+                   bool durable) {
+    if (injected(faultAt("rename", to)) || ::rename(from.c_str(), to.c_str()) != 0)
+        return fail(error, "Could not rename " + from + " to " + to + ": " + errnoText(errno));
+    if (durable) syncFolder(to);
+    return true;
+}
+
+void Files::syncFolderOf(const std::string& path) {
+    if (!stopped()) syncFolder(path);
+}
+
+void Files::setFaultHook(FaultHook hook) {
+    faultHook() = std::move(hook);
+    stopped() = false;
 }
 
 bool Files::ensureFolder(const std::string& path, std::string* error) {
@@ -137,7 +212,7 @@ bool Files::ensureFolder(const std::string& path, std::string* error) {
 }
 
 bool Files::remove(const std::string& path, std::string* error) {
-    if (::unlink(path.c_str()) == 0) return true;
+    if (!injected(faultAt("remove", path)) && ::unlink(path.c_str()) == 0) return true;
     return fail(error, "Could not delete " + path + ": " + errnoText(errno));
 }
 

@@ -27,26 +27,41 @@ bool running(long pid) {
     return pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
-}  // namespace
-
-int StaleTemporaryFiles::remove(const std::string& path) {
+// Removes the temporary files in `folder` whose names start with `prefix` (every temporary file
+// when the prefix is empty) and whose writer is gone.
+int removeMatching(std::filesystem::path folder, const std::string& prefix) {
     namespace fs = std::filesystem;
-    const fs::path file(path);
-    const std::string prefix = file.filename().string() + ".tmp-";
-    fs::path folder = file.parent_path();
     if (folder.empty()) folder = ".";
     std::error_code ec;
     fs::directory_iterator it(folder, ec), end;
     int removed = 0;
     for (; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
-        const long pid = writerOf(std::string_view(name).substr(prefix.size()));
+        std::size_t mark = prefix.size();
+        if (prefix.empty()) {
+            mark = name.rfind(".tmp-");
+            if (mark == std::string::npos || mark == 0) continue;
+            mark += 5;
+        } else if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        const long pid = writerOf(std::string_view(name).substr(mark));
         if (pid == 0 || running(pid)) continue;
         std::error_code removeError;
         if (it->is_regular_file(removeError) && fs::remove(it->path(), removeError)) ++removed;
     }
     return removed;
+}
+
+}  // namespace
+
+int StaleTemporaryFiles::remove(const std::string& path) {
+    const std::filesystem::path file(path);
+    return removeMatching(file.parent_path(), file.filename().string() + ".tmp-");
+}
+
+int StaleTemporaryFiles::removeInFolder(const std::string& folder) {
+    return removeMatching(folder, {});
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@ class StaleTemporaryFiles {
     // Removes the temporary files of `path` whose writer is no longer running (files of this
     // process and of running processes are kept). Returns how many were removed.
     static int remove(const std::string& path);
+    // The same for every file of `folder` (a save folder, whose files are many).
+    static int removeInFolder(const std::string& folder);
 };
 
 }  // namespace engine

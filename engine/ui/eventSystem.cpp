@@ -11,6 +11,7 @@
 #include "engine/ui/axisEventData.h"
 #include "engine/ui/eventHandlers.h"
 #include "engine/ui/executeEvents.h"
+#include "engine/ui/layoutRebuilder.h"
 #include "engine/ui/uiRaycaster.h"
 
 namespace engine {
@@ -108,6 +109,15 @@ SceneObject* EventSystem::raycastPointer(PointerEventData& p) {
     return p.pointerCurrentRaycast.gameObject.get();
 }
 
+// A ray cast walks every graphic: a pointer that neither moved, pressed, released nor scrolled
+// since its last cast is taken to be over what that cast found. Pending layouts are still
+// brought up to date here, as the cast would have done, so what runs after sees the same.
+SceneObject* EventSystem::pointerTarget(PointerEventData& p, bool changed) {
+    if (changed) return raycastPointer(p);
+    LayoutRebuilder::rebuildPending();
+    return p.pointerCurrentRaycast.gameObject.get();
+}
+
 bool EventSystem::processTouches() {
     const std::vector<Touch> touches = Input::touches();
     if (touches.empty()) {
@@ -129,11 +139,12 @@ bool EventSystem::processTouches() {
         PointerEventData& p = it->second;
         p.reset();
         p.pointerId = t.fingerId;
+        const bool changed = created || began || ended || !t.position.equalsExactly(p.position);
         p.delta = created || began ? Vector2{} : t.position - p.position;
         p.position = t.position;
         p.button = PointerEventData::InputButton::Left;
         p.scrollDelta = {};
-        SceneObject* over = raycastPointer(p);
+        SceneObject* over = pointerTarget(p, changed);
         if (began) processPress(p, over, true);
         if (ended) {
             processRelease(p, over, true);
@@ -153,11 +164,14 @@ void EventSystem::processMouse() {
     p.reset();
     p.pointerId = PointerEventData::mousePointerId;
     const Vector2 position{m.x, m.y};
+    const bool moved = created || !position.equalsExactly(p.position);
     p.delta = created ? Vector2{} : position - p.position;
     p.position = position;
     p.button = PointerEventData::InputButton::Left;
     p.scrollDelta = Input::mouseScrollDelta();
-    SceneObject* over = raycastPointer(p);
+    const bool changed =
+        moved || p.isScrolling() || Input::getMouseButtonDown(0) || Input::getMouseButtonUp(0);
+    SceneObject* over = pointerTarget(p, changed);
 
     // Hover first, so a press where the mouse just arrived finds its target entered.
     processMove(p, over);

@@ -8,7 +8,10 @@
 // first ancestor with a handler), movement (exit and enter along the hierarchy, begin drag once
 // the pointer moved `pixelDragThreshold` pixels from the press, then drag), the release (up to
 // the pressed object, click when released over the object that would take the click, end drag,
-// then exit for touches) and the mouse wheel (scroll, bubbling).
+// then exit for touches) and the mouse wheel (scroll, bubbling). A pointer is hit-tested again
+// only in a frame where it moved, pressed, released or scrolled; otherwise it is over what its
+// last hit test found (a widget shown under a still mouse is entered when the mouse next moves
+// or presses).
 // Navigation, when an object is selected: the raw "Horizontal"/"Vertical" axes send move events
 // (at once on a new press, again after `repeatDelay`, then `inputActionsPerSecond` times per
 // second, in unscaled time); "Submit" and "Cancel" going down send submit and cancel.
@@ -70,6 +73,8 @@ class EventSystem : public Behaviour {
     void handleExitEnter(PointerEventData& p, SceneObject* newEnter);
     void releaseAll();
     SceneObject* raycastPointer(PointerEventData& p);
+    // The object under the pointer: cast again only when `changed`.
+    SceneObject* pointerTarget(PointerEventData& p, bool changed);
     void deselectIfSelectionChanged(SceneObject* over, BaseEventData& data);
     bool sendMove();
     void sendSubmitOrCancel();

@@ -14,8 +14,10 @@
 namespace engine {
 namespace {
 
-bool hasEnabledGroup(const SceneObject& o) {
+bool hasEnabledGroup(const RectTransform& rt) {
+    const SceneObject& o = rt.sceneObject();
     if (!o.activeInHierarchy()) return false;
+    if (!rt.layoutSources().hasKind(o, LayoutSources::Kind::Group)) return false;
     for (const LayoutGroup* g : o.getComponents<LayoutGroup>())
         if (g->enabled()) return true;
     return false;
@@ -24,7 +26,7 @@ bool hasEnabledGroup(const SceneObject& o) {
 RectTransform* layoutRoot(RectTransform& rect) {
     RectTransform* root = &rect;
     while (auto* parent = dynamic_cast<RectTransform*>(root->parent())) {
-        if (!hasEnabledGroup(parent->sceneObject())) break;
+        if (!hasEnabledGroup(*parent)) break;
         root = parent;
     }
     return root;

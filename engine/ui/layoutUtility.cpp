@@ -51,14 +51,22 @@ float property(const RectTransform& rect, int axis, Property p) {
             found = true;
         }
     };
-    for (const auto& c : rect.sceneObject().components()) {
-        if (!c->enabled()) continue;
-        if (auto* e = dynamic_cast<const LayoutElement*>(c.get()))
-            consider(elementValue(*e, axis, p), e->layoutPriority);
-        else if (auto* g = dynamic_cast<const LayoutGroup*>(c.get()))
-            consider(groupValue(*g, axis, p), 0);
-        else if (auto* t = dynamic_cast<const Text*>(c.get()))
-            consider(textValue(*t, axis, p), 0);
+    for (const LayoutSources::Entry& source : rect.layoutSources().of(rect.sceneObject())) {
+        if (!source.component->enabled()) continue;
+        switch (source.kind) {
+            case LayoutSources::Kind::Element: {
+                const auto& e = static_cast<const LayoutElement&>(*source.component);
+                consider(elementValue(e, axis, p), e.layoutPriority);
+                break;
+            }
+            case LayoutSources::Kind::Group:
+                consider(groupValue(static_cast<const LayoutGroup&>(*source.component), axis, p),
+                         0);
+                break;
+            case LayoutSources::Kind::Text:
+                consider(textValue(static_cast<const Text&>(*source.component), axis, p), 0);
+                break;
+        }
     }
     return value;
 }
@@ -78,6 +86,9 @@ float LayoutUtility::getFlexibleSize(const RectTransform& rect, int axis) {
 }
 
 bool LayoutUtility::ignoresLayout(const SceneObject& object) {
+    // Most objects carry no layout element: their source list says so without a search.
+    if (const auto* rt = dynamic_cast<const RectTransform*>(&object.transform()))
+        if (!rt->layoutSources().hasKind(object, LayoutSources::Kind::Element)) return false;
     for (const LayoutElement* e : object.getComponents<LayoutElement>())
         if (e->enabled() && e->ignoreLayout) return true;
     return false;

@@ -19,6 +19,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
+#include "engine/ui/layoutSources.h"
 
 namespace engine {
 
@@ -55,10 +56,14 @@ class RectTransform : public Transform {
     // The root screen-space canvas this element lays out in, or the canvas on this object.
     Canvas* drivingCanvas() const;
 
+    // The layout sources on this object (LayoutUtility's).
+    const LayoutSources& layoutSources() const { return layoutSources_; }
+
   private:
     void applyOwnLayout();
     Vector3 lastApplied_{1e30f, 1e30f, 0};
     Vector2 lastAnchored_;
+    LayoutSources layoutSources_;
 };
 
 }  // namespace engine

@@ -1,10 +1,11 @@
-// A TrueType font read with stb_truetype, for measuring text: advance widths of characters at a
-// pixel size, the line height, and widths of whole strings (UTF-8, several lines). Put one in
-// `Text::font` and the label's preferred size is measured instead of estimated.
+// A TrueType font read with FreeType, for measuring and drawing text: advance widths of
+// characters at a pixel size, the line height, widths of whole strings (UTF-8, several lines)
+// and coverage images of any of the font's characters. Put one in `Text::font` and the label's
+// preferred size is measured instead of estimated.
 //
-// Font files are outside data: before stb_truetype sees the bytes, the table directory and the
-// tables it reads (head, hhea, hmtx, maxp, cmap and its subtables) are checked to lie inside
-// the file, so a damaged or hostile file is refused with a reason instead of read out of bounds.
+// Font files are outside data: the table directory is checked to lie inside the file (so a file
+// cut short is refused with a reason), and FreeType, which checks every table it reads, reads
+// the rest.
 #pragma once
 
 #include <cstdint>
@@ -43,10 +44,9 @@ class TrueTypeFont : public Object {
     float lineHeight(float pixelSize) const;
 
     // Coverage images of the given characters at `pixelHeight`, packed into one single-channel
-    // atlas (rows top first), for drawing text. Glyphs whose outline data does not check out
-    // (outside the glyph table, composites nested too deep or naming themselves) are left blank;
-    // a character the font lacks gets the font's missing-glyph box. False when nothing could be
-    // baked.
+    // atlas (rows top first), for drawing text. Glyphs whose outline FreeType refuses are left
+    // blank; a character the font lacks gets the font's missing-glyph box. False when nothing
+    // could be baked.
     struct BakedGlyph {
         float u0, v0, u1, v1;  // atlas coordinates (0..1, v down)
         float x0, y0, x1, y1;  // box from the pen position, y down, pixels
@@ -69,12 +69,7 @@ class TrueTypeFont : public Object {
     float ascent(float pixelSize) const;
 
   private:
-    bool glyphIsSafe(int glyph, int depth) const;
-    std::vector<std::uint8_t> data_;
-    size_t fileSize_ = 0;
-    size_t glyfOffset_ = 0, glyfLength_ = 0, locaOffset_ = 0;
-    bool longLoca_ = false;
-    bool trusted_ = false;  // a font of the system, not data a game loaded
+    std::vector<std::uint8_t> data_;  // the file; FreeType reads the face from it
     std::unique_ptr<struct TrueTypeFontInfo> info_;
     float unitsPerEm_ = 1000;
     int glyphs_ = 0;

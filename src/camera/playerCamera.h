@@ -767,8 +767,13 @@ class playerCamera : public cameraControllerManager {
     void disableAICamera() { enableOrDisableAICamera(false); }
     void adjustCameraToPreviousCharacter();
     void startOverride() { usedByAI = false; }
-    void stopOverride() { usedByAI = true; }
-    void overrideTurretControlState(bool state) { usedByAI = !state; }
+    // Ending a remote control or a turret hands the rig back with the default state's start
+    // offset: whatever the controlled object did to that state's offset is undone.
+    void stopOverride();
+    void overrideTurretControlState(bool state);
+    // The default state's camera offset becomes its start offset (true) or the holder's position
+    // at creation (false); the state is taken again and the holder placed there at once.
+    void setOverrideCameraPosition(bool state);
     void pauseOrPlayCamera(bool state);
     bool cameraCanBeUsedActive() const { return cameraCanBeUsed; }
     void setCameraRotationInputEnabled(bool state) { cameraRotationInputEnabled = state; }

@@ -67,6 +67,28 @@ void playerCamera::adjustCameraToPreviousCharacter() {
     lastTimeCameraRotated = engine::Time::time();
 }
 
+void playerCamera::stopOverride() {
+    usedByAI = true;
+    setOverrideCameraPosition(true);
+}
+
+void playerCamera::overrideTurretControlState(bool state) {
+    usedByAI = !state;
+    if (!state) setOverrideCameraPosition(true);
+}
+
+void playerCamera::setOverrideCameraPosition(bool state) {
+    cameraStateInfo* target = nullptr;
+    for (cameraStateInfo& entry : playerCameraStates)
+        if (entry.Name == defaultStateName) target = &entry;  // the last match, as setCameraState
+    if (!target) return;
+    const Vector3 offset = state ? offsetInitialPosition : cameraInitialPosition;
+    target->camPositionOffset = offset;
+    setCameraState(defaultStateName);
+    currentState.camPositionOffset = offset;
+    if (Transform* holder = mainCameraTransform.get()) holder->setLocalPosition(offset);
+}
+
 void playerCamera::inputToogleCameraRotationInputState() {
     if (cameraActionsInputEnabled) cameraRotationInputEnabled = !cameraRotationInputEnabled;
 }

@@ -192,31 +192,50 @@ void playerCamera::checkChangeCurrentTargetToLook() {
     const float now = engine::Time::time();
     if (m > minimumCameraDragToChangeTargetToLook && !searchingToChangeTargetToLook && view) {
         const Vector3 centre = screenCentre();
-        Transform* choice = nullptr;
+        // Each other candidate with the point the lock would aim at (its place to shoot, else
+        // itself): the flick compares and locks onto that point, as the search does.
+        struct Entry {
+            Transform* candidate;
+            Transform* aimPoint;
+            Vector3 fromCentre;
+        };
+        std::vector<Entry> entries;
+        for (const Ref<Transform>& ref : targetsListToLookTransform) {
+            Transform* t = ref.get();
+            if (!t) continue;
+            Transform* aimPoint = applyDamage::getPlaceToShoot(&t->sceneObject());
+            if (!aimPoint) aimPoint = t;
+            if (aimPoint == targetToLook.get()) continue;
+            entries.push_back(
+                {t, aimPoint, view->worldToScreenPoint(aimPoint->position()) - centre});
+        }
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+            return Vector2(a.fromCentre.x, a.fromCentre.y).sqrMagnitude() <
+                   Vector2(b.fromCentre.x, b.fromCentre.y).sqrMagnitude();
+        });
+        const Entry* choice = nullptr;
         float best = 0;
-        for (const Ref<Transform>& candidate : targetsListToLookTransform) {
-            Transform* t = candidate.get();
-            if (!t || t == targetToLook.get()) continue;
-            const Vector3 s = view->worldToScreenPoint(t->position());
-            const Vector3 fromCentre = s - centre;
+        for (const Entry& e : entries) {
             float score = 0;
             if (useOnlyHorizontalCameraDragValue) {
-                if (axis.x > 0 ? fromCentre.x <= 0 : fromCentre.x >= 0) continue;
-                score = std::fabs(fromCentre.x);
+                if (axis.x > 0 ? e.fromCentre.x <= 0 : e.fromCentre.x >= 0) continue;
+                score = std::fabs(e.fromCentre.x);
             } else {
-                const Vector2 flat(fromCentre.x, fromCentre.y);
+                const Vector2 flat(e.fromCentre.x, e.fromCentre.y);
                 score = flat.sqrMagnitude() * axis.sqrMagnitude() < 1e-30f
                             ? 0
                             : Vector2::angle(flat, axis);
             }
             if (!choice || score < best) {
-                choice = t;
+                choice = &e;
                 best = score;
             }
         }
         if (choice) {
             checkEventOnLockOnEnd();
-            targetToLook = lastCharacterToLook = choice;
+            currentTargetToLookIndex = static_cast<int>(choice - entries.data());
+            lastCharacterToLook = choice->candidate;
+            targetToLook = choice->aimPoint;
             lastTimeChangeCurrentTargetToLook = now;
         } else {
             setLookAtTargetState(true, nullptr);

@@ -196,6 +196,11 @@ class IKWeaponSystem : public weaponObjectInfo {
     // The first-person arms shown with the view model.
     Ref<SceneObject> firstPersonArms;
 
+    // The world model a drop creates, and the inventory pickup a drop creates when weapons are
+    // inventory items (templates).
+    Ref<SceneObject> weaponPrefabModel;
+    Ref<SceneObject> inventoryWeaponPrefabObject;
+
     // ---- links ----
     Ref<SceneObject> player;
     Ref<playerWeaponSystem> weaponSystemManager;
@@ -311,6 +316,8 @@ class IKWeaponSystem : public weaponObjectInfo {
     void setWeaponSway(float mouseX, float mouseY, float vertical, float horizontal, bool running);
     void resetWeaponSwayValues();
 
+    // The transform that moves: `weaponTransform`, else the weapon object's own.
+    Transform& weaponTransformRef();
     // The character's IK hub, reached through the weapons manager's object.
     IKSystem* characterIK() const;
     // The character's hands take hold of the grips of this weapon's third-person record (true)
@@ -319,7 +326,6 @@ class IKWeaponSystem : public weaponObjectInfo {
 
   private:
     engine::TaskHandle weaponMovement;
-    Transform& weaponTransformRef();
     engine::Task drawOrKeepWeaponTask(bool drawing);
     engine::Task moveToPoseTask(Ref<Transform> pose);
     engine::Task firstPersonDrawTask(bool drawing);

@@ -346,18 +346,3 @@ SceneObject* applyDamage::getCharacterFromPlaceToShoot(Transform* placeToShoot) 
     }
     return nullptr;
 }
-
-Rigidbody* applyDamage::applyForce(SceneObject* objectToCheck) {
-    if (!objectToCheck) return nullptr;
-    SceneObject* owner = objectToCheck;
-    if (healthManagement* receiver = receiverOf(objectToCheck)) {
-        // A vehicle part pushes its vehicle; a character's part moves only once it is dead.
-        if (receiver->isVehicleWithHealthManagement()) {
-            owner = receiver->getVehicleWithHealthManagement();
-        } else if (receiver->isCharacterWithHealthManagement() && !receiver->isDead()) {
-            return nullptr;
-        }
-    }
-    Rigidbody* body = owner ? owner->getComponent<Rigidbody>() : nullptr;
-    return body && !body->isKinematic() ? body : nullptr;
-}

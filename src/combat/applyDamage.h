@@ -99,7 +99,33 @@ class applyDamage {
     static void checkIfPlayerIsLookingAtDeadTarget(Transform* deadTarget, Transform* placeToShoot);
     static SceneObject* getCharacterFromPlaceToShoot(Transform* placeToShoot);
 
+    // ---- pushes, impact bodies and sticking (applyDamagePush.cpp) ----
+    // The body an impact on the object pushes: never a living player's limb, an enemy's or
+    // friend's limb only while in ragdoll, a vehicle part's vehicle; null when none.
     static Rigidbody* applyForce(SceneObject* objectToCheck);
+    static bool canApplyForce(SceneObject* objectToCheck);
+    static bool isRagdollActive(SceneObject* objectToCheck);
+    static bool checkIfCharacterCanBePushedOnExplosions(SceneObject* character);
+    static void pushCharacter(SceneObject* character, Vector3 direction);
+    static void pushCharacterWithoutForce(SceneObject* character);
+    // Down until released: the character's get-up is paused.
+    static void pushCharacterWithoutForceAndPauseGetUp(SceneObject* character);
+    static void pushRagdoll(SceneObject* character, Vector3 direction);
+    static void pushAnyCharacter(SceneObject* character, float pushCharacterForce,
+                                 float pushCharacterRagdollForce, Vector3 direction);
+    // The layers of the ragdoll's body colliders in list order; null without a ragdoll.
+    static std::vector<int>* getBodyColliderLayerList(SceneObject* character);
+    static void setBodyColliderLayerList(SceneObject* character,
+                                         const std::vector<int>& newLayerList);
+    static void setBodyColliderLayerList(SceneObject* character, int newLayer);
+    // Whether the object was attached to a body part.
+    static bool attachObjectToSurfaceFound(Transform* surfaceFound, Transform* objectToAttach,
+                                           Vector3 positionToCheck, bool checkRagdoll,
+                                           Vector3 customObjectToAttachPosition);
+    static void checkParentToAssign(Transform* objectToCheck, Transform* newParent);
+    static bool setObjectParentOnDetectedSurface(Transform* objectToSet, bool attachToLimbs,
+                                                 Transform* surfaceDetected,
+                                                 bool ignoreCollisionsOnObjects);
 
     // ---- inventory (applyDamageInventory.cpp) ----
     // Gives a catalogue item to the character's inventory. What does not fit is dropped as

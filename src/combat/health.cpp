@@ -10,12 +10,15 @@
 #include "src/character/ragdollActivator.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/characterDamageReceiver.h"
+#include "src/combat/damageInScreen.h"
 #include "src/combat/shieldSystem.h"
 
 void health::awake() {
     originalUseShieldState = useShield;
     originalUseWeakSpots = advancedSettings.useWeakSpots;
     shieldSystemLocated = mainShieldSystem.get() != nullptr;
+    if (!damageInScreenManager) damageInScreenManager = getComponent<damageInScreen>();
+    damageInScreeLocated = static_cast<bool>(damageInScreenManager);
 }
 
 void health::start() {
@@ -49,6 +52,8 @@ void health::start() {
         }
         originalPlaceToShootPosition = placeToShoot->localPosition();
     }
+    initializeOwnSlider();
+    initializeHealthBar();
     hasPlayerStatsManager = playerStatsManager.get() != nullptr;
     originalGeneralDamageMultiplier = generalDamageMultiplier;
     updateSlider(healthAmount);
@@ -67,6 +72,7 @@ void health::update() {
     if (damageFromAttackersReceived && !damageFromAttackersReceivedList.empty() &&
         now > lastDamageTime + 0.3f) {
         damageFromAttackersReceivedList.clear();
+        damageFromAttackersReceivedShotList.clear();
         damageFromAttackersReceived = false;
     }
     if (dead) {
@@ -135,10 +141,3 @@ void health::killCharacterIfCurrentlyDrivingVehicle() {
 void health::explodeVehicleIfCharacterCurrentlyDriving() {
     applyDamage::explodeVehicleIfCharacterCurrentlyDriving(&sceneObject());
 }
-
-// The name shown over a character belongs to the health bar; until it exists these services
-// are neutral.
-void health::setAllyNewNameIngame(const std::string& newName) {}
-void health::setEnemyNewNameIngame(const std::string& newName) {}
-void health::updateNameWithAlly() {}
-void health::updateNameWithEnemy() {}

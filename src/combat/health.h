@@ -11,6 +11,8 @@
 
 #include "engine/core/task.h"
 #include "engine/core/taskHandle.h"
+#include "engine/math/color.h"
+#include "engine/physics/layerMask.h"
 #include "src/combat/healthManagement.h"
 #include "src/combat/healthWeakSpot.h"
 
@@ -18,6 +20,13 @@ class shieldSystem;
 class damageHitReactionSystem;
 class ragdollActivator;
 class playerStatsSystem;
+class damageInScreen;
+class healthBarManagementSystem;
+namespace engine {
+class Slider;
+class Text;
+class Image;
+}  // namespace engine
 
 class health : public healthManagement {
   public:
@@ -110,6 +119,9 @@ class health : public healthManagement {
     bool receiveDamageEvenDead = false;
     bool receivingDamageAfterDeath = false;
     std::vector<Ref<SceneObject>> damageFromAttackersReceivedList;
+    // The shot each entry above was fired in: a pooled bullet comes back as the same object
+    // for every shot, and each of its shots is a projectile of its own to the memory.
+    std::vector<int> damageFromAttackersReceivedShotList;
     bool damageFromAttackersReceived = false;
     bool driving = false;
     bool drivingRemotely = false;
@@ -165,6 +177,27 @@ class health : public healthManagement {
     bool sedateActive = false;
     bool awakeOnDamageIfSedated = false;
     bool sedateUntilReceiveDamageState = false;
+    bool useEventsOnInvincibleStateChange = false;
+    Event<> eventOnInvicibleOn;
+    Event<> eventOnInvicibleOff;
+    // How many callers hold invincibility on at once.
+    int overrideInvincibleCounter = 0;
+    bool canBeSedated = true;
+    bool useEventOnSedate = false;
+    Event<> sedateStartEvent;
+    Event<> sedateEndEvent;
+    float currentSedateDuration = 0;
+
+    // ---- damage from hard impacts ----
+    bool receiveDamageFromCollisionsEnabled = false;
+    float minTimeToReceiveDamageOnImpact = 0;
+    float minVelocityToReceiveDamageOnImpact = 0;
+    float receiveDamageOnImpactMultiplier = 1;
+    float lastTimeDamageOnImpact = 0;
+
+    // The floating damage numbers of this object (found on it at the first frame when unset).
+    Ref<damageInScreen> damageInScreenManager;
+    bool damageInScreeLocated = false;
 
     // ---- damage types ----
     bool useDamageTypeCheck = false;
@@ -211,6 +244,47 @@ class health : public healthManagement {
     // ---- aim point ----
     Ref<Transform> placeToShoot;
     bool placeToShootActive = true;
+
+    // ---- the floating bar and the own slider ----
+    struct enemySettings {
+        bool useHealthSlider = true;
+        Ref<SceneObject> enemyHealthSlider;
+        Vector3 sliderOffset = Vector3(0, 1, 0);
+        bool useRaycastToCheckVisible = false;
+        LayerMask layer;
+        std::string enemyName;
+        std::string allyName;
+        Color enemySliderColor = Color(1, 0, 0, 1);
+        Color allySliderColor = Color(0, 1, 0, 1);
+        Color nameTextColor = Color(0, 0, 0, 1);
+        bool removeHealthBarSliderOnDeath = true;
+        bool healthBarSliderActiveOnStart = false;
+    };
+    bool setHealthBarAsNotVisibleAtStart = false;
+    enemySettings settings;
+    Ref<engine::Slider> healthSlider;
+    Ref<engine::Text> healthSliderText;
+    bool healthSliderTextLocated = false;
+    bool useCircleHealthSlider = false;
+    Ref<engine::Image> circleHealthSlider;
+    bool hideHealthSliderWhenNotDamageReceived = false;
+    float timeToHideHealthSliderAfterDamage = 0;
+    Ref<Transform> mainHealthSliderParent;
+    Ref<Transform> hiddenHealthSliderParent;
+    Ref<Transform> mainHealthSliderTransform;
+    float lastTimeHideHealthSliderChecked = 0;
+    bool useHealthSlideInfoOnScreen = false;
+    std::string enemyTag = "enemy";
+    std::string friendTag = "friend";
+    std::string characterName;
+    bool characterNameAssigned = false;
+    std::string mainManagerName = "Health Bar Manager";
+    Ref<healthBarManagementSystem> healthBarManager;
+    bool hasHealthSlider = false;
+    bool healthSliderRemoved = false;
+    bool useMainHealthSlider = false;
+    bool useHealthbarManager = false;
+    int currentID = 0;
     Vector3 originalPlaceToShootPosition;
     bool showDebugPrint = false;
 
@@ -449,13 +523,97 @@ class health : public healthManagement {
     void setDamageReactionPausedState(bool state) override;
     void setIgnoreWeakSpotsActiveState(bool state) override { ignoreWeakSpotsActive = state; }
 
-    // ---- names shown over the character (the health bar's; neutral until it exists) ----
+    // ---- damage over time, sedation, invincibility, impacts (healthTimedStates.cpp) ----
+    // One task per receiver: a new start replaces the running one. The first tick comes one
+    // rate after the delay; a to-death task ticks on past its duration until the receiver dies.
+    void setDamageTargetOverTimeState(float damageOverTimeDelay, float damageOverTimeDuration,
+                                      float damageOverTimeAmount, float damageOverTimeRate,
+                                      bool damageOverTimeToDeath, int damageTypeID);
+    void setDamageTargetOverTimeStateWithHealthManagement(
+        float damageOverTimeDelay, float damageOverTimeDuration, float damageOverTimeAmount,
+        float damageOverTimeRate, bool damageOverTimeToDeath, int damageTypeID) override {
+        setDamageTargetOverTimeState(damageOverTimeDelay, damageOverTimeDuration,
+                                     damageOverTimeAmount, damageOverTimeRate,
+                                     damageOverTimeToDeath, damageTypeID);
+    }
+    void stopDamageOverTime();
+    void removeDamagetTargetOverTimeStateWithHealthManagement() override { stopDamageOverTime(); }
+    void setDamageTargetOverTimeToDeath(float damageOverTimeAmount);
+    bool isReceivingDamageOverTimeActive() const { return receivingDamageOverTimeActive; }
+    void sedateCharacter(Vector3 position, float sedateDelay, bool useWeakSpotToReduceDelay,
+                         bool sedateUntilReceiveDamage, float sedateDuration);
+    void sedateCharacter(float sedateDuration);
+    void sedateCharacterUntilReceiveDamage(float sedateDuration);
+    void sedateCharacterithHealthManagement(Vector3 position, float sedateDelay,
+                                            bool useWeakSpotToReduceDelay,
+                                            bool sedateUntilReceiveDamage,
+                                            float sedateDuration) override {
+        sedateCharacter(position, sedateDelay, useWeakSpotToReduceDelay, sedateUntilReceiveDamage,
+                        sedateDuration);
+    }
+    float getCurrentSedateDuration() const { return currentSedateDuration; }
+    // Called by the ragdoll controller when the sleep starts and ends.
+    void setSedateState(bool state);
+    // While an override is held only true is accepted.
+    void setInvincibleValueState(bool state);
+    void setInvincibleState(bool state);
+    void enableOverrideAndActivateInvincibleState();
+    void disableOverrideAndActivateInvincibleState();
+    void checkEventsOnInvicibleStateChange(bool state);
+    // Invincible for a while; the first form also ends damage over time, the second leaves it
+    // hurting through the invincibility.
+    void setInvincibleStateDuration(float invincibleDuration);
+    void setInvincibleStateDurationWithoutDisableDamageOverTime(float invincibleDuration);
+    void stopSetInvincibleStateDurationCoroutine();
+    void setCheckEventsOnTemporalInvincibilityActiveState(bool state);
+    // A hard contact: constant damage from its speed above the minimum, at most once per
+    // minimum time.
+    void setImpactReceivedInfo(Vector3 impactVelocity);
+    void setRagdollImpactReceivedInfo(Vector3 impactVelocity, Collider* impactCollider);
+    bool canRagdollReceiveDamageOnImpact() const {
+        return advancedSettings.ragdollCanReceiveDamageOnImpact;
+    }
+    bool isReceiveDamageFromCollisionsEnabled() const { return receiveDamageFromCollisionsEnabled; }
+
+    // ---- the floating bar, the own slider and the name (healthBar.cpp) ----
+    // Registers the floating bar with the scene's manager (again after a resurrection).
+    void initializeHealthBar();
+    void updateSliderInternally(float value);
+    void updateSliderWithoutUpdatingStatManager(int statId, float value) {
+        updateSliderInternally(value);
+    }
+    void updateSliderMaxValue(float newMaxValue);
+    void removeHealthSlider();
+    void setSliderVisibleState(bool state);
+    void setSliderVisibleStateForPlayer(SceneObject* player, bool state);
+    void setSliderLocatedState(bool state);
+    void setSliderLocatedState(SceneObject* player, bool state);
+    void updateSliderOffset(float value);
+    void updateOriginalSliderOffset() { updateSliderOffset(settings.sliderOffset.y); }
+    void setSliderInfo(const std::string& name, Color color);
+    void hacked() { updateNameWithAlly(); }
+    const std::string& getCharacterName();
+    void setAllyNewName(const std::string& newName) { settings.allyName = newName; }
+    void setEnemyNewName(const std::string& newName) { settings.enemyName = newName; }
+    int getHealthID() const { return currentID; }
+    void checkSetHealthSliderParent(bool setOnMainParent);
+    void stopCheckHideHealthSliderCoroutine();
     virtual void setAllyNewNameIngame(const std::string& newName);
     virtual void setEnemyNewNameIngame(const std::string& newName);
     virtual void updateNameWithAlly();
     virtual void updateNameWithEnemy();
 
   private:
+    engine::TaskHandle hideHealthSliderCoroutine;
+    engine::Task hideHealthSliderAfterDelay();
+    // Shows the own slider and restarts its hide timer (with the hide option).
+    void restartHideHealthSlider();
+    void initializeOwnSlider();
+    engine::TaskHandle damageOverTimeCoroutine;
+    engine::TaskHandle invincibleDurationCoroutine;
+    engine::Task damageOverTime(float delay, float duration, float amount, float rate, bool toDeath,
+                                int damageTypeID);
+    engine::Task invincibleFor(float duration);
     engine::TaskHandle extraDeadFunctionsTask;
     engine::Task extraDeadFunctions();
     // Steps 11 to 14 of a hit that got through the gate, the block and the shield.

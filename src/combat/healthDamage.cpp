@@ -12,7 +12,9 @@
 #include "src/character/ragdollActivator.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/damageHitReactionSystem.h"
+#include "src/combat/damageInScreen.h"
 #include "src/combat/health.h"
+#include "src/combat/projectiles/projectileSystem.h"
 #include "src/combat/shieldSystem.h"
 
 namespace {
@@ -121,14 +123,25 @@ void health::setDamage(float damageAmount, Vector3 fromDirection, Vector3 damage
 
     // 4. One hit per projectile.
     if (!damageConstant) {
-        for (const Ref<SceneObject>& seen : damageFromAttackersReceivedList)
-            if (seen.get() == projectile) return;
+        const projectileSystem* shooter =
+            projectile ? projectile->getComponent<projectileSystem>() : nullptr;
+        const int shot = shooter ? shooter->shotNumber : 0;
+        damageFromAttackersReceivedShotList.resize(damageFromAttackersReceivedList.size(), 0);
+        for (size_t i = 0; i < damageFromAttackersReceivedList.size(); ++i)
+            if (damageFromAttackersReceivedList[i].get() == projectile &&
+                damageFromAttackersReceivedShotList[i] == shot)
+                return;
         damageFromAttackersReceivedList.emplace_back(projectile);
+        damageFromAttackersReceivedShotList.push_back(shot);
         damageFromAttackersReceived = true;
     }
+    damageFromAttackersReceivedShotList.resize(damageFromAttackersReceivedList.size(), 0);
     for (int i = static_cast<int>(damageFromAttackersReceivedList.size()) - 1; i >= 0; --i)
-        if (!damageFromAttackersReceivedList[i])
+        if (!damageFromAttackersReceivedList[i]) {
             damageFromAttackersReceivedList.erase(damageFromAttackersReceivedList.begin() + i);
+            damageFromAttackersReceivedShotList.erase(damageFromAttackersReceivedShotList.begin() +
+                                                      i);
+        }
     if (damageFromAttackersReceivedList.empty()) damageFromAttackersReceived = false;
 
     // 5. A character seated as driver takes no hits through its health.
@@ -248,8 +261,11 @@ void health::finishDamage(float d, float damageAmount, Vector3 fromDirection, Ve
     damageHitReactionSystem* reactions =
         useDamageHitReaction ? mainDamageHitReactionSystem.get() : nullptr;
     if (!receivingDamageAfterDeath) {
-        // 11. Announcement. (Floating damage numbers are drawn by their own component, which
-        // reads `lastDamageTime` and the damage events.)
+        // 11. Announcement.
+        if (damageInScreen* numbers = damageInScreenManager.get();
+            numbers && !ignoreDamageInScreen && d > 0)
+            numbers->showScreenInfo(d, true, fromDirection, healthAmount,
+                                    currentCriticalDamageProbability);
         lastDamageTime = engine::Time::time();
         if (absorbedByShield) {
             if (useEventOnDamageShield) {
@@ -321,6 +337,7 @@ void health::die(float d, Vector3 fromDirection, Vector3 damagePos, SceneObject*
     auxHealthAmount = 0;
     if (useEventWithAttackerOnDeath) eventWithAttackerOnDeath.invoke(attacker);
     dead = true;
+    removeHealthSlider();
     if (shieldSystem* shield = mainShieldSystem.get(); shield && useShield)
         shield->setDeadState(true);
     lastTimeDead = engine::Time::time();
@@ -338,7 +355,8 @@ void health::die(float d, Vector3 fromDirection, Vector3 damagePos, SceneObject*
         stopTask(extraDeadFunctionsTask);
         extraDeadFunctionsTask = startTask(extraDeadFunctions());
     }
-    // Invincibility ends with death.
+    // Invincibility ends with death, and so does the damage over time that got through it.
+    if (invincible) stopTask(damageOverTimeCoroutine);
     if (invincible && !overrideInvincibleStateActive) invincible = false;
     temporalInvincibilityActive = false;
     checkEventsOnTemporalInvincibilityActive = false;

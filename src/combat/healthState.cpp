@@ -12,6 +12,7 @@
 #include "src/character/playerController.h"
 #include "src/character/ragdollActivator.h"
 #include "src/combat/damageHitReactionSystem.h"
+#include "src/combat/damageInScreen.h"
 #include "src/combat/health.h"
 #include "src/combat/shieldSystem.h"
 #include "src/progression/playerStatsSystem.h"
@@ -31,6 +32,8 @@ bool finiteAmount(float amount, const health& h, const char* what) {
 // ---- healing and amounts ----
 
 void health::getHealth(float amount) {
+    if (damageInScreen* numbers = damageInScreenManager.get())
+        numbers->showScreenInfo(amount, false, Vector3::zero(), healthAmount, 0);
     addHealth(amount);
 }
 
@@ -104,7 +107,7 @@ void health::increaseMaxHealthAmountByMultiplier(float amountMultiplier) {
 }
 
 void health::updateSlider(float value) {
-    // The floating bar is drawn by the health-bar manager; the stat is written here.
+    updateSliderInternally(value);
     updatePlayerStatsManagerValue();
 }
 
@@ -255,6 +258,8 @@ void health::resurrect() {
     auxHealthAmount = healthAmount;
     lastTimeDead = engine::Time::time();
     resurrectAfterDelayEventSent = false;
+    // A bar removed at death comes back with a new id.
+    if (healthSliderRemoved) initializeHealthBar();
     updateSlider(healthAmount);
     resurrectFunctionCall.invoke();
     checkEventOnHealthValueList(false);

@@ -34,6 +34,7 @@ void playerWeaponsManager::awake() {
 }
 
 void playerWeaponsManager::start() {
+    initializePlayerWeaponsValues();
     if (checkIfWeaponsAvailable()) {
         anyWeaponAvailable = true;
         setFirstWeaponWithLowerKeyNumber();
@@ -261,56 +262,6 @@ void playerWeaponsManager::enableOrDisableCurrentWeaponsMesh(bool state) {
     if (currentWeaponSystem) currentWeaponSystem->enableOrDisableWeaponMesh(state);
 }
 
-void playerWeaponsManager::setWeaponRemainAmmoFromInventory(playerWeaponSystem& weapon) {
-    // The reserve of an inventory-fed weapon is the count of its ammunition item (-1: none).
-    if (!weapon.isUseRemainAmmoFromInventoryActive() || !mainInventoryManager) return;
-    const int amount =
-        mainInventoryManager->getInventoryObjectAmountByName(weapon.weaponSettings.ammoName);
-    weapon.setRemainAmmoAmount(amount < 0 ? 0 : amount);
-}
-
-void playerWeaponsManager::checkIfWeaponUseAmmoFromInventory() {
-    if (!carryingWeaponInThirdPerson && !carryingWeaponInFirstPerson) return;
-    if (playerWeaponSystem* firearm = currentWeaponSystem.get())
-        setWeaponRemainAmmoFromInventory(*firearm);
-}
-
-playerWeaponSystem* playerWeaponsManager::getWeaponSystemByName(
-    const std::string& weaponName) const {
-    for (const Ref<IKWeaponSystem>& w : weaponsList)
-        if (w && w->getWeaponName() == weaponName) return w->weaponSystemManager.get();
-    return nullptr;
-}
-
-void playerWeaponsManager::AddAmmo(int amount, const std::string& weaponName) {
-    for (const Ref<IKWeaponSystem>& w : weaponsList) {
-        if (!w || w->getWeaponName() != weaponName) continue;
-        if (playerWeaponSystem* firearm = w->weaponSystemManager.get()) firearm->getAmmo(amount);
-        updateAmmo();
-        return;
-    }
-}
-
-void playerWeaponsManager::useAmmoFromInventory(const std::string& ammoName, int amount) {
-    if (mainInventoryManager)
-        mainInventoryManager->removeObjectAmountFromInventoryByName(ammoName, amount);
-}
-
-void playerWeaponsManager::changeToNextWeaponWithAmmo() {
-    // The next owned weapon with any ammunition, by number key.
-    for (size_t i = 0; i < weaponsList.size(); ++i) {
-        IKWeaponSystem* w = weaponsList[i].get();
-        if (!w || !w->weaponEnabled || w == currentIKWeapon.get() || !w->weaponSystemManager)
-            continue;
-        if (!w->weaponSystemManager->hasAnyAmmo()) continue;
-        unmarkSelectedWeapon();
-        choosedWeapon = static_cast<int>(i);
-        checkIfChangeWeapon(false);
-        return;
-    }
-    checkWeaponStateOnEmptyAmmo();
-}
-
 const engine::MessageTable* playerWeaponsManager::messageTable() const {
     static const engine::MessageTable table =
         engine::MessageTable(Behaviour::messageTable())
@@ -332,6 +283,11 @@ const engine::MessageTable* playerWeaponsManager::messageTable() const {
             .add("inputReleaseShootRightWeapon",
                  &playerWeaponsManager::inputReleaseShootRightWeapon)
             .add("inputPressShootLeftWeapon", &playerWeaponsManager::inputPressShootLeftWeapon)
-            .add("inputReleaseShootLeftWeapon", &playerWeaponsManager::inputReleaseShootLeftWeapon);
+            .add("inputReleaseShootLeftWeapon", &playerWeaponsManager::inputReleaseShootLeftWeapon)
+            .add("inputPressDownOrReleaseDropWeapon",
+                 &playerWeaponsManager::inputPressDownOrReleaseDropWeapon)
+            .add("inputHoldDropWeapon", &playerWeaponsManager::inputHoldDropWeapon)
+            .add("dropWeaponByBebugButton", &playerWeaponsManager::dropWeaponByBebugButton)
+            .add("dropCurrentWeaponExternally", &playerWeaponsManager::dropCurrentWeaponExternally);
     return &table;
 }

@@ -24,6 +24,7 @@ class MessageTable;
 class Text;
 class Slider;
 class Image;
+class Collider;
 }  // namespace engine
 
 class playerWeaponsManager : public engine::Behaviour {
@@ -102,7 +103,8 @@ class playerWeaponsManager : public engine::Behaviour {
     bool aimingWeaponFromShooting = false;
     bool checkToKeepWeaponAfterAimingWeaponFromShooting = false;
     bool holdShootActive = false;
-    bool changeToWeaponWithoutDoubleSelectionActive = true;
+    // Raised around one number-key decision by a quick-access slot: a single press draws.
+    bool changeToWeaponWithoutDoubleSelectionActive = false;
 
     // ---- values the firearms read ----
     float fireRateMultiplierStat = 1;
@@ -218,6 +220,74 @@ class playerWeaponsManager : public engine::Behaviour {
     bool aimWeaponRequested = false;
     bool stopAimWeaponRequested = false;
 
+    // ---- owning, picking and dropping ----
+    // A body place (a holster, the back) with its sub-pockets; each sub-pocket holds at most
+    // one owned weapon.
+    struct weaponListOnPocket {
+        std::string Name;
+        std::vector<Ref<SceneObject>> weaponList;
+    };
+    struct weaponPocket {
+        std::string Name;
+        Ref<Transform> pocketTransform;
+        std::vector<weaponListOnPocket> weaponOnPocketList;
+    };
+    // A weapon created from its template the first time it is needed.
+    struct usableWeaponPrefabInfo {
+        std::string Name;
+        Ref<SceneObject> usableWeaponPrefab;
+    };
+    std::vector<weaponPocket> weaponPocketList;
+    bool useUsableWeaponPrefabInfoList = false;
+    std::vector<usableWeaponPrefabInfo> usableWeaponPrefabInfoList;
+    bool setWeaponWhenPicked = false;
+    bool drawWeaponWhenPicked = false;
+    bool drawPickedWeaponOnlyItNotPreviousWeaponEquipped = false;
+    bool changeToNextWeaponWhenEquipped = false;
+    bool changeToNextWeaponWhenUnequipped = false;
+    bool changeToNextWeaponWhenDrop = false;
+    bool canStoreAnyNumberSameWeapon = true;
+    bool overrideOptionToHideWeaponMeshWhenNotUsed = false;
+    bool hideWeaponMeshWhenNotUsed = false;
+    bool canDropWeapons = false;
+    float dropWeaponForceThirdPerson = 0;
+    float dropWeaponForceFirstPerson = 0;
+    bool throwWeaponInCameraDirectionEnabled = false;
+    bool holdDropButtonToIncreaseForce = false;
+    float dropIncreaseForceSpeed = 0;
+    float maxDropForce = 0;
+    bool holdingDropButtonToIncreaseForce = false;
+    float currentDropForce = 0;
+    float lastTimeHoldDropButton = 0;
+    bool dropWeaponInventoryObjectsPickups = false;
+    bool checkAimOnThrowWeaponStateEnabled = false;
+    float headTrackBodyWeightOnAimOnThrowWeapon = 1;
+    std::string customAimReticleName = "Reticle 1";
+    bool checkBodyAimThrowWeaponStateActive = false;
+    std::string cantPickWeaponMessage;
+    std::string cantDropCurrentWeaponMessage;
+    std::string cantPickAttachmentMessage;
+    float weaponMessageDuration = 0;
+    // A panel with a text under it.
+    Ref<SceneObject> weaponsMessageWindow;
+    float lastTimeDropWeapon = 0;
+    Ref<SceneObject> lastWeaponDroppedObject;
+    bool ignoreInstantiateDroppedWeaponActive = false;
+    Ref<IKWeaponSystem> IKWeaponToDrop;
+    Ref<IKWeaponSystem> currentIKWeaponBeforeCheckPockets;
+    bool equippingPickedWeaponActive = false;
+    bool equipSingleWeaponAfterRemovingDualWeaponActive = false;
+    std::string weaponNameToEquipAfterRemovingDualWeapon;
+    // Collisions the dropped weapons ignore.
+    Ref<engine::Collider> mainCollider;
+    // The layer of weapon meshes in first person ("Default" in third person).
+    std::string weaponsLayer;
+
+    // ---- empty magazines ----
+    bool removeCurrentWeaponAsNotUsableIfAmmoEmptyEnabled = false;
+    bool useEventOnEmptyAmmoOnCurrentWeapon = false;
+    Event<> eventOnEmptyAmmoOnCurrentWeapon;
+
     // ---- links ----
     Ref<playerController> playerControllerManager;
     Ref<playerInputManager> playerInput;
@@ -273,7 +343,10 @@ class playerWeaponsManager : public engine::Behaviour {
     int getWeaponSystemKeyNumber(const IKWeaponSystem& weapon) const;
     Transform* getMainCameraTransform() const { return mainCameraTransform.get(); }
     playerWeaponSystem* getCurrentWeaponSystem() const { return currentWeaponSystem.get(); }
-    bool isUsingFreeFireMode() const { return usingFreeFireMode; }
+    // Free fire lasts past the release while the keep-after-shooting timeout runs.
+    bool isUsingFreeFireMode() const {
+        return usingFreeFireMode || checkToKeepWeaponAfterAimingWeaponFromShooting;
+    }
     void setVisibleToAIState(bool state) { visibleToAI = state; }
     void externalForce(Vector3 force) { lastExternalForce = lastExternalForce + force; }
     bool isShootingBurst() const;
@@ -319,9 +392,95 @@ class playerWeaponsManager : public engine::Behaviour {
     // Gives the first listed weapon of that exact name the ammunition.
     void AddAmmo(int amount, const std::string& weaponName);
     void useAmmoFromInventory(const std::string& ammoName, int amount);
-    void checkWeaponStateOnEmptyAmmo() { ++emptyAmmoChecks; }
+    void checkWeaponStateOnEmptyAmmo();
     void changeToNextWeaponWithAmmo();
 
+    // ---- ammunition adds and inventory-backed reserves (playerWeaponsManagerAmmo.cpp) ----
+    // Whole units: the fraction of the amount is dropped.
+    void addAmmoToCurrentWeapon(float amount);
+    void addAmmoForAllWeapons(float amount);
+    // Queries about the owned weapon of that name (false or -1 when none is owned).
+    bool hasAmmoLimit(const std::string& weaponName) const;
+    bool hasMaximumAmmoAmount(const std::string& weaponName) const;
+    int getAmmoAmountToMaximumLimit(const std::string& weaponName) const;
+    void setKillInOneShootToAllWeaponsState(bool state);
+    bool isUseAmmoFromInventoryInAllWeaponsActive() const {
+        return useAmmoFromInventoryInAllWeapons;
+    }
+    // Magazine plus reserve of the first listed weapon of that name; -1 when none.
+    int getAllRemainAmmoOnWeapon(const std::string& weaponName) const;
+    // The inventory's count of that weapon's ammunition item; -1 when the weapon is not listed.
+    int getWeaponAmmoAmountFromInventory(const std::string& weaponName) const;
+    // The first weapon whose ammunition name matches, ignoring letter case; empty when none.
+    std::string getWeaponNameByAmmoName(const std::string& ammoName) const;
+    // A weapon change asked for by a quick-access slot; whether one was started.
+    bool checkWeaponToSelectOnQuickAccessSlots(const std::string& weaponName,
+                                               bool changeToWeaponWithoutDoubleSelection);
+
+    // ---- owning, picking and equipping (playerWeaponsManagerPickup.cpp) ----
+    // Start-up (and after a load): the ownership rule, templates and number keys.
+    void initializePlayerWeaponsValues();
+    bool checkIfUsableWeaponsPrefabListActive() const;
+    void instantiateWeaponInRunTime(const std::string& weaponName);
+    void addWeaponToListInRunTime(SceneObject& weaponObject, bool showDebugInfo,
+                                  bool addingOnRunTime, bool weaponEnabledState);
+    void addWeaponToPocketByPrefab(const std::string& newWeaponName, SceneObject& newWeaponObject);
+    void addWeaponToSamePocket(const std::string& newWeaponName,
+                               const std::string& weaponToGetPocket);
+    bool checkIfWeaponIsOnSamePocket(const std::string& firstWeaponName,
+                                     const std::string& secondWeaponName);
+    // Listed and not owned yet.
+    bool checkIfWeaponCanBePicked(const std::string& weaponName);
+    // A world pickup; whether the weapon is owned afterwards.
+    bool pickWeapon(const std::string& weaponName);
+    void enableWeaponByName(const std::string& weaponName);
+    // An inventory equip; the weapon, or null when no weapon has the name.
+    IKWeaponSystem* equipWeapon(const std::string& weaponName, bool initializingInventory,
+                                bool equippingDualWeapon, const std::string& rightWeaponName,
+                                const std::string& lefWeaponName);
+    void unequipWeapon(const std::string& weaponName, bool unequippingDualWeapon,
+                       bool equipSingleWeaponDirectlyIfUsed);
+    void checkEquipSingleWeaponAfterRemovingDualWeapon();
+    void setEquippingPickedWeaponActiveState(bool state) { equippingPickedWeaponActive = state; }
+    bool checkIfHideWeaponMeshWhenNotUsed(bool currentValue) const {
+        return overrideOptionToHideWeaponMeshWhenNotUsed ? hideWeaponMeshWhenNotUsed : currentValue;
+    }
+    bool checkIfWeaponExists(const std::string& weaponName) const;
+    bool checkIfWeaponIsAvailable(const std::string& weaponName) const;
+    IKWeaponSystem* getIKWeaponSystem(const std::string& weaponName) const;
+    int getWeaponIndexByName(const std::string& weaponName) const;
+    void removeWeaponConfiguredAsDualWeaponState(int keyNumberToSearch);
+    bool canStoreAnyNumberSameWeaponState() const { return canStoreAnyNumberSameWeapon; }
+    // Every listed weapon becomes owned or not, with no other change.
+    void enableOrDisableWeaponsListInRuntime(bool value);
+    void setWeaponByElement(IKWeaponSystem* weaponToConfigure);
+
+    // ---- dropping (playerWeaponsManagerDrop.cpp) ----
+    // A drop that waits 1 s after the last one and 0.5 s after a reload; whether it started.
+    bool dropWeaponCheckingMinDelay();
+    void dropWeapon();
+    bool dropCurrentWeapon(IKWeaponSystem* weaponToDrop, bool ignoreRagdollCollision,
+                           bool checkChangeToNextWeapon, bool dropOnlyWeaponMesh,
+                           bool justKeepWeaponWithoutChangeToNext);
+    bool dropCurrentDualWeapon(IKWeaponSystem* weaponToDrop, bool ignoreRagdollCollision,
+                               bool checkChangeToNextWeapon);
+    void launchWeaponRigidbodyWhenDropWeapon(IKWeaponSystem& weaponToDrop, bool dropOnlyWeaponMesh,
+                                             bool ignoreRagdollCollision);
+    void dropCurrentWeaponExternally();
+    // The weapon leaves the character without a world object (a stolen weapon).
+    void dropCurrentWeaponExternallyWithoutResultAndDestroyIt();
+    void dropWeaponByBebugButton() { dropWeaponCheckingMinDelay(); }
+    void inputPressDownOrReleaseDropWeapon(bool holdingButton);
+    void inputHoldDropWeapon();
+    void checkBodyAimOnThrowWeaponState(bool state);
+    void setWeaponPartLayerFromCameraView(SceneObject& weaponPart, bool firstPersonActive);
+    void setWeaponPartLayer(SceneObject& weaponPart);
+    SceneObject* getLastWeaponDroppedObject() const { return lastWeaponDroppedObject.get(); }
+    // The weapon's name, a blank and the text, in the message panel for a while; a new message
+    // replaces the running one.
+    void showObjectMessage(const std::string& message, float messageDuration,
+                           SceneObject* messagePanel);
+    void stopShowObjectMessageCoroutine();
     // ---- fire input (playerWeaponsManagerFire.cpp) ----
     void inputHoldOrReleaseShootWeapon(bool holdingButton);
     void inputHoldShootWeapon();
@@ -338,6 +497,8 @@ class playerWeaponsManager : public engine::Behaviour {
     void setHeadBobShotShakeState(const IKWeaponSystem::weaponShotShakeInfo& shake);
     void disableFreeFireModeState();
     void checkForDisableFreeFireModeAfterStopFiring();
+    // An aim input while free fire holds the aim: a real aim from then on. False otherwise.
+    bool turnFreeFireIntoAim();
     // Press and release for the action table, which passes no argument.
     void inputPressShootWeapon() { inputHoldOrReleaseShootWeapon(true); }
     void inputReleaseShootWeapon() { inputHoldOrReleaseShootWeapon(false); }
@@ -438,6 +599,13 @@ class playerWeaponsManager : public engine::Behaviour {
     headBob* getHeadBob();
 
   private:
+    engine::TaskHandle showMessageCoroutine;
+    engine::Task showMessageTask(std::string message, float duration, Ref<SceneObject> panel);
+    // The sub-pocket that lists the weapon's object, or null (then no pocket rule applies).
+    weaponListOnPocket* findWeaponSubPocket(IKWeaponSystem& weapon);
+    IKWeaponSystem* weaponAt(int index) const;
+    // Takes a weapon out of the character's hands and ownership after a drop.
+    void releaseDroppedWeapon(IKWeaponSystem& weapon, bool checkChangeToNextWeapon);
     engine::TaskHandle drawWeaponAfterWaitCoroutine;
     engine::Task waitToDrawWeaponTask();
     // Takes one weapon out of the hands at once (the shared steps of the two disable forms).

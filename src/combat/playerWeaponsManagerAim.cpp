@@ -10,15 +10,26 @@
 void playerWeaponsManager::inputAimWeapon() {
     if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput()) return;
     if (changingWeapon || keepingWeapon || currentWeaponIsMoving()) return;
+    if (turnFreeFireIntoAim()) return;
     setAimWeaponState(!(isThirdPersonView ? aimingInThirdPerson : aimingInFirstPerson));
 }
 
 void playerWeaponsManager::inputStartOrStopAimWeapon(bool state) {
     if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput()) return;
+    if (state && turnFreeFireIntoAim()) return;
     if (state == (isThirdPersonView ? aimingInThirdPerson : aimingInFirstPerson)) return;
     // Starting to aim on purpose ends free-fire mode.
     if (state) disableFreeFireModeState();
     setAimWeaponState(state);
+}
+
+bool playerWeaponsManager::turnFreeFireIntoAim() {
+    // Aiming on purpose while the weapon is aimed by firing keeps it aimed: free fire (and its
+    // timeout) ends and the camera takes its aiming state.
+    if (!isThirdPersonView || !aimingInThirdPerson || !isUsingFreeFireMode()) return false;
+    disableFreeFireModeState();
+    setAimWeaponState(true);
+    return true;
 }
 
 void playerWeaponsManager::setAimWeaponState(bool state) {

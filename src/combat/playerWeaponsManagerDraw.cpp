@@ -304,8 +304,17 @@ bool playerWeaponsManager::checkWeaponToChangeByIndex(IKWeaponSystem& currentWea
         return true;
     }
     if (weaponIndex == choosedWeapon && currentIKWeapon == w) {
-        // A second press of the selected weapon's key draws it.
-        if (!isPlayerCarringWeapon()) drawOrKeepWeapon(true);
+        // The selected weapon's key: a first press (the key not yet marked, as after next or
+        // previous) only marks it, the second draws it; a quick-access slot draws at once.
+        if (chooseDualWeaponIndex != keyNumberToCheck) {
+            chooseDualWeaponIndex = keyNumberToCheck;
+            if (!changeToWeaponWithoutDoubleSelectionActive || isPlayerCarringWeapon())
+                return false;
+        } else if (isPlayerCarringWeapon() || carryingWeaponInThirdPerson) {
+            return false;
+        }
+        drawOrKeepWeapon(
+            !(isThirdPersonView ? carryingWeaponInThirdPerson : carryingWeaponInFirstPerson));
         return false;
     }
     chooseDualWeaponIndex = keyNumberToCheck;

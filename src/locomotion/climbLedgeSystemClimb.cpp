@@ -156,9 +156,14 @@ void climbLedgeSystem::MatchTarget(Vector3 matchPosition, Quaternion matchRotati
 void climbLedgeSystem::startLoseLedgeAction() {
     if (!climbingLedge) return;
     activateClimbAction = true;
-    if (playerController* motor = playerControllerManager.get())
-        motor->currentVelocity = up() * -10.0f;
+    const Vector3 drop = up() * -10.0f;
+    playerController* motor = playerControllerManager.get();
+    if (motor) motor->currentVelocity = drop;
     resumePlayer();
+    // The motor reads its working velocity back from the body each step, and the body was
+    // kinematic while hanging: the drop is handed to the body once it moves freely again.
+    if (motor) motor->currentVelocity = drop;
+    if (Rigidbody* body = mainRigidbody.get()) body->setVelocity(drop);
     if (useEvents) eventOnLedgeLose.invoke();
 }
 

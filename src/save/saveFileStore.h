@@ -1,15 +1,22 @@
 // Reading and writing one save file: a list of records as one object stream. Every write goes
 // through a temporary file that is flushed and renamed over the old one, so a crash, a kill or a
-// full disk leaves either the old or the new file, never a torn one. A file that does not read
-// as a list of the expected records is reported, kept aside as "<file>.corrupt" and treated as
-// empty: it is never loaded half, and the copy keeps its bytes when a later save replaces it.
+// full disk leaves either the old or the new file, never a torn one. While a `slotCommit` is
+// open, writes are collected instead and the commit replaces all the files of the save together
+// (see engine/io/fileSetCommit.h); reads in the meantime see the collected bytes. A file that
+// does not read as a list of the expected records is reported, kept aside as "<file>.corrupt"
+// and treated as empty: it is never loaded half, and the copy keeps its bytes when a later save
+// replaces it. Reading and writing share their limits, so no save is written that its reader
+// would refuse.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/debug.h"
+#include "engine/io/fileSetCommit.h"
 #include "engine/io/files.h"
 #include "engine/io/nrbf/nrbf.h"
 
@@ -17,13 +24,44 @@ class saveFileStore {
   public:
     enum class readState { missing, loaded, damaged };
 
-    // Bounds for a save file: far above any real save, far below what would hurt a phone.
+    // Bounds for a save file: far above any real save, far below what would hurt a phone. The
+    // element bound counts every member and list entry, each use of a shared record again.
     static constexpr std::size_t maxFileBytes = 64u << 20;
+    static constexpr std::size_t maxElements = std::size_t{1} << 20;
+
+    // The files of one save, written together: every list written through this store while the
+    // commit is open goes into it, and `commit` makes them current at once. A commit left open
+    // (destroyed without `commit`) writes nothing.
+    class slotCommit {
+      public:
+        // `folder` is the save folder, ending in "/"; every file of the save is in it.
+        explicit slotCommit(const std::string& folder);
+        ~slotCommit();
+        slotCommit(const slotCommit&) = delete;
+        slotCommit& operator=(const slotCommit&) = delete;
+        // False (with a warning) when the disk refused it; the old files are then all kept.
+        bool commit();
+
+      private:
+        friend class saveFileStore;
+        std::unique_ptr<engine::FileSetCommit> files_;
+        std::string folder_;
+        slotCommit* outer_ = nullptr;
+    };
+
+    // Start-up of a save folder: finishes or drops a save interrupted by a kill, and removes the
+    // temporary files that interrupted writes left.
+    static void recoverFolder(const std::string& folder);
+    // The journal of the folder's commits.
+    static std::string journalPath(const std::string& folder);
 
     // Reads `path` into `out` (cleared first). Trailing bytes after the stream end are ignored.
     template <class T>
     static readState readList(const std::string& path, std::vector<T>& out) {
         out.clear();
+        if (const std::string* staged = stagedBytes(path))
+            return parseKnown(path, *staged, out, nullptr);
+        finishInterruptedSave(path);
         if (!engine::Files::exists(path)) return readState::missing;
         std::string error;
         auto bytes = engine::Files::readAll(path, &error);
@@ -33,7 +71,7 @@ class saveFileStore {
             return readState::damaged;
         }
         std::string reason;
-        const readState state = parse(*bytes, out, &reason);
+        const readState state = parseKnown(path, *bytes, out, &reason);
         if (state == readState::damaged) reject(path, *bytes, reason);
         return state;
     }
@@ -48,7 +86,7 @@ class saveFileStore {
             return readState::damaged;
         }
         engine::nrbf::ReadOptions options;
-        options.maxElements = 1 << 20;
+        options.maxElements = maxElements;
         auto list = engine::nrbf::read<std::vector<T>>(
             {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, options);
         if (!list) {
@@ -63,16 +101,31 @@ class saveFileStore {
     // which case the previous file is untouched.
     template <class T>
     static bool writeList(const std::string& path, const std::vector<T>& list) {
-        auto bytes = engine::nrbf::write(list);
+        engine::nrbf::WriteOptions options;
+        options.maxElements = maxElements;
+        bool exact = false;
+        options.readsBackExactly = &exact;
+        auto bytes = engine::nrbf::write(list, options);
         if (!bytes) {
-            engine::Debug::logWarning("WARNING: the save file " + path +
-                                      " could not be encoded: " + bytes.error().text());
+            engine::Debug::logWarning("WARNING: the save file " + path + " could not be written: " +
+                                      bytes.error().text() + "; the previous file is kept");
             return false;
         }
-        return writeBytes(path, bytes.value());
+        if (bytes.value().size() > maxFileBytes) {
+            engine::Debug::logWarning(
+                "WARNING: the save file " + path + " could not be written: it would take " +
+                std::to_string(bytes.value().size()) + " bytes, more than the limit of " +
+                std::to_string(maxFileBytes) + "; the previous file is kept");
+            return false;
+        }
+        if (!writeBytes(path, bytes.value())) return false;
+        if (exact) remember(path, bytes.value(), list);
+        return true;
     }
 
+    // Writes the file now, or into the open commit.
     static bool writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+        if (stage(path, bytes)) return true;
         std::string error;
         const auto slash = path.find_last_of('/');
         if (slash != std::string::npos && slash > 0 &&
@@ -91,6 +144,57 @@ class saveFileStore {
     }
 
   private:
+    // The list each file's bytes map to, as last read or written: a read of the same bytes
+    // copies the list instead of decoding the stream again. A save rewrites its files whole,
+    // so without it every save and load decoded every slot of every section.
+    template <class T>
+    struct knownFile {
+        std::string bytes;
+        std::vector<T> list;
+    };
+    static constexpr std::size_t maxKnownBytes = 8u << 20;
+    static constexpr std::size_t maxKnownFiles = 64;
+    template <class T>
+    static std::unordered_map<std::string, knownFile<T>>& knownFiles() {
+        static std::unordered_map<std::string, knownFile<T>> files;
+        return files;
+    }
+    template <class T, class Bytes>
+    static void remember(const std::string& path, const Bytes& bytes, const std::vector<T>& list) {
+        auto& files = knownFiles<T>();
+        if (bytes.size() > maxKnownBytes) {
+            files.erase(path);
+            return;
+        }
+        if (files.size() >= maxKnownFiles && !files.count(path)) files.clear();
+        knownFile<T>& known = files[path];
+        known.bytes.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        known.list = list;
+    }
+    template <class T>
+    static readState parseKnown(const std::string& path, std::string_view bytes,
+                                std::vector<T>& out, std::string* reason) {
+        auto& files = knownFiles<T>();
+        if (const auto it = files.find(path); it != files.end() && it->second.bytes == bytes) {
+            out = it->second.list;
+            return readState::loaded;
+        }
+        const readState state = parse(bytes, out, reason);
+        if (state == readState::loaded)
+            remember(path, bytes, out);
+        else
+            files.erase(path);
+        return state;
+    }
+
+    // The open commit's bytes for `path`, or null.
+    static const std::string* stagedBytes(const std::string& path);
+    // Puts the bytes into the open commit; false when none is open.
+    static bool stage(const std::string& path, const std::vector<std::uint8_t>& bytes);
+    // Finishes a save of the folder of `path` that a kill interrupted, before its files are read.
+    static void finishInterruptedSave(const std::string& path);
+    static slotCommit*& openCommit();
+
     static void reject(const std::string& path, std::string_view bytes, const std::string& reason) {
         engine::Debug::logWarning("WARNING: the save file " + path +
                                   " is damaged or not a save of this kind (" + reason +

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "src/character/playerController.h"
 #include "src/core/managers/gameManager.h"
+#include "src/save/saveFileStore.h"
 #include "src/save/saveGameInfo.h"
 
 int saveGameSystem::currentPlayerID() const {
@@ -37,6 +38,8 @@ void saveGameSystem::startGameSystem() {
             engine::Files::join(engine::Application::persistentDataPath(), "Save") + "/";
         currentSaveDataName = "Save State 3-01";
     }
+    // A save that a kill interrupted is finished or dropped before anything reads the folder.
+    saveFileStore::recoverFolder(currentSaveDataPath);
     buildSaveSlotList();
     setSaveGameTransformInfo(saveStationPosition.get(), true);
     mainSaveStationInfo.saveStationScene = setCustomCurrentSceneIndex

@@ -1,7 +1,7 @@
-// The save hub of a character: the master slot list (one record per save, appended in save
-// order; a slot's record is the last one with its number), the save folder's file names, the
-// order in which the save sections are written, read and initialised, and the slot entries of
-// the slot menu.
+// The save hub of a character: the master slot list (one record per slot in use, in save
+// order; in older files a slot's record is the last one with its number), the save folder's file
+// names, the order in which the save sections are written, read and initialised, and the slot
+// entries of the slot menu.
 #pragma once
 
 #include <map>
@@ -204,6 +204,9 @@ class saveGameSystem : public engine::Behaviour {
     void continueGame();
     // Loads the newest checkpoint save; nothing when there is none.
     void reloadLastCheckpoint();
+    // Loads the newest save that marks a scene change (a travel's checkpoint save): its scene is
+    // loaded and the player arrives at its level manager. Nothing when there is none.
+    void activateAutoLoad();
     void newGame();
 
     // Every section with loading on reads its file (folder + its file name + suffix) for the
@@ -259,6 +262,9 @@ class saveGameSystem : public engine::Behaviour {
     std::vector<saveStationInfo> loadFile() const;
     // False when the disk refused the write; the old file is then kept.
     bool writeFile(const std::vector<saveStationInfo>& list) const;
+    // Drops every record that a later record of the same slot replaces, keeping the order of
+    // the records that count.
+    static void keepLastRecordOfEachSlot(std::vector<saveStationInfo>& list);
     // True when the last save reached the disk (the master list and every section).
     bool lastSaveSucceeded() const { return lastSaveWritten; }
 
@@ -282,6 +288,7 @@ class saveGameSystem : public engine::Behaviour {
     void endCapture(pendingCapture& capture);
 
     engine::Task scrollReset();
+    engine::Task reloadSectionsAfterAutoLoad();
     engine::Task savingPanelFade();
     // Keys and gamepads start on the first entry of an opened menu.
     void selectFirstEntryForNavigation();

@@ -1,6 +1,7 @@
 // The master slot list: writing a save, choosing its slot, deleting, loading, continuing and
 // starting a new game.
 #include <ctime>
+#include <unordered_set>
 
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
@@ -43,6 +44,15 @@ std::vector<saveGameSystem::saveStationInfo> saveGameSystem::loadFile() const {
 
 bool saveGameSystem::writeFile(const std::vector<saveStationInfo>& list) const {
     return saveFileStore::writeList(masterListPath(), list);
+}
+
+void saveGameSystem::keepLastRecordOfEachSlot(std::vector<saveStationInfo>& list) {
+    std::unordered_set<int> seen;
+    std::vector<saveStationInfo> kept;
+    kept.reserve(list.size());
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (seen.insert(it->saveNumber).second) kept.push_back(std::move(*it));
+    list.assign(std::make_move_iterator(kept.rbegin()), std::make_move_iterator(kept.rend()));
 }
 
 std::vector<saveGameSystem::saveStationInfo>& saveGameSystem::currentSaveList() {
@@ -117,17 +127,27 @@ void saveGameSystem::saveCurrentGame(int saveSlotIndex, bool useCustomSaveTransf
         engine::Debug::log("Warning: Player controller game object not found!");
     }
 
+    // A slot's record is its last one: the save replaces the slot's earlier records (and those
+    // of other slots that older saves left), so the list stays as long as the slots in use.
+    std::erase_if(list, [saveSlotIndex](const saveStationInfo& record) {
+        return record.saveNumber == saveSlotIndex;
+    });
+    keepLastRecordOfEachSlot(list);
     list.push_back(save);
     if (showDebugInfo && !ignoreShowDebugInfoOnSave)
         engine::Debug::log("Added new save to slot: " + std::to_string(saveSlotIndex));
 
     if (!manager || manager->saveCameraCapture) saveCameraView(saveSlotIndex);
 
-    // Sections first, then the master list: a slot appears in the menu only once its sections
-    // are on disk, so a save stopped in between shows the old slot, not a half one.
+    // Every file of the save (the sections and the master list) becomes current together: a
+    // save stopped at any point, by a kill or a full disk, leaves exactly the old save or the
+    // new one.
     bool written = true;
-    if (saveGameInfoActive) written = saveAllSections(saveSlotIndex, savingGameToChangeScene);
-    written = written && writeFile(list);
+    {
+        saveFileStore::slotCommit files(currentSaveDataPath);
+        if (saveGameInfoActive) written = saveAllSections(saveSlotIndex, savingGameToChangeScene);
+        written = written && writeFile(list) && files.commit();
+    }
     lastSaveWritten = written;
     if (!written) {
         engine::Debug::logWarning("WARNING: the game could not be saved to slot " +

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/mouseAsFinger.h"
+#include "content/levels/course/courseLevel.h"
 #include "content/scenes/demoLevel.h"
 #include "content/scenes/demoPilot.h"
 #include "engine/core/sceneManager.h"
@@ -137,7 +138,7 @@ TEST_F(MouseAsFingerTest, DraggingInTheMovementZoneDrivesThePlayersStick) {
     engine::Application::setPlatform(engine::Platform::Android);
     std::vector<std::string> journal;
     content::registerDemoScenes(journal);
-    engine::SceneManager::loadScene("DemoLevel");
+    engine::SceneManager::loadScene(content::kCourseLevel);
     for (int i = 0; i < 30; ++i) engine.runFrame(frame);
 
     auto* player = engine::SceneObject::findWithTag("Player");

@@ -38,7 +38,9 @@ Result<std::vector<std::uint8_t>> write(const T& root, const WriteOptions& optio
                 Codec<T>::writeRecord(writer, &root, 0);
             else
                 Codec<T>::writeList(writer, &root, 0);
-            return writer.finish();
+            auto bytes = writer.finish();
+            if (options.readsBackExactly) *options.readsBackExactly = !writer.replacedText();
+            return bytes;
         } catch (const FormatError& e) {
             return e.toError();
         }
@@ -52,7 +54,7 @@ Result<std::vector<std::uint8_t>> write(const T& root, const WriteOptions& optio
 template <class T>
 Result<T> fromGraph(const Graph& graph, const ReadOptions& options = {}) {
     try {
-        ReadContext context(graph, options.maxValueBytes);
+        ReadContext context(graph, options.maxValueBytes, options.maxElements);
         T out{};
         const Object* root = graph.root();
         if (root == nullptr) return Error{Error::noOffset, "the graph has no root object"};

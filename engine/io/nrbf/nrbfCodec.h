@@ -236,7 +236,10 @@ struct Codec<E, std::enable_if_t<NamedEnum<E>>> {
             layout(), {Value::ofInt32(static_cast<std::int32_t>(v))}, context.allocateValueId());
         return Value::reference(id);
     }
-    static void number(StreamWriter& w, const E&) { w.closeNode(w.openNode(w.allocateValueId())); }
+    static void number(StreamWriter& w, const E&) {
+        w.countElements(1);
+        w.closeNode(w.openNode(w.allocateValueId()));
+    }
     // Boxed values are written inline where they stand.
     static void emit(StreamWriter& w, const E& v, std::uint32_t& cursor) {
         static const std::string noDecimal;
@@ -256,6 +259,7 @@ void readEnum(ReadContext& context, const Value& v, E& out, const char* name) {
         return;
     }
     if (v.isReference()) {
+        context.countElements(1);
         const Object* object = context.graph().find(v.referenceId());
         if (object != nullptr && object->kind == ObjectKind::Class &&
             (name == nullptr || object->className() == name) && object->values.size() == 1 &&
@@ -287,7 +291,10 @@ struct Codec<std::string> {
     static TypeSpec typeSpec() { return TypeSpec::ofString(); }
     static std::string qualifiedName() { return std::string("System.String, ") + systemLibrary; }
     static Value write(WriteContext& context, const std::string& v) { return context.string(v); }
-    static void number(StreamWriter& w, const std::string& v) { w.numberString(v); }
+    static void number(StreamWriter& w, const std::string& v) {
+        w.spend(v.size());
+        w.numberString(v);
+    }
     static void emit(StreamWriter& w, const std::string& v, std::uint32_t& cursor) {
         w.writeString(v, cursor);
     }
@@ -372,6 +379,7 @@ struct Codec<T> {
         return Value::reference(id);
     }
     static void number(StreamWriter& w, const T& record) {
+        w.countElements(std::tuple_size_v<decltype(T::nrbfMembers())>);
         const std::uint32_t node = w.openNode(w.allocateId());
         std::apply(
             [&](const auto&... m) {
@@ -406,6 +414,7 @@ struct Codec<T> {
         const auto& expected = layout();
         context.checkLayout(object, &expected, expected->name, library(), expected->memberNames);
         ObjectScope scope(context, object);
+        context.countElements(std::tuple_size_v<decltype(T::nrbfMembers())>);
         std::size_t i = 0;
         std::apply(
             [&](const auto&... m) {
@@ -469,6 +478,8 @@ struct Codec<std::vector<T>> {
         return Value::reference(id);
     }
     static void number(StreamWriter& w, const std::vector<T>& list) {
+        w.countElements(3 + list.size());
+        w.spend(list.size() * sizeof(T));
         const std::uint32_t node = w.openNode(w.allocateId());
         w.allocateId();  // the items array
         for (const auto& item : list) Element::number(w, item);
@@ -549,6 +560,7 @@ struct Codec<std::vector<T>> {
                          std::to_string(items.values.size()));
         }
         ObjectScope itemsScope(context, items);
+        context.countElements(3 + static_cast<std::size_t>(size));
         context.spend(static_cast<std::size_t>(size) * sizeof(T));
         // Only the first `_size` slots are entries; the rest is unused capacity.
         out.resize(static_cast<std::size_t>(size));

@@ -26,6 +26,15 @@ void ReadContext::spend(std::size_t bytes) {
     budget_ -= bytes;
 }
 
+void ReadContext::countElements(std::size_t n) {
+    if (n > elementsLeft_) {
+        elementsLeft_ = 0;
+        fail("the values hold more than " + std::to_string(maxElements_) +
+             " members and entries once shared entries are expanded");
+    }
+    elementsLeft_ -= n;
+}
+
 std::string ReadContext::describe(const Value& value, const Graph& graph) {
     if (value.isNull()) return "null";
     if (value.isPrimitive()) return std::string(primitiveTypeName(value.type()));

@@ -16,8 +16,10 @@ class ReadContext {
   public:
     // `budget` bounds the memory the typed values may take in all, in bytes: shared references
     // let a small stream expand into far more than it holds.
-    explicit ReadContext(const Graph& graph, std::size_t budget = SIZE_MAX)
-        : graph_(graph), budget_(budget) {}
+    // `maxElements` bounds the members and list entries of the typed values, counted per use.
+    explicit ReadContext(const Graph& graph, std::size_t budget = SIZE_MAX,
+                         std::size_t maxElements = SIZE_MAX)
+        : graph_(graph), budget_(budget), elementsLeft_(maxElements), maxElements_(maxElements) {}
 
     const Graph& graph() const { return graph_; }
 
@@ -29,6 +31,8 @@ class ReadContext {
 
     // Charges `bytes` of typed output to the budget; fails once it is spent.
     void spend(std::size_t bytes);
+    // Counts `n` members or list entries of the typed values; fails past the limit.
+    void countElements(std::size_t n);
 
     // Path bookkeeping: a member name or an element index.
     void enterMember(const char* name) { path_.push_back({name, 0}); }
@@ -55,6 +59,8 @@ class ReadContext {
     std::vector<std::size_t> offsets_;  // offsets of the objects being read, innermost last
     std::vector<std::pair<const void*, const ClassLayout*>> verified_;
     std::size_t budget_;
+    std::size_t elementsLeft_;
+    std::size_t maxElements_;
 
     friend class ObjectScope;
 };

@@ -14,8 +14,10 @@
 namespace engine::nrbf {
 
 struct ReadOptions {
-    int maxDepth = 64;                               // records nested inside member values
-    std::size_t maxElements = std::size_t{1} << 22;  // members and array slots, whole stream
+    int maxDepth = 64;  // records nested inside member values
+    // Members and array slots of the whole stream, and again of the typed values once shared
+    // entries are expanded (each use of a shared record counts).
+    std::size_t maxElements = std::size_t{1} << 22;
     // Memory of the typed values a read maps the graph onto; shared entries count each time.
     std::size_t maxValueBytes = std::size_t{64} << 20;
 };

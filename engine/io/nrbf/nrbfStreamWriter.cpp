@@ -1,6 +1,9 @@
 #include "engine/io/nrbf/nrbfStreamWriter.h"
 
 #include <memory>
+#include <string>
+
+#include "engine/io/nrbf/nrbfFormatError.h"
 
 namespace engine::nrbf {
 
@@ -12,6 +15,14 @@ void StreamWriter::numberString(const std::string& text) {
 }
 
 void StreamWriter::begin() {
+    if (elements_ > options_.maxElements)
+        throw FormatError("the values hold " + std::to_string(elements_) +
+                          " members and entries, more than the limit of " +
+                          std::to_string(options_.maxElements));
+    if (valueBytes_ > options_.maxValueBytes)
+        throw FormatError("the values take more memory than allowed (" +
+                          std::to_string(valueBytes_) + " bytes, the limit is " +
+                          std::to_string(options_.maxValueBytes) + ")");
     const std::int32_t maxId = nextId_ - 1;
     // Object ids are 1..maxId (and negative for boxed values): libraries only need to avoid
     // those in the rare stream that reaches the largest id.
@@ -48,6 +59,7 @@ std::vector<std::uint8_t> StreamWriter::finish() {
         const Pending next = queue_[head_++];
         next.write(*this, next.value, next.node);
     }
+    replacedText_ = encoder_->replacedText();
     return encoder_->finish();
 }
 

@@ -38,11 +38,15 @@ class StreamWriter {
     std::int32_t allocateId() { return nextId_++; }
     std::int32_t allocateValueId() { return nextValueId_--; }
     void numberString(const std::string& text);
+    // What a typed read of the value will count: members and list entries, value memory.
+    void countElements(std::size_t n) { elements_ += n; }
+    void spend(std::size_t bytes) { valueBytes_ += bytes; }
 
     // --- writing -----------------------------------------------------------------------------
     using WriteFn = void (*)(StreamWriter&, const void* value, std::uint32_t node);
 
-    // Starts the stream (header, root id 1) after numbering.
+    // Starts the stream (header, root id 1) after numbering; throws a FormatError when the value
+    // is over the limits of the options, so nothing is written that a read would refuse.
     void begin();
     RecordEncoder& encoder() { return *encoder_; }
     std::int32_t nodeId(std::uint32_t node) const { return nodes_[node].id; }
@@ -54,6 +58,8 @@ class StreamWriter {
     void enqueue(const void* value, WriteFn write, std::uint32_t node);
     // Writes everything queued, then the end record, and returns the stream.
     std::vector<std::uint8_t> finish();
+    // After finish: whether a string's ill-formed UTF-8 was replaced on the way.
+    bool replacedText() const { return replacedText_; }
 
   private:
     struct Node {
@@ -75,6 +81,9 @@ class StreamWriter {
     std::vector<Pending> queue_;
     std::vector<bool> written_;  // by string id
     std::size_t head_ = 0;
+    std::size_t elements_ = 0;
+    std::size_t valueBytes_ = 0;
+    bool replacedText_ = false;
 };
 
 }  // namespace engine::nrbf

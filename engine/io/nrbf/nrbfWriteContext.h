@@ -2,6 +2,7 @@
 // already written (equal strings are written once and referenced after that).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,8 +12,15 @@
 
 namespace engine::nrbf {
 
+// The limits match ReadOptions': a typed write refuses a value that a typed read with the same
+// limits would refuse, counted the same way (members, list entries, value memory).
 struct WriteOptions {
     bool shareStrings = true;  // equal strings become one string object
+    std::size_t maxElements = std::size_t{1} << 22;
+    std::size_t maxValueBytes = std::size_t{64} << 20;
+    // When set, a typed write of a record or list stores here whether reading the stream gives
+    // back exactly the value written (false when ill-formed UTF-8 in a string was replaced).
+    bool* readsBackExactly = nullptr;
 };
 
 class WriteContext {

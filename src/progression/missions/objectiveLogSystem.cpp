@@ -330,24 +330,61 @@ void objectiveLogSystem::removeObjectiveSlotFromMenu(int missionID, int missionS
     }
 }
 
+namespace {
+
+std::uint64_t missionKey(int missionID, int missionScene) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(missionID)) << 32) |
+           static_cast<std::uint32_t>(missionScene);
+}
+
+}  // namespace
+
+void objectiveLogSystem::indexSlots() {
+    slotIndexByMission_.clear();
+    for (std::size_t i = 0; i < objectiveSlotInfoList.size(); ++i)
+        slotIndexByMission_.try_emplace(
+            missionKey(objectiveSlotInfoList[i].missionID, objectiveSlotInfoList[i].missionScene),
+            i);
+    indexedSlots_ = objectiveSlotInfoList.size();
+    indexedData_ = objectiveSlotInfoList.data();
+}
+
+int objectiveLogSystem::findSlotIndex(int missionID, int missionScene) {
+    // The slot list is public: an index made before someone else changed it is made again.
+    if (indexedSlots_ != objectiveSlotInfoList.size() ||
+        indexedData_ != objectiveSlotInfoList.data())
+        indexSlots();
+    const auto found = slotIndexByMission_.find(missionKey(missionID, missionScene));
+    if (found == slotIndexByMission_.end()) return -1;
+    const objectiveSlotInfo& slot = objectiveSlotInfoList[found->second];
+    if (slot.missionID == missionID && slot.missionScene == missionScene)
+        return static_cast<int>(found->second);
+    indexSlots();
+    const auto again = slotIndexByMission_.find(missionKey(missionID, missionScene));
+    return again == slotIndexByMission_.end() ? -1 : static_cast<int>(again->second);
+}
+
 void objectiveLogSystem::loadSavedSlot(const savedSlot& saved) {
     if (getObjectiveEventSystem(saved.missionID, saved.missionScene)) {
         // The mission is in this scene and restores its own state from the record.
         updateUIElements();
         return;
     }
-    int index = -1;
-    for (size_t i = 0; i < objectiveSlotInfoList.size(); ++i)
-        if (objectiveSlotInfoList[i].missionID == saved.missionID &&
-            objectiveSlotInfoList[i].missionScene == saved.missionScene) {
-            index = static_cast<int>(i);
-            break;
-        }
+    int index = findSlotIndex(saved.missionID, saved.missionScene);
     if (index < 0) {
         addObjective(saved.objectiveName, saved.objectiveDescription,
                      saved.objectiveFullDescription, saved.objectiveLocation,
                      saved.objectiveRewards, nullptr, saved.addObjectiveToPlayerLogSystem);
         index = static_cast<int>(objectiveSlotInfoList.size()) - 1;
+        // The new slot joins the index, so the next saved slot needs no new index.
+        objectiveSlotInfoList.back().missionID = saved.missionID;
+        objectiveSlotInfoList.back().missionScene = saved.missionScene;
+        if (indexedSlots_ + 1 == objectiveSlotInfoList.size()) {
+            slotIndexByMission_.try_emplace(missionKey(saved.missionID, saved.missionScene),
+                                            static_cast<std::size_t>(index));
+            indexedSlots_ = objectiveSlotInfoList.size();
+            indexedData_ = objectiveSlotInfoList.data();
+        }
     }
     objectiveSlotInfo& slot = objectiveSlotInfoList[static_cast<size_t>(index)];
     slot.missionID = saved.missionID;
@@ -362,5 +399,12 @@ void objectiveLogSystem::loadSavedSlot(const savedSlot& saved) {
         updateObjectiveCompleteSlotInfo(index);
     else if (!saved.subObjectiveCompleteList.empty())
         updateSubObjectiveCompleteListSlotInfo(index, saved.subObjectiveCompleteList);
-    updateUIElements();
+    // Only this slot's texts changed: the other entries keep theirs (refreshing every entry per
+    // loaded mission made loading quadratic).
+    if (objectiveEventSystem* mission = currentObjectiveEventManager.get())
+        if (mission->isObjectiveInProcess()) mission->updateUIElements();
+    if (const objectiveMenuIconElement* icons = slot.objectiveMenuIconElementManager.get()) {
+        setText(icons->objectiveNameText, slot.objectiveName);
+        setText(icons->objectiveLocationText, slot.objectiveLocation);
+    }
 }

@@ -4,7 +4,9 @@
 // component is not in the scene (a slot without mission).
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -141,6 +143,14 @@ class objectiveLogSystem : public engine::Behaviour {
     void loadSavedSlot(const savedSlot& saved);
 
   private:
+    // The index of the first slot of that mission, or -1; through an index of the slots that
+    // loading keeps in step as it adds them, so loading many missions stays linear.
+    int findSlotIndex(int missionID, int missionScene);
+    void indexSlots();
+    std::unordered_map<std::uint64_t, std::size_t> slotIndexByMission_;
+    std::size_t indexedSlots_ = SIZE_MAX;
+    const void* indexedData_ = nullptr;
+
     void setButtonsColor(bool activeUsable, bool cancelUsable);
     void clearDetails();
     void clearSelection();

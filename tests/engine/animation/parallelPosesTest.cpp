@@ -5,12 +5,16 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <vector>
 
+#include "engine/animation/animationClip.h"
 #include "engine/animation/animationLibrary.h"
 #include "engine/animation/animationSystem.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/animatorController.h"
 #include "engine/animation/poseWorkers.h"
+#include "engine/animation/stateMachineBehaviour.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/sceneObject.h"
@@ -78,7 +82,69 @@ std::vector<std::uint32_t> runScene(int threads) {
     return bits;
 }
 
+// Sets "Moving" on the animator after its own in the scene, from its own state: the next one
+// sees it only if it advances after this one, as in a single-threaded frame.
+std::map<const Animator*, Animator*> relayTargets;
+struct Relay : StateMachineBehaviour {
+    void onStateUpdate(Animator& animator, const AnimatorStateInfo& state, int) override {
+        if (Animator* next = relayTargets[&animator]) next->setBool("Moving", state.isName("Idle"));
+    }
+};
+
+// 30 state machines (Idle and Walk on "Moving"), every third with a Relay on both states, the
+// others driven only by it or by the frame number; each frame's states and times as raw bits.
+std::vector<std::uint32_t> runRelays(int threads) {
+    Engine engine;
+    engine.system<AnimationSystem>().setWorkerThreads(threads);
+    StateMachineBehaviour::registerType<Relay>("Relay");
+    auto controller = [&](bool relay) -> AnimatorController& {
+        auto& c = engine.createAsset<AnimatorController>(relay ? "relay" : "plain");
+        c.addBool("Moving");
+        c.addLayer("Base Layer");
+        for (const char* name : {"Idle", "Walk"}) {
+            auto& clip = engine.createAsset<AnimationClip>(name);
+            clip.length = 0.7f;
+            clip.loop = true;
+            AnimatorState& state = c.addState(0, name, &clip);
+            if (relay) state.behaviours.push_back("Relay");
+        }
+        c.addTransition(0, "Idle", "Walk").when(AnimatorConditionMode::If, "Moving").duration =
+            0.1f;
+        c.addTransition(0, "Walk", "Idle").when(AnimatorConditionMode::IfNot, "Moving").duration =
+            0.1f;
+        return c;
+    };
+    AnimatorController& relay = controller(true);
+    AnimatorController& plain = controller(false);
+    std::vector<Animator*> animators;
+    relayTargets.clear();
+    for (int i = 0; i < 30; ++i) {
+        Animator& a =
+            SceneObject::create("Machine").addComponent<Animator>(i % 3 == 0 ? &relay : &plain);
+        if (!animators.empty()) relayTargets[animators.back()] = &a;
+        animators.push_back(&a);
+    }
+    std::vector<std::uint32_t> bits;
+    for (int frame = 0; frame < 60; ++frame) {
+        for (int i = 0; i < 30; ++i)
+            if (i % 3 == 2) animators[size_t(i)]->setBool("Moving", frame % 20 < 10);
+        engine.runFrame(1.0f / 60.0f);
+        for (Animator* a : animators) {
+            const AnimatorStateInfo info = a->getCurrentAnimatorStateInfo(0);
+            const float values[2] = {info.isName("Walk") ? 1.0f : 0.0f, info.normalizedTime};
+            appendBits(bits, values, 2);
+        }
+    }
+    relayTargets.clear();
+    return bits;
+}
+
 }  // namespace
+
+TEST(ParallelPoses, animatorsWithStateBehavioursKeepTheirTurnAmongParallelOnes) {
+    const std::vector<std::uint32_t> single = runRelays(1);
+    for (int threads : {2, 4}) EXPECT_TRUE(runRelays(threads) == single) << threads << " threads";
+}
 
 TEST(ParallelPoses, manyThreadsGiveTheSingleThreadedPosesBitForBit) {
     const std::vector<std::uint32_t> single = runScene(1);

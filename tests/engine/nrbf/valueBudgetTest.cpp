@@ -49,7 +49,10 @@ std::vector<std::uint8_t> expandingStream() {
 TEST(ValueBudget, sharedListsCannotExpandPastTheBudget) {
     const std::vector<std::uint8_t> bytes = expandingStream();
     ASSERT_LT(bytes.size(), std::size_t{64} << 10);
-    auto top = read<Top>(bytes);
+    // The element bound would refuse it first; this test is about the memory bound.
+    ReadOptions unbounded;
+    unbounded.maxElements = SIZE_MAX;
+    auto top = read<Top>(bytes, unbounded);
     ASSERT_FALSE(top.ok());
     EXPECT_NE(top.error().text().find("the values take more memory than allowed"),
               std::string::npos)

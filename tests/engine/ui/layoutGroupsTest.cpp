@@ -167,3 +167,31 @@ TEST_F(LayoutGroups, ContentSizeFitterGrowsWithItsChildren) {
     EXPECT_EQ(label.getComponent<RectTransform>()->rect().size(),
               Vector2(font->measureWidth("Hi", 20), font->lineHeight(20)));
 }
+
+TEST_F(LayoutGroups, LayoutSourcesAddedOrRemovedLaterCountFromTheNextFrame) {
+    // 300 x 400: the column starts at the top, y 500.
+    SceneObject& list = widget("List", root, {}, {300, 400});
+    auto& group = list.addComponent<VerticalLayoutGroup>();
+    group.childForceExpandHeight = false;
+    SceneObject& a = widget("A", list);
+    SceneObject& b = widget("B", list);
+    step();
+    expectRect(screenRect(a), {250, 500, 300, 0}, "A without a source");
+
+    // An element on A, a nested group on B (sized by its own child), both added after the
+    // first layout.
+    auto& element = a.addComponent<LayoutElement>();
+    element.preferredHeight = 50;
+    b.addComponent<VerticalLayoutGroup>().childForceExpandHeight = false;
+    item("Inner", b, 30);
+    step();
+    expectRect(screenRect(a), {250, 450, 300, 50}, "A with its element");
+    expectRect(screenRect(b), {250, 420, 300, 30}, "B sized by its nested group");
+
+    // Removing the element and hiding the nested group's child put them back.
+    Object::destroy(&element);
+    SceneObject::find("Inner")->setActive(false);
+    step(2);
+    expectRect(screenRect(a), {250, 500, 300, 0}, "A without its element");
+    expectRect(screenRect(b), {250, 500, 300, 0}, "B with an empty group");
+}

@@ -174,3 +174,24 @@ TEST_F(PointerEvents, MouseHoverScrollAndPointerOver) {
     EXPECT_EQ(journal.lines,
               (std::vector<std::string>{"panel:enter", "panel:scroll", "panel:exit"}));
 }
+
+TEST_F(PointerEvents, AStillPointerKeepsItsTargetUntilItMovesOrPresses) {
+    SceneObject& root = canvas();
+    script.moveMouse({400, 300}, 0);
+    step();
+    // A widget shown under the mouse that stays still gets nothing yet; the press finds it
+    // (hover first, then the press), and so does a move onto another widget.
+    widget("Panel", root, {0, 0}, {100, 100}).addComponent<EventJournal>(&journal, "panel");
+    widget("Side", root, {150, 0}, {100, 100}).addComponent<EventJournal>(&journal, "side");
+    step(3);
+    EXPECT_TRUE(journal.lines.empty());
+    EXPECT_FALSE(events->isPointerOverGameObject());
+    script.pressMouseButton(0);
+    step();
+    script.releaseMouseButton(0);
+    step(3);
+    script.moveMouse({550, 300});
+    step(2);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"panel:enter", "panel:down -1", "panel:up",
+                                                       "panel:click", "panel:exit", "side:enter"}));
+}

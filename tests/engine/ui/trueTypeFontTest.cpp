@@ -83,3 +83,34 @@ TEST(TrueTypeFont, DamagedFilesAreRefusedWithAReason) {
     EXPECT_FALSE(font.loadFile("/nonexistent/Font.ttf", error));
     EXPECT_EQ(error, "font file /nonexistent/Font.ttf not found");
 }
+
+TEST(TrueTypeFont, BakesGlyphsBeyondAsciiFromTheFontItself) {
+    TrueTypeFont font;
+    std::string error;
+    ASSERT_TRUE(font.loadFile(kDejaVu, error)) << error;
+    // The ad manager's own message: Cyrillic letters, a dash and Latin ones.
+    const std::string message =
+        "TestMode ON \xE2\x80\x94 \xD0\xB2\xD1\x8B\xD0\xBA\xD0\xBB\xD1\x8E"
+        "\xD1\x87\xD0\xB8";  // "TestMode ON — выключи"
+    const std::uint32_t cyrillic[] = {0x432, 0x44B, 0x43A, 0x43B, 0x44E, 0x447, 0x438, 0x2014, 'T'};
+    TrueTypeFont::Atlas atlas;
+    ASSERT_TRUE(font.bakeGlyphs(24, cyrillic, atlas));
+    for (std::uint32_t cp : cyrillic) {
+        SCOPED_TRACE(cp);
+        EXPECT_TRUE(font.hasGlyph(cp));
+        const TrueTypeFont::BakedGlyph* glyph = atlas.find(cp);
+        ASSERT_NE(glyph, nullptr);
+        EXPECT_GT(glyph->x1 - glyph->x0, 2.0f);
+        EXPECT_GT(glyph->advance, 5.0f);
+        // The glyph's box in the atlas holds ink.
+        int ink = 0;
+        for (int y = int(glyph->v0 * atlas.height); y < int(glyph->v1 * atlas.height); ++y)
+            for (int x = int(glyph->u0 * atlas.width); x < int(glyph->u1 * atlas.width); ++x)
+                ink += atlas.coverage[size_t(y) * size_t(atlas.width) + size_t(x)] > 128;
+        EXPECT_GT(ink, 10);
+    }
+    // A character the font lacks measures as the missing-glyph box, not as nothing.
+    EXPECT_FALSE(font.hasGlyph(0x10FFFD));
+    EXPECT_GT(font.measureWidth(message, 16), font.measureWidth("TestMode ON", 16));
+    EXPECT_GT(font.advance(0x10FFFD, 16), 0.0f);
+}

@@ -74,4 +74,37 @@ TEST_F(HandOver, stoppingTheLevellingRestoresTheRigsSwitches) {
     EXPECT_TRUE(camera->cameraCanBeUsed);
 }
 
+TEST_F(HandOver, endingAnOverrideOrATurretPutsTheDefaultStateBackAtItsStartOffset) {
+    for (int ending = 0; ending < 2; ++ending) {
+        SCOPED_TRACE(ending == 0 ? "stopOverride" : "overrideTurretControlState");
+        addRig();
+        // A controlled turret moved the default state's camera out to its own place.
+        camera->playerCameraStates[0].camPositionOffset = Vector3(0, 3, -9);
+        camera->setCameraState("Aim Right");
+        camera->resetCurrentCameraStateAtOnce();
+        holder->setLocalPosition({0, 3, -9});
+        if (ending == 0) {
+            camera->startOverride();
+            camera->stopOverride();
+        } else {
+            camera->overrideTurretControlState(true);
+            camera->overrideTurretControlState(false);
+        }
+        EXPECT_TRUE(camera->usedByAI);
+        EXPECT_EQ(camera->playerCameraStates[0].camPositionOffset, Vector3(0, 0, -3));
+        EXPECT_EQ(camera->currentStateName, "Third Person");
+        EXPECT_EQ(holder->localPosition(), Vector3(0, 0, -3));
+        stepPhysics(5);
+        EXPECT_NEAR(Vector3::distance(holder->localPosition(), Vector3(0, 0, -3)), 0, 1e-3f);
+    }
+}
+
+TEST_F(HandOver, theOverrideOffsetCanBeTheHoldersPlaceAtCreation) {
+    addRig();
+    camera->setOverrideCameraPosition(false);
+    // The holder sat at the origin of the pivot before the rig placed it.
+    EXPECT_EQ(camera->playerCameraStates[0].camPositionOffset, Vector3::zero());
+    EXPECT_EQ(holder->localPosition(), Vector3::zero());
+}
+
 }  // namespace

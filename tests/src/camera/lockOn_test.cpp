@@ -125,4 +125,30 @@ TEST_F(LockOn, theLockTakesTheTargetsAimPointOrItsNamedBodyPart) {
     }
 }
 
+TEST_F(LockOn, aFlickComparesAndLocksOntoTheTargetsAimPoints) {
+    addLockOnRig(true);
+    camera->canChangeTargetToLookWithCameraAxis = true;
+    camera->lookAtTargetSpeed = 0;
+    camera->lookCloserAtTargetSpeed = 0;
+    const auto soldier = [&](const char* name, Vector3 root, float chestHeight) {
+        engine::Transform& t = target(name, root);
+        engine::Transform& chest = object("Chest", &t).transform();
+        chest.setLocalPosition(Vector3(0, chestHeight, 0));
+        t.sceneObject().addComponent<health>().placeToShoot = &chest;
+        return std::pair<engine::Transform*, engine::Transform*>{&t, &chest};
+    };
+    const auto [centre, centreChest] = soldier("Centre", Vector3(0, 0.4f, 15), 1.2f);
+    // Their roots lie the other way round from their aim points: a flick up and to the right
+    // must pick the one whose chest is up and to the right.
+    const auto [high, highChest] = soldier("High Chest", Vector3(3, 0, 15), 3.8f);
+    soldier("Low Chest", Vector3(3, 2.2f, 15), -2.0f);
+    step(1);
+    camera->inputLookAtTarget();
+    ASSERT_EQ(camera->getCurrentTargetToLook(), centreChest);
+    camera->axisValues = Vector2(1.5f, 1.5f);
+    stepPhysics(1);
+    EXPECT_EQ(camera->getCurrentTargetToLook(), highChest);
+    EXPECT_EQ(camera->lastCharacterToLook.get(), high);
+}
+
 }  // namespace

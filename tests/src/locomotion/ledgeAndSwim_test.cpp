@@ -83,6 +83,27 @@ TEST_F(Ledge, JumpOffReleasesAndLaunches) {
     EXPECT_FALSE(climber->climbingLedge);
 }
 
+TEST_F(Ledge, LettingGoDropsAtTheLetGoSpeed) {
+    build(3.0f, 1.45f);
+    std::vector<std::string> events;
+    climber->useEvents = true;
+    climber->eventOnLedgeLose.addListener([&] { events.push_back("lost"); });
+    step(20);
+    ASSERT_TRUE(climber->climbingLedge);
+    const float y = character->transform().position().y;
+    climber->startLoseLedgeAction();
+    EXPECT_FALSE(climber->climbingLedge);
+    EXPECT_FALSE(body->isKinematic());
+    EXPECT_EQ(events, (std::vector<std::string>{"lost"}));
+    // The drop is the body's own velocity: the first frames fall at 10 m/s, not the motor's
+    // working value lost on the way.
+    step(1);
+    EXPECT_LT(body->velocity().y, -9.5f);
+    step(1);
+    EXPECT_LT(character->transform().position().y, y - 0.15f);
+    EXPECT_FALSE(climber->climbingLedge);
+}
+
 class Swim : public MotorScene {
   protected:
     swimSystem* swimmer = nullptr;

@@ -135,6 +135,47 @@ TEST_F(MissionLog, SavedSlotsOfMissingMissionsLiveOnAndACompleteOneBlocksItsMiss
     EXPECT_FALSE(log->objectiveSlotInfoList[0].objectiveEventManager);
 }
 
+TEST_F(MissionLog, ManySavedSlotsFindTheirOwnSlotWhateverChangedTheListBetween) {
+    log->initializeMissionValues();
+    auto saved = [](int id, const std::string& name, bool complete = false) {
+        objectiveLogSystem::savedSlot slot;
+        slot.missionID = id;
+        slot.missionScene = 4;
+        slot.objectiveName = name;
+        slot.missionComplete = complete;
+        return slot;
+    };
+    for (int id = 0; id < 600; ++id) log->loadSavedSlot(saved(id, "Job " + std::to_string(id)));
+    ASSERT_EQ(log->objectiveSlotInfoList.size(), 600u);
+    // A mission saved twice updates its first slot.
+    log->loadSavedSlot(saved(3, "Job 3", true));
+    ASSERT_EQ(log->objectiveSlotInfoList.size(), 600u);
+    EXPECT_TRUE(log->objectiveSlotInfoList[3].missionComplete);
+    // Slots removed or added by others in between are found as they now stand.
+    log->removeObjectiveSlotFromMenu(10, 4);
+    ASSERT_EQ(log->objectiveSlotInfoList.size(), 599u);
+    log->loadSavedSlot(saved(11, "Job 11", true));
+    EXPECT_TRUE(log->objectiveSlotInfoList[10].missionComplete);
+    EXPECT_EQ(log->objectiveSlotInfoList[10].missionID, 11);
+    log->loadSavedSlot(saved(10, "Job 10"));
+    ASSERT_EQ(log->objectiveSlotInfoList.size(), 600u);
+    EXPECT_EQ(log->objectiveSlotInfoList.back().missionID, 10);
+    objectiveLogSystem::objectiveSlotInfo outside;
+    outside.missionID = 900;
+    outside.missionScene = 4;
+    log->objectiveSlotInfoList.push_back(outside);
+    log->loadSavedSlot(saved(900, "Job 900", true));
+    ASSERT_EQ(log->objectiveSlotInfoList.size(), 601u);
+    EXPECT_TRUE(log->objectiveSlotInfoList.back().missionComplete);
+    // Each entry shows its own mission's name.
+    for (const auto& [index, name] : {std::pair{598, "Job 599"}, std::pair{599, "Job 10"}}) {
+        const auto* icons =
+            log->objectiveSlotInfoList[size_t(index)].objectiveMenuIconElementManager.get();
+        ASSERT_NE(icons, nullptr);
+        EXPECT_EQ(icons->objectiveNameText->text, name);
+    }
+}
+
 TEST_F(MissionLog, CancellingWithRemovalDropsExactlyThatSlot) {
     objectiveEventSystem& first = mission(1, "First");
     objectiveEventSystem& second = mission(2, "Second");

@@ -1,4 +1,4 @@
-// The master slot list: saves appended in order, the last record of a slot wins, checkpoint
+// The master slot list: one record a slot, a save replacing its slot's record, checkpoint
 // slots, hidden saves, deleting, continuing and a new game, and the slot menu's texts.
 #include "tests/src/save/saveScene.h"
 
@@ -26,7 +26,7 @@ class SaveSlots : public SaveScene {
     }
 };
 
-TEST_F(SaveSlots, SavesAppendAndTheLastRecordOfASlotIsLoaded) {
+TEST_F(SaveSlots, ASaveReplacesItsSlotsRecordAndThatRecordIsLoaded) {
     EXPECT_FALSE(engine::Files::exists(masterList()));
     h.inventory->inventoryList = {item("Medkit", 2)};
     menuSave(2, Vector3(1, 0, 2));
@@ -34,7 +34,7 @@ TEST_F(SaveSlots, SavesAppendAndTheLastRecordOfASlotIsLoaded) {
     EXPECT_EQ(slotNumbers(), (std::vector<int>{2}));
     h.inventory->inventoryList = {item("Medkit", 5)};
     menuSave(2, Vector3(30, 0, -2));
-    EXPECT_EQ(slotNumbers(), (std::vector<int>{2, 2}));
+    EXPECT_EQ(slotNumbers(), (std::vector<int>{2}));
     const station last = readMaster().back();
     EXPECT_FLOAT_EQ(last.saveStationPositionX, 30);
     EXPECT_EQ(last.saveDate.kind(), 2);

@@ -132,4 +132,85 @@ TEST_F(FireGate, FreeFireAimsOnThePressAndEndsAfterItsTimeout) {
     EXPECT_FALSE(weapons->isUsingFreeFireMode());
 }
 
+TEST_F(FireGate, FreeFireScattersTappedShotsUntilTheTimeoutAfterTheLastShot) {
+    build([](playerWeaponSystem& p, playerWeaponSystem&) {
+        p.weaponSettings.thirdPersonSpreadAmountAiming = 0;
+        p.weaponSettings.thirdPersonSpreadAmountNoAiming = 4;
+    });
+    weapons->canFireWeaponsWithoutAiming = true;
+    drawAndWait();
+    press();
+    release();
+    // After the release the weapon is still aimed by firing: later taps scatter as not aimed.
+    for (int tap = 0; tap < 3; ++tap) {
+        SCOPED_TRACE(tap);
+        step(20);
+        EXPECT_TRUE(weapons->isUsingFreeFireMode());
+        EXPECT_NE(pistolGun->setProjectileSpread(), engine::Vector3::zero());
+        press();
+        release();
+    }
+    step(48);  // 0.8 s after the last shot: still free fire
+    EXPECT_TRUE(weapons->isUsingFreeFireMode());
+    step(5);
+    EXPECT_FALSE(weapons->isUsingFreeFireMode());
+    EXPECT_FALSE(weapons->aimingInThirdPerson);
+}
+
+TEST_F(FireGate, AnAimInputDuringFreeFireKeepsTheWeaponAimedAsARealAim) {
+    struct Case {
+        bool holdToAim, whileFiring;
+    };
+    for (const Case c : {Case{false, true}, Case{false, false}, Case{true, true}, Case{true, false}}) {
+        SCOPED_TRACE(std::string(c.holdToAim ? "hold to aim" : "aim toggle") +
+                     (c.whileFiring ? ", fire held" : ", after the release"));
+        build();
+        weapons->canFireWeaponsWithoutAiming = true;
+        drawAndWait();
+        press();
+        if (!c.whileFiring) release();
+        ASSERT_TRUE(weapons->isUsingFreeFireMode());
+        if (c.holdToAim)
+            weapons->inputStartOrStopAimWeapon(true);
+        else
+            weapons->inputAimWeapon();
+        if (c.whileFiring) release();
+        EXPECT_TRUE(weapons->aimingInThirdPerson);
+        EXPECT_FALSE(weapons->isUsingFreeFireMode());
+        step(90);  // no free-fire timeout ends it
+        EXPECT_TRUE(weapons->aimingInThirdPerson);
+        // The aim input's own release or toggle ends it.
+        if (c.holdToAim)
+            weapons->inputStartOrStopAimWeapon(false);
+        else
+            weapons->inputAimWeapon();
+        EXPECT_FALSE(weapons->aimingInThirdPerson);
+    }
+}
+
 }  // namespace
+
+// The pool hands the same bullet object back for every shot; the target still counts each
+// shot as a projectile of its own, held or in a burst.
+class PooledRounds : public WeaponScene, public testing::WithParamInterface<bool> {};
+
+TEST_P(PooledRounds, EveryPooledRoundOfAnAutomaticWeaponDoesItsDamage) {
+    const bool burst = GetParam();
+    build([burst](playerWeaponSystem&, playerWeaponSystem& r) {
+        r.weaponSettings.useBurst = burst;
+        r.weaponSettings.burstAmount = 3;
+    });
+    health& t = target();
+    weapons->chooseNextWeapon(false, true);
+    drawAndAim();
+    press();
+    if (burst) release();
+    step(72);  // 1.2 s
+    release();
+    step(30);
+    const int shots = rifleGun->getLastAmountOfFiredProjectiles();
+    EXPECT_GE(shots, burst ? 3 : 10);
+    EXPECT_EQ(t.healthAmount, 1000 - shots * rifleGun->weaponSettings.projectileDamage);
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldAndBurst, PooledRounds, testing::Bool());

@@ -52,6 +52,30 @@ TEST_F(WeaponsManager, NextAndPreviousWrapThroughTheNumberKeys) {
     EXPECT_EQ(weapons->currentIKWeapon.get(), pistol);
 }
 
+TEST_F(WeaponsManager, TheSelectedWeaponsKeyMarksItOnTheFirstPressAndDrawsOnTheSecond) {
+    build();
+    weapons->setNextOrPreviousWeapon(true);
+    ASSERT_EQ(weapons->currentIKWeapon.get(), rifle);
+    const int key = rifleGun->weaponSettings.numberKey;
+    ASSERT_NE(weapons->chooseDualWeaponIndex, key);
+    weapons->selectWeaponByNumberKey(key);
+    step(30);
+    EXPECT_FALSE(weapons->isUsingWeapons());
+    EXPECT_EQ(weapons->chooseDualWeaponIndex, key);
+    weapons->selectWeaponByNumberKey(key);
+    EXPECT_TRUE(weapons->isUsingWeapons());
+    EXPECT_EQ(weapons->currentIKWeapon.get(), rifle);
+
+    // A quick-access slot raises the single-press switch: its first press draws.
+    for (int i = 0; i < 300 && rifle->moving; ++i) step(1);
+    weapons->drawOrKeepWeapon(false);
+    for (int i = 0; i < 300 && rifle->moving; ++i) step(1);
+    weapons->chooseDualWeaponIndex = -1;
+    weapons->changeToWeaponWithoutDoubleSelectionActive = true;
+    weapons->selectWeaponByNumberKey(key);
+    EXPECT_TRUE(weapons->isUsingWeapons());
+}
+
 TEST_F(WeaponsManager, DrawAndHolsterMoveTheWeaponAndFireTheirCallbacks) {
     build([](playerWeaponSystem& p, playerWeaponSystem&) {
         p.weaponSettings.useStartDrawAction = p.weaponSettings.useStopDrawAction = true;

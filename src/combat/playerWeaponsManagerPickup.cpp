@@ -1,0 +1,491 @@
+// Owning weapons: the start-up ownership rule, weapons created from templates at run time,
+// pockets (one owned weapon per sub-pocket), world pickups, and the inventory's equip and
+// unequip.
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/debug.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "src/character/playerController.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/items/inventoryManager.h"
+
+namespace {
+std::string lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+void setOwned(IKWeaponSystem& weapon, bool owned) {
+    weapon.setWeaponEnabledState(owned);
+    if (!owned) weapon.setCurrentWeaponState(false);
+}
+
+void showMesh(IKWeaponSystem& weapon, bool state) {
+    if (playerWeaponSystem* firearm = weapon.weaponSystemManager.get())
+        firearm->enableOrDisableWeaponMesh(state);
+}
+}  // namespace
+
+IKWeaponSystem* playerWeaponsManager::weaponAt(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= weaponsList.size()) return nullptr;
+    return weaponsList[static_cast<size_t>(index)].get();
+}
+
+void playerWeaponsManager::initializePlayerWeaponsValues() {
+    // Entries whose weapon object is gone are dropped, last to first.
+    for (size_t i = weaponsList.size(); i-- > 0;)
+        if (!weaponsList[i]) weaponsList.erase(weaponsList.begin() + static_cast<long>(i));
+    weaponListCount = static_cast<int>(weaponsList.size());
+    if (playerController* controller = playerControllerManager.get())
+        canMove = !playerIsDead && controller->canMove;
+    if (storePickedWeaponsOnInventory) {
+        // The inventory equips the owned ones later.
+        for (const Ref<IKWeaponSystem>& w : weaponsList) setOwned(*w, false);
+        return;
+    }
+    if (!useUsableWeaponPrefabInfoList) return;
+    for (const usableWeaponPrefabInfo& info : usableWeaponPrefabInfoList)
+        instantiateWeaponInRunTime(info.Name);
+    int key = 1;
+    for (const Ref<IKWeaponSystem>& w : weaponsList) {
+        if (!w) continue;
+        w->setWeaponEnabledState(true);
+        if (playerWeaponSystem* firearm = w->weaponSystemManager.get()) firearm->setNumberKey(key);
+        ++key;
+    }
+    weaponListCount = static_cast<int>(weaponsList.size());
+}
+
+bool playerWeaponsManager::checkIfUsableWeaponsPrefabListActive() const {
+    return useUsableWeaponPrefabInfoList && !usableWeaponPrefabInfoList.empty();
+}
+
+void playerWeaponsManager::instantiateWeaponInRunTime(const std::string& weaponName) {
+    if (!useUsableWeaponPrefabInfoList) return;
+    const auto entry =
+        std::find_if(usableWeaponPrefabInfoList.begin(), usableWeaponPrefabInfoList.end(),
+                     [&](const usableWeaponPrefabInfo& info) { return info.Name == weaponName; });
+    if (entry == usableWeaponPrefabInfoList.end() || !entry->usableWeaponPrefab) return;
+    if (checkIfWeaponExists(weaponName)) return;
+    addWeaponToListInRunTime(*entry->usableWeaponPrefab, false, true, false);
+}
+
+void playerWeaponsManager::addWeaponToListInRunTime(SceneObject& weaponObject, bool showDebugInfo,
+                                                    bool addingOnRunTime, bool weaponEnabledState) {
+    SceneObject* created = &weaponObject;
+    Transform& self = transform();
+    if (addingOnRunTime) {
+        Transform* parent = weaponsParent ? weaponsParent.get() : &self;
+        created = &engine::instantiate(weaponObject, self.position(), self.rotation(), parent);
+        created->transform().setLocalPosition(Vector3::zero());
+        created->transform().setLocalRotation(Quaternion::identity());
+        if (!created->activeSelf()) created->setActive(true);
+    }
+    auto* weapon = created->getComponent<IKWeaponSystem>();
+    if (!weapon) weapon = created->getComponentInChildren<IKWeaponSystem>(true);
+    if (!weapon) {
+        Debug::logWarning("WARNING: the weapon " + created->name() +
+                              " has no held-weapon component and wasn't added",
+                          this);
+        return;
+    }
+    weapon->player = playerGameObject ? playerGameObject.get() : &sceneObject();
+    weapon->weaponsManager = this;
+    if (playerWeaponSystem* firearm = weapon->weaponSystemManager.get()) {
+        firearm->weaponsManager = this;
+        firearm->setCharacter(weapon->player.get(), nullptr);
+    }
+    weaponsList.emplace_back(weapon);
+    weaponListCount = static_cast<int>(weaponsList.size());
+    if (addingOnRunTime) {
+        weapon->setWeaponEnabledState(weaponEnabledState);
+        addWeaponToPocketByPrefab(weaponObject.name(), *created);
+    }
+    if (showDebugInfo)
+        Debug::log("Weapon " + weapon->getWeaponName() + " added to the weapon list", this);
+}
+
+void playerWeaponsManager::addWeaponToPocketByPrefab(const std::string& newWeaponName,
+                                                     SceneObject& newWeaponObject) {
+    for (weaponPocket& pocket : weaponPocketList)
+        for (weaponListOnPocket& sub : pocket.weaponOnPocketList)
+            for (Ref<SceneObject>& entry : sub.weaponList)
+                if (entry && entry->name() == newWeaponName) {
+                    entry = &newWeaponObject;
+                    return;
+                }
+}
+
+void playerWeaponsManager::addWeaponToSamePocket(const std::string& newWeaponName,
+                                                 const std::string& weaponToGetPocket) {
+    Debug::log("Adding weapon  " + newWeaponName + " to same pocket as " + weaponToGetPocket, this);
+    weaponListOnPocket* target = nullptr;
+    for (weaponPocket& pocket : weaponPocketList) {
+        for (weaponListOnPocket& sub : pocket.weaponOnPocketList)
+            for (const Ref<SceneObject>& entry : sub.weaponList)
+                if (entry && entry->name() == weaponToGetPocket) target = &sub;
+        if (target) break;
+    }
+    if (!target) {
+        Debug::log("WARNING: Pocket of weapon " + weaponToGetPocket + " hasn't been found", this);
+        return;
+    }
+    IKWeaponSystem* weapon = getIKWeaponSystem(newWeaponName);
+    if (!weapon) {
+        Debug::log("WARNING: Weapon " + newWeaponName + " not found on weapon list", this);
+        return;
+    }
+    target->weaponList.emplace_back(&weapon->sceneObject());
+    Debug::log("Weapon " + newWeaponName + " added to pocket " + target->Name, this);
+}
+
+playerWeaponsManager::weaponListOnPocket* playerWeaponsManager::findWeaponSubPocket(
+    IKWeaponSystem& weapon) {
+    SceneObject* object = &weapon.sceneObject();
+    for (weaponPocket& pocket : weaponPocketList) {
+        weaponListOnPocket* found = nullptr;
+        for (weaponListOnPocket& sub : pocket.weaponOnPocketList)
+            for (const Ref<SceneObject>& entry : sub.weaponList)
+                if (entry.get() == object) found = &sub;  // the last match within the pocket
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+bool playerWeaponsManager::checkIfWeaponIsOnSamePocket(const std::string& firstWeaponName,
+                                                       const std::string& secondWeaponName) {
+    IKWeaponSystem* first = getIKWeaponSystem(firstWeaponName);
+    IKWeaponSystem* second = getIKWeaponSystem(secondWeaponName);
+    if (!first || !second) return false;
+    for (const weaponPocket& pocket : weaponPocketList)
+        for (const weaponListOnPocket& sub : pocket.weaponOnPocketList) {
+            auto lists = [&](IKWeaponSystem* w) {
+                return std::any_of(
+                    sub.weaponList.begin(), sub.weaponList.end(),
+                    [&](const Ref<SceneObject>& e) { return e.get() == &w->sceneObject(); });
+            };
+            if (lists(first) && lists(second)) return true;
+        }
+    return false;
+}
+
+bool playerWeaponsManager::checkIfWeaponCanBePicked(const std::string& weaponName) {
+    if (useUsableWeaponPrefabInfoList) instantiateWeaponInRunTime(weaponName);
+    IKWeaponSystem* weapon = getIKWeaponSystem(weaponName);
+    return weapon && !weapon->weaponEnabled;
+}
+
+void playerWeaponsManager::setWeaponByElement(IKWeaponSystem* weaponToConfigure) {
+    if (!weaponToConfigure) return;
+    for (size_t i = 0; i < weaponsList.size(); ++i) {
+        IKWeaponSystem* w = weaponsList[i].get();
+        if (!w) continue;
+        w->setCurrentWeaponState(w == weaponToConfigure);
+        if (w == weaponToConfigure) choosedWeapon = static_cast<int>(i);
+    }
+    currentIKWeapon = nullptr;
+    getCurrentWeapon();
+}
+
+bool playerWeaponsManager::pickWeapon(const std::string& weaponName) {
+    // World pickups name weapons in any letter case.
+    const std::string wanted = lowered(weaponName);
+    IKWeaponSystem* picked = nullptr;
+    int pickedIndex = -1;
+    for (size_t i = 0; i < weaponsList.size() && !picked; ++i)
+        if (IKWeaponSystem* w = weaponsList[i].get(); w && lowered(w->getWeaponName()) == wanted) {
+            picked = w;
+            pickedIndex = static_cast<int>(i);
+        }
+    if (!picked) return false;
+    if (picked->weaponEnabled) return true;
+
+    // The pocket rule: the first other owned weapon of the picked weapon's sub-pocket goes.
+    bool droppedCurrent = false;
+    if (weaponListOnPocket* sub = findWeaponSubPocket(*picked)) {
+        for (const Ref<SceneObject>& entry : sub->weaponList) {
+            auto* other = entry ? entry->getComponent<IKWeaponSystem>() : nullptr;
+            if (!other || other == picked || !other->weaponEnabled) continue;
+            IKWeaponSystem* currentBefore = currentIKWeapon.get();
+            IKWeaponSystem* remembered = currentBefore;
+            bool dropped = false;
+            if (other->carrying) {
+                dropped = dropCurrentWeapon(other, false, setWeaponWhenPicked, false, false);
+            } else if (other->currentWeapon) {
+                dropped = dropCurrentWeapon(other, false, false, false, false);
+                if (dropped) other->setCurrentWeaponState(false);
+                remembered = nullptr;
+            } else {
+                dropped = dropCurrentWeapon(other, false, !isPlayerCarringWeapon(), false, false);
+            }
+            if (!dropped) {
+                showObjectMessage(other->getWeaponName() + " " + cantPickWeaponMessage,
+                                  weaponMessageDuration, weaponsMessageWindow.get());
+                return false;
+            }
+            droppedCurrent = other == currentBefore;
+            if (remembered && remembered != other) setWeaponByElement(remembered);
+            break;
+        }
+    }
+
+    const bool ownedBefore = checkIfWeaponsAvailable();
+    const bool drawnBefore = isPlayerCarringWeapon();
+    picked->setWeaponEnabledState(true);
+    if (isThirdPersonView)
+        showMesh(*picked, !checkIfHideWeaponMeshWhenNotUsed(picked->hideWeaponIfKeptInThirdPerson));
+    anyWeaponAvailable = checkIfWeaponsAvailable();
+
+    if (setWeaponWhenPicked) {
+        IKWeaponSystem* previous = currentIKWeapon.get();
+        setWeaponByElement(picked);
+        if (weaponsModeActive && drawnBefore) {
+            if (previous && previous != picked) {
+                // Holster what is drawn, then draw the picked weapon (the change sequence).
+                setWeaponByElement(previous);
+                previous->setCurrentWeaponState(false);
+                choosedWeapon = pickedIndex;
+                keepingWeapon = false;
+                changingWeapon = true;
+            }
+        } else if (weaponsModeActive) {
+            drawOrKeepWeapon(true);
+        }
+    } else {
+        if (!(drawnBefore && ownedBefore)) setWeaponByElement(picked);
+        if (drawnBefore && ownedBefore && droppedCurrent) {
+            setWeaponByElement(picked);
+            setCarryingWeaponInThirdPersonState(false);
+            setCarryingWeaponInFirstPersonState(false);
+        }
+    }
+    return true;
+}
+
+void playerWeaponsManager::enableWeaponByName(const std::string& weaponName) {
+    if (storePickedWeaponsOnInventory && mainInventoryManager)
+        mainInventoryManager->tryToPickUpObjectByName(weaponName);
+    else
+        pickWeapon(weaponName);
+}
+
+IKWeaponSystem* playerWeaponsManager::equipWeapon(const std::string& weaponName,
+                                                  bool initializingInventory,
+                                                  bool equippingDualWeapon,
+                                                  const std::string& rightWeaponName,
+                                                  const std::string& lefWeaponName) {
+    instantiateWeaponInRunTime(weaponName);
+    IKWeaponSystem* weapon = getIKWeaponSystem(weaponName);
+    if (!weapon) return nullptr;
+    if (weapon->weaponEnabled && !equippingDualWeapon) return weapon;
+
+    // The pocket rule, for a single equip only: the other weapon of the sub-pocket is unequipped.
+    bool brokeCarriedPair = false;
+    if (!equippingDualWeapon)
+        if (weaponListOnPocket* sub = findWeaponSubPocket(*weapon))
+            for (const Ref<SceneObject>& entry : sub->weaponList) {
+                auto* other = entry ? entry->getComponent<IKWeaponSystem>() : nullptr;
+                if (!other || other == weapon || !other->weaponEnabled) continue;
+                if (usingDualWeapon) {
+                    if (other == currentRightIKWeapon.get() || other == currentLeftIkWeapon.get()) {
+                        setWeaponByElement(other);
+                        disableCurrentWeapon();
+                    }
+                    currentIKWeaponLocated = static_cast<bool>(currentIKWeapon);
+                } else if (other == currentIKWeapon.get()) {
+                    disableCurrentWeapon();
+                }
+                setOwned(*other, false);
+                showMesh(*other, false);
+                if (mainInventoryManager)
+                    mainInventoryManager->unEquipObjectByName(other->getWeaponName());
+                if (other->isWeaponConfiguredAsDualWeapon()) {
+                    if (IKWeaponSystem* linked =
+                            getIKWeaponSystem(other->getLinkedDualWeaponName())) {
+                        linked->setWeaponConfiguredAsDualWeaponState(false, "");
+                        linked->setUsingDualWeaponState(false);
+                    }
+                    other->setWeaponConfiguredAsDualWeaponState(false, "");
+                    other->setUsingDualWeaponState(false);
+                    const std::string name = other->getWeaponName();
+                    brokeCarriedPair =
+                        name == currentRighWeaponName || name == currentLeftWeaponName;
+                }
+                break;
+            }
+
+    const bool drawnBefore = isPlayerCarringWeapon();
+    const bool ownedBefore = checkIfWeaponsAvailable();
+    weapon->setWeaponEnabledState(true);
+    if (isThirdPersonView)
+        showMesh(*weapon, !checkIfHideWeaponMeshWhenNotUsed(weapon->hideWeaponIfKeptInThirdPerson));
+    else if (initializingInventory)
+        showMesh(*weapon, false);
+    anyWeaponAvailable = checkIfWeaponsAvailable();
+
+    if (!(changeToNextWeaponWhenEquipped || drawWeaponWhenPicked) || initializingInventory) {
+        if (drawnBefore && ownedBefore) return weapon;
+        if (!equippingDualWeapon) {
+            setWeaponByElement(weapon);
+            if (!drawnBefore && drawPickedWeaponOnlyItNotPreviousWeaponEquipped &&
+                weaponsModeActive)
+                drawOrKeepWeapon(true);
+            return weapon;
+        }
+        for (IKWeaponSystem* w : {currentRightIKWeapon.get(), currentLeftIkWeapon.get()})
+            if (w) w->setWeaponConfiguredAsDualWeaponState(false, "");
+        currentRighWeaponName = rightWeaponName;
+        currentLeftWeaponName = lefWeaponName;
+        setCurrentRightIkWeaponByName(rightWeaponName);
+        setCurrentLeftIKWeaponByName(lefWeaponName);
+        if (IKWeaponSystem* right = getIKWeaponSystem(rightWeaponName))
+            right->setWeaponConfiguredAsDualWeaponState(true, lefWeaponName);
+        if (IKWeaponSystem* left = getIKWeaponSystem(lefWeaponName))
+            left->setWeaponConfiguredAsDualWeaponState(true, rightWeaponName);
+        return weapon;
+    }
+
+    if (drawPickedWeaponOnlyItNotPreviousWeaponEquipped && drawnBefore &&
+        equippingPickedWeaponActive && weapon != currentIKWeapon.get())
+        return weapon;
+    IKWeaponSystem* previous = currentIKWeapon.get();
+    if (!equippingDualWeapon && !brokeCarriedPair) setWeaponByElement(weapon);
+    if (!weaponsModeActive) return weapon;
+    if (equippingDualWeapon) {
+        equippingDualWeaponsFromInventoryMenu = true;
+        if (IKWeaponSystem* current = currentIKWeapon.get();
+            current && current->getWeaponName() != rightWeaponName &&
+            current->getWeaponName() != lefWeaponName)
+            current->setCurrentWeaponState(false);
+        changeDualWeapons(rightWeaponName, lefWeaponName);
+    } else if (!drawnBefore) {
+        setWeaponByElement(weapon);
+        drawOrKeepWeapon(true);
+    } else if (usingDualWeapon) {
+        settingSingleWeaponFromNumberKeys = true;
+        singleWeaponNameToChangeFromNumberkeys = weapon->getWeaponName();
+        changeSingleWeapon(weapon->getWeaponName());
+    } else if (previous && previous != weapon) {
+        setWeaponByElement(previous);
+        previous->setCurrentWeaponState(false);
+        choosedWeapon = getWeaponIndexByName(weapon->getWeaponName());
+        keepingWeapon = false;
+        changingWeapon = true;
+    }
+    return weapon;
+}
+
+void playerWeaponsManager::unequipWeapon(const std::string& weaponName, bool unequippingDualWeapon,
+                                         bool equipSingleWeaponDirectlyIfUsed) {
+    IKWeaponSystem* weapon = getIKWeaponSystem(weaponName);
+    if (!weapon) return;
+    if (!weapon->weaponEnabled) {
+        if (mainInventoryManager) mainInventoryManager->unEquipObjectByName(weaponName);
+        return;
+    }
+    IKWeaponSystem* keep = currentRightIKWeapon.get();
+    if (weaponName == currentRighWeaponName) {
+        keep = currentLeftIkWeapon.get();
+        setRightWeaponAsCurrentSingleWeapon = false;
+    }
+    bool inUse = false;
+    if (usingDualWeapon) {
+        inUse = weapon == currentRightIKWeapon.get() || weapon == currentLeftIkWeapon.get();
+        setWeaponByElement(weapon);
+        disableCurrentWeapon();
+        currentIKWeaponLocated = static_cast<bool>(currentIKWeapon);
+    } else if (weapon == currentIKWeapon.get()) {
+        inUse = true;
+        disableCurrentWeapon();
+    }
+    setOwned(*weapon, false);
+    showMesh(*weapon, false);
+    if (mainInventoryManager) mainInventoryManager->unEquipObjectByName(weaponName);
+
+    if (!unequippingDualWeapon) {
+        if (checkIfWeaponsAvailable() && inUse) {
+            chooseNextWeapon(true, false);
+            if (currentWeaponSystem)
+                chooseDualWeaponIndex = currentWeaponSystem->weaponSettings.numberKey;
+        }
+        if (!checkIfWeaponsAvailable()) {
+            anyWeaponAvailable = false;
+            return;
+        }
+        if (changeToNextWeaponWhenUnequipped && weaponsModeActive && inUse &&
+            !isPlayerCarringWeapon())
+            drawOrKeepWeapon(true);
+        return;
+    }
+    if (!weaponsModeActive) return;
+    if (!inUse) {
+        if (IKWeaponSystem* linked = getIKWeaponSystem(weapon->getLinkedDualWeaponName()))
+            linked->setWeaponConfiguredAsDualWeaponState(false, "");
+        weapon->setWeaponConfiguredAsDualWeaponState(false, "");
+        return;
+    }
+    usingDualWeaponsPreviously = true;
+    disableCurrentDualWeapon();
+    for (IKWeaponSystem* w : {currentRightIKWeapon.get(), currentLeftIkWeapon.get()})
+        if (w) {
+            w->setWeaponConfiguredAsDualWeaponState(false, "");
+            w->setDisablingDualWeaponState(false);
+            w->disableWeaponConfiguredAsDualWeaponPreviously();
+        }
+    if (!keep) return;
+    setOwned(*keep, false);
+    showMesh(*keep, false);
+    if (equipSingleWeaponDirectlyIfUsed && mainInventoryManager) {
+        mainInventoryManager->equipObjectByNameWithoutCheckIfEquipped(keep->getWeaponName());
+    } else {
+        weaponNameToEquipAfterRemovingDualWeapon = keep->getWeaponName();
+        equipSingleWeaponAfterRemovingDualWeaponActive = true;
+    }
+}
+
+void playerWeaponsManager::checkEquipSingleWeaponAfterRemovingDualWeapon() {
+    if (equipSingleWeaponAfterRemovingDualWeaponActive &&
+        !weaponNameToEquipAfterRemovingDualWeapon.empty() && mainInventoryManager)
+        mainInventoryManager->equipObjectByNameWithoutCheckIfEquipped(
+            weaponNameToEquipAfterRemovingDualWeapon);
+    equipSingleWeaponAfterRemovingDualWeaponActive = false;
+    weaponNameToEquipAfterRemovingDualWeapon.clear();
+}
+
+bool playerWeaponsManager::checkIfWeaponExists(const std::string& weaponName) const {
+    return getIKWeaponSystem(weaponName) != nullptr;
+}
+
+bool playerWeaponsManager::checkIfWeaponIsAvailable(const std::string& weaponName) const {
+    IKWeaponSystem* weapon = getIKWeaponSystem(weaponName);
+    return weapon && weapon->weaponEnabled;
+}
+
+IKWeaponSystem* playerWeaponsManager::getIKWeaponSystem(const std::string& weaponName) const {
+    for (const Ref<IKWeaponSystem>& w : weaponsList)
+        if (w && w->getWeaponName() == weaponName) return w.get();
+    return nullptr;
+}
+
+int playerWeaponsManager::getWeaponIndexByName(const std::string& weaponName) const {
+    for (size_t i = 0; i < weaponsList.size(); ++i)
+        if (weaponsList[i] && weaponsList[i]->getWeaponName() == weaponName)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void playerWeaponsManager::removeWeaponConfiguredAsDualWeaponState(int keyNumberToSearch) {
+    for (const Ref<IKWeaponSystem>& w : weaponsList)
+        if (w && w->weaponEnabled && getWeaponSystemKeyNumber(*w) == keyNumberToSearch)
+            w->setWeaponConfiguredAsDualWeaponState(false, "");
+}
+
+void playerWeaponsManager::enableOrDisableWeaponsListInRuntime(bool value) {
+    for (const Ref<IKWeaponSystem>& w : weaponsList)
+        if (w) w->setWeaponEnabledState(value);
+}

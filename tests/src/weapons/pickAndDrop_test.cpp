@@ -1,0 +1,195 @@
+// Owning weapons: world pickups with the one-weapon-per-sub-pocket rule, inventory equips and
+// unequips, weapons made from templates, and drops that launch a world object and leave the
+// character's hands and ownership.
+#include <gtest/gtest.h>
+
+#include "engine/core/instantiate.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/ui/text.h"
+#include "tests/src/weapons/weaponScene.h"
+
+namespace {
+
+using engine::SceneObject;
+
+class PickAndDrop : public WeaponScene {
+  protected:
+    SceneObject* panel = nullptr;
+    engine::Text* panelText = nullptr;
+
+    // Pistol and rifle share one holster sub-pocket; the rifle starts not owned. Each weapon
+    // drops as a small box template named after it.
+    void buildPocket() {
+        build([](playerWeaponSystem&, playerWeaponSystem& r) {
+            r.IKWeaponManager->weaponEnabled = false;
+        });
+        playerWeaponsManager::weaponPocket pocket;
+        pocket.Name = "Holster";
+        pocket.weaponOnPocketList.push_back(
+            {"Side", {&pistol->sceneObject(), &rifle->sceneObject()}});
+        weapons->weaponPocketList.push_back(pocket);
+        for (IKWeaponSystem* w : {pistol, rifle})
+            w->weaponPrefabModel = &dropTemplate(w->getWeaponName());
+        panel = &object("Weapon Message");
+        panelText = &object("Text", &panel->transform()).addComponent<engine::Text>();
+        panel->setActive(false);
+        weapons->weaponsMessageWindow = panel;
+        weapons->weaponMessageDuration = 1;
+        weapons->cantPickWeaponMessage = "can't be swapped";
+        weapons->cantDropCurrentWeaponMessage = "can't be dropped";
+        weapons->canDropWeapons = true;
+    }
+    SceneObject& dropTemplate(const std::string& name) {
+        SceneObject& t = SceneObject::createTemplate(name + " Pickup");
+        t.addComponent<engine::BoxCollider>(engine::Vector3(0.1f, 0.1f, 0.3f));
+        return t;
+    }
+    void settle() {
+        for (int i = 0; i < 300 && (weapons->changingWeapon || weapons->currentWeaponIsMoving());
+             ++i)
+            step(1);
+    }
+};
+
+TEST_F(PickAndDrop, APickIntoAFullSubPocketDropsTheOtherWeaponOnce) {
+    buildPocket();
+    ASSERT_EQ(weapons->currentIKWeapon.get(), pistol);
+    EXPECT_FALSE(weapons->pickWeapon("Shotgun"));
+    EXPECT_TRUE(weapons->checkIfWeaponCanBePicked("Rifle"));
+
+    // World pickups name weapons in any letter case.
+    EXPECT_TRUE(weapons->pickWeapon("RIFLE"));
+    EXPECT_TRUE(rifle->weaponEnabled);
+    EXPECT_FALSE(pistol->weaponEnabled);
+    EXPECT_EQ(weapons->currentIKWeapon.get(), rifle);
+    EXPECT_EQ(weapons->getNumberOfWeaponsAvailable(), 1);
+    SceneObject* dropped = weapons->getLastWeaponDroppedObject();
+    ASSERT_NE(dropped, nullptr);
+    EXPECT_EQ(dropped->name(), "Pistol Pickup (Clone)");
+    EXPECT_NE(dropped->getComponent<engine::Rigidbody>(), nullptr);
+
+    // Already owned: true, and nothing changes.
+    EXPECT_TRUE(weapons->pickWeapon("Rifle"));
+    EXPECT_FALSE(pistol->weaponEnabled);
+    EXPECT_FALSE(weapons->checkIfWeaponCanBePicked("Rifle"));
+}
+
+TEST_F(PickAndDrop, AWeaponThatCannotBeDroppedBlocksThePickAndSaysSo) {
+    buildPocket();
+    pistol->canBeDropped = false;
+    EXPECT_FALSE(weapons->pickWeapon("Rifle"));
+    EXPECT_FALSE(rifle->weaponEnabled);
+    EXPECT_TRUE(pistol->weaponEnabled);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(panelText->text, "Pistol can't be swapped");
+    step(70);
+    EXPECT_FALSE(panel->activeSelf());
+}
+
+TEST_F(PickAndDrop, PickingWithSetWeaponWhenPickedDrawsThePickedWeapon) {
+    buildPocket();
+    weapons->weaponPocketList.clear();  // no pocket: both weapons end up owned
+    weapons->setWeaponWhenPicked = true;
+    EXPECT_TRUE(weapons->pickWeapon("Rifle"));
+    EXPECT_TRUE(pistol->weaponEnabled && rifle->weaponEnabled);
+    EXPECT_EQ(weapons->currentIKWeapon.get(), rifle);
+    EXPECT_TRUE(weapons->isUsingWeapons());
+}
+
+TEST_F(PickAndDrop, ADrawnWeaponDropsIntoTheWorldAndTheNextOneIsSelected) {
+    buildPocket();
+    weapons->weaponPocketList.clear();
+    weapons->pickWeapon("Rifle");  // nothing drawn: the picked weapon becomes the selected one
+    ASSERT_EQ(weapons->currentIKWeapon.get(), rifle);
+    drawAndWait();
+    step(30);  // a drop waits 0.5 s after the last reload (the start counts as one)
+    ASSERT_TRUE(weapons->isPlayerCarringWeapon());
+    const engine::Vector3 place = rifle->weaponTransformRef().position();
+    EXPECT_TRUE(weapons->dropWeaponCheckingMinDelay());
+    EXPECT_FALSE(rifle->weaponEnabled);
+    EXPECT_FALSE(weapons->isPlayerCarringWeapon());
+    EXPECT_FALSE(weapons->carryingWeaponInThirdPerson);
+    EXPECT_EQ(weapons->currentIKWeapon.get(), pistol);
+    SceneObject* dropped = weapons->getLastWeaponDroppedObject();
+    ASSERT_NE(dropped, nullptr);
+    EXPECT_EQ(dropped->name(), "Rifle Pickup (Clone)");
+    EXPECT_LT(engine::Vector3::distance(dropped->transform().position(), place), 1e-3f);
+
+    // A second drop within a second is refused, and a drop 0.4 s after a reload too.
+    drawAndWait();
+    EXPECT_FALSE(weapons->dropWeaponCheckingMinDelay());
+    step(60);
+    weapons->lastTimeReload = now() - 0.4f;
+    EXPECT_FALSE(weapons->dropWeaponCheckingMinDelay());
+    weapons->lastTimeReload = now() - 0.6f;
+    EXPECT_TRUE(weapons->dropWeaponCheckingMinDelay());
+    EXPECT_FALSE(weapons->checkIfWeaponsAvailable());
+    EXPECT_EQ(weapons->currentIKWeapon.get(), nullptr);
+}
+
+TEST_F(PickAndDrop, ADropWithoutATemplateWarnsAndTheWeaponStillLeaves) {
+    buildPocket();
+    pistol->weaponPrefabModel = nullptr;
+    drawAndWait();
+    weapons->dropWeapon();
+    EXPECT_TRUE(
+        log.contains("WARNING: the character called Hero is trying to drop the weapon "
+                     "Pistol but the prefab wasn't found"));
+    EXPECT_FALSE(pistol->weaponEnabled);
+    EXPECT_EQ(weapons->getLastWeaponDroppedObject(), nullptr);
+
+    // Dropping is refused outright where the weapon may not leave, with its message.
+    build();
+    weapons->canDropWeapons = true;
+    weapons->weaponsMessageWindow = panel;
+    weapons->cantDropCurrentWeaponMessage = "can't be dropped";
+    weapons->weaponMessageDuration = 1;
+    pistol->canBeDropped = false;
+    drawAndWait();
+    weapons->dropWeapon();
+    EXPECT_TRUE(pistol->weaponEnabled);
+    EXPECT_EQ(panelText->text, "Pistol can't be dropped");
+}
+
+TEST_F(PickAndDrop, EquipAndUnequipFollowTheSubPocketAndTheSelection) {
+    buildPocket();
+    EXPECT_EQ(weapons->equipWeapon("Shotgun", false, false, "", ""), nullptr);
+    // A single equip into the occupied sub-pocket takes the other weapon off.
+    EXPECT_EQ(weapons->equipWeapon("Rifle", false, false, "", ""), rifle);
+    EXPECT_TRUE(rifle->weaponEnabled);
+    EXPECT_FALSE(pistol->weaponEnabled);
+    EXPECT_EQ(weapons->currentIKWeapon.get(), rifle);
+
+    weapons->weaponPocketList.clear();
+    weapons->equipWeapon("Pistol", false, false, "", "");
+    EXPECT_TRUE(pistol->weaponEnabled && rifle->weaponEnabled);
+    weapons->unequipWeapon("Rifle", false, false);
+    EXPECT_FALSE(rifle->weaponEnabled);
+    EXPECT_EQ(weapons->currentIKWeapon.get(), pistol);
+    weapons->unequipWeapon("Pistol", false, false);
+    EXPECT_FALSE(weapons->checkIfWeaponsAvailable());
+    EXPECT_FALSE(weapons->anyWeaponAvailable);
+}
+
+TEST_F(PickAndDrop, TemplatesMakeWeaponsWhenFirstNeededAndOnlyOnce) {
+    build();
+    // A template copied from the rifle's own object, under another name.
+    SceneObject& shotgun = engine::instantiate(rifle->sceneObject());
+    shotgun.setActive(false);
+    shotgun.getComponentInChildren<playerWeaponSystem>(true)->weaponSettings.Name = "Shotgun";
+    weapons->useUsableWeaponPrefabInfoList = true;
+    weapons->usableWeaponPrefabInfoList.push_back({"Shotgun", &shotgun});
+    EXPECT_TRUE(weapons->checkIfUsableWeaponsPrefabListActive());
+    const size_t before = weapons->weaponsList.size();
+    EXPECT_TRUE(weapons->checkIfWeaponCanBePicked("Shotgun"));
+    EXPECT_EQ(weapons->weaponsList.size(), before + 1);
+    EXPECT_FALSE(weapons->checkIfWeaponIsAvailable("Shotgun"));
+    weapons->instantiateWeaponInRunTime("Shotgun");
+    EXPECT_EQ(weapons->weaponsList.size(), before + 1);
+    EXPECT_TRUE(weapons->pickWeapon("shotgun"));
+    EXPECT_TRUE(weapons->checkIfWeaponIsAvailable("Shotgun"));
+    EXPECT_EQ(weapons->getWeaponIndexByName("Shotgun"), static_cast<int>(before));
+}
+
+}  // namespace
