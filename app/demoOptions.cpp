@@ -29,7 +29,7 @@ bool readSeconds(const char* text, float& out) {
 
 const char* DemoOptions::usage() {
     return "usage: game_demo [--frames N] [--dt SECONDS] [--screenshot-every S DIR] [--window]\n"
-           "                 [--scripted] [--level NAME]\n"
+           "                 [--scripted] [--touch] [--level NAME]\n"
            "  --frames N                run N frames (default 300; in a window: until closed\n"
            "                            when not given)\n"
            "  --dt SECONDS              game time per frame, 0 < dt <= 1 (default 1/60)\n"
@@ -38,6 +38,8 @@ const char* DemoOptions::usage() {
            "  --window                  play in a window with keyboard, mouse or gamepad\n"
            "                            (screenshots then show the window)\n"
            "  --scripted                in a window, the demo's pilot plays instead of you\n"
+           "  --touch                   with --window: play as on a phone, the touch controls\n"
+           "                            shown and the mouse as a finger, in a 19.5:9 window\n"
            "  --level NAME              start straight in the level NAME (course, compound\n"
            "                            or outskirts), skipping the home menu and the\n"
            "                            loading screen; the run then plays the levels after\n"
@@ -89,6 +91,8 @@ bool DemoOptions::parse(int argc, const char* const* argv, DemoOptions& out, std
             out.window = true;
         } else if (arg == "--scripted") {
             out.scripted = true;
+        } else if (arg == "--touch") {
+            out.touch = true;
         } else if (arg == "--level") {
             if (!value(1)) return false;
             out.level = argv[++i];
@@ -103,6 +107,20 @@ bool DemoOptions::parse(int argc, const char* const* argv, DemoOptions& out, std
                     std::string(arg) + "'";
             return false;
         }
+    }
+    if (out.touch && !out.window) {
+        error = "--touch needs --window (it turns the window's mouse into a finger)";
+        return false;
+    }
+    return true;
+}
+
+bool DemoOptions::fitsBuild(bool windowBuilt, std::string& error) const {
+    if (window && !windowBuilt) {
+        error =
+            "--window: this build has no window: SDL2 was not found when it was configured "
+            "(install libsdl2-dev, then configure and build again)";
+        return false;
     }
     return true;
 }

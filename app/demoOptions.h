@@ -19,6 +19,9 @@ struct DemoOptions {
     // demo's pilot drive instead (for unattended runs).
     bool window = false;
     bool scripted = false;
+    // In a window: the game runs as on a phone (the touch controls shown and played, the mouse
+    // as a finger) in a window of a phone's 19.5:9.
+    bool touch = false;
     // The level to start straight in (`--level NAME`) instead of the home menu; empty: the
     // home menu, whose new game starts the first level. `--menu` asks for the home menu.
     std::string level;
@@ -26,6 +29,12 @@ struct DemoOptions {
 
     // False with `error` ("unknown option '--fast'") when the line cannot be used.
     static bool parse(int argc, const char* const* argv, DemoOptions& out, std::string& error);
+    // False with `error` when the options ask for what this build cannot do: a window in a
+    // build without one (`windowBuilt` false) is refused rather than run headless.
+    bool fitsBuild(bool windowBuilt, std::string& error) const;
+    // The window's size in pixels: 1280 x 720, or 1560 x 720 (19.5:9) for touch.
+    int windowWidth() const { return touch ? 1560 : 1280; }
+    int windowHeight() const { return 720; }
     static const char* usage();
 };
 

@@ -24,6 +24,7 @@
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
+#include "engine/io/application.h"
 #include "engine/math/mathText.h"
 #include "engine/platform/adMediationService.h"
 #include "engine/render/renderSystem.h"
@@ -43,6 +44,10 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::printf("%s", app::DemoOptions::usage());
         return 0;
+    }
+    if (!options.fitsBuild(app::WindowSession::built(), optionError)) {
+        std::fprintf(stderr, "game_demo: %s\n", optionError.c_str());
+        return 2;
     }
     const int frames = options.frames;
     const float dt = options.dt;
@@ -77,10 +82,17 @@ int main(int argc, char** argv) {
     app::ScreenshotRecorder* recorder = nullptr;
     std::unique_ptr<app::WindowSession> window;
     if (options.window) {
+        // A touch run is a phone's: the touch layout shows and the controls read touches.
+        if (options.touch) engine::Application::setPlatform(engine::Platform::Android);
         std::string error;
-        window = app::WindowSession::open(engine, 1280, 720, error);
-        if (!window)
-            std::fprintf(stderr, "warning: no window, running headless: %s\n", error.c_str());
+        window = app::WindowSession::open(engine, options.windowWidth(), options.windowHeight(),
+                                          options.touch, error);
+        // Asked for a window and given none, the run stops instead of going on unseen.
+        if (!window) {
+            std::fprintf(stderr, "game_demo: no window: %s\n", error.c_str());
+            engine::Debug::setSink({});
+            return 1;
+        }
     }
     if (options.screenshotEvery > 0 && !window) {
         std::string error;

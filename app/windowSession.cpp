@@ -24,8 +24,16 @@ double steadySeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+bool WindowSession::built() {
+#ifdef ENGINE_WITH_SDL2
+    return true;
+#else
+    return false;
+#endif
+}
+
 std::unique_ptr<WindowSession> WindowSession::open(engine::Engine& engine, int width, int height,
-                                                   std::string& error) {
+                                                   bool mouseAsFinger, std::string& error) {
 #ifdef ENGINE_WITH_SDL2
     auto context = engine::SdlGlContext::create("Survival shooter demo", width, height, error);
     if (!context) return nullptr;
@@ -37,8 +45,8 @@ std::unique_ptr<WindowSession> WindowSession::open(engine::Engine& engine, int w
     s->backend_ = backend.get();
     s->vsync_ = vsync;
     engine.system<engine::RenderSystem>().setBackend(std::move(backend));
-    engine.system<engine::InputSystem>().addSource(
-        std::make_unique<WindowInput>(window, engine.system<engine::InputSystem>(), s->quit_));
+    engine.system<engine::InputSystem>().addSource(std::make_unique<WindowInput>(
+        window, engine.system<engine::InputSystem>(), s->quit_, mouseAsFinger));
     engine::Screen::setResolution(width, height, false);
     std::string soundError;
     if (auto sound = engine::OpenAlBackend::create(soundError))
@@ -47,8 +55,10 @@ std::unique_ptr<WindowSession> WindowSession::open(engine::Engine& engine, int w
         engine::Debug::logWarning("No sound output: " + soundError);
     return s;
 #else
-    (void)engine, (void)width, (void)height;
-    error = "this build has no SDL2 window (configure with -DENGINE_WITH_SDL2=ON)";
+    (void)engine, (void)width, (void)height, (void)mouseAsFinger;
+    error =
+        "this build has no window: SDL2 was not found when it was configured (install "
+        "libsdl2-dev, then configure and build again)";
     return nullptr;
 #endif
 }

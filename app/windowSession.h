@@ -15,9 +15,12 @@ namespace app {
 
 class WindowSession {
   public:
-    // Null with `error` when no window or GL context can be made (the caller runs headless).
+    // Whether this build has the window at all (SDL2 was found when it was configured).
+    static bool built();
+    // Null with `error` when no window or GL context can be made. With `mouseAsFinger` the
+    // mouse plays as one finger (see MouseAsFinger).
     static std::unique_ptr<WindowSession> open(engine::Engine& engine, int width, int height,
-                                               std::string& error);
+                                               bool mouseAsFinger, std::string& error);
     ~WindowSession();
 
     bool quitRequested() const { return quit_; }

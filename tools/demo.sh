@@ -3,12 +3,14 @@
 # default the whole scripted run: the home menu, the loading screen, then the three levels, the
 # player travelling from each to the next), drawing
 # every 600th frame (every 10 s of game time) offscreen into build/screenshots/ as PNG, with
-# home-menu.png and loading-screen.png from the first frames.
+# home-menu.png and loading-screen.png from the first frames. The build has the SDL2 window too
+# (the setup installs SDL2), so build/release/app/game_demo --window plays the same build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 build=build/release
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DENGINE_BUILD_TESTS=OFF >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DENGINE_BUILD_TESTS=OFF \
+  -DENGINE_WITH_SDL2=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target game_demo
 rm -rf build/screenshots
 # The ad service is an in-process stand-in: any key starts it; a real deployment sets its own.

@@ -6,16 +6,91 @@
 #include "engine/io/application.h"
 #include "engine/math/color.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/eventHandlers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
 #include "src/core/managers/gameManager.h"
 #include "src/input/inputManager.h"
+#include "src/input/playerInputManager.h"
 #include "src/input/touch/touchButtonListener.h"
+#include "src/input/touch/touchJoystick.h"
 
 namespace content {
 namespace {
 
 using engine::SceneObject;
+
+// A stick's touch zone: a finger that comes down on it is the stick's until it lifts.
+class TouchStickZone : public engine::Behaviour, public engine::IPointerDownHandler {
+  public:
+    Ref<touchJoystick> stick;
+    void onPointerDown(engine::PointerEventData&) override {
+        if (touchJoystick* s = stick.get()) s->setHoverState(true);
+    }
+};
+
+engine::RectTransform& anchoredRect(SceneObject& object, engine::Vector2 min, engine::Vector2 max,
+                                    engine::Vector2 size) {
+    auto& rect = object.addComponent<engine::RectTransform>();
+    rect.anchorMin = min;
+    rect.anchorMax = max;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+// One stick: a see-through zone over its part of the screen that captures the finger, and the
+// stick's ring and knob drawn where it rests. `pad` makes it a touch pad (the camera's look,
+// which follows the finger's travel instead of its offset).
+touchJoystick& addStick(SceneObject& root, const std::string& name, engine::Vector2 zoneMin,
+                        engine::Vector2 zoneMax, engine::Vector2 rest, bool pad) {
+    SceneObject& object = SceneObject::create(name, &root.transform());
+    anchoredRect(object, {0, 0}, {1, 1}, {0, 0});
+    SceneObject& zone = SceneObject::create(name + " Zone", &object.transform());
+    auto& zoneRect = anchoredRect(zone, zoneMin, zoneMax, {0, 0});
+    auto& zoneImage = zone.addComponent<engine::Image>();
+    zoneImage.color = engine::Color(1, 1, 1, 0.04f);
+    SceneObject& base = SceneObject::create(name + " Base", &object.transform());
+    auto& baseRect = anchoredRect(base, rest, rest, {220, 220});
+    auto& baseImage = base.addComponent<engine::Image>();
+    baseImage.color = engine::Color(1, 1, 1, 0.25f);
+    baseImage.raycastTarget = false;
+    SceneObject& knob = SceneObject::create(name + " Knob", &base.transform());
+    auto& knobRect = anchoredRect(knob, {0.5f, 0.5f}, {0.5f, 0.5f}, {90, 90});
+    auto& knobImage = knob.addComponent<engine::Image>();
+    knobImage.color = engine::Color(1, 1, 1, 0.6f);
+    knobImage.raycastTarget = false;
+
+    auto& stick = object.addComponent<touchJoystick>();
+    stick.stickBase = &base;
+    stick.stick = &knob;
+    stick.baseRectTransform = &baseRect;
+    stick.stickRectTransform = &knobRect;
+    stick.baseRenderer = &baseImage;
+    stick.stickRenderer = &knobImage;
+    stick.touchZoneRectTransform = &zoneRect;
+    stick.showJoystick = true;
+    // The ring stays put: a finger anywhere in the zone pushes the knob from the ring's centre.
+    stick.snapsToFinger = false;
+    stick.touchPad = pad;
+    zone.addComponent<TouchStickZone>().stick = &stick;
+    return stick;
+}
+
+// The player's movement stick (left) and camera pad (upper right, clear of the buttons), given
+// to the player's input router unless it has its own.
+void addPlayerSticks(SceneObject& root) {
+    SceneObject* player = SceneObject::findWithTag("Player");
+    playerInputManager* router = player ? player->getComponent<playerInputManager>() : nullptr;
+    if (!router) return;
+    if (!router->getTouchMovementControl())
+        router->setTouchMovementControl(
+            &addStick(root, "Movement Stick", {0, 0}, {0.4f, 0.6f}, {0.14f, 0.25f}, false));
+    if (!router->getTouchCameraControl())
+        router->setTouchCameraControl(
+            &addStick(root, "Camera Pad", {0.5f, 0.5f}, {1, 1}, {0.8f, 0.75f}, true));
+    if (router->leftTouchSensitivity == 0) router->setLeftSensitivityValue(1);
+    if (router->rightTouchSensitivity == 0) router->setRightSensitivityValue(1);
+}
 
 // A touch platform plays with touch controls: the level's table reads that from the game
 // manager, which the level builds without it. The root only runs on a touch platform.
@@ -24,6 +99,7 @@ class TouchLayoutStart : public engine::Behaviour {
     void start() override {
         if (gameManager* game = gameManager::Instance()) game->setUseTouchControlsState(true);
         levelActionTable().usingTouchControls = true;
+        addPlayerSticks(sceneObject());
     }
 };
 

@@ -1,10 +1,13 @@
 #include "engine/navigation/navMeshData.h"
 
 #include <DetourAlloc.h>
+#include <DetourNavMeshBuilder.h>
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/byteOrder.h"
 #include "engine/core/debug.h"
 #include "engine/io/files.h"
 #include "engine/navigation/navMeshBuilder.h"
@@ -16,8 +19,9 @@ namespace engine {
 namespace {
 
 // Byte image: "NAVM", format version, settings, grid, links, then each tile's Detour data,
-// and a 64-bit FNV-1a checksum of everything before it. Numbers are stored in the machine's
-// byte order (little-endian on every target we ship).
+// and a 64-bit FNV-1a checksum of everything before it. Our numbers are little-endian whatever
+// the machine; a tile's Detour data is in Detour's own layout, which Detour swaps to and from
+// little-endian on a big-endian machine.
 constexpr char kMagic[4] = {'N', 'A', 'V', 'M'};
 constexpr std::uint32_t kVersion = 1;
 
@@ -35,7 +39,9 @@ class Writer {
     std::string out;
     template <typename T>
     void put(const T& v) {
-        out.append(reinterpret_cast<const char*>(&v), sizeof(T));
+        char bytes[sizeof(T)];
+        byteOrder::storeLittle(v, bytes);
+        out.append(bytes, sizeof(T));
     }
     void put(const Vector3& v) {
         put(v.x);
@@ -50,7 +56,7 @@ class Reader {
     template <typename T>
     bool get(T& v) {
         if (in_.size() - pos_ < sizeof(T)) return false;
-        std::memcpy(&v, in_.data() + pos_, sizeof(T));
+        v = byteOrder::loadLittle<T>(in_.data() + pos_);
         pos_ += sizeof(T);
         return true;
     }
@@ -165,7 +171,13 @@ std::string NavMeshData::toBytes() const {
             const dtMeshTile* t = m.getTile(i);
             if (!t || !t->header) continue;
             w.put(static_cast<std::uint32_t>(t->dataSize));
+            const std::size_t at = w.out.size();
             w.out.append(reinterpret_cast<const char*>(t->data), t->dataSize);
+            if constexpr (std::endian::native == std::endian::big) {
+                auto* tile = reinterpret_cast<unsigned char*>(w.out.data() + at);
+                dtNavMeshDataSwapEndian(tile, t->dataSize);
+                dtNavMeshHeaderSwapEndian(tile, t->dataSize);
+            }
         }
     }
     w.put(checksum(w.out));
@@ -177,8 +189,7 @@ std::unique_ptr<NavMeshData> NavMeshData::fromBytes(std::string_view bytes) {
         std::memcmp(bytes.data(), kMagic, 4) != 0)
         return refuse("not a navigation mesh");
     const std::string_view body = bytes.substr(0, bytes.size() - sizeof(std::uint64_t));
-    std::uint64_t stored = 0;
-    std::memcpy(&stored, bytes.data() + body.size(), sizeof(stored));
+    const auto stored = byteOrder::loadLittle<std::uint64_t>(bytes.data() + body.size());
     if (stored != checksum(body)) return refuse("damaged (checksum mismatch)");
 
     Reader r(body.substr(4));
@@ -231,6 +242,14 @@ std::unique_ptr<NavMeshData> NavMeshData::fromBytes(std::string_view bytes) {
         auto* copy = static_cast<unsigned char*>(dtAlloc(size ? size : 1, DT_ALLOC_PERM));
         if (!copy) return refuse("out of memory");
         std::memcpy(copy, p, size);
+        if constexpr (std::endian::native == std::endian::big) {
+            if (size < sizeof(dtMeshHeader) ||
+                !dtNavMeshHeaderSwapEndian(copy, static_cast<int>(size)) ||
+                !dtNavMeshDataSwapEndian(copy, static_cast<int>(size))) {
+                dtFree(copy);
+                return refuse("tile not in Detour's format");
+            }
+        }
         // Checked in the aligned copy Detour will use.
         if (const char* problem = NavMeshTileCheck::problem(copy, size, tileGrid)) {
             dtFree(copy);

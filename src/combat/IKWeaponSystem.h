@@ -230,6 +230,8 @@ class IKWeaponSystem : public weaponObjectInfo {
 
     // ---- the weapon interface ----
     std::string getWeaponName() override;
+    // The weapon system's name (its settings' name), as per-weapon tables key it.
+    std::string getWeaponSystemName() { return getWeaponName(); }
     bool isFireWeapon() override { return true; }
     std::string getAmmoText() override;
     int getProjectilesInWeaponMagazine() override;

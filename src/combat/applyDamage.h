@@ -127,6 +127,21 @@ class applyDamage {
                                                  Transform* surfaceDetected,
                                                  bool ignoreCollisionsOnObjects);
 
+    // ---- inventory (applyDamageInventory.cpp) ----
+    // Gives a catalogue item to the character's inventory. What does not fit is dropped as
+    // pickups at the position (scattered within `maxRadiusToInstantiate`, pushed by `forceAmount`
+    // away from it) when `spawnObjectIfNotEnoughSpaceOnInventory` is set and either
+    // `spawnAllInventoryObjects` is set or the inventory is not full. With
+    // `onlyRefillCertainAmountOfInventoryObjectAmount` only what is missing up to the amount is
+    // given. A missing character or name is a warning.
+    static void giveInventoryObjectToCharacter(
+        SceneObject* character, const std::string& inventoryObjectName, int inventoryObjectAmount,
+        Transform* positionToInstantiateInventoryObjectPickup, float forceAmount,
+        float maxRadiusToInstantiate, engine::ForceMode inventoryObjectForceMode, float forceRadius,
+        bool spawnAllInventoryObjects, bool onlyRefillCertainAmountOfInventoryObjectAmount,
+        bool spawnObjectIfNotEnoughSpaceOnInventory);
+    static void addInventoryExtraSpace(SceneObject* character, int amount);
+
     // ---- explosions and noise (applyDamageExplosion.cpp, applyDamageNoise.cpp) ----
     static void setExplosion(
         Vector3 explosionPosition, float explosionRadius, bool userLayerMask,

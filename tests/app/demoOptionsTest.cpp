@@ -62,6 +62,7 @@ TEST(DemoOptions, RefusesWhatItDoesNotUnderstand) {
         {{"--level", "--window"}, "--level needs the name of a level, not '--window'"},
         {{"--screenshot-every", "0", "dir"},
          "--screenshot-every needs a frame count of at least 1, not '0'"},
+        {{"--touch"}, "--touch needs --window (it turns the window's mouse into a finger)"},
     };
     for (const Case& c : cases) {
         DemoOptions o;
@@ -69,6 +70,25 @@ TEST(DemoOptions, RefusesWhatItDoesNotUnderstand) {
         EXPECT_FALSE(parse(c.args, o, error)) << c.error;
         EXPECT_EQ(error, c.error);
     }
+}
+
+// A window asked of a build without one is an error, never a quiet headless run; a touch run
+// is a phone's 19.5:9.
+TEST(DemoOptions, AWindowNeedsABuildWithOneAndTouchIsAPhonesShape) {
+    DemoOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({"--window", "--touch"}, o, error)) << error;
+    EXPECT_TRUE(o.touch);
+    EXPECT_EQ(o.windowWidth(), 1560);
+    EXPECT_EQ(o.windowHeight(), 720);
+    EXPECT_TRUE(o.fitsBuild(true, error));
+    EXPECT_FALSE(o.fitsBuild(false, error));
+    EXPECT_EQ(error,
+              "--window: this build has no window: SDL2 was not found when it was configured "
+              "(install libsdl2-dev, then configure and build again)");
+    ASSERT_TRUE(parse({"--frames", "10"}, o, error));
+    EXPECT_EQ(o.windowWidth(), 1280);
+    EXPECT_TRUE(o.fitsBuild(false, error));  // headless runs need no window
 }
 
 #include "app/screenshotRecorder.h"

@@ -2,5 +2,6 @@ target_link_libraries(${TEST_TARGET} PRIVATE game_content)
 if(TARGET game_demo)
   add_test(NAME demo_refuses_to_run_without_assets
            COMMAND ${CMAKE_COMMAND} -DDEMO=$<TARGET_FILE:game_demo>
+                   "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/content/demoWithoutAssets.cmake)
 endif()

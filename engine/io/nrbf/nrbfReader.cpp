@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/byteOrder.h"
 #include "engine/io/nrbf/nrbfFormatError.h"
 #include "engine/io/nrbf/nrbfUtf8.h"
 
@@ -59,8 +60,7 @@ class Parser {
     template <class T>
     T readRaw() {
         need(sizeof(T));
-        T value;
-        std::memcpy(&value, data_ + pos_, sizeof(T));  // the format is little-endian, as we are
+        const T value = byteOrder::loadLittle<T>(data_ + pos_);  // the format is little-endian
         pos_ += sizeof(T);
         return value;
     }
@@ -453,8 +453,7 @@ class Parser {
         // Fixed-size values: the bounds were checked for the whole run.
         const std::uint8_t* p = data_ + pos_;
         for (auto& v : out) {
-            std::uint64_t bits = 0;
-            std::memcpy(&bits, p, static_cast<std::size_t>(size));
+            std::uint64_t bits = byteOrder::loadLittle(p, static_cast<std::size_t>(size));
             switch (type) {  // sign-extend the signed kinds
                 case PrimitiveType::SByte:
                     bits = static_cast<std::uint64_t>(std::int64_t{static_cast<std::int8_t>(bits)});

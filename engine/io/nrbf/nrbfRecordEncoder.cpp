@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/core/byteOrder.h"
 #include "engine/io/nrbf/nrbfFormatError.h"
 #include "engine/io/nrbf/nrbfUtf8.h"
 
@@ -21,7 +22,7 @@ template <class T>
 void RecordEncoder::putRaw(T value) {
     std::size_t at = out_.size();
     out_.resize(at + sizeof(T));
-    std::memcpy(out_.data() + at, &value, sizeof(T));
+    byteOrder::storeLittle(value, out_.data() + at);  // the format is little-endian
 }
 
 void RecordEncoder::putString(std::string_view text) {

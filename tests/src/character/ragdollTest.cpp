@@ -325,9 +325,15 @@ TEST_F(Ragdoll, AKillingHitMakesTheBodyGoLimpFallAndRestWithOneDeathEvent) {
     EXPECT_TRUE(ragdoll->onGround);
     EXPECT_LT(find("Hips")->position().y, 0.5f) << "the body fell to the floor";
     EXPECT_LT(ragdoll->hipsRigidbody->velocity().magnitude(), 0.1f);
-    // Lying still, the parts sleep.
-    step(70);
-    for (const auto& part : ragdoll->rigidbodyBodyParts) EXPECT_TRUE(part->isSleeping());
+    // Lying still, the parts fall asleep within a few seconds (when exactly depends on the last
+    // bits of the solver's arithmetic, which differ between processors).
+    const auto asleep = [&] {
+        for (const auto& part : ragdoll->rigidbodyBodyParts)
+            if (!part->isSleeping()) return false;
+        return true;
+    };
+    for (int i = 0; i < 300 && !asleep(); ++i) step();
+    EXPECT_TRUE(asleep());
     // Further hits on the dead body announce nothing and never die again.
     h.setDamage(50, Vector3(0, 0, 1), head, &attacker, &attacker, true, false, true, false, false,
                 false, -1, -1);

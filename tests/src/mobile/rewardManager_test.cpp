@@ -1,0 +1,138 @@
+// The reward manager: entitlements are delivered exactly once per range (or once at all), wait
+// for a player and a level of their range, survive a restart, and are gone after a reset.
+#include <gtest/gtest.h>
+
+#include "engine/io/preferences.h"
+#include "src/mobile/rewards/NewGameMenu.h"
+#include "src/mobile/rewards/RewardToggleTarget.h"
+#include "tests/src/mobile/rewardScene.h"
+
+using engine::Preferences;
+
+TEST_F(RewardScene, AnEntitlementWaitsForItsRangeAndIsPaidOncePerRangeAcrossARestart) {
+    struct Case {
+        const char* name;
+        bool perRange;
+        std::vector<LevelRange> ranges;
+        std::vector<std::pair<int, int>> scenesAndMoney;
+    };
+    const Case cases[] = {
+        {"per range", true, {{2, 13}, {14, 15}}, {{3, 30}, {5, 0}, {14, 30}, {15, 0}, {3, 0}}},
+        {"once", false, {{2, 13}, {14, 15}}, {{14, 30}, {3, 0}, {15, 0}}},
+        // Overlapping ranges: the first in list order that holds the level names the key.
+        {"overlap", true, {{2, 10}, {5, 13}}, {{6, 30}, {7, 0}, {12, 30}, {11, 0}}},
+        {"any level", false, {}, {{9, 30}, {10, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Preferences::deleteAll();
+        restart();
+        rewards().AddEntitlement("coins", {}, 30, 0, 0, c.perRange, c.ranges, {}, {}, false);
+        // The main menu has no player: the goods wait, also through a restart.
+        wait(2.5f);
+        ASSERT_EQ(rewards().currentState().entitlements.size(), 1u);
+        restart();
+        for (auto [scene, paid] : c.scenesAndMoney) {
+            enter(scene);
+            wait(2.5f);
+            EXPECT_EQ(money(), paid) << "in scene " << scene;
+        }
+        EXPECT_TRUE(rewards().currentState().entitlements.empty());
+    }
+}
+
+TEST_F(RewardScene, AnUpdatedEntitlementKeepsTheRangesItServed) {
+    rewards().AddEntitlement("daily_Daily_Day3", {}, 30, 0, 0, true, {{2, 13}, {14, 15}}, {}, {},
+                             false);
+    enter(3);
+    wait(2.5f);
+    EXPECT_EQ(money(), 30);
+    // The same day claimed again: the entry is updated, range 2-13 is not paid a second time.
+    rewards().AddEntitlement("daily_Daily_Day3", {}, 50, 0, 0, true, {{2, 13}, {14, 15}}, {}, {},
+                             false);
+    enter(4);
+    wait(2.5f);
+    EXPECT_EQ(money(), 0);
+    enter(14);
+    wait(2.5f);
+    EXPECT_EQ(money(), 50);
+}
+
+TEST_F(RewardScene, FlagsNeedNoPlayerAndARedeliveryGuardedIdIsNeverTakenAgain) {
+    auto& door = engine::SceneObject::create("Day 3 Door");
+    auto& toggle = door.addComponent<RewardToggleTarget>();
+    toggle.flagName = "Unlock_Day3";
+    step(1);
+    EXPECT_FALSE(door.activeSelf());  // no flag yet: the default
+
+    rewards().AddEntitlement("unlock", {}, 0, 0, 0, false, {}, {"Unlock_Day3"}, {}, true);
+    EXPECT_TRUE(rewards().GetRewardFlag("Unlock_Day3"));
+    EXPECT_EQ(rewards().currentState().completedEntitlementIds, std::vector<std::string>{"unlock"});
+    rewards().AddEntitlement("unlock", {}, 0, 0, 0, false, {}, {}, {"Unlock_Day3"}, true);
+    EXPECT_TRUE(rewards().GetRewardFlag("Unlock_Day3"));
+    EXPECT_TRUE(rewards().currentState().entitlements.empty());
+
+    // The toggle reads the flag when it is enabled again, and after a restart the flag is kept.
+    door.setActive(true);
+    toggle.setEnabled(false);
+    door.setActive(false);
+    door.setActive(true);
+    toggle.setEnabled(true);
+    EXPECT_TRUE(door.activeSelf());
+    restart();
+    EXPECT_TRUE(rewards().HasRewardFlag("Unlock_Day3"));
+    EXPECT_FALSE(rewards().GetRewardFlag("Unknown", false));
+}
+
+TEST_F(RewardScene, DirectGivesPayAPlayerAtOnceAndQueueWithoutOne) {
+    // No player: queued under a fresh id; an item of amount 0 counts as 1.
+    EXPECT_TRUE(rewards().GiveMoney(20));
+    EXPECT_TRUE(rewards().GiveItem("Medkit", 0));
+    EXPECT_FALSE(rewards().GiveMoney(0));
+    EXPECT_FALSE(rewards().GiveItem("", 3));
+    const auto& queued = rewards().currentState().entitlements;
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_EQ(queued[0].id.rfind("money_", 0), 0u);
+    EXPECT_EQ(queued[0].id.size(), std::string("money_").size() + 36);
+    EXPECT_EQ(queued[1].items[0].amount, 1);
+    enter(2);
+    EXPECT_TRUE(rewards().GiveMoney(5));
+    EXPECT_EQ(money(), 5);
+    wait(2.5f);
+    EXPECT_EQ(money(), 25);
+}
+
+TEST_F(RewardScene, ANewGameResetsEveryRewardAndStartsTheLevel) {
+    rewards().AddEntitlement("coins", {}, 30, 0, 0, true, {{2, 13}}, {"Seen"}, {}, false);
+    Preferences::setInt("LastReward", 3);
+    Preferences::setInt("loadingGame", 1);
+    Preferences::setString(RewardManager::kPendingKey, "{}");
+    int resets = 0;
+    const auto token = RewardManager::onRewardProgressReset.addListener([&] { ++resets; });
+    auto& menu = engine::SceneObject::create("New Game").addComponent<NewGameMenu>();
+    menu.StartNewGame(2);
+    EXPECT_TRUE(rewards().currentState().entitlements.empty());
+    EXPECT_FALSE(rewards().HasRewardFlag("Seen"));
+    EXPECT_EQ(RewardManager::GetGeneration(), 1);
+    EXPECT_EQ(resets, 1);
+    EXPECT_FALSE(Preferences::hasKey("LastReward"));
+    EXPECT_FALSE(Preferences::hasKey(RewardManager::kPendingKey));
+    EXPECT_EQ(Preferences::getInt("loadingGame", -1), 0);
+    RewardManager::onRewardProgressReset.removeListener(token);
+}
+
+TEST_F(RewardScene, AnOlderPendingRecordIsMigratedAndAnUnreadableStateStartsEmpty) {
+    Preferences::setString(RewardManager::kPendingKey, R"({"money": 40, "experience": 0})");
+    restart();
+    ASSERT_EQ(rewards().currentState().entitlements.size(), 1u);
+    EXPECT_EQ(rewards().currentState().entitlements[0].id, "legacy_pending");
+    EXPECT_FALSE(Preferences::hasKey(RewardManager::kPendingKey));
+    EXPECT_EQ(Preferences::getString(RewardManager::kStateKey)
+                  .rfind(R"({"entitlements":[{"id":"legacy_pending","items":[],"money":40,)", 0),
+              0u)
+        << Preferences::getString(RewardManager::kStateKey);
+
+    Preferences::setString(RewardManager::kStateKey, "{not json");
+    restart();
+    EXPECT_TRUE(rewards().currentState().entitlements.empty());
+}

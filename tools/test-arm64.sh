@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Cross-builds the project for 64-bit ARM (the phones' processor) with Debian's aarch64
+# compilers and runs the test programs under qemu-aarch64. The arm64 build is where `char` is
+# unsigned, unaligned reads differ, and a reader that assumed the host's byte order or layout
+# shows it.
+#   tools/test-arm64.sh          every test program
+#   tools/test-arm64.sh core     the engine's programs and the save, input and motor suites
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/setup-arm64.sh
+suite="${1:-all}"
+build=build/arm64
+# -O1: the emulator runs optimised code several times faster, at little extra compile time.
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=tools/cmake/aarch64-linux-gnu.cmake \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DENGINE_BUILD_TESTS=ON \
+  -DENGINE_WITH_SDL2=OFF >/dev/null
+case "$suite" in
+  all)
+    targets=(all)
+    filter=()
+    ;;
+  core)
+    targets=()
+    for dir in tests/engine/*/ tests/engine/render/gl/ tests/engine/audio/openal/; do
+      name="test_${dir%/}"
+      targets+=("${name//\//_}")
+    done
+    targets+=(test_src_save test_src_input test_src_character)
+    filter=(-L '^test_(engine_.*|src_save|src_input|src_character)$')
+    ;;
+  *)
+    echo "usage: tools/test-arm64.sh [all|core]" >&2
+    exit 2
+    ;;
+esac
+cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
+# Each test runs in the emulator (the toolchain names it); a test takes a few times its native
+# time there.
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 1800 "${filter[@]}"
