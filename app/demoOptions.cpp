@@ -29,7 +29,7 @@ bool readSeconds(const char* text, float& out) {
 
 const char* DemoOptions::usage() {
     return "usage: game_demo [--frames N] [--dt SECONDS] [--screenshot-every S DIR] [--window]\n"
-           "                 [--scripted] [--level]\n"
+           "                 [--scripted] [--level NAME]\n"
            "  --frames N                run N frames (default 300; in a window: until closed\n"
            "                            when not given)\n"
            "  --dt SECONDS              game time per frame, 0 < dt <= 1 (default 1/60)\n"
@@ -38,9 +38,10 @@ const char* DemoOptions::usage() {
            "  --window                  play in a window with keyboard, mouse or gamepad\n"
            "                            (screenshots then show the window)\n"
            "  --scripted                in a window, the demo's pilot plays instead of you\n"
-           "  --level                   start straight in the level, skipping the home menu\n"
-           "                            and the loading screen (the pilot's times are the\n"
-           "                            same: they count from the level's start)\n"
+           "  --level NAME              start straight in the level NAME (course, compound\n"
+           "                            or outskirts), skipping the home menu and the\n"
+           "                            loading screen; the run then plays the levels after\n"
+           "                            it, travelling from each to the next\n"
            "  --menu                    start at the home menu (the default)\n"
            "  --help                    print this and exit\n";
 }
@@ -89,9 +90,14 @@ bool DemoOptions::parse(int argc, const char* const* argv, DemoOptions& out, std
         } else if (arg == "--scripted") {
             out.scripted = true;
         } else if (arg == "--level") {
-            out.level = true;
+            if (!value(1)) return false;
+            out.level = argv[++i];
+            if (out.level.empty() || out.level.front() == '-') {
+                error = "--level needs the name of a level, not '" + out.level + "'";
+                return false;
+            }
         } else if (arg == "--menu") {
-            out.level = false;
+            out.level.clear();
         } else {
             error = (arg.substr(0, 1) == "-" ? "unknown option '" : "unexpected argument '") +
                     std::string(arg) + "'";

@@ -19,9 +19,9 @@ struct DemoOptions {
     // demo's pilot drive instead (for unattended runs).
     bool window = false;
     bool scripted = false;
-    // Start straight in the level ("DemoLevel") instead of at the home menu; `--menu`, the
-    // home menu start, is the default and stays accepted.
-    bool level = false;
+    // The level to start straight in (`--level NAME`) instead of the home menu; empty: the
+    // home menu, whose new game starts the first level. `--menu` asks for the home menu.
+    std::string level;
     bool help = false;
 
     // False with `error` ("unknown option '--fast'") when the line cannot be used.

@@ -17,6 +17,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"traversal: climbed onto the wall", "ledge-climbed"},
         {"traversal: in the pool", "swimming"},
         {"progression: board open", "mission-board"},
+        {"travel: the travel menu lists", "travel-menu"},
         {"powers: seeker fired", "seeker-fired"},
     };
     return moments;

@@ -1,5 +1,6 @@
-// Runs the demo level for a given number of frames and prints what happened: headless, or
+// Runs the demo's levels for a given number of frames and prints what happened: headless, or
 // drawn offscreen with a PNG every few frames. `game_demo --help` lists the options.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,12 +10,14 @@
 #include <vector>
 
 #include "app/demoOptions.h"
+#include "app/journalPrinter.h"
 #include "app/keyMoments.h"
 #include "app/screenshotRecorder.h"
 #include "app/windowSession.h"
 #include "content/scenes/demoAssets.h"
 #include "content/scenes/demoLevel.h"
 #include "content/scenes/demoPilot.h"
+#include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
@@ -50,7 +53,10 @@ int main(int argc, char** argv) {
     // The motor writes animator parameters that the authored locomotion controller does not
     // declare; each such warning is counted and summed up at the end instead of printed.
     int undeclaredParameterWarnings = 0;
-    engine::Debug::setSink([&undeclaredParameterWarnings](const engine::LogEntry& e) {
+    // The journal and the log are written a whole line at a time, each with its time.
+    app::JournalPrinter journalOut(stdout);
+    app::JournalPrinter logOut(stderr);
+    engine::Debug::setSink([&undeclaredParameterWarnings, &logOut](const engine::LogEntry& e) {
         const bool undeclared = e.type == engine::LogType::Warning &&
                                 e.message.find("': parameter ") != std::string::npos &&
                                 (e.message.find("does not exist") != std::string::npos ||
@@ -58,11 +64,11 @@ int main(int argc, char** argv) {
         if (undeclared)
             ++undeclaredParameterWarnings;
         else
-            std::fprintf(stderr, "%s%s\n",
-                         e.type == engine::LogType::Error     ? "error: "
-                         : e.type == engine::LogType::Warning ? "warning: "
-                                                              : "",
-                         e.message.c_str());
+            logOut.print(std::string(e.type == engine::LogType::Error     ? "error: "
+                                     : e.type == engine::LogType::Warning ? "warning: "
+                                                                          : "") +
+                             e.message,
+                         content::levelTime());
     });
 
     // Declared before the engine: components removed at shutdown may still write to it.
@@ -87,6 +93,17 @@ int main(int argc, char** argv) {
         }
     }
     content::registerDemoScenes(journal);
+    if (!options.level.empty()) {
+        const auto& levels = content::demoLevels();
+        if (std::find(levels.begin(), levels.end(), options.level) == levels.end()) {
+            std::string names;
+            for (const std::string& name : levels) names += (names.empty() ? "" : ", ") + name;
+            std::fprintf(stderr, "game_demo: there is no level '%s' (the levels: %s)\n",
+                         options.level.c_str(), names.c_str());
+            engine::Debug::setSink({});
+            return 2;
+        }
+    }
     // The ad manager starts the ad service's stand-in; it survives scene loads. Its key comes
     // from the deployment's configuration (ENGINE_AD_APP_KEY), never from the code or the log.
     auto& ads = engine::SceneObject::create("Ads").addComponent<AdMediationManager>();
@@ -108,7 +125,7 @@ int main(int argc, char** argv) {
             if (auto* pilot = menuPilot->getComponent<content::MenuPilot>())
                 pilot->setEnabled(false);
     });
-    engine::SceneManager::loadScene(options.level ? "DemoLevel" : "MainMenu");
+    engine::SceneManager::loadScene(options.level.empty() ? "MainMenu" : options.level);
 
     size_t printed = 0;
     app::KeyMomentWatcher moments(app::demoKeyMoments());
@@ -133,14 +150,13 @@ int main(int argc, char** argv) {
         } else {
             if (recorder && ++sceneFrames == kSceneShotFrame) {
                 if (sceneShown == "MainMenu") recorder->shootNext("home-menu");
-                if (sceneShown == "Loading Screen Scene")
-                    recorder->shootNext("loading-screen");
+                if (sceneShown == "Loading Screen Scene") recorder->shootNext("loading-screen");
             }
             engine.runFrame(dt);
         }
         ++ran;
         for (; printed < journal.size(); ++printed) {
-            std::printf("%s\n", journal[printed].c_str());
+            journalOut.print(journal[printed], content::levelTime());
             if (recorder)
                 for (std::string& name : moments.marked(journal[printed]))
                     recorder->shootNext(std::move(name));
@@ -153,7 +169,8 @@ int main(int argc, char** argv) {
     if (auto* beacon = engine::SceneObject::find("Beacon"))
         std::printf("beacon facing %s\n", beacon->transform().forward().toString().c_str());
     // A shorter run stops partway through the course; say how long the whole of it takes.
-    if (!window && dt > 0 && frames * dt < content::kCourseSeconds) {
+    const bool fromTheCourse = options.level.empty() || options.level == content::kCourseLevel;
+    if (!window && fromTheCourse && dt > 0 && frames * dt < content::kCourseSeconds) {
         const int courseFrames = static_cast<int>(std::ceil(content::kCourseSeconds / dt));
         std::printf("(the course goes on until %.1f s: run %d frames to see all of it)\n",
                     content::kCourseSeconds, courseFrames);

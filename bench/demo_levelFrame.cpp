@@ -18,7 +18,7 @@ void DemoLevelFrame(benchmark::State& state) {
     std::vector<std::string> journal;
     engine::Engine engine;
     content::registerDemoScenes(journal);
-    engine::SceneManager::loadScene("DemoLevel");
+    engine::SceneManager::loadScene(content::kCourseLevel);
     engine.runFrames(600, kStep);
     for (auto _ : state) engine.runFrame(kStep);
     state.counters["journal lines"] = static_cast<double>(journal.size());

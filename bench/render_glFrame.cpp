@@ -41,7 +41,7 @@ void demoLevel(benchmark::State& state, bool drawn) {
         e.system<engine::RenderSystem>().setBackend(std::move(backend));
     }
     content::registerDemoScenes(journal);
-    engine::SceneManager::loadScene("DemoLevel");
+    engine::SceneManager::loadScene(content::kCourseLevel);
     for (int i = 0; i < 60; ++i) e.runFrame(1.0f / 60.0f);
     for (auto _ : state) e.runFrame(1.0f / 60.0f);
     state.counters["fps"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);

@@ -5,6 +5,7 @@
 #include "content/items/demoItemIcons.h"
 
 #include "engine/core/debug.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/sphereCollider.h"
@@ -76,6 +77,11 @@ inventoryInfo healingItem(const std::string& name, const std::string& descriptio
 }
 
 }  // namespace
+
+inventoryListManager& levelItemCatalog() {
+    if (auto* existing = engine::findObjectOfType<inventoryListManager>()) return *existing;
+    return buildDemoItemCatalog();
+}
 
 inventoryListManager& buildDemoItemCatalog() {
     SceneObject& manager = SceneObject::create(inventoryListManager::getMainManagerName());

@@ -26,6 +26,9 @@ inline constexpr int kFuelCanLitres = 25;
 
 // Builds the catalog in the current scene and returns it.
 inventoryListManager& buildDemoItemCatalog();
+// The current scene's catalog, built when the scene has none yet: every level has one, as the
+// inventory a travelling player brings along is rebuilt from it.
+inventoryListManager& levelItemCatalog();
 
 // A pickup of the named item at `position` holding `amount` units; null for an item the catalog
 // lacks.

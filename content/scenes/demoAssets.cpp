@@ -20,6 +20,10 @@ const std::vector<std::string>& requiredDemoAssets() {
         "animation/fall.clip.json",
         "animation/land.clip.json",
         "animation/death.clip.json",
+        "animation/dive.clip.json",
+        "animation/rollDive.clip.json",
+        "animation/getUpFromBack.clip.json",
+        "animation/getUpFromBelly.clip.json",
     };
     return files;
 }

@@ -20,6 +20,7 @@
 #include "src/core/managers/playerCharactersManager.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
+#include "src/save/saveGameSystem.h"
 #include "src/ui/QRNLoadingScreenSystem.h"
 #include "src/ui/UIElementsLocalizationManager.h"
 #include "src/ui/gameLanguageSelector.h"
@@ -176,12 +177,18 @@ void addPauseMenu(SceneObject& player, std::vector<std::string>& journal) {
     entry.playerControllerManager = controller;
     entry.playerInput = router;
     entry.pauseManager = &hub;
+    // The save hub whose sections the game manager loads when the level is reached by travel.
+    entry.mainSaveGameSystem = player.getComponent<saveGameSystem>();
     roster.playerList.push_back(entry);
 
     SceneObject& gameObject = inactiveObject("Game Manager");
     auto& game = gameObject.addComponent<gameManager>();
     game.charactersManager = &roster;
     game.slotBySaveStation = 4;  // the entries of the save slot menu
+    // A level reached by travel loads the player's sections from the travel's save as it is
+    // built, and its first frame puts him at the level's arrival point.
+    game.loadEnabled = true;
+    game.setMainPlayerGameObject(&player);
     gameObject.setActive(true);
 
     inputManager::multiAxes menus;
@@ -210,11 +217,15 @@ void addPauseMenu(SceneObject& player, std::vector<std::string>& journal) {
         router->input = &table;
         router->bindInputHandler("Menus", "Pause", hub, "inputPauseGame");
     }
+}
 
+void addPauseMenuPilot(SceneObject& player, std::vector<std::string>& journal) {
+    auto* hub = player.getComponent<menuPause>();
+    if (!hub || hub->submeneInfoList.empty()) return;
     auto& pilot = player.addComponent<PausePilot>();
     pilot.journal = &journal;
-    pilot.hub = &hub;
-    pilot.resumeButton = hub.submeneInfoList.front().UIGameObjectToSelectOnOpenMenu;
+    pilot.hub = hub;
+    pilot.resumeButton = hub->submeneInfoList.front().UIGameObjectToSelectOnOpenMenu;
 }
 
 }  // namespace content

@@ -27,4 +27,7 @@ void buildLoadingScreenScene(std::vector<std::string>& journal);
 // pause action goes through, and the pilot's pause and resume.
 void addPauseMenu(engine::SceneObject& player, std::vector<std::string>& journal);
 
+// The pause menu's window on the player: paused with the pause key and resumed by a click.
+void addPauseMenuPilot(engine::SceneObject& player, std::vector<std::string>& journal);
+
 }  // namespace content

@@ -47,7 +47,8 @@ void DemoPilot::update() {
     const float now = levelTime();
     // A walk in progress holds back the steps after it, so a slow walk never has its target
     // replaced before the player got there; a walk that cannot arrive gives up after a while.
-    if (steering && now - steeringSince > kWalkGiveUpSeconds) {
+    // Counted in game time: the level's clock steps over the windows of other levels.
+    if (steering && engine::Time::time() - steeringSince > kWalkGiveUpSeconds) {
         note("gave up walking: the point was not reached", now);
         r->manualMovementHorizontalInput = r->manualMovementVerticalInput = 0;
         steering.reset();
@@ -61,14 +62,15 @@ void DemoPilot::update() {
         steering.reset();
         if (s.walkTo) {
             steering = s;
-            steeringSince = now;
+            steeringSince = engine::Time::time();
         }
         note(s.what, now);
     }
     steer();
     updateTap(now);
     if (now >= nextReport) {
-        nextReport += reportInterval;
+        // The level's clock steps over the windows of other levels: one report after a step.
+        while (nextReport <= now) nextReport += reportInterval;
         report();
     }
 }
@@ -102,9 +104,8 @@ void DemoPilot::steer() {
 
 void DemoPilot::note(const std::string& what, float now) {
     if (!journal) return;
-    char line[160];
-    std::snprintf(line, sizeof line, "%6.2f s  pilot: %s", now, what.c_str());
-    journal->push_back(line);
+    // Built whole: a fixed buffer would cut a long step's text.
+    journal->push_back(format("%6.2f s  pilot: ", now) + what);
 }
 
 // The click takes two frames, as a mouse's would: the button goes down with the switch, up in the

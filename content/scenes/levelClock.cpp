@@ -17,9 +17,27 @@ void LevelClock::onDestroy() {
     if (current.get() == this) current = nullptr;
 }
 
+float LevelClock::reading(float elapsed) const {
+    if (windows.empty()) return elapsed;
+    float left = elapsed;
+    for (size_t i = 0; i + 1 < windows.size(); ++i) {
+        const float length = windows[i].end - windows[i].start;
+        if (left < length) return windows[i].start + left;
+        left -= length;
+    }
+    // Past the last window's end the clock runs on from it.
+    return windows.back().start + left;
+}
+
+float LevelClock::playingSeconds() const {
+    float total = 0;
+    for (const Window& w : windows) total += w.end - w.start;
+    return total;
+}
+
 float LevelClock::now() {
     const LevelClock* clock = current.get();
-    return clock ? engine::Time::time() - clock->startTime : engine::Time::time();
+    return clock ? clock->reading(engine::Time::time() - clock->startTime) : engine::Time::time();
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/look/levelDressing.h"
 #include "engine/core/engine.h"
 #include "engine/core/engineSystem.h"
 #include "engine/core/ref.h"
@@ -28,6 +29,7 @@ constexpr Kind kKinds[] = {
     {"Landing", {0.68f, 0.66f, 0.62f, 1}}, {"Ledge", {0.62f, 0.6f, 0.57f, 1}},
     {"Slope", {0.76f, 0.6f, 0.42f, 1}},    {"Wall", {0.55f, 0.52f, 0.5f, 1}},
     {"Ball", {0.9f, 0.2f, 0.2f, 1}},       {"Crate", {0.7f, 0.5f, 0.3f, 1}},
+    {"Car", {0.75f, 0.12f, 0.1f, 1}},
 };
 
 // Materials and box meshes of the current engine (render assets belong to one engine).
@@ -59,6 +61,7 @@ engine::Material* levelMaterial(const char* objectName) {
     engine::Material* m = engine::Material::create(engine::Shader::find("Standard"));
     m->setName(std::string(kind));
     m->setColor(color);
+    dressSurfaceMaterial(kind, *m);
     materials[std::string(kind)] = m;
     return m;
 }
@@ -75,6 +78,7 @@ void giveBoxLook(engine::SceneObject& box, engine::Vector3 size) {
         std::vector<engine::Vector3> v = m->vertices();
         for (auto& p : v) p = engine::Vector3(p.x * size.x, p.y * size.y, p.z * size.z);
         m->setVertices(std::move(v));
+        metreUVs(*m);
         mesh = m;
     }
     if (!box.getComponent<engine::MeshFilter>()) box.addComponent<engine::MeshFilter>();
@@ -158,6 +162,7 @@ void dressDemoLevel() {
             giveMesh(nose, engine::PrimitiveType::Cube, lamp);
         }
     }
+    dressLevelLook();
 }
 
 }  // namespace content

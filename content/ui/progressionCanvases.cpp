@@ -64,18 +64,22 @@ SceneObject& templateMarker(SceneObject& entry, const char* name, Vector2 at, Co
 void buildExperienceHud(playerExperienceSystem& experience) {
     SceneObject& canvas = menuCanvas("Experience HUD", 5);
 
-    // The bar at the top right (the survival bars hold the top left): level number, then the
-    // bar that fills with the level's experience.
+    // The bar keeps to the top right corner (the survival bars hold the top left, the compass
+    // the top centre): level number, then the bar that fills with the level's experience. It
+    // is narrow enough to leave the compass room on a 4:3 screen.
     // The bar's place on the HUD; the experience menu takes the bar into itself while open
     // and gives it back here.
-    SceneObject& barPlace = placedPanel(canvas, "Experience Bar Place", Vector2(360, 44),
-                                        Vector2(440, 320), Color(0, 0, 0, 0));
+    SceneObject& barPlace = placedPanel(canvas, "Experience Bar Place", Vector2(280, 40),
+                                        Vector2(-12, -12), Color(0, 0, 0, 0));
+    engine::RectTransform& placeRect = rectOf(barPlace);
+    placeRect.anchorMin = placeRect.anchorMax = placeRect.pivot = Vector2(1, 1);
     experience.experienceSliderPanelPositionOutsideMenu = &barPlace.transform();
-    SceneObject& barPanel = placedPanel(barPlace, "Experience Bar Panel", Vector2(360, 44),
+    SceneObject& barPanel = placedPanel(barPlace, "Experience Bar Panel", Vector2(280, 40),
                                         Vector2(0, 0), Color(0, 0, 0, 0.45f));
-    engine::Text& level = menuLabel(barPanel, "LV 1", Vector2(-130, 0), 22);
+    engine::Text& level = menuLabel(barPanel, "LV 1", Vector2(-95, 0), 22);
     level.text = "LV 1";
-    SceneObject& bar = placedPanel(barPanel, "Experience Bar", Vector2(240, 14), Vector2(45, 0),
+    rectOf(level.sceneObject()).sizeDelta = Vector2(80, 36);
+    SceneObject& bar = placedPanel(barPanel, "Experience Bar", Vector2(180, 14), Vector2(40, 0),
                                    Color(0.15f, 0.15f, 0.2f, 1));
     SceneObject& fill =
         menuPanel(bar, "Experience Bar Fill", Vector2(0, 0), Color(0.95f, 0.8f, 0.25f, 1));
@@ -88,9 +92,13 @@ void buildExperienceHud(playerExperienceSystem& experience) {
     experience.experienceTextTargetPosition = &rectOf(bar);
     experience.currentLevelText = &level;
 
-    SceneObject& levelUp = placedPanel(canvas, "Level Up Panel", Vector2(320, 70), Vector2(0, 200),
+    // The level-up notice shows at the top centre, under the compass strip.
+    SceneObject& levelUp = placedPanel(canvas, "Level Up Panel", Vector2(300, 60), Vector2(0, -56),
                                        Color(0.1f, 0.3f, 0.15f, 0.85f));
+    engine::RectTransform& levelUpRect = rectOf(levelUp);
+    levelUpRect.anchorMin = levelUpRect.anchorMax = levelUpRect.pivot = Vector2(0.5f, 1);
     experience.levelUpText = &menuLabel(levelUp, "LV 2", Vector2(0, 0), 34);
+    rectOf(experience.levelUpText->sceneObject()).sizeDelta = Vector2(280, 54);
     levelUp.setActive(false);
     experience.levelUpPanel = &levelUp;
 

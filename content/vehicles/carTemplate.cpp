@@ -1,5 +1,6 @@
 #include "content/vehicles/carTemplate.h"
 
+#include "content/look/levelDressing.h"
 #include "content/scenes/levelLook.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -146,7 +147,7 @@ CarParts buildCar(Vector3 position, engine::Quaternion rotation, skidsManager* s
         if (withLook) {
             SceneObject& mesh =
                 SceneObject::create(std::string(w.name) + " Mesh", &root.transform());
-            giveBoxLook(mesh, Vector3(0.3f, 0.8f, 0.8f));
+            giveWheelLook(mesh, collider.radius, 0.3f);
             wheel.wheelMesh = &mesh;
         }
         car.wheelsList.push_back(wheel);

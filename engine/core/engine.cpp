@@ -430,13 +430,21 @@ void Engine::eraseDestroyed() {
         std::erase_if(loop_, [](const LoopEntry& e) { return e.behaviour == nullptr; });
         loopHoles_ = 0;
     }
+    // The owners are gathered before any list is swept: one sweep frees every destroying
+    // component of its owner, so a later dead component of the same owner must not be read.
+    std::vector<SceneObject*> owners;
     for (Component* c : deadComponents_) {
         SceneObject* owner = c->owner_;
         if (!owner || owner->destroying_ || !owner->alive()) continue;
+        owners.push_back(owner);
+    }
+    deadComponents_.clear();
+    std::sort(owners.begin(), owners.end());
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    for (SceneObject* owner : owners) {
         std::erase_if(owner->components_, [](const auto& other) { return other->destroying_; });
         ++owner->componentsVersion_;
     }
-    deadComponents_.clear();
     // Dead objects free what they own; their slots are compacted once half the list is holes.
     std::vector<SceneObject*> dead;
     dead.swap(deadObjects_);

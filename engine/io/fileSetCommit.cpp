@@ -94,15 +94,18 @@ bool FileSetCommit::commit(std::string* error) {
     std::string reason;
     if (!recover(journal_, &reason)) return fail(error, reason);
 
+    // The pending files are trusted only once the journal names them, so each is written in
+    // place and flushed, and their names are flushed once for all.
     std::string journal = std::string(kHeader) + "\n" + std::to_string(files_.size()) + "\n";
     for (const auto& [name, bytes] : files_) {
-        if (!Files::writeAtomic(folder_ + name + std::string(pendingSuffix), bytes, &reason)) {
+        if (!Files::writeDurable(folder_ + name + std::string(pendingSuffix), bytes, &reason)) {
             removePending(folder_);
             return fail(error, reason);
         }
         journal += name + "\n";
     }
     journal += "end\n";
+    Files::syncFolderOf(journal_);
     if (!Files::writeAtomic(journal_, journal, &reason)) {
         removePending(folder_);
         return fail(error, reason);
@@ -130,8 +133,11 @@ bool FileSetCommit::recover(const std::string& journalPath, std::string* error) 
     for (const std::string& name : names) {
         const std::string pending = folder + name + std::string(pendingSuffix);
         // A missing pending file was renamed into place before the interruption.
-        if (Files::exists(pending) && !Files::rename(pending, folder + name, error)) return false;
+        if (Files::exists(pending) && !Files::rename(pending, folder + name, error, false))
+            return false;
     }
+    // The renames reach the disk before the journal that would redo them goes.
+    Files::syncFolderOf(journalPath);
     return Files::remove(journalPath, error);
 }
 

@@ -1,8 +1,8 @@
 // Replaces a set of files of one folder together: after a crash, a kill or a full disk at any
 // step, readers find either every old file or every new one, never a mix.
 //
-// A commit writes each new file whole beside its target ("<name>.pending", itself written
-// atomically), then writes the journal, a small file naming the targets: writing the journal is
+// A commit writes each new file whole beside its target ("<name>.pending", flushed to disk), then
+// writes the journal (atomically), a small file naming the targets: writing the journal is
 // the one step that makes the new set current. The pending files are then renamed over their
 // targets and the journal is removed. `recover` finishes an interrupted commit: with a journal
 // on disk the remaining pending files are renamed into place; without one (the commit stopped

@@ -171,11 +171,30 @@ bool Files::writeAtomic(const std::string& path, std::string_view bytes, std::st
     return true;
 }
 
-bool Files::rename(const std::string& from, const std::string& to, std::string* error) {
+bool Files::writeDurable(const std::string& path, std::string_view bytes, std::string* error) {
+    if (stopped()) return fail(error, "Could not write " + path + ": " + errnoText(EIO));
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail(error, "Could not write " + path + ": " + errnoText(errno));
+    Fault fault = faultAt("write", path);
+    if (fault == Fault::stop) writeFully(fd, bytes.substr(0, bytes.size() / 2));
+    bool ok = !injected(fault) && writeFully(fd, bytes);
+    if (ok) ok = !injected(faultAt("sync", path)) && ::fsync(fd) == 0;
+    const int code = ok ? 0 : errno;
+    ::close(fd);
+    if (!ok) return fail(error, "Could not write " + path + ": " + errnoText(code));
+    return true;
+}
+
+bool Files::rename(const std::string& from, const std::string& to, std::string* error,
+                   bool durable) {
     if (injected(faultAt("rename", to)) || ::rename(from.c_str(), to.c_str()) != 0)
         return fail(error, "Could not rename " + from + " to " + to + ": " + errnoText(errno));
-    syncFolder(to);
+    if (durable) syncFolder(to);
     return true;
+}
+
+void Files::syncFolderOf(const std::string& path) {
+    if (!stopped()) syncFolder(path);
 }
 
 void Files::setFaultHook(FaultHook hook) {

@@ -33,16 +33,26 @@ class Files {
 
     static bool remove(const std::string& path, std::string* error = nullptr);
 
-    // Renames `from` over `to` in one atomic step (same file system) and makes the rename
-    // durable by syncing the folder.
-    static bool rename(const std::string& from, const std::string& to,
-                       std::string* error = nullptr);
+    // Writes the bytes straight into `path` (created or truncated) and flushes them to disk. A
+    // failure or a kill can leave the file torn: for files that nothing trusts until a later
+    // atomic step names them (a commit's pending files). The folder is not synced.
+    static bool writeDurable(const std::string& path, std::string_view bytes,
+                             std::string* error = nullptr);
+
+    // Renames `from` over `to` in one atomic step (same file system); with `durable`, syncs
+    // the folder so the rename survives a power cut.
+    static bool rename(const std::string& from, const std::string& to, std::string* error = nullptr,
+                       bool durable = true);
+
+    // Flushes the folder of `path` (the names of its files) to disk.
+    static void syncFolderOf(const std::string& path);
 
     // A fault injected into the file steps below, for tests that simulate a full disk or a
     // killed process: `fail` makes the step fail as a full disk would (no space left), `stop`
     // stops the process there (a write stops half-way, and every later step does nothing and
     // fails, as nothing runs after a kill) until the hook is cleared. The steps are "write",
-    // "sync", "rename" and "remove" of writeAtomic, rename and remove, with the path they act on.
+    // "sync", "rename" and "remove" of writeAtomic, writeDurable, rename and remove, with the path
+    // they act on.
     enum class Fault { none, fail, stop };
     using FaultHook = std::function<Fault(std::string_view step, const std::string& path)>;
     // Installs the hook (an empty one clears it and the stopped state).

@@ -9,6 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/bulletConvert.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/islandSolverWorld.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/physicMaterial.h"
 #include "engine/physics/physicsWorldState.h"
@@ -53,8 +54,8 @@ WorldState::WorldState() {
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
-                                                      solver.get(), configuration.get());
+    world = std::make_unique<IslandSolverWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                configuration.get());
     filter = std::make_unique<PairFilter>(*this);
     world->getPairCache()->setOverlapFilterCallback(filter.get());
     world->setGravity(toBt(gravity));

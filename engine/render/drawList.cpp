@@ -13,10 +13,18 @@
 namespace engine {
 
 void DrawList::gatherRenderers(std::vector<Renderer*>& out) {
+    std::vector<Component*> scratch;
+    gatherRenderers(out, scratch);
+}
+
+void DrawList::gatherRenderers(std::vector<Renderer*>& out, std::vector<Component*>& scratch) {
     out.clear();
-    for (Renderer* r : findObjectsOfType<Renderer>())
-        if (dynamic_cast<MeshRenderer*>(r) || dynamic_cast<SkinnedMeshRenderer*>(r))
-            out.push_back(r);
+    scratch.clear();
+    if (Engine* e = Engine::current())
+        e->collectComponents(typeid(Renderer), &detail::isA<Renderer>, false, scratch);
+    for (Component* c : scratch)
+        if (dynamic_cast<MeshRenderer*>(c) || dynamic_cast<SkinnedMeshRenderer*>(c))
+            out.push_back(static_cast<Renderer*>(c));
 }
 
 void DrawList::build(const Camera& camera, const std::vector<Renderer*>& renderers) {

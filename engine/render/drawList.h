@@ -11,6 +11,7 @@
 namespace engine {
 
 class Camera;
+class Component;
 class Material;
 class Mesh;
 class Renderer;
@@ -29,6 +30,9 @@ class DrawList {
   public:
     // The mesh and skinned mesh renderers of the loaded scenes (active, enabled), creation order.
     static void gatherRenderers(std::vector<Renderer*>& out);
+    // The same, through `scratch`, so a caller that keeps both vectors allocates only while
+    // they grow.
+    static void gatherRenderers(std::vector<Renderer*>& out, std::vector<Component*>& scratch);
 
     // Fills the lists for `camera` from `renderers`; allocates only while the lists grow.
     void build(const Camera& camera, const std::vector<Renderer*>& renderers);

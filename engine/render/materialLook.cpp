@@ -1,5 +1,6 @@
 #include "engine/render/materialLook.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/render/material.h"
@@ -29,6 +30,7 @@ MaterialLook MaterialLook::of(const Material* material) {
     static const int mainTexId = Shader::propertyToID("_MainTex");
     static const int emissionId = Shader::propertyToID("_EmissionColor");
     static const int cutoffId = Shader::propertyToID("_Cutoff");
+    static const int waveId = Shader::propertyToID("_WaveStrength");
     if (material->hasProperty(colorId))
         look.color = material->getColor(colorId);
     else if (material->hasProperty(tintId))
@@ -40,6 +42,7 @@ MaterialLook MaterialLook::of(const Material* material) {
         look.mainTextureST = Vector4(scale.x, scale.y, offset.x, offset.y);
     }
     if (material->hasProperty(emissionId)) look.emission = material->getColor(emissionId);
+    if (material->hasProperty(waveId)) look.wave = std::max(0.0f, material->getFloat(waveId));
     const Shader* shader = material->shader();
     const std::string_view name = shader ? std::string_view(shader->name()) : std::string_view();
     look.unlit = unlitShader(name);

@@ -19,6 +19,8 @@ struct MaterialLook {
     bool unlit = false;
     bool transparent = false;
     float cutoff = 0.0f;  // 0: no alpha test
+    // A moving water surface of this wave strength ("_WaveStrength"; 0: a still surface).
+    float wave = 0.0f;
 
     // The look of `material` (null: the default white lit look). Reads only properties the
     // material holds or its shader declares, so it never logs.

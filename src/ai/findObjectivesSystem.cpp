@@ -1,5 +1,7 @@
 #include "src/ai/findObjectivesSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/debug.h"
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
@@ -89,18 +91,28 @@ void findObjectivesSystem::queryDetectionSphere() {
             continue;
         now_inside.push_back(c);
     }
-    const auto contains = [](const std::vector<Ref<engine::Collider>>& list, engine::Collider* c) {
+    // Membership by sorted addresses taken before any call: a crowd in range costs n log n, not
+    // n squared. The calls keep the lists' order: leaving first, then entering.
+    const auto sortedAddresses = [](const std::vector<Ref<engine::Collider>>& list) {
+        std::vector<const engine::Collider*> out;
+        out.reserve(list.size());
         for (const auto& r : list)
-            if (r.get() == c) return true;
-        return false;
+            if (const engine::Collider* c = r.get()) out.push_back(c);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const auto contains = [](const std::vector<const engine::Collider*>& sorted,
+                             const engine::Collider* c) {
+        return std::binary_search(sorted.begin(), sorted.end(), c);
     };
     const auto before = inside;
     inside = now_inside;
+    const std::vector<const engine::Collider*> wasInside = sortedAddresses(before);
+    const std::vector<const engine::Collider*> isInside = sortedAddresses(now_inside);
     for (const auto& r : before)
-        if (engine::Collider* c = r.get(); c && !contains(now_inside, c))
-            checkTriggerInfo(*c, false);
+        if (engine::Collider* c = r.get(); c && !contains(isInside, c)) checkTriggerInfo(*c, false);
     for (const auto& r : now_inside)
-        if (engine::Collider* c = r.get(); c && !contains(before, c)) checkTriggerInfo(*c, true);
+        if (engine::Collider* c = r.get(); c && !contains(wasInside, c)) checkTriggerInfo(*c, true);
 }
 
 void findObjectivesSystem::forceFovTriggerToDetectAnythingAround() {

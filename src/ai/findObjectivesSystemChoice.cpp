@@ -151,12 +151,12 @@ void findObjectivesSystem::targetAdquired() {
     onSpotted = true;
     lastTimeSpotted = Time::time();
     checkEventOnSpottedStateChange();
+    // The detection sphere closes on the target: its distance now plus the margin, even when
+    // that is smaller than the calm radius, so a target that backs away is lost past it.
     if (AITransform && targetToAttack)
         currentFovRadius =
             Vector3::distance(AITransform->position(), targetToAttack->transform().position()) +
             extraFieldOfViewRadiusOnSpot;
-    // Never shrink below the calm radius: a close target must not fall out of the sphere.
-    if (currentFovRadius < originalFOVRadius) currentFovRadius = originalFOVRadius;
     if (AINavMesh* nav = AINavMeshManager.get()) nav->lookAtTaget(true);
     if (characterFactionManager* own = factionManager.get())
         own->addDetectedEnemyFromFaction(targetToAttack.get());

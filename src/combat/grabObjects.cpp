@@ -29,6 +29,7 @@ const engine::MessageTable* grabObjects::messageTable() const {
 }
 
 void grabObjects::start() {
+    orignalHoldDistance = holdDistance;
     if (!mainCollider) mainCollider = sceneObject().getComponent<engine::Collider>();
     if (!mainIKSystem) mainIKSystem = sceneObject().getComponent<IKSystem>();
     if (!playerControllerManager)
@@ -146,6 +147,14 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
         }
     }
     lastGrabRefusal.clear();
+    // Each grab starts from the configured distance; an object may ask to be held farther.
+    holdDistance = orignalHoldDistance;
+    currentGrabExtraDistance = 0;
+    if (auto* properties = objectToGrab->getComponent<grabObjectProperties>()) {
+        currentGrabExtraDistance = properties->getExtraGrabDistance();
+        holdDistance += currentGrabExtraDistance;
+    }
+    currentMaxDistanceHeld = maxDistanceHeld;
     objectHeld = objectToGrab;
     objectHeldRigidbody = body;
     grabbed = false;
@@ -214,14 +223,16 @@ Vector3 grabObjects::getHoldPosition() const {
         const Transform* parent = held->transform().parent();
         return parent ? parent->position() : held->transform().position();
     }
-    float distance = holdDistance;
-    if (held)
-        if (auto* properties = held->getComponent<grabObjectProperties>())
-            distance += properties->getExtraGrabDistance();
+    // Ahead of the camera by the hold distance plus the object's own local scale x, so a
+    // larger object is held farther out.
+    const float scale = held ? held->transform().localScale().x : 0.0f;
     const Transform& eye = mainCameraTransform ? *mainCameraTransform : transform();
-    const Vector3 origin =
-        mainCameraTransform ? eye.position() : eye.position() + Vector3(0, 1.2f, 0);
-    return origin + eye.forward() * distance;
+    return getHoldOrigin() + eye.forward() * (holdDistance + scale);
+}
+
+Vector3 grabObjects::getHoldOrigin() const {
+    if (mainCameraTransform) return mainCameraTransform->position();
+    return transform().position() + Vector3(0, 1.2f, 0);
 }
 
 void grabObjects::fixedUpdate() {
@@ -232,18 +243,29 @@ void grabObjects::fixedUpdate() {
     if (carryingPhysicalObject) return;
     engine::Rigidbody* body = objectHeldRigidbody.get();
     if (!body || body->isKinematic()) return;
-    const Vector3 target = getHoldPosition();
-    const Vector3 offset = target - body->position();
-    const float distance = offset.magnitude();
+    // The break-away distance is measured from the camera, not from the hold point: a quick
+    // turn moves the hold point away from the object, but the object stays within reach. The
+    // object settles at about the limit itself (3 m plus its scale of 1 with the defaults), so
+    // a millimetre's slack keeps rounding from letting it go.
+    currentDistanceToGrabbedObject = Vector3::distance(body->position(), getHoldOrigin());
+    const bool withinReach = currentDistanceToGrabbedObject <= currentMaxDistanceHeld + 0.001f;
+    if (!grabbed) {
+        timer += engine::Time::deltaTime();
+        if (withinReach && timer > 0.5f) {
+            timer = 0;
+            grabbed = true;
+        }
+    }
+    // A settled object held back (behind a wall) beyond the limit slips out of the grip.
+    if (grabbed && !withinReach) {
+        dropObject();
+        return;
+    }
     // Driven velocity: the body moves itself, so walls stop it like any other body.
-    Vector3 velocity = offset * holdSpeed;
+    Vector3 velocity = (getHoldPosition() - body->position()) * holdSpeed;
     if (velocity.magnitude() > maxHoldVelocity) velocity = velocity.normalized() * maxHoldVelocity;
     body->setVelocity(velocity);
     body->setAngularVelocity(body->angularVelocity() * 0.8f);
-    timer += engine::Time::deltaTime();
-    if (!grabbed && (distance < 0.3f || timer > 1.0f)) grabbed = true;
-    // A settled object held back (behind a wall) beyond the limit slips out of the grip.
-    if (grabbed && distance > maxDistanceHeld) dropObject();
 }
 
 void grabObjects::dropObject() {
@@ -321,7 +343,7 @@ void grabObjects::checkIfDropObject(SceneObject* objectToCheck) {
 }
 
 void grabObjects::checkIfDropObject() {
-    if (!isGrabbedObject() || carryingPhysicalObject) dropObject();
+    if (isGrabbedObject()) dropObject();
 }
 
 bool grabObjects::checkIfObjectCanBePlaced(SceneObject* objectToCheck) {

@@ -22,9 +22,10 @@ class playerController;
 class grabObjects : public engine::Behaviour {
   public:
     // ---- settings ----
-    // Distance in front of the camera at which a floating object is held.
+    // Distance in front of the camera at which a floating object is held (plus the object's
+    // own local scale x); reset at each grab and grown by the object's extra grab distance.
     float holdDistance = 3;
-    // A settled held object farther than this from its hold point is dropped (it is stuck).
+    // A settled floating object farther than this from the camera is dropped (it is stuck).
     float maxDistanceHeld = 4;
     // Reach of the aim ray that finds objects to grab.
     float maxDistanceGrab = 10;
@@ -93,9 +94,15 @@ class grabObjects : public engine::Behaviour {
     Ref<engine::Rigidbody> objectHeldRigidbody;
     bool keepGrabbedObjectState = false;
     bool generalCursorActive = true;
-    // The hold has settled (the object reached its hold point once).
+    // The hold has settled: within the break-away distance for more than half a second.
     bool grabbed = false;
     float timer = 0;
+    // `holdDistance` as configured, restored at every grab.
+    float orignalHoldDistance = 3;
+    float currentGrabExtraDistance = 0;
+    // Break-away distance of the present hold, and the held object's distance to the camera.
+    float currentMaxDistanceHeld = 4;
+    float currentDistanceToGrabbedObject = 0;
     bool grabObjectsInputPaused = false;
     Ref<SceneObject> currentObjectToGrabFound;
     std::vector<Ref<SceneObject>> physicalObjectToGrabFoundList;
@@ -126,12 +133,14 @@ class grabObjects : public engine::Behaviour {
     void removePhysicalObjectToGrabFound(SceneObject* object);
     // The point a floating or carried object is pulled to.
     Vector3 getHoldPosition() const;
+    // Where a floating object is held from: the camera, or the character's eye height.
+    Vector3 getHoldOrigin() const;
 
     // True while an object is held.
     virtual bool isGrabbedObject();
     // Drops the held object when it is `objectToCheck`, then raises the check event list.
     virtual void checkIfDropObject(SceneObject* objectToCheck);
-    // Runs the drop step when nothing is held or a physical object is grabbed.
+    // Drops whatever is held, floating or carried; nothing when nothing is held.
     virtual void checkIfDropObject();
     // False only for the held object while it is carried physically and kept aside.
     virtual bool checkIfObjectCanBePlaced(SceneObject* objectToCheck);

@@ -72,6 +72,7 @@ void health::update() {
     if (damageFromAttackersReceived && !damageFromAttackersReceivedList.empty() &&
         now > lastDamageTime + 0.3f) {
         damageFromAttackersReceivedList.clear();
+        damageFromAttackersReceivedShotList.clear();
         damageFromAttackersReceived = false;
     }
     if (dead) {

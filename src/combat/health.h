@@ -119,6 +119,9 @@ class health : public healthManagement {
     bool receiveDamageEvenDead = false;
     bool receivingDamageAfterDeath = false;
     std::vector<Ref<SceneObject>> damageFromAttackersReceivedList;
+    // The shot each entry above was fired in: a pooled bullet comes back as the same object
+    // for every shot, and each of its shots is a projectile of its own to the memory.
+    std::vector<int> damageFromAttackersReceivedShotList;
     bool damageFromAttackersReceived = false;
     bool driving = false;
     bool drivingRemotely = false;

@@ -14,6 +14,7 @@
 #include "src/combat/damageHitReactionSystem.h"
 #include "src/combat/damageInScreen.h"
 #include "src/combat/health.h"
+#include "src/combat/projectiles/projectileSystem.h"
 #include "src/combat/shieldSystem.h"
 
 namespace {
@@ -122,14 +123,25 @@ void health::setDamage(float damageAmount, Vector3 fromDirection, Vector3 damage
 
     // 4. One hit per projectile.
     if (!damageConstant) {
-        for (const Ref<SceneObject>& seen : damageFromAttackersReceivedList)
-            if (seen.get() == projectile) return;
+        const projectileSystem* shooter =
+            projectile ? projectile->getComponent<projectileSystem>() : nullptr;
+        const int shot = shooter ? shooter->shotNumber : 0;
+        damageFromAttackersReceivedShotList.resize(damageFromAttackersReceivedList.size(), 0);
+        for (size_t i = 0; i < damageFromAttackersReceivedList.size(); ++i)
+            if (damageFromAttackersReceivedList[i].get() == projectile &&
+                damageFromAttackersReceivedShotList[i] == shot)
+                return;
         damageFromAttackersReceivedList.emplace_back(projectile);
+        damageFromAttackersReceivedShotList.push_back(shot);
         damageFromAttackersReceived = true;
     }
+    damageFromAttackersReceivedShotList.resize(damageFromAttackersReceivedList.size(), 0);
     for (int i = static_cast<int>(damageFromAttackersReceivedList.size()) - 1; i >= 0; --i)
-        if (!damageFromAttackersReceivedList[i])
+        if (!damageFromAttackersReceivedList[i]) {
             damageFromAttackersReceivedList.erase(damageFromAttackersReceivedList.begin() + i);
+            damageFromAttackersReceivedShotList.erase(damageFromAttackersReceivedShotList.begin() +
+                                                      i);
+        }
     if (damageFromAttackersReceivedList.empty()) damageFromAttackersReceived = false;
 
     // 5. A character seated as driver takes no hits through its health.

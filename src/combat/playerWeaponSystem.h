@@ -261,6 +261,8 @@ class playerWeaponSystem : public engine::Behaviour {
     void cancelReloadIfActive();
     void stopReloadAction();
     void stopReloadCoroutine();
+    // Leaves a copy of the magazine model at the drop point (the firearm never removes it).
+    void dropClip();
     bool isWeaponReloading() const { return reloading; }
     void setReloadingWithAnimationActiveState(bool state) { reloadingWithAnimationActive = state; }
     bool isReloadingWithAnimationActive() const { return reloadingWithAnimationActive; }

@@ -1,9 +1,12 @@
 // Ammunition: the magazine and reserve counters, the ammunition text and the timed reload.
 #include <algorithm>
 
+#include "engine/core/instantiate.h"
+#include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
+#include "src/core/physics/ignoreCollisionSystem.h"
 
 int playerWeaponSystem::getEffectiveMagazineCapacity() const {
     return weaponSettings.ammoPerClip +
@@ -218,16 +221,49 @@ engine::Task playerWeaponSystem::waitToReload() {
     if (firstPerson ? w.usePreReloadDelayFirstPerson : w.usePreReloadDelayThirdPerson)
         co_await engine::waitForSeconds(firstPerson ? w.preReloadDelayFirstPerson
                                                     : w.preReloadDelayThirdPerson);
-    if (w.useReloadEvent && !firstPerson && w.useReloadEventThirdPerson)
-        w.reloadSingleWeaponThirdPersonEvent.invoke();
+    if (w.useReloadEvent) {
+        if (firstPerson || (fullBodyAwarenessActive && !w.useThirdPersonEventOnReloadOnFBAView)) {
+            if (w.useReloadEventFirstPerson)
+                (usingDualWeapon ? w.reloadDualWeaponFirstPersonEvent
+                                 : w.reloadSingleWeaponFirstPersonEvent)
+                    .invoke();
+        } else if (w.useReloadEventThirdPerson) {
+            (usingDualWeapon ? w.reloadDualWeaponThirdPersonEvent
+                             : w.reloadSingleWeaponThirdPersonEvent)
+                .invoke();
+        }
+    }
+    // The spent magazine falls at its drop point and stays there; then the shells of a reload.
+    if (w.dropClipWhenReload &&
+        (firstPerson ? w.dropClipWhenReloadFirstPerson : w.dropClipWhenReloadThirdPerson)) {
+        co_await engine::waitForSeconds(firstPerson ? w.delayDropClipWhenReloadFirstPerson
+                                                    : w.delayDropClipWhenReloadThirdPerson);
+        dropClip();
+    }
+    if (w.createShellsOnReload) {
+        co_await engine::waitForSeconds(firstPerson ? w.createShellsOnReloadDelayFirstPerson
+                                                    : w.createShellsOnReloadDelayThirdPerson);
+        createShellsAtOnce();
+    }
     if (firstPerson ? w.useReloadDelayFirstPerson : w.useReloadDelayThirdPerson)
         co_await engine::waitForSeconds(firstPerson ? w.reloadDelayFirstPerson
                                                     : w.reloadDelayThirdPerson);
+    if (w.reloadAudioElement.clip) playSound(w.reloadAudioElement);
     co_await engine::waitForSeconds(firstPerson ? w.reloadTimeFirstPerson
                                                 : w.reloadTimeThirdPerson);
     checkRemainAmmo();
     reloading = false;
     co_await engine::nextFrame();
+}
+
+void playerWeaponSystem::dropClip() {
+    const weaponInfo& w = weaponSettings;
+    SceneObject* model = w.clipModel.get();
+    engine::Transform* place = w.positionToDropClip.get();
+    if (!model || !place) return;
+    SceneObject& copy = engine::instantiate(*model, place->position(), place->rotation());
+    if (auto* ignore = copy.getComponent<ignoreCollisionSystem>())
+        ignore->activateIgnoreCollision(playerCollider.get());
 }
 
 void playerWeaponSystem::cancelReloadIfActive() {

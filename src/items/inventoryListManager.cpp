@@ -7,6 +7,9 @@
 #include "engine/core/transform.h"
 #include "src/core/managers/sceneManagerRegistration.h"
 #include "src/core/utils/textCase.h"
+#include "src/items/craftingBlueprintInfoTemplate.h"
+#include "src/items/craftingBlueprintInfoTemplateData.h"
+#include "src/items/fullCraftingBlueprintInfoTemplateData.h"
 #include "src/items/inventoryObject.h"
 #include "src/items/pickUpObject.h"
 
@@ -207,4 +210,29 @@ SceneObject* inventoryListManager::spawnInventoryObjectByName(const std::string&
     if (auto* pickup = copy.getComponent<pickUpObject>()) pickup->setPickUpAmount(amount);
     copy.setName(objectName + " (inventory)");
     return &copy;
+}
+
+std::optional<std::vector<SceneObject*>>
+inventoryListManager::getDisassemblePiecesOfCraftingObjectByName(const std::string& objectName,
+                                                                 std::vector<int>& amountList) {
+    const fullCraftingBlueprintInfoTemplateData* full =
+        mainFullCraftingBlueprintInfoTemplateData.get();
+    if (!full) return std::nullopt;
+    for (const Ref<craftingBlueprintInfoTemplateData>& group :
+         full->craftingBlueprintInfoTemplateDataList) {
+        if (!group) continue;
+        for (const Ref<craftingBlueprintInfoTemplate>& blueprint :
+             group->craftingBlueprintInfoTemplateList) {
+            if (!blueprint || blueprint->Name != objectName) continue;
+            std::vector<SceneObject*> pieces;
+            for (const craftingIngredientObjectInfo& piece :
+                 blueprint->disassembleIngredientObjectInfoList)
+                if (SceneObject* pickup = getInventoryPrefabByName(piece.Name)) {
+                    pieces.push_back(pickup);
+                    amountList.push_back(piece.amountRequired);
+                }
+            return pieces;
+        }
+    }
+    return std::nullopt;
 }

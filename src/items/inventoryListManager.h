@@ -4,6 +4,7 @@
 // per-character state.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 
 class inventoryObject;
 class inventoryBankManager;
+class fullCraftingBlueprintInfoTemplateData;
 
 class inventoryListManager : public engine::Behaviour {
   public:
@@ -26,6 +28,8 @@ class inventoryListManager : public engine::Behaviour {
     std::vector<inventoryCategoryInfo> inventoryCategoryInfoList;
     // The bank whose stock the bank save section keeps.
     Ref<::inventoryBankManager> mainInventoryBankManager;
+    // The crafting blueprints, read for the pieces that items break into.
+    Ref<fullCraftingBlueprintInfoTemplateData> mainFullCraftingBlueprintInfoTemplateData;
 
     static inventoryListManager* Instance();
     void getComponentInstance();
@@ -48,6 +52,11 @@ class inventoryListManager : public engine::Behaviour {
     // The item component in the record's world template or its children.
     inventoryObject* getInventoryObjectComponentByInventoryGameObject(
         const SceneObject* inventoryGameObjectToSearch);
+
+    // The pickup templates that the named item breaks into, paired with their amounts
+    // (appended to `amountList`); null when no blueprint has that name.
+    std::optional<std::vector<SceneObject*>> getDisassemblePiecesOfCraftingObjectByName(
+        const std::string& objectName, std::vector<int>& amountList);
 
     // Lookups that walk the categories.
     inventoryInfo* getInventoryInfoFromCategoryListByName(const std::string& inventoryObjectName);

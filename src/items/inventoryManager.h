@@ -137,6 +137,29 @@ class inventoryManager : public inventoryManagerInfo {
     float maxRadiusToInstantiate = 1;
     Ref<SceneObject> lastObjectDropped;
 
+    // Durability.
+    bool checkDurabilityOnObjectEnabled = true;
+    bool destroyObjectsOnEmptyDurability = false;
+    bool dropObjectsOnEmptyDurability = false;
+    bool setObjectsAsBrokenOnEmptyDurability = false;
+    bool unequipObjectOnEmptyDurability = false;
+    bool useEventOnRepairCurrentObject = true;
+    Event<> eventOnRepairCurrentObject;
+    Event<> eventOnUnableToRepairCurrentObject;
+
+    // Combining.
+    bool combiningObjects = false;
+    inventoryInfo firstObjectToCombine;
+    inventoryInfo secondObjectToCombine;
+    inventoryInfo firstObjectCombinedOnNewBehavior;
+    inventoryInfo secondObjectCombinedOnNewBehavior;
+    Ref<SceneObject> combinedObjectMessage;
+    float combineObjectMessageTime = 0;
+    std::string unableToCombineMessage;
+    std::string notEnoughSpaceToCombineMessage;
+    std::string canBeCombinedButObjectIsFullMessage =
+        "These objects can be combined, but -OBJECTNAME- is full";
+
     // Inventory menu: the panel, the slot widget template and list, the information area and
     // the option buttons coloured by what the selected item allows.
     bool inventoryOpened = false;
@@ -269,6 +292,40 @@ class inventoryManager : public inventoryManagerInfo {
     // The menu's buttons.
     void inputDropCurrentObject() { dropCurrentObject(true); }
 
+    // ---- Durability (inventoryManagerDurability.cpp) ----
+    // The carried objects' write-back: index -1 finds the slot by name.
+    void addOrRemoveDurabilityAmountToObjectByName(const std::string& objectName, int index,
+                                                   float amount, bool setAmountAsCurrentValue);
+    float getDurabilityValueOnObjectByName(const std::string& objectName) const;
+    float getMaxDurabilityValueOnObjectByName(const std::string& objectName);
+    bool repairDurabilityObjectByIndex(int index);
+    bool isObjectBroken(int index) const;
+    bool isObjectDurabilityComplete(int index) const;
+    void updateUIAfterRepairingCurrentObjectSelectedOnInventoryMenu(bool repaired);
+    // Every carried object writes its durability back (the save asks first).
+    virtual void updateDurabilityAmountStateOnAllInventoryObjects();
+    void breakFullDurabilityOnCurrentWeapon();
+    // Recomputes the slot's broken state from its durability (every widget refresh runs it).
+    void checkDurabilityStateOnInventoryIcon(inventoryInfo& record,
+                                             inventoryMenuIconElement* widget);
+    // Drops units of the equipped slot of that name or index (spawned ahead of the
+    // character).
+    void dropEquipByName(const std::string& objectName, int amount);
+    void dropEquipByIndex(int index, int amount);
+
+    // ---- Combining (inventoryManagerCombine.cpp) ----
+    void setCombiningObjectsState(bool state);
+    void setCombineIcontPressedState(bool state, inventoryInfo& record);
+    void disableObjectsToCombineIcon();
+    // Combines the slot selected before the current one with the current one.
+    void combineCurrentObject();
+    // An item behaviour's answer to a combination: what it consumed and whether it combined.
+    void setCombineObjectsWithNewBehaviorResult(int amountPicked, bool combinedSuccessfully);
+    inventoryInfo& getCurrentFirstObjectToCombine() { return firstObjectToCombine; }
+    inventoryInfo& getCurrentSecondObjectToCombine() { return secondObjectToCombine; }
+    // Selection keeps the slot selected before; while combining the second selection combines.
+    void noteSelectionForCombining(int slotIndex);
+
     // ---- Inventory menu (inventoryManagerMenu.cpp) ----
     void openOrCloseInventory(bool state);
     void inputOpenOrCloseInventory();
@@ -315,6 +372,20 @@ class inventoryManager : public inventoryManagerInfo {
         const SceneObject* inventoryGameObject);
     void setNewInventoryList(const std::vector<inventoryInfo>& newList);
 
+    // ---- Bank and vendor relays (inventoryManagerTrade.cpp) ----
+    // A bank point or a shop counter hands its scene object to this character's bank or vendor
+    // menu through these.
+    void setCurrentInventoryBankSystem(SceneObject* inventoryBankGameObject);
+    void setCurrentVendorSystem(SceneObject* vendorGameObject);
+    void setCurrentInventoryBankObject(SceneObject* inventoryBankGameObject);
+    void setCurrentVendorObject(SceneObject* vendorGameObject);
+    void openOrCloseInventoryBankMenu(bool state);
+    // Removes units beginning at the slot and going on with the following slots of its name.
+    void sellObjectOnVendorSystem(int index, int amount);
+    void moveObjectToBank(int index, int amount);
+    // The weapon slots' ammunition and the quick-access amounts after units left.
+    void updateAllWeaponSlotAmmo();
+
     // ---- Equipping (inventoryManagerEquip.cpp) ----
     void equipCurrentObject();
     void unEquipCurrentObject();
@@ -346,6 +417,11 @@ class inventoryManager : public inventoryManagerInfo {
     virtual bool unEquipMeleeWeaponOnMeleeManager(const std::string& weaponName);
 
   private:
+    // The slots of the two combine references (-1: none).
+    int firstCombineIndex = -1;
+    int secondCombineIndex = -1;
+    int actingCombineIndex = -1;
+    void clearCombineReferences();
     // The slot the current object stands for: itself when it is a slot, else the first slot of
     // its name; null when none.
     inventoryInfo* currentSlot();

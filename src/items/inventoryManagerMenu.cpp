@@ -224,6 +224,7 @@ void inventoryManager::setObjectInfo(int slotIndex) {
     }
     selectSlot(slotIndex);
     setMenuIconElementPressedState(true);
+    noteSelectionForCombining(slotIndex);
     if (currentObjectName) currentObjectName->text = record.Name;
     if (currentObjectInfo) currentObjectInfo->text = record.objectInfo;
     setButtonColors(record);

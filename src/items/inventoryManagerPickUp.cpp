@@ -209,7 +209,8 @@ bool inventoryManager::checkIfObjectCanBeStored(const SceneObject* inventoryGame
     if (empty == 0 && !(free >= amountToStore && free >= 1 && capacity >= amountToStore))
         return false;
     if (infiniteAmountPerSlot) return free >= 1 || empty >= 1;
-    return static_cast<long long>(free) + static_cast<long long>(empty) * capacity > amountToStore;
+    // An exact fit is room: the pick-up would store it all.
+    return static_cast<long long>(free) + static_cast<long long>(empty) * capacity >= amountToStore;
 }
 
 void inventoryManager::setCurrentPickupObject(pickUpObject* pickup) {

@@ -3,14 +3,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
+#include "src/items/pickUpElementInfo.h"
 #include "src/prelude.h"
 
 class pickUpManager : public engine::Behaviour {
   public:
     static constexpr const char* mainManagerName = "Pickup Manager";
     static std::string getMainManagerName() { return mainManagerName; }
+
+    bool showIconsActive = true;
+    // The catalogue of pickup types with their templates.
+    std::vector<pickUpElementInfo> mainPickUpList;
 
     // The registered manager of the running scene, or null.
     static pickUpManager* Instance();

@@ -185,13 +185,9 @@ void jetpackSystem::updateControllerBehavior() {
         if (Rigidbody* body = mainRigidbody.get()) {
             totalForce = up * (-motor->getGravityForce() * body->mass() * jetpackForce * vertical);
             if (turboActive) totalForce = totalForce * jetpackTurboVerticalSpeed;
+            // The lift is a multiple of the weight; the motor applies no gravity while the
+            // jetpack is in use, so a lift of 1 climbs at one g.
             body->addForce(totalForce, useForceMode ? forceMode : engine::ForceMode::Force);
-            // The lift is a multiple of the weight, which the motor stops applying while the
-            // jetpack lifts: a body without physics gravity gets its weight here, so a lift of 1
-            // hovers.
-            if (!body->useGravity())
-                body->addForce(up * (motor->getGravityForce() * body->mass()),
-                               engine::ForceMode::Force);
         }
 
         if (playerIsAiming && turboActive && !turboActivePreviously) {

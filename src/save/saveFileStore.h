@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/debug.h"
@@ -58,9 +59,8 @@ class saveFileStore {
     template <class T>
     static readState readList(const std::string& path, std::vector<T>& out) {
         out.clear();
-        if (const std::string* staged = stagedBytes(path)) {
-            return parse(*staged, out, nullptr);
-        }
+        if (const std::string* staged = stagedBytes(path))
+            return parseKnown(path, *staged, out, nullptr);
         finishInterruptedSave(path);
         if (!engine::Files::exists(path)) return readState::missing;
         std::string error;
@@ -71,7 +71,7 @@ class saveFileStore {
             return readState::damaged;
         }
         std::string reason;
-        const readState state = parse(*bytes, out, &reason);
+        const readState state = parseKnown(path, *bytes, out, &reason);
         if (state == readState::damaged) reject(path, *bytes, reason);
         return state;
     }
@@ -103,6 +103,8 @@ class saveFileStore {
     static bool writeList(const std::string& path, const std::vector<T>& list) {
         engine::nrbf::WriteOptions options;
         options.maxElements = maxElements;
+        bool exact = false;
+        options.readsBackExactly = &exact;
         auto bytes = engine::nrbf::write(list, options);
         if (!bytes) {
             engine::Debug::logWarning("WARNING: the save file " + path + " could not be written: " +
@@ -116,7 +118,9 @@ class saveFileStore {
                 std::to_string(maxFileBytes) + "; the previous file is kept");
             return false;
         }
-        return writeBytes(path, bytes.value());
+        if (!writeBytes(path, bytes.value())) return false;
+        if (exact) remember(path, bytes.value(), list);
+        return true;
     }
 
     // Writes the file now, or into the open commit.
@@ -140,6 +144,49 @@ class saveFileStore {
     }
 
   private:
+    // The list each file's bytes map to, as last read or written: a read of the same bytes
+    // copies the list instead of decoding the stream again. A save rewrites its files whole,
+    // so without it every save and load decoded every slot of every section.
+    template <class T>
+    struct knownFile {
+        std::string bytes;
+        std::vector<T> list;
+    };
+    static constexpr std::size_t maxKnownBytes = 8u << 20;
+    static constexpr std::size_t maxKnownFiles = 64;
+    template <class T>
+    static std::unordered_map<std::string, knownFile<T>>& knownFiles() {
+        static std::unordered_map<std::string, knownFile<T>> files;
+        return files;
+    }
+    template <class T, class Bytes>
+    static void remember(const std::string& path, const Bytes& bytes, const std::vector<T>& list) {
+        auto& files = knownFiles<T>();
+        if (bytes.size() > maxKnownBytes) {
+            files.erase(path);
+            return;
+        }
+        if (files.size() >= maxKnownFiles && !files.count(path)) files.clear();
+        knownFile<T>& known = files[path];
+        known.bytes.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        known.list = list;
+    }
+    template <class T>
+    static readState parseKnown(const std::string& path, std::string_view bytes,
+                                std::vector<T>& out, std::string* reason) {
+        auto& files = knownFiles<T>();
+        if (const auto it = files.find(path); it != files.end() && it->second.bytes == bytes) {
+            out = it->second.list;
+            return readState::loaded;
+        }
+        const readState state = parse(bytes, out, reason);
+        if (state == readState::loaded)
+            remember(path, bytes, out);
+        else
+            files.erase(path);
+        return state;
+    }
+
     // The open commit's bytes for `path`, or null.
     static const std::string* stagedBytes(const std::string& path);
     // Puts the bytes into the open commit; false when none is open.

@@ -204,6 +204,9 @@ class saveGameSystem : public engine::Behaviour {
     void continueGame();
     // Loads the newest checkpoint save; nothing when there is none.
     void reloadLastCheckpoint();
+    // Loads the newest save that marks a scene change (a travel's checkpoint save): its scene is
+    // loaded and the player arrives at its level manager. Nothing when there is none.
+    void activateAutoLoad();
     void newGame();
 
     // Every section with loading on reads its file (folder + its file name + suffix) for the
@@ -285,6 +288,7 @@ class saveGameSystem : public engine::Behaviour {
     void endCapture(pendingCapture& capture);
 
     engine::Task scrollReset();
+    engine::Task reloadSectionsAfterAutoLoad();
     engine::Task savingPanelFade();
     // Keys and gamepads start on the first entry of an opened menu.
     void selectFirstEntryForNavigation();

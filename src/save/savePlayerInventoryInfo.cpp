@@ -1,6 +1,8 @@
 #include "src/save/savePlayerInventoryInfo.h"
 
 #include "engine/core/debug.h"
+#include "engine/core/sceneObject.h"
+#include "src/core/utils/QRN_Utils.h"
 #include "src/items/inventoryManager.h"
 #include "src/save/saveFileStore.h"
 
@@ -12,6 +14,26 @@ void debugLine(bool show, const std::string& line) {
 
 const char* trueFalse(bool value) {
     return value ? "True" : "False";
+}
+
+}  // namespace
+
+namespace {
+
+// The character's crafting state from a saved record: the only-unlocked switch, the unlocked
+// list when it applies, the timed jobs when there were any, and the categories when not empty.
+void restoreCraftingState(const persistanceInventoryListByPlayerInfo& player,
+                          SceneObject* character) {
+    if (!QRN_Utils::getObjectCategoriesToCraftAvailableAtAnyMomentValue(character)) return;
+    QRN_Utils::setUseOnlyBlueprintsUnlockedState(character, player.useOnlyBlueprintsUnlocked);
+    if (player.useOnlyBlueprintsUnlocked)
+        QRN_Utils::setBlueprintsUnlockedListValue(character, player.blueprintsUnlockedList);
+    if (player.anyObjectToCraftInTimeActive)
+        QRN_Utils::setCraftObjectInTimeInfoList(character, player.craftObjectInTimeSimpleInfoList);
+    if (player.objectCategoriesToCraftAvailableAtAnyMoment &&
+        !player.objectCategoriesToCraftAvailableAtAnyMoment->empty())
+        QRN_Utils::setObjectCategoriesToCraftAvailableAtAnyMomentValue(
+            character, *player.objectCategoriesToCraftAvailableAtAnyMoment);
 }
 
 }  // namespace
@@ -36,6 +58,20 @@ persistanceInventoryListByPlayerInfo savePlayerInventoryInfo::getPersistanceList
     record.infiniteSlots = inventory->infiniteSlots;
     // Without a crafting system the categories list is stored as null.
     record.objectCategoriesToCraftAvailableAtAnyMoment.reset();
+    SceneObject* character = &inventory->sceneObject();
+    if (std::vector<std::string>* categories =
+            QRN_Utils::getObjectCategoriesToCraftAvailableAtAnyMomentValue(character)) {
+        record.useOnlyBlueprintsUnlocked = QRN_Utils::isUseOnlyBlueprintsUnlockedActive(character);
+        if (record.useOnlyBlueprintsUnlocked)
+            if (std::vector<std::string>* unlocked =
+                    QRN_Utils::getBlueprintsUnlockedListValue(character))
+                record.blueprintsUnlockedList = *unlocked;
+        record.anyObjectToCraftInTimeActive = QRN_Utils::anyObjectToCraftInTimeActive(character);
+        if (record.anyObjectToCraftInTimeActive)
+            if (auto* jobs = QRN_Utils::getCraftObjectInTimeInfoList(character))
+                record.craftObjectInTimeSimpleInfoList = *jobs;
+        record.objectCategoriesToCraftAvailableAtAnyMoment = *categories;
+    }
     record.lastWeaponCarriedOnHandsName = inventory->lastWeaponCarriedOnHandsName;
     debugLine(showDebugInfo, "\n\n");
     debugLine(showDebugInfo,
@@ -193,6 +229,7 @@ void savePlayerInventoryInfo::loadGameContent(int saveNumberToLoad, int playerID
             if (inventory->setInfiniteSlotValuesOnSaveLoad)
                 inventory->infiniteSlots = player->infiniteSlots;
             inventory->lastWeaponCarriedOnHandsName = player->lastWeaponCarriedOnHandsName;
+            restoreCraftingState(*player, &inventory->sceneObject());
             if (removeSlot) {
                 slots.erase(slots.begin() + slotIndex);
                 saveFileStore::writeList(currentSaveDataPath, slots);

@@ -1,8 +1,11 @@
 #include "src/ui/localizationFileLoader.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/debug.h"
 #include "engine/io/assets.h"
-#include "engine/io/csvTable.h"
 #include "engine/io/files.h"
 
 namespace QRN::Localization {
@@ -58,13 +61,58 @@ std::string decodeText(const std::string& raw) {
     return raw;
 }
 
-// Leading blanks and a trailing carriage return are not part of a text; trailing blanks are.
-std::string trimField(std::string field) {
+// The table grammar that stored tables are written against: rows end at every line feed (a
+// quoted field cannot hold one), the header splits only at `","`, a data row at every comma
+// followed by an even number of quotes up to the row's end (a quoted comma does not split), and
+// a field loses only its leading blanks and quotes and its trailing carriage returns and quotes.
+// Nothing else is unescaped: a doubled quote inside a field stays doubled.
+std::vector<std::string_view> splitRows(std::string_view text) {
+    std::vector<std::string_view> rows;
     size_t start = 0;
-    while (start < field.size() && (field[start] == ' ' || field[start] == '\t')) ++start;
-    field.erase(0, start);
-    while (!field.empty() && field.back() == '\r') field.pop_back();
-    return field;
+    for (size_t i = 0; i <= text.size(); ++i)
+        if (i == text.size() || text[i] == '\n') {
+            rows.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    return rows;
+}
+
+std::vector<std::string_view> splitHeader(std::string_view row) {
+    std::vector<std::string_view> titles;
+    size_t start = 0;
+    for (size_t at = row.find("\",\""); at != std::string_view::npos;
+         at = row.find("\",\"", start)) {
+        titles.push_back(row.substr(start, at - start));
+        start = at + 3;
+    }
+    titles.push_back(row.substr(start));
+    return titles;
+}
+
+// Walks the row from its end, counting the quotes behind each comma.
+std::vector<std::string_view> splitDataRow(std::string_view row) {
+    std::vector<std::string_view> fields;
+    size_t end = row.size();
+    size_t quotesAfter = 0;
+    for (size_t i = row.size(); i-- > 0;) {
+        if (row[i] == '"') {
+            ++quotesAfter;
+        } else if (row[i] == ',' && quotesAfter % 2 == 0) {
+            fields.push_back(row.substr(i + 1, end - i - 1));
+            end = i;
+        }
+    }
+    fields.push_back(row.substr(0, end));
+    std::reverse(fields.begin(), fields.end());
+    return fields;
+}
+
+std::string trimField(std::string_view field) {
+    size_t start = 0, end = field.size();
+    while (start < end && (field[start] == ' ' || field[start] == '\t' || field[start] == '"'))
+        ++start;
+    while (end > start && (field[end - 1] == '\r' || field[end - 1] == '"')) --end;
+    return std::string(field.substr(start, end - start));
 }
 
 }  // namespace
@@ -90,24 +138,25 @@ localizationFileLoader::GetDictionaryValues(const std::string& languageName) con
             "localization file before");
         return std::nullopt;
     }
-    // Quoted fields may hold commas, line ends and doubled quotes; a damaged quote is reported
-    // by the reader and the rest of the table is read as well as it can be.
-    const engine::CsvTable table = engine::CsvTable::parse(mainFileText, "localization table");
-    if (table.rows().empty()) return std::nullopt;
-    const engine::CsvTable::Row& header = table.header();
-    int column = -1;
-    for (size_t i = 0; i < header.size(); ++i)
-        if (header[i].find(languageName) != std::string::npos) {
-            column = static_cast<int>(i);
-            break;
-        }
-    if (column < 0) return std::nullopt;
+    const std::vector<std::string_view> rows = splitRows(mainFileText);
+    // The key column's title is never examined; the first language title from the left that
+    // holds the name, exactly and case-sensitively, is the column.
+    const std::vector<std::string_view> header = splitHeader(rows[0]);
+    size_t column = 0;
+    for (size_t i = 1; i < header.size() && column == 0; ++i)
+        if (header[i].find(languageName) != std::string_view::npos) column = i;
+    if (column == 0) return std::nullopt;
 
     std::unordered_map<std::string, std::string> map;
-    for (size_t r = 0; r < table.dataRowCount(); ++r) {
-        const engine::CsvTable::Row& row = table.dataRow(r);
-        if (row.size() <= static_cast<size_t>(column)) continue;
-        map.emplace(trimField(row[0]), trimField(row[column]));
+    for (size_t r = 1; r < rows.size(); ++r) {
+        // An odd number of quotes cannot be split as written (a quote left open, or a line
+        // feed inside a quoted text); the row is still read as far as it goes.
+        if (std::count(rows[r].begin(), rows[r].end(), '"') % 2 != 0)
+            engine::Debug::logWarning("WARNING: localization table line " + std::to_string(r + 1) +
+                                      " has an unmatched quote; its texts may be cut wrongly");
+        const std::vector<std::string_view> fields = splitDataRow(rows[r]);
+        if (fields.size() <= column) continue;
+        map.emplace(trimField(fields[0]), trimField(fields[column]));
     }
     return map;
 }

@@ -1,5 +1,6 @@
-// Reads one domain's translation table: a CSV text with the keys in column 0 and one column per
-// language, the language columns named in the header row.
+// Reads one domain's translation table: comma-separated text with the keys in column 0 and one
+// column per language, the language columns named in the header row, every title in double
+// quotes and the titles separated by a comma alone.
 #pragma once
 
 #include <optional>
@@ -23,9 +24,12 @@ class localizationFileLoader {
     void loadText(std::string_view text);
 
     // The table's texts for one language, key to text, or nothing when no header title holds
-    // the language name. The first title, from the left, that contains the name (exactly, case
-    // sensitive) is the language column. The first row of a key wins; rows without a field for
-    // the column are skipped.
+    // the language name. The header splits only at `","` (an unquoted header is one title);
+    // the first title after the key column, from the left, that contains the name (exactly,
+    // case sensitive) is the language column. Rows end at every line feed; a row splits at the
+    // commas outside quotes; a field loses its leading blanks and quotes and its trailing
+    // carriage returns and quotes, nothing more. The first row of a key wins; rows without a
+    // field for the column are skipped.
     std::optional<std::unordered_map<std::string, std::string>> GetDictionaryValues(
         const std::string& languageName) const;
 

@@ -55,8 +55,9 @@ void menuPause::start() {
         touchPanel->setActive(useTouchControls);
 
     alpha = 1;
-    // Always, so that a physics step left slowed by the previous scene is put back too.
-    setTimeScale(1);
+    // Only when the scale is not 1: the call also sets the physics step, and a level's own
+    // step (set before this first frame) must stay as the level chose it.
+    if (engine::Time::timeScale() != 1) setTimeScale(1);
     if (!fadeScreenActive) {
         alpha = 0;
         applyFadeColor(false);

@@ -34,14 +34,14 @@ TEST(DemoOptions, ReadsEveryOption) {
     EXPECT_EQ(o.screenshotEvery, 0);
     ASSERT_TRUE(parse({"--help"}, o, error));
     EXPECT_TRUE(o.help);
-    // The home menu is the start; --level skips it, and --menu, the old way to ask for it,
-    // still means the home menu.
+    // The home menu is the start; --level NAME skips it for that level, and --menu, the old
+    // way to ask for it, still means the home menu.
     ASSERT_TRUE(parse({}, o, error));
-    EXPECT_FALSE(o.level);
-    ASSERT_TRUE(parse({"--level"}, o, error));
-    EXPECT_TRUE(o.level);
-    ASSERT_TRUE(parse({"--level", "--menu"}, o, error));
-    EXPECT_FALSE(o.level);
+    EXPECT_EQ(o.level, "");
+    ASSERT_TRUE(parse({"--level", "compound"}, o, error));
+    EXPECT_EQ(o.level, "compound");
+    ASSERT_TRUE(parse({"--level", "course", "--menu"}, o, error));
+    EXPECT_EQ(o.level, "");
 }
 
 TEST(DemoOptions, RefusesWhatItDoesNotUnderstand) {
@@ -58,6 +58,8 @@ TEST(DemoOptions, RefusesWhatItDoesNotUnderstand) {
         {{"--dt", "0"}, "--dt needs seconds above 0 and at most 1, not '0'"},
         {{"--dt", "nan"}, "--dt needs seconds above 0 and at most 1, not 'nan'"},
         {{"--screenshot-every", "10"}, "option '--screenshot-every' needs 2 values"},
+        {{"--level"}, "option '--level' needs a value"},
+        {{"--level", "--window"}, "--level needs the name of a level, not '--window'"},
         {{"--screenshot-every", "0", "dir"},
          "--screenshot-every needs a frame count of at least 1, not '0'"},
     };

@@ -35,7 +35,7 @@ void run(DemoRun& out, int frames, engine::Texture2D* picture, std::string& erro
         engine.system<engine::RenderSystem>().setBackend(std::move(made));
     }
     content::registerDemoScenes(out.journal);
-    engine::SceneManager::loadScene("DemoLevel");
+    engine::SceneManager::loadScene(content::kCourseLevel);
     for (int f = 0; f < frames; ++f) {
         engine.runFrame(1.0f / 60.0f);
         for (const char* name : {"Player", "Ball"})

@@ -1,18 +1,24 @@
-// The demo level played from start to end as the scripted run plays it: the mission given at
-// the start completes, both bandits are defeated, the player lives through every area, and the
-// saves made at the save point and from the pause menu load back the player's place, inventory
-// and mission state.
+// The demo played from start to end as the scripted run plays it, its three levels in order with
+// the travel from each to the next: the mission given at the start completes, both bandits are
+// defeated, the player lives through every area, each travel brings his inventory and missions
+// along, and the saves made at the save point and from the pause menu load back the player's
+// place, inventory and mission state.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "content/levels/course/demoSave.h"
+#include "content/levels/outskirts/demoPauseSave.h"
 #include "content/missions/levelMission.h"
+#include "content/scenes/levelKit.h"
+#include "engine/core/sceneManager.h"
 #include "engine/io/application.h"
 #include "src/combat/health.h"
 #include "src/items/inventoryManager.h"
@@ -24,6 +30,7 @@ namespace {
 
 class DemoMissionRun : public testing_support::DemoLevelFixture {
   protected:
+    DemoMissionRun() : DemoLevelFixture(content::kCourseLevel, true) {}
     std::string folder;
 
     void SetUp() override {
@@ -36,6 +43,12 @@ class DemoMissionRun : public testing_support::DemoLevelFixture {
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     static std::string line(int at) { return at < 0 ? "" : lines[static_cast<size_t>(at)]; }
+
+    // The missions of the log with their states, without the sub-objective counts: a mission
+    // whose own object is not in the level arrives as a log entry, with no sub-objective list.
+    static std::string missionStates(const std::string& text) {
+        return std::regex_replace(text, std::regex(", [0-9]+/[0-9]+ done"), "");
+    }
 };
 
 // What a save holds of the player, taken when the save's journal line appears and again when
@@ -46,15 +59,26 @@ struct SavedState {
     int food = -1;
     std::string inventory;
     bool missionComplete = false;
+    std::string missions;
 };
 
 TEST_F(DemoMissionRun, TheMissionCompletesTheBanditsFallThePlayerLivesAndTheSaveLoadsBack) {
-    auto* life = player->getComponent<health>();
-    auto* inventory = player->getComponent<inventoryManager>();
+    health* life = nullptr;
+    inventoryManager* inventory = nullptr;
+    // The player is built again in every level: the parts are looked up after each travel.
+    const auto findPlayer = [&] {
+        player = engine::SceneObject::findWithTag("Player");
+        life = player ? player->getComponent<health>() : nullptr;
+        inventory = player ? player->getComponent<inventoryManager>() : nullptr;
+    };
+    findPlayer();
     ASSERT_NE(life, nullptr);
     ASSERT_NE(inventory, nullptr);
     float lowest = life->healthAmount;
-    const auto mission = [] { return objectiveManager::Instance()->getObjectiveEventSystem(0, 0); };
+    const auto mission = [] {
+        objectiveManager* missions = objectiveManager::Instance();
+        return missions ? missions->getObjectiveEventSystem(0, 0) : nullptr;
+    };
     const auto take = [&] {
         SavedState state;
         state.taken = true;
@@ -64,20 +88,45 @@ TEST_F(DemoMissionRun, TheMissionCompletesTheBanditsFallThePlayerLivesAndTheSave
             if (item.amount > 0)
                 state.inventory += item.Name + " x" + std::to_string(item.amount) + ";";
         state.missionComplete = mission() && mission()->isObjectiveComplete();
+        state.missions = missionStates(content::missionsText(*player));
         return state;
     };
     // The save point's save and quick load, and the pause menu's; the food just before the
     // pause menu's load (the walk after its save picks up a tin).
     SavedState atSave, afterLoad, atPauseSave, afterPauseLoad;
     int foodBeforePauseLoad = -1;
-    while (engine::Time::time() < content::kDemoRunSeconds) {
+    bool missionCompleteInTheYard = false;
+    // The player's state as each travel leaves a level, and as he arrives in the next.
+    std::vector<std::pair<SavedState, SavedState>> travels;
+    std::vector<std::string> levels = {engine::SceneManager::activeScene().name()};
+    int framesInLevel = 0;
+    const auto runOver = [&] {
+        return levels.back() == content::kOutskirtsLevel &&
+               content::levelTime() >= content::kPauseSaveEnd;
+    };
+    for (int frame = 0; frame < 60 * 600 && !runOver(); ++frame) {
         const size_t before = lines.size();
         // A load runs within the frame that writes its lines: the food it found is the food
         // of the frame before.
         const int foodBefore =
             std::max(0, inventory->getInventoryObjectAmountByName("Canned Food"));
+        SavedState leaving;
+        const bool travelling = !travels.empty() && !travels.back().second.taken;
+        if (!travelling) leaving = take();
         step(1);
+        if (engine::SceneManager::activeScene().name() != levels.back()) {
+            levels.push_back(engine::SceneManager::activeScene().name());
+            findPlayer();
+            ASSERT_NE(inventory, nullptr) << levels.back();
+            framesInLevel = 0;
+        }
+        // A few frames after the arrival: the sections were loaded as the level was built, the
+        // inventory is rebuilt from them once its parts have started.
+        if (travelling && levels.size() == travels.size() + 1 && ++framesInLevel == 5)
+            travels.back().second = take();
         lowest = std::min(lowest, life->healthAmount);
+        missionCompleteInTheYard =
+            missionCompleteInTheYard || (mission() && mission()->isObjectiveComplete());
         for (size_t i = before; i < lines.size(); ++i) {
             const bool fromPause = lines[i].find("pause save: ") != std::string::npos;
             if (lines[i].find("save: saved to slot") != std::string::npos)
@@ -86,8 +135,30 @@ TEST_F(DemoMissionRun, TheMissionCompletesTheBanditsFallThePlayerLivesAndTheSave
                 foodBeforePauseLoad = foodBefore;
             if (lines[i].find(" loaded: position ") != std::string::npos)
                 (fromPause ? afterPauseLoad : afterLoad) = take();
+            if (lines[i].find("travel: through the door") != std::string::npos ||
+                lines[i].find(", click Travel") != std::string::npos)
+                travels.push_back({leaving, SavedState{}});
         }
     }
+    // The three levels, in order, each reached by travel.
+    EXPECT_EQ(levels, (std::vector<std::string>{content::kCourseLevel, content::kCompoundLevel,
+                                                content::kOutskirtsLevel}));
+    ASSERT_EQ(travels.size(), 2u);
+    for (const auto& [left, arrived] : travels) {
+        ASSERT_TRUE(arrived.taken);
+        EXPECT_EQ(arrived.inventory, left.inventory);
+        EXPECT_EQ(arrived.missions, left.missions);
+    }
+    // Each arrival put the player at the level's arrival point on the strip.
+    for (const char* level : {"compound level built: ", "outskirts level built: "}) {
+        const int built = lineOf(level);
+        ASSERT_GE(built, 0) << level;
+        EXPECT_NE(line(built).find("(the player arrived by travel)"), std::string::npos)
+            << line(built);
+    }
+    // The yard's travel station listed the yard and the compound, and took him there.
+    EXPECT_GE(lineOf("travel: the travel menu lists The Yard, The Compound"), 0);
+    EXPECT_TRUE(missionCompleteInTheYard);
     // The mission given on the first frames completed, with all its objectives.
     const int given = lineOf("mission \"" + std::string(content::kLevelMissionName) + "\" started",
                              "progression");
@@ -95,8 +166,6 @@ TEST_F(DemoMissionRun, TheMissionCompletesTheBanditsFallThePlayerLivesAndTheSave
         "mission \"" + std::string(content::kLevelMissionName) + "\" complete", "progression");
     ASSERT_GE(given, 0);
     EXPECT_GT(complete, given);
-    ASSERT_NE(mission(), nullptr);
-    EXPECT_TRUE(mission()->isObjectiveComplete());
     // Both enemies were defeated in the fight.
     EXPECT_GE(lineOf("Bandit 1 is down", "ai"), 0);
     EXPECT_GE(lineOf("Bandit 2 is down", "ai"), 0);

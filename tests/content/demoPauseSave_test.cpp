@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "content/scenes/demoPauseSave.h"
+#include "content/levels/outskirts/demoPauseSave.h"
 #include "content/scenes/menuPilot.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
@@ -26,6 +26,7 @@ using engine::SceneObject;
 
 class DemoPauseSave : public testing_support::DemoLevelFixture {
   protected:
+    DemoPauseSave() : DemoLevelFixture(content::kOutskirtsLevel) {}
     std::string folder;
     menuPause* hub = nullptr;
     saveGameSystem* saves = nullptr;

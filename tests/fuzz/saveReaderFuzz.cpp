@@ -16,6 +16,7 @@
 #include "src/save/persistanceElementsOnSceneBySaveSlotInfo.h"
 #include "src/save/persistanceInventoryListBySaveSlotInfo.h"
 #include "src/save/persistancePlayerMissionsListBySaveSlotInfo.h"
+#include "src/save/persistanceTravelStationInfo.h"
 #include "src/save/saveFileStore.h"
 #include "src/save/saveGameSystem.h"
 
@@ -49,5 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readOne<persistanceInventoryListBySaveSlotInfo>(bytes);
     readOne<persistanceElementsOnSceneBySaveSlotInfo>(bytes);
     readOne<persistancePlayerMissionsListBySaveSlotInfo>(bytes);
+    readOne<persistanceTravelStationListBySaveSlotInfo>(bytes);
     return 0;
 }

@@ -1,4 +1,5 @@
-// The demo level loaded for a test of one of its areas: the level's journal, the time loop and
+// A demo level loaded for a test of one of its areas (the course by default; a fixture of an
+// area of another level names it): the level's journal, the time loop on the level's clock and
 // the checks every area shares (its own journal lines, ending on the open strip south of the
 // course). Header-only: the demo's content lives in the test programs that link it, not in the
 // support library.
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "content/scenes/demoLevel.h"
+#include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelKit.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
@@ -18,6 +21,11 @@ namespace testing_support {
 
 class DemoLevelFixture : public SceneFixture {
   protected:
+    // `travel`: the level travels to the next one at its end, as in the run; a test of one
+    // area stays in its level.
+    explicit DemoLevelFixture(std::string level = content::kCourseLevel, bool travel = false)
+        : level_(std::move(level)), travel_(travel) {}
+
     // Static: the registered scenes write to it for as long as the engine may rebuild them
     // (loading a save slot builds the level again).
     static inline std::vector<std::string> lines;
@@ -25,15 +33,18 @@ class DemoLevelFixture : public SceneFixture {
 
     void SetUp() override {
         lines.clear();
+        content::setLevelTravelEnabled(travel_);
         content::registerDemoScenes(lines);
-        engine::SceneManager::loadScene("DemoLevel");
+        engine::SceneManager::loadScene(level_);
         step(1);
         player = engine::SceneObject::findWithTag("Player");
         ASSERT_NE(player, nullptr);
     }
 
+    // Runs until the level's clock reads `seconds` (the clock steps over the windows of the
+    // other levels' areas).
     void runUntil(float seconds) {
-        while (engine::Time::time() < seconds) step(1);
+        while (content::levelTime() < seconds) step(1);
     }
 
     // The index of the first journal line from `from` on that holds `text` and, when `area` is
@@ -54,6 +65,10 @@ class DemoLevelFixture : public SceneFixture {
         EXPECT_GE(at.z, -4.0f);
         EXPECT_LE(at.z, -1.0f);
     }
+
+  private:
+    std::string level_;
+    bool travel_;
 };
 
 }  // namespace testing_support

@@ -38,7 +38,9 @@ Result<std::vector<std::uint8_t>> write(const T& root, const WriteOptions& optio
                 Codec<T>::writeRecord(writer, &root, 0);
             else
                 Codec<T>::writeList(writer, &root, 0);
-            return writer.finish();
+            auto bytes = writer.finish();
+            if (options.readsBackExactly) *options.readsBackExactly = !writer.replacedText();
+            return bytes;
         } catch (const FormatError& e) {
             return e.toError();
         }

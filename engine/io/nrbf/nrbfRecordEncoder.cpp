@@ -26,6 +26,7 @@ void RecordEncoder::putRaw(T value) {
 
 void RecordEncoder::putString(std::string_view text) {
     if (!utf8::isValid(text)) {
+        replacedText_ = true;
         putStringBytes(utf8::sanitize(text));
     } else {
         putStringBytes(text);

@@ -45,6 +45,9 @@ class RecordEncoder {
     // A primitive's bytes; a Decimal's text is `decimalText`.
     void primitive(const Value& value, const std::string& decimalText);
     void decimal(const std::string& text);
+    // Whether a string had ill-formed UTF-8 replaced: the stream then reads back as a value
+    // that differs from the one written.
+    bool replacedText() const { return replacedText_; }
 
   private:
     void put(RecordType tag) { out_.push_back(static_cast<std::uint8_t>(tag)); }
@@ -69,6 +72,7 @@ class RecordEncoder {
     std::int32_t lowLibraryId_ = 1;
     const ClassLayout* lastLayout_ = nullptr;
     std::int32_t lastLayoutId_ = 0;
+    bool replacedText_ = false;
 };
 
 }  // namespace engine::nrbf

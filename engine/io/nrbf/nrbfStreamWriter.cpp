@@ -59,6 +59,7 @@ std::vector<std::uint8_t> StreamWriter::finish() {
         const Pending next = queue_[head_++];
         next.write(*this, next.value, next.node);
     }
+    replacedText_ = encoder_->replacedText();
     return encoder_->finish();
 }
 

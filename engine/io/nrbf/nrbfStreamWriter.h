@@ -58,6 +58,8 @@ class StreamWriter {
     void enqueue(const void* value, WriteFn write, std::uint32_t node);
     // Writes everything queued, then the end record, and returns the stream.
     std::vector<std::uint8_t> finish();
+    // After finish: whether a string's ill-formed UTF-8 was replaced on the way.
+    bool replacedText() const { return replacedText_; }
 
   private:
     struct Node {
@@ -81,6 +83,7 @@ class StreamWriter {
     std::size_t head_ = 0;
     std::size_t elements_ = 0;
     std::size_t valueBytes_ = 0;
+    bool replacedText_ = false;
 };
 
 }  // namespace engine::nrbf

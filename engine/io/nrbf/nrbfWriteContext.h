@@ -18,6 +18,9 @@ struct WriteOptions {
     bool shareStrings = true;  // equal strings become one string object
     std::size_t maxElements = std::size_t{1} << 22;
     std::size_t maxValueBytes = std::size_t{64} << 20;
+    // When set, a typed write of a record or list stores here whether reading the stream gives
+    // back exactly the value written (false when ill-formed UTF-8 in a string was replaced).
+    bool* readsBackExactly = nullptr;
 };
 
 class WriteContext {

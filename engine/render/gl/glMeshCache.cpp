@@ -2,12 +2,15 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
+
 #include "engine/render/mesh.h"
 
 namespace engine {
 namespace {
-constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, uv 2, colour 4
-}
+constexpr int kFloatsPerVertex = 12;         // position 3, normal 3, uv 2, colour 4
+constexpr int kFloatsPerSkinnedVertex = 20;  // and bone indices 4, bone weights 4
+}  // namespace
 
 GlMeshCache::~GlMeshCache() {
     for (auto& [id, e] : entries_) release(e);
@@ -44,17 +47,25 @@ void GlMeshCache::upload(Entry& e, const Mesh& mesh) {
     const auto& uv = mesh.uv();
     const auto& colors = mesh.colors();
     const size_t n = positions.size();
+    const auto& weights = mesh.boneWeights();
     const bool hasNormals = normals.size() == n, hasUV = uv.size() == n,
-               hasColors = colors.size() == n;
-    vertexScratch_.resize(n * kFloatsPerVertex);
+               hasColors = colors.size() == n, hasWeights = n > 0 && weights.size() == n;
+    const int stride = hasWeights ? kFloatsPerSkinnedVertex : kFloatsPerVertex;
+    vertexScratch_.resize(n * size_t(stride));
     float* v = vertexScratch_.data();
-    for (size_t i = 0; i < n; ++i, v += kFloatsPerVertex) {
+    for (size_t i = 0; i < n; ++i, v += stride) {
         v[0] = positions[i].x, v[1] = positions[i].y, v[2] = positions[i].z;
         const Vector3 nn = hasNormals ? normals[i] : Vector3(0, 1, 0);
         v[3] = nn.x, v[4] = nn.y, v[5] = nn.z;
         v[6] = hasUV ? uv[i].x : 0.0f, v[7] = hasUV ? uv[i].y : 0.0f;
         const Color c = hasColors ? colors[i] : Color(1, 1, 1, 1);
         v[8] = c.r, v[9] = c.g, v[10] = c.b, v[11] = c.a;
+        if (hasWeights) {
+            const BoneWeight& w = weights[i];
+            v[12] = float(w.boneIndex0), v[13] = float(w.boneIndex1);
+            v[14] = float(w.boneIndex2), v[15] = float(w.boneIndex3);
+            v[16] = w.weight0, v[17] = w.weight1, v[18] = w.weight2, v[19] = w.weight3;
+        }
     }
     indexScratch_.clear();
     e.subMeshes.clear();
@@ -72,25 +83,31 @@ void GlMeshCache::upload(Entry& e, const Mesh& mesh) {
         e.subMeshes.clear();
         return;
     }
+    // The layout is set when the buffers are made or when the mesh gains or loses weights.
+    const bool layout = !e.vao || e.boneWeights != hasWeights;
     if (!e.vao) {
         glGenVertexArrays(1, &e.vao);
         glGenBuffers(1, &e.vbo);
         glGenBuffers(1, &e.ibo);
-        glBindVertexArray(e.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+    }
+    glBindVertexArray(e.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+    if (layout) {
+        e.boneWeights = hasWeights;
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
-        const GLsizei stride = kFloatsPerVertex * sizeof(float);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, (void*)(3 * sizeof(float)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void*)(6 * sizeof(float)));
-        glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, (void*)(8 * sizeof(float)));
-    } else {
-        glBindVertexArray(e.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+        const GLsizei bytes = GLsizei(stride * sizeof(float));
+        const int sizes[6] = {3, 3, 2, 4, 4, 4};
+        const GLuint locations[6] = {0, 1, 2, 3, 12, 13};
+        std::uintptr_t offset = 0;
+        for (int a = 0; a < 6; ++a) {
+            if (a >= 4 && !hasWeights) {
+                glDisableVertexAttribArray(locations[a]);
+                continue;
+            }
+            glEnableVertexAttribArray(locations[a]);
+            glVertexAttribPointer(locations[a], sizes[a], GL_FLOAT, GL_FALSE, bytes, (void*)offset);
+            offset += std::uintptr_t(sizes[a]) * sizeof(float);
+        }
     }
     const size_t vertexBytes = vertexScratch_.size() * sizeof(float);
     const size_t indexBytes = indexScratch_.size() * sizeof(std::uint32_t);

@@ -1,7 +1,10 @@
 // GPU copies of meshes, keyed by the mesh's instance id: one vertex array with interleaved
 // position, normal, uv and colour, and one index buffer holding every sub-mesh. An entry is
 // uploaded again when the mesh's revision changes and freed once the mesh is destroyed.
-// Skinned renderers upload their deformed mesh every frame under their own id (`uploadDynamic`).
+// A mesh with a bone weight per vertex also carries each vertex's four bone indices and weights
+// (attributes 12 and 13), so the skinned programs move it on the GPU from one upload. Skinned
+// renderers the GPU cannot skin upload their CPU-deformed mesh under their own id
+// (`uploadDynamic`).
 #pragma once
 
 #include <cstdint>
@@ -26,6 +29,7 @@ class GlMeshCache {
         std::uint32_t revision = 0;
         unsigned vao = 0, vbo = 0, ibo = 0;
         std::vector<SubMesh> subMeshes;
+        bool boneWeights = false;  // attributes 12 and 13 hold bone indices and weights
         std::size_t vertexCapacity = 0, indexCapacity = 0;
     };
 

@@ -10,6 +10,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/eglSurfacelessContext.h"
@@ -38,6 +39,7 @@ struct GlRenderBackend::FrameLights {
     float fogColor[4];
     float fogParams[4];
     float shadowParams[4];
+    float timeParams[4];
     std::int32_t counts[4];
     float lightPosType[kGlMaxLights][4];
     float lightColorRange[kGlMaxLights][4];
@@ -81,6 +83,20 @@ bool coveredLater(const std::vector<Camera*>& cameras, size_t index) {
     return false;
 }
 
+// The camera the shadow map is centred on: the main camera when the screen shows it, else the
+// last camera the screen shows whole (a view drawn over the game's own), else the last one.
+Camera* shadowViewCamera(const std::vector<Camera*>& cameras) {
+    Camera* main = Camera::main();
+    Camera* shown = nullptr;
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        if (cameras[i]->targetTexture.get() || coveredLater(cameras, i)) continue;
+        if (cameras[i] == main) return main;
+        shown = cameras[i];
+    }
+    if (shown) return shown;
+    return main ? main : (cameras.empty() ? nullptr : cameras.back());
+}
+
 }  // namespace
 
 std::unique_ptr<GlRenderBackend> GlRenderBackend::createOffscreen(std::string& error) {
@@ -106,6 +122,8 @@ GlRenderBackend::GlRenderBackend(std::unique_ptr<GlContext> context)
 GlRenderBackend::~GlRenderBackend() {
     if (!context_ || !context_->makeCurrent()) return;
     if (frameUbo_) glDeleteBuffers(1, &frameUbo_);
+    if (bonesUbo_) glDeleteBuffers(1, &bonesUbo_);
+    if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
 }
@@ -124,22 +142,48 @@ bool GlRenderBackend::init(std::string& error) {
                 (epoxy_is_desktop_gl() ? "" : " (ES)");
         return false;
     }
-    if (!lit_.buildBuiltIn("lit", error) || !shadow_.buildBuiltIn("shadow", error)) return false;
+    static const char* const litNames[3] = {"lit", "lit skinned", "water"};
+    for (int v = 0; v < 3; ++v) {
+        LitProgram& p = lit_[v];
+        if (!p.program.buildBuiltIn(litNames[v], error)) return false;
+        p.mainTexST = p.program.uniform("uMainTexST");
+        p.color = p.program.uniform("uColor");
+        p.emission = p.program.uniform("uEmission");
+        p.unlit = p.program.uniform("uUnlit");
+        p.textured = p.program.uniform("uTextured");
+        p.cutoff = p.program.uniform("uCutoff");
+        p.wave = p.program.uniform("uWave");
+        p.boneCount = p.program.uniform("uBoneCount");
+        const GLuint id = p.program.id();
+        glUseProgram(id);
+        glUniform1i(p.program.uniform("uMainTex"), 0);
+        glUniform1i(p.program.uniform("uShadowMap"), 1);
+        glUniformBlockBinding(id, glGetUniformBlockIndex(id, "Frame"), 0);
+        if (v == kSkinned) glUniformBlockBinding(id, glGetUniformBlockIndex(id, "Bones"), 1);
+    }
+    static const char* const shadowNames[2] = {"shadow", "shadow skinned"};
+    for (int v = 0; v < 2; ++v) {
+        ShadowProgram& p = shadow_[v];
+        if (!p.program.buildBuiltIn(shadowNames[v], error)) return false;
+        p.lightMatrix = p.program.uniform("uLightMatrix");
+        p.boneCount = p.program.uniform("uBoneCount");
+        if (v == kSkinned)
+            glUniformBlockBinding(p.program.id(), glGetUniformBlockIndex(p.program.id(), "Bones"),
+                                  1);
+    }
+    if (!sky_.program.buildBuiltIn("sky", error)) return false;
+    sky_.inverseViewProj = sky_.program.uniform("uInverseViewProj");
+    sky_.zenith = sky_.program.uniform("uZenith");
+    sky_.horizon = sky_.program.uniform("uHorizon");
+    sky_.ground = sky_.program.uniform("uGround");
+    sky_.sun = sky_.program.uniform("uSun");
+    sky_.sunColor = sky_.program.uniform("uSunColor");
+    glGenVertexArrays(1, &skyVao_);
     if (!overlay_.init(error) || !canvases_.init(error)) return false;
-    u_.mainTexST = lit_.uniform("uMainTexST");
-    u_.color = lit_.uniform("uColor");
-    u_.emission = lit_.uniform("uEmission");
-    u_.unlit = lit_.uniform("uUnlit");
-    u_.textured = lit_.uniform("uTextured");
-    u_.cutoff = lit_.uniform("uCutoff");
-    u_.mainTex = lit_.uniform("uMainTex");
-    u_.shadowMap = lit_.uniform("uShadowMap");
-    u_.lightMatrix = shadow_.uniform("uLightMatrix");
-    glUseProgram(lit_.id());
-    glUniform1i(u_.mainTex, 0);
-    glUniform1i(u_.shadowMap, 1);
-    const GLuint block = glGetUniformBlockIndex(lit_.id(), "Frame");
-    glUniformBlockBinding(lit_.id(), block, 0);
+    GLint alignment = 256;
+    glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &alignment);
+    uboAlignment_ = std::size_t(std::max(alignment, 16));
+    glGenBuffers(1, &bonesUbo_);
     glGenBuffers(1, &frameUbo_);
     glBindBuffer(GL_UNIFORM_BUFFER, frameUbo_);
     glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameLights), nullptr, GL_DYNAMIC_DRAW);
@@ -180,7 +224,11 @@ void GlRenderBackend::warnOnGlError(const std::string& drawing) {
 }
 
 void GlRenderBackend::gatherLights(FrameLights& f) {
-    lights_ = findObjectsOfType<Light>();
+    lights_.clear();
+    found_.clear();
+    if (Engine* e = Engine::current())
+        e->collectComponents(typeid(Light), &detail::isA<Light>, false, found_);
+    for (Component* c : found_) lights_.push_back(static_cast<Light*>(c));
     // Directional lights first (they light everything), then by intensity.
     std::stable_sort(lights_.begin(), lights_.end(), [](const Light* a, const Light* b) {
         const bool da = a->type == LightType::Directional, db = b->type == LightType::Directional;
@@ -220,6 +268,7 @@ void GlRenderBackend::gatherLights(FrameLights& f) {
     set4(f.fogParams, rs.fog ? float(int(rs.fogMode)) : 0.0f, rs.fogDensity, rs.fogStartDistance,
          rs.fogEndDistance);
     set4(f.shadowParams, 0, 0, 0, 0);
+    set4(f.timeParams, Time::time(), 0, 0, 0);
 }
 
 void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f) {
@@ -245,13 +294,18 @@ void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f) 
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glUseProgram(shadow_.id());
-    glUniformMatrix4fv(u_.lightMatrix, 1, GL_FALSE, lightMatrix.m);
-    // Casters in runs of one mesh, each run one instanced draw per sub-mesh.
+    // Casters in runs of one mesh, each run one instanced draw per sub-mesh; only casters whose
+    // bounds reach into the light's box are drawn, so the pass costs what lies near the view.
     runs_.clear();
     instances_.clear();
     for (Renderer* r : renderers_) {
         if (r->shadowCastingMode == ShadowCastingMode::Off || r->forceRenderingOff) continue;
+        const Bounds b = r->bounds();
+        const Vector3 c = view.multiplyPoint3x4(b.center);
+        const float reach = b.extents.magnitude();
+        if (std::abs(c.x) > half + reach || std::abs(c.y) > half + reach || c.z < -reach ||
+            c.z > 120.0f + reach)
+            continue;
         DrawItem item;
         item.renderer = r;
         if (auto* s = dynamic_cast<SkinnedMeshRenderer*>(r)) {
@@ -263,16 +317,25 @@ void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f) 
         if (!item.mesh) continue;
         const GlMeshCache::Entry* e = meshFor(item);
         if (!e) continue;
+        const Palette* palette = item.skinned ? paletteFor(r) : nullptr;
         const size_t at = instances_.add(r->transform().localToWorldMatrix(), false);
         ++stats_.shadowCasters;
-        if (!runs_.empty() && runs_.back().mesh == e) {
+        if (!palette && !runs_.empty() && runs_.back().mesh == e && !runs_.back().palette) {
             ++runs_.back().count;
             continue;
         }
-        runs_.push_back(RunRecord{e, 0, nullptr, at, 1});
+        runs_.push_back(RunRecord{e, 0, nullptr, at, 1, palette});
     }
     if (!runs_.empty()) instances_.upload();
+    int program = -1;
     for (const RunRecord& run : runs_) {
+        const int want = run.palette ? kSkinned : kPlain;
+        if (want != program) {
+            program = want;
+            glUseProgram(shadow_[want].program.id());
+            glUniformMatrix4fv(shadow_[want].lightMatrix, 1, GL_FALSE, lightMatrix.m);
+        }
+        if (run.palette) bindPalette(*run.palette, shadow_[kSkinned].boneCount);
         glBindVertexArray(run.mesh->vao);
         instances_.bind(run.first);
         for (const auto& sub : run.mesh->subMeshes)
@@ -283,8 +346,64 @@ void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f) 
     glBindVertexArray(0);
 }
 
+void GlRenderBackend::gatherBonePalettes() {
+    palettes_.clear();
+    paletteData_.clear();
+    for (Renderer* r : renderers_) {
+        auto* skin = dynamic_cast<SkinnedMeshRenderer*>(r);
+        if (!skin) continue;
+        const Mesh* mesh = skin->sharedMesh();
+        if (!mesh || skin->bones.size() > size_t(kGlMaxBones)) continue;
+        const auto& weights = mesh->boneWeights();
+        if (weights.empty() || weights.size() != mesh->vertices().size()) continue;
+        // Per bone: mesh space -> bone space (bind pose) -> world (bone now) -> renderer space,
+        // as the CPU bake has it; a missing bone leaves its vertices in the renderer's space.
+        const auto& bindposes = mesh->bindposes();
+        const Matrix4x4 toLocal = skin->transform().worldToLocalMatrix();
+        const size_t floatsPerOffset = uboAlignment_ / sizeof(float);
+        const size_t start =
+            (paletteData_.size() + floatsPerOffset - 1) / floatsPerOffset * floatsPerOffset;
+        paletteData_.resize(start + skin->bones.size() * 16);
+        float* out = paletteData_.data() + start;
+        for (size_t i = 0; i < skin->bones.size(); ++i, out += 16) {
+            const Matrix4x4 bind = i < bindposes.size() ? bindposes[i] : Matrix4x4::identity();
+            const Matrix4x4 m = skin->bones[i]
+                                    ? toLocal * skin->bones[i]->localToWorldMatrix() * bind
+                                    : Matrix4x4::identity();
+            std::memcpy(out, m.m, sizeof m.m);
+        }
+        palettes_.push_back({r, Palette{start * sizeof(float), int(skin->bones.size())}});
+    }
+    if (palettes_.empty()) return;
+    // The last palette's binding reads a whole block's worth of bones.
+    const size_t bytes = palettes_.back().second.offset + size_t(kGlMaxBones) * 64;
+    std::sort(palettes_.begin(), palettes_.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    glBindBuffer(GL_UNIFORM_BUFFER, bonesUbo_);
+    // A fresh store each frame (the driver need not wait for last frame's draws).
+    if (bytes > bonesUboCapacity_) bonesUboCapacity_ = bytes * 2;
+    glBufferData(GL_UNIFORM_BUFFER, GLsizeiptr(bonesUboCapacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, GLsizeiptr(paletteData_.size() * sizeof(float)),
+                    paletteData_.data());
+}
+
+const GlRenderBackend::Palette* GlRenderBackend::paletteFor(const Renderer* renderer) const {
+    auto it = std::lower_bound(palettes_.begin(), palettes_.end(), renderer,
+                               [](const std::pair<const Renderer*, Palette>& a, const Renderer* r) {
+                                   return a.first < r;
+                               });
+    return it != palettes_.end() && it->first == renderer ? &it->second : nullptr;
+}
+
+void GlRenderBackend::bindPalette(const Palette& palette, int boneCountUniform) {
+    glBindBufferRange(GL_UNIFORM_BUFFER, 1, bonesUbo_, GLintptr(palette.offset),
+                      GLsizeiptr(size_t(kGlMaxBones) * 64));
+    glUniform1i(boneCountUniform, palette.count);
+}
+
 const GlMeshCache::Entry* GlRenderBackend::meshFor(const DrawItem& item) {
-    if (!item.skinned) return meshes_.get(*item.mesh);
+    // Skinned renderers the GPU skins draw their shared mesh, moved by their bone palette.
+    if (!item.skinned || paletteFor(item.renderer)) return meshes_.get(*item.mesh);
     auto it = skinnedThisFrame_.find(item.renderer);
     if (it != skinnedThisFrame_.end()) return it->second;
     // Skinned on the CPU from the bones' poses at the end of the frame's updates.
@@ -330,7 +449,8 @@ void GlRenderBackend::prepareScene(const Camera* mainCamera, FrameLights& f) {
     skinnedThisFrame_.clear();
     meshes_.sweep();
     textures_.sweep();
-    DrawList::gatherRenderers(renderers_);
+    DrawList::gatherRenderers(renderers_, found_);
+    gatherBonePalettes();
     gatherLights(f);
     renderShadowMap(mainCamera, f);
 }
@@ -348,6 +468,7 @@ void GlRenderBackend::readBack(RenderTexture& texture, GlFramebuffer& fb) {
 
 // Items are drawn in their order, each run of consecutive items that share a mesh, sub-mesh
 // and material in one instanced draw (the draw list sorts opaque items by material and mesh).
+// A skinned renderer the GPU skins is a run of its own, drawn with its bones.
 void GlRenderBackend::drawItems(const std::vector<DrawItem>& items, bool transparent) {
     runs_.clear();
     instances_.clear();
@@ -355,37 +476,53 @@ void GlRenderBackend::drawItems(const std::vector<DrawItem>& items, bool transpa
         const GlMeshCache::Entry* e = meshFor(item);
         if (!e || size_t(item.subMesh) >= e->subMeshes.size()) continue;
         if (e->subMeshes[size_t(item.subMesh)].indexCount == 0) continue;
+        const Palette* palette = item.skinned ? paletteFor(item.renderer) : nullptr;
         const size_t at = instances_.add(item.renderer->transform().localToWorldMatrix(),
                                          item.renderer->receiveShadows);
-        if (!runs_.empty()) {
+        if (!runs_.empty() && !palette) {
             RunRecord& last = runs_.back();
             if (last.mesh == e && last.subMesh == size_t(item.subMesh) &&
-                last.material == item.material) {
+                last.material == item.material && !last.palette) {
                 ++last.count;
                 continue;
             }
         }
-        runs_.push_back(RunRecord{e, size_t(item.subMesh), item.material, at, 1});
+        runs_.push_back(RunRecord{e, size_t(item.subMesh), item.material, at, 1, palette});
     }
     if (runs_.empty()) return;
     instances_.upload();
-    const Material* current = nullptr;
+    const Material* lookOf = nullptr;
+    MaterialLook look;
+    const Material* applied = nullptr;
+    int program = -1;
     for (const RunRecord& run : runs_) {
-        if (run.material != current || !current) {
-            current = run.material;
+        if (run.material != lookOf || !lookOf) {
+            lookOf = run.material;
+            look = MaterialLook::of(run.material);
             ++stats_.materialChanges;
-            const MaterialLook look = MaterialLook::of(run.material);
-            glUniform4f(u_.color, look.color.r, look.color.g, look.color.b, look.color.a);
-            glUniform4f(u_.emission, look.emission.r, look.emission.g, look.emission.b, 0);
-            glUniform4f(u_.mainTexST, look.mainTextureST.x, look.mainTextureST.y,
+        }
+        const int want = run.palette ? kSkinned : look.wave > 0 ? kWater : kPlain;
+        const LitProgram& p = lit_[want];
+        if (want != program) {
+            program = want;
+            applied = nullptr;
+            glUseProgram(p.program.id());
+        }
+        if (run.material != applied || !applied) {
+            applied = run.material;
+            glUniform4f(p.color, look.color.r, look.color.g, look.color.b, look.color.a);
+            glUniform4f(p.emission, look.emission.r, look.emission.g, look.emission.b, 0);
+            glUniform4f(p.mainTexST, look.mainTextureST.x, look.mainTextureST.y,
                         look.mainTextureST.z, look.mainTextureST.w);
-            glUniform1i(u_.unlit, look.unlit ? 1 : 0);
-            glUniform1f(u_.cutoff, look.cutoff);
-            glUniform1i(u_.textured, look.mainTexture ? 1 : 0);
+            glUniform1i(p.unlit, look.unlit ? 1 : 0);
+            glUniform1f(p.cutoff, look.cutoff);
+            glUniform1i(p.textured, look.mainTexture ? 1 : 0);
+            glUniform1f(p.wave, look.wave);
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D,
                           look.mainTexture ? textureFor(look.mainTexture) : textures_.white());
         }
+        if (run.palette) bindPalette(*run.palette, p.boneCount);
         const auto& sub = run.mesh->subMeshes[run.subMesh];
         glBindVertexArray(run.mesh->vao);
         instances_.bind(run.first);
@@ -396,6 +533,50 @@ void GlRenderBackend::drawItems(const std::vector<DrawItem>& items, bool transpa
     }
     (void)transparent;
     glBindVertexArray(0);
+}
+
+// The procedural sky of a skybox camera, behind what the opaque pass drew: the skybox
+// material's tint at the zenith, a paler haze (the fog's colour when there is fog) at the
+// horizon, its ground colour below and the sun's disc toward the scene's sun.
+void GlRenderBackend::drawSky(const Camera& camera, const Matrix4x4& viewProj) {
+    if (camera.clearFlags != CameraClearFlags::Skybox) return;
+    const RenderSettings& rs = RenderSettings::current();
+    Material* sky = rs.skybox.get();
+    if (!sky || !sky->shader() || sky->shader()->name() != "Skybox/Procedural") return;
+    static const int tintId = Shader::propertyToID("_SkyTint");
+    static const int groundId = Shader::propertyToID("_GroundColor");
+    static const int exposureId = Shader::propertyToID("_Exposure");
+    static const int sunSizeId = Shader::propertyToID("_SunSize");
+    const float exposure = sky->getFloat(exposureId);
+    const Color zenith = sky->getColor(tintId) * exposure;
+    const Color ground = sky->getColor(groundId) * exposure;
+    const Color horizon = rs.fog ? rs.fogColor : zenith * 0.5f + Color(0.5f, 0.5f, 0.5f, 1);
+    glUseProgram(sky_.program.id());
+    const Matrix4x4 inverse = viewProj.inverse();
+    glUniformMatrix4fv(sky_.inverseViewProj, 1, GL_FALSE, inverse.m);
+    glUniform3f(sky_.zenith, zenith.r, zenith.g, zenith.b);
+    glUniform3f(sky_.horizon, horizon.r, horizon.g, horizon.b);
+    glUniform3f(sky_.ground, ground.r, ground.g, ground.b);
+    const Light* sun = rs.sun.get();
+    if (sun && sun->isActiveAndEnabled()) {
+        const Vector3 toSun = -sun->transform().forward();
+        const float radius = std::clamp(sky->getFloat(sunSizeId), 0.0f, 1.0f) * 0.6f;
+        glUniform4f(sky_.sun, toSun.x, toSun.y, toSun.z, radius > 0 ? std::cos(radius) : 0.0f);
+        const Color c = sun->color * sun->intensity;
+        glUniform3f(sky_.sunColor, c.r, c.g, c.b);
+    } else {
+        glUniform4f(sky_.sun, 0, 1, 0, 0);
+    }
+    // Only where nothing was drawn: the triangle lies on the far plane.
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
 }
 
 void GlRenderBackend::renderCamera(Camera& camera, FrameLights& f) {
@@ -447,7 +628,6 @@ void GlRenderBackend::renderCamera(Camera& camera, FrameLights& f) {
 
     drawList_.build(camera, renderers_);
     stats_.culled += drawList_.culled();
-    glUseProgram(lit_.id());
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
     glEnable(GL_DEPTH_TEST);
@@ -458,6 +638,7 @@ void GlRenderBackend::renderCamera(Camera& camera, FrameLights& f) {
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     drawItems(drawList_.opaque(), false);
+    drawSky(camera, viewProj);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -487,9 +668,7 @@ void GlRenderBackend::renderFrame(const std::vector<Camera*>& cameras) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     FrameLights f{};
-    Camera* main = Camera::main();
-    if (!main && !cameras.empty()) main = cameras.back();
-    prepareScene(main, f);
+    prepareScene(shadowViewCamera(cameras), f);
     for (size_t i = 0; i < cameras.size(); ++i)
         if (!coveredLater(cameras, i)) renderCamera(*cameras[i], f);
     screen_.bind();

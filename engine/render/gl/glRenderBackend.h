@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/drawList.h"
@@ -30,6 +31,7 @@
 
 namespace engine {
 
+class Component;
 class Light;
 class RenderTexture;
 class Texture2D;
@@ -78,6 +80,12 @@ class GlRenderBackend : public RenderBackend {
     void renderShadowMap(const Camera* mainCamera, FrameLights& lights);
     void renderCamera(Camera& camera, FrameLights& lights);
     void drawItems(const std::vector<DrawItem>& items, bool transparent);
+    void drawSky(const Camera& camera, const Matrix4x4& viewProj);
+    // Bone matrices of every skinned renderer the GPU skins this frame, in one upload.
+    void gatherBonePalettes();
+    struct Palette;
+    const Palette* paletteFor(const Renderer* renderer) const;
+    void bindPalette(const Palette& palette, int boneCountUniform);
     const GlMeshCache::Entry* meshFor(const DrawItem& item);
     unsigned textureFor(class Texture* texture);
     GlFramebuffer& targetFor(RenderTexture& texture);
@@ -92,11 +100,37 @@ class GlRenderBackend : public RenderBackend {
     void warnOnGlError(const std::string& drawing);
 
     std::unique_ptr<GlContext> context_;
-    GlProgram lit_, shadow_;
-    struct Uniforms {
-        int mainTexST, color, emission, unlit, textured, cutoff, mainTex, shadowMap, lightMatrix;
-    } u_{};
+    // The lit programs: plain, skinned on the GPU, and the moving water surface.
+    enum LitVariant { kPlain = 0, kSkinned = 1, kWater = 2 };
+    struct LitProgram {
+        GlProgram program;
+        int mainTexST = -1, color = -1, emission = -1, unlit = -1, textured = -1, cutoff = -1,
+            wave = -1, boneCount = -1;
+    };
+    LitProgram lit_[3];
+    struct ShadowProgram {
+        GlProgram program;
+        int lightMatrix = -1, boneCount = -1;
+    };
+    ShadowProgram shadow_[2];
+    struct SkyProgram {
+        GlProgram program;
+        int inverseViewProj = -1, zenith = -1, horizon = -1, ground = -1, sun = -1, sunColor = -1;
+    } sky_;
+    unsigned skyVao_ = 0;
     unsigned frameUbo_ = 0;
+    // Bone palettes: each skinned renderer's matrices at an offset the GL accepts for a
+    // uniform block binding, uploaded once per frame.
+    struct Palette {
+        std::size_t offset = 0;  // bytes
+        int count = 0;
+    };
+    std::vector<std::pair<const Renderer*, Palette>> palettes_;
+    std::vector<float> paletteData_;
+    std::vector<Matrix4x4> boneScratch_;
+    unsigned bonesUbo_ = 0;
+    std::size_t bonesUboCapacity_ = 0;
+    std::size_t uboAlignment_ = 256;
     unsigned shadowFbo_ = 0, shadowTexture_ = 0;
     int shadowSize_ = 1024;
     GlFramebuffer screen_;
@@ -114,6 +148,7 @@ class GlRenderBackend : public RenderBackend {
     DrawList drawList_;
     std::vector<Renderer*> renderers_;
     std::vector<Light*> lights_;
+    std::vector<Component*> found_;
     std::unordered_map<const Renderer*, const GlMeshCache::Entry*> skinnedThisFrame_;
     // One instanced draw's share of a pass: consecutive objects of one mesh and material.
     struct RunRecord {
@@ -121,6 +156,7 @@ class GlRenderBackend : public RenderBackend {
         size_t subMesh;
         const Material* material;
         size_t first, count;
+        const Palette* palette;  // skinned on the GPU with these bones; null otherwise
     };
     std::vector<RunRecord> runs_;
     GlInstanceBuffer instances_;

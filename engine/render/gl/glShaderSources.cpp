@@ -15,6 +15,7 @@ layout(std140) uniform Frame {
     vec4 fogColor;
     vec4 fogParams;     // mode (0 off, 1 linear, 2 exp, 3 exp2), density, start, end
     vec4 shadowParams;  // strength, bias, on (1) or off (0)
+    vec4 timeParams;    // x: game time in seconds (moving water)
     ivec4 counts;       // lights
     vec4 lightPosType[8];    // xyz position or travel direction, w: 1 directional, 2 point, 3 spot
     vec4 lightColorRange[8]; // rgb colour times intensity, w range
@@ -23,7 +24,12 @@ layout(std140) uniform Frame {
 };
 )";
 
+// The lit vertex stage. With SKINNED defined each vertex is first moved by its (up to four)
+// weighted bones: the "Bones" block holds each bone's matrix from mesh space to the renderer's
+// space, as the CPU bake computes it; indices outside the bones and vertices without weights
+// stay where the mesh puts them.
 constexpr std::string_view kLitVertex = R"(#version 330 core
+@DEFINES@
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
@@ -33,6 +39,7 @@ layout(location = 4) in mat4 aModel;
 layout(location = 8) in mat3 aNormalMatrix;
 layout(location = 11) in float aReceiveShadows;
 @FRAME@
+@SKIN@
 uniform vec4 uMainTexST;
 out vec3 vWorld;
 out vec3 vNormal;
@@ -40,9 +47,14 @@ out vec2 vUV;
 out vec4 vColor;
 flat out float vReceiveShadows;
 void main() {
-    vec4 world = aModel * vec4(aPosition, 1.0);
+    vec4 local = vec4(aPosition, 1.0);
+    vec3 normal = aNormal;
+#ifdef SKINNED
+    skin(local, normal);
+#endif
+    vec4 world = aModel * local;
     vWorld = world.xyz;
-    vNormal = aNormalMatrix * aNormal;
+    vNormal = aNormalMatrix * normal;
     vReceiveShadows = aReceiveShadows;
     vUV = aUV * uMainTexST.xy + uMainTexST.zw;
     vColor = aColor;
@@ -50,7 +62,33 @@ void main() {
 }
 )";
 
+constexpr std::string_view kSkinBlock = R"(
+#ifdef SKINNED
+layout(location = 12) in vec4 aBoneIndex;
+layout(location = 13) in vec4 aBoneWeight;
+layout(std140) uniform Bones {
+    mat4 bones[@MAXBONES@];
+};
+uniform int uBoneCount;
+mat4 bone(float index) {
+    int i = int(index);
+    return (i >= 0 && i < uBoneCount) ? bones[i] : mat4(1.0);
+}
+void skin(inout vec4 local, inout vec3 normal) {
+    float total = aBoneWeight.x + aBoneWeight.y + aBoneWeight.z + aBoneWeight.w;
+    if (total == 0.0) return;
+    mat4 m = bone(aBoneIndex.x) * aBoneWeight.x + bone(aBoneIndex.y) * aBoneWeight.y +
+             bone(aBoneIndex.z) * aBoneWeight.z + bone(aBoneIndex.w) * aBoneWeight.w;
+    local = vec4((m * local).xyz / total, 1.0);
+    normal = mat3(m) * normal;
+}
+#endif
+)";
+
+// The lit fragment stage. With WATER defined the surface moves: travelling waves of `uWave`
+// strength tilt its normal and slide its texture with game time, and the lights glint on it.
 constexpr std::string_view kLitFragment = R"(#version 330 core
+@DEFINES@
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
@@ -61,6 +99,7 @@ uniform vec4 uEmission;
 uniform int uUnlit;
 uniform int uTextured;
 uniform float uCutoff;
+uniform float uWave;
 flat in float vReceiveShadows;
 uniform sampler2D uMainTex;
 uniform sampler2DShadow uShadowMap;
@@ -72,24 +111,41 @@ float shadowAt(vec3 world, float nDotL) {
     vec3 s = p.xyz / p.w * 0.5 + 0.5;
     if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
     float bias = shadowParams.y * (1.0 + 2.0 * (1.0 - nDotL));
-    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-    float lit = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            lit += texture(uShadowMap, vec3(s.xy + vec2(x, y) * texel, s.z - bias));
-    lit /= 9.0;
+    // Four filtered taps half a texel apart, each one itself a 2 x 2 comparison: a 3 x 3
+    // texel footprint at a bounded cost per pixel.
+    vec2 texel = 0.5 / vec2(textureSize(uShadowMap, 0));
+    float z = s.z - bias;
+    float lit = texture(uShadowMap, vec3(s.xy + vec2(-texel.x, -texel.y), z)) +
+                texture(uShadowMap, vec3(s.xy + vec2(texel.x, -texel.y), z)) +
+                texture(uShadowMap, vec3(s.xy + vec2(-texel.x, texel.y), z)) +
+                texture(uShadowMap, vec3(s.xy + vec2(texel.x, texel.y), z));
+    lit *= 0.25;
     return mix(1.0, lit, shadowParams.x);
 }
 
+#ifdef WATER
+vec2 waveSlope(vec2 p, float t) {
+    return vec2(1.7 * cos(1.7 * p.x + 1.3 * t) + 1.2 * cos(3.1 * (p.x + p.y) + 2.0 * t),
+                1.6 * cos(2.3 * p.y - 1.1 * t) + 1.2 * cos(3.1 * (p.x + p.y) + 2.0 * t)) * uWave;
+}
+#endif
+
 void main() {
+    vec2 uv = vUV;
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+#ifdef WATER
+    vec2 slope = waveSlope(vWorld.xz, timeParams.x);
+    n = normalize(n + vec3(-slope.x, 0.0, -slope.y));
+    uv += vec2(0.031, 0.017) * timeParams.x + slope * 0.03;
+#endif
     vec4 base = uColor * vColor;
-    if (uTextured != 0) base *= texture(uMainTex, vUV);
+    if (uTextured != 0) base *= texture(uMainTex, uv);
     if (uCutoff > 0.0 && base.a < uCutoff) discard;
     vec3 color = base.rgb;
     if (uUnlit == 0) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
         vec3 light = ambient.rgb;
+        vec3 glint = vec3(0.0);
         for (int i = 0; i < counts.x; ++i) {
             vec3 l;
             float reach = 1.0;
@@ -109,8 +165,13 @@ void main() {
             float nDotL = max(dot(n, l), 0.0);
             float shade = lightExtra[i].y > 0.5 ? shadowAt(vWorld, nDotL) : 1.0;
             light += lightColorRange[i].rgb * nDotL * reach * shade;
+#ifdef WATER
+            vec3 v = normalize(cameraPos.xyz - vWorld);
+            glint += lightColorRange[i].rgb * pow(max(dot(reflect(-l, n), v), 0.0), 48.0) *
+                     reach * shade * 0.8;
+#endif
         }
-        color *= light;
+        color = color * light + glint;
     }
     color += uEmission.rgb;
     if (fogParams.x > 0.5) {
@@ -126,10 +187,57 @@ void main() {
 )";
 
 constexpr std::string_view kShadowVertex = R"(#version 330 core
+@DEFINES@
 layout(location = 0) in vec3 aPosition;
 layout(location = 4) in mat4 aModel;
+@SKIN@
 uniform mat4 uLightMatrix;
-void main() { gl_Position = uLightMatrix * aModel * vec4(aPosition, 1.0); }
+void main() {
+    vec4 local = vec4(aPosition, 1.0);
+#ifdef SKINNED
+    vec3 normal = vec3(0.0, 1.0, 0.0);
+    skin(local, normal);
+#endif
+    gl_Position = uLightMatrix * aModel * local;
+}
+)";
+
+// The sky behind everything: a full-screen triangle at the far plane (drawn after the opaque
+// geometry, so only uncovered pixels pay for it). Each pixel's view direction picks a colour
+// from the zenith down to the horizon haze, the ground below, and the sun's disc.
+constexpr std::string_view kSkyVertex = R"(#version 330 core
+uniform mat4 uInverseViewProj;
+out vec3 vDirection;
+void main() {
+    vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    vec4 far = uInverseViewProj * vec4(p, 1.0, 1.0);
+    vec4 near = uInverseViewProj * vec4(p, -1.0, 1.0);
+    vDirection = far.xyz / far.w - near.xyz / near.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+constexpr std::string_view kSkyFragment = R"(#version 330 core
+in vec3 vDirection;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec4 uSun;        // xyz toward the sun, w: cos of the disc's radius (0: no sun)
+uniform vec3 uSunColor;
+out vec4 fragColor;
+void main() {
+    vec3 d = normalize(vDirection);
+    vec3 c;
+    if (d.y >= 0.0) c = mix(uHorizon, uZenith, pow(d.y, 0.55));
+    else c = mix(uHorizon, uGround, clamp(-d.y * 6.0, 0.0, 1.0));
+    if (uSun.w > 0.0) {
+        float s = dot(d, uSun.xyz);
+        float disc = smoothstep(uSun.w - 0.0015, uSun.w + 0.0005, s);
+        float halo = pow(max(s, 0.0), 64.0) * 0.35;
+        c += uSunColor * (disc + halo);
+    }
+    fragColor = vec4(c, 1.0);
+}
 )";
 
 constexpr std::string_view kShadowFragment = R"(#version 330 core
@@ -183,20 +291,35 @@ void main() {
 }
 )";
 
-std::string expand(std::string_view source) {
+void replace(std::string& s, const std::string& key, std::string_view with) {
+    if (auto at = s.find(key); at != std::string::npos) s.replace(at, key.size(), with);
+}
+
+// Fills in the shared blocks and the variant's defines.
+std::string expand(std::string_view source, std::string_view defines = "") {
     std::string s(source);
-    const std::string key = "@FRAME@";
-    if (auto at = s.find(key); at != std::string::npos) s.replace(at, key.size(), kFrameBlock);
+    replace(s, "@DEFINES@", defines);
+    replace(s, "@FRAME@", kFrameBlock);
+    replace(s, "@SKIN@", kSkinBlock);
+    replace(s, "@MAXBONES@", std::to_string(kGlMaxBones));
     return s;
 }
 
 struct Table {
     std::string litVertex = expand(kLitVertex);
+    std::string litSkinnedVertex = expand(kLitVertex, "#define SKINNED");
     std::string litFragment = expand(kLitFragment);
-    GlShaderSource sources[3] = {
+    std::string waterFragment = expand(kLitFragment, "#define WATER");
+    std::string shadowVertex = expand(kShadowVertex);
+    std::string shadowSkinnedVertex = expand(kShadowVertex, "#define SKINNED");
+    GlShaderSource sources[7] = {
         {"lit", litVertex, litFragment},
-        {"shadow", kShadowVertex, kShadowFragment},
+        {"lit skinned", litSkinnedVertex, litFragment},
+        {"water", litVertex, waterFragment},
+        {"shadow", shadowVertex, kShadowFragment},
+        {"shadow skinned", shadowSkinnedVertex, kShadowFragment},
         {"overlay", kOverlayVertex, kOverlayFragment},
+        {"sky", kSkyVertex, kSkyFragment},
     };
 };
 

@@ -152,6 +152,7 @@ void projectileSystem::checkToResetProjectile() {
 }
 
 void projectileSystem::setProjectileInfo(const projectileInfo& info) {
+    ++shotNumber;
     if (useCustomValues) {
         projectileInfoAssigned = true;
         return;

@@ -103,6 +103,9 @@ class projectileSystem : public engine::Behaviour {
     bool projectileWaitingToExplodeActive = false;
     // Whether a record was handed over (or set in scene data) in this shot.
     bool projectileInfoAssigned = false;
+    // Counts the shots this object has been fired in (each shooter hands it a record per
+    // shot); a target's one-hit-per-projectile memory tells a pooled bullet's shots apart by it.
+    int shotNumber = 0;
 
     // ---- virtual operations ----
     virtual void resetProjectile();

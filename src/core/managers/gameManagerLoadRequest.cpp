@@ -15,7 +15,7 @@
 #include "src/core/managers/gameManager.h"
 #include "src/core/managers/prefabsManager.h"
 #include "src/core/utils/QRN_Utils.h"
-#include "src/progression/levelManagerIngame.h"
+#include "src/progression/travel/levelManagerIngame.h"
 #include "src/save/elementOnSceneHelper.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/QRNRiderSocketSystem.h"

@@ -12,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
+#include "src/combat/projectiles/projectileSystem.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/devices/deviceStringAction.h"
 
@@ -330,7 +331,11 @@ void doorSystem::cancelPendingClose() {
 // ---- shots, lifts, locks ----
 
 void doorSystem::doorsShooted(SceneObject* projectile) {
-    if (!projectile || doorTypeInfo != doorType::shoot) return;
+    // Only a projectile opens it: anything else passed here (a thrown object, a wired
+    // callback's own object) is not a shot.
+    if (!projectile || !projectile->getComponent<projectileSystem>() ||
+        doorTypeInfo != doorType::shoot)
+        return;
     if (doorState == doorCurrentState::opened) {
         if (!moving)
             lastTimeOpened = Time::time();

@@ -5,6 +5,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvasScaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rectMask2D.h"
 #include "engine/ui/rectTransform.h"
@@ -61,14 +62,20 @@ void mapWindowPanel::buildCompass() {
     SceneObject& root = SceneObject::create("Compass");
     root.addComponent<engine::RectTransform>();
     root.addComponent<engine::Canvas>().sortingOrder = 6;
+    // Scaled with the screen like the HUD's other canvases, and held to the top edge.
+    auto& scaler = root.addComponent<engine::CanvasScaler>();
+    scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = Vector2(1280, 720);
+    scaler.matchWidthOrHeight = 0.5f;
     auto& strip =
-        element(root, "Compass Window", Vector2(0, compassWindowHeight), compassWindowSize);
+        element(root, "Compass Window", Vector2(0, -compassWindowHeight), compassWindowSize);
+    strip.anchorMin = strip.anchorMax = strip.pivot = Vector2(0.5f, 1);
     strip.sceneObject().addComponent<engine::Image>().color = Color(0.05f, 0.07f, 0.1f, 0.6f);
     // Letters and icons beyond the strip's ends are cut off.
     strip.sceneObject().addComponent<engine::RectMask2D>();
     compassWindow = &strip;
     auto& centreMark =
-        element(strip.sceneObject(), "Compass Centre", Vector2(0, -12), Vector2(2, 10));
+        element(strip.sceneObject(), "Compass Centre", Vector2(0, -10), Vector2(2, 10));
     centreMark.sceneObject().addComponent<engine::Image>().color = Color(1, 1, 1, 0.8f);
     auto& icons = element(strip.sceneObject(), "Compass Elements", Vector2(), compassWindowSize);
     compassElementsParent = &icons;

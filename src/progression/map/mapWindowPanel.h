@@ -37,9 +37,12 @@ class mapWindowPanel : public engine::Behaviour {
     Vector2 markerIconSize{12, 12};
     std::vector<markerInfo> markerList;
 
-    // The compass strip at the top of the screen, hidden until the compass is enabled.
-    Vector2 compassWindowSize{640, 36};
-    float compassWindowHeight = 320;
+    // The compass strip at the top of the screen, hidden until the compass is enabled. In the
+    // HUD's canvas units (1280 x 720 scaled to the screen): it keeps to the top centre,
+    // `compassWindowHeight` below the top, narrow enough to clear the corner panels of a 4:3
+    // screen.
+    Vector2 compassWindowSize{500, 32};
+    float compassWindowHeight = 12;
     Ref<engine::RectTransform> compassWindow;
     Ref<engine::RectTransform> compassElementsParent;
     Ref<engine::RectTransform> north;

@@ -232,3 +232,24 @@ TEST_F(Destruction, ComponentThenItsObjectInOneFrame) {
     EXPECT_EQ(o.getComponent<Recorder>()->label, "second");
     EXPECT_EQ(SceneObject::find("other"), nullptr);
 }
+
+// Two components of one object destroyed in one frame (one of them asked twice, the other
+// disabled) both go, the object keeps its other components and stepping on is safe.
+TEST_F(Destruction, TwoComponentsOfOneObjectInOneFrame) {
+    auto& o = object("o");
+    auto& first = o.addComponent<Recorder>(&journal, "first");
+    auto& second = o.addComponent<Recorder>(&journal, "second");
+    o.addComponent<Recorder>(&journal, "kept");
+    step();
+    second.setEnabled(false);
+    engine::Object::destroy(first);
+    engine::Object::destroy(first);
+    engine::Object::destroy(second);
+    Ref<Recorder> firstRef(first), secondRef(second);
+    step();
+    step();
+    EXPECT_FALSE(firstRef);
+    EXPECT_FALSE(secondRef);
+    ASSERT_EQ(o.components().size(), 2u);  // the transform and the kept recorder
+    EXPECT_EQ(o.getComponent<Recorder>()->label, "kept");
+}

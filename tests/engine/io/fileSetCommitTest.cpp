@@ -53,18 +53,16 @@ std::vector<std::string> commitSteps() {
 
 TEST(FileSetCommit, EveryStepOfACommitIsAFileStep) {
     const std::vector<std::string> expected = {
-        "write a.txt.pending", "sync a.txt.pending", "rename a.txt.pending",
-        "write b.txt.pending", "sync b.txt.pending", "rename b.txt.pending",
-        "write c.txt.pending", "sync c.txt.pending", "rename c.txt.pending",
-        "write set.journal",   "sync set.journal",   "rename set.journal",
-        "rename a.txt",        "rename b.txt",       "rename c.txt",
+        "write a.txt.pending", "sync a.txt.pending", "write b.txt.pending", "sync b.txt.pending",
+        "write c.txt.pending", "sync c.txt.pending", "write set.journal",   "sync set.journal",
+        "rename set.journal",  "rename a.txt",       "rename b.txt",        "rename c.txt",
         "remove set.journal"};
     EXPECT_EQ(commitSteps(), expected);
 }
 
 TEST(FileSetCommit, AKillOrAFullDiskAtAnyStepLeavesTheOldOrTheNewSet) {
     const std::size_t steps = commitSteps().size();
-    constexpr std::size_t kJournalRename = 11;  // the step that makes the new set current
+    constexpr std::size_t kJournalRename = 8;  // the step that makes the new set current
     for (const Files::Fault fault : {Files::Fault::stop, Files::Fault::fail}) {
         for (std::size_t cut = 0; cut < steps; ++cut) {
             SCOPED_TRACE((fault == Files::Fault::stop ? "killed at step " : "disk full at step ") +

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/demoAI.h"
+#include "content/levels/compound/demoAI.h"
 #include "content/scenes/demoLevel.h"
+#include "content/scenes/levelKit.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
@@ -17,14 +18,15 @@ namespace {
 
 class DemoAIArea : public testing_support::DemoLevelFixture {
   protected:
+    DemoAIArea() : DemoLevelFixture(content::kCompoundLevel) {}
     static int lineOf(const std::string& text) { return DemoLevelFixture::lineOf(text, "ai"); }
 };
 
 TEST_F(DemoAIArea, TheBanditsEngageTheFriendlyGuardHelpsAndThePlayerWins) {
     // Nobody is spotted before the window.
-    while (engine::Time::time() < content::kAIAreaStart) step(1);
+    while (content::levelTime() < content::kAIAreaStart) step(1);
     EXPECT_LT(lineOf("spotted"), 0);
-    while (engine::Time::time() < content::kAIAreaEnd + 3) step(1);
+    while (content::levelTime() < content::kAIAreaEnd + 3) step(1);
     for (const char* stage :
          {"the guards wake up", "Bandit 1 spotted Player", "friendly guard comes out",
           "Bandit 1 engages", "Bandit 2 engages", "Friendly Guard engages Bandit",

@@ -104,6 +104,23 @@ TEST_F(Perception, LosesATargetThatLeavesAndRegainsItWhenItReturns) {
     EXPECT_TRUE(guard->onSpotted);
 }
 
+// On acquiring, the sphere becomes the target's distance plus the margin, smaller than the calm
+// radius for a close target: it is tracked (behind the guard too) inside that sphere and lost
+// once it backs away past it, although it is still within the calm radius.
+TEST_F(Perception, AcquiringSetsTheSphereToTheDistancePlusTheMargin) {
+    guard->extraFieldOfViewRadiusOnSpot = 2;
+    place(Vector3(0, 0, 3));
+    watch();
+    ASSERT_TRUE(guard->onSpotted);
+    EXPECT_NEAR(guard->currentFovRadius, 5, 0.01f);
+    place(Vector3(0, 0, -4.5f));
+    watch();
+    EXPECT_TRUE(guard->onSpotted);
+    place(Vector3(0, 0, -7));
+    watch();
+    EXPECT_FALSE(guard->onSpotted);
+}
+
 TEST_F(Perception, FriendsAreListedApartAndAFactionChangeMakesThemEnemies) {
     auto* theirs = intruder->getComponent<characterFactionManager>();
     theirs->factionName = "Bandits";

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/demoCamera.h"
+#include "content/levels/course/demoCamera.h"
 #include "content/scenes/demoLevel.h"
+#include "content/scenes/levelKit.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -53,7 +54,7 @@ TEST_F(DemoCameraArea, theRigFollowsThePlayerAndPressesInAtTheWall) {
     // Earlier areas may run a little late: follow the whole window rather than fixed frames.
     bool pressedIn = false;
     float pressed = open;
-    while (engine::Time::time() < content::kCameraAreaEnd + 2.0f) {
+    while (content::levelTime() < content::kCameraAreaEnd + 2.0f) {
         step(1);
         pressedIn = pressedIn || camera->collisionSurfaceFound;
         pressed = std::min(pressed, cameraDistance());

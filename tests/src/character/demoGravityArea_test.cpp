@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/demoGravity.h"
+#include "content/levels/course/demoGravity.h"
 #include "content/scenes/demoLevel.h"
+#include "content/scenes/levelKit.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -26,9 +27,9 @@ class DemoGravityArea : public testing_support::DemoLevelFixture {
 TEST_F(DemoGravityArea, ThePlanetTurnsThePlayerAndTheDummiesFallRestAndGetUp) {
     // The window starts with the player on the strip south of the course. The areas played
     // before it may end elsewhere (or not be in this build), so the test puts the player there.
-    while (engine::Time::time() < content::kGravityAreaStart - 0.5f) step(1);
+    while (content::levelTime() < content::kGravityAreaStart - 0.5f) step(1);
     player->transform().setPosition({5, 0.02f, -2.5f});
-    while (engine::Time::time() < content::kGravityAreaEnd) step(1);
+    while (content::levelTime() < content::kGravityAreaEnd) step(1);
     for (const char* stage :
          {"crates rest on the planet", "entered the planet's gravity volume",
           "left the planet's gravity volume", "dies as a ragdoll", "ragdoll rests on the ground",

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "content/levels/course/demoMotor.h"
 #include "content/scenes/demoLevel.h"
-#include "content/scenes/demoMotor.h"
 #include "content/scenes/demoPilot.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
@@ -29,7 +29,7 @@ class DemoLevel : public testing_support::SceneFixture {
     void SetUp() override {
         lines.clear();
         content::registerDemoScenes(lines);
-        engine::SceneManager::loadScene("DemoLevel");
+        engine::SceneManager::loadScene(content::kCourseLevel);
         step(1);
         player = engine::SceneObject::findWithTag("Player");
         ASSERT_NE(player, nullptr);

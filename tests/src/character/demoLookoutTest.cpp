@@ -2,7 +2,7 @@
 // "Surprised" icon when the player steps into the mud, gone again after its time.
 #include <algorithm>
 
-#include "content/scenes/demoMotor2.h"
+#include "content/levels/course/demoMotor2.h"
 #include "engine/core/sceneObject.h"
 #include "tests/src/character/motorScene.h"
 

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "content/levels/course/demoMotor2.h"
 #include "content/scenes/demoLevel.h"
-#include "content/scenes/demoMotor2.h"
+#include "content/scenes/levelKit.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
@@ -26,7 +27,7 @@ class DemoStrafeArea : public testing_support::SceneFixture {
     void SetUp() override {
         lines.clear();
         content::registerDemoScenes(lines);
-        engine::SceneManager::loadScene("DemoLevel");
+        engine::SceneManager::loadScene(content::kCourseLevel);
         step(1);
         player = engine::SceneObject::findWithTag("Player");
         ASSERT_NE(player, nullptr);
@@ -43,14 +44,14 @@ class DemoStrafeArea : public testing_support::SceneFixture {
 TEST_F(DemoStrafeArea, ThePlayerStrafesAimingAlongTheLaneIsSlowedByTheMudAndReturns) {
     // The window begins with the player on the strip south of the course, where the window
     // before it leaves the player; it is put there so this area is checked on its own.
-    while (engine::Time::time() < content::kStrafeAreaStart - 1) step(1);
+    while (content::levelTime() < content::kStrafeAreaStart - 1) step(1);
     motor->setPlayerVelocityToZero();
     player->transform().setPosition({-3, 0.02f, -2.7f});
-    while (engine::Time::time() < content::kStrafeAreaStart) step(1);
+    while (content::levelTime() < content::kStrafeAreaStart) step(1);
     bool strafedSideways = false;
     bool slowed = false;
     float mudSlowStart = -1;
-    while (engine::Time::time() < content::kStrafeAreaEnd) {
+    while (content::levelTime() < content::kStrafeAreaEnd) {
         const engine::Vector3 before = player->transform().position();
         step(1);
         const engine::Vector3 moved = player->transform().position() - before;
@@ -60,7 +61,7 @@ TEST_F(DemoStrafeArea, ThePlayerStrafesAimingAlongTheLaneIsSlowedByTheMudAndRetu
             std::fabs(along) < 0.5f)
             strafedSideways = true;
         if (motor->isAnimSpeedMultiplierChangedDuringXTimeActive()) {
-            if (mudSlowStart < 0) mudSlowStart = engine::Time::time();
+            if (mudSlowStart < 0) mudSlowStart = content::levelTime();
             slowed = slowed || motor->animSpeedMultiplier == content::kMudAnimationSpeed;
         }
     }

@@ -7,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "content/scenes/demoDamage.h"
+#include "content/levels/course/demoDamage.h"
 #include "content/scenes/demoLevel.h"
+#include "content/scenes/levelKit.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
@@ -38,11 +39,11 @@ TEST_F(DemoDamageArea, DummyDiesAndGetsUpAndThePlayerSurvivesTheHotFloor) {
     health* playerHealth = player->getComponent<health>();
     ASSERT_NE(playerHealth, nullptr);
 
-    while (engine::Time::time() < content::kDamageAreaStart) step(1);
+    while (content::levelTime() < content::kDamageAreaStart) step(1);
     EXPECT_EQ(playerHealth->healthAmount, 100);
     EXPECT_EQ(count("Target Dummy died"), 0);
 
-    while (engine::Time::time() < content::kDamageAreaEnd) step(1);
+    while (content::levelTime() < content::kDamageAreaEnd) step(1);
     // Each vent pulse hits the body (8) and the head (8 x 3).
     EXPECT_GE(count("Target Dummy took 24,"), 1);
     EXPECT_GE(count("Target Dummy died"), 1);

@@ -10,7 +10,7 @@
 #include "src/core/managers/gameManager.h"
 #include "src/core/managers/playerCharactersManager.h"
 #include "src/core/managers/prefabsManager.h"
-#include "src/progression/levelManagerIngame.h"
+#include "src/progression/travel/levelManagerIngame.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "tests/src/core/coreScene.h"
 

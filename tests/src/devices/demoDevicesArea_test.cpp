@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/demoDevices.h"
+#include "content/levels/compound/demoDevices.h"
 #include "content/scenes/demoLevel.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
@@ -17,7 +17,10 @@
 
 namespace {
 
-class DemoDevicesArea : public testing_support::DemoLevelFixture {};
+class DemoDevicesArea : public testing_support::DemoLevelFixture {
+  protected:
+    DemoDevicesArea() : DemoLevelFixture(content::kCompoundLevel) {}
+};
 
 TEST_F(DemoDevicesArea, ThePilotUsesTheTerminalAndBothDoorsAndReturnsToTheStrip) {
     engine::Camera* camera = engine::Camera::main();

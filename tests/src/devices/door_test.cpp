@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/physics.h"
+#include "src/combat/projectiles/projectileSystem.h"
 #include "src/core/events/QRNInventoryConditionSystem.h"
 #include "src/devices/doors/doorSystem.h"
 #include "src/items/inventoryInfo.h"
@@ -64,6 +65,23 @@ TEST_F(Doors, AButtonDoorGoesThroughItsStatesAndBlocksTheWayWhileClosed) {
     EXPECT_TRUE(door.isDoorClosed());
     EXPECT_EQ(leaf->transform().localPosition(), Vector3::zero());
     EXPECT_TRUE(wayBlocked());
+}
+
+// A door opened by shots takes only objects that carry a projectile.
+TEST_F(Doors, AShotDoorOpensForProjectilesOnly) {
+    player->transform().setPosition(Vector3(0, 0, -20));
+    doorSystem& door = slidingDoor(doorSystem::doorType::shoot);
+    SceneObject& stone = object("Stone");
+    SceneObject& bullet = object("Bullet");
+    bullet.addComponent<projectileSystem>();
+    step();
+    door.doorsShooted(&stone);
+    door.doorsShooted(nullptr);
+    step(40);
+    EXPECT_TRUE(door.isDoorClosed());
+    door.doorsShooted(&bullet);
+    step(40);
+    EXPECT_TRUE(door.isDoorOpened());
 }
 
 TEST_F(Doors, ATriggerDoorOpensForThePlayerAndClosesAfterItLeaves) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/items/demoItemCatalog.h"
-#include "content/scenes/demoItems.h"
-#include "content/scenes/demoItemsUse.h"
+#include "content/levels/course/demoItems.h"
+#include "content/levels/course/demoItemsUse.h"
 #include "content/scenes/demoLevel.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"

@@ -69,7 +69,7 @@ TEST_F(PickingUp, unitsMergeSplitByCapacityAndWhatFindsNoRoomIsNotTaken) {
     }
 }
 
-TEST_F(PickingUp, infiniteSlotsGrowAndTheRoomCheckIsStrict) {
+TEST_F(PickingUp, infiniteSlotsGrowAndTheRoomCheckTakesAnExactFit) {
     inventoryManager inventory;
     inventory.infiniteSlots = true;
     inventory.amountPerSlot = 10;
@@ -82,9 +82,9 @@ TEST_F(PickingUp, infiniteSlotsGrowAndTheRoomCheckIsStrict) {
     bounded.checkRemainigEmptyInventorySlots();
     const inventoryInfo bolt = item("Bolt", 4);
     bounded.tryToPickUpObject(bolt);
-    // 6 free in the slot and 10 in the empty one: 16 fits exactly, which the check calls no room.
-    EXPECT_TRUE(bounded.checkIfObjectCanBeStored(bolt.inventoryGameObject.get(), 15));
-    EXPECT_FALSE(bounded.checkIfObjectCanBeStored(bolt.inventoryGameObject.get(), 16));
+    // 6 free in the slot and 10 in the empty one: 16 fits exactly, 17 does not.
+    EXPECT_TRUE(bounded.checkIfObjectCanBeStored(bolt.inventoryGameObject.get(), 16));
+    EXPECT_FALSE(bounded.checkIfObjectCanBeStored(bolt.inventoryGameObject.get(), 17));
     EXPECT_EQ(bounded.freeSpaceInSlot(bolt.inventoryGameObject.get()), 6);
     EXPECT_EQ(bounded.freeSpaceInSlot(item("Nut", 1).inventoryGameObject.get()), -1);
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "content/levels/outskirts/demoTraversal.h"
 #include "content/scenes/demoLevel.h"
-#include "content/scenes/demoTraversal.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -18,6 +18,7 @@ namespace {
 
 class DemoTraversalArea : public testing_support::DemoLevelFixture {
   protected:
+    DemoTraversalArea() : DemoLevelFixture(content::kOutskirtsLevel) {}
     // The first line from `from` on holding `text`, or lines.size() when there is none.
     std::size_t lineIndex(const std::string& text, std::size_t from = 0) const {
         const int at = lineOf(text, {}, static_cast<int>(from));

@@ -2,6 +2,7 @@
 // its rate, an empty tank stops it, fuel regenerates after a stop and pickups fill to the tank.
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "src/locomotion/jetpackSystem.h"
@@ -58,6 +59,26 @@ TEST_F(Jetpack, LiftsBurnsFuelAtItsRateAndStopsWhenEmpty) {
     pack->inputStartOrStopJetpack(true);  // refused on an empty tank
     EXPECT_FALSE(pack->usingJetpack);
 }
+
+// The lift is the weight times the jetpack's force, and the motor's gravity is off while it
+// thrusts: a force of 1 climbs at one g, a force of 2 at two.
+class JetpackLift : public Jetpack, public testing::WithParamInterface<float> {};
+
+TEST_P(JetpackLift, TheLiftIsItsForceTimesTheWeight) {
+    const float force = GetParam();
+    build(10);
+    pack->jetpackForce = force;
+    pack->enableOrDisableJetpack(true);
+    pack->inputStartOrStopJetpack(true);
+    step(5);
+    const float v0 = body->velocity().y, t0 = engine::Time::time();
+    step(30);
+    const float rate = (body->velocity().y - v0) / (engine::Time::time() - t0);
+    EXPECT_NEAR(rate, -motor->getGravityForce() * force, 0.5f);
+    EXPECT_GT(character->transform().position().y, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forces, JetpackLift, testing::Values(1.0f, 2.0f));
 
 TEST_F(Jetpack, RegeneratesAfterAStopUpToTheTank) {
     build(10);

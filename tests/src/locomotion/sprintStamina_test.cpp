@@ -2,7 +2,7 @@
 // stops when the meter runs dry and cannot start again until it has refilled.
 #include <gtest/gtest.h>
 
-#include "content/scenes/demoTraversalMoves.h"
+#include "content/levels/outskirts/demoTraversalMoves.h"
 #include "src/powers/staminaSystem.h"
 #include "tests/src/character/motorScene.h"
 

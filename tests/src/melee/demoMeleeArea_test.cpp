@@ -8,8 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "content/levels/compound/demoMelee.h"
 #include "content/scenes/demoLevel.h"
-#include "content/scenes/demoMelee.h"
+#include "content/scenes/levelKit.h"
 #include "engine/animation/animator.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
@@ -26,7 +27,7 @@ class DemoMeleeArea : public testing_support::SceneFixture {
     void SetUp() override {
         lines.clear();
         content::registerDemoScenes(lines);
-        engine::SceneManager::loadScene("DemoLevel");
+        engine::SceneManager::loadScene(content::kCompoundLevel);
         step(2);
     }
     static long count(const std::string& part) {
@@ -46,7 +47,7 @@ TEST_F(DemoMeleeArea, CrateCarriedAndDroppedAndDummyKnockedOutByACombo) {
     engine::SceneObject* crate = engine::SceneObject::find("Melee Crate");
     ASSERT_NE(crate, nullptr);
     const engine::Vector3 crateStart = crate->transform().position();
-    while (engine::Time::time() < content::kMeleeAreaStart) step(1);
+    while (content::levelTime() < content::kMeleeAreaStart) step(1);
     EXPECT_EQ(count("melee: grabbed"), 0);
 
     // Earlier areas may run late: wait for the area's own last step rather than a fixed time.
@@ -66,7 +67,7 @@ TEST_F(DemoMeleeArea, CrateCarriedAndDroppedAndDummyKnockedOutByACombo) {
     ASSERT_NE(rightHand, nullptr);
     int framesCarried = 0, framesHandOnTarget = 0;
     float farthestFromCarryPoint = 0;
-    while (engine::Time::time() < giveUp && !backOnTheStrip()) {
+    while (content::levelTime() < giveUp && !backOnTheStrip()) {
         step(1);
         if (crate->transform().parent() == nullptr) continue;
         ++framesCarried;

@@ -71,17 +71,90 @@ TEST_F(Grabbing, AHeldObjectFloatsToItsHoldPointAndAWallStopsIt) {
     step(1);
     ASSERT_TRUE(grab->grabObject());
     step(90);
-    // Pulled toward (0, 1.2, 3) but held back by the wall's near face at z 2.1.
+    // Pulled toward (0, 1.2, 4) but held back by the wall's near face at z 2.1.
     EXPECT_LT(body.position().z, 2.1f - 0.15f);
     EXPECT_GT(body.position().z, 1.5f);
     EXPECT_NEAR(body.position().y, 1.2f, 0.1f);
     EXPECT_TRUE(grab->isGrabbedObject());
 
-    // Without the wall it settles at the hold point and stays up without gravity.
+    // Without the wall it settles at the hold point, the hold distance of 3 m plus its own
+    // scale x of 1 ahead of the eye, and stays up without gravity.
     engine::Object::destroy(&wall);
     step(90);
-    EXPECT_NEAR(body.position().z, 3, 0.05f);
+    EXPECT_NEAR(body.position().z, 4, 0.05f);
     EXPECT_NEAR(body.position().y, 1.2f, 0.05f);
+    EXPECT_TRUE(grab->isGrabbedObject());
+}
+
+// The hold point is ahead by the hold distance plus the object's scale x and its extra grab
+// distance; each grab starts again from the configured distance.
+TEST_F(Grabbing, TheHoldPointAddsTheObjectsScaleAndItsExtraGrabDistance) {
+    struct Case {
+        float scale;
+        float extra;
+        float z;
+    };
+    for (const Case& c : {Case{1, 0, 4}, Case{2, 0, 5}, Case{1, 1.5f, 5.5f}}) {
+        SCOPED_TRACE(c.scale + c.extra);
+        engine::Rigidbody& body = crate({0, 1.2f, 2});
+        body.sceneObject().transform().setLocalScale(engine::Vector3::one() * c.scale);
+        auto& properties = body.sceneObject().addComponent<grabObjectProperties>();
+        properties.useExtraGrabDistance = c.extra > 0;
+        properties.extraGrabDistance = c.extra;
+        grab->maxDistanceHeld = 10;
+        step(1);
+        ASSERT_TRUE(grab->grabThisObject(&body.sceneObject()));
+        step(120);
+        EXPECT_NEAR(body.position().z, c.z, 0.05f);
+        EXPECT_FLOAT_EQ(grab->holdDistance, 3 + c.extra);
+        grab->checkIfDropObject();
+        engine::Object::destroy(&body.sceneObject());
+        step(1);
+    }
+}
+
+// The break-away distance is taken from the camera: a quick quarter turn leaves the object
+// behind its hold point but within reach, so it is swung round, not dropped; an object held back
+// farther than the limit from the eye slips out.
+TEST_F(Grabbing, AQuickTurnKeepsTheObjectAndOnlyDistanceFromTheEyeDropsIt) {
+    engine::Rigidbody& body = crate({0, 1.2f, 2});
+    step(1);
+    ASSERT_TRUE(grab->grabObject());
+    step(90);
+    ASSERT_NEAR(body.position().z, 4, 0.05f);
+    hero->transform().rotate(engine::Vector3::up(), 90, engine::Space::World);
+    step(1);
+    EXPECT_TRUE(grab->isGrabbedObject());
+    step(60);
+    EXPECT_TRUE(grab->isGrabbedObject());
+    EXPECT_NEAR(body.position().x, 4, 0.05f);
+    EXPECT_NEAR(body.position().z, 0, 0.05f);
+
+    // Pinned 6 m from the eye, it is let go.
+    body.setIsKinematic(true);
+    body.setPosition({6, 1.2f, 0});
+    body.setIsKinematic(false);
+    step(2);
+    EXPECT_FALSE(grab->isGrabbedObject());
+}
+
+// The no-argument check drops a floating object too (its gravity comes back), and with nothing
+// held it changes nothing.
+TEST_F(Grabbing, TheDropCheckDropsWhateverIsHeld) {
+    engine::Rigidbody& body = crate({0, 1.2f, 2});
+    int drops = 0;
+    grab->eventOnDropObject.addListener([&](engine::SceneObject*) { ++drops; });
+    step(1);
+    grab->checkIfDropObject();
+    EXPECT_EQ(drops, 0);
+    ASSERT_TRUE(grab->grabObject());
+    step(30);
+    grab->checkIfDropObject();
+    EXPECT_FALSE(grab->isGrabbedObject());
+    EXPECT_EQ(drops, 1);
+    EXPECT_TRUE(body.useGravity());
+    grab->checkIfDropObject();
+    EXPECT_EQ(drops, 1);
 }
 
 TEST_F(Grabbing, ADroppedObjectKeepsItsMomentumAndFallsAgain) {

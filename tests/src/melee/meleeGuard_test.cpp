@@ -46,7 +46,7 @@ class MeleeGuard : public testing_support::SceneFixture {
 
     void SetUp() override {
         content::registerDemoScenes(lines);
-        engine::SceneManager::loadScene("DemoLevel");
+        engine::SceneManager::loadScene(content::kCompoundLevel);
         step(2);
         // The player stands still on the strip, in the player's faction.
         player = engine::SceneObject::findWithTag("Player");

@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/demoPowers.h"
+#include "content/levels/outskirts/demoPowers.h"
 #include "engine/core/transform.h"
 #include "src/combat/health.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {
 
-class DemoPowersArea : public testing_support::DemoLevelFixture {};
+class DemoPowersArea : public testing_support::DemoLevelFixture {
+  protected:
+    DemoPowersArea() : DemoLevelFixture(content::kOutskirtsLevel) {}
+};
 
 TEST_F(DemoPowersArea, TheSeekerIsSelectedFiredOffTheLineAndCurvesOntoThePost) {
     // The post stands only while the show runs.

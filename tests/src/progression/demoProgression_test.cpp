@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "content/levels/course/demoProgression.h"
 #include "content/missions/levelMission.h"
 #include "content/scenes/demoLevel.h"
-#include "content/scenes/demoProgression.h"
+#include "content/scenes/levelKit.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -32,7 +33,7 @@ class DemoProgression : public testing_support::SceneFixture {
     void SetUp() override {
         lines.clear();
         content::registerDemoScenes(lines);
-        engine::SceneManager::loadScene("DemoLevel");
+        engine::SceneManager::loadScene(content::kCourseLevel);
         step(1);
         player = engine::SceneObject::findWithTag("Player");
         ASSERT_NE(player, nullptr);
@@ -55,7 +56,7 @@ class DemoProgression : public testing_support::SceneFixture {
 
     // Earlier areas may run late: wait for the line itself, within a generous bound.
     bool runUntilLine(const std::string& text, float latest) {
-        while (lineIndex(text) < 0 && engine::Time::time() < latest) step(1);
+        while (lineIndex(text) < 0 && content::levelTime() < latest) step(1);
         return lineIndex(text) >= 0;
     }
 };

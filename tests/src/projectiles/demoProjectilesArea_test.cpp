@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "content/levels/course/demoProjectiles.h"
 #include "content/scenes/demoLevel.h"
-#include "content/scenes/demoProjectiles.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "content/levels/course/demoSave.h"
 #include "content/scenes/demoLevel.h"
-#include "content/scenes/demoSave.h"
+#include "content/scenes/levelKit.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
 #include "engine/io/application.h"
@@ -28,7 +29,7 @@ class DemoSaveArea : public testing_support::SceneFixture {
         engine::Application::setPersistentDataPath(folder);
         lines.clear();
         content::registerDemoScenes(lines);
-        engine::SceneManager::loadScene("DemoLevel");
+        engine::SceneManager::loadScene(content::kCourseLevel);
         step(1);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
@@ -38,7 +39,7 @@ class DemoSaveArea : public testing_support::SceneFixture {
         for (;;) {
             for (const std::string& line : lines)
                 if (line.find(text) != std::string::npos) return line;
-            if (engine::Time::time() > until) return "";
+            if (content::levelTime() > until) return "";
             step(1);
         }
     }

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "content/levels/course/demoSurvival.h"
 #include "content/scenes/demoLevel.h"
-#include "content/scenes/demoSurvival.h"
+#include "content/scenes/levelKit.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -51,7 +52,7 @@ TEST_F(DemoSurvivalArea, TheZoneHurtsTheFoodRestoresAndThePilotReturnsToTheStrip
 
     // The area runs late when earlier areas did: wait for its own lines, within a bound.
     while (lineIndex("survival: hunger restored", areaStart) == lines.size() &&
-           engine::Time::time() < content::kSurvivalEnd + 15)
+           content::levelTime() < content::kSurvivalEnd + 15)
         step(1);
     const std::size_t entered = lineIndex("survival: entered the radiation zone", areaStart);
     const std::size_t hit = lineIndex("survival: radiation hit", areaStart);
@@ -73,9 +74,9 @@ TEST_F(DemoSurvivalArea, TheZoneHurtsTheFoodRestoresAndThePilotReturnsToTheStrip
 
     // The walk back ends the area's steps.
     while (!journalHas("pilot: stop on the strip") &&
-           engine::Time::time() < content::kSurvivalEnd + 20)
+           content::levelTime() < content::kSurvivalEnd + 20)
         step(1);
-    runUntil(std::max(engine::Time::time(), content::kSurvivalEnd + 8));
+    runUntil(std::max(content::levelTime(), content::kSurvivalEnd + 8));
     const engine::Vector3 end = player->transform().position();
     expectOnStrip(end);
 }

@@ -19,8 +19,8 @@
 #include "engine/ui/text.h"
 #include "src/ui/QRNLoadingScreenSystem.h"
 #include "src/ui/homeMenu.h"
-#include "src/ui/sceneSlot.h"
 #include "src/ui/menuPause.h"
+#include "src/ui/sceneSlot.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {
@@ -39,7 +39,7 @@ class DemoMenus : public testing_support::SceneFixture {
 };
 
 TEST_F(DemoMenus, thePilotPausesWithThePauseKeyAndResumesWithTheResumeButton) {
-    engine::SceneManager::loadScene("DemoLevel");
+    engine::SceneManager::loadScene(content::kCourseLevel);
     step(1);
     engine::SceneObject* player = engine::SceneObject::findWithTag("Player");
     ASSERT_NE(player, nullptr);
@@ -48,7 +48,7 @@ TEST_F(DemoMenus, thePilotPausesWithThePauseKeyAndResumesWithTheResumeButton) {
     EXPECT_EQ(hub->submeneInfoList.size(), 4u);  // pause, death, save and load
 
     // Earlier areas may run a little late: wait for the pause itself.
-    while (!hub->gamePaused && engine::Time::time() < content::kPauseMenuTime + 30) step(1);
+    while (!hub->gamePaused && content::levelTime() < content::kPauseMenuTime + 30) step(1);
     ASSERT_TRUE(hub->gamePaused);
     EXPECT_TRUE(seen("menus: press the pause key (Escape)"));
     EXPECT_TRUE(hub->submeneInfoList[0].menuGameObject->activeInHierarchy());
@@ -120,10 +120,11 @@ TEST_F(DemoMenus, theHeadlessRunGoesFromTheHomeMenuThroughTheLoadingScreenIntoTh
         if (auto* screen = engine::SceneObject::find("Loading Screen"))
             if (auto* loading = screen->getComponent<QRNLoadingScreenSystem>())
                 shown.push_back(loading->shownPercentage);
-        if (engine::SceneManager::activeScene().name() == "DemoLevel")
+        if (engine::SceneManager::activeScene().name() == content::kCourseLevel)
             levelClockAtStart = content::levelTime();
     }
-    EXPECT_EQ(scenes, (std::vector<std::string>{"MainMenu", "Loading Screen Scene", "DemoLevel"}));
+    EXPECT_EQ(scenes, (std::vector<std::string>{"MainMenu", "Loading Screen Scene",
+                                                content::kCourseLevel}));
     // The level's first frame reads as it does when the level starts the run.
     EXPECT_NEAR(levelClockAtStart, 1 / 60.0f, 1e-6f);
     EXPECT_GT(engine::Time::time(), 1.0f);
@@ -135,11 +136,11 @@ TEST_F(DemoMenus, theHeadlessRunGoesFromTheHomeMenuThroughTheLoadingScreenIntoTh
     std::vector<std::string> front;
     for (const std::string& l : lines)
         if (l.rfind("home menu", 0) == 0 || l.rfind("loading screen", 0) == 0) front.push_back(l);
-    EXPECT_EQ(front, (std::vector<std::string>{
-                         "home menu: click Start", "loading screen: 0 %", "loading screen: 25 %",
-                         "loading screen: 50 %", "loading screen: 75 %", "loading screen: 100 %",
-                         "loading screen: loaded; press Return to start"}));
-    EXPECT_TRUE(seen("DemoLevel built"));
+    EXPECT_EQ(front, (std::vector<std::string>{"home menu: click Start", "loading screen: 0 %",
+                                               "loading screen: 25 %", "loading screen: 50 %",
+                                               "loading screen: 75 %", "loading screen: 100 %",
+                                               "loading screen: loaded; press Return to start"}));
+    EXPECT_TRUE(seen("course level built"));
 }
 
 }  // namespace

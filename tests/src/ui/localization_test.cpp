@@ -26,6 +26,7 @@ std::optional<std::unordered_map<std::string, std::string>> read(const std::stri
 }
 
 TEST(LocalizationTable, languageColumnsAndFieldRules) {
+    engine::LogCapture log;
     const std::string table =
         "\xEF\xBB\xBF\"Key\",\"English UK\",\"English\",\"Spanish\"\r\n"
         "\"Start\",\"Begin\",\"Start\",\"Empezar\"\r\n"
@@ -33,6 +34,7 @@ TEST(LocalizationTable, languageColumnsAndFieldRules) {
         "\"Quote\",\"x\",\"say \"\"hi\"\"\",\"di \"\"hola\"\"\"\n"
         "\"Lines\",\"x\",\"first\nsecond\",\"primera\nsegunda\"\n"
         "\"Start\",\"x\",\"Second start\",\"Otra\"\n"
+        "\"Pad\", \"x\", \"x\",  \"hola  \"\n"
         "\"Short\",\"only\"\n"
         "\n"
         "\"Empty\",\"\",\"\",\"\"\n";
@@ -40,9 +42,15 @@ TEST(LocalizationTable, languageColumnsAndFieldRules) {
     ASSERT_TRUE(spanish);
     EXPECT_EQ(spanish->at("Start"), "Empezar");  // the first row of a key wins
     EXPECT_EQ(spanish->at("Note"), "uno, dos");  // a quoted comma does not split
-    EXPECT_EQ(spanish->at("Quote"), "di \"hola\"");
-    EXPECT_EQ(spanish->at("Lines"), "primera\nsegunda");  // a quoted line end stays in the text
-    EXPECT_EQ(spanish->count("Short"), 0u);               // too few fields: skipped
+    // Only the leading and trailing quotes go: a doubled quote inside stays doubled.
+    EXPECT_EQ(spanish->at("Quote"), "di \"\"hola");
+    EXPECT_EQ(read(table, "Spanish")->at("Pad"), "hola  ");  // leading blanks go, trailing stay
+    // Every line feed ends a row, inside quotes too: the cut rows hold no "Lines" entry.
+    EXPECT_EQ(spanish->count("Lines"), 0u);
+    EXPECT_TRUE(
+        log.contains("WARNING: localization table line 5 has an unmatched quote; its "
+                     "texts may be cut wrongly"));
+    EXPECT_EQ(spanish->count("Short"), 0u);  // too few fields: skipped
     EXPECT_EQ(spanish->at("Empty"), "");
     // "English UK" comes first from the left and holds "English".
     EXPECT_EQ(read(table, "English")->at("Start"), "Begin");
@@ -52,6 +60,17 @@ TEST(LocalizationTable, languageColumnsAndFieldRules) {
     auto headerOnly = read("\"Key\",\"English\"\r\n", "English");
     ASSERT_TRUE(headerOnly);
     EXPECT_TRUE(headerOnly->empty());
+}
+
+// The header splits only at a quote, comma, quote: unquoted or spaced titles make one title, so
+// there is no language column (every key then shows as itself), and the key column's own title
+// is never taken for a language.
+TEST(LocalizationTable, headersSplitOnlyBetweenQuotedTitles) {
+    EXPECT_FALSE(read("Key,English\nStart,Begin\n", "English"));
+    EXPECT_FALSE(read("\"Key\", \"English\"\n\"Start\", \"Begin\"\n", "English"));
+    EXPECT_FALSE(read("\"English\",\"Spanish\"\n\"Start\",\"Empezar\"\n", "English"));
+    EXPECT_EQ(read("\"English\",\"Spanish\"\n\"Start\",\"Empezar\"\n", "Spanish")->at("Start"),
+              "Empezar");
 }
 
 TEST(LocalizationTable, aUtf16TableReadsAsUtf8) {
@@ -130,9 +149,11 @@ TEST_F(LocalizationDomains, missingTablesAndManagersGiveTheKey) {
 TEST_F(LocalizationDomains, aDamagedTableIsReportedAndReadAsFarAsItGoes) {
     selector->currentLanguage = "Spanish";
     manager("broken");
-    // The unclosed quote is reported; the row's text runs to the end of the file.
-    EXPECT_EQ(UIElementsLocalizationManager::GetLocalizedValue("Resume"), "Contin");
-    EXPECT_FALSE(log.entries().empty());
+    // The unclosed quote is reported; the row cannot be split, so its key shows as itself.
+    EXPECT_EQ(UIElementsLocalizationManager::GetLocalizedValue("Resume"), "Resume");
+    EXPECT_TRUE(
+        log.contains("WARNING: localization table line 2 has an unmatched quote; its "
+                     "texts may be cut wrongly"));
 }
 
 }  // namespace

@@ -85,6 +85,26 @@ TEST_F(PauseHub, pauseAndResumeRestoreTimeScaleAndPhysicsStep) {
     }
 }
 
+// The hub's first frame puts the time scale back to 1 only when it is not 1: a level's own
+// physics step survives, and a scale left slowed is reset with the step that goes with it.
+TEST_F(PauseHub, theFirstFrameKeepsALevelsPhysicsStepAtNormalSpeed) {
+    struct Case {
+        float scale, step;
+        float expectedStep;
+    };
+    for (const Case c : {Case{1, 0.01f, 0.01f}, Case{0.5f, 0.01f, 0.02f}}) {
+        Time::setTimeScale(c.scale);
+        Time::setFixedDeltaTime(c.step);
+        menuPause& h = hub("Player");
+        step(1);
+        EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+        EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), c.expectedStep);
+        EXPECT_TRUE(h.isRegularTimeScaleActive());
+        engine::Object::destroyImmediate(&h.sceneObject());
+        roster->playerList.clear();
+    }
+}
+
 TEST_F(PauseHub, gameTimeAndPhysicsStandStillWhilePaused) {
     menuPause& h = hub("Player");
     step(5);

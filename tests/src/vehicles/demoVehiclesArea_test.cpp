@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "content/levels/outskirts/demoVehicles.h"
 #include "content/scenes/demoLevel.h"
-#include "content/scenes/demoVehicles.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -19,6 +19,7 @@ namespace {
 
 class DemoVehiclesArea : public testing_support::DemoLevelFixture {
   protected:
+    DemoVehiclesArea() : DemoLevelFixture(content::kOutskirtsLevel) {}
     static int lineOf(const std::string& text) {
         return DemoLevelFixture::lineOf(text, "vehicles");
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/demoCamera.h"
+#include "content/levels/course/demoCamera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/camera/headBob.h"

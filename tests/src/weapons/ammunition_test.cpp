@@ -2,6 +2,7 @@
 // text that the inventory and the HUD show.
 #include <gtest/gtest.h>
 
+#include "engine/core/objectQueries.h"
 #include "engine/physics/capsuleCollider.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/items/ammoPickup.h"
@@ -98,6 +99,49 @@ TEST_F(Ammunition, AReloadWaitsItsTimeBlocksFiringAndThenFills) {
     // A full magazine does not reload.
     weapons->inputReloadWeapon();
     EXPECT_FALSE(pistolGun->isWeaponReloading());
+}
+
+// The magazine drop and the reload's shells each wait their delay inside the reload, and the
+// dropped magazine's copy stays where it fell.
+TEST_F(Ammunition, AReloadWaitsForTheMagazineDropAndTheShellsAndLeavesTheMagazine) {
+    engine::SceneObject& magazine = engine::SceneObject::createTemplate("Magazine");
+    engine::SceneObject& shell = engine::SceneObject::createTemplate("Shell");
+    build([&](playerWeaponSystem& p, playerWeaponSystem&) {
+        weaponInfo& w = p.weaponSettings;
+        w.dropClipWhenReload = true;
+        w.delayDropClipWhenReloadThirdPerson = 0.4f;
+        w.clipModel = &magazine;
+        engine::Transform& drop = object("Drop Point", &p.transform()).transform();
+        drop.setLocalPosition({0, -0.2f, 0});
+        w.positionToDropClip = &drop;
+        w.createShellsOnReload = true;
+        w.createShellsOnReloadDelayThirdPerson = 0.2f;
+        w.shell = &shell;
+        w.shellPosition = {&p.transform()};
+        w.clipSize = 5;
+    });
+    drawAndAim();
+    auto copies = [](const std::string& name) {
+        int n = 0;
+        for (engine::Transform* t : engine::findObjectsOfType<engine::Transform>())
+            n += t->sceneObject().name().starts_with(name + " (");
+        return n;
+    };
+    const float start = now();
+    weapons->inputReloadWeapon();
+    step(18);  // 0.3 s: nothing dropped yet
+    EXPECT_EQ(copies("Magazine"), 0);
+    step(9);  // 0.45 s: the magazine fell, the shells wait 0.2 s more
+    EXPECT_EQ(copies("Magazine"), 1);
+    EXPECT_EQ(copies("Shell"), 0);
+    step(12);
+    EXPECT_EQ(copies("Shell"), 1);
+    while (pistolGun->isWeaponReloading() && now() < start + 5) step(1);
+    // The drop's 0.4 s and the shells' 0.2 s before the table's 1.2 s.
+    EXPECT_NEAR(now() - start, 1.8f, 0.05f);
+    EXPECT_EQ(pistolGun->getCurrentAmmoText(), "12/23");
+    step(300);
+    EXPECT_EQ(copies("Magazine"), 1) << "the dropped magazine is never removed";
 }
 
 TEST_F(Ammunition, AnEmptyMagazineReloadsByItselfOnceAimed) {

@@ -7,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "content/levels/course/demoWeapons.h"
 #include "content/scenes/demoLevel.h"
-#include "content/scenes/demoWeapons.h"
+#include "content/scenes/levelKit.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
@@ -24,7 +25,7 @@ class DemoWeaponsArea : public testing_support::SceneFixture {
     void SetUp() override {
         lines.clear();
         content::registerDemoScenes(lines);
-        engine::SceneManager::loadScene("DemoLevel");
+        engine::SceneManager::loadScene(content::kCourseLevel);
         step(2);
     }
     // The index of the first line from `from` on that contains `part`, or -1.
@@ -39,7 +40,7 @@ TEST_F(DemoWeaponsArea, PistolShotsKillTheDummyThenReloadChangeAndHolster) {
     engine::SceneObject* player = engine::SceneObject::findWithTag("Player");
     ASSERT_NE(player, nullptr);
     // The area's own lines decide, not exact times: earlier areas may run a little late.
-    while (find("weapons: holstered") < 0 && engine::Time::time() < content::kWeaponsAreaEnd + 5)
+    while (find("weapons: holstered") < 0 && content::levelTime() < content::kWeaponsAreaEnd + 5)
         step(1);
     const long drawn = find("weapons: press G, draw the Pistol");
     ASSERT_GE(drawn, 0);
@@ -59,10 +60,10 @@ TEST_F(DemoWeaponsArea, PistolShotsKillTheDummyThenReloadChangeAndHolster) {
 
     // Back on the strip south of the course once the walk back has arrived.
     const std::string walkBack = "pilot: run back from the weapons area to the strip";
-    while (find(walkBack) < 0 && engine::Time::time() < content::kWeaponsAreaEnd + 5) step(1);
+    while (find(walkBack) < 0 && content::levelTime() < content::kWeaponsAreaEnd + 5) step(1);
     const long back = find(walkBack);
     ASSERT_GT(back, holstered);
-    while (find("pilot: arrived", back) < 0 && engine::Time::time() < content::kWeaponsAreaEnd + 5)
+    while (find("pilot: arrived", back) < 0 && content::levelTime() < content::kWeaponsAreaEnd + 5)
         step(1);
     const engine::Vector3 p = player->transform().position();
     EXPECT_GE(p.z, -4.0f);

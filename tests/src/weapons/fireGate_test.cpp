@@ -189,3 +189,28 @@ TEST_F(FireGate, AnAimInputDuringFreeFireKeepsTheWeaponAimedAsARealAim) {
 }
 
 }  // namespace
+
+// The pool hands the same bullet object back for every shot; the target still counts each
+// shot as a projectile of its own, held or in a burst.
+class PooledRounds : public WeaponScene, public testing::WithParamInterface<bool> {};
+
+TEST_P(PooledRounds, EveryPooledRoundOfAnAutomaticWeaponDoesItsDamage) {
+    const bool burst = GetParam();
+    build([burst](playerWeaponSystem&, playerWeaponSystem& r) {
+        r.weaponSettings.useBurst = burst;
+        r.weaponSettings.burstAmount = 3;
+    });
+    health& t = target();
+    weapons->chooseNextWeapon(false, true);
+    drawAndAim();
+    press();
+    if (burst) release();
+    step(72);  // 1.2 s
+    release();
+    step(30);
+    const int shots = rifleGun->getLastAmountOfFiredProjectiles();
+    EXPECT_GE(shots, burst ? 3 : 10);
+    EXPECT_EQ(t.healthAmount, 1000 - shots * rifleGun->weaponSettings.projectileDamage);
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldAndBurst, PooledRounds, testing::Bool());

@@ -28,7 +28,7 @@ class DemoTouchFire : public testing_support::SceneFixture {
     void SetUp() override {
         engine::Application::setPlatform(engine::Platform::Android);
         content::registerDemoScenes(lines);
-        engine::SceneManager::loadScene("DemoLevel");
+        engine::SceneManager::loadScene(content::kCourseLevel);
         step(2);
     }
     void TearDown() override { engine::Application::setPlatform(engine::Platform::Desktop); }

@@ -1,0 +1,111 @@
+// The demo level drawn offscreen at 1280 x 720 on the OpenGL backend (Mesa's software
+// rasteriser where there is no GPU) from its busiest views: over the whole level, the yard
+// where the bandits and the guard fight, the pool, the car's lot, and the player's own camera
+// at the start. Each reports frames per second (wall time, the game's update included) and
+// the main thread's CPU time per frame (the "CPU" column: our code and the driver's work on
+// our thread, without the rasteriser's own threads), with the draw calls, the shadow casters
+// and the heap allocations one drawn frame makes.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "content/scenes/demoLevel.h"
+#include "engine/core/engine.h"
+#include "engine/core/sceneManager.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/glRenderBackend.h"
+#include "engine/render/renderSystem.h"
+#include "engine/render/screen.h"
+
+namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (counting.load(std::memory_order_relaxed))
+        allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+struct View {
+    const char* name;
+    engine::Vector3 eye, target;
+    bool playerCamera;
+};
+const View kViews[] = {
+    {"over the level", {0, 32, -62}, {0, 0, 8}, false},
+    {"the yard fight", {16, 4, -18}, {32, 1, -36}, false},
+    {"the pool", {-26, 5.5f, 19}, {-26, 1.5f, 29}, false},
+    {"the car's lot", {16, 3.5f, 20}, {27, 0.5f, 34}, false},
+    {"the player at the start", {}, {}, true},
+};
+
+void DemoView1280x720(benchmark::State& state) {
+    const View& view = kViews[state.range(0)];
+    state.SetLabel(view.name);
+    std::vector<std::string> journal;
+    engine::Engine e;
+    engine::Screen::setResolution(1280, 720, false);
+    std::string error;
+    auto made = engine::GlRenderBackend::createOffscreen(error);
+    if (!made) {
+        state.SkipWithError(("no OpenGL context: " + error).c_str());
+        return;
+    }
+    engine::GlRenderBackend* backend = made.get();
+    e.system<engine::RenderSystem>().setBackend(std::move(made));
+    content::registerDemoScenes(journal);
+    engine::SceneManager::loadScene(content::kCourseLevel);
+    for (int i = 0; i < 60; ++i) e.runFrame(1.0f / 60.0f);
+    if (!view.playerCamera) {
+        // A camera over the game's own, drawn last over the whole screen, so it is the view.
+        auto& o = engine::SceneObject::create("Bench Camera");
+        o.transform().setPosition(view.eye);
+        o.transform().lookAt(view.target);
+        auto& camera = o.addComponent<engine::Camera>();
+        camera.depth = 100;
+        camera.farClipPlane = 300;
+    }
+    e.runFrame(1.0f / 60.0f);
+    for (auto _ : state) e.runFrame(1.0f / 60.0f);
+    state.counters["fps"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["draws"] = backend->stats().draws;
+    state.counters["shadow casters"] = backend->stats().shadowCasters;
+    // The allocations of drawing alone: the backend drawing the frame's cameras again.
+    std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
+    std::stable_sort(
+        cameras.begin(), cameras.end(),
+        [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
+    backend->renderFrame(cameras);
+    allocations = 0;
+    counting = true;
+    for (int i = 0; i < 10; ++i) backend->renderFrame(cameras);
+    counting = false;
+    state.counters["allocations per draw"] = double(allocations.load()) / 10;
+}
+BENCHMARK(DemoView1280x720)
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "content/levels/compound/compoundLevel.h"
+
+#include "content/items/demoItemCatalog.h"
+#include "content/levels/compound/demoAI.h"
+#include "content/levels/compound/demoDevices.h"
+#include "content/levels/compound/demoMelee.h"
+#include "content/levels/course/courseLevel.h"
+#include "content/levels/outskirts/outskirtsLevel.h"
+#include "content/scenes/demoPilot.h"
+#include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelTravel.h"
+#include "engine/core/sceneObject.h"
+#include "src/items/inventoryManager.h"
+
+namespace content {
+namespace {
+
+using engine::Vector3;
+
+// Started on its own, the player has what the yard would have given him: the storehouse key.
+void startAlone(LevelPlayer& player) {
+    if (auto* inventory = player.object.getComponent<inventoryManager>())
+        inventory->addObjectAmountToInventoryByName(kDoorKey, 1);
+}
+
+// The compound's travel station, east of the strip: back to the yard, or on to the outskirts
+// once their station has been found.
+void buildCompoundStation(std::vector<std::string>&) {
+    buildTravelStation("Compound Travel Station", Vector3(18, 0, -1.5f), kCompoundLevel, 2,
+                       {{"The Yard", kCourseLevel, 1},
+                        {"The Compound", kCompoundLevel, 2},
+                        {"The Outskirts", kOutskirtsLevel, 3}},
+                       false);
+}
+
+// The areas of the level, one line each: name, window of the level's clock, build, play.
+const LevelPlan& compoundPlan() {
+    static const LevelPlan plan{
+        kCompoundLevel,
+        2,
+        Vector3(14, 0.02f, -2.5f),
+        {
+            {"devices", kDevicesStart, kDevicesEnd, buildDevicesArea,
+             [](LevelPlayer& p) {
+                 addDevicesAreaDriver(p.object, p.journal);
+                 p.pilot.addSteps(devicesAreaSteps());
+             }},
+            {"melee", kMeleeAreaStart, kMeleeAreaEnd, buildMeleeArea,
+             [](LevelPlayer& p) { addMeleeAreaDriver(p.object, p.journal); }},
+            {"ai", kAIAreaStart, kAIAreaEnd, buildAIArea,
+             [](LevelPlayer& p) { p.pilot.addSteps(aiAreaSteps()); }},
+            {"travel station", 0, 0, buildCompoundStation, nullptr},
+        },
+        startAlone,
+        kOutskirtsLevel,
+        3,
+    };
+    return plan;
+}
+
+}  // namespace
+
+void buildCompoundLevel(std::vector<std::string>& journal) {
+    buildLevel(compoundPlan(), journal);
+}
+
+}  // namespace content

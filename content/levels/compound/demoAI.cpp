@@ -1,0 +1,377 @@
+#include "content/levels/compound/demoAI.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/characters/aiCharacterTemplate.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/pilotLook.h"
+#include "content/scenes/playerTemplate.h"
+#include "content/weapons/fireWeapons.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/navigation/navMeshAgent.h"
+#include "src/ai/AINavMesh.h"
+#include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
+#include "src/ai/behaviors/weaponsAIBehavior.h"
+#include "src/ai/characterFactionManager.h"
+#include "src/ai/factionSystem.h"
+#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/navigation/AIPatrolSystem.h"
+#include "src/ai/navigation/AIWayPointPatrol.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/combat/health.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/input/playerInputManager.h"
+
+namespace content {
+namespace {
+
+using engine::KeyCode;
+using engine::SceneObject;
+using engine::Time;
+using engine::Vector3;
+using relation = factionSystem::relationInfo::relationType;
+
+// Where the player stops to fight, at the area's north-west corner, facing east.
+const Vector3 kFightSpot(23.5f, 0, -28);
+// A calm bandit's detection sphere, and the one it gets when the player enters the area.
+constexpr float kCalmSight = 8, kAwakeSight = 22;
+// The bandits' patrol: a loop in the east half of the area, at least 12 m from the devices
+// building and 14 m from the save area, so that a calm bandit's 8 m sphere never reaches them.
+const Vector3 kPatrol[] = {Vector3(34, 0, -37), Vector3(42, 0, -37), Vector3(42, 0, -44),
+                           Vector3(34, 0, -44)};
+
+struct aiCharacter {
+    SceneObject* body = nullptr;
+    findObjectivesSystem* core = nullptr;
+    AINavMesh* nav = nullptr;
+    health* life = nullptr;
+};
+
+// Makes the scene's faction table: the player's faction and the bandits, enemies both ways.
+void buildFactions() {
+    auto& factions =
+        SceneObject::create(factionSystem::mainManagerName).addComponent<factionSystem>();
+    factions.factionList = {{"Player", false, false, false, {{"Bandits", 1, relation::enemy}}},
+                            {"Bandits", false, false, false, {{"Player", 0, relation::enemy}}}};
+    factions.getFactionStringList();
+}
+
+// An armed character of the area, whose spotting and fall go to the journal.
+aiCharacter buildCharacter(const char* name, const std::string& faction, int factionIndex,
+                           Vector3 at, float facing, std::vector<std::string>& journal) {
+    aiCharacterParts parts = buildAICharacter(name, faction, factionIndex, at, facing);
+    findObjectivesSystem& core = *parts.core;
+    core.fovRadius = kCalmSight;
+    const std::string who = name;
+    parts.life->deadFuncionCall.addListener(
+        [&journal, who] { journal.push_back(timeStamp() + "ai: " + who + " is down"); });
+    core.useEventOnSpotted = true;
+    core.eventOnSpotted.addListener([&journal, &core, who] {
+        SceneObject* target = core.getCurrentTargetToAttack();
+        journal.push_back(timeStamp() + "ai: " + who + " spotted " +
+                          (target ? target->name() : std::string("something")));
+    });
+    // Asleep until the player comes: the patrol walks, the senses wait.
+    core.setEnabled(false);
+    return {parts.body, parts.core, parts.nav, parts.life};
+}
+
+// Wakes the characters when the player enters the area in the window, and plays the player's side
+// of the fight through the input layer: draw (G), aim (right mouse button), fire (left mouse
+// button) at the nearest standing bandit, reload (R) when the magazine is empty, holster (G) when
+// both are down.
+class AIArea : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    std::vector<aiCharacter> bandits;
+    aiCharacter friendly;
+
+    void update() override {
+        const float now = levelTime();
+        if (now < kAIAreaStart || phase == Phase::done) return;
+        if (!awake && !(playerInArea() && (wakeUp(), true))) return;
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input || !weapons) return;
+        engine::ScriptedInput& scripted = input->scripted();
+        // The look input eases toward the aimed bandit each frame while the weapon is out.
+        onTarget = steerLook();
+        if (held) {
+            heldIsMouse ? scripted.releaseMouseButton(heldButton) : scripted.releaseKey(heldKey);
+            held = false;
+            return;
+        }
+        if (now < waitUntil) return;
+        noteEngagements();
+        callFriendWhenSpotted(now);
+        const Vector3 at = weapons->sceneObject().transform().position();
+        switch (phase) {
+            case Phase::walking:
+                if (Vector3::distance(Vector3(at.x, 0, at.z), kFightSpot) > 0.6f &&
+                    now < kAIAreaEnd - 15)
+                    return;
+                press(KeyCode::G, "ai: press G, draw the " + weapons->currentWeaponName);
+                next(Phase::drawing, 0.2f);
+                break;
+            case Phase::drawing:
+                if (!weapons->isPlayerCarringWeapon()) return;
+                aimAtNearest();
+                click(1, "ai: right mouse button, aim at the bandits");
+                next(Phase::fighting, 0.5f);
+                break;
+            case Phase::fighting: {
+                if (standing() == 0 || now > kAIAreaEnd - 11) {
+                    note(standing() == 0 ? "ai: both bandits are down" : "ai: out of time");
+                    noteShots();
+                    press(KeyCode::G, "ai: press G, holster");
+                    lookTarget = false;
+                    steerLook();
+                    next(Phase::done, 0.2f);
+                    return;
+                }
+                playerWeaponSystem* gun = weapons->getCurrentWeaponSystem();
+                if (gun && gun->isWeaponReloading()) return;
+                if (gun && gun->getProjectilesInMagazine() == 0) {
+                    press(KeyCode::R, "ai: press R, reload");
+                    next(Phase::fighting, 0.3f);
+                    return;
+                }
+                // The player holds fire until a bandit comes within 20 m and the look rests on it.
+                if (aimAtNearest() > 20 || !onTarget) return;
+                click(0, "");
+                ++shots;
+                next(Phase::fighting, 0.3f);
+                break;
+            }
+            case Phase::done:
+                break;
+        }
+    }
+
+  private:
+    enum class Phase { walking, drawing, fighting, done };
+    Phase phase = Phase::walking;
+    bool awake = false;
+    bool friendCalled = false;
+    float spottedAt = -1;
+    playerWeaponsManager* weapons = nullptr;
+    float waitUntil = 0;
+    int shots = 0;
+    bool held = false, heldIsMouse = false;
+    int heldButton = 0;
+    KeyCode heldKey = KeyCode::None;
+    std::vector<const findObjectivesSystem*> engaged;
+    Vector3 lookPoint;
+    bool lookTarget = false, onTarget = false;
+
+    // The player has come south of the devices building's line, east of x 20.5.
+    bool playerInArea() {
+        SceneObject* player = SceneObject::findWithTag("Player");
+        if (!player) return false;
+        const Vector3 at = player->transform().position();
+        return at.x > 20.5f && at.z < -24;
+    }
+
+    void wakeUp() {
+        awake = true;
+        for (aiCharacter& c : bandits) {
+            c.core->fovRadius = kAwakeSight;
+            c.core->setEnabled(true);
+        }
+        // The first bandit heard the player coming and looks all around.
+        bandits[0].core->visionRange = 360;
+        SceneObject* player = SceneObject::findWithTag("Player");
+        weapons = player ? player->getComponent<playerWeaponsManager>() : nullptr;
+        if (player && !player->getComponent<characterFactionManager>()) {
+            auto& member = player->addComponent<characterFactionManager>();
+            member.factionName = "Player";
+            member.factionIndex = 0;
+            if (auto* registry = player->getComponent<playerComponentsManager>())
+                registry->mainCharacterFactionManager = &member;
+        }
+        note("ai: the player enters the area, the guards wake up");
+    }
+
+    // The friendly guard comes out of cover a second after a bandit spotted the player.
+    void callFriendWhenSpotted(float now) {
+        if (friendCalled) return;
+        bool playerSpotted = false;
+        for (const aiCharacter& c : bandits) {
+            SceneObject* target = c.core->getCurrentTargetToAttack();
+            playerSpotted |= c.core->onSpotted && target && target->compareTag("Player");
+        }
+        if (!playerSpotted) return;
+        if (spottedAt < 0) spottedAt = now;
+        if (now < spottedAt + 1) return;
+        friendCalled = true;
+        friendly.body->setActive(true);
+        friendly.core->setEnabled(true);
+        note("ai: the friendly guard comes out to help");
+    }
+
+    // Rounds each computer-run character fired since it woke, from its magazines.
+    void noteShots() {
+        std::vector<aiCharacter> all = bandits;
+        all.push_back(friendly);
+        std::string line = "ai: shots fired by";
+        for (const aiCharacter& c : all) {
+            int fired = 0;
+            if (auto* w = c.body->getComponent<playerWeaponsManager>())
+                for (const char* name : {"Pistol", "Rifle"})
+                    if (playerWeaponSystem* gun = w->getWeaponSystemByName(name))
+                        fired += gun->getMagazineSize() - gun->getProjectilesInMagazine();
+            line += " " + c.body->name() + " " + std::to_string(fired) + ",";
+        }
+        line.pop_back();
+        note(line);
+    }
+
+    int standing() const {
+        int n = 0;
+        for (const aiCharacter& c : bandits)
+            if (!c.life->isDead()) ++n;
+        return n;
+    }
+
+    // Writes each character's first frame in the spotted state, with its target.
+    void noteEngagements() {
+        std::vector<aiCharacter> all = bandits;
+        all.push_back(friendly);
+        for (const aiCharacter& c : all) {
+            if (!c.core->onSpotted || !c.core->getCurrentTargetToAttack()) continue;
+            if (std::find(engaged.begin(), engaged.end(), c.core) != engaged.end()) continue;
+            engaged.push_back(c.core);
+            note("ai: " + c.body->name() + " engages " +
+                 c.core->getCurrentTargetToAttack()->name());
+        }
+    }
+
+    // Picks the nearest standing bandit's chest as the point the look input steers to.
+    // Returns the distance to it, or a very large one when nobody is standing.
+    float aimAtNearest() {
+        constexpr float none = 1e9f;
+        engine::Transform* view = weapons->getMainCameraTransform();
+        if (!view) return none;
+        const aiCharacter* best = nullptr;
+        float bestDistance = none;
+        for (const aiCharacter& c : bandits) {
+            if (c.life->isDead()) continue;
+            const float d = Vector3::distance(c.body->transform().position(), view->position());
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = &c;
+            }
+        }
+        lookTarget = best != nullptr;
+        if (!best) return none;
+        lookPoint = best->body->transform().position() + Vector3(0, 1.2f, 0);
+        return bestDistance;
+    }
+
+    // The shots leave along the camera's view, which the rig turns from the look input.
+    // Whether the view's centre rests on the point (within a chest's width at fighting range).
+    bool steerLook() {
+        auto* router = weapons ? weapons->playerInput.get() : nullptr;
+        engine::Transform* view = weapons ? weapons->getMainCameraTransform() : nullptr;
+        if (!router || !view) return false;
+        if (!lookTarget) {
+            releaseLook(*router);
+            return false;
+        }
+        return steerLookToward(*router, *view, lookPoint, LookSteering{0.03f, 3});
+    }
+
+    void note(const std::string& line) {
+        if (journal && !line.empty()) journal->push_back(timeStamp() + line);
+    }
+    void next(Phase p, float delay) {
+        phase = p;
+        waitUntil = levelTime() + delay;
+    }
+    void press(KeyCode key, const std::string& line) {
+        note(line);
+        engine::InputSystem::current()->scripted().pressKey(key);
+        held = true;
+        heldIsMouse = false;
+        heldKey = key;
+    }
+    void click(int button, const std::string& line) {
+        note(line);
+        engine::InputSystem::current()->scripted().pressMouseButton(button);
+        held = true;
+        heldIsMouse = true;
+        heldButton = button;
+    }
+};
+
+}  // namespace
+
+void buildAIArea(std::vector<std::string>& journal) {
+    buildFactions();
+    auto& path = SceneObject::create("Bandit Patrol").addComponent<AIWayPointPatrol>();
+    AIWayPointPatrol::patrolElementInfo loop;
+    loop.name = "Patrol 1";
+    int number = 1;
+    for (const Vector3& p : kPatrol) {
+        auto& point = SceneObject::create(std::to_string(number++), &path.transform());
+        point.transform().setPosition(p);
+        loop.wayPoints.push_back(&point.transform());
+    }
+    path.patrolList.push_back(loop);
+
+    auto& area = SceneObject::create("AI Area").addComponent<AIArea>();
+    area.journal = &journal;
+    const Vector3 starts[] = {kPatrol[0], kPatrol[2]};
+    const char* names[] = {"Bandit 1", "Bandit 2"};
+    for (int i = 0; i < 2; ++i) {
+        aiCharacter c = buildCharacter(names[i], "Bandits", 1, starts[i], 270, journal);
+        auto& patrol = c.body->addComponent<AIPatrolSystem>();
+        patrol.patrolPath = &path;
+        patrol.mainAINavmesh = c.nav;
+        patrol.changeBetweenPointRandomly = false;
+        patrol.generalWaitTimeBetweenPoints = 1.5f;
+        // The second bandit walks the loop the other way round.
+        patrol.moveOnReversePatrolDirectionEnabled = i == 1;
+        c.core->AIPatrolManager = &patrol;
+        area.bandits.push_back(c);
+    }
+    // In cover (out of the scene) until a bandit spotted the player.
+    area.friendly =
+        buildCharacter("Friendly Guard", "Player", 0, Vector3(21.5f, 0, -33), 90, journal);
+    area.friendly.body->setActive(false);
+    area.friendly.core->fovRadius = kAwakeSight;
+    area.friendly.life->healthAmount = area.friendly.life->maxHealthAmount = 400;
+    // A trained guard: its rounds hurt three times as much as a bandit's.
+    if (auto* w = area.friendly.body->getComponent<playerWeaponsManager>())
+        w->damageMultiplierStat = 0.3f;
+    journal.push_back(
+        "AI area built: two bandits patrolling at x 34..42, z -44..-37, a friendly guard in cover "
+        "at (21.5, 0, -33)");
+}
+
+std::vector<DemoPilot::Step> aiAreaSteps() {
+    using S = DemoPilot;
+    return {
+        S::walkToStep(kAIAreaStart, "run east along the strip towards the AI area",
+                      Vector3(21, 0, -2.5f), true, 0.8f),
+        S::walkToStep(kAIAreaStart + 0.1f, "run south past the items area and the devices building",
+                      Vector3(21, 0, -28), true, 0.8f),
+        S::walkToStep(kAIAreaStart + 0.2f, "walk east into the AI area", kFightSpot, false, 0.5f),
+        S::walkToStep(kAIAreaEnd - 10.5f, "run back to x 21", Vector3(21, 0, -28), true, 0.8f),
+        S::walkToStep(kAIAreaEnd - 10.4f, "run back north to the strip", Vector3(21, 0, -2.5f),
+                      true, 0.8f),
+        S::walkToStep(kAIAreaEnd - 10.3f, "run west onto the strip", Vector3(15.5f, 0, -2.5f), true,
+                      0.5f),
+        DemoPilot::Step{kAIAreaEnd - 1, "stop on the strip", 0, 0, false, false},
+    };
+}
+
+}  // namespace content

@@ -1,0 +1,308 @@
+#include "content/levels/compound/demoMelee.h"
+
+#include "content/scenes/levelActions.h"
+
+#include <cmath>
+#include <optional>
+
+#include "content/scenes/demoPilot.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/levelLook.h"
+#include "content/scenes/playerTemplate.h"
+#include "content/weapons/meleeSword.h"
+#include "content/weapons/meleeWeaponProfiles.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/rigidbody.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/body/IKSystem.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/combat/characterDamageReceiver.h"
+#include "src/combat/grabObjects.h"
+#include "src/combat/grabPhysicalObjectSystem.h"
+#include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/health.h"
+#include "src/combat/meleeWeaponsGrabbedManager.h"
+#include "src/input/inputManager.h"
+#include "src/input/playerInputManager.h"
+
+namespace content {
+
+namespace {
+
+using engine::KeyCode;
+using engine::SceneObject;
+using engine::Vector3;
+
+// Where the pilot stops: at the crate, where it sets the crate down, and in front of the dummy.
+const Vector3 kCrateSpot(23.5f, 0, 3.2f), kDropSpot(26, 0, 6.5f), kDummySpot(28, 0, 10.8f);
+constexpr float kSwingInterval = 0.6f;
+constexpr int kSwings = 6;
+
+float flatDistance(Vector3 a, Vector3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+// A body part of the dummy: a box collider with a damage receiver bound by the health.
+Transform& bodyPart(SceneObject& dummy, const char* name, Vector3 localCentre, Vector3 size) {
+    SceneObject& part = SceneObject::create(name, &dummy.transform());
+    part.transform().setLocalPosition(localCentre);
+    part.addComponent<engine::BoxCollider>(size);
+    part.addComponent<characterDamageReceiver>();
+    giveBoxLook(part, size);
+    return part.transform();
+}
+
+// The action table's "Melee" group, added to the level's table and bound on the player's
+// router.
+void bindMeleeActions(SceneObject& player, grabObjects& grab,
+                      grabbedObjectMeleeAttackSystem& runner) {
+    auto* router = player.getComponent<playerInputManager>();
+    if (!router) return;
+    router->input = &levelActionTable();
+
+    inputManager::multiAxes group;
+    group.axesName = "Melee";
+    const auto action = [](const char* name, KeyCode key) {
+        inputManager::Axes a;
+        a.Name = name;
+        a.key = key;
+        return a;
+    };
+    group.axes = {action("Grab", KeyCode::F), action("Draw Weapon", KeyCode::V),
+                  action("Attack", KeyCode::Mouse0)};
+    const int groupIndex = addLevelActionGroup(group);
+
+    playerInputManager::multiAxes entries;
+    entries.axesName = "Melee";
+    entries.multiAxesStringIndex = groupIndex;
+    const auto entry = [](const char* name, int index) {
+        playerInputManager::Axes e;
+        e.Name = e.actionName = name;
+        e.axesStringIndex = index;
+        e.buttonPressType = inputManager::buttonType::getKeyDown;
+        return e;
+    };
+    entries.axes = {entry("Grab", 0), entry("Draw Weapon", 1), entry("Attack", 2)};
+    entries.axesCount = 3;
+    router->multiAxesList.push_back(entries);
+    router->bindInputHandler("Melee", "Grab", grab, "inputGrabObject");
+    router->bindInputHandler("Melee", "Draw Weapon", runner, "drawOrKeepMeleeWeapon");
+    router->bindInputHandler("Melee", "Attack", runner, "inputActivateAttack");
+}
+
+// Plays the area's buttons as the pilot reaches each spot: the grab key at the crate, again
+// where the crate is set down, then the draw key, a run of attack clicks and the draw key
+// again in front of the dummy. Each press is released on the next frame.
+class MeleeArea : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+
+    // A change of the camera view re-places what the player carries for the new view.
+    void start() override {
+        auto* components = sceneObject().getComponent<playerComponentsManager>();
+        playerCamera* camera = components ? components->getPlayerCamera() : nullptr;
+        grabObjects* grab = sceneObject().getComponent<grabObjects>();
+        if (!camera || !grab) return;
+        camera->useEventOnThirdFirstPersonViewChange = true;
+        camera->setFirstPersonEvent.addListener(
+            [grab] { grab->checkPhysicalObjectGrabbedPosition(true); });
+        camera->setThirdPersonEvent.addListener(
+            [grab] { grab->checkPhysicalObjectGrabbedPosition(false); });
+    }
+
+    void update() override {
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input) return;
+        engine::ScriptedInput& keys = input->scripted();
+        if (held) {
+            if (*held == KeyCode::Mouse0)
+                keys.releaseMouseButton(0);
+            else
+                keys.releaseKey(*held);
+            held.reset();
+        }
+        const float now = levelTime();
+        if (now < kMeleeAreaStart || now > kMeleeAreaEnd) return;
+        const Vector3 at = transform().position();
+        switch (phase) {
+            case 0:
+                if (flatDistance(at, kCrateSpot) < 0.6f) press(keys, KeyCode::F, "grab key");
+                break;
+            case 1:
+                if (now > kMeleeAreaStart + 3.5f && flatDistance(at, kDropSpot) < 0.6f)
+                    press(keys, KeyCode::F, "grab key (drop)");
+                break;
+            case 2:
+                if (flatDistance(at, kDummySpot) < 0.4f) press(keys, KeyCode::V, "draw key");
+                break;
+            case 3:
+                if (now > lastPress + kSwingInterval) {
+                    press(keys, KeyCode::Mouse0, "attack click", false);
+                    if (++swings == kSwings) ++phase;
+                }
+                break;
+            case 4: {
+                // The sword goes back once the last swing is over (a swing cannot be cut short
+                // by sheathing).
+                const auto* runner = sceneObject().getComponent<grabbedObjectMeleeAttackSystem>();
+                if (now > lastPress + 0.7f && !(runner && runner->isAttackInProcess()))
+                    press(keys, KeyCode::V, "draw key (sheathe)");
+                break;
+            }
+            default:
+                break;
+        }
+    }
+
+  private:
+    int phase = 0;
+    int swings = 0;
+    float lastPress = 0;
+    std::optional<KeyCode> held;
+
+    void press(engine::ScriptedInput& keys, KeyCode key, const char* what, bool advance = true) {
+        if (key == KeyCode::Mouse0)
+            keys.pressMouseButton(0);
+        else
+            keys.pressKey(key);
+        held = key;
+        lastPress = levelTime();
+        if (journal) journal->push_back(timeStamp() + "melee: press the " + what);
+        if (advance) ++phase;
+    }
+};
+
+}  // namespace
+
+void buildMeleeArea(std::vector<std::string>& journal) {
+    // The crate: a loose 4 kg box with a grab zone around it.
+    SceneObject& crate = SceneObject::create("Melee Crate");
+    crate.transform().setPosition(Vector3(23.5f, 0.25f, 4.4f));
+    const Vector3 crateSize(0.5f, 0.5f, 0.5f);
+    crate.addComponent<engine::BoxCollider>(crateSize);
+    crate.addComponent<engine::Rigidbody>().setMass(4);
+    auto& carry = crate.addComponent<grabPhysicalObjectSystem>();
+    // Carried in both hands, one on each side; while carried, a box of the crate's size under
+    // the player keeps it out of walls.
+    carry.colliderScale = crateSize;
+    for (const float side : {1.0f, -1.0f}) {
+        SceneObject& hand = SceneObject::create(side > 0 ? "Crate Right Hand" : "Crate Left Hand",
+                                                &crate.transform());
+        hand.transform().setLocalPosition(Vector3(side * 0.27f, 0.05f, -0.05f));
+        (side > 0 ? carry.rightHandPosition : carry.lefHandPosition) = &hand.transform();
+    }
+    giveBoxLook(crate, crateSize);
+    SceneObject& zone = SceneObject::create("Crate Grab Zone", &crate.transform());
+    zone.setLayer(kTriggerVolumeLayer);
+    zone.addComponent<engine::BoxCollider>(Vector3(3, 2, 3.6f)).setIsTrigger(true);
+
+    // The training dummy: no collider of its own, so every hit lands on a body part.
+    SceneObject& dummy = SceneObject::create("Training Dummy");
+    dummy.transform().setPosition(Vector3(28, 0, 12));
+    Transform& body =
+        bodyPart(dummy, "Training Dummy Body", Vector3(0, 0.7f, 0), Vector3(0.6f, 1.4f, 0.4f));
+    Transform& head =
+        bodyPart(dummy, "Training Dummy Head", Vector3(0, 1.65f, 0), Vector3(0.3f, 0.3f, 0.3f));
+    health& h = dummy.addComponent<health>();
+    h.healthAmount = h.maxHealthAmount = 100;
+    // The body parts take hits through the weak-spot list (the head twice as hard).
+    h.advancedSettings.useWeakSpots = true;
+    h.addWeakSpot(&head, "Head", 2, false, 10);
+    h.addWeakSpot(&body, "Upper Body", 1, false, 8);
+    // Knocked out for 3 s, then it gets up with full health.
+    h.resurrectAfterDelayEnabled = true;
+    h.resurrectDelay = 3;
+    h.eventToResurrectAfterDelay.addPersistentListener(h, &health::resurrect);
+    h.useEventOnDamageWithAmount = true;
+    h.eventOnDamageWithAmount.addListener([&journal, &h](float amount) {
+        journal.push_back(timeStamp() + "melee: Training Dummy took " + format("%.0f", amount) +
+                          ", health " + format("%.0f", h.healthAmount));
+    });
+    h.deadFuncionCall.addListener(
+        [&journal] { journal.push_back(timeStamp() + "melee: Training Dummy was knocked out"); });
+    h.resurrectFunctionCall.addListener(
+        [&journal] { journal.push_back(timeStamp() + "melee: Training Dummy got up again"); });
+    journal.push_back("Melee area built: crate, training dummy");
+}
+
+void addPlayerMelee(SceneObject& player, std::vector<std::string>& journal) {
+    auto* grab = player.getComponent<grabObjects>();
+    auto* runner = player.getComponent<grabbedObjectMeleeAttackSystem>();
+    if (!grab || !runner) return;
+
+    // The sword sits in front of the right shoulder and follows the body.
+    SceneObject& hold = SceneObject::create("Weapon Hold", &player.transform());
+    hold.transform().setLocalPosition(Vector3(0.3f, 1.15f, 0.35f));
+    grab->weaponHoldTransform = &hold.transform();
+    grab->layer = ~((1 << player.layer()) | (1 << kTriggerVolumeLayer));
+
+    // Boxes ride in front of the chest with both hands on them through the IK hub.
+    SceneObject& carryPoint =
+        SceneObject::create("Place To Carry Physical Objects", &player.transform());
+    carryPoint.transform().setLocalPosition(Vector3(0, 1.05f, 0.7f));
+    grab->placeToCarryPhysicalObjectsThirdPerson = &carryPoint.transform();
+    IKSystem* ik = player.getComponent<IKSystem>();
+    if (!ik) ik = &player.addComponent<IKSystem>();
+    grab->mainIKSystem = ik;
+    grabObjects::handInfo left, right;
+    left.IKGoal = engine::AvatarIKGoal::LeftHand;
+    left.IKHint = engine::AvatarIKHint::LeftElbow;
+    right.IKGoal = engine::AvatarIKGoal::RightHand;
+    right.IKHint = engine::AvatarIKHint::RightElbow;
+    grab->handInfoList = {left, right};
+    // The sword's blade blocks; swings and blocks follow the game's weapon profiles.
+    applyMeleeWeaponProfiles(*runner);
+    if (!runner->mainHealth) runner->mainHealth = player.getComponent<health>();
+
+    auto& manager = player.addComponent<meleeWeaponsGrabbedManager>();
+    manager.mainGrabObjects = grab;
+    manager.mainGrabbedObjectMeleeAttackSystem = runner;
+    manager.meleeWeaponPrefabInfoList.push_back(
+        {"Training Sword", &createTrainingSwordTemplate(kTriggerVolumeLayer), 0});
+    manager.startGameWithListOfWeapons = true;
+    manager.listOfWeaponsToStart = {"Training Sword"};
+    runner->mainMeleeWeaponsGrabbedManager = &manager;
+
+    grab->eventOnGrabObject.addListener([&journal, grab](SceneObject* o) {
+        journal.push_back(timeStamp() + "melee: grabbed " + (o ? o->name() : std::string("?")));
+        if (o && grab->isCarryingPhysicalObject() &&
+            grab->isIKSystemEnabledOnCurrentGrabbedObject())
+            journal.push_back(timeStamp() + "melee: carrying " + o->name() + " in both hands");
+    });
+    grab->eventOnDropObject.addListener([&journal](SceneObject* o) {
+        journal.push_back(timeStamp() + "melee: dropped " + (o ? o->name() : std::string("?")));
+    });
+    runner->useEventsOnAttack = true;
+    runner->eventOnAttackStart.addListener([&journal, runner] {
+        const auto* attack = runner->getCurrentAttackInfo();
+        journal.push_back(timeStamp() + "melee: attack " + (attack ? attack->Name : "?"));
+    });
+    bindMeleeActions(player, *grab, *runner);
+}
+
+void addMeleeAreaDriver(SceneObject& player, std::vector<std::string>& journal) {
+    player.addComponent<MeleeArea>().journal = &journal;
+    if (auto* pilot = player.getComponent<DemoPilot>()) {
+        const float t = kMeleeAreaStart;
+        pilot->addSteps({
+            DemoPilot::walkToStep(t + 0.05f, "run along the strip to the melee area",
+                                  Vector3(20.5f, 0, -2), true),
+            DemoPilot::walkToStep(t + 0.1f, "run to the crate", kCrateSpot, true),
+            DemoPilot::walkToStep(t + 3.6f, "carry the crate north", kDropSpot),
+            DemoPilot::walkToStep(t + 5.5f, "run up to the training dummy", Vector3(27.9f, 0, 9.6f),
+                                  true),
+            DemoPilot::walkToStep(t + 5.6f, "step in front of the dummy", kDummySpot, false, 0.25f),
+            DemoPilot::walkToStep(t + 13.2f, "run back from the melee area to the strip",
+                                  Vector3(16, 0, -1.5f), true),
+        });
+    }
+}
+
+}  // namespace content

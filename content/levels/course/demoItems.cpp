@@ -1,0 +1,370 @@
+#include "content/levels/course/demoItems.h"
+
+#include <utility>
+
+#include "content/items/demoItemCatalog.h"
+#include "content/levels/course/demoItemsUse.h"
+#include "content/scenes/levelActions.h"
+#include "content/scenes/levelKit.h"
+#include "content/ui/inventoryMenuCanvas.h"
+#include "content/ui/quickAccessBarCanvas.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/rectTransform.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/combat/health.h"
+#include "src/input/navigation/playerNavMeshSystem.h"
+#include "src/input/playerInputManager.h"
+#include "src/items/inventoryManager.h"
+#include "src/items/inventoryMenuIconElement.h"
+#include "src/items/inventoryQuickAccessSlotsSystem.h"
+#include "src/items/inventoryWeightManager.h"
+#include "src/items/pickUpsScreenInfo.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+// A strip of spikes that hurts whoever walks in, once each time they enter.
+class SpikeStrip : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    float damage = kSpikeDamage;
+    void onTriggerEnter(engine::Collider& other) override {
+        if (other.isTrigger()) return;
+        auto* registry = other.sceneObject().getComponent<playerComponentsManager>();
+        health* target = registry ? registry->getHealth() : nullptr;
+        if (!target) return;
+        target->setDamageWithHealthManagement(damage, Vector3::forward(), transform().position(),
+                                              &sceneObject(), nullptr, false, false, false, false,
+                                              false, false, -1, -1);
+        journal->push_back(timeStamp() + "items: the spikes hurt " + other.sceneObject().name() +
+                           format(", health %.0f", target->healthAmount));
+    }
+};
+
+// Reports the player's pickup texts, inventory messages and health changes to the journal, and
+// presses the quick-use key of the health kit at its time, as a player's finger would.
+class ItemsReporter : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<pickUpsScreenInfo> texts;
+    engine::Ref<inventoryManager> inventory;
+    engine::Ref<inventoryQuickAccessSlotsSystem> bar;
+    bool slotsAssigned = false;
+    bool keyPressed = false;
+    bool keyReleased = false;
+    bool stickTaken = false;
+    // The items area's own moves (the stick taken over, the quick slots filled, the kit used)
+    // are played only in the level that holds the area; the pickups are reported everywhere.
+    bool playsItemsArea = false;
+
+    void update() override {
+        const float now = levelTime();
+        // The area is walked with the stick: tap-to-move, left on after the tap's walk, is
+        // switched off as a player would in the controls menu.
+        if (playsItemsArea && !stickTaken && now >= kItemsStart) {
+            stickTaken = true;
+            auto* tapToMove = sceneObject().getComponent<playerNavMeshSystem>();
+            if (tapToMove && tapToMove->playerNavMeshEnabled) {
+                tapToMove->setPlayerNavMeshEnabledState(false);
+                journal->push_back(timeStamp() + "items: tap-to-move off, the stick walks");
+            }
+        }
+        if (texts && texts->textList.size() > seenLines) {
+            journal->push_back(timeStamp() + "items: \"" + texts->textList.back().text + "\"");
+        }
+        if (texts) seenLines = texts->textList.size();
+        if (inventory && inventory->lastObjectMessageShown != seenMessage) {
+            seenMessage = inventory->lastObjectMessageShown;
+            journal->push_back(timeStamp() + "items: \"" + seenMessage + "\"");
+            inventory->lastObjectMessageShown.clear();
+            seenMessage.clear();
+        }
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input || !playsItemsArea) return;
+        // The player puts the health kit and the canned food on the bar's first two slots.
+        if (!slotsAssigned && bar && now >= kAssignQuickSlotsTime) {
+            slotsAssigned = true;
+            for (const auto& [name, slot] : {std::pair<const char*, int>{kHealthKit, 0},
+                                             std::pair<const char*, int>{kCannedFood, 1}})
+                journal->push_back(timeStamp() + "items: " + name +
+                                   (bar->assignInventoryObjectToSlot(name, slot)
+                                        ? " put in quick slot " + bar->keyLabel(slot)
+                                        : std::string(" could not go on the quick bar")));
+        }
+        if (!keyPressed && now >= kUseHealthKitTime) {
+            keyPressed = true;
+            journal->push_back(timeStamp() + "items: press the quick-use key 1 (health kit)");
+            input->scripted().pressKey(engine::KeyCode::Alpha1);
+        } else if (keyPressed && !keyReleased) {
+            keyReleased = true;
+            input->scripted().releaseKey(engine::KeyCode::Alpha1);
+        }
+    }
+
+  private:
+    size_t seenLines = 0;
+    std::string seenMessage;
+};
+
+// Opens the inventory menu on the strip, selects the canned food with the mouse, uses it with
+// the menu's Use button and closes the menu with its key, as a player's hands would.
+class InventoryMenuPilot : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<inventoryManager> inventory;
+
+    void update() override {
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input || !inventory) return;
+        const float now = levelTime();
+        if (release != engine::KeyCode::None) {
+            input->scripted().releaseKey(release);
+            release = engine::KeyCode::None;
+        }
+        if (mouseDown) {
+            input->scripted().releaseMouseButton(0);
+            mouseDown = false;
+        }
+        switch (phase) {
+            case 0:
+                if (now < kInventoryMenuOpenTime) return;
+                journal->push_back(timeStamp() + "items: press the inventory key I");
+                press(*input, engine::KeyCode::I);
+                phase = 1;
+                return;
+            case 1:
+                if (!inventory->isInventoryMenuOpened()) return;
+                journal->push_back(timeStamp() + "items: the inventory menu is open, " +
+                                   std::to_string(inventory->menuIconElementList.size()) +
+                                   " slots shown");
+                phase = 2;
+                return;
+            case 2: {
+                if (now < kInventoryMenuSelectTime) return;
+                const int index = inventory->getInventoryObjectIndexByName(kCannedFood);
+                if (index < 0 || index >= static_cast<int>(inventory->menuIconElementList.size())) {
+                    journal->push_back(timeStamp() + "items: no canned food in the menu");
+                    phase = 4;
+                    return;
+                }
+                click(*input,
+                      inventory->menuIconElementList[static_cast<size_t>(index)]->sceneObject());
+                phase = 3;
+                return;
+            }
+            case 3:
+                if (now < kInventoryMenuSelectTime + 0.2f) return;
+                journal->push_back(timeStamp() + "items: selected in the menu: " +
+                                   inventory->getCurrentInventoryObjectInfo().Name);
+                phase = 4;
+                return;
+            case 4:
+                if (now < kInventoryMenuUseTime) return;
+                if (SceneObject* use = useButton()) {
+                    journal->push_back(timeStamp() + "items: click Use");
+                    click(*input, *use);
+                }
+                phase = 5;
+                return;
+            case 5:
+                if (now < kInventoryMenuCloseTime) return;
+                journal->push_back(timeStamp() + "items: press the inventory key I again");
+                press(*input, engine::KeyCode::I);
+                phase = 6;
+                return;
+            case 6:
+                if (inventory->isInventoryMenuOpened()) return;
+                journal->push_back(timeStamp() + "items: the inventory menu is closed");
+                phase = 7;
+                return;
+            default:
+                return;
+        }
+    }
+
+  private:
+    int phase = 0;
+    engine::KeyCode release = engine::KeyCode::None;
+    bool mouseDown = false;
+
+    void press(engine::InputSystem& input, engine::KeyCode key) {
+        input.scripted().pressKey(key);
+        release = key;
+    }
+    void click(engine::InputSystem& input, SceneObject& target) {
+        auto* rect = target.getComponent<engine::RectTransform>();
+        if (!rect) return;
+        const auto corners = rect->worldCorners();
+        const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        input.scripted().moveMouse(engine::Vector2(centre.x, centre.y));
+        input.scripted().pressMouseButton(0);
+        mouseDown = true;
+    }
+    SceneObject* useButton() const {
+        SceneObject* panel = inventory->inventoryPanel.get();
+        if (!panel) return nullptr;
+        for (engine::Transform* child : panel->transform().children())
+            if (child->sceneObject().name() == "Use Button") return &child->sceneObject();
+        return nullptr;
+    }
+};
+
+inputManager::Axes action(const std::string& name, engine::KeyCode key,
+                          inputManager::joystickButtons pad) {
+    inputManager::Axes a;
+    a.Name = name;
+    a.key = key;
+    a.joystickButton = pad;
+    return a;
+}
+
+// The inventory's actions in the level's table and on the player's router: the menu key and
+// the bar's next and previous slot.
+void bindInventoryActions(SceneObject& player, inventoryManager& inventory,
+                          inventoryQuickAccessSlotsSystem& bar) {
+    using pad = inputManager::joystickButtons;
+    inputManager::multiAxes group;
+    group.axesName = "Inventory";
+    group.axes = {action("Open Inventory", engine::KeyCode::I, pad::Back),
+                  action("Next Quick Access Slot", engine::KeyCode::Period, pad::RightDPadX),
+                  action("Previous Quick Access Slot", engine::KeyCode::Comma, pad::LeftDPadX)};
+    const int groupIndex = addLevelActionGroup(group);
+    auto* router = player.getComponent<playerInputManager>();
+    if (!router) return;
+    playerInputManager::multiAxes entries;
+    entries.axesName = "Inventory";
+    entries.multiAxesStringIndex = groupIndex;
+    for (int i = 0; i < 3; ++i) {
+        playerInputManager::Axes entry;
+        entry.Name = group.axes[static_cast<size_t>(i)].Name;
+        entry.actionName = entry.Name;
+        entry.axesStringIndex = i;
+        entry.buttonPressType = inputManager::buttonType::getKeyDown;
+        entries.axes.push_back(entry);
+    }
+    entries.axesCount = 3;
+    router->multiAxesList.push_back(entries);
+    router->input = &levelActionTable();
+    router->bindInputHandler("Inventory", "Open Inventory", inventory, "inputOpenOrCloseInventory");
+    router->bindInputHandler("Inventory", "Next Quick Access Slot", bar,
+                             "inputSelectNextQuickAccessSlot");
+    router->bindInputHandler("Inventory", "Previous Quick Access Slot", bar,
+                             "inputSelectPreviousQuickAccessSlot");
+}
+
+}  // namespace
+
+void buildItemsArea(std::vector<std::string>& journal) {
+    inventoryListManager& catalog = levelItemCatalog();
+    placeItemPickup(catalog, kHealthKit, 14, 0.5f, -7, 1);
+    placeItemPickup(catalog, kCannedFood, 12, 0.5f, -9, 2);
+    placeItemPickup(catalog, kDoorKey, 15, 0.5f, -11, 1);
+    placeItemPickup(catalog, kPistolAmmo, 17, 0.5f, -8, 3);
+
+    SceneObject& spikes = SceneObject::create("Spike Strip");
+    spikes.transform().setPosition(Vector3(14, 0.5f, -4.6f));
+    // Tall enough to hold the start of the motor's ground ray, so the body never stands on it.
+    spikes.addComponent<engine::BoxCollider>(Vector3(2, 2.4f, 1)).setIsTrigger(true);
+    spikes.addComponent<SpikeStrip>().journal = &journal;
+    journal.push_back(
+        "Items area built: health kit, pistol ammo, door key, canned food, spike strip");
+    buildItemsUseArea(catalog, journal);
+}
+
+void addPlayerInventory(SceneObject& player, std::vector<std::string>& journal) {
+    auto* registry = player.getComponent<playerComponentsManager>();
+    if (!registry) return;
+    if (!registry->mainHealth) {
+        health* existing = player.getComponent<health>();
+        registry->mainHealth = existing ? existing : &player.addComponent<health>();
+    }
+
+    auto& inventory = player.addComponent<inventoryManager>();
+    inventory.inventoryEnabled = true;
+    inventory.inventorySlotAmount = 12;
+    inventory.amountPerSlot = 10;
+    inventory.storePickedWeaponsOnInventory = true;
+    inventory.checkWeightLimitToPickObjects = true;
+    inventory.weightLimitReachedMessage = "You can't carry any more weight";
+    inventory.objectTooMuchHeavyToCarryMessage = "This object is too heavy to carry";
+    inventory.nonNeededAmountAvaliable = "You don't have enough of this object";
+    inventory.cantUseThisObjectHereMessage = "You can't use this object here";
+    inventory.objectNotFoundMessage = "No object selected";
+    inventory.usableInventoryObjectInfoList = {{kHealthKit, 1}, {kCannedFood, 1}};
+    inventory.playerInput = player.getComponent<playerInputManager>();
+    inventory.playerControllerManager = player.getComponent<playerController>();
+    registry->mainInventoryManager = &inventory;
+
+    auto& weight = player.addComponent<inventoryWeightManager>();
+    weight.useInventoryWeightLimit = true;
+    weight.inventoryWeightLimit = 30;
+    weight.mainInventoryManager = &inventory;
+    inventory.mainInventoryWeightManager = &weight;
+
+    // The quick-access bar on its HUD canvas; it takes the number keys over.
+    auto& bar = player.addComponent<inventoryQuickAccessSlotsSystem>();
+    bar.mainInventoryManager = &inventory;
+    bar.playerInput = inventory.playerInput.get();
+    bar.changeWeaponsWithKeysActive = true;
+    buildQuickAccessBarCanvas(bar);
+    inventory.mainInventoryQuickAccessSlotsSystem = &bar;
+    buildInventoryMenuCanvas(inventory, &weight);
+    bindInventoryActions(player, inventory, bar);
+    registry->mainInventoryWeightManager = &weight;
+
+    auto& texts = player.addComponent<pickUpsScreenInfo>();
+    texts.pickUpScreenInfoEnabled = true;
+    texts.durationTimerPerText = 3;
+    texts.verticalDistance = 30;
+    texts.mainPlayerController = player.getComponent<playerController>();
+    registry->mainPickUpsScreenInfo = &texts;
+
+    auto& reporter = player.addComponent<ItemsReporter>();
+    reporter.journal = &journal;
+    reporter.texts = &texts;
+    reporter.inventory = &inventory;
+    reporter.bar = &bar;
+}
+
+void addItemsAreaDrivers(SceneObject& player, std::vector<std::string>& journal) {
+    auto* inventory = player.getComponent<inventoryManager>();
+    if (!inventory) return;
+    if (auto* reporter = player.getComponent<ItemsReporter>()) reporter->playsItemsArea = true;
+    auto& menuPilot = player.addComponent<InventoryMenuPilot>();
+    menuPilot.journal = &journal;
+    menuPilot.inventory = inventory;
+}
+
+std::vector<DemoPilot::Step> itemsAreaSteps() {
+    using S = DemoPilot;
+    std::vector<DemoPilot::Step> steps = {
+        S::walkToStep(kItemsStart, "walk to the open strip south of the course",
+                      Vector3(14, 0, -2.5f), true),
+        S::walkToStep(60.0f, "walk over the spikes to the health kit", Vector3(14, 0, -7), true),
+        S::walkToStep(61.8f, "walk to the canned food", Vector3(12, 0, -9), true),
+        S::walkToStep(63.0f, "walk to the door's key", Vector3(15, 0, -11), true),
+        S::walkToStep(64.8f, "walk to the ammunition", Vector3(17, 0, -8), true),
+        S::walkToStep(66.5f, "walk back to the open strip", Vector3(15, 0, -2.5f), true),
+        DemoPilot::Step{71.5f, "stop on the strip", 0, 0, false, false},
+        S::walkToStep(kInventoryMenuStart, "walk onto the open strip for the inventory menu",
+                      Vector3(10.5f, 0, -2.5f), true),
+        DemoPilot::Step{kInventoryMenuOpenTime - 0.5f, "stand on the strip with the inventory menu",
+                        0, 0, false, false},
+    };
+    for (const DemoPilot::Step& step : itemsUseAreaSteps()) steps.push_back(step);
+    return steps;
+}
+
+}  // namespace content

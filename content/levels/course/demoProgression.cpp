@@ -1,0 +1,699 @@
+#include "content/levels/course/demoProgression.h"
+
+#include <cmath>
+#include <memory>
+
+#include "content/items/demoItemCatalog.h"
+#include "content/levels/course/demoProgressionHud.h"
+#include "content/missions/levelMission.h"
+#include "content/scenes/levelActions.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/playerTemplate.h"
+#include "content/ui/progressionCanvases.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layerMask.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/text.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/combat/health.h"
+#include "src/devices/deviceStringAction.h"
+#include "src/devices/electronicDevice.h"
+#include "src/devices/usingDevicesSystem.h"
+#include "src/input/playerInputManager.h"
+#include "src/items/currencySystem.h"
+#include "src/items/inventoryManager.h"
+#include "src/progression/experience/playerExperienceSystem.h"
+#include "src/progression/map/mapTileBuilder.h"
+#include "src/progression/map/mapWindowPanel.h"
+#include "src/progression/mapCreator.h"
+#include "src/progression/mapSystem.h"
+#include "src/progression/missions/objectiveEventSystem.h"
+#include "src/progression/missions/objectiveStationSystem.h"
+#include "src/progression/missions/objectiveStationUISystem.h"
+#include "src/progression/missions/setMissionSubObjectiveStateRemotelySystem.h"
+#include "src/progression/objectExperienceSystem.h"
+#include "src/progression/objectiveManager.h"
+#include "src/progression/playerSkillsSystem.h"
+#include "src/progression/playerStatsSystem.h"
+#include "src/ui/menuPause.h"
+#include "src/ui/missionLocalizationManager.h"
+
+namespace content {
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+// The tag the player's devices user looks for.
+constexpr const char* kDeviceTag = "device";
+
+// A place that completes a sub-objective when the player walks into it.
+class ObjectivePlace : public engine::Behaviour {
+  public:
+    engine::Ref<setMissionSubObjectiveStateRemotelySystem> setter;
+
+    void onTriggerEnter(engine::Collider& other) override {
+        if (!other.sceneObject().compareTag("Player")) return;
+        if (auto* s = setter.get()) s->addSubObjectiveCompleteRemotely();
+    }
+};
+
+// A zone that reveals a map part when the player walks into it.
+class RevealZone : public engine::Behaviour {
+  public:
+    engine::Ref<mapTileBuilder> part;
+
+    void onTriggerEnter(engine::Collider& other) override {
+        if (!other.sceneObject().compareTag("Player")) return;
+        if (auto* p = part.get()) p->enableMapPart();
+    }
+};
+
+setMissionSubObjectiveStateRemotelySystem& remoteSetter(SceneObject& owner, const char* name) {
+    auto& setter = owner.addComponent<setMissionSubObjectiveStateRemotelySystem>();
+    setter.missionID = 0;
+    setter.missionScene = -1;
+    setter.subObjectiveName = name;
+    return setter;
+}
+
+// A rectangular map part of the floor, its corners at the world corners of the box
+// x0..x1, z0..z1, counter-clockwise seen from above.
+mapTileBuilder& mapPart(SceneObject& floor, const char* name, float x0, float z0, float x1,
+                        float z1, engine::Color color, bool revealed) {
+    SceneObject& partObject = SceneObject::create(name, &floor.transform());
+    auto& part = partObject.addComponent<mapTileBuilder>();
+    part.mapPartName = name;
+    part.mapPartMaterialColor = color;
+    part.mapPartEnabled = revealed;
+    // The part's own XY plane, turned to lie flat, holds the tile.
+    partObject.transform().setRotation(engine::Quaternion::euler(90, 0, 0));
+    const Vector3 corners[] = {{x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}};
+    int n = 0;
+    for (const Vector3& c : corners) {
+        SceneObject& corner =
+            SceneObject::create(("Corner " + std::to_string(++n)).c_str(), &partObject.transform());
+        corner.transform().setPosition(c);
+        part.verticesPosition.push_back(&corner.transform());
+    }
+    return part;
+}
+
+// The level's "Map" group holds the map key, M; the router's entry calls the map's toggle.
+void bindMapAction(playerInputManager& router, mapSystem& map) {
+    router.input = &levelActionTable();
+    inputManager::multiAxes group;
+    group.axesName = "Map";
+    inputManager::Axes key;
+    key.Name = "Open Map";
+    key.key = engine::KeyCode::M;
+    group.axes.push_back(key);
+    const int groupIndex = addLevelActionGroup(group);
+
+    playerInputManager::multiAxes entries;
+    entries.axesName = "Map";
+    entries.multiAxesStringIndex = groupIndex;
+    playerInputManager::Axes openMap;
+    openMap.Name = openMap.actionName = "Open Map";
+    openMap.axesStringIndex = 0;
+    openMap.buttonPressType = inputManager::buttonType::getKeyDown;
+    entries.axes.push_back(std::move(openMap));
+    entries.axesCount = 1;
+    router.multiAxesList.push_back(std::move(entries));
+    router.bindInputHandler("Map", "Open Map", map, "inputOpenOrCloseMap");
+}
+
+void buildMap(std::vector<std::string>& journal) {
+    SceneObject& creatorObject = SceneObject::create(mapCreator::mainManagerName);
+    auto& creator = creatorObject.addComponent<mapCreator>();
+    creator.mapIconTypes->push_back({"Objective"});
+    creator.mapIconTypes->push_back({"Mark"});
+
+    SceneObject& buildingObject = SceneObject::create("Demo Yard Map", &creatorObject.transform());
+    SceneObject& content = SceneObject::create("Building Content", &buildingObject.transform());
+    SceneObject& floor = SceneObject::create("Floor-000", &content.transform());
+    mapPart(floor, "Course", -8, -2, 8, 12, engine::Color(0.45f, 0.55f, 0.45f, 1), true);
+    mapPart(floor, "Strip", -8, -3, 20, -2, engine::Color(0.6f, 0.6f, 0.6f, 1), true);
+    mapPart(floor, "Damage Area", -3, -20, 9, -3, engine::Color(0.65f, 0.35f, 0.3f, 1), true);
+    mapTileBuilder& items =
+        mapPart(floor, "Items Area", 10, -20, 20, -3, engine::Color(0.35f, 0.45f, 0.7f, 1), false);
+    items.useOtherColorIfMapPartDisabled = true;
+    items.colorIfMapPartDisabled = engine::Color(0.2f, 0.2f, 0.25f, 1);
+
+    mapCreator::buildingInfo building;
+    building.Name = "Demo Yard";
+    building.buildingMapParent = &buildingObject.transform();
+    building.buildingFloorsParent = &content.transform();
+    building.isCurrentMap = true;
+    mapCreator::floorInfo ground;
+    ground.Name = "Ground Floor";
+    ground.floorNumber = 0;
+    ground.floor = &floor;
+    building.buildingFloorsList.push_back(ground);
+    creator.buildingList.push_back(building);
+    creator.updateFloorPartsList(0, 0);
+
+    // Walking into the items area reveals it on the map.
+    SceneObject& zone = SceneObject::create("Items Area Reveal Trigger");
+    zone.transform().setPosition(Vector3(15, 1, -6));
+    zone.addComponent<engine::BoxCollider>(Vector3(10, 2, 4)).setIsTrigger(true);
+    // Rays and the camera's casts pass through the level's triggers.
+    zone.setLayer(engine::LayerMask::nameToLayer("Ignore Raycast"));
+    zone.addComponent<RevealZone>().part = &items;
+    journal.push_back("Map built: Demo Yard, Ground Floor, 4 map parts (Items Area unrevealed)");
+}
+
+// Follows the mission, the experience and the map for the journal, and presses the map key
+// at its times.
+class ProgressionReporter : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<objectiveEventSystem> mission;
+    engine::Ref<mapSystem> map;
+    engine::Ref<mapWindowPanel> panel;
+
+    void start() override {
+        SceneObject* player = SceneObject::findWithTag("Player");
+        auto* registry = player ? player->getComponent<playerComponentsManager>() : nullptr;
+        if (!registry || !mission) return;
+        playerExperienceSystem* experience = registry->getPlayerExperienceSystem();
+        mission->setCurrentPlayer(player);
+        mission->eventOnObjectiveStart.addListener([this] {
+            note("mission \"" + mission->generalObjectiveName + "\" started: " +
+                 mission->descriptionWithCount(mission->generalObjectiveDescription));
+        });
+        mission->useEventOnObjectiveStart = true;
+        for (auto& entry : mission->objectiveInfoList)
+            entry.eventOnSubObjectiveComplete.addListener([this, name = entry.Name] {
+                note("objective \"" + name + "\" complete (" +
+                     std::to_string(mission->currentSubObjectiveIndex) + "/" +
+                     std::to_string(mission->numberOfObjectives) + ")");
+            });
+        mission->eventWhenObjectiveComplete.addListener(
+            [this] { note("mission \"" + mission->generalObjectiveName + "\" complete"); });
+        if (experience) {
+            experience->eventOnExperienceWithoutTextPosition.addListener(
+                [this,
+                 e = engine::Ref<playerExperienceSystem>(experience)](const std::string& text) {
+                    if (e)
+                        note(text + ", total " + std::to_string(e->totalExperienceAmount) +
+                             " XP, level " + std::to_string(e->currentLevel));
+                });
+            experience->eventOnLevelUp.addListener(
+                [this](int level) { note("level up: level " + std::to_string(level)); });
+        }
+        if (auto* inventory = registry->getInventoryManager()) {
+            inventory->eventOnInventoryListChange.addListener(
+                [this, inv = engine::Ref<inventoryManager>(inventory)] {
+                    if (inv && inv->getInventoryObjectAmountByName(kDoorKey) > 0 && mission)
+                        mission->addSubObjectiveComplete(kPickUpKey);
+                });
+        }
+        // The objectives' places carry markers on the map until they are done.
+        if (auto* p = panel.get()) {
+            const std::pair<const char*, const char*> places[] = {{kReachLookout, "Lookout"},
+                                                                  {kDefeatEnemies, "Target Dummy"}};
+            for (const auto& [objective, place] : places)
+                if (SceneObject* target = SceneObject::find(place))
+                    p->addMarker(objective, &target->transform());
+            for (auto& entry : mission->objectiveInfoList)
+                entry.eventOnSubObjectiveComplete.addListener(
+                    [p = engine::Ref<mapWindowPanel>(p), name = entry.Name] {
+                        if (p) p->setMarkerShown(name, false);
+                    });
+        }
+        if (map)
+            map->eventOnMapOpenedOrClosed.addListener([this](bool opened) { reportMap(opened); });
+        // The mission is given at the start of the level.
+        mission->startObjective();
+    }
+
+    void update() override {
+        if (releaseMapKey)
+            if (engine::InputSystem* input = engine::InputSystem::current()) {
+                input->scripted().releaseKey(engine::KeyCode::M);
+                releaseMapKey = false;
+            }
+        const float now = levelTime();
+        if (!opened && now >= kMapOpenTime) {
+            opened = true;
+            pressMapKey("open");
+        } else if (opened && !closed && now >= kMapCloseTime) {
+            closed = true;
+            pressMapKey("close");
+        }
+    }
+
+  private:
+    bool opened = false;
+    bool closed = false;
+    bool releaseMapKey = false;
+
+    void note(const std::string& text) {
+        if (journal) journal->push_back(timeStamp() + "progression: " + text);
+    }
+
+    // The map key goes through the input layer as a player's finger would press it; the
+    // press is released on the next frame.
+    void pressMapKey(const char* what) {
+        note(std::string("press the map key to ") + what + " the map");
+        if (engine::InputSystem* input = engine::InputSystem::current()) {
+            input->scripted().pressKey(engine::KeyCode::M);
+            releaseMapKey = true;
+        }
+    }
+
+    void reportMap(bool isOpen) {
+        if (!isOpen) {
+            note("map closed");
+            return;
+        }
+        const Vector2 icon = panel ? panel->playerIconPosition() : Vector2();
+        const Vector3 at = map->mapCentre();
+        note("map opened: " + map->currentBuildingName + ", floor " +
+             std::to_string(map->currentFloorNumber) + ", " +
+             std::to_string(panel ? panel->shownPartCount() : 0) +
+             " parts shown, player at world (" + format("%.1f", at.x) + ", " +
+             format("%.1f", at.z) + "), map (" + format("%.0f", icon.x) + ", " +
+             format("%.0f", icon.y) + ")");
+    }
+};
+
+// The board and the east post, kept while they wait switched off (a search by name finds only
+// active objects).
+struct BoardObjects {
+    engine::Ref<SceneObject> board, post;
+};
+BoardObjects& boardObjects() {
+    static BoardObjects objects;
+    return objects;
+}
+
+// The board's missions beside the level's own: "Scout The Strip", completed at the strip's
+// east post, which rewards its experience with a gain text flying from the post to the bar.
+objectiveEventSystem& buildScoutMission(SceneObject& board) {
+    SceneObject& missionObject = SceneObject::create(kScoutMission, &board.transform());
+    auto& mission = missionObject.addComponent<objectiveEventSystem>();
+    mission.generalObjectiveName = kScoutMission;
+    mission.generalObjectiveDescription = "Walk the strip to its east post";
+    mission.objectiveFullDescription = "Check the strip from the board to the east post.";
+    mission.objectiveLocaltion = "The Strip";
+    mission.objectiveRewards = "60 XP";
+    mission.showMissionAcceptedPanel = true;
+    mission.giveRewardOnObjectiveComplete = true;
+    mission.useEventObjectiveCompleteReward = true;
+    objectiveEventSystem::objectiveInfo post;
+    post.Name = post.objectiveName = kReachPost;
+    post.objectiveDescription = "Reach the east post of the strip";
+    mission.objectiveInfoList = {post};
+    if (auto* station = board.getComponent<objectiveStationSystem>()) station->addMission(mission);
+    return mission;
+}
+
+// The mission board on the strip, a device the use key opens and closes, and the east post.
+// Both are switched off until the board window, so runs along the strip before it pass them
+// by.
+void buildMissionBoard(objectiveManager& manager, objectiveEventSystem& levelMission) {
+    SceneObject& board = SceneObject::create("Mission Board");
+    board.setTag(kDeviceTag);
+    board.setLayer(kTriggerVolumeLayer);
+    board.transform().setPosition(Vector3(kBoardX, 1, kBoardZ));
+    board.addComponent<engine::BoxCollider>(Vector3(2, 2, 1.5f)).setIsTrigger(true);
+    auto& prompt = board.addComponent<deviceStringAction>();
+    prompt.deviceName = "Mission Board";
+    prompt.deviceAction = "Missions";
+    prompt.showIcon = true;
+    auto& station = board.addComponent<objectiveStationSystem>();
+    station.objectiveInfoList.push_back({levelMission.generalObjectiveName, &levelMission});
+    objectiveEventSystem& scout = buildScoutMission(board);
+    auto& use = board.addComponent<electronicDevice>();
+    use.useMoveCameraToDevice = true;  // each press switches the use on or off
+    use.sendCurrentPlayerOnEvent = true;
+    use.setCurrentPlayerEvent.addListener(
+        [s = engine::Ref<objectiveStationSystem>(&station)](SceneObject* player) {
+            if (s) s->setCurrentPlayer(player);
+        });
+    use.functionToUseDevice.addListener([s = engine::Ref<objectiveStationSystem>(&station)] {
+        if (s) s->activateObjectiveStation();
+    });
+    manager.objectiveStationSystemList.push_back(&station);
+    boardObjects().board = &board;
+
+    SceneObject& post = SceneObject::create("East Post");
+    boardObjects().post = &post;
+    post.transform().setPosition(Vector3(kPostX, 1, kPostZ));
+    post.addComponent<engine::BoxCollider>(Vector3(1.5f, 2, 2)).setIsTrigger(true);
+    post.setLayer(engine::LayerMask::nameToLayer("Ignore Raycast"));
+    auto& setter = post.addComponent<setMissionSubObjectiveStateRemotelySystem>();
+    setter.missionID = 1;
+    setter.missionScene = -1;
+    setter.subObjectiveName = kReachPost;
+    post.addComponent<ObjectivePlace>().setter = &setter;
+    auto& reward = post.addComponent<objectExperienceSystem>();
+    reward.experienceAmount = 60;
+    reward.giveRewardOnlyOnceEnabled = true;
+    reward.useTransformAsExpTextPosition = true;
+    scout.eventObjectiveCompleteReward.addListener(
+        [r = engine::Ref<objectExperienceSystem>(&reward)](SceneObject* player) {
+            if (r) r->sendExperienceToPlayer(player);
+        });
+}
+
+// Plays the board window through the input layer: the use key at the board, mouse clicks on
+// the board's entry, its Accept button and its Close button; reports what the menu
+// and the HUD show.
+class BoardDriver : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<objectiveStationUISystem> menu;
+    engine::Ref<playerExperienceSystem> experience;
+
+    // The pause hub and the camera rig are added after the progression.
+    void start() override {
+        auto* registry = sceneObject().getComponent<playerComponentsManager>();
+        if (!registry) return;
+        if (objectiveStationUISystem* m = menu.get()) {
+            if (!m->pauseManager) m->pauseManager = registry->getPauseManager();
+            if (!m->usingDevicesManager) m->usingDevicesManager = registry->getUsingDevicesSystem();
+            if (!m->mainObjectiveLogSystem)
+                m->mainObjectiveLogSystem = registry->getObjectiveLogSystem();
+        }
+        // The board knows its user before the first use (the device also hands it over).
+        if (SceneObject* board = boardObjects().board.get())
+            if (auto* station = board->getComponent<objectiveStationSystem>())
+                station->setCurrentPlayer(&sceneObject());
+        if (playerExperienceSystem* e = experience.get())
+            if (!e->mainPlayerCamera) e->mainPlayerCamera = registry->getPlayerCamera();
+    }
+
+    void update() override {
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input) return;
+        engine::ScriptedInput& keys = input->scripted();
+        if (keyHeld) {
+            keys.releaseKey(engine::KeyCode::E);
+            keyHeld = false;
+        }
+        if (mouseHeld) {
+            keys.releaseMouseButton(0);
+            mouseHeld = false;
+        }
+        const float now = levelTime();
+        if (now < kBoardStart || now > kBoardEnd) return;
+        objectiveStationUISystem* m = menu.get();
+        if (!m) return;
+        switch (phase) {
+            case 0:
+                for (SceneObject* o : {boardObjects().board.get(), boardObjects().post.get()})
+                    if (o) o->setActive(true);
+                note("the mission board and the east post are up");
+                ++phase;
+                break;
+            case 1:
+                if (flatDistance(transform().position(), Vector3(kBoardX, 0, kBoardZ)) < 0.7f) {
+                    note("press the use key at the mission board");
+                    keys.pressKey(engine::KeyCode::E);
+                    keyHeld = true;
+                    mark = now;
+                    ++phase;
+                }
+                break;
+            case 2:
+                if (m->menuOpened && now > mark + 0.5f) {
+                    std::string entries;
+                    for (const auto& slot : m->objectiveSlotInfoList)
+                        entries += (entries.empty() ? "" : ", ") + slot.objectiveName +
+                                   (slot.missionComplete ? " (complete)" : "");
+                    note("board open: " + entries + "; showing \"" +
+                         (m->objectiveNameText ? m->objectiveNameText->text : "") + "\"");
+                    clickEntry(keys, kScoutMission);
+                    mark = now;
+                    ++phase;
+                }
+                break;
+            case 3:
+                if (now > mark + 0.5f) {
+                    note("click Accept on \"" +
+                         (m->objectiveNameText ? m->objectiveNameText->text : "") + "\"");
+                    if (SceneObject* button = SceneObject::find("Accept Mission Button"))
+                        click(keys, *button);
+                    mark = now;
+                    ++phase;
+                }
+                break;
+            case 4:
+                if (now > mark + 1.0f) {
+                    note(std::string("accepted panel ") +
+                         (m->isMissionAcceptedPanelOpen()
+                              ? "shows \"" + m->missionAcceptedNameText->text + "\""
+                              : "is closed") +
+                         "; click Close");
+                    if (SceneObject* button = SceneObject::find("Close Board Button"))
+                        click(keys, *button);
+                    ++phase;
+                }
+                break;
+            case 5:
+                if (!m->menuOpened) {
+                    note("board closed");
+                    ++phase;
+                }
+                break;
+            case 6:
+                if (!experience || experience->experienceObtainedList.empty()) break;
+                {
+                    const auto& gain = experience->experienceObtainedList.back();
+                    note("HUD: gain text \"" +
+                         (gain.experienceAmountText ? gain.experienceAmountText->text : "") +
+                         "\" flies to the bar; " +
+                         (experience->currentLevelText ? experience->currentLevelText->text : "") +
+                         ", bar " + std::to_string(experience->currentLevelExperienceAmount) + "/" +
+                         std::to_string(experience->currentLevelExperienceToNextLevel));
+                }
+                ++phase;
+                break;
+            case 7:
+                if (experience && experience->experienceObtainedList.empty()) {
+                    note("HUD: the gain text reached the bar");
+                    ++phase;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+  private:
+    int phase = 0;
+    float mark = 0;
+    bool keyHeld = false;
+    bool mouseHeld = false;
+
+    void note(const std::string& text) {
+        if (journal) journal->push_back(timeStamp() + "progression: " + text);
+    }
+    static float flatDistance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+    void click(engine::ScriptedInput& keys, SceneObject& target) {
+        auto* rect = target.getComponent<engine::RectTransform>();
+        if (!rect) return;
+        const auto corners = rect->worldCorners();
+        const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        keys.moveMouse(engine::Vector2(centre.x, centre.y));
+        keys.pressMouseButton(0);
+        mouseHeld = true;
+    }
+    void clickEntry(engine::ScriptedInput& keys, const std::string& name) {
+        note("click the board entry \"" + name + "\"");
+        for (const auto& slot : menu->objectiveSlotInfoList)
+            if (slot.objectiveName == name && slot.objectiveSlotGameObject)
+                click(keys, *slot.objectiveSlotGameObject);
+    }
+};
+
+}  // namespace
+
+std::vector<DemoPilot::Step> progressionBoardSteps() {
+    using S = DemoPilot;
+    constexpr float t = kBoardStart;
+    return {
+        S::walkToStep(t + 0.2f, "walk to the mission board", Vector3(kBoardX, 0, kBoardZ), false,
+                      0.4f),
+        S::walkToStep(t + 4.5f, "walk to the east post", Vector3(kPostX, 0, kPostZ), true),
+    };
+}
+
+void buildProgressionArea(std::vector<std::string>& journal) {
+    // The missions' texts in the player's language (content/localization/missions.csv), used
+    // while language checking is on.
+    SceneObject& texts = SceneObject::create("Mission Localization Manager");
+    texts.setActive(false);
+    auto& table = texts.addComponent<QRN::Localization::missionLocalizationManager>();
+    table.fileName = "missions";
+    table.useResourcesPath = true;
+    texts.setActive(true);
+
+    SceneObject& managerObject = SceneObject::create(objectiveManager::mainManagerName);
+    SceneObject& stationObject = SceneObject::create("Level Missions");
+    stationObject.addComponent<objectiveStationSystem>();
+    objectiveEventSystem& mission = buildLevelMission(stationObject);
+    auto& manager = managerObject.addComponent<objectiveManager>();
+    manager.objectiveStationSystemList.push_back(
+        stationObject.getComponent<objectiveStationSystem>());
+    buildMissionBoard(manager, mission);
+    manager.getAllStationSystemOnLevelAndAssignInfoToAllMissions();
+    // Numbered while active; they wait switched off until the board window.
+    for (SceneObject* o : {boardObjects().board.get(), boardObjects().post.get()})
+        if (o) o->setActive(false);
+
+    // The lookout: a place on the strip the pilot passes.
+    SceneObject& lookout = SceneObject::create("Lookout");
+    lookout.transform().setPosition(Vector3(kLookoutX, 1, kLookoutZ));
+    lookout.addComponent<engine::BoxCollider>(Vector3(2, 2, 2)).setIsTrigger(true);
+    lookout.setLayer(engine::LayerMask::nameToLayer("Ignore Raycast"));
+    lookout.addComponent<ObjectivePlace>().setter = &remoteSetter(lookout, kReachLookout);
+
+    // The target dummy's death reports the defeat by key and rewards the player once.
+    if (SceneObject* dummy = SceneObject::find("Target Dummy")) {
+        if (auto* h = dummy->getComponent<health>()) {
+            auto& setter = remoteSetter(*dummy, kDefeatEnemies);
+            auto& reward = dummy->addComponent<objectExperienceSystem>();
+            reward.experienceAmount = 60;
+            reward.giveRewardOnlyOnceEnabled = true;
+            // The vent under it is the player's trap: the kill counts for the player, who is
+            // set when the player is made.
+            reward.setPlayerManually = true;
+            reward.useTransformAsExpTextPosition = false;
+            reward.extraExperienceText = "Target Dummy defeated: ";
+            h->useEventWithAttackerOnDeath = true;
+            h->eventWithAttackerOnDeath.addPersistentListener(
+                reward, &objectExperienceSystem::sendExperienceToPlayer);
+            h->deadFuncionCall.addListener(
+                [s = engine::Ref<setMissionSubObjectiveStateRemotelySystem>(&setter)] {
+                    if (s) s->addSubObjectiveCompleteRemotely();
+                });
+        }
+    }
+
+    buildMap(journal);
+    auto& reporter =
+        SceneObject::create("Progression Reporter").addComponent<ProgressionReporter>();
+    reporter.journal = &journal;
+    reporter.mission = &mission;
+    journal.push_back("Progression built: mission \"" + std::string(kLevelMissionName) +
+                      "\" with 3 objectives, lookout, dummy reward, map");
+}
+
+void addPlayerProgression(SceneObject& player, std::vector<std::string>& journal) {
+    auto* registry = player.getComponent<playerComponentsManager>();
+    if (!registry) return;
+
+    auto& stats = player.addComponent<playerStatsSystem>();
+    for (const char* name :
+         {"Experience", "Level", "Skill Points", "Current Level Experience Amount",
+          "Current Level Experience To Next Level Amount"}) {
+        playerStatsSystem::statInfo stat;
+        stat.Name = name;
+        stats.statInfoList.push_back(std::move(stat));
+    }
+    stats.updateStatValue("Level", 1);
+    registry->mainPlayerStatsSystem = &stats;
+
+    auto& skills = player.addComponent<playerSkillsSystem>();
+    playerSkillsSystem::skillCategoryInfo survival;
+    survival.Name = "Survival";
+    playerSkillsSystem::skillInfo tough;
+    tough.Name = "Tough Skin";
+    tough.skillDescription = "More health";
+    tough.neededSkillPoints = 1;
+    survival.skillInfoList.push_back(std::move(tough));
+    skills.skillCategoryInfoList.push_back(std::move(survival));
+    registry->mainPlayerSkillsSystem = &skills;
+
+    auto& experience = player.addComponent<playerExperienceSystem>();
+    experience.playerStatsManager = &stats;
+    experience.playerSkillManager = &skills;
+    const int requirements[] = {100, 150, 250, 400};
+    const int points[] = {0, 1, 1, 2};
+    for (int k = 0; k < 4; ++k) {
+        playerExperienceSystem::levelInfo level;
+        level.Name = "Level " + std::to_string(k + 1);
+        level.levelNumber = k + 1;
+        level.experienceRequiredToNextLevel = requirements[k];
+        level.experiencePointsAmount = points[k];
+        experience.levelInfoList.push_back(std::move(level));
+    }
+    // Reaching level 2 opens the first skill.
+    playerExperienceSystem::statInfo unlock;
+    unlock.Name = "Skill Points";
+    unlock.statExtraValue = 0;
+    unlock.unlockSkill = true;
+    unlock.skillNameToUnlock = "Tough Skin";
+    experience.levelInfoList[1].statInfoList.push_back(unlock);
+    registry->mainPlayerExperienceSystem = &experience;
+
+    if (!registry->mainCurrencySystem)
+        registry->mainCurrencySystem = &player.addComponent<currencySystem>();
+
+    // The menu first: within a canvas, widgets draw in the order they were made, and the bar
+    // moved into the menu must draw over the menu's panel.
+    buildExperienceMenu(experience);
+    buildExperienceHud(experience);
+    experience.mainPlayerCamera = registry->getPlayerCamera();
+    experience.playerControllerManager = player.getComponent<playerController>();
+    if (auto* router = player.getComponent<playerInputManager>())
+        bindExperienceMenuAction(*router, experience);
+
+    // The station menu of the mission board.
+    auto& stationMenu = player.addComponent<objectiveStationUISystem>();
+    stationMenu.playerControllerGameObject = &player;
+    stationMenu.mainPlayerExperienceSystem = &experience;
+    stationMenu.playerControllerManager = player.getComponent<playerController>();
+    stationMenu.dissableObjectiveAcceptedPanelDelay = 2;
+    buildMissionBoardMenu(stationMenu);
+    registry->mainObjectiveStationUISystem = &stationMenu;
+
+    auto& map = player.addComponent<mapSystem>();
+    map.mapEnabled = true;
+    map.searchBuildingListIfNotAssigned = true;
+    map.player = &player;
+    map.mainMapWindowPanel = &player.addComponent<mapWindowPanel>();
+    registry->mainMapSystem = &map;
+    addCompass(map);
+
+    // The map key: the "Map" group of the level's action table, bound on the player's router.
+    auto* router = player.getComponent<playerInputManager>();
+    if (router) bindMapAction(*router, map);
+    if (SceneObject* dummy = SceneObject::find("Target Dummy"))
+        if (auto* reward = dummy->getComponent<objectExperienceSystem>())
+            reward->playerToConfigure = &player;
+    if (SceneObject* reporterObject = SceneObject::find("Progression Reporter"))
+        if (auto* reporter = reporterObject->getComponent<ProgressionReporter>()) {
+            reporter->map = &map;
+            reporter->panel = map.mainMapWindowPanel;
+        }
+    journal.push_back("Player progression: stats, experience (4 levels), skills, map");
+}
+
+void addBoardDrivers(SceneObject& player, std::vector<std::string>& journal) {
+    auto* stationMenu = player.getComponent<objectiveStationUISystem>();
+    auto* experience = player.getComponent<playerExperienceSystem>();
+    if (!stationMenu || !experience) return;
+    auto& board = player.addComponent<BoardDriver>();
+    board.journal = &journal;
+    board.menu = stationMenu;
+    board.experience = experience;
+    addExperienceMenuFinger(player, *experience, journal);
+}
+
+}  // namespace content

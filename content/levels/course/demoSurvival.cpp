@@ -1,0 +1,226 @@
+#include "content/levels/course/demoSurvival.h"
+
+#include <cmath>
+
+#include "content/items/demoItemCatalog.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/playerTemplate.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/text.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/combat/health.h"
+#include "src/core/managers/gameManager.h"
+#include "src/mobile/survival/SurvivalHUD.h"
+#include "src/mobile/survival/SurvivalStats.h"
+#include "src/mobile/survival/ZoneTrigger.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+using Varnhold::SurvivalHUD;
+using Varnhold::SurvivalStats;
+
+// Writes the survival area's journal lines: the values every 10 s, zone entry and exit, hits
+// and restores; presses the canned food's quick-use key at its time.
+class SurvivalReporter : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<SurvivalStats> stats;
+    float nextReport = 10;
+    bool keyPressed = false;
+    bool keyReleased = false;
+    // The can is eaten only in the level that holds the radiation zone.
+    bool playsSurvivalArea = false;
+
+    void start() override {
+        if (!stats) return;
+        zoneToken = Varnhold::ZoneTrigger::ПриВзаимодействииСЗоной.addListener(
+            [this](SceneObject* who, const std::string& type, float rate, bool entering) {
+                if (!journal || !who || !who->compareTag("Player")) return;
+                if (!entering) leftZoneAt = levelTime();
+                journal->push_back(timeStamp() + "survival: " +
+                                   (entering ? "entered the radiation zone (" + type + ")"
+                                             : "left the radiation zone (" + type + ")"));
+            });
+        stats->ПриИзмененииСостоянияУрона.addListener([this](const std::string& name, bool hurts) {
+            journal->push_back(timeStamp() + "survival: " + name +
+                               (hurts ? " hurts the player" : " stopped hurting"));
+        });
+    }
+
+    void update() override {
+        if (!stats || !journal) return;
+        const float now = levelTime();
+        health* life = stats->sceneObject().getComponent<health>();
+        if (life && life->healthAmount < lastHealth - 0.01f && hazardous())
+            journal->push_back(timeStamp() + "survival: radiation hit, " +
+                               format("health %.0f", life->healthAmount));
+        if (life) lastHealth = life->healthAmount;
+        if (stats->Голод.ТекущееЗначение > lastHunger + 0.5f)
+            journal->push_back(timeStamp() + "survival: hunger restored " +
+                               format("%.1f", lastHunger) + " -> " +
+                               format("%.1f", stats->Голод.ТекущееЗначение));
+        lastHunger = stats->Голод.ТекущееЗначение;
+        if (now >= nextReport) {
+            // A level's clock steps over the windows of other levels: one report after a step.
+            while (nextReport <= now) nextReport += 10;
+            journal->push_back(timeStamp() + "survival: " + values());
+        }
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input || !playsSurvivalArea) return;
+        // The can is eaten a second after the player left the zone (or at the latest time).
+        const bool eatNow = (leftZoneAt > 0 && now >= leftZoneAt + 1) || now >= kSurvivalEatTime;
+        if (!keyPressed && eatNow) {
+            keyPressed = true;
+            journal->push_back(timeStamp() + "survival: press the quick-use key 2 (canned food)");
+            input->scripted().pressKey(engine::KeyCode::Alpha2);
+        } else if (keyPressed && !keyReleased) {
+            keyReleased = true;
+            input->scripted().releaseKey(engine::KeyCode::Alpha2);
+        }
+    }
+
+    // The zone event outlives the level: its listener leaves with the reporter.
+    void onDestroy() override {
+        Varnhold::ZoneTrigger::ПриВзаимодействииСЗоной.removeListener(zoneToken);
+    }
+
+  private:
+    engine::ListenerToken zoneToken;
+    bool hazardous() const { return stats->Радиация.НаноситУрон || stats->Токсины.НаноситУрон; }
+    std::string values() const {
+        return format("hunger %.1f", stats->Голод.ТекущееЗначение) +
+               format(", thirst %.1f", stats->Жажда.ТекущееЗначение) +
+               format(", radiation %.1f", stats->Радиация.ТекущееЗначение) +
+               format(", toxins %.1f", stats->Токсины.ТекущееЗначение);
+    }
+    float leftZoneAt = 0;
+    float lastHealth = 1e9f;
+    float lastHunger = 1e9f;
+};
+
+engine::RectTransform& uiRect(SceneObject& object, Vector2 anchor, Vector2 position, Vector2 size) {
+    auto& rect = object.addComponent<engine::RectTransform>();
+    rect.anchorMin = anchor;
+    rect.anchorMax = anchor;
+    rect.pivot = anchor;
+    rect.sizeDelta = size;
+    rect.anchoredPosition = position;
+    return rect;
+}
+
+// One bar of the survival HUD: a dark back, the filled bar and the blinking icon beside it.
+SurvivalHUD::ОтображениеПараметра makeBar(SceneObject& canvas, const char* label, int row) {
+    const Vector2 topLeft{0, 1};
+    const float y = -20.0f - 26.0f * static_cast<float>(row);
+    SceneObject& back = SceneObject::create(std::string(label) + " Bar Back", &canvas.transform());
+    uiRect(back, topLeft, {110, y}, {164, 18});
+    back.addComponent<engine::Image>().color = engine::Color(0, 0, 0, 0.55f);
+    SceneObject& bar = SceneObject::create(std::string(label) + " Bar", &canvas.transform());
+    uiRect(bar, topLeft, {112, y - 2}, {160, 14});
+    auto& fill = bar.addComponent<engine::Image>();
+    fill.type = engine::Image::Type::Filled;
+    fill.fillMethod = engine::Image::FillMethod::Horizontal;
+    fill.fillOrigin = 0;
+    SceneObject& icon = SceneObject::create(std::string(label) + " Icon", &canvas.transform());
+    uiRect(icon, topLeft, {86, y}, {18, 18});
+    auto& image = icon.addComponent<engine::Image>();
+    SceneObject& name = SceneObject::create(std::string(label) + " Label", &canvas.transform());
+    uiRect(name, topLeft, {12, y}, {70, 18});
+    auto& text = name.addComponent<engine::Text>();
+    text.text = label;
+    text.fontSize = 14;
+    // Light on the sky's blue and on the ground alike.
+    text.color = engine::Color(0.95f, 0.95f, 0.9f, 1);
+    SurvivalHUD::ОтображениеПараметра display;
+    display.Заполнение = &fill;
+    display.МигающаяИконка = &image;
+    return display;
+}
+
+}  // namespace
+
+void buildSurvivalArea(std::vector<std::string>& journal) {
+    // The radiation zone fills the west of the ground; the motor's ground ray passes through
+    // its layer.
+    SceneObject& zone = SceneObject::create("Radiation Zone");
+    zone.setLayer(kTriggerVolumeLayer);
+    zone.transform().setPosition(Vector3(-33.5f, 1.5f, 0));
+    zone.addComponent<engine::BoxCollider>(Vector3(23, 3, 40)).setIsTrigger(true);
+    auto& trigger = zone.addComponent<Varnhold::ZoneTrigger>();
+    trigger.ТипЗоны = Varnhold::ZoneTrigger::ТипЗоныEnum::Радиация;
+    trigger.СкоростьИзменения = kZoneRadiationRate;
+
+    journal.push_back("Survival area built: radiation zone");
+}
+
+void addPlayerSurvival(SceneObject& player, std::vector<std::string>& journal) {
+    // The survival parameters pause with the game manager's pause; the level gets one when it
+    // has none.
+    if (!gameManager::Instance()) SceneObject::create("Game Manager").addComponent<gameManager>();
+    auto& stats = player.addComponent<SurvivalStats>();
+    // Drains a little faster than the defaults, so the bars move visibly during the run, but
+    // hunger and thirst stay out of the hurting stages for the whole demo.
+    stats.Голод.СкоростьИзменения = 0.12f;
+    stats.Жажда.СкоростьИзменения = 0.12f;
+    // Mild radiation hurts every 2 s while the player stands in the zone.
+    stats.Радиация.ИнтервалЖелтый = 2;
+    stats.Радиация.ИнтервалОранжевый = 2;
+    SurvivalStats::ЭффектПредметаВыживания food;
+    food.НазваниеПредмета = kCannedFood;
+    food.ВосстановлениеГолода = kCannedFoodHunger;
+    stats.ЭффектыПредметов = {food};
+
+    auto& reporter = player.addComponent<SurvivalReporter>();
+    reporter.journal = &journal;
+    reporter.stats = &stats;
+
+    // The survival bars, top left of the screen. The HUD binds to the parameters and its bars
+    // when it is enabled, so it is switched on once both exist.
+    SceneObject& canvas = SceneObject::create("Survival HUD");
+    canvas.setActive(false);
+    canvas.addComponent<engine::RectTransform>();
+    canvas.addComponent<engine::Canvas>().sortingOrder = 5;
+    auto& hud = canvas.addComponent<SurvivalHUD>();
+    hud.Голод = makeBar(canvas, "Hunger", 0);
+    hud.Жажда = makeBar(canvas, "Thirst", 1);
+    hud.Радиация = makeBar(canvas, "Radiation", 2);
+    hud.Токсины = makeBar(canvas, "Toxins", 3);
+    canvas.setActive(true);
+}
+
+void addSurvivalAreaDriver(SceneObject& player) {
+    if (auto* reporter = player.getComponent<SurvivalReporter>())
+        reporter->playsSurvivalArea = true;
+}
+
+std::vector<DemoPilot::Step> survivalAreaSteps() {
+    using S = DemoPilot;
+    return {
+        S::walkToStep(kSurvivalStart, "walk to the west end of the strip", Vector3(-3.5f, 0, -2.5f),
+                      true),
+        S::walkToStep(kSurvivalStart + 0.1f, "walk south of the motor area",
+                      Vector3(-4.5f, 0, -9.5f), true),
+        S::walkToStep(kSurvivalStart + 0.2f, "walk west into the radiation zone",
+                      Vector3(-25, 0, -9.5f), true),
+        S::walkToStep(kSurvivalStart + 0.3f, "walk out of the radiation zone and back east",
+                      Vector3(-4.5f, 0, -9.5f), true),
+        S::walkToStep(kSurvivalStart + 0.4f, "walk back to the strip", Vector3(-3, 0, -2.5f), true),
+        DemoPilot::Step{kSurvivalEnd - 0.5f, "stop on the strip", 0, 0, false, false},
+    };
+}
+
+}  // namespace content

@@ -1,0 +1,297 @@
+#include "content/levels/outskirts/demoPauseSave.h"
+
+#include <functional>
+
+#include "content/items/demoItemCatalog.h"
+#include "content/levels/course/demoSave.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/menuPilot.h"
+#include "content/ui/demoMenuCanvases.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/io/files.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "src/items/inventoryListManager.h"
+#include "src/save/saveGameSystem.h"
+#include "src/ui/menuPause.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+std::string slotName(int slot) {
+    return "slot " + std::to_string(slot + 1);
+}
+
+// The slot panel used from the pause menu: the panel's Load button loads the picked slot into
+// the running level and carries on playing, its Close button goes back to the pause screen,
+// and a save made from the pause menu is written to the journal. Opened at the save point
+// (not from the pause menu) the panel loads and closes as before.
+class PauseSaveMenu : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<menuPause> hub;
+    engine::Ref<saveGameSystem> saves;
+    // The slot and place of the last save made from the pause menu (-1 before one), and the
+    // number of loads made from it.
+    int lastSavedSlot = -1;
+    Vector3 lastSavedPlace;
+    int loads = 0;
+
+    // The name of the slot panel's screen the pause hub shows; empty when it shows neither.
+    std::string openScreen() const {
+        if (const menuPause* pause = hub.get())
+            for (const menuPause::submenuInfo& entry : pause->submeneInfoList)
+                if (entry.menuOpened &&
+                    (entry.Name == kPauseSaveMenuName || entry.Name == kPauseLoadMenuName))
+                    return entry.Name;
+        return {};
+    }
+
+    void onSaved(int slot) {
+        if (openScreen().empty() || !saves) return;  // the save point writes its own lines
+        const saveGameSystem::saveStationInfo* record = nullptr;
+        const auto list = saves->loadFile();
+        for (const auto& save : list)
+            if (save.saveNumber == slot) record = &save;
+        if (!record) return;
+        lastSavedSlot = slot;
+        lastSavedPlace = Vector3(record->saveStationPositionX, record->saveStationPositionY,
+                                 record->saveStationPositionZ);
+        journal->push_back(timeStamp() + "pause save: saved to " + slotName(slot) + " at " +
+                           placeText(lastSavedPlace) + " with " + inventoryText(sceneObject()) +
+                           ", missions " + missionsText(sceneObject()));
+    }
+
+    void loadSelected() {
+        saveGameSystem* panel = saves.get();
+        if (!panel || !panel->currentButtonSelected || !panel->canLoad) return;
+        const int slot = panel->currentButtonIndex;
+        const std::string screen = openScreen();
+        // A loaded game plays on: the screen closes (clearing the panel's selection) and the
+        // pause ends before the slot is put into the level.
+        if (!screen.empty()) {
+            hub->closePauseMenuByName(screen);
+            if (hub->gamePaused) hub->pause();
+        } else {
+            panel->closeSaveGameMenu();
+        }
+        if (loadSlotIntoLevel(sceneObject(), slot, *journal,
+                              screen.empty() ? "save" : "pause save"))
+            ++loads;
+    }
+
+    void closeMenu() {
+        if (!openScreen().empty())
+            hub->openPauseMenuByName(hub->mainPauseMenuName);
+        else if (saves)
+            saves->closeSaveGameMenu();
+    }
+};
+
+// Drops the tin of food on the strip when the walk between the save and the load begins.
+class PauseSaveTin : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    bool placed = false;
+    void update() override {
+        if (placed || levelTime() < kPauseWalkTime) return;
+        placed = true;
+        auto* catalog = engine::findObjectOfType<inventoryListManager>();
+        if (catalog && placeItemPickup(*catalog, kCannedFood, (kPauseSaveX + kPauseWalkX) * 0.5f,
+                                       0.5f, kPauseSaveZ, 1))
+            journal->push_back(timeStamp() + "pause save: a tin of food lies on the strip");
+    }
+};
+
+// The pilot's hand in the window: the pause key, clicks on the pause menu's rows, the slot
+// panel's entry and buttons, and the resume button, each a few frames after the last (the
+// game time stands still while paused, so the hand counts frames), with its checks written to
+// the journal.
+class PauseSavePilot : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<PauseSaveMenu> menu;
+    engine::Ref<DemoPilot> driver;
+
+    void start() override {
+        actions = {
+            [this] { return levelTime() >= kPauseSaveTime && pressEscape(); },
+            [this] { return paused(); },
+            [this] { return clickRow("Pause Save Button", "click Save in the pause menu"); },
+            [this] { return clickEntry(); },
+            [this] { return clickPanel(panelButton(menu->saves->saveButton), "click Save"); },
+            [this] { return checkSaved(); },
+            [this] { return clickPanel(closeButton(), "click Close"); },
+            [this] { return backOnPauseScreen(); },
+            [this] { return clickRow("Resume Button", "click Resume"); },
+            [this] { return resumed(); },
+            [this] { return levelTime() >= kPauseLoadTime && pressEscape(); },
+            [this] { return paused(); },
+            [this] { return clickRow("Pause Load Button", "click Load in the pause menu"); },
+            [this] { return clickEntry(); },
+            [this] { return clickPanel(panelButton(menu->saves->loadButton), "click Load"); },
+            [this] { return resumed(); },
+            [this] { return checkPlace(); },
+        };
+    }
+
+    void update() override {
+        if (driver && !driver->enabled()) return;  // the player plays by hand
+        if (released) {
+            releaseMouse();
+            released = false;
+        }
+        if (engine::InputSystem* input = engine::InputSystem::current(); input && escapeDown) {
+            input->scripted().releaseKey(engine::KeyCode::Escape);
+            escapeDown = false;
+        }
+        if (!menu || !menu->saves || !menu->hub || next >= actions.size()) return;
+        if (engine::Time::frameCount() - lastActionFrame < kFramesBetween) return;
+        if (!actions[next]()) return;
+        ++next;
+        lastActionFrame = engine::Time::frameCount();
+    }
+
+  private:
+    static constexpr int kFramesBetween = 10;
+    // Frames after the load at which the player's place is checked, with physics stepped.
+    static constexpr int kSettleFrames = 30;
+    std::vector<std::function<bool()>> actions;
+    size_t next = 0;
+    std::int64_t lastActionFrame = 0;
+    bool released = false;
+    bool escapeDown = false;
+
+    void note(const std::string& what) { journal->push_back(timeStamp() + "pause save: " + what); }
+
+    bool pressEscape() {
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input) return false;
+        note("press the pause key (Escape)");
+        input->scripted().pressKey(engine::KeyCode::Escape);
+        escapeDown = true;
+        return true;
+    }
+    bool paused() {
+        if (!menu->hub->gamePaused) return false;
+        note("paused, the pause menu is open");
+        return true;
+    }
+    bool resumed() {
+        if (menu->hub->gamePaused) return false;
+        note("playing again");
+        return true;
+    }
+    bool click(SceneObject* target, const std::string& what) {
+        if (!target || !pressMouseOn(*target)) return false;
+        released = true;
+        note(what);
+        return true;
+    }
+    bool clickRow(const char* name, const std::string& what) {
+        SceneObject* pause = menu->hub->pauseMenu.get();
+        engine::Transform* row = pause ? pause->transform().find(name) : nullptr;
+        return click(row ? &row->sceneObject() : nullptr, what);
+    }
+    bool clickPanel(SceneObject* button, const std::string& what) { return click(button, what); }
+    bool clickEntry() {
+        const auto& entries = menu->saves->saveGameListElements;
+        if (kPauseSaveSlot >= static_cast<int>(entries.size())) return false;
+        return click(entries[static_cast<size_t>(kPauseSaveSlot)].slotGameObject.get(),
+                     "click the entry of " + slotName(kPauseSaveSlot));
+    }
+    static SceneObject* panelButton(const engine::Ref<engine::Image>& image) {
+        return image ? &image->sceneObject() : nullptr;
+    }
+    SceneObject* closeButton() const {
+        SceneObject* panel = menu->saves->saveMenu.get();
+        engine::Transform* close = panel ? panel->transform().find("Close Button") : nullptr;
+        return close ? &close->sceneObject() : nullptr;
+    }
+    bool checkSaved() {
+        if (menu->lastSavedSlot != kPauseSaveSlot) return false;
+        const bool pictured = engine::Files::exists(menu->saves->screenshotPath(kPauseSaveSlot));
+        note(slotName(kPauseSaveSlot) + (pictured ? " has its screenshot" : " has no screenshot"));
+        return true;
+    }
+    bool backOnPauseScreen() {
+        const bool panelShown = menu->saves->saveMenu && menu->saves->saveMenu->activeSelf();
+        const bool pauseShown = menu->hub->pauseMenu && menu->hub->pauseMenu->activeSelf();
+        note(!panelShown && pauseShown ? "back on the pause screen"
+                                       : "the slot panel did not give way to the pause screen");
+        return true;
+    }
+    bool checkPlace() {
+        if (engine::Time::frameCount() - lastActionFrame < kSettleFrames) return false;
+        const float off = (sceneObject().transform().position() - menu->lastSavedPlace).magnitude();
+        note(format("%.2f", off) + " m from where " + slotName(kPauseSaveSlot) + " was saved, " +
+             std::to_string(kSettleFrames) + " frames after the load");
+        return true;
+    }
+};
+
+}  // namespace
+
+void addPauseSave(SceneObject& player, std::vector<std::string>& journal) {
+    auto* hub = player.getComponent<menuPause>();
+    auto* saves = player.getComponent<saveGameSystem>();
+    if (!hub || !saves || !saves->saveMenu) return;
+    addPauseSaveEntries(*hub, *saves);
+
+    auto& menu = player.addComponent<PauseSaveMenu>();
+    menu.journal = &journal;
+    menu.hub = hub;
+    menu.saves = saves;
+    saves->useEventOnSaveGame = true;
+    saves->eventOnSaveGame.addPersistentListener(menu, &PauseSaveMenu::onSaved);
+    // The panel's Load button loads into the running level (a scene change would start the
+    // scripted level again), its Close button knows where the panel was opened from.
+    if (engine::Image* load = saves->loadButton.get())
+        if (auto* button = load->sceneObject().getComponent<engine::Button>()) {
+            button->onClick = engine::Event<>();
+            button->onClick.addPersistentListener(menu, &PauseSaveMenu::loadSelected);
+        }
+    if (engine::Transform* close = saves->saveMenu->transform().find("Close Button"))
+        if (auto* button = close->sceneObject().getComponent<engine::Button>()) {
+            button->onClick = engine::Event<>();
+            button->onClick.addPersistentListener(menu, &PauseSaveMenu::closeMenu);
+        }
+
+    journal.push_back("pause save: the pause menu has Save and Load rows for the slot panel");
+}
+
+void addPauseSaveDriver(SceneObject& player, std::vector<std::string>& journal) {
+    auto* menu = player.getComponent<PauseSaveMenu>();
+    if (!menu) return;
+    SceneObject::create("Pause Save Tin Drop").addComponent<PauseSaveTin>().journal = &journal;
+    auto& hand = player.addComponent<PauseSavePilot>();
+    hand.journal = &journal;
+    hand.menu = menu;
+    hand.driver = player.getComponent<DemoPilot>();
+}
+
+std::vector<DemoPilot::Step> pauseSaveSteps() {
+    using S = DemoPilot;
+    return {
+        S::walkToStep(kPauseSaveStart, "run to the pause-save spot on the strip",
+                      Vector3(kPauseSaveX, 0, kPauseSaveZ), true),
+        DemoPilot::Step{kPauseSaveTime - 0.5f, "stand still to save from the pause menu", 0, 0,
+                        false, false},
+        S::walkToStep(kPauseWalkTime, "walk east over the tin of food",
+                      Vector3(kPauseWalkX, 0, kPauseSaveZ)),
+        DemoPilot::Step{kPauseLoadTime - 1, "stand still to load from the pause menu", 0, 0, false,
+                        false},
+    };
+}
+
+}  // namespace content

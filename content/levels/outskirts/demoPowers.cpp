@@ -1,0 +1,264 @@
+#include "content/levels/outskirts/demoPowers.h"
+
+#include <cmath>
+
+#include "content/scenes/levelActions.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/levelLook.h"
+#include "content/scenes/pilotLook.h"
+#include "content/scenes/playerTemplate.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphereCollider.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/combat/health.h"
+#include "src/combat/projectiles/projectileSystem.h"
+#include "src/input/playerInputManager.h"
+#include "src/powers/otherPowers.h"
+
+namespace content {
+namespace {
+
+using engine::KeyCode;
+using engine::SceneObject;
+using engine::Vector3;
+
+constexpr const char* kGroup = "Powers";
+constexpr const char* kPostTag = "Seeker Target";
+constexpr const char* kSeekerName = "Seeker Orb";
+// The view rests this far north of the post: the orb leaves well off the line to it.
+const Vector3 kAimOffset{0, 0.2f, 2.6f};
+
+// Plays the show through the input layer: the stick (the pilot's walk), the look input and
+// the area's keys.
+class PowersArea : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    Ref<DemoPilot> pilot;
+    Ref<playerController> motor;
+    Ref<playerInputManager> router;
+    Ref<otherPowers> powers;
+    Ref<playerCamera> camera;
+    Ref<health> post;
+
+    void update() override {
+        const float now = levelTime();
+        if (now < kPowersStart || phase == Phase::done || !motor || !router || !powers) return;
+        if (now > kPowersEnd - 0.5f && phase != Phase::leaving) finish("out of time");
+        switch (phase) {
+            case Phase::starting:
+                learnSeeker();
+                if (DemoPilot* p = pilot.get())
+                    p->addSteps({DemoPilot::walkToStep(now, "walk to the firing spot", kSeekerSpot,
+                                                       false, 0.4f)});
+                enter(Phase::walking);
+                break;
+            case Phase::walking:
+                if (flatDistance(transform().position(), kSeekerSpot) < 0.5f && !walkingOn()) {
+                    note(format("at the firing spot, the post %.1f m east",
+                                kSeekerPost.x - transform().position().x));
+                    tap(KeyCode::N);
+                    enter(Phase::selecting);
+                }
+                break;
+            case Phase::selecting:
+                if (release(KeyCode::N)) break;
+                if (const otherPowers::Powers* power = powers->getCurrentPower())
+                    note("next-power key: " + power->Name + " selected");
+                tap(KeyCode::U);
+                enter(Phase::aiming);
+                break;
+            case Phase::aiming: {
+                if (release(KeyCode::U)) break;
+                const bool onAim =
+                    steerLookToward(*router, *motor->mainCameraTransform, kSeekerPost + kAimOffset);
+                if ((onAim && powers->isAimingPower()) || levelTime() > since + 2.5f) {
+                    releaseLook(*router);
+                    note(
+                        format("aiming the power, the view %.0f degrees off the post", offAngle()));
+                    energyBefore = powers->getCurrentEnergyAmount();
+                    tap(KeyCode::B);
+                    enter(Phase::firing);
+                }
+                break;
+            }
+            case Phase::firing:
+                if (release(KeyCode::B)) break;
+                if (SceneObject* target = powers->closestEnemy.get())
+                    note("seeker fired: energy " + format("%.0f", energyBefore) + " -> " +
+                         format("%.0f", powers->getCurrentEnergyAmount()) + ", homing on " +
+                         target->name());
+                else
+                    note("seeker fired with no target found");
+                enter(Phase::flying);
+                break;
+            case Phase::flying:
+                if (post && post->healthAmount < post->maxHealthAmount) {
+                    note(format("the seeker curved onto the post: its health %.0f", 100) +
+                         format(" -> %.0f", post->healthAmount));
+                    finish("aim put down");
+                } else if (levelTime() > since + 3) {
+                    finish("the seeker missed");
+                }
+                break;
+            case Phase::leaving:
+                if (release(KeyCode::U)) break;
+                note(format("back on the strip at x %.1f", transform().position().x));
+                if (post) post->sceneObject().setActive(false);
+                enter(Phase::done);
+                break;
+            case Phase::done:
+                break;
+        }
+    }
+
+  private:
+    enum class Phase { starting, walking, selecting, aiming, firing, flying, leaving, done };
+    Phase phase = Phase::starting;
+    float since = 0;
+    float energyBefore = 0;
+    KeyCode held = KeyCode::None;
+
+    static engine::ScriptedInput& keys() { return engine::InputSystem::current()->scripted(); }
+    void enter(Phase next) {
+        phase = next;
+        since = levelTime();
+    }
+    void note(const std::string& what) {
+        if (journal) journal->push_back(timeStamp() + "powers: " + what);
+    }
+    static float flatDistance(Vector3 a, Vector3 b) {
+        a.y = b.y = 0;
+        return Vector3::distance(a, b);
+    }
+    bool walkingOn() const {
+        return router->manualMovementHorizontalInput != 0 ||
+               router->manualMovementVerticalInput != 0;
+    }
+    // A key goes down for one frame, then up.
+    void tap(KeyCode key) {
+        keys().pressKey(key);
+        held = key;
+    }
+    bool release(KeyCode key) {
+        if (held != key) return false;
+        keys().releaseKey(key);
+        held = KeyCode::None;
+        return true;
+    }
+    float offAngle() const {
+        const engine::Transform& view = *motor->mainCameraTransform;
+        Vector3 toPost = kSeekerPost - view.position(), forward = view.forward();
+        toPost.y = forward.y = 0;
+        return Vector3::angle(forward, toPost);
+    }
+    // The seeker is learned when the show begins, so no earlier number key selects it.
+    void learnSeeker() {
+        for (auto& power : powers->shootsettings.powersList)
+            if (power.Name == kSeekerName) power.powerEnabled = true;
+        powers->updateAmountPowersEnabled();
+        // The aim moves the player's camera, and seekers look for targets on its screen.
+        if (!powers->playerCameraManager) powers->playerCameraManager = camera;
+        note("learned the power " + std::string(kSeekerName));
+        if (post) post->sceneObject().setActive(true);
+    }
+    void finish(const char* why) {
+        releaseLook(*router);
+        if (held != KeyCode::None) release(held);
+        if (powers->isAimingPower()) {
+            note(why);
+            tap(KeyCode::U);
+        }
+        enter(Phase::leaving);
+    }
+};
+
+// The post, kept out of the level (and its navigation mesh) until the show: the strip is the
+// way between the other areas.
+Ref<SceneObject>& seekerPost() {
+    static Ref<SceneObject> post;
+    return post;
+}
+
+}  // namespace
+
+void buildPowersArea(std::vector<std::string>& journal) {
+    SceneObject& post = box("Seeker Post", kSeekerPost, Vector3(0.8f, 2, 0.8f));
+    post.setTag(kPostTag);
+    auto& life = post.addComponent<health>();
+    life.healthAmount = life.maxHealthAmount = 100;
+    life.placeToShoot = &post.transform();
+    post.setActive(false);
+    seekerPost() = &post;
+    journal.push_back("Powers area built: a seeker's target post on the strip");
+}
+
+void addPlayerPowers(SceneObject& player, DemoPilot& pilot, std::vector<std::string>& journal) {
+    auto* registry = player.getComponent<playerComponentsManager>();
+    auto* router = player.getComponent<playerInputManager>();
+    auto* motor = player.getComponent<playerController>();
+    otherPowers* powers = registry ? registry->getOtherPowers() : nullptr;
+    if (!powers || !router || !motor) return;
+
+    // The orb: a small trigger sphere flown by its body, on the layer the aim rays pass.
+    SceneObject& orb = SceneObject::createTemplate(kSeekerName);
+    orb.setLayer(kTriggerVolumeLayer);
+    orb.addComponent<engine::Rigidbody>().setUseGravity(false);
+    orb.addComponent<engine::SphereCollider>(0.15f).setIsTrigger(true);
+    giveBoxLook(orb, Vector3(0.25f, 0.25f, 0.25f));
+    orb.addComponent<projectileSystem>();
+    otherPowers::Powers seeker;
+    seeker.Name = kSeekerName;
+    seeker.projectile = &orb;
+    seeker.numberKey = 2;
+    seeker.powerEnabled = false;
+    seeker.amountPowerNeeded = 20;
+    seeker.projectileDamage = 20;
+    seeker.projectileSpeed = 12;
+    seeker.isSeeker = true;
+    seeker.tagToLocate = {kPostTag};
+    seeker.useDisableTimer = true;
+    seeker.noImpactDisableTimer = 4;
+    powers->shootsettings.powersList.push_back(seeker);
+    powers->shootsettings.powersSlotsAmount = 2;
+    // Shots hit what the motor stands on: not the player, not trigger volumes.
+    powers->shootsettings.targetToDamageLayer = motor->layer;
+
+    using press = inputManager::buttonType;
+    addLevelKeyGroup(
+        *router, kGroup,
+        {{"Next Power", KeyCode::N}, {"Aim Power", KeyCode::U}, {"Fire Power", KeyCode::B}},
+        {{"Next Power", 0, press::getKeyDown},
+         {"Aim Power", 1, press::getKeyDown},
+         {"Fire Power", 2, press::getKeyDown},
+         {"Fire Power Held", 2, press::getKey},
+         {"Fire Power Released", 2, press::getKeyUp}});
+    router->bindInputHandler(kGroup, "Next Power", *powers, "inputNextPower");
+    router->bindInputHandler(kGroup, "Aim Power", *powers, "inputAimPower");
+    router->bindInputHandler(kGroup, "Fire Power", *powers, "inputPressShootPower");
+    router->bindInputHandler(kGroup, "Fire Power Held", *powers, "inputHoldShootPower");
+    router->bindInputHandler(kGroup, "Fire Power Released", *powers, "inputReleaseShootPower");
+}
+
+void addPowersAreaDriver(SceneObject& player, DemoPilot& pilot, std::vector<std::string>& journal) {
+    auto* registry = player.getComponent<playerComponentsManager>();
+    otherPowers* powers = registry ? registry->getOtherPowers() : nullptr;
+    if (!powers) return;
+    auto& area = player.addComponent<PowersArea>();
+    area.journal = &journal;
+    area.pilot = &pilot;
+    area.motor = player.getComponent<playerController>();
+    area.router = player.getComponent<playerInputManager>();
+    area.powers = powers;
+    area.camera = registry->getPlayerCamera();
+    if (SceneObject* target = seekerPost().get()) area.post = target->getComponent<health>();
+}
+
+}  // namespace content

@@ -1,0 +1,552 @@
+#include "content/levels/outskirts/demoTraversal.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/levels/outskirts/demoTraversalMoves.h"
+#include "content/scenes/levelActions.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/pilotLook.h"
+#include "content/scenes/playerTemplate.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/messageTable.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/math/mathf.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/text.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/combat/health.h"
+#include "src/combat/projectiles/projectileSystem.h"
+#include "src/input/playerInputManager.h"
+#include "src/locomotion/climbLedgeSystem.h"
+#include "src/locomotion/externalControllerBehaviorManager.h"
+#include "src/locomotion/jetpackSystem.h"
+#include "src/locomotion/swimSystem.h"
+#include "src/locomotion/swimTriggerSystem.h"
+#include "src/powers/otherPowers.h"
+#include "src/powers/oxygenSystem.h"
+
+namespace content {
+namespace {
+
+using engine::KeyCode;
+using engine::SceneObject;
+using engine::Time;
+using engine::Vector3;
+
+// The wall's face, where the player stands to jump at it, and the pool's water surface.
+// The climbing wall is as high as the top of the player's jump plus the hanging reach.
+constexpr float kWallHeight = 2.5f;
+constexpr float kPoolWallHeight = 2.2f;
+constexpr float kWaterSurface = 2.0f;
+constexpr float kPoolX = -26.0f;
+const Vector3 kJumpSpot(kPoolX, 0, 24.45f);
+const Vector3 kLanding(-22.8f, 0, 25.2f);
+const Vector3 kPowerTarget(-22.8f, 2.0f, 30.5f);
+// The walk between the strip and the wall: north beside the course's west side to the bend,
+// then straight to the open ground south-east of the wall, clear of the strafe lane's targets,
+// the mud and the planet's gravity volume.
+const Vector3 kBend(-3, 0, 10);
+const Vector3 kWallCorner(-21, 0, 22);
+constexpr const char* kGroup = "Traversal";
+
+// Plays the area through the input layer: the stick, jump requests and the area's keys.
+class TraversalArea : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    Ref<DemoPilot> pilot;
+    Ref<playerController> motor;
+    Ref<playerInputManager> router;
+    Ref<climbLedgeSystem> climber;
+    Ref<swimSystem> swimmer;
+    Ref<jetpackSystem> pack;
+    Ref<oxygenSystem> oxygen;
+    Ref<otherPowers> powers;
+    Ref<health> target;
+    bool facingWall = false;
+
+    void update() override {
+        const float now = levelTime();
+        if (now < kTraversalStart || phase == Phase::done || !motor || !router) return;
+        engine::ScriptedInput& keys = engine::InputSystem::current()->scripted();
+        // The player's health comes with the damage area, after this area was added.
+        if (!oxygen->mainHealth) oxygen->mainHealth = sceneObject().getComponent<health>();
+        const Vector3 at = transform().position();
+        switch (phase) {
+            case Phase::starting:
+                walkIn();
+                enter(Phase::walking);
+                break;
+            case Phase::walking: {
+                Vector3 d = kJumpSpot - at;
+                d.y = 0;
+                const bool atRest = router->manualMovementHorizontalInput == 0 &&
+                                    router->manualMovementVerticalInput == 0;
+                if (d.magnitude() < 0.5f && (atRest || facingWall)) {
+                    // The ledge probes look ahead of the body: it turns to the wall first (the
+                    // walk may arrive at a slant), then jumps.
+                    stick(Vector3(kPoolX, 0, 40));
+                    facingWall = true;
+                    if (transform().forward().z < 0.95f) break;
+                    note("at the wall: jump at it with the stick toward it");
+                    motor->inputJump();
+                    enter(Phase::jumping);
+                }
+                break;
+            }
+            case Phase::jumping:
+                stick(Vector3(kPoolX, 0, 40));
+                if (climber->climbingLedge) {
+                    note(format("grabbed the ledge, hands at height %.2f",
+                                climber->holdLedgeZone->position().y));
+                    enter(Phase::hanging);
+                } else if (motor->isPlayerOnGround() && now > since + 0.6f) {
+                    motor->inputJump();  // missed: once more
+                    since = now;
+                }
+                break;
+            case Phase::hanging:
+                // Holding the stick toward the wall climbs once the hang has settled.
+                stick(Vector3(kPoolX, 0, 40));
+                if (!climber->climbingLedge) {
+                    note(format("climbed onto the wall, standing at height %.2f", at.y));
+                    enter(Phase::toWater);
+                }
+                break;
+            case Phase::toWater:
+                stick(Vector3(kPoolX, 0, 40));
+                if (swimmer->swimSystemActive && !swimmer->walkingOnWater) {
+                    note(std::string("in the pool, swimming ") +
+                         (swimmer->currentlyDiving ? "under water" : "on the surface"));
+                    enter(Phase::swimming);
+                }
+                break;
+            case Phase::swimming:
+                stick(Vector3(kPoolX, 0, 40));
+                if (now > since + 0.6f) {
+                    keys.pressKey(KeyCode::C);
+                    note("dive key down");
+                    enter(Phase::diving);
+                }
+                break;
+            case Phase::diving:
+                stick(Vector3(kPoolX, 0, 40));
+                if (oxygen->usingOxygen && !oxygenNoted) {
+                    oxygenNoted = true;
+                    note("under water: the oxygen meter shows " + oxygenText());
+                }
+                if (now > since + 1.0f) {
+                    keys.releaseKey(KeyCode::C);
+                    note(format("%.2f m under the surface, oxygen ",
+                                swimmer->currentDistanceToSurface) +
+                         oxygenText() + ": the jetpack key");
+                    router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
+                    keys.pressKey(KeyCode::J);
+                    keyJ = true;
+                    enter(Phase::equipping);
+                }
+                break;
+            case Phase::equipping:
+                if (keyJ) {
+                    keys.releaseKey(KeyCode::J);
+                    keyJ = false;
+                }
+                if (pack->jetPackEquiped) {
+                    note(std::string("jetpack on, swimming ") +
+                         (swimmer->swimSystemActive ? "goes on" : "ended") +
+                         format(", fuel %.0f: thrust", pack->jetpackFuelAmount));
+                    keys.pressKey(KeyCode::H);
+                    enter(Phase::flying);
+                }
+                break;
+            case Phase::flying:
+                // Straight up out of the water until clear of the pool's side, then east over it.
+                if (at.y > kPoolWallHeight + 0.6f) stick(kLanding);
+                if (at.y > peak) peak = at.y;
+                if ((at.y > kPoolWallHeight + 1.0f && at.x > kPoolX + 2.3f) || now > since + 2.0f) {
+                    keys.releaseKey(KeyCode::H);
+                    note(format("thrust released at height %.1f", at.y) +
+                         format(", fuel left %.1f", pack->jetpackFuelAmount));
+                    enter(Phase::landing);
+                }
+                break;
+            case Phase::landing:
+                stick(kLanding);
+                if (at.y > peak) peak = at.y;
+                if (motor->isPlayerOnGround() && now > since + 0.2f) {
+                    router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
+                    note(format("landed at x %.1f", at.x) + format(", z %.1f", at.z) +
+                         format(" after a flight up to height %.1f", peak));
+                    keys.pressKey(KeyCode::J);
+                    keyJ = true;
+                    enter(Phase::facing);
+                }
+                break;
+            case Phase::facing:
+                // The bolt flies along the camera's aim: the look input turns the camera onto
+                // the target, whichever way it faced when the flight ended.
+                if (keyJ) {
+                    keys.releaseKey(KeyCode::J);
+                    keyJ = false;
+                }
+                if (lookAt(kPowerTarget) || now > since + 3.0f) {
+                    router->manualMouseHorizontalInput = router->manualMouseVerticalInput = 0;
+                    enter(Phase::firing);
+                }
+                break;
+            case Phase::firing:
+                if (!firePressed) {
+                    firePressed = true;
+                    keys.pressKey(KeyCode::T);
+                    keyT = true;
+                    energyBefore = powers->getCurrentEnergyAmount();
+                    break;
+                }
+                if (keyT) {
+                    keys.releaseKey(KeyCode::T);
+                    keyT = false;
+                    break;
+                }
+                note(format("power fired: energy %.0f", energyBefore) +
+                     format(" -> %.0f", powers->getCurrentEnergyAmount()) +
+                     format(", target health %.0f", target ? target->healthAmount : -1));
+                headHome();
+                enter(Phase::done);
+                break;
+            case Phase::done:
+                break;
+        }
+    }
+
+  private:
+    enum class Phase {
+        starting,
+        walking,
+        jumping,
+        hanging,
+        toWater,
+        swimming,
+        diving,
+        equipping,
+        flying,
+        landing,
+        facing,
+        firing,
+        done
+    };
+    Phase phase = Phase::starting;
+    float since = 0;
+    float peak = 0;
+    float energyBefore = 0;
+    bool keyJ = false, keyT = false, firePressed = false, oxygenNoted = false;
+
+    void enter(Phase next) {
+        phase = next;
+        since = levelTime();
+    }
+    void note(const std::string& what) {
+        if (journal) journal->push_back(timeStamp() + "traversal: " + what);
+    }
+    std::string oxygenText() const {
+        return oxygen->oxygenAmountText ? oxygen->oxygenAmountText->text : std::string("?");
+    }
+    // Sets the look input from the camera's yaw and pitch errors toward `point`, as a player
+    // turning the camera would; true once the camera's centre is on it.
+    bool lookAt(Vector3 point) {
+        engine::Transform* view = motor->mainCameraTransform.get();
+        if (!view) return true;
+        return steerLookToward(*router, *view, point, LookSteering{0.08f, 1});
+    }
+    // Pushes the stick toward `point` as seen from the camera, as the pilot's walks do.
+    void stick(Vector3 point) { stickToward(*router, *motor, transform().position(), point); }
+    // From the strip (its west end, then north past the course's west side) or, when the
+    // window opens with the player north of the course, straight to the bend: from there one
+    // straight run passes between the strafe lane and the planet to the wall's east corner.
+    void walkIn() {
+        DemoPilot* p = pilot.get();
+        if (!p) return;
+        const float now = levelTime();
+        std::vector<DemoPilot::Step> steps;
+        if (transform().position().z < 1)
+            steps.push_back(DemoPilot::walkToStep(now, "walk to the west end of the strip",
+                                                  Vector3(-3, 0, -2), true));
+        steps.push_back(
+            DemoPilot::walkToStep(now + 0.01f, "walk north beside the course", kBend, true));
+        steps.push_back(DemoPilot::walkToStep(now + 0.02f, "walk north-west to the wall's corner",
+                                              kWallCorner, true));
+        steps.push_back(
+            DemoPilot::walkToStep(now + 0.03f, "walk to the climbing wall", kJumpSpot, true, 0.3f));
+        p->addSteps(steps);
+    }
+    // Back to the strip the way in: straight to the bend beside the course, then south.
+    void headHome() {
+        DemoPilot* p = pilot.get();
+        if (!p) return;
+        const float now = levelTime();
+        p->addSteps({
+            DemoPilot::walkToStep(now + 0.01f, "walk south-east to the course's west side", kBend,
+                                  true),
+            DemoPilot::walkToStep(now + 0.02f, "walk back to the strip", Vector3(-3, 0, -2), true),
+            DemoPilot::Step{now + 0.03f, "stop on the strip", 0, 0, false, false},
+        });
+    }
+};
+
+SceneObject& marker(const char* name, SceneObject& parent, Vector3 local) {
+    SceneObject& m = SceneObject::create(name, &parent.transform());
+    m.transform().setLocalPosition(local);
+    return m;
+}
+
+engine::Text& hudText(SceneObject& canvas, const char* name, float y) {
+    // The panel spans the screen and the number keeps to the top left, `y` below the top,
+    // under the survival bars.
+    if (auto* area = canvas.getComponent<engine::RectTransform>()) {
+        area->anchorMin = {0, 0};
+        area->anchorMax = {1, 1};
+        area->sizeDelta = {0, 0};
+    }
+    SceneObject& o = SceneObject::create(name, &canvas.transform());
+    auto& rect = o.addComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
+    rect.anchoredPosition = {12, y};
+    rect.sizeDelta = {200, 30};
+    return o.addComponent<engine::Text>();
+}
+
+}  // namespace
+
+void buildTraversalArea(std::vector<std::string>& journal) {
+    // The wall to climb is the pool's south side; the pool's floor is the ground.
+    box("Climbing Wall", Vector3(kPoolX, kWallHeight * 0.5f, 25.6f), Vector3(3, kWallHeight, 1.2f));
+    box("Pool West Wall", Vector3(kPoolX - 1.75f, kPoolWallHeight * 0.5f, 28.7f),
+        Vector3(0.5f, kPoolWallHeight, 5));
+    box("Pool East Wall", Vector3(kPoolX + 1.75f, kPoolWallHeight * 0.5f, 28.7f),
+        Vector3(0.5f, kPoolWallHeight, 5));
+    box("Pool North Wall", Vector3(kPoolX, kPoolWallHeight * 0.5f, 31.45f),
+        Vector3(4, kPoolWallHeight, 0.5f));
+
+    // The water: a trigger volume reaching a metre above the surface mark.
+    SceneObject& water = SceneObject::create("Pool Water");
+    water.setLayer(kTriggerVolumeLayer);
+    water.transform().setPosition(Vector3(kPoolX, 1.5f, 28.7f));
+    water.addComponent<engine::BoxCollider>(Vector3(3, 3, 5)).setIsTrigger(true);
+    SceneObject& surface = SceneObject::create("Pool Water Surface");
+    surface.transform().setPosition(Vector3(kPoolX, kWaterSurface, 28.7f));
+    auto& zone = water.addComponent<swimTriggerSystem>();
+    zone.tagToCheck = "Player";
+    zone.swimZoneTransform = &surface.transform();
+
+    // What the power is fired at, north of where the jetpack lands.
+    SceneObject& dummy = box("Power Target", kPowerTarget, Vector3(1.4f, 4, 0.4f));
+    dummy.addComponent<health>();
+
+    journal.push_back("Traversal area built: climbing wall, pool with water, power target");
+    buildTraversalMovesArea(journal);
+}
+
+void addPlayerTraversal(SceneObject& player, DemoPilot& pilot, std::vector<std::string>& journal) {
+    auto* motor = player.getComponent<playerController>();
+    auto* router = player.getComponent<playerInputManager>();
+    auto* registry = player.getComponent<playerComponentsManager>();
+    auto* body = player.getComponent<engine::Rigidbody>();
+    auto* capsule = player.getComponent<engine::Collider>();
+    if (!motor || !router || !registry || !body || !capsule) return;
+    // Everything solid: the motor's ground mask leaves out the player and trigger volumes.
+    const LayerMask solid = motor->layer;
+
+    auto& manager = player.addComponent<externalControllerBehaviorManager>();
+    manager.playerTransform = &player.transform();
+    manager.mainPlayerInputManager = router;
+    motor->mainExternalControllerBehaviorManager = &manager;
+
+    // Ledges: the wall probe at chest height, the top probe above and ahead of the head.
+    auto& climber = player.addComponent<climbLedgeSystem>();
+    climber.climbLedgeActive = true;
+    climber.layerMaskToCheck = solid;
+    climber.playerControllerManager = motor;
+    climber.playerInput = router;
+    climber.mainRigidbody = body;
+    climber.MainCollider = capsule;
+    climber.climbLedgeRayPosition = &marker("Ledge Wall Probe", player, {0, 1.4f, 0}).transform();
+    climber.climbLedgeRayDownPosition =
+        &marker("Ledge Top Probe", player, {0, 2.3f, 0.7f}).transform();
+    climber.holdLedgeZone = &marker("Ledge Hold Point", player, {}).transform();
+    climber.climbLedgZone = &marker("Ledge Climb Point", player, {}).transform();
+    climber.climbLedgeTargetPositionOffsetThirdPerson = Vector3(0, 0, 0.45f);
+    climber.timeToClimbLedgeThirdPerson = 1.2f;
+    climber.canJumpWhenHoldLedge = true;
+    climber.jumpForceMode = engine::ForceMode::VelocityChange;
+    climber.jumpForceWhenHoldLedge = 5;
+    registry->mainClimbLedgeSystem = &climber;
+
+    // Oxygen while under water: it drains 8 a second and hurts once it is empty.
+    auto& oxygen = player.addComponent<oxygenSystem>();
+    oxygen.oxygenAmount = 30;
+    oxygen.oxygenUseRate = 8;
+    oxygen.refillOxygenRate = 20;
+    oxygen.refillOxygenDelayAfterUse = 0.5f;
+    oxygen.mainHealth = player.getComponent<health>();
+    oxygenSystem::oxygenStateInfo underWater;
+    underWater.Name = "Under Water";
+    underWater.damagePlayerOnOxygenEmptyRate = 1;
+    underWater.damagePlayerOnOxygenEmptyAmount = 5;
+    underWater.useOxygenSound = false;
+    oxygen.oxygenStateInfoList.push_back(std::move(underWater));
+    oxygen.oxygenStateNameByDefault = "Under Water";
+    registry->mainOxygenSystem = &oxygen;
+
+    // The HUD: the oxygen number (shown while under) and the jetpack's fuel.
+    SceneObject& canvas = SceneObject::create("Traversal HUD");
+    canvas.addComponent<engine::RectTransform>();
+    canvas.addComponent<engine::Canvas>().sortingOrder = 5;
+    SceneObject& oxygenPanel = SceneObject::create("Oxygen Panel", &canvas.transform());
+    oxygenPanel.addComponent<engine::RectTransform>();
+    engine::Text& oxygenNumber = hudText(oxygenPanel, "Oxygen", -150);
+    oxygenNumber.text = "30";
+    oxygen.oxygenAmountText = &oxygenNumber;
+    oxygen.oxygenObject = &oxygenPanel;
+    oxygen.timeToDisableOxygenObject = 1;
+
+    // Swimming: forces with the body's drag raised in the water, the depth held at the
+    // surface, a dive key, and the oxygen meter switched by the dive.
+    auto& swimmer = player.addComponent<swimSystem>();
+    swimmer.mainPlayerController = motor;
+    swimmer.playerTransform = &player.transform();
+    swimmer.mainRigidbody = body;
+    swimmer.playerInput = router;
+    swimmer.mainPlayerCollider = capsule;
+    swimmer.mainCameraTransform = motor->mainCameraTransform.get();
+    swimmer.playerCameraTransform = motor->playerCameraTransform.get();
+    swimmer.layerForGroundDetection = solid;
+    swimmer.useForceMode = true;
+    swimmer.swimForceMode = engine::ForceMode::Acceleration;
+    swimmer.swimForce = 9;
+    swimmer.maxSwimVelocity = 12;
+    swimmer.swimMoveUpSpeed = 6;
+    swimmer.swimMoveDownSpeed = 6;
+    swimmer.waterFriction = 2;
+    swimmer.moveUpAndDownEnabled = true;
+    swimmer.swimVerticalSpeedMultiplier = 1;
+    swimmer.swimHorizontalSpeedMultiplier = 1;
+    swimmer.diveVerticalSpeedMultiplier = 1;
+    swimmer.diveHorizontalSpeedMultiplier = 1;
+    swimmer.autoAdjustDistanceToSwimSurface = 1.3f;
+    swimmer.maxDistanceToWalkOnWater = 1.4f;
+    swimmer.groundDetectionRaycastDistanceOnWater = 0.3f;
+    // Dropping in from the wall starts on the surface, braked for a second.
+    swimmer.useMaxSpeedToMoveToSurfaceOnSwimEnabled = true;
+    swimmer.minSpeedToSetSwimOnSurfaceState = 12;
+    swimmer.useEventsOnDiveStateChange = true;
+    swimmer.eventOnStartDive.addListener([&oxygen] { oxygen.activateOxygenState("Under Water"); });
+    swimmer.eventOnEndDive.addListener([&oxygen] { oxygen.disableOxygenState("Under Water"); });
+    swimmer.eventOnStateEnabled.addListener([body] { body->setDrag(3); });
+    swimmer.eventOnStateDisabled.addListener([body, &oxygen] {
+        body->setDrag(0);
+        oxygen.disableOxygenState("Under Water");
+    });
+    registry->swimExternalControllerBehavior = &swimmer;
+
+    // The jetpack, worn on the back, with its fuel on the HUD.
+    auto& pack = player.addComponent<jetpackSystem>();
+    pack.jetpackEnabled = true;
+    // Put on in the water, it takes over from swimming.
+    pack.canBeActivatedIfOthersBehaviorsActive = true;
+    pack.listOfBehaviorToDisableOnActive = {"Swim"};
+    pack.jetpack = &marker("Jetpack", player, {0, 1.2f, -0.25f});
+    // The tank is only seen: no collider on the player's back for probes and shots to hit.
+    SceneObject& tank = box("Jetpack Tank", Vector3::zero(), Vector3(0.4f, 0.5f, 0.2f));
+    tank.transform().setParent(&pack.jetpack->transform(), false);
+    if (auto* collider = tank.getComponent<engine::BoxCollider>()) collider->setEnabled(false);
+    pack.jetpackForce = 0.3f;  // climbs at 0.3 g: the motor applies no gravity meanwhile
+    pack.jetpackAirSpeed = 10;
+    pack.jetpackAirControl = 8;
+    pack.jetpackFuelAmount = 20;
+    pack.jetpackFuelRate = 4;
+    pack.regenerativeSpeed = 2;
+    pack.timeToRegenerate = 2;
+    pack.mainPlayerController = motor;
+    pack.playerTransform = &player.transform();
+    pack.mainRigidbody = body;
+    SceneObject& fuelPanel = SceneObject::create("Jetpack Panel", &canvas.transform());
+    fuelPanel.addComponent<engine::RectTransform>();
+    pack.jetpackHUDInfo = &fuelPanel;
+    pack.fuelAmountText = &hudText(fuelPanel, "Fuel", -180);
+    fuelPanel.setActive(false);
+    registry->mainJetpackSystem = &pack;
+
+    // One ray power: a bolt drawn from the energy pool at the camera's aim.
+    SceneObject& bolt = SceneObject::createTemplate("Energy Bolt");
+    bolt.addComponent<projectileSystem>();
+    auto& powers = player.addComponent<otherPowers>();
+    otherPowers::Powers ray;
+    ray.Name = "Energy Bolt";
+    ray.projectile = &bolt;
+    ray.numberKey = 1;
+    ray.useRayCastShoot = true;
+    ray.amountPowerNeeded = 25;
+    ray.projectileDamage = 30;
+    powers.shootsettings.powersList = {ray};
+    powers.shootsettings.powersSlotsAmount = 1;
+    powers.shootsettings.powerAmount = 100;
+    powers.shootsettings.shootZone =
+        &marker("Power Shoot Point", player, {0.3f, 1.4f, 0.4f}).transform();
+    powers.layerToDamage = solid;
+    powers.regeneratePower = true;
+    powers.regenerateTime = 3;
+    powers.regenerateAmount = 10;
+    powers.playerControllerManager = motor;
+    powers.playerInput = router;
+    powers.mainCameraTransform = motor->mainCameraTransform.get();
+    powers.playerCollider = capsule;
+    powers.setPowersModeState(true);
+    registry->mainOtherPowers = &powers;
+
+    // The keys, one group in the level's action table.
+    using press = inputManager::buttonType;
+    addLevelKeyGroup(*router, kGroup,
+                     {{"Jetpack", KeyCode::J},
+                      {"Thrust", KeyCode::H},
+                      {"Dive", KeyCode::C},
+                      {"Power", KeyCode::T}},
+                     {{"Jetpack", 0, press::getKeyDown},
+                      {"Thrust", 1, press::getKeyDown},
+                      {"Thrust Released", 1, press::getKeyUp},
+                      {"Dive", 2, press::getKeyDown},
+                      {"Dive Released", 2, press::getKeyUp},
+                      {"Power", 3, press::getKeyDown}});
+    router->bindInputHandler(kGroup, "Jetpack", pack, "inputToggleJetpack");
+    router->bindInputHandler(kGroup, "Thrust", pack, "inputStartJetpack");
+    router->bindInputHandler(kGroup, "Thrust Released", pack, "inputStopJetpack");
+    router->bindInputHandler(kGroup, "Dive", swimmer, "inputStartMoveDown");
+    router->bindInputHandler(kGroup, "Dive Released", swimmer, "inputStopMoveDown");
+    router->bindInputHandler(kGroup, "Power", powers, "shootPowerExternally");
+    addPlayerTraversalMoves(player, pilot, journal);
+}
+
+void addTraversalAreaDriver(SceneObject& player, DemoPilot& pilot,
+                            std::vector<std::string>& journal) {
+    auto& area = player.addComponent<TraversalArea>();
+    area.journal = &journal;
+    area.pilot = &pilot;
+    area.motor = player.getComponent<playerController>();
+    area.router = player.getComponent<playerInputManager>();
+    area.climber = player.getComponent<climbLedgeSystem>();
+    area.swimmer = player.getComponent<swimSystem>();
+    area.pack = player.getComponent<jetpackSystem>();
+    area.oxygen = player.getComponent<oxygenSystem>();
+    area.powers = player.getComponent<otherPowers>();
+    if (SceneObject* dummy = SceneObject::find("Power Target"))
+        area.target = dummy->getComponent<health>();
+}
+
+}  // namespace content

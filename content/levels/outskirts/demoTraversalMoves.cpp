@@ -1,0 +1,449 @@
+#include "content/levels/outskirts/demoTraversalMoves.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/scenes/levelActions.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/pilotLook.h"
+#include "content/scenes/playerTemplate.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/text.h"
+#include "src/character/parentAssignedSystem.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/input/playerInputManager.h"
+#include "src/locomotion/climbLedgeSystem.h"
+#include "src/locomotion/ledgeZoneSystem.h"
+#include "src/locomotion/swimSystem.h"
+#include "src/locomotion/swimTriggerSystem.h"
+#include "src/powers/staminaSystem.h"
+
+namespace content {
+namespace {
+
+using engine::KeyCode;
+using engine::SceneObject;
+using engine::Time;
+using engine::Vector3;
+
+constexpr const char* kGroup = "Traversal Moves";
+constexpr const char* kSprintState = "Sprint";
+// On the strip's west part, switched on for this show only so that no other walk meets it: a
+// lift whose ledge rises with the player hanging from it, and west of it a basin of
+// water walled 2.2 m high.
+// Its ledge starts at 2.3 m, within the reach of a standing jump, and rises to 3.1 m.
+constexpr float kLiftHeight = 3.2f;
+const Vector3 kLiftLow(0.7f, 2.3f - kLiftHeight * 0.5f, -2.5f);
+const Vector3 kLiftHigh(0.7f, 3.1f - kLiftHeight * 0.5f, -2.5f);
+constexpr float kLiftSpeed = 1.0f;
+constexpr float kBasinWall = 2.2f;
+constexpr float kBasinX = -1.4f, kBasinZ = -2.5f;
+// The sprint out east along the strip and back to the lift's east face.
+const Vector3 kSprintTurn(10, 0, -2.0f);
+const Vector3 kLiftJumpSpot(1.9f, 0, -2.5f);
+// West over the lift's top into the basin, across it, and down west of it.
+const Vector3 kIntoBasin(-1.2f, 0, -2.5f);
+const Vector3 kWestOut(-4.5f, 0, -2.5f);
+const Vector3 kWestGround(-3.6f, 0, -2.5f);
+
+// Slides its object toward `to` at `speed` once `moving` is set, and stops there.
+class MovingLedge : public engine::Behaviour {
+  public:
+    Vector3 to;
+    float speed = 1;
+    bool moving = false;
+    bool arrived() const { return transform().position() == to; }
+    void update() override {
+        if (!moving) return;
+        const Vector3 at = transform().position();
+        const Vector3 rest = to - at;
+        const float stepLength = speed * Time::deltaTime();
+        transform().setPosition(
+            rest.magnitude() <= stepLength ? to : at + rest.normalized() * stepLength);
+        if (arrived()) moving = false;
+    }
+};
+
+}  // namespace
+
+// Stops the run a frame after the meter ran dry, outside the sprint's own start and the
+// meter's drain step that raised it.
+class SprintStaminaLink : public engine::Behaviour {
+  public:
+    Ref<playerController> motor;
+    bool stopPending = false;
+    void update() override {
+        if (!stopPending) return;
+        stopPending = false;
+        if (playerController* m = motor.get())
+            if (m->isPlayerRunning()) m->forceStopRun();
+    }
+};
+
+void bindSprintStamina(playerController& motor, staminaSystem& stamina,
+                       const std::string& stateName) {
+    auto& link = motor.sceneObject().addComponent<SprintStaminaLink>();
+    link.motor = &motor;
+    motor.useEventOnSprint = true;
+    motor.eventOnStartSprint.addListener(
+        [&stamina, stateName] { stamina.activeStaminaState(stateName); });
+    motor.eventOnStopSprint.addListener(
+        [&stamina, stateName] { stamina.disableStaminaState(stateName); });
+    for (auto& state : stamina.staminaStateInfoList) {
+        if (state.Name != stateName) continue;
+        state.eventOnStaminaEmpty.addListener([&motor, &link] {
+            motor.sprintEnabled = false;
+            link.stopPending = true;
+        });
+        state.eventOnStaminaRefilled.addListener([&motor] { motor.sprintEnabled = true; });
+        break;
+    }
+}
+
+namespace {
+
+// Plays the show through the input layer: the stick, the run and jump requests, the key.
+class TraversalMoves : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    Ref<DemoPilot> pilot;
+    Ref<playerController> motor;
+    Ref<playerInputManager> router;
+    Ref<climbLedgeSystem> climber;
+    Ref<swimSystem> swimmer;
+    Ref<staminaSystem> stamina;
+    Ref<MovingLedge> ledge;
+    // Set by the climb-out action with the height of the edge it grabbed.
+    float climbOutEdge = -1;
+
+    void update() override {
+        const float now = levelTime();
+        if (now < kTraversalMovesStart || phase == Phase::done || !motor || !router) return;
+        const Vector3 at = transform().position();
+        if (sprinting) sprint(now);
+        switch (phase) {
+            case Phase::starting:
+                setInstallationActive(true);
+                stamina->setUseStaminaEnabledState(true);
+                walkIn();
+                sprinting = true;
+                sprintSince = now;
+                enter(Phase::walking);
+                break;
+            case Phase::walking: {
+                Vector3 d = kLiftJumpSpot - at;
+                d.y = 0;
+                if (d.magnitude() < 0.3f && !walkingOn()) {
+                    sprinting = false;
+                    note("at the lift: jump at its ledge");
+                    stick(kWestOut);
+                    motor->inputJump();
+                    enter(Phase::jumping);
+                }
+                break;
+            }
+            case Phase::jumping:
+                stick(kWestOut);
+                if (climber->climbingLedge) {
+                    handsFrom = climber->holdLedgeZone->position().y;
+                    note(format("grabbed the lift's ledge, hands at height %.2f", handsFrom));
+                    stop();
+                    ledge->moving = true;
+                    enter(Phase::carried);
+                } else if (motor->isPlayerOnGround() && now > since + 0.6f) {
+                    motor->inputJump();  // missed: once more
+                    since = now;
+                }
+                break;
+            case Phase::carried:
+                if (ledge->arrived() && !climber->adjustingToSurfaceToGrabInProcess) {
+                    note(format("lifted with the ledge: hands from %.2f", handsFrom) +
+                         format(" to %.2f,", climber->holdLedgeZone->position().y) +
+                         format(" the player's feet at %.2f", at.y));
+                    enter(Phase::climbing);
+                }
+                break;
+            case Phase::climbing:
+                stick(kWestOut);
+                if (!climber->climbingLedge) {
+                    note(format("climbed onto the lift, standing at height %.2f", at.y));
+                    enter(Phase::toPool);
+                }
+                break;
+            case Phase::toPool:
+                stick(kIntoBasin);
+                if (swimmer->swimSystemActive && !swimmer->walkingOnWater) {
+                    note("dropped into the basin: swim to its west wall");
+                    enter(Phase::swimming);
+                }
+                break;
+            case Phase::swimming:
+                stick(kWestOut);
+                if (keyDown) {
+                    keys().releaseKey(KeyCode::Y);
+                    keyDown = false;
+                    if (climbOutEdge > 0) {
+                        note(format("climbing out: hanging from the edge at height %.2f",
+                                    climbOutEdge));
+                        enter(Phase::climbingOut);
+                    }
+                } else if (at.x < kBasinX - 0.5f && now > lastPress + 0.3f) {
+                    keys().pressKey(KeyCode::Y);
+                    keyDown = true;
+                    lastPress = now;
+                    if (!pressNoted) note("at the west wall: the rise key");
+                    pressNoted = true;
+                }
+                break;
+            case Phase::climbingOut:
+                stick(kWestOut);
+                if (!climber->climbingLedge) {
+                    note(format("climbed out of the water onto the wall, at height %.2f", at.y));
+                    enter(Phase::droppingOff);
+                }
+                break;
+            case Phase::droppingOff:
+                stick(kWestGround);
+                if (motor->isPlayerOnGround() && at.y < 0.3f && now > since + 0.3f) {
+                    stop();
+                    setInstallationActive(false);
+                    stamina->setUseStaminaEnabledState(false);
+                    motor->sprintEnabled = true;
+                    note(format("back on the strip west of the basin, stamina %.0f",
+                                stamina->getCurrentStaminaAmount()));
+                    enter(Phase::done);
+                }
+                break;
+            case Phase::done:
+                break;
+        }
+    }
+
+    std::vector<Ref<SceneObject>> installation;
+
+  private:
+    enum class Phase {
+        starting,
+        walking,
+        jumping,
+        carried,
+        climbing,
+        toPool,
+        swimming,
+        climbingOut,
+        droppingOff,
+        done
+    };
+    Phase phase = Phase::starting;
+    float since = 0;
+    float handsFrom = 0;
+    float lastPress = 0;
+    bool pressNoted = false;
+    bool keyDown = false;
+    bool sprinting = false;
+    float sprintSince = 0;
+    bool ranDry = false;
+    bool refilled = false;
+
+    static engine::ScriptedInput& keys() { return engine::InputSystem::current()->scripted(); }
+    void enter(Phase next) {
+        phase = next;
+        since = levelTime();
+    }
+    void note(const std::string& what) {
+        if (journal) journal->push_back(timeStamp() + "traversal moves: " + what);
+    }
+    void stop() { router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0; }
+    bool walkingOn() const {
+        return router->manualMovementHorizontalInput != 0 ||
+               router->manualMovementVerticalInput != 0;
+    }
+    void setInstallationActive(bool state) {
+        for (const auto& o : installation)
+            if (SceneObject* object = o.get()) object->setActive(state);
+    }
+    // Holds the run input while walking, as a player holding the run button would; the
+    // stamina meter takes the sprint away once it runs dry.
+    void sprint(float now) {
+        motor->inputStartToRun();
+        if (!ranDry && stamina->staminaEmpty) {
+            ranDry = true;
+            note(format("stamina ran dry after %.1f s of sprinting: the run stops",
+                        now - sprintSince) +
+                 (motor->isPlayerRunning() ? "" : " (stopped)"));
+        }
+        if (ranDry && !refilled && motor->sprintEnabled && stamina->staminaRefilled) {
+            refilled = true;
+            note(format("stamina refilled to %.0f: sprinting again",
+                        stamina->getCurrentStaminaAmount()));
+        }
+    }
+    // Pushes the stick toward `point` as seen from the camera, as the pilot's walks do.
+    void stick(Vector3 point) { stickToward(*router, *motor, transform().position(), point); }
+    // Sprints east along the strip and back west to the lift: the meter runs dry on the way.
+    void walkIn() {
+        DemoPilot* p = pilot.get();
+        if (!p) return;
+        const float now = levelTime();
+        p->addSteps({
+            DemoPilot::walkToStep(now, "sprint east along the strip", kSprintTurn, false, 0.5f),
+            DemoPilot::walkToStep(now + 0.01f, "back west to the lift", kLiftJumpSpot, false, 0.2f),
+        });
+    }
+};
+
+// The lift, its zone and the basin, built switched off for the show to switch on.
+std::vector<Ref<SceneObject>>& installationObjects() {
+    static std::vector<Ref<SceneObject>> objects;
+    return objects;
+}
+
+engine::Text& hudNumber(SceneObject& panel, const char* name, float y) {
+    // The panel spans the screen and the number keeps to the top left, `y` below the top,
+    // under the survival bars.
+    if (auto* area = panel.getComponent<engine::RectTransform>()) {
+        area->anchorMin = {0, 0};
+        area->anchorMax = {1, 1};
+        area->sizeDelta = {0, 0};
+    }
+    SceneObject& o = SceneObject::create(name, &panel.transform());
+    auto& rect = o.addComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
+    rect.anchoredPosition = {12, y};
+    rect.sizeDelta = {200, 30};
+    return o.addComponent<engine::Text>();
+}
+
+}  // namespace
+
+void buildTraversalMovesArea(std::vector<std::string>& journal) {
+    SceneObject& lift = box("Lift Ledge", kLiftLow, Vector3(1.4f, kLiftHeight, 1.6f));
+    // A hanging character rides the lift itself.
+    lift.addComponent<parentAssignedSystem>();
+    auto& mover = lift.addComponent<MovingLedge>();
+    mover.to = kLiftHigh;
+    mover.speed = kLiftSpeed;
+    // The zone before its east face: moving ledges carry only characters in a ledge zone.
+    SceneObject& volume = SceneObject::create("Lift Ledge Zone");
+    volume.setLayer(kTriggerVolumeLayer);
+    volume.transform().setPosition(Vector3(2.2f, 2, kBasinZ));
+    volume.addComponent<engine::BoxCollider>(Vector3(2.4f, 4, 2.4f)).setIsTrigger(true);
+    auto& zone = volume.addComponent<ledgeZoneSystem>();
+    zone.tagToCheck = "Player";
+    zone.climbLedgeForwardRayDistance = 1;
+    zone.climbLedgeDownRayDistance = 1;
+    // The basin: 2 x 1.6 m of water inside walls 2.2 m high, its floor the ground.
+    const float h = kBasinWall * 0.5f;
+    SceneObject& east = box("Basin East Wall", Vector3(kBasinX + 1.2f, h, kBasinZ),
+                            Vector3(0.4f, kBasinWall, 2.4f));
+    SceneObject& west = box("Basin West Wall", Vector3(kBasinX - 1.2f, h, kBasinZ),
+                            Vector3(0.4f, kBasinWall, 2.4f));
+    SceneObject& north = box("Basin North Wall", Vector3(kBasinX, h, kBasinZ + 1.0f),
+                             Vector3(2.0f, kBasinWall, 0.4f));
+    SceneObject& south = box("Basin South Wall", Vector3(kBasinX, h, kBasinZ - 1.0f),
+                             Vector3(2.0f, kBasinWall, 0.4f));
+    SceneObject& water = SceneObject::create("Basin Water");
+    water.setLayer(kTriggerVolumeLayer);
+    water.transform().setPosition(Vector3(kBasinX, 1.5f, kBasinZ));
+    water.addComponent<engine::BoxCollider>(Vector3(2.0f, 3, 1.6f)).setIsTrigger(true);
+    SceneObject& surface = SceneObject::create("Basin Water Surface");
+    surface.transform().setPosition(Vector3(kBasinX, 2.0f, kBasinZ));
+    auto& swimZone = water.addComponent<swimTriggerSystem>();
+    swimZone.tagToCheck = "Player";
+    swimZone.swimZoneTransform = &surface.transform();
+    // Waits switched off until its show (kept here: a search by name finds active objects only).
+    installationObjects().clear();
+    for (SceneObject* o : {&lift, &volume, &east, &west, &north, &south, &water}) {
+        o->setActive(false);
+        installationObjects().push_back(o);
+    }
+    journal.push_back("Traversal moves built: a lift with a ledge and a walled basin on the strip");
+}
+
+void addPlayerTraversalMoves(SceneObject& player, DemoPilot& pilot,
+                             std::vector<std::string>& journal) {
+    auto* motor = player.getComponent<playerController>();
+    auto* router = player.getComponent<playerInputManager>();
+    auto* registry = player.getComponent<playerComponentsManager>();
+    auto* climber = player.getComponent<climbLedgeSystem>();
+    auto* swimmer = player.getComponent<swimSystem>();
+    if (!motor || !router || !registry || !climber || !swimmer) return;
+
+    // The stamina meter, spent by sprinting: 50 lasts 2.5 seconds of it; it refills at 40 a
+    // second a second after the sprint ends, and once dry only when full again. It is on for
+    // this show only, so the other areas' runs keep their pace.
+    auto& stamina = player.addComponent<staminaSystem>();
+    stamina.staminaAmount = 50;
+    stamina.refillStaminaRate = 40;
+    stamina.refillStaminaDelayAfterUse = 1;
+    stamina.waitToStaminaFilledToUseAgain = true;
+    stamina.timeToDisableStaminaObject = 1;
+    stamina.useSliderCircle = true;
+    staminaSystem::staminaStateInfo sprintState;
+    sprintState.Name = kSprintState;
+    sprintState.staminaUseRate = 20;
+    stamina.staminaStateInfoList.push_back(std::move(sprintState));
+    stamina.useStaminaEnabled = false;
+    registry->mainStaminaSystem = &stamina;
+    SceneObject& canvas = SceneObject::create("Stamina HUD");
+    canvas.addComponent<engine::RectTransform>();
+    canvas.addComponent<engine::Canvas>().sortingOrder = 5;
+    SceneObject& panel = SceneObject::create("Stamina Panel", &canvas.transform());
+    panel.addComponent<engine::RectTransform>();
+    engine::Text& number = hudNumber(panel, "Stamina", -120);
+    number.text = "100";
+    stamina.staminaAmountText = &number;
+    stamina.staminaPanel = &panel;
+    bindSprintStamina(*motor, stamina, kSprintState);
+
+    // Climbing out: the rise key on the surface looks for an edge ahead; the climb-out ends
+    // the swim and hangs the player from that edge, to climb on as from any ledge.
+    swimmer->canJumpWhenSwimmingOnSurface = true;
+    swimmer->onlyClimbOnCloseSurfaces = true;
+    swimmer->maxClimbSurfaceHeight = 2;
+    SceneObject& edge = SceneObject::create("Climb Out Edge");
+    edge.setActive(false);
+    swimmer->climbSurfaceActionSystemTransform = &edge.transform();
+
+    swimmer->eventToActivateClimbSurfaceActionSystem.addListener(
+        [swimmer, climber, &edge, &player](SceneObject*) {
+            swimmer->disableExternalControllerState();
+            if (climber->activateGrabLedgeAtEdge(&edge.transform()))
+                if (auto* show = player.getComponent<TraversalMoves>())
+                    show->climbOutEdge = edge.transform().position().y;
+        });
+
+    // The rise key, one group in the level's action table.
+    using press = inputManager::buttonType;
+    addLevelKeyGroup(*router, kGroup, {{"Swim Up", KeyCode::Y}},
+                     {{"Swim Up", 0, press::getKeyDown}, {"Swim Up Released", 0, press::getKeyUp}});
+    router->bindInputHandler(kGroup, "Swim Up", *swimmer, "inputStartMoveUp");
+    router->bindInputHandler(kGroup, "Swim Up Released", *swimmer, "inputStopMoveUp");
+}
+
+void addTraversalMovesDriver(SceneObject& player, DemoPilot& pilot,
+                             std::vector<std::string>& journal) {
+    auto& show = player.addComponent<TraversalMoves>();
+    show.journal = &journal;
+    show.pilot = &pilot;
+    show.motor = player.getComponent<playerController>();
+    show.router = player.getComponent<playerInputManager>();
+    show.climber = player.getComponent<climbLedgeSystem>();
+    show.swimmer = player.getComponent<swimSystem>();
+    show.stamina = player.getComponent<staminaSystem>();
+    show.installation = installationObjects();
+    if (!show.installation.empty() && show.installation.front())
+        show.ledge = show.installation.front()->getComponent<MovingLedge>();
+}
+
+}  // namespace content

@@ -1,0 +1,54 @@
+#include "content/levels/outskirts/outskirtsLevel.h"
+
+#include "content/levels/outskirts/demoPauseSave.h"
+#include "content/levels/outskirts/demoPowers.h"
+#include "content/levels/outskirts/demoTraversal.h"
+#include "content/levels/outskirts/demoTraversalMoves.h"
+#include "content/levels/outskirts/demoVehicles.h"
+#include "content/scenes/demoPilot.h"
+#include "content/scenes/levelBuilder.h"
+
+namespace content {
+namespace {
+
+using engine::Vector3;
+
+// The areas of the level, one line each: name, window of the level's clock, build, play.
+const LevelPlan& outskirtsPlan() {
+    static const LevelPlan plan{
+        kOutskirtsLevel,
+        3,
+        Vector3(14, 0.02f, -2.5f),
+        {
+            {"vehicles", kVehiclesStart, kVehiclesEnd, buildVehiclesArea,
+             [](LevelPlayer& p) { p.pilot.addSteps(vehiclesAreaSteps()); }},
+            {"traversal", kTraversalStart, kTraversalEnd, buildTraversalArea,
+             [](LevelPlayer& p) { addTraversalAreaDriver(p.object, p.pilot, p.journal); }},
+            // The lift and the basin rise on the strip's west end when the show starts: the
+            // player first walks east, out of their way, to where the show expects him.
+            {"traversal moves", kTraversalMovesStart - 6, kTraversalMovesEnd, nullptr,
+             [](LevelPlayer& p) {
+                 p.pilot.addSteps({DemoPilot::walkToStep(
+                     kTraversalMovesStart - 6, "run east along the strip, clear of the lift",
+                     Vector3(15.5f, 0, -3), true)});
+                 addTraversalMovesDriver(p.object, p.pilot, p.journal);
+             }},
+            {"powers", kPowersStart, kPowersEnd, buildPowersArea,
+             [](LevelPlayer& p) { addPowersAreaDriver(p.object, p.pilot, p.journal); }},
+            {"pause save", kPauseSaveStart, kPauseSaveEnd, nullptr,
+             [](LevelPlayer& p) {
+                 addPauseSaveDriver(p.object, p.journal);
+                 p.pilot.addSteps(pauseSaveSteps());
+             }},
+        },
+    };
+    return plan;
+}
+
+}  // namespace
+
+void buildOutskirtsLevel(std::vector<std::string>& journal) {
+    buildLevel(outskirtsPlan(), journal);
+}
+
+}  // namespace content

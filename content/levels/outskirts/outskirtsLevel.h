@@ -1,0 +1,17 @@
+// The third level of the demo: the outskirts, with the road the car is driven round, the pool
+// and the lake of the traversal areas (a ledge, swimming, a jetpack, a lift, a basin), the
+// powers' post and the pause menu's save and load.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace content {
+
+inline constexpr const char* kOutskirtsLevel = "outskirts";
+
+// Builds the level into the current scene; lines describing what happens are appended to
+// `journal`.
+void buildOutskirtsLevel(std::vector<std::string>& journal);
+
+}  // namespace content

@@ -1,0 +1,30 @@
+// The demo level's dressing on top of its shapes: textures on its surfaces (sized in metres,
+// so a long wall shows many blocks), the sky, water surfaces over every swim zone, wheels that
+// show their turn and steer, and clothes that tell the player, bandits and the guard apart.
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class Material;
+class Mesh;
+class SceneObject;
+}  // namespace engine
+
+namespace content {
+
+// Gives a level material of `kind` ("Ground", "Stair", "Wall", ...) its texture, repeated once
+// per tile of the kind's size on surfaces whose UVs are in metres (see `metreUVs`).
+void dressSurfaceMaterial(std::string_view kind, engine::Material& material);
+
+// Sets a box mesh's UVs to metres along each face, so textures keep their size on any box.
+void metreUVs(engine::Mesh& box);
+
+// Replaces a car wheel's block by a tyre on a hub: a cylinder across the wheel's X axis, its
+// caps showing spokes, under `wheel` (which the car turns and steers).
+void giveWheelLook(engine::SceneObject& wheel, float radius, float width);
+
+// The sky, the water surfaces and the characters' clothes, once the level is built.
+void dressLevelLook();
+
+}  // namespace content

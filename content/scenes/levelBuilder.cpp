@@ -1,0 +1,204 @@
+#include "content/scenes/levelBuilder.h"
+
+#include <algorithm>
+
+#include "content/items/demoItemCatalog.h"
+#include "content/levels/compound/demoDevices.h"
+#include "content/levels/compound/demoMelee.h"
+#include "content/levels/course/demoCamera.h"
+#include "content/levels/course/demoItems.h"
+#include "content/levels/course/demoProgression.h"
+#include "content/levels/course/demoSave.h"
+#include "content/levels/course/demoSurvival.h"
+#include "content/levels/course/demoWeapons.h"
+#include "content/levels/outskirts/demoPauseSave.h"
+#include "content/levels/outskirts/demoPowers.h"
+#include "content/levels/outskirts/demoTraversal.h"
+#include "content/scenes/demoMenus.h"
+#include "content/scenes/demoPilot.h"
+#include "content/scenes/levelClock.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/levelLook.h"
+#include "content/scenes/levelTravel.h"
+#include "content/scenes/playerTemplate.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/engine.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/sceneManager.h"
+#include "engine/core/sceneObject.h"
+#include "engine/io/preferences.h"
+#include "engine/navigation/navMeshBuildSettings.h"
+#include "engine/navigation/navMeshBuilder.h"
+#include "engine/navigation/navMeshData.h"
+#include "engine/navigation/navMeshGeometry.h"
+#include "engine/navigation/navigationSystem.h"
+#include "engine/navigation/physicsGeometrySource.h"
+#include "engine/physics/boxCollider.h"
+#include "src/character/playerController.h"
+#include "src/combat/health.h"
+#include "src/input/playerInputManager.h"
+#include "src/progression/travel/levelManagerIngame.h"
+#include "src/progression/travel/travelStationUISystem.h"
+#include "src/ui/menuPause.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+// At the end of the level's last window, opens the level's door to the next level: its level
+// manager saves the player's sections in a checkpoint save that marks a scene change and loads
+// it, which builds the next level with the saved state and puts the player at its arrival
+// point.
+class LevelExit : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<SceneObject> player;
+    engine::Ref<levelManagerIngame> door;
+    std::string next;
+    float at = 0;
+    bool left = false;
+
+    void update() override {
+        if (left || levelTime() < at) return;
+        left = true;
+        levelManagerIngame* manager = door.get();
+        if (!manager || manager->sceneNumberToLoad < 0) {
+            journal->push_back(timeStamp() + "travel: cannot travel to " + next);
+            return;
+        }
+        journal->push_back(timeStamp() + "travel: through the door to the " + next + " level");
+        manager->setCurrentPlayerAndActivateChangeOfLevel(player.get());
+    }
+};
+
+// The level's windows, in order, overlapping ones merged.
+std::vector<LevelClock::Window> windowsOf(const LevelPlan& plan) {
+    std::vector<LevelClock::Window> windows;
+    for (const LevelArea& area : plan.areas)
+        if (area.end > area.start) windows.push_back({area.start, area.end});
+    std::sort(
+        windows.begin(), windows.end(),
+        [](const LevelClock::Window& a, const LevelClock::Window& b) { return a.start < b.start; });
+    std::vector<LevelClock::Window> merged;
+    for (const LevelClock::Window& w : windows) {
+        if (!merged.empty() && w.start <= merged.back().end)
+            merged.back().end = std::max(merged.back().end, w.end);
+        else
+            merged.push_back(w);
+    }
+    return merged;
+}
+
+// The level's last window ends here; the travel to the next level starts then.
+float exitAt(const LevelClock& clock) {
+    return clock.windows.empty() ? 0 : clock.windows.back().end;
+}
+
+// Bakes the navigation mesh from the static colliders built so far (triggers and moving bodies
+// are left out) for agents of the player's radius.
+void bakeNavigationMesh() {
+    engine::NavMeshGeometry geometry;
+    engine::PhysicsGeometrySource::collect(geometry);
+    engine::NavMeshBuildSettings settings;
+    settings.agentRadius = 0.3f;
+    engine::Engine::current()->system<engine::NavigationSystem>().setNavMeshData(
+        engine::NavMeshBuilder::build(geometry, settings));
+}
+
+// Whether this level is reached by travel: the travel's load request is in the preferences
+// until the level's first frame.
+bool arrivingByTravel() {
+    return engine::Preferences::getInt("loadingGame", 0) == 1 &&
+           engine::Preferences::getInt("savingGameToChangeScene", 0) == 1;
+}
+
+// The player every level builds: the template with its camera rig and the scripted pilot, and
+// every system of the player's (inventory, progression, weapons, devices, saves, the pause menu,
+// melee, survival, traversal, powers). The areas add their own drivers.
+LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal) {
+    SceneObject& player =
+        engine::instantiate(createPlayerTemplate(), plan.arrival, engine::Quaternion::identity());
+    player.setName("Player");
+    addPlayerCamera(player);
+    auto& pilot = player.addComponent<DemoPilot>();
+    pilot.journal = &journal;
+    pilot.motor = player.getComponent<playerController>();
+    pilot.router = player.getComponent<playerInputManager>();
+    addPlayerInventory(player, journal);
+    // The player dies into its ragdoll and gets up from it.
+    if (auto* life = player.getComponent<health>()) life->advancedSettings.haveRagdoll = true;
+    addPlayerProgression(player, journal);
+    dressDemoLevel();
+    addPlayerWeapons(player);
+    addPlayerDevices(player, journal);
+    addPlayerSave(player, journal);
+    // Before the pause menu: its game manager loads the sections of a travel's save as it is
+    // created, the travel stations' among them.
+    addPlayerTravelMenu(player);
+    addPauseMenu(player, journal);
+    if (auto* travel = player.getComponent<travelStationUISystem>())
+        travel->pauseManager = player.getComponent<menuPause>();
+    addPauseSave(player, journal);
+    addPlayerMelee(player, journal);
+    addPlayerSurvival(player, journal);
+    addPlayerTraversal(player, pilot, journal);
+    addPlayerPowers(player, pilot, journal);
+    return LevelPlayer{player, pilot, journal};
+}
+
+bool levelTravelEnabled = true;
+
+}  // namespace
+
+void setLevelTravelEnabled(bool enabled) {
+    levelTravelEnabled = enabled;
+}
+
+void buildLevel(const LevelPlan& plan, std::vector<std::string>& journal) {
+    auto& clock = SceneObject::create("Level Clock").addComponent<LevelClock>();
+    clock.windows = windowsOf(plan);
+    SceneObject& ground = SceneObject::create("Ground");
+    ground.transform().setPosition(Vector3(0, -0.5f, 0));
+    ground.addComponent<engine::BoxCollider>(Vector3(100, 1, 100));
+    levelItemCatalog();
+
+    std::string names;
+    for (const LevelArea& area : plan.areas) {
+        if (area.build) area.build(journal);
+        names += std::string(names.empty() ? "" : ", ") + area.name;
+    }
+    bakeNavigationMesh();
+
+    // The arrival point: where the player starts, and where travel from another level puts him.
+    SceneObject& arrival = SceneObject::create("Level Arrival");
+    arrival.transform().setPosition(plan.arrival);
+    auto& manager = arrival.addComponent<levelManagerIngame>();
+    manager.levelManagerID = plan.arrivalID;
+    manager.spawPlayerPositionTransform = &arrival.transform();
+
+    const bool travelled = arrivingByTravel();
+    LevelPlayer player = buildPlayer(plan, journal);
+    for (const LevelArea& area : plan.areas)
+        if (area.play) area.play(player);
+    if (!travelled && plan.startAlone) plan.startAlone(player);
+
+    if (!levelTravelEnabled) {
+        // Stays in the level.
+    } else if (plan.next && plan.exitStation) {
+        addStationTravel(player.object, player.pilot, journal, exitAt(clock), plan.exitStation,
+                         plan.exitDestination ? plan.exitDestination : plan.next);
+    } else if (plan.next) {
+        auto& exit = SceneObject::create("Level Exit").addComponent<LevelExit>();
+        exit.journal = &journal;
+        exit.player = &player.object;
+        exit.door = &buildLevelDoor(plan.arrival, plan.next, plan.nextArrivalID);
+        exit.next = plan.next;
+        exit.at = exitAt(clock);
+    }
+    journal.push_back(std::string(plan.name) + " level built: " + names +
+                      (travelled ? " (the player arrived by travel)" : ""));
+}
+
+}  // namespace content

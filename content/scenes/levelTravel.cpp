@@ -1,0 +1,244 @@
+#include "content/scenes/levelTravel.h"
+
+#include "content/scenes/demoPilot.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/menuPilot.h"
+#include "content/ui/menuWidgets.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/sceneManager.h"
+#include "engine/core/sceneObject.h"
+#include "engine/math/vector2.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/verticalLayoutGroup.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/progression/travel/levelManagerIngame.h"
+#include "src/progression/travel/travelStationPanel.h"
+#include "src/progression/travel/travelStationSystem.h"
+#include "src/progression/travel/travelStationUISystem.h"
+#include "src/save/saveGameSystem.h"
+#include "src/save/saveTravelStationInfo.h"
+#include "src/ui/menuPause.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+
+// The pilot's hand at a station: the walk there, the station used, the destination's button
+// and the Travel button clicked through the scripted mouse, as a player's would be.
+class StationTraveller : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<DemoPilot> pilot;
+    engine::Ref<travelStationUISystem> menu;
+    std::string stationName;
+    std::string destination;
+    float at = 0;
+
+    void update() override {
+        const float now = levelTime();
+        if (phase == Phase::done || now < at) return;
+        SceneObject* station = SceneObject::find(stationName);
+        travelStationUISystem* travel = menu.get();
+        if (!station || !travel) {
+            if (journal) journal->push_back(timeStamp() + "travel: no station " + stationName);
+            phase = Phase::done;
+            return;
+        }
+        switch (phase) {
+            case Phase::walking:
+                if (DemoPilot* p = pilot.get())
+                    p->addSteps(
+                        {DemoPilot::walkToStep(now, "walk to the travel station",
+                                               station->transform().position(), false, 1.2f)});
+                next(Phase::arriving, now);
+                break;
+            case Phase::arriving:
+                if (flatDistance(station->transform().position()) > 1.3f || now < since + 0.3f)
+                    break;
+                if (auto* system = station->getComponent<travelStationSystem>()) {
+                    system->setCurrentPlayer(&sceneObject());
+                    system->activateTravelStation();
+                }
+                journal->push_back(timeStamp() + "travel: the travel menu lists " + listed());
+                next(Phase::picking, now);
+                break;
+            case Phase::picking:
+                if (now < since + 1.0f) break;
+                if (SceneObject* button = buttonNamed(destination)) {
+                    pressMouseOn(*button);
+                    next(Phase::pickReleased, now);
+                } else {
+                    journal->push_back(timeStamp() + "travel: the menu has no " + destination);
+                    phase = Phase::done;
+                }
+                break;
+            case Phase::pickReleased:
+                releaseMouse();
+                next(Phase::confirming, now);
+                break;
+            case Phase::confirming:
+                if (now < since + 0.8f) break;
+                if (SceneObject* confirm = SceneObject::find("Travel Button")) {
+                    journal->push_back(timeStamp() + "travel: picked " + destination +
+                                       ", click Travel");
+                    pressMouseOn(*confirm);
+                }
+                next(Phase::confirmReleased, now);
+                break;
+            case Phase::confirmReleased:
+                releaseMouse();
+                phase = Phase::done;
+                break;
+            case Phase::done:
+                break;
+        }
+    }
+
+  private:
+    enum class Phase {
+        walking,
+        arriving,
+        picking,
+        pickReleased,
+        confirming,
+        confirmReleased,
+        done
+    };
+    Phase phase = Phase::walking;
+    float since = 0;
+    void next(Phase p, float now) {
+        phase = p;
+        since = now;
+    }
+    float flatDistance(Vector3 point) const {
+        Vector3 d = point - transform().position();
+        d.y = 0;
+        return d.magnitude();
+    }
+    std::string listed() const {
+        std::string names;
+        for (const auto& info : menu->travelStationPanelInfoList)
+            if (auto* text = info.panelText.get())
+                names += (names.empty() ? "" : ", ") + text->text;
+        return names.empty() ? "nothing" : names;
+    }
+    SceneObject* buttonNamed(const std::string& name) const {
+        for (const auto& info : menu->travelStationPanelInfoList)
+            if (auto* text = info.panelText.get())
+                if (text->text == name) return info.panelGameObject.get();
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+int levelSceneIndex(const std::string& level) {
+    for (int i = 0; i < engine::SceneManager::sceneCountInBuildSettings(); ++i)
+        if (engine::SceneManager::sceneNameFromBuildIndex(i) == level) return i;
+    return -1;
+}
+
+void addPlayerTravelMenu(SceneObject& player) {
+    auto* registry = player.getComponent<playerComponentsManager>();
+    auto* saves = player.getComponent<saveGameSystem>();
+    if (!registry || !saves) return;
+    // The level managers find the save hub through the registry.
+    if (!registry->mainSaveGameSystem) registry->mainSaveGameSystem = saves;
+    auto& menu = player.addComponent<travelStationUISystem>();
+    registry->mainTravelStationUISystem = &menu;
+    menu.playerControllerManager = player.getComponent<playerController>();
+    menu.mainSaveGameSystem = saves;
+
+    // The menu: a panel with a title, the destinations' buttons in a column and Travel.
+    SceneObject& canvas = menuCanvas("Travel Menu Canvas", 30);
+    SceneObject& panel = menuPanel(canvas, "Travel Station Menu", Vector2(520, 420),
+                                   engine::Color(0.05f, 0.08f, 0.12f, 0.92f));
+    menuLabel(panel, "Travel", Vector2(0, 170), 32);
+    SceneObject& list = SceneObject::create("Travel Destinations", &panel.transform());
+    auto& listRect = list.addComponent<engine::RectTransform>();
+    listRect.sizeDelta = Vector2(300, 220);
+    listRect.anchoredPosition = Vector2(0, 20);
+    auto& column = list.addComponent<engine::VerticalLayoutGroup>();
+    column.spacing = 8;
+    column.childControlWidth = false;
+    column.childControlHeight = false;
+    engine::Button& confirm = menuButton(panel, "Travel Button", "Travel", Vector2(0, -160));
+    confirm.onClick.addPersistentListener(menu,
+                                          &travelStationUISystem::confirmTravelToStationSelected);
+    menu.travelStationMenu = &panel;
+    menu.travelStationPanelParent = &list.transform();
+
+    // The destination button: a template with its text and a selection mark beside it.
+    SceneObject& button = SceneObject::createTemplate("Travel Destination");
+    auto& rect = button.addComponent<engine::RectTransform>();
+    rect.sizeDelta = Vector2(280, 48);
+    auto& image = button.addComponent<engine::Image>();
+    image.color = engine::Color(0.18f, 0.24f, 0.34f, 1);
+    button.addComponent<engine::Button>().targetGraphic = &image;
+    engine::Text& text = menuLabel(button, "Destination", Vector2(0, 0), 24);
+    SceneObject& mark = SceneObject::create("Selected Mark", &button.transform());
+    auto& markRect = mark.addComponent<engine::RectTransform>();
+    markRect.sizeDelta = Vector2(16, 16);
+    markRect.anchoredPosition = Vector2(-160, 0);
+    mark.addComponent<engine::Image>().color = engine::Color(1, 0.8f, 0.2f, 1);
+    mark.setActive(false);
+    auto& info = button.addComponent<travelStationPanel>().mainTravelStationPanelInfo;
+    info.pressedPanelIcon = &mark;
+    info.panelText = &text;
+    menu.travelStationPanelPrefab = &button;
+    panel.setActive(false);
+
+    // The found stations travel with the player's save.
+    auto& section = player.addComponent<saveTravelStationInfo>();
+    section.mainTravelStationUISystem = &menu;
+    saves->saveInfoList.push_back(
+        {"Travel Stations", true, true, "Travel Stations", false, &section});
+}
+
+travelStationSystem& buildTravelStation(const std::string& name, Vector3 position,
+                                        const std::string& level, int arrivalID,
+                                        const std::vector<TravelDestination>& destinations,
+                                        bool allStationsUnlocked) {
+    SceneObject& object =
+        box(name.c_str(), position + Vector3(0, 0.75f, 0), Vector3(0.6f, 1.5f, 0.6f));
+    auto& station = object.addComponent<travelStationSystem>();
+    station.sceneNumberToLoad = levelSceneIndex(level);
+    station.levelManagerIDToLoad = arrivalID;
+    station.allStationsUnlocked = allStationsUnlocked;
+    for (const TravelDestination& d : destinations)
+        station.travelStationInfoList.push_back(
+            {d.name, levelSceneIndex(d.level), d.arrivalID, false});
+    return station;
+}
+
+levelManagerIngame& buildLevelDoor(Vector3 position, const std::string& level, int arrivalID) {
+    SceneObject& door = SceneObject::create("Level Door");
+    door.transform().setPosition(position);
+    auto& manager = door.addComponent<levelManagerIngame>();
+    // A door is no arrival point of its own.
+    manager.levelManagerID = -1;
+    manager.sceneNumberToLoad = levelSceneIndex(level);
+    manager.levelManagerIDToLoad = arrivalID;
+    manager.spawPlayerPositionTransform = &door.transform();
+    return manager;
+}
+
+void addStationTravel(SceneObject& player, DemoPilot& pilot, std::vector<std::string>& journal,
+                      float at, const std::string& stationName, const std::string& destination) {
+    auto& hand = player.addComponent<StationTraveller>();
+    hand.journal = &journal;
+    hand.pilot = &pilot;
+    hand.menu = player.getComponent<travelStationUISystem>();
+    hand.stationName = stationName;
+    hand.destination = destination;
+    hand.at = at;
+}
+
+}  // namespace content

@@ -1,0 +1,111 @@
+#include "engine/physics/islandSolverWorld.h"
+
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
+#include <algorithm>
+
+namespace engine::detail {
+
+namespace {
+
+// A joint belongs to the island of its first body, or of the second when the first is static
+// or kinematic (no island, -1).
+int islandOf(const btTypedConstraint* c) {
+    const int a = c->getRigidBodyA().getIslandTag();
+    return a >= 0 ? a : c->getRigidBodyB().getIslandTag();
+}
+
+struct ByIsland {
+    bool operator()(const btTypedConstraint* lhs, const btTypedConstraint* rhs) const {
+        return islandOf(lhs) < islandOf(rhs);
+    }
+};
+
+// Gathers islands into batches (bodies, contacts, joints) and solves a batch once it holds more
+// than the solver info's minimum, as the stock world does.
+class IslandBatcher : public btSimulationIslandManager::IslandCallback {
+  public:
+    IslandBatcher(btConstraintSolver& solver, btDispatcher* dispatcher,
+                  const btContactSolverInfo& info, btIDebugDraw* debugDrawer,
+                  btTypedConstraint** sorted, int sortedCount)
+        : solver_(solver),
+          dispatcher_(dispatcher),
+          info_(info),
+          debugDrawer_(debugDrawer),
+          sorted_(sorted),
+          sortedCount_(sortedCount) {}
+
+    void processIsland(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
+                       int numManifolds, int islandId) override {
+        if (islandId < 0) {
+            // Islands not split: everything in one solve.
+            solver_.solveGroup(bodies, numBodies, manifolds, numManifolds, sorted_, sortedCount_,
+                               info_, debugDrawer_, dispatcher_);
+            return;
+        }
+        // The island's joints: the run of its id in the sorted list.
+        btTypedConstraint** start = nullptr;
+        int count = 0;
+        if (sortedCount_ > 0) {
+            btTypedConstraint** end = sorted_ + sortedCount_;
+            btTypedConstraint** first = std::lower_bound(
+                sorted_, end, islandId,
+                [](const btTypedConstraint* c, int id) { return islandOf(c) < id; });
+            btTypedConstraint** last = std::upper_bound(
+                first, end, islandId,
+                [](int id, const btTypedConstraint* c) { return id < islandOf(c); });
+            if (first != last) {
+                start = first;
+                count = static_cast<int>(last - first);
+            }
+        }
+        if (info_.m_minimumSolverBatchSize <= 1) {
+            solver_.solveGroup(bodies, numBodies, manifolds, numManifolds, start, count, info_,
+                               debugDrawer_, dispatcher_);
+            return;
+        }
+        for (int i = 0; i < numBodies; ++i) bodies_.push_back(bodies[i]);
+        for (int i = 0; i < numManifolds; ++i) manifolds_.push_back(manifolds[i]);
+        for (int i = 0; i < count; ++i) constraints_.push_back(start[i]);
+        if (constraints_.size() + manifolds_.size() > info_.m_minimumSolverBatchSize) flush();
+    }
+
+    void flush() {
+        btCollisionObject** bodies = bodies_.size() ? &bodies_[0] : nullptr;
+        btPersistentManifold** manifolds = manifolds_.size() ? &manifolds_[0] : nullptr;
+        btTypedConstraint** constraints = constraints_.size() ? &constraints_[0] : nullptr;
+        solver_.solveGroup(bodies, bodies_.size(), manifolds, manifolds_.size(), constraints,
+                           constraints_.size(), info_, debugDrawer_, dispatcher_);
+        bodies_.resize(0);
+        manifolds_.resize(0);
+        constraints_.resize(0);
+    }
+
+  private:
+    btConstraintSolver& solver_;
+    btDispatcher* dispatcher_;
+    const btContactSolverInfo& info_;
+    btIDebugDraw* debugDrawer_;
+    btTypedConstraint** sorted_;
+    int sortedCount_;
+    btAlignedObjectArray<btCollisionObject*> bodies_;
+    btAlignedObjectArray<btPersistentManifold*> manifolds_;
+    btAlignedObjectArray<btTypedConstraint*> constraints_;
+};
+
+}  // namespace
+
+void IslandSolverWorld::solveConstraints(btContactSolverInfo& solverInfo) {
+    m_sortedConstraints.resize(m_constraints.size());
+    for (int i = 0; i < m_constraints.size(); ++i) m_sortedConstraints[i] = m_constraints[i];
+    m_sortedConstraints.quickSort(ByIsland());
+    btTypedConstraint** sorted = m_sortedConstraints.size() ? &m_sortedConstraints[0] : nullptr;
+    IslandBatcher batcher(*m_constraintSolver, getDispatcher(), solverInfo, getDebugDrawer(),
+                          sorted, m_sortedConstraints.size());
+    m_constraintSolver->prepareSolve(getNumCollisionObjects(), getDispatcher()->getNumManifolds());
+    m_islandManager->buildAndProcessIslands(getDispatcher(), this, &batcher);
+    batcher.flush();
+    m_constraintSolver->allSolved(solverInfo, m_debugDrawer);
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,9 @@
+#include "src/items/durabilityInfoOnFireWeapons.h"
+
+#include "engine/core/sceneObject.h"
+#include "src/combat/IKWeaponSystem.h"
+
+void durabilityInfoOnFireWeapons::getMainCharacterGameObject() {
+    auto* weapon = sceneObject().getComponent<IKWeaponSystem>();
+    mainCharacterGameObject = weapon ? weapon->player.get() : nullptr;
+}

@@ -1,0 +1,107 @@
+// The world the engine steps solves islands as Bullet's stock world does, bit for bit: chains
+// of bodies on joints, some hanging dynamic and some held kinematic (whose joints belong to no
+// island), falling onto a ground among loose boxes, stepped side by side in both worlds.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/islandSolverWorld.h"
+
+namespace {
+
+struct Scene {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    btBoxShape box{btVector3(0.2f, 0.2f, 0.2f)};
+    btBoxShape ground{btVector3(50, 0.5f, 50)};
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+    std::vector<std::unique_ptr<btTypedConstraint>> joints;
+
+    btRigidBody& body(const btVector3& at, float mass) {
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0) box.calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &box, inertia);
+        info.m_startWorldTransform = btTransform(btQuaternion(0.1f, 0.2f, 0.0f), at);
+        bodies.push_back(std::make_unique<btRigidBody>(info));
+        btRigidBody& b = *bodies.back();
+        if (mass == 0) {
+            b.setCollisionFlags(b.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            b.setActivationState(DISABLE_DEACTIVATION);
+        }
+        world->addRigidBody(&b);
+        return b;
+    }
+
+    explicit Scene(bool stock) {
+        world = stock ? std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver,
+                                                                  &configuration)
+                      : std::make_unique<engine::detail::IslandSolverWorld>(
+                            &dispatcher, &broadphase, &solver, &configuration);
+        btRigidBody::btRigidBodyConstructionInfo floorInfo(0, nullptr, &ground);
+        floorInfo.m_startWorldTransform.setOrigin(btVector3(0, -0.5f, 0));
+        bodies.push_back(std::make_unique<btRigidBody>(floorInfo));
+        world->addRigidBody(bodies.back().get());
+        // 40 chains of 6 links: every third one held kinematic, the others falling. Enough
+        // joints and contacts for the solver to batch several islands together.
+        for (int chain = 0; chain < 40; ++chain) {
+            const bool held = chain % 3 == 0;
+            const btVector3 top(float(chain % 8) * 1.5f - 6, 3.0f + float(chain / 8), 0);
+            btRigidBody* previous = nullptr;
+            for (int link = 0; link < 6; ++link) {
+                btRigidBody& b = body(top + btVector3(0.45f * float(link), 0, 0), held ? 0 : 1);
+                if (previous) {
+                    joints.push_back(std::make_unique<btPoint2PointConstraint>(
+                        *previous, b, btVector3(0.225f, 0, 0), btVector3(-0.225f, 0, 0)));
+                    world->addConstraint(joints.back().get(), true);
+                }
+                previous = &b;
+            }
+        }
+        for (int i = 0; i < 60; ++i)
+            body(btVector3(float(i % 10) - 5, 0.3f + 0.5f * float(i / 10), 2.0f), 1);
+    }
+    ~Scene() {
+        for (auto& j : joints) world->removeConstraint(j.get());
+        for (auto& b : bodies) world->removeRigidBody(b.get());
+    }
+
+    std::vector<std::uint32_t> poses() const {
+        std::vector<std::uint32_t> out;
+        for (const auto& b : bodies) {
+            const btTransform& t = b->getWorldTransform();
+            const btQuaternion q = t.getRotation();
+            const float values[7] = {t.getOrigin().x(),
+                                     t.getOrigin().y(),
+                                     t.getOrigin().z(),
+                                     q.x(),
+                                     q.y(),
+                                     q.z(),
+                                     q.w()};
+            for (float v : values) {
+                std::uint32_t bits;
+                std::memcpy(&bits, &v, sizeof bits);
+                out.push_back(bits);
+            }
+        }
+        return out;
+    }
+};
+
+TEST(IslandSolverWorld, StepsBitForBitAsTheStockWorld) {
+    Scene stock(true), ours(false);
+    for (int step = 0; step < 150; ++step) {
+        stock.world->stepSimulation(1.0f / 60.0f, 0, 1.0f / 60.0f);
+        ours.world->stepSimulation(1.0f / 60.0f, 0, 1.0f / 60.0f);
+        ASSERT_EQ(ours.poses(), stock.poses()) << "step " << step;
+    }
+    // The chains did fall, swing and land: the comparison covered moving islands.
+    EXPECT_LT(ours.bodies[7]->getWorldTransform().getOrigin().y(), 1.0f);
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+// Combining two inventory items into a result, durability wear and repair on a carried object
+// and in its inventory slot.
+#include "src/items/durabilityInfo.h"
+#include "tests/src/items/itemsScene.h"
+
+namespace {
+
+class Combining : public ItemsScene {
+  protected:
+    itemsCharacter hero;
+    engine::SceneObject* resultTemplate = nullptr;
+    inventoryInfo battery, can;
+    void SetUp() override {
+        buildCatalog();
+        hero = character(2, 10);
+        step(1);
+        // A battery combines with a fuel can into a charged pack.
+        resultTemplate = &engine::SceneObject::createTemplate("Charged Pack Pickup");
+        auto& result = resultTemplate->addComponent<inventoryObject>();
+        result.inventoryObjectInfo = item("Charged Pack", 1);
+        for (inventoryInfo& record : catalog->inventoryList) {
+            record.canBeCombined = true;
+            if (record.Name == content::kBattery) {
+                record.objectToCombine = catalog->getInventoryMeshByName(content::kFuelCan);
+                record.combinedObject = resultTemplate;
+            }
+        }
+        hero.inventory->unableToCombineMessage = "These do not fit together";
+        hero.inventory->notEnoughSpaceToCombineMessage = "No room for the result";
+    }
+    // Selects slot `first`, starts combine mode and selects slot `second`.
+    void combine(int first, int second) {
+        hero.inventory->setObjectInfo(first);
+        hero.inventory->setCombiningObjectsState(true);
+        hero.inventory->setObjectInfo(second);
+    }
+    std::vector<std::string> names() {
+        std::vector<std::string> out;
+        for (const inventoryInfo& slot : hero.inventory->inventoryList)
+            out.push_back(slot.amount > 0 ? slot.Name : "-");
+        return out;
+    }
+};
+
+TEST_F(Combining, aMatchingPairBecomesTheResultEvenWithoutAFreeSlotWhenOneUnitIsLeft) {
+    hero.inventory->tryToPickUpObjectByName(content::kBattery, 1);
+    hero.inventory->tryToPickUpObjectByName(content::kFuelCan, 1);
+    combine(0, 1);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Charged Pack", "-"}));
+    EXPECT_FALSE(hero.inventory->combiningObjects);
+}
+
+TEST_F(Combining, refusalsLeaveTheInventoryAsItWas) {
+    struct Case {
+        const char* label;
+        int batteries, cans;
+        int first, second;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"two units each and no free slot", 2, 2, 0, 1, "No room for the result"},
+        {"the same slot twice", 2, 2, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        hero.inventory->removeAllObjectAmountFromInventoryByName(content::kBattery);
+        hero.inventory->removeAllObjectAmountFromInventoryByName(content::kFuelCan);
+        hero.inventory->tryToPickUpObjectByName(content::kBattery, c.batteries);
+        hero.inventory->tryToPickUpObjectByName(content::kFuelCan, c.cans);
+        hero.inventory->lastObjectMessageShown.clear();
+        combine(c.first, c.second);
+        EXPECT_EQ(names(), (std::vector<std::string>{content::kBattery, content::kFuelCan}))
+            << c.label;
+        EXPECT_EQ(hero.inventory->lastObjectMessageShown, c.message) << c.label;
+    }
+    // Items whose records do not name each other.
+    hero.inventory->removeAllObjectAmountFromInventoryByName(content::kFuelCan);
+    hero.inventory->tryToPickUpObjectByName(content::kCannedFood, 1);
+    combine(0, 1);
+    EXPECT_EQ(hero.inventory->lastObjectMessageShown, "These do not fit together");
+}
+
+class Durability : public ItemsScene {
+  protected:
+    itemsCharacter hero;
+    durabilityInfo* blade = nullptr;
+    void SetUp() override {
+        buildCatalog();
+        hero = character(3, 10);
+        step(1);
+        inventoryInfo sword = item("Sword", 3);
+        sword.useDurability = true;
+        sword.durabilityAmount = 20;
+        sword.maxDurabilityAmount = 100;
+        hero.inventory->inventoryList[0] = sword;
+        auto& carried = object("Sword In Hand", &hero.object->transform());
+        blade = &carried.addComponent<durabilityInfo>();
+        blade->objectName = "Sword";
+        blade->maxDurabilityAmount = 100;
+        blade->initializeDurabilityValue(20);
+        blade->setMainCharacterGameObject(hero.object);
+        blade->useEventOnEmptyDurability = true;
+        blade->useEventOnRefilledDurability = true;
+    }
+    inventoryInfo& slot() { return hero.inventory->inventoryList[0]; }
+};
+
+TEST_F(Durability, wearToZeroBreaksOnceWritesZeroAndARepairRestoresTheSlot) {
+    int emptied = 0, refilled = 0;
+    blade->eventOnEmptyDurability.addListener([&] { ++emptied; });
+    blade->eventOnRefilledDurability.addListener([&] { ++refilled; });
+    hero.inventory->setObjectsAsBrokenOnEmptyDurability = true;
+    blade->addOrRemoveDurabilityAmountToObjectByName(-30, false);
+    blade->addOrRemoveDurabilityAmountToObjectByName(-10, false);
+    EXPECT_FLOAT_EQ(blade->durabilityAmount, 0);
+    EXPECT_EQ(emptied, 1);
+    EXPECT_FLOAT_EQ(slot().durabilityAmount, 0);
+    EXPECT_TRUE(hero.inventory->isObjectBroken(0));
+    EXPECT_FALSE(hero.inventory->isObjectDurabilityComplete(0));
+
+    // An addition clears the broken state but does not write the slot.
+    blade->addOrRemoveDurabilityAmountToObjectByName(40, false);
+    EXPECT_FALSE(blade->objectIsBroken);
+    EXPECT_FLOAT_EQ(slot().durabilityAmount, 0);
+
+    EXPECT_TRUE(hero.inventory->repairDurabilityObjectByIndex(0));
+    EXPECT_FLOAT_EQ(blade->durabilityAmount, 100);
+    EXPECT_FLOAT_EQ(slot().durabilityAmount, 100);
+    EXPECT_FALSE(hero.inventory->isObjectBroken(0));
+    EXPECT_EQ(refilled, 1);
+    EXPECT_TRUE(hero.inventory->isObjectDurabilityComplete(-1));
+}
+
+TEST_F(Durability, anEmptyDurabilityCanCostAUnitAndInvulnerabilityIgnoresEverything) {
+    hero.inventory->destroyObjectsOnEmptyDurability = true;
+    blade->breakFullDurability();
+    EXPECT_EQ(slot().amount, 2);
+    EXPECT_FLOAT_EQ(slot().durabilityAmount, 0);
+
+    blade->initializeDurabilityValue(50);
+    blade->setInvulnerabilityActiveState(true);
+    blade->addOrRemoveDurabilityAmountToObjectByName(-30, false);
+    blade->repairObjectFully();
+    blade->breakFullDurability();
+    EXPECT_FLOAT_EQ(blade->durabilityAmount, 50);
+}
+
+TEST_F(Durability, aPauseInWearStartsARefillThatEndsFull) {
+    blade->activateRegenerationAfterDelay = true;
+    blade->delayToActivateRegeneration = 2;
+    blade->initializeDurabilityValue(64);
+    blade->addOrRemoveDurabilityAmountToObjectByName(-2, false);
+    step(30);
+    blade->addOrRemoveDurabilityAmountToObjectByName(-2, false);
+    step(115);
+    EXPECT_FLOAT_EQ(blade->durabilityAmount, 60) << "the second wear restarted the pause";
+    step(5 + 600);
+    EXPECT_FLOAT_EQ(blade->durabilityAmount, 100) << "4 per second from 60";
+    EXPECT_FLOAT_EQ(slot().durabilityAmount, 100);
+    EXPECT_FALSE(blade->regenerationActive);
+}
+
+}  // namespace

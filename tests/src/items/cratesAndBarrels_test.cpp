@@ -1,0 +1,82 @@
+// Crates that break into physical pieces and barrels that explode once, then fade and go.
+#include "engine/core/objectQueries.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
+#include "engine/render/meshRenderer.h"
+#include "engine/render/shader.h"
+#include "src/combat/health.h"
+#include "src/items/crate.h"
+#include "src/items/explosiveBarrel.h"
+#include "tests/support/sceneFixture.h"
+
+namespace {
+
+class CratesAndBarrels : public testing_support::SceneFixture {
+  protected:
+    // A broken version with two pieces, one on each side of the centre.
+    engine::SceneObject& brokenTemplate(const std::string& name) {
+        auto& broken = engine::SceneObject::createTemplate(name);
+        for (const float x : {-0.5f, 0.5f}) {
+            auto& piece = engine::SceneObject::createTemplate("Piece", &broken.transform());
+            piece.transform().setLocalPosition(Vector3(x, 0, 0));
+            auto& renderer = piece.addComponent<engine::MeshRenderer>();
+            renderer.setSharedMaterial(
+                engine::Material::create(engine::Shader::find("Legacy Shaders/Diffuse")));
+        }
+        return broken;
+    }
+    std::vector<engine::Rigidbody*> pieceBodies(engine::SceneObject& root) {
+        std::vector<engine::Rigidbody*> out;
+        for (engine::Rigidbody* body : root.getComponentsInChildren<engine::Rigidbody>(true))
+            if (&body->sceneObject() != &root) out.push_back(body);
+        return out;
+    }
+};
+
+TEST_F(CratesAndBarrels, aCrateBrokenAtRestThrowsItsPiecesOutwardOnceAndFadesAway) {
+    auto& box = object("Crate");
+    box.addComponent<engine::BoxCollider>();
+    auto& body = box.addComponent<engine::Rigidbody>();
+    body.setUseGravity(false);
+    auto& breakable = box.addComponent<crate>();
+    breakable.brokenCrate = &brokenTemplate("Broken Crate");
+    breakable.forceMode = engine::ForceMode::VelocityChange;
+    step(1);
+    breakable.breakCrate();
+    breakable.breakCrate();
+    EXPECT_TRUE(breakable.broken);
+    const auto bodies = pieceBodies(box);
+    ASSERT_EQ(bodies.size(), 2u) << "one set of pieces";
+    step(2);
+    EXPECT_LT(bodies[0]->velocity().x, 0);
+    EXPECT_GT(bodies[1]->velocity().x, 0);
+    EXPECT_EQ(breakable.rendererParts.size(), 2u);
+    EXPECT_EQ(breakable.rendererParts[0]->shader()->name(), "Legacy Shaders/Transparent/Diffuse");
+    step(60 * 7);
+    EXPECT_NE(engine::findObjectOfType<crate>(), nullptr) << "3 s wait, then a 5 s fade";
+    step(60 * 2);
+    EXPECT_EQ(engine::findObjectOfType<crate>(), nullptr);
+}
+
+TEST_F(CratesAndBarrels, aBarrelExplodesOnceAfterItsDelayAndKillsItsOwnHealth) {
+    auto& drum = object("Barrel");
+    auto& life = drum.addComponent<health>();
+    auto& barrel = drum.addComponent<explosiveBarrel>();
+    barrel.explosionDelay = 2;
+    barrel.fadeBrokenPieces = false;
+    barrel.removeBrokenPiecesEnabled = false;
+    step(1);
+    barrel.waitToExplode();
+    step(100);
+    EXPECT_FALSE(barrel.exploded);
+    step(25);
+    EXPECT_TRUE(barrel.exploded);
+    EXPECT_EQ(barrel.barrelOwner.get(), &drum);
+    EXPECT_TRUE(life.dead);
+    barrel.explodeBarrel();
+    step(600);
+    EXPECT_NE(engine::findObjectOfType<explosiveBarrel>(), nullptr) << "left in place";
+}
+
+}  // namespace
