@@ -110,11 +110,10 @@ TEST_F(PlayerRagdoll, AKilledPlayerFallsRestsAndStandsUpWithControlBackWhenReviv
         [&] { return ragdoll->currentState == ragdollActivator::ragdollState::animated; }, 60));
     EXPECT_EQ(model->parent(), &player->transform());
     EXPECT_EQ(model->localPosition(), Vector3::zero());
-    // Standing again: the hips are the animator's, about 0.9 m above the feet.
-    EXPECT_GT(hips->position().y - player->transform().position().y, 0.7f);
-
-    // Control returns after the get-up delay; the stick then walks the player.
+    // Control returns after the get-up delay, by when the get-up clip has stood the body up:
+    // the hips are the animator's again, about 0.9 m above the feet. The stick then walks.
     ASSERT_TRUE(stepUntil([&] { return exits > 0; }, 200));
+    EXPECT_GT(hips->position().y - player->transform().position().y, 0.7f);
     EXPECT_TRUE(ragdoll->canMove);
     EXPECT_TRUE(router->inputCurrentlyActive);
     EXPECT_FALSE(motor->isPlayerDead());
