@@ -67,6 +67,7 @@ TEST(DemoLook, AWheelsSpokesShowItsTurnAndItsSteer) {
         EXPECT_TRUE(backend->captureScreen(image));
         return image;
     };
+    shot(Quaternion::identity());  // the first frame uploads the wheel's mesh and texture
     const Texture2D rest = shot(Quaternion::identity());
     // The hub is light and the tyre dark: a wheel, not a block of one colour.
     EXPECT_GT(rest.getPixel(32, 32).r, 0.5f);
