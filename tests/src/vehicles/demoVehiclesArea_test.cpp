@@ -78,19 +78,19 @@ TEST_F(DemoVehiclesArea, ThePlayerDrivesALapAndWalksBackToTheStrip) {
 // Seated at the wheel: in the animator's driving state, the hips down on the seat rather than a
 // standing height above it, both hands on the steering wheel's rim; standing again once out.
 TEST_F(DemoVehiclesArea, TheDriverSitsInTheSeatWithHisHandsOnTheWheel) {
-    engine::Animator* animator = player->getComponent<playerController>()->animator.get();
-    ASSERT_NE(animator, nullptr);
     const engine::SceneObject* car = engine::SceneObject::find("Car");
     ASSERT_NE(car, nullptr);
     const engine::Transform* seat = car->transform().find("Driver Seat");
     const engine::Transform* wheel = car->transform().find("Steering Wheel");
     ASSERT_TRUE(seat && wheel);
+    while (lineOf("accelerate") < 0 && engine::Time::time() < content::kVehiclesEnd) step(1);
+    step(60);  // into the seat and the pose
+    engine::Animator* animator = player->getComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
     const engine::Transform* hips = animator->getBoneTransform(engine::HumanBodyBones::Hips);
     const engine::Transform* left = animator->getBoneTransform(engine::HumanBodyBones::LeftHand);
     const engine::Transform* right = animator->getBoneTransform(engine::HumanBodyBones::RightHand);
     ASSERT_TRUE(hips && left && right);
-    while (lineOf("accelerate") < 0 && engine::Time::time() < content::kVehiclesEnd) step(1);
-    step(60);  // into the seat and the pose
     EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("Driving"));
     const float seatedHips = hips->position().y - seat->position().y;
     EXPECT_LT(seatedHips, 0.5f) << "hips above the seat";
