@@ -1,2 +1,2 @@
-# The renderer benchmarks draw through the OpenGL backend and run the demo level.
-target_link_libraries(bench_render_glFrame PRIVATE engine_render_gl game_content)
+# The demo views benchmark draws the demo level through the OpenGL backend.
+target_link_libraries(bench_${stem} PRIVATE engine_render_gl game_content)

@@ -3,13 +3,14 @@
 // where the bandits and the guard fight, the pool, the car's lot, and the player's own camera
 // at the start. Each reports frames per second (wall time, the game's update included) and
 // the main thread's CPU time per frame (the "CPU" column: our code and the driver's work on
-// our thread, without the rasteriser's own threads), with the draw calls, the shadow casters
-// and the heap allocations one drawn frame makes.
+// our thread, without the rasteriser's own threads), every thread's CPU time per frame, the
+// draw calls, the shadow casters and the heap allocations one drawn frame makes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 #include <string>
 #include <vector>
@@ -86,8 +87,13 @@ void DemoView1280x720(benchmark::State& state) {
         camera.farClipPlane = 300;
     }
     e.runFrame(1.0f / 60.0f);
+    const std::clock_t start = std::clock();
     for (auto _ : state) e.runFrame(1.0f / 60.0f);
+    const double processMs = double(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC;
     state.counters["fps"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+    // Every thread's CPU per frame, the rasteriser's own threads included: the drawing's cost
+    // however busy the machine is (frames per second follow the cores free for it).
+    state.counters["all threads ms"] = processMs / double(state.iterations());
     state.counters["draws"] = backend->stats().draws;
     state.counters["shadow casters"] = backend->stats().shadowCasters;
     // The allocations of drawing alone: the backend drawing the frame's cameras again.

@@ -6,6 +6,7 @@
 
 #include "content/look/characterOutfits.h"
 #include "content/look/surfaceTextures.h"
+#include "content/scenes/levelLook.h"
 #include "engine/core/engine.h"
 #include "engine/core/engineSystem.h"
 #include "engine/core/objectQueries.h"
@@ -52,7 +53,7 @@ constexpr SurfaceKind kSurfaces[] = {
 // The dressing's own assets, per engine (render assets belong to one engine).
 class DressingStore : public engine::EngineSystem {
   public:
-    engine::Ref<engine::Material> water, wheel;
+    engine::Ref<engine::Material> water, wheel, glass, rubber;
     engine::Ref<engine::Mesh> wheelMesh;
 };
 
@@ -101,7 +102,7 @@ void dressSky() {
     engine::Material* sky = engine::Material::create(engine::Shader::find("Skybox/Procedural"));
     sky->setName("Sky");
     sky->setColor("_SkyTint", Color(0.3f, 0.52f, 0.86f, 1));
-    sky->setColor("_GroundColor", Color(0.42f, 0.47f, 0.36f, 1));
+    sky->setColor("_GroundColor", Color(0.36f, 0.47f, 0.27f, 1));
     sky->setFloat("_Exposure", 1.0f);
     sky->setFloat("_SunSize", 0.045f);
     engine::RenderSettings::current().skybox = sky;
@@ -168,6 +169,52 @@ void giveWheelLook(engine::SceneObject& wheel, float radius, float width) {
     }
     tyre.addComponent<engine::MeshFilter>().setSharedMesh(assets.wheelMesh.get());
     tyre.addComponent<engine::MeshRenderer>().setSharedMaterial(assets.wheel.get());
+}
+
+void giveCarCabinLook(engine::SceneObject& car, Vector3 centre, Vector3 size) {
+    DressingStore& assets = store();
+    if (!assets.glass) {
+        engine::Material* m =
+            engine::Material::create(engine::Shader::find("Legacy Shaders/Transparent/Diffuse"));
+        m->setName("Car Glass");
+        m->setColor(Color(0.55f, 0.7f, 0.8f, 0.3f));
+        assets.glass = m;
+    }
+    const float roof = 0.08f;
+    engine::SceneObject& glass = engine::SceneObject::create("Car Windows", &car.transform());
+    glass.transform().setLocalPosition(centre - Vector3(0, roof * 0.5f, 0));
+    glass.transform().setLocalScale(Vector3(size.x * 0.98f, size.y - roof, size.z * 0.98f));
+    glass.addComponent<engine::MeshFilter>().setSharedMesh(
+        engine::RenderSystem::instance().primitive(engine::PrimitiveType::Cube));
+    auto& pane = glass.addComponent<engine::MeshRenderer>();
+    pane.setSharedMaterial(assets.glass.get());
+    pane.shadowCastingMode = engine::ShadowCastingMode::Off;
+    engine::SceneObject& top = engine::SceneObject::create("Car Roof", &car.transform());
+    top.transform().setLocalPosition(centre + Vector3(0, (size.y - roof) * 0.5f, 0));
+    giveBoxLook(top, Vector3(size.x, roof, size.z));
+}
+
+void giveSteeringWheelLook(engine::SceneObject& wheel) {
+    DressingStore& assets = store();
+    if (!assets.rubber) {
+        engine::Material* m = engine::Material::create(engine::Shader::find("Standard"));
+        m->setName("Steering Wheel");
+        m->setColor(Color(0.08f, 0.08f, 0.09f, 1));
+        assets.rubber = m;
+    }
+    engine::SceneObject& rim =
+        engine::SceneObject::create("Steering Wheel Rim", &wheel.transform());
+    rim.transform().setLocalScale(Vector3(0.36f, 0.015f, 0.36f));
+    rim.addComponent<engine::MeshFilter>().setSharedMesh(
+        engine::RenderSystem::instance().primitive(engine::PrimitiveType::Cylinder));
+    rim.addComponent<engine::MeshRenderer>().setSharedMaterial(assets.rubber.get());
+    engine::SceneObject& column =
+        engine::SceneObject::create("Steering Column", &wheel.transform());
+    column.transform().setLocalPosition(Vector3(0, -0.2f, 0));
+    column.transform().setLocalScale(Vector3(0.05f, 0.2f, 0.05f));
+    column.addComponent<engine::MeshFilter>().setSharedMesh(
+        engine::RenderSystem::instance().primitive(engine::PrimitiveType::Cylinder));
+    column.addComponent<engine::MeshRenderer>().setSharedMaterial(assets.rubber.get());
 }
 
 void dressLevelLook() {

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "engine/math/vector3.h"
+
 namespace engine {
 class Material;
 class Mesh;
@@ -23,6 +25,13 @@ void metreUVs(engine::Mesh& box);
 // Replaces a car wheel's block by a tyre on a hub: a cylinder across the wheel's X axis, its
 // caps showing spokes, under `wheel` (which the car turns and steers).
 void giveWheelLook(engine::SceneObject& wheel, float radius, float width);
+
+// The car's cabin over its body: tinted windows all round (the driver shows through them) under
+// a painted roof, `size` centred at `centre` in the car's space.
+void giveCarCabinLook(engine::SceneObject& car, engine::Vector3 centre, engine::Vector3 size);
+
+// A steering wheel's rim and hub on `wheel` (its Y axis is the column).
+void giveSteeringWheelLook(engine::SceneObject& wheel);
 
 // The sky, the water surfaces and the characters' clothes, once the level is built.
 void dressLevelLook();

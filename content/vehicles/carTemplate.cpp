@@ -46,6 +46,18 @@ IKDrivingSystem::IKDrivingInformation seat(const char* name, engine::Transform& 
                           : IKDrivingSystem::seatInfo::getOffSide::right;
     s.getOffDistance = 2;
     s.isDriverSeat = driver;
+    if (driver) {
+        // The steering wheel ahead of the driver's chest, its hands on the rim at ten to two.
+        engine::Transform& wheel = point("Steering Wheel", car, Vector3(x, 0.95f, 0.62f));
+        wheel.setLocalRotation(engine::Quaternion::euler(-60, 0, 0));
+        for (const bool left : {true, false}) {
+            IKDrivingSystem::IKDrivingPositions grip;
+            grip.limb = left ? engine::AvatarIKGoal::LeftHand : engine::AvatarIKGoal::RightHand;
+            grip.position = &point(left ? "Left Hand Grip" : "Right Hand Grip", wheel,
+                                   Vector3(left ? -0.15f : 0.15f, 0, 0.08f));
+            info.IKDrivingPos.push_back(grip);
+        }
+    }
     return info;
 }
 
@@ -156,9 +168,9 @@ CarParts buildCar(Vector3 position, engine::Quaternion rotation, skidsManager* s
         SceneObject& shell = SceneObject::create("Car Body", &root.transform());
         shell.transform().setLocalPosition(Vector3(0, 0.1f, 0));
         giveBoxLook(shell, Vector3(1.8f, 0.5f, 4));
-        SceneObject& cabin = SceneObject::create("Car Cabin", &root.transform());
-        cabin.transform().setLocalPosition(Vector3(0, 0.6f, -0.3f));
-        giveBoxLook(cabin, Vector3(1.6f, 0.5f, 2));
+        giveCarCabinLook(root, Vector3(0, 0.85f, -0.1f), Vector3(1.6f, 1.0f, 2.1f));
+        if (engine::Transform* wheel = root.transform().find("Steering Wheel"))
+            giveSteeringWheelLook(wheel->sceneObject());
     }
     // The vehicle camera: a rig that follows the car level, a chase view and a driver's view.
     SceneObject& cameraRig = SceneObject::create("Car Camera");

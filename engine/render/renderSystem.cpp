@@ -81,9 +81,13 @@ void RenderSystem::render() {
     advance(Time::deltaTime(), Time::unscaledDeltaTime());
 
     // Cameras draw lower depth first; equal depths keep creation order.
-    std::vector<Camera*> order = cameras_;
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // An insertion sort keeps equal depths in order without a buffer (a frame allocates
+    // nothing once its lists have grown).
+    std::vector<Camera*>& order = orderScratch_;
+    order.assign(cameras_.begin(), cameras_.end());
+    for (size_t i = 1; i < order.size(); ++i)
+        for (size_t j = i; j > 0 && order[j]->depth < order[j - 1]->depth; --j)
+            std::swap(order[j], order[j - 1]);
     // The backend draws these with the frame below; headless, their render is the clear.
     for (Camera* c : order)
         if (c->targetTexture) c->renderWithFrame();
@@ -92,12 +96,16 @@ void RenderSystem::render() {
 
 void RenderSystem::advance(float deltaSeconds, float unscaledSeconds) {
     // Copies: a stop action may destroy or deactivate systems while we walk.
-    std::vector<Ref<ParticleSystem>> particles(particles_.begin(), particles_.end());
+    std::vector<Ref<ParticleSystem>>& particles = particleScratch_;
+    particles.assign(particles_.begin(), particles_.end());
     for (auto& p : particles)
         if (p) p->simulateFrame(deltaSeconds, unscaledSeconds);
-    std::vector<Ref<TrailRenderer>> trails(trails_.begin(), trails_.end());
+    particles.clear();
+    std::vector<Ref<TrailRenderer>>& trails = trailScratch_;
+    trails.assign(trails_.begin(), trails_.end());
     for (auto& t : trails)
         if (t) t->advance(deltaSeconds);
+    trails.clear();
 }
 
 std::vector<std::unique_ptr<Shader>>& RenderSystem::shaders() {

@@ -99,6 +99,10 @@ class RenderSystem : public EngineSystem {
     static void erase(std::vector<T*>& list, T& item);
 
     std::vector<Camera*> cameras_;
+    // Per-frame working lists, kept so that frames reuse their storage.
+    std::vector<Camera*> orderScratch_;
+    std::vector<Ref<ParticleSystem>> particleScratch_;
+    std::vector<Ref<TrailRenderer>> trailScratch_;
     std::vector<ParticleSystem*> particles_;
     std::vector<TrailRenderer*> trails_;
     std::vector<std::unique_ptr<Shader>> shaders_;

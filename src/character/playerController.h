@@ -930,6 +930,11 @@ class playerController : public engine::Behaviour {
     Transform* getLeftHandTransform() const;
     // First-person cameras hide the head by scaling it to zero.
     void changeHeadScale(bool state);
+    // Hides the head while the player's view is from inside it (first person, or a camera
+    // pulled within kHeadViewRadius of the head's middle), shows it again once the view
+    // leaves; once per frame.
+    void updateHeadForView();
+    static constexpr float kHeadViewRadius = 1.0f;
     bool isHeadScaleChanged() const { return headScaleChanged; }
     Animator* getCharacterAnimator() const { return animator.get(); }
     void checkAnimatorIsEnabled(bool state);

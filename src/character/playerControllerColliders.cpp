@@ -7,6 +7,7 @@
 #include "engine/physics/capsuleCollider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerController.h"
 #include "src/combat/healthManagement.h"
@@ -118,6 +119,22 @@ void playerController::changeHeadScale(bool state) {
         return;
     headScaleChanged = state;
     if (Transform* h = head.get()) h->setLocalScale(state ? Vector3::zero() : Vector3::one());
+}
+
+void playerController::updateHeadForView() {
+    Transform* h = head.get();
+    playerCamera* camera = playerCameraManager.get();
+    // AI characters have no view; a driver's head follows the vehicle's camera.
+    if (!h || !camera || usedByAI || driving) return;
+    Camera* lens = camera->getMainCamera();
+    if (!lens) return;
+    // From inside the head: in first person, or a camera pulled in to the head by walls round
+    // it (swimming against a pool's side, 0.7 m behind it), where the head would fill the
+    // view. The head's middle is a tenth of a metre above its bone.
+    const Vector3 middle = h->position() + h->up() * 0.1f;
+    const bool inside = firstPersonActive ||
+                        Vector3::distance(lens->transform().position(), middle) < kHeadViewRadius;
+    if (inside != headScaleChanged) changeHeadScale(inside);
 }
 
 void playerController::checkAnimatorIsEnabled(bool state) {

@@ -546,6 +546,7 @@ void playerController::lateUpdate() {
                                           externalForceInsideVehicle);
     }
     if (fullBodyAwarenessActive) lookCameraDirection();
+    updateHeadForView();
 }
 
 void playerController::Move(AINavMeshMoveInfo& inputInfo) {

@@ -1,6 +1,7 @@
 // Getting on and off: the seat flips at once, then the character is seated (motor paused, body
 // parented to the seat, its own collider off and its body kinematic) or stood at its get-off
 // place with everything switched back on.
+#include "engine/animation/animator.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
@@ -60,6 +61,13 @@ bool IKDrivingSystem::setPassengerOnVehicleState(SceneObject* passenger, Transfo
     }
     // The seated body's hands and feet follow the seat's IK goals.
     if (IKSystem* ik = passenger->getComponent<IKSystem>()) ik->setDrivingState(G, &seat, this);
+    // The seated pose: the animator's "Driving" state, where its controller declares one.
+    engine::Animator* animator = controller ? controller->animator.get() : nullptr;
+    if (!animator) animator = passenger->getComponent<engine::Animator>();
+    if (animator) {
+        static const int drivingHash = engine::Animator::stringToHash("Driving");
+        if (animator->parameters().find(drivingHash)) animator->setBool(drivingHash, G);
+    }
     record.passengerPhysicallyOnVehicle = true;
     if (Collider* body = controller ? controller->mainCollider.get() : nullptr)
         body->setEnabled(!G);

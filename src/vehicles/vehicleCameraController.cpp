@@ -62,6 +62,9 @@ void vehicleCameraController::setCameraPosition(bool firstPerson) {
                 break;
             }
     if (chosen) currentState = *chosen;
+    if (isDriving)
+        if (playerController* driver = playerControllerManager.get())
+            driver->changeHeadScale(currentState.firstPersonCamera);
     if (SceneObject* v = vehicle.get())
         if (auto* gravity = v->getComponent<vehicleGravityControl>())
             gravity->getCurrentCameraPivot(currentState.pivotTransform.get());
@@ -84,6 +87,9 @@ void vehicleCameraController::usingBoost(bool state, const std::string& shakeNam
 
 void vehicleCameraController::changeCameraDrivingState(bool state, bool resetRotation) {
     isDriving = state;
+    // The driver's head: hidden in a first-person view of the car, shown otherwise.
+    if (playerController* driver = playerControllerManager.get())
+        driver->changeHeadScale(state && currentState.firstPersonCamera);
     if (state && resetRotation) {
         if (Transform* pivot = currentState.pivotTransform.get())
             pivot->setLocalRotation(Quaternion::identity());

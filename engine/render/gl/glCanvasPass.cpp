@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -85,21 +87,33 @@ bool hiddenMaskGraphic(const Graphic& g) {
     return mask && mask->enabled() && !mask->showMaskGraphic;
 }
 
-// A graphic's place in the hierarchy: the sibling index of each transform from the top down.
-// A canvas draws in this order (parents before their children, earlier siblings first, later
-// ones on top), whatever order the objects were made in.
-std::vector<int> hierarchyPlace(const Transform& t) {
-    std::vector<int> place;
+// A graphic's place in the hierarchy: the sibling index of each transform from the top down,
+// appended to `out`. A canvas draws in this order (parents before their children, earlier
+// siblings first, later ones on top), whatever order the objects were made in.
+void appendHierarchyPlace(const Transform& t, std::vector<int>& out) {
+    const size_t start = out.size();
     for (const Transform* at = &t; at; at = at->parent()) {
         int index = 0;
         if (const Transform* p = at->parent()) {
             const auto& siblings = p->children();
             index = int(std::find(siblings.begin(), siblings.end(), at) - siblings.begin());
         }
-        place.push_back(index);
+        out.push_back(index);
     }
-    std::reverse(place.begin(), place.end());
-    return place;
+    std::reverse(out.begin() + std::ptrdiff_t(start), out.end());
+}
+
+// A stable sort for short lists that needs no buffer.
+template <typename T, typename Less>
+void insertionSort(std::vector<T>& list, Less less) {
+    for (size_t i = 1; i < list.size(); ++i)
+        for (size_t j = i; j > 0 && less(list[j], list[j - 1]); --j)
+            std::swap(list[j], list[j - 1]);
+}
+
+void collect(const std::type_info& type, Engine::ClassTest test, std::vector<Component*>& out) {
+    out.clear();
+    if (Engine* e = Engine::current()) e->collectComponents(type, test, false, out);
 }
 
 float groupAlpha(const Component& c) {
@@ -120,7 +134,11 @@ bool GlCanvasPass::init(std::string& error) {
     if (!program_.buildBuiltIn("overlay", error)) return false;
     matrix_ = program_.uniform("uMatrix");
     textured_ = program_.uniform("uTextured");
-    radius_ = program_.uniform("uRadius");
+    if (!blur_.buildBuiltIn("overlay blur", error)) return false;
+    blurMatrix_ = blur_.uniform("uMatrix");
+    radius_ = blur_.uniform("uRadius");
+    glUseProgram(blur_.id());
+    glUniform1i(blur_.uniform("uTex"), 0);
     glUseProgram(program_.id());
     glUniform1i(program_.uniform("uTex"), 0);
     stream_.init();
@@ -160,9 +178,12 @@ void GlCanvasPass::blurBehind(const Plane& plane, float width, float height, flo
     }
     // Everything drawn before this graphic, the scene and the canvases under it included.
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, view[0], view[1], view[2], view[3]);
+    glUseProgram(blur_.id());
+    glUniformMatrix4fv(blurMatrix_, 1, GL_FALSE, matrixNow_.m);
     glUniform1f(radius_, radius * plane.ex.magnitude());
     quad(plane, 0, 0, width, height, 0, 0, 1, 1, Color(1, 1, 1, 1));
-    flush(grab_, 3);
+    if (!stream_.empty()) stream_.draw();
+    glUseProgram(program_.id());
 }
 
 bool GlCanvasPass::upload(const TrueTypeFont& font, int size, FontAtlas& slot) {
@@ -202,26 +223,36 @@ void GlCanvasPass::text(const Text& label, const Plane& plane, Rect rect, float 
                         Color color, const InputField* editing) {
     const TrueTypeFont* font = label.drawnFont();
     if (!font) return;
-    const std::u32string all = Utf8Text::decode(label.text);
+    if (decoded_.size() > 4096) decoded_.clear();  // labels come and go; start afresh
+    Decoded& cached = decoded_[&label];
+    if (cached.source != label.text || (cached.chars.empty() && !label.text.empty())) {
+        cached.source = label.text;
+        cached.chars = Utf8Text::decode(label.text);
+    }
+    const std::u32string& all = cached.chars;
     const float size = float(std::clamp(label.fontSize, 1, 256));
     const int bakeSize = std::clamp(int(std::lround(size * pixelScale)), 1, 256);
     FontAtlas* a = all.empty() ? nullptr : atlasFor(*font, bakeSize, all);
     const float toUnits = size / float(bakeSize);  // rectangle units per atlas pixel
 
-    // Lines and the pen position before each character, in rectangle units.
-    struct Line {
-        size_t first = 0, count = 0;
-        float baseline = 0;
-        std::vector<float> pen;  // count + 1 entries
+    // Lines and the pen position before each character, in rectangle units (the lines' storage
+    // is kept from label to label).
+    size_t lineCount = 0;
+    auto newLine = [&](size_t first) {
+        if (lineCount == lines_.size()) lines_.emplace_back();
+        Line& line = lines_[lineCount++];
+        line.first = first, line.count = 0, line.baseline = 0;
+        line.pen.clear();
     };
-    std::vector<Line> lines(1);
+    newLine(0);
     for (size_t i = 0; i < all.size(); ++i) {
         if (all[i] == U'\n') {
-            lines.push_back(Line{i + 1, 0, 0, {}});
+            newLine(i + 1);
             continue;
         }
-        ++lines.back().count;
+        ++lines_[lineCount - 1].count;
     }
+    const std::span<Line> lines(lines_.data(), lineCount);
     const float lineHeight = font->lineHeight(size) * label.lineSpacing;
     const int anchor = int(label.alignment);
     const int column = anchor % 3, row = anchor / 3;  // 0 left/upper .. 2 right/lower
@@ -289,20 +320,38 @@ void GlCanvasPass::text(const Text& label, const Plane& plane, Rect rect, float 
 
 int GlCanvasPass::drawCanvases(const std::vector<Canvas*>& canvases, bool screenSpace,
                                GlTextureCache& textures) {
-    std::vector<std::pair<std::vector<int>, Graphic*>> placed;
-    for (Graphic* g : findObjectsOfType<Graphic>())
-        placed.emplace_back(hierarchyPlace(g->transform()), g);
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Graphic*> graphics;
-    graphics.reserve(placed.size());
-    for (auto& [place, g] : placed) graphics.push_back(g);
-    std::map<const Text*, const InputField*> editing;
-    for (InputField* field : findObjectsOfType<InputField>())
-        if (field->isFocused() && field->textComponent) editing[field->textComponent.get()] = field;
+    collect(typeid(Graphic), &detail::isA<Graphic>, found_);
+    placeData_.clear();
+    placed_.clear();
+    for (Component* c : found_) {
+        const size_t first = placeData_.size();
+        appendHierarchyPlace(c->transform(), placeData_);
+        placed_.push_back(Placed{first, placeData_.size() - first, static_cast<Graphic*>(c)});
+    }
+    const std::vector<int>& places = placeData_;
+    // By place, equal places in creation order (a sort that needs no buffer).
+    std::sort(placed_.begin(), placed_.end(), [&](const Placed& a, const Placed& b) {
+        const auto pa = places.begin() + std::ptrdiff_t(a.first);
+        const auto pb = places.begin() + std::ptrdiff_t(b.first);
+        if (std::lexicographical_compare(pa, pa + std::ptrdiff_t(a.count), pb,
+                                         pb + std::ptrdiff_t(b.count)))
+            return true;
+        if (std::lexicographical_compare(pb, pb + std::ptrdiff_t(b.count), pa,
+                                         pa + std::ptrdiff_t(a.count)))
+            return false;
+        return a.first < b.first;
+    });
+    editing_.clear();
+    collect(typeid(InputField), &detail::isA<InputField>, found_);
+    for (Component* c : found_) {
+        auto* field = static_cast<InputField*>(c);
+        if (field->isFocused() && field->textComponent)
+            editing_.emplace_back(field->textComponent.get(), field);
+    }
     int drawn = 0;
     for (Canvas* canvas : canvases) {
-        for (Graphic* g : graphics) {
+        for (const Placed& p : placed_) {
+            Graphic* g = p.graphic;
             if (!g->enabled() || !g->canvas() || g->canvas()->rootCanvas() != canvas) continue;
             if (hiddenMaskGraphic(*g)) continue;
             auto* rt = g->sceneObject().getComponent<RectTransform>();
@@ -333,9 +382,10 @@ int GlCanvasPass::drawCanvases(const std::vector<Canvas*>& canvases, bool screen
             ++drawn;
             if (auto* label = dynamic_cast<Text*>(g)) {
                 const float pixelScale = screenSpace ? plane.ex.magnitude() : 1.0f;
-                auto it = editing.find(label);
-                text(*label, plane, rect, pixelScale, c,
-                     it == editing.end() ? nullptr : it->second);
+                const InputField* field = nullptr;
+                for (const auto& [shown, by] : editing_)
+                    if (shown == label) field = by;
+                text(*label, plane, rect, pixelScale, c, field);
             } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
                 auto* tex = dynamic_cast<Texture2D*>(raw->texture.get());
                 const Rect uv = raw->uvRect;
@@ -372,11 +422,15 @@ int GlCanvasPass::drawCanvases(const std::vector<Canvas*>& canvases, bool screen
 }
 
 int GlCanvasPass::draw(int width, int height, GlTextureCache& textures) {
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : findObjectsOfType<Canvas>())
-        if (c->isRootCanvas() && c->renderMode != RenderMode::WorldSpace) canvases.push_back(c);
+    std::vector<Canvas*>& canvases = canvases_;
+    canvases.clear();
+    collect(typeid(Canvas), &detail::isA<Canvas>, found_);
+    for (Component* found : found_)
+        if (auto* c = static_cast<Canvas*>(found);
+            c->isRootCanvas() && c->renderMode != RenderMode::WorldSpace)
+            canvases.push_back(c);
     if (canvases.empty()) return 0;
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    insertionSort(canvases, [](const Canvas* a, const Canvas* b) {
         const bool oa = a->renderMode == RenderMode::ScreenSpaceOverlay,
                    ob = b->renderMode == RenderMode::ScreenSpaceOverlay;
         if (oa != ob) return ob;
@@ -385,6 +439,7 @@ int GlCanvasPass::draw(int width, int height, GlTextureCache& textures) {
     glUseProgram(program_.id());
     const Matrix4x4 pixels = Matrix4x4::ortho(0, float(width), 0, float(height), -1, 1);
     glUniformMatrix4fv(matrix_, 1, GL_FALSE, pixels.m);
+    matrixNow_ = pixels;
     stream_.bind();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -400,17 +455,21 @@ int GlCanvasPass::draw(int width, int height, GlTextureCache& textures) {
 
 int GlCanvasPass::drawWorld(const Camera& camera, const Matrix4x4& viewProj,
                             GlTextureCache& textures) {
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : findObjectsOfType<Canvas>())
-        if (c->isRootCanvas() && c->renderMode == RenderMode::WorldSpace &&
+    std::vector<Canvas*>& canvases = canvases_;
+    canvases.clear();
+    collect(typeid(Canvas), &detail::isA<Canvas>, found_);
+    for (Component* found : found_)
+        if (auto* c = static_cast<Canvas*>(found);
+            c->isRootCanvas() && c->renderMode == RenderMode::WorldSpace &&
             (camera.cullingMask & (1 << c->sceneObject().layer())))
             canvases.push_back(c);
     if (canvases.empty()) return 0;
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    insertionSort(canvases, [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });
     glUseProgram(program_.id());
     glUniformMatrix4fv(matrix_, 1, GL_FALSE, viewProj.m);
+    matrixNow_ = viewProj;
     stream_.bind();
     // In the scene: hidden behind nearer objects, seen from both sides, writing no depth so
     // that a canvas's own layers blend over each other.

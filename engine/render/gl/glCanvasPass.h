@@ -18,6 +18,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -33,6 +35,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class Component;
 class Graphic;
 class GlTextureCache;
 class InputField;
@@ -76,13 +79,36 @@ class GlCanvasPass {
     FontAtlas* atlasFor(const TrueTypeFont& font, int size, const std::u32string& chars);
     bool upload(const TrueTypeFont& font, int size, FontAtlas& slot);
 
-    GlProgram program_;
-    int matrix_ = -1, textured_ = -1, radius_ = -1;
+    GlProgram program_, blur_;
+    int matrix_ = -1, textured_ = -1, blurMatrix_ = -1, radius_ = -1;
+    Matrix4x4 matrixNow_;  // the pass's current matrix, for the blur program
     // The copy of the target that backdrop blurs read, made again when the target's size changes.
     unsigned grab_ = 0;
     int grabWidth_ = 0, grabHeight_ = 0;
     GlVertexStream stream_;
     std::map<std::pair<int, int>, std::unique_ptr<FontAtlas>> atlases_;  // (font id, size)
+    // Per-frame working lists, kept so that frames reuse their storage.
+    struct Placed {
+        size_t first, count;  // the graphic's place in placeData_
+        Graphic* graphic;
+    };
+    std::vector<Component*> found_;
+    std::vector<int> placeData_;
+    std::vector<Placed> placed_;
+    std::vector<Canvas*> canvases_;
+    std::vector<std::pair<const Text*, const InputField*>> editing_;
+    // Each label's characters, decoded again only when its text changes.
+    struct Decoded {
+        std::string source;
+        std::u32string chars;
+    };
+    std::unordered_map<const Text*, Decoded> decoded_;
+    struct Line {
+        size_t first = 0, count = 0;
+        float baseline = 0;
+        std::vector<float> pen;  // count + 1 entries
+    };
+    std::vector<Line> lines_;
 };
 
 }  // namespace engine

@@ -7,7 +7,8 @@
 namespace engine {
 
 GlInstanceBuffer::~GlInstanceBuffer() {
-    if (vbo_) glDeleteBuffers(1, &vbo_);
+    for (unsigned& vbo : vbos_)
+        if (vbo) glDeleteBuffers(1, &vbo);
 }
 
 size_t GlInstanceBuffer::add(const Matrix4x4& model, bool receiveShadows) {
@@ -31,21 +32,21 @@ size_t GlInstanceBuffer::add(const Matrix4x4& model, bool receiveShadows) {
 }
 
 void GlInstanceBuffer::upload() {
-    if (!vbo_) glGenBuffers(1, &vbo_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    current_ = (current_ + 1) % kRing;
+    unsigned& vbo = vbos_[current_];
+    if (!vbo) glGenBuffers(1, &vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
     const size_t bytes = data_.size() * sizeof(float);
-    if (bytes > capacity_) {
-        capacity_ = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_STREAM_DRAW);
-    } else {
-        // Orphan the old store so the driver need not wait for draws still reading it.
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_STREAM_DRAW);
+    size_t& capacity = capacities_[current_];
+    if (bytes > capacity) {
+        capacity = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
     }
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), data_.data());
 }
 
 void GlInstanceBuffer::bind(size_t first) const {
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbos_[current_]);
     const GLsizei stride = kFloats * sizeof(float);
     const std::uintptr_t base = first * stride;
     for (int col = 0; col < 4; ++col) {

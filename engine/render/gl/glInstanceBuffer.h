@@ -29,9 +29,13 @@ class GlInstanceBuffer {
     void bind(size_t first) const;
 
   private:
+    // A few buffers taken in turn: each upload overwrites the one used longest ago, so it never
+    // waits for draws still reading the last one, and no store is made afresh each frame.
+    static constexpr int kRing = 4;
     std::vector<float> data_;
-    unsigned vbo_ = 0;
-    size_t capacity_ = 0;
+    unsigned vbos_[kRing] = {};
+    size_t capacities_[kRing] = {};
+    int current_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <span>
+#include <typeinfo>
+
 #include <algorithm>
 
 #include "engine/core/objectQueries.h"
@@ -60,26 +63,38 @@ void GlOverlayPass::ribbon(const std::vector<Vector3>& points, const Vector3& ey
 int GlOverlayPass::draw(const Camera& camera, const Matrix4x4& viewProj) {
     stream_.clear();
     const Vector3 eye = camera.transform().position();
-    for (LineRenderer* line : findObjectsOfType<LineRenderer>()) {
+    // The scene's lines, trails and particle systems, through lists kept between frames.
+    auto gather = [&](const std::type_info& type, Engine::ClassTest test) {
+        found_.clear();
+        if (Engine* e = Engine::current()) e->collectComponents(type, test, false, found_);
+        return std::span<Component* const>(found_);
+    };
+    for (Component* c : gather(typeid(LineRenderer), &detail::isA<LineRenderer>)) {
+        auto* line = static_cast<LineRenderer*>(c);
         if (!line->enabled() || !seenBy(camera, *line)) continue;
-        std::vector<Vector3> points = line->getPositions();
+        std::vector<Vector3>& points = points_;
+        points.assign(line->getPositions().begin(), line->getPositions().end());
         if (!line->useWorldSpace)
             for (auto& p : points) p = line->transform().transformPoint(p);
         if (line->loop && points.size() > 2) points.push_back(points.front());
         ribbon(points, eye, 0, 0, Color::white(), Color::white(), line);
     }
-    for (TrailRenderer* trail : findObjectsOfType<TrailRenderer>()) {
+    for (Component* c : gather(typeid(TrailRenderer), &detail::isA<TrailRenderer>)) {
+        auto* trail = static_cast<TrailRenderer*>(c);
         if (!trail->enabled() || !seenBy(camera, *trail)) continue;
         // Oldest point first: the trail's end is where it started, its start at the object.
-        std::vector<Vector3> points = trail->getPositions();
-        std::reverse(points.begin(), points.end());
-        points.insert(points.begin(), trail->transform().position());
+        std::vector<Vector3>& points = points_;
+        points.clear();
+        points.push_back(trail->transform().position());
+        for (int i = trail->positionCount() - 1; i >= 0; --i)
+            points.push_back(trail->getPosition(i));
         const float w = trail->widthMultiplier;
         ribbon(points, eye, trail->startWidth * w, trail->endWidth * w, trail->startColor,
                trail->endColor, nullptr);
     }
     const Vector3 right = camera.transform().right(), up = camera.transform().up();
-    for (ParticleSystem* system : findObjectsOfType<ParticleSystem>()) {
+    for (Component* c : gather(typeid(ParticleSystem), &detail::isA<ParticleSystem>)) {
+        auto* system = static_cast<ParticleSystem*>(c);
         if (!seenBy(camera, *system)) continue;
         auto* renderer = system->sceneObject().getComponent<ParticleSystemRenderer>();
         if (renderer && !renderer->enabled()) continue;

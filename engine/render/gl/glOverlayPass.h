@@ -35,6 +35,8 @@ class GlOverlayPass {
     GlProgram program_;
     int matrix_ = -1, textured_ = -1;
     GlVertexStream stream_;
+    std::vector<class Component*> found_;
+    std::vector<Vector3> points_;
 };
 
 }  // namespace engine

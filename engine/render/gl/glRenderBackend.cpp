@@ -287,6 +287,11 @@ void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f) 
     std::memcpy(f.shadowMatrix, lightMatrix.m, sizeof f.shadowMatrix);
     set4(f.shadowParams, caster->shadowStrength, 0.0015f + caster->shadowBias * 0.002f, 1, 0);
 
+    // The map is drawn while no texture unit samples it (a target that is also sampled can
+    // make the driver finish its work at every draw).
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, shadowSize_, shadowSize_);
     glDisable(GL_SCISSOR_TEST);
@@ -661,14 +666,16 @@ void GlRenderBackend::renderFrame(const std::vector<Camera*>& cameras) {
         it = it->second.texture ? std::next(it) : targets_.erase(it);
 
     if (!ensureScreen()) return;
+    // The shadow map first: switching targets in the middle of the screen's drawing makes the
+    // driver finish and reload the screen.
+    FrameLights f{};
+    prepareScene(shadowViewCamera(cameras), f);
     // The screen starts black each frame; cameras clear their own viewports.
     screen_.bind();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    FrameLights f{};
-    prepareScene(shadowViewCamera(cameras), f);
     for (size_t i = 0; i < cameras.size(); ++i)
         if (!coveredLater(cameras, i)) renderCamera(*cameras[i], f);
     screen_.bind();

@@ -111,15 +111,9 @@ float shadowAt(vec3 world, float nDotL) {
     vec3 s = p.xyz / p.w * 0.5 + 0.5;
     if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
     float bias = shadowParams.y * (1.0 + 2.0 * (1.0 - nDotL));
-    // Four filtered taps half a texel apart, each one itself a 2 x 2 comparison: a 3 x 3
-    // texel footprint at a bounded cost per pixel.
-    vec2 texel = 0.5 / vec2(textureSize(uShadowMap, 0));
-    float z = s.z - bias;
-    float lit = texture(uShadowMap, vec3(s.xy + vec2(-texel.x, -texel.y), z)) +
-                texture(uShadowMap, vec3(s.xy + vec2(texel.x, -texel.y), z)) +
-                texture(uShadowMap, vec3(s.xy + vec2(-texel.x, texel.y), z)) +
-                texture(uShadowMap, vec3(s.xy + vec2(texel.x, texel.y), z));
-    lit *= 0.25;
+    // One filtered tap: the sampler compares the four nearest texels and blends them, a soft
+    // edge at a fixed cost per pixel.
+    float lit = texture(uShadowMap, vec3(s.xy, s.z - bias));
     return mix(1.0, lit, shadowParams.x);
 }
 
@@ -229,7 +223,7 @@ void main() {
     vec3 d = normalize(vDirection);
     vec3 c;
     if (d.y >= 0.0) c = mix(uHorizon, uZenith, pow(d.y, 0.55));
-    else c = mix(uHorizon, uGround, clamp(-d.y * 6.0, 0.0, 1.0));
+    else c = mix(uHorizon, uGround, clamp(-d.y * 3.0, 0.0, 1.0));
     if (uSun.w > 0.0) {
         float s = dot(d, uSun.xyz);
         float disc = smoothstep(uSun.w - 0.0015, uSun.w + 0.0005, s);
@@ -258,36 +252,40 @@ void main() {
 }
 )";
 
+// The overlay's fragment stage. With BLUR defined it draws a blur of the frame in uTex (a copy
+// of the target) around this pixel, over a radius of uRadius pixels, instead: a program of its
+// own, so the other overlay draws do not carry the blur's work.
 constexpr std::string_view kOverlayFragment = R"(#version 330 core
+@DEFINES@
 in vec2 vUV;
 in vec4 vColor;
-// 0 none, 1 colour texture, 2 coverage in the red channel (glyphs), 3 a blur of the frame in
-// uTex (a copy of the target) around this pixel, over a radius of uRadius pixels
+// 0 none, 1 colour texture, 2 coverage in the red channel (glyphs)
 uniform int uTextured;
 uniform sampler2D uTex;
 uniform float uRadius;
 out vec4 fragColor;
 void main() {
+#ifdef BLUR
+    // A 7 x 7 Gaussian spread over the radius: wide blurs sample sparsely but smoothly.
+    vec2 texel = 1.0 / vec2(textureSize(uTex, 0));
+    vec2 at = gl_FragCoord.xy * texel;
+    vec3 sum = vec3(0.0);
+    float weight = 0.0;
+    for (int x = -3; x <= 3; ++x)
+        for (int y = -3; y <= 3; ++y) {
+            vec2 o = vec2(float(x), float(y)) / 3.0;
+            float k = exp(-2.0 * dot(o, o));
+            sum += texture(uTex, at + o * uRadius * texel).rgb * k;
+            weight += k;
+        }
+    fragColor = vec4(sum / weight, 1.0);
+#else
     vec4 c = vColor;
     if (uTextured == 1) c *= texture(uTex, vUV);
     else if (uTextured == 2) c.a *= texture(uTex, vUV).r;
-    else if (uTextured == 3) {
-        // A 7 x 7 Gaussian spread over the radius: wide blurs sample sparsely but smoothly.
-        vec2 texel = 1.0 / vec2(textureSize(uTex, 0));
-        vec2 at = gl_FragCoord.xy * texel;
-        vec3 sum = vec3(0.0);
-        float weight = 0.0;
-        for (int x = -3; x <= 3; ++x)
-            for (int y = -3; y <= 3; ++y) {
-                vec2 o = vec2(float(x), float(y)) / 3.0;
-                float k = exp(-2.0 * dot(o, o));
-                sum += texture(uTex, at + o * uRadius * texel).rgb * k;
-                weight += k;
-            }
-        c = vec4(sum / weight, 1.0);
-    }
     if (c.a <= 0.0) discard;
     fragColor = c;
+#endif
 }
 )";
 
@@ -312,13 +310,16 @@ struct Table {
     std::string waterFragment = expand(kLitFragment, "#define WATER");
     std::string shadowVertex = expand(kShadowVertex);
     std::string shadowSkinnedVertex = expand(kShadowVertex, "#define SKINNED");
-    GlShaderSource sources[7] = {
+    std::string overlayFragment = expand(kOverlayFragment);
+    std::string blurFragment = expand(kOverlayFragment, "#define BLUR");
+    GlShaderSource sources[8] = {
         {"lit", litVertex, litFragment},
         {"lit skinned", litSkinnedVertex, litFragment},
         {"water", litVertex, waterFragment},
         {"shadow", shadowVertex, kShadowFragment},
         {"shadow skinned", shadowSkinnedVertex, kShadowFragment},
-        {"overlay", kOverlayVertex, kOverlayFragment},
+        {"overlay", kOverlayVertex, overlayFragment},
+        {"overlay blur", kOverlayVertex, blurFragment},
         {"sky", kSkyVertex, kSkyFragment},
     };
 };

@@ -8,8 +8,11 @@
 
 #include "content/levels/outskirts/demoVehicles.h"
 #include "content/scenes/demoLevel.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/humanBodyBones.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerController.h"
@@ -71,6 +74,37 @@ TEST_F(DemoVehiclesArea, ThePlayerDrivesALapAndWalksBackToTheStrip) {
     const engine::Vector3 at = player->transform().position();
     expectOnStrip(at);
     EXPECT_EQ(player->transform().parent(), nullptr);
+}
+
+// Seated at the wheel: in the animator's driving state, the hips down on the seat rather than a
+// standing height above it, both hands on the steering wheel's rim; standing again once out.
+TEST_F(DemoVehiclesArea, TheDriverSitsInTheSeatWithHisHandsOnTheWheel) {
+    const engine::SceneObject* car = engine::SceneObject::find("Car");
+    ASSERT_NE(car, nullptr);
+    const engine::Transform* seat = car->transform().find("Driver Seat");
+    const engine::Transform* wheel = car->transform().find("Steering Wheel");
+    ASSERT_TRUE(seat && wheel);
+    while (lineOf("accelerate") < 0 && engine::Time::time() < content::kVehiclesEnd) step(1);
+    step(60);  // into the seat and the pose
+    engine::Animator* animator = player->getComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    const engine::Transform* hips = animator->getBoneTransform(engine::HumanBodyBones::Hips);
+    const engine::Transform* left = animator->getBoneTransform(engine::HumanBodyBones::LeftHand);
+    const engine::Transform* right = animator->getBoneTransform(engine::HumanBodyBones::RightHand);
+    ASSERT_TRUE(hips && left && right);
+    EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("Driving"));
+    const float seatedHips = hips->position().y - seat->position().y;
+    EXPECT_LT(seatedHips, 0.5f) << "hips above the seat";
+    const engine::Transform* leftGrip = wheel->find("Left Hand Grip");
+    const engine::Transform* rightGrip = wheel->find("Right Hand Grip");
+    ASSERT_TRUE(leftGrip && rightGrip);
+    EXPECT_LT(engine::Vector3::distance(left->position(), leftGrip->position()), 0.12f);
+    EXPECT_LT(engine::Vector3::distance(right->position(), rightGrip->position()), 0.12f);
+
+    while (lineOf("got out") < 0 && engine::Time::time() < content::kVehiclesEnd) step(1);
+    step(60);
+    EXPECT_FALSE(animator->getCurrentAnimatorStateInfo(0).isName("Driving"));
+    EXPECT_GT(hips->position().y - player->transform().position().y, 0.85f) << "standing";
 }
 
 }  // namespace
