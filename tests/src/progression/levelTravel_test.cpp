@@ -51,6 +51,8 @@ class LevelTravel : public testing_support::DemoLevelFixture {
 TEST_F(LevelTravel, ADoorTakesThePlayerWithHisInventoryToTheArrivalPointOfTheTargetLevel) {
     auto* inventory = player->getComponent<inventoryManager>();
     ASSERT_NE(inventory, nullptr);
+    // The inventory makes its slots on its first frames; what is given before then has no room.
+    step(5);
     inventory->addObjectAmountToInventoryByName(content::kCannedFood, 2);
     step(1);
     const std::string carried = content::inventoryText(*player);

@@ -10,6 +10,7 @@
 
 #include "content/levels/course/demoProjectiles.h"
 #include "content/scenes/demoLevel.h"
+#include "content/scenes/levelKit.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
@@ -31,7 +32,7 @@ class DemoProjectilesArea : public testing_support::DemoLevelFixture {
 };
 
 TEST_F(DemoProjectilesArea, RoundsSpikeAndGrenadeDoTheirWorkWhileThePlayerWatches) {
-    while (engine::Time::time() < content::kProjectilesAreaStart - 0.5f) step(1);
+    while (content::levelTime() < content::kProjectilesAreaStart - 0.5f) step(1);
     // The window begins with the player on the strip south of the course; windows between the
     // last area of this build and this one may end elsewhere, so the player is put there.
     player->transform().setPosition({4, 0.02f, -2.5f});
@@ -39,11 +40,11 @@ TEST_F(DemoProjectilesArea, RoundsSpikeAndGrenadeDoTheirWorkWhileThePlayerWatche
         body->setPosition({4, 0.02f, -2.5f});
         body->setVelocity({});
     }
-    while (engine::Time::time() < content::kProjectilesAreaStart) step(1);
+    while (content::levelTime() < content::kProjectilesAreaStart) step(1);
     EXPECT_LT(find("projectiles: the turret starts firing"), 0);
     // The area's own lines decide, not exact times: earlier areas may run a little late. The
     // walk back ends within the window when the area starts on time.
-    while (engine::Time::time() < content::kProjectilesAreaEnd + 30) {
+    while (content::levelTime() < content::kProjectilesAreaEnd + 30) {
         step(1);
         const long exploded = find("projectiles: grenade exploded");
         const long back = exploded < 0 ? -1 : find("pilot: run back to the strip", exploded);
