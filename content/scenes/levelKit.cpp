@@ -6,6 +6,8 @@
 #include "content/scenes/levelLook.h"
 #include "engine/core/time.h"
 #include "engine/physics/boxCollider.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/text.h"
 
 namespace content {
 
@@ -31,6 +33,20 @@ std::string timeStamp() {
 
 float levelTime() {
     return LevelClock::now();
+}
+
+engine::Text& hudCornerNumber(engine::SceneObject& canvas, const char* name, float y) {
+    if (auto* area = canvas.getComponent<engine::RectTransform>()) {
+        area->anchorMin = {0, 0};
+        area->anchorMax = {1, 1};
+        area->sizeDelta = {0, 0};
+    }
+    engine::SceneObject& o = engine::SceneObject::create(name, &canvas.transform());
+    auto& rect = o.addComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
+    rect.anchoredPosition = {12, y};
+    rect.sizeDelta = {200, 30};
+    return o.addComponent<engine::Text>();
 }
 
 }  // namespace content

@@ -9,6 +9,10 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
+namespace engine {
+class Text;
+}
+
 namespace content {
 
 // A static box of `size` centred at `centre`, turned by `rotation`.
@@ -20,6 +24,10 @@ std::string format(const char* fmt, double value);
 
 // The journal line prefix for the level's clock, in the column layout of the pilot's lines.
 std::string timeStamp();
+
+// A number in the HUD's top left corner, `y` below the top (negative), under the survival bars;
+// `canvas` is made to span the screen.
+engine::Text& hudCornerNumber(engine::SceneObject& canvas, const char* name, float y);
 
 // Seconds since the level started (LevelClock): the level's scripted windows count from it.
 float levelTime();

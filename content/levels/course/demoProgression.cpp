@@ -112,25 +112,8 @@ mapTileBuilder& mapPart(SceneObject& floor, const char* name, float x0, float z0
 
 // The level's "Map" group holds the map key, M; the router's entry calls the map's toggle.
 void bindMapAction(playerInputManager& router, mapSystem& map) {
-    router.input = &levelActionTable();
-    inputManager::multiAxes group;
-    group.axesName = "Map";
-    inputManager::Axes key;
-    key.Name = "Open Map";
-    key.key = engine::KeyCode::M;
-    group.axes.push_back(key);
-    const int groupIndex = addLevelActionGroup(group);
-
-    playerInputManager::multiAxes entries;
-    entries.axesName = "Map";
-    entries.multiAxesStringIndex = groupIndex;
-    playerInputManager::Axes openMap;
-    openMap.Name = openMap.actionName = "Open Map";
-    openMap.axesStringIndex = 0;
-    openMap.buttonPressType = inputManager::buttonType::getKeyDown;
-    entries.axes.push_back(std::move(openMap));
-    entries.axesCount = 1;
-    router.multiAxesList.push_back(std::move(entries));
+    addLevelKeyGroup(router, "Map", {{"Open Map", engine::KeyCode::M}},
+                     {{"Open Map", 0, inputManager::buttonType::getKeyDown}});
     router.bindInputHandler("Map", "Open Map", map, "inputOpenOrCloseMap");
 }
 

@@ -73,25 +73,8 @@ class ExperienceMenuFinger : public engine::Behaviour {
 }  // namespace
 
 void bindExperienceMenuAction(playerInputManager& router, playerExperienceSystem& experience) {
-    router.input = &levelActionTable();
-    inputManager::multiAxes group;
-    group.axesName = "Experience";
-    inputManager::Axes key;
-    key.Name = "Open Experience Menu";
-    key.key = kExperienceMenuKey;
-    group.axes.push_back(key);
-    const int groupIndex = addLevelActionGroup(group);
-
-    playerInputManager::multiAxes entries;
-    entries.axesName = "Experience";
-    entries.multiAxesStringIndex = groupIndex;
-    playerInputManager::Axes open;
-    open.Name = open.actionName = "Open Experience Menu";
-    open.axesStringIndex = 0;
-    open.buttonPressType = inputManager::buttonType::getKeyDown;
-    entries.axes.push_back(std::move(open));
-    entries.axesCount = 1;
-    router.multiAxesList.push_back(std::move(entries));
+    addLevelKeyGroup(router, "Experience", {{"Open Experience Menu", kExperienceMenuKey}},
+                     {{"Open Experience Menu", 0, inputManager::buttonType::getKeyDown}});
     router.bindInputHandler("Experience", "Open Experience Menu", experience,
                             "inputOpenOrCloseObjectiveMenu");
 }

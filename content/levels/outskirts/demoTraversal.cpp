@@ -307,22 +307,6 @@ SceneObject& marker(const char* name, SceneObject& parent, Vector3 local) {
     return m;
 }
 
-engine::Text& hudText(SceneObject& canvas, const char* name, float y) {
-    // The panel spans the screen and the number keeps to the top left, `y` below the top,
-    // under the survival bars.
-    if (auto* area = canvas.getComponent<engine::RectTransform>()) {
-        area->anchorMin = {0, 0};
-        area->anchorMax = {1, 1};
-        area->sizeDelta = {0, 0};
-    }
-    SceneObject& o = SceneObject::create(name, &canvas.transform());
-    auto& rect = o.addComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
-    rect.anchoredPosition = {12, y};
-    rect.sizeDelta = {200, 30};
-    return o.addComponent<engine::Text>();
-}
-
 }  // namespace
 
 void buildTraversalArea(std::vector<std::string>& journal) {
@@ -411,7 +395,7 @@ void addPlayerTraversal(SceneObject& player, DemoPilot& pilot, std::vector<std::
     canvas.addComponent<engine::Canvas>().sortingOrder = 5;
     SceneObject& oxygenPanel = SceneObject::create("Oxygen Panel", &canvas.transform());
     oxygenPanel.addComponent<engine::RectTransform>();
-    engine::Text& oxygenNumber = hudText(oxygenPanel, "Oxygen", -150);
+    engine::Text& oxygenNumber = hudCornerNumber(oxygenPanel, "Oxygen", -150);
     oxygenNumber.text = "30";
     oxygen.oxygenAmountText = &oxygenNumber;
     oxygen.oxygenObject = &oxygenPanel;
@@ -480,7 +464,7 @@ void addPlayerTraversal(SceneObject& player, DemoPilot& pilot, std::vector<std::
     SceneObject& fuelPanel = SceneObject::create("Jetpack Panel", &canvas.transform());
     fuelPanel.addComponent<engine::RectTransform>();
     pack.jetpackHUDInfo = &fuelPanel;
-    pack.fuelAmountText = &hudText(fuelPanel, "Fuel", -180);
+    pack.fuelAmountText = &hudCornerNumber(fuelPanel, "Fuel", -180);
     fuelPanel.setActive(false);
     registry->mainJetpackSystem = &pack;
 

@@ -308,22 +308,6 @@ std::vector<Ref<SceneObject>>& installationObjects() {
     return objects;
 }
 
-engine::Text& hudNumber(SceneObject& panel, const char* name, float y) {
-    // The panel spans the screen and the number keeps to the top left, `y` below the top,
-    // under the survival bars.
-    if (auto* area = panel.getComponent<engine::RectTransform>()) {
-        area->anchorMin = {0, 0};
-        area->anchorMax = {1, 1};
-        area->sizeDelta = {0, 0};
-    }
-    SceneObject& o = SceneObject::create(name, &panel.transform());
-    auto& rect = o.addComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
-    rect.anchoredPosition = {12, y};
-    rect.sizeDelta = {200, 30};
-    return o.addComponent<engine::Text>();
-}
-
 }  // namespace
 
 void buildTraversalMovesArea(std::vector<std::string>& journal) {
@@ -400,7 +384,7 @@ void addPlayerTraversalMoves(SceneObject& player, DemoPilot& pilot,
     canvas.addComponent<engine::Canvas>().sortingOrder = 5;
     SceneObject& panel = SceneObject::create("Stamina Panel", &canvas.transform());
     panel.addComponent<engine::RectTransform>();
-    engine::Text& number = hudNumber(panel, "Stamina", -120);
+    engine::Text& number = hudCornerNumber(panel, "Stamina", -120);
     number.text = "100";
     stamina.staminaAmountText = &number;
     stamina.staminaPanel = &panel;
