@@ -8,8 +8,13 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/ui/rectTransform.h"
 #include "src/progression/map/mapWindowPanel.h"
 #include "src/progression/mapCreator.h"
+
+void mapSystem::setNewObjectToFollow(SceneObject* newObject) {
+    player = newObject;
+}
 
 void mapSystem::awake() {
     if (checkElementsOnAwakeEnabled) checkElementsOnAwake();
@@ -18,6 +23,11 @@ void mapSystem::awake() {
 void mapSystem::checkElementsOnAwake() {
     if (elementsOnAwakeInitialized) return;
     elementsOnAwakeInitialized = true;
+    // Registrations need the map menu panel and its window.
+    if (mapWindowPanel* panel = mainMapWindowPanel.get()) {
+        mainMapUISystemAssigned = true;
+        mapWindow = panel->getMapWindow();
+    }
     if (updateMapIconTypesOnStart)
         if (mapCreator* creator = mapCreatorManager.get()) mapIconTypes = creator->mapIconTypes;
 }
@@ -181,31 +191,39 @@ int mapSystem::getClosestFloorToMapObject(Transform* objectToCheck) {
 }
 
 void mapSystem::updateCurrentFloorNumber() {
-    if (currentFloorIndex < 0 || currentFloorIndex >= static_cast<int>(floors->size())) {
+    updateCurrentFloorEnabledState();
+    if (currentFloorIndex >= 0 && currentFloorIndex < static_cast<int>(floors->size())) {
+        currentFloorNumber = (*floors)[static_cast<size_t>(currentFloorIndex)].floorNumber;
+        updateCurrentBuildingNameText();
+        previousCurrentFloorIndex = currentFloorIndex;
+    } else if (showWarningMessages) {
         engine::Debug::logWarning(
             "WARNING: The system is trying to access to a floor index too high to the current "
             "building, make sure the triggers to change floor and building are placed properly.");
-        return;
     }
-    currentFloorNumber = (*floors)[static_cast<size_t>(currentFloorIndex)].floorNumber;
+    checkEventOnChangeFloorForMapObjectInformation();
+}
+
+void mapSystem::updateCurrentFloorEnabledState() {
     if (mapCreator* creator = mapCreatorManager.get())
         creator->setCurrentFloorByFloorIndex(currentBuildingIndex, currentFloorIndex);
-    previousCurrentFloorIndex = currentFloorIndex;
 }
 
 void mapSystem::updateCurrentBuilding(int buildingIndex) {
     if (buildingIndex < 0 || buildingIndex >= static_cast<int>(buildingList.size())) {
-        engine::Debug::logWarning(
-            "WARNING: building index doesn't exist in the list, make sure the map system is "
-            "configured correctly");
+        if (showWarningMessages)
+            engine::Debug::logWarning(
+                "WARNING: building index doesn't exist in the list, make sure the map system is "
+                "configured correctly");
         return;
     }
     previousBuildingIndex = currentBuildingIndex;
-    currentBuildingIndex = buildingIndex;
     floors = buildingList[static_cast<size_t>(buildingIndex)].floors;
-    currentBuildingName = buildingList[static_cast<size_t>(buildingIndex)].Name;
     const int closest = getClosestFloorToPlayer();
     if (closest >= 0) currentFloorIndex = closest;
+    currentBuildingIndex = buildingIndex;
+    currentBuildingName = buildingList[static_cast<size_t>(buildingIndex)].Name;
+    updateCurrentFloorNumber();
 }
 
 void mapSystem::checkNextFloor() {

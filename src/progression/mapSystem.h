@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/math/color.h"
 #include "src/prelude.h"
 
 class mapCreator;
+class mapObjectInformation;
 class mapWindowPanel;
+class screenObjectivesSystem;
 struct mapIconType;
 namespace engine {
 class RectTransform;
@@ -54,6 +57,36 @@ class mapSystem : public engine::Behaviour {
         float currentCompassTargetRotation = 0;
         bool firstValueAssigned = false;
     };
+
+    // One registered map object on this map: its icon, building, floor and map part.
+    struct mapObjectInfo {
+        std::string name;
+        std::string typeName;
+        Ref<SceneObject> mapObject;
+        Ref<engine::RectTransform> mapIcon;
+        int buildingIndex = 0;
+        int floorIndex = 0;
+        int floorNumber = 0;
+        int mapPartIndex = -1;
+        Vector3 offset;
+        bool isActivated = false;
+        Ref<engine::RectTransform> textName;
+        int ID = -1;
+        bool mapPartOwnerFound = false;
+        bool canBeShowTemporaly = false;
+        bool visibleAllFloors = false;
+        bool visibleAllBuildings = false;
+        bool hasFloorAssigned = false;
+        bool hasMapObjectInformation = false;
+        bool useEventsOnChangeFloor = false;
+        Ref<::mapObjectInformation> mapObjectInformationManager;
+        float extraIconSizeOnMap = 0;
+        bool followCameraRotation = false;
+        bool followObjectRotation = false;
+        compassIconInfo compassIcon;
+    };
+    // Entries are shared: a registration component keeps its own entry to move it later.
+    using mapObjectInfoRef = std::shared_ptr<mapObjectInfo>;
 
     // The plane in which the map follows the player.
     enum class mapCameraMovement { XY = 0, XZ = 1, YZ = 2 };
@@ -109,7 +142,18 @@ class mapSystem : public engine::Behaviour {
 
     Ref<SceneObject> player;
     Ref<mapCreator> mapCreatorManager;
+    // The map menu panel; without it the map takes no registrations.
     Ref<mapWindowPanel> mainMapWindowPanel;
+    bool mainMapUISystemAssigned = false;
+    // The window the map icons are placed in (the panel's window).
+    Ref<engine::RectTransform> mapWindow;
+    Ref<screenObjectivesSystem> screenObjectivesManager;
+    // Name labels under the icons: a text template, its colour and size.
+    bool useTextInIcons = false;
+    Ref<SceneObject> mapObjectTextIcon;
+    engine::Color mapObjectTextIconColor{1, 1, 1, 1};
+    int mapObjectTextSize = 20;
+    std::vector<mapObjectInfoRef> mapObjects;
 
     // Run-time state.
     std::vector<buildingInfo> buildingList;
@@ -120,6 +164,8 @@ class mapSystem : public engine::Behaviour {
     int currentFloorIndex = 0;
     int previousCurrentFloorIndex = -1;
     int currentFloorNumber = 0;
+    // The map part the player was last seen in.
+    int currentMapPartIndex = -1;
     // Shared with the map creator when taken from it.
     std::shared_ptr<std::vector<mapIconType>> mapIconTypes;
     bool elementsOnAwakeInitialized = false;
@@ -129,6 +175,36 @@ class mapSystem : public engine::Behaviour {
     bool mapViewIn2dActive = true;
     // Raised when the full map opens (true) or closes (false).
     Event<bool> eventOnMapOpenedOrClosed;
+
+    // Registered map objects.
+    void addMapObject(bool visibleInAllBuildings, bool visibleInAllFloors,
+                      bool calculateFloorAtStart, SceneObject* obj, const std::string& type,
+                      Vector3 offset, int ID, int mapPartIndex, int buildingIndex,
+                      float extraIconSizeOnMap, bool followCameraRotation,
+                      bool followObjectRotation, bool setCustomCompassSettings, bool useCompassIcon,
+                      SceneObject* compassIconPrefab, float verticalOffset);
+    void removeMapObject(SceneObject* obj, bool isPathElement);
+    void enableOrDisableSingleMapIconByID(int ID, bool value);
+    void enableOrDisableSingleMapIconByMapPartIndex(int mapPartBuildingIndex, int mapPartIndex,
+                                                    int mapFloorIndex, bool value);
+    void changeMapObjectIconFloor(SceneObject* objectToSearch, int newFloorIndex);
+    void changeMapObjectIconFloorByPosition(SceneObject* objectToSearch);
+    void setnewBuilingAndFloorIndexToMapObject(const mapObjectInfoRef& mapObjectInfoToModify,
+                                               int newBuildingIndex, int newFloorIndex);
+    int getIconTypeIndexByName(const std::string& iconTypeName) const;
+    void updateMapIconTypes(const std::vector<mapIconType>& newMapIconTypes);
+    // The entry of an object, or null.
+    mapObjectInfo* getMapObjectEntry(SceneObject* obj) const;
+    // The name label of an entry, a child of its icon.
+    SceneObject* addMapTextIcon(mapObjectInfo* entry);
+    // Takes an entry's compass icon off the compass and destroys it.
+    void checkCompassIcon(mapObjectInfo& entry);
+    // Keeps the pressed-icon marker alive before an icon is destroyed.
+    void checkCurrentMapIconPressedParent();
+    // Raises the floor-change events of the objects that asked for them.
+    void checkEventOnChangeFloorForMapObjectInformation();
+    void updateCurrentFloorEnabledState();
+    void updateCurrentBuildingNameText();
 
     void checkElementsOnAwake();
     void checkGetMapCreatorManager();
@@ -155,7 +231,7 @@ class mapSystem : public engine::Behaviour {
     // The transform whose facing the strip follows (character, camera or vehicle).
     Transform* compassViewTransform() const;
     void setOpenMenuEnabled(bool state) { openMenuEnabled = state; }
-    void setNewObjectToFollow(SceneObject* newObject) { player = newObject; }
+    void setNewObjectToFollow(SceneObject* newObject);
 
     int getClosestFloorToPlayer();
     int getClosestFloorToMapObject(Transform* objectToCheck);

@@ -52,6 +52,10 @@ void mapWindowPanel::build() {
     auto& icon = element(root, "Player Map Icon", Vector2(), playerIconSize);
     icon.sceneObject().addComponent<engine::Image>().color = playerIconColor;
     playerIcon = &icon;
+    auto& pressed = element(root, "Current Map Icon Pressed", Vector2(), Vector2(24, 24));
+    pressed.sceneObject().addComponent<engine::Image>().color = Color(1, 1, 1, 0.35f);
+    pressed.sceneObject().setActive(false);
+    currentMapIconPressed = &pressed;
     root.setActive(false);
     buildCompass();
 }
@@ -117,6 +121,31 @@ void mapWindowPanel::setMap(mapSystem& newMap) {
     if (auto* bg = window->transform().getChild(0))
         if (auto* rt = dynamic_cast<engine::RectTransform*>(bg))
             rt->sizeDelta = newMap.mapWindowHalfSize * 2;
+}
+
+engine::RectTransform* mapWindowPanel::getMapWindow() {
+    build();
+    return dynamic_cast<engine::RectTransform*>(&window->transform());
+}
+
+void mapWindowPanel::checkCurrentIconPressed(bool state, Transform* icon) {
+    engine::RectTransform* marker = currentMapIconPressed.get();
+    if (!marker) return;
+    if (state && icon) {
+        marker->setParent(icon, false);
+        marker->setLocalPosition(Vector3());
+        marker->setAsFirstSibling();
+        marker->sceneObject().setActive(true);
+    } else {
+        marker->sceneObject().setActive(false);
+    }
+}
+
+void mapWindowPanel::releasePressedIconMarker() {
+    engine::RectTransform* marker = currentMapIconPressed.get();
+    if (!marker || !window) return;
+    marker->setParent(&window->transform(), false);
+    marker->sceneObject().setActive(false);
 }
 
 void mapWindowPanel::setOpened(bool state) {
@@ -209,8 +238,9 @@ void mapWindowPanel::refresh() {
             }
         }
         if (title)
-            title->text =
-                m->currentBuildingName.empty() ? std::string("MAP") : m->currentBuildingName;
+            title->text = !currentMapZoneText.empty()      ? currentMapZoneText
+                          : m->currentBuildingName.empty() ? std::string("MAP")
+                                                           : m->currentBuildingName;
     }
     for (size_t i = used; i < partTiles.size(); ++i)
         if (partTiles[i]) partTiles[i]->sceneObject().setActive(false);

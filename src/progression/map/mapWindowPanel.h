@@ -54,7 +54,19 @@ class mapWindowPanel : public engine::Behaviour {
     Ref<engine::RectTransform> southEast;
     Ref<engine::RectTransform> northWest;
 
+    // The marker over the pressed map icon, hidden until an icon is pressed.
+    Ref<engine::RectTransform> currentMapIconPressed;
+    // The zone text under the title ("BUILDING - FLOOR"); the building name when empty.
+    std::string currentMapZoneText;
+
     void setMap(mapSystem& map);
+    // The window the map icons go in.
+    engine::RectTransform* getMapWindow();
+    void setCurrentMapZoneText(const std::string& text) { currentMapZoneText = text; }
+    // Puts the pressed-icon marker on an icon, or hides it.
+    void checkCurrentIconPressed(bool state, Transform* icon);
+    // Takes the pressed-icon marker back under the window and hides it (before an icon dies).
+    void releasePressedIconMarker();
     void setOpened(bool state);
     void addMarker(const std::string& name, Transform* target);
     void setMarkerShown(const std::string& name, bool state);
