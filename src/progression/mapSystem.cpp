@@ -23,13 +23,18 @@ void mapSystem::awake() {
 void mapSystem::checkElementsOnAwake() {
     if (elementsOnAwakeInitialized) return;
     elementsOnAwakeInitialized = true;
-    // Registrations need the map menu panel and its window.
+    checkAssignMapUISystem();
+    if (updateMapIconTypesOnStart)
+        if (mapCreator* creator = mapCreatorManager.get()) mapIconTypes = creator->mapIconTypes;
+}
+
+// Registrations need the map menu panel and its window.
+void mapSystem::checkAssignMapUISystem() {
+    if (mainMapUISystemAssigned) return;
     if (mapWindowPanel* panel = mainMapWindowPanel.get()) {
         mainMapUISystemAssigned = true;
         mapWindow = panel->getMapWindow();
     }
-    if (updateMapIconTypesOnStart)
-        if (mapCreator* creator = mapCreatorManager.get()) mapIconTypes = creator->mapIconTypes;
 }
 
 void mapSystem::checkGetMapCreatorManager() {
@@ -58,6 +63,7 @@ void mapSystem::start() {
 
 void mapSystem::initializeMapElements() {
     if (mapInitialized) return;
+    checkAssignMapUISystem();
     checkGetMapCreatorManager();
     if (!mapCreatorManager) {
         disableMapSystemWhenNotMapFound();

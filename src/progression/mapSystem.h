@@ -207,6 +207,8 @@ class mapSystem : public engine::Behaviour {
     void updateCurrentBuildingNameText();
 
     void checkElementsOnAwake();
+    // Takes the map menu panel and its window once one is referenced.
+    void checkAssignMapUISystem();
     void checkGetMapCreatorManager();
     void checkMapSystemAddedOnMapCreator();
     void initializeMapElements();
