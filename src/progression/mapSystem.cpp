@@ -8,6 +8,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/ui/rectTransform.h"
 #include "src/progression/map/mapWindowPanel.h"
 #include "src/progression/mapCreator.h"
@@ -268,15 +269,41 @@ void mapSystem::inputPreviousFloor() {
     if (mapEnabled && mapOpened) checkPrevoiusFloor();
 }
 
+// The map key: the same checks as the map menu's own input.
 void mapSystem::inputOpenOrCloseMap() {
-    if (!mapEnabled || !openMenuEnabled) return;
-    openOrCloseMap(!mapOpened);
+    inputOpenOrCloseMapMenu();
 }
 
 void mapSystem::openOrCloseMap(bool state) {
     if (mapOpened == state) return;
+    if (!getCanOpenOrCloseMenuResult()) return;
     mapOpened = state;
+    if (state) checkAssignMapUISystem();
+    if (state) {
+        currentIconSizeMultiplier = openMapIconSizeMultiplier;
+        removeMapObjectInfo();
+    } else {
+        currentIconSizeMultiplier = 1;
+    }
+    if (!mapViewIn2dActive) setQuick2dMap();
     if (mapWindowPanel* panel = mainMapWindowPanel.get()) panel->setOpened(state);
+    if (state) {
+        setCameraSize(zoomWhenOpen);
+        previousBuildingIndex = currentBuildingIndex;
+    } else {
+        setCameraSize(zoomWhenClose);
+        if (mapIndexEnabled) showOrHideMapIndexWindow(false);
+        // Back to the building shown when the map opened, and the floor nearest the player.
+        if (!buildingList.empty()) {
+            updateCurrentBuilding(previousBuildingIndex);
+            const int closest = getClosestFloorToPlayer();
+            if (closest >= 0) currentFloorIndex = closest;
+            updateCurrentFloorEnabledState();
+            if (mapCreator* creator = mapCreatorManager.get())
+                creator->setCurrentBuildingByBuildingIndex(currentBuildingIndex);
+        }
+        checkCurrentIconPressed(false, nullptr);
+    }
     eventOnMapOpenedOrClosed.invoke(state);
 }
 
@@ -309,6 +336,17 @@ float mapSystem::getDeltaTime() const {
 }
 
 void mapSystem::update() {
+    if (!mapEnabled) return;
+    if (mapOpened) {
+        // A press on the full map selects the icon under the pointer.
+        if (engine::Input::getMouseButtonDown(0)) {
+            const Vector3 mouse = engine::Input::mousePosition();
+            checkPointerOnMap(Vector2(mouse.x, mouse.y));
+        }
+        updateZoom();
+        if (mainMapUISystemAssigned && mainMapWindowPanel)
+            mainMapWindowPanel->setCurrentFloorNumberText(std::to_string(currentFloorNumber));
+    }
     if (!mapInitialized || mapOpened || !getClosestFloorToPlayerByDistance) return;
     const int closest = getClosestFloorToPlayer();
     if (closest >= 0 && closest != currentFloorIndex) {

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/taskHandle.h"
 #include "engine/math/color.h"
+#include "engine/math/matrix4x4.h"
 #include "src/prelude.h"
 
 class mapCreator;
@@ -18,6 +20,8 @@ class screenObjectivesSystem;
 struct mapIconType;
 namespace engine {
 class RectTransform;
+class Slider;
+class Text;
 }  // namespace engine
 
 class mapSystem : public engine::Behaviour {
@@ -88,6 +92,20 @@ class mapSystem : public engine::Behaviour {
     // Entries are shared: a registration component keeps its own entry to move it later.
     using mapObjectInfoRef = std::shared_ptr<mapObjectInfo>;
 
+    // One mark the player set on the map.
+    struct markInfo {
+        std::string name;
+        int index = 0;
+        Ref<SceneObject> mapObject;
+    };
+
+    // One row of the icon legend: its text, its icon type and its on/off switch.
+    struct glossaryElementInfo {
+        Ref<engine::Text> textName;
+        std::string typeName;
+        Ref<engine::Slider> slider;
+    };
+
     // The plane in which the map follows the player.
     enum class mapCameraMovement { XY = 0, XZ = 1, YZ = 2 };
 
@@ -155,6 +173,73 @@ class mapSystem : public engine::Behaviour {
     int mapObjectTextSize = 20;
     std::vector<mapObjectInfoRef> mapObjects;
 
+    // Icon placement over the map window, each physics step.
+    float iconSize = 12;
+    float offScreenIconSize = 10;
+    float maxIconSize = 16;
+    float openMapIconSizeMultiplier = 1.5f;
+    float changeIconSizeSpeed = 10;
+    bool showOffScreenIcons = false;
+    float borderOffScreen = 6;
+    float zoomToActivateIcons = 1000;
+    float zoomToActivateIcons3d = 1000;
+    float zoomToActivateTextIcons = 100;
+    float zoomToActivateTextIcons3d = 100;
+    bool showIconsByFloor = false;
+    bool showIconsOn3dView = false;
+    bool hideOffscreenIconsOn3dView = false;
+    bool usingCircleMap = false;
+    float circleMapRadius = 0;
+    Vector3 playerIconOffset;
+    Vector2 textIconsOffset{0, -14};
+    bool useCurrentMapIconPressed = false;
+    bool useMapCursor = false;
+    bool showInfoIconInsideCursor = false;
+    int maxDistanceToMapIcon = 20;
+    bool playerUseMapObjectInformation = false;
+    Ref<::mapObjectInformation> playerMapObjectInformation;
+    float currentIconSizeMultiplier = 1;
+    // The wanted map size (the window's half height in metres while the view is flat).
+    float currentCameraSize = 0;
+    bool changingCameraSize = false;
+    std::vector<glossaryElementInfo> glossaryList;
+
+    // Selection on the full map, and the two context buttons.
+    mapObjectInfoRef currentMark;
+    Ref<SceneObject> currentQuickTravelStation;
+    engine::Color disabledRemoveMarkColor{0.4f, 0.4f, 0.4f, 1};
+    engine::Color disabledQuickTravelColor{0.4f, 0.4f, 0.4f, 1};
+
+    // Marks the player sets on the map.
+    Ref<SceneObject> markPrefab;
+    bool setMarkOnCurrenBuilding = true;
+    bool setMarkOnCurrentFloor = true;
+    std::vector<markInfo> markList;
+
+    // The full map's zoom and views.
+    float zoomWhenOpen = 40;
+    float zoomWhenClose = 25;
+    float zoomSpeed = 20;
+    float maxZoom = 120;
+    float minZoom = 10;
+    float zoomWhenOpen3d = 60;
+    float zoomSpeed3d = 20;
+    float maxZoom3d = 90;
+    float minZoom3d = 20;
+    bool map3dEnabled = false;
+    bool rotateMap = false;
+    bool usingScrollbarZoom = false;
+    bool zoomingIn = false;
+    bool zoomingOut = false;
+    bool currentMouseWheelPositiveValue = false;
+    bool currentMouseWheelNegativeValue = false;
+    bool usingMouseWheelZoomIn = false;
+    bool usingMouseWheelZoomOut = false;
+    bool usingMouseWheelZoomPreviouosly = false;
+    engine::TaskHandle sizeTask;
+    bool mapIndexEnabled = false;
+    Vector3 cameraOffset{0, 50, 0};
+
     // Run-time state.
     std::vector<buildingInfo> buildingList;
     std::shared_ptr<floorList> floors = std::make_shared<floorList>();
@@ -205,6 +290,55 @@ class mapSystem : public engine::Behaviour {
     void checkEventOnChangeFloorForMapObjectInformation();
     void updateCurrentFloorEnabledState();
     void updateCurrentBuildingNameText();
+
+    // Icon placement and selection.
+    void placeMapIcons();
+    void getMapObjectInfo(int index);
+    void removeMapObjectInfo();
+    void checkCurrentIconPressed(bool state, Transform* icon);
+    void disableButtons();
+    void enableOrDisableMapIconTypeByName(bool value, const std::string& typeName);
+    void enableOrDisableMapIconType(engine::Slider* slider);
+    void enableOrDisableAllMapIconType(engine::Slider* slider);
+    void enableOrDisableTextInIcons(engine::Slider* slider);
+    void enableOrDisableAllFloorsFoundMapIcon(bool value);
+    // The index of the entry whose icon is that object, or -1.
+    int getMapObjectIndexByIcon(SceneObject* icon) const;
+    // A press on the full map: selects the icon under the pointer.
+    void checkPointerOnMap(Vector2 screenPoint);
+
+    // Marks and quick travel.
+    void placeMark();
+    void removeMark();
+    void activateQuickTravel();
+
+    // Opening, zoom and views of the full map.
+    void inputOpenOrCloseMapMenu();
+    bool getCanOpenOrCloseMenuResult() const;
+    void openOrCloseMenuPanel(bool state);
+    void openOrCLoseMapFromTouch() { openOrCloseMenuPanel(!mapOpened); }
+    void openOrCloseMapExternally(bool state) { openOrCloseMenuPanel(state); }
+    void zoomInEnabled() { zoomingIn = true; }
+    void zoomInDisabled() { zoomingIn = false; }
+    void zoomOutEnabled() { zoomingOut = true; }
+    void zoomOutDisabled() { zoomingOut = false; }
+    void inputZoomIn();
+    void inputZoomOut();
+    void setUsingScrollbarZoomState(bool state) { usingScrollbarZoom = state; }
+    void setZoomByScrollBar(float value);
+    void setCameraSize(float value);
+    void set2dOr3ddMapView(bool state);
+    void setQuick2dMap();
+    void recenterCameraPosition();
+    static engine::Matrix4x4 MatrixLerp(const engine::Matrix4x4& from, const engine::Matrix4x4& to,
+                                        float t);
+    void enableOrDisableMapRotation(float sliderValue);
+    void setMapOrientation(int movementType, Transform* orientation);
+    Vector3 getCameraPosition() const;
+    void changeMapIndexWindowState() { showOrHideMapIndexWindow(!mapIndexEnabled); }
+    void showOrHideMapIndexWindow(bool state);
+    // One frame of the zoom: wheel notches and held buttons move the wanted size.
+    void updateZoom();
 
     void checkElementsOnAwake();
     // Takes the map menu panel and its window once one is referenced.
