@@ -71,7 +71,9 @@ class DialogManagerScene : public DialogScene {
         step(1);
     }
     std::string saveFile() {
-        const auto dir = std::filesystem::path(::testing::TempDir()) / "dialogSave";
+        // One folder per test: ctest runs the tests side by side.
+        const auto dir = std::filesystem::path(::testing::TempDir()) / "dialogSave" /
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::create_directories(dir);
         return (dir / "Dialog Contents.txt").string();
     }
