@@ -11,6 +11,9 @@
 #include "engine/core/sceneManager.h"
 #include "engine/io/application.h"
 #include "engine/ui/text.h"
+#include "src/progression/experience/playerExperienceSystem.h"
+#include "src/progression/playerSkillsSystem.h"
+#include "src/progression/playerStatsSystem.h"
 #include "src/progression/travel/travelStationSystem.h"
 #include "src/progression/travel/travelStationUISystem.h"
 #include "tests/support/demoLevelFixture.h"
@@ -75,6 +78,34 @@ TEST_F(LevelJourneyLoadRequest, AJourneyInTheFirstFramesOrLaterArrivesWithTheSav
         EXPECT_EQ(player->getComponent<travelStationUISystem>()->foundTravelStationInfoList.size(),
                   2u);
     }
+}
+
+// Experience, level, skill points and skills are saved with the journey's slot, so the next
+// level goes on from them instead of starting again.
+TEST_F(LevelJourneyLoadRequest, ExperienceStatsAndSkillsTravelWithThePlayer) {
+    step(30);
+    auto* xp = player->getComponent<playerExperienceSystem>();
+    ASSERT_NE(xp, nullptr);
+    xp->getExperienceAmount(130);  // past the 100 of level 1
+    auto* skills = player->getComponent<playerSkillsSystem>();
+    ASSERT_NE(skills, nullptr);
+    skills->skillCategoryInfoList.at(0).skillInfoList.at(0).skillUnlocked = true;
+    ASSERT_EQ(xp->currentLevel, 2);
+    const int points = xp->totalExperiencePoints;
+
+    ASSERT_TRUE(travelToTheYard());
+    step(30);
+    xp = player->getComponent<playerExperienceSystem>();
+    ASSERT_NE(xp, nullptr);
+    EXPECT_EQ(xp->totalExperienceAmount, 130);
+    EXPECT_EQ(xp->currentLevel, 2);
+    EXPECT_EQ(xp->totalExperiencePoints, points);
+    auto* stats = player->getComponent<playerStatsSystem>();
+    EXPECT_FLOAT_EQ(stats->getStatValue("Experience"), 130);
+    EXPECT_TRUE(player->getComponent<playerSkillsSystem>()
+                    ->skillCategoryInfoList.at(0)
+                    .skillInfoList.at(0)
+                    .skillUnlocked);
 }
 
 }  // namespace
