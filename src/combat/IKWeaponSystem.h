@@ -186,6 +186,8 @@ class IKWeaponSystem : public weaponObjectInfo {
     bool weaponEnabled = false;
     bool weaponCanFire = true;
     bool weaponOnRecoil = false;
+    // The muzzle is blocked by a surface close ahead.
+    bool surfaceDetected = false;
     bool fullBodyAwarenessActive = false;
     bool hideWeaponIfKeptInThirdPerson = false;
     bool canBeDropped = true;
@@ -242,6 +244,8 @@ class IKWeaponSystem : public weaponObjectInfo {
     // Whether the firearm shows a reticle while carried, and while aimed, in the current view.
     bool isUseReticleEnabled();
     bool isUseReticleOnAimingEnabled();
+    // Forwards the aim state to the weapons manager's sniper sight.
+    void checkSniperSightUsedOnWeapon(bool state);
     // Whether the owning weapons manager is in first-person view.
     bool isPlayerCameraFirstPersonActive();
     // Edit-time: creates the weapon's ammunition item through the shared helper's builder.

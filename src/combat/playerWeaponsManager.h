@@ -18,6 +18,8 @@ class playerInputManager;
 class inventoryManager;
 class playerCamera;
 class headBob;
+class dynamicReticleSystem;
+class simpleSniperSightSystem;
 namespace engine {
 class Task;
 class MessageTable;
@@ -51,6 +53,8 @@ class playerWeaponsManager : public engine::Behaviour {
     bool carryingWeaponInFirstPerson = false;
     bool aimingInThirdPerson = false;
     bool aimingInFirstPerson = false;
+    // The aim input is considered held: toggled by the aim toggle, set by hold-to-aim.
+    bool aimModeInputPressed = false;
     bool isThirdPersonView = true;
     bool shootingSingleWeapon = false;
     bool fullBodyAwarenessActive = false;
@@ -111,7 +115,8 @@ class playerWeaponsManager : public engine::Behaviour {
     float extraDamageStat = 0;
     float damageMultiplierStat = 1;
     float spreadMultiplierStat = 1;
-    float externalSpreadMultiplier = 1;
+    // Set by a dynamic reticle that feeds its size into the spread; 0 counts as 1.
+    float externalSpreadMultiplier = 0;
     int magazineExtraSizeStat = 0;
     LayerMask targetToDamageLayer = ~(1 << 2);
     bool useCustomLayerToCheck = false;
@@ -157,6 +162,14 @@ class playerWeaponsManager : public engine::Behaviour {
     Ref<SceneObject> weaponCursorUnableToShoot;
     // Shows the firearm's own reticle image in place of the cursor.
     Ref<engine::Image> weaponCustomReticle;
+    bool useWeaponCursorUnableToShootThirdPerson = true;
+    bool useWeaponCursorUnableToShootFirstPerson = false;
+    // The cursors' shown states, kept while the unable-to-shoot cursor is up.
+    bool weaponCursorRegularPreviouslyEnabled = false;
+    bool weaponCursorAimingInFirstPersonPreviouslyEnabled = false;
+    // The shared animated reticles, chosen by the firearm's reticle name, and the sniper sight.
+    Ref<dynamicReticleSystem> mainDynamicReticleSystem;
+    Ref<simpleSniperSightSystem> mainSimpleSniperSightSystem;
 
     // ---- change sequence ----
     bool changingWeapon = false;
@@ -382,6 +395,16 @@ class playerWeaponsManager : public engine::Behaviour {
                                          bool weaponReticleActive);
     // Tells the camera whether any weapon reticle is on screen.
     void checkIfAnyReticleActive();
+    void checkUpdateReticleActiveState(bool state);
+    // Swaps to the unable-to-shoot cursor while the muzzle is blocked, and back.
+    void enableOrDisableWeaponCursorUnableToShoot(bool state);
+    void enableOrDisableRegularWeaponCursor(bool state);
+    bool getGeneralWeaponCursorActiveSelfState() const;
+    // Hands the aim state to the sniper sight, when the character has one.
+    void checkSniperSightUsedOnWeapon(bool state);
+    bool isCharacterShooting() const { return shootingActive; }
+    bool isAimModeInputPressed() const { return aimModeInputPressed; }
+    void setAimModeInputPressedState(bool state) { aimModeInputPressed = state; }
 
     // ---- ammunition services for the firearms ----
     void setWeaponRemainAmmoFromInventory(playerWeaponSystem& weapon);
