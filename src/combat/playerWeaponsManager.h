@@ -20,6 +20,7 @@ class playerCamera;
 class headBob;
 class dynamicReticleSystem;
 class simpleSniperSightSystem;
+class playerScreenObjectivesSystem;
 namespace engine {
 class Task;
 class MessageTable;
@@ -73,6 +74,7 @@ class playerWeaponsManager : public engine::Behaviour {
     bool startInitialized = false;
     bool initialWeaponChecked = false;
     float lastTimeFired = 0;
+    float lastTimeMoved = 0;
     float lastTimeWeaponUsed = 0;
     float lastTimeDrawWeapon = 0;
     float lastTimeReload = 0;
@@ -283,6 +285,18 @@ class playerWeaponsManager : public engine::Behaviour {
     float weaponMessageDuration = 0;
     // A panel with a text under it.
     Ref<SceneObject> weaponsMessageWindow;
+
+    // ---- fields of view ----
+    // The camera that draws the weapons, when it is a separate one.
+    Ref<Camera> weaponsCamera;
+    float originalWeaponsCameraFov = 0;
+    float originalFov = 0;
+    bool playerRunningWithNewFov = false;
+
+    // ---- marking targets ----
+    bool canMarkTargets = false;
+    bool currentWeaponCanMarkTargets = false;
+    Ref<playerScreenObjectivesSystem> playerScreenObjectivesManager;
     float lastTimeDropWeapon = 0;
     Ref<SceneObject> lastWeaponDroppedObject;
     bool ignoreInstantiateDroppedWeaponActive = false;
@@ -404,6 +418,37 @@ class playerWeaponsManager : public engine::Behaviour {
     void checkSniperSightUsedOnWeapon(bool state);
     bool isCharacterShooting() const { return shootingActive; }
     bool isAimModeInputPressed() const { return aimModeInputPressed; }
+
+    // ---- fields of view, cursor lock and target marks (playerWeaponsManagerView.cpp) ----
+    // Collects the sibling components and records the cameras' fields of view.
+    void getPlayerWeaponsManagerComponents(bool isFirstPerson);
+    // The aim field of view of the held weapon (true) or the recorded one (false).
+    void changeCameraFov(bool increaseFov);
+    void changeWeaponsCameraFov(bool increaseFov, float targetFov, float speed);
+    void stopChangeWeaponsCameraFovCoroutine();
+    void setPlayerRunningState(bool state, IKWeaponSystem* IKWeaponToUse);
+    void disablePlayerRunningState();
+    void resetPlayerRunningState();
+    bool isPlayerRunningWithNewFov() const { return playerRunningWithNewFov; }
+    // Locks the mouse cursor for play (true) or frees it for the menus (false).
+    void lockOrUnlockCursor(bool state);
+    void lockCursorAgain();
+    bool isCursorLocked() const { return cursorLocked; }
+    void showCantPickAttacmentMessage(const std::string& attachmentName);
+    // One marking probe along the camera's view; run each physics step while aimed.
+    void checkIfCanMarkTargets();
+    void setCurrentWeaponCanMarkTargetsState(bool state) { currentWeaponCanMarkTargets = state; }
+    void addElementToPlayerList(SceneObject* obj, bool addMapIcon, bool useCloseDistance,
+                                float radiusDistance, bool showOffScreen, bool showMapWindowIcon,
+                                bool showDistanceInfo, bool showDistanceOffScreenInfo,
+                                const std::string& objectiveIconName, bool useCustomObjectiveColor,
+                                Color objectiveColor, bool removeCustomObjectiveColor,
+                                int buildingIndex, float iconOffset, bool addIconOnRestOfPlayers);
+    void removeLocatedEnemiesIcons(SceneObject* objectToRemove);
+    playerScreenObjectivesSystem* getPlayerScreenObjectivesManager();
+    void changeCameraStateInPauseManager(bool state);
+    void setChangeTypeOfViewState();
+    void setCameraPositionMouseWheelEnabledState(bool state);
     void setAimModeInputPressedState(bool state) { aimModeInputPressed = state; }
 
     // ---- ammunition services for the firearms ----
@@ -623,6 +668,13 @@ class playerWeaponsManager : public engine::Behaviour {
 
   private:
     engine::TaskHandle showMessageCoroutine;
+    engine::TaskHandle changeWeaponsCameraFovCoroutine;
+    engine::Task changeWeaponsCameraFovTask(float targetFov, float speed);
+    Ref<SceneObject> previousObjectToMarkTargetDetected;
+    Ref<SceneObject> currentObjectToMarkTargetDetected;
+    // The characters marked so far, so that each gets one marker.
+    std::vector<Ref<SceneObject>> markedTargets;
+    bool touchPlatform = false;
     engine::Task showMessageTask(std::string message, float duration, Ref<SceneObject> panel);
     // The sub-pocket that lists the weapon's object, or null (then no pocket rule applies).
     weaponListOnPocket* findWeaponSubPocket(IKWeaponSystem& weapon);

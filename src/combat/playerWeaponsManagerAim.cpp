@@ -49,6 +49,7 @@ void playerWeaponsManager::setAimWeaponState(bool state) {
         if (state && !weapon->canAimInFirstPerson) return;
         aimingInFirstPerson = state;
         weapon->aimOrDrawWeaponFirstPerson(state);
+        changeCameraFov(state);
         firearm->setWeaponAimState(false, state);
     }
     if (!state && usingFreeFireMode && !aimingWeaponFromShooting) disableFreeFireModeState();
