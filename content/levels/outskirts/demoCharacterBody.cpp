@@ -4,6 +4,7 @@
 
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/scenes/levelKit.h"
+#include "content/scenes/pilotLook.h"
 #include "engine/animation/animator.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
@@ -83,6 +84,7 @@ class CharacterBodyArea : public engine::Behaviour {
     Ref<upperBodyRotationSystem> upperBody;
     Ref<quickPlayerModeChangeSystem> quick;
     Ref<playerStatesManager> states;
+    Ref<playerInputManager> router;
 
     void update() override {
         const float now = levelTime();
@@ -128,7 +130,10 @@ class CharacterBodyArea : public engine::Behaviour {
             case Phase::toStairs:
                 if (arrived(kOnStairEdge)) {
                     if (holdFrom < 0) holdFrom = now;
-                    if (now > holdFrom + 3) {
+                    // The view turns down onto the feet on the stair edge, then on to the post.
+                    look(now < holdFrom + 3 ? kOnStairEdge + Vector3(0, 0.1f, -0.6f) : kLookPost);
+                    if (now > holdFrom + 4.5f) {
+                        letGoOfLook();
                         noteFeet("across the stair edge");
                         if (head)
                             note(format("the head looks at the post with weight %.2f",
@@ -168,7 +173,9 @@ class CharacterBodyArea : public engine::Behaviour {
                 }
                 break;
             case Phase::frozen:
+                look(kRoomCentre + Vector3(0, 1.5f, 0));
                 if (now > since + 3) {
+                    letGoOfLook();
                     BuiltArea& a = built();
                     if (a.bandit) {
                         if (auto* registry =
@@ -217,6 +224,13 @@ class CharacterBodyArea : public engine::Behaviour {
         auto* registry = character.sceneObject().getComponent<playerComponentsManager>();
         return registry ? registry->getCharacterPropertiesSystem() : nullptr;
     }
+    void look(Vector3 at) {
+        if (router && motor && motor->mainCameraTransform)
+            steerLookToward(*router, *motor->mainCameraTransform, at);
+    }
+    void letGoOfLook() {
+        if (router) releaseLook(*router);
+    }
     void enter(Phase next) {
         phase = next;
         since = levelTime();
@@ -262,6 +276,7 @@ class CharacterBodyArea : public engine::Behaviour {
     }
     void goBack(const char* why) {
         note(why);
+        letGoOfLook();
         if (held != KeyCode::None) release(held);
         walk("walk back to the strip", kBackOnStrip);
         enter(Phase::returning);
@@ -380,6 +395,7 @@ void addCharacterBodyDriver(SceneObject& player, DemoPilot& pilot,
     driver.journal = &journal;
     driver.pilot = &pilot;
     driver.motor = player.getComponent<playerController>();
+    driver.router = player.getComponent<playerInputManager>();
     auto* registry = player.getComponent<playerComponentsManager>();
     engine::Animator* anim = player.getComponent<engine::Animator>();
     playerCamera* camera = registry ? registry->getPlayerCamera() : nullptr;
