@@ -384,6 +384,9 @@ void buildCharacterBodyArea(std::vector<std::string>& journal) {
     box("Room Wall", kRoomCentre + Vector3(2.1f, 0.3f, 0), Vector3(0.2f, 0.6f, 4.4f));
     box("Room Wall", kRoomCentre + Vector3(-2.1f, 0.3f, 0), Vector3(0.2f, 0.6f, 4.4f));
     box("Room Roof", kRoomCentre + Vector3(0, 4.1f, 0), Vector3(4.4f, 0.2f, 4.4f));
+    for (Vector3 corner : {Vector3(-2.1f, 0, -2.1f), Vector3(2.1f, 0, -2.1f),
+                           Vector3(2.1f, 0, 2.1f), Vector3(-2.1f, 0, 2.1f)})
+        box("Room Pillar", kRoomCentre + corner + Vector3(0, 2, 0), Vector3(0.2f, 4, 0.2f));
     journal.push_back(
         "Character body area built: a ramp, stairs, a look post, a bandit to freeze and a "
         "zero-gravity room with three crates");
