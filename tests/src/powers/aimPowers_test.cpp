@@ -116,7 +116,7 @@ TEST_F(AimPowers, withoutTheUpperBodyTurnTheHeadTrackAims) {
     build([&](otherPowers& p) {
         p.useUpperBodyRotationSystemToAim = false;
         head = &character->addComponent<headTrack>();
-        head->originalCameraBodyWeight = 0.3f;
+        head->cameraBodyWeight = 0.3f;  // taken as the original on the first frame
         p.headTrackManager = head;
     });
     powers->inputSetAimPowerState(true);
