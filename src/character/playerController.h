@@ -18,6 +18,7 @@
 
 struct AINavMeshMoveInfo;
 class playerInputManager;
+class customCharacterControllerBase;
 class playerCamera;
 class healthManagement;
 class playerActionSystem;
@@ -956,6 +957,17 @@ class playerController : public engine::Behaviour {
     // A custom body owns the animation (it writes its own ground value).
     bool customCharacterControllerActive = false;
     bool isCustomCharacterControllerActive() const { return customCharacterControllerActive; }
+    // The body in use while `customCharacterControllerActive`.
+    Ref<customCharacterControllerBase> currentCustomCharacterControllerBase;
+    // Takes a body (pushing its move and ragdoll states into it) or drops it (null).
+    void setCustomCharacterControllerActiveState(bool state,
+                                                 customCharacterControllerBase* newBody);
+    // Switches the character's IK hub on or off.
+    void enableOrDisableIKSystemManagerState(bool state);
+    // Footsteps off (true) or back on (false). The game has no footstep component yet: the
+    // request only takes effect through `updateFootStepStateActive`.
+    void setFootStepManagerState(bool state);
+    bool footStepManagerPaused = false;
 
     // ---- Speed window, root motion, no-animator speeds, locomotion flags and platforms
     // (playerControllerSpeeds.cpp) ----
@@ -1655,7 +1667,7 @@ class playerController : public engine::Behaviour {
     void disablePlayerActionsInput() { playerActionsInputEnabled = false; }
     void setCanRagdollMoveState(bool state) { canRagdollMove = state; }
     bool canPlayerRagdollMove() const { return canRagdollMove; }
-    void setRagdollCurrentlyActiveState(bool state) { ragdollCurrentlyActive = state; }
+    void setRagdollCurrentlyActiveState(bool state);
     bool isRagdollCurrentlyActive() const { return ragdollCurrentlyActive; }
     void overrideCharacterControlState(bool state);
     void startOverride() { overrideCharacterControlState(true); }

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
+#include "src/character/customCharacterControllerBase.h"
 #include "src/character/playerController.h"
 #include "src/character/playerMotorMath.h"
 #include "src/core/utils/QRN_Utils.h"
@@ -114,6 +115,20 @@ void playerController::updateAnimator() {
 
     // 2. Sprint doubles the forward amount.
     if (running && sprintEnabled && sprintCanBeUsed) forwardAmount *= 2;
+
+    // A custom body takes the amounts it asks for and writes its own parameters.
+    if (customCharacterControllerActive)
+        if (customCharacterControllerBase* custom = currentCustomCharacterControllerBase.get()) {
+            if (custom->updateForwardAmountInputValueFromPlayerController)
+                custom->updateForwardAmountInputValue(forwardAmount);
+            if (custom->updateTurnAmountInputValueFromPlayerController)
+                custom->updateTurnAmountInputValue(turnAmount);
+            if (custom->updateUsingInputValueFromPlayerController)
+                custom->updatePlayerUsingInputValue(playerUsingInput);
+            updateAnimatorSpeed();
+            custom->updateCharacterControllerAnimator();
+            return;
+        }
 
     // 4. Forward.
     const bool locked2_5d =

@@ -12,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/terrainCollider.h"
+#include "src/character/customCharacterControllerBase.h"
 #include "src/character/gravityObjectManager.h"
 #include "src/character/playerController.h"
 #include "src/character/playerMotorMath.h"
@@ -390,6 +391,9 @@ void playerController::onLanding() {
     if (disableRootMotionTemporalyOnLandThirdPerson && !firstPersonActive)
         checkingDisableRootMotionTemporaly = true;
     jumpButtonHoldActive = false;
+    if (customCharacterControllerActive)
+        if (customCharacterControllerBase* custom = currentCustomCharacterControllerBase.get())
+            custom->updateOnGroundValue(true);
     if (stopCrouchFromAutoJumpActive) {
         crouching = false;
         stopCrouchFromAutoJumpActive = false;
@@ -444,6 +448,9 @@ void playerController::onTakeOff() {
             (freeFloatingModeOn && pauseCheckOnGroundStateFF))
             checkOnGroundStatePausedFFOrZG = true;
     }
+    if (customCharacterControllerActive)
+        if (customCharacterControllerBase* custom = currentCustomCharacterControllerBase.get())
+            custom->updateOnGroundValue(false);
     ignoreSetCheckOnGrundStatePausedFFOrZGStateActive = false;
     lastTimeOnAirAnimator = now;
 }

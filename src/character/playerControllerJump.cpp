@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
+#include "src/character/customCharacterControllerBase.h"
 #include "src/character/playerController.h"
 #include "src/character/playerMotorMath.h"
 #include "src/locomotion/externalControllerBehavior.h"
@@ -69,7 +70,12 @@ void playerController::removeJumpInputState() {
 
 void playerController::activateJumpInput() {
     if (activateJumpInputInProcess && !playerOnGround) return;
-    writeFloatOnChange(jumpAnimatorID, 0, lastJumpAnimatorIDValue);
+    customCharacterControllerBase* custom =
+        customCharacterControllerActive ? currentCustomCharacterControllerBase.get() : nullptr;
+    if (custom)
+        custom->activateJumpAnimatorState();
+    else
+        writeFloatOnChange(jumpAnimatorID, 0, lastJumpAnimatorIDValue);
     playerOnGround = false;
     if (keepLastMovementInputOnJump) lastMoveInputOnJump = currentMoveInput;
     const bool animatorDriven = usingAnimator && !useFirstPersonPhysicsInThirdPersonActive;

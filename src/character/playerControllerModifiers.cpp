@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/body/IKSystem.h"
+#include "src/character/customCharacterControllerBase.h"
 #include "src/character/gravitySystem.h"
 #include "src/character/playerController.h"
 #include "src/character/playerMotorMath.h"
@@ -149,4 +150,30 @@ bool playerController::checkIfInsideExternalControllerToAvoidList(
     const std::string& nameToCheck) const {
     return std::find(externalControllerToAvoidList.begin(), externalControllerToAvoidList.end(),
                      nameToCheck) != externalControllerToAvoidList.end();
+}
+
+void playerController::setCustomCharacterControllerActiveState(
+    bool state, customCharacterControllerBase* newBody) {
+    customCharacterControllerActive = state && newBody;
+    currentCustomCharacterControllerBase = state ? newBody : nullptr;
+    if (customCharacterControllerBase* body = currentCustomCharacterControllerBase.get()) {
+        body->updateCanMoveState(canMove);
+        body->setRagdollCurrentlyActiveState(ragdollCurrentlyActive);
+    }
+}
+
+void playerController::setRagdollCurrentlyActiveState(bool state) {
+    ragdollCurrentlyActive = state;
+    if (customCharacterControllerActive)
+        if (customCharacterControllerBase* body = currentCustomCharacterControllerBase.get())
+            body->setRagdollCurrentlyActiveState(state);
+}
+
+void playerController::enableOrDisableIKSystemManagerState(bool state) {
+    if (IKSystem* hub = sceneObject().getComponent<IKSystem>())
+        hub->enableOrDisableIKSystemManagerState(state);
+}
+
+void playerController::setFootStepManagerState(bool state) {
+    if (updateFootStepStateActive) footStepManagerPaused = state;
 }

@@ -14,6 +14,7 @@
 #include "engine/physics/rigidbody.h"
 #include "src/ai/AINavMeshMoveInfo.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/customCharacterControllerBase.h"
 #include "src/character/playerController.h"
 #include "src/character/playerMotorMath.h"
 #include "src/core/utils/QRN_Utils.h"
@@ -352,6 +353,10 @@ void playerController::fixedUpdate() {
     if (externalControllBehaviorActive)
         if (externalControllerBehavior* behaviour = currentExternalControllerBehavior.get())
             behaviour->updateControllerBehavior();
+    // A custom body animates itself from the motor's values.
+    if (customCharacterControllerActive)
+        if (customCharacterControllerBase* custom = currentCustomCharacterControllerBase.get())
+            custom->updateCharacterControllerState();
 
     // 16. Fall-speed limit, the velocity write and the one-step external force.
     if (!gravityPowerActive && (animatorDriven || !playerOnGround)) {

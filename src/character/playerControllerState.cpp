@@ -13,6 +13,8 @@
 #include "src/camera/playerCamera.h"
 #include "src/character/characterStateIconSystem.h"
 #include "src/character/playerController.h"
+
+#include "src/character/customCharacterControllerBase.h"
 #include "src/character/playerMotorMath.h"
 #include "src/combat/healthManagement.h"
 #include "src/combat/playerWeaponsManager.h"
@@ -32,6 +34,9 @@ void playerController::changeScriptState(bool state) {
 
 void playerController::setCanMoveState(bool state) {
     canMove = state;
+    if (customCharacterControllerActive)
+        if (customCharacterControllerBase* body = currentCustomCharacterControllerBase.get())
+            body->updateCanMoveState(state);
     if (showDebugPrint)
         Debug::log(std::string("setting can move state to ") + (state ? "True" : "False"));
 }

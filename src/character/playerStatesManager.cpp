@@ -1,9 +1,11 @@
 #include "src/character/playerStatesManager.h"
 
+#include "engine/core/sceneObject.h"
 #include "engine/math/random.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/powers/otherPowers.h"
 
-// The weapon, power and grab checks before a mode change belong to those systems; here modes
-// and control modes are chosen and their callback lists fired in their fixed order.
+// Modes and control modes are chosen here and their callback lists fired in their fixed order.
 
 // A uniform draw over the custom list or the modes; an empty list keeps the old default.
 void playerStatesManager::checkUseRandomPlayerModeOnStart() {
@@ -35,11 +37,23 @@ void playerStatesManager::start() {
     if (currentStateIndex < 0)
         for (std::size_t i = 0; i < playersMode.size() && currentStateIndex < 0; ++i)
             if (playersMode[i].modeEnabled) currentStateIndex = static_cast<int>(i);
+    if (SceneObject* menu = playerControlModeMenu.get()) menu->setActive(false);
     setNextPlayerMode();
     setCurrentControlMode(defaultControlStateName);
+    if (!openPlayerModeMenuEnabled) checkEventOnSystemDisabled();
+    originalChangeModeByInputEnabledValue = changeModeByInputEnabled;
 }
 
 void playerStatesManager::setNextPlayerMode() {
+    // No mode changes while a power aims or a weapon is carried, unless the weapons manager
+    // draws and keeps its weapon on a mode change.
+    if (const otherPowers* powers = powersManager.get(); powers && powers->aimingInThirdPerson)
+        return;
+    if (const playerWeaponsManager* weapons = weaponsManager.get())
+        if ((weapons->carryingWeaponInThirdPerson || weapons->aimingInThirdPerson ||
+             weapons->carryingWeaponInFirstPerson || weapons->aimingInFirstPerson) &&
+            !weapons->drawKeepWeaponWhenModeChanged)
+            return;
     if (currentStateIndex < 0 || currentStateIndex >= static_cast<int>(playersMode.size())) return;
     for (std::size_t i = 0; i < playersMode.size(); ++i) {
         playerMode& mode = playersMode[i];
@@ -96,6 +110,7 @@ void playerStatesManager::setCurrentControlMode(const std::string& controlModeNa
             control.isCurrentState = false;
         }
     }
+    if (closeMenuWhenModeSelected && pauseManager && menuOpened) openOrCloseControlMode(false);
 }
 
 void playerStatesManager::toogleCurrentControlMode(const std::string& controlModeNameToCheck) {

@@ -5,8 +5,19 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "src/core/behaviours/audioSourceInfo.h"
 #include "src/prelude.h"
 
+class AINavMesh;
+class IKSystem;
+class closeCombatSystem;
+class findObjectivesSystem;
+class menuPause;
+class otherPowers;
+class playerCamera;
+class ragdollActivator;
+class upperBodyRotationSystem;
+class usingDevicesSystem;
 class playerController;
 class playerWeaponsManager;
 class grabObjects;
@@ -68,6 +79,67 @@ class playerStatesManager : public engine::Behaviour {
     void toogleCurrentControlMode(const std::string& controlModeNameToCheck);
     void setDefaultControlState();
     void setNextPlayerControl();
+
+    // ---- Input, the control-mode menu and services (playerStatesManagerServices.cpp) ----
+    struct playerStateInfo {
+        std::string Name;
+        bool stateEnabled = true;
+        bool stateActive = false;
+        Event<> eventOnState;
+    };
+    bool changeModeByInputEnabled = true;
+    bool openPlayerModeMenuEnabled = true;
+    bool closeMenuWhenModeSelected = true;
+    bool switchBetweenPlayerControlsEnabled = false;
+    bool useBlurUIPanel = true;
+    bool menuOpened = false;
+    std::vector<playerStateInfo> playerStateInfoList;
+    std::string menuPanelName = "Player States Manager";
+    std::vector<audioSourceInfo> audioSourceList;
+    Ref<SceneObject> playerControlModeMenu;
+    Ref<::menuPause> pauseManager;
+    Ref<::otherPowers> powersManager;
+    Ref<::playerCamera> playerCameraManager;
+    Ref<::closeCombatSystem> combatManager;
+    Ref<::IKSystem> IKSystemManager;
+    Ref<::usingDevicesSystem> usingDevicesManager;
+    Ref<::ragdollActivator> mainRagdollActivator;
+    Ref<::upperBodyRotationSystem> mainUpperBodyRotationSystem;
+    Ref<::findObjectivesSystem> mainFindObjectivesSystem;
+    Ref<::AINavMesh> mainAINavMesh;
+    Event<> eventToEnableComponents;
+    Event<> eventToDisableComponents;
+    bool useEventIfSystemDisabled = false;
+    Event<> eventIfSystemDisabled;
+    bool originalChangeModeByInputEnabledValue = true;
+
+    void updateCurrentPlayerMode() { setNextPlayerMode(); }
+    void updateCurrentPlayerModeByName(const std::string& playerModeToCheck) {
+        if (playerModeToCheck == currentPlayersModeName) setNextPlayerMode();
+    }
+    void setInitialPlayersModeOnStart(const std::string& newModeName) {
+        defaultPlayersModeName = newModeName;
+        useDefaultPlayersMode = true;
+    }
+    bool isUseRandomPlayerModeOnStartActive() const { return useRandomPlayerModeOnStart; }
+    void openOrCloseControlMode(bool state);
+    void openOrCLoseControlModeMenuFromTouch() { openOrCloseControlMode(!menuOpened); }
+    void inputChangeMode();
+    void inputChangePlayerControlMode();
+    void inputSetNextPlayerControl();
+    bool canUseInput() const;
+    void setOpenPlayerModeMenuEnabledState(bool state) { openPlayerModeMenuEnabled = state; }
+    void setChangeModeByInputEnabledState(bool state) { changeModeByInputEnabled = state; }
+    void setOriginalChangeModeByInputEnabledState() {
+        changeModeByInputEnabled = originalChangeModeByInputEnabledValue;
+    }
+    void setAllControllerComponentsState(bool state);
+    void setPlayerStateByName(const std::string& stateName);
+    AudioSource* getAudioSourceElement(const std::string& name) const;
+    void disableVehicleDrivenRemotely();
+    void checkEventOnSystemDisabled() {
+        if (useEventIfSystemDisabled) eventIfSystemDisabled.invoke();
+    }
 
     // ---- Clearing the character before a takeover (playerStatesManagerChecks.cpp) ----
     Ref<::playerController> playerManager;

@@ -272,7 +272,7 @@ void health::resurrect() {
     if (ragdollActivator* ragdoll = ragdollInUse()) {
         if (ragdoll->playerState == ragdollActivator::healthState::dead &&
             !ragdoll->isRevivingHealth())
-            ragdoll->getUp();
+            ragdoll->setcheckToGetUpState();  // the checkpoints decide first, as on the damage path
     } else {
         handOverDeathState(false);
     }

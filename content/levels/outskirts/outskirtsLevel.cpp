@@ -1,5 +1,6 @@
 #include "content/levels/outskirts/outskirtsLevel.h"
 
+#include "content/levels/outskirts/demoCharacterBody.h"
 #include "content/levels/outskirts/demoPauseSave.h"
 #include "content/levels/outskirts/demoPowers.h"
 #include "content/levels/outskirts/demoTraversal.h"
@@ -40,6 +41,8 @@ const LevelPlan& outskirtsPlan() {
                  addPauseSaveDriver(p.object, p.journal);
                  p.pilot.addSteps(pauseSaveSteps());
              }},
+            {"character body", kCharacterBodyStart, kCharacterBodyEnd, buildCharacterBodyArea,
+             [](LevelPlayer& p) { addCharacterBodyDriver(p.object, p.pilot, p.journal); }},
         },
     };
     return plan;

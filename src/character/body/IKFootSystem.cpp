@@ -178,9 +178,15 @@ void IKFootSystem::adjustLeg(engine::Animator& anim, legInfo& leg, float step) {
     }
 
     removeIKValue = true;
+    const float leftHeight = character->inverseTransformPoint(leftFootHitPoint).y;
+    const float rightHeight = character->inverseTransformPoint(rightFootHitPoint).y;
+    // Flat ground removes foot IK only when both feet stand level: on flat stair treads the
+    // ground angle is 0 too, and dropping the feet there while the hips come down for the
+    // lower foot would sink the upper foot into its step.
+    const bool feetOnOneLevel = std::fabs(leftHeight - rightHeight) < 0.02f;
     if (IKFootPaused) {
         targetWeight = 0;
-    } else if (currentSurfaceAngle < 0.1f) {
+    } else if (currentSurfaceAngle < 0.1f && feetOnOneLevel) {
         targetWeight = 0;
     } else if (!playerIsMoving && sameVector(leg.surfaceNormal, currentGravityNormal) &&
                std::fabs(std::fabs(character->inverseTransformPoint(leftFootHitPoint).y) -

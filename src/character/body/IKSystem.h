@@ -261,6 +261,15 @@ class IKSystem : public engine::Behaviour {
     // The record handed in belongs to its weapon; the hub reads it while the weapon lives.
     using IKWeaponInfo = IKWeaponSystem::IKWeaponInfo;
     using IKWeaponsPosition = IKWeaponSystem::IKWeaponsPosition;
+    // Draws (true) or puts away (false) the weapon hands along their waypoint paths.
+    void setIKWeaponState(bool state, IKWeaponInfo* IKPositions, bool useHandToDrawWeapon,
+                          const std::string& weaponName);
+    // The movement of one hand along its path (reversed when keeping); the hand record belongs
+    // to the weapon `owner`, and the movement stops when that weapon is gone.
+    engine::Task moveThroughWaypoints(IKWeaponsPosition* IKWeapon, bool keepingWeapon,
+                                      bool deactivateIKIfNotAiming, bool isUsedOnDualRightHand,
+                                      bool useQuickDrawKeepWeapon, std::string weaponName,
+                                      Ref<SceneObject> owner);
     // Puts the hands on their grips at once.
     void quickDrawWeaponState(IKWeaponInfo* IKPositions);
     void quickDrawWeaponStateDualWeapon(IKWeaponInfo* IKPositions, bool isRigthWeapon);

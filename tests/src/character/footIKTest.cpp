@@ -114,7 +114,7 @@ TEST_F(FootIK, OnASlopeTheHipsComeDownAndBothFeetEndOnTheSurface) {
     }
 }
 
-TEST_F(FootIK, FlatGroundAndPausesRemoveTheFeetAndTheHipsOffsetIsClamped) {
+TEST_F(FootIK, TheHipsOffsetIsClampedAndAPauseReturnsItToZero) {
     build(false);
     box({-0.1f, -0.45f, 0}, {0.15f, 0.1f, 0.6f});  // the left foot's ground 40 cm down: a pit
     box({0.1f, -0.05f, 0}, {0.15f, 0.1f, 0.6f});   // the right foot's at the character's level
@@ -125,15 +125,6 @@ TEST_F(FootIK, FlatGroundAndPausesRemoveTheFeetAndTheHipsOffsetIsClamped) {
     step();  // the after-frame step lowers the hips bone
     EXPECT_NEAR(hips->position().y, 1 - feet->currentHipsOffset, 1e-5f);
 
-    step(2);
-    pass(5);
-    const float weight = feet->legInfoList[1].IKWeight;
-    ASSERT_GT(weight, 0) << "the right foot stands on its level piece";
-    step(2);
-    pass(0);  // flat ground: removal decays the weight
-    EXPECT_LT(feet->legInfoList[1].IKWeight, weight);
-    EXPECT_TRUE(feet->removeIKValue);
-
     feet->setIKFootPausedState(true);
     for (int i = 0; i < 3; ++i) {
         step(2);
@@ -141,6 +132,28 @@ TEST_F(FootIK, FlatGroundAndPausesRemoveTheFeetAndTheHipsOffsetIsClamped) {
     }
     EXPECT_EQ(feet->newHipsOffset, 0) << "paused: the hips target returns to 0";
     EXPECT_LT(feet->currentHipsOffset, 0.02f);
+}
+
+// Flat ground (ground angle 0) removes foot IK when both feet stand level; on flat stair treads
+// with one foot a step above the other the feet stay adjusted.
+TEST_F(FootIK, FlatGroundRemovesTheFeetOnlyWhenTheyStandLevel) {
+    build();
+    engine::SceneObject& stepBox = box({-0.1f, 0.075f, 0}, {0.15f, 0.15f, 0.6f});
+    for (bool onStep : {true, false}) {
+        SCOPED_TRACE(onStep ? "a step under the left foot" : "level ground");
+        stepBox.setActive(onStep);
+        step(3);
+        for (auto& leg : feet->legInfoList) leg.IKWeight = 1;
+        for (int i = 0; i < 10; ++i) {
+            pass(0);
+            step(2);
+        }
+        if (onStep)
+            EXPECT_EQ(feet->legInfoList[1].IKWeight, 1);
+        else
+            EXPECT_LT(feet->legInfoList[1].IKWeight, 0.7f) << "decays toward 0";
+        EXPECT_EQ(feet->removeIKValue, !onStep);
+    }
 }
 
 TEST_F(FootIK, FullBodyAwarenessStopsOnlyTheHipsMove) {

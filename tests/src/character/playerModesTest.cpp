@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "src/character/playerController.h"
 #include "src/character/playerStatesManager.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "tests/support/sceneFixture.h"
 
 class PlayerModes : public testing_support::SceneFixture {
@@ -76,4 +78,50 @@ TEST_F(PlayerModes, ControlModesFireOnlyOnAChangeAndToggleBackToTheDefault) {
     // Cycling goes on from the last control mode that matched.
     states->setNextPlayerControl();
     EXPECT_EQ(states->currentControlStateName, "Stealth Mode");
+}
+
+// The mode input waits while the character is busy, and no mode changes while a weapon is
+// carried unless the weapons manager draws and keeps it on a mode change.
+TEST_F(PlayerModes, TheModeInputAndTheWeaponGuardRefuseAChange) {
+    auto& motor = object("Character").addComponent<playerController>();
+    auto& weapons = motor.sceneObject().addComponent<playerWeaponsManager>();
+    states->playerManager = &motor;
+    states->weaponsManager = &weapons;
+    step(1);
+    for (bool* busy : {&motor.driving, &motor.usingDevice, &motor.actionActive}) {
+        *busy = true;
+        states->inputChangeMode();
+        EXPECT_EQ(states->getCurrentPlayersModeName(), "Weapons");
+        *busy = false;
+    }
+    states->inputChangeMode();
+    EXPECT_EQ(states->getCurrentPlayersModeName(), "Powers");
+
+    weapons.carryingWeaponInThirdPerson = true;
+    states->setPlayerModeByName("Melee");
+    EXPECT_EQ(states->getCurrentPlayersModeName(), "Powers");
+    weapons.drawKeepWeaponWhenModeChanged = true;
+    states->setPlayerModeByName("Melee");
+    EXPECT_EQ(states->getCurrentPlayersModeName(), "Melee");
+}
+
+TEST_F(PlayerModes, NamedStatesFireTheirListAndLeaveDisabledOnesAlone) {
+    for (const char* name : {"Hidden", "Seen", "Locked"}) {
+        playerStatesManager::playerStateInfo s;
+        s.Name = name;
+        s.stateEnabled = std::string(name) != "Locked";
+        s.stateActive = std::string(name) == "Locked";
+        const std::string n = name;
+        s.eventOnState.addListener([this, n] { calls.push_back("state " + n); });
+        states->playerStateInfoList.push_back(std::move(s));
+    }
+    step(1);
+    calls.clear();
+    states->setPlayerStateByName("Hidden");
+    states->setPlayerStateByName("Seen");
+    EXPECT_EQ(calls, (std::vector<std::string>{"state Hidden", "state Seen"}));
+    EXPECT_FALSE(states->playerStateInfoList[0].stateActive);
+    EXPECT_TRUE(states->playerStateInfoList[1].stateActive);
+    EXPECT_TRUE(states->playerStateInfoList[2].stateActive) << "disabled: left as it was";
+    EXPECT_EQ(states->getAudioSourceElement("Footsteps"), nullptr);
 }

@@ -116,7 +116,7 @@ TEST_F(AimPowers, withoutTheUpperBodyTurnTheHeadTrackAims) {
     build([&](otherPowers& p) {
         p.useUpperBodyRotationSystemToAim = false;
         head = &character->addComponent<headTrack>();
-        head->cameraBodyWeight = 0.3f;  // kept as the original weight when the head track starts
+        head->cameraBodyWeight = 0.3f;  // taken as the original on the first frame
         p.headTrackManager = head;
     });
     powers->inputSetAimPowerState(true);
