@@ -70,6 +70,8 @@ void mapSystem::initializeMapElements() {
         disableMapSystemWhenNotMapFound();
         return;
     }
+    // A creator found only now still gives its icon types.
+    if (updateMapIconTypesOnStart && !mapIconTypes) mapIconTypes = mapCreatorManager->mapIconTypes;
     const auto anyFloorMissing = [this] {
         for (const floorInfo& f : *floors)
             if (!f.floor) return true;
