@@ -301,8 +301,7 @@ void mapSystem::openOrCloseMap(bool state) {
             const int closest = getClosestFloorToPlayer();
             if (closest >= 0) currentFloorIndex = closest;
             updateCurrentFloorEnabledState();
-            if (mapCreator* creator = mapCreatorManager.get())
-                creator->setCurrentBuildingByBuildingIndex(currentBuildingIndex);
+            updateCurrentBuildingEnabledState();
         }
         checkCurrentIconPressed(false, nullptr);
     }

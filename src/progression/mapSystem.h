@@ -406,6 +406,23 @@ class mapSystem : public engine::Behaviour {
     void updateCurrentBuildingNumber();
     void updateCurrentBuilding(int buildingIndex);
     void updateCurrentFloorNumber();
+    void setCurrentMapPartIndex(int i) { currentMapPartIndex = i; }
+    // Switches of the map's windows. The panel has no separate mini-map: the mini-map window
+    // is the map window, shown while the full map is open.
+    void setMiniMapWindowEnabledInGameState(bool state) { miniMapWindowEnabledInGame = state; }
+    void setSearchBuildingListIfNotAssignedState(bool state) {
+        searchBuildingListIfNotAssigned = state;
+    }
+    void setOpenMenuEnabledFromEditor(bool state) { openMenuEnabled = state; }
+    void addPlayerMapSystemToMapCreator();
+    void updateMapCurrentEnabledState();
+    void setMiniMapWindowEnabledInGameStateAndUpdateState(bool state);
+    void enableOrDisableMapWindow(bool state);
+    void setMapContentActiveState(bool state);
+    void setMapMenuActiveState(bool state);
+    void enableOrDisableMiniMap(bool state);
+    void enableOrDisableHUD(bool state);
+    void updateCurrentBuildingEnabledState();
     void setCurrentFloorNumber(int n) { currentFloorNumber = n; }
     void setCurrentFloorIndex(int i) { currentFloorIndex = i; }
     void setCurrentBuildingName(const std::string& name) { currentBuildingName = name; }

@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rectTransform.h"
 #include "src/character/playerController.h"
 #include "src/progression/map/mapWindowPanel.h"
 #include "src/progression/mapCreator.h"
@@ -290,4 +291,49 @@ Vector3 mapSystem::getCameraPosition() const {
 
 void mapSystem::showOrHideMapIndexWindow(bool state) {
     mapIndexEnabled = state;
+}
+
+void mapSystem::addPlayerMapSystemToMapCreator() {
+    checkGetMapCreatorManager();
+    if (mapCreator* creator = mapCreatorManager.get())
+        creator->addNewPlayer(this, player ? player.get() : &sceneObject(), true);
+}
+
+void mapSystem::updateMapCurrentEnabledState() {
+    enableOrDisableMapWindow(mapEnabled && (mapOpened || !miniMapWindowEnabledInGame));
+}
+
+void mapSystem::setMiniMapWindowEnabledInGameStateAndUpdateState(bool state) {
+    miniMapWindowEnabledInGame = state;
+    enableOrDisableMapWindow(state && mapOpened);
+}
+
+void mapSystem::enableOrDisableMapWindow(bool state) {
+    if (!mainMapUISystemAssigned) return;
+    if (engine::RectTransform* window = mapWindow.get())
+        if (window->sceneObject().activeSelf() != state) window->sceneObject().setActive(state);
+}
+
+void mapSystem::setMapContentActiveState(bool state) {
+    if (mainMapUISystemAssigned) enableOrDisableMapWindow(state && mapOpened);
+}
+
+void mapSystem::setMapMenuActiveState(bool state) {
+    if (mainMapUISystemAssigned) enableOrDisableMapWindow(state);
+}
+
+void mapSystem::enableOrDisableMiniMap(bool state) {
+    if (state && !miniMapWindowEnabledInGame) return;
+    enableOrDisableMapWindow(state && mapOpened);
+    if (compassEnabled) enableOrDisableCompass(state);
+}
+
+void mapSystem::enableOrDisableHUD(bool state) {
+    if (mapEnabled) enableOrDisableMiniMap(state);
+    if (compassEnabled) enableOrDisableCompass(state);
+}
+
+void mapSystem::updateCurrentBuildingEnabledState() {
+    if (mapCreator* creator = mapCreatorManager.get())
+        creator->setCurrentBuildingByBuildingIndex(currentBuildingIndex);
 }
