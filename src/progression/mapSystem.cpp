@@ -70,6 +70,8 @@ void mapSystem::initializeMapElements() {
         disableMapSystemWhenNotMapFound();
         return;
     }
+    // A creator found only now still gives its icon types.
+    if (updateMapIconTypesOnStart && !mapIconTypes) mapIconTypes = mapCreatorManager->mapIconTypes;
     const auto anyFloorMissing = [this] {
         for (const floorInfo& f : *floors)
             if (!f.floor) return true;
@@ -299,8 +301,7 @@ void mapSystem::openOrCloseMap(bool state) {
             const int closest = getClosestFloorToPlayer();
             if (closest >= 0) currentFloorIndex = closest;
             updateCurrentFloorEnabledState();
-            if (mapCreator* creator = mapCreatorManager.get())
-                creator->setCurrentBuildingByBuildingIndex(currentBuildingIndex);
+            updateCurrentBuildingEnabledState();
         }
         checkCurrentIconPressed(false, nullptr);
     }

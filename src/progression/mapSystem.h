@@ -239,6 +239,29 @@ class mapSystem : public engine::Behaviour {
     engine::TaskHandle sizeTask;
     bool mapIndexEnabled = false;
     Vector3 cameraOffset{0, 50, 0};
+    // An optional map camera rig for a drawn map view: the camera, and for the 3-D view a
+    // pivot turned about the vertical axis with the tilted camera holder below it.
+    Ref<SceneObject> mapCamera;
+    Ref<Camera> mainMapCamera;
+    Ref<Transform> mapSystemPivotTransform;
+    Ref<Transform> mapSystemCameraTransform;
+    float near = 0.3f;
+    float far = 1000;
+    float aspect = 1;
+    float transtionTo3dSpeed = 0.5f;
+    float maxTimeBetweenTransition = 0.5f;
+    float reset3dCameraSpeed = 20;
+    float recenterCameraSpeed = 2;
+    Vector2 inital3dCameraRotation{45, 0};
+    bool viewTo3dHasBeenActive = false;
+    float currentOrthographicSize = 0;
+    float currentFieldOfView = 0;
+    engine::Matrix4x4 ortho;
+    engine::Matrix4x4 perspective;
+    Vector2 currentLookAngle;
+    bool resetingCameraPosition = false;
+    engine::TaskHandle blendTask;
+    engine::TaskHandle pivotTask;
 
     // Run-time state.
     std::vector<buildingInfo> buildingList;
@@ -330,6 +353,11 @@ class mapSystem : public engine::Behaviour {
     void set2dOr3ddMapView(bool state);
     void setQuick2dMap();
     void recenterCameraPosition();
+    void assignMapCameraOrthographicValue(float value);
+    void assignMapCameraFovValue(float value);
+    void BlendToMatrix(const engine::Matrix4x4& target, float duration);
+    void resetCameraPivotRotation(Vector3 pivotAngles, Vector3 cameraAngles, bool reset);
+    void resetMapCamera3dValues();
     static engine::Matrix4x4 MatrixLerp(const engine::Matrix4x4& from, const engine::Matrix4x4& to,
                                         float t);
     void enableOrDisableMapRotation(float sliderValue);
@@ -378,6 +406,23 @@ class mapSystem : public engine::Behaviour {
     void updateCurrentBuildingNumber();
     void updateCurrentBuilding(int buildingIndex);
     void updateCurrentFloorNumber();
+    void setCurrentMapPartIndex(int i) { currentMapPartIndex = i; }
+    // Switches of the map's windows. The panel has no separate mini-map: the mini-map window
+    // is the map window, shown while the full map is open.
+    void setMiniMapWindowEnabledInGameState(bool state) { miniMapWindowEnabledInGame = state; }
+    void setSearchBuildingListIfNotAssignedState(bool state) {
+        searchBuildingListIfNotAssigned = state;
+    }
+    void setOpenMenuEnabledFromEditor(bool state) { openMenuEnabled = state; }
+    void addPlayerMapSystemToMapCreator();
+    void updateMapCurrentEnabledState();
+    void setMiniMapWindowEnabledInGameStateAndUpdateState(bool state);
+    void enableOrDisableMapWindow(bool state);
+    void setMapContentActiveState(bool state);
+    void setMapMenuActiveState(bool state);
+    void enableOrDisableMiniMap(bool state);
+    void enableOrDisableHUD(bool state);
+    void updateCurrentBuildingEnabledState();
     void setCurrentFloorNumber(int n) { currentFloorNumber = n; }
     void setCurrentFloorIndex(int i) { currentFloorIndex = i; }
     void setCurrentBuildingName(const std::string& name) { currentBuildingName = name; }

@@ -6,6 +6,8 @@
 #include "engine/core/task.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rectTransform.h"
 #include "src/character/playerController.h"
 #include "src/progression/map/mapWindowPanel.h"
 #include "src/progression/mapCreator.h"
@@ -27,7 +29,111 @@ engine::Task cameraSizeTask(mapSystem& map, float value) {
     map.changingCameraSize = false;
 }
 
+// The camera's projection moves toward the target; the blend fraction is the time itself.
+engine::Task blendProjection(mapSystem& map, engine::Matrix4x4 target, float duration) {
+    Camera* camera = map.mainMapCamera.get();
+    if (!camera) co_return;
+    const engine::Matrix4x4 start = camera->projectionMatrix();
+    map.changingCameraSize = true;
+    float t = 0;
+    while (t < duration) {
+        t += map.getDeltaTime() * map.transtionTo3dSpeed;
+        if (Camera* c = map.mainMapCamera.get())
+            c->setProjectionMatrix(mapSystem::MatrixLerp(start, target, t));
+        co_await engine::NextFrame{};
+    }
+    if (Camera* c = map.mainMapCamera.get()) c->setProjectionMatrix(target);
+    if (!map.mapViewIn2dActive) {
+        SceneObject* mapCameraObject = map.mapCamera.get();
+        if (Transform* pivot = map.mapSystemPivotTransform.get(); pivot && mapCameraObject)
+            pivot->setPosition(mapCameraObject->transform().position() -
+                               Vector3::up() * map.cameraOffset.y);
+        if (mapCameraObject && map.mapSystemCameraTransform)
+            mapCameraObject->transform().setParent(map.mapSystemCameraTransform.get(), true);
+        map.resetCameraPivotRotation(Vector3(0, map.inital3dCameraRotation.y, 0),
+                                     Vector3(map.inital3dCameraRotation.x, 0, 0), false);
+    }
+    map.changingCameraSize = false;
+}
+
+// The pivot and the camera holder turn back to their targets.
+engine::Task turnPivotBack(mapSystem& map, Vector3 pivotAngles, Vector3 cameraAngles, bool reset) {
+    map.resetingCameraPosition = true;
+    const Quaternion pivotTarget = Quaternion::euler(pivotAngles.x, pivotAngles.y, pivotAngles.z);
+    const Quaternion cameraTarget =
+        Quaternion::euler(cameraAngles.x, cameraAngles.y, cameraAngles.z);
+    const auto settled = [&] {
+        const Transform* pivot = map.mapSystemPivotTransform.get();
+        const Transform* holder = map.mapSystemCameraTransform.get();
+        return (!pivot || Quaternion::dot(pivot->localRotation(), pivotTarget) > 0.999999f) &&
+               (!holder || Quaternion::dot(holder->localRotation(), cameraTarget) > 0.999999f);
+    };
+    float t = 0;
+    do {
+        t += map.getDeltaTime();
+        const float fraction = t * map.reset3dCameraSpeed;
+        if (Transform* pivot = map.mapSystemPivotTransform.get())
+            pivot->setLocalRotation(
+                Quaternion::slerp(pivot->localRotation(), pivotTarget, fraction));
+        if (Transform* holder = map.mapSystemCameraTransform.get())
+            holder->setLocalRotation(
+                Quaternion::slerp(holder->localRotation(), cameraTarget, fraction));
+        co_await engine::NextFrame{};
+    } while (t < 0.5f || !settled());
+    map.currentLookAngle = Vector2(pivotAngles.y, cameraAngles.x);
+    if (reset) map.resetMapCamera3dValues();
+    if (map.mapViewIn2dActive) map.BlendToMatrix(map.ortho, map.maxTimeBetweenTransition);
+    map.resetingCameraPosition = false;
+}
+
 }  // namespace
+
+void mapSystem::assignMapCameraOrthographicValue(float value) {
+    if (Camera* camera = mainMapCamera.get()) {
+        if (!viewTo3dHasBeenActive)
+            camera->orthographicSize = value;
+        else if (mapViewIn2dActive && value != currentOrthographicSize)
+            camera->setProjectionMatrix(engine::Matrix4x4::ortho(-value * aspect, value * aspect,
+                                                                 -value, value, near, far));
+    }
+    currentOrthographicSize = value;
+    if (!mapOpened) currentCameraSize = value;
+}
+
+void mapSystem::assignMapCameraFovValue(float value) {
+    if (Camera* camera = mainMapCamera.get()) {
+        if (!viewTo3dHasBeenActive)
+            camera->fieldOfView = value;
+        else if (!mapViewIn2dActive && value != currentFieldOfView)
+            camera->setProjectionMatrix(engine::Matrix4x4::perspective(value, aspect, near, far));
+    }
+    currentFieldOfView = value;
+}
+
+void mapSystem::BlendToMatrix(const engine::Matrix4x4& target, float duration) {
+    stopTask(blendTask);
+    if (!sceneObject().activeInHierarchy()) return;
+    blendTask = startTask(blendProjection(*this, target, duration));
+}
+
+void mapSystem::resetCameraPivotRotation(Vector3 pivotAngles, Vector3 cameraAngles, bool reset) {
+    stopTask(pivotTask);
+    if (!sceneObject().activeInHierarchy()) return;
+    pivotTask = startTask(turnPivotBack(*this, pivotAngles, cameraAngles, reset));
+}
+
+void mapSystem::resetMapCamera3dValues() {
+    if (SceneObject* cameraObject = mapCamera.get()) {
+        cameraObject->transform().setRotation(Quaternion::identity());
+        if (mapCreator* creator = mapCreatorManager.get())
+            cameraObject->transform().setParent(&creator->transform(), true);
+    }
+    currentLookAngle = Vector2();
+    if (Transform* pivot = mapSystemPivotTransform.get())
+        pivot->setLocalRotation(Quaternion::identity());
+    if (Transform* holder = mapSystemCameraTransform.get())
+        holder->setLocalRotation(Quaternion::identity());
+}
 
 void mapSystem::inputOpenOrCloseMapMenu() {
     if (!openMenuEnabled || !mapEnabled || !getCanOpenOrCloseMenuResult()) return;
@@ -113,14 +219,20 @@ void mapSystem::updateZoom() {
 void mapSystem::set2dOr3ddMapView(bool state) {
     if (!map3dEnabled || state == mapViewIn2dActive) return;
     mapViewIn2dActive = state;
+    viewTo3dHasBeenActive = true;
     mapCreator* creator = mapCreatorManager.get();
     if (creator) {
         creator->enableOrDisabled2dMap(state, currentBuildingIndex);
         creator->enableOrDisabled3dMap(!state, currentBuildingIndex);
     }
     if (state) {
+        ortho = engine::Matrix4x4::ortho(-zoomWhenOpen * aspect, zoomWhenOpen * aspect,
+                                         -zoomWhenOpen, zoomWhenOpen, near, far);
+        resetCameraPivotRotation(Vector3(), Vector3(), true);
         updateCurrentFloorNumber();
     } else {
+        perspective = engine::Matrix4x4::perspective(zoomWhenOpen3d, aspect, near, far);
+        BlendToMatrix(perspective, maxTimeBetweenTransition);
         setCameraSize(zoomWhenOpen3d);
         if (creator) creator->setFloorActiveState(currentBuildingIndex, currentFloorIndex, false);
     }
@@ -132,6 +244,14 @@ void mapSystem::setQuick2dMap() {
     mapViewIn2dActive = true;
     if (mapCreator* creator = mapCreatorManager.get())
         creator->enableOrDisabled3dMap(false, currentBuildingIndex);
+    ortho = engine::Matrix4x4::ortho(-zoomWhenClose * aspect, zoomWhenClose * aspect,
+                                     -zoomWhenClose, zoomWhenClose, near, far);
+    if (Transform* pivot = mapSystemPivotTransform.get())
+        pivot->setLocalRotation(Quaternion::identity());
+    if (Transform* holder = mapSystemCameraTransform.get())
+        holder->setLocalRotation(Quaternion::identity());
+    if (Camera* camera = mainMapCamera.get()) camera->setProjectionMatrix(ortho);
+    resetMapCamera3dValues();
     enableOrDisableAllFloorsFoundMapIcon(false);
 }
 
@@ -171,4 +291,49 @@ Vector3 mapSystem::getCameraPosition() const {
 
 void mapSystem::showOrHideMapIndexWindow(bool state) {
     mapIndexEnabled = state;
+}
+
+void mapSystem::addPlayerMapSystemToMapCreator() {
+    checkGetMapCreatorManager();
+    if (mapCreator* creator = mapCreatorManager.get())
+        creator->addNewPlayer(this, player ? player.get() : &sceneObject(), true);
+}
+
+void mapSystem::updateMapCurrentEnabledState() {
+    enableOrDisableMapWindow(mapEnabled && (mapOpened || !miniMapWindowEnabledInGame));
+}
+
+void mapSystem::setMiniMapWindowEnabledInGameStateAndUpdateState(bool state) {
+    miniMapWindowEnabledInGame = state;
+    enableOrDisableMapWindow(state && mapOpened);
+}
+
+void mapSystem::enableOrDisableMapWindow(bool state) {
+    if (!mainMapUISystemAssigned) return;
+    if (engine::RectTransform* window = mapWindow.get())
+        if (window->sceneObject().activeSelf() != state) window->sceneObject().setActive(state);
+}
+
+void mapSystem::setMapContentActiveState(bool state) {
+    if (mainMapUISystemAssigned) enableOrDisableMapWindow(state && mapOpened);
+}
+
+void mapSystem::setMapMenuActiveState(bool state) {
+    if (mainMapUISystemAssigned) enableOrDisableMapWindow(state);
+}
+
+void mapSystem::enableOrDisableMiniMap(bool state) {
+    if (state && !miniMapWindowEnabledInGame) return;
+    enableOrDisableMapWindow(state && mapOpened);
+    if (compassEnabled) enableOrDisableCompass(state);
+}
+
+void mapSystem::enableOrDisableHUD(bool state) {
+    if (mapEnabled) enableOrDisableMiniMap(state);
+    if (compassEnabled) enableOrDisableCompass(state);
+}
+
+void mapSystem::updateCurrentBuildingEnabledState() {
+    if (mapCreator* creator = mapCreatorManager.get())
+        creator->setCurrentBuildingByBuildingIndex(currentBuildingIndex);
 }

@@ -7,6 +7,7 @@
 #include "content/levels/course/demoGravity.h"
 #include "content/levels/course/demoItems.h"
 #include "content/levels/course/demoItemsUse.h"
+#include "content/levels/course/demoMapTravel.h"
 #include "content/levels/course/demoMotor.h"
 #include "content/levels/course/demoMotor2.h"
 #include "content/levels/course/demoProgression.h"
@@ -267,6 +268,11 @@ const LevelPlan& coursePlan() {
             // The mission, its lookout and reward, and the map model: triggers and managers.
             {"progression", 0, 0, buildProgressionArea, nullptr},
             {"travel station", 0, 0, buildYardStation, nullptr},
+            {"map travel", kMapTravelStart, kMapTravelEnd, buildMapTravelArea,
+             [](LevelPlayer& p) {
+                 addMapTravelDriver(p.object, p.journal);
+                 p.pilot.addSteps(mapTravelAreaSteps());
+             }},
         },
         nullptr,
         kCompoundLevel,

@@ -267,7 +267,9 @@ engine::Image& mapWindowPanel::tile(std::vector<Ref<engine::Image>>& pool, size_
                                     const char* name) {
     if (index < pool.size() && pool[index]) return *pool[index];
     auto& rt = element(*window, name, Vector2(), Vector2(1, 1));
-    // Tiles and markers sit below the player's icon, which is drawn last.
+    // Tiles lie just over the background, below the object icons and the texts; the player's
+    // icon is drawn last.
+    rt.setSiblingIndex(1);
     playerIcon->setAsLastSibling();
     auto& image = rt.sceneObject().addComponent<engine::Image>();
     if (index < pool.size())

@@ -5,6 +5,7 @@
 
 #include "engine/core/instantiate.h"
 #include "engine/physics/boxCollider.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "src/character/playerController.h"
 #include "src/progression/map/mapZoneUnlocker.h"
@@ -193,6 +194,55 @@ TEST_F(MapObjectsScene, MarksAreNumberedByHowManyThereAreAndGoWithTheirIcons) {
     // Without a selected mark nothing is removed.
     map->removeMark();
     EXPECT_EQ(map->markList.size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+using map_testing::MapObjectsScene;
+
+TEST_F(MapObjectsScene, TheThreeDViewShowsTheFloorsMeshesAndClosingGoesBackToTheFlatViewAtOnce) {
+    // A part's 3-D mesh goes under its floor's 3-D parent, hidden while the last part is in.
+    SceneObject& mesh = object("Hall - 3d Mesh");
+    creator->addMapPart3dMeshToFloorParent(&mesh, &hall->sceneObject());
+    Transform* meshes = creator->buildingList[0].buildingFloorsList[0].mapPart3dMeshesParent.get();
+    ASSERT_NE(meshes, nullptr);
+    EXPECT_EQ(meshes->sceneObject().name(), "Map Part3d Meshes Parent Ground");
+    EXPECT_EQ(meshes->parent(), &buildingRoot->transform());
+    EXPECT_EQ(mesh.transform().parent(), meshes);
+    EXPECT_FALSE(meshes->sceneObject().activeSelf());
+    SceneObject& stray = object("Stray");
+    creator->addMapPart3dMeshToFloorParent(&mesh, &stray);
+    EXPECT_TRUE(log.contains("Map floor or map part Stray not found"));
+
+    auto& camera = object("Map Camera").addComponent<engine::Camera>();
+    map->mapCamera = &camera.sceneObject();
+    map->mainMapCamera = &camera;
+    map->openOrCloseMap(true);
+    map->set2dOr3ddMapView(false);
+    EXPECT_TRUE(map->mapViewIn2dActive) << "the 3-D view is off";
+    map->map3dEnabled = true;
+    map->set2dOr3ddMapView(false);
+    EXPECT_FALSE(map->mapViewIn2dActive);
+    EXPECT_TRUE(meshes->sceneObject().activeSelf());
+    EXPECT_FALSE(creator->buildingList[0].buildingFloorsParent->sceneObject().activeSelf());
+
+    // Closing in the 3-D view sets the flat projection for the closed size at once.
+    map->openOrCloseMap(false);
+    EXPECT_TRUE(map->mapViewIn2dActive);
+    EXPECT_FALSE(meshes->sceneObject().activeSelf());
+    const engine::Matrix4x4 flat = engine::Matrix4x4::ortho(
+        -map->zoomWhenClose * map->aspect, map->zoomWhenClose * map->aspect, -map->zoomWhenClose,
+        map->zoomWhenClose, map->near, map->far);
+    EXPECT_TRUE(camera.usesCustomProjection());
+    for (int i = 0; i < 16; ++i) EXPECT_FLOAT_EQ(camera.projectionMatrix().m[i], flat.m[i]) << i;
+
+    // The blend of two projections is element by element, its fraction clamped.
+    const engine::Matrix4x4 half = mapSystem::MatrixLerp(engine::Matrix4x4(), flat, 0.5f);
+    const engine::Matrix4x4 past = mapSystem::MatrixLerp(engine::Matrix4x4(), flat, 3);
+    EXPECT_FLOAT_EQ(half.m[0], flat.m[0] * 0.5f);
+    EXPECT_FLOAT_EQ(past.m[0], flat.m[0]);
 }
 
 }  // namespace

@@ -1,0 +1,428 @@
+#include "content/levels/course/demoMapTravel.h"
+
+#include "content/scenes/levelKit.h"
+#include "content/scenes/menuPilot.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layerMask.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvasScaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/trueTypeFont.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/progression/map/mapObjectInformation.h"
+#include "src/progression/map/mapTileBuilder.h"
+#include "src/progression/map/mapWindowPanel.h"
+#include "src/progression/map/mapZoneUnlocker.h"
+#include "src/progression/map/objectiveIconInfo.h"
+#include "src/progression/map/quickTravelStationSystem.h"
+#include "src/progression/mapCreator.h"
+#include "src/progression/mapSystem.h"
+#include "src/progression/playerScreenObjectivesSystem.h"
+#include "src/progression/screenObjectivesSystem.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr const char* kMast = "Signal Mast";
+constexpr const char* kEastStation = "East Station";
+constexpr const char* kWestStation = "West Station";
+constexpr const char* kWestField = "West Field";
+const Vector3 kMastAt(6, 0, -3.9f);
+const Vector3 kEastAt(13.5f, 0, -3.6f);
+const Vector3 kWestAt(-2, 0, -3.6f);
+// Where the pilot stands at a station: in its trigger, a metre north of its post.
+const Vector3 kStandOffset(0, 0, 1);
+
+// The area's times on the level's clock.
+constexpr float kMarkTargetTime = kMapTravelStart + 0.2f;
+constexpr float kFirstOpenTime = kMapTravelStart + 1.6f;
+constexpr float kRefusedTravelTime = kMapTravelStart + 2.6f;
+constexpr float kFirstCloseTime = kMapTravelStart + 12.2f;
+constexpr float kSecondOpenTime = kMapTravelStart + 20.0f;
+constexpr float kPickBeaconTime = kMapTravelStart + 21.0f;
+constexpr float kTravelTime = kMapTravelStart + 22.0f;
+
+void note(std::vector<std::string>* journal, const std::string& text) {
+    if (journal) journal->push_back(timeStamp() + "map travel: " + text);
+}
+
+engine::RectTransform& element(SceneObject& parent, const char* name, Vector2 size) {
+    SceneObject& o = SceneObject::create(name, &parent.transform());
+    auto& rt = o.addComponent<engine::RectTransform>();
+    rt.sizeDelta = size;
+    return rt;
+}
+
+// A map icon template: a coloured square the pointer can press.
+SceneObject& mapIconTemplate(const char* name, Color color, float size) {
+    SceneObject& icon = SceneObject::createTemplate(name);
+    icon.addComponent<engine::RectTransform>().sizeDelta = Vector2(size, size);
+    icon.addComponent<engine::Image>().color = color;
+    return icon;
+}
+
+// The screen marker: a diamond over the target, an arrow at the edge, the distance below.
+SceneObject& markerTemplate() {
+    SceneObject& icon = SceneObject::createTemplate("Target Marker");
+    icon.addComponent<engine::RectTransform>().sizeDelta = Vector2(24, 24);
+    auto& parts = icon.addComponent<objectiveIconInfo>();
+    auto& on = element(icon, "On Screen Icon", Vector2(22, 22));
+    on.setLocalRotation(engine::Quaternion::euler(0, 0, 45));
+    on.sceneObject().addComponent<engine::Image>().color = Color(1, 0.85f, 0.1f, 1);
+    auto& off = element(icon, "Off Screen Arrow", Vector2(20, 36));
+    off.sceneObject().addComponent<engine::Image>().color = Color(1, 0.5f, 0.1f, 1);
+    off.sceneObject().setActive(false);
+    auto& distance = element(icon, "Distance Text", Vector2(60, 20));
+    distance.anchoredPosition = Vector2(0, -28);
+    auto& text = distance.sceneObject().addComponent<engine::Text>();
+    text.font = engine::TrueTypeFont::systemDefault();
+    text.fontSize = 20;
+    text.color = Color(1, 1, 1, 1);
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.raycastTarget = false;
+    parts.onScreenIcon = &on.sceneObject();
+    parts.offScreenIcon = &off.sceneObject();
+    parts.iconText = &text;
+    return icon;
+}
+
+// Walking into the survey discovers the west field on the map.
+class SurveyZone : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<mapZoneUnlocker> unlocker;
+    engine::Ref<mapTileBuilder> field;
+    bool done = false;
+
+    void onTriggerEnter(engine::Collider& other) override {
+        if (done || !other.sceneObject().compareTag("Player")) return;
+        done = true;
+        if (auto* u = unlocker.get()) u->unlockMapZone();
+        if (mapTileBuilder* part = field.get())
+            note(journal, std::string("zone \"") + kWestField + "\" discovered on the map (" +
+                              (part->mapPartEnabled ? "revealed" : "still hidden") + ")");
+    }
+};
+
+// A station on the strip: a post, its landing point beside it and its trigger.
+quickTravelStationSystem& station(const char* name, Vector3 at) {
+    SceneObject& post = box(name, at + Vector3(0, 1, 0), Vector3(0.4f, 2, 0.4f));
+    // The trigger waits for the area's window: the other areas' walks pass the stations.
+    auto& trigger = post.addComponent<engine::BoxCollider>(Vector3(2.5f, 2, 2.5f));
+    trigger.setIsTrigger(true);
+    trigger.setEnabled(false);
+    post.setLayer(engine::LayerMask::nameToLayer("Ignore Raycast"));
+    auto& info = post.addComponent<mapObjectInformation>();
+    info.typeName = "Beacon";
+    info.activateAtStart = false;
+    info.mapObjectName = name;
+    info.description = "Quick travel station: pick it and press Travel";
+    info.visibleInAllFloors = true;
+    SceneObject& landing = SceneObject::create(std::string(name) + " Landing", &post.transform());
+    landing.transform().setPosition(at + Vector3(0, 1, 1.2f));
+    auto& travel = post.addComponent<quickTravelStationSystem>();
+    travel.quickTravelTransform = &landing.transform();
+    travel.layer.value = 1;  // the ground
+    return travel;
+}
+
+// Plays the map's part of the area through the input layer and reports it.
+class MapTravelDriver : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<mapSystem> map;
+
+    void start() override {
+        SceneObject* mast = SceneObject::find(kMast);
+        SceneObject* east = SceneObject::find(kEastStation);
+        SceneObject* west = SceneObject::find(kWestStation);
+        survey = SceneObject::find("West Field Survey");
+        if (mast) mastInfo = mast->getComponent<mapObjectInformation>();
+        if (east) eastStation = east->getComponent<quickTravelStationSystem>();
+        if (west) westStation = west->getComponent<quickTravelStationSystem>();
+        // As the player spawner does for the first player: the map joins the creator's fan-out.
+        if (mapSystem* m = map.get()) m->checkMapSystemAddedOnMapCreator();
+    }
+
+    void update() override {
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (releaseKey && input) {
+            input->scripted().releaseKey(engine::KeyCode::M);
+            releaseKey = false;
+        }
+        if (releaseClick) {
+            releaseMouse();
+            releaseClick = false;
+        }
+        mapSystem* m = map.get();
+        if (!m) return;
+        const float now = levelTime();
+        watch(*m);
+        if (phase == 0 && now >= kMarkTargetTime) {
+            phase = 1;
+            SceneObject* triggers[] = {eastStation ? &eastStation->sceneObject() : nullptr,
+                                       westStation ? &westStation->sceneObject() : nullptr,
+                                       survey.get()};
+            for (SceneObject* o : triggers)
+                if (o)
+                    for (engine::Collider* c : o->getComponents<engine::Collider>())
+                        if (c->isTrigger()) c->setEnabled(true);
+            if (mapObjectInformation* info = mastInfo.get()) {
+                info->createMapIconInfo();
+                note(journal, std::string("the mission's next target, the ") + kMast +
+                                  ", is marked on the HUD and on the map");
+            }
+        } else if (phase == 1 && now >= kFirstOpenTime) {
+            phase = 2;
+            pressMapKey("open");
+        } else if (phase == 2 && now >= kRefusedTravelTime) {
+            phase = 3;
+            travelFrom = m->player ? m->player->transform().position() : Vector3();
+            clickButton(m, "press Travel with no found station picked");
+        } else if (phase == 3) {
+            phase = 4;
+            reportRefusal(*m);
+        } else if (phase == 4 && now >= kFirstCloseTime) {
+            phase = 5;
+            pressMapKey("close");
+        } else if (phase == 5 && now >= kSecondOpenTime) {
+            phase = 6;
+            pressMapKey("open");
+        } else if (phase == 6 && now >= kPickBeaconTime) {
+            phase = 7;
+            pickBeacon(*m);
+        } else if (phase == 7 && now >= kTravelTime) {
+            phase = 8;
+            clickButton(m, "press Travel");
+        }
+    }
+
+  private:
+    engine::Ref<mapObjectInformation> mastInfo;
+    engine::Ref<quickTravelStationSystem> eastStation, westStation;
+    engine::Ref<SceneObject> survey;
+    bool releaseKey = false, releaseClick = false;
+    int phase = 0;
+    bool eastFound = false, westFound = false, markerShown = false, markerReached = false;
+    bool mapWasOpen = false;
+    Vector3 travelFrom;
+
+    void pressMapKey(const char* what) {
+        note(journal, std::string("press the map key to ") + what + " the map");
+        if (engine::InputSystem* input = engine::InputSystem::current()) {
+            input->scripted().pressKey(engine::KeyCode::M);
+            releaseKey = true;
+        }
+    }
+
+    void clickButton(mapSystem* m, const char* what) {
+        mapWindowPanel* panel = m->mainMapWindowPanel.get();
+        engine::Image* button = panel ? panel->quickTravelButtonImage.get() : nullptr;
+        note(journal, what);
+        if (button && pressMouseOn(button->sceneObject())) releaseClick = true;
+    }
+
+    void pickBeacon(mapSystem& m) {
+        SceneObject* east = eastStation ? &eastStation->sceneObject() : nullptr;
+        mapSystem::mapObjectInfo* entry = m.getMapObjectEntry(east);
+        if (!entry || !entry->mapIcon) {
+            note(journal, "the east station has no beacon on the map");
+            return;
+        }
+        note(journal, std::string("click the ") + kEastStation + "'s beacon on the map");
+        if (pressMouseOn(entry->mapIcon->sceneObject())) releaseClick = true;
+    }
+
+    void reportRefusal(mapSystem& m) {
+        const Vector3 at = m.player ? m.player->transform().position() : Vector3();
+        if ((at - travelFrom).magnitude() < 0.01f && m.isMapOpened())
+            note(journal,
+                 "quick travel refused: no found station is picked, the player stays at (" +
+                     format("%.1f", at.x) + ", " + format("%.1f", at.z) + ")");
+        else
+            note(journal, "quick travel was not refused");
+    }
+
+    // Reports what changes: the stations found, the marker, the map's icons, the travel.
+    void watch(mapSystem& m) {
+        if (!eastFound && eastStation && eastStation->stationActivated) {
+            eastFound = true;
+            note(journal, std::string(kEastStation) + " found: its beacon is on the map");
+        }
+        if (!westFound && westStation && westStation->stationActivated) {
+            westFound = true;
+            note(journal, std::string(kWestStation) + " found: its beacon is on the map");
+        }
+        if (auto* markers =
+                m.player ? m.player->getComponent<playerScreenObjectivesSystem>() : nullptr) {
+            if (!markerShown && !markers->objectiveList.empty() &&
+                markers->objectiveList[0].iconText) {
+                const auto& marker = markers->objectiveList[0];
+                if (!marker.iconText->text.empty()) {
+                    markerShown = true;
+                    const bool onScreen = marker.onScreenIcon && marker.onScreenIcon->activeSelf();
+                    note(journal, std::string("screen marker on the ") + kMast + ": " +
+                                      (onScreen ? "over it" : "an arrow at the screen's edge") +
+                                      ", " + marker.iconText->text + " m");
+                }
+            }
+            if (markerShown && !markerReached && markers->objectiveList.empty()) {
+                markerReached = true;
+                note(journal, std::string("the ") + kMast +
+                                  " is reached: its screen marker and map icon are gone (map "
+                                  "icons left: " +
+                                  std::to_string(m.mapObjects.size()) + ")");
+            }
+        }
+        // The map's openings within the area's window.
+        if (phase >= 2 && m.isMapOpened() != mapWasOpen) {
+            mapWasOpen = m.isMapOpened();
+            if (mapWasOpen) {
+                std::string icons;
+                for (const auto& entry : m.mapObjects) {
+                    if (!entry->mapIcon || !entry->mapIcon->sceneObject().activeSelf()) continue;
+                    if (!icons.empty()) icons += ", ";
+                    icons += entry->name + " (" + entry->typeName + ")";
+                }
+                note(journal, "map menu open with icons: " + (icons.empty() ? "none" : icons));
+            } else if (phase >= 8) {
+                const Vector3 at = m.player ? m.player->transform().position() : Vector3();
+                note(journal, std::string("quick travel to the ") + kEastStation +
+                                  ": the player stands at (" + format("%.1f", at.x) + ", " +
+                                  format("%.1f", at.z) + "), the map closed");
+            } else {
+                note(journal, "map closed");
+            }
+        }
+        if (phase == 7 && m.currentQuickTravelStation && !picked) {
+            picked = true;
+            note(journal, std::string("picked: ") + m.currentQuickTravelStation->name() +
+                              ", the Travel button lights up");
+        }
+    }
+    bool picked = false;
+};
+
+}  // namespace
+
+void buildMapTravelArea(std::vector<std::string>& journal) {
+    mapCreator* creator = mapCreator::Instance();
+    if (!creator || creator->buildingList.empty() ||
+        creator->buildingList[0].buildingFloorsList.empty()) {
+        journal.push_back("Map travel area: no map creator in the level, skipped");
+        return;
+    }
+    creator->mapIconTypes->push_back(
+        {"Beacon", &mapIconTemplate("Beacon Map Icon", Color(0.3f, 0.6f, 1, 1), 16)});
+    creator->mapIconTypes->push_back(
+        {"Target", &mapIconTemplate("Target Map Icon", Color(1, 0.85f, 0.1f, 1), 14)});
+
+    // The west field: a new, unrevealed part of the ground floor.
+    SceneObject* floor = creator->buildingList[0].buildingFloorsList[0].floor.get();
+    SceneObject& fieldObject = SceneObject::create(kWestField, &floor->transform());
+    auto& field = fieldObject.addComponent<mapTileBuilder>();
+    field.mapPartName = kWestField;
+    field.mapPartMaterialColor = Color(0.55f, 0.5f, 0.3f, 1);
+    field.mapPartEnabled = false;
+    fieldObject.transform().setRotation(engine::Quaternion::euler(90, 0, 0));
+    const Vector3 corners[] = {{-8, 0, -7}, {4, 0, -7}, {4, 0, -4}, {-8, 0, -4}};
+    for (const Vector3& c : corners) {
+        SceneObject& corner = SceneObject::create("Corner", &fieldObject.transform());
+        corner.transform().setPosition(c);
+        field.verticesPosition.push_back(&corner.transform());
+    }
+    creator->updateFloorPartsList(0, 0);
+
+    // The survey halfway along the strip discovers it.
+    auto& unlocker = SceneObject::create("West Field Survey Map").addComponent<mapZoneUnlocker>();
+    unlocker.mapCreatorManager = creator;
+    unlocker.searchBuildingList();
+    for (auto& part : unlocker.buildingList[0].buildingFloorsList[0].mapPartsList)
+        part.mapPartEnabled = part.mapPartName == kWestField;
+    SceneObject& survey = SceneObject::create("West Field Survey");
+    survey.transform().setPosition(Vector3(2.5f, 1, -3));
+    // Waits for the area's window too.
+    auto& surveyTrigger = survey.addComponent<engine::BoxCollider>(Vector3(1, 2, 4));
+    surveyTrigger.setIsTrigger(true);
+    surveyTrigger.setEnabled(false);
+    survey.setLayer(engine::LayerMask::nameToLayer("Ignore Raycast"));
+    auto& zone = survey.addComponent<SurveyZone>();
+    zone.journal = &journal;
+    zone.unlocker = &unlocker;
+    zone.field = &field;
+
+    // The mast: the mission's next target, marked when the area begins.
+    SceneObject& mast = box(kMast, kMastAt + Vector3(0, 1.5f, 0), Vector3(0.3f, 3, 0.3f));
+    auto& info = mast.addComponent<mapObjectInformation>();
+    info.typeName = "Target";
+    info.activateAtStart = false;
+    info.description = "Mission target: check the signal mast";
+    info.visibleInAllFloors = true;
+    info.setCustomValues(false, true, false, true, 2, true, true, true, true, "Target", false,
+                         Color(), true);
+
+    auto& markers = SceneObject::create(screenObjectivesSystem::mainManagerName)
+                        .addComponent<screenObjectivesSystem>();
+    screenObjectivesSystem::objectiveIconElement type;
+    type.name = "Target";
+    type.iconInfoElement = &markerTemplate();
+    type.changeObjectiveColors = false;
+    markers.objectiveIconList.push_back(type);
+
+    station(kEastStation, kEastAt);
+    station(kWestStation, kWestAt);
+    journal.push_back(
+        "Map travel area: the signal mast, the east and west stations, the west field survey");
+}
+
+void addMapTravelDriver(SceneObject& player, std::vector<std::string>& journal) {
+    auto* registry = player.getComponent<playerComponentsManager>();
+    mapSystem* map = registry ? registry->getMapSystem() : nullptr;
+    if (!map) return;
+    // The markers' HUD: a canvas over the screen, in pixels.
+    SceneObject& hud = SceneObject::create("Screen Objectives Info");
+    hud.addComponent<engine::RectTransform>();
+    hud.addComponent<engine::Canvas>().sortingOrder = 5;
+    auto& markers = player.addComponent<playerScreenObjectivesSystem>();
+    markers.player = &player.transform();
+    markers.objectiveIconParent = &hud.transform();
+    markers.iconOffset = 0.85f;
+    if (playerCamera* camera = registry->getPlayerCamera()) {
+        markers.mainPlayerCamera = camera;
+        markers.mainCamera = camera->getMainCamera();
+    }
+    registry->mainPlayerScreenObjectivesSystem = &markers;
+    auto& driver = player.addComponent<MapTravelDriver>();
+    driver.journal = &journal;
+    driver.map = map;
+}
+
+std::vector<DemoPilot::Step> mapTravelAreaSteps() {
+    using S = DemoPilot;
+    const float t = kMapTravelStart;
+    return {
+        S::walkToStep(t + 0.3f, "walk into the east station", kEastAt + kStandOffset),
+        DemoPilot::Step{t + 1.4f, "stand at the east station", 0, 0, false, false},
+        S::walkToStep(kFirstCloseTime + 0.4f, "run west past the mast to the west station",
+                      kWestAt + kStandOffset, true),
+        DemoPilot::Step{kSecondOpenTime - 0.5f, "stand at the west station", 0, 0, false, false},
+        DemoPilot::Step{kMapTravelEnd - 0.5f, "stand at the east station", 0, 0, false, false},
+    };
+}
+
+}  // namespace content

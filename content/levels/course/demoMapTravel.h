@@ -1,0 +1,35 @@
+// The map travel area on the open strip, played after the other areas of the course: a signal
+// mast, the mission's next target, carries a marker on the HUD (over it on screen, an arrow at
+// the screen's edge off it, with its distance) and an icon on the map; two quick travel
+// stations stand at the strip's ends; a survey trigger halfway discovers the west field on the
+// map. The pilot finds the east station, opens the map (icons shown), asks for a quick travel
+// with no found station selected (refused), closes it, runs west past the mast (its marker is
+// reached) through the survey (the zone is discovered) to the west station, opens the map,
+// picks the east station's beacon and travels back to it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/demoPilot.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace content {
+
+inline constexpr float kMapTravelStart = 420.0f, kMapTravelEnd = 446.0f;
+
+// Builds the mast, the stations, the survey zone, the map's new part and icon types, and the
+// screen markers manager. Needs the level's map creator (built by the progression area).
+void buildMapTravelArea(std::vector<std::string>& journal);
+
+// The driver that opens the map, clicks the icons and buttons and reports, and the player's
+// screen markers.
+void addMapTravelDriver(engine::SceneObject& player, std::vector<std::string>& journal);
+
+// The pilot's walks through the area.
+std::vector<DemoPilot::Step> mapTravelAreaSteps();
+
+}  // namespace content
