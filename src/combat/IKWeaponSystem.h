@@ -90,6 +90,36 @@ class IKWeaponSystem : public weaponObjectInfo {
         Ref<Transform> aimRecoilPosition;
         Ref<Transform> walkRecoilPosition;
         Ref<Transform> crouchPosition;
+        // Obstacle check: a ray from `surfaceCollisionRayPosition` along its forward; a hit
+        // lowers the weapon to `surfaceCollisionPosition` (first person: `lowerWeaponPosition`
+        // while the manager carries weapons lowered).
+        bool checkSurfaceCollision = false;
+        float collisionRayDistance = 0.54f;
+        float collisionMovementSpeed = 10;
+        Ref<Transform> surfaceCollisionPosition;
+        Ref<Transform> surfaceCollisionRayPosition;
+        bool hideCursorOnCollision = false;
+        bool checkSurfaceOnlyOnAiming = false;
+        bool avoidShootOnSurfaceDetected = false;
+        bool avoidAimingIfSurfaceDetected = false;
+        Ref<Transform> lowerWeaponPosition;
+        // Sway and run.
+        bool useSwayInfo = true;
+        bool useRunPosition = false;
+        float runMovementSpeed = 10;
+        Ref<Transform> runPosition;
+        bool hideCursorOnRun = false;
+        bool useRunSwayInfo = false;
+        // Crouch and jump poses.
+        bool useCrouchPosition = false;
+        float crouchMovementSpeed = 10;
+        bool useJumpPositions = false;
+        Ref<Transform> jumpStartPosition;
+        Ref<Transform> jumpEndPosition;
+        float jumpStartMovementSpeed = 3;
+        float jumpEndtMovementSpeed = 3;
+        float resetJumpMovementSped = 3;
+        float delayAtJumpEnd = 0.4f;
         bool canRunWhileCarrying = true;
         bool canRunWhileAiming = true;
         // A draw or holster step toward a pose lasts its distance divided by this speed.
@@ -193,6 +223,37 @@ class IKWeaponSystem : public weaponObjectInfo {
     // The muzzle is blocked by a surface close ahead.
     bool surfaceDetected = false;
     bool playerRunning = false;
+    // ---- movement poses ----
+    bool weaponInRunPosition = false;
+    bool jumpingOnProcess = false;
+    bool weaponInJumpStart = false;
+    bool weaponInJumpEnd = false;
+    // Set by the weapons manager when the character leaves and touches the ground.
+    bool playerOnJumpStart = false;
+    bool playerOnJumpEnd = false;
+    bool meleeAtacking = false;
+    bool actionActive = false;
+    bool cursorHidden = false;
+    bool IKPausedOnHandsActive = false;
+    // Obstacles the weapon's ray sees, and the waits after the last shot before the obstacle
+    // and run checks run again.
+    LayerMask layer = ~(1 << 2);
+    float timeToCheckSurfaceCollision = 0.4f;
+    float timeToCheckRunPosition = 0.4f;
+    bool useRunPositionThirdPerson = false;
+    bool useRunPositionFirstPerson = false;
+    bool useRunPositionFBA = false;
+    bool useNewFovOnRunThirdPerson = false;
+    bool useNewFovOnRunFirstPerson = false;
+    bool ignoreCrouchWhileWeaponActive = true;
+    // A shot nudges the camera by an amount drawn from these ranges (minimum, maximum).
+    bool useShotCameraNoise = false;
+    Vector2 verticalShotCameraNoiseAmountFirstPerson;
+    Vector2 horizontalShotCameraNoiseAmountFirstPerson;
+    Vector2 verticalShotCameraNoiseAmountThirdPerson;
+    Vector2 horizontalShotCameraNoiseAmountThirdPerson;
+    bool useShotCameraNoiseDuration = false;
+    float shotCameraNoiseDuration = 0;
     // The main camera's field of view while this weapon aims, and the rate it moves there.
     float aimFovValue = 0;
     float aimFovSpeed = 0;
@@ -290,6 +351,27 @@ class IKWeaponSystem : public weaponObjectInfo {
     void resetWeaponPositionInFirstPerson();
     void enableOrDisableFirstPersonArms(bool state);
 
+    // ---- movement poses while drawn (IKWeaponSystemPositions.cpp) ----
+    // The weapon state update runs each physics step while active; it stops itself 5 s after
+    // the weapon stops being current.
+    void activateWeaponUpdate();
+    void stopActivateWeaponUpdate() { weaponUpdateActive = false; }
+    bool isWeaponUpdateActive() const { return weaponUpdateActive; }
+    void setInitialWeaponState();
+    void updateWeaponState();
+    // Lowered against an obstacle (true) or back to the aim or carry pose.
+    void walkOrSurfaceCollision(bool state);
+    void walkOrRunWeaponPosition(bool state);
+    void setCrouchStatetWeaponPosition(bool state);
+    void setJumpStatetWeaponPosition(bool isJumpStart, bool isJumpEnd);
+    void setPlayerOnJumpStartState(bool state) { playerOnJumpStart = state; }
+    void setPlayerOnJumpEndState(bool state) { playerOnJumpEnd = state; }
+    // The weapon cursor follows the obstacle and the run pose.
+    void setWeaponRegularCursorState(bool firstPersonActive);
+    void checkCursorState(bool firstPersonActive);
+    // A shot's camera noise, drawn from the view's ranges.
+    void setShotCameraNoise();
+
     // ---- dual pair and one-hand grip (IKWeaponSystemDual.cpp) ----
     bool isUsingDualWeapon() const { return usingDualWeapon || disablingDualWeapon; }
     void setUsingDualWeaponState(bool state);
@@ -342,7 +424,17 @@ class IKWeaponSystem : public weaponObjectInfo {
     void placeHandsOnWeapon(bool state);
 
   private:
+    bool weaponUpdateActive = false;
+    bool startInitialized = false;
+    float lastTimeWeaponActive = 0;
     engine::TaskHandle weaponMovement;
+    engine::Task moveToTargetTask(float speed);
+    engine::Task landingTask(float speed, float delay);
+    // The view record the poses are read from: first person in the manager's first-person view.
+    IKWeaponInfo& currentViewRecord();
+    bool managerInFirstPerson() const;
+    // Takes `pose` as the movement target; false when there is no pose.
+    bool takePose(Transform* pose);
     engine::Task drawOrKeepWeaponTask(bool drawing);
     engine::Task moveToPoseTask(Ref<Transform> pose);
     engine::Task firstPersonDrawTask(bool drawing);
