@@ -81,6 +81,15 @@ class IKWeaponSystem : public weaponObjectInfo {
         bool useQuickDrawKeepWeapon = false;
     };
 
+    // A named set of full-body-awareness aim offsets that may replace the record's own.
+    struct FBAAimInfo {
+        std::string Name;
+        Vector3 FBAAimPositionOffset;
+        Vector3 FBAAimRotationOffset;
+        Vector3 FBAAimRecoilPositionOffset;
+        Vector3 FBAAimRecoilRotationOffset;
+    };
+
     // The poses and speeds of one view (one record for third person, one for first person).
     struct IKWeaponInfo {
         Ref<SceneObject> weapon;
@@ -120,6 +129,35 @@ class IKWeaponSystem : public weaponObjectInfo {
         float jumpEndtMovementSpeed = 3;
         float resetJumpMovementSped = 3;
         float delayAtJumpEnd = 0.4f;
+        // Full-body awareness: per situation a position offset and a rotation offset (Euler
+        // degrees) added to the third-person pose, or placing the weapon outright when
+        // `overrideFBAValuesForOffset` is set.
+        Vector3 FBAWalkPositionOffset;
+        Vector3 FBAWalkRotationOffset;
+        Vector3 FBAWalkRecoilPositionOffset;
+        Vector3 FBAWalkRecoilRotationOffset;
+        Vector3 FBARunPositionOffset;
+        Vector3 FBARunRotationOffset;
+        Vector3 FBAAimPositionOffset;
+        Vector3 FBAAimRotationOffset;
+        Vector3 FBAAimRecoilPositionOffset;
+        Vector3 FBAAimRecoilRotationOffset;
+        Vector3 FBACrouchPositionOffset;
+        Vector3 FBACrouchRotationOffset;
+        Vector3 FBACrouchRecoilPositionOffset;
+        Vector3 FBACrouchRecoilRotationOffset;
+        Vector3 FBAJumpStartPositionOffset;
+        Vector3 FBAJumpStartRotationOffset;
+        Vector3 FBAJumpEndPositionOffset;
+        Vector3 FBAJumpEndRotationOffset;
+        Vector3 FBAObstaclePositionOffset;
+        Vector3 FBAObstacleRotationOffset;
+        bool overrideFBAValuesForOffset = false;
+        float FBAMoveWalkPositionSpeed = 20;
+        float FBARandomRecoilWalkPositionMultiplier = 1;
+        float FBARandomRecoilAimPositionMultiplier = 1;
+        bool useFBARunPosition = false;
+        std::vector<FBAAimInfo> FBAAimInfoList;
         bool canRunWhileCarrying = true;
         bool canRunWhileAiming = true;
         // A draw or holster step toward a pose lasts its distance divided by this speed.
@@ -223,6 +261,33 @@ class IKWeaponSystem : public weaponObjectInfo {
     // The muzzle is blocked by a surface close ahead.
     bool surfaceDetected = false;
     bool playerRunning = false;
+    // ---- full-body-awareness offsets in use, refreshed before each pose is taken ----
+    Vector3 currentFBAWalkPositionOffset;
+    Vector3 currentFBAWalkRotationOffset;
+    Vector3 currentFBAWalkRecoilPositionOffset;
+    Vector3 currentFBAWalkRecoilRotationOffset;
+    Vector3 currentFBARunPositionOffset;
+    Vector3 currentFBARunRotationOffset;
+    Vector3 currentFBAAimPositionOffset;
+    Vector3 currentFBAAimRotationOffset;
+    Vector3 currentFBAAimRecoilPositionOffset;
+    Vector3 currentFBAAimRecoilRotationOffset;
+    Vector3 currentFBACrouchPositionOffset;
+    Vector3 currentFBACrouchRotationOffset;
+    Vector3 currentFBACrouchRecoilPositionOffset;
+    Vector3 currentFBACrouchRecoilRotationOffset;
+    Vector3 currentFBAJumpStartPositionOffset;
+    Vector3 currentFBAJumpStartRotationOffset;
+    Vector3 currentFBAJumpEndPositionOffset;
+    Vector3 currentFBAJumpEndRotationOffset;
+    Vector3 currentFBAObstaclePositionOffset;
+    Vector3 currentFBAObstacleRotationOffset;
+    bool overrideFBAValuesForOffset = false;
+    bool newFBAAimInfoActive = false;
+    FBAAimInfo currentFBAAimInfo;
+    Vector3 extraColliderCenterOnFireWeaponOnFBA;
+    Vector3 extraColliderScaleOnFireWeaponOnFBA;
+
     // ---- movement poses ----
     bool weaponInRunPosition = false;
     bool jumpingOnProcess = false;
@@ -372,6 +437,30 @@ class IKWeaponSystem : public weaponObjectInfo {
     // A shot's camera noise, drawn from the view's ranges.
     void setShotCameraNoise();
 
+    // ---- full-body-awareness offsets (IKWeaponSystemFullBody.cpp) ----
+    // Each refresh takes one situation's offsets from the third-person record (zero outside
+    // full-body awareness).
+    void checkIfAddFBAWalkPositionOffset();
+    void checkIfAddFBAWalkRecoilPositionOffset();
+    void checkIfAddFBARunPositionOffset();
+    void checkIfAddFBAAimPositionOffset();
+    void checkIfAddFBAAimRecoilPositionOffset();
+    void checkIfAddFBACrouchPositionOffset();
+    void checkIfAddFBACrouchRecoilPositionOffset();
+    void checkIfAddFBAJumpStartPositionOffset();
+    void checkIfAddFBAJumpEndPositionOffset();
+    void checkIfAddFBAObstaclePositionOffset();
+    void setNewFBAAimInfo(const std::string& infoName);
+    void setRegularFBAAimInfo() { newFBAAimInfoActive = false; }
+    // Full-body awareness switched: the weapon moves to its walk pose, with the offsets when on.
+    void updateWeaponWalkPositionToFullBodyAwarenessState(bool state);
+    void setFullBodyAwarenessActiveState(bool state);
+    bool isFullBodyAwarenessActive() const { return fullBodyAwarenessActive; }
+    void setNewExtraColliderOnFireWeaponOnFBAValues(Vector3 newScaleValues,
+                                                    Vector3 newCenterValues);
+    // Edit time: clears the record's offsets but the run and obstacle ones.
+    void resetFBAValues();
+
     // ---- dual pair and one-hand grip (IKWeaponSystemDual.cpp) ----
     bool isUsingDualWeapon() const { return usingDualWeapon || disablingDualWeapon; }
     void setUsingDualWeaponState(bool state);
@@ -435,6 +524,23 @@ class IKWeaponSystem : public weaponObjectInfo {
     bool managerInFirstPerson() const;
     // Takes `pose` as the movement target; false when there is no pose.
     bool takePose(Transform* pose);
+    // Full body: refreshes the offsets of a situation and applies them to the movement target.
+    enum class FBASituation {
+        Walk,
+        WalkRecoil,
+        Run,
+        Aim,
+        AimRecoil,
+        Crouch,
+        CrouchRecoil,
+        JumpStart,
+        JumpEnd,
+        Obstacle
+    };
+    void refreshFBAOffset(FBASituation situation);
+    void applyFBAOffset(FBASituation situation);
+    // Whether the character crouches, as its controller says.
+    bool characterCrouching() const;
     engine::Task drawOrKeepWeaponTask(bool drawing);
     engine::Task moveToPoseTask(Ref<Transform> pose);
     engine::Task firstPersonDrawTask(bool drawing);

@@ -176,6 +176,11 @@ void IKWeaponSystem::walkOrSurfaceCollision(bool state) {
                                                             : record.walkPosition.get();
     }
     takePose(pose);
+    if (!firstPerson)
+        applyFBAOffset(surfaceDetected        ? FBASituation::Obstacle
+                       : characterCrouching() ? FBASituation::Crouch
+                       : aiming               ? FBASituation::Aim
+                                              : FBASituation::Walk);
     setWeaponRegularCursorState(firstPerson);
     stopWeaponMovement();
     weaponMovement = startTask(moveToTargetTask(speed));
@@ -196,6 +201,10 @@ void IKWeaponSystem::walkOrRunWeaponPosition(bool state) {
         weaponPositionTarget = Vector3::zero();
         weaponRotationTarget = Quaternion::identity();
     }
+    if (!firstPerson)
+        applyFBAOffset(weaponInRunPosition    ? FBASituation::Run
+                       : characterCrouching() ? FBASituation::Crouch
+                                              : FBASituation::Walk);
     checkCursorState(firstPerson);
     stopWeaponMovement();
     const playerWeaponsManager* manager = weaponsManager.get();
@@ -215,7 +224,7 @@ void IKWeaponSystem::setCrouchStatetWeaponPosition(bool state) {
     const IKWeaponInfo& record = currentViewRecord();
     Transform* pose = state ? record.crouchPosition.get() : record.walkPosition.get();
     if (surfaceDetected) return;
-    takePose(pose);
+    if (takePose(pose)) applyFBAOffset(crouchingActive ? FBASituation::Crouch : FBASituation::Walk);
     stopWeaponMovement();
     weaponMovement = startTask(moveToTargetTask(record.crouchMovementSpeed));
 }
@@ -229,7 +238,8 @@ void IKWeaponSystem::setJumpStatetWeaponPosition(bool isJumpStart, bool isJumpEn
     weaponInJumpStart = isJumpStart;
     weaponInJumpEnd = isJumpEnd;
     jumpingOnProcess = true;
-    takePose(isJumpStart ? record.jumpStartPosition.get() : record.jumpEndPosition.get());
+    if (takePose(isJumpStart ? record.jumpStartPosition.get() : record.jumpEndPosition.get()))
+        applyFBAOffset(isJumpStart ? FBASituation::JumpStart : FBASituation::JumpEnd);
     stopWeaponMovement();
     weaponMovement = startTask(isJumpStart ? moveToTargetTask(speed)
                                            : landingTask(speed, record.delayAtJumpEnd));
@@ -242,7 +252,7 @@ engine::Task IKWeaponSystem::landingTask(float speed, float delay) {
     Transform* pose = managerInFirstPerson() && crouchingActive && record.crouchPosition
                           ? record.crouchPosition.get()
                           : record.walkPosition.get();
-    takePose(pose);
+    if (takePose(pose)) applyFBAOffset(crouchingActive ? FBASituation::Crouch : FBASituation::Walk);
     weaponInJumpEnd = false;
     jumpingOnProcess = false;
     co_await moveToTargetTask(record.resetJumpMovementSped);

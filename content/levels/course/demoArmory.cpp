@@ -78,8 +78,8 @@ int addPlasterSurface() {
     return int(manager->impactListInfo.size()) - 1;
 }
 
-// The sight's overlay: a thin black crosshair over the whole screen, hidden until the sight
-// is on.
+// The sight's overlay: a thin black crosshair in the middle of the screen, clear of the HUD,
+// hidden until the sight is on.
 SceneObject& sightPanel() {
     SceneObject& canvas = SceneObject::create("Sniper Sight Canvas");
     canvas.addComponent<engine::RectTransform>();
@@ -89,11 +89,17 @@ SceneObject& sightPanel() {
     full.anchorMin = {0, 0};
     full.anchorMax = {1, 1};
     full.sizeDelta = {0, 0};
-    for (const engine::Vector2 size : {engine::Vector2(2000, 3), engine::Vector2(3, 2000)}) {
+    // Four arms round an open centre, where the quick-access marker may show.
+    struct Arm {
+        engine::Vector2 size, at;
+    };
+    for (const Arm arm : {Arm{{200, 3}, {-190, 0}}, Arm{{200, 3}, {190, 0}},
+                          Arm{{3, 100}, {0, 140}}, Arm{{3, 100}, {0, -140}}}) {
         SceneObject& bar = SceneObject::create("Sniper Sight Line", &panel.transform());
         auto& rect = bar.addComponent<engine::RectTransform>();
         rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.5f};
-        rect.sizeDelta = size;
+        rect.sizeDelta = arm.size;
+        rect.anchoredPosition = arm.at;
         bar.addComponent<engine::Image>().color = Color(0, 0, 0, 0.85f);
     }
     panel.setActive(false);
@@ -148,8 +154,8 @@ class ArmoryArea : public engine::Behaviour {
                 break;
             case Phase::shooting:
                 if (shots == 3) {
-                    note("armory: bullet holes on the wall: " + std::to_string(holesShown()));
-                    next(Phase::unaiming, 5.0f);
+                    // The last round is still in flight; the count waits for it to land.
+                    next(Phase::counting, 1.0f);
                     return;
                 }
                 lookAt(kHoles[shots]);
@@ -157,6 +163,10 @@ class ArmoryArea : public engine::Behaviour {
                 click(0, "armory: left mouse button, shoot the wall");
                 ++shots;
                 next(Phase::shooting, 0.7f);
+                break;
+            case Phase::counting:
+                note("armory: bullet holes on the wall: " + std::to_string(holesShown()));
+                next(Phase::unaiming, 2.5f);
                 break;
             case Phase::unaiming:
                 looking = false;
@@ -180,7 +190,17 @@ class ArmoryArea : public engine::Behaviour {
     }
 
   private:
-    enum class Phase { walking, drawing, zoomed, shooting, unaiming, unaimed, holstering, done };
+    enum class Phase {
+        walking,
+        drawing,
+        zoomed,
+        shooting,
+        counting,
+        unaiming,
+        unaimed,
+        holstering,
+        done
+    };
     Phase phase = Phase::walking;
     playerWeaponsManager* weapons = nullptr;
     playerCamera* rig = nullptr;
