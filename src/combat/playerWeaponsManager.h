@@ -97,6 +97,11 @@ class playerWeaponsManager : public engine::Behaviour {
     std::vector<std::string> avaliableWeaponList;
     bool loadCurrentPlayerWeaponsFromSaveFile = false;
     bool storePickedWeaponsOnInventory = false;
+    // The fire weapons save section: saving at all, saving the weapon list (with attachments),
+    // loading attachments.
+    bool saveCurrentPlayerWeaponsToSaveFile = false;
+    bool saveWeaponAttachmentsInfoToSaveFile = false;
+    bool loadWeaponAttachmentsInfoFromSaveFile = false;
 
     // ---- firing ----
     bool canFireWeaponsWithoutAiming = false;
