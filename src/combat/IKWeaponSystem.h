@@ -158,6 +158,11 @@ class IKWeaponSystem : public weaponObjectInfo {
         float FBARandomRecoilAimPositionMultiplier = 1;
         bool useFBARunPosition = false;
         std::vector<FBAAimInfo> FBAAimInfoList;
+        // The left hand mesh shown on the weapon, and its second grip (attachments move the
+        // hand there).
+        Ref<SceneObject> leftHandMesh;
+        bool usingSecondPositionForHand = false;
+        Ref<Transform> secondPositionForHand;
         bool canRunWhileCarrying = true;
         bool canRunWhileAiming = true;
         // A draw or holster step toward a pose lasts its distance divided by this speed.
@@ -415,6 +420,12 @@ class IKWeaponSystem : public weaponObjectInfo {
     // Puts the weapon at its first-person keep pose at once (when it has one).
     void resetWeaponPositionInFirstPerson();
     void enableOrDisableFirstPersonArms(bool state);
+    // Moves the firearm's weapon mesh toward the local pose of `referenceTransform`, and stops
+    // that move.
+    void setWeaponMeshPositionRotation(Transform* referenceTransform);
+    void stopSetWeaponMeshPositionRotation();
+    // Places the left hand mesh at its grip for the view (the second grip when in use).
+    void checkHandsPosition();
 
     // ---- movement poses while drawn (IKWeaponSystemPositions.cpp) ----
     // The weapon state update runs each physics step while active; it stops itself 5 s after
@@ -517,6 +528,8 @@ class IKWeaponSystem : public weaponObjectInfo {
     bool startInitialized = false;
     float lastTimeWeaponActive = 0;
     engine::TaskHandle weaponMovement;
+    engine::TaskHandle weaponMeshMovement;
+    engine::Task weaponMeshMoveTask(Ref<Transform> reference);
     engine::Task moveToTargetTask(float speed);
     engine::Task landingTask(float speed, float delay);
     // The view record the poses are read from: first person in the manager's first-person view.

@@ -92,6 +92,7 @@ void playerWeaponsManager::setCurrentWeaponsParent(bool isFirstPerson) {
         changingWeapon = true;
         keepingWeapon = true;
     }
+    for (IKWeaponSystem* w : inUse) w->checkHandsPosition();
     if (!firstPersonWasDrawn)
         for (IKWeaponSystem* w : inUse) w->IKPausedOnHandsActive = false;
 }

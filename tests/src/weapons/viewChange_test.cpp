@@ -64,4 +64,30 @@ TEST_F(ViewChange, AWeaponHalfwayThroughItsDrawIsPutAwayAtOnce) {
     EXPECT_FALSE(held->carryingWeapon);
 }
 
+TEST_F(ViewChange, TheLeftHandMeshTakesItsGripAndTheWeaponMeshMovesToAReferencePose) {
+    build();
+    IKWeaponSystem::IKWeaponInfo& third = pistol->thirdPersonWeaponInfo;
+    third.leftHandMesh = &object("Left Hand Third Person", &pistol->transform());
+    pistol->firstPersonWeaponInfo.leftHandMesh =
+        &object("Left Hand First Person", &pistol->transform());
+    engine::Transform& grip = object("Second Grip", &pistol->transform()).transform();
+    grip.setLocalPosition({0, -0.05f, 0.2f});
+    third.secondPositionForHand = &grip;
+    third.leftHandMesh->transform().setLocalPosition({1, 1, 1});
+    pistol->checkHandsPosition();
+    EXPECT_EQ(third.leftHandMesh->transform().localPosition(), engine::Vector3::zero());
+    third.usingSecondPositionForHand = true;
+    pistol->checkHandsPosition();
+    EXPECT_EQ(third.leftHandMesh->transform().localPosition(), engine::Vector3(0, -0.05f, 0.2f));
+
+    // The mesh move ends on the reference's local pose.
+    engine::Transform& reference = object("Mesh Reference").transform();
+    reference.setLocalPosition({0.02f, 0.03f, 0.1f});
+    third.aimMovementSpeed = 4;
+    pistol->setWeaponMeshPositionRotation(&reference);
+    step(120);
+    const engine::Vector3 at = pistolGun->weaponSettings.weaponMesh->transform().localPosition();
+    EXPECT_LT(engine::Vector3::distance(at, reference.localPosition()), 0.011f);
+}
+
 }  // namespace
