@@ -67,6 +67,8 @@ void IKWeaponSystem::setLastTimeMoved() {
 }
 
 void IKWeaponSystem::setCurrentWeaponState(bool state) {
+    // The update runs on for 5 s after the weapon stops being current.
+    if (currentWeapon && !state) lastTimeWeaponActive = engine::Time::time();
     currentWeapon = state;
     if (weaponSystemManager) {
         weaponSystemManager->setCurrentWeaponState(state);

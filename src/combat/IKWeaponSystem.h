@@ -81,6 +81,15 @@ class IKWeaponSystem : public weaponObjectInfo {
         bool useQuickDrawKeepWeapon = false;
     };
 
+    // A named set of full-body-awareness aim offsets that may replace the record's own.
+    struct FBAAimInfo {
+        std::string Name;
+        Vector3 FBAAimPositionOffset;
+        Vector3 FBAAimRotationOffset;
+        Vector3 FBAAimRecoilPositionOffset;
+        Vector3 FBAAimRecoilRotationOffset;
+    };
+
     // The poses and speeds of one view (one record for third person, one for first person).
     struct IKWeaponInfo {
         Ref<SceneObject> weapon;
@@ -90,6 +99,70 @@ class IKWeaponSystem : public weaponObjectInfo {
         Ref<Transform> aimRecoilPosition;
         Ref<Transform> walkRecoilPosition;
         Ref<Transform> crouchPosition;
+        // Obstacle check: a ray from `surfaceCollisionRayPosition` along its forward; a hit
+        // lowers the weapon to `surfaceCollisionPosition` (first person: `lowerWeaponPosition`
+        // while the manager carries weapons lowered).
+        bool checkSurfaceCollision = false;
+        float collisionRayDistance = 0.54f;
+        float collisionMovementSpeed = 10;
+        Ref<Transform> surfaceCollisionPosition;
+        Ref<Transform> surfaceCollisionRayPosition;
+        bool hideCursorOnCollision = false;
+        bool checkSurfaceOnlyOnAiming = false;
+        bool avoidShootOnSurfaceDetected = false;
+        bool avoidAimingIfSurfaceDetected = false;
+        Ref<Transform> lowerWeaponPosition;
+        // Sway and run.
+        bool useSwayInfo = true;
+        bool useRunPosition = false;
+        float runMovementSpeed = 10;
+        Ref<Transform> runPosition;
+        bool hideCursorOnRun = false;
+        bool useRunSwayInfo = false;
+        // Crouch and jump poses.
+        bool useCrouchPosition = false;
+        float crouchMovementSpeed = 10;
+        bool useJumpPositions = false;
+        Ref<Transform> jumpStartPosition;
+        Ref<Transform> jumpEndPosition;
+        float jumpStartMovementSpeed = 3;
+        float jumpEndtMovementSpeed = 3;
+        float resetJumpMovementSped = 3;
+        float delayAtJumpEnd = 0.4f;
+        // Full-body awareness: per situation a position offset and a rotation offset (Euler
+        // degrees) added to the third-person pose, or placing the weapon outright when
+        // `overrideFBAValuesForOffset` is set.
+        Vector3 FBAWalkPositionOffset;
+        Vector3 FBAWalkRotationOffset;
+        Vector3 FBAWalkRecoilPositionOffset;
+        Vector3 FBAWalkRecoilRotationOffset;
+        Vector3 FBARunPositionOffset;
+        Vector3 FBARunRotationOffset;
+        Vector3 FBAAimPositionOffset;
+        Vector3 FBAAimRotationOffset;
+        Vector3 FBAAimRecoilPositionOffset;
+        Vector3 FBAAimRecoilRotationOffset;
+        Vector3 FBACrouchPositionOffset;
+        Vector3 FBACrouchRotationOffset;
+        Vector3 FBACrouchRecoilPositionOffset;
+        Vector3 FBACrouchRecoilRotationOffset;
+        Vector3 FBAJumpStartPositionOffset;
+        Vector3 FBAJumpStartRotationOffset;
+        Vector3 FBAJumpEndPositionOffset;
+        Vector3 FBAJumpEndRotationOffset;
+        Vector3 FBAObstaclePositionOffset;
+        Vector3 FBAObstacleRotationOffset;
+        bool overrideFBAValuesForOffset = false;
+        float FBAMoveWalkPositionSpeed = 20;
+        float FBARandomRecoilWalkPositionMultiplier = 1;
+        float FBARandomRecoilAimPositionMultiplier = 1;
+        bool useFBARunPosition = false;
+        std::vector<FBAAimInfo> FBAAimInfoList;
+        // The left hand mesh shown on the weapon, and its second grip (attachments move the
+        // hand there).
+        Ref<SceneObject> leftHandMesh;
+        bool usingSecondPositionForHand = false;
+        Ref<Transform> secondPositionForHand;
         bool canRunWhileCarrying = true;
         bool canRunWhileAiming = true;
         // A draw or holster step toward a pose lasts its distance divided by this speed.
@@ -193,6 +266,64 @@ class IKWeaponSystem : public weaponObjectInfo {
     // The muzzle is blocked by a surface close ahead.
     bool surfaceDetected = false;
     bool playerRunning = false;
+    // ---- full-body-awareness offsets in use, refreshed before each pose is taken ----
+    Vector3 currentFBAWalkPositionOffset;
+    Vector3 currentFBAWalkRotationOffset;
+    Vector3 currentFBAWalkRecoilPositionOffset;
+    Vector3 currentFBAWalkRecoilRotationOffset;
+    Vector3 currentFBARunPositionOffset;
+    Vector3 currentFBARunRotationOffset;
+    Vector3 currentFBAAimPositionOffset;
+    Vector3 currentFBAAimRotationOffset;
+    Vector3 currentFBAAimRecoilPositionOffset;
+    Vector3 currentFBAAimRecoilRotationOffset;
+    Vector3 currentFBACrouchPositionOffset;
+    Vector3 currentFBACrouchRotationOffset;
+    Vector3 currentFBACrouchRecoilPositionOffset;
+    Vector3 currentFBACrouchRecoilRotationOffset;
+    Vector3 currentFBAJumpStartPositionOffset;
+    Vector3 currentFBAJumpStartRotationOffset;
+    Vector3 currentFBAJumpEndPositionOffset;
+    Vector3 currentFBAJumpEndRotationOffset;
+    Vector3 currentFBAObstaclePositionOffset;
+    Vector3 currentFBAObstacleRotationOffset;
+    bool overrideFBAValuesForOffset = false;
+    bool newFBAAimInfoActive = false;
+    FBAAimInfo currentFBAAimInfo;
+    Vector3 extraColliderCenterOnFireWeaponOnFBA;
+    Vector3 extraColliderScaleOnFireWeaponOnFBA;
+
+    // ---- movement poses ----
+    bool weaponInRunPosition = false;
+    bool jumpingOnProcess = false;
+    bool weaponInJumpStart = false;
+    bool weaponInJumpEnd = false;
+    // Set by the weapons manager when the character leaves and touches the ground.
+    bool playerOnJumpStart = false;
+    bool playerOnJumpEnd = false;
+    bool meleeAtacking = false;
+    bool actionActive = false;
+    bool cursorHidden = false;
+    bool IKPausedOnHandsActive = false;
+    // Obstacles the weapon's ray sees, and the waits after the last shot before the obstacle
+    // and run checks run again.
+    LayerMask layer = ~(1 << 2);
+    float timeToCheckSurfaceCollision = 0.4f;
+    float timeToCheckRunPosition = 0.4f;
+    bool useRunPositionThirdPerson = false;
+    bool useRunPositionFirstPerson = false;
+    bool useRunPositionFBA = false;
+    bool useNewFovOnRunThirdPerson = false;
+    bool useNewFovOnRunFirstPerson = false;
+    bool ignoreCrouchWhileWeaponActive = true;
+    // A shot nudges the camera by an amount drawn from these ranges (minimum, maximum).
+    bool useShotCameraNoise = false;
+    Vector2 verticalShotCameraNoiseAmountFirstPerson;
+    Vector2 horizontalShotCameraNoiseAmountFirstPerson;
+    Vector2 verticalShotCameraNoiseAmountThirdPerson;
+    Vector2 horizontalShotCameraNoiseAmountThirdPerson;
+    bool useShotCameraNoiseDuration = false;
+    float shotCameraNoiseDuration = 0;
     // The main camera's field of view while this weapon aims, and the rate it moves there.
     float aimFovValue = 0;
     float aimFovSpeed = 0;
@@ -289,6 +420,57 @@ class IKWeaponSystem : public weaponObjectInfo {
     // Puts the weapon at its first-person keep pose at once (when it has one).
     void resetWeaponPositionInFirstPerson();
     void enableOrDisableFirstPersonArms(bool state);
+    // Moves the firearm's weapon mesh toward the local pose of `referenceTransform`, and stops
+    // that move.
+    void setWeaponMeshPositionRotation(Transform* referenceTransform);
+    void stopSetWeaponMeshPositionRotation();
+    // Places the left hand mesh at its grip for the view (the second grip when in use).
+    void checkHandsPosition();
+
+    // ---- movement poses while drawn (IKWeaponSystemPositions.cpp) ----
+    // The weapon state update runs each physics step while active; it stops itself 5 s after
+    // the weapon stops being current.
+    void activateWeaponUpdate();
+    void stopActivateWeaponUpdate() { weaponUpdateActive = false; }
+    bool isWeaponUpdateActive() const { return weaponUpdateActive; }
+    void setInitialWeaponState();
+    void updateWeaponState();
+    // Lowered against an obstacle (true) or back to the aim or carry pose.
+    void walkOrSurfaceCollision(bool state);
+    void walkOrRunWeaponPosition(bool state);
+    void setCrouchStatetWeaponPosition(bool state);
+    void setJumpStatetWeaponPosition(bool isJumpStart, bool isJumpEnd);
+    void setPlayerOnJumpStartState(bool state) { playerOnJumpStart = state; }
+    void setPlayerOnJumpEndState(bool state) { playerOnJumpEnd = state; }
+    // The weapon cursor follows the obstacle and the run pose.
+    void setWeaponRegularCursorState(bool firstPersonActive);
+    void checkCursorState(bool firstPersonActive);
+    // A shot's camera noise, drawn from the view's ranges.
+    void setShotCameraNoise();
+
+    // ---- full-body-awareness offsets (IKWeaponSystemFullBody.cpp) ----
+    // Each refresh takes one situation's offsets from the third-person record (zero outside
+    // full-body awareness).
+    void checkIfAddFBAWalkPositionOffset();
+    void checkIfAddFBAWalkRecoilPositionOffset();
+    void checkIfAddFBARunPositionOffset();
+    void checkIfAddFBAAimPositionOffset();
+    void checkIfAddFBAAimRecoilPositionOffset();
+    void checkIfAddFBACrouchPositionOffset();
+    void checkIfAddFBACrouchRecoilPositionOffset();
+    void checkIfAddFBAJumpStartPositionOffset();
+    void checkIfAddFBAJumpEndPositionOffset();
+    void checkIfAddFBAObstaclePositionOffset();
+    void setNewFBAAimInfo(const std::string& infoName);
+    void setRegularFBAAimInfo() { newFBAAimInfoActive = false; }
+    // Full-body awareness switched: the weapon moves to its walk pose, with the offsets when on.
+    void updateWeaponWalkPositionToFullBodyAwarenessState(bool state);
+    void setFullBodyAwarenessActiveState(bool state);
+    bool isFullBodyAwarenessActive() const { return fullBodyAwarenessActive; }
+    void setNewExtraColliderOnFireWeaponOnFBAValues(Vector3 newScaleValues,
+                                                    Vector3 newCenterValues);
+    // Edit time: clears the record's offsets but the run and obstacle ones.
+    void resetFBAValues();
 
     // ---- dual pair and one-hand grip (IKWeaponSystemDual.cpp) ----
     bool isUsingDualWeapon() const { return usingDualWeapon || disablingDualWeapon; }
@@ -342,7 +524,36 @@ class IKWeaponSystem : public weaponObjectInfo {
     void placeHandsOnWeapon(bool state);
 
   private:
+    bool weaponUpdateActive = false;
+    bool startInitialized = false;
+    float lastTimeWeaponActive = 0;
     engine::TaskHandle weaponMovement;
+    engine::TaskHandle weaponMeshMovement;
+    engine::Task weaponMeshMoveTask(Ref<Transform> reference);
+    engine::Task moveToTargetTask(float speed);
+    engine::Task landingTask(float speed, float delay);
+    // The view record the poses are read from: first person in the manager's first-person view.
+    IKWeaponInfo& currentViewRecord();
+    bool managerInFirstPerson() const;
+    // Takes `pose` as the movement target; false when there is no pose.
+    bool takePose(Transform* pose);
+    // Full body: refreshes the offsets of a situation and applies them to the movement target.
+    enum class FBASituation {
+        Walk,
+        WalkRecoil,
+        Run,
+        Aim,
+        AimRecoil,
+        Crouch,
+        CrouchRecoil,
+        JumpStart,
+        JumpEnd,
+        Obstacle
+    };
+    void refreshFBAOffset(FBASituation situation);
+    void applyFBAOffset(FBASituation situation);
+    // Whether the character crouches, as its controller says.
+    bool characterCrouching() const;
     engine::Task drawOrKeepWeaponTask(bool drawing);
     engine::Task moveToPoseTask(Ref<Transform> pose);
     engine::Task firstPersonDrawTask(bool drawing);

@@ -162,6 +162,15 @@ void IKWeaponSystem::quickKeepWeaponThirdPerson() {
 
 void IKWeaponSystem::aimOrDrawWeaponThirdPerson(bool state) {
     aiming = state;
+    // An aim change ends the obstacle, run and melee poses.
+    if (surfaceDetected) {
+        surfaceDetected = false;
+        setWeaponRegularCursorState(isPlayerCameraFirstPersonActive());
+    }
+    weaponInRunPosition = false;
+    playerRunning = false;
+    cursorHidden = false;
+    meleeAtacking = false;
     Transform* pose =
         state ? thirdPersonWeaponInfo.aimPosition.get() : thirdPersonWeaponInfo.walkPosition.get();
     // One of a pair (or a one-hand grip) takes the poses of its hand where it has them.

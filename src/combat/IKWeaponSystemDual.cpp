@@ -41,6 +41,12 @@ bool IKWeaponSystem::isUseDrawKeepWeaponAnimationActive() const {
 }
 
 void IKWeaponSystem::fixedUpdate() {
+    if (weaponUpdateActive) {
+        if (!startInitialized) setInitialWeaponState();
+        updateWeaponState();
+        if (!currentWeapon && engine::Time::time() > lastTimeWeaponActive + 5)
+            stopActivateWeaponUpdate();
+    }
     if (disablingDualWeapon && !moving) disablingDualWeapon = false;
 }
 

@@ -123,3 +123,56 @@ void IKWeaponSystem::quickKeepWeaponFirstPerson() {
     carryingWeapon = false;
     stopWeaponMovement();
 }
+
+void IKWeaponSystem::setWeaponMeshPositionRotation(Transform* referenceTransform) {
+    stopSetWeaponMeshPositionRotation();
+    if (referenceTransform) weaponMeshMovement = startTask(weaponMeshMoveTask(referenceTransform));
+}
+
+void IKWeaponSystem::stopSetWeaponMeshPositionRotation() {
+    stopTask(weaponMeshMovement);
+}
+
+engine::Task IKWeaponSystem::weaponMeshMoveTask(Ref<Transform> reference) {
+    playerWeaponSystem* firearm = weaponSystemManager.get();
+    SceneObject* meshObject = firearm ? firearm->weaponSettings.weaponMesh.get() : nullptr;
+    if (!meshObject || !reference) co_return;
+    Transform& mesh = meshObject->transform();
+    const Vector3 position = reference->localPosition();
+    const Quaternion rotation = reference->localRotation();
+    float distance = Vector3::distance(mesh.position(), transform().position());
+    if (distance < 0.01f) distance = 1;
+    const IKWeaponInfo& record =
+        isPlayerCameraFirstPersonActive() ? firstPersonWeaponInfo : thirdPersonWeaponInfo;
+    const float d = distance / std::max(record.aimMovementSpeed, 0.0001f);
+    float t = 0, elapsed = 0;
+    for (;;) {
+        const float dt = engine::Time::deltaTime();
+        t += dt / d;
+        mesh.setLocalPosition(Vector3::lerp(mesh.localPosition(), position, t));
+        mesh.setLocalRotation(Quaternion::lerp(mesh.localRotation(), rotation, t));
+        elapsed += dt;
+        if ((Quaternion::angle(mesh.localRotation(), rotation) < 0.2f &&
+             Vector3::distance(mesh.localPosition(), position) < 0.01f) ||
+            elapsed > d + 1)
+            break;
+        co_await engine::nextFrame();
+    }
+}
+
+void IKWeaponSystem::checkHandsPosition() {
+    SceneObject* firstHand = firstPersonWeaponInfo.leftHandMesh.get();
+    SceneObject* thirdHand = thirdPersonWeaponInfo.leftHandMesh.get();
+    if (!firstHand || !thirdHand) return;
+    auto grip = [](const IKWeaponInfo& record) {
+        const Transform* second = record.secondPositionForHand.get();
+        return record.usingSecondPositionForHand && second ? second->localPosition()
+                                                           : Vector3::zero();
+    };
+    if (isPlayerCameraFirstPersonActive()) {
+        firstHand->transform().setLocalPosition(grip(firstPersonWeaponInfo));
+    } else {
+        thirdHand->transform().setLocalPosition(grip(thirdPersonWeaponInfo));
+        thirdHand->transform().setLocalRotation(Quaternion::identity());
+    }
+}

@@ -164,6 +164,7 @@ void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
     if (manager && manager->useCameraShakeOnShootEnabled)
         manager->checkWeaponCameraShake(usingRightHandDualWeapon);
     if (held) {
+        held->setShotCameraNoise();
         held->startRecoil(isThirdPersonView);
         held->setLastTimeMoved();
     }

@@ -194,6 +194,10 @@ void playerWeaponsManager::fixedUpdate() {
     if (playerWeaponSystem* firearm = currentWeaponSystem.get();
         firearm && !firearm->isWeaponUpdateActive() && weapon->currentWeapon)
         firearm->activateWeaponUpdate();
+    // The held weapons' pose updates (both of a pair).
+    for (IKWeaponSystem* held : {weapon, currentRightIKWeapon.get(), currentLeftIkWeapon.get()})
+        if (held && held->currentWeapon && !held->isWeaponUpdateActive())
+            held->activateWeaponUpdate();
     if ((isThirdPersonView && aimingInThirdPerson) || carryingWeaponInFirstPerson)
         checkIfCanMarkTargets();
 }

@@ -314,6 +314,11 @@ class playerWeaponsManager : public engine::Behaviour {
     Ref<engine::Collider> mainCollider;
     // The layer of weapon meshes in first person ("Default" in third person).
     std::string weaponsLayer;
+    // Where the weapons parent hangs in each view, and the local poses it takes there.
+    Ref<Transform> thirdPersonParent;
+    Ref<Transform> firstPersonParent;
+    Ref<Transform> weaponsTransformInThirdPerson;
+    Ref<Transform> weaponsTransformInFirstPerson;
 
     // ---- empty magazines ----
     bool removeCurrentWeaponAsNotUsableIfAmmoEmptyEnabled = false;
@@ -455,6 +460,19 @@ class playerWeaponsManager : public engine::Behaviour {
     void setChangeTypeOfViewState();
     void setCameraPositionMouseWheelEnabledState(bool state);
     void setAimModeInputPressedState(bool state) { aimModeInputPressed = state; }
+
+    // ---- camera views and weapon parents (playerWeaponsManagerViews.cpp) ----
+    // The camera changed view: weapons move to the new view's parents and a drawn weapon stays
+    // drawn (third to first through the change sequence, first to third at once).
+    void setCurrentWeaponsParent(bool isFirstPerson);
+    // Parents, layers, meshes and keep poses of every weapon for the view.
+    void setWeaponsParent(bool isFirstPerson, bool settingInEditor, bool addingOnRunTime);
+    void enableOrDisableWeaponsCamera(bool state);
+    bool isFullBodyAwarenessActive() const { return fullBodyAwarenessActive; }
+    void setFirstPersonViewActiveState(bool state) { firstPersonActive = state; }
+    bool checkIfFirstPersonActiveExternally() const { return firstPersonActive; }
+    void setThirdPersonParent(Transform* newParent);
+    Collider* getHeadColliderOnFBA();
 
     // ---- ammunition services for the firearms ----
     void setWeaponRemainAmmoFromInventory(playerWeaponSystem& weapon);

@@ -202,6 +202,9 @@ void playerWeaponsManager::checkIfCanMarkTargets() {
     if (std::find(tags.begin(), tags.end(), detected->tag()) == tags.end()) return;
     SceneObject* target = applyDamage::getCharacterOrVehicle(detected);
     if (!target) return;
+    if (playerScreenObjectivesSystem* markers = getPlayerScreenObjectivesManager();
+        markers && markers->objectAlreadyOnList(target))
+        return;
     std::erase_if(markedTargets, [](const Ref<SceneObject>& t) { return !t; });
     if (std::any_of(markedTargets.begin(), markedTargets.end(),
                     [&](const Ref<SceneObject>& t) { return t.get() == target; }))

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/levels/course/demoArmory.h"
 #include "content/levels/course/demoCamera.h"
 #include "content/levels/course/demoDamage.h"
 #include "content/levels/course/demoGravity.h"
@@ -265,6 +266,8 @@ const LevelPlan& coursePlan() {
                  p.pilot.addSteps(progressionBoardSteps());
              }},
             {"items use", kItemsUseStart, kItemsUseEnd, nullptr, nullptr},
+            {"armory", kArmoryStart, kArmoryEnd, buildArmoryArea,
+             [](LevelPlayer& p) { p.pilot.addSteps(armoryAreaSteps()); }},
             // The mission, its lookout and reward, and the map model: triggers and managers.
             {"progression", 0, 0, buildProgressionArea, nullptr},
             {"travel station", 0, 0, buildYardStation, nullptr},

@@ -103,6 +103,7 @@ TEST_F(WeaponsView, UnlockingTheCursorHidesTheWeaponCursorAndRestsTheHeadBob) {
 TEST_F(WeaponsView, AnAimedWeaponMarksEachTaggedTargetOnce) {
     buildWithRig();
     MarkerLog& markers = object("Markers").addComponent<MarkerLog>();
+    markers.setShowObjectivesActiveState(true);
     weapons->playerScreenObjectivesManager = &markers;
     weapons->canMarkTargets = true;
     weapons->setCurrentWeaponCanMarkTargetsState(true);

@@ -1,0 +1,312 @@
+#include "content/levels/course/demoArmory.h"
+
+#include <cmath>
+
+#include "content/scenes/levelKit.h"
+#include "content/scenes/pilotLook.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/engine.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/math/color.h"
+#include "engine/render/camera.h"
+#include "engine/render/decal.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture2D.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rectTransform.h"
+#include "src/camera/cameraStateInfo.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/combat/decalManager.h"
+#include "src/combat/decalTypeInformation.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/simpleSniperSightSystem.h"
+#include "src/input/playerInputManager.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::KeyCode;
+using engine::SceneObject;
+using engine::Vector3;
+
+const Vector3 kSpot(-10, 0, -9);
+constexpr float kWallFace = -13.85f;
+const Vector3 kHoles[3] = {
+    {-10.5f, 1.7f, kWallFace}, {-10, 2.0f, kWallFace}, {-9.5f, 1.6f, kWallFace}};
+const char* const kHoleName = "Armory Bullet Hole";
+
+// A round dark mark with a soft rim, on a transparent square.
+engine::Texture2D& holeTexture() {
+    constexpr int size = 32;
+    auto& texture = engine::Engine::current()->createAsset<engine::Texture2D>(size, size);
+    texture.setName("Bullet Hole Texture");
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = (x + 0.5f) / size - 0.5f, dy = (y + 0.5f) / size - 0.5f;
+            const float r = std::sqrt(dx * dx + dy * dy) * 2;
+            const float alpha = r < 0.55f ? 1.0f : (r < 1 ? (1 - r) / 0.45f : 0.0f);
+            const float shade = r < 0.45f ? 0.04f : 0.18f;
+            texture.setPixel(x, y, Color(shade, shade, shade, alpha));
+        }
+    texture.apply();
+    return texture;
+}
+
+// The plaster wall's impact entry: its mark is a projected decal 12 cm across.
+int addPlasterSurface() {
+    decalManager* manager = decalManager::Instance();
+    if (!manager) manager = &SceneObject::create("Decal Manager").addComponent<decalManager>();
+    SceneObject& hole = SceneObject::createTemplate(kHoleName);
+    engine::Decal& decal = hole.addComponent<engine::Decal>();
+    engine::Material* look = engine::Material::create(engine::Shader::find("Unlit/Transparent"));
+    look->setTexture("_MainTex", &holeTexture());
+    decal.material = look;
+    decal.size = Vector3(0.12f, 0.12f, 0.1f);
+    decal.pivot = Vector3(0, 0, 0.05f);
+    decalManager::impactInfo entry;
+    entry.name = entry.surfaceName = "Plaster";
+    entry.scorch = &hole;
+    manager->impactListInfo.push_back(entry);
+    return int(manager->impactListInfo.size()) - 1;
+}
+
+// The sight's overlay: a thin black crosshair in the middle of the screen, clear of the HUD,
+// hidden until the sight is on.
+SceneObject& sightPanel() {
+    SceneObject& canvas = SceneObject::create("Sniper Sight Canvas");
+    canvas.addComponent<engine::RectTransform>();
+    canvas.addComponent<engine::Canvas>().sortingOrder = 3;
+    SceneObject& panel = SceneObject::create("Sniper Sight Panel", &canvas.transform());
+    auto& full = panel.addComponent<engine::RectTransform>();
+    full.anchorMin = {0, 0};
+    full.anchorMax = {1, 1};
+    full.sizeDelta = {0, 0};
+    // Four arms round an open centre, where the quick-access marker may show.
+    struct Arm {
+        engine::Vector2 size, at;
+    };
+    for (const Arm arm : {Arm{{200, 3}, {-190, 0}}, Arm{{200, 3}, {190, 0}},
+                          Arm{{3, 100}, {0, 140}}, Arm{{3, 100}, {0, -140}}}) {
+        SceneObject& bar = SceneObject::create("Sniper Sight Line", &panel.transform());
+        auto& rect = bar.addComponent<engine::RectTransform>();
+        rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.5f};
+        rect.sizeDelta = arm.size;
+        rect.anchoredPosition = arm.at;
+        bar.addComponent<engine::Image>().color = Color(0, 0, 0, 0.85f);
+    }
+    panel.setActive(false);
+    return panel;
+}
+
+// Plays the area as a player's fingers would: G draws and holsters, the right mouse button aims
+// and leaves the aim, the left one fires; the look input turns the view onto each point of the
+// wall before the shot.
+class ArmoryArea : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    Ref<SceneObject> panel;
+
+    void update() override {
+        const float now = levelTime();
+        if (now < kArmoryStart || phase == Phase::done) return;
+        if (!weapons && !setUp()) {
+            phase = Phase::done;
+            return;
+        }
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input) return;
+        const bool onTarget = steerLook();
+        if (held) {
+            if (heldIsMouse)
+                input->scripted().releaseMouseButton(heldButton);
+            else
+                input->scripted().releaseKey(KeyCode::G);
+            held = false;
+            return;
+        }
+        if (now < waitUntil) return;
+        playerWeaponSystem* gun = weapons->getCurrentWeaponSystem();
+        const Vector3 at = weapons->sceneObject().transform().position();
+        switch (phase) {
+            case Phase::walking:
+                if (Vector3::distance(Vector3(at.x, 0, at.z), kSpot) > 0.35f) return;
+                press("armory: press G, draw the " + weapons->currentWeaponName);
+                next(Phase::drawing, 0.1f);
+                break;
+            case Phase::drawing:
+                if (!weapons->isPlayerCarringWeapon() || !gun) return;
+                gun->weaponSettings.sniperSightThirdPersonEnabled = true;
+                lookAt(kHoles[0]);
+                click(1, "armory: right mouse button, aim through the sniper sight");
+                next(Phase::zoomed, 0.6f);
+                break;
+            case Phase::zoomed:
+                note("armory: sniper sight on, field of view " + degrees());
+                next(Phase::shooting, 0.3f);
+                break;
+            case Phase::shooting:
+                if (shots == 3) {
+                    // The last round is still in flight; the count waits for it to land.
+                    next(Phase::counting, 1.0f);
+                    return;
+                }
+                lookAt(kHoles[shots]);
+                if (!onTarget || !steerLook()) return;
+                click(0, "armory: left mouse button, shoot the wall");
+                ++shots;
+                next(Phase::shooting, 0.7f);
+                break;
+            case Phase::counting:
+                note("armory: bullet holes on the wall: " + std::to_string(holesShown()));
+                next(Phase::unaiming, 2.5f);
+                break;
+            case Phase::unaiming:
+                looking = false;
+                click(1, "armory: right mouse button, leave the sight");
+                next(Phase::unaimed, 0.5f);
+                break;
+            case Phase::unaimed:
+                note("armory: sight off, field of view " + degrees());
+                if (gun) gun->weaponSettings.sniperSightThirdPersonEnabled = false;
+                press("armory: press G, holster the " + weapons->currentWeaponName);
+                next(Phase::holstering, 0.1f);
+                break;
+            case Phase::holstering:
+                if (weapons->isPlayerCarringWeapon() || weapons->currentWeaponIsMoving()) return;
+                note("armory: holstered");
+                phase = Phase::done;
+                break;
+            case Phase::done:
+                break;
+        }
+    }
+
+  private:
+    enum class Phase {
+        walking,
+        drawing,
+        zoomed,
+        shooting,
+        counting,
+        unaiming,
+        unaimed,
+        holstering,
+        done
+    };
+    Phase phase = Phase::walking;
+    playerWeaponsManager* weapons = nullptr;
+    playerCamera* rig = nullptr;
+    float waitUntil = 0;
+    int shots = 0;
+    bool held = false, heldIsMouse = false;
+    int heldButton = 0;
+    Vector3 lookPoint;
+    bool looking = false;
+
+    // The player's sniper sight: the rig gets its sniper view (close over the shoulder), the
+    // weapons manager the sight, which shows the crosshair panel.
+    bool setUp() {
+        SceneObject* player = SceneObject::findWithTag("Player");
+        weapons = player ? player->getComponent<playerWeaponsManager>() : nullptr;
+        auto* registry = player ? player->getComponent<playerComponentsManager>() : nullptr;
+        rig = registry ? registry->getPlayerCamera() : nullptr;
+        if (!weapons || !rig || !weapons->playerInput) return false;
+        if (!weapons->mainSimpleSniperSightSystem) {
+            for (const cameraStateInfo& state : rig->playerCameraStates)
+                if (state.Name == "Aim Right") {
+                    cameraStateInfo sniper = state;
+                    sniper.Name = "Sniper Camera View Third Person";
+                    sniper.camPositionOffset = Vector3(0.35f, 0.1f, -0.6f);
+                    rig->playerCameraStates.push_back(sniper);
+                    break;
+                }
+            auto& sight = player->addComponent<simpleSniperSightSystem>();
+            sight.mainPlayerCamera = rig;
+            sight.mainPlayerController = weapons->playerControllerManager;
+            sight.mainPlayerWeaponsManager = weapons;
+            sight.sniperSightPanel = panel;
+            weapons->mainSimpleSniperSightSystem = &sight;
+        }
+        note("armory: the sniper sight is fitted to the player's camera");
+        return true;
+    }
+    std::string degrees() const {
+        const engine::Camera* lens = rig ? rig->getMainCamera() : nullptr;
+        return lens ? std::to_string(int(std::lround(lens->fieldOfView))) : "?";
+    }
+    static int holesShown() {
+        int shown = 0;
+        for (engine::Transform* child : decalManager::getDecalParent()->children())
+            if (child->sceneObject().name().rfind(kHoleName, 0) == 0 &&
+                child->sceneObject().activeInHierarchy())
+                ++shown;
+        return shown;
+    }
+    void note(const std::string& line) {
+        if (journal) journal->push_back(timeStamp() + line);
+    }
+    void next(Phase p, float delay) {
+        phase = p;
+        waitUntil = levelTime() + delay;
+    }
+    void press(const std::string& line) {
+        note(line);
+        engine::InputSystem::current()->scripted().pressKey(KeyCode::G);
+        held = true;
+        heldIsMouse = false;
+    }
+    void click(int button, const std::string& line) {
+        note(line);
+        engine::InputSystem::current()->scripted().pressMouseButton(button);
+        held = true;
+        heldIsMouse = true;
+        heldButton = button;
+    }
+    void lookAt(const Vector3& point) {
+        lookPoint = point;
+        looking = true;
+    }
+    bool steerLook() {
+        auto* router = weapons->playerInput.get();
+        engine::Transform* view = weapons->getMainCameraTransform();
+        if (!router || !view) return false;
+        if (!looking) {
+            releaseLook(*router);
+            return false;
+        }
+        return steerLookToward(*router, *view, lookPoint);
+    }
+};
+
+}  // namespace
+
+void buildArmoryArea(std::vector<std::string>& journal) {
+    const int plaster = addPlasterSurface();
+    SceneObject& wall =
+        box("Armory Wall", Vector3(-10, 1.5f, kWallFace - 0.15f), Vector3(4, 3, 0.3f));
+    wall.addComponent<decalTypeInformation>().impactDecalIndex = plaster;
+    auto& area = SceneObject::create("Armory Area").addComponent<ArmoryArea>();
+    area.journal = &journal;
+    area.panel = &sightPanel();
+    journal.push_back("Armory area built: a plastered wall at (-10, 0, -14), spot at (-10, 0, -9)");
+}
+
+std::vector<DemoPilot::Step> armoryAreaSteps() {
+    using S = DemoPilot;
+    return {
+        S::walkToStep(kArmoryStart, "run to the armory wall", Vector3(-7, 0, -6), true),
+        S::walkToStep(kArmoryStart + 0.1f, "walk up facing the armory wall", kSpot),
+        S::walkToStep(kArmoryEnd - 3.0f, "run back from the armory to the strip",
+                      Vector3(-3, 0, -2.5f), true),
+    };
+}
+
+}  // namespace content

@@ -1,0 +1,154 @@
+// The weapons across camera views: on a change between third and first person every weapon
+// moves to the new view's parent, layer and visibility, and a weapon drawn before the change is
+// drawn after it.
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/physics/layerMask.h"
+#include "engine/render/camera.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerController.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
+
+namespace {
+
+void takeLocalPose(Transform& t, Transform* parent, const Transform* reference) {
+    t.setParent(parent, false);
+    if (reference) {
+        t.setLocalPosition(reference->localPosition());
+        t.setLocalRotation(reference->localRotation());
+    }
+}
+
+}  // namespace
+
+void playerWeaponsManager::setCurrentWeaponsParent(bool isFirstPerson) {
+    playerCamera* camera = getPlayerCamera();
+    isThirdPersonView = camera ? !camera->isFirstPersonActive() : !isFirstPerson;
+    firstPersonActive = isFirstPerson;
+    std::vector<IKWeaponSystem*> inUse;
+    if (usingDualWeapon) {
+        for (IKWeaponSystem* w : {currentRightIKWeapon.get(), currentLeftIkWeapon.get()})
+            if (w) inUse.push_back(w);
+    } else if (IKWeaponSystem* w = currentIKWeapon.get()) {
+        inUse.push_back(w);
+    }
+    bool thirdPersonWasDrawn = false, firstPersonWasDrawn = false;
+    if (isFirstPerson) {
+        if (carryingWeaponInThirdPerson) {
+            setCarryingWeaponInThirdPersonState(false);
+            for (IKWeaponSystem* w : inUse) {
+                playerWeaponSystem* firearm = w->weaponSystemManager.get();
+                if (firearm) firearm->enableHUD(false);
+                w->quickKeepWeaponThirdPerson();
+                if (firearm) firearm->setWeaponCarryState(false, true);
+            }
+            thirdPersonWasDrawn = true;
+        } else {
+            // A weapon caught in its draw or holster movement is put away at once.
+            for (IKWeaponSystem* w : inUse)
+                if (w->moving) w->quickKeepWeaponThirdPerson();
+        }
+    } else if (carryingWeaponInFirstPerson) {
+        carryingWeaponInFirstPerson = false;
+        if (playerController* controller = playerControllerManager.get())
+            controller->playerUsingWeapons = carryingWeaponInThirdPerson;
+        enableOrDisableWeaponsHUD(false);
+        changingWeapon = keepingWeapon = false;
+        for (IKWeaponSystem* w : inUse) {
+            w->quickKeepWeaponFirstPerson();
+            if (playerWeaponSystem* firearm = w->weaponSystemManager.get()) {
+                firearm->enableHUD(false);
+                firearm->setWeaponAimState(false, false);
+            }
+        }
+        enableOrDisableWeaponCursor(false);
+        if (aimingInFirstPerson) {
+            aimingInFirstPerson = false;
+            changeCameraFov(false);
+        }
+        for (IKWeaponSystem* w : inUse)
+            if (playerWeaponSystem* firearm = w->weaponSystemManager.get())
+                firearm->setWeaponCarryState(true, false);
+        firstPersonWasDrawn = true;
+    } else {
+        for (IKWeaponSystem* w : inUse)
+            if (w->moving) w->quickKeepWeaponFirstPerson();
+    }
+
+    setWeaponsParent(isFirstPerson, false, false);
+
+    if (firstPersonWasDrawn) {
+        setCarryingWeaponInThirdPersonState(true);
+        enableOrDisableWeaponsHUD(true);
+        updateWeaponHUDInfo();
+        updateAmmo();
+        for (IKWeaponSystem* w : inUse) w->quickDrawWeaponThirdPerson();
+        enableOrDisableWeaponCursor(false);
+    }
+    if (thirdPersonWasDrawn && !usingDualWeapon) {
+        // The change sequence waits for the weapon to stop and draws it in first person.
+        changingWeapon = true;
+        keepingWeapon = true;
+    }
+    for (IKWeaponSystem* w : inUse) w->checkHandsPosition();
+    if (!firstPersonWasDrawn)
+        for (IKWeaponSystem* w : inUse) w->IKPausedOnHandsActive = false;
+}
+
+void playerWeaponsManager::setWeaponsParent(bool isFirstPerson, bool settingInEditor,
+                                            bool addingOnRunTime) {
+    if (!isFirstPerson && !settingInEditor) enableOrDisableWeaponsCamera(false);
+    if (Transform* root = weaponsParent.get(); root && !settingInEditor) {
+        if (isFirstPerson && firstPersonParent)
+            takeLocalPose(*root, firstPersonParent.get(), weaponsTransformInFirstPerson.get());
+        else if (!isFirstPerson && thirdPersonParent)
+            takeLocalPose(*root, thirdPersonParent.get(), weaponsTransformInThirdPerson.get());
+    }
+    for (const Ref<IKWeaponSystem>& ref : weaponsList) {
+        IKWeaponSystem* w = ref.get();
+        if (!w) continue;
+        playerWeaponSystem* firearm = w->weaponSystemManager.get();
+        if (firearm) {
+            firearm->enableHUDTemporarily(true);
+            if (SceneObject* mesh = firearm->weaponSettings.weaponMesh.get())
+                setWeaponPartLayerFromCameraView(*mesh, isFirstPerson);
+            firearm->enableHUDTemporarily(false);
+        }
+        if (w->weaponEnabled && firearm) {
+            const bool hideKept =
+                checkIfHideWeaponMeshWhenNotUsed(w->hideWeaponIfKeptInThirdPerson);
+            if (isFirstPerson)
+                firearm->enableOrDisableWeaponMesh(false);
+            else if (!hideKept)
+                firearm->enableOrDisableWeaponMesh(true);
+        }
+        if (!settingInEditor && !addingOnRunTime) {
+            Transform& t = w->weaponTransformRef();
+            if (!isFirstPerson) {
+                if (Transform* keep = w->thirdPersonWeaponInfo.keepPosition.get())
+                    takeLocalPose(t, keep->parent(), keep);
+                w->enableOrDisableFirstPersonArms(false);
+            } else if (Transform* keep = w->firstPersonWeaponInfo.keepPosition.get()) {
+                takeLocalPose(t, &w->transform() == &t ? t.parent() : &w->transform(), keep);
+            }
+        }
+        if (firearm) firearm->changeHUDPosition(!isFirstPerson);
+        w->setCurrentSwayInfo(true);
+    }
+}
+
+void playerWeaponsManager::enableOrDisableWeaponsCamera(bool state) {
+    if (Camera* lens = weaponsCamera.get(); lens && lens->enabled() != state)
+        lens->setEnabled(state);
+}
+
+void playerWeaponsManager::setThirdPersonParent(Transform* newParent) {
+    thirdPersonParent = newParent;
+}
+
+Collider* playerWeaponsManager::getHeadColliderOnFBA() {
+    playerCamera* camera = getPlayerCamera();
+    return camera ? camera->headColliderOnFBA.get() : nullptr;
+}
