@@ -19,7 +19,7 @@ class SceneObject;
 
 namespace content {
 
-inline constexpr float kMapTravelStart = 420.0f, kMapTravelEnd = 446.0f;
+inline constexpr float kMapTravelStart = 440.0f, kMapTravelEnd = 466.0f;
 
 // Builds the mast, the stations, the survey zone, the map's new part and icon types, and the
 // screen markers manager. Needs the level's map creator (built by the progression area).
