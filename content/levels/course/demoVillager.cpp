@@ -318,6 +318,7 @@ skillSlotPanel& skillSlot(playerSkillsUISystem& menu, SceneObject& page, const s
     info.slotPressedIcon = look("Selected", Vector2(120, 0), Color(1, 0.8f, 0.2f, 1));
     SceneObject& where = SceneObject::create(name + " Confirm Place", &slot.transform());
     where.addComponent<engine::RectTransform>().anchoredPosition = Vector2(330, 0);
+    where.transform().setLocalPosition(Vector3(330, 0, 0));
     info.confirmUseSkillPointsPanelPosition = &where.transform();
     return panel;
 }
