@@ -9,8 +9,10 @@
 #include "src/core/events/remoteEventSystem.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/items/currencySystem.h"
+#include "src/items/inventoryWeightManager.h"
 #include "src/items/pickUpsScreenInfo.h"
 #include "src/powers/playerAbilitiesSystem.h"
+#include "src/powers/staminaSystem.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/playerSkillsSystem.h"
 #include "src/progression/playerStatsSystem.h"
@@ -56,9 +58,20 @@ void objectExperienceSystem::sendExperienceToAttacker(SceneObject* receiver) {
             }
         }
         if (giveInventoryObject) giveInventoryObjects(receiver);
-        // Stamina and carrying weight have no damage-hub call yet: those two gifts are skipped.
+        // Stamina and carrying weight go straight to the receiver's components, as the damage
+        // hub's calls for them would.
+        if (refillStamina)
+            if (staminaSystem* stamina = registry->getStaminaSystem()) {
+                const float amount = refillFullStamina ? stamina->getOriginalStaminaAmount() -
+                                                             stamina->getCurrentStaminaAmount()
+                                                       : staminaAmountToRefill;
+                if (!refillFullStamina || amount > 0) stamina->getStamina(amount);
+            }
         if (increaseInventorySlotsAmount)
             applyDamage::addInventoryExtraSpace(receiver, extraInventorySlotsAmount);
+        if (increaseInventoryWeightLimit)
+            if (inventoryWeightManager* weight = registry->getInventoryWeightManager())
+                weight->increaseInventoryBagWeight(extraWeightLimit);
         if (increaseStatsValues) {
             if (playerStatsSystem* stats = registry->getPlayerStatsSystem()) {
                 for (const statInfo& change : statInfoList) {

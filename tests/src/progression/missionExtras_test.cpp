@@ -12,6 +12,7 @@
 #include "src/progression/missions/objectiveStationSystem.h"
 #include "src/progression/objectExperienceSystem.h"
 #include "src/progression/objectiveManager.h"
+#include "src/powers/staminaSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {
@@ -106,6 +107,20 @@ TEST_F(MissionExtras, TheRewardCallsTheReceiversRemoteEventsAndFillsItsMessages)
                                                          "-SKILLNAME-", "Night Eyes"),
               "You learnt Night Eyes! (Night Eyes)");
     EXPECT_EQ(objectExperienceSystem::replacePlaceholder("-A-", "-A-", "x-A-y"), "x-A-y");
+}
+
+TEST_F(MissionExtras, AFullStaminaRefillGivesWhatIsMissingAndNothingAtFull) {
+    auto& stamina = player->addComponent<staminaSystem>();
+    stamina.originalStaminaAmount = 100;
+    stamina.staminaAmount = 30;
+    registry->mainStaminaSystem = &stamina;
+    auto& reward = objectWith<objectExperienceSystem>("Spring");
+    reward.refillStamina = true;
+    reward.refillFullStamina = true;
+    reward.sendExperienceToAttacker(player);
+    EXPECT_FLOAT_EQ(stamina.getCurrentStaminaAmount(), 100);
+    reward.sendExperienceToAttacker(player);
+    EXPECT_FLOAT_EQ(stamina.getCurrentStaminaAmount(), 100);
 }
 
 }  // namespace
