@@ -2,10 +2,17 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
+#include "engine/math/random.h"
+#include "engine/physics/physicsTypes.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/applyDamage.h"
+#include "src/core/events/remoteEventSystem.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/items/currencySystem.h"
+#include "src/items/inventoryWeightManager.h"
+#include "src/items/pickUpsScreenInfo.h"
+#include "src/powers/playerAbilitiesSystem.h"
+#include "src/powers/staminaSystem.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/playerSkillsSystem.h"
 #include "src/progression/playerStatsSystem.h"
@@ -50,6 +57,21 @@ void objectExperienceSystem::sendExperienceToAttacker(SceneObject* receiver) {
                 money->increaseTotalMoneyAmount(static_cast<float>(amount), 0);
             }
         }
+        if (giveInventoryObject) giveInventoryObjects(receiver);
+        // Stamina and carrying weight go straight to the receiver's components, as the damage
+        // hub's calls for them would.
+        if (refillStamina)
+            if (staminaSystem* stamina = registry->getStaminaSystem()) {
+                const float amount = refillFullStamina ? stamina->getOriginalStaminaAmount() -
+                                                             stamina->getCurrentStaminaAmount()
+                                                       : staminaAmountToRefill;
+                if (!refillFullStamina || amount > 0) stamina->getStamina(amount);
+            }
+        if (increaseInventorySlotsAmount)
+            applyDamage::addInventoryExtraSpace(receiver, extraInventorySlotsAmount);
+        if (increaseInventoryWeightLimit)
+            if (inventoryWeightManager* weight = registry->getInventoryWeightManager())
+                weight->increaseInventoryBagWeight(extraWeightLimit);
         if (increaseStatsValues) {
             if (playerStatsSystem* stats = registry->getPlayerStatsSystem()) {
                 for (const statInfo& change : statInfoList) {
@@ -73,13 +95,86 @@ void objectExperienceSystem::sendExperienceToAttacker(SceneObject* receiver) {
         if (getSkill) {
             if (playerSkillsSystem* skills = registry->getPlayerSkillsSystem()) {
                 if (getSkillList)
-                    for (const std::string& name : skillToGetNameList) skills->getSkillByName(name);
+                    QRN_Utils::setUnlockStateOnSkillList(&receiver->transform(), skillToGetNameList,
+                                                         true);
                 else
                     skills->getSkillByName(skillToGetName);
+                if (showMessageOnGetSkill)
+                    if (pickUpsScreenInfo* screen = registry->getPickUpsScreenInfo())
+                        screen->recieveInfo(
+                            replacePlaceholder(messageOnGetSkill, "-SKILLNAME-", skillToGetName));
             }
+        }
+        if (getAbility) {
+            if (playerAbilitiesSystem* abilities = registry->getPlayerAbilitiesSystem()) {
+                if (getAbilityList) {
+                    QRN_Utils::enableOrDisableAbilityGroupByName(&receiver->transform(), true,
+                                                                 abilityToGetNameList);
+                    QRN_Utils::setUnlockStateOnSkillList(&receiver->transform(),
+                                                         abilityToGetNameList, true);
+                } else {
+                    abilities->enableAbilityByName(abilityToGetName);
+                    QRN_Utils::setUnlockStateOnSkill(&receiver->transform(), abilityToGetName,
+                                                     true);
+                }
+                if (showMessageOnGetAbility)
+                    if (pickUpsScreenInfo* screen = registry->getPickUpsScreenInfo())
+                        screen->recieveInfo(replacePlaceholder(messageOnGetAbility, "-ABILITYNAME-",
+                                                               abilityToGetName));
+            }
+        }
+        if (getCraftingRecipes)
+            QRN_Utils::addNewBlueprintsUnlockedList(receiver, craftingRecipesList);
+        if (useRemoteEvents) {
+            remoteEventSystem* remote = receiver->getComponent<remoteEventSystem>();
+            if (!remote) remote = registry->getRemoteEventSystem();
+            if (remote)
+                for (const std::string& name : removeEventNameList) remote->callRemoteEvent(name);
         }
         if (useEventOnReward) eventtOnReward.invoke();
     }
     if (showDebugPrint) engine::Debug::log("giving reward to character");
     rewardObtained = true;
+}
+
+std::string objectExperienceSystem::replacePlaceholder(std::string text,
+                                                       const std::string& placeholder,
+                                                       const std::string& name) {
+    if (placeholder.empty()) return text;
+    for (std::size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + name.size()))
+        text.replace(at, placeholder.size(), name);
+    return text;
+}
+
+void objectExperienceSystem::giveInventoryObjects(SceneObject* receiver) {
+    if (!positionToInstantiateInventoryObjectPickup)
+        positionToInstantiateInventoryObjectPickup = &transform();
+    const auto give = [&](const std::string& name, int amount, bool refill) {
+        applyDamage::giveInventoryObjectToCharacter(
+            receiver, name, amount, positionToInstantiateInventoryObjectPickup.get(), forceAmount,
+            maxRadiusToInstantiate, static_cast<engine::ForceMode>(inventoryObjectForceMode),
+            forceRadius, spawnAllInventoryObjects, refill, spawnObjectIfNotEnoughSpaceOnInventory);
+    };
+    if (!giveInventoryObjectList) {
+        if (inventoryObjectAmount == 0) inventoryObjectAmount = 1;
+        give(inventoryObjectName, inventoryObjectAmount,
+             onlyRefillCertainAmountOfInventoryObjectAmount);
+        return;
+    }
+    // The bank's contents are not offered as a list yet: the component's own list is given.
+    const auto giveEntry = [&](inventoryElementInfo& entry) {
+        if (entry.inventoryObjectAmount == 0) entry.inventoryObjectAmount = 1;
+        give(entry.Name, entry.inventoryObjectAmount,
+             entry.onlyRefillCertainAmountOfInventoryObjectAmount);
+    };
+    const int count = static_cast<int>(inventoryElementInfoList.size());
+    if (count == 0) return;
+    if (giveRandomSingleObjectFromList) {
+        // The last entry is never drawn; a one-entry list gives its entry.
+        const int index = count == 1 ? 0 : engine::Random::range(0, count - 1);
+        giveEntry(inventoryElementInfoList[static_cast<std::size_t>(index)]);
+        return;
+    }
+    for (auto& entry : inventoryElementInfoList) giveEntry(entry);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/debug.h"
+#include "engine/core/instantiate.h"
 #include "engine/core/messageTable.h"
 #include "engine/core/objectQueries.h"
 #include "src/core/managers/sceneManagerRegistration.h"
@@ -104,6 +105,30 @@ void objectiveManager::increaseObjectiveCounterRemotely(int scene, int missionID
 void objectiveManager::increaseObjectiveCounterRemotelyToCurrentMissionActive(int scene) {
     if (objectiveEventSystem* mission = findByKey(scene, 0, true))
         mission->increaseObjectiveCounter();
+}
+
+void objectiveManager::checkRemoteEventsOnSubObjectiveCompleteRemotely(
+    const std::vector<std::string>& removeEventNameList, int scene, int missionID) {
+    if (objectiveEventSystem* mission = findByKey(scene, missionID, false))
+        mission->checkRemoteEventsOnSubObjectiveComplete(removeEventNameList);
+}
+
+void objectiveManager::checkRemoteEventsOnSubObjectiveCompleteRemotelyToCurrentMissionActive(
+    const std::vector<std::string>& removeEventNameList, int scene) {
+    if (objectiveEventSystem* mission = findByKey(scene, 0, true))
+        mission->checkRemoteEventsOnSubObjectiveComplete(removeEventNameList);
+}
+
+void objectiveManager::instantateObjectOnLevel(SceneObject* objectToInstantiate) {
+    if (!objectToInstantiate) {
+        engine::Debug::logWarning(
+            "WARNING: the object to instantiate is not assigned in the "
+            "mission manager");
+        return;
+    }
+    SceneObject& copy =
+        engine::instantiate(*objectToInstantiate, Vector3(), Quaternion::identity(), nullptr);
+    copy.setName(objectToInstantiate->name());
 }
 
 void objectiveManager::getAllStationSystemOnLevelAndAssignInfoToAllMissions() {

@@ -20,6 +20,11 @@ class objectiveManager : public engine::Behaviour {
 
     int missionScene = 0;
     std::vector<Ref<objectiveStationSystem>> objectiveStationSystemList;
+    LayerMask layerToPlaceObjects;
+    Ref<SceneObject> missionStationPrefab;
+    Ref<SceneObject> missionSystemPrefab;
+    Ref<SceneObject> emptyMissionStationPrefab;
+    Ref<SceneObject> characterMissionSystemPrefab;
     std::string explanation;
 
     // The registered manager of the running scene, or null.
@@ -36,6 +41,22 @@ class objectiveManager : public engine::Behaviour {
                                          int missionID);
     void increaseObjectiveCounterRemotely(int missionScene, int missionID);
     void increaseObjectiveCounterRemotelyToCurrentMissionActive(int missionScene);
+    void checkRemoteEventsOnSubObjectiveCompleteRemotely(
+        const std::vector<std::string>& removeEventNameList, int missionScene, int missionID);
+    void checkRemoteEventsOnSubObjectiveCompleteRemotelyToCurrentMissionActive(
+        const std::vector<std::string>& removeEventNameList, int missionScene);
+    void getAllStationSystemOnLevelByEditor() { getAllStationSystemOnLevel(); }
+    // Placement tools: a copy of the template at the origin (there is no editor view to aim
+    // with while playing), named like it.
+    void instantiateMissionStation() { instantateObjectOnLevel(missionStationPrefab.get()); }
+    void instantiateMissionSystem() { instantateObjectOnLevel(missionSystemPrefab.get()); }
+    void instantiateEmptyMissionSystem() {
+        instantateObjectOnLevel(emptyMissionStationPrefab.get());
+    }
+    void instantiateCharacterMissionSystem() {
+        instantateObjectOnLevel(characterMissionSystemPrefab.get());
+    }
+    void instantateObjectOnLevel(SceneObject* objectToInstantiate);
     // Numbers every listed mission from 0 in station order, with the manager's scene.
     void getAllStationSystemOnLevelAndAssignInfoToAllMissions();
 

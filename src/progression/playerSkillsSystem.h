@@ -109,7 +109,22 @@ class playerSkillsSystem : public engine::Behaviour {
     void initializeSkillsValues();
     void loadSettingsFromTemplate(bool loadingFromEditor);
 
+    // Authoring: the template and the categories' switches, set while building the scene.
+    void saveSettingsToTemplate();
+    void setAllSkillsCompleteStateOnTemplate(bool state);
+    void enableAllSkillsOnEditor() { setSkillsEnabled(-1, true); }
+    void disableAllSkillsOnEditor() { setSkillsEnabled(-1, false); }
+    void enableSkillsOnEditor(int categoryIndex) { setSkillsEnabled(categoryIndex, true); }
+    void disableSkillsOnEditor(int categoryIndex) { setSkillsEnabled(categoryIndex, false); }
+    // Each enabled skill of the category gets its configured value and state, or 0 and the
+    // opposite state.
+    void activateSkillsOnEditor(int categoryIndex) { setSkillsConfigured(categoryIndex, true); }
+    void deactivateSkillsOnEditor(int categoryIndex) { setSkillsConfigured(categoryIndex, false); }
+
   private:
+    // -1: every category.
+    void setSkillsEnabled(int categoryIndex, bool state);
+    void setSkillsConfigured(int categoryIndex, bool active);
     skillInfo* find(const std::string& skillName, int* categoryIndex = nullptr,
                     int* skillIndex = nullptr);
 };

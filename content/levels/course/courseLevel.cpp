@@ -15,6 +15,7 @@
 #include "content/levels/course/demoProjectiles.h"
 #include "content/levels/course/demoSave.h"
 #include "content/levels/course/demoSurvival.h"
+#include "content/levels/course/demoVillager.h"
 #include "content/levels/course/demoWeapons.h"
 #include "content/scenes/demoLevel.h"
 #include "content/scenes/demoMenus.h"
@@ -268,6 +269,11 @@ const LevelPlan& coursePlan() {
             {"items use", kItemsUseStart, kItemsUseEnd, nullptr, nullptr},
             {"armory", kArmoryStart, kArmoryEnd, buildArmoryArea,
              [](LevelPlayer& p) { p.pilot.addSteps(armoryAreaSteps()); }},
+            {"villager", kVillagerStart, kVillagerEnd, buildVillagerArea,
+             [](LevelPlayer& p) {
+                 addVillagerAreaDrivers(p.object, p.journal);
+                 p.pilot.addSteps(villagerAreaSteps());
+             }},
             // The mission, its lookout and reward, and the map model: triggers and managers.
             {"progression", 0, 0, buildProgressionArea, nullptr},
             {"travel station", 0, 0, buildYardStation, nullptr},

@@ -7,10 +7,15 @@
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
+#include "engine/ui/text.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/core/events/remoteEventSystem.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/missions/objectiveLogSystem.h"
+#include "src/save/saveGameSystem.h"
+#include "src/ui/gameLanguageSelector.h"
+#include "src/ui/missionLocalizationManager.h"
 
 void objectiveEventSystem::computeNumberOfObjectives() {
     numberOfObjectivesComputed = true;
@@ -123,8 +128,42 @@ std::string objectiveEventSystem::timerText(float remainingSeconds) {
     return text;
 }
 
+// The shown texts live in the contents, which the HUD reads while the mission runs; texts the
+// scene gives the mission are written here too.
 void objectiveEventSystem::updateUIElements() {
-    // The shown texts live in the contents; the HUD reads them while the mission runs.
+    if (!objectiveInProcess) return;
+    const auto localized = [](const std::string& text) {
+        return !text.empty() && gameLanguageSelector::isCheckLanguageActive()
+                   ? QRN::Localization::missionLocalizationManager::GetLocalizedValue(text)
+                   : text;
+    };
+    if (engine::Text* name = currentObjectiveNameText.get())
+        name->text = localized(currentObjectiveNameTextContent);
+    if (engine::Text* description = currentObjectiveDescriptionText.get())
+        description->text = descriptionWithCount(localized(currentObjectiveDescriptionTextContent));
+}
+
+void objectiveEventSystem::checkRemoteEventsOnSubObjectiveComplete(
+    const std::vector<std::string>& removeEventNameList) {
+    remoteEventSystem* remote = mainRemoteEventSystem.get();
+    if (!remote) return;
+    for (const std::string& name : removeEventNameList) remote->callRemoteEvent(name);
+}
+
+void objectiveEventSystem::disableHUDElements() {
+    const auto hide = [](SceneObject* object) {
+        if (object && object->activeSelf()) object->setActive(false);
+    };
+    if (useTimeLimit && screenTimerText) hide(&screenTimerText->sceneObject());
+    if (currentObjectiveNameText) hide(&currentObjectiveNameText->sceneObject());
+    if (currentObjectiveDescriptionText) hide(&currentObjectiveDescriptionText->sceneObject());
+    hide(objectiveInfoPanel.get());
+}
+
+void objectiveEventSystem::saveGameOnMissionStateChange() {
+    playerComponentsManager* registry = mainPlayerComponentsManager.get();
+    if (saveGameSystem* saves = registry ? registry->mainSaveGameSystem.get() : nullptr)
+        saves->saveGameWhenReturningHomeMenu();
 }
 
 bool objectiveEventSystem::checkIfMissionCanBeStarted(const std::string& subObjectiveName) {
@@ -255,6 +294,7 @@ void objectiveEventSystem::stopObjective() {
         resetAllSubObjectives();
         currentSubObjectiveIndex = 0;
     }
+    disableHUDElements();
     if (objectiveLogSystem* log = currentObjectiveLogSystem.get()) log->cancelObjective(*this);
     if (callEventWhenObjectiveNotComplete) eventWhenObjectiveNotComplete.invoke();
 }
@@ -268,6 +308,7 @@ void objectiveEventSystem::cancelPreviousObjective() {
 void objectiveEventSystem::setObjectiveComplete() {
     objectiveInProcess = false;
     objectiveComplete = true;
+    disableHUDElements();
     eventWhenObjectiveComplete.invoke();
     if (giveRewardOnObjectiveComplete) giveRewardToPlayer();
     eventWhenObjectiveCompleteSendPlayer.invoke(currentPlayer.get());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/taskHandle.h"
 #include "src/core/events/eventParameters.h"
 #include "src/prelude.h"
 
@@ -15,6 +16,10 @@ class objectiveLogSystem;
 class playerComponentsManager;
 class playerExperienceSystem;
 class objectiveStationUISystem;
+class remoteEventSystem;
+namespace engine {
+class Text;
+}
 
 class objectiveEventSystem : public engine::Behaviour {
   public:
@@ -106,6 +111,14 @@ class objectiveEventSystem : public engine::Behaviour {
     bool playerAssignedProperly = false;
     std::string currentObjectiveNameTextContent;
     std::string currentObjectiveDescriptionTextContent;
+    // The target of the remote events a sub-objective may call.
+    Ref<remoteEventSystem> mainRemoteEventSystem;
+    // The HUD's mission texts and panel, when the scene gives them.
+    Ref<engine::Text> currentObjectiveNameText;
+    Ref<engine::Text> currentObjectiveDescriptionText;
+    Ref<engine::Text> screenTimerText;
+    Ref<SceneObject> objectiveInfoPanel;
+    engine::TaskHandle disableObjectivePanelCoroutine;
 
     void startObjective();
     // Puts the mission into the log without starting it.
@@ -122,6 +135,12 @@ class objectiveEventSystem : public engine::Behaviour {
     void setSubObjectiveCompleteListState(const std::vector<bool>& subObjectiveCompleteList);
     void setObjectiveAsCompleteOnLoad(bool rewardsObtainedValue);
     void updateUIElements();
+    void checkRemoteEventsOnSubObjectiveComplete(
+        const std::vector<std::string>& removeEventNameList);
+    void disableHUDElements();
+    // A save point: the player's save system writes a checkpoint of the game.
+    void saveGameOnMissionStateChange();
+    void stopDisableObjectivePanelCoroutine() { stopTask(disableObjectivePanelCoroutine); }
     void resetAllSubObjectives();
     void setObjectiveCompleteFromEditor();
     void addSubObjectiveCompleteFromEditor(const std::string& name);

@@ -201,6 +201,11 @@ void objectiveLogSystem::inputOpenOrCloseObjectiveMenu() {
     openOrCloseObjectiveMenu(!objectiveMenuOpened);
 }
 
+void objectiveLogSystem::checkOpenOrCloseObjectiveMenuFromTouch() {
+    if (pauseManager && pauseManager->openOrClosePlayerOpenMenuByNamePaused) return;
+    openOrCLoseObjectiveMenuFromTouch();
+}
+
 void objectiveLogSystem::showObjectiveInformation(SceneObject* objectiveSlot) {
     clearSelection();
     int found = -1;

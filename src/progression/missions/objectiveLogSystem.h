@@ -118,6 +118,9 @@ class objectiveLogSystem : public engine::Behaviour {
     // The menu and its buttons.
     void openOrCloseObjectiveMenu(bool state);
     void inputOpenOrCloseObjectiveMenu();
+    // The touch button: toggles unless the pause hub holds the player's menus closed.
+    void checkOpenOrCloseObjectiveMenuFromTouch();
+    void openOrCLoseObjectiveMenuFromTouch() { openOrCloseObjectiveMenu(!objectiveMenuOpened); }
     void showObjectiveInformation(SceneObject* objectiveSlot);
     void activeObjective();
     void cancelObjective();

@@ -1,6 +1,7 @@
 #include "src/progression/missions/objectiveStationSystem.h"
 
 #include "engine/core/debug.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/progression/missions/objectiveEventSystem.h"
@@ -64,4 +65,10 @@ void objectiveStationSystem::checkMissionsState() {
 
 void objectiveStationSystem::addMission(objectiveEventSystem& mission) {
     objectiveInfoList.push_back({mission.generalObjectiveName, &mission});
+}
+
+void objectiveStationSystem::getAllMissionsSystemOnLevel() {
+    objectiveInfoList.clear();
+    for (objectiveEventSystem* mission : engine::findObjectsOfType<objectiveEventSystem>(true))
+        objectiveInfoList.push_back({mission->generalObjectiveName, mission});
 }

@@ -49,4 +49,6 @@ class objectiveStationSystem : public engine::Behaviour {
     bool isThereMissionsAvailableOnStation(int indexMissionToCheck) const;
     // Adds a mission to the station's list, named after the mission.
     void addMission(objectiveEventSystem& mission);
+    // Authoring: the list becomes every mission of the scene, each named by its mission name.
+    void getAllMissionsSystemOnLevel();
 };

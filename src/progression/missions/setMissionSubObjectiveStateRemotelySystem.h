@@ -26,6 +26,7 @@ class setMissionSubObjectiveStateRemotelySystem : public engine::Behaviour {
     void decreaseMissionID() { missionID = missionID > 0 ? missionID - 1 : 0; }
     void setSubObjectiveName(const std::string& newValue) { subObjectiveName = newValue; }
     void setMissionInfoEnabledState(bool state) { setMissionInfoEnabled = state; }
+    void setMissionInfoEnabledStateFromEditor(bool state) { setMissionInfoEnabledState(state); }
 
   private:
     void sendMissionInfo(const std::string& name);

@@ -239,3 +239,32 @@ TEST_F(Experience, AStoredLevelOutsideTheTableIsKeptWithinIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Skills, TheTemplateWrittenFromTheSkillsGivesBackTheirSwitchesOnANewGame) {
+    addSkill("Aim", 1);
+    addSkill("Reload", 1);
+    skills->saveSettingsToTemplate();
+    skills->setAllSkillsCompleteStateOnTemplate(true);
+    EXPECT_TRUE(log.contains("All skills complete state configured as True"));
+    skills->disableSkillsOnEditor(0);
+    auto& list = skills->skillCategoryInfoList[0].skillInfoList;
+    EXPECT_FALSE(list[0].skillEnabled);
+    skills->loadSettingsFromTemplate(false);
+    EXPECT_TRUE(list[0].skillEnabled);  // as saved
+    EXPECT_TRUE(list[1].skillComplete);
+    EXPECT_TRUE(list[1].skillCompleteFromTemplate);
+
+    list[1].useBoolValue = true;
+    list[1].valueToConfigure = 2.5f;
+    list[1].boolStateToConfigure = true;
+    skills->deactivateSkillsOnEditor(0);
+    EXPECT_FLOAT_EQ(list[1].currentValue, 0);
+    EXPECT_FALSE(list[1].currentBoolState);
+    skills->activateSkillsOnEditor(0);
+    EXPECT_FLOAT_EQ(list[1].currentValue, 2.5f);
+    EXPECT_TRUE(list[1].currentBoolState);
+}
+
+}  // namespace

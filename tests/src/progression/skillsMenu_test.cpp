@@ -49,26 +49,26 @@ class SkillsMenu : public testing_support::SceneFixture {
         step(1);
     }
 
-    struct skillSpec {
+    struct skillDef {
         const char* name;
         int cost;
         bool unlocked;
     };
-    void addCategory(const std::string& name, const std::vector<skillSpec>& specs) {
+    void addCategory(const std::string& name, const std::vector<skillDef>& defs) {
         playerSkillsSystem::skillCategoryInfo category;
         category.Name = name;
         playerSkillsUISystem::skillUICategoryInfo page;
         page.Name = name;
         page.categorySlot = &object(name + " Button");
         page.categorySkillPanel = &object(name + " Page");
-        for (const skillSpec& spec : specs) {
+        for (const skillDef& def : defs) {
             playerSkillsSystem::skillInfo skill;
-            skill.Name = spec.name;
-            skill.skillDescription = std::string(spec.name) + " better";
-            skill.neededSkillPoints = spec.cost;
-            skill.skillUnlocked = spec.unlocked;
+            skill.Name = def.name;
+            skill.skillDescription = std::string(def.name) + " better";
+            skill.neededSkillPoints = def.cost;
+            skill.skillUnlocked = def.unlocked;
             category.skillInfoList.push_back(skill);
-            engine::SceneObject& slot = object(std::string(spec.name) + " Slot");
+            engine::SceneObject& slot = object(std::string(def.name) + " Slot");
             auto& panel = slot.addComponent<skillSlotPanel>();
             auto& info = panel.mainSkillSlotPanelInfo;
             info.skillSlot = &slot;
@@ -77,11 +77,11 @@ class SkillsMenu : public testing_support::SceneFixture {
                 *look = &object("Look", &slot.transform());
                 (*look)->setActive(false);
             }
-            info.slotLocked->setActive(!spec.unlocked);
+            info.slotLocked->setActive(!def.unlocked);
             info.slotSkillAmountText = &objectWith<engine::Text>("Levels");
             info.slotSkillAmountText->sceneObject().setActive(false);
             playerSkillsUISystem::skillUIInfo ui;
-            ui.Name = spec.name;
+            ui.Name = def.name;
             ui.mainSkillSlotPanel = &panel;
             page.skillUIInfoList.push_back(ui);
         }

@@ -1,0 +1,543 @@
+#include "content/levels/course/demoVillager.h"
+
+#include "content/levels/course/demoVillagerMenus.h"
+
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "content/scenes/levelActions.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/levelLook.h"
+#include "content/scenes/playerTemplate.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/messageTable.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layerMask.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/text.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/devices/deviceStringAction.h"
+#include "src/devices/electronicDevice.h"
+#include "src/input/playerInputManager.h"
+#include "src/progression/dialog/dialogContentSystem.h"
+#include "src/progression/dialog/dialogContentTemplate.h"
+#include "src/progression/dialog/dialogManager.h"
+#include "src/progression/dialog/dialogSystem.h"
+#include "src/progression/dialog/saveDialogInfo.h"
+#include "src/progression/experience/playerExperienceSystem.h"
+#include "src/progression/missions/objectiveEventSystem.h"
+#include "src/progression/playerSkillsSystem.h"
+#include "src/progression/playerStatsSystem.h"
+#include "src/progression/skills/playerSkillsUISystem.h"
+#include "src/progression/skills/skillSlotPanel.h"
+#include "src/save/saveGameSystem.h"
+#include "src/ui/localizationFileLoader.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr const char* kDeviceTag = "device";
+constexpr const char* kReachWell = "Reach The Old Well";
+// The mission's own key, apart from the numbers the mission manager gives its stations' missions.
+constexpr int kLanternMissionID = 50;
+
+struct VillagerObjects {
+    engine::Ref<SceneObject> root;
+    engine::Ref<dialogContentSystem> content;
+    engine::Ref<objectiveEventSystem> mission;
+};
+VillagerObjects& villager() {
+    static VillagerObjects objects;
+    return objects;
+}
+
+// The lines of the dialog, their English text being their key in the dialog table.
+constexpr const char* kAsk =
+    "Traveller! Wolves took my lantern out by the old well. Will you fetch it for me?";
+constexpr const char* kThanks =
+    "Thank you! Take these notes of my father's; they will help you on the road.";
+
+// Gives the mission and the skill points to the player who accepted.
+void acceptErrand(SceneObject* player) {
+    objectiveEventSystem* mission = villager().mission.get();
+    if (!player || !mission) return;
+    if (auto* registry = player->getComponent<playerComponentsManager>())
+        if (auto* experience = registry->mainPlayerExperienceSystem.get())
+            experience->getSkillPoints(2);
+    mission->setCurrentPlayer(player);
+    mission->startObjective();
+}
+
+dialogInfo line(const char* text, bool end) {
+    dialogInfo node;
+    node.dialogOwnerName = "Mira";
+    node.dialogContent = text;
+    node.isEndOfDialog = end;
+    return node;
+}
+
+void answer(dialogInfo& node, const char* text, int target) {
+    dialogLineInfo a;
+    a.ID = int(node.dialogLineInfoList.size());
+    a.dialogLineContent = text;
+    a.dialogInfoIDToActivate = target;
+    node.dialogLineInfoList.push_back(a);
+}
+
+void number(completeDialogInfo& conversation, std::vector<dialogInfo> nodes) {
+    for (int i = 0; i < int(nodes.size()); ++i) nodes[i].ID = i;
+    conversation.dialogInfoList = std::move(nodes);
+}
+
+// Conversation 0 asks; conversation 1 follows an accepted errand, conversation 2 a refused one
+// (and asks again).
+void buildConversations(dialogContentSystem& content) {
+    auto accept = [] {
+        dialogInfo thanks = line(kThanks, true);
+        thanks.useEventToSendPlayer = true;
+        thanks.setNewCompleteDialogID = true;
+        thanks.newCompleteDialogID = 1;
+        return thanks;
+    };
+    completeDialogInfo first;
+    first.Name = "The lantern";
+    dialogInfo ask = line(kAsk, false);
+    ask.useNexLineButton = false;
+    answer(ask, "I will fetch it.", 1);
+    answer(ask, "Not today.", 2);
+    answer(ask, "I know that well already.", 1);
+    dialogLineInfo& tested = ask.dialogLineInfoList.back();
+    tested.useStatToShowLine = true;
+    tested.statName = "Level";
+    tested.minStateValue = 5;
+    dialogInfo refused = line("Then I will wait for someone braver.", true);
+    refused.setNewCompleteDialogID = true;
+    refused.newCompleteDialogID = 2;
+    number(first, {ask, accept(), refused});
+
+    completeDialogInfo waiting;
+    waiting.Name = "Waiting for the lantern";
+    waiting.ID = 1;
+    number(waiting, {line("The well is just south of here. Bring the lantern back!", true)});
+
+    completeDialogInfo again;
+    again.Name = "Asking again";
+    again.ID = 2;
+    dialogInfo back = line("Back again? Have you changed your mind?", false);
+    back.useNexLineButton = false;
+    answer(back, "Yes, I will fetch it.", 1);
+    answer(back, "Still no.", 2);
+    number(again, {back, accept(), line("Suit yourself.", true)});
+
+    content.completeDialogInfoList = {first, waiting, again};
+    // Bound once the nodes are in place: a copied callback list keeps only scene bindings.
+    for (int c : {0, 2})
+        content.completeDialogInfoList[c].dialogInfoList[1].eventToSendPlayer.addListener(
+            &acceptErrand);
+}
+
+// One template entry per language of the dialog table; a text the table lacks stays English.
+void buildTranslations(dialogContentSystem& content) {
+    auto table = std::make_shared<dialogContentTemplate>();
+    table->Name = "Mira";
+    content.mainDialogContentTemplate = table;
+    content.useDialogContentTemplate = true;
+    content.addDialogContentToTemplate();
+    const completeDialogInfoTemplate english = table->completeDialogInfoTemplateList.front();
+    QRN::Localization::localizationFileLoader loader;
+    loader.loadFile("dialog", true);
+    for (const char* language : {"English", "Spanish"}) {
+        const auto texts = loader.GetDictionaryValues(language);
+        if (!texts) continue;
+        const auto translate = [&](std::string& text) {
+            if (auto it = texts->find(text); it != texts->end()) text = it->second;
+        };
+        completeDialogInfoTemplate entry = english;
+        entry.language = language;
+        for (auto& conversation : entry.completeDialogInfoList)
+            for (auto& node : conversation.dialogInfoList) {
+                translate(node.dialogOwnerName);
+                translate(node.dialogContent);
+                for (auto& a : node.dialogLineInfoList) translate(a.dialogLineContent);
+            }
+        if (std::string(language) == "English")
+            table->completeDialogInfoTemplateList.front() = entry;
+        else
+            table->completeDialogInfoTemplateList.push_back(entry);
+    }
+}
+
+// Completes its sub-objective when the player walks in.
+class WellPlace : public engine::Behaviour {
+  public:
+    void onTriggerEnter(engine::Collider& other) override {
+        if (!other.sceneObject().compareTag("Player")) return;
+        if (objectiveEventSystem* mission = villager().mission.get())
+            mission->addSubObjectiveComplete(kReachWell);
+    }
+};
+
+// The skills key: opens the menu, or closes it when open.
+class SkillsMenuKey : public engine::Behaviour {
+  public:
+    engine::Ref<playerSkillsUISystem> menu;
+    void inputOpenOrCloseSkillsMenu() {
+        if (playerSkillsUISystem* m = menu.get()) m->openOrCloseSkillsMenu(!m->skillsMenuOpened);
+    }
+    const engine::MessageTable* messageTable() const override {
+        static const engine::MessageTable table =
+            engine::MessageTable(Behaviour::messageTable())
+                .add("inputOpenOrCloseSkillsMenu", &SkillsMenuKey::inputOpenOrCloseSkillsMenu);
+        return &table;
+    }
+};
+
+// Plays the window through the input layer: the use key at Mira, mouse clicks on her answers
+// and the close button, the skills key and clicks on the skill slots and the confirmation.
+class VillagerDriver : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<dialogSystem> dialog;
+    engine::Ref<playerSkillsUISystem> skillsMenu;
+    engine::Ref<playerExperienceSystem> experience;
+
+    // The pause hub and the devices user may come after the areas' drivers.
+    void start() override {
+        dialogSystem* d = dialog.get();
+        auto* registry = getComponent<playerComponentsManager>();
+        if (!d || !registry) return;
+        if (!d->pauseManager) d->pauseManager = registry->mainPauseManager;
+        if (!d->usingDevicesManager) d->usingDevicesManager = registry->mainUsingDevicesSystem;
+        if (!d->mainPlayerController) d->mainPlayerController = registry->mainPlayerController;
+    }
+
+    void update() override {
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input) return;
+        engine::ScriptedInput& keys = input->scripted();
+        if (heldKey) {
+            keys.releaseKey(*heldKey);
+            heldKey.reset();
+        }
+        if (mouseHeld) {
+            keys.releaseMouseButton(0);
+            mouseHeld = false;
+        }
+        const float now = levelTime();
+        if (now < kVillagerStart || now > kVillagerEnd) return;
+        dialogSystem* d = dialog.get();
+        playerSkillsUISystem* m = skillsMenu.get();
+        if (!d || !m) return;
+        if (now < mark) return;
+        switch (phase) {
+            case 0:
+                if (SceneObject* root = villager().root.get()) root->setActive(true);
+                note("Mira waits at the west end of the strip");
+                next(now + 0.1f);
+                break;
+            case 1:
+            case 4:
+                if (flatDistance(transform().position(),
+                                 Vector3(kVillagerX + 1.1f, 0, kVillagerZ)) < 0.6f) {
+                    note("press the use key at Mira");
+                    press(keys, engine::KeyCode::E);
+                    next(now + 0.6f);
+                }
+                break;
+            case 2:
+                reportDialog(*d);
+                clickAnswer(keys, *d, "Not today.");
+                next(now + 1.2f);
+                break;
+            case 3:
+            case 6:
+                reportDialog(*d);
+                note("click Close");
+                click(keys, d->closeDialogButton.get());
+                next(now + 0.6f);
+                break;
+            case 5:
+                reportDialog(*d);
+                clickAnswer(keys, *d, "Yes, I will fetch it.");
+                next(now + 1.2f);
+                break;
+            case 7:
+                if (villager().mission && villager().mission->isObjectiveInProcess())
+                    note(std::string("mission \"") + kLanternMission + "\" given by Mira");
+                note(std::string("dialog ") + (d->isDialogActive() ? "still open" : "closed") +
+                     "; Mira's next conversation is " +
+                     std::to_string(villager().content ? villager().content->currentDialogIndex
+                                                       : -1) +
+                     "; skill points " + std::to_string(points()));
+                note("press the skills key (L)");
+                press(keys, kSkillsMenuKey);
+                next(now + 0.8f);
+                break;
+            case 8:
+                reportSkills(*m);
+                note("click \"" + std::string(kLanternLight) + "\" (selected on opening)");
+                clickSlot(keys, *m, 0, 0);
+                next(now + 0.8f);
+                break;
+            case 9:
+            case 12:
+                note(std::string("confirmation ") +
+                     (m->isConfirmationShown() ? "shown" : "hidden") + "; click Confirm");
+                click(keys, SceneObject::find("Confirm Skill Button"));
+                next(now + 0.8f);
+                break;
+            case 10:
+                reportSkills(*m);
+                note("click \"" + std::string(kNightEyes) + "\"");
+                clickSlot(keys, *m, 0, 1);
+                next(now + 0.8f);
+                break;
+            case 11:
+                reportSkills(*m);
+                note("click \"" + std::string(kNightEyes) + "\" again");
+                clickSlot(keys, *m, 0, 1);
+                next(now + 0.8f);
+                break;
+            case 13:
+                reportSkills(*m);
+                note("press the skills key (L)");
+                press(keys, kSkillsMenuKey);
+                next(now + 0.5f);
+                break;
+            case 14:
+                note(std::string("skills menu ") + (m->skillsMenuOpened ? "still open" : "closed"));
+                next(now);
+                break;
+            case 15:
+                if (villager().mission && villager().mission->isObjectiveComplete()) {
+                    note(std::string("mission \"") + kLanternMission +
+                         "\" complete at the old well");
+                    next(now);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+    // The journal's word for the not-enough-points event.
+    void notEnough() { note("not enough skill points for \"" + selectedName() + "\""); }
+
+  private:
+    int phase = 0;
+    float mark = 0;
+    std::optional<engine::KeyCode> heldKey;
+    bool mouseHeld = false;
+
+    void next(float at) {
+        ++phase;
+        mark = at;
+    }
+    int points() const { return experience ? experience->totalExperiencePoints : 0; }
+    std::string selectedName() {
+        auto* slot = skillsMenu ? skillsMenu->currentSkillUIInfo() : nullptr;
+        return slot ? slot->Name : std::string();
+    }
+    void note(const std::string& text) {
+        if (journal) journal->push_back(timeStamp() + "dialog: " + text);
+    }
+    static float flatDistance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+    void press(engine::ScriptedInput& keys, engine::KeyCode key) {
+        keys.pressKey(key);
+        heldKey = key;
+    }
+    void click(engine::ScriptedInput& keys, SceneObject* target) {
+        auto* rect = target ? target->getComponent<engine::RectTransform>() : nullptr;
+        if (!rect) return;
+        const auto corners = rect->worldCorners();
+        const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        keys.moveMouse(Vector2(centre.x, centre.y));
+        keys.pressMouseButton(0);
+        mouseHeld = true;
+    }
+    void clickAnswer(engine::ScriptedInput& keys, dialogSystem& d, const std::string& text) {
+        note("click the answer \"" + text + "\"");
+        for (const auto& widget : d.dialogPanelInfoList)
+            if (widget.dialogOptionText && widget.dialogOptionText->text == text &&
+                widget.dialogOptionGameObject && widget.dialogOptionGameObject->activeInHierarchy())
+                click(keys, widget.dialogOptionGameObject.get());
+    }
+    void clickSlot(engine::ScriptedInput& keys, playerSkillsUISystem& m, int c, int s) {
+        auto& slot = m.skillUICategoryInfoList[c].skillUIInfoList[s];
+        if (skillSlotPanel* panel = slot.mainSkillSlotPanel.get())
+            click(keys, panel->mainSkillSlotPanelInfo.skillSlot.get());
+    }
+    void reportDialog(dialogSystem& d) {
+        std::string answers;
+        for (const auto& widget : d.dialogPanelInfoList)
+            if (widget.dialogOptionGameObject &&
+                widget.dialogOptionGameObject->activeInHierarchy() && widget.dialogOptionText)
+                answers += (answers.empty() ? "" : " | ") + widget.dialogOptionText->text;
+        if (!d.isDialogActive()) {
+            note("the dialog panel is closed");
+            return;
+        }
+        note(
+            "panel: " + (d.currentDialogOwnerNameText ? d.currentDialogOwnerNameText->text : "") +
+            ": \"" + (d.mainLineText ? d.mainLineText->text : "") + "\"" +
+            (answers.empty() || !d.dialogOptionsPanel->activeSelf() ? "" : " answers: " + answers));
+    }
+    void reportSkills(playerSkillsUISystem& m) {
+        note("skills menu " + std::string(m.skillsMenuOpened ? "open" : "shut") + ": " +
+             (m.currentSkillCategoryNameText ? m.currentSkillCategoryNameText->text : "") + " / " +
+             (m.currentSkillNameText ? m.currentSkillNameText->text : "") + ", cost " +
+             (m.requiredSkillPointsText ? m.requiredSkillPointsText->text : "") + ", points " +
+             (m.currentSkillPointsText ? m.currentSkillPointsText->text : ""));
+    }
+};
+
+}  // namespace
+
+void buildVillagerArea(std::vector<std::string>& journal) {
+    SceneObject& root = SceneObject::create("Villager Area");
+    villager().root = &root;
+
+    box("Mira", Vector3(kVillagerX, 0.85f, kVillagerZ), Vector3(0.5f, 1.7f, 0.5f))
+        .transform()
+        .setParent(&root.transform());
+
+    SceneObject& talk = SceneObject::create("Mira Dialog", &root.transform());
+    talk.setTag(kDeviceTag);
+    talk.setLayer(kTriggerVolumeLayer);
+    talk.transform().setPosition(Vector3(kVillagerX, 1, kVillagerZ));
+    talk.addComponent<engine::BoxCollider>(Vector3(3, 2, 2.2f)).setIsTrigger(true);
+    auto& prompt = talk.addComponent<deviceStringAction>();
+    prompt.deviceName = "Mira";
+    prompt.deviceAction = "Talk";
+    prompt.showIcon = true;
+    auto& content = talk.addComponent<dialogContentSystem>();
+    content.showDialogOnwerName = true;
+    content.setDialogOwnerGameObject(SceneObject::find("Mira"));
+    buildConversations(content);
+    buildTranslations(content);
+    villager().content = &content;
+    auto& use = talk.addComponent<electronicDevice>();
+    use.useMoveCameraToDevice = true;  // each press switches the use on or off
+    use.sendCurrentPlayerOnEvent = true;
+    use.setCurrentPlayerEvent.addPersistentListener(content,
+                                                    &dialogContentSystem::setCurrentPlayer);
+    use.functionToUseDevice.addPersistentListener(content, &dialogContentSystem::activateDialog);
+
+    // The scene's dialog registry numbers the contents for the dialog save section.
+    auto& manager =
+        SceneObject::create(dialogManager::mainManagerName).addComponent<dialogManager>();
+    manager.getAllDialogContentOnLevelAndAssignInfo();
+
+    SceneObject& missionObject = SceneObject::create(kLanternMission, &root.transform());
+    auto& mission = missionObject.addComponent<objectiveEventSystem>();
+    mission.assignIDToMission(kLanternMissionID);
+    mission.generalObjectiveName = kLanternMission;
+    mission.generalObjectiveDescription = "Fetch Mira's lantern from the old well";
+    mission.objectiveLocaltion = "The Old Well";
+    mission.showMissionAcceptedPanel = false;
+    objectiveEventSystem::objectiveInfo well;
+    well.Name = well.objectiveName = kReachWell;
+    well.objectiveDescription = "Reach the old well south of Mira";
+    mission.objectiveInfoList = {well};
+    villager().mission = &mission;
+
+    SceneObject& place = SceneObject::create("Old Well", &root.transform());
+    place.transform().setPosition(Vector3(kWellX, 1, kWellZ));
+    place.setLayer(engine::LayerMask::nameToLayer("Ignore Raycast"));
+    place.addComponent<engine::BoxCollider>(Vector3(1.2f, 2, 1.2f)).setIsTrigger(true);
+    place.addComponent<WellPlace>();
+    SceneObject& rim = SceneObject::create("Old Well Rim", &place.transform());
+    rim.transform().setLocalPosition(Vector3(0, -0.9f, 0));
+    giveBoxLook(rim, Vector3(1, 0.2f, 1));
+
+    root.setActive(false);
+    journal.push_back(
+        "Villager built: Mira with 3 conversations in " +
+        std::to_string(content.mainDialogContentTemplate->completeDialogInfoTemplateList.size()) +
+        " languages, the mission \"" + kLanternMission + "\", the old well");
+}
+
+void addVillagerAreaDrivers(SceneObject& player, std::vector<std::string>& journal) {
+    auto* registry = player.getComponent<playerComponentsManager>();
+    auto* skills = player.getComponent<playerSkillsSystem>();
+    auto* experience = player.getComponent<playerExperienceSystem>();
+    if (!registry || !skills || !experience) return;
+
+    auto& dialog = player.addComponent<dialogSystem>();
+    dialog.playerGameObject = &player;
+    dialog.usingDevicesManager = registry->mainUsingDevicesSystem;
+    dialog.mainPlayerStatsSystem = registry->mainPlayerStatsSystem;
+    dialog.pauseManager = registry->mainPauseManager;
+    dialog.mainPlayerController = registry->mainPlayerController;
+    registry->mainDialogSystem = &dialog;
+    buildDialogPanel(dialog);
+
+    // Mira's lore: the light is open from the start, the eyes open with the light.
+    playerSkillsSystem::skillCategoryInfo woodcraft;
+    woodcraft.Name = "Woodcraft";
+    playerSkillsSystem::skillInfo light;
+    light.Name = kLanternLight;
+    light.skillDescription = "See further at night";
+    light.neededSkillPoints = 1;
+    light.skillUnlocked = true;
+    playerSkillsSystem::skillInfo eyes;
+    eyes.Name = kNightEyes;
+    eyes.skillDescription = "Spot wolves in the dark";
+    eyes.neededSkillPoints = 4;
+    woodcraft.skillInfoList = {light, eyes};
+    skills->skillCategoryInfoList.push_back(woodcraft);
+
+    auto& menu = player.addComponent<playerSkillsUISystem>();
+    menu.playerSkillsManager = skills;
+    menu.playerExperienceManager = experience;
+    buildSkillsMenu(menu, *skills);
+    menu.assignSkillsToSlots();
+
+    // Mira's conversation index goes with the player's saves.
+    if (auto* saves = player.getComponent<saveGameSystem>()) {
+        auto& section = player.addComponent<saveDialogInfo>();
+        saves->saveInfoList.push_back(
+            {"Dialog Contents", true, true, "Dialog Contents", false, &section});
+    }
+
+    auto& key = player.addComponent<SkillsMenuKey>();
+    key.menu = &menu;
+    if (auto* router = player.getComponent<playerInputManager>()) {
+        addLevelKeyGroup(*router, "Skills", {{"Open Skills Menu", kSkillsMenuKey}},
+                         {{"Open Skills Menu", 0, inputManager::buttonType::getKeyDown}});
+        router->bindInputHandler("Skills", "Open Skills Menu", key, "inputOpenOrCloseSkillsMenu");
+    }
+
+    auto& driver = player.addComponent<VillagerDriver>();
+    driver.journal = &journal;
+    driver.dialog = &dialog;
+    driver.skillsMenu = &menu;
+    driver.experience = experience;
+    menu.eventOnNotEnoughSkillPoints.addPersistentListener(driver, &VillagerDriver::notEnough);
+}
+
+std::vector<DemoPilot::Step> villagerAreaSteps() {
+    using S = DemoPilot;
+    return {
+        S::walkToStep(kVillagerStart + 0.2f, "walk to Mira",
+                      Vector3(kVillagerX + 1.1f, 0, kVillagerZ), false, 0.3f),
+        S::walkToStep(kWellWalkTime, "walk to the old well", Vector3(kWellX + 0.2f, 0, kWellZ),
+                      false, 0.3f),
+        DemoPilot::Step{kWellWalkTime + 4, "stop on the strip", 0, 0, false, false},
+    };
+}
+
+}  // namespace content
