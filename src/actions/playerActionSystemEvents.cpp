@@ -173,7 +173,8 @@ engine::Task playerActionSystem::killOrEnterOnRagdollStateTask() {
     }
 }
 
-void playerActionSystem::checkEventAfterResumePlayerCoroutine(actionSystem* temporalCurrentActionSystem) {
+void playerActionSystem::checkEventAfterResumePlayerCoroutine(
+    actionSystem* temporalCurrentActionSystem) {
     afterResumeCoroutine = startTask(afterResumeTask(temporalCurrentActionSystem));
 }
 
