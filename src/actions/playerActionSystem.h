@@ -367,7 +367,7 @@ class playerActionSystem : public engine::Behaviour {
     void checkActionEventInfoList();
     void checkIfEventOnStopAction();
     void checkKillOrEnterOnRagdollState();
-    void checkEventAfterResumePlayer(actionSystem* temporalCurrentActionSystem);
+    void checkEventAfterResumePlayerCoroutine(actionSystem* temporalCurrentActionSystem);
 
     // ---- pausing and restoring ----
     void pausePlayer();

@@ -173,7 +173,8 @@ engine::Task playerActionSystem::killOrEnterOnRagdollStateTask() {
     }
 }
 
-void playerActionSystem::checkEventAfterResumePlayer(actionSystem* temporalCurrentActionSystem) {
+void playerActionSystem::checkEventAfterResumePlayerCoroutine(
+    actionSystem* temporalCurrentActionSystem) {
     afterResumeCoroutine = startTask(afterResumeTask(temporalCurrentActionSystem));
 }
 

@@ -33,7 +33,8 @@ engine::Task playerActionSystem::walkTask(bool playAnimationAtEnd) {
     actionSystem* definition = currentActionSystem.get();
     actionSystem::actionInfo* entry = currentInfo(*this);
     if (!entry || !definition) co_return;
-    Transform* target = entry->playerWalkTarget.get();
+    // Held as a link: the target may go away while the walk waits.
+    Ref<Transform> target = entry->playerWalkTarget.get();
 
     if (entry->useRaycastToAdjustTargetTransform && target) {
         engine::RaycastHit hit;
@@ -96,7 +97,7 @@ engine::Task playerActionSystem::walkTask(bool playAnimationAtEnd) {
         if (nav) {
             nav->pauseAI(false);
             if (entry->setMoveNavMeshPaused) nav->moveNavMeshPausedDuringAction = false;
-            nav->setTarget(target);
+            nav->setTarget(target.get());
             nav->setTargetType(false, true);
             nav->enableCustomMinDistance(0.22f);
         }

@@ -105,7 +105,7 @@ engine::Task playerActionSystem::playbackTask() {
             rotatingTowardFacingDirection = true;
             const bool strafeBefore = controller && controller->strafeModeActive;
             if (controller) controller->activateOrDeactivateStrafeModeDuringActionSystem(false);
-            Transform* reference = entry->playerFacingDirectionTransform.get();
+            Ref<Transform> reference = entry->playerFacingDirectionTransform.get();
             if (!reference) {
                 rotatingTowardFacingDirection = false;
             } else {
@@ -352,6 +352,21 @@ void playerActionSystem::handleEndOfAnimation() {
     if (entry->waitForNextPlayerInteractionButtonPress) {
         waitingForNextPlayerInput = true;
     } else if (!entry->stayInState) {
+        // A chain that runs past its last entry ends there, with the character handed back,
+        // instead of replaying the last entry for ever.
+        actionSystem* definition = currentActionSystem.get();
+        if (definition &&
+            currentActionInfoIndex >= static_cast<int>(definition->actionInfoList.size())) {
+            Debug::logWarning("WARNING: the action " + definition->name() + " has no entry " +
+                                  std::to_string(currentActionInfoIndex) +
+                                  " to go on with: the character is restored",
+                              this);
+            currentActionInfoIndex = static_cast<int>(definition->actionInfoList.size()) - 1;
+            resumePlayer();
+            checkDestroyAction();
+            checkRemoveAction();
+            return;
+        }
         takeEntry(currentActionInfoIndex);
         playAnimation();
     }

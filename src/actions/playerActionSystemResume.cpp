@@ -292,7 +292,7 @@ void playerActionSystem::resumePlayer() {
     activateCustomActionsPaused = navmeshUsedOnAction = navmeshPreviouslyActive = false;
     // 24.
     if (definition && definition->useEventAfterResumePlayer)
-        checkEventAfterResumePlayer(definition);
+        checkEventAfterResumePlayerCoroutine(definition);
     // 25.
     if (controller) controller->allowDownVelocityDuringAction = false;
     dropGrabbedObjectsOnActionActivatedPreviously = false;

@@ -2,6 +2,7 @@
 
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/compound/demoAI.h"
+#include "content/levels/compound/demoActions.h"
 #include "content/levels/compound/demoDevices.h"
 #include "content/levels/compound/demoMelee.h"
 #include "content/levels/course/courseLevel.h"
@@ -62,6 +63,11 @@ const LevelPlan& compoundPlan() {
              [](LevelPlayer& p) { addMeleeAreaDriver(p.object, p.journal); }},
             {"ai", kAIAreaStart, kAIAreaEnd, buildAIArea,
              [](LevelPlayer& p) { p.pilot.addSteps(aiAreaSteps()); }},
+            {"actions", kActionsAreaStart, kActionsAreaEnd, buildActionsArea,
+             [](LevelPlayer& p) {
+                 addActionsAreaDriver(p.object, p.journal);
+                 p.pilot.addSteps(actionsAreaSteps());
+             }},
             {"travel station", 0, 0, buildCompoundStation, nullptr},
         },
         startAlone,

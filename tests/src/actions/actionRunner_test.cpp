@@ -258,6 +258,20 @@ TEST_F(ActionRunnerTest, ChainedEntriesPlayBackToBackUntilOneRestores) {
     EXPECT_EQ(played, (std::vector<std::string>{"Chain 0", "Chain 1", "Chain 2"}));
     EXPECT_EQ(chain.currentActionInfoIndex, 0) << "the definition's index is left alone";
 
+    // A chain whose last entry goes on past the end hands the character back there.
+    chain.actionInfoList[2].resumePlayerAfterAction = false;
+    chain.actionInfoList[2].increaseActionIndexAfterComplete = true;
+    played.clear();
+    hero.runner->currentActionInfoIndex = 0;
+    chain.activateCustomAction(hero.object);
+    const float ended = stepUntil([&] { return !hero.runner->actionActive; }, 3);
+    EXPECT_GT(ended, 0);
+    EXPECT_EQ(played.size(), 3u);
+    EXPECT_TRUE(
+        log.contains("WARNING: the action Chain has no entry 3 to go on with: the "
+                     "character is restored"));
+    chain.actionInfoList[2].resumePlayerAfterAction = true;
+
     // An entry waiting for the button holds the character until the next press.
     played.clear();
     chain.actionInfoList[0].waitForNextPlayerInteractionButtonPress = true;
@@ -286,6 +300,39 @@ TEST_F(ActionRunnerTest, NoTransitionCheckStartsTheAnimationBeforeThePausing) {
     hero.runner->stopAllActions();
     action.activateCustomAction(hero.object);
     EXPECT_FALSE(startedBeforePause) << "the transition wait lasts at least one frame";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActionRunnerTest, FacingTurnHandsTheMotorAtLeastTheMinimumAmountUntilWithinTheAngle) {
+    character hero = makeCharacter("Hero");
+    actionSystem& action = makeAction("Face", 1, 1);
+    actionSystem::actionInfo& entry = action.actionInfoList[0];
+    entry.setPlayerFacingDirection = true;
+    Transform& facing = object("Facing").transform();
+    entry.playerFacingDirectionTransform = &facing;
+
+    // 3 degrees off with a 5 degree margin: one frame of the minimum amount, then done.
+    facing.setEulerAngles(Vector3(0, 3, 0));
+    action.activateCustomAction(hero.object);
+    EXPECT_TRUE(hero.runner->rotatingTowardFacingDirection);
+    EXPECT_FLOAT_EQ(hero.motor->overrideTurnAmount, 0.3f);
+    EXPECT_TRUE(hero.motor->overrideTurnAmountActive);
+    step();
+    EXPECT_FALSE(hero.runner->rotatingTowardFacingDirection);
+    EXPECT_FALSE(hero.motor->overrideTurnAmountActive);
+    hero.runner->stopAllActions();
+
+    // 90 degrees to the left: the amount is the angle in radians, clamped to the largest.
+    facing.setEulerAngles(Vector3(0, -90, 0));
+    entry.maxRotationAmount = 1;
+    action.activateCustomAction(hero.object);
+    EXPECT_FLOAT_EQ(hero.motor->overrideTurnAmount, -1);
+    facing.setEulerAngles(Vector3(0, -20, 0));
+    step();
+    EXPECT_NEAR(hero.motor->overrideTurnAmount, -20 * 0.017453292f, 1e-4f);
 }
 
 }  // namespace
