@@ -4,6 +4,7 @@
 #include "content/levels/compound/demoAI.h"
 #include "content/levels/compound/demoDevices.h"
 #include "content/levels/compound/demoMelee.h"
+#include "content/levels/compound/demoSaveRebuild.h"
 #include "content/levels/course/courseLevel.h"
 #include "content/levels/outskirts/outskirtsLevel.h"
 #include "content/scenes/demoPilot.h"
@@ -63,6 +64,8 @@ const LevelPlan& compoundPlan() {
             {"ai", kAIAreaStart, kAIAreaEnd, buildAIArea,
              [](LevelPlayer& p) { p.pilot.addSteps(aiAreaSteps()); }},
             {"travel station", 0, 0, buildCompoundStation, nullptr},
+            {"save rebuild", kRebuildStart, kRebuildEnd, buildSaveRebuildArea,
+             addSaveRebuildDriver},
         },
         startAlone,
         kOutskirtsLevel,
