@@ -226,10 +226,15 @@ void saveGameSystem::deleteGame() {
 void saveGameSystem::loadGame() {
     if (!currentButtonSelected || !canLoad) return;
     startGameSystem();
+    getPlayerComponents();
     checkComponentsToInitialize();
     saveStationInfo chosen = mainSaveStationInfo;
-    for (const saveStationInfo& save : currentSaveList())
-        if (save.saveNumber == currentButtonIndex) chosen = save;
+    const std::vector<saveStationInfo>& list = currentSaveList();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].saveNumber == currentButtonIndex) {
+            chosen = list[i];
+            if (showDebugInfo) showSaveSlotInfo(chosen, static_cast<int>(i));
+        }
     if (showDebugInfo)
         engine::Debug::log("Loading slot " + std::to_string(chosen.saveNumber) + " in scene " +
                            std::to_string(chosen.saveStationScene));
