@@ -238,6 +238,18 @@ void saveGameSystem::loadGame() {
     if (showDebugInfo)
         engine::Debug::log("Loading slot " + std::to_string(chosen.saveNumber) + " in scene " +
                            std::to_string(chosen.saveStationScene));
+    // A slot whose files do not read is refused before anything is handed over: the level
+    // goes on as it is, and no file is touched, so the other slots in them stay as they were.
+    for (const saveInfo& entry : saveInfoList) {
+        if (!entry.loadInfoEnabled) continue;
+        const std::string path = currentSaveDataPath + entry.saveFileName + sectionSuffix();
+        std::string reason;
+        if (!saveFileStore::isDamaged(path, &reason)) continue;
+        engine::Debug::logWarning("WARNING: slot " + std::to_string(chosen.saveNumber + 1) +
+                                  " cannot be loaded: its save file " + path + " is damaged (" +
+                                  reason + "); the game goes on as it is");
+        return;
+    }
     if (gameManager* manager = gameManagerComponent.get()) manager->getPlayerPrefsInfo(chosen);
     checkGameInfoToLoad(chosen.saveNumber, currentSaveDataPath, sectionSuffix());
     if (useEventOnLoadGame) eventOnLoadGame.invoke(chosen.saveNumber);
