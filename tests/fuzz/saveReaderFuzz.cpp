@@ -1,8 +1,8 @@
 // Fuzz target for the save file reader: any bytes in place of the master slot list or an
 // inventory, bank, vendor, scene elements, missions, travel, stats, skills, fire weapons,
-// melee weapons or options file read without a crash, hang or unbounded allocation, either as
-// a whole list or as damaged (never half); what reads must write and read back to the same
-// list. tools/fuzz-all.sh builds and runs it; by hand:
+// melee weapons, options or appearance file read without a crash, hang or unbounded allocation,
+// either as a whole list or as damaged (never half); what reads must write and read back to the
+// same list. tools/fuzz-all.sh builds and runs it; by hand:
 //
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. \
 //     tests/fuzz/saveReaderFuzz.cpp engine/io/nrbf/*.cpp -o build/fuzz-save/saveReaderFuzz
@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "src/save/persistanceBlendshapesInfo.h"
 #include "src/save/persistanceCategorySkillInfo.h"
 #include "src/save/persistanceElementsOnSceneBySaveSlotInfo.h"
 #include "src/save/persistanceInventoryListBySaveSlotInfo.h"
@@ -62,5 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readOne<persistanceWeaponListBySaveSlotInfo>(bytes);
     readOne<persistanceMeleeWeaponListBySaveSlotInfo>(bytes);
     readOne<persistancePlayerOptionsListBySaveSlotInfo>(bytes);
+    readOne<persistanceBlendshapesListBySaveSlotInfo>(bytes);
     return 0;
 }
