@@ -6,6 +6,7 @@
 #include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelTravel.h"
+#include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/objectQueries.h"
@@ -19,8 +20,10 @@
 #include "engine/physics/boxCollider.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/health.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/core/managers/gameManager.h"
 #include "src/devices/doors/doorSystem.h"
+#include "src/input/playerInputManager.h"
 #include "src/save/checkpoints/checkpointElement.h"
 #include "src/save/checkpoints/checkpointSystem.h"
 #include "src/save/elementOnScene.h"
@@ -149,6 +152,7 @@ class RebuildFinger : public engine::Behaviour {
         if (!input) return;
         auto& script = input->scripted();
         const float now = levelTime();
+        lookAtTheCompound(now);
         switch (phase) {
             case 0:
                 if (now >= kRebuildDeathTime) {
@@ -195,6 +199,25 @@ class RebuildFinger : public engine::Behaviour {
     }
 
   private:
+    bool looking = false;
+
+    // Around the save and the load the view turns south, to the doors and the bandits, by the
+    // look input as a hand on the mouse would.
+    void lookAtTheCompound(float now) {
+        auto* weapons = sceneObject().getComponent<playerWeaponsManager>();
+        auto* router = weapons ? weapons->playerInput.get() : nullptr;
+        engine::Transform* view = weapons ? weapons->getMainCameraTransform() : nullptr;
+        if (!router || !view) return;
+        const bool wanted = now >= kRebuildSaveTime - 4 && now < kRebuildEnd - 2;
+        if (wanted) {
+            steerLookToward(*router, *view, Vector3(17, 1.5f, -28), LookSteering{0.03f, 3});
+            looking = true;
+        } else if (looking) {
+            releaseLook(*router);
+            looking = false;
+        }
+    }
+
     // In the whole run the devices and AI areas have opened the doors and downed the bandits.
     void settleCompound() {
         bool changed = false;
