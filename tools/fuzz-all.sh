@@ -16,7 +16,12 @@ for f in tests/fuzz/*Fuzz.cpp; do all+=("$(basename "$f" .cpp)"); done
 targets=("${@:-${all[@]}}")
 [ "$#" -eq 0 ] && targets=("${all[@]}")
 
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+# -fno-sanitize=function: clang 14 gives a coroutine's resume and destroy parts the function
+# check's prologue as a difference against the coroutine's first part, which the coverage
+# instrumentation puts in a section of its own; the assembler then stops with "Cannot represent
+# a difference across sections" on every coroutine of internal linkage. The check only covers
+# calls through a pointer of the wrong function type; every other UBSan check stays on.
+flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DENGINE_BUILD_TESTS=OFF -DENGINE_BUILD_FUZZERS=ON >/dev/null

@@ -68,6 +68,9 @@ struct BodyState {
     std::vector<ColliderState*> solids;
     std::vector<ColliderState*> triggers;
     std::vector<WheelCollider*> wheels;
+    // Every collider attached to this body, with or without a shape: the body's removal
+    // detaches them all, so no collider keeps pointing at a body that is gone.
+    std::vector<ColliderState*> attached;
     Vector3 comLocal;  // centre of mass in the object's local space
     bool shapeDirty = true;
     bool inWorld = false;

@@ -226,6 +226,7 @@ void WorldState::detach(ColliderState& c) {
     removeFromWorld(c);
     c.object.reset();
     if (BodyState* b = c.body) {
+        eraseFrom(b->attached, &c);
         if (c.collider->kind() == ColliderKind::Wheel) {
             eraseFrom(b->wheels, static_cast<WheelCollider*>(c.collider));
         } else if (c.trigger) {
@@ -245,6 +246,7 @@ void WorldState::attach(ColliderState& c, BodyState* body) {
     c.body = body;
     c.attached = true;
     c.poseVersion = ~0ull;
+    if (body) body->attached.push_back(&c);
     if (c.collider->kind() == ColliderKind::Wheel) {
         if (body) body->wheels.push_back(static_cast<WheelCollider*>(c.collider));
         return;
@@ -782,11 +784,9 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
             j->dirty = true;
             s.jointsDirty = true;
         }
-    // Only the body's own colliders are detached, in the world's collider order as before.
-    std::vector<ColliderState*> owned(st->solids.begin(), st->solids.end());
-    owned.insert(owned.end(), st->triggers.begin(), st->triggers.end());
-    for (WheelCollider* w : st->wheels)
-        if (ColliderState* c = w->physicsState(); c && c->body == st) owned.push_back(c);
+    // Only the body's own colliders are detached, in the world's collider order as before. A
+    // solid collider without a shape is no child of the body's shape, yet attached all the same.
+    std::vector<ColliderState*> owned = st->attached;
     std::sort(owned.begin(), owned.end(),
               [](const ColliderState* a, const ColliderState* b) { return a->index < b->index; });
     for (ColliderState* c : owned) s.detach(*c);
