@@ -7,15 +7,6 @@
 #include "src/core/utils/QRN_Utils.h"
 #include "src/save/elementOnSceneManager.h"
 
-namespace {
-
-engine::Task afterSeconds(float seconds, std::function<void()> then) {
-    co_await engine::waitForSeconds(seconds);
-    then();
-}
-
-}  // namespace
-
 elementOnSceneManager* elementOnScene::getMainElementOnSceneManager() {
     elementOnSceneManager* manager = mainElementOnSceneManager.get();
     if (!manager) manager = elementOnSceneManager::Instance();
@@ -82,11 +73,21 @@ void elementOnScene::checkStateOnLoad() {
     if (!saveElementEnabled) return;
     if (useDelayForEvent) {
         stopTask(loadTask);
-        loadTask = startTask(afterSeconds(delayForEvent, [this] { activateStateOnLoad(); }));
+        loadTask = startTask(activateStateOnLoadWithDelay());
     } else {
         activateStateOnLoad();
     }
     checkActivateStateOnLoadWithoutDelay();
+}
+
+engine::Task elementOnScene::activateStateOnLoadWithDelay() {
+    co_await engine::waitForSeconds(delayForEvent);
+    activateStateOnLoad();
+}
+
+engine::Task elementOnScene::setStatsOnLoadWithDelay() {
+    co_await engine::waitForSeconds(loadStatsDelay);
+    setStatsOnLoad();
 }
 
 void elementOnScene::activateStateOnLoad() {
@@ -114,7 +115,7 @@ void elementOnScene::checkStatsStateOnLoad() {
     if (!saveElementEnabled || !useStats) return;
     if (loadStatsDelay > 0) {
         stopTask(statsTask);
-        statsTask = startTask(afterSeconds(loadStatsDelay, [this] { setStatsOnLoad(); }));
+        statsTask = startTask(setStatsOnLoadWithDelay());
     } else {
         setStatsOnLoad();
     }

@@ -8,6 +8,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
+#include "engine/core/task.h"
 #include "engine/core/taskHandle.h"
 #include "src/prelude.h"
 
@@ -67,6 +68,10 @@ class elementOnScene : public engine::Behaviour {
     // The load reaction, after a load set `elementActiveState` (and the pose to restore).
     void checkStateOnLoad();
     void activateStateOnLoad();
+    // The load reaction and the stat restore after their delays (`delayForEvent`,
+    // `loadStatsDelay`).
+    engine::Task activateStateOnLoadWithDelay();
+    engine::Task setStatsOnLoadWithDelay();
     void checkActivateStateOnLoadWithoutDelay();
     void checkStatsStateOnLoad();
     void setStatsOnLoad();

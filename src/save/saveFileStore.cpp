@@ -1,5 +1,6 @@
 #include "src/save/saveFileStore.h"
 
+#include "engine/io/nrbf/nrbfReader.h"
 #include "engine/io/staleTemporaryFiles.h"
 
 namespace {
@@ -63,6 +64,33 @@ void saveFileStore::finishInterruptedSave(const std::string& path) {
     if (!engine::FileSetCommit::recover(journal, &error))
         engine::Debug::logWarning("WARNING: the interrupted save in " + folderOf(path) +
                                   " could not be finished: " + error);
+}
+
+bool saveFileStore::isDamaged(const std::string& path, std::string* reason) {
+    std::string staged;
+    if (const std::string* pending = stagedBytes(path)) {
+        staged = *pending;
+    } else {
+        if (!engine::Files::exists(path)) return false;
+        std::string error;
+        auto bytes = engine::Files::readAll(path, &error);
+        if (!bytes) {
+            if (reason) *reason = error;
+            return true;
+        }
+        staged = std::move(*bytes);
+    }
+    if (staged.size() > maxFileBytes) {
+        if (reason) *reason = "the file is too large";
+        return true;
+    }
+    engine::nrbf::ReadOptions options;
+    options.maxElements = maxElements;
+    auto graph = engine::nrbf::Reader::read(
+        {reinterpret_cast<const std::uint8_t*>(staged.data()), staged.size()}, options);
+    if (graph) return false;
+    if (reason) *reason = graph.error().text();
+    return true;
 }
 
 void saveFileStore::recoverFolder(const std::string& folder) {

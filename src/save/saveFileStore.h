@@ -97,6 +97,11 @@ class saveFileStore {
         return readState::loaded;
     }
 
+    // Whether the file at `path` exists and cannot be read as a stream (cut, garbled, too large
+    // or unreadable); the reason goes to `reason`. A missing file is not damaged. No side
+    // effects: a slot load asks it of every file before it hands anything over.
+    static bool isDamaged(const std::string& path, std::string* reason);
+
     // Writes the whole list as one stream; false (with a warning) when the disk refuses it, in
     // which case the previous file is untouched.
     template <class T>

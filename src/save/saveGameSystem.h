@@ -19,6 +19,7 @@
 class saveGameInfo;
 class playerController;
 class gameManager;
+class electronicDevice;
 namespace engine {
 class Button;
 class Image;
@@ -109,6 +110,14 @@ class saveGameSystem : public engine::Behaviour {
         Ref<saveGameInfo> mainSaveGameInfo;
     };
 
+    // A named subset of sections that `saveCustomInfoList` writes into its own slot.
+    struct customSaveListInfo {
+        std::string Name;
+        bool saveListInfoEnabled = true;
+        int saveNumber = 0;
+        std::vector<std::string> customSaveGameInfoList;
+    };
+
     // One entry of the slot menu; entry i shows slot i.
     struct buttonInfo {
         Ref<SceneObject> slotGameObject;
@@ -134,6 +143,7 @@ class saveGameSystem : public engine::Behaviour {
     bool checkLoadingScreenSceneConfigured = true;
     std::string loadingScreenSceneName = "Loading Screen Scene";
     std::vector<saveInfo> saveInfoList;
+    std::vector<customSaveListInfo> customSaveList;
     Vector2 captureResolution = Vector2(320, 180);
     // The station's own camera for the slot screenshot; without one the player's main camera
     // takes it.
@@ -151,6 +161,10 @@ class saveGameSystem : public engine::Behaviour {
     bool canDelete = false;
     Ref<Transform> saveStationPosition;
     Ref<::playerController> mainPlayerController;
+    // The user of a station: its device adapter's current user, found when the character is
+    // not set.
+    Ref<SceneObject> playerControllerGameObject;
+    Ref<electronicDevice> electronicDeviceManager;
     Ref<::gameManager> gameManagerComponent;
     std::vector<buttonInfo> saveGameListElements;
     int currentButtonIndex = 0;
@@ -196,6 +210,11 @@ class saveGameSystem : public engine::Behaviour {
     void saveGameWhenReturningHomeMenu();
     void saveGameOnHiddenSlotIndex(int saveSlotIndex);
     void deleteGame();
+    // Deletes every filled slot, entry by entry.
+    void deleteAllGames();
+    // Writes the sections named in the subset `listName` into its slot; the master list is
+    // not touched.
+    void saveCustomInfoList(const std::string& listName);
     void setSaveGameTransformInfo(Transform* savePosition, bool canUsePlayerCameraOrientation);
 
     // Loading: the selected slot, a slot by index, continue, new game.
@@ -253,6 +272,14 @@ class saveGameSystem : public engine::Behaviour {
     static engine::nrbf::DateTime currentLocalDate();
 
     // Queries and the master list file.
+    int getLastSaveSlotIndex() const { return static_cast<int>(saveGameListElements.size()) - 1; }
+    std::vector<saveInfo>& getSaveInfoList() { return saveInfoList; }
+    void setStationId(int idValue) { mainSaveStationInfo.id = idValue; }
+    // The user of a station (its adapter's current user) when no character is set yet.
+    void getPlayerComponents();
+    // Debug listing of the master list records, and of one record.
+    void showSaveList(const std::vector<saveStationInfo>& saveList);
+    void showSaveSlotInfo(const saveStationInfo& saveSlot, int saveIndex);
     int getCurrentActiveSaveSlot();
     bool isThereSaveSlotsLoaded();
     std::string masterListPath() const;

@@ -226,13 +226,30 @@ void saveGameSystem::deleteGame() {
 void saveGameSystem::loadGame() {
     if (!currentButtonSelected || !canLoad) return;
     startGameSystem();
+    getPlayerComponents();
     checkComponentsToInitialize();
     saveStationInfo chosen = mainSaveStationInfo;
-    for (const saveStationInfo& save : currentSaveList())
-        if (save.saveNumber == currentButtonIndex) chosen = save;
+    const std::vector<saveStationInfo>& list = currentSaveList();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].saveNumber == currentButtonIndex) {
+            chosen = list[i];
+            if (showDebugInfo) showSaveSlotInfo(chosen, static_cast<int>(i));
+        }
     if (showDebugInfo)
         engine::Debug::log("Loading slot " + std::to_string(chosen.saveNumber) + " in scene " +
                            std::to_string(chosen.saveStationScene));
+    // A slot whose files do not read is refused before anything is handed over: the level
+    // goes on as it is, and no file is touched, so the other slots in them stay as they were.
+    for (const saveInfo& entry : saveInfoList) {
+        if (!entry.loadInfoEnabled) continue;
+        const std::string path = currentSaveDataPath + entry.saveFileName + sectionSuffix();
+        std::string reason;
+        if (!saveFileStore::isDamaged(path, &reason)) continue;
+        engine::Debug::logWarning("WARNING: slot " + std::to_string(chosen.saveNumber + 1) +
+                                  " cannot be loaded: its save file " + path + " is damaged (" +
+                                  reason + "); the game goes on as it is");
+        return;
+    }
     if (gameManager* manager = gameManagerComponent.get()) manager->getPlayerPrefsInfo(chosen);
     checkGameInfoToLoad(chosen.saveNumber, currentSaveDataPath, sectionSuffix());
     if (useEventOnLoadGame) eventOnLoadGame.invoke(chosen.saveNumber);

@@ -284,3 +284,8 @@ void savePlayerInventoryInfo::saveCurrentInventoryToMemory() {
         persistanceInfoList.push_back(std::move(element));
     }
 }
+
+void savePlayerInventoryInfo::initializeValues() {
+    if (inventoryManagerInfo* inventory = mainInventoryManager.get())
+        inventory->initializeInventoryValues();
+}

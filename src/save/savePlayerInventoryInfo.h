@@ -31,4 +31,6 @@ class savePlayerInventoryInfo : public saveGameInfo {
     void loadInfoOnMainComponent();
     // Keeps the live inventory as the pending list, for a level change; nothing is written.
     void saveCurrentInventoryToMemory();
+    // Asks the inventory to set itself up from its defaults (a public hook; no caller).
+    void initializeValues();
 };

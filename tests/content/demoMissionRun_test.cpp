@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/levels/compound/demoSaveRebuild.h"
 #include "content/levels/course/demoSave.h"
 #include "content/levels/outskirts/demoPauseSave.h"
 #include "content/missions/levelMission.h"
@@ -100,6 +101,7 @@ TEST_F(DemoMissionRun, TheMissionCompletesTheBanditsFallThePlayerLivesAndTheSave
     std::vector<std::pair<SavedState, SavedState>> travels;
     std::vector<std::string> levels = {engine::SceneManager::activeScene().name()};
     int framesInLevel = 0;
+    bool arrivedByTravel = false;
     const auto runOver = [&] {
         return levels.back() == content::kOutskirtsLevel &&
                content::levelTime() >= content::kPauseSaveEnd;
@@ -114,17 +116,27 @@ TEST_F(DemoMissionRun, TheMissionCompletesTheBanditsFallThePlayerLivesAndTheSave
         const bool travelling = !travels.empty() && !travels.back().second.taken;
         if (!travelling) leaving = take();
         step(1);
-        if (engine::SceneManager::activeScene().name() != levels.back()) {
+        // A level built again (a travel, or the compound's load of its own slot) has a new
+        // player: its parts are looked up again.
+        bool built = false;
+        for (size_t i = before; i < lines.size(); ++i)
+            built = built || lines[i].find(" level built: ") != std::string::npos;
+        if (built || engine::SceneManager::activeScene().name() != levels.back()) {
             levels.push_back(engine::SceneManager::activeScene().name());
             findPlayer();
             ASSERT_NE(inventory, nullptr) << levels.back();
             framesInLevel = 0;
+            arrivedByTravel = travelling;
         }
         // A few frames after the arrival: the sections were loaded as the level was built, the
         // inventory is rebuilt from them once its parts have started.
-        if (travelling && levels.size() == travels.size() + 1 && ++framesInLevel == 5)
-            travels.back().second = take();
-        lowest = std::min(lowest, life->healthAmount);
+        if (travelling && arrivedByTravel && ++framesInLevel == 5) travels.back().second = take();
+        // The compound's save rebuild area lets the player die once, to respawn him at its
+        // checkpoint.
+        const bool deathArea = levels.back() == content::kCompoundLevel &&
+                               content::levelTime() >= content::kRebuildStart &&
+                               content::levelTime() < content::kRebuildEnd;
+        if (!deathArea) lowest = std::min(lowest, life->healthAmount);
         missionCompleteInTheYard =
             missionCompleteInTheYard || (mission() && mission()->isObjectiveComplete());
         for (size_t i = before; i < lines.size(); ++i) {
@@ -140,9 +152,11 @@ TEST_F(DemoMissionRun, TheMissionCompletesTheBanditsFallThePlayerLivesAndTheSave
                 travels.push_back({leaving, SavedState{}});
         }
     }
-    // The three levels, in order, each reached by travel.
-    EXPECT_EQ(levels, (std::vector<std::string>{content::kCourseLevel, content::kCompoundLevel,
-                                                content::kOutskirtsLevel}));
+    // The three levels, in order, each reached by travel; the compound is built a second time
+    // by the load of its save rebuild area.
+    EXPECT_EQ(levels,
+              (std::vector<std::string>{content::kCourseLevel, content::kCompoundLevel,
+                                        content::kCompoundLevel, content::kOutskirtsLevel}));
     ASSERT_EQ(travels.size(), 2u);
     for (const auto& [left, arrived] : travels) {
         ASSERT_TRUE(arrived.taken);

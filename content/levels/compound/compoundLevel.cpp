@@ -5,6 +5,7 @@
 #include "content/levels/compound/demoActions.h"
 #include "content/levels/compound/demoDevices.h"
 #include "content/levels/compound/demoMelee.h"
+#include "content/levels/compound/demoSaveRebuild.h"
 #include "content/levels/course/courseLevel.h"
 #include "content/levels/outskirts/outskirtsLevel.h"
 #include "content/scenes/demoPilot.h"
@@ -69,6 +70,8 @@ const LevelPlan& compoundPlan() {
                  p.pilot.addSteps(actionsAreaSteps());
              }},
             {"travel station", 0, 0, buildCompoundStation, nullptr},
+            {"save rebuild", kRebuildStart, kRebuildEnd, buildSaveRebuildArea,
+             addSaveRebuildDriver},
         },
         startAlone,
         kOutskirtsLevel,

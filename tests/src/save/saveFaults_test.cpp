@@ -62,6 +62,29 @@ TEST_F(SaveFaults, AStreamCutAtAnyByteIsRejectedWholeAndKeptAside) {
               whole.substr(0, whole.size() / 2));
 }
 
+// Loading a slot whose section file is damaged is refused before the hand-off: no scene change
+// is asked for, no section is read, and the file keeps its bytes for the other slots in it.
+TEST_F(SaveFaults, ASlotWithADamagedFileIsRefusedAndTheFileKept) {
+    menuSave(0, {item("Medkit", 1)});
+    menuSave(1, {item("Rope", 2)});
+    auto bytes = engine::Files::readAll(inventoryFile());
+    ASSERT_TRUE(bytes.has_value());
+    const std::string cut = bytes->substr(0, bytes->size() / 2);
+    engine::Files::writeAtomic(inventoryFile(), cut);
+    engine::Preferences::deleteAll();
+    h.inventory->inventoryList = {item("Kept", 1)};
+    h.section->persistanceInfoList.clear();
+    h.saves->loadStates();
+    h.saves->selectSaveSlot(1);
+    h.saves->loadGame();
+    EXPECT_TRUE(warned("WARNING: slot 2 cannot be loaded: its save file " + inventoryFile() +
+                       " is damaged ("));
+    EXPECT_FALSE(engine::Preferences::hasKey("loadingGame"));
+    EXPECT_TRUE(h.section->persistanceInfoList.empty());
+    EXPECT_EQ(engine::Files::readAll(inventoryFile()).value_or(""), cut);
+    EXPECT_EQ(readMaster().size(), 2u);
+}
+
 TEST_F(SaveFaults, AForeignFileIsNotReadAsASave) {
     menuSave(0, {item("Medkit", 2)});
     // The master list is a valid stream of another record class.

@@ -254,6 +254,25 @@ public class persistancePlayerOptionsListBySaveSlotInfo {
     public List<persistancePlayerOptionsInfo> playerOptionsList = new List<persistancePlayerOptionsInfo>();
 }
 
+[Serializable]
+public class persistanceBlendshapesInfo {
+    public string Name;
+    public float blendShapeValue;
+}
+
+[Serializable]
+public class persistancePlayerBlendshapesInfo {
+    public int playerID;
+    public List<string> accessoriesList = new List<string>();
+    public List<persistanceBlendshapesInfo> blendshapesList = new List<persistanceBlendshapesInfo>();
+}
+
+[Serializable]
+public class persistanceBlendshapesListBySaveSlotInfo {
+    public int saveNumber;
+    public List<persistancePlayerBlendshapesInfo> playerBlendshapesList = new List<persistancePlayerBlendshapesInfo>();
+}
+
 public static class Peer {
     static readonly CultureInfo inv = CultureInfo.InvariantCulture;
 

@@ -1,0 +1,376 @@
+#include "content/levels/compound/demoSaveRebuild.h"
+
+#include <algorithm>
+
+#include "content/levels/compound/compoundLevel.h"
+#include "content/scenes/levelClock.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/levelTravel.h"
+#include "content/scenes/pilotLook.h"
+#include "content/scenes/playerTemplate.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/io/preferences.h"
+#include "engine/physics/boxCollider.h"
+#include "src/combat/applyDamage.h"
+#include "src/combat/health.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/core/managers/gameManager.h"
+#include "src/devices/doors/doorSystem.h"
+#include "src/input/playerInputManager.h"
+#include "src/save/checkpoints/checkpointElement.h"
+#include "src/save/checkpoints/checkpointSystem.h"
+#include "src/save/elementOnScene.h"
+#include "src/save/elementOnSceneManager.h"
+#include "src/save/saveElementsOnSceneInfo.h"
+#include "src/save/saveGameSystem.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+const char* const kDoors[] = {"Hall Door", "Storehouse Door"};
+const char* const kBandits[] = {"Bandit 1", "Bandit 2"};
+
+// The level clock reading at which a level built again from the area's slot goes on; below 0
+// when no load of the area is under way. It outlives the scene the load leaves.
+float resumeAt = -1;
+
+std::string where(const SceneObject& object) {
+    const Vector3 p = object.transform().position();
+    return "(" + format("%.1f", p.x) + ", " + format("%.1f", p.z) + ")";
+}
+
+bool doorOpen(const doorSystem& door) {
+    return door.doorState == doorSystem::doorCurrentState::opened;
+}
+
+// The doors' and the bandits' states, as the journal shows them.
+std::string compoundState() {
+    std::string text;
+    for (const char* name : kDoors)
+        if (SceneObject* o = SceneObject::find(name))
+            if (auto* door = o->getComponent<doorSystem>())
+                text += std::string(text.empty() ? "" : ", ") + name +
+                        (doorOpen(*door) ? " open" : " closed");
+    for (const char* name : kBandits)
+        if (SceneObject* o = SceneObject::find(name))
+            if (auto* life = o->getComponent<health>())
+                text += std::string(", ") + name + (life->dead ? " down" : " standing");
+    return text;
+}
+
+elementOnScene& persistent(SceneObject& object, int id, const char* statName) {
+    auto& element = object.addComponent<elementOnScene>();
+    element.elementScene = levelSceneIndex(kCompoundLevel);
+    element.elementID = id;
+    element.useStats = true;
+    elementOnScene::statInfo stat;
+    stat.Name = statName;
+    stat.statIsAmount = false;
+    element.statInfoList.push_back(std::move(stat));
+    return element;
+}
+
+// The checkpoint and the save keys: the checkpoint's callback and the keys write the journal,
+// F5 makes the full save and F8 loads it.
+class RebuildHand : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<saveGameSystem> saves;
+    Vector3 deathPlace;
+    bool dead = false;
+    bool loaded = false;
+    float loadedAt = 0;
+
+    void update() override {
+        SceneObject& player = sceneObject();
+        auto* life = player.getComponent<health>();
+        if (life && life->dead && !dead) {
+            dead = true;
+            deathPlace = player.transform().position();
+            journal->push_back(timeStamp() + "rebuild: the player dies at " + where(player));
+        } else if (dead && life && !life->dead) {
+            dead = false;
+            journal->push_back(
+                timeStamp() + "rebuild: the player respawned at " + where(player) + ", " +
+                format("%.1f", (player.transform().position() - deathPlace).magnitude()) +
+                " m from where he died");
+        }
+        if (engine::Input::getKeyDown(engine::KeyCode::F5)) save(player);
+        if (engine::Input::getKeyDown(engine::KeyCode::F8)) load();
+        // A moment after the load, once the doors have slid open again.
+        if (loaded && engine::Time::time() >= loadedAt + 2) {
+            loaded = false;
+            journal->push_back(timeStamp() + "rebuild: after the load the player is at " +
+                               where(player) + "; " + compoundState());
+        }
+    }
+
+  private:
+    void save(SceneObject& player) {
+        saveGameSystem* hub = saves.get();
+        if (!hub) return;
+        hub->setSaveGameTransformInfo(&player.transform(), true);
+        hub->ensureSaveSlotExists(kRebuildSlot);
+        hub->selectSaveSlot(kRebuildSlot);
+        hub->saveGame();
+        journal->push_back(
+            timeStamp() +
+            "rebuild: " + (hub->lastSaveSucceeded() ? "saved to slot " : "could not save slot ") +
+            std::to_string(kRebuildSlot + 1) + " at " + where(player) + "; " + compoundState());
+    }
+    void load() {
+        saveGameSystem* hub = saves.get();
+        if (!hub) return;
+        journal->push_back(timeStamp() + "rebuild: loading slot " +
+                           std::to_string(kRebuildSlot + 1) + "; before the load " +
+                           compoundState());
+        resumeAt = levelTime();
+        hub->ensureSaveSlotExists(kRebuildSlot);
+        hub->loadGameBySlotIndex(kRebuildSlot);
+    }
+};
+
+// The pilot's finger on the area's keys, and the hand that closes the compound's doors and
+// downs its bandits when the earlier areas have not (the area played on its own).
+class RebuildFinger : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    int phase = 0;
+
+    void update() override {
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input) return;
+        auto& script = input->scripted();
+        const float now = levelTime();
+        lookAtTheCompound(now);
+        switch (phase) {
+            case 0:
+                if (now >= kRebuildDeathTime) {
+                    if (auto* life = sceneObject().getComponent<health>()) life->killByButton();
+                    phase = 1;
+                }
+                break;
+            case 1:
+                // The death screen's get-up, a few seconds after the fall.
+                if (now >= kRebuildDeathTime + 3) {
+                    applyDamage::resurrectCharacter(&sceneObject());
+                    phase = 10;
+                }
+                break;
+            case 10:
+                if (now >= kRebuildSaveTime - 1) {
+                    settleCompound();
+                    phase = 2;
+                }
+                break;
+            case 2:
+                if (now >= kRebuildSaveTime) {
+                    script.pressKey(engine::KeyCode::F5);
+                    phase = 3;
+                }
+                break;
+            case 3:
+                script.releaseKey(engine::KeyCode::F5);
+                phase = 4;
+                break;
+            case 4:
+                if (now >= kRebuildLoadTime) {
+                    script.pressKey(engine::KeyCode::F8);
+                    phase = 5;
+                }
+                break;
+            case 5:
+                script.releaseKey(engine::KeyCode::F8);
+                phase = 6;
+                break;
+            default:
+                break;
+        }
+    }
+
+  private:
+    bool looking = false;
+
+    // Around the save and the load the view turns south, to the doors and the bandits, by the
+    // look input as a hand on the mouse would.
+    void lookAtTheCompound(float now) {
+        auto* weapons = sceneObject().getComponent<playerWeaponsManager>();
+        auto* router = weapons ? weapons->playerInput.get() : nullptr;
+        engine::Transform* view = weapons ? weapons->getMainCameraTransform() : nullptr;
+        if (!router || !view) return;
+        const bool wanted = now >= kRebuildSaveTime - 4 && now < kRebuildEnd - 2;
+        if (wanted) {
+            steerLookToward(*router, *view, Vector3(17, 1.5f, -28), LookSteering{0.03f, 3});
+            looking = true;
+        } else if (looking) {
+            releaseLook(*router);
+            looking = false;
+        }
+    }
+
+    // In the whole run the devices and AI areas have opened the doors and downed the bandits.
+    void settleCompound() {
+        bool changed = false;
+        for (const char* name : kDoors)
+            if (SceneObject* o = SceneObject::find(name))
+                if (auto* door = o->getComponent<doorSystem>(); door && !doorOpen(*door)) {
+                    door->locked = false;
+                    door->openDoorsIfClosed();
+                    changed = true;
+                }
+        for (const char* name : kBandits)
+            if (SceneObject* o = SceneObject::find(name))
+                if (auto* life = o->getComponent<health>(); life && !life->dead) {
+                    life->killByButton();
+                    changed = true;
+                }
+        if (changed)
+            journal->push_back(timeStamp() +
+                               "rebuild: the doors opened and the bandits downed for the save "
+                               "(the area played on its own)");
+    }
+};
+
+}  // namespace
+
+void buildSaveRebuildArea(std::vector<std::string>& journal) {
+    // The checkpoint on the strip; a death after it respawns the player there.
+    auto& checkpoints = SceneObject::create("Rebuild Checkpoints").addComponent<checkpointSystem>();
+    checkpoints.deathLoackCheckpointType = checkpointSystem::deathLoadCheckpoint::respawn;
+    checkpoints.layerToRespawn = engine::LayerMask::getMask({"Default"});
+    SceneObject& point = SceneObject::create("Checkpoint 1");
+    point.setLayer(kTriggerVolumeLayer);
+    point.transform().setPosition(Vector3(kRebuildCheckpointX, 1, kRebuildStripZ));
+    auto& trigger = point.addComponent<engine::BoxCollider>(Vector3(2, 2, 2));
+    trigger.setIsTrigger(true);
+    auto& checkpoint = point.addComponent<checkpointElement>();
+    checkpoint.checkpointID = 1;
+    checkpoint.tagToSave = {"Player"};
+    checkpoint.mainCollider = &trigger;
+    checkpoint.checkpointManager = &checkpoints;
+    checkpoint.useEventOnCheckpointActivated = true;
+    checkpoint.eventOnCheckpointActivated.addListener(
+        [&journal] { journal.push_back(timeStamp() + "rebuild: checkpoint 1 reached"); });
+    checkpoints.checkPointList.emplace_back(&point.transform());
+    checkpoints.checkPoinElementtList.emplace_back(&checkpoint);
+
+    // The doors and the bandits keep their state through a save: a door its "Open" flag, a
+    // bandit its "Down" flag.
+    auto& manager =
+        SceneObject::create("Elements On Scene Manager").addComponent<elementOnSceneManager>();
+    manager.elementsScene = levelSceneIndex(kCompoundLevel);
+    int id = 1;
+    for (const char* name : kDoors) {
+        SceneObject* object = SceneObject::find(name);
+        auto* door = object ? object->getComponent<doorSystem>() : nullptr;
+        if (!door) continue;
+        elementOnScene& element = persistent(*object, id++, "Open");
+        engine::Ref<doorSystem> ref(door);
+        engine::Ref<elementOnScene> self(&element);
+        element.statInfoList[0].eventToGetBoolStat.addListener([ref, self] {
+            if (ref && self) self->setCurrentBoolValueToSave(doorOpen(*ref));
+        });
+        element.statInfoList[0].eventToInitializeBoolStat.addListener([ref](bool open) {
+            if (!ref || !open) return;
+            ref->locked = false;
+            ref->openDoorsIfClosed();
+        });
+        manager.elementOnSceneList.emplace_back(&element);
+    }
+    for (const char* name : kBandits) {
+        SceneObject* object = SceneObject::find(name);
+        auto* life = object ? object->getComponent<health>() : nullptr;
+        if (!life) continue;
+        elementOnScene& element = persistent(*object, id++, "Down");
+        engine::Ref<health> ref(life);
+        engine::Ref<elementOnScene> self(&element);
+        element.statInfoList[0].eventToGetBoolStat.addListener([ref, self] {
+            if (ref && self) self->setCurrentBoolValueToSave(ref->dead);
+        });
+        element.statInfoList[0].eventToInitializeBoolStat.addListener([ref](bool down) {
+            if (ref && down && !ref->dead) ref->killByButton();
+        });
+        manager.elementOnSceneList.emplace_back(&element);
+    }
+
+    // Built again from the area's slot: the clock goes on from the load.
+    if (resumeAt >= 0 && engine::Preferences::getInt("loadingGame", 0) == 1) {
+        if (auto* clock = engine::findObjectOfType<LevelClock>()) {
+            float before = 0;
+            for (const LevelClock::Window& w : clock->windows) {
+                if (resumeAt < w.end) {
+                    before += std::max(0.0f, resumeAt - w.start);
+                    break;
+                }
+                before += w.end - w.start;
+            }
+            clock->startTime = engine::Time::time() - before;
+        }
+        journal.push_back(timeStamp() + "rebuild: the compound is built again from slot " +
+                          std::to_string(kRebuildSlot + 1));
+    }
+}
+
+void addSaveRebuildDriver(LevelPlayer& player) {
+    SceneObject& object = player.object;
+    auto* saves = object.getComponent<saveGameSystem>();
+    auto& hand = object.addComponent<RebuildHand>();
+    hand.journal = &player.journal;
+    hand.saves = saves;
+    if (saves) {
+        auto& section = object.addComponent<saveElementsOnSceneInfo>();
+        saves->saveInfoList.push_back(
+            {"Scene Elements", true, true, "Scene Elements", false, &section});
+        // The game manager had the other sections read the slot as it was created, before this
+        // section was added: this one reads it now, the same way.
+        const int slot = engine::Preferences::getInt("saveNumber", -1);
+        if (engine::Preferences::getInt("loadingGame", 0) == 1 && slot >= 0)
+            if (gameManager* manager = gameManager::Instance()) {
+                section.loadGame(slot, 0,
+                                 manager->getDataPath() + "Scene Elements" + " " +
+                                     manager->getVersionNumber() + manager->getFileExtension(),
+                                 false);
+                hand.loaded = resumeAt >= 0;
+                hand.loadedAt = engine::Time::time();
+            }
+    }
+    const bool resuming = resumeAt >= 0 && engine::Preferences::getInt("loadingGame", 0) == 1;
+    if (resuming) {
+        // The steps of the windows the load left behind are not walked again.
+        const float from = resumeAt;
+        auto& script = player.pilot.script;
+        script.erase(std::remove_if(script.begin(), script.end(),
+                                    [from](const DemoPilot::Step& s) { return s.start < from; }),
+                     script.end());
+        resumeAt = -1;
+        auto& finger = object.addComponent<RebuildFinger>();
+        finger.journal = &player.journal;
+        finger.phase = 6;
+        return;
+    }
+    object.addComponent<RebuildFinger>().journal = &player.journal;
+    using S = DemoPilot;
+    player.pilot.addSteps({
+        S::walkToStep(kRebuildStart, "walk west along the strip to the checkpoint",
+                      Vector3(kRebuildCheckpointX, 0, kRebuildStripZ), true),
+        S::walkToStep(kRebuildStart + 6, "walk east from the checkpoint",
+                      Vector3(10, 0, kRebuildStripZ), true),
+        S::walkToStep(kRebuildSaveTime - 4, "walk back to the save spot on the strip",
+                      Vector3(6, 0, kRebuildStripZ), true),
+        S::walkToStep(kRebuildSaveTime + 1, "walk east after the save",
+                      Vector3(12, 0, kRebuildStripZ), true),
+        DemoPilot::Step{kRebuildEnd - 2, "stop on the strip after the load", 0, 0, false, false},
+    });
+}
+
+}  // namespace content
