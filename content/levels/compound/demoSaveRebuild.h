@@ -13,10 +13,10 @@
 
 namespace content {
 
-inline constexpr float kRebuildStart = 268.0f, kRebuildEnd = 300.0f;
+inline constexpr float kRebuildStart = 300.0f, kRebuildEnd = 332.0f;
 inline constexpr float kRebuildCheckpointX = 2.0f, kRebuildStripZ = -2.5f;
-inline constexpr float kRebuildDeathTime = 279.0f, kRebuildSaveTime = 289.0f,
-                       kRebuildLoadTime = 293.0f;
+inline constexpr float kRebuildDeathTime = kRebuildStart + 11,
+                       kRebuildSaveTime = kRebuildStart + 21, kRebuildLoadTime = kRebuildStart + 25;
 // The menu slot of the full save (shown as slot 6).
 inline constexpr int kRebuildSlot = 5;
 
