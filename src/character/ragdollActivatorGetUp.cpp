@@ -351,8 +351,8 @@ engine::Task ragdollActivator::sedate(float delay, bool untilDamaged, float dura
         co_return;
     }
     if (health* h = healthManager.get()) {
-        h->sedateActive = true;
         h->sedateUntilReceiveDamageState = sedateUntilReceiveDamageState;
+        h->setSedateState(true);
     }
 }
 
@@ -370,8 +370,8 @@ void ragdollActivator::stopSedateStateCoroutine() {
     sedateActive = false;
     sedateUntilReceiveDamageState = false;
     if (health* h = healthManager.get()) {
-        h->sedateActive = false;
         h->sedateUntilReceiveDamageState = false;
+        h->setSedateState(false);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "src/progression/dialog/dialogContentSystem.h"
 #include "src/progression/dialog/dialogManager.h"
 #include "src/save/saveFileStore.h"
+#include "src/ui/menuPause.h"
 
 namespace {
 
@@ -34,14 +35,12 @@ void saveDialogInfo::saveGame(int saveNumber, int playerID, const std::string& c
     dialogManager* m = manager();
     if (!m || !m->dialogSystemEnabled || !m->saveCurrentDialogContentToSaveFile) return;
     debugLine(showDebugInfo, "\n\n");
-    debugLine(showDebugInfo, "Saving dialog contents");
-    persistancePlayerDialogContentInfo record;
-    record.playerID = playerID;
+    debugLine(showDebugInfo, "Saving dialog");
+    std::vector<persistanceDialogContentInfo> current;
     for (const auto& entry : m->dialogContentSystemList)
         if (const dialogContentSystem* content = entry.get())
-            record.dialogContentList.push_back({content->dialogContentID,
-                                                content->dialogContentScene,
-                                                content->currentDialogIndex});
+            current.push_back({content->dialogContentID, content->dialogContentScene,
+                               content->currentDialogIndex});
 
     std::vector<persistanceDialogContentListBySaveSlotInfo> slots;
     saveFileStore::readList(currentSaveDataPath, slots);
@@ -56,15 +55,36 @@ void saveDialogInfo::saveGame(int saveNumber, int playerID, const std::string& c
         slot = &slots.back();
         slot->saveNumber = saveNumber;
     }
-    bool replaced = false;
-    for (auto& player : slot->playerDialogContentList)
-        if (player.playerID == playerID) {
-            player.dialogContentList = record.dialogContentList;
-            replaced = true;
+    persistancePlayerDialogContentInfo* player = nullptr;
+    for (auto& candidate : slot->playerDialogContentList)
+        if (candidate.playerID == playerID) {
+            player = &candidate;
             break;
         }
-    if (!replaced) slot->playerDialogContentList.push_back(std::move(record));
+    if (!player) {
+        slot->playerDialogContentList.push_back({});
+        player = &slot->playerDialogContentList.back();
+        player->playerID = playerID;
+    }
+    // Only this scene's entries are replaced: the file keeps the progress of every scene the
+    // player has been through.
+    const int sceneIndex = menuPause::getCurrentActiveSceneIndex();
+    auto& stored = player->dialogContentList;
+    for (std::size_t i = stored.size(); i-- > 0;)
+        if (stored[i].dialogContentScene == sceneIndex) stored.erase(stored.begin() + i);
+    stored.insert(stored.end(), current.begin(), current.end());
     lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, slots);
+
+    debugLine(showDebugInfo, "\n\n");
+    debugLine(showDebugInfo, "Saving Dialogs ");
+    debugLine(showDebugInfo, "Number of dialog: " + std::to_string(current.size()));
+    for (const auto& entry : current) {
+        if (entry.dialogContentScene != sceneIndex) continue;
+        debugLine(showDebugInfo, "Dialog Content ID " + std::to_string(entry.dialogContentID));
+        debugLine(showDebugInfo, "Dialog Scene " + std::to_string(entry.dialogContentScene));
+        debugLine(showDebugInfo, "Dialog Index " + std::to_string(entry.currentDialogIndex));
+        debugLine(showDebugInfo, "\n\n");
+    }
 }
 
 void saveDialogInfo::loadGame(int saveNumberToLoad, int playerID,
@@ -72,21 +92,38 @@ void saveDialogInfo::loadGame(int saveNumberToLoad, int playerID,
     dialogManager* m = manager();
     if (!m || !m->dialogSystemEnabled) return;
     debugLine(showDebugInfo, "\n\n");
-    debugLine(showDebugInfo, "Loading dialog contents");
+    debugLine(showDebugInfo, "Loading dialog");
     persistanceInfoList.clear();
+    const int sceneIndex = menuPause::getCurrentActiveSceneIndex();
     std::vector<persistanceDialogContentListBySaveSlotInfo> slots;
     saveFileStore::readList(currentSaveDataPath, slots);
     for (const auto& slot : slots) {
         if (slot.saveNumber != saveNumberToLoad) continue;
         for (const auto& player : slot.playerDialogContentList)
             if (player.playerID == playerID) {
-                persistanceInfoList = player.dialogContentList;
+                // The whole record (every scene) is kept; only this scene's entries are applied.
+                temporalPersistancePlayerDialogContentInfo = player;
+                debugLine(showDebugInfo, "\n\n");
+                debugLine(showDebugInfo, "Total number of elements saved in game " +
+                                             std::to_string(player.dialogContentList.size()));
+                for (const auto& entry : player.dialogContentList)
+                    if (entry.dialogContentScene == sceneIndex)
+                        persistanceInfoList.push_back(entry);
                 break;
             }
         break;
     }
-    debugLine(showDebugInfo,
-              "Dialog contents loaded: " + std::to_string(persistanceInfoList.size()));
+    debugLine(showDebugInfo, "\n\n");
+    debugLine(showDebugInfo, "Dialogs Loaded in Save Number " + std::to_string(saveNumberToLoad));
+    debugLine(showDebugInfo, "Number of dialog: " + std::to_string(persistanceInfoList.size()));
+    debugLine(showDebugInfo, "Scene Index " + std::to_string(sceneIndex));
+    debugLine(showDebugInfo, "\n\n");
+    debugLine(showDebugInfo, "\n\n");
+    for (const auto& entry : persistanceInfoList) {
+        debugLine(showDebugInfo, "Dialog Content ID " + std::to_string(entry.dialogContentID));
+        debugLine(showDebugInfo, "Dialog Scene " + std::to_string(entry.dialogContentScene));
+        debugLine(showDebugInfo, "Dialog Index " + std::to_string(entry.currentDialogIndex));
+    }
     initializeValuesOnComponent();
 }
 

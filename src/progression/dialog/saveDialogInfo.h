@@ -1,6 +1,8 @@
 // The save section of the dialog contents: for every content of the scene's dialog manager, its
-// ID, scene and next conversation, per slot and player, in its own file. Loading gives each
-// saved conversation index back to the content the manager finds by ID and scene.
+// ID, scene and next conversation, per slot and player, in its own file. A save replaces only
+// the current scene's entries, so the file gathers every scene's progress; loading gives each
+// of the current scene's saved conversation indices back to the content the manager finds by ID
+// and scene.
 #pragma once
 
 #include <string>
@@ -15,6 +17,8 @@ class saveDialogInfo : public saveGameInfo {
   public:
     Ref<::dialogManager> mainDialogManager;
     std::vector<persistanceDialogContentInfo> persistanceInfoList;
+    // The player record the last load found, every scene's entries; kept, not read again.
+    persistancePlayerDialogContentInfo temporalPersistancePlayerDialogContentInfo;
 
     void saveGame(int saveNumber, int playerID, const std::string& currentSaveDataPath,
                   bool showDebugInfo, bool savingGameToChangeScene) override;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "content/scenes/playerTemplate.h"
 #include "engine/animation/animator.h"
@@ -177,6 +179,10 @@ TEST_F(PlayerRagdoll, SedationFellsThePlayerForItsTimeAndThenItGetsUp) {
     ragdoll->getUpDelay = 0.5f;
     int enters = 0;
     ragdoll->eventOnEnterRagdoll.addListener([&] { ++enters; });
+    std::vector<std::string> sedation;
+    life->useEventOnSedate = true;
+    life->sedateStartEvent.addListener([&] { sedation.push_back("start"); });
+    life->sedateEndEvent.addListener([&] { sedation.push_back("end"); });
     ragdoll->sedateCharacter(0.5f, false, 3);
     step(15);
     EXPECT_FALSE(limp()) << "the delay has not passed";
@@ -195,6 +201,8 @@ TEST_F(PlayerRagdoll, SedationFellsThePlayerForItsTimeAndThenItGetsUp) {
     EXPECT_GE(engine::Time::time() - asleep, 3.0f) << "asleep for the sedation time";
     EXPECT_TRUE(limp()) << "still lying when it wakes";
     EXPECT_FALSE(life->sedateActive);
+    EXPECT_EQ(sedation, (std::vector<std::string>{"start", "start", "end"}))
+        << "health hears each sedation and its end";
     ASSERT_TRUE(stepUntil([&] { return exits > 0; }, 300)) << "it gets up on its fallen timer";
     EXPECT_EQ(ragdoll->playerState, ragdollActivator::healthState::alive);
 

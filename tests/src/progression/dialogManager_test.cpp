@@ -15,6 +15,8 @@
 #include "src/progression/dialog/dialogManager.h"
 #include "src/progression/dialog/externalDialogTriggerSystem.h"
 #include "src/progression/dialog/saveDialogInfo.h"
+#include "src/save/saveFileStore.h"
+#include "src/ui/menuPause.h"
 #include "tests/src/progression/dialogScene.h"
 
 namespace {
@@ -50,11 +52,13 @@ class DialogManagerScene : public DialogScene {
   protected:
     dialogManager* manager = nullptr;
     electronicDevice* device = nullptr;
+    // The contents belong to the running scene: the save section keeps and applies that scene's.
+    const int scene = menuPause::getCurrentActiveSceneIndex();
 
     void SetUp() override {
         DialogScene::SetUp();
         manager = &objectWith<dialogManager>(dialogManager::mainManagerName);
-        manager->dialogScene = 4;
+        manager->dialogScene = scene;
         // The speaker's device: its use switches the content on and off.
         player->setTag("Player");
         player->addComponent<engine::BoxCollider>();
@@ -209,6 +213,35 @@ TEST_F(DialogManagerScene, ADialogSavedHalfWayComesBackAtItsConversation) {
     EXPECT_EQ(content->currentDialogIndex, 0);
 }
 
+TEST_F(DialogManagerScene, ASaveReplacesOnlyThisScenesEntriesAndALoadAppliesOnlyThem) {
+    for (int i = 0; i < 3; ++i) addConversation(1);
+    manager->getAllDialogContentOnLevelAndAssignInfo();
+    auto& section = player->addComponent<saveDialogInfo>();
+    const std::string file = saveFile();
+    std::filesystem::remove(file);
+    // The slot already holds the player's progress in another scene, and a stale entry of this one.
+    persistanceDialogContentListBySaveSlotInfo slot;
+    slot.saveNumber = 2;
+    slot.playerDialogContentList.push_back({0, {{7, scene + 1, 2}, {0, scene, 0}}});
+    ASSERT_TRUE(saveFileStore::writeList(file, std::vector{slot}));
+
+    content->setCompleteDialogIndex(1);
+    section.saveGame(2, 0, file, false, false);
+    std::vector<persistanceDialogContentListBySaveSlotInfo> stored;
+    ASSERT_EQ(saveFileStore::readList(file, stored), saveFileStore::readState::loaded);
+    ASSERT_EQ(stored.size(), 1u);
+    const auto& entries = stored[0].playerDialogContentList.at(0).dialogContentList;
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].dialogContentScene, scene + 1);  // the other scene's progress stays
+    EXPECT_EQ(entries[1].dialogContentScene, scene);
+    EXPECT_EQ(entries[1].currentDialogIndex, 1);
+
+    content->setCompleteDialogIndex(0);
+    section.loadGame(2, 0, file, false);
+    EXPECT_EQ(content->currentDialogIndex, 1);
+    EXPECT_EQ(section.temporalPersistancePlayerDialogContentInfo.dialogContentList.size(), 2u);
+}
+
 TEST_F(DialogManagerScene, MonoReadsTheDialogSaveFileAndWeReadMonos) {
     for (int i = 0; i < 3; ++i) addConversation(1);
     manager->getAllDialogContentOnLevelAndAssignInfo();
@@ -218,9 +251,10 @@ TEST_F(DialogManagerScene, MonoReadsTheDialogSaveFileAndWeReadMonos) {
     std::filesystem::remove(file);
     section.saveGame(5, 0, file, false, false);
     if (!dialogPeer()) GTEST_SKIP() << "mono is not installed";
-    EXPECT_EQ(runPeer("dump '" + file + "'"), "slot 5\n player 0\n  content 0 scene 4 index 1\n");
+    EXPECT_EQ(runPeer("dump '" + file + "'"),
+              "slot 5\n player 0\n  content 0 scene " + std::to_string(scene) + " index 1\n");
 
-    ASSERT_EQ(runPeer("write '" + file + "'"), "");
+    ASSERT_EQ(runPeer("write '" + file + "' " + std::to_string(scene)), "");
     section.loadGame(7, 0, file, false);
     EXPECT_EQ(content->currentDialogIndex, 2);
 }

@@ -3,7 +3,8 @@
 // classes. Built as Assembly-CSharp.exe so that its classes live in the game's library name.
 //
 //   mono Assembly-CSharp.exe dump <file>     one line per slot, player and content
-//   mono Assembly-CSharp.exe write <file>    slot 7, player 0: content 0 of scene 4 at 2
+//   mono Assembly-CSharp.exe write <file> [scene]   slot 7, player 0: content 0 of the scene
+//                                                   (default 4) at 2
 using System;
 using System.Collections.Generic;
 using System.IO;
@@ -46,7 +47,8 @@ public static class Peer {
             return 0;
         }
         if (args.Length >= 2 && args[0] == "write") {
-            var content = new persistanceDialogContentInfo { dialogContentID = 0, dialogContentScene = 4, currentDialogIndex = 2 };
+            int scene = args.Length >= 3 ? int.Parse(args[2]) : 4;
+            var content = new persistanceDialogContentInfo { dialogContentID = 0, dialogContentScene = scene, currentDialogIndex = 2 };
             var player = new persistancePlayerDialogContentInfo { playerID = 0 };
             player.dialogContentList.Add(content);
             var slot = new persistanceDialogContentListBySaveSlotInfo { saveNumber = 7 };
