@@ -22,8 +22,8 @@ using engine::AdMediationService;
 
 class DemoRewardsArea : public testing_support::DemoLevelFixture {
   protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("demo_rewards_" + std::to_string(::getpid()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("demo_rewards_" + std::to_string(::getpid()));
 
     void SetUp() override {
         std::filesystem::create_directories(folder);
