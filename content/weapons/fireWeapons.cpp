@@ -150,6 +150,9 @@ IKWeaponSystem& addFireWeapon(playerWeaponsManager& manager, Transform& weaponsP
     }
     held.firstPersonWeaponInfo = third;
     held.firstPersonWeaponInfo.aimMovementSpeed = 8;
+    // Aiming in first person narrows the view a little.
+    held.aimFovValue = 50;
+    held.aimFovSpeed = 60;
     held.thirdPersonSwayInfo.useSway = true;
     held.thirdPersonSwayInfo.usePositionSway = true;
     held.setCurrentSwayInfo(true);

@@ -244,3 +244,33 @@ void actionSystem::resetActionSystemReplaceInfo() {
     mainAnimator = nullptr;
     activateAnimationReplace = false;
 }
+
+void actionSystem::addNewActionFromEditor(const std::string& actionSystemName, float duration,
+                                          float speed, bool useActionID, int actionID) {
+    sceneObject().setName(actionSystemName);
+    if (actionInfoList.empty()) addNewAction();
+    actionInfo& first = actionInfoList.front();
+    first.Name = actionSystemName;
+    first.actionName = actionSystemName;
+    first.animationDuration = duration;
+    first.animationSpeed = speed;
+    first.useActionID = useActionID;
+    first.actionID = actionID;
+    first.useActionName = !useActionID;
+}
+
+void actionSystem::addNewEvent(int entryIndex) {
+    if (entryIndex < 0 || entryIndex >= static_cast<int>(actionInfoList.size())) return;
+    actionInfoList[static_cast<size_t>(entryIndex)].eventInfoList.emplace_back();
+}
+
+void actionSystem::addNewEventFirstPerson(int entryIndex) {
+    if (entryIndex < 0 || entryIndex >= static_cast<int>(actionInfoList.size())) return;
+    actionInfoList[static_cast<size_t>(entryIndex)].firstPersonEventInfoList.emplace_back();
+}
+
+void actionSystem::duplicateThirdPersonEventsOnFirstPerson(int entryIndex) {
+    if (entryIndex < 0 || entryIndex >= static_cast<int>(actionInfoList.size())) return;
+    actionInfo& entry = actionInfoList[static_cast<size_t>(entryIndex)];
+    entry.firstPersonEventInfoList = entry.eventInfoList;
+}

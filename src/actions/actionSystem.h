@@ -666,6 +666,15 @@ class actionSystem : public engine::Behaviour {
     // ---- editing ----
 
     void addNewAction();
+    // Renames the object and the first entry and sets its animation name, duration, speed and
+    // ID (the ID used exactly when the name is not).
+    void addNewActionFromEditor(const std::string& actionSystemName, float duration, float speed,
+                                bool useActionID, int actionID);
+    // Appends an empty event to the entry's third-person or first-person list.
+    void addNewEvent(int entryIndex);
+    void addNewEventFirstPerson(int entryIndex);
+    // The entry's first-person events become copies of its third-person ones.
+    void duplicateThirdPersonEventsOnFirstPerson(int entryIndex);
     void resetActionSystemReplaceInfo();
 
   private:

@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "src/actions/playerActionSystem.h"
 #include "src/character/playerController.h"
 #include "src/character/playerMotorMath.h"
 
@@ -282,6 +283,14 @@ void playerController::applyFallSpeedLimit() {
 }
 
 void playerController::onAnimatorMove() {
+    // Whichever way the pass ends, the running action's root-motion step follows it.
+    struct actionStep {
+        playerController& c;
+        ~actionStep() {
+            if (playerActionSystem* a = c.mainPlayerActionSystem.get(); a && a->actionActive)
+                a->rootMotionStep();
+        }
+    } forwardToActions{*this};
     Rigidbody* body = mainRigidbody.get();
     Animator* a = animator.get();
     if (!body || !a) return;

@@ -89,3 +89,8 @@ bool IKWeaponSystem::isUseReticleOnAimingEnabled() {
     return isPlayerCameraFirstPersonActive() ? firearm->weaponSettings.useAimReticleFirstPerson
                                              : firearm->weaponSettings.useAimReticleThirdPerson;
 }
+
+void IKWeaponSystem::checkSniperSightUsedOnWeapon(bool state) {
+    if (playerWeaponsManager* manager = weaponsManager.get())
+        manager->checkSniperSightUsedOnWeapon(state);
+}

@@ -124,6 +124,10 @@ class IKWeaponSystem : public weaponObjectInfo {
         bool deactivateIKIfNotAiming = false;
         // In full-body awareness the elbow hints let go.
         bool ignoreIKElbowsOnFBA = false;
+        // Field of view while running with this weapon.
+        bool useNewFovOnRun = false;
+        float changeFovSpeed = 0;
+        float newFovOnRun = 0;
         bool useCustomThirdPersonAimActive = false;
         std::string customDefaultThirdPersonAimRightStateName;
         std::string customDefaultThirdPersonAimLeftStateName;
@@ -186,6 +190,17 @@ class IKWeaponSystem : public weaponObjectInfo {
     bool weaponEnabled = false;
     bool weaponCanFire = true;
     bool weaponOnRecoil = false;
+    // The muzzle is blocked by a surface close ahead.
+    bool surfaceDetected = false;
+    bool playerRunning = false;
+    // The main camera's field of view while this weapon aims, and the rate it moves there.
+    float aimFovValue = 0;
+    float aimFovSpeed = 0;
+    // Unlocking the mouse cursor while drawn (first person, third person), and the player HUD
+    // hidden meanwhile.
+    bool canUnlockCursor = false;
+    bool canUnlockCursorOnThirdPerson = false;
+    bool disableHUDWhenCursorUnlocked = false;
     bool fullBodyAwarenessActive = false;
     bool hideWeaponIfKeptInThirdPerson = false;
     bool canBeDropped = true;
@@ -242,6 +257,8 @@ class IKWeaponSystem : public weaponObjectInfo {
     // Whether the firearm shows a reticle while carried, and while aimed, in the current view.
     bool isUseReticleEnabled();
     bool isUseReticleOnAimingEnabled();
+    // Forwards the aim state to the weapons manager's sniper sight.
+    void checkSniperSightUsedOnWeapon(bool state);
     // Whether the owning weapons manager is in first-person view.
     bool isPlayerCameraFirstPersonActive();
     // Edit-time: creates the weapon's ammunition item through the shared helper's builder.

@@ -8,8 +8,8 @@
 #include "engine/physics/rigidbody.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/applyDamage.h"
-#include "src/items/inventoryListManager.h"
 #include "src/items/inventoryManager.h"
+#include "src/items/inventoryObjectGiver.h"
 
 namespace {
 
@@ -28,48 +28,12 @@ void applyDamage::giveInventoryObjectToCharacter(
     float maxRadiusToInstantiate, engine::ForceMode inventoryObjectForceMode, float forceRadius,
     bool spawnAllInventoryObjects, bool onlyRefillCertainAmountOfInventoryObjectAmount,
     bool spawnObjectIfNotEnoughSpaceOnInventory) {
-    if (!character) {
-        engine::Debug::logWarning("giveInventoryObjectToCharacter: no character to give " +
-                                  inventoryObjectName + " to");
-        return;
-    }
-    if (inventoryObjectName.empty()) {
-        engine::Debug::logWarning("giveInventoryObjectToCharacter: no inventory object name");
-        return;
-    }
-    inventoryManager* inventory = inventoryOf(character);
-    int amount = inventoryObjectAmount;
-    if (inventory && onlyRefillCertainAmountOfInventoryObjectAmount)
-        amount =
-            std::max(0, amount - inventory->getInventoryObjectAmountByName(inventoryObjectName));
-    if (amount <= 0) return;
-
-    int notTaken = amount;
-    const bool fullBefore = inventory && inventory->isInventoryFull();
-    if (inventory) {
-        const int taken = inventory->tryToPickUpObjectByName(inventoryObjectName, amount);
-        if (taken < 0) return;  // not in the catalogue: the inventory has warned
-        notTaken = amount - taken;
-    }
-    if (notTaken <= 0 || !spawnObjectIfNotEnoughSpaceOnInventory) return;
-    if (!spawnAllInventoryObjects && fullBefore) return;
-
-    inventoryListManager* catalog = inventoryListManager::Instance();
-    if (!catalog) return;
-    const Transform* place = positionToInstantiateInventoryObjectPickup
-                                 ? positionToInstantiateInventoryObjectPickup
-                                 : &character->transform();
-    Vector3 position = place->position();
-    if (maxRadiusToInstantiate > 0) {
-        const engine::Vector2 offset = engine::Random::insideUnitCircle() * maxRadiusToInstantiate;
-        position = position + Vector3(offset.x, 0, offset.y);
-    }
-    SceneObject* pickup = catalog->spawnInventoryObjectByName(inventoryObjectName, notTaken,
-                                                              position, place->rotation());
-    if (!pickup || forceAmount <= 0) return;
-    if (auto* body = pickup->getComponent<Rigidbody>())
-        body->addExplosionForce(forceAmount, place->position(), forceRadius, 0,
-                                inventoryObjectForceMode);
+    // The inventory's giver owns the rule; the damage facade only passes the call on.
+    inventoryObjectGiver::giveInventoryObjectToCharacter(
+        character, inventoryObjectName, inventoryObjectAmount,
+        positionToInstantiateInventoryObjectPickup, forceAmount, maxRadiusToInstantiate,
+        inventoryObjectForceMode, forceRadius, spawnAllInventoryObjects,
+        onlyRefillCertainAmountOfInventoryObjectAmount, spawnObjectIfNotEnoughSpaceOnInventory);
 }
 
 void applyDamage::addInventoryExtraSpace(SceneObject* character, int amount) {

@@ -1,6 +1,7 @@
 // The decal manager's impact operations: surface entries chosen by the object hit, decals placed
 // on the surface and counted against a limit, and projectiles stuck into what they hit.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/instantiate.h"
 #include "engine/core/sceneObject.h"
@@ -8,6 +9,7 @@
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/decal.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/characterDamageReceiver.h"
 #include "src/combat/decalManager.h"
@@ -23,8 +25,16 @@ SceneObject* spawnCopy(SceneObject* original, Vector3 position, Quaternion rotat
     return &engine::instantiate(*original, position, rotation);
 }
 
-// Turns an object so that its up axis is the surface normal.
+// Turns an object so that its up axis is the surface normal; a projected decal instead looks
+// into the surface (its +Z along the inverted normal), the way it projects.
 void alignToNormal(Transform& t, Vector3 normal, Vector3 reference) {
+    if (t.sceneObject().getComponent<engine::Decal>()) {
+        Vector3 up = Vector3::cross(normal, Vector3::cross(reference, normal));
+        if (up.sqrMagnitude() < 1e-10f)
+            up = std::fabs(normal.y) < 0.99f ? Vector3::up() : Vector3::forward();
+        t.setRotation(Quaternion::lookRotation(-normal, up.normalized()));
+        return;
+    }
     Vector3 forward = Vector3::cross(reference, normal);
     if (forward.sqrMagnitude() < 1e-10f) forward = Vector3::cross(Vector3::right(), normal);
     if (forward.sqrMagnitude() < 1e-10f) forward = Vector3::forward();

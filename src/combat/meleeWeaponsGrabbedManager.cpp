@@ -78,6 +78,11 @@ meleeWeaponsGrabbedManager::meleeWeaponGrabbedInfo* meleeWeaponsGrabbedManager::
     return &meleeWeaponGrabbedInfoList[static_cast<std::size_t>(currentWeaponIndex)];
 }
 
+bool meleeWeaponsGrabbedManager::isGrabObjectsEnabled() const {
+    const grabObjects* grab = mainGrabObjects.get();
+    return grab && grab->grabObjectsEnabled;
+}
+
 bool meleeWeaponsGrabbedManager::isCarryingWeaponInHand() const {
     return mainGrabbedObjectMeleeAttackSystem && mainGrabbedObjectMeleeAttackSystem->carryingObject;
 }

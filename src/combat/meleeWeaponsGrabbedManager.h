@@ -32,6 +32,12 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
     };
 
     bool meleeWeaponsGrabbedManagerEnabled = true;
+    // The melee save section keeps the carried list; weapons kept as inventory items are the
+    // inventory section's instead.
+    bool saveCurrentMeleeWeaponListToSaveFile = true;
+    bool storePickedWeaponsOnInventory = false;
+    // Set when a load has created the carried weapons.
+    bool isLoadingGame = false;
     bool startGameWithListOfWeapons = false;
     std::vector<std::string> listOfWeaponsToStart;
     std::vector<meleeWeaponGrabbedInfo> meleeWeaponGrabbedInfoList;
@@ -67,6 +73,8 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
     // Puts the current melee weapon away.
     virtual void checkToKeepWeapon();
     bool isCarryingWeaponInHand() const;
+    // The character's grab component lets it grab objects (false without one).
+    bool isGrabObjectsEnabled() const;
     std::string getCurrentWeaponName() const;
     int getCurrentNumberOfWeaponsAvailable() const;
     // The melee weapon component of the stored weapon with that exact name, none otherwise.

@@ -173,6 +173,7 @@ void playerWeaponSystem::setWeaponAimState(bool thirdPersonAim, bool firstPerson
     aimingInFirstPerson = firstPersonAim;
     if (isAimingWeapon()) lastTimeAimWeapon = engine::Time::time();
     if (wasAiming != isAimingWeapon() || thirdPersonAim) checkWeaponAimEvents();
+    checkSniperSightUsedOnWeapon();
     if (!isAimingWeapon()) {
         aimingHommingProjectile = false;
         removeLocatedEnemiesIcons();
@@ -180,6 +181,23 @@ void playerWeaponSystem::setWeaponAimState(bool thirdPersonAim, bool firstPerson
     // A weapon that hides its own HUD while aimed in first person shows it again after.
     if (weaponSettings.disableHUDInFirstPersonAim && carryingWeaponInFirstPerson)
         enableHUD(!firstPersonAim);
+}
+
+void playerWeaponSystem::checkSniperSightUsedOnWeapon() {
+    IKWeaponSystem* held = IKWeaponManager.get();
+    if (ignoreSniperSightActive || !held) return;
+    const weaponInfo& w = weaponSettings;
+    if (inFirstPersonView()) {
+        if (w.sniperSightFirstPersonEnabled)
+            held->checkSniperSightUsedOnWeapon(aimingInFirstPerson);
+    } else if (w.sniperSightThirdPersonEnabled) {
+        held->checkSniperSightUsedOnWeapon(aimingInThirdPerson);
+    }
+}
+
+void playerWeaponSystem::setIgnoreSniperSightActiveState(bool state) {
+    if (state) checkSniperSightUsedOnWeapon();
+    ignoreSniperSightActive = state;
 }
 
 void playerWeaponSystem::checkWeaponAimEvents() {

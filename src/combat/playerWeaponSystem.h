@@ -87,6 +87,7 @@ class playerWeaponSystem : public engine::Behaviour {
     bool aimingInFirstPerson = false;
     float lastTimeAimWeapon = 0;
     bool fullBodyAwarenessActive = false;
+    bool ignoreSniperSightActive = false;
     bool usingDualWeapon = false;
     bool usingRightHandDualWeapon = false;
     bool checkReloadWeaponState = false;
@@ -150,6 +151,10 @@ class playerWeaponSystem : public engine::Behaviour {
     void setWeaponAimState(bool thirdPersonAim, bool firstPersonAim);
     void checkWeaponDrawEvents();
     void checkWeaponAimEvents();
+    // Hands the aim flag of the current view to the held weapon's sniper-sight check.
+    void checkSniperSightUsedOnWeapon();
+    // True suspends the sight check, after running it once.
+    void setIgnoreSniperSightActiveState(bool state);
     // Held as one of two weapons (or back to a single one, with its callback list).
     void setUsingDualWeaponState(bool state);
     // The hand of a dual pair, with the right or left callback list.

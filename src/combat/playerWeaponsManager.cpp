@@ -42,6 +42,7 @@ void playerWeaponsManager::start() {
         anyWeaponAvailable = checkAndSetWeaponsAvailable();
     }
     if (anyWeaponAvailable) getCurrentWeapon();
+    getPlayerWeaponsManagerComponents(!isThirdPersonView);
     if (weaponsSlotsAmount <= 9) ++weaponsSlotsAmount;
 }
 
@@ -193,6 +194,8 @@ void playerWeaponsManager::fixedUpdate() {
     if (playerWeaponSystem* firearm = currentWeaponSystem.get();
         firearm && !firearm->isWeaponUpdateActive() && weapon->currentWeapon)
         firearm->activateWeaponUpdate();
+    if ((isThirdPersonView && aimingInThirdPerson) || carryingWeaponInFirstPerson)
+        checkIfCanMarkTargets();
 }
 
 bool playerWeaponsManager::isUsingWeapons() {

@@ -18,6 +18,9 @@ class playerInputManager;
 class inventoryManager;
 class playerCamera;
 class headBob;
+class dynamicReticleSystem;
+class simpleSniperSightSystem;
+class playerScreenObjectivesSystem;
 namespace engine {
 class Task;
 class MessageTable;
@@ -51,6 +54,8 @@ class playerWeaponsManager : public engine::Behaviour {
     bool carryingWeaponInFirstPerson = false;
     bool aimingInThirdPerson = false;
     bool aimingInFirstPerson = false;
+    // The aim input is considered held: toggled by the aim toggle, set by hold-to-aim.
+    bool aimModeInputPressed = false;
     bool isThirdPersonView = true;
     bool shootingSingleWeapon = false;
     bool fullBodyAwarenessActive = false;
@@ -69,6 +74,7 @@ class playerWeaponsManager : public engine::Behaviour {
     bool startInitialized = false;
     bool initialWeaponChecked = false;
     float lastTimeFired = 0;
+    float lastTimeMoved = 0;
     float lastTimeWeaponUsed = 0;
     float lastTimeDrawWeapon = 0;
     float lastTimeReload = 0;
@@ -91,6 +97,11 @@ class playerWeaponsManager : public engine::Behaviour {
     std::vector<std::string> avaliableWeaponList;
     bool loadCurrentPlayerWeaponsFromSaveFile = false;
     bool storePickedWeaponsOnInventory = false;
+    // The fire weapons save section: saving at all, saving the weapon list (with attachments),
+    // loading attachments.
+    bool saveCurrentPlayerWeaponsToSaveFile = false;
+    bool saveWeaponAttachmentsInfoToSaveFile = false;
+    bool loadWeaponAttachmentsInfoFromSaveFile = false;
 
     // ---- firing ----
     bool canFireWeaponsWithoutAiming = false;
@@ -111,7 +122,8 @@ class playerWeaponsManager : public engine::Behaviour {
     float extraDamageStat = 0;
     float damageMultiplierStat = 1;
     float spreadMultiplierStat = 1;
-    float externalSpreadMultiplier = 1;
+    // Set by a dynamic reticle that feeds its size into the spread; 0 counts as 1.
+    float externalSpreadMultiplier = 0;
     int magazineExtraSizeStat = 0;
     LayerMask targetToDamageLayer = ~(1 << 2);
     bool useCustomLayerToCheck = false;
@@ -157,6 +169,14 @@ class playerWeaponsManager : public engine::Behaviour {
     Ref<SceneObject> weaponCursorUnableToShoot;
     // Shows the firearm's own reticle image in place of the cursor.
     Ref<engine::Image> weaponCustomReticle;
+    bool useWeaponCursorUnableToShootThirdPerson = true;
+    bool useWeaponCursorUnableToShootFirstPerson = false;
+    // The cursors' shown states, kept while the unable-to-shoot cursor is up.
+    bool weaponCursorRegularPreviouslyEnabled = false;
+    bool weaponCursorAimingInFirstPersonPreviouslyEnabled = false;
+    // The shared animated reticles, chosen by the firearm's reticle name, and the sniper sight.
+    Ref<dynamicReticleSystem> mainDynamicReticleSystem;
+    Ref<simpleSniperSightSystem> mainSimpleSniperSightSystem;
 
     // ---- change sequence ----
     bool changingWeapon = false;
@@ -270,6 +290,18 @@ class playerWeaponsManager : public engine::Behaviour {
     float weaponMessageDuration = 0;
     // A panel with a text under it.
     Ref<SceneObject> weaponsMessageWindow;
+
+    // ---- fields of view ----
+    // The camera that draws the weapons, when it is a separate one.
+    Ref<Camera> weaponsCamera;
+    float originalWeaponsCameraFov = 0;
+    float originalFov = 0;
+    bool playerRunningWithNewFov = false;
+
+    // ---- marking targets ----
+    bool canMarkTargets = false;
+    bool currentWeaponCanMarkTargets = false;
+    Ref<playerScreenObjectivesSystem> playerScreenObjectivesManager;
     float lastTimeDropWeapon = 0;
     Ref<SceneObject> lastWeaponDroppedObject;
     bool ignoreInstantiateDroppedWeaponActive = false;
@@ -382,6 +414,47 @@ class playerWeaponsManager : public engine::Behaviour {
                                          bool weaponReticleActive);
     // Tells the camera whether any weapon reticle is on screen.
     void checkIfAnyReticleActive();
+    void checkUpdateReticleActiveState(bool state);
+    // Swaps to the unable-to-shoot cursor while the muzzle is blocked, and back.
+    void enableOrDisableWeaponCursorUnableToShoot(bool state);
+    void enableOrDisableRegularWeaponCursor(bool state);
+    bool getGeneralWeaponCursorActiveSelfState() const;
+    // Hands the aim state to the sniper sight, when the character has one.
+    void checkSniperSightUsedOnWeapon(bool state);
+    bool isCharacterShooting() const { return shootingActive; }
+    bool isAimModeInputPressed() const { return aimModeInputPressed; }
+
+    // ---- fields of view, cursor lock and target marks (playerWeaponsManagerView.cpp) ----
+    // Collects the sibling components and records the cameras' fields of view.
+    void getPlayerWeaponsManagerComponents(bool isFirstPerson);
+    // The aim field of view of the held weapon (true) or the recorded one (false).
+    void changeCameraFov(bool increaseFov);
+    void changeWeaponsCameraFov(bool increaseFov, float targetFov, float speed);
+    void stopChangeWeaponsCameraFovCoroutine();
+    void setPlayerRunningState(bool state, IKWeaponSystem* IKWeaponToUse);
+    void disablePlayerRunningState();
+    void resetPlayerRunningState();
+    bool isPlayerRunningWithNewFov() const { return playerRunningWithNewFov; }
+    // Locks the mouse cursor for play (true) or frees it for the menus (false).
+    void lockOrUnlockCursor(bool state);
+    void lockCursorAgain();
+    bool isCursorLocked() const { return cursorLocked; }
+    void showCantPickAttacmentMessage(const std::string& attachmentName);
+    // One marking probe along the camera's view; run each physics step while aimed.
+    void checkIfCanMarkTargets();
+    void setCurrentWeaponCanMarkTargetsState(bool state) { currentWeaponCanMarkTargets = state; }
+    void addElementToPlayerList(SceneObject* obj, bool addMapIcon, bool useCloseDistance,
+                                float radiusDistance, bool showOffScreen, bool showMapWindowIcon,
+                                bool showDistanceInfo, bool showDistanceOffScreenInfo,
+                                const std::string& objectiveIconName, bool useCustomObjectiveColor,
+                                Color objectiveColor, bool removeCustomObjectiveColor,
+                                int buildingIndex, float iconOffset, bool addIconOnRestOfPlayers);
+    void removeLocatedEnemiesIcons(SceneObject* objectToRemove);
+    playerScreenObjectivesSystem* getPlayerScreenObjectivesManager();
+    void changeCameraStateInPauseManager(bool state);
+    void setChangeTypeOfViewState();
+    void setCameraPositionMouseWheelEnabledState(bool state);
+    void setAimModeInputPressedState(bool state) { aimModeInputPressed = state; }
 
     // ---- ammunition services for the firearms ----
     void setWeaponRemainAmmoFromInventory(playerWeaponSystem& weapon);
@@ -600,6 +673,13 @@ class playerWeaponsManager : public engine::Behaviour {
 
   private:
     engine::TaskHandle showMessageCoroutine;
+    engine::TaskHandle changeWeaponsCameraFovCoroutine;
+    engine::Task changeWeaponsCameraFovTask(float targetFov, float speed);
+    Ref<SceneObject> previousObjectToMarkTargetDetected;
+    Ref<SceneObject> currentObjectToMarkTargetDetected;
+    // The characters marked so far, so that each gets one marker.
+    std::vector<Ref<SceneObject>> markedTargets;
+    bool touchPlatform = false;
     engine::Task showMessageTask(std::string message, float duration, Ref<SceneObject> panel);
     // The sub-pocket that lists the weapon's object, or null (then no pocket rule applies).
     weaponListOnPocket* findWeaponSubPocket(IKWeaponSystem& weapon);

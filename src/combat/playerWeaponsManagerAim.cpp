@@ -10,12 +10,14 @@
 void playerWeaponsManager::inputAimWeapon() {
     if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput()) return;
     if (changingWeapon || keepingWeapon || currentWeaponIsMoving()) return;
+    aimModeInputPressed = !aimModeInputPressed;
     if (turnFreeFireIntoAim()) return;
     setAimWeaponState(!(isThirdPersonView ? aimingInThirdPerson : aimingInFirstPerson));
 }
 
 void playerWeaponsManager::inputStartOrStopAimWeapon(bool state) {
     if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput()) return;
+    aimModeInputPressed = state;
     if (state && turnFreeFireIntoAim()) return;
     if (state == (isThirdPersonView ? aimingInThirdPerson : aimingInFirstPerson)) return;
     // Starting to aim on purpose ends free-fire mode.
@@ -47,6 +49,7 @@ void playerWeaponsManager::setAimWeaponState(bool state) {
         if (state && !weapon->canAimInFirstPerson) return;
         aimingInFirstPerson = state;
         weapon->aimOrDrawWeaponFirstPerson(state);
+        changeCameraFov(state);
         firearm->setWeaponAimState(false, state);
     }
     if (!state && usingFreeFireMode && !aimingWeaponFromShooting) disableFreeFireModeState();

@@ -9,8 +9,10 @@
 #include "engine/ui/text.h"
 #include "src/camera/playerCamera.h"
 #include "src/combat/IKWeaponSystem.h"
+#include "src/combat/dynamicReticleSystem.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
+#include "src/combat/simpleSniperSightSystem.h"
 
 namespace {
 
@@ -183,33 +185,85 @@ void playerWeaponsManager::enableOrDisableWeaponCursor(bool value) {
 
 void playerWeaponsManager::checkRegularCustomWeaponReticle(SceneObject* cursorToCheck, bool state,
                                                            bool weaponReticleActive) {
-    playerWeaponSystem* firearm = currentWeaponSystem.get();
+    playerWeaponSystem* firearm = usingDualWeapon && currentRightWeaponSystem
+                                      ? currentRightWeaponSystem.get()
+                                      : currentWeaponSystem.get();
     if (!firearm) return;
     const weaponInfo& w = firearm->weaponSettings;
     const bool custom = w.useCustomReticle && (usingDualWeapon || weaponReticleActive);
     engine::Image* image = weaponCustomReticle.get();
+    dynamicReticleSystem* dynamic = mainDynamicReticleSystem.get();
     if (custom && state) {
-        setShown(image, true);
+        const bool useDynamic = w.useDynamicReticle && dynamic;
+        setShown(image, !useDynamic);
+        if (dynamic) dynamic->enableOrDisableReticleByName(w.dynamicReticleName, useDynamic);
         setShown(cursorToCheck, false);
-        const bool aimed = aimingInThirdPerson || aimingInFirstPerson;
-        if (image)
+        if (!useDynamic && image) {
+            const bool aimed = fullBodyAwarenessActive ? aimModeInputPressed
+                                                       : aimingInThirdPerson || aimingInFirstPerson;
             image->sprite = (w.useAimCustomReticle && aimed && w.aimCustomReticle)
                                 ? w.aimCustomReticle.get()
                                 : w.regularCustomReticle.get();
+        }
         return;
     }
     setShown(image, false);
     if (!custom) setShown(cursorToCheck, state);
+    if (dynamic) dynamic->enableOrDisableReticleByName("", false);
 }
 
 void playerWeaponsManager::checkIfAnyReticleActive() {
     SceneObject* general = weaponCursor.get();
     if (!general) return;
     auto shown = [](SceneObject* o) { return o && o->activeSelf(); };
+    const dynamicReticleSystem* dynamic = mainDynamicReticleSystem.get();
     const bool active =
         general->activeSelf() &&
         (shown(weaponCursorRegular.get()) || shown(weaponCursorAimingInFirstPerson.get()) ||
          (weaponCustomReticle && shown(&weaponCustomReticle->sceneObject())) ||
-         shown(weaponCursorUnableToShoot.get()));
-    if (playerCamera* camera = getPlayerCamera()) camera->checkUpdateReticleActiveState(active);
+         (dynamic && dynamic->isReticleActive()) || shown(weaponCursorUnableToShoot.get()));
+    checkUpdateReticleActiveState(active);
+}
+
+void playerWeaponsManager::checkUpdateReticleActiveState(bool state) {
+    if (playerCamera* camera = getPlayerCamera()) camera->checkUpdateReticleActiveState(state);
+}
+
+void playerWeaponsManager::enableOrDisableRegularWeaponCursor(bool state) {
+    setShown(weaponCursorRegular.get(), state);
+}
+
+bool playerWeaponsManager::getGeneralWeaponCursorActiveSelfState() const {
+    return weaponCursor && weaponCursor->activeSelf();
+}
+
+void playerWeaponsManager::enableOrDisableWeaponCursorUnableToShoot(bool state) {
+    SceneObject* regular = weaponCursorRegular.get();
+    if (!regular) return;
+    if (state && usingDualWeapon) {
+        const IKWeaponSystem* right = currentRightIKWeapon.get();
+        const IKWeaponSystem* left = currentLeftIkWeapon.get();
+        if (!right || !left || !right->surfaceDetected || !left->surfaceDetected) return;
+    }
+    SceneObject* firstPersonAim = weaponCursorAimingInFirstPerson.get();
+    if (state) {
+        weaponCursorRegularPreviouslyEnabled = regular->activeSelf();
+        weaponCursorAimingInFirstPersonPreviouslyEnabled =
+            firstPersonAim && firstPersonAim->activeSelf();
+        setShown(regular, false);
+        setShown(firstPersonAim, false);
+        setShown(weaponCustomReticle.get(), false);
+    } else {
+        setShown(regular, weaponCursorRegularPreviouslyEnabled);
+        setShown(firstPersonAim, weaponCursorAimingInFirstPersonPreviouslyEnabled);
+        enableOrDisableWeaponCursor(true);
+    }
+    const bool viewAllows = carryingWeaponInFirstPerson ? useWeaponCursorUnableToShootFirstPerson
+                                                        : useWeaponCursorUnableToShootThirdPerson;
+    setShown(weaponCursorUnableToShoot.get(), state && viewAllows);
+}
+
+void playerWeaponsManager::checkSniperSightUsedOnWeapon(bool state) {
+    if (simpleSniperSightSystem* sight = mainSimpleSniperSightSystem.get())
+        sight->enableOrDisableSniperSight(state);
 }

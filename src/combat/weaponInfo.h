@@ -311,6 +311,18 @@ struct weaponInfo {
     std::string dynamicReticleName;
     bool sniperSightThirdPersonEnabled = false;
     bool sniperSightFirstPersonEnabled = false;
+    // Marking targets on screen while aimed: which tags, how far, the marker icon's name.
+    bool canMarkTargets = false;
+    std::vector<std::string> tagListToMarkTargets;
+    LayerMask markTargetsLayer = ~(1 << 2);
+    std::string markTargetName;
+    float maxDistanceToMarkTargets = 0;
+    bool canMarkTargetsOnFirstPerson = false;
+    bool canMarkTargetsOnThirdPerson = false;
+    bool aimOnFirstPersonToMarkTarget = false;
+    bool useMarkTargetSound = false;
+    Ref<AudioClip> markTargetSound;
+    AudioElement markTargetAudioElement;
     // The weapons manager's canvas HUD shows this weapon.
     bool useCanvasHUD = true;
     // The weapon's own small HUD: magazine and reserve counts, and where it sits.

@@ -229,6 +229,13 @@ bool craftingSystem::isObjectDurabilityComplete(int index) {
     return !mainInventorymanager || mainInventorymanager->isObjectDurabilityComplete(index);
 }
 
+void craftingSystem::repairCurrentObjectSelectedOnInventoryMenu() {
+    if (!mainInventorymanager || !mainInventorymanager->checkDurabilityOnObjectEnabled) return;
+    if (!mainCraftingUISystemAssigned) findCraftingMenu();
+    if (craftingUISystem* menu = mainCraftingUISystem.get())
+        menu->repairCurrentObjectSelectedOnInventoryMenu();
+}
+
 void craftingSystem::updateUIAfterRepairingCurrentObjectSelectedOnInventoryMenu(bool repaired) {
     if (mainInventorymanager)
         mainInventorymanager->updateUIAfterRepairingCurrentObjectSelectedOnInventoryMenu(repaired);

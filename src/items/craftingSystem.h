@@ -114,6 +114,10 @@ class craftingSystem : public engine::Behaviour {
     bool isObjectBroken(int index);
     bool isObjectDurabilityComplete(int index);
     void updateUIAfterRepairingCurrentObjectSelectedOnInventoryMenu(bool repaired);
+    void repairCurrentObjectSelectedOnInventoryMenu();
+    // Whether the object has stats to upgrade. The per-object stats registry is not built yet,
+    // so no object has.
+    bool objectCanBeUpgraded(const std::string&) const { return false; }
     // Gives objects to the character; what the inventory cannot store is dropped as pickups at
     // `positionToSpawnObjectsIfNotSpaceOnInventory`.
     void giveInventoryObjectToCharacter(const std::string& objectName, int amount);

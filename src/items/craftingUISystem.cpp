@@ -423,17 +423,45 @@ void craftingUISystem::updateObjectPanelInfo() {
         }
         setText(objectDescriptionText.get(), description);
         if (objectImage) objectImage->texture = record->icon.get();
-        if (showingInventoryList) {
-            const bool canDisassemble =
-                blueprint && !blueprint->disassembleIngredientObjectInfoList.empty();
-            currentObjectCanbeDisassembled = canDisassemble;
-            show(disassembleObjectButton.get(), canDisassemble);
-            show(placeObjectButton.get(), !menuOpenedFromWorkbench && currentObjectCanBePlaced);
-        }
+        if (showingInventoryList) updateInventoryObjectButtons(blueprint);
         showPreviewModel();
     }
     if (showDebugPrint)
         engine::Debug::log("Updating object panel info " + currentObjectSelectedName);
+    if (upgradePanelActive) updateObjectStatsPanelListInfo();
+}
+
+bool craftingUISystem::allowedHere(bool onlyOnWorkbench, bool benchAllows) const {
+    return !onlyOnWorkbench ||
+           (menuOpenedFromWorkbench && currentCraftingWorkbenchSystem && benchAllows);
+}
+
+void craftingUISystem::updateInventoryObjectButtons(
+    const craftingBlueprintInfoTemplate* blueprint) {
+    craftingSystem* facade = mainCraftingSystem.get();
+    const craftingWorkbenchSystem* bench = currentCraftingWorkbenchSystem.get();
+    if (facade)
+        currentObjectIsBroken =
+            repairObjectsOnlyIfFullyBroken
+                ? facade->isObjectBroken(currentObjectSelectedIndex)
+                : !facade->isObjectDurabilityComplete(currentObjectSelectedIndex);
+    currentObjectCanbeDisassembled =
+        blueprint && !blueprint->disassembleIngredientObjectInfoList.empty() &&
+        allowedHere(disassembleObjectsOnlyOnWorkbenchEnabled,
+                    bench && bench->disassembleObjectsOnlyOnWorkbenchEnabled);
+    show(disassembleObjectButton.get(), currentObjectCanbeDisassembled);
+    const bool repairShown =
+        currentObjectIsBroken && allowedHere(repairObjectsOnlyOnWorkbenchEnabled,
+                                             bench && bench->repairObjectsOnlyOnWorkbenchEnabled);
+    show(repairObjectButton.get(), repairShown);
+    show(repairIngredientsPanel.get(), repairShown);
+    if (repairShown) updateRepairIngredientsPanelListInfo();
+    show(placeObjectButton.get(), !menuOpenedFromWorkbench && currentObjectCanBePlaced);
+    if (useUpgradePanelEnabled)
+        show(upgradeObjectButton.get(),
+             facade && facade->objectCanBeUpgraded(currentObjectSelectedName) &&
+                 allowedHere(upgradeObjectsOnlyOnWorkbencheEnabled,
+                             bench && bench->upgradeObjectsOnlyOnWorkbencheEnabled));
 }
 
 void craftingUISystem::showPreviewModel() {

@@ -139,6 +139,11 @@ class craftingUISystem : public ingameMenuPanel {
     eventParameters::eventToCallWithString eventOnObjectCreated;
     eventParameters::eventToCallWithString eventOnObjectNotCreated;
     eventParameters::eventToCallWithString eventOnShowObjectStats;
+    eventParameters::eventToCallWithString eventOnObjectRepaired;
+    eventParameters::eventToCallWithString eventOnObjectDisassembled;
+    Ref<SceneObject> upgradePanel;
+    Event<> eventOnOpenUpgradeObjectPanel;
+    Event<> eventOnCloseUpgradeObjectPanel;
     Ref<craftingSystem> mainCraftingSystem;
     Ref<SceneObject> currentButtonPressed;
     Ref<craftingObjectButtonInfo> currentCraftingObjectButtonInfo;
@@ -205,6 +210,21 @@ class craftingUISystem : public ingameMenuPanel {
     std::string fillMessage(const std::string& messageTemplate, const std::string& objectName,
                             int amount, bool withAmount) const;
 
+    // ---- Repair, disassembly and upgrades (craftingUISystemRepair.cpp) ----
+    bool canObjectBeRepaired(const std::string& categoryName, const std::string& objectName);
+    bool activateRepairObject(const std::string& categoryName, const std::string& objectName);
+    void repairObject();
+    void repairObjectExternallyByIndex(int index);
+    void repairCurrentObjectSelectedOnInventoryMenu();
+    void updateRepairIngredientsPanelListInfo();
+    bool canCurrentObjectBeDisassembled() const;
+    void disassembleObject();
+    void showUpgradePanel();
+    void closeUpgradePanel();
+    // The object's stat rows; the per-object stats registry is not built yet, so the rows stay
+    // hidden and no object offers an upgrade.
+    void updateObjectStatsPanelListInfo() {}
+
     // ---- Timed crafting (craftingUISystemTimed.cpp) ----
     void craftObjectInTime(float timeToCraft);
     std::vector<craftObjectInTimeSimpleInfo> getCraftObjectInTimeInfoList() const;
@@ -222,6 +242,10 @@ class craftingUISystem : public ingameMenuPanel {
     bool unlocked(const std::string& objectName) const;
     void clearObjectPanel();
     void updateObjectPanelInfo();
+    void updateInventoryObjectButtons(const craftingBlueprintInfoTemplate* blueprint);
+    // Whether an action that may be reserved for workbenches is offered: always when it is not
+    // reserved, else only at a bench whose own switch allows it.
+    bool allowedHere(bool onlyOnWorkbench, bool benchAllows) const;
     void hideIngredientRows();
     void showPreviewModel();
     inventoryListManager* catalog() const;

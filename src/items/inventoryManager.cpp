@@ -111,6 +111,10 @@ void inventoryManager::start() {
 
 void inventoryManager::update() {
     if (!inventoryEnabled || usedByAI) return;
+    if (inventoryOpened) {
+        updateObjectInCamera();
+        followOptionsPanelAnchor();
+    }
     inventoryQuickAccessSlotsSystem* bar = mainInventoryQuickAccessSlotsSystem.get();
     if (bar && bar->useInventoryQuickAccessSlots) {
         refreshQuickAccessSlots();

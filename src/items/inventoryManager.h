@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/task.h"
+#include "engine/core/taskHandle.h"
 #include "engine/math/color.h"
+#include "engine/math/vector2.h"
 #include "src/core/events/eventParameters.h"
 #include "src/items/inventoryManagerInfo.h"
 
@@ -21,8 +24,13 @@ class playerInputManager;
 class useInventoryObject;
 class pickUpObject;
 class inventoryMenuIconElement;
+class inventoryMenuPanelsSystem;
+class inventorySlotOptionsButtons;
 namespace engine {
 class Button;
+class Camera;
+class Light;
+class RectTransform;
 class Image;
 class RawImage;
 class Text;
@@ -186,6 +194,45 @@ class inventoryManager : public inventoryManagerInfo {
     Event<> eventOnInventorySlotSelected;
     Event<> eventOnInventoryOpened;
     Event<> eventOnInventoryClosed;
+    bool useBlurUIPanel = true;
+    Ref<engine::Image> combineButtonImage;
+    Ref<engine::Image> examineButtonImage;
+    Ref<engine::Image> dropAllUnitsObjectButtonImage;
+    // The pop-up options panel beside the pressed slot and the menu's named layouts.
+    bool useInventoryOptionsOnSlot = false;
+    Ref<engine::RectTransform> inventoryOptionsOnSlotPanel;
+    Ref<inventorySlotOptionsButtons> mainInventorySlotOptionsButtons;
+    bool inventoryOptionsOnSlotPanelActive = false;
+    Ref<engine::RectTransform> inventoryOptionsOnSlotPanelTargetToFollow;
+    Ref<inventoryMenuPanelsSystem> mainInventoryMenuPanelsSystem;
+
+    // Examining and the object view: the selected item shown before the inventory camera.
+    Ref<engine::Camera> inventoryCamera;
+    Ref<engine::Light> inventoryLight;
+    Ref<Transform> lookObjectsPosition;
+    float rotationSpeed = 0;
+    float zoomSpeed = 0;
+    float maxZoomValue = 0;
+    float minZoomValue = 0;
+    float currentMaxZoomValue = 0;
+    float currentMinZoomValue = 0;
+    float originalFov = 0;
+    Ref<SceneObject> objectInCamera;
+    Ref<inventoryObject> currentInventoryObjectManager;
+    bool enableRotation = false;
+    bool zoomingIn = false;
+    bool zoomingOut = false;
+    Vector2 axisValues;
+    bool examiningObject = false;
+    Ref<SceneObject> examineObjectPanel;
+    Ref<engine::Text> examineObjectName;
+    Ref<engine::Text> examineObjectDescription;
+    Ref<SceneObject> takeObjectInExaminePanelButton;
+    float distanceToPlaceObjectInCamera = 10;
+    float placeObjectInCameraSpeed = 10;
+    int numberOfRotationsObjectInCamera = 3;
+    float placeObjectInCameraRotationSpeed = 0.02f;
+    float extraCameraFovOnExamineObjects = 20;
 
     // Run-time: the last message shown in the item message panel (empty texts show nothing).
     std::string lastObjectMessageShown;
@@ -342,10 +389,56 @@ class inventoryManager : public inventoryManagerInfo {
     void disableCurrentObjectInfo();
     void setMenuIconElementPressedState(bool state);
     bool isCurrentObjectNotNull() const;
+    void openOrClosePlayerMenuFromUseInventoryObject(bool state);
+    void enableOrDisableInventoryMenu(bool state);
+    void checkInventoryOptionsOnSlot(bool state);
+    void setInventoryOptionsOnSlotPanelActiveState(bool state);
+    void setInventoryPanelByName(const std::string& panelName);
+    void checkEventOnClickInventoryChange() { eventOnClickInventoryChange.invoke(); }
+    void checkEventOnInventoryListChange() { eventOnInventoryListChange.invoke(); }
+    void checkEventOnInventorySlotSelected() { eventOnInventorySlotSelected.invoke(); }
+    void checkEventOnInventorySlotUnSelected() { eventOnInventorySlotUnSelected.invoke(); }
+    void checkEventOnInventoryOpened() { eventOnInventoryOpened.invoke(); }
+    void checkEventOnInventoryClosed() { eventOnInventoryClosed.invoke(); }
+    void checkEventOnInventoryInitialized() { eventOnInventoryInitialized.invoke(); }
     // The menu's Use, Equip and Unequip buttons: act on the selected slot, then show the result.
     void inputUseCurrentObjectFromMenu();
     void inputEquipCurrentObjectFromMenu();
     void inputUnEquipCurrentObjectFromMenu();
+
+    // ---- Examining and the object view (inventoryManagerExamine.cpp) ----
+    void examineCurrentObject(bool state);
+    void placeObjectInCameraPosition();
+    void placeObjectInCameraRotation();
+    void stopObjectInCameraPositionMovevement();
+    void stopObjectInCameraRotationMovevement();
+    void enableObjectRotation();
+    void disableObjectRotation() { enableRotation = false; }
+    void inputSetZoomInState(bool state);
+    void inputSetZoomOutState(bool state);
+    void zoomInEnabled() { zoomingIn = true; }
+    void zoomInDisabled() { zoomingIn = false; }
+    void zoomOutEnabled() { zoomingOut = true; }
+    void zoomOutDisabled() { zoomingOut = false; }
+    void adjustCameraFovToSeeInventoryObject();
+    void checkResetCameraFov(float targetValue);
+    void destroyObjectInCamera();
+    bool playerIsExaminingInventoryObject() const { return examiningObject; }
+    void examineCurrentPickupObject(const inventoryInfo& record);
+    void confirmToPickCurrentObjectInExaminingPanel();
+    void inputConfirmToPickCurrentObjectInExaminingPanel();
+    void setExamineObjectBeforeStoreEnabledState(bool state) {
+        examineObjectBeforeStoreEnabled = state;
+    }
+    bool isExamineObjectBeforeStoreEnabled() const { return examineObjectBeforeStoreEnabled; }
+    // Frame time and time of the menu hub's time base (game time while its regular time scale
+    // is active, else real time).
+    float getDeltaTime() const;
+    float getTimeTime() const;
+    // Rebuilds the object view for the selected record.
+    void showObjectInCamera(const inventoryInfo& record);
+    // The per-frame rotation and zoom of the object view while the menu is open.
+    void updateObjectInCamera();
 
     // ---- Queries (inventoryManagerQueries.cpp) ----
     // The summed amount of the slots of that exact name; -1 when the list is empty or the sum
@@ -436,7 +529,17 @@ class inventoryManager : public inventoryManagerInfo {
     void showSlotOnWidget(inventoryMenuIconElement& widget, const inventoryInfo& record);
     void setButtonColors(const inventoryInfo& record);
     void refreshMenuAfterChange();
+    // Keeps the slot options panel on the anchor of the pressed widget.
+    void followOptionsPanelAnchor();
     void refreshAfterChange();
     // The catalog, found lazily.
     inventoryListManager* catalog();
+    engine::Task moveObjectInCameraPosition();
+    engine::Task rotateObjectInCamera();
+    engine::Task moveCameraFov(float targetValue);
+    engine::TaskHandle objectInCameraPositionTask;
+    engine::TaskHandle objectInCameraRotationTask;
+    engine::TaskHandle cameraFovTask;
+    // The pickup examined before storing keeps the menu open only for the examination.
+    bool inventoryOpenedBeforeExaminingPickup = false;
 };

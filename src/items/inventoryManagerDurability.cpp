@@ -2,6 +2,7 @@
 // applies the rules for an empty durability and answers crafting's repair and queries.
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
+#include "engine/ui/slider.h"
 #include "src/items/durabilityInfo.h"
 #include "src/items/inventoryListManager.h"
 #include "src/items/inventoryManager.h"
@@ -114,9 +115,22 @@ void inventoryManager::breakFullDurabilityOnCurrentWeapon() {
 }
 
 void inventoryManager::checkDurabilityStateOnInventoryIcon(inventoryInfo& record,
-                                                           inventoryMenuIconElement*) {
-    if (!checkDurabilityOnObjectEnabled) return;
-    record.objectIsBroken = record.useDurability && record.durabilityAmount <= 0;
+                                                           inventoryMenuIconElement* widget) {
+    if (!checkDurabilityOnObjectEnabled || !widget) return;
+    SceneObject* bar = widget->durabilitySliderGameObject.get();
+    if (record.useDurability) {
+        if (bar && !bar->activeSelf()) bar->setActive(true);
+        if (engine::Slider* slider = widget->durabilitySlider.get()) {
+            slider->setMaxValue(record.maxDurabilityAmount);
+            slider->setValueWithoutNotify(record.durabilityAmount);
+        }
+        record.objectIsBroken = record.durabilityAmount <= 0;
+    } else {
+        if (bar && bar->activeSelf()) bar->setActive(false);
+        record.objectIsBroken = false;
+    }
+    if (SceneObject* mark = widget->objectBrokenIconGameObject.get())
+        if (mark->activeSelf() != record.objectIsBroken) mark->setActive(record.objectIsBroken);
 }
 
 void inventoryManager::dropEquipByName(const std::string& objectName, int amount) {

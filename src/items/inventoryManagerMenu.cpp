@@ -7,17 +7,23 @@
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/eventSystem.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rawImage.h"
+#include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "src/character/playerController.h"
 #include "src/input/playerInputManager.h"
 #include "src/items/inventoryManager.h"
 #include "src/items/inventoryMenuIconElement.h"
+#include "src/items/inventoryMenuPanelsSystem.h"
+#include "src/items/inventoryObject.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
+#include "src/items/inventorySlotOptionsButtons.h"
 #include "src/ui/menuPause.h"
 
 namespace {
@@ -69,7 +75,16 @@ void inventoryManager::openOrCLoseInventoryFromTouch() {
 
 void inventoryManager::setOpenOrCloseInventoryMenuState() {
     setMenuIconElementPressedState(false);
+    disableObjectsToCombineIcon();
     if (menuPause* hub = hubOf(*this)) hub->enableOrDisablePlayerMenu(inventoryOpened, true, false);
+    if (examiningObject) {
+        stopObjectInCameraPositionMovevement();
+        stopObjectInCameraRotationMovevement();
+        examiningObject = false;
+        setShown(examineObjectPanel.get(), false);
+        setShown(takeObjectInExaminePanelButton.get(), false);
+    }
+    destroyObjectInCamera();
     inventoryQuickAccessSlotsSystem* bar = mainInventoryQuickAccessSlotsSystem.get();
     if (inventoryOpened) {
         createInventoryIcons();
@@ -78,8 +93,15 @@ void inventoryManager::setOpenOrCloseInventoryMenuState() {
         disableCurrentObjectInfo();
     }
     numberOfObjectsToUse = 1;
+    if (engine::Camera* camera = inventoryCamera.get()) {
+        camera->fieldOfView = originalFov;
+        camera->setEnabled(inventoryOpened);
+    }
+    if (engine::Light* light = inventoryLight.get()) light->setEnabled(inventoryOpened);
     clearCurrentObject();
+    currentInventoryObjectManager = nullptr;
     setShown(unequipButton.get(), false);
+    checkInventoryOptionsOnSlot(false);
     if (inventoryOpened)
         eventOnInventoryOpened.invoke();
     else
@@ -91,6 +113,7 @@ void inventoryManager::setOpenOrCloseInventoryMenuState() {
         for (const Ref<inventoryMenuIconElement>& widget : menuIconElementList) {
             if (!widget || !widget->button || !widget->sceneObject().activeInHierarchy()) continue;
             getPressedButton(widget->button.get());
+            checkInventoryOptionsOnSlot(false);
             if (engine::EventSystem* events = engine::EventSystem::current())
                 events->setSelectedGameObject(&widget->button->sceneObject());
             break;
@@ -123,6 +146,7 @@ void inventoryManager::createInventoryIcon(inventoryInfo& record, int index) {
     if (!widget) return;
     showSlotOnWidget(*widget, record);
     setShown(widget->pressedIcon.get(), false);
+    checkDurabilityStateOnInventoryIcon(record, widget);
     record.menuIconElement = widget;
     record.button = widget->button.get();
     menuIconElementList.push_back(widget);
@@ -166,6 +190,7 @@ void inventoryManager::updateFullInventorySlots() {
         inventoryList[i].menuIconElement = widget;
         inventoryList[i].button = widget->button.get();
         showSlotOnWidget(*widget, inventoryList[i]);
+        checkDurabilityStateOnInventoryIcon(inventoryList[i], widget);
     }
 }
 
@@ -202,7 +227,22 @@ void inventoryManager::getPressedButton(engine::Button* pressedButton) {
             eventOnInventorySlotUnSelected.invoke();
             return;
         }
+        inventoryMenuIconElement* widget = inventoryList[i].menuIconElement.get();
+        if (static_cast<int>(i) == currentSlotIndex && isCurrentObjectNotNull() && widget &&
+            widget->pressedIcon && widget->pressedIcon->activeSelf()) {
+            // Pressing the selected slot again offers its options and ends combining.
+            checkInventoryOptionsOnSlot(true);
+            if (combiningObjects) {
+                combiningObjects = false;
+                disableObjectsToCombineIcon();
+                firstObjectToCombine = inventoryInfo();
+                if (showDebugPrint) engine::Debug::log("stop combine objects");
+            }
+            return;
+        }
         setObjectInfo(static_cast<int>(i));
+        adjustCameraFovToSeeInventoryObject();
+        checkInventoryOptionsOnSlot(true);
         eventOnInventorySlotSelected.invoke();
         return;
     }
@@ -222,13 +262,16 @@ void inventoryManager::setObjectInfo(int slotIndex) {
             this);
         return;
     }
+    currentInventoryObjectManager =
+        getInventoryObjectComponentByInventoryGameObject(record.inventoryGameObject.get());
     selectSlot(slotIndex);
     setMenuIconElementPressedState(true);
-    noteSelectionForCombining(slotIndex);
     if (currentObjectName) currentObjectName->text = record.Name;
     if (currentObjectInfo) currentObjectInfo->text = record.objectInfo;
     setButtonColors(record);
     if (objectImage) objectImage->setEnabled(true);
+    showObjectInCamera(record);
+    noteSelectionForCombining(slotIndex);
 }
 
 void inventoryManager::setButtonColors(const inventoryInfo& record) {
@@ -250,6 +293,9 @@ void inventoryManager::setButtonColors(const inventoryInfo& record) {
     }
     colour(dropButtonImage.get(), record.canBeDropped ? buttonUsable : buttonNotUsable);
     colour(discardButtonImage.get(), record.canBeDiscarded ? buttonUsable : buttonNotUsable);
+    colour(combineButtonImage.get(), record.canBeCombined ? buttonUsable : buttonNotUsable);
+    colour(examineButtonImage.get(), buttonUsable);
+    colour(dropAllUnitsObjectButtonImage.get(), buttonUsable);
 }
 
 void inventoryManager::disableCurrentObjectInfo() {
@@ -257,11 +303,73 @@ void inventoryManager::disableCurrentObjectInfo() {
     if (currentObjectInfo) currentObjectInfo->text.clear();
     for (engine::Image* image :
          {useButtonImage.get(), equipButtonImage.get(), unequipButtonImage.get(),
-          dropButtonImage.get(), discardButtonImage.get()})
+          dropButtonImage.get(), discardButtonImage.get(), combineButtonImage.get(),
+          examineButtonImage.get(), dropAllUnitsObjectButtonImage.get()})
         colour(image, buttonNotUsable);
     setShown(equipButton.get(), true);
     setShown(unequipButton.get(), false);
     if (objectImage) objectImage->setEnabled(false);
+    checkInventoryOptionsOnSlot(false);
+}
+
+void inventoryManager::openOrClosePlayerMenuFromUseInventoryObject(bool state) {
+    // A use place opens the menu itself: no consent or busy checks, no blur, no menu events.
+    if (state == inventoryOpened) return;
+    inventoryOpened = state;
+    menuPause* hub = hubOf(*this);
+    if (hub) hub->openOrClosePlayerMenu(state, nullptr, false);
+    if (playerController* controller = playerControllerManager.get())
+        controller->setPlayerMenuActiveState(state);
+    setShown(inventoryPanel.get(), state);
+    if (hub) hub->setIngameMenuOpenedState(menuPanelName, state, false);
+    setOpenOrCloseInventoryMenuState();
+}
+
+void inventoryManager::enableOrDisableInventoryMenu(bool state) {
+    setShown(inventoryPanel.get(), state);
+}
+
+void inventoryManager::checkInventoryOptionsOnSlot(bool state) {
+    if (!useInventoryOptionsOnSlot) return;
+    if (!isCurrentObjectNotNull()) {
+        setInventoryOptionsOnSlotPanelActiveState(false);
+        return;
+    }
+    setInventoryOptionsOnSlotPanelActiveState(state);
+    if (!state) return;
+    const inventoryInfo* record = currentSlot();
+    if (!record) record = &currentInventoryObject;
+    if (const inventoryMenuIconElement* widget = record->menuIconElement.get())
+        inventoryOptionsOnSlotPanelTargetToFollow = widget->inventoryOptionsOnSlotPanelPosition;
+    followOptionsPanelAnchor();
+    if (inventorySlotOptionsButtons* buttons = mainInventorySlotOptionsButtons.get()) {
+        const bool broken = record->objectIsBroken;
+        const bool equipable = record->canBeEquiped;
+        buttons->setButtonsState(
+            record->canBeUsed && !(broken && brokenObjectsCantBeUsed),
+            equipable && !record->isEquipped && !(broken && brokenObjectsCantBeEquipped),
+            equipable && record->isEquipped, record->canBeDropped, record->canBeCombined,
+            record->canBeExamined, record->canBeHeld, record->canBeDiscarded,
+            record->canBeSetOnQuickSlots, broken);
+    }
+}
+
+void inventoryManager::setInventoryOptionsOnSlotPanelActiveState(bool state) {
+    if (engine::RectTransform* panel = inventoryOptionsOnSlotPanel.get())
+        setShown(&panel->sceneObject(), state);
+    inventoryOptionsOnSlotPanelActive = state;
+}
+
+void inventoryManager::followOptionsPanelAnchor() {
+    engine::RectTransform* panel = inventoryOptionsOnSlotPanel.get();
+    const engine::RectTransform* anchor = inventoryOptionsOnSlotPanelTargetToFollow.get();
+    if (inventoryOptionsOnSlotPanelActive && panel && anchor)
+        panel->setPosition(anchor->position());
+}
+
+void inventoryManager::setInventoryPanelByName(const std::string& panelName) {
+    if (inventoryMenuPanelsSystem* layouts = mainInventoryMenuPanelsSystem.get())
+        layouts->setInventoryPanelByName(panelName);
 }
 
 void inventoryManager::setMenuIconElementPressedState(bool state) {

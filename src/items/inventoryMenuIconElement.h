@@ -7,6 +7,8 @@
 namespace engine {
 class Button;
 class RawImage;
+class RectTransform;
+class Slider;
 class Text;
 }  // namespace engine
 
@@ -24,4 +26,8 @@ class inventoryMenuIconElement : public engine::Behaviour {
     Ref<SceneObject> amountPerUnitPanel;
     Ref<engine::Text> amountPerUnitText;
     Ref<SceneObject> infiniteAmountIcon;
+    Ref<engine::RectTransform> inventoryOptionsOnSlotPanelPosition;
+    Ref<SceneObject> durabilitySliderGameObject;
+    Ref<engine::Slider> durabilitySlider;
+    Ref<SceneObject> objectBrokenIconGameObject;
 };

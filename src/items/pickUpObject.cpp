@@ -14,6 +14,7 @@
 #include "src/character/playerController.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/devices/usingDevicesSystem.h"
 #include "src/items/inventoryListManager.h"
 #include "src/items/inventoryManager.h"
 #include "src/items/inventoryObject.h"
@@ -244,6 +245,18 @@ bool pickUpObject::tryToPickUpObject() {
         if (maximum == 0) maximum = QRN_Utils::getMaxDurabilityValueOnObjectByName(record.Name);
         if (maximum == -1) maximum = durabilityAmount;
         record.maxDurabilityAmount = maximum;
+    }
+    if (!ignoreExamineObjectBeforeStoreEnabled &&
+        !playerInventoryManager->playerIsExaminingInventoryObject() &&
+        playerInventoryManager->isExamineObjectBeforeStoreEnabled()) {
+        usingDevicesSystem* devices = registry->getUsingDevicesSystem();
+        if (!devices || !devices->isExaminingObject()) {
+            // The inventory's examine panel shows the record first; its Take button comes back
+            // here while the inventory is examining, so this step is then skipped.
+            playerInventoryManager->setCurrentPickupObject(this);
+            playerInventoryManager->examineCurrentPickupObject(record);
+            return false;
+        }
     }
     inventoryAmountPicked = playerInventoryManager->tryToPickUpObject(record);
     if (showDebugPrint)

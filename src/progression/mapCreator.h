@@ -10,15 +10,22 @@
 
 #include "engine/core/behaviour.h"
 #include "src/prelude.h"
+#include "src/progression/mapSystem.h"
 
-class mapSystem;
 class mapTileBuilder;
+namespace engine {
+struct Color;
+}  // namespace engine
 
 // One kind of map icon, looked up by its exact type name.
 struct mapIconType {
     std::string typeName;
+    // Template of the icon in the map window (a UI rectangle).
+    Ref<SceneObject> icon;
+    bool showIconPreview = false;
     bool enabled = true;
     bool useCompassIcon = false;
+    Ref<SceneObject> compassIconPrefab;
     float verticalOffset = 0;
 };
 
@@ -39,6 +46,7 @@ class mapCreator : public engine::Behaviour {
         // Parallel lists: the part index is the position.
         std::vector<Ref<SceneObject>> mapPartsList;
         std::vector<Ref<mapTileBuilder>> mapTileBuilderList;
+        Ref<Transform> mapPart3dMeshesParent;
     };
 
     struct buildingInfo {
@@ -76,6 +84,7 @@ class mapCreator : public engine::Behaviour {
         std::make_shared<std::vector<mapIconType>>();
     int lastMapObjectInformationIDAssigned = 1;
     Ref<SceneObject> currentPlayerDetected;
+    Ref<SceneObject> currentCharacterToUse;
     int currentMapPartIndex = -1;
 
     // Registers this manager; also the answer to the engine message "getComponentInstance".
@@ -90,18 +99,60 @@ class mapCreator : public engine::Behaviour {
     // Shows exactly one building's flat map, or one floor of a building.
     void setCurrentBuildingByBuildingIndex(int buildingIndex);
     void setCurrentFloorByFloorIndex(int buildingIndex, int floorIndex);
-    void setCurrentMapPartIndex(int index) { currentMapPartIndex = index; }
+    void setCurrentFloorByFloorNumber(int buildingIndex, int floorNumber);
+    void setFloorActiveState(int buildingIndex, int floorIndex, bool state);
+    void enableOrDisabled2dMap(bool state, int buildingIndex);
+    void enableOrDisabled3dMap(bool state, int buildingIndex);
+    void set3dMapPartMeshColor(engine::Color newColor, bool setOriginalColor,
+                               int currentBuildingIndex, int currentFloorIndex,
+                               int currentMapPartIndex);
+    // Gives the maps of `currentCharacterToUse` the part the player is in.
+    void setCurrentMapPartIndex(int newValue);
+    void setCurrentObjectToChangeBuildingInfo(SceneObject* newCharacter);
     int getBuldingIndexByName(const std::string& buildingName) const;
     // The next map object ID (unique per scene).
-    int getAndIncreaseLastMapObjectInformationIDAssigned() {
+    int getAndIncreaselastMapObjectInformationIDAssigned() {
         return ++lastMapObjectInformationIDAssigned;
     }
+    void setlastMapObjectInformationIDAssignedValue(int newValue) {
+        lastMapObjectInformationIDAssigned = newValue;
+    }
+    std::vector<mapIconType>& getMapIconTypes() { return *mapIconTypes; }
+
+    // Triggers that change the shown floor and building for the player that entered them.
+    void getPlayerGameObject(SceneObject* newPlayerDetected);
+    void changeCurrentFloor(SceneObject* currentTriggerFloor);
+    void changeCurrentBuilding(SceneObject* currentTriggerBuilding);
+    void changeCurrentBuilding(int newCurrentBuildingIndex, SceneObject* newCharacter);
+    // A dynamic-object trigger moves the map entry of the object that entered it.
+    void setBuildingAndFloorInfoToObject(SceneObject* objectToCheck, Transform* buildingParent,
+                                         Transform* floorParent);
+    // Puts a part's 3-D mesh under its floor's 3-D parent (made on demand).
+    void addMapPart3dMeshToFloorParent(SceneObject* mapPart3dMesh, SceneObject* mapPartGameObject);
+
+    // Every registered player's map gets the same call, in list order.
+    void addMapObject(bool visibleInAllBuildings, bool visibleInAllFloors,
+                      bool calculateFloorAtStart, SceneObject* obj, const std::string& type,
+                      Vector3 offset, int ID, int mapPartIndex, int buildingIndex,
+                      float extraIconSizeOnMap, bool followCameraRotation,
+                      bool followObjectRotation, bool setCustomCompassSettings, bool useCompassIcon,
+                      SceneObject* compassIconPrefab, float verticalOffset);
+    void removeMapObject(SceneObject* obj, bool isPathElement);
+    void enableOrDisableSingleMapIconByID(int ID, bool value);
+    void enableOrDisableSingleMapIconByMapPartIndex(int mapPartBuildingIndex, int mapPartIndex,
+                                                    int mapPartFloorIndex, bool value);
+    void changeMapObjectIconFloor(SceneObject* objectToSearch, int newFloorIndex);
+    void changeMapObjectIconFloorByPosition(SceneObject* objectToSearch);
+    void setnewBuilingAndFloorIndexToMapObject(
+        const std::shared_ptr<mapSystem::mapObjectInfo>& mapObjectInfoToModify,
+        int newBuildingIndex, int newFloorIndex);
     // Fills a floor's part lists from its floor object's children.
     void updateFloorPartsList(int buildingIndex, int floorIndex);
 
     // Set when the application quits or this manager is destroyed; registration waits for the
     // next manager's creation step.
     static bool isQuitting;
+    static bool IsQuitting() { return isQuitting; }
 
     void awake() override;
     void start() override;

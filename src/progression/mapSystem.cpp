@@ -8,8 +8,14 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/ui/rectTransform.h"
 #include "src/progression/map/mapWindowPanel.h"
 #include "src/progression/mapCreator.h"
+
+void mapSystem::setNewObjectToFollow(SceneObject* newObject) {
+    player = newObject;
+}
 
 void mapSystem::awake() {
     if (checkElementsOnAwakeEnabled) checkElementsOnAwake();
@@ -18,8 +24,18 @@ void mapSystem::awake() {
 void mapSystem::checkElementsOnAwake() {
     if (elementsOnAwakeInitialized) return;
     elementsOnAwakeInitialized = true;
+    checkAssignMapUISystem();
     if (updateMapIconTypesOnStart)
         if (mapCreator* creator = mapCreatorManager.get()) mapIconTypes = creator->mapIconTypes;
+}
+
+// Registrations need the map menu panel and its window.
+void mapSystem::checkAssignMapUISystem() {
+    if (mainMapUISystemAssigned) return;
+    if (mapWindowPanel* panel = mainMapWindowPanel.get()) {
+        mainMapUISystemAssigned = true;
+        mapWindow = panel->getMapWindow();
+    }
 }
 
 void mapSystem::checkGetMapCreatorManager() {
@@ -48,6 +64,7 @@ void mapSystem::start() {
 
 void mapSystem::initializeMapElements() {
     if (mapInitialized) return;
+    checkAssignMapUISystem();
     checkGetMapCreatorManager();
     if (!mapCreatorManager) {
         disableMapSystemWhenNotMapFound();
@@ -181,31 +198,39 @@ int mapSystem::getClosestFloorToMapObject(Transform* objectToCheck) {
 }
 
 void mapSystem::updateCurrentFloorNumber() {
-    if (currentFloorIndex < 0 || currentFloorIndex >= static_cast<int>(floors->size())) {
+    updateCurrentFloorEnabledState();
+    if (currentFloorIndex >= 0 && currentFloorIndex < static_cast<int>(floors->size())) {
+        currentFloorNumber = (*floors)[static_cast<size_t>(currentFloorIndex)].floorNumber;
+        updateCurrentBuildingNameText();
+        previousCurrentFloorIndex = currentFloorIndex;
+    } else if (showWarningMessages) {
         engine::Debug::logWarning(
             "WARNING: The system is trying to access to a floor index too high to the current "
             "building, make sure the triggers to change floor and building are placed properly.");
-        return;
     }
-    currentFloorNumber = (*floors)[static_cast<size_t>(currentFloorIndex)].floorNumber;
+    checkEventOnChangeFloorForMapObjectInformation();
+}
+
+void mapSystem::updateCurrentFloorEnabledState() {
     if (mapCreator* creator = mapCreatorManager.get())
         creator->setCurrentFloorByFloorIndex(currentBuildingIndex, currentFloorIndex);
-    previousCurrentFloorIndex = currentFloorIndex;
 }
 
 void mapSystem::updateCurrentBuilding(int buildingIndex) {
     if (buildingIndex < 0 || buildingIndex >= static_cast<int>(buildingList.size())) {
-        engine::Debug::logWarning(
-            "WARNING: building index doesn't exist in the list, make sure the map system is "
-            "configured correctly");
+        if (showWarningMessages)
+            engine::Debug::logWarning(
+                "WARNING: building index doesn't exist in the list, make sure the map system is "
+                "configured correctly");
         return;
     }
     previousBuildingIndex = currentBuildingIndex;
-    currentBuildingIndex = buildingIndex;
     floors = buildingList[static_cast<size_t>(buildingIndex)].floors;
-    currentBuildingName = buildingList[static_cast<size_t>(buildingIndex)].Name;
     const int closest = getClosestFloorToPlayer();
     if (closest >= 0) currentFloorIndex = closest;
+    currentBuildingIndex = buildingIndex;
+    currentBuildingName = buildingList[static_cast<size_t>(buildingIndex)].Name;
+    updateCurrentFloorNumber();
 }
 
 void mapSystem::checkNextFloor() {
@@ -244,15 +269,41 @@ void mapSystem::inputPreviousFloor() {
     if (mapEnabled && mapOpened) checkPrevoiusFloor();
 }
 
+// The map key: the same checks as the map menu's own input.
 void mapSystem::inputOpenOrCloseMap() {
-    if (!mapEnabled || !openMenuEnabled) return;
-    openOrCloseMap(!mapOpened);
+    inputOpenOrCloseMapMenu();
 }
 
 void mapSystem::openOrCloseMap(bool state) {
     if (mapOpened == state) return;
+    if (!getCanOpenOrCloseMenuResult()) return;
     mapOpened = state;
+    if (state) checkAssignMapUISystem();
+    if (state) {
+        currentIconSizeMultiplier = openMapIconSizeMultiplier;
+        removeMapObjectInfo();
+    } else {
+        currentIconSizeMultiplier = 1;
+    }
+    if (!mapViewIn2dActive) setQuick2dMap();
     if (mapWindowPanel* panel = mainMapWindowPanel.get()) panel->setOpened(state);
+    if (state) {
+        setCameraSize(zoomWhenOpen);
+        previousBuildingIndex = currentBuildingIndex;
+    } else {
+        setCameraSize(zoomWhenClose);
+        if (mapIndexEnabled) showOrHideMapIndexWindow(false);
+        // Back to the building shown when the map opened, and the floor nearest the player.
+        if (!buildingList.empty()) {
+            updateCurrentBuilding(previousBuildingIndex);
+            const int closest = getClosestFloorToPlayer();
+            if (closest >= 0) currentFloorIndex = closest;
+            updateCurrentFloorEnabledState();
+            if (mapCreator* creator = mapCreatorManager.get())
+                creator->setCurrentBuildingByBuildingIndex(currentBuildingIndex);
+        }
+        checkCurrentIconPressed(false, nullptr);
+    }
     eventOnMapOpenedOrClosed.invoke(state);
 }
 
@@ -285,6 +336,17 @@ float mapSystem::getDeltaTime() const {
 }
 
 void mapSystem::update() {
+    if (!mapEnabled) return;
+    if (mapOpened) {
+        // A press on the full map selects the icon under the pointer.
+        if (engine::Input::getMouseButtonDown(0)) {
+            const Vector3 mouse = engine::Input::mousePosition();
+            checkPointerOnMap(Vector2(mouse.x, mouse.y));
+        }
+        updateZoom();
+        if (mainMapUISystemAssigned && mainMapWindowPanel)
+            mainMapWindowPanel->setCurrentFloorNumberText(std::to_string(currentFloorNumber));
+    }
     if (!mapInitialized || mapOpened || !getClosestFloorToPlayerByDistance) return;
     const int closest = getClosestFloorToPlayer();
     if (closest >= 0 && closest != currentFloorIndex) {

@@ -8,13 +8,20 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/taskHandle.h"
+#include "engine/math/color.h"
+#include "engine/math/matrix4x4.h"
 #include "src/prelude.h"
 
 class mapCreator;
+class mapObjectInformation;
 class mapWindowPanel;
+class screenObjectivesSystem;
 struct mapIconType;
 namespace engine {
 class RectTransform;
+class Slider;
+class Text;
 }  // namespace engine
 
 class mapSystem : public engine::Behaviour {
@@ -53,6 +60,50 @@ class mapSystem : public engine::Behaviour {
         float lastIconAngle = 0;
         float currentCompassTargetRotation = 0;
         bool firstValueAssigned = false;
+    };
+
+    // One registered map object on this map: its icon, building, floor and map part.
+    struct mapObjectInfo {
+        std::string name;
+        std::string typeName;
+        Ref<SceneObject> mapObject;
+        Ref<engine::RectTransform> mapIcon;
+        int buildingIndex = 0;
+        int floorIndex = 0;
+        int floorNumber = 0;
+        int mapPartIndex = -1;
+        Vector3 offset;
+        bool isActivated = false;
+        Ref<engine::RectTransform> textName;
+        int ID = -1;
+        bool mapPartOwnerFound = false;
+        bool canBeShowTemporaly = false;
+        bool visibleAllFloors = false;
+        bool visibleAllBuildings = false;
+        bool hasFloorAssigned = false;
+        bool hasMapObjectInformation = false;
+        bool useEventsOnChangeFloor = false;
+        Ref<::mapObjectInformation> mapObjectInformationManager;
+        float extraIconSizeOnMap = 0;
+        bool followCameraRotation = false;
+        bool followObjectRotation = false;
+        compassIconInfo compassIcon;
+    };
+    // Entries are shared: a registration component keeps its own entry to move it later.
+    using mapObjectInfoRef = std::shared_ptr<mapObjectInfo>;
+
+    // One mark the player set on the map.
+    struct markInfo {
+        std::string name;
+        int index = 0;
+        Ref<SceneObject> mapObject;
+    };
+
+    // One row of the icon legend: its text, its icon type and its on/off switch.
+    struct glossaryElementInfo {
+        Ref<engine::Text> textName;
+        std::string typeName;
+        Ref<engine::Slider> slider;
     };
 
     // The plane in which the map follows the player.
@@ -109,7 +160,85 @@ class mapSystem : public engine::Behaviour {
 
     Ref<SceneObject> player;
     Ref<mapCreator> mapCreatorManager;
+    // The map menu panel; without it the map takes no registrations.
     Ref<mapWindowPanel> mainMapWindowPanel;
+    bool mainMapUISystemAssigned = false;
+    // The window the map icons are placed in (the panel's window).
+    Ref<engine::RectTransform> mapWindow;
+    Ref<screenObjectivesSystem> screenObjectivesManager;
+    // Name labels under the icons: a text template, its colour and size.
+    bool useTextInIcons = false;
+    Ref<SceneObject> mapObjectTextIcon;
+    engine::Color mapObjectTextIconColor{1, 1, 1, 1};
+    int mapObjectTextSize = 20;
+    std::vector<mapObjectInfoRef> mapObjects;
+
+    // Icon placement over the map window, each physics step.
+    float iconSize = 12;
+    float offScreenIconSize = 10;
+    float maxIconSize = 16;
+    float openMapIconSizeMultiplier = 1.5f;
+    float changeIconSizeSpeed = 10;
+    bool showOffScreenIcons = false;
+    float borderOffScreen = 6;
+    float zoomToActivateIcons = 1000;
+    float zoomToActivateIcons3d = 1000;
+    float zoomToActivateTextIcons = 100;
+    float zoomToActivateTextIcons3d = 100;
+    bool showIconsByFloor = false;
+    bool showIconsOn3dView = false;
+    bool hideOffscreenIconsOn3dView = false;
+    bool usingCircleMap = false;
+    float circleMapRadius = 0;
+    Vector3 playerIconOffset;
+    Vector2 textIconsOffset{0, -14};
+    bool useCurrentMapIconPressed = false;
+    bool useMapCursor = false;
+    bool showInfoIconInsideCursor = false;
+    int maxDistanceToMapIcon = 20;
+    bool playerUseMapObjectInformation = false;
+    Ref<::mapObjectInformation> playerMapObjectInformation;
+    float currentIconSizeMultiplier = 1;
+    // The wanted map size (the window's half height in metres while the view is flat).
+    float currentCameraSize = 0;
+    bool changingCameraSize = false;
+    std::vector<glossaryElementInfo> glossaryList;
+
+    // Selection on the full map, and the two context buttons.
+    mapObjectInfoRef currentMark;
+    Ref<SceneObject> currentQuickTravelStation;
+    engine::Color disabledRemoveMarkColor{0.4f, 0.4f, 0.4f, 1};
+    engine::Color disabledQuickTravelColor{0.4f, 0.4f, 0.4f, 1};
+
+    // Marks the player sets on the map.
+    Ref<SceneObject> markPrefab;
+    bool setMarkOnCurrenBuilding = true;
+    bool setMarkOnCurrentFloor = true;
+    std::vector<markInfo> markList;
+
+    // The full map's zoom and views.
+    float zoomWhenOpen = 40;
+    float zoomWhenClose = 25;
+    float zoomSpeed = 20;
+    float maxZoom = 120;
+    float minZoom = 10;
+    float zoomWhenOpen3d = 60;
+    float zoomSpeed3d = 20;
+    float maxZoom3d = 90;
+    float minZoom3d = 20;
+    bool map3dEnabled = false;
+    bool rotateMap = false;
+    bool usingScrollbarZoom = false;
+    bool zoomingIn = false;
+    bool zoomingOut = false;
+    bool currentMouseWheelPositiveValue = false;
+    bool currentMouseWheelNegativeValue = false;
+    bool usingMouseWheelZoomIn = false;
+    bool usingMouseWheelZoomOut = false;
+    bool usingMouseWheelZoomPreviouosly = false;
+    engine::TaskHandle sizeTask;
+    bool mapIndexEnabled = false;
+    Vector3 cameraOffset{0, 50, 0};
 
     // Run-time state.
     std::vector<buildingInfo> buildingList;
@@ -120,6 +249,8 @@ class mapSystem : public engine::Behaviour {
     int currentFloorIndex = 0;
     int previousCurrentFloorIndex = -1;
     int currentFloorNumber = 0;
+    // The map part the player was last seen in.
+    int currentMapPartIndex = -1;
     // Shared with the map creator when taken from it.
     std::shared_ptr<std::vector<mapIconType>> mapIconTypes;
     bool elementsOnAwakeInitialized = false;
@@ -130,7 +261,88 @@ class mapSystem : public engine::Behaviour {
     // Raised when the full map opens (true) or closes (false).
     Event<bool> eventOnMapOpenedOrClosed;
 
+    // Registered map objects.
+    void addMapObject(bool visibleInAllBuildings, bool visibleInAllFloors,
+                      bool calculateFloorAtStart, SceneObject* obj, const std::string& type,
+                      Vector3 offset, int ID, int mapPartIndex, int buildingIndex,
+                      float extraIconSizeOnMap, bool followCameraRotation,
+                      bool followObjectRotation, bool setCustomCompassSettings, bool useCompassIcon,
+                      SceneObject* compassIconPrefab, float verticalOffset);
+    void removeMapObject(SceneObject* obj, bool isPathElement);
+    void enableOrDisableSingleMapIconByID(int ID, bool value);
+    void enableOrDisableSingleMapIconByMapPartIndex(int mapPartBuildingIndex, int mapPartIndex,
+                                                    int mapFloorIndex, bool value);
+    void changeMapObjectIconFloor(SceneObject* objectToSearch, int newFloorIndex);
+    void changeMapObjectIconFloorByPosition(SceneObject* objectToSearch);
+    void setnewBuilingAndFloorIndexToMapObject(const mapObjectInfoRef& mapObjectInfoToModify,
+                                               int newBuildingIndex, int newFloorIndex);
+    int getIconTypeIndexByName(const std::string& iconTypeName) const;
+    void updateMapIconTypes(const std::vector<mapIconType>& newMapIconTypes);
+    // The entry of an object, or null.
+    mapObjectInfo* getMapObjectEntry(SceneObject* obj) const;
+    // The name label of an entry, a child of its icon.
+    SceneObject* addMapTextIcon(mapObjectInfo* entry);
+    // Takes an entry's compass icon off the compass and destroys it.
+    void checkCompassIcon(mapObjectInfo& entry);
+    // Keeps the pressed-icon marker alive before an icon is destroyed.
+    void checkCurrentMapIconPressedParent();
+    // Raises the floor-change events of the objects that asked for them.
+    void checkEventOnChangeFloorForMapObjectInformation();
+    void updateCurrentFloorEnabledState();
+    void updateCurrentBuildingNameText();
+
+    // Icon placement and selection.
+    void placeMapIcons();
+    void getMapObjectInfo(int index);
+    void removeMapObjectInfo();
+    void checkCurrentIconPressed(bool state, Transform* icon);
+    void disableButtons();
+    void enableOrDisableMapIconTypeByName(bool value, const std::string& typeName);
+    void enableOrDisableMapIconType(engine::Slider* slider);
+    void enableOrDisableAllMapIconType(engine::Slider* slider);
+    void enableOrDisableTextInIcons(engine::Slider* slider);
+    void enableOrDisableAllFloorsFoundMapIcon(bool value);
+    // The index of the entry whose icon is that object, or -1.
+    int getMapObjectIndexByIcon(SceneObject* icon) const;
+    // A press on the full map: selects the icon under the pointer.
+    void checkPointerOnMap(Vector2 screenPoint);
+
+    // Marks and quick travel.
+    void placeMark();
+    void removeMark();
+    void activateQuickTravel();
+
+    // Opening, zoom and views of the full map.
+    void inputOpenOrCloseMapMenu();
+    bool getCanOpenOrCloseMenuResult() const;
+    void openOrCloseMenuPanel(bool state);
+    void openOrCLoseMapFromTouch() { openOrCloseMenuPanel(!mapOpened); }
+    void openOrCloseMapExternally(bool state) { openOrCloseMenuPanel(state); }
+    void zoomInEnabled() { zoomingIn = true; }
+    void zoomInDisabled() { zoomingIn = false; }
+    void zoomOutEnabled() { zoomingOut = true; }
+    void zoomOutDisabled() { zoomingOut = false; }
+    void inputZoomIn();
+    void inputZoomOut();
+    void setUsingScrollbarZoomState(bool state) { usingScrollbarZoom = state; }
+    void setZoomByScrollBar(float value);
+    void setCameraSize(float value);
+    void set2dOr3ddMapView(bool state);
+    void setQuick2dMap();
+    void recenterCameraPosition();
+    static engine::Matrix4x4 MatrixLerp(const engine::Matrix4x4& from, const engine::Matrix4x4& to,
+                                        float t);
+    void enableOrDisableMapRotation(float sliderValue);
+    void setMapOrientation(int movementType, Transform* orientation);
+    Vector3 getCameraPosition() const;
+    void changeMapIndexWindowState() { showOrHideMapIndexWindow(!mapIndexEnabled); }
+    void showOrHideMapIndexWindow(bool state);
+    // One frame of the zoom: wheel notches and held buttons move the wanted size.
+    void updateZoom();
+
     void checkElementsOnAwake();
+    // Takes the map menu panel and its window once one is referenced.
+    void checkAssignMapUISystem();
     void checkGetMapCreatorManager();
     void checkMapSystemAddedOnMapCreator();
     void initializeMapElements();
@@ -155,7 +367,7 @@ class mapSystem : public engine::Behaviour {
     // The transform whose facing the strip follows (character, camera or vehicle).
     Transform* compassViewTransform() const;
     void setOpenMenuEnabled(bool state) { openMenuEnabled = state; }
-    void setNewObjectToFollow(SceneObject* newObject) { player = newObject; }
+    void setNewObjectToFollow(SceneObject* newObject);
 
     int getClosestFloorToPlayer();
     int getClosestFloorToMapObject(Transform* objectToCheck);

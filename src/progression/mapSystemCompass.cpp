@@ -77,6 +77,7 @@ void mapSystem::removeCompassIcon(SceneObject* icon) {
 
 void mapSystem::fixedUpdate() {
     checkUpdateCompass();
+    placeMapIcons();
 }
 
 void mapSystem::checkUpdateCompass() {

@@ -1,7 +1,7 @@
 // Fuzz target for the save file reader: any bytes in place of the master slot list or an
-// inventory, bank, vendor, scene elements or missions file read without a crash, hang or
-// unbounded allocation, either as a whole list or as damaged (never half); what reads must
-// write and read back to the same list. tools/fuzz-all.sh builds and runs it; by hand:
+// inventory, bank, vendor, scene elements, missions, travel, stats, skills, fire weapons or
+// melee weapons file read without a crash, hang or unbounded allocation, either as a whole list
+// or as damaged (never half); what reads must write and read back to the same list. tools/fuzz-all.sh builds and runs it; by hand:
 //
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. \
 //     tests/fuzz/saveReaderFuzz.cpp engine/io/nrbf/*.cpp -o build/fuzz-save/saveReaderFuzz
@@ -13,10 +13,14 @@
 #include <string_view>
 #include <vector>
 
+#include "src/save/persistanceCategorySkillInfo.h"
 #include "src/save/persistanceElementsOnSceneBySaveSlotInfo.h"
 #include "src/save/persistanceInventoryListBySaveSlotInfo.h"
+#include "src/save/persistanceMeleeInfo.h"
 #include "src/save/persistancePlayerMissionsListBySaveSlotInfo.h"
+#include "src/save/persistanceStatInfo.h"
 #include "src/save/persistanceTravelStationInfo.h"
+#include "src/save/persistanceWeaponInfo.h"
 #include "src/save/saveFileStore.h"
 #include "src/save/saveGameSystem.h"
 
@@ -51,5 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readOne<persistanceElementsOnSceneBySaveSlotInfo>(bytes);
     readOne<persistancePlayerMissionsListBySaveSlotInfo>(bytes);
     readOne<persistanceTravelStationListBySaveSlotInfo>(bytes);
+    readOne<persistancePlayerStatsListBySaveSlotInfo>(bytes);
+    readOne<persistancePlayerSkillsListBySaveSlotInfo>(bytes);
+    readOne<persistanceWeaponListBySaveSlotInfo>(bytes);
+    readOne<persistanceMeleeWeaponListBySaveSlotInfo>(bytes);
     return 0;
 }

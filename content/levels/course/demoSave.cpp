@@ -27,9 +27,13 @@
 #include "src/items/inventoryListManager.h"
 #include "src/items/inventoryManager.h"
 #include "src/progression/missions/objectiveLogSystem.h"
+#include "src/progression/playerSkillsSystem.h"
+#include "src/progression/playerStatsSystem.h"
 #include "src/save/saveGameSystem.h"
 #include "src/save/saveMissionsInfo.h"
 #include "src/save/savePlayerInventoryInfo.h"
+#include "src/save/saveSkillsInfo.h"
+#include "src/save/saveStatsInfo.h"
 
 namespace content {
 
@@ -347,13 +351,29 @@ void addPlayerSave(SceneObject& player, std::vector<std::string>& journal) {
     missions.mainObjectiveLogSystem = log;
     saves.saveInfoList.push_back(
         {"Player Missions", true, true, "Player Missions", false, &missions});
+    // Stats (experience and level among them) and skills, saved with the slot and carried by
+    // level travel.
+    if (auto* stats = player.getComponent<playerStatsSystem>()) {
+        stats->saveCurrentPlayerStatsToSaveFile = true;
+        auto& section = player.addComponent<saveStatsInfo>();
+        section.mainPlayerStatsSystem = stats;
+        saves.saveInfoList.push_back({"Player Stats", true, true, "Player Stats", false, &section});
+    }
+    if (auto* skills = player.getComponent<playerSkillsSystem>()) {
+        skills->saveCurrentPlayerSkillsToSaveFile = true;
+        auto& section = player.addComponent<saveSkillsInfo>();
+        section.mainPlayerSkillsSystem = skills;
+        saves.saveInfoList.push_back(
+            {"Player Skills", true, true, "Player Skills", false, &section});
+    }
     // The slot menu's entries are copied from its template when the hub starts, as many as
     // the level's game manager asks for.
     buildSaveSlotCanvas(saves);
     if (SceneObject* point = SceneObject::find("Save Point"))
         if (auto* finger = point->getComponent<DemoSlotMenuFinger>()) finger->saves = &saves;
     journal.push_back(
-        "save: the player carries a save hub with its inventory and missions sections");
+        "save: the player carries a save hub with its inventory, missions, stats and skills "
+        "sections");
 }
 
 std::vector<DemoPilot::Step> saveAreaSteps() {

@@ -179,7 +179,7 @@ bool GlRenderBackend::init(std::string& error) {
     sky_.sun = sky_.program.uniform("uSun");
     sky_.sunColor = sky_.program.uniform("uSunColor");
     glGenVertexArrays(1, &skyVao_);
-    if (!overlay_.init(error) || !canvases_.init(error)) return false;
+    if (!overlay_.init(error) || !decals_.init(error) || !canvases_.init(error)) return false;
     GLint alignment = 256;
     glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &alignment);
     uboAlignment_ = std::size_t(std::max(alignment, 16));
@@ -644,6 +644,8 @@ void GlRenderBackend::renderCamera(Camera& camera, FrameLights& f) {
     glDisable(GL_BLEND);
     drawItems(drawList_.opaque(), false);
     drawSky(camera, viewProj);
+    // Decals lie on the opaque surfaces, under whatever transparent geometry is in front.
+    stats_.decals += decals_.draw(camera, viewProj, textures_);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -20,6 +20,7 @@
 #include "engine/render/drawList.h"
 #include "engine/render/gl/glCanvasPass.h"
 #include "engine/render/gl/glContext.h"
+#include "engine/render/gl/glDecalPass.h"
 #include "engine/render/gl/glFramebuffer.h"
 #include "engine/render/gl/glInstanceBuffer.h"
 #include "engine/render/gl/glMeshCache.h"
@@ -44,6 +45,7 @@ struct GlFrameStats {
     int culled = 0;
     int shadowCasters = 0;
     int overlayQuads = 0;  // line, trail and particle quads
+    int decals = 0;
     int uiGraphics = 0;
 };
 
@@ -144,6 +146,7 @@ class GlRenderBackend : public RenderBackend {
     GlMeshCache meshes_;
     GlTextureCache textures_;
     GlOverlayPass overlay_;
+    GlDecalPass decals_;
     GlCanvasPass canvases_;
     DrawList drawList_;
     std::vector<Renderer*> renderers_;

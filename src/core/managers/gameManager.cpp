@@ -75,6 +75,7 @@ void gameManager::awake() {
     touchPlatform = touchJoystick::checkTouchPlatform();
     if (touchPlatform) useRelativePath = false;
 
+    loadRequestAtCreation = engine::Preferences::getInt("loadingGame", 0) == 1;
     checkGameInfoToLoad();
 }
 

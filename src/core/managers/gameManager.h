@@ -154,6 +154,13 @@ class gameManager : public engine::Behaviour {
 
     static engine::Ref<gameManager> _gameManagerInstance;
     bool instanceInitialized = false;
+    // The request this scene was loaded with, read at creation; only that one is applied at the
+    // first frame.
+    bool loadRequestAtCreation = false;
+    // Set once this manager has written a request for the next scene: the first frame of this
+    // scene then leaves it alone, or a hand-off in the scene's first frames would be applied
+    // to the scene being left and deleted before the next scene reads it.
+    bool loadRequestHandedOff = false;
     int sceneLoadedSubscription = 0;
     engine::TaskHandle deletePlayerPrefsTask;
 };

@@ -46,6 +46,7 @@ Vector3 storedVector(const char* x, const char* y, const char* z) {
 }  // namespace
 
 void gameManager::getPlayerPrefsInfo(const saveGameSystem::saveStationInfo& save) {
+    loadRequestHandedOff = true;
     Preferences::setInt("loadingGame", 1);
     Preferences::setInt("saveNumber", save.saveNumber);
     Preferences::setInt("currentSaveStationId", save.id);
@@ -86,6 +87,8 @@ void gameManager::getPlayerPrefsInfo(const saveGameSystem::saveStationInfo& save
 }
 
 void gameManager::applyLoadRequest() {
+    // A request written in this scene is the next scene's.
+    if (loadRequestHandedOff) return;
     SceneObject* player = mainPlayerGameObject.get();
     if (!loadEnabled || !player) {
         deletePlayerPrefsOnLoad();
@@ -94,7 +97,7 @@ void gameManager::applyLoadRequest() {
 
     if (Preferences::hasKey("chapterInfo")) chapterInfo = Preferences::getString("chapterInfo");
 
-    if (Preferences::hasKey("loadingGame") && flagIsSet("loadingGame")) {
+    if (loadRequestAtCreation && flagIsSet("loadingGame")) {
         Vector3 position = Vector3::zero();
         Quaternion rotation = Quaternion::identity();
         bool arrivalPointFound = false;

@@ -241,6 +241,20 @@ void playerExperienceSystem::start() {
         return;
     }
     const int tableLength = static_cast<int>(levelInfoList.size());
+    // A loaded slot gives the counters back through the stats, which the save restores.
+    if (playerStatsSystem* stats = playerStatsManager.get(); stats && stats->isLoadingGame) {
+        const auto read = [stats](const std::string& name, int& value) {
+            if (stats->getStatValueIndex(name) >= 0)
+                value = roundHalfToEven(stats->getStatValue(name));
+        };
+        read(totalExperienceAmountName, totalExperienceAmount);
+        read(currentLevelExperienceAmountName, currentLevelExperienceAmount);
+        read(currentLevelExperienceToNextLevelName, currentLevelExperienceToNextLevel);
+        read(totalExperiencePointsName, totalExperiencePoints);
+        read(currentLevelName, currentLevel);
+        for (int k = 0; k < std::min(currentLevel, tableLength); ++k)
+            levelInfoList[static_cast<size_t>(k)].levelUnlocked = true;
+    }
     if (setLevelManually && currentLevel >= 2) {
         currentLevel = std::min(currentLevel, std::max(1, tableLength));
         for (int k = 0; k + 1 < currentLevel; ++k) {

@@ -78,6 +78,10 @@ void mapTileBuilder::enableMapPart() {
         if (!onlyUse3dMapPartMesh) tileVisible = true;
         enableOrDisableTextMesh(true);
         mapPartEnabled = true;
+        // The icons of the objects of this part may show now.
+        if (mapCreator* creator = mapManager.get())
+            creator->enableOrDisableSingleMapIconByMapPartIndex(mapPartBuildingIndex, mapPartIndex,
+                                                                mapPartFloorIndex, true);
         enableOrDisableEventTriggerList(false);
         for (const auto& extra : extraMapPartsToActive)
             if (extra)

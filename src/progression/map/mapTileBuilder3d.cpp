@@ -82,6 +82,8 @@ void mapTileBuilder::generateMapPart3dMesh(float meshHeight) {
     mesh->recalculateNormals();
     mesh->recalculateBounds();
     filter.setSharedMesh(mesh);
+    // The floor's 3-D parent holds the meshes for the map's 3-D view.
+    creator->addMapPart3dMeshToFloorParent(&mesh3d, &sceneObject());
 }
 
 void mapTileBuilder::removeMapPart3dMesh() {

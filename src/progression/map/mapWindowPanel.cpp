@@ -4,6 +4,7 @@
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvasScaler.h"
 #include "engine/ui/image.h"
@@ -52,6 +53,11 @@ void mapWindowPanel::build() {
     auto& icon = element(root, "Player Map Icon", Vector2(), playerIconSize);
     icon.sceneObject().addComponent<engine::Image>().color = playerIconColor;
     playerIcon = &icon;
+    auto& pressed = element(root, "Current Map Icon Pressed", Vector2(), Vector2(24, 24));
+    pressed.sceneObject().addComponent<engine::Image>().color = Color(1, 1, 1, 0.35f);
+    pressed.sceneObject().setActive(false);
+    currentMapIconPressed = &pressed;
+    buildMenu(root);
     root.setActive(false);
     buildCompass();
 }
@@ -101,6 +107,88 @@ void mapWindowPanel::buildCompass() {
     strip.sceneObject().setActive(false);
 }
 
+// Below the map: the selected object's name and description on the left, the floor number,
+// and the three buttons on the right.
+void mapWindowPanel::buildMenu(SceneObject& root) {
+    const auto label = [&](const char* name, Vector2 at, Vector2 size, int fontSize,
+                           engine::TextAnchor anchor) {
+        auto& rt = element(root, name, at, size);
+        auto& text = rt.sceneObject().addComponent<engine::Text>();
+        text.font = engine::TrueTypeFont::systemDefault();
+        text.fontSize = fontSize;
+        text.color = Color(1, 1, 1, 1);
+        text.alignment = anchor;
+        text.raycastTarget = false;
+        return Ref<engine::Text>(&text);
+    };
+    mapObjectNameField = label("Map Object Name", Vector2(-150, -222), Vector2(290, 20), 15,
+                               engine::TextAnchor::MiddleLeft);
+    mapObjectInfoField = label("Map Object Description", Vector2(-150, -242), Vector2(290, 18), 12,
+                               engine::TextAnchor::MiddleLeft);
+    currentFloorNumberText = label("Current Floor Number", Vector2(270, 185), Vector2(40, 24), 16,
+                                   engine::TextAnchor::MiddleCenter);
+    const auto button = [&](const char* name, const char* caption, Vector2 at, Color color,
+                            void (mapSystem::*press)()) {
+        auto& rt = element(root, name, at, Vector2(90, 30));
+        auto& image = rt.sceneObject().addComponent<engine::Image>();
+        image.color = color;
+        auto& pressable = rt.sceneObject().addComponent<engine::Button>();
+        Ref<mapWindowPanel> self(this);
+        pressable.onClick.addListener([self, press] {
+            if (mapWindowPanel* panel = self.get())
+                if (mapSystem* m = panel->map.get()) (m->*press)();
+        });
+        label((std::string(name) + " Text").c_str(), at, Vector2(90, 30), 13,
+              engine::TextAnchor::MiddleCenter)
+            ->text = caption;
+        return Ref<engine::Image>(&image);
+    };
+    placeMarkButtonImage = button("Place Mark Button", "Mark", Vector2(60, -230),
+                                  Color(0.3f, 0.45f, 0.8f, 1), &mapSystem::placeMark);
+    removeMarkButtonImage = button("Remove Mark Button", "Unmark", Vector2(160, -230),
+                                   Color(0.4f, 0.4f, 0.4f, 1), &mapSystem::removeMark);
+    quickTravelButtonImage = button("Quick Travel Button", "Travel", Vector2(260, -230),
+                                    Color(0.4f, 0.4f, 0.4f, 1), &mapSystem::activateQuickTravel);
+}
+
+void mapWindowPanel::setMapObjectInfoText(const std::string& description, const std::string& name) {
+    if (engine::Text* t = mapObjectInfoField.get()) t->text = description;
+    if (engine::Text* t = mapObjectNameField.get()) t->text = name;
+}
+
+void mapWindowPanel::setCurrentFloorNumberText(const std::string& text) {
+    if (engine::Text* t = currentFloorNumberText.get()) t->text = text;
+}
+
+void mapWindowPanel::setRemoveMarkButtonImageColor(engine::Color color) {
+    if (engine::Image* image = removeMarkButtonImage.get()) image->color = color;
+}
+
+void mapWindowPanel::setQuickTravelButtonImageColor(engine::Color color) {
+    if (engine::Image* image = quickTravelButtonImage.get()) image->color = color;
+}
+
+namespace {
+
+Vector2 positionOf(const Ref<engine::Image>& image) {
+    return image ? static_cast<engine::RectTransform&>(image->transform()).anchoredPosition
+                 : Vector2();
+}
+
+}  // namespace
+
+Vector2 mapWindowPanel::quickTravelButtonPosition() const {
+    return positionOf(quickTravelButtonImage);
+}
+
+Vector2 mapWindowPanel::placeMarkButtonPosition() const {
+    return positionOf(placeMarkButtonImage);
+}
+
+Vector2 mapWindowPanel::removeMarkButtonPosition() const {
+    return positionOf(removeMarkButtonImage);
+}
+
 void mapWindowPanel::enableOrDisableCompass(bool state) {
     build();
     if (engine::RectTransform* strip = compassWindow.get()) strip->sceneObject().setActive(state);
@@ -117,6 +205,31 @@ void mapWindowPanel::setMap(mapSystem& newMap) {
     if (auto* bg = window->transform().getChild(0))
         if (auto* rt = dynamic_cast<engine::RectTransform*>(bg))
             rt->sizeDelta = newMap.mapWindowHalfSize * 2;
+}
+
+engine::RectTransform* mapWindowPanel::getMapWindow() {
+    build();
+    return dynamic_cast<engine::RectTransform*>(&window->transform());
+}
+
+void mapWindowPanel::checkCurrentIconPressed(bool state, Transform* icon) {
+    engine::RectTransform* marker = currentMapIconPressed.get();
+    if (!marker) return;
+    if (state && icon) {
+        marker->setParent(icon, false);
+        marker->setLocalPosition(Vector3());
+        marker->setAsFirstSibling();
+        marker->sceneObject().setActive(true);
+    } else {
+        marker->sceneObject().setActive(false);
+    }
+}
+
+void mapWindowPanel::releasePressedIconMarker() {
+    engine::RectTransform* marker = currentMapIconPressed.get();
+    if (!marker || !window) return;
+    marker->setParent(&window->transform(), false);
+    marker->sceneObject().setActive(false);
 }
 
 void mapWindowPanel::setOpened(bool state) {
@@ -209,8 +322,9 @@ void mapWindowPanel::refresh() {
             }
         }
         if (title)
-            title->text =
-                m->currentBuildingName.empty() ? std::string("MAP") : m->currentBuildingName;
+            title->text = !currentMapZoneText.empty()      ? currentMapZoneText
+                          : m->currentBuildingName.empty() ? std::string("MAP")
+                                                           : m->currentBuildingName;
     }
     for (size_t i = used; i < partTiles.size(); ++i)
         if (partTiles[i]) partTiles[i]->sceneObject().setActive(false);

@@ -54,7 +54,43 @@ class mapWindowPanel : public engine::Behaviour {
     Ref<engine::RectTransform> southEast;
     Ref<engine::RectTransform> northWest;
 
+    // The marker over the pressed map icon, hidden until an icon is pressed.
+    Ref<engine::RectTransform> currentMapIconPressed;
+    // The zone text under the title ("BUILDING - FLOOR"); the building name when empty.
+    std::string currentMapZoneText;
+
+    // The map menu's own state and widgets: the selected object's name and description, the
+    // floor number, the zoom bar's value and the three buttons (place mark, remove mark, quick
+    // travel), each painted with its colour while it has something to act on.
+    bool menuOpened = false;
+    float zoomScrollbarValue = 0;
+    engine::Color originalRemoveMarkColor{0.85f, 0.3f, 0.25f, 1};
+    engine::Color originalQuickTravelColor{0.25f, 0.7f, 0.35f, 1};
+    Ref<engine::Text> mapObjectNameField;
+    Ref<engine::Text> mapObjectInfoField;
+    Ref<engine::Text> currentFloorNumberText;
+    Ref<engine::Image> removeMarkButtonImage;
+    Ref<engine::Image> quickTravelButtonImage;
+    Ref<engine::Image> placeMarkButtonImage;
+
+    void setMapObjectInfoText(const std::string& description, const std::string& name);
+    void removeMapObjectInfo() { setMapObjectInfoText("", ""); }
+    void setCurrentFloorNumberText(const std::string& text);
+    void setRemoveMarkButtonImageColor(engine::Color color);
+    void setQuickTravelButtonImageColor(engine::Color color);
+    // The three buttons' places in window coordinates (for the pilot and tests).
+    Vector2 quickTravelButtonPosition() const;
+    Vector2 placeMarkButtonPosition() const;
+    Vector2 removeMarkButtonPosition() const;
+
     void setMap(mapSystem& map);
+    // The window the map icons go in.
+    engine::RectTransform* getMapWindow();
+    void setCurrentMapZoneText(const std::string& text) { currentMapZoneText = text; }
+    // Puts the pressed-icon marker on an icon, or hides it.
+    void checkCurrentIconPressed(bool state, Transform* icon);
+    // Takes the pressed-icon marker back under the window and hides it (before an icon dies).
+    void releasePressedIconMarker();
     void setOpened(bool state);
     void addMarker(const std::string& name, Transform* target);
     void setMarkerShown(const std::string& name, bool state);
@@ -82,6 +118,7 @@ class mapWindowPanel : public engine::Behaviour {
     int shownParts = 0;
     void build();
     void buildCompass();
+    void buildMenu(SceneObject& root);
     void refresh();
     engine::Image& tile(std::vector<Ref<engine::Image>>& pool, size_t index, const char* name);
 };

@@ -40,6 +40,15 @@ class mapZoneUnlocker : public engine::Behaviour {
     // Nothing without a map creator; positions past its lists are skipped.
     void unlockMapZone();
     mapCreator* checkGetMapCreatorManager();
+    // Editing tools: the lists rebuilt from the map creator, and parts chosen by floor or range.
+    void searchBuildingList();
+    void clearAllBuildingList() { buildingList.clear(); }
+    void enableOrDisableAllFloorParts(bool state, int buildingIndex, int floorIndex);
+    void enableOrDisableMapPartsRange(bool state, int buildingIndex, int floorIndex);
+    void updateComponent() {}
 
     const engine::MessageTable* messageTable() const override;
+
+  private:
+    floorInfo* floorAt(int buildingIndex, int floorIndex);
 };

@@ -50,6 +50,11 @@ TEST_F(ControllerOperations, ActionPassThroughsReachTheActionSystemOrDoNothingWi
     actions.actionActive = true;
     actions.currentActionName = "Open Door";
     actions.currentActionCategoryActive = "Doors";
+    // "Open Door" is a custom action of the runner's table; "Climb" is not.
+    actions.customActionStateCategoryInfoList.emplace_back().Name = "Doors";
+    actions.customActionStateCategoryInfoList[0].actionStateInfoList.emplace_back().Name =
+        "Open Door";
+    actions.updateActionList(true);
     EXPECT_EQ(m.getCurrentActionName(), "Open Door");
     EXPECT_EQ(m.getCurrentActionCategoryActive(), "Doors");
     m.setCurrentCustomActionCategoryID(3);

@@ -8,6 +8,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/actions/playerActionSystem.h"
+#include "src/actions/sharedActionSystem.h"
 #include "src/ai/characterFactionManager.h"
 #include "src/character/bodyMountPointsSystem.h"
 #include "src/character/playerComponentsManager.h"
@@ -217,7 +218,9 @@ TEST_F(CharacterShortcuts, MissingComponentsGiveTheDefaultOfTheirRow) {
 
     auto& stats = player->addComponent<recordingStats>(&calls);
     auto& actions = player->addComponent<playerActionSystem>();
-    actions.sharedActionActive = true;
+    auto& shared = player->addComponent<sharedActionSystem>();
+    shared.sharedActionActive = true;
+    actions.mainSharedActionSystem = &shared;
     registry->mainPlayerStatsSystem = &stats;
     registry->mainPlayerActionSystem = &actions;
     EXPECT_EQ(QRN_Utils::getStateValueByName("Strength", player), 7);

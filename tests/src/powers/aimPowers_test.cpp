@@ -116,7 +116,7 @@ TEST_F(AimPowers, withoutTheUpperBodyTurnTheHeadTrackAims) {
     build([&](otherPowers& p) {
         p.useUpperBodyRotationSystemToAim = false;
         head = &character->addComponent<headTrack>();
-        head->originalCameraBodyWeight = 0.3f;
+        head->cameraBodyWeight = 0.3f;  // kept as the original weight when the head track starts
         p.headTrackManager = head;
     });
     powers->inputSetAimPowerState(true);

@@ -106,7 +106,9 @@ TEST_F(Compass, ADisabledCompassHidesTheStripAndStandsStill) {
     step(3);
     EXPECT_TRUE(panel->compassWindow->sceneObject().activeSelf());
     EXPECT_NEAR(x(panel->east), 180, 1e-3);
-    // While the full map is open the strip does not follow the player.
+    // While the full map is open the strip does not follow the player (only an enabled map
+    // opens).
+    map->mapEnabled = true;
     map->openOrCloseMap(true);
     turnTo(90);
     EXPECT_NEAR(x(panel->east), 180, 1e-3);

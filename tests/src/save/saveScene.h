@@ -130,3 +130,16 @@ inline std::string runPeer(const std::string& arguments) {
     const int status = pclose(pipe);
     return status == 0 ? out : "FAILED: " + out;
 }
+
+// Mono reads the section file at `path` (its dump, field by field) and writes what it read to a
+// file of its own, which we read back into `back`; the dump, or "FAILED: ..." when mono failed.
+template <class Slot>
+std::string monoRoundTrip(const std::string& path, std::vector<Slot>& back) {
+    const std::string dump = runPeer("dump '" + path + "'");
+    if (dump.rfind("FAILED", 0) == 0) return dump;
+    const std::string rewritten = runPeer("rewrite '" + path + "' '" + path + ".mono'");
+    if (rewritten.rfind("FAILED", 0) == 0) return rewritten;
+    if (saveFileStore::readList(path + ".mono", back) != saveFileStore::readState::loaded)
+        return "FAILED: the file mono wrote does not read";
+    return dump;
+}

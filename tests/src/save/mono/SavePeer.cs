@@ -7,6 +7,8 @@
 //   mono Assembly-CSharp.exe inventory <file>          one line per slot, player and item
 //   mono Assembly-CSharp.exe elements <file>           one line per slot, player and element
 //   mono Assembly-CSharp.exe writeelements <file> <scene>  a scene elements file
+//   mono Assembly-CSharp.exe dump <file>               any section file, field by field
+//   mono Assembly-CSharp.exe rewrite <in> <out>        reads a section file and writes it again
 using System;
 using System.Collections.Generic;
 using System.Globalization;
@@ -137,6 +139,121 @@ public class persistanceMissionInfo {
     public List<bool> subObjectiveCompleteList = new List<bool>();
 }
 
+[Serializable]
+public class persistanceStatInfo {
+    public float currentValue, extraCurrentValue;
+    public bool currentBoolState;
+}
+
+[Serializable]
+public class persistancePlayerStatInfo {
+    public int playerID;
+    public List<persistanceStatInfo> statsList = new List<persistanceStatInfo>();
+}
+
+[Serializable]
+public class persistancePlayerStatsListBySaveSlotInfo {
+    public int saveNumber;
+    public List<persistancePlayerStatInfo> playerStatsList = new List<persistancePlayerStatInfo>();
+}
+
+[Serializable]
+public class persistanceSkillInfo {
+    public bool skillUnlocked, skillActive, skillComplete;
+    public float currentValue;
+    public bool currentBoolState;
+    public int currentSkillLevel;
+}
+
+[Serializable]
+public class persistanceCategorySkillInfo {
+    public List<persistanceSkillInfo> skillsList = new List<persistanceSkillInfo>();
+}
+
+[Serializable]
+public class persistancePlayerCategorySkillInfo {
+    public int playerID;
+    public List<persistanceCategorySkillInfo> categorySkillsList = new List<persistanceCategorySkillInfo>();
+}
+
+[Serializable]
+public class persistancePlayerSkillsListBySaveSlotInfo {
+    public int saveNumber;
+    public List<persistancePlayerCategorySkillInfo> playerSkillsList = new List<persistancePlayerCategorySkillInfo>();
+}
+
+[Serializable]
+public class persistanceAttachmentInfo {
+    public bool attachmentEnabled, attachmentActive;
+}
+
+[Serializable]
+public class persistanceWeaponAttachmentPlaceInfo {
+    public bool attachmentPlaceEnabled;
+    public List<persistanceAttachmentInfo> attachmentList = new List<persistanceAttachmentInfo>();
+}
+
+[Serializable]
+public class persistanceWeaponInfo {
+    public string Name;
+    public int index;
+    public bool isWeaponEnabled, isCurrentWeapon;
+    public int remainingAmmo;
+    public bool weaponUsesAttachment;
+    public List<persistanceWeaponAttachmentPlaceInfo> weaponAttachmentPlaceList = new List<persistanceWeaponAttachmentPlaceInfo>();
+}
+
+[Serializable]
+public class persistanceWeaponListByPlayerInfo {
+    public int playerID;
+    public List<persistanceWeaponInfo> weaponList = new List<persistanceWeaponInfo>();
+}
+
+[Serializable]
+public class persistanceWeaponListBySaveSlotInfo {
+    public int saveNumber;
+    public List<persistanceWeaponListByPlayerInfo> playerWeaponList = new List<persistanceWeaponListByPlayerInfo>();
+}
+
+[Serializable]
+public class persistanceMeleeInfo {
+    public int weaponActiveIndex;
+    public bool isCurrentWeapon;
+}
+
+[Serializable]
+public class persistanceMeleeWeaponInfo {
+    public int playerID;
+    public List<persistanceMeleeInfo> meleeList = new List<persistanceMeleeInfo>();
+}
+
+[Serializable]
+public class persistanceMeleeWeaponListBySaveSlotInfo {
+    public int saveNumber;
+    public List<persistanceMeleeWeaponInfo> meleeWeaponList = new List<persistanceMeleeWeaponInfo>();
+}
+
+[Serializable]
+public class persistanceOptionsInfo {
+    public string optionName;
+    public bool currentScrollBarValue;
+    public float currentSliderValue;
+    public bool currentToggleValue;
+    public int currentDropDownValue;
+}
+
+[Serializable]
+public class persistancePlayerOptionsInfo {
+    public int playerID;
+    public List<persistanceOptionsInfo> optionsList = new List<persistanceOptionsInfo>();
+}
+
+[Serializable]
+public class persistancePlayerOptionsListBySaveSlotInfo {
+    public int saveNumber;
+    public List<persistancePlayerOptionsInfo> playerOptionsList = new List<persistancePlayerOptionsInfo>();
+}
+
 public static class Peer {
     static readonly CultureInfo inv = CultureInfo.InvariantCulture;
 
@@ -149,6 +266,8 @@ public static class Peer {
             return WriteElements(args[1], int.Parse(args[2], inv));
         if (args.Length >= 2 && args[0] == "missions") return Missions(args[1]);
         if (args.Length >= 2 && args[0] == "writemissions") return WriteMissions(args[1]);
+        if (args.Length >= 2 && args[0] == "dump") { Console.Write(Dump(Load(args[1]))); return 0; }
+        if (args.Length >= 3 && args[0] == "rewrite") { Save(args[2], Load(args[1])); return 0; }
         Console.Error.WriteLine("usage: write <dir> | master <file> | inventory <file> | elements <file> | writeelements <file> <scene> | missions <file> | writemissions <file>");
         return 2;
     }
@@ -162,6 +281,24 @@ public static class Peer {
     }
 
     static string S(string s) { return s == null ? "<null>" : s; }
+
+    // Any record graph, field by field in declaration order: "Class{field=value,...}", lists
+    // as "[a,b]", floats in their shortest exact form.
+    static string Dump(object o) {
+        if (o == null) return "<null>";
+        if (o is string) return (string)o;
+        if (o is float) return F((float)o);
+        if (o is bool || o is int) return Convert.ToString(o, inv);
+        if (o is System.Collections.IList) {
+            var items = new List<string>();
+            foreach (var e in (System.Collections.IList)o) items.Add(Dump(e));
+            return "[" + string.Join(",", items) + "]";
+        }
+        var fields = new List<string>();
+        foreach (var f in o.GetType().GetFields(System.Reflection.BindingFlags.Public | System.Reflection.BindingFlags.Instance))
+            fields.Add(f.Name + "=" + Dump(f.GetValue(o)));
+        return o.GetType().Name + "{" + string.Join(",", fields) + "}";
+    }
     static string F(float f) { return f.ToString("R", inv); }
 
     static int Master(string path) {

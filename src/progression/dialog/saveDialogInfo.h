@@ -1,0 +1,29 @@
+// The save section of the dialog contents: for every content of the scene's dialog manager, its
+// ID, scene and next conversation, per slot and player, in its own file. Loading gives each
+// saved conversation index back to the content the manager finds by ID and scene.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "src/progression/dialog/persistanceDialogContentInfo.h"
+#include "src/save/saveGameInfo.h"
+
+class dialogManager;
+
+class saveDialogInfo : public saveGameInfo {
+  public:
+    Ref<::dialogManager> mainDialogManager;
+    std::vector<persistanceDialogContentInfo> persistanceInfoList;
+
+    void saveGame(int saveNumber, int playerID, const std::string& currentSaveDataPath,
+                  bool showDebugInfo, bool savingGameToChangeScene) override;
+    void loadGame(int saveNumberToLoad, int playerID, const std::string& currentSaveDataPath,
+                  bool showDebugInfo) override;
+    void initializeValuesOnComponent() override;
+
+  private:
+    // The manager named "Dialog Manager": the registered one, else one made by name, else one
+    // found in the scene.
+    dialogManager* manager();
+};

@@ -1,0 +1,76 @@
+// Impact marks placed by the decal manager: a projected decal looks into the surface it marks,
+// and the oldest marks beyond the scene's limit are taken away.
+#include <gtest/gtest.h>
+
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/render/decal.h"
+#include "src/combat/decalManager.h"
+#include "src/combat/decalTypeInformation.h"
+#include "tests/support/sceneFixture.h"
+
+namespace {
+
+using engine::Vector3;
+
+class ImpactDecals : public testing_support::SceneFixture {
+  protected:
+    decalManager* manager = nullptr;
+    engine::SceneObject* wall = nullptr;
+
+    void SetUp() override {
+        manager = &objectWith<decalManager>("Decal Manager");
+        engine::SceneObject& mark = engine::SceneObject::createTemplate("Bullet Hole");
+        engine::Decal& projected = mark.addComponent<engine::Decal>();
+        projected.size = Vector3(0.1f, 0.1f, 0.1f);
+        projected.pivot = Vector3(0, 0, 0.05f);
+        decalManager::impactInfo concrete;
+        concrete.name = "Concrete";
+        concrete.scorch = &mark;
+        manager->impactListInfo = {concrete};
+        manager->maxActiveDecals = 2;
+        // A wall whose near face is at z 4.9, facing the shots that fly along +Z.
+        wall = &object("Wall");
+        wall->transform().setPosition({0, 1, 5});
+        wall->addComponent<engine::BoxCollider>(Vector3(3, 3, 0.2f));
+        wall->addComponent<decalTypeInformation>().impactDecalIndex = 0;
+        step(1);
+    }
+
+    // A shot arriving at the wall at height `y`.
+    void hit(float y) {
+        engine::SceneObject& shot = object("Shot");
+        shot.transform().setPosition({0, y, 4.8f});
+        ASSERT_TRUE(decalManager::setImpactDecal(0, &shot.transform(), wall, 2, LayerMask{~0}, true,
+                                                 false));
+        shot.setActive(false);
+    }
+
+    static int shownMarks() {
+        int shown = 0;
+        engine::Transform* parent = decalManager::getDecalParent();
+        for (int i = 0; i < parent->childCount(); ++i)
+            if (parent->getChild(i)->sceneObject().activeInHierarchy()) ++shown;
+        return shown;
+    }
+};
+
+TEST_F(ImpactDecals, AProjectedMarkLooksIntoTheWallAndTheOldestGoBeyondTheLimit) {
+    hit(1.0f);
+    engine::Ref<engine::SceneObject> first = engine::SceneObject::find("Bullet Hole (Clone)");
+    ASSERT_TRUE(first);
+    const Vector3 into = first->transform().forward();
+    EXPECT_NEAR(into.z, 1, 1e-4f);
+    EXPECT_NEAR(first->transform().position().z, 4.87f, 1e-3f);
+    EXPECT_TRUE(first->getComponent<engine::Decal>()->covers({0, 1, 4.9f}));
+
+    hit(1.5f);
+    hit(2.0f);
+    step(1);
+    // Two marks at most: the first one is gone.
+    EXPECT_EQ(shownMarks(), 2);
+    EXPECT_TRUE(!first || !first->activeInHierarchy());
+}
+
+}  // namespace
