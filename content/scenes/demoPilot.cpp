@@ -75,6 +75,12 @@ void DemoPilot::update() {
     }
 }
 
+void DemoPilot::onDisable() {
+    if (playerInputManager* r = router.get())
+        r->manualMovementHorizontalInput = r->manualMovementVerticalInput = 0;
+    steering.reset();
+}
+
 void DemoPilot::addSteps(const std::vector<Step>& steps) {
     script.insert(script.end(), steps.begin(), steps.end());
     std::stable_sort(script.begin() + static_cast<std::ptrdiff_t>(next), script.end(),

@@ -73,6 +73,8 @@ class DemoPilot : public engine::Behaviour {
 
     void start() override;
     void update() override;
+    // Switched off, the pilot lets go of the stick: held values would walk the player on.
+    void onDisable() override;
 
     // Appends `steps` to the script, kept in order of their start times. Each area of the level
     // adds the steps that play it (see demoLevel.cpp).

@@ -482,13 +482,17 @@ void Engine::joinMoves(MoveLog& log) {
 
 void Engine::forgetMoved(Transform& t) {
     t.listedMoved_ = false;
+    if (t.marked_) t.unmark();
     std::erase(moved_, &t);
 }
 
 void Engine::takeMoved(std::vector<Transform*>& out) {
     out.clear();
     out.swap(moved_);
-    for (Transform* t : out) t->listedMoved_ = false;
+    for (Transform* t : out) {
+        t->listedMoved_ = false;
+        if (t->marked_) t->unmark();
+    }
 }
 
 // ---- systems ----

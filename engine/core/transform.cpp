@@ -19,17 +19,29 @@ Transform::~Transform() {
 }
 
 void Transform::markDirty() {
-    if (Engine* e = Engine::current()) {
+    if (!marked_) markSubtree(Engine::current());
+}
+
+void Transform::markSubtree(Engine* e) {
+    if (e) {
         e->bumpSceneEpoch();
         if (poseWatchers_ && !listedMoved_) e->noteMoved(*this);
     }
     worldDirty_ = true;
     hasChanged = true;
     ++poseVersion_;
-    for (Transform* c : children_) c->markDirty();
+    marked_ = true;
+    for (Transform* c : children_)
+        if (!c->marked_) c->markSubtree(e);
+}
+
+void Transform::unmark() const {
+    // A marked transform's ancestors up to the first unmarked one are marked; past it none is.
+    for (const Transform* t = this; t && t->marked_; t = t->parent_) t->marked_ = false;
 }
 
 void Transform::updateWorld() const {
+    if (marked_) unmark();
     if (!worldDirty_) return;
     const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     if (parent_) {

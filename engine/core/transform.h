@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Engine;
+
 enum class Space { World, Self };
 
 class Transform : public Component {
@@ -87,19 +89,31 @@ class Transform : public Component {
 
     // Counts every change of this transform's world pose (its own or a parent's). Systems that
     // mirror transforms (physics, rendering) compare it with the value they last saw.
-    std::uint64_t poseVersion() const { return poseVersion_; }
+    std::uint64_t poseVersion() const {
+        if (marked_) unmark();
+        return poseVersion_;
+    }
     // Set on every change; game code may clear it.
     bool hasChanged = false;
     // A system that mirrors this transform (physics) watches it: while watched, a change of its
     // world pose (or its object's layer) lists it once with the engine (Engine::takeMoved).
-    void addPoseWatcher() { ++poseWatchers_; }
+    void addPoseWatcher() {
+        ++poseWatchers_;
+        if (marked_) unmark();
+    }
     void removePoseWatcher() { poseWatchers_ -= poseWatchers_ > 0 ? 1 : 0; }
     // Around a write of a pose the watchers hold already (physics writing back its results).
     std::uint32_t suspendPoseWatchers() { return std::exchange(poseWatchers_, 0u); }
-    void resumePoseWatchers(std::uint32_t watchers) { poseWatchers_ = watchers; }
+    void resumePoseWatchers(std::uint32_t watchers) {
+        poseWatchers_ = watchers;
+        if (marked_) unmark();
+    }
 
   private:
     void markDirty();
+    void markSubtree(Engine* engine);
+    // Ends this transform's mark and its marked ancestors' (see marked_).
+    void unmark() const;
     void updateWorld() const;
     void removeFromParent();
 
@@ -116,6 +130,11 @@ class Transform : public Component {
     std::uint64_t poseVersion_ = 0;
     std::uint32_t poseWatchers_ = 0;
     bool listedMoved_ = false;
+    // Marked: changed (dirty, flagged, version counted, listed when watched) with nothing seen
+    // since, and so is every transform below it; marking it again would change nothing, so a
+    // change of a whole subtree stops there. Reading the pose, the version or the moved list,
+    // or adding a watcher, ends the mark of that transform and of its marked ancestors.
+    mutable bool marked_ = false;
 
     friend class SceneObject;
     friend class HierarchyCloner;

@@ -13,6 +13,7 @@
 #include "content/levels/course/demoMotor2.h"
 #include "content/levels/course/demoProgression.h"
 #include "content/levels/course/demoProjectiles.h"
+#include "content/levels/course/demoRewards.h"
 #include "content/levels/course/demoSave.h"
 #include "content/levels/course/demoSurvival.h"
 #include "content/levels/course/demoVillager.h"
@@ -253,6 +254,8 @@ const LevelPlan& coursePlan() {
                  addSurvivalAreaDriver(p.object);
                  p.pilot.addSteps(survivalAreaSteps());
              }},
+            {"rewards", kRewardsStart, kRewardsEnd, buildRewardsArea,
+             [](LevelPlayer& p) { addRewardsAreaDriver(p.object, p.journal); }},
             {"gravity", kGravityAreaStart, kGravityAreaEnd, buildGravityArea,
              [](LevelPlayer& p) { p.pilot.addSteps(gravityAreaSteps()); }},
             {"strafe", kStrafeAreaStart, kStrafeAreaEnd, buildStrafeArea,

@@ -86,3 +86,64 @@ TEST_F(Hierarchy, SceneSearchesAreInCreationOrder) {
     EXPECT_EQ(SceneObject::findWithTag("Player"), &tagged);
     EXPECT_EQ(SceneObject::find("b1"), &b1.sceneObject());
 }
+
+// A change reaches every transform below the changed one, however often a branch was changed
+// before and whatever was read in between: the pose, the version and the moved list of a
+// watched transform each tell of every change made since they were last read.
+TEST_F(Hierarchy, EveryChangeReachesTheWholeSubtreeWhateverWasReadBetween) {
+    auto& root = object("root");
+    auto& arm = object("arm", &root.transform());
+    auto& hand = object("hand", &arm.transform());
+    arm.transform().setLocalPosition(Vector3(1, 0, 0));
+    hand.transform().setLocalPosition(Vector3(1, 0, 0));
+    hand.transform().addPoseWatcher();
+    engine::Engine& e = *engine::Engine::current();
+    std::vector<engine::Transform*> moved;
+    e.takeMoved(moved);
+
+    // Changes one after another, nothing read: the hand is listed once.
+    std::uint64_t version = hand.transform().poseVersion();
+    root.transform().setPosition(Vector3(0, 1, 0));
+    arm.transform().setLocalPosition(Vector3(2, 0, 0));
+    root.transform().setPosition(Vector3(0, 2, 0));
+    e.takeMoved(moved);
+    EXPECT_EQ(moved, std::vector<engine::Transform*>{&hand.transform()});
+    EXPECT_NE(hand.transform().poseVersion(), version);
+    EXPECT_EQ(hand.transform().position(), Vector3(3, 2, 0));
+
+    // Only the version read (the pose not): the next change of the root still counts.
+    version = hand.transform().poseVersion();
+    root.transform().setPosition(Vector3(0, 3, 0));
+    EXPECT_NE(hand.transform().poseVersion(), version);
+    version = hand.transform().poseVersion();
+    root.transform().setPosition(Vector3(0, 4, 0));
+    EXPECT_NE(hand.transform().poseVersion(), version);
+
+    // Only the moved list taken: the hand is listed again at the next change.
+    e.takeMoved(moved);
+    root.transform().setPosition(Vector3(0, 5, 0));
+    e.takeMoved(moved);
+    EXPECT_EQ(moved, std::vector<engine::Transform*>{&hand.transform()});
+
+    // Only the arm's pose read: the hand below it follows the next root change.
+    root.transform().setPosition(Vector3(0, 6, 0));
+    EXPECT_EQ(arm.transform().position(), Vector3(2, 6, 0));
+    root.transform().setPosition(Vector3(0, 7, 0));
+    EXPECT_EQ(hand.transform().position(), Vector3(3, 7, 0));
+
+    // A watcher added (or given back) to a changed transform hears its next change.
+    auto& finger = object("finger", &hand.transform());
+    root.transform().setPosition(Vector3(0, 8, 0));
+    e.takeMoved(moved);
+    const std::uint32_t watchers = hand.transform().suspendPoseWatchers();
+    root.transform().setPosition(Vector3(0, 9, 0));
+    hand.transform().resumePoseWatchers(watchers);
+    finger.transform().addPoseWatcher();
+    root.transform().setPosition(Vector3(0, 10, 0));
+    e.takeMoved(moved);
+    EXPECT_EQ(moved,
+              (std::vector<engine::Transform*>{&hand.transform(), &finger.transform()}));
+    EXPECT_EQ(finger.transform().position(), Vector3(3, 10, 0));
+    hand.transform().removePoseWatcher();
+    finger.transform().removePoseWatcher();
+}

@@ -103,9 +103,7 @@ class MeleeGuard : public testing_support::SceneFixture {
     }
 };
 
-// Off for now: since the demo became three levels the swordsman, built in the compound, stops
-// about 4.4 m short of the player and never draws; the cause is not found yet.
-TEST_F(MeleeGuard, DISABLED_WalksUpDrawsAndCutsThePlayerDown) {
+TEST_F(MeleeGuard, WalksUpDrawsAndCutsThePlayerDown) {
     const float start = engine::Time::time();
     const float startHealth = playerHealth->healthAmount;
     int attacks = 0;
