@@ -14,7 +14,7 @@ class SceneObject;
 
 namespace content {
 
-inline constexpr float kRewardsStart = 195.0f, kRewardsEnd = 202.0f;
+inline constexpr float kRewardsStart = 220.0f, kRewardsEnd = 227.0f;
 
 // Builds the three screens (hidden), the daily-rewards package with its bridge and the reward
 // manager that delivers a claimed day's goods.
