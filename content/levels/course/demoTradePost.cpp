@@ -15,11 +15,12 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/ui/button.h"
+#include "engine/ui/gridLayoutGroup.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "engine/ui/verticalLayoutGroup.h"
+#include "engine/ui/trueTypeFont.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/devices/deviceStringAction.h"
 #include "src/devices/usingDevicesSystem.h"
@@ -84,22 +85,38 @@ engine::RectTransform& rectOf(SceneObject& object, Vector2 size, Vector2 positio
     return *rt;
 }
 
-SceneObject& column(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at) {
+// A list of rows in `columns` columns.
+SceneObject& column(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at,
+                    int columns = 1) {
     SceneObject& list = SceneObject::create(name, &parent.transform());
     rectOf(list, size, at);
-    auto& layout = list.addComponent<engine::VerticalLayoutGroup>();
-    layout.spacing = 6;
-    layout.childForceExpandHeight = false;
+    auto& layout = list.addComponent<engine::GridLayoutGroup>();
+    layout.spacing = Vector2(6, 6);
+    layout.cellSize = Vector2((size.x - 6 * static_cast<float>(columns - 1)) / columns, 40);
+    layout.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    layout.constraintCount = columns;
     return list;
 }
 
-// A row template: a button with its label, hidden; the lists copy it.
+// A row template: a button with a plain label (the lists write the names), hidden; the lists
+// copy it.
 SceneObject& rowTemplate(SceneObject& list, const std::string& name, engine::Text*& label) {
-    engine::Button& button = menuButton(list, name, name, Vector2(0, 0));
-    rectOf(button.sceneObject(), Vector2(300, 40), Vector2(0, 0));
-    label = button.sceneObject().getComponentInChildren<engine::Text>();
-    button.sceneObject().setActive(false);
-    return button.sceneObject();
+    SceneObject& row = SceneObject::create(name, &list.transform());
+    rectOf(row, Vector2(300, 40), Vector2(0, 0));
+    auto& background = row.addComponent<engine::Image>();
+    background.color = Color(0.16f, 0.2f, 0.28f, 1);
+    auto& button = row.addComponent<engine::Button>();
+    button.targetGraphic = &background;
+    SceneObject& text = SceneObject::create("Label", &row.transform());
+    rectOf(text, Vector2(290, 36), Vector2(0, 0));
+    label = &text.addComponent<engine::Text>();
+    label->font = engine::TrueTypeFont::systemDefault();
+    label->fontSize = 20;
+    label->color = Color(1, 1, 1, 1);
+    label->alignment = engine::TextAnchor::MiddleLeft;
+    label->raycastTarget = false;
+    row.setActive(false);
+    return row;
 }
 
 // A menu panel with its title, hidden until its menu opens.
@@ -139,9 +156,9 @@ void buildVendorMenu(vendorUISystem& menu) {
     menu.totalMoneyAmountAvailable = &menuLabel(panel, "", Vector2(0, -150), 22);
     menu.currentObjectNameText = &menuLabel(panel, "", Vector2(320, 100), 22);
     menu.totalPriceText = &menuLabel(panel, "", Vector2(320, 40), 22);
-    menuButton(panel, "Buy Button", "Buy", Vector2(-120, -220))
+    menuButton(panel, "Buy Button", "Buy", Vector2(-220, -220))
         .onClick.addPersistentListener(menu, &vendorUISystem::confirmBuyObject);
-    menuButton(panel, "Vendor Close Button", "Close", Vector2(160, -220))
+    menuButton(panel, "Vendor Close Button", "Close", Vector2(220, -220))
         .onClick.addPersistentListener(menu, &vendorUISystem::openOrCloseVendorMenuByButton);
 }
 
@@ -162,11 +179,11 @@ void buildBankMenu(inventoryBankUISystem& menu) {
     menu.inventoryMenu = &panel;
     menu.dragAndDropIcons = false;
     menu.allowToDropPlayerInventoryIntoCustomInventoryBanks = true;
-    SceneObject& mine = column(panel, "Player Slots", Vector2(300, 320), Vector2(-220, 20));
+    SceneObject& mine = column(panel, "Player Slots", Vector2(460, 320), Vector2(-190, 20), 3);
     menu.playerInventorySlots = &mine;
     menu.playerInventorySlotsContent = &mine;
     menu.playerInventorySlot = &bankSlot(mine, menu, "Player Slot");
-    SceneObject& theirs = column(panel, "Bank Slots", Vector2(300, 320), Vector2(220, 20));
+    SceneObject& theirs = column(panel, "Bank Slots", Vector2(300, 320), Vector2(260, 20));
     menu.bankInventorySlots = &theirs;
     menu.bankInventorySlotsContent = &theirs;
     menu.bankInventorySlot = &bankSlot(theirs, menu, "Bank Slot");
@@ -188,7 +205,13 @@ SceneObject& craftingRow(SceneObject& list, craftingUISystem& menu, const std::s
     auto& info = row.addComponent<craftingObjectButtonInfo>();
     info.buttonGameObject = &row;
     info.objectNameText = label;
-    info.amountAvailableText = &menuLabel(row, "", Vector2(120, 0), 16);
+    SceneObject& amount = SceneObject::create("Amount", &row.transform());
+    rectOf(amount, Vector2(80, 36), Vector2(100, 0));
+    info.amountAvailableText = &amount.addComponent<engine::Text>();
+    info.amountAvailableText->font = engine::TrueTypeFont::systemDefault();
+    info.amountAvailableText->fontSize = 18;
+    info.amountAvailableText->color = Color(1, 0.9f, 0.6f, 1);
+    info.amountAvailableText->raycastTarget = false;
     if (withSlider) info.objectSlider = &row.addComponent<engine::Slider>();
     row.getComponent<engine::Button>()->onClick.addPersistentListener(
         menu, &craftingUISystem::checkButtonPressed, &row);
@@ -538,10 +561,13 @@ class TradePostSetup : public engine::Behaviour {
         auto& vendor = player->addComponent<vendorUISystem>();
         vendor.playerInventoryManager = inventory;
         vendor.mainCurrencySystem = registry->getCurrencySystem();
+        // The menus' Close buttons leave the counter and the chest through the device user.
+        vendor.usingDevicesManager = registry->getUsingDevicesSystem();
         registry->mainVendorUISystem = &vendor;
         buildVendorMenu(vendor);
         auto& bank = player->addComponent<inventoryBankUISystem>();
         bank.playerInventoryManager = inventory;
+        bank.usingDevicesManager = registry->getUsingDevicesSystem();
         registry->mainInventoryBankUISystem = &bank;
         buildBankMenu(bank);
         craftingSystem* facade = registry->getCraftingSystem();
