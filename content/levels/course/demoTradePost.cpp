@@ -31,7 +31,6 @@
 #include "src/items/craftingUISystem.h"
 #include "src/items/craftingWorkbenchSystem.h"
 #include "src/items/currencySystem.h"
-#include "src/items/durabilityInfo.h"
 #include "src/items/inventoryBankSystem.h"
 #include "src/items/inventoryBankUISystem.h"
 #include "src/items/inventoryListManager.h"
@@ -226,10 +225,11 @@ void buildCraftingMenu(craftingUISystem& menu, TradePostBlueprints& p) {
     menu.craftingButtonInfoPrefab = &craftingRow(rows, menu, "Blueprint Row", false);
     menu.craftingButtonInfoPanelList = &rows;
     menu.amountOfObjectButtonsToSpawn = 4;
-    SceneObject& carried = column(panel, "Inventory Rows", Vector2(300, 160), Vector2(-260, -80));
+    SceneObject& carried =
+        column(panel, "Inventory Rows", Vector2(300, 180), Vector2(-260, -60), 2);
     menu.inventoryPanelListElementPrefab = &craftingRow(carried, menu, "Inventory Row", false);
     menu.inventoryPanelList = &carried;
-    menu.amountOfInventoryButtonsToSpawn = 4;
+    menu.amountOfInventoryButtonsToSpawn = 8;
     SceneObject& needs = column(panel, "Ingredient Rows", Vector2(300, 100), Vector2(120, 100));
     menu.hoverBlueprintPanelListElementPrefab = &craftingRow(needs, menu, "Ingredient Row", false);
     menu.hoverBlueprintPanelList = &needs;
@@ -400,21 +400,20 @@ SceneObject* named(SceneObject* root, const std::string& name) {
     return nullptr;
 }
 
-// The pistol has seen hard use by the time the player reaches the bench: its slot and the
-// weapon's own record are both at 0 of 100.
+// The pistol has seen hard use by the time the player reaches the bench: its slot is at 0 of
+// 100.
 bool wearPistolOut(TradePostDriver& d, inventoryManager& inventory) {
+    // A player who came without one is lent the quartermaster's.
+    if (inventory.getInventoryObjectAmountByName(kPistol) < 1)
+        inventory.tryToPickUpObjectByName(kPistol, 1);
     inventoryInfo* gun = inventory.getPlayerInventoryInfoByName(kPistol);
     if (!gun) return true;
+    // The bench finds its blueprint by the slot's category.
+    if (gun->categoryName.empty()) gun->categoryName = "Weapons";
     gun->useDurability = true;
     gun->maxDurabilityAmount = 100;
     gun->durabilityAmount = 0;
     gun->objectIsBroken = true;
-    for (durabilityInfo* carried :
-         inventory.sceneObject().getComponentsInChildren<durabilityInfo>(true))
-        if (carried->objectName == kPistol) {
-            carried->setMaxDurabilityAmount(100);
-            carried->initializeDurabilityValue(0);
-        }
     d.note("the pistol is worn out: durability 0 of 100");
     return true;
 }
@@ -437,6 +436,13 @@ std::vector<Action> script(TradePostDriver& d, SceneObject& player) {
     };
     const float t = kTradeStart;
     return {
+        // A player who came without a pistol is lent the quartermaster's.
+        {t + 0.5f,
+         [inventory] {
+             if (inventory->getInventoryObjectAmountByName(kPistol) < 1)
+                 inventory->tryToPickUpObjectByName(kPistol, 1);
+             return true;
+         }},
         // The inventory menu: examine the first item, then close the menu.
         {t + 7.0f, [&d] { return d.press(engine::KeyCode::I, "press the inventory key I"); }},
         {t + 7.6f,
@@ -608,9 +614,6 @@ class TradePostSetup : public engine::Behaviour {
             .onClick.addPersistentListener(inventory, &inventoryManager::examineCurrentObject,
                                            false);
         panel.setActive(false);
-        // The bench repairs the pistol: the player is handed one when it carries none.
-        if (inventory.getInventoryObjectAmountByName(kPistol) < 1)
-            inventory.tryToPickUpObjectByName(kPistol, 1);
     }
 };
 
