@@ -100,6 +100,25 @@ class craftingSystem : public engine::Behaviour {
     void setCraftObjectInTimeInfoList(
         const std::vector<craftObjectInTimeSimpleInfo>& newCraftObjectInTimeSimpleInfoList);
 
+    // Placement (craftingSystemPlacement.cpp).
+    void setPlacementActiveState(bool state);
+    void setPlacementActiveStateExternally(bool state);
+    // Chooses the next or previous placeable inventory slot; whether one was found.
+    bool selectNextOrPreviousObjectForPlacement(bool next);
+    void setCurrentInventoryObjectSelectedIndex(int index) {
+        currentInventoryObjectSelectedIndex = index;
+    }
+    void setPlacementActivePausedState(bool state);
+    void setOriginalPlacementActivePausedState();
+    SceneObject* getCurrentObjectToPlace();
+    SceneObject* getCurrentObjectToPlaceByName(const std::string& objectName);
+    int getCurrentObjectLayerMaskToAttachObjectByName(const std::string& objectName);
+    Vector3 getCurrentObjectToPlacePositionOffsetByName(const std::string& objectName);
+    bool checkIfCurrentObjectToPlaceUseCustomLayerMaskByName(const std::string& objectName);
+    int getCurrentObjectCustomLayerMaskToPlaceObjectByName(const std::string& objectName);
+    void getCurrentObjectCanBeRotatedValuesByName(const std::string& objectName, bool& onYAxis,
+                                                  bool& onXAxis);
+
     // Inventory and stats forwards.
     void removeObjectAmountFromInventoryByName(const std::string& objectName, int amount);
     void removeObjectAmountFromInventoryByIndex(int index, int amount);

@@ -542,5 +542,3 @@ void craftingUISystem::updateObjectSelectedName(const std::string& categoryName,
     currentObjectCategorySelectedName = categoryName;
     currentObjectSelectedName = objectName;
 }
-
-void craftingUISystem::setPlacementActiveState(bool) {}

@@ -181,8 +181,17 @@ class craftingUISystem : public ingameMenuPanel {
     }
     std::string getCurrentObjectSelectedName() const { return currentObjectSelectedName; }
     void updateObjectSelectedName(const std::string& categoryName, const std::string& objectName);
-    // The place button; placement of crafted objects in the world is not built.
+    // ---- Placement queries and the place button (craftingUISystemPlacement.cpp) ----
     void setPlacementActiveState(bool state);
+    bool canObjectBePlaced(const std::string& categoryName, const std::string& objectName) const;
+    SceneObject* getCurrentObjectToPlace() const;
+    SceneObject* getCurrentObjectToPlaceByName(const std::string& objectName) const;
+    int getCurrentObjectLayerMaskToAttachObjectByName(const std::string& objectName) const;
+    Vector3 getCurrentObjectToPlacePositionOffsetByName(const std::string& objectName) const;
+    bool checkIfCurrentObjectToPlaceUseCustomLayerMaskByName(const std::string& objectName) const;
+    int getCurrentObjectCustomLayerMaskToPlaceObjectByName(const std::string& objectName) const;
+    void getCurrentObjectCanBeRotatedValuesByName(const std::string& objectName, bool& onYAxis,
+                                                  bool& onXAxis) const;
 
     // Blueprint lookups.
     craftingBlueprintInfoTemplate* getBlueprint(const std::string& categoryName,

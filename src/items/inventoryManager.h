@@ -336,6 +336,13 @@ class inventoryManager : public inventoryManagerInfo {
     void dropObjectByName(const std::string& objectName, int amount, bool instantiate);
     SceneObject* dropObject(SceneObject* objectTemplate, Vector3 position, int amount);
     SceneObject* getLastObjectDropped() const { return lastObjectDropped.get(); }
+    // Every slot, last first, dropped whole: spawned, or removed without a trace.
+    void dropAllInventory();
+    void removeAllInventoryWithoutDrops();
+    // Drops the whole current slot, closes the menu and lets the character carry the object.
+    void carryPhysicalObjectFromInventory();
+    // An object the weapons manager threw tells its item behaviour who dropped it.
+    void checkObjectDroppedEvent(SceneObject* thrownObject);
     // The menu's buttons.
     void inputDropCurrentObject() { dropCurrentObject(true); }
 

@@ -46,7 +46,8 @@ void inventoryManager::dropCurrentObject(bool instantiateInventoryObjectPrefab) 
         if (slot->isEquipped) {
             const std::string name = slot->Name;
             unEquipObjectByName(name);
-            if (inventoryInfo* still = getPlayerInventoryInfoByName(name)) still->isEquipped = false;
+            if (inventoryInfo* still = getPlayerInventoryInfoByName(name))
+                still->isEquipped = false;
             slot = currentSlotIndex >= 0 ? &inventoryList[static_cast<size_t>(currentSlotIndex)]
                                          : getPlayerInventoryInfoByName(name);
         }
@@ -105,10 +106,53 @@ SceneObject* inventoryManager::dropObject(SceneObject* objectTemplate, Vector3 p
                                        !currentInventoryObject.storeTotalAmountPerUnit;
             pickup->setPickUpAmount(amount);
         }
+        if (auto* pickup = spawned.getComponentInChildren<pickUpObject>();
+            pickup && checkDurabilityOnObjectEnabled && currentInventoryObject.useDurability)
+            pickup->setDurabilityInfo(true, currentInventoryObject.durabilityAmount,
+                                      currentInventoryObject.maxDurabilityAmount);
         spawned.setName(currentInventoryObject.Name + " (inventory)");
+        item->eventOnDropObjectNewBehaviour(&sceneObject());
         eventOnInventoryListChange.invoke();
     } else if (!spawned.getComponentInChildren<engine::Rigidbody>()) {
         spawned.addComponent<engine::Rigidbody>();
     }
     return &spawned;
+}
+
+void inventoryManager::dropAllInventory() {
+    // Last slot first, each dropped whole.
+    for (int i = static_cast<int>(inventoryList.size()) - 1; i >= 0; --i) {
+        if (i >= static_cast<int>(inventoryList.size()) ||
+            inventoryList[static_cast<size_t>(i)].amount < 1)
+            continue;
+        selectSlot(i);
+        numberOfObjectsToUse = inventoryList[static_cast<size_t>(i)].amount;
+        dropCurrentObject(true);
+    }
+}
+
+void inventoryManager::removeAllInventoryWithoutDrops() {
+    for (int i = static_cast<int>(inventoryList.size()) - 1; i >= 0; --i) {
+        if (i >= static_cast<int>(inventoryList.size()) ||
+            inventoryList[static_cast<size_t>(i)].amount < 1)
+            continue;
+        selectSlot(i);
+        numberOfObjectsToUse = inventoryList[static_cast<size_t>(i)].amount;
+        dropCurrentObject(false);
+    }
+}
+
+void inventoryManager::carryPhysicalObjectFromInventory() {
+    if (!isCurrentObjectNotNull()) return;
+    dropAllUnitsObjectAtOnce();
+    openOrCloseInventory(false);
+    if (SceneObject* dropped = lastObjectDropped.get())
+        if (auto* item = dropped->getComponentInChildren<inventoryObject>())
+            item->carryPhysicalObjectFromInventory(&sceneObject());
+}
+
+void inventoryManager::checkObjectDroppedEvent(SceneObject* thrownObject) {
+    if (!thrownObject) return;
+    if (auto* item = thrownObject->getComponentInChildren<inventoryObject>())
+        item->eventOnDropObjectNewBehaviour(&sceneObject());
 }

@@ -17,6 +17,7 @@
 #include "content/levels/course/demoSave.h"
 #include "content/levels/course/demoSurvival.h"
 #include "content/levels/course/demoVillager.h"
+#include "content/levels/course/demoTradePost.h"
 #include "content/levels/course/demoWeapons.h"
 #include "content/scenes/demoLevel.h"
 #include "content/scenes/demoMenus.h"
@@ -277,6 +278,8 @@ const LevelPlan& coursePlan() {
                  addVillagerAreaDrivers(p.object, p.journal);
                  p.pilot.addSteps(villagerAreaSteps());
              }},
+            {"trade post", kTradeStart, kTradeEnd, buildTradePostArea,
+             [](LevelPlayer& p) { p.pilot.addSteps(tradePostAreaSteps()); }},
             // The mission, its lookout and reward, and the map model: triggers and managers.
             {"progression", 0, 0, buildProgressionArea, nullptr},
             {"travel station", 0, 0, buildYardStation, nullptr},

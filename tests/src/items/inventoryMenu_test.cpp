@@ -140,6 +140,29 @@ TEST_F(InventoryMenu, droppingSpawnsOnePickupPerUnitAheadAndDiscardingSpawnsNoth
     EXPECT_EQ(hero.inventory->getLastObjectDropped(), last);
 }
 
+TEST_F(InventoryMenu, droppingEverythingSpawnsEachSlotWholeWithItsDurability) {
+    hero.inventory->setTotalAmountWhenDropObject = true;
+    hero.inventory->tryToPickUpObjectByName(content::kCannedFood, 4);
+    hero.inventory->tryToPickUpObjectByName(content::kPistol, 1);
+    inventoryInfo& pistol = hero.inventory->inventoryList[1];
+    pistol.useDurability = true;
+    pistol.durabilityAmount = 35;
+    pistol.maxDurabilityAmount = 50;
+    hero.inventory->dropAllInventory();
+    EXPECT_TRUE(hero.inventory->isInventoryEmpty());
+    std::vector<pickUpObject*> pickups = engine::findObjectsOfType<pickUpObject>();
+    ASSERT_EQ(pickups.size(), 2u);
+    // The last slot went first.
+    EXPECT_EQ(hero.inventory->getLastObjectDropped()->name(),
+              std::string(content::kCannedFood) + " (inventory)");
+    for (pickUpObject* pickup : pickups) {
+        if (pickup->sceneObject().name() == std::string(content::kCannedFood) + " (inventory)")
+            EXPECT_EQ(pickup->amount, 4);
+        else
+            EXPECT_FLOAT_EQ(pickup->durabilityAmount, 35);
+    }
+}
+
 TEST_F(InventoryMenu, theQuickAccessBarMovesIntoTheMenuAndBack) {
     auto& bar = hero.object->addComponent<inventoryQuickAccessSlotsSystem>();
     content::buildQuickAccessBarCanvas(bar);

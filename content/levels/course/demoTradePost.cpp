@@ -1,0 +1,674 @@
+#include "content/levels/course/demoTradePost.h"
+
+#include <functional>
+
+#include "content/items/demoItemCatalog.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/playerTemplate.h"
+#include "content/ui/menuWidgets.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/messageTable.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/gridLayoutGroup.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/trueTypeFont.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/devices/deviceStringAction.h"
+#include "src/devices/usingDevicesSystem.h"
+#include "src/items/craftingBlueprintInfoTemplate.h"
+#include "src/items/craftingBlueprintInfoTemplateData.h"
+#include "src/items/craftingObjectButtonInfo.h"
+#include "src/items/craftingSystem.h"
+#include "src/items/craftingUISystem.h"
+#include "src/items/craftingWorkbenchSystem.h"
+#include "src/items/currencySystem.h"
+#include "src/items/inventoryBankSystem.h"
+#include "src/items/inventoryBankUISystem.h"
+#include "src/items/inventoryListManager.h"
+#include "src/items/inventoryManager.h"
+#include "src/items/inventoryMenuIconElement.h"
+#include "src/items/vendorCategorySlotPanelInfo.h"
+#include "src/items/vendorObjectSlotPanelInfo.h"
+#include "src/items/vendorSystem.h"
+#include "src/items/vendorUISystem.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+
+const Vector3 kCounter(25, 0, -30), kCounterStand(25, 0, -28.6f);
+const Vector3 kChest(29, 0, -30), kChestStand(29, 0, -28.6f);
+const Vector3 kBench(33, 0, -30), kBenchStand(33, 0, -28.6f);
+constexpr float kCraftSeconds = 3;
+
+// Everything the area needs to reach while it plays, found or made on the player's first frame.
+struct TradePost {
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<inventoryBankSystem> counter, chest;
+    engine::Ref<craftingWorkbenchSystem> bench;
+    engine::Ref<SceneObject> tradeCanvas;
+};
+
+// The bench's blueprints, kept by a component of the scene so that they live as long as it.
+class TradePostBlueprints : public engine::Behaviour {
+  public:
+    craftingBlueprintInfoTemplate kit;
+    craftingBlueprintInfoTemplate pistol;
+    craftingBlueprintInfoTemplateData consumables;
+    craftingBlueprintInfoTemplateData weapons;
+};
+
+TradePost& post() {
+    static TradePost p;
+    return p;
+}
+
+engine::RectTransform& rectOf(SceneObject& object, Vector2 size, Vector2 position) {
+    auto* rt = object.getComponent<engine::RectTransform>();
+    if (!rt) rt = &object.addComponent<engine::RectTransform>();
+    rt->sizeDelta = size;
+    rt->anchoredPosition = position;
+    return *rt;
+}
+
+// A list of rows in `columns` columns.
+SceneObject& column(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at,
+                    int columns = 1) {
+    SceneObject& list = SceneObject::create(name, &parent.transform());
+    rectOf(list, size, at);
+    auto& layout = list.addComponent<engine::GridLayoutGroup>();
+    layout.spacing = Vector2(6, 6);
+    layout.cellSize = Vector2((size.x - 6 * static_cast<float>(columns - 1)) / columns, 40);
+    layout.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    layout.constraintCount = columns;
+    return list;
+}
+
+// A row template: a button with a plain label (the lists write the names), hidden; the lists
+// copy it.
+SceneObject& rowTemplate(SceneObject& list, const std::string& name, engine::Text*& label) {
+    SceneObject& row = SceneObject::create(name, &list.transform());
+    rectOf(row, Vector2(300, 40), Vector2(0, 0));
+    auto& background = row.addComponent<engine::Image>();
+    background.color = Color(0.16f, 0.2f, 0.28f, 1);
+    auto& button = row.addComponent<engine::Button>();
+    button.targetGraphic = &background;
+    SceneObject& text = SceneObject::create("Label", &row.transform());
+    rectOf(text, Vector2(290, 36), Vector2(0, 0));
+    label = &text.addComponent<engine::Text>();
+    label->font = engine::TrueTypeFont::systemDefault();
+    label->fontSize = 20;
+    label->color = Color(1, 1, 1, 1);
+    label->alignment = engine::TextAnchor::MiddleLeft;
+    label->raycastTarget = false;
+    row.setActive(false);
+    return row;
+}
+
+// A menu panel with its title, hidden until its menu opens.
+SceneObject& tradePanel(const std::string& name, const std::string& title) {
+    SceneObject& panel =
+        menuPanel(*post().tradeCanvas, name, Vector2(900, 560), Color(0.06f, 0.08f, 0.1f, 0.94f));
+    menuLabel(panel, title, Vector2(0, 240), 30);
+    panel.setActive(false);
+    return panel;
+}
+
+void buildVendorMenu(vendorUISystem& menu) {
+    SceneObject& panel = tradePanel("Vendor Menu", "Quartermaster");
+    menu.vendorMenu = &panel;
+    SceneObject& categories =
+        column(panel, "Vendor Categories", Vector2(300, 200), Vector2(-260, 80));
+    engine::Text* label = nullptr;
+    SceneObject& category = rowTemplate(categories, "Category Slot", label);
+    auto& categoryInfo = category.addComponent<vendorCategorySlotPanelInfo>();
+    categoryInfo.button = category.getComponent<engine::Button>();
+    categoryInfo.categoryNameText = label;
+    categoryInfo.button->onClick.addPersistentListener(
+        menu, &vendorUISystem::getCategoryPressedButton, &category);
+    menu.categorySlotsParent = &categories;
+    menu.categorySlotPrefab = &category;
+
+    SceneObject& objects = column(panel, "Vendor Objects", Vector2(300, 200), Vector2(80, 80));
+    SceneObject& slot = rowTemplate(objects, "Object Slot", label);
+    auto& slotInfo = slot.addComponent<vendorObjectSlotPanelInfo>();
+    slotInfo.button = slot.getComponent<engine::Button>();
+    slotInfo.objectNameText = label;
+    slotInfo.button->onClick.addPersistentListener(menu, &vendorUISystem::getObjectPressedButton,
+                                                   &slot);
+    menu.objectSlotsParent = &objects;
+    menu.objectSlotPrefab = &slot;
+
+    menu.totalMoneyAmountAvailable = &menuLabel(panel, "", Vector2(0, -150), 22);
+    menu.currentObjectNameText = &menuLabel(panel, "", Vector2(320, 100), 22);
+    menu.totalPriceText = &menuLabel(panel, "", Vector2(320, 40), 22);
+    menuButton(panel, "Buy Button", "Buy", Vector2(-220, -220))
+        .onClick.addPersistentListener(menu, &vendorUISystem::confirmBuyObject);
+    menuButton(panel, "Vendor Close Button", "Close", Vector2(220, -220))
+        .onClick.addPersistentListener(menu, &vendorUISystem::openOrCloseVendorMenuByButton);
+}
+
+// A bank slot widget template bound to the bank menu's press.
+SceneObject& bankSlot(SceneObject& list, inventoryBankUISystem& menu, const std::string& name) {
+    engine::Text* label = nullptr;
+    SceneObject& slot = rowTemplate(list, name, label);
+    auto& widget = slot.addComponent<inventoryMenuIconElement>();
+    widget.button = slot.getComponent<engine::Button>();
+    widget.iconName = label;
+    widget.button->onClick.addPersistentListener(menu, &inventoryBankUISystem::getPressedButton,
+                                                 &slot);
+    return slot;
+}
+
+void buildBankMenu(inventoryBankUISystem& menu) {
+    SceneObject& panel = tradePanel("Bank Menu", "Bank Chest");
+    menu.inventoryMenu = &panel;
+    menu.dragAndDropIcons = false;
+    menu.allowToDropPlayerInventoryIntoCustomInventoryBanks = true;
+    SceneObject& mine = column(panel, "Player Slots", Vector2(460, 320), Vector2(-190, 20), 3);
+    menu.playerInventorySlots = &mine;
+    menu.playerInventorySlotsContent = &mine;
+    menu.playerInventorySlot = &bankSlot(mine, menu, "Player Slot");
+    SceneObject& theirs = column(panel, "Bank Slots", Vector2(300, 320), Vector2(260, 20));
+    menu.bankInventorySlots = &theirs;
+    menu.bankInventorySlotsContent = &theirs;
+    menu.bankInventorySlot = &bankSlot(theirs, menu, "Bank Slot");
+    menuButton(panel, "Store All Button", "Store all", Vector2(-300, -220))
+        .onClick.addPersistentListener(
+            menu, &inventoryBankUISystem::confirmMoveFullPlayerInventoryToBankInventory);
+    menuButton(panel, "Take All Button", "Take all", Vector2(0, -220))
+        .onClick.addPersistentListener(
+            menu, &inventoryBankUISystem::confirmMoveFullInventoryBankToPlayerInventory);
+    menuButton(panel, "Bank Close Button", "Close", Vector2(300, -220))
+        .onClick.addPersistentListener(
+            menu, &inventoryBankUISystem::openOrCloseInventoryBankMenuByButton);
+}
+
+SceneObject& craftingRow(SceneObject& list, craftingUISystem& menu, const std::string& name,
+                         bool withSlider) {
+    engine::Text* label = nullptr;
+    SceneObject& row = rowTemplate(list, name, label);
+    auto& info = row.addComponent<craftingObjectButtonInfo>();
+    info.buttonGameObject = &row;
+    info.objectNameText = label;
+    SceneObject& amount = SceneObject::create("Amount", &row.transform());
+    rectOf(amount, Vector2(80, 36), Vector2(100, 0));
+    info.amountAvailableText = &amount.addComponent<engine::Text>();
+    info.amountAvailableText->font = engine::TrueTypeFont::systemDefault();
+    info.amountAvailableText->fontSize = 18;
+    info.amountAvailableText->color = Color(1, 0.9f, 0.6f, 1);
+    info.amountAvailableText->raycastTarget = false;
+    if (withSlider) info.objectSlider = &row.addComponent<engine::Slider>();
+    row.getComponent<engine::Button>()->onClick.addPersistentListener(
+        menu, &craftingUISystem::checkButtonPressed, &row);
+    return row;
+}
+
+void buildCraftingMenu(craftingUISystem& menu, TradePostBlueprints& p) {
+    SceneObject& panel = tradePanel("Crafting Menu", "Workbench");
+    menu.menuPanelName = "Crafting System Menu";
+    menu.menuPanelObject = &panel;
+    SceneObject& rows = column(panel, "Blueprint Rows", Vector2(300, 160), Vector2(-260, 100));
+    menu.craftingButtonInfoPrefab = &craftingRow(rows, menu, "Blueprint Row", false);
+    menu.craftingButtonInfoPanelList = &rows;
+    menu.amountOfObjectButtonsToSpawn = 4;
+    SceneObject& carried =
+        column(panel, "Inventory Rows", Vector2(300, 180), Vector2(-260, -60), 2);
+    menu.inventoryPanelListElementPrefab = &craftingRow(carried, menu, "Inventory Row", false);
+    menu.inventoryPanelList = &carried;
+    menu.amountOfInventoryButtonsToSpawn = 8;
+    SceneObject& needs = column(panel, "Ingredient Rows", Vector2(300, 100), Vector2(120, 100));
+    menu.hoverBlueprintPanelListElementPrefab = &craftingRow(needs, menu, "Ingredient Row", false);
+    menu.hoverBlueprintPanelList = &needs;
+    menu.amountOfIngredientsButtonsToSpawn = 2;
+    SceneObject& jobs = column(panel, "Job Rows", Vector2(300, 60), Vector2(120, -20));
+    menu.craftObjectsInTimePanelListElementPrefab = &craftingRow(jobs, menu, "Job Row", true);
+    menu.craftObjectsInTimePanelList = &jobs;
+    menu.amountOfObjectToCraftInTimeButtonToSpawn = 1;
+    menu.objectNameText = &menuLabel(panel, "", Vector2(300, 180), 24);
+    menu.messageOnObjectCreated = "-OBJECT- crafted-AMOUNT-";
+    menu.messageOnObjectRepaired = "-OBJECT- repaired";
+    menu.messageOnUnableToRepairObject = "Not enough materials to repair -OBJECT-";
+    craftingUISystem::panelCategoryInfo group;
+    craftingUISystem::panelInfo all;
+    all.Name = "All";
+    all.showAllCategories = true;
+    all.panelButton = &SceneObject::create("All Button", &panel.transform());
+    group.panelInfoList.push_back(all);
+    menu.panelCategoryInfoList.push_back(group);
+    menuButton(panel, "Create Button", "Create", Vector2(-300, -220))
+        .onClick.addPersistentListener(menu, &craftingUISystem::confirmToCreate);
+    menuButton(panel, "Carried Button", "Carried", Vector2(-100, -220))
+        .onClick.addPersistentListener(menu, &craftingUISystem::showInventoryList);
+    engine::Button& repair = menuButton(panel, "Repair Button", "Repair", Vector2(100, -220));
+    repair.onClick.addPersistentListener(menu, &craftingUISystem::repairObject);
+    menu.repairObjectButton = &repair.sceneObject();
+    menuButton(panel, "Crafting Close Button", "Close", Vector2(300, -220))
+        .onClick.addPersistentListener(menu, &craftingUISystem::openOrCloseMenuPanel, false);
+
+    p.kit.Name = kHealthKit;
+    p.kit.craftObjectInTime = true;
+    p.kit.timeToCraftObject = kCraftSeconds;
+    p.kit.craftingIngredientObjectInfoList = {{kBattery, 2}};
+    p.consumables.Name = "Consumables";
+    p.consumables.craftingBlueprintInfoTemplateList = {&p.kit};
+    p.pistol.Name = kPistol;
+    p.pistol.repairIngredientObjectInfoList = {{kBattery, 1}};
+    p.weapons.Name = "Weapons";
+    p.weapons.craftingBlueprintInfoTemplateList = {&p.pistol};
+    menu.craftingBlueprintInfoTemplateDataList = {&p.consumables, &p.weapons};
+}
+
+// The bench as a device: the use key starts using it and opens the crafting menu; the menu's
+// Close button leaves it.
+class WorkbenchDevice : public engine::Behaviour {
+  public:
+    engine::Ref<SceneObject> user;
+    void setCurrentUser(SceneObject* character) { user = character; }
+    void activateDevice() {
+        auto* registry = user ? user->getComponent<playerComponentsManager>() : nullptr;
+        craftingSystem* facade = registry ? registry->getCraftingSystem() : nullptr;
+        craftingUISystem* menu = facade ? facade->mainCraftingUISystem.get() : nullptr;
+        if (!menu || !post().bench) return;
+        post().bench->activateWorkbench(user.get());
+        menu->openOrCloseMenuPanel(!menu->menuOpened);
+        if (!menu->menuOpened) post().bench->deactivateWorkBench(user.get());
+    }
+
+  protected:
+    const engine::MessageTable* messageTable() const override {
+        static const engine::MessageTable table =
+            engine::MessageTable(Behaviour::messageTable())
+                .add("setCurrentUser", &WorkbenchDevice::setCurrentUser)
+                .add("activateDevice", &WorkbenchDevice::activateDevice);
+        return &table;
+    }
+};
+
+SceneObject& device(const char* name, Vector3 at, const char* action) {
+    SceneObject& o = SceneObject::create(name);
+    o.setLayer(kTriggerVolumeLayer);
+    o.setTag("device");
+    o.transform().setPosition(at + Vector3(0, 1, 0.6f));
+    o.addComponent<engine::BoxCollider>(Vector3(2.2f, 2, 2.4f)).setIsTrigger(true);
+    auto& prompt = o.addComponent<deviceStringAction>();
+    prompt.deviceName = name;
+    prompt.deviceAction = action;
+    prompt.showIcon = true;
+    box((std::string(name) + " Body").c_str(), at + Vector3(0, 0.5f, -0.6f),
+        Vector3(1.6f, 1, 0.8f));
+    return o;
+}
+
+// One scripted action of the pilot's hands: waits for its time, then runs until it reports done.
+struct Action {
+    float at;
+    std::function<bool()> run;
+};
+
+// Plays the area with the keys and the mouse, and writes what happens into the journal.
+class TradePostDriver : public engine::Behaviour {
+  public:
+    std::vector<Action> actions;
+
+    void update() override {
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input) return;
+        if (releaseKey != engine::KeyCode::None) {
+            input->scripted().releaseKey(releaseKey);
+            releaseKey = engine::KeyCode::None;
+        }
+        if (mouseDown) {
+            input->scripted().releaseMouseButton(0);
+            mouseDown = false;
+        }
+        reportMoney();
+        // One action per frame, a few frames apart, as a hand moves from one control to the
+        // next.
+        const float now = levelTime();
+        if (next < actions.size() && now >= actions[next].at && now >= notBefore &&
+            actions[next].run()) {
+            ++next;
+            notBefore = now + 0.2f;
+        }
+    }
+
+    void note(const std::string& what) {
+        post().journal->push_back(timeStamp() + "trade: " + what);
+    }
+    bool press(engine::KeyCode key, const std::string& what) {
+        engine::InputSystem::current()->scripted().pressKey(key);
+        releaseKey = key;
+        note(what);
+        return true;
+    }
+    bool click(SceneObject* target, const std::string& what) {
+        auto* rect = target ? target->getComponent<engine::RectTransform>() : nullptr;
+        if (!rect || !target->activeInHierarchy()) return false;
+        const auto corners = rect->worldCorners();
+        const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        auto& scripted = engine::InputSystem::current()->scripted();
+        scripted.moveMouse(Vector2(centre.x, centre.y));
+        scripted.pressMouseButton(0);
+        mouseDown = true;
+        note(what);
+        return true;
+    }
+    // The use key at a device once the device user has it selected.
+    bool use(SceneObject& target, const std::string& what) {
+        auto* registry = sceneObject().getComponent<playerComponentsManager>();
+        usingDevicesSystem* devices = registry ? registry->getUsingDevicesSystem() : nullptr;
+        if (!devices || devices->getCurrentDeviceToUse() != &target) return false;
+        return press(engine::KeyCode::E, what);
+    }
+
+  private:
+    size_t next = 0;
+    float notBefore = 0;
+    engine::KeyCode releaseKey = engine::KeyCode::None;
+    bool mouseDown = false;
+    int money = -1;
+
+    void reportMoney() {
+        auto* registry = sceneObject().getComponent<playerComponentsManager>();
+        currencySystem* wallet = registry ? registry->getCurrencySystem() : nullptr;
+        if (!wallet || wallet->currentMoneyAmount == money) return;
+        if (money >= 0 && levelTime() >= kTradeStart)
+            note("money " + std::to_string(wallet->currentMoneyAmount));
+        money = wallet->currentMoneyAmount;
+    }
+};
+
+SceneObject* named(SceneObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->name() == name) return root;
+    for (engine::Transform* child : root->transform().children())
+        if (SceneObject* found = named(&child->sceneObject(), name)) return found;
+    return nullptr;
+}
+
+// The pistol has seen hard use by the time the player reaches the bench: its slot is at 0 of
+// 100.
+bool wearPistolOut(TradePostDriver& d, inventoryManager& inventory) {
+    // A player who came without one is lent the quartermaster's.
+    if (inventory.getInventoryObjectAmountByName(kPistol) < 1)
+        inventory.tryToPickUpObjectByName(kPistol, 1);
+    inventoryInfo* gun = inventory.getPlayerInventoryInfoByName(kPistol);
+    if (!gun) return true;
+    // The bench finds its blueprint by the slot's category.
+    if (gun->categoryName.empty()) gun->categoryName = "Weapons";
+    gun->useDurability = true;
+    gun->maxDurabilityAmount = 100;
+    gun->durabilityAmount = 0;
+    gun->objectIsBroken = true;
+    d.note("the pistol is worn out: durability 0 of 100");
+    return true;
+}
+
+std::vector<Action> script(TradePostDriver& d, SceneObject& player) {
+    auto* registry = player.getComponent<playerComponentsManager>();
+    inventoryManager* inventory = registry->getInventoryManager();
+    vendorUISystem* vendor = registry->getVendorUISystem();
+    inventoryBankUISystem* bank = registry->getInventoryBankUISystem();
+    craftingSystem* facade = registry->getCraftingSystem();
+    craftingUISystem* crafting = facade->mainCraftingUISystem.get();
+    SceneObject* canvas = post().tradeCanvas.get();
+    auto held = [inventory](const char* name) {
+        return std::max(0, inventory->getInventoryObjectAmountByName(name));
+    };
+    auto firstShown = [](const auto& list) -> SceneObject* {
+        for (const auto& entry : list)
+            if (entry && entry->sceneObject().activeInHierarchy()) return &entry->sceneObject();
+        return nullptr;
+    };
+    const float t = kTradeStart;
+    return {
+        // A player who came without a pistol is lent the quartermaster's.
+        {t + 0.5f,
+         [inventory] {
+             if (inventory->getInventoryObjectAmountByName(kPistol) < 1)
+                 inventory->tryToPickUpObjectByName(kPistol, 1);
+             return true;
+         }},
+        // The inventory menu: examine the first item, then close the menu.
+        {t + 7.0f, [&d] { return d.press(engine::KeyCode::I, "press the inventory key I"); }},
+        {t + 7.6f,
+         [&d, inventory] {
+             return d.click(named(inventory->inventoryPanel.get(), "Examine Button"),
+                            "click Examine: " + inventory->getCurrentInventoryObjectInfo().Name);
+         }},
+        {t + 8.0f,
+         [&d, inventory] {
+             d.note(std::string("the examine panel ") +
+                    (inventory->playerIsExaminingInventoryObject() ? "shows " : "is closed, ") +
+                    inventory->examineObjectName->text);
+             return true;
+         }},
+        {t + 9.6f,
+         [&d, inventory] {
+             return d.click(named(inventory->examineObjectPanel.get(), "Examine Close Button"),
+                            "click Close on the examine panel");
+         }},
+        {t + 10.0f,
+         [&d] { return d.press(engine::KeyCode::I, "press the inventory key I again"); }},
+        // The counter: three batteries.
+        {t + 10.5f,
+         [&d] { return d.use(post().counter->sceneObject(), "press E at the counter"); }},
+        {t + 11.2f,
+         [&d, vendor, firstShown] {
+             return d.click(firstShown(vendor->vendorCategorySlotPanelInfoList),
+                            "click the category Parts");
+         }},
+        {t + 11.6f,
+         [&d, vendor, firstShown] {
+             return d.click(firstShown(vendor->vendorObjectSlotPanelInfoList),
+                            "click Battery in the stock");
+         }},
+        {t + 12.0f, [&d, canvas] { return d.click(named(canvas, "Buy Button"), "click Buy"); }},
+        {t + 12.4f, [&d, canvas] { return d.click(named(canvas, "Buy Button"), "click Buy"); }},
+        {t + 12.8f, [&d, canvas] { return d.click(named(canvas, "Buy Button"), "click Buy"); }},
+        {t + 13.4f,
+         [&d, held] {
+             d.note("carries " + std::to_string(held(kBattery)) + " batteries");
+             return true;
+         }},
+        {t + 14.0f,
+         [&d, canvas] { return d.click(named(canvas, "Vendor Close Button"), "click Close"); }},
+        // The chest: store everything, then take it back.
+        {t + 17.0f,
+         [&d] { return d.use(post().chest->sceneObject(), "press E at the bank chest"); }},
+        {t + 17.8f,
+         [&d, canvas] { return d.click(named(canvas, "Store All Button"), "click Store all"); }},
+        {t + 18.4f,
+         [&d, held] {
+             d.note("the chest holds " +
+                    std::to_string(post().chest->getInventoryObjectAmountByName(kBattery)) +
+                    " batteries, the player " + std::to_string(held(kBattery)));
+             return true;
+         }},
+        {t + 19.6f,
+         [&d, canvas] { return d.click(named(canvas, "Take All Button"), "click Take all"); }},
+        {t + 20.2f,
+         [&d, held] {
+             d.note("took back: " + std::to_string(held(kBattery)) + " batteries");
+             return true;
+         }},
+        {t + 20.6f,
+         [&d, canvas] { return d.click(named(canvas, "Bank Close Button"), "click Close"); }},
+        // The bench: a timed health kit, then the pistol's repair.
+        {t + 23.0f, [&d, inventory] { return wearPistolOut(d, *inventory); }},
+        {t + 23.5f,
+         [&d] { return d.use(post().bench->sceneObject(), "press E at the workbench"); }},
+        {t + 24.2f,
+         [&d, crafting, firstShown] {
+             return d.click(firstShown(crafting->craftingObjectButtonInfoList),
+                            "click the blueprint Health Kit");
+         }},
+        {t + 24.6f,
+         [&d, canvas] { return d.click(named(canvas, "Create Button"), "click Create"); }},
+        {t + 24.6f + kCraftSeconds + 0.6f,
+         [&d, held] {
+             d.note("health kits carried: " + std::to_string(held(kHealthKit)));
+             return true;
+         }},
+        {t + 28.8f,
+         [&d, canvas] { return d.click(named(canvas, "Carried Button"), "click Carried"); }},
+        {t + 29.3f,
+         [&d, crafting, inventory] {
+             const int slot = inventory->getInventoryObjectIndexByName(kPistol);
+             if (slot < 0 || slot >= static_cast<int>(crafting->currentInventoryInfoList.size()))
+                 return true;
+             return d.click(
+                 &crafting->currentInventoryInfoList[static_cast<size_t>(slot)]->sceneObject(),
+                 "click the Pistol among the carried objects");
+         }},
+        {t + 29.8f,
+         [&d, canvas] { return d.click(named(canvas, "Repair Button"), "click Repair"); }},
+        {t + 30.4f,
+         [&d, inventory] {
+             const inventoryInfo* gun = inventory->getPlayerInventoryInfoByName(kPistol);
+             if (gun)
+                 d.note("the pistol's durability is " +
+                        std::to_string(static_cast<int>(gun->durabilityAmount)) +
+                        (gun->objectIsBroken ? ", still broken" : ", repaired"));
+             return true;
+         }},
+        {t + 31.0f,
+         [&d, canvas] { return d.click(named(canvas, "Crafting Close Button"), "click Close"); }},
+    };
+}
+
+// Gives the player the area's menus on its first frame (the player is built after the areas)
+// and wears the pistol out, so the bench has something to repair.
+class TradePostSetup : public engine::Behaviour {
+  public:
+    void update() override {
+        SceneObject* player = SceneObject::findWithTag("Player");
+        if (!player) return;
+        auto* registry = player->getComponent<playerComponentsManager>();
+        inventoryManager* inventory = registry ? registry->getInventoryManager() : nullptr;
+        if (!inventory) return;
+        setEnabled(false);
+        TradePost& p = post();
+
+        auto& vendor = player->addComponent<vendorUISystem>();
+        vendor.playerInventoryManager = inventory;
+        vendor.mainCurrencySystem = registry->getCurrencySystem();
+        // The menus' Close buttons leave the counter and the chest through the device user.
+        vendor.usingDevicesManager = registry->getUsingDevicesSystem();
+        registry->mainVendorUISystem = &vendor;
+        buildVendorMenu(vendor);
+        auto& bank = player->addComponent<inventoryBankUISystem>();
+        bank.playerInventoryManager = inventory;
+        bank.usingDevicesManager = registry->getUsingDevicesSystem();
+        registry->mainInventoryBankUISystem = &bank;
+        buildBankMenu(bank);
+        craftingSystem* facade = registry->getCraftingSystem();
+        if (!facade) {
+            facade = &player->addComponent<craftingSystem>();
+            registry->mainCraftingSystem = facade;
+        }
+        facade->craftingSystemEnabled = true;
+        facade->mainInventorymanager = inventory;
+        facade->playerGameObject = player;
+        facade->positionToSpawnObjectsIfNotSpaceOnInventory = &player->transform();
+        auto& crafting = p.tradeCanvas->addComponent<craftingUISystem>();
+        crafting.mainCraftingSystem = facade;
+        crafting.componentsAssigned = true;
+        facade->mainCraftingUISystem = &crafting;
+        facade->mainCraftingUISystemAssigned = true;
+        buildCraftingMenu(crafting, sceneObject().addComponent<TradePostBlueprints>());
+        addExamineControls(*inventory);
+
+        auto& driver = player->addComponent<TradePostDriver>();
+        driver.actions = script(driver, *player);
+    }
+
+  private:
+    // The Examine button on the inventory menu and the examine panel over it.
+    static void addExamineControls(inventoryManager& inventory) {
+        SceneObject* menu = inventory.inventoryPanel.get();
+        if (!menu) return;
+        menuButton(*menu, "Examine Button", "Examine", Vector2(-275, -260))
+            .onClick.addPersistentListener(inventory, &inventoryManager::examineCurrentObject,
+                                           true);
+        SceneObject& panel = menuPanel(*menu, "Examine Object Panel", Vector2(620, 300),
+                                       Color(0.1f, 0.12f, 0.16f, 0.97f));
+        inventory.examineObjectPanel = &panel;
+        inventory.examineObjectName = &menuLabel(panel, "", Vector2(0, 100), 30);
+        inventory.examineObjectDescription = &menuLabel(panel, "", Vector2(0, 20), 20);
+        menuButton(panel, "Examine Close Button", "Close", Vector2(0, -100))
+            .onClick.addPersistentListener(inventory, &inventoryManager::examineCurrentObject,
+                                           false);
+        panel.setActive(false);
+    }
+};
+
+}  // namespace
+
+void buildTradePostArea(std::vector<std::string>& journal) {
+    TradePost& p = post();
+    p.journal = &journal;
+    p.tradeCanvas = &menuCanvas("Trade Post Menus", 40);
+
+    SceneObject& counterDevice = device("Quartermaster Counter", kCounter, "Trade");
+    auto& shop = counterDevice.addComponent<vendorSystem>();
+    inventoryListElement batteries;
+    batteries.categoryIndex = 4;  // parts
+    batteries.elementIndex = 0;   // the battery
+    batteries.amount = 6;
+    batteries.vendorPrice = kBatteryPrice;
+    batteries.sellPrice = 2;
+    shop.inventoryListManagerList = {batteries};
+    shop.mainInventoryManager = inventoryListManager::Instance();
+    auto& counter = counterDevice.addComponent<inventoryBankSystem>();
+    counter.useAsVendorSystem = true;
+    p.counter = &counter;
+
+    SceneObject& chestDevice = device("Bank Chest", kChest, "Open");
+    auto& chest = chestDevice.addComponent<inventoryBankSystem>();
+    chest.useInventoryFromThisBank = true;
+    p.chest = &chest;
+
+    SceneObject& benchDevice = device("Workbench", kBench, "Craft");
+    auto& bench = benchDevice.addComponent<craftingWorkbenchSystem>();
+    benchDevice.addComponent<WorkbenchDevice>();
+    p.bench = &bench;
+
+    SceneObject::create("Trade Post Setup").addComponent<TradePostSetup>();
+    journal.push_back("Trade post built: a quartermaster's counter, a bank chest, a workbench");
+}
+
+std::vector<DemoPilot::Step> tradePostAreaSteps() {
+    using S = DemoPilot;
+    const float t = kTradeStart;
+    return {
+        S::walkToStep(t, "walk east along the strip", Vector3(20.8f, 0, -3), true),
+        S::walkToStep(t + 0.1f, "walk south down the lane", Vector3(20.8f, 0, -28.6f), true),
+        S::walkToStep(t + 0.2f, "walk up to the counter", kCounterStand, true),
+        DemoPilot::Step{t + 0.3f, "stand at the counter", 0, 0, false, false},
+        S::walkToStep(t + 15.0f, "walk to the bank chest", kChestStand),
+        DemoPilot::Step{t + 15.1f, "stand at the chest", 0, 0, false, false},
+        S::walkToStep(t + 21.5f, "walk to the workbench", kBenchStand),
+        DemoPilot::Step{t + 21.6f, "stand at the bench", 0, 0, false, false},
+        S::walkToStep(t + 31.5f, "walk back to the lane", Vector3(20.8f, 0, -28.6f), true),
+        S::walkToStep(t + 31.6f, "walk north up the lane", Vector3(20.8f, 0, -3), true),
+        S::walkToStep(t + 31.7f, "walk back onto the open strip", Vector3(15.5f, 0, -3), true),
+        DemoPilot::Step{kTradeEnd - 0.5f, "stop on the strip", 0, 0, false, false},
+    };
+}
+
+}  // namespace content
