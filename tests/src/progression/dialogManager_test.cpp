@@ -90,10 +90,10 @@ TEST_F(DialogManagerScene, ContentsAreNumberedInListOrderAndFoundByIDAndScene) {
     ASSERT_EQ(manager->dialogContentSystemList.size(), 3u);
     dialogContentSystem* third = manager->dialogContentSystemList[2].get();
     EXPECT_EQ(third->dialogContentID, 2);
-    EXPECT_EQ(third->dialogContentScene, 4);
-    EXPECT_EQ(manager->getDialogContentSystem(2, 4), third);
+    EXPECT_EQ(third->dialogContentScene, scene);
+    EXPECT_EQ(manager->getDialogContentSystem(2, scene), third);
     EXPECT_EQ(manager->getDialogContentSystem(2, 5), nullptr);
-    EXPECT_EQ(manager->getDialogContentSystem(3, 4), nullptr);
+    EXPECT_EQ(manager->getDialogContentSystem(3, scene), nullptr);
     manager->getAllDialogContentSystemOnLevel();  // again: no content twice
     EXPECT_EQ(manager->dialogContentSystemList.size(), 3u);
 
