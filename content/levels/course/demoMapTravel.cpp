@@ -1,5 +1,7 @@
 #include "content/levels/course/demoMapTravel.h"
 
+#include <algorithm>
+
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
 #include "engine/core/behaviour.h"
@@ -270,9 +272,13 @@ class MapTravelDriver : public engine::Behaviour {
         }
         if (auto* markers =
                 m.player ? m.player->getComponent<playerScreenObjectivesSystem>() : nullptr) {
-            if (!markerShown && !markers->objectiveList.empty() &&
-                markers->objectiveList[0].iconText) {
-                const auto& marker = markers->objectiveList[0];
+            // The mast's own marker: other areas of the level may have markers of their own.
+            const auto mastMarker = std::find_if(
+                markers->objectiveList.begin(), markers->objectiveList.end(),
+                [](const auto& o) { return o.mapObject && o.mapObject->name() == kMast; });
+            const bool mastMarked = mastMarker != markers->objectiveList.end();
+            if (!markerShown && mastMarked && mastMarker->iconText) {
+                const auto& marker = *mastMarker;
                 if (!marker.iconText->text.empty()) {
                     markerShown = true;
                     const bool onScreen = marker.onScreenIcon && marker.onScreenIcon->activeSelf();
@@ -281,7 +287,7 @@ class MapTravelDriver : public engine::Behaviour {
                                       ", " + marker.iconText->text + " m");
                 }
             }
-            if (markerShown && !markerReached && markers->objectiveList.empty()) {
+            if (markerShown && !markerReached && !mastMarked) {
                 markerReached = true;
                 note(journal, std::string("the ") + kMast +
                                   " is reached: its screen marker and map icon are gone (map "

@@ -1,6 +1,8 @@
 #include "content/levels/course/demoTradePost.h"
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "content/items/demoItemCatalog.h"
 #include "content/scenes/levelKit.h"
@@ -429,6 +431,7 @@ std::vector<Action> script(TradePostDriver& d, SceneObject& player) {
     auto held = [inventory](const char* name) {
         return std::max(0, inventory->getInventoryObjectAmountByName(name));
     };
+    auto kitsBefore = std::make_shared<int>(0);
     auto firstShown = [](const auto& list) -> SceneObject* {
         for (const auto& entry : list)
             if (entry && entry->sceneObject().activeInHierarchy()) return &entry->sceneObject();
@@ -518,10 +521,14 @@ std::vector<Action> script(TradePostDriver& d, SceneObject& player) {
                             "click the blueprint Health Kit");
          }},
         {t + 24.6f,
-         [&d, canvas] { return d.click(named(canvas, "Create Button"), "click Create"); }},
+         [&d, canvas, held, kitsBefore] {
+             // Earlier areas may have left kits in the bag: the craft is counted from here.
+             *kitsBefore = held(kHealthKit);
+             return d.click(named(canvas, "Create Button"), "click Create");
+         }},
         {t + 24.6f + kCraftSeconds + 0.6f,
-         [&d, held] {
-             d.note("health kits carried: " + std::to_string(held(kHealthKit)));
+         [&d, held, kitsBefore] {
+             d.note("health kits crafted: " + std::to_string(held(kHealthKit) - *kitsBefore));
              return true;
          }},
         {t + 28.8f,

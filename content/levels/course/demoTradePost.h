@@ -15,7 +15,7 @@ class inventoryListManager;
 
 namespace content {
 
-inline constexpr float kTradeStart = 466.0f, kTradeEnd = 514.0f;
+inline constexpr float kTradeStart = 240.0f, kTradeEnd = 288.0f;
 inline constexpr int kBatteryPrice = 5;
 
 // Builds the counter, the chest, the bench and the menus the player uses there.

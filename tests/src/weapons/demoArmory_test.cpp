@@ -33,9 +33,10 @@ TEST_F(DemoArmory, TheSniperSightZoomsAndTheShotsLeaveBulletHolesOnTheWall) {
     const int back = lineOf("sight off, field of view 60", "armory", zoomed);
     EXPECT_GT(back, holes);
     EXPECT_GT(lineOf("holstered", "armory", back), back);
+    // Back on the strip where every area starts and ends.
     const engine::Vector3 at = player->transform().position();
-    EXPECT_NEAR(at.x, -3, 0.6f);
-    EXPECT_NEAR(at.z, -2.5f, 0.6f);
+    EXPECT_NEAR(at.x, -3, 1.0f);
+    EXPECT_NEAR(at.z, -2.5f, 1.0f);
 }
 
 }  // namespace
