@@ -278,12 +278,16 @@ const LevelPlan& coursePlan() {
                  addVillagerAreaDrivers(p.object, p.journal);
                  p.pilot.addSteps(villagerAreaSteps());
              }},
-            // The trade post (buildTradePostArea, 240-288 s) and the map travel area
-            // (buildMapTravelArea, 440-466 s) are off until they play together with the course's
-            // other areas: in the whole course the craft and the mast's screen marker fail.
+            // The trade post (buildTradePostArea, 240-288 s) is off until it plays together with
+            // the course's other areas: in the whole course the craft fails.
             // The mission, its lookout and reward, and the map model: triggers and managers.
             {"progression", 0, 0, buildProgressionArea, nullptr},
             {"travel station", 0, 0, buildYardStation, nullptr},
+            {"map travel", kMapTravelStart, kMapTravelEnd, buildMapTravelArea,
+             [](LevelPlayer& p) {
+                 addMapTravelDriver(p.object, p.journal);
+                 p.pilot.addSteps(mapTravelAreaSteps());
+             }},
         },
         nullptr,
         kCompoundLevel,

@@ -124,7 +124,9 @@ class SurveyZone : public engine::Behaviour {
 // A station on the strip: a post, its landing point beside it and its trigger.
 quickTravelStationSystem& station(const char* name, Vector3 at) {
     SceneObject& post = box(name, at + Vector3(0, 1, 0), Vector3(0.4f, 2, 0.4f));
-    // The trigger waits for the area's window: the other areas' walks pass the stations.
+    // The post and its trigger wait for the area's window: the other areas' walks cross the
+    // strip here, and a pilot walking straight at a point is pinned by a post in its way.
+    post.getComponent<engine::BoxCollider>()->setEnabled(false);
     auto& trigger = post.addComponent<engine::BoxCollider>(Vector3(2.5f, 2, 2.5f));
     trigger.setIsTrigger(true);
     trigger.setEnabled(false);
@@ -177,13 +179,13 @@ class MapTravelDriver : public engine::Behaviour {
         watch(*m);
         if (phase == 0 && now >= kMarkTargetTime) {
             phase = 1;
-            SceneObject* triggers[] = {eastStation ? &eastStation->sceneObject() : nullptr,
-                                       westStation ? &westStation->sceneObject() : nullptr,
-                                       survey.get()};
-            for (SceneObject* o : triggers)
+            SceneObject* waiting[] = {eastStation ? &eastStation->sceneObject() : nullptr,
+                                      westStation ? &westStation->sceneObject() : nullptr,
+                                      survey.get(), mastInfo ? &mastInfo->sceneObject() : nullptr};
+            for (SceneObject* o : waiting)
                 if (o)
                     for (engine::Collider* c : o->getComponents<engine::Collider>())
-                        if (c->isTrigger()) c->setEnabled(true);
+                        c->setEnabled(true);
             if (mapObjectInformation* info = mastInfo.get()) {
                 info->createMapIconInfo();
                 note(journal, std::string("the mission's next target, the ") + kMast +
@@ -240,13 +242,13 @@ class MapTravelDriver : public engine::Behaviour {
     }
 
     void pickBeacon(mapSystem& m) {
-        SceneObject* east = eastStation ? &eastStation->sceneObject() : nullptr;
-        mapSystem::mapObjectInfo* entry = m.getMapObjectEntry(east);
+        SceneObject* west = westStation ? &westStation->sceneObject() : nullptr;
+        mapSystem::mapObjectInfo* entry = m.getMapObjectEntry(west);
         if (!entry || !entry->mapIcon) {
-            note(journal, "the east station has no beacon on the map");
+            note(journal, "the west station has no beacon on the map");
             return;
         }
-        note(journal, std::string("click the ") + kEastStation + "'s beacon on the map");
+        note(journal, std::string("click the ") + kWestStation + "'s beacon on the map");
         if (pressMouseOn(entry->mapIcon->sceneObject())) releaseClick = true;
     }
 
@@ -308,7 +310,7 @@ class MapTravelDriver : public engine::Behaviour {
                 note(journal, "map menu open with icons: " + (icons.empty() ? "none" : icons));
             } else if (phase >= 8) {
                 const Vector3 at = m.player ? m.player->transform().position() : Vector3();
-                note(journal, std::string("quick travel to the ") + kEastStation +
+                note(journal, std::string("quick travel to the ") + kWestStation +
                                   ": the player stands at (" + format("%.1f", at.x) + ", " +
                                   format("%.1f", at.z) + "), the map closed");
             } else {
@@ -374,6 +376,8 @@ void buildMapTravelArea(std::vector<std::string>& journal) {
 
     // The mast: the mission's next target, marked when the area begins.
     SceneObject& mast = box(kMast, kMastAt + Vector3(0, 1.5f, 0), Vector3(0.3f, 3, 0.3f));
+    // Solid only in the area's window: it stands on the line of the armory's run to its wall.
+    mast.getComponent<engine::BoxCollider>()->setEnabled(false);
     auto& info = mast.addComponent<mapObjectInformation>();
     info.typeName = "Target";
     info.activateAtStart = false;
@@ -422,12 +426,12 @@ std::vector<DemoPilot::Step> mapTravelAreaSteps() {
     using S = DemoPilot;
     const float t = kMapTravelStart;
     return {
-        S::walkToStep(t + 0.3f, "walk into the east station", kEastAt + kStandOffset),
-        DemoPilot::Step{t + 1.4f, "stand at the east station", 0, 0, false, false},
-        S::walkToStep(kFirstCloseTime + 0.4f, "run west past the mast to the west station",
-                      kWestAt + kStandOffset, true),
-        DemoPilot::Step{kSecondOpenTime - 0.5f, "stand at the west station", 0, 0, false, false},
-        DemoPilot::Step{kMapTravelEnd - 0.5f, "stand at the east station", 0, 0, false, false},
+        S::walkToStep(t + 0.3f, "walk into the west station", kWestAt + kStandOffset),
+        DemoPilot::Step{t + 1.4f, "stand at the west station", 0, 0, false, false},
+        S::walkToStep(kFirstCloseTime + 0.4f, "run east past the mast to the east station",
+                      kEastAt + kStandOffset, true),
+        DemoPilot::Step{kSecondOpenTime - 0.5f, "stand at the east station", 0, 0, false, false},
+        DemoPilot::Step{kMapTravelEnd - 0.5f, "stand at the west station", 0, 0, false, false},
     };
 }
 

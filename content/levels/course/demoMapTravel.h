@@ -2,10 +2,12 @@
 // mast, the mission's next target, carries a marker on the HUD (over it on screen, an arrow at
 // the screen's edge off it, with its distance) and an icon on the map; two quick travel
 // stations stand at the strip's ends; a survey trigger halfway discovers the west field on the
-// map. The pilot finds the east station, opens the map (icons shown), asks for a quick travel
-// with no found station selected (refused), closes it, runs west past the mast (its marker is
-// reached) through the survey (the zone is discovered) to the west station, opens the map,
-// picks the east station's beacon and travels back to it.
+// map. The pilot (arriving from the armory at the strip's west end) finds the west station,
+// opens the map (icons shown), asks for a quick travel with no found station selected
+// (refused), closes it, runs east through the survey (the zone is discovered) past the mast (its
+// marker is reached) to the east station, opens the map, picks the west station's beacon and
+// travels back to it. The area's posts and the mast are solid only in its window: before it,
+// the other areas' walks cross the strip where they stand.
 #pragma once
 
 #include <string>

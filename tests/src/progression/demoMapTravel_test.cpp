@@ -1,6 +1,7 @@
 // The map travel area of the course played by its pilot: the mission target's screen marker,
 // the map menu with its icons, the refused travel, the zone discovered, the target reached and
-// the quick travel back to the east station.
+// the quick travel back to the west station, played in the whole course.
+#include <algorithm>
 #include <string>
 
 #include "content/levels/course/demoMapTravel.h"
@@ -13,23 +14,26 @@ namespace {
 
 class DemoMapTravel : public testing_support::DemoLevelFixture {};
 
-// Off while the map travel area is out of the course's area list (see courseLevel.cpp).
-TEST_F(DemoMapTravel, DISABLED_TheTargetIsMarkedReachedAndTheStationsTakeThePlayerBack) {
+TEST_F(DemoMapTravel, TheTargetIsMarkedReachedAndTheStationsTakeThePlayerBack) {
     runUntil(content::kMapTravelEnd);
+    // The area's mast and posts stand on lines the course's other walks take (the armory's run
+    // to its wall passes the mast): solid before the area's window, they pinned the pilot, its
+    // later steps ran into this window and the mast was "reached" before its marker was shown.
+    EXPECT_EQ(lineOf("pilot: gave up walking"), -1) << lines[std::max(0, lineOf("gave up") - 1)];
     const char* inOrder[] = {
         "map travel: the mission's next target, the Signal Mast, is marked",
         // Over the mast or an arrow at the screen's edge, as the camera was left by the area
         // before.
         "map travel: screen marker on the Signal Mast: ",
-        "map travel: East Station found",
-        "map travel: map menu open with icons: Signal Mast (Target), East Station (Beacon)",
-        "map travel: quick travel refused: no found station is picked",
-        "map travel: the Signal Mast is reached",
-        "map travel: zone \"West Field\" discovered on the map (revealed)",
         "map travel: West Station found",
-        "map travel: map menu open with icons: East Station (Beacon), West Station (Beacon)",
-        "map travel: picked: East Station",
-        "map travel: quick travel to the East Station: the player stands at (13.5, -2.4)",
+        "map travel: map menu open with icons: Signal Mast (Target), West Station (Beacon)",
+        "map travel: quick travel refused: no found station is picked",
+        "map travel: zone \"West Field\" discovered on the map (revealed)",
+        "map travel: the Signal Mast is reached",
+        "map travel: East Station found",
+        "map travel: map menu open with icons: West Station (Beacon), East Station (Beacon)",
+        "map travel: picked: West Station",
+        "map travel: quick travel to the West Station: the player stands at (-2.0, -2.4)",
     };
     int previous = -1;
     for (const char* text : inOrder) {
