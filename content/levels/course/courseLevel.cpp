@@ -278,9 +278,10 @@ const LevelPlan& coursePlan() {
                  addVillagerAreaDrivers(p.object, p.journal);
                  p.pilot.addSteps(villagerAreaSteps());
              }},
-            // The trade post (buildTradePostArea, 240-288 s) and the map travel area
-            // (buildMapTravelArea, 440-466 s) are off until they play together with the course's
-            // other areas: in the whole course the craft and the mast's screen marker fail.
+            {"trade post", kTradeStart, kTradeEnd, buildTradePostArea,
+             [](LevelPlayer& p) { p.pilot.addSteps(tradePostAreaSteps()); }},
+            // The map travel area (buildMapTravelArea, 440-466 s) is off until it plays together
+            // with the course's other areas: in the whole course the mast's screen marker fails.
             // The mission, its lookout and reward, and the map model: triggers and managers.
             {"progression", 0, 0, buildProgressionArea, nullptr},
             {"travel station", 0, 0, buildYardStation, nullptr},
