@@ -4,11 +4,13 @@
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/items/craftingUISystem.h"
 #include "src/items/inventoryManager.h"
 #include "src/items/inventoryObjectGiver.h"
+#include "src/items/objectsStatsSystem.h"
 #include "src/progression/playerStatsSystem.h"
 #include "src/ui/menuPause.h"
 
@@ -239,4 +241,27 @@ void craftingSystem::repairCurrentObjectSelectedOnInventoryMenu() {
 void craftingSystem::updateUIAfterRepairingCurrentObjectSelectedOnInventoryMenu(bool repaired) {
     if (mainInventorymanager)
         mainInventorymanager->updateUIAfterRepairingCurrentObjectSelectedOnInventoryMenu(repaired);
+}
+
+namespace {
+
+// The character's object stats registry, found through its component registry the first time.
+objectsStatsSystem* statsRegistry(craftingSystem& facade) {
+    if (!facade.mainObjectsStatsSystem && facade.playerGameObject)
+        if (auto* registry = facade.playerGameObject->getComponent<playerComponentsManager>())
+            facade.mainObjectsStatsSystem = registry->getObjectsStatsSystem();
+    return facade.mainObjectsStatsSystem.get();
+}
+
+}  // namespace
+
+const std::vector<objectStatInfo>* craftingSystem::getStatsFromObjectByName(
+    const std::string& objectName) {
+    objectsStatsSystem* stats = statsRegistry(*this);
+    return stats ? stats->getStatsFromObjectByName(objectName) : nullptr;
+}
+
+bool craftingSystem::objectCanBeUpgraded(const std::string& objectName) {
+    objectsStatsSystem* stats = statsRegistry(*this);
+    return stats && stats->objectCanBeUpgraded(objectName);
 }

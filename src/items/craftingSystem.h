@@ -21,6 +21,7 @@ class menuPause;
 class playerController;
 class playerStatsSystem;
 class objectsStatsSystem;
+struct objectStatInfo;
 
 class craftingSystem : public engine::Behaviour {
   public:
@@ -134,9 +135,10 @@ class craftingSystem : public engine::Behaviour {
     bool isObjectDurabilityComplete(int index);
     void updateUIAfterRepairingCurrentObjectSelectedOnInventoryMenu(bool repaired);
     void repairCurrentObjectSelectedOnInventoryMenu();
-    // Whether the object has stats to upgrade. The per-object stats registry is not built yet,
-    // so no object has.
-    bool objectCanBeUpgraded(const std::string&) const { return false; }
+    // The object's stats and whether it has any to upgrade, from the character's object stats
+    // registry (none without one).
+    const std::vector<objectStatInfo>* getStatsFromObjectByName(const std::string& objectName);
+    bool objectCanBeUpgraded(const std::string& objectName);
     // Gives objects to the character; what the inventory cannot store is dropped as pickups at
     // `positionToSpawnObjectsIfNotSpaceOnInventory`.
     void giveInventoryObjectToCharacter(const std::string& objectName, int amount);

@@ -21,6 +21,7 @@
 #include "src/items/craftingWorkbenchSystem.h"
 #include "src/items/inventoryListManager.h"
 #include "src/items/inventoryManager.h"
+#include "src/items/objectStatButtonInfo.h"
 #include "src/ui/menuPause.h"
 
 namespace {
@@ -126,6 +127,18 @@ void craftingUISystem::createRows() {
          repairPanelList.get(), currentRepairIngredientsInfoList);
     make(amountOfObjectToCraftInTimeButtonToSpawn, craftObjectsInTimePanelListElementPrefab.get(),
          craftObjectsInTimePanelList.get(), currentCraftObjectInTimeInfoList);
+    if (SceneObject* statRow = objectStatPanelListElementPrefab.get())
+        if (SceneObject* parent = objectStatsPanelList.get())
+            for (int i = 0; i < amountOfObjectStatsButtonToSpawn; ++i) {
+                SceneObject& copy = engine::instantiate(*statRow, &parent->transform());
+                copy.transform().setLocalPosition(Vector3());
+                copy.transform().setLocalRotation(Quaternion::identity());
+                copy.transform().setLocalScale(Vector3(1, 1, 1));
+                if (auto* row = copy.getComponent<objectStatButtonInfo>()) {
+                    if (SceneObject* shown = row->buttonGameObject.get()) shown->setActive(false);
+                    objectStatButtonInfoList.push_back(row);
+                }
+            }
     objectButtonsCreated = true;
 }
 

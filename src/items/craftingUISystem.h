@@ -18,6 +18,7 @@ class craftingWorkbenchSystem;
 class craftingBlueprintInfoTemplate;
 class craftingBlueprintInfoTemplateData;
 class craftingObjectButtonInfo;
+class objectStatButtonInfo;
 class inventoryInfo;
 class inventoryListManager;
 namespace engine {
@@ -109,6 +110,8 @@ class craftingUISystem : public ingameMenuPanel {
     std::vector<Ref<craftingObjectButtonInfo>> currentObjectIngredientsInfoList;
     std::vector<Ref<craftingObjectButtonInfo>> currentInventoryInfoList;
     std::vector<Ref<craftingObjectButtonInfo>> currentRepairIngredientsInfoList;
+    // The upgrade panel's stat rows.
+    std::vector<Ref<objectStatButtonInfo>> objectStatButtonInfoList;
     std::vector<Ref<craftingObjectButtonInfo>> currentCraftObjectInTimeInfoList;
     std::vector<craftObjectInTimeInfo> craftObjectInTimeInfoList;
     // Row templates and the layout parents they are created under.
@@ -122,6 +125,8 @@ class craftingUISystem : public ingameMenuPanel {
     Ref<SceneObject> repairPanelList;
     Ref<SceneObject> craftObjectsInTimePanelListElementPrefab;
     Ref<SceneObject> craftObjectsInTimePanelList;
+    Ref<SceneObject> objectStatPanelListElementPrefab;
+    Ref<SceneObject> objectStatsPanelList;
     // The object panel.
     Ref<engine::Text> currentObjectCategoryNameText;
     Ref<engine::Text> objectNameText;
@@ -230,9 +235,8 @@ class craftingUISystem : public ingameMenuPanel {
     void disassembleObject();
     void showUpgradePanel();
     void closeUpgradePanel();
-    // The object's stat rows; the per-object stats registry is not built yet, so the rows stay
-    // hidden and no object offers an upgrade.
-    void updateObjectStatsPanelListInfo() {}
+    // The selected object's stat rows, from the character's object stats registry.
+    void updateObjectStatsPanelListInfo();
 
     // ---- Timed crafting (craftingUISystemTimed.cpp) ----
     void craftObjectInTime(float timeToCraft);

@@ -2,18 +2,23 @@
 // the blueprint's repair ingredients and restores the object's durability through the inventory;
 // taking an object apart removes one unit and gives back its disassembly (or broken) list.
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "src/items/craftingBlueprintInfoTemplate.h"
 #include "src/items/craftingObjectButtonInfo.h"
 #include "src/items/craftingSystem.h"
 #include "src/items/craftingUISystem.h"
 #include "src/items/inventoryInfo.h"
 #include "src/items/inventoryListManager.h"
+#include "src/items/objectStatButtonInfo.h"
+#include "src/items/objectStatInfo.h"
 
 bool craftingUISystem::canObjectBeRepaired(const std::string& categoryName,
                                            const std::string& objectName) {
@@ -151,4 +156,57 @@ void craftingUISystem::closeUpgradePanel() {
     upgradePanelActive = false;
     eventOnCloseUpgradeObjectPanel.invoke();
     if (SceneObject* panel = upgradePanel.get()) panel->setActive(false);
+}
+
+namespace {
+
+// A stat's value as numbers read by default: 5 as "5", 2.5 as "2.5".
+std::string numberText(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof(buffer), "%g", static_cast<double>(value));
+    return buffer;
+}
+
+}  // namespace
+
+void craftingUISystem::updateObjectStatsPanelListInfo() {
+    for (const Ref<objectStatButtonInfo>& row : objectStatButtonInfoList) {
+        if (!row) continue;
+        SceneObject* shown = row->buttonGameObject.get();
+        if (shown && shown->activeSelf()) shown->setActive(false);
+        row->objectAssigned = false;
+    }
+    craftingSystem* facade = mainCraftingSystem.get();
+    const std::vector<objectStatInfo>* stats =
+        facade ? facade->getStatsFromObjectByName(currentObjectSelectedName) : nullptr;
+    if (!stats || stats->empty()) return;
+    if (showDebugPrint)
+        engine::Debug::log("Stats of " + currentObjectSelectedName + ": " +
+                           std::to_string(stats->size()));
+    for (size_t i = 0; i < stats->size() && i < objectStatButtonInfoList.size(); ++i) {
+        objectStatButtonInfo* row = objectStatButtonInfoList[i].get();
+        if (!row) continue;
+        const objectStatInfo& stat = (*stats)[i];
+        if (SceneObject* shown = row->buttonGameObject.get()) shown->setActive(true);
+        row->objectAssigned = true;
+        row->objectName = currentObjectSelectedName;
+        row->objectCategoryName = currentObjectCategorySelectedName;
+        if (row->statNameText) row->statNameText->text = stat.Name;
+        if (row->statImage) row->statImage->sprite = stat.statIcon.get();
+        if (engine::Slider* slider = row->statSlider.get()) {
+            slider->sceneObject().setActive(stat.statIsAmount);
+            if (stat.statIsAmount) {
+                slider->setMaxValue(stat.maxFloatValue);
+                slider->setValue(stat.currentFloatValue);
+            }
+        }
+        if (engine::Text* value = row->statValueText.get()) {
+            value->sceneObject().setActive(stat.statIsAmount);
+            if (stat.statIsAmount) value->text = numberText(stat.currentFloatValue);
+        }
+        if (engine::Toggle* toggle = row->statToggle.get()) {
+            toggle->sceneObject().setActive(!stat.statIsAmount);
+            if (!stat.statIsAmount) toggle->setIsOn(stat.currentBoolState);
+        }
+    }
 }

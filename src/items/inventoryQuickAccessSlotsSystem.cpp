@@ -14,6 +14,7 @@
 #include "engine/ui/rawImage.h"
 #include "engine/ui/text.h"
 #include "src/character/playerController.h"
+#include "src/combat/meleeWeaponsGrabbedManager.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/combat/weaponObjectInfo.h"
@@ -318,11 +319,18 @@ void inventoryQuickAccessSlotsSystem::checkQuickAccessSlotToSelect(int quickAcce
         return;
     }
     if (isMelee(item)) {
-        // The melee manager offers no selection by name yet: the slot only pops up.
-        debugPrint("melee slot " + item.Name + " selected");
+        if (!meleeModeActive()) {
+            changeFromFireToMeleeWeapons(item.Name, quickAccessSlotIndex);
+            return;
+        }
+        selectMeleeSlot(item);
         currentSlotIndex = quickAccessSlotIndex;
         showQuickAccessSlotsParentWhenSlotSelected(quickAccessSlotIndex + 1);
         lastTimeQuickAccessSlotSelected = now;
+        return;
+    }
+    if (meleeModeActive()) {
+        changeFromMeleeToFireWeapons(item.Name, quickAccessSlotIndex);
         return;
     }
     selectWeaponSlot(slot);
@@ -343,6 +351,24 @@ void inventoryQuickAccessSlotsSystem::selectWeaponSlot(slotInfo& slot) {
     }
     changeToWeaponWithoutDoubleSelection = false;
     weapons->setWeaponByName(slot.Name);
+}
+
+// The melee weapons manager keeps one current weapon and offers no selection by name: the key
+// of the drawn weapon sheathes it, the key of the current weapon draws it, and any other melee
+// slot only pops the bar up.
+void inventoryQuickAccessSlotsSystem::selectMeleeSlot(const inventoryInfo& item) {
+    meleeWeaponsGrabbedManager* melee = mainMeleeWeaponsGrabbedManager.get();
+    if (!melee || melee->getCurrentWeaponName() != item.Name) {
+        debugPrint("melee slot " + item.Name + " selected");
+        return;
+    }
+    if (melee->isCarryingWeaponInHand()) {
+        if (selectingSlotByInputActive && sheatheMeleeWeaponsIfSlotAlreadySelected &&
+            canSelectSlot())
+            melee->checkToKeepWeapon();
+        return;
+    }
+    melee->drawCurrentWeapon();
 }
 
 void inventoryQuickAccessSlotsSystem::checkQuickAccessSlotToSelectByName(

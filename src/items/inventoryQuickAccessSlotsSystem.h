@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/task.h"
+#include "engine/core/taskHandle.h"
 #include "src/items/inventoryQuickAccessSlotElement.h"
 #include "src/prelude.h"
 
@@ -59,6 +62,14 @@ class inventoryQuickAccessSlotsSystem : public engine::Behaviour {
     // Armor and cloth pieces go only to slots of their category, when on.
     bool checkSlotsCategoryNameToDrop = false;
     bool customizingCharacterActive = false;
+    // Hide the bar when leaving the fire-weapons or the melee mode.
+    bool disableQuickAccessSlotsWhenChangingFromFireWeaponsMode = false;
+    bool disableQuickAccessSlotsWhenChangingFromMeleeWeaponsMode = false;
+    // Pressing the key of the drawn melee weapon sheathes it.
+    bool sheatheMeleeWeaponsIfSlotAlreadySelected = true;
+    // Scene-bound callbacks that switch the character's weapons mode.
+    engine::Event<> eventToSetFireWeaponsMode;
+    engine::Event<> eventToSetMeleeWeaponsMode;
     // The template of one slot (its element names the widgets) and the bar's two homes.
     Ref<SceneObject> slotPrefab;
     Ref<SceneObject> inventoryQuickAccessSlots;
@@ -156,6 +167,26 @@ class inventoryQuickAccessSlotsSystem : public engine::Behaviour {
     bool canUseInput() const;
     bool canSelectSlot() const;
 
+    // ---- Weapons and the change between weapon kinds (inventoryQuickAccessSlotsWeapons.cpp) ----
+    // Select the first active slot whose item is a melee weapon; a weapon that is not melee; any
+    // weapon.
+    void selectFirstMeleeWeaponAvailable();
+    void selectFirstFireWeaponAvailable();
+    void selectFirstGeneralWeaponAvailable();
+    // Selects slot `currentSlotIndex` when it is active and holds a weapon; whether it did.
+    bool selectCurrentSlotWeaponIfAvailable();
+    // The first active single slot holding a fire weapon other than `weaponNameToAvoid` (when
+    // not empty); "" when none. The fire weapons manager asks it for a second weapon to draw.
+    std::string getFirstSingleWeaponSlot(const std::string& weaponNameToAvoid) const;
+    // Whether the character is in the melee mode.
+    bool meleeModeActive() const;
+    // The change between weapon kinds: the weapon in the hands goes away (at most 4 s are
+    // waited for it), the mode switches and the slot's weapon is selected.
+    void changeToMeleeWeapons(const std::string& meleeWeaponName);
+    void changeFromMeleeToFireWeapons(const std::string& weaponName, int quickAccessSlotIndex);
+    void changeFromFireToMeleeWeapons(const std::string& weaponName, int quickAccessSlotIndex);
+    void stopChangeOfWeaponsCoroutine();
+
     // ---- Display ----
     // Slot number from 1; 0 stands for the last slot.
     void showQuickAccessSlotsParentWhenSlotSelected(int slotIndex);
@@ -168,6 +199,13 @@ class inventoryQuickAccessSlotsSystem : public engine::Behaviour {
     void setQuickAccessSlotsBackgroundColorAlphaValue(float newAlphaValue);
     void enableOrDisableHUD(bool state);
     void enableOrDisableQuickAccessSlotsParentOutOfInventory(bool state);
+    // The same, only while the bar is shown always; the mode variants also need their hide
+    // switch unless `state` is true.
+    void checkToEnableOrDisableQuickAccessSlotsParentOutOfInventory(bool state);
+    void checkToEnableOrDisableQuickAccessSlotsParentOutOfInventoryFromFireWeaponsMode(bool state);
+    void checkToEnableOrDisableQuickAccessSlotsParentOutOfInventoryFromMeleeWeaponsMode(bool state);
+    void setQuickAccessSlotsParentOutOfInventoryActiveState(bool state);
+    void setInventoryQuickAccessSlotsActiveState(bool state);
 
     // ---- Setters and queries ----
     void setQuickAccessInputNumberKeysPausedState(bool state) {
@@ -179,6 +217,12 @@ class inventoryQuickAccessSlotsSystem : public engine::Behaviour {
     void setShowQuickAccessSlotsPausedState(bool state) { showQuickAccessSlotsPaused = state; }
     void setOpenOrCloseInventoryMenuState(bool state);
     std::vector<slotInfo>& getCurrentQuickAccessList() { return quickAccessSlotInfoList; }
+    void setCurrentCategoryListToUseActive(const std::vector<std::string>& newList) {
+        currentCategoryListToUseActive = newList;
+    }
+    void setCheckObjectCategoriesToUseActiveState(bool state) {
+        checkObjectCategoriesToUseActive = state;
+    }
     // The slot index holding that item; -1 when none.
     int getSlotIndexByName(const std::string& objectName) const;
     // The key label of slot `index` (from 0): "[1]".."[9]", then "[0]".
@@ -209,6 +253,13 @@ class inventoryQuickAccessSlotsSystem : public engine::Behaviour {
     void debugPrint(const std::string& message) const;
     void refreshSlotWidgets(slotInfo& slot);
     void selectWeaponSlot(slotInfo& slot);
+    void selectMeleeSlot(const inventoryInfo& item);
+    // The first active slot whose item passes `accepts`, selected; false when none.
+    template <typename Accepts>
+    bool selectFirstSlot(Accepts accepts);
+    // The running change between weapon kinds.
+    engine::TaskHandle changeOfWeapons;
+    engine::Task changeOfWeaponsKind(std::string weaponName, int slotIndex, bool towardsMelee);
     int quickAccessSlotInfoListCount() const {
         return static_cast<int>(quickAccessSlotInfoList.size());
     }

@@ -1,6 +1,6 @@
-// Pickup kind of fire weapons: stored in the inventory when the character keeps its weapons
-// there, else given through the fire-weapon manager's pick, which waits for that manager (a
-// weapon that cannot be given stays in the world, unannounced).
+// Pickup kind of fire weapons: stored in the inventory when the player keeps his weapons there,
+// else handed to the fire-weapon manager's pick, for the player or for a computer-run character
+// out searching for a weapon (a weapon that cannot be given stays in the world, unannounced).
 #pragma once
 
 #include <string>

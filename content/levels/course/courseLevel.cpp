@@ -278,8 +278,8 @@ const LevelPlan& coursePlan() {
                  addVillagerAreaDrivers(p.object, p.journal);
                  p.pilot.addSteps(villagerAreaSteps());
              }},
-            // The trade post (buildTradePostArea, 240-288 s) is off until it plays together with
-            // the course's other areas: in the whole course the craft fails.
+            {"trade post", kTradeStart, kTradeEnd, buildTradePostArea,
+             [](LevelPlayer& p) { p.pilot.addSteps(tradePostAreaSteps()); }},
             // The mission, its lookout and reward, and the map model: triggers and managers.
             {"progression", 0, 0, buildProgressionArea, nullptr},
             {"travel station", 0, 0, buildYardStation, nullptr},

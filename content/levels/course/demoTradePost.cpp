@@ -315,11 +315,19 @@ SceneObject& device(const char* name, Vector3 at, const char* action) {
     return o;
 }
 
-// One scripted action of the pilot's hands: waits for its time, then runs until it reports done.
+// One scripted action of the pilot's hands: waits `after` seconds from the end of the action
+// before it, then runs each frame until it reports done. The actions are timed from one another,
+// not from the clock: the walk in from the strip takes as long as the player's starting point
+// makes it, and each device is worked only once the player stands at it.
 struct Action {
-    float at;
+    float after;
     std::function<bool()> run;
 };
+
+// The walk back to the strip takes about 12 s from the bench: past this point on the clock the
+// hands give up what they are doing and send the player back, so that the area ends on the strip.
+constexpr float kLatestWalkBack = kTradeEnd - 14.0f;
+const Vector3 kLaneSouth(20.8f, 0, -28.6f), kLaneNorth(20.8f, 0, -3);
 
 // Plays the area with the keys and the mouse, and writes what happens into the journal.
 class TradePostDriver : public engine::Behaviour {
@@ -338,14 +346,52 @@ class TradePostDriver : public engine::Behaviour {
             mouseDown = false;
         }
         reportMoney();
+        const float now = levelTime();
+        if (now < kTradeStart) return;
+        if (lastDone < 0) lastDone = kTradeStart;
+        // Out of time: whatever is left undone, the player walks back to the strip.
+        if (!walkingBack && now >= kLatestWalkBack) {
+            if (next < actions.size())
+                note("out of time: " + std::to_string(actions.size() - next) +
+                     " actions left undone");
+            next = actions.size();
+            walkBack();
+        }
         // One action per frame, a few frames apart, as a hand moves from one control to the
         // next.
-        const float now = levelTime();
-        if (next < actions.size() && now >= actions[next].at && now >= notBefore &&
+        if (next < actions.size() && now >= lastDone + std::max(0.2f, actions[next].after) &&
             actions[next].run()) {
             ++next;
-            notBefore = now + 0.2f;
+            lastDone = now;
         }
+    }
+
+    // Whether the player stands at `spot`: the pilot has brought him there and let go.
+    bool standsAt(Vector3 spot) const {
+        Vector3 off = transform().position() - spot;
+        off.y = 0;
+        return off.magnitude() < 0.5f;
+    }
+    // Sends the player on to `spot` from wherever the hands are.
+    bool walkTo(Vector3 spot, const char* what) {
+        if (DemoPilot* pilot = sceneObject().getComponent<DemoPilot>())
+            pilot->addSteps({DemoPilot::walkToStep(levelTime(), what, spot, true)});
+        return true;
+    }
+    // The walk back to the open strip, once.
+    bool walkBack() {
+        if (walkingBack) return true;
+        walkingBack = true;
+        if (DemoPilot* pilot = sceneObject().getComponent<DemoPilot>()) {
+            const float now = levelTime();
+            pilot->addSteps({
+                DemoPilot::walkToStep(now, "walk back to the lane", kLaneSouth, true),
+                DemoPilot::walkToStep(now + 0.01f, "walk north up the lane", kLaneNorth, true),
+                DemoPilot::walkToStep(now + 0.02f, "walk back onto the open strip",
+                                      Vector3(15.5f, 0, -3), true),
+            });
+        }
+        return true;
     }
 
     void note(const std::string& what) {
@@ -379,7 +425,8 @@ class TradePostDriver : public engine::Behaviour {
 
   private:
     size_t next = 0;
-    float notBefore = 0;
+    float lastDone = -1;
+    bool walkingBack = false;
     engine::KeyCode releaseKey = engine::KeyCode::None;
     bool mouseDown = false;
     int money = -1;
@@ -424,7 +471,6 @@ std::vector<Action> script(TradePostDriver& d, SceneObject& player) {
     auto* registry = player.getComponent<playerComponentsManager>();
     inventoryManager* inventory = registry->getInventoryManager();
     vendorUISystem* vendor = registry->getVendorUISystem();
-    inventoryBankUISystem* bank = registry->getInventoryBankUISystem();
     craftingSystem* facade = registry->getCraftingSystem();
     craftingUISystem* crafting = facade->mainCraftingUISystem.get();
     SceneObject* canvas = post().tradeCanvas.get();
@@ -437,103 +483,110 @@ std::vector<Action> script(TradePostDriver& d, SceneObject& player) {
             if (entry && entry->sceneObject().activeInHierarchy()) return &entry->sceneObject();
         return nullptr;
     };
-    const float t = kTradeStart;
+    auto arrived = [&d](Vector3 spot, const char* where) {
+        return [&d, spot, where] {
+            if (!d.standsAt(spot)) return false;
+            d.note(std::string("stands at the ") + where);
+            return true;
+        };
+    };
     return {
         // A player who came without a pistol is lent the quartermaster's.
-        {t + 0.5f,
+        {0.5f,
          [inventory] {
              if (inventory->getInventoryObjectAmountByName(kPistol) < 1)
                  inventory->tryToPickUpObjectByName(kPistol, 1);
              return true;
          }},
+        {0.2f, arrived(kCounterStand, "counter")},
         // The inventory menu: examine the first item, then close the menu.
-        {t + 7.0f, [&d] { return d.press(engine::KeyCode::I, "press the inventory key I"); }},
-        {t + 7.6f,
+        {0.3f, [&d] { return d.press(engine::KeyCode::I, "press the inventory key I"); }},
+        {0.6f,
          [&d, inventory] {
              return d.click(named(inventory->inventoryPanel.get(), "Examine Button"),
                             "click Examine: " + inventory->getCurrentInventoryObjectInfo().Name);
          }},
-        {t + 8.0f,
+        {0.4f,
          [&d, inventory] {
              d.note(std::string("the examine panel ") +
                     (inventory->playerIsExaminingInventoryObject() ? "shows " : "is closed, ") +
                     inventory->examineObjectName->text);
              return true;
          }},
-        {t + 9.6f,
+        {1.0f,
          [&d, inventory] {
              return d.click(named(inventory->examineObjectPanel.get(), "Examine Close Button"),
                             "click Close on the examine panel");
          }},
-        {t + 10.0f,
-         [&d] { return d.press(engine::KeyCode::I, "press the inventory key I again"); }},
+        {0.4f, [&d] { return d.press(engine::KeyCode::I, "press the inventory key I again"); }},
         // The counter: three batteries.
-        {t + 10.5f,
-         [&d] { return d.use(post().counter->sceneObject(), "press E at the counter"); }},
-        {t + 11.2f,
+        {0.4f, [&d] { return d.use(post().counter->sceneObject(), "press E at the counter"); }},
+        {0.5f,
          [&d, vendor, firstShown] {
              return d.click(firstShown(vendor->vendorCategorySlotPanelInfoList),
                             "click the category Parts");
          }},
-        {t + 11.6f,
+        {0.4f,
          [&d, vendor, firstShown] {
              return d.click(firstShown(vendor->vendorObjectSlotPanelInfoList),
                             "click Battery in the stock");
          }},
-        {t + 12.0f, [&d, canvas] { return d.click(named(canvas, "Buy Button"), "click Buy"); }},
-        {t + 12.4f, [&d, canvas] { return d.click(named(canvas, "Buy Button"), "click Buy"); }},
-        {t + 12.8f, [&d, canvas] { return d.click(named(canvas, "Buy Button"), "click Buy"); }},
-        {t + 13.4f,
+        {0.4f, [&d, canvas] { return d.click(named(canvas, "Buy Button"), "click Buy"); }},
+        {0.4f, [&d, canvas] { return d.click(named(canvas, "Buy Button"), "click Buy"); }},
+        {0.4f, [&d, canvas] { return d.click(named(canvas, "Buy Button"), "click Buy"); }},
+        {0.4f,
          [&d, held] {
              d.note("carries " + std::to_string(held(kBattery)) + " batteries");
              return true;
          }},
-        {t + 14.0f,
+        {0.3f,
          [&d, canvas] { return d.click(named(canvas, "Vendor Close Button"), "click Close"); }},
         // The chest: store everything, then take it back.
-        {t + 17.0f,
-         [&d] { return d.use(post().chest->sceneObject(), "press E at the bank chest"); }},
-        {t + 17.8f,
+        {0.4f, [&d] { return d.walkTo(kChestStand, "walk to the bank chest"); }},
+        {0.2f, arrived(kChestStand, "bank chest")},
+        {0.3f, [&d] { return d.use(post().chest->sceneObject(), "press E at the bank chest"); }},
+        {0.6f,
          [&d, canvas] { return d.click(named(canvas, "Store All Button"), "click Store all"); }},
-        {t + 18.4f,
+        {0.4f,
          [&d, held] {
              d.note("the chest holds " +
                     std::to_string(post().chest->getInventoryObjectAmountByName(kBattery)) +
                     " batteries, the player " + std::to_string(held(kBattery)));
              return true;
          }},
-        {t + 19.6f,
+        {0.6f,
          [&d, canvas] { return d.click(named(canvas, "Take All Button"), "click Take all"); }},
-        {t + 20.2f,
+        {0.4f,
          [&d, held] {
              d.note("took back: " + std::to_string(held(kBattery)) + " batteries");
              return true;
          }},
-        {t + 20.6f,
-         [&d, canvas] { return d.click(named(canvas, "Bank Close Button"), "click Close"); }},
+        {0.3f, [&d, canvas] { return d.click(named(canvas, "Bank Close Button"), "click Close"); }},
         // The bench: a timed health kit, then the pistol's repair.
-        {t + 23.0f, [&d, inventory] { return wearPistolOut(d, *inventory); }},
-        {t + 23.5f,
-         [&d] { return d.use(post().bench->sceneObject(), "press E at the workbench"); }},
-        {t + 24.2f,
+        {0.4f, [&d] { return d.walkTo(kBenchStand, "walk to the workbench"); }},
+        {0.2f, arrived(kBenchStand, "workbench")},
+        {0.2f, [&d, inventory] { return wearPistolOut(d, *inventory); }},
+        {0.3f, [&d] { return d.use(post().bench->sceneObject(), "press E at the workbench"); }},
+        {0.6f,
          [&d, crafting, firstShown] {
              return d.click(firstShown(crafting->craftingObjectButtonInfoList),
                             "click the blueprint Health Kit");
          }},
-        {t + 24.6f,
+        {0.4f,
          [&d, canvas, held, kitsBefore] {
              // Earlier areas may have left kits in the bag: the craft is counted from here.
              *kitsBefore = held(kHealthKit);
              return d.click(named(canvas, "Create Button"), "click Create");
          }},
-        {t + 24.6f + kCraftSeconds + 0.6f,
-         [&d, held, kitsBefore] {
+        // The kit is counted once the bench's job has run its time.
+        {kCraftSeconds - 0.5f,
+         [&d, crafting, held, kitsBefore] {
+             if (crafting->anyObjectToCraftInTimeActive()) return false;
              d.note("health kits crafted: " + std::to_string(held(kHealthKit) - *kitsBefore));
              return true;
          }},
-        {t + 28.8f,
-         [&d, canvas] { return d.click(named(canvas, "Carried Button"), "click Carried"); }},
-        {t + 29.3f,
+        {0.4f, [&d, canvas] { return d.click(named(canvas, "Carried Button"), "click Carried"); }},
+        {0.4f,
          [&d, crafting, inventory] {
              const int slot = inventory->getInventoryObjectIndexByName(kPistol);
              if (slot < 0 || slot >= static_cast<int>(crafting->currentInventoryInfoList.size()))
@@ -542,9 +595,8 @@ std::vector<Action> script(TradePostDriver& d, SceneObject& player) {
                  &crafting->currentInventoryInfoList[static_cast<size_t>(slot)]->sceneObject(),
                  "click the Pistol among the carried objects");
          }},
-        {t + 29.8f,
-         [&d, canvas] { return d.click(named(canvas, "Repair Button"), "click Repair"); }},
-        {t + 30.4f,
+        {0.4f, [&d, canvas] { return d.click(named(canvas, "Repair Button"), "click Repair"); }},
+        {0.4f,
          [&d, inventory] {
              const inventoryInfo* gun = inventory->getPlayerInventoryInfoByName(kPistol);
              if (gun)
@@ -553,8 +605,9 @@ std::vector<Action> script(TradePostDriver& d, SceneObject& player) {
                         (gun->objectIsBroken ? ", still broken" : ", repaired"));
              return true;
          }},
-        {t + 31.0f,
+        {0.4f,
          [&d, canvas] { return d.click(named(canvas, "Crafting Close Button"), "click Close"); }},
+        {0.4f, [&d] { return d.walkBack(); }},
     };
 }
 
@@ -662,18 +715,11 @@ void buildTradePostArea(std::vector<std::string>& journal) {
 std::vector<DemoPilot::Step> tradePostAreaSteps() {
     using S = DemoPilot;
     const float t = kTradeStart;
+    // The walk in; the hands send the player on from stand to stand, and back to the strip.
     return {
-        S::walkToStep(t, "walk east along the strip", Vector3(20.8f, 0, -3), true),
-        S::walkToStep(t + 0.1f, "walk south down the lane", Vector3(20.8f, 0, -28.6f), true),
+        S::walkToStep(t, "walk east along the strip", kLaneNorth, true),
+        S::walkToStep(t + 0.1f, "walk south down the lane", kLaneSouth, true),
         S::walkToStep(t + 0.2f, "walk up to the counter", kCounterStand, true),
-        DemoPilot::Step{t + 0.3f, "stand at the counter", 0, 0, false, false},
-        S::walkToStep(t + 15.0f, "walk to the bank chest", kChestStand),
-        DemoPilot::Step{t + 15.1f, "stand at the chest", 0, 0, false, false},
-        S::walkToStep(t + 21.5f, "walk to the workbench", kBenchStand),
-        DemoPilot::Step{t + 21.6f, "stand at the bench", 0, 0, false, false},
-        S::walkToStep(t + 31.5f, "walk back to the lane", Vector3(20.8f, 0, -28.6f), true),
-        S::walkToStep(t + 31.6f, "walk north up the lane", Vector3(20.8f, 0, -3), true),
-        S::walkToStep(t + 31.7f, "walk back onto the open strip", Vector3(15.5f, 0, -3), true),
         DemoPilot::Step{kTradeEnd - 0.5f, "stop on the strip", 0, 0, false, false},
     };
 }

@@ -1,6 +1,7 @@
 // The quick-access bar: slots built from the HUD template with their key labels, assigning
 // items, using a slot's item by number key and by a tap, next / previous selection with its
-// wrap, the selection cool-down, and slots emptying when their item runs out.
+// wrap, the selection cool-down, slots emptying when their item runs out, and the weapon slots:
+// the first of a kind, the second fire weapon for a pair, and the change between weapon kinds.
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "src/character/playerController.h"
 #include "src/input/playerInputManager.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
 #include "tests/src/items/itemsScene.h"
@@ -73,7 +75,8 @@ TEST_F(QuickAccessSlots, assigningShowsTheAmountAndMovesAnItemBetweenSlots) {
     ASSERT_TRUE(bar->assignInventoryObjectToSlot(content::kHealthKit, 0));
     EXPECT_TRUE(slot(0).slotActive);
     EXPECT_EQ(slot(0).amountText->text, "3");
-    EXPECT_EQ(hero.inventory->getPlayerInventoryInfoByName(content::kHealthKit)->quickAccessSlotIndex, 0);
+    EXPECT_EQ(
+        hero.inventory->getPlayerInventoryInfoByName(content::kHealthKit)->quickAccessSlotIndex, 0);
     EXPECT_EQ(changes, 1);
 
     // Moving it to the tenth slot empties the first: one item, one slot.
@@ -198,6 +201,94 @@ TEST_F(QuickAccessSlots, aRememberedSlotIsRestoredWhenTheInventoryStarts) {
     EXPECT_EQ(otherBar.quickAccessSlotInfoList[4].Name, content::kHealthKit);
     EXPECT_EQ(otherBar.quickAccessSlotInfoList[4].amountText->text, "2");
     EXPECT_EQ(otherBar.getSlotIndexByName(content::kHealthKit), 4);
+}
+
+// Weapon slots written straight into the bar: 0 a sword, 1 a pistol paired with the rifle (a
+// dual slot), 2 the rifle, 3 a shotgun, 4 an empty slot that still names a weapon.
+class QuickAccessWeaponSlots : public QuickAccessSlots {
+  protected:
+    playerController* controller = nullptr;
+
+    void SetUp() override {
+        QuickAccessSlots::SetUp();
+        controller = &hero.object->addComponent<playerController>();
+        hero.inventory->playerControllerManager = controller;
+        step(1);
+        put(0, "Sword", true, false);
+        put(1, "Pistol", false, true);
+        put(2, "Rifle", false, false);
+        put(3, "Shotgun", false, false);
+        bar->quickAccessSlotInfoList[4].Name = "Carbine";
+    }
+    void put(int i, const std::string& name, bool melee, bool dual) {
+        inventoryInfo weapon = item(name, 1);
+        weapon.isWeapon = !melee;
+        weapon.isMeleeWeapon = melee;
+        auto& s = bar->quickAccessSlotInfoList[static_cast<size_t>(i)];
+        s.Name = name;
+        s.slotActive = true;
+        s.secondarySlotActive = dual;
+        s.inventoryInfoAssigned = weapon;
+        hero.inventory->inventoryList[static_cast<size_t>(i)] = weapon;
+    }
+};
+
+TEST_F(QuickAccessWeaponSlots, theSecondWeaponOfAPairIsTheFirstSingleFireWeaponNotAvoided) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "Rifle"}, {"Rifle", "Shotgun"}, {"Shotgun", "Rifle"}, {"Sword", "Rifle"}};
+    for (const auto& [avoid, expected] : cases)
+        EXPECT_EQ(bar->getFirstSingleWeaponSlot(avoid), expected) << avoid;
+    bar->quickAccessSlotInfoList[2].slotActive = false;
+    bar->quickAccessSlotInfoList[3].slotActive = false;
+    EXPECT_EQ(bar->getFirstSingleWeaponSlot(""), "");
+}
+
+// Selecting a weapon of the other kind switches the mode through the scene's callbacks once the
+// weapon in the hands is away; a second change replaces a running one.
+TEST_F(QuickAccessWeaponSlots, aSlotOfTheOtherWeaponKindChangesTheModeFirst) {
+    std::vector<std::string> modes;
+    bar->eventToSetFireWeaponsMode.addListener([&modes] { modes.push_back("fire"); });
+    bar->eventToSetMeleeWeaponsMode.addListener([&modes] { modes.push_back("melee"); });
+
+    // Not in the melee mode: the sword's slot starts the change to melee.
+    bar->checkQuickAccessSlotToSelect(0);
+    EXPECT_TRUE(bar->changeOfWeaponsInProccess);
+    EXPECT_TRUE(modes.empty());
+    step(20);
+    EXPECT_EQ(modes, (std::vector<std::string>{"melee"}));
+    EXPECT_FALSE(bar->changeOfWeaponsInProccess);
+    EXPECT_EQ(bar->currentSlotIndex, 0);
+
+    // In the melee mode: the rifle's slot changes back; the shotgun's, pressed meanwhile,
+    // replaces that change.
+    controller->setPlayerUsingMeleeWeaponsState(true);
+    wait();
+    bar->checkQuickAccessSlotToSelect(2);
+    bar->changeFromMeleeToFireWeapons("Shotgun", 3);
+    step(20);
+    EXPECT_EQ(modes, (std::vector<std::string>{"melee", "fire"}));
+    EXPECT_EQ(bar->currentSlotIndex, 3);
+
+    // By name: a melee weapon on no slot starts nothing.
+    bar->changeToMeleeWeapons("Axe");
+    EXPECT_FALSE(bar->changeOfWeaponsInProccess);
+    bar->changeToMeleeWeapons("Sword");
+    step(20);
+    EXPECT_EQ(modes.back(), "melee");
+}
+
+TEST_F(QuickAccessWeaponSlots, theFirstSlotOfAWeaponKindAndTheCurrentSlotAreSelected) {
+    bar->selectFirstFireWeaponAvailable();
+    EXPECT_EQ(bar->currentSlotIndex, 1);
+    wait();
+    bar->selectFirstMeleeWeaponAvailable();  // starts the change to melee
+    step(20);
+    EXPECT_EQ(bar->currentSlotIndex, 0);
+    bar->currentSlotIndex = 4;  // an empty slot
+    EXPECT_FALSE(bar->selectCurrentSlotWeaponIfAvailable());
+    bar->currentSlotIndex = 2;
+    wait();
+    EXPECT_TRUE(bar->selectCurrentSlotWeaponIfAvailable());
 }
 
 }  // namespace

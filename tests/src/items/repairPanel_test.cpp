@@ -1,17 +1,24 @@
 // The crafting menu's inventory list: repairing a broken object costs its repair materials and
 // refills it through the inventory, taking an object apart gives back its intact or broken
-// list, and the panel's buttons follow the object and the workbench rules.
+// list, the panel's buttons follow the object and the workbench rules, and an object registered
+// with the character's object stats shows its stats on the upgrade panel.
 #include <string>
 #include <vector>
 
 #include "engine/core/sceneObject.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "src/items/craftingBlueprintInfoTemplate.h"
 #include "src/items/craftingBlueprintInfoTemplateData.h"
 #include "src/items/craftingObjectButtonInfo.h"
 #include "src/items/craftingSystem.h"
 #include "src/items/craftingUISystem.h"
 #include "src/items/craftingWorkbenchSystem.h"
+#include "src/items/objectStatButtonInfo.h"
+#include "src/items/objectStatsInfoTemplate.h"
+#include "src/items/objectStatsSystem.h"
+#include "src/items/objectsStatsSystem.h"
 #include "tests/src/items/itemsScene.h"
 
 namespace {
@@ -174,6 +181,130 @@ TEST_F(RepairPanel, theButtonsFollowTheObjectAndTheWorkbenchRules) {
     selectSword();
     EXPECT_TRUE(shown(menu->repairObjectButton.get()));
     EXPECT_FALSE(shown(menu->disassembleObjectButton.get()));
+}
+
+// The sword registers its stats with the character's registry: the upgrade button is offered,
+// and the open upgrade panel shows an amount stat on its value and slider and an on/off stat on
+// its toggle; the rows left over stay hidden.
+TEST_F(RepairPanel, aRegisteredObjectOffersAnUpgradeAndShowsItsStats) {
+    auto& stats = hero.object->addComponent<objectsStatsSystem>();
+    hero.object->getComponent<playerComponentsManager>()->mainObjectsStatsSystem = &stats;
+    objectStatsInfoTemplate swordStats;
+    swordStats.objectStatInfoList = {{"Damage", true, nullptr, 12.5f, 40, false},
+                                     {"Poisoned", false, nullptr, 0, 0, true}};
+    auto& own = objectWith<objectStatsSystem>("Sword Stats");
+    own.objectName = "Sword";
+    own.mainObjectStatsInfoTemplate = &swordStats;
+    menu->upgradeObjectButton = &object("Upgrade Button");
+    menu->upgradePanel = &object("Upgrade Panel");
+    auto& statRow = engine::SceneObject::createTemplate("Stat Row");
+    auto& info = statRow.addComponent<objectStatButtonInfo>();
+    info.buttonGameObject = &statRow;
+    info.statNameText = &object("Name", &statRow.transform()).addComponent<engine::Text>();
+    info.statValueText = &object("Value", &statRow.transform()).addComponent<engine::Text>();
+    info.statSlider = &object("Slider", &statRow.transform()).addComponent<engine::Slider>();
+    info.statToggle = &object("Toggle", &statRow.transform()).addComponent<engine::Toggle>();
+    menu->objectStatPanelListElementPrefab = &statRow;
+    menu->objectStatsPanelList = &object("Stat Rows");
+    menu->amountOfObjectStatsButtonToSpawn = 3;
+    menu->openOrCloseMenuPanel(true);
+    ASSERT_EQ(menu->objectStatButtonInfoList.size(), 3u);
+
+    // Not registered yet: no upgrade.
+    selectSword();
+    EXPECT_FALSE(shown(menu->upgradeObjectButton.get()));
+    own.setMainCharacterGameObject(hero.object);
+    own.addObjectStatsToMainManager();
+    own.addObjectStatsToMainManager();
+    EXPECT_EQ(stats.objectStatsSystemList.size(), 1u);
+    selectSword();
+    EXPECT_TRUE(shown(menu->upgradeObjectButton.get()));
+
+    menu->showUpgradePanel();
+    selectSword();
+    const auto& rows = menu->objectStatButtonInfoList;
+    EXPECT_TRUE(rows[0]->objectAssigned);
+    EXPECT_EQ(rows[0]->statNameText->text, "Damage");
+    EXPECT_EQ(rows[0]->statValueText->text, "12.5");
+    EXPECT_FLOAT_EQ(rows[0]->statSlider->maxValue(), 40);
+    EXPECT_FLOAT_EQ(rows[0]->statSlider->value(), 12.5f);
+    EXPECT_FALSE(rows[0]->statToggle->sceneObject().activeSelf());
+    EXPECT_EQ(rows[1]->statNameText->text, "Poisoned");
+    EXPECT_TRUE(rows[1]->statToggle->isOn());
+    EXPECT_FALSE(rows[1]->statSlider->sceneObject().activeSelf());
+    EXPECT_FALSE(rows[2]->objectAssigned);
+    EXPECT_FALSE(rows[2]->buttonGameObject->activeSelf());
+
+    // Switched off, the registry answers nothing and the rows are emptied.
+    stats.setObjectsStatsSystemEnabledState(false);
+    selectSword();
+    EXPECT_FALSE(shown(menu->upgradeObjectButton.get()));
+    EXPECT_FALSE(rows[0]->objectAssigned);
+    EXPECT_EQ(stats.getStatsFromObjectByName("Sword"), nullptr);
+}
+
+// The registry: the first registered object of a name answers; nothing registers while it is
+// off; an object without an owner registers nowhere.
+TEST_F(RepairPanel, theObjectStatsRegistryKeepsEachObjectOnceAndAnswersWithTheFirstOfAName) {
+    auto& stats = hero.object->addComponent<objectsStatsSystem>();
+    hero.object->getComponent<playerComponentsManager>()->mainObjectsStatsSystem = &stats;
+    objectStatsInfoTemplate first, second;
+    first.objectStatInfoList = {{"Damage", true, nullptr, 1, 10, false}};
+    second.objectStatInfoList = {{"Speed", true, nullptr, 2, 10, false}};
+    auto& a = objectWith<objectStatsSystem>("A");
+    auto& b = objectWith<objectStatsSystem>("B");
+    auto& lost = objectWith<objectStatsSystem>("Lost");
+    for (auto [o, t] : {std::pair{&a, &first}, std::pair{&b, &second}, std::pair{&lost, &first}}) {
+        o->objectName = "Axe";
+        o->mainObjectStatsInfoTemplate = t;
+    }
+    stats.setObjectsStatsSystemEnabledState(false);
+    a.setMainCharacterGameObject(hero.object);
+    a.addObjectStatsToMainManager();
+    EXPECT_TRUE(stats.objectStatsSystemList.empty());
+    stats.setObjectsStatsSystemEnabledState(true);
+    a.addObjectStatsToMainManager();
+    b.setMainCharacterGameObject(hero.object);
+    b.addObjectStatsToMainManager();
+    lost.addObjectStatsToMainManager();
+    EXPECT_FALSE(lost.characterLocated);
+    EXPECT_EQ(stats.objectStatsSystemList.size(), 2u);
+    ASSERT_NE(stats.getStatsFromObjectByName("Axe"), nullptr);
+    EXPECT_EQ(stats.getStatsFromObjectByName("Axe")->front().Name, "Damage");
+    EXPECT_TRUE(facade->objectCanBeUpgraded("Axe"));
+    EXPECT_FALSE(facade->objectCanBeUpgraded("axe"));
+}
+
+// The save exchange: each stat asks its listener, which answers into the stat of the asked name;
+// after a load the stored values go back out, after the delay when one is set.
+TEST_F(RepairPanel, objectStatsAreAskedBeforeASaveAndPushedBackAfterALoad) {
+    auto& own = objectWith<objectStatsSystem>("Sword Stats");
+    own.statInfoList.resize(2);
+    own.statInfoList[0].Name = "Damage";
+    own.statInfoList[1].Name = "Poisoned";
+    own.statInfoList[1].statIsAmount = false;
+    own.statInfoList[0].eventToGetFloatStat.addListener(
+        [&own] { own.setCurrentFloatValueToSave(33); });
+    own.statInfoList[1].eventToGetBoolStat.addListener(
+        [&own] { own.setCurrentBoolValueToSave(true); });
+    std::vector<std::string> pushed;
+    own.statInfoList[0].eventToInitializeFloatStat.addListener(
+        [&pushed](float v) { pushed.push_back("Damage " + std::to_string(static_cast<int>(v))); });
+    own.statInfoList[1].eventToInitializeBoolStat.addListener(
+        [&pushed](bool v) { pushed.push_back(std::string("Poisoned ") + (v ? "on" : "off")); });
+
+    own.checkEventOnStatsSave();  // off: nothing asked
+    EXPECT_FLOAT_EQ(own.statInfoList[0].currentFloatValue, 0);
+    own.useStats = true;
+    own.checkEventOnStatsSave();
+    EXPECT_FLOAT_EQ(own.statInfoList[0].currentFloatValue, 33);
+    EXPECT_TRUE(own.statInfoList[1].currentBoolState);
+
+    own.loadStatsDelay = 0.5f;
+    own.checkStatsStateOnLoad();
+    EXPECT_TRUE(pushed.empty());
+    step(40);
+    EXPECT_EQ(pushed, (std::vector<std::string>{"Damage 33", "Poisoned on"}));
 }
 
 }  // namespace
