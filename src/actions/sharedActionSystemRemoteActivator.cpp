@@ -88,7 +88,9 @@ void sharedActionSystemRemoteActivator::checkSharedActionSystemByExternalDetecti
     if (useFindObjectivesSystemToGetTarget)
         if (findObjectivesSystem* objectives = mainFindObjectivesSystem.get()) {
             SceneObject* next = objectives->targetToAttack.get();
-            if (!next && getPartnerIfNotTargetDetected) next = objectives->currentPartner.get();
+            if (!next && getPartnerIfNotTargetDetected)
+                if (Transform* partner = objectives->getCurrentPartner())
+                    next = &partner->sceneObject();
             if (next) detected = true;
             candidate = next;
         }

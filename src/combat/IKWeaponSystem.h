@@ -395,6 +395,8 @@ class IKWeaponSystem : public weaponObjectInfo {
     // Edit-time: creates the weapon's ammunition item through the shared helper's builder.
     void createInventoryWeaponAmmo();
     void setLastTimeMoved();
+    // Whether a character action runs; its end also ends a reload with animation.
+    void setActionActiveState(bool state);
     void setCurrentWeaponState(bool state);
     void setWeaponEnabledState(bool state) { weaponEnabled = state; }
     bool isWeaponMoving() const { return moving; }
