@@ -16,6 +16,8 @@
 #include "src/actions/sharedActionSystem.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/findObjectivesSystem.h"
+#include "src/character/body/IKFootSystem.h"
+#include "src/character/body/handsOnSurfaceIKSystem.h"
 #include "src/character/playerController.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
@@ -87,6 +89,17 @@ void playerActionSystem::log(const std::string& text) const {
 SceneObject* playerActionSystem::character() const {
     if (Transform* t = playerTransform.get()) return &t->sceneObject();
     return &const_cast<playerActionSystem*>(this)->sceneObject();
+}
+
+IKFootSystem* playerActionSystem::footIK() {
+    if (!mainIKFootSystem) mainIKFootSystem = character()->getComponent<IKFootSystem>();
+    return mainIKFootSystem.get();
+}
+
+handsOnSurfaceIKSystem* playerActionSystem::handsOnSurfaceIK() {
+    if (!mainHandsOnSurfaceIKSystem)
+        mainHandsOnSurfaceIKSystem = character()->getComponent<handsOnSurfaceIKSystem>();
+    return mainHandsOnSurfaceIKSystem.get();
 }
 
 bool playerActionSystem::firstPersonView() const {

@@ -27,6 +27,8 @@ class playerController;
 class playerCamera;
 class headBob;
 class headTrack;
+class IKFootSystem;
+class handsOnSurfaceIKSystem;
 class playerInputManager;
 class remoteEventSystem;
 class menuPause;
@@ -198,6 +200,9 @@ class playerActionSystem : public engine::Behaviour {
     Ref<Rigidbody> mainRigidbody;
     Ref<headBob> mainHeadbob;
     Ref<headTrack> mainHeadTrack;
+    // The limb IK paused during actions; when not set, found on the character.
+    Ref<IKFootSystem> mainIKFootSystem;
+    Ref<handsOnSurfaceIKSystem> mainHandsOnSurfaceIKSystem;
     Ref<playerInputManager> mainPlayerInputManager;
     Ref<remoteEventSystem> mainRemoteEventSystem;
     Ref<menuPause> pauseManager;
@@ -425,6 +430,8 @@ class playerActionSystem : public engine::Behaviour {
     void writeBlendParameters();
     void log(const std::string& text) const;
     SceneObject* character() const;
+    IKFootSystem* footIK();
+    handsOnSurfaceIKSystem* handsOnSurfaceIK();
     bool firstPersonView() const;
     bool fullBodyAwarenessView() const;
     float animatorSpeed() const;

@@ -7,8 +7,7 @@
 #include "engine/core/transform.h"
 #include "src/actions/actionEntryAccess.h"
 #include "src/ai/AINavMesh.h"
-#include "src/character/playerComponentsManager.h"
-#include "src/character/ragdollActivator.h"
+#include "src/ai/findObjectivesSystem.h"
 #include "src/combat/health.h"
 #include "src/core/events/remoteEventSystem.h"
 
@@ -108,6 +107,8 @@ void playerActionSystem::checkIfEventOnStopAction() {
     if (entry->resumeAIOnActionEnd) {
         if (AINavMesh* nav = mainAINavmesh.get()) {
             nav->pauseAI(false);
+            if (findObjectivesSystem* objectives = mainFindObjectivesSystem.get())
+                objectives->checkPauseOrResumePatrolStateDuringActionActive(false);
             if (entry->setMoveNavMeshPaused) nav->moveNavMeshPausedDuringAction = false;
         }
     }
@@ -137,18 +138,17 @@ engine::Task playerActionSystem::killOrEnterOnRagdollStateTask() {
     if (values.activateCharacterRagdoll) {
         if (values.delatyToActivateCharacterRagdoll > 0)
             co_await engine::waitForSeconds(values.delatyToActivateCharacterRagdoll);
-        ragdollActivator* ragdoll = nullptr;
-        if (auto* registry = self->getComponent<playerComponentsManager>())
-            ragdoll = registry->getRagdollActivator();
-        if (!ragdoll) ragdoll = self->getComponent<ragdollActivator>();
-        if (ragdoll) {
+        // The push goes through the character's health, which hands it to its ragdoll.
+        health* h = mainHealth.get();
+        if (!h) h = self->getComponent<health>();
+        if (h) {
             const float duration =
                 values.ragdollStateDuration > 0 ? values.ragdollStateDuration : 0;
             if (!values.addForceToRagdoll) {
                 if (values.ragdollStateDuration > 0)
-                    ragdoll->pushCharacterWithoutForceXAmountOfTime(duration);
+                    h->pushCharacterWithoutForceXAmountOfTime(duration);
                 else
-                    ragdoll->pushCharacterWithoutForce();
+                    h->pushCharacterWithoutForce();
             } else {
                 const Transform& t = self->transform();
                 Vector3 direction = t.forward();
@@ -159,7 +159,7 @@ engine::Task playerActionSystem::killOrEnterOnRagdollStateTask() {
                 if (values.useDirectionForRagdoll)
                     if (Transform* reference = values.directionForRagdollTransform.get())
                         direction = reference->forward();
-                ragdoll->pushFullCharacterXAmountOfTime(duration, direction * values.ragdollForce);
+                h->pushFullCharacterXAmountOfTime(duration, direction * values.ragdollForce);
             }
         }
         co_await engine::nextFrame();

@@ -151,6 +151,8 @@ engine::Task playerActionSystem::walkTask(bool playAnimationAtEnd) {
             nav->disableCustomNavMeshSpeed();
             nav->disableCustomMinDistance();
             nav->pauseAI(true);
+            if (findObjectivesSystem* objectives = mainFindObjectivesSystem.get())
+                objectives->checkPauseOrResumePatrolStateDuringActionActive(true);
             if (entry && entry->setMoveNavMeshPaused) nav->moveNavMeshPausedDuringAction = true;
         }
         if (tapToMove) {

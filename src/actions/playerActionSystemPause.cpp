@@ -10,7 +10,9 @@
 #include "src/actions/actionEntryAccess.h"
 #include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/body/IKFootSystem.h"
 #include "src/character/body/IKSystem.h"
+#include "src/character/body/handsOnSurfaceIKSystem.h"
 #include "src/character/headTrack.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
@@ -85,7 +87,8 @@ void playerActionSystem::pausePlayer() {
     if (setPivotCameraTransformParentCurrentTransformToFollowPreviouslyActive && camera) {
         camera->setPivotCameraTransformOriginalParent();
         camera->resetPivotCameraTransformLocalRotation();
-        // The head track keeps one camera target here: nothing to hand back.
+        if (newHeadTrackTargetUsed)
+            if (headTrack* head = mainHeadTrack.get()) head->setOriginalCameraTargetToLook();
     }
     if (fullBodyAwarenessPreviusolyActive && camera && !camera->fullBodyAwarenessActive)
         camera->changeCameraToThirdOrFirstView();
@@ -109,8 +112,13 @@ void playerActionSystem::pausePlayer() {
                                   : 0.0f;
                 if (pitch > 180) pitch -= 360;
                 camera->setLookAngleValue(Vector2(0, pitch));
-                // The head track has no named or custom look targets yet; the flag still
-                // marks the target change for the restoring.
+                if (headTrack* head = mainHeadTrack.get()) {
+                    if (entry.useCustomHeadTrackTolook)
+                        head->setCustomHeadTrackToLookInfoByName(entry.customHeadTrackToLookName);
+                    else
+                        head->setNewCameraTargetToLookAndAdjustDirectionToPrevious(
+                            entry.customHeadTrackTargetToLook.get());
+                }
                 newHeadTrackTargetUsed = true;
             }
             setPivotCameraTransformParentCurrentTransformToFollowPreviouslyActive = true;
@@ -195,7 +203,14 @@ void playerActionSystem::pausePlayer() {
         if (entry.ignoreCameraDirectionOnStrafeMovement)
             controller->ignoreCameraDirectionOnStrafeMovement = true;
     }
-    // 21: this character carries no foot or hands-on-surface IK components to pause.
+    // 21.
+    if (entry.disableIKOnFeet)
+        if (IKFootSystem* feet = footIK()) feet->setIKFootPausedState(true);
+    if (entry.disableIKOnHands)
+        if (handsOnSurfaceIKSystem* hands = handsOnSurfaceIK()) {
+            hands->setAdjustHandsPausedState(true);
+            hands->setSmoothBusyDisableActiveState(true);
+        }
 
     // 22. The first pausing only.
     if (firstPausing) {
@@ -221,8 +236,7 @@ void playerActionSystem::pausePlayer() {
                 bool stopped = false;
                 if (entry.stopShootOnFireWeapons)
                     stopped = weapons->stopShootingFireWeaponIfActive();
-                // Shooting in free fire is the weapons' free-fire mode while the trigger is held.
-                if (weapons->isUsingFreeFireMode() && weapons->shootingActive)
+                if (weapons->isCharacterShooting() && weapons->isUsingFreeFireMode())
                     shootingWeaponBeforeStartingActionActive = true;
                 if (aimingWeaponsPrevously && entry.stopAimOnFireWeapons)
                     weapons->setAimWeaponState(false);

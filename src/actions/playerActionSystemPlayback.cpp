@@ -68,7 +68,11 @@ void playerActionSystem::playAnimation() {
     entry = currentInfo(*this);
     if (usingAINavmesh && entry) {
         if (AINavMesh* nav = mainAINavmesh.get()) {
-            if (entry->pauseAIOnActionStart) nav->pauseAI(true);
+            if (entry->pauseAIOnActionStart) {
+                nav->pauseAI(true);
+                if (findObjectivesSystem* objectives = mainFindObjectivesSystem.get())
+                    objectives->checkPauseOrResumePatrolStateDuringActionActive(true);
+            }
             if (entry->setMoveNavMeshPaused) nav->moveNavMeshPausedDuringAction = true;
         }
     }

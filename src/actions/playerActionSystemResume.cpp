@@ -6,8 +6,11 @@
 #include "engine/physics/collider.h"
 #include "src/actions/actionEntryAccess.h"
 #include "src/ai/AINavMesh.h"
+#include "src/ai/findObjectivesSystem.h"
 #include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/body/IKFootSystem.h"
+#include "src/character/body/handsOnSurfaceIKSystem.h"
 #include "src/character/headTrack.h"
 #include "src/character/playerController.h"
 #include "src/combat/health.h"
@@ -123,7 +126,14 @@ void playerActionSystem::resumePlayer() {
         controller->ignoreCameraDirectionOnStrafeMovement = false;
     }
     currentAnimationChecked = waitingForNextPlayerInput = actionMovementInputActive = false;
-    // 13: no foot or hands-on-surface IK components to release.
+    // 13.
+    if (entry.disableIKOnFeet)
+        if (IKFootSystem* feet = footIK()) feet->setIKFootPausedState(false);
+    if (entry.disableIKOnHands)
+        if (handsOnSurfaceIKSystem* hands = handsOnSurfaceIK()) {
+            hands->setAdjustHandsPausedState(false);
+            hands->setSmoothBusyDisableActiveState(false);
+        }
     if (entry.ignorePivotCameraCollision && camera)
         camera->ignorePivotCameraCollisionActive = false;
     // 14.
@@ -156,6 +166,7 @@ void playerActionSystem::resumePlayer() {
     playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
     otherPowers* powers = mainOtherPowers.get();
     if (dead) {
+        if (weapons) weapons->setActionActiveState(false);
         carryingWeaponsPreviously = false;
         if (powers) powers->actionActive = false;
         usingPowersPreviosly = false;
@@ -173,6 +184,7 @@ void playerActionSystem::resumePlayer() {
                     weapons->isAimingWeapons()) {
                     weapons->enableFreeFireModeState();
                     weapons->aimingWeaponFromShooting = true;
+                    weapons->setLastTimeFired();
                     log("resume free fire mode state");
                 }
             }
@@ -225,6 +237,8 @@ void playerActionSystem::resumePlayer() {
         if (setPivotCameraTransformParentCurrentTransformToFollowPreviouslyActive) {
             camera->setPivotCameraTransformOriginalParent();
             camera->resetPivotCameraTransformLocalRotation();
+            if (newHeadTrackTargetUsed)
+                if (headTrack* head = mainHeadTrack.get()) head->setOriginalCameraTargetToLook();
         }
     }
     // 21.
@@ -258,6 +272,8 @@ void playerActionSystem::resumePlayer() {
                     if (entry.assignPartnerOnActionEnd && nav->partnerLocated) {
                         nav->setTarget(nav->getCurrentPartner());
                         nav->setTargetType(true, false);
+                    } else if (findObjectivesSystem* objectives = mainFindObjectivesSystem.get()) {
+                        objectives->checkPauseOrResumePatrolStateDuringActionActive(false);
                     }
                 }
                 if (entry.setMoveNavMeshPaused) nav->moveNavMeshPausedDuringAction = false;

@@ -70,25 +70,17 @@ void sharedActionSystemRemoteActivator::checkSharedActionSystemByExternalDetecti
                 detected = true;
             }
     if (!detected && checkOnFriendListManagerToGetTarget)
-        if (friendListManager* friends = mainFriendListManager.get()) {
-            // The nearest friend of the list.
-            const Vector3 from = characterGameObject ? characterGameObject->transform().position()
-                                                     : transform().position();
-            float best = std::numeric_limits<float>::infinity();
-            for (const Ref<SceneObject>& f : friends->friendsList) {
-                if (!f) continue;
-                const float d = Vector3::distance(from, f->transform().position());
-                if (d < best) {
-                    best = d;
-                    candidate = f.get();
-                    detected = true;
-                }
+        if (friendListManager* friends = mainFriendListManager.get())
+            if (Transform* closest = friends->getClosestByDistanceFriend()) {
+                candidate = &closest->sceneObject();
+                detected = true;
             }
-        }
     if (useFindObjectivesSystemToGetTarget)
         if (findObjectivesSystem* objectives = mainFindObjectivesSystem.get()) {
             SceneObject* next = objectives->targetToAttack.get();
-            if (!next && getPartnerIfNotTargetDetected) next = objectives->currentPartner.get();
+            if (!next && getPartnerIfNotTargetDetected)
+                if (Transform* partner = objectives->getCurrentPartner())
+                    next = &partner->sceneObject();
             if (next) detected = true;
             candidate = next;
         }

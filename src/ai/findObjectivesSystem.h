@@ -280,6 +280,11 @@ class findObjectivesSystem : public engine::Behaviour {
     void removePartner();
     void addPlayerAsPartner(SceneObject* objectToCheck);
     void removeCurrentPartner();
+    // The partner the navigation driver follows; may be none.
+    Transform* getCurrentPartner() const;
+    // Around a character action: true pauses a running patrol, false resumes it (or follows
+    // the partner again).
+    void checkPauseOrResumePatrolStateDuringActionActive(bool state);
 
     // ---- services other subsystems call ----
     virtual void setAICharacterOnVehicle(SceneObject* newVehicle);

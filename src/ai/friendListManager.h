@@ -10,7 +10,11 @@ class friendListManager : public engine::Behaviour {
   public:
     // The on-screen element of each companion.
     std::vector<Ref<SceneObject>> friendsList;
+    // The player whose companions these are; the component's own transform when not set.
+    Ref<Transform> playerTransform;
 
     // Destroys every on-screen element and empties the list.
     void removeAllFriends();
+    // The companion nearest to the player (the first one on a tie); none for an empty list.
+    Transform* getClosestByDistanceFriend() const;
 };

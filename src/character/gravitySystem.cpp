@@ -421,12 +421,7 @@ void gravitySystem::setfreeFloatingModeOnState(bool state) {
     if (zeroGravityModeOn || !canActivateFreeFloatingMode) return;
     freeFloatingModeOn = state;
     disableCameraShake();
-    if (useEventsOnFreeFloatingModeStateChange) {
-        if (state)
-            evenOnFreeFloatingModeStateEnabled.invoke();
-        else
-            eventOnFreeFloatingModeStateDisabled.invoke();
-    }
+    checkEventsOnFreeFloatingModeStateChange(state);
     if (playerController* controller = playerControllerManager.get())
         controller->setfreeFloatingModeOnState(state);
     if (playerCamera* camera = playerCameraManager.get()) camera->freeFloatingModeOn = state;
@@ -445,12 +440,31 @@ void gravitySystem::setZeroGravityModeOnState(bool state) {
         deactivatingZeroGravityModeActive = true;
         deactivateGravityPower();
     }
-    if (useEventsOnZeroGravityModeStateChange) {
-        if (state)
-            evenOnZeroGravityModeStateEnabled.invoke();
-        else
-            eventOnZeroGravityModeStateDisabled.invoke();
-    }
+    checkEventsOnZeroGravityModeStateChange(state);
+}
+
+void gravitySystem::checkEventsOnZeroGravityModeStateChange(bool state) {
+    if (!useEventsOnZeroGravityModeStateChange) return;
+    if (state)
+        evenOnZeroGravityModeStateEnabled.invoke();
+    else
+        eventOnZeroGravityModeStateDisabled.invoke();
+}
+
+void gravitySystem::checkEventsOnFreeFloatingModeStateChange(bool state) {
+    if (!useEventsOnFreeFloatingModeStateChange) return;
+    if (state)
+        evenOnFreeFloatingModeStateEnabled.invoke();
+    else
+        eventOnFreeFloatingModeStateDisabled.invoke();
+}
+
+void gravitySystem::checkEventsOnUseGravityPowerStateChange(bool state) {
+    if (!useEventsOnUseGravityPowerStateChange) return;
+    if (state)
+        eventsOnUseGravityPowerStateEnabled.invoke();
+    else
+        eventsOnUseGravityPowerStateDisabled.invoke();
 }
 
 void gravitySystem::setNewParent(Transform* newParent) {

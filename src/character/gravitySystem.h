@@ -136,6 +136,18 @@ class gravitySystem : public gravityObjectManager {
     virtual void setZeroGravityModeOnState(bool state);
     bool isZeroGravityModeOn() const { return zeroGravityModeOn; }
     void setNewParent(Transform* newParent);
+    // The moving parent found below, the outside gravity centre, or no parent at all.
+    void setFatherDetectedAsParent() { setNewParent(fatherDetected.get()); }
+    void setExternalGravityCenterAsParent() { setNewParent(externalGravityCenter.get()); }
+    void setNullParent() { setNewParent(nullptr); }
+    bool isCurcumnavigating() const { return circumnavigableSurfaceFound; }
+    void updateCurrentRotatingNormal(Vector3 newNormal) { currentRotatingNormal = newNormal; }
+    Vector3 getCurrentRotatingNormal() const { return currentRotatingNormal; }
+    // The mode callbacks, each only when its switch is on: the enabled list for true, the
+    // disabled list for false.
+    void checkEventsOnZeroGravityModeStateChange(bool state);
+    void checkEventsOnFreeFloatingModeStateChange(bool state);
+    void checkEventsOnUseGravityPowerStateChange(bool state);
 
     // ---- The gravity power (gravitySystemPower.cpp) ----
     // Settings.
@@ -217,6 +229,12 @@ class gravitySystem : public gravityObjectManager {
     // ---- Gravity volumes and death (gravitySystemVolumes.cpp) ----
     // The volume that last changed this character's gravity; it is ignored while recorded.
     Ref<engine::Behaviour> currentSetGravityManager;
+    engine::Behaviour* getCurrentSetGravityManager() const {
+        return currentSetGravityManager.get();
+    }
+    void setCurrentSetGravityManager(engine::Behaviour* currentSetGravity) {
+        currentSetGravityManager = currentSetGravity;
+    }
     Vector3 getCurrentNormal() override { return currentNormal; }
     bool isUsingRegularGravity() override { return sameNormal(currentNormal, regularGravity); }
     // Moves the character to `position` and turns it to `normal` at once.

@@ -34,11 +34,7 @@ bool isLandingSurface(const engine::RaycastHit& hit) {
 
 void gravitySystem::setPowerActivateState(bool state) {
     powerActivated = state;
-    if (!useEventsOnUseGravityPowerStateChange) return;
-    if (state)
-        eventsOnUseGravityPowerStateEnabled.invoke();
-    else
-        eventsOnUseGravityPowerStateDisabled.invoke();
+    checkEventsOnUseGravityPowerStateChange(state);
 }
 
 void gravitySystem::makeCapsuleSolid(bool solid) {

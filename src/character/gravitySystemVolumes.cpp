@@ -14,12 +14,7 @@ void gravitySystem::setZeroGravityModeOnStateWithOutRotation(bool state) {
     if (playerController* controller = playerControllerManager.get())
         controller->setZeroGravityModeOnState(state);
     if (playerCamera* camera = playerCameraManager.get()) camera->zeroGravityModeOn = state;
-    if (useEventsOnZeroGravityModeStateChange) {
-        if (state)
-            evenOnZeroGravityModeStateEnabled.invoke();
-        else
-            eventOnZeroGravityModeStateDisabled.invoke();
-    }
+    checkEventsOnZeroGravityModeStateChange(state);
 }
 
 void gravitySystem::setUpdateCurrentNormalByExternalTransformState(bool state,

@@ -17,6 +17,7 @@
 #include "src/character/gravitySystem.h"
 #include "src/character/playerController.h"
 #include "src/character/playerStatesManager.h"
+#include "src/character/ragdollBuilder.h"
 #include "src/combat/health.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/core/audio/AudioPlayer.h"
@@ -77,6 +78,10 @@ void ragdollActivator::start() {
     if (!playerCOM)
         if (IKSystem* ik = IKSystemManager.get()) playerCOM = ik->getIKBodyCOM();
     if (!playerCOM) playerCOM = &transform();
+    if (!mainRagdollBuilder)
+        mainRagdollBuilder = sceneObject().getComponentInParent<ragdollBuilder>();
+    if (colliderBodyParts.empty()) setBodyColliderList();
+    if (rigidbodyBodyParts.empty()) setBodyRigidbodyList();
     // The animated body: kinematic parts with their colliders off. Parts of one body overlap
     // where they meet and never push each other apart (also on copies of a template, whose
     // colliders are new).
@@ -86,6 +91,8 @@ void ragdollActivator::start() {
             if (Collider* a = colliderBodyParts[i].get())
                 if (Collider* b = colliderBodyParts[j].get())
                     engine::Physics::ignoreCollision(*a, *b);
+    if (bodyParts.empty()) setBodyParts();
+    // Without a builder the bones are the rigid bodies' own objects.
     if (bodyParts.empty())
         for (const Ref<Rigidbody>& body : rigidbodyBodyParts)
             if (Rigidbody* rb = body.get())

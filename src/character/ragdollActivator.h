@@ -28,6 +28,7 @@ class checkpointSystem;
 class otherPowers;
 class playerStatesManager;
 class playerWeaponsManager;
+class ragdollBuilder;
 
 namespace engine {
 class Animator;
@@ -117,6 +118,8 @@ class ragdollActivator : public engine::Behaviour {
     std::vector<bodyPart> bodyParts;
     std::vector<Ref<Collider>> colliderBodyParts;
     std::vector<Ref<Rigidbody>> rigidbodyBodyParts;
+    // The builder the main lists come from (looked up among the parents when unset).
+    Ref<ragdollBuilder> mainRagdollBuilder;
     std::vector<extraRagdollsInfo> extraRagdollsInfoList;
     // An extra ragdoll is in use, and its index in the list.
     bool usingExtraRagdollActive = false;
@@ -317,6 +320,11 @@ class ragdollActivator : public engine::Behaviour {
                                 bool addingRagdollOnEditorTime);
     // Selects the ragdoll in use by name; an empty or unknown name selects the main one.
     void setCurrentRagdollInfo(const std::string& ragdollName);
+    // Refill the main collider list, rigid body list and bones from `mainRagdollBuilder`, in its
+    // bone order; nothing without a builder.
+    void setBodyColliderList();
+    void setBodyRigidbodyList();
+    void setBodyParts();
     void setDeathWithRagdollActiveState(bool state) {
         typeOfDeath = state ? deathType::ragdoll : deathType::mecanim;
     }

@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/ragdollActivator.h"
+#include "src/character/ragdollBuilder.h"
 
 ragdollActivator::extraRagdollsInfo* ragdollActivator::currentExtraRagdollsInfo() {
     if (!usingExtraRagdollActive || currentExtraRagdollActiveIndex < 0 ||
@@ -85,4 +86,29 @@ void ragdollActivator::setCurrentRagdollInfo(const std::string& ragdollName) {
     if (hipsRigidbody)
         if (playerCamera* camera = cameraManager.get())
             if (Transform* hips = getRootMotion()) camera->setHipsTransform(hips);
+}
+
+void ragdollActivator::setBodyColliderList() {
+    const ragdollBuilder* builder = mainRagdollBuilder.get();
+    if (!builder) return;
+    colliderBodyParts.clear();
+    for (const ragdollBuilder::boneParts& bone : builder->bones)
+        if (bone.boneCollider) colliderBodyParts.push_back(bone.boneCollider);
+}
+
+void ragdollActivator::setBodyRigidbodyList() {
+    const ragdollBuilder* builder = mainRagdollBuilder.get();
+    if (!builder) return;
+    rigidbodyBodyParts.clear();
+    for (const ragdollBuilder::boneParts& bone : builder->bones)
+        if (bone.boneRigidbody) rigidbodyBodyParts.push_back(bone.boneRigidbody);
+    ragdollAdded = !rigidbodyBodyParts.empty();
+}
+
+void ragdollActivator::setBodyParts() {
+    const ragdollBuilder* builder = mainRagdollBuilder.get();
+    if (!builder) return;
+    bodyParts.clear();
+    for (const Ref<Transform>& bone : builder->bonesTransforms)
+        if (Transform* t = bone.get()) bodyParts.push_back({t->sceneObject().name(), t, {}, {}});
 }

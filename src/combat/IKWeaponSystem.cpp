@@ -66,6 +66,15 @@ void IKWeaponSystem::setLastTimeMoved() {
     lastTimeMoved = engine::Time::time();
 }
 
+void IKWeaponSystem::setActionActiveState(bool state) {
+    actionActive = state;
+    // The end of an action also ends a reload with animation that it cut short.
+    if (!state)
+        if (playerWeaponSystem* firearm = weaponSystemManager.get())
+            firearm->setReloadingWithAnimationActiveState(false);
+    setLastTimeMoved();
+}
+
 void IKWeaponSystem::setCurrentWeaponState(bool state) {
     // The update runs on for 5 s after the weapon stops being current.
     if (currentWeapon && !state) lastTimeWeaponActive = engine::Time::time();

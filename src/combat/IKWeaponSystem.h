@@ -303,6 +303,12 @@ class IKWeaponSystem : public weaponObjectInfo {
     bool playerOnJumpEnd = false;
     bool meleeAtacking = false;
     bool actionActive = false;
+    // Head look while aiming in third person: the character's IK hub turns the head toward
+    // the current target (the plain target unless the weapon sets another).
+    bool headLookWhenAiming = false;
+    float headLookSpeed = 0;
+    Ref<Transform> headLookTarget;
+    Ref<Transform> currentHeadLookTarget;
     bool cursorHidden = false;
     bool IKPausedOnHandsActive = false;
     // Obstacles the weapon's ray sees, and the waits after the last shot before the obstacle
@@ -395,6 +401,8 @@ class IKWeaponSystem : public weaponObjectInfo {
     // Edit-time: creates the weapon's ammunition item through the shared helper's builder.
     void createInventoryWeaponAmmo();
     void setLastTimeMoved();
+    // Whether a character action runs; its end also ends a reload with animation.
+    void setActionActiveState(bool state);
     void setCurrentWeaponState(bool state);
     void setWeaponEnabledState(bool state) { weaponEnabled = state; }
     bool isWeaponMoving() const { return moving; }

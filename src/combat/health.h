@@ -351,6 +351,11 @@ class health : public healthManagement {
                        SceneObject* projectile, bool damageConstant);
     void killByButton();
     void killByButtonWithoutRagdollForce();
+    // Into ragdoll through the character's ragdoll component (nothing without one): limp, limp
+    // for `newValue` seconds, or for `newValue` seconds with `direction` as the push.
+    void pushCharacterWithoutForce();
+    void pushCharacterWithoutForceXAmountOfTime(float newValue);
+    void pushFullCharacterXAmountOfTime(float newValue, Vector3 direction);
     void takeHealth(float damageAmount);
     void TakeDamage(float damage);
     void takeConstantDamage(float damageAmount);

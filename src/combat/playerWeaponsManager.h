@@ -426,7 +426,17 @@ class playerWeaponsManager : public engine::Behaviour {
     bool getGeneralWeaponCursorActiveSelfState() const;
     // Hands the aim state to the sniper sight, when the character has one.
     void checkSniperSightUsedOnWeapon(bool state);
-    bool isCharacterShooting() const { return shootingActive; }
+    // The single weapon fires, or either dual weapon in dual use.
+    bool isCharacterShooting() const;
+    // Records the game time as the last shot, also on the character's controller.
+    void setLastTimeFired();
+    // Tells the current weapon, or both dual weapons, whether a character action runs.
+    void setActionActiveState(bool state);
+    // The head look of the selected weapon (the right one in dual use) while aiming: whether
+    // it has one, its speed and its target's position; false, 0 and zero without a weapon.
+    bool currentWeaponUsesHeadLookWhenAiming() const;
+    float getCurrentWeaponHeadLookSpeed() const;
+    Vector3 getCurrentHeadLookTargetPosition() const;
     bool isAimModeInputPressed() const { return aimModeInputPressed; }
 
     // ---- fields of view, cursor lock and target marks (playerWeaponsManagerView.cpp) ----

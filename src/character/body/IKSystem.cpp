@@ -112,7 +112,10 @@ void IKSystem::onAnimatorIK(int) {
             head->updateOnAnimatorIKState();
 
     // 9.1 Weapon hands and elbows.
-    if (!driving && usingWeapons) weaponGoalsPass(*anim);
+    if (!driving && usingWeapons) {
+        weaponGoalsPass(*anim);
+        fireWeaponHeadLookPass(*anim, dt);
+    }
 
     // 9.2 The head look of powers, fading out when switched off.
     if (!driving && headLookStateEnabled) {

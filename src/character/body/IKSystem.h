@@ -307,6 +307,9 @@ class IKSystem : public engine::Behaviour {
     // Weapon hand weights (fading in and out) and, when not driving, their goals and hints.
     void weaponWeightsPass(float dt);
     void weaponGoalsPass(engine::Animator& anim);
+    // While a fire weapon with a head look is aimed in third person, the head turns to its
+    // target.
+    void fireWeaponHeadLookPass(engine::Animator& anim, float dt);
     void applyWeaponHand(engine::Animator& anim, IKWeaponsPosition& hand);
     // The records below are read only while their weapons exist.
     IKWeaponInfo* weaponSettings() const;

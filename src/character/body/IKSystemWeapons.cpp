@@ -9,6 +9,7 @@
 #include "src/character/body/IKSystem.h"
 #include "src/character/body/IKSystemRamps.h"
 #include "src/character/playerController.h"
+#include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 
 using ikRamps::stepToward;
@@ -154,6 +155,20 @@ void IKSystem::weaponGoalsPass(engine::Animator& anim) {
     const size_t count = settings->handsInfo.size();
     for (size_t i = 0; i < count; ++i)
         if (settings->handsInfo[i].handUsedInWeapon) applyWeaponHand(anim, settings->handsInfo[i]);
+}
+
+void IKSystem::fireWeaponHeadLookPass(engine::Animator& anim, float dt) {
+    const playerWeaponsManager* weapons = weaponsManager.get();
+    if (!weapons || fullBodyAwarenessActive || !weapons->currentWeaponUsesHeadLookWhenAiming())
+        return;
+    // A reload with animation keeps the head free even while the aim is held.
+    const playerWeaponSystem* firearm = weapons->getCurrentWeaponSystem();
+    const bool reloading = firearm && firearm->isReloadingWithAnimationActive();
+    headWeightTarget = weapons->aimingInThirdPerson && !reloading ? 1.0f : 0.0f;
+    currentHeadWeight = ikRamps::stepToward(currentHeadWeight, headWeightTarget,
+                                            weapons->getCurrentWeaponHeadLookSpeed(), dt);
+    anim.setLookAtWeight(fireWeaponsHeadWeight, fireWeaponsBodyWeight, currentHeadWeight);
+    anim.setLookAtPosition(weapons->getCurrentHeadLookTargetPosition());
 }
 
 // ---- Operations ----

@@ -8,9 +8,12 @@
 #include "src/actions/sharedActionButtonActivator.h"
 #include "src/actions/sharedActionContent.h"
 #include "src/actions/sharedActionSystem.h"
+#include "src/actions/sharedActionSystemRemoteActivator.h"
 #include "src/actions/sharedActionZone.h"
 #include "src/actions/sharedActionZoneManager.h"
 #include "src/actions/sharedActionZoneTrigger.h"
+#include "src/ai/friendListManager.h"
+#include "src/combat/health.h"
 #include "tests/src/actions/actionFixture.h"
 
 namespace {
@@ -107,6 +110,39 @@ TEST_F(SharedActionsTest, RefusalsFireTheNotAchievedResult) {
     EXPECT_TRUE(log.contains("extra shared action to play for different angle not found Takedown"));
     EXPECT_EQ(results, std::vector<std::string>{"not activated"});
     EXPECT_FALSE(shared->sharedActionActive);
+}
+
+TEST_F(SharedActionsTest, RemoteActivatorAsksTheNearestCompanion) {
+    // The bandit's activator looks through his companions: a far one without a shared action
+    // system, listed first, and the player, 2 m away, who has one.
+    SceneObject& far = object("Far Companion");
+    far.transform().setPosition(Vector3(0, 0, 12));
+    auto& friends = bandit.object->addComponent<friendListManager>();
+    friends.friendsList = {&far, player.object};
+    auto& remote = bandit.object->addComponent<sharedActionSystemRemoteActivator>();
+    remote.characterGameObject = bandit.object;
+    remote.checkOnFriendListManagerToGetTarget = true;
+    remote.mainFriendListManager = &friends;
+    // The friend list alone starts no search: an objectives source is switched on, with no
+    // objectives component to replace the candidate.
+    remote.useFindObjectivesSystemToGetTarget = true;
+    player.object->addComponent<health>().setEnabled(false);
+    remote.showDebugPrint = true;
+    std::vector<bool> outcomes;
+    remote.useEventsItTargetDetected = remote.useEventsItTargetNotDetected = true;
+    remote.eventsItTargetDetected.addListener([&] { outcomes.push_back(true); });
+    remote.eventsItTargetNotDetected.addListener([&] { outcomes.push_back(false); });
+
+    remote.checkSharedActionSystemByExternalDetection("Takedown");
+    EXPECT_TRUE(log.contains("checking if target detected Takedown True"));
+    EXPECT_EQ(remote.mainSharedActionSystem.get(), shared);
+    EXPECT_EQ(outcomes, std::vector<bool>{true});
+
+    friends.friendsList.clear();
+    remote.mainSharedActionSystem = nullptr;
+    remote.checkSharedActionSystemByExternalDetection("Takedown");
+    EXPECT_TRUE(log.contains("checking if target detected Takedown False"));
+    EXPECT_EQ(outcomes, (std::vector<bool>{true, false}));
 }
 
 TEST_F(SharedActionsTest, PairWaitsForBothPositionsThenStartsTogether) {

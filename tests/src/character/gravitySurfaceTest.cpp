@@ -1,5 +1,8 @@
 // The character's gravity beyond turning: riding moving objects on regular gravity, leaving
 // zero gravity while tilted, the delayed free-floating switch and the zero-gravity rotation reset.
+#include <string>
+#include <vector>
+
 #include "engine/physics/boxCollider.h"
 #include "src/character/gravitySystem.h"
 #include "tests/src/character/motorScene.h"
@@ -168,4 +171,48 @@ TEST_F(GravitySurface, TheZeroGravityRotationResetTurnsToRegularOrTheCustomDirec
     finishTurn();
     step(2);
     EXPECT_LT(Vector3::angle(place().up(), custom), 0.5f);
+}
+
+// The mode callbacks fire their enabled or disabled list only with their switch on, in the
+// order the modes change; the parent setters hang the character (and nothing else) where asked.
+TEST_F(GravitySurface, ModeCallbacksFollowTheirSwitchesAndTheParentSettersPlaceTheCharacter) {
+    characterWithGravity({0, 0.02f, 0});
+    step(2);
+    std::vector<std::string> calls;
+    auto note = [&](const char* what) { return [&calls, what] { calls.push_back(what); }; };
+    gravity->evenOnZeroGravityModeStateEnabled.addListener(note("zero on"));
+    gravity->eventOnZeroGravityModeStateDisabled.addListener(note("zero off"));
+    gravity->evenOnFreeFloatingModeStateEnabled.addListener(note("floating on"));
+    gravity->eventOnFreeFloatingModeStateDisabled.addListener(note("floating off"));
+    gravity->eventsOnUseGravityPowerStateEnabled.addListener(note("power on"));
+    gravity->eventsOnUseGravityPowerStateDisabled.addListener(note("power off"));
+
+    gravity->setfreeFloatingModeOnState(true);
+    gravity->setZeroGravityModeOnState(true);
+    gravity->setPowerActivateState(true);
+    EXPECT_TRUE(calls.empty()) << "every switch is off";
+
+    gravity->useEventsOnZeroGravityModeStateChange = true;
+    gravity->useEventsOnFreeFloatingModeStateChange = true;
+    gravity->useEventsOnUseGravityPowerStateChange = true;
+    gravity->setZeroGravityModeOnState(false);
+    gravity->setfreeFloatingModeOnState(true);
+    gravity->setZeroGravityModeOnState(true);  // leaves free floating first
+    gravity->setPowerActivateState(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"zero off", "floating on", "floating off", "zero on",
+                                               "power off"}));
+
+    engine::Transform& platform = object("Platform").transform();
+    engine::Transform& centre = object("Centre").transform();
+    gravity->fatherDetected = &platform;
+    gravity->externalGravityCenter = &centre;
+    gravity->setFatherDetectedAsParent();
+    EXPECT_EQ(place().parent(), &platform);
+    gravity->setExternalGravityCenterAsParent();
+    EXPECT_EQ(place().parent(), &centre);
+    gravity->setNullParent();
+    EXPECT_EQ(place().parent(), nullptr);
+
+    gravity->updateCurrentRotatingNormal(Vector3(0, 0, 1));
+    EXPECT_EQ(gravity->getCurrentRotatingNormal(), Vector3(0, 0, 1));
 }

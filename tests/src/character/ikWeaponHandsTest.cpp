@@ -11,6 +11,7 @@
 #include "src/character/body/IKSystem.h"
 #include "src/character/playerController.h"
 #include "src/combat/IKWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "tests/support/sceneFixture.h"
 
@@ -97,6 +98,53 @@ TEST_F(IKWeaponHands, HandsTakeTheGripsWithTheirElbowsAndFadeOutTogether) {
     EXPECT_EQ(passes, int(std::ceil(1 / (3 * dt))));
     EXPECT_FALSE(ik->disableWeapons);
     EXPECT_EQ(rifle.handsInfo[1].elbowInfo.elbowIKWeight, 0);
+}
+
+// A fire weapon with a head look: aimed in third person the head weight ramps up at the weapon's
+// speed and comes down when the aim ends; a weapon without one, or full-body awareness, leaves
+// the head alone.
+TEST_F(IKWeaponHands, AnAimedFireWeaponTurnsTheHeadAtItsOwnSpeed) {
+    auto& weapons = character->addComponent<playerWeaponsManager>();
+    weapons.setEnabled(false);
+    engine::SceneObject& pistolObject = object("Pistol");
+    auto& pistol = pistolObject.addComponent<IKWeaponSystem>();
+    pistol.setEnabled(false);
+    pistol.headLookWhenAiming = true;
+    pistol.headLookSpeed = 4;
+    pistol.headLookTarget = point("Look", {0, 1.6f, 5});
+    weapons.currentIKWeapon = &pistol;
+    ik->weaponsManager = &weapons;
+    EXPECT_EQ(weapons.getCurrentHeadLookTargetPosition(), Vector3(0, 1.6f, 5));
+    EXPECT_FLOAT_EQ(weapons.getCurrentWeaponHeadLookSpeed(), 4);
+
+    IKWeaponInfo info;
+    info.handsInfo = {hand(3, {0.2f, 1.2f, 0.3f}, {0.4f, 0.9f, 0})};
+    ik->quickDrawWeaponState(&info);
+    weapons.aimingInThirdPerson = true;
+    pass();
+    const float dt = engine::Time::deltaTime();
+    EXPECT_FLOAT_EQ(ik->getHeadWeight(), 4 * dt);
+    int passes = 1;
+    while (ik->getHeadWeight() < 1 && passes < 100) {
+        pass();
+        ++passes;
+    }
+    EXPECT_EQ(passes, int(std::ceil(1 / (4 * dt))));
+    weapons.aimingInThirdPerson = false;
+    pass();
+    EXPECT_FLOAT_EQ(ik->getHeadWeight(), 1 - 4 * dt);
+
+    ik->fullBodyAwarenessActive = true;
+    weapons.aimingInThirdPerson = true;
+    pass();
+    EXPECT_FLOAT_EQ(ik->getHeadWeight(), 1 - 4 * dt) << "full-body awareness: untouched";
+    ik->fullBodyAwarenessActive = false;
+    pistol.headLookWhenAiming = false;
+    pass();
+    EXPECT_FLOAT_EQ(ik->getHeadWeight(), 1 - 4 * dt) << "no head look on this weapon";
+    weapons.currentIKWeapon = nullptr;
+    EXPECT_FALSE(weapons.currentWeaponUsesHeadLookWhenAiming());
+    EXPECT_EQ(weapons.getCurrentHeadLookTargetPosition(), Vector3::zero());
 }
 
 // Which hands take hold at a quick draw: off while not aiming (or crouched), the free hand of a

@@ -17,6 +17,7 @@
 #include "src/character/gravitySystem.h"
 #include "src/character/playerController.h"
 #include "src/character/ragdollActivator.h"
+#include "src/character/ragdollBuilder.h"
 #include "src/combat/health.h"
 #include "tests/support/sceneFixture.h"
 
@@ -94,6 +95,40 @@ TEST_F(Ragdoll, TheBuilderGivesTheBonesKinematicBodiesWithCollidersOff) {
         EXPECT_FALSE(ragdoll->colliderBodyParts[i]->enabled());
     }
     EXPECT_EQ(ragdoll->currentState, ragdollActivator::ragdollState::animated);
+}
+
+// A ragdoll whose parts a builder component holds: the ragdoll takes its lists from the builder
+// on its first frame, in the builder's bone order, and again whenever the builder hands them over.
+TEST_F(Ragdoll, TheMainListsComeFromTheBuilderInItsBoneOrder) {
+    addDummy({0, 0, 0});
+    auto& builder = dummy->addComponent<ragdollBuilder>();
+    builder.mainRagdollActivator = ragdoll;
+    for (size_t i = ragdoll->rigidbodyBodyParts.size(); i-- > 0;) {
+        ragdollBuilder::boneParts& part = builder.bones.emplace_back();
+        part.boneRigidbody = ragdoll->rigidbodyBodyParts[i];
+        part.boneCollider = ragdoll->colliderBodyParts[i];
+        builder.bonesTransforms.push_back(&part.boneRigidbody->transform());
+    }
+    const engine::Rigidbody* last = ragdoll->rigidbodyBodyParts.back().get();
+    ragdoll->rigidbodyBodyParts.clear();
+    ragdoll->colliderBodyParts.clear();
+    ragdoll->bodyParts.clear();
+    step(2);
+    ASSERT_EQ(ragdoll->rigidbodyBodyParts.size(), 11u);
+    EXPECT_EQ(ragdoll->rigidbodyBodyParts.front().get(), last);
+    EXPECT_EQ(ragdoll->colliderBodyParts.size(), 11u);
+    ASSERT_EQ(ragdoll->bodyParts.size(), 11u);
+    EXPECT_EQ(ragdoll->bodyParts.back().name, "Hips");
+    EXPECT_TRUE(ragdoll->ragdollAdded);
+    EXPECT_TRUE(ragdoll->rigidbodyBodyParts.front()->isKinematic());
+
+    builder.bones.pop_back();
+    builder.bonesTransforms.pop_back();
+    builder.updateRagdollActivatorParts();
+    EXPECT_EQ(ragdoll->rigidbodyBodyParts.size(), 10u);
+    EXPECT_EQ(ragdoll->colliderBodyParts.size(), 10u);
+    EXPECT_EQ(ragdoll->bodyParts.size(), 10u);
+    EXPECT_TRUE(log.contains("Ragdoll Activator components assigned and updated"));
 }
 
 TEST_F(Ragdoll, GoingLimpKeepsThePoseAndHandsTheVelocityToTheParts) {
