@@ -96,3 +96,31 @@ void IKWeaponSystem::checkSniperSightUsedOnWeapon(bool state) {
     if (playerWeaponsManager* manager = weaponsManager.get())
         manager->checkSniperSightUsedOnWeapon(state);
 }
+
+bool IKWeaponSystem::weaponUseJumpPositions() {
+    if (fullBodyAwarenessActive) return true;
+    return managerInFirstPerson() ? firstPersonWeaponInfo.useJumpPositions
+                                  : thirdPersonWeaponInfo.useJumpPositions;
+}
+
+bool IKWeaponSystem::isWeaponHandsOnPositionToAim() const {
+    int inPosition = 0;
+    for (const IKWeaponsPosition& hand : thirdPersonWeaponInfo.handsInfo)
+        if (hand.handInPositionToAim) ++inPosition;
+    return inPosition == 2;
+}
+
+bool IKWeaponSystem::isRightWeaponHandOnPositionToAim() const {
+    const auto& hands = thirdPersonWeaponInfo.rightHandDualWeaopnInfo.handsInfo;
+    return !hands.empty() && hands[0].handInPositionToAim;
+}
+
+bool IKWeaponSystem::isLeftWeaponHandOnPositionToAim() const {
+    const auto& hands = thirdPersonWeaponInfo.leftHandDualWeaponInfo.handsInfo;
+    return !hands.empty() && hands[0].handInPositionToAim;
+}
+
+void IKWeaponSystem::enableOrDisableWeaponMesh(bool state) {
+    if (playerWeaponSystem* firearm = weaponSystemManager.get())
+        firearm->enableOrDisableWeaponMesh(state);
+}

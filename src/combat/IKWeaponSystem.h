@@ -414,6 +414,13 @@ class IKWeaponSystem : public weaponObjectInfo {
     // Edit-time: creates the weapon's ammunition item through the shared helper's builder.
     void createInventoryWeaponAmmo();
     void setLastTimeMoved();
+    // Jump poses apply in the current view (always in full-body awareness).
+    bool weaponUseJumpPositions();
+    // Exactly two third-person hands hold their aim grips.
+    bool isWeaponHandsOnPositionToAim() const;
+    bool isRightWeaponHandOnPositionToAim() const;
+    bool isLeftWeaponHandOnPositionToAim() const;
+    void enableOrDisableWeaponMesh(bool state);
     void setCurrentWeaponState(bool state);
     void setWeaponEnabledState(bool state) { weaponEnabled = state; }
     bool isWeaponMoving() const { return moving; }

@@ -411,7 +411,8 @@ class playerWeaponsManager : public engine::Behaviour {
     bool isUsingFreeFireMode() const {
         return usingFreeFireMode || checkToKeepWeaponAfterAimingWeaponFromShooting;
     }
-    void setVisibleToAIState(bool state) { visibleToAI = state; }
+    // Also the controller's: whether enemies can see the character.
+    void setVisibleToAIState(bool state);
     void externalForce(Vector3 force) { lastExternalForce = lastExternalForce + force; }
     bool isShootingBurst() const;
     bool canUseWeaponsInput() const;
@@ -517,6 +518,55 @@ class playerWeaponsManager : public engine::Behaviour {
     Transform* getAnimatorElements();
     // The weapons in use: both of a pair, or the current one.
     std::vector<IKWeaponSystem*> weaponsInUse() const;
+
+    // ---- state queries and switches for other subsystems (playerWeaponsManagerQueries.cpp) ----
+    bool carryingPhysicalObject = false;
+    bool reloadingWithAnimationActive = false;
+    bool fingerPressingTouchPanel = false;
+    bool currentWeaponCanAutoShootOnTag = false;
+    bool currentWeaponCanWeaponAvoidShootAtTag = false;
+    bool pauseCurrentWeaponSwayMovementInputActive = false;
+    // The character's hand bones.
+    Ref<Transform> rightHandTransform;
+    Ref<Transform> leftHandTransform;
+    bool isPlayerUsingWeapon(const std::string& weaponNameToCheck) const;
+    bool isPlayerOnZeroGravityMode() const;
+    const std::vector<Ref<IKWeaponSystem>>& getPlayerWeaponList() const { return weaponsList; }
+    Transform* getCurrentWeaponTransform() const;
+    Transform* getRightHandTransform() const { return rightHandTransform.get(); }
+    Transform* getLeftHandTransform() const { return leftHandTransform.get(); }
+    SceneObject* getPlayerGameObject() const;
+    SceneObject* getPlayerManagersParentGameObject() const;
+    int getLastAmountOfFiredProjectiles() const;
+    // Every listed weapon's model object (owned ones only for the second).
+    void enableOrDisableWeaponsMesh(bool state);
+    void enableOrDisableEnabledWeaponsMesh(bool state);
+    void enableOrDisableAllWeaponsMeshes(bool state);
+    void setWeaponsJumpStartPositionState(bool state);
+    void setWeaponsJumpEndPositionState(bool state);
+    void disableWeaponJumpState();
+    void setGamePausedState(bool state);
+    void setUsingDeviceState(bool state);
+    void setReloadingWithAnimationActiveState(bool state);
+    bool isReloadingWithAnimationActive() const { return reloadingWithAnimationActive; }
+    void setShootingState(bool state);
+    void setTouchingMenuPanelState(bool state) { fingerPressingTouchPanel = state; }
+    void setCurrentWeaponCanAutoShootOnTagState(bool state) {
+        currentWeaponCanAutoShootOnTag = state;
+    }
+    void setCurrentWeaponCanWeaponAvoidShootAtTagState(bool state) {
+        currentWeaponCanWeaponAvoidShootAtTag = state;
+    }
+    void setPauseCurrentWeaponSwayMovementInputActiveState(bool state) {
+        pauseCurrentWeaponSwayMovementInputActive = state;
+    }
+    void setCarryingPhysicalObjectState(bool state) { carryingPhysicalObject = state; }
+    void resetLastAmountOfFiredProjectiles();
+    void checkEventsOnStateChange(bool state);
+    void setPlayerControllerCurrentIdleIDValue(int newValue);
+    void setPlayerControllerMovementValues(bool useNewCarrySpeed, float newCarrySpeed);
+    void setPlayerControllerCanRunValue(bool canRun);
+    void setPlayerControllerMovementOriginalValues();
 
     // ---- hands during actions (playerWeaponsManagerFullBody.cpp) ----
     void setActionActiveState(bool state);
