@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
+#include "src/combat/weaponAnimatorSystem.h"
 
 void IKWeaponSystem::awake() {
     thirdPersonWeaponInfo.weapon = &sceneObject();
@@ -123,4 +124,19 @@ bool IKWeaponSystem::isLeftWeaponHandOnPositionToAim() const {
 void IKWeaponSystem::enableOrDisableWeaponMesh(bool state) {
     if (playerWeaponSystem* firearm = weaponSystemManager.get())
         firearm->enableOrDisableWeaponMesh(state);
+}
+
+void IKWeaponSystem::shootAnimatorStateComplete() {
+    if (!useWeaponAnimatorFirstPerson) return;
+    weaponOnRecoil = false;
+    shootAnimatorActive = false;
+}
+
+void IKWeaponSystem::reloadAnimatorStateComplete() {
+    if (!useWeaponAnimatorFirstPerson) return;
+    reloadAnimatorActive = false;
+    moving = false;
+    reloadingWeapon = false;
+    const weaponAnimatorSystem* animator = mainWeaponAnimatorSystem.get();
+    if (animator && animator->useReloadPosition) aimOrDrawWeaponFirstPerson(false);
 }

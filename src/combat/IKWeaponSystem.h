@@ -12,6 +12,7 @@
 #include "src/prelude.h"
 
 class IKSystem;
+class weaponAnimatorSystem;
 class playerWeaponsManager;
 class playerWeaponSystem;
 namespace engine {
@@ -358,6 +359,12 @@ class IKWeaponSystem : public weaponObjectInfo {
     float lastTimeMoved = 0;
     // Drawn while crouching: the first-person carry pose is the crouch one.
     bool crouchingActive = false;
+    // The first-person view model plays its own animator.
+    bool useWeaponAnimatorFirstPerson = false;
+    Ref<weaponAnimatorSystem> mainWeaponAnimatorSystem;
+    bool shootAnimatorActive = false;
+    bool reloadAnimatorActive = false;
+    bool reloadingWeapon = false;
     // The first-person arms shown with the view model.
     Ref<SceneObject> firstPersonArms;
 
@@ -421,6 +428,9 @@ class IKWeaponSystem : public weaponObjectInfo {
     bool isRightWeaponHandOnPositionToAim() const;
     bool isLeftWeaponHandOnPositionToAim() const;
     void enableOrDisableWeaponMesh(bool state);
+    // The weapon animator's shot and reload states ended.
+    void shootAnimatorStateComplete();
+    void reloadAnimatorStateComplete();
     void setCurrentWeaponState(bool state);
     void setWeaponEnabledState(bool state) { weaponEnabled = state; }
     bool isWeaponMoving() const { return moving; }
