@@ -1,11 +1,14 @@
 // Views (third person, first person, full-body awareness), aiming over either shoulder, crouch
 // and the move-away camera, each with its camera state; running shakes and head-bob requests are
 // relayed to the head bob.
+#include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
+#include "src/combat/playerWeaponsManager.h"
 
 void playerCamera::inputChangeCameraView() {
     playerController* controller = playerControllerManager.get();
@@ -50,8 +53,18 @@ void playerCamera::changeCameraView() {
         activateFirstPersonCamera();
     }
     setFirstOrThirdHeadBobView(firstPersonActive);
-    if (playerController* controller = playerControllerManager.get())
+    // The weapons follow the view to their new parents.
+    if (playerController* controller = playerControllerManager.get()) {
+        if (auto* registry = controller->sceneObject().getComponent<playerComponentsManager>())
+            if (playerWeaponsManager* weapons = registry->getPlayerWeaponsManager()) {
+                if (fba)
+                    weapons->setFullBodyAwarenessActiveState(fullBodyAwarenessActive, false,
+                                                             pivotCameraTransform.get());
+                else
+                    weapons->setCurrentWeaponsParent(firstPersonActive);
+            }
         controller->setLastTimeMoved();
+    }
     if (fba) {
         resetCurrentCameraStateAtOnce();
         configureCameraAndPivotPositionAtOnce();

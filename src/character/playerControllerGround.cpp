@@ -19,6 +19,7 @@
 #include "src/character/stairAdherenceSystem.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/healthManagement.h"
+#include "src/combat/playerWeaponsManager.h"
 
 using namespace playerMotorMath;
 
@@ -375,6 +376,8 @@ void playerController::onLanding() {
     if (updateHeadbobState) setHeadBobState(headbobState::Jump_End);
     if (updateFootStepStateActive) setFootStepState(footStepState::Air_Landing);
     jumpsAmount = 0;
+    if (playerWeaponsManager* weapons = weaponsManager.get())
+        weapons->setWeaponsJumpEndPositionState(true);
     if (!isDead && canRagdollMove && fallDamageEnabled && !gravityPowerActive &&
         !fallDamageCheckPaused)
         checkFallDamage();

@@ -8,6 +8,7 @@
 #include "src/character/customCharacterControllerBase.h"
 #include "src/character/playerController.h"
 #include "src/character/playerMotorMath.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/locomotion/externalControllerBehavior.h"
 
 using namespace playerMotorMath;
@@ -88,6 +89,8 @@ void playerController::activateJumpInput() {
     }
     jump = true;
     lastJumpTime = engine::Time::time();
+    if (playerWeaponsManager* weapons = weaponsManager.get())
+        weapons->setWeaponsJumpStartPositionState(true);
     // A crouched jump stands the capsule up; the crouch flag itself clears at once in first
     // person and on landing in third person.
     disableCrouchState = false;

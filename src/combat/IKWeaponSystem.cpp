@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
+#include "src/combat/weaponAnimatorSystem.h"
 
 void IKWeaponSystem::awake() {
     thirdPersonWeaponInfo.weapon = &sceneObject();
@@ -66,15 +67,6 @@ void IKWeaponSystem::setLastTimeMoved() {
     lastTimeMoved = engine::Time::time();
 }
 
-void IKWeaponSystem::setActionActiveState(bool state) {
-    actionActive = state;
-    // The end of an action also ends a reload with animation that it cut short.
-    if (!state)
-        if (playerWeaponSystem* firearm = weaponSystemManager.get())
-            firearm->setReloadingWithAnimationActiveState(false);
-    setLastTimeMoved();
-}
-
 void IKWeaponSystem::setCurrentWeaponState(bool state) {
     // The update runs on for 5 s after the weapon stops being current.
     if (currentWeapon && !state) lastTimeWeaponActive = engine::Time::time();
@@ -104,4 +96,47 @@ bool IKWeaponSystem::isUseReticleOnAimingEnabled() {
 void IKWeaponSystem::checkSniperSightUsedOnWeapon(bool state) {
     if (playerWeaponsManager* manager = weaponsManager.get())
         manager->checkSniperSightUsedOnWeapon(state);
+}
+
+bool IKWeaponSystem::weaponUseJumpPositions() {
+    if (fullBodyAwarenessActive) return true;
+    return managerInFirstPerson() ? firstPersonWeaponInfo.useJumpPositions
+                                  : thirdPersonWeaponInfo.useJumpPositions;
+}
+
+bool IKWeaponSystem::isWeaponHandsOnPositionToAim() const {
+    int inPosition = 0;
+    for (const IKWeaponsPosition& hand : thirdPersonWeaponInfo.handsInfo)
+        if (hand.handInPositionToAim) ++inPosition;
+    return inPosition == 2;
+}
+
+bool IKWeaponSystem::isRightWeaponHandOnPositionToAim() const {
+    const auto& hands = thirdPersonWeaponInfo.rightHandDualWeaopnInfo.handsInfo;
+    return !hands.empty() && hands[0].handInPositionToAim;
+}
+
+bool IKWeaponSystem::isLeftWeaponHandOnPositionToAim() const {
+    const auto& hands = thirdPersonWeaponInfo.leftHandDualWeaponInfo.handsInfo;
+    return !hands.empty() && hands[0].handInPositionToAim;
+}
+
+void IKWeaponSystem::enableOrDisableWeaponMesh(bool state) {
+    if (playerWeaponSystem* firearm = weaponSystemManager.get())
+        firearm->enableOrDisableWeaponMesh(state);
+}
+
+void IKWeaponSystem::shootAnimatorStateComplete() {
+    if (!useWeaponAnimatorFirstPerson) return;
+    weaponOnRecoil = false;
+    shootAnimatorActive = false;
+}
+
+void IKWeaponSystem::reloadAnimatorStateComplete() {
+    if (!useWeaponAnimatorFirstPerson) return;
+    reloadAnimatorActive = false;
+    moving = false;
+    reloadingWeapon = false;
+    const weaponAnimatorSystem* animator = mainWeaponAnimatorSystem.get();
+    if (animator && animator->useReloadPosition) aimOrDrawWeaponFirstPerson(false);
 }

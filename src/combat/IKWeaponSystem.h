@@ -12,6 +12,7 @@
 #include "src/prelude.h"
 
 class IKSystem;
+class weaponAnimatorSystem;
 class playerWeaponsManager;
 class playerWeaponSystem;
 namespace engine {
@@ -78,6 +79,8 @@ class IKWeaponSystem : public weaponObjectInfo {
         bool handsInPosition = false;
         // Hand IK only while aiming.
         bool deactivateIKIfNotAiming = false;
+        // The weapon's local pose in this hand while hand IK is off.
+        Ref<Transform> weaponPositionInHandForDeactivateIK;
         bool useQuickDrawKeepWeapon = false;
     };
 
@@ -167,6 +170,11 @@ class IKWeaponSystem : public weaponObjectInfo {
         bool canRunWhileAiming = true;
         // A draw or holster step toward a pose lasts its distance divided by this speed.
         float drawWeaponMovementSpeed = 2;
+        // Speeds (per second, over the distance) of the return to the hands after an action:
+        // during a reload by animation, after a full-body-awareness change, after any other.
+        float resetWeaponPositionAfterReloadSpeed = 3;
+        float resetWeaponPositionAfterActionSpeed = 5;
+        float resumeWeaponIKPositionAfterActionSpeed = 8;
         float aimMovementSpeed = 0;
         bool weaponHasRecoil = true;
         float recoilSpeed = 5;
@@ -195,6 +203,8 @@ class IKWeaponSystem : public weaponObjectInfo {
         bool handsInPosition = false;
         // Hand IK only while aiming.
         bool deactivateIKIfNotAiming = false;
+        // The weapon's local pose in the drawing hand while hand IK is off.
+        Ref<Transform> weaponPositionInHandForDeactivateIK;
         // In full-body awareness the elbow hints let go.
         bool ignoreIKElbowsOnFBA = false;
         // Field of view while running with this weapon.
@@ -311,6 +321,16 @@ class IKWeaponSystem : public weaponObjectInfo {
     Ref<Transform> currentHeadLookTarget;
     bool cursorHidden = false;
     bool IKPausedOnHandsActive = false;
+    // The running hand-IK pause or resume comes from a change of full-body awareness.
+    bool changingIKOnHandsFromFBAStateChangeActive = false;
+    // The weapon's parent before an action put it in the drawing hand.
+    Ref<Transform> previousParentBeforeActivateAction;
+    // The hands' mount points (the hand bones stand in when missing), and the one in use.
+    Ref<Transform> rightHandMountPoint;
+    Ref<Transform> leftHandMountPoint;
+    Ref<Transform> newWeaponParent;
+    // The pose the weapon returns to after an action.
+    Ref<Transform> currentDrawPositionTransform;
     // Obstacles the weapon's ray sees, and the waits after the last shot before the obstacle
     // and run checks run again.
     LayerMask layer = ~(1 << 2);
@@ -345,6 +365,12 @@ class IKWeaponSystem : public weaponObjectInfo {
     float lastTimeMoved = 0;
     // Drawn while crouching: the first-person carry pose is the crouch one.
     bool crouchingActive = false;
+    // The first-person view model plays its own animator.
+    bool useWeaponAnimatorFirstPerson = false;
+    Ref<weaponAnimatorSystem> mainWeaponAnimatorSystem;
+    bool shootAnimatorActive = false;
+    bool reloadAnimatorActive = false;
+    bool reloadingWeapon = false;
     // The first-person arms shown with the view model.
     Ref<SceneObject> firstPersonArms;
 
@@ -401,8 +427,16 @@ class IKWeaponSystem : public weaponObjectInfo {
     // Edit-time: creates the weapon's ammunition item through the shared helper's builder.
     void createInventoryWeaponAmmo();
     void setLastTimeMoved();
-    // Whether a character action runs; its end also ends a reload with animation.
-    void setActionActiveState(bool state);
+    // Jump poses apply in the current view (always in full-body awareness).
+    bool weaponUseJumpPositions();
+    // Exactly two third-person hands hold their aim grips.
+    bool isWeaponHandsOnPositionToAim() const;
+    bool isRightWeaponHandOnPositionToAim() const;
+    bool isLeftWeaponHandOnPositionToAim() const;
+    void enableOrDisableWeaponMesh(bool state);
+    // The weapon animator's shot and reload states ended.
+    void shootAnimatorStateComplete();
+    void reloadAnimatorStateComplete();
     void setCurrentWeaponState(bool state);
     void setWeaponEnabledState(bool state) { weaponEnabled = state; }
     bool isWeaponMoving() const { return moving; }
@@ -523,6 +557,29 @@ class IKWeaponSystem : public weaponObjectInfo {
     void setWeaponSway(float mouseX, float mouseY, float vertical, float horizontal, bool running);
     void resetWeaponSwayValues();
 
+    // ---- hand IK during actions (IKWeaponSystemActionIK.cpp) ----
+    // False lets the hands go for an action (the weapon sits in the drawing hand), true takes
+    // the weapon back to its pose and the hands back to IK.
+    void enableOrDisableIKOnWeaponsDuringAction(bool state);
+    void stopEnableOrDisableIKOnWeaponsDuringActionCoroutine();
+    // An explicit pause (false) or resume (true); while paused, action pauses are ignored.
+    void enableOrDisableIKOnHands(bool state);
+    void enableOrDisableIKOnHandsFromFBAStateChange(bool state);
+    void setIKPausedOnHandsActiveState(bool state) { IKPausedOnHandsActive = state; }
+    void setActionActiveState(bool state);
+    void setDeactivateIKIfNotAimingState(bool state);
+    void setHandDeactivateIKStateToDisable(IKWeaponsPosition& currentIKWeaponsPosition);
+    // The supporting hand's grab pose, through the weapons manager.
+    void setGrabbingHandStateOnSingleHand(bool carryingWeapon, bool handInPosition);
+    // Hand IK is off while not aiming for this weapon's record in the character's IK.
+    bool isDeactivateIKIfNotAimingActive() const;
+    // The weapon's local pose for hands without IK, without re-parenting.
+    void adjustWeaponPositionToDeactivateIKOnHands();
+    // Hand and elbow target weights (left, right) of the hands that hold the weapon.
+    void setHandsIKTargetValue(float leftValue, float rightValue);
+    void setElbowsIKTargetValue(float leftValue, float rightValue);
+    bool isActionTaskRunning() const { return actionIKCoroutine.running(); }
+
     // The transform that moves: `weaponTransform`, else the weapon object's own.
     Transform& weaponTransformRef();
     // The character's IK hub, reached through the weapons manager's object.
@@ -536,6 +593,12 @@ class IKWeaponSystem : public weaponObjectInfo {
     bool startInitialized = false;
     float lastTimeWeaponActive = 0;
     engine::TaskHandle weaponMovement;
+    engine::TaskHandle actionIKCoroutine;
+    engine::Task enableOrDisableIKOnWeaponsDuringActionCoroutine(bool state, Vector3 position,
+                                                                 Quaternion rotation);
+    // The hand records that hold the weapon: entry 0 of the side's dual record in a pair, else
+    // the third-person hands used to draw.
+    std::vector<IKWeaponsPosition*> drawingHands();
     engine::TaskHandle weaponMeshMovement;
     engine::Task weaponMeshMoveTask(Ref<Transform> reference);
     engine::Task moveToTargetTask(float speed);

@@ -140,6 +140,15 @@ void playerWeaponsManager::checkInitialWeapon() {
 
 void playerWeaponsManager::update() {
     startInitialized = true;
+    // Full-body awareness set at edit time takes effect on the first frame.
+    if (!fullBodyAwarenessActiveOnStartInitialized) {
+        fullBodyAwarenessActiveOnStartInitialized = true;
+        if (fullBodyAwarenessActiveOnStart) {
+            playerCamera* camera = getPlayerCamera();
+            setFullBodyAwarenessWeaponsParentState(
+                true, camera ? camera->getPivotCameraTransform() : nullptr);
+        }
+    }
     if (playerController* motor = playerControllerManager.get()) {
         canMove = !playerIsDead && motor->canMove;
         playerOnGround = motor->playerOnGround;
@@ -172,6 +181,7 @@ void playerWeaponsManager::update() {
         }
     }
     if (changingWeapon) updateChangeSequence();
+    updateExtraColliderOnFireWeaponOnFBA();
     // Other subsystems read the drawn state through the manager.
     if (currentIKWeaponLocated && currentIKWeapon) carryingWeapon = currentIKWeapon->carryingWeapon;
 }
@@ -261,6 +271,7 @@ void playerWeaponsManager::setCarryingWeaponInFirstPersonState(bool state) {
 
 void playerWeaponsManager::enableOrDisableIKOnWeaponsDuringAction(bool state) {
     IKOnWeaponsDuringActionEnabled = state;
+    for (IKWeaponSystem* w : weaponsInUse()) w->enableOrDisableIKOnWeaponsDuringAction(state);
 }
 
 void playerWeaponsManager::enableOrDisableCurrentWeaponsMesh(bool state) {

@@ -28,6 +28,8 @@ class Text;
 class Slider;
 class Image;
 class Collider;
+class BoxCollider;
+class Animator;
 }  // namespace engine
 
 class playerWeaponsManager : public engine::Behaviour {
@@ -314,6 +316,31 @@ class playerWeaponsManager : public engine::Behaviour {
     Ref<engine::Collider> mainCollider;
     // The layer of weapon meshes in first person ("Default" in third person).
     std::string weaponsLayer;
+
+    // ---- full-body awareness ----
+    // Set at edit time: applied on the first frame update.
+    bool fullBodyAwarenessActiveOnStart = false;
+    bool fullBodyAwarenessActiveOnStartInitialized = false;
+    // The weapons parent's local position under the camera pivot in full-body awareness.
+    Vector3 fullBodyAwarenessWeaponsParentOffsetPosition{-0.0941f, -1.68f, 0};
+    Ref<Transform> currentPivotCameraTransform;
+    // Head tracking turns the upper body instead of the weapons' own turn.
+    bool ignoreUpperBodyRotationSystem = false;
+    // A box collider that follows the drawn weapon in full-body awareness (or in every
+    // third-person view), so the weapon does not pass through walls.
+    bool useExtraColliderOnFireWeaponOnFBA = false;
+    bool useExtraColliderOnFireWeaponsOnThirdPerson = false;
+    Ref<Transform> extraColliderOnFireWeaponOnFBATransform;
+    Ref<engine::BoxCollider> extraColliderOnFireWeaponOnFBA;
+    bool extraColliderOnFireWeaponOnFBAActive = false;
+    bool extraColliderOnFireWeaponOnFBAActivePaused = false;
+    // The bone weapons created at run time hang from, found once.
+    Ref<Transform> temporalWeaponsParent;
+    Ref<engine::Animator> mainCharacterAnimator;
+    Ref<Transform> chest;
+    Ref<Transform> spine;
+    bool animatorInfoAssigned = false;
+
     // Where the weapons parent hangs in each view, and the local poses it takes there.
     Ref<Transform> thirdPersonParent;
     Ref<Transform> firstPersonParent;
@@ -384,7 +411,8 @@ class playerWeaponsManager : public engine::Behaviour {
     bool isUsingFreeFireMode() const {
         return usingFreeFireMode || checkToKeepWeaponAfterAimingWeaponFromShooting;
     }
-    void setVisibleToAIState(bool state) { visibleToAI = state; }
+    // Also the controller's: whether enemies can see the character.
+    void setVisibleToAIState(bool state);
     void externalForce(Vector3 force) { lastExternalForce = lastExternalForce + force; }
     bool isShootingBurst() const;
     bool canUseWeaponsInput() const;
@@ -430,8 +458,6 @@ class playerWeaponsManager : public engine::Behaviour {
     bool isCharacterShooting() const;
     // Records the game time as the last shot, also on the character's controller.
     void setLastTimeFired();
-    // Tells the current weapon, or both dual weapons, whether a character action runs.
-    void setActionActiveState(bool state);
     // The head look of the selected weapon (the right one in dual use) while aiming: whether
     // it has one, its speed and its target's position; false, 0 and zero without a weapon.
     bool currentWeaponUsesHeadLookWhenAiming() const;
@@ -483,6 +509,79 @@ class playerWeaponsManager : public engine::Behaviour {
     bool checkIfFirstPersonActiveExternally() const { return firstPersonActive; }
     void setThirdPersonParent(Transform* newParent);
     Collider* getHeadColliderOnFBA();
+
+    // ---- full-body awareness (playerWeaponsManagerFullBody.cpp) ----
+    // The camera switched full-body awareness: the weapons parent moves under the pivot (or
+    // back), head tracking takes over the upper-body turn, and drawn weapons take their poses.
+    void setFullBodyAwarenessActiveState(bool state, bool settingInEditor,
+                                         Transform* pivotCameraTransform);
+    void setFullBodyAwarenessWeaponsParentState(bool state, Transform* pivotCameraTransform);
+    void checkExtraColliderOnFireWeaponOnFBA(bool state);
+    // The per-frame follow of the extra collider, switched off while it would get in the way.
+    void updateExtraColliderOnFireWeaponOnFBA();
+    engine::BoxCollider* getExtraColliderOnFireWeaponOnFBA() const {
+        return extraColliderOnFireWeaponOnFBA.get();
+    }
+    // The bone run-time weapons hang from (once until reset).
+    Transform* getAnimatorElements();
+    // The weapons in use: both of a pair, or the current one.
+    std::vector<IKWeaponSystem*> weaponsInUse() const;
+
+    // ---- state queries and switches for other subsystems (playerWeaponsManagerQueries.cpp) ----
+    bool carryingPhysicalObject = false;
+    bool reloadingWithAnimationActive = false;
+    bool fingerPressingTouchPanel = false;
+    bool currentWeaponCanAutoShootOnTag = false;
+    bool currentWeaponCanWeaponAvoidShootAtTag = false;
+    bool pauseCurrentWeaponSwayMovementInputActive = false;
+    // The character's hand bones.
+    Ref<Transform> rightHandTransform;
+    Ref<Transform> leftHandTransform;
+    bool isPlayerUsingWeapon(const std::string& weaponNameToCheck) const;
+    bool isPlayerOnZeroGravityMode() const;
+    const std::vector<Ref<IKWeaponSystem>>& getPlayerWeaponList() const { return weaponsList; }
+    Transform* getCurrentWeaponTransform() const;
+    Transform* getRightHandTransform() const { return rightHandTransform.get(); }
+    Transform* getLeftHandTransform() const { return leftHandTransform.get(); }
+    SceneObject* getPlayerGameObject() const;
+    SceneObject* getPlayerManagersParentGameObject() const;
+    int getLastAmountOfFiredProjectiles() const;
+    // Every listed weapon's model object (owned ones only for the second).
+    void enableOrDisableWeaponsMesh(bool state);
+    void enableOrDisableEnabledWeaponsMesh(bool state);
+    void enableOrDisableAllWeaponsMeshes(bool state);
+    void setWeaponsJumpStartPositionState(bool state);
+    void setWeaponsJumpEndPositionState(bool state);
+    void disableWeaponJumpState();
+    void setGamePausedState(bool state);
+    void setUsingDeviceState(bool state);
+    void setReloadingWithAnimationActiveState(bool state);
+    bool isReloadingWithAnimationActive() const { return reloadingWithAnimationActive; }
+    void setShootingState(bool state);
+    void setTouchingMenuPanelState(bool state) { fingerPressingTouchPanel = state; }
+    void setCurrentWeaponCanAutoShootOnTagState(bool state) {
+        currentWeaponCanAutoShootOnTag = state;
+    }
+    void setCurrentWeaponCanWeaponAvoidShootAtTagState(bool state) {
+        currentWeaponCanWeaponAvoidShootAtTag = state;
+    }
+    void setPauseCurrentWeaponSwayMovementInputActiveState(bool state) {
+        pauseCurrentWeaponSwayMovementInputActive = state;
+    }
+    void setCarryingPhysicalObjectState(bool state) { carryingPhysicalObject = state; }
+    void resetLastAmountOfFiredProjectiles();
+    void checkEventsOnStateChange(bool state);
+    void setPlayerControllerCurrentIdleIDValue(int newValue);
+    void setPlayerControllerMovementValues(bool useNewCarrySpeed, float newCarrySpeed);
+    void setPlayerControllerCanRunValue(bool canRun);
+    void setPlayerControllerMovementOriginalValues();
+
+    // ---- hands during actions (playerWeaponsManagerFullBody.cpp) ----
+    void setActionActiveState(bool state);
+    void setGrabbingHandStateOnSingleHand(bool carryingWeapon, bool isRightHand,
+                                          bool handInPosition);
+    // The free-fire aim ends: keep-after-shooting marks cleared and the aim stopped.
+    void disableFreeFireModeAfterStopFiring();
 
     // ---- ammunition services for the firearms ----
     void setWeaponRemainAmmoFromInventory(playerWeaponSystem& weapon);

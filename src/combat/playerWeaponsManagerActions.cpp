@@ -1,6 +1,5 @@
 // What the weapons manager answers and does for a character's other parts: whether a weapon
-// fires, the last fire time, telling the held weapons that an action runs, and the held weapon's
-// head look for the IK hub.
+// fires, the last fire time and the held weapon's head look for the IK hub.
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "src/character/playerController.h"
@@ -16,15 +15,6 @@ void playerWeaponsManager::setLastTimeFired() {
     lastTimeFired = engine::Time::time();
     if (playerController* controller = playerControllerManager.get())
         controller->setLastTimeFiring();
-}
-
-void playerWeaponsManager::setActionActiveState(bool state) {
-    if (usingDualWeapon) {
-        if (IKWeaponSystem* right = currentRightIKWeapon.get()) right->setActionActiveState(state);
-        if (IKWeaponSystem* left = currentLeftIkWeapon.get()) left->setActionActiveState(state);
-        return;
-    }
-    if (IKWeaponSystem* weapon = currentIKWeapon.get()) weapon->setActionActiveState(state);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/physics/layerMask.h"
 #include "engine/render/camera.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/body/IKSystem.h"
 #include "src/character/playerController.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
@@ -27,13 +28,8 @@ void playerWeaponsManager::setCurrentWeaponsParent(bool isFirstPerson) {
     playerCamera* camera = getPlayerCamera();
     isThirdPersonView = camera ? !camera->isFirstPersonActive() : !isFirstPerson;
     firstPersonActive = isFirstPerson;
-    std::vector<IKWeaponSystem*> inUse;
-    if (usingDualWeapon) {
-        for (IKWeaponSystem* w : {currentRightIKWeapon.get(), currentLeftIkWeapon.get()})
-            if (w) inUse.push_back(w);
-    } else if (IKWeaponSystem* w = currentIKWeapon.get()) {
-        inUse.push_back(w);
-    }
+    const std::vector<IKWeaponSystem*> inUse = weaponsInUse();
+    IKSystem* ik = sceneObject().getComponent<IKSystem>();
     bool thirdPersonWasDrawn = false, firstPersonWasDrawn = false;
     if (isFirstPerson) {
         if (carryingWeaponInThirdPerson) {
@@ -41,6 +37,10 @@ void playerWeaponsManager::setCurrentWeaponsParent(bool isFirstPerson) {
             for (IKWeaponSystem* w : inUse) {
                 playerWeaponSystem* firearm = w->weaponSystemManager.get();
                 if (firearm) firearm->enableHUD(false);
+                // The hands leave the third-person grips before the weapon leaves them.
+                if (ik)
+                    ik->setIKWeaponState(false, &w->thirdPersonWeaponInfo, false,
+                                         w->getWeaponName());
                 w->quickKeepWeaponThirdPerson();
                 if (firearm) firearm->setWeaponCarryState(false, true);
             }
@@ -85,16 +85,49 @@ void playerWeaponsManager::setCurrentWeaponsParent(bool isFirstPerson) {
         updateWeaponHUDInfo();
         updateAmmo();
         for (IKWeaponSystem* w : inUse) w->quickDrawWeaponThirdPerson();
+        if (ik) {
+            if (usingDualWeapon) {
+                ik->setUsingDualWeaponState(true);
+                if (currentRightIKWeapon)
+                    ik->quickDrawWeaponStateDualWeapon(&currentRightIKWeapon->thirdPersonWeaponInfo,
+                                                       true);
+                if (currentLeftIkWeapon)
+                    ik->quickDrawWeaponStateDualWeapon(&currentLeftIkWeapon->thirdPersonWeaponInfo,
+                                                       false);
+            } else if (currentIKWeapon) {
+                ik->quickDrawWeaponState(&currentIKWeapon->thirdPersonWeaponInfo);
+            }
+        }
         enableOrDisableWeaponCursor(false);
     }
-    if (thirdPersonWasDrawn && !usingDualWeapon) {
-        // The change sequence waits for the weapon to stop and draws it in first person.
-        changingWeapon = true;
-        keepingWeapon = true;
+    if (thirdPersonWasDrawn) {
+        if (usingDualWeapon) {
+            // The pair is drawn again in first person, each side in its own hand.
+            for (IKWeaponSystem* w : inUse)
+                if (playerWeaponSystem* firearm = w->weaponSystemManager.get())
+                    firearm->setWeaponCarryState(false, false);
+            if (canMove && weaponsModeActive && !playerCurrentlyBusy && checkIfWeaponsAvailable()) {
+                drawRightWeapon();
+                drawLeftWeapon();
+            }
+        } else {
+            // The change sequence waits for the weapon to stop and draws it in first person.
+            changingWeapon = true;
+            keepingWeapon = true;
+        }
     }
     for (IKWeaponSystem* w : inUse) w->checkHandsPosition();
-    if (!firstPersonWasDrawn)
+    const playerController* controller = playerControllerManager.get();
+    if (!firstPersonWasDrawn) {
         for (IKWeaponSystem* w : inUse) w->IKPausedOnHandsActive = false;
+    } else if (controller && controller->isCrouching()) {
+        // Crouched in third person the hands stay off the weapon.
+        for (IKWeaponSystem* w : inUse) {
+            w->IKPausedOnHandsActive = false;
+            w->enableOrDisableIKOnHands(false);
+            w->adjustWeaponPositionToDeactivateIKOnHands();
+        }
+    }
 }
 
 void playerWeaponsManager::setWeaponsParent(bool isFirstPerson, bool settingInEditor,
