@@ -13,6 +13,17 @@
 #include "src/devices/doors/doorSystem.h"
 #include "src/progression/map/mapObjectInformation.h"
 
+namespace {
+
+// Closed with no motion under way: a door toggled open this frame has not started moving yet,
+// but its opening is already requested.
+bool closedAtRest(const doorSystem& door) {
+    return door.doorState == doorSystem::doorCurrentState::closed && !door.moving && !door.enter &&
+           !door.exit;
+}
+
+}  // namespace
+
 void elevatorSystem::start() {
     setUp();
 }
@@ -131,8 +142,8 @@ void elevatorSystem::update() {
         checkElevatorMovement();
         return;
     }
-    if (cabinDoor && !cabinDoor->isDoorClosed()) return;
-    if (leftDoor && !leftDoor->isDoorClosed()) return;
+    if (cabinDoor && !closedAtRest(*cabinDoor)) return;
+    if (leftDoor && !closedAtRest(*leftDoor)) return;
     allDoorsClosed = true;
     closingDoors = false;
     checkElevatorMovement();
