@@ -15,6 +15,7 @@
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/devices/deviceStringAction.h"
+#include "src/devices/doors/hologramDoor.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ void doorSystem::setUp() {
     if (closeSound) closeSoundAudioElement.clip = closeSound;
     if (unlockSound) unlockSoundAudioElement.clip = unlockSound;
     if (!deviceStringActionManager) deviceStringActionManager = getComponent<deviceStringAction>();
+    if (!hologramDoorManager && hologram)
+        hologramDoorManager = hologram->getComponent<hologramDoor>();
     originalOpenSpeed = openSpeed;
 }
 
@@ -269,8 +272,10 @@ void doorSystem::onTriggerEnter(Collider& other) {
     SceneObject* character = &other.sceneObject();
     if (checkIfTagCanOpen(character->tag())) {
         addCharacter(character);
-        if (doorState == doorCurrentState::closed && !moving && doorTypeInfo == doorType::trigger)
-            openDoors();
+        const bool opensHere = doorTypeInfo == doorType::trigger ||
+                               (doorTypeInfo == doorType::hologram && hologramDoorManager &&
+                                hologramDoorManager->openOnTrigger);
+        if (doorState == doorCurrentState::closed && !moving && opensHere) openDoors();
         if (useEventOnDoorFound && !doorFound) {
             if (locked)
                 eventOnLockedDoorFound.invoke();
@@ -347,7 +352,10 @@ void doorSystem::doorsShooted(SceneObject* projectile) {
 }
 
 void doorSystem::openOrCloseElevatorDoor() {
-    changeDoorsStateByButton();
+    if (hologramDoor* panel = hologramDoorManager.get())
+        panel->openHologramDoorByExternalInput();
+    else
+        changeDoorsStateByButton();
 }
 
 void doorSystem::lockDoor() {
@@ -364,6 +372,8 @@ engine::Task doorSystem::lockTask() {
     co_await engine::waitForSeconds(0.01f);
     if (doorState == doorCurrentState::opened || (doorState == doorCurrentState::closed && moving))
         closeDoors();
+    if (doorTypeInfo == doorType::button || doorTypeInfo == doorType::hologram)
+        if (hologramDoor* panel = hologramDoorManager.get()) panel->lockHologram();
     if (useEventOnLockDoor) eventOnLockDoor.invoke();
     locked = true;
 }
@@ -371,7 +381,11 @@ engine::Task doorSystem::lockTask() {
 engine::Task doorSystem::unlockTask() {
     co_await engine::waitForSeconds(0.01f);
     locked = false;
-    if (doorTypeInfo != doorType::hologram && openDoorWhenUnlocked) changeDoorsStateByButton();
+    if (doorTypeInfo == doorType::hologram) {
+        if (hologramDoor* panel = hologramDoorManager.get()) panel->unlockHologram();
+    } else if (openDoorWhenUnlocked) {
+        changeDoorsStateByButton();
+    }
     if (useSoundOnUnlock) playSound(unlockSoundAudioElement);
     if (useEventOnUnlockDoor) evenOnUnlockDoor.invoke();
 }

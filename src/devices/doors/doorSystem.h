@@ -19,6 +19,7 @@ class Animation;
 }  // namespace engine
 
 class deviceStringAction;
+class hologramDoor;
 
 class doorSystem : public engine::Behaviour {
   public:
@@ -57,6 +58,7 @@ class doorSystem : public engine::Behaviour {
     float timeToClose = 0;
     bool closeDoorOnTriggerExit = true;
     Ref<SceneObject> hologram;
+    Ref<hologramDoor> hologramDoorManager;
     static constexpr float closeTriggerDebounceTime = 0.2f;
 
     // ---- locking ----
