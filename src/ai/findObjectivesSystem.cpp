@@ -72,6 +72,7 @@ void findObjectivesSystem::update() {
             nav->setOnGroundState(motor->playerOnGround);
     queryDetectionSphere();
     if (!searchingWeapon && !searchingObject) closestTarget();
+    if (!onSpotted) updateNoiseCheck();
     if (attackType != AIAttackType::none && !searchingWeapon && !searchingObject)
         checkTargetToAttack();
 }

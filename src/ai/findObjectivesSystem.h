@@ -24,6 +24,7 @@ class AIBehaviorInfo;
 class characterFactionManager;
 class changeAIAttackModeByDistance;
 class playerController;
+class noiseReactionData;
 
 class findObjectivesSystem : public engine::Behaviour {
   public:
@@ -106,6 +107,27 @@ class findObjectivesSystem : public engine::Behaviour {
     bool partnerFound = false;
     bool ignoreRandomWalkInFrontDirectionEnabled = true;
 
+    // ---- hearing ----
+    bool canHearNoises = true;
+    bool checkNoiseDecibels = false;
+    float decibelsDetectionAmount = 0.1f;
+    LayerMask layerToCheckNoises = ~(1 << 2);
+    // The ground below a noise is searched from 1 m above it down to this length.
+    float raycastDistanceToCheckNoises = 2;
+    float timeToCheckNoise = 4;
+    bool useMaxHearDistance = false;
+    float maxHearDistance = 0;
+    bool checkNoisesEvenIfPartnerFound = true;
+    bool useEventOnStartCheckNoise = false;
+    Event<> eventOnStartCheckNoise;
+    bool useNoiseReactionInfo = false;
+    bool checkRegularNoiseStateIfReactionInfoNotFound = true;
+    Ref<noiseReactionData> mainNoiseReactionData;
+    bool returnToPositionWhenNoiseChecked = false;
+    Ref<Transform> positionToReturnAfterNoiseChecked;
+    bool adjustPlayerRotationAfterNoiseChecked = false;
+    std::string wonderingCharacterStateName = "Wondering";
+
     // ---- events ----
     bool useEventOnSpotted = false;
     Event<> eventOnSpotted;
@@ -175,6 +197,18 @@ class findObjectivesSystem : public engine::Behaviour {
           originalMinDistanceToShoot = 0, originalMinDistanceToAimPower = 0,
           originalMinDistanceToShootPower = 0, originalMinDistanceToCloseCombat = 0,
           originalMinDistanceToMelee = 0;
+
+    // Hearing: the noise being checked, or the position fled from.
+    bool checkingNoiseActive = false;
+    float currentTimeCheckingNoise = 0;
+    bool runningAwayFromPosition = false;
+    Vector3 lastPositionBeforeRunningAwayFromPosition;
+    float distanceFromRunningAwayPosition = 0;
+    Ref<Transform> currentPositionToReturn;
+    bool returningToPositionActive = false;
+    // A suspect in view is being checked (seen or not); noises wait until it is done.
+    bool checkingThreatVisible = false;
+    bool checkingThreatNotVisible = false;
 
     // The partner followed, and whether partner removal is paused (turn-based combat).
     Ref<SceneObject> currentPartner;
@@ -276,6 +310,18 @@ class findObjectivesSystem : public engine::Behaviour {
     bool isOnSpotted() const { return onSpotted; }
     AINavMesh* getAINavMesh() const { return AINavMeshManager.get(); }
 
+    // ---- hearing (findObjectivesSystemNoise.cpp) ----
+    void checkNoisePosition(Vector3 noisePosition, float noiseDecibels, bool forceNoiseDetection,
+                            int noiseID);
+    // The ground point below a noise (lifted 0.3 m along the surface's normal); zero for none.
+    Vector3 getPositionFromRaycastAll(Vector3 originPosition, bool useMaxDistance,
+                                      float maxDistanceToCheck);
+    void checkIfResumeAfterCheckingNoise();
+    void resetCheckingNoiseState();
+    void setUseNoiseReactionInfoState(bool state) { useNoiseReactionInfo = state; }
+    void setMainNoiseReactionData(noiseReactionData* data);
+    bool isCheckingNoise() const { return checkingNoiseActive; }
+
     // ---- partner ----
     void removePartner();
     void addPlayerAsPartner(SceneObject* objectToCheck);
@@ -303,4 +349,7 @@ class findObjectivesSystem : public engine::Behaviour {
     void selectAttackMode(AIAttackType type, float stoppingDistance, AIBehaviorInfo* behaviour);
     void brainUpdate();
     void permissionStep(bool targetCurrentlyVisible);
+    void runAwayFromNoise(Vector3 noisePosition, bool useMaxDistance, float maxDistance);
+    // One frame of a noise check: the time spent looking around once the spot is reached.
+    void updateNoiseCheck();
 };

@@ -150,6 +150,8 @@ bool findObjectivesSystem::checkIfTargetIsPhysicallyVisible(SceneObject* target,
 void findObjectivesSystem::targetAdquired() {
     onSpotted = true;
     lastTimeSpotted = Time::time();
+    // A target found ends the look at a noise.
+    if (checkingNoiseActive) resetCheckingNoiseState();
     checkEventOnSpottedStateChange();
     // The detection sphere closes on the target: its distance now plus the margin, even when
     // that is smaller than the calm radius, so a target that backs away is lost past it.

@@ -25,6 +25,8 @@ void noiseSignalListener::deliver(SceneObject& hearer, Vector3 noisePosition, fl
     heardNoise noise{&hearer, noisePosition, noiseDecibels, forceNoiseDetection, noiseID};
     heard().push_back(noise);
     if (receiver()) receiver()(noise);
+    if (auto* ai = hearer.getComponent<findObjectivesSystem>())
+        ai->checkNoisePosition(noisePosition, noiseDecibels, forceNoiseDetection, noiseID);
 }
 
 void applyDamage::sendNoiseSignal(float noiseRadius, Vector3 noisePosition, LayerMask noiseLyaer,

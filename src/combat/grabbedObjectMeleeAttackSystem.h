@@ -11,6 +11,7 @@
 #include "engine/core/task.h"
 #include "engine/core/taskHandle.h"
 #include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
+#include "src/core/audio/AudioElement.h"
 #include "src/prelude.h"
 
 class meleeWeaponsGrabbedManager;
@@ -51,6 +52,24 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
         bool useEventsOnGrabDropObject = false;
         Event<> eventOnGrabObject;
         Event<> eventOnDropObject;
+    };
+
+    // One surface reaction of melee hits, looked up by its exact `surfaceName`: the sounds,
+    // particles and bounce that fists and weapons share.
+    struct surfaceInfoOnMeleeAttack {
+        std::string surfaceName;
+        bool useSoundsListOnOrder = false;
+        int currentSoundIndex = 0;
+        std::vector<Ref<engine::AudioClip>> soundsList;
+        // One playable element per clip, built on the first frame.
+        std::vector<Trelvik::Audio::AudioElement> soundsAudioElements;
+        bool useParticlesOnSurface = false;
+        Ref<SceneObject> particlesOnSurface;
+        bool useRandomParticlesOnSurfaceList = false;
+        std::vector<Ref<SceneObject>> randomParticlesOnSurfaceList;
+        bool surfaceActivatesBounceOnCharacter = false;
+        Event<> eventOnBounceCharacter;
+        bool stopAttackOnBounce = false;
     };
 
     // ---- settings ----

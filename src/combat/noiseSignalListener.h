@@ -1,6 +1,6 @@
-// Where noise signals go. Hearers are the objects that carry a `findObjectivesSystem`; until the
-// AI answers noises itself, each delivery is recorded here and handed to `receiver` when one is
-// set, so that hearing can be wired in (and tests can see what was heard, in order).
+// Where noise signals go. Hearers are the objects that carry a `findObjectivesSystem`: each
+// delivery is recorded here and handed to `receiver` when one is set (tests see what was heard,
+// in order), and the hearer's decision core then reacts to it.
 #pragma once
 
 #include <functional>
