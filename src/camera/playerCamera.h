@@ -14,6 +14,7 @@
 
 #include "engine/core/task.h"
 #include "engine/math/matrix4x4.h"
+#include "engine/math/ray.h"
 #include "src/camera/cameraControllerManager.h"
 #include "src/camera/cameraStateInfo.h"
 #include "src/camera/lockedCameraSystem.h"
@@ -535,6 +536,49 @@ class playerCamera : public cameraControllerManager {
     float depthLimitBackward = 0;
     engine::TaskHandle fixPlayerZPositionCoroutine;
 
+    // ---- Aiming in locked views ----
+    Vector2 currentLockedCameraCursorSize;
+    float horizontaLimit = 0;
+    float verticalLimit = 0;
+    // The aim point in the world, read by the weapons.
+    Vector3 pointTargetPosition;
+    Vector3 screenPoint;
+    Vector2 mainCanvasSizeDelta;
+    Vector2 halfMainCanvasSizeDelta;
+    Vector3 iconPositionViewPoint;
+    Vector2 iconPosition2d;
+    Vector3 currentCameraMovementPosition;
+    Vector3 targetToFollowForward;
+    Vector2 moveCameraLimitsX2_5d;
+    Vector2 moveCameraLimitsY2_5d;
+    bool useCircleCameraLimit2_5d = false;
+    float circleCameraLimit2_5d = 0;
+    float originalCircleCameraLimit2_5d = 0;
+    float minDistanceToCenterClampAim = 1.2f;
+    Vector2 moveCameraLimitsXTopDown;
+    Vector2 moveCameraLimitsYTopDown;
+    bool useCircleCameraLimitTopDown = false;
+    float circleCameraLimitTopDown = 0;
+    float originalCircleCameraLimitTopDown = 0;
+    float customPivotOffset = 0;
+    float extraPivotOffset = 0;
+    LayerMask layerToCheckPossibleTargetsBelowCursor;
+    Ref<SceneObject> currentDetectedSurface;
+    Ref<SceneObject> currentTargetDetected;
+    Ref<Transform> currentTargetToAim;
+    bool activateIconWhenNotAiming = false;
+    bool settingShowCameraCursorWhenNotAimingBackToActive = false;
+    bool lookingAtFixedTarget = false;
+
+    // The screen-canvas position of a world point (viewport point times the canvas size, less
+    // half of it).
+    Vector2 getIconPosition(Vector3 worldObjectPosition);
+    // Euler angles that turn the look direction toward the side `forwardDirection` points to.
+    Vector3 getLookDirectionTransformRotationValue(Vector3 forwardDirection);
+    void activateShowCameraCursorWhenNotAimingState();
+    // The aim ray: through the cursor in a locked view with one, else along the camera.
+    engine::Ray getCameraRaycastDirection();
+
     // ---- Locked camera mode (playerCameraLocked.cpp) ----
     // Switches into the view the record describes (locked) or back to the free camera (free).
     void setCameraToFreeOrLocked(typeOfCamera state,
@@ -972,6 +1016,13 @@ class playerCamera : public cameraControllerManager {
     // Locked views: the per-frame motion, the work after the frame's updates, and their tasks.
     void updateLockedCamera();
     void lateUpdateLockedCamera();
+    void updateLockedAim();
+    void updateLockedNotAiming();
+    void updateAim2_5d();
+    void updateAimTopDown();
+    void updateAimLockedView();
+    void placeCursorOn(Vector3 worldPoint);
+    void checkTargetsBelowCursor();
     void enterLockedCamera(lockedCameraSystem::cameraAxis* record);
     void returnToFreeCamera(lockedCameraSystem::cameraAxis* record);
     void resetLockedViewInputOffsets();

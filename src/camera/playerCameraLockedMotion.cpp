@@ -200,6 +200,8 @@ void playerCamera::updateLockedCamera() {
             Vector3::lerp(position->localPosition(), record->originalCameraLocalPosition + offset,
                           Mathf::clamp01(dt * record->zoomByMovingCameraSpeed)));
     }
+
+    updateLockedAim();
 }
 
 void playerCamera::lateUpdateLockedCamera() {

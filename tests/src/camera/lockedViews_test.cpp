@@ -10,6 +10,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rectTransform.h"
 #include "src/camera/camera2_5dZoneLimitSystem.h"
 #include "src/camera/lockedCameraSystem.h"
 #include "src/character/playerComponentsManager.h"
@@ -272,4 +273,75 @@ TEST_F(LockedViews, LookAtTargetListChangesOnlyTheFirstRecordWithoutDuplicates) 
         zones->lockedCameraList[0].cameraTransformList[0].lookAtCustomMultipleTargetsList.empty());
     zones->setAllCamerasAsTankControlsOrRegular(true);
     EXPECT_TRUE(zones->lockedCameraList[1].cameraTransformList[0].useTankControls);
+}
+
+namespace {
+
+using Directions = lockedCameraSystem::cameraAxis::numberOfAimDirection;
+
+// A 2.5D view along X with an aim point, its clamped twin and the facing reference, and a cursor.
+class LockedAim : public LockedViews {
+  protected:
+    Record* side = nullptr;
+    engine::Transform* clamp = nullptr;
+
+    void enterSideView(Directions directions) {
+        side = &addView("Side", Vector3(0, 1, -6));
+        side->use2_5dView = true;
+        side->moveInXAxisOn2_5d = true;
+        side->clampAimDirections = true;
+        side->numberOfAimDirections = directions;
+        side->moveCameraLimitsX2_5d = Vector2(-4, 4);
+        side->moveCameraLimitsY2_5d = Vector2(-3, 3);
+        engine::Transform* lookPivot = camera->lookCameraPivot.get();
+        clamp = &object("Clamp Aim Direction", lookPivot).transform();
+        camera->clampAimDirectionTransform = clamp;
+        camera->lookDirectionTransform = &object("Look Direction Reference", lookPivot).transform();
+        auto& cursor = object("Cursor");
+        camera->setCurrentLockedCameraCursor(&cursor.addComponent<engine::RectTransform>());
+        stepPhysics(2);
+        enter(*side);
+        controller->aimingInThirdPerson = true;
+        stepPhysics(2);
+        ASSERT_TRUE(camera->setLookDirection);
+    }
+    // Puts the aim point at `local` (x along the view, y up) and reads the clamped direction.
+    Vector3 clampedFor(Vector3 local) {
+        camera->lookCameraDirection->setLocalPosition(local);
+        stepPhysics(1);
+        return clamp->localPosition();
+    }
+};
+
+void expectNear(Vector3 got, Vector3 want, const char* what) {
+    EXPECT_NEAR(got.x, want.x, 1e-3f) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-3f) << what;
+}
+
+}  // namespace
+
+TEST_F(LockedAim, AimingStartsOnTheFacingSideAtTheViewsLimit) {
+    enterSideView(Directions::eight);
+    // The character faces +Z, across the view: not toward +X, so the aim starts at the low limit.
+    EXPECT_NEAR(camera->lookCameraDirection->localPosition().x, -4, 1e-3f);
+    EXPECT_EQ(camera->currentLockedCameraCursorSize, Vector2(100, 100));
+}
+
+TEST_F(LockedAim, EightDirectionsGiveDiagonalsAndVerticalsAwayFromTheCentre) {
+    enterSideView(Directions::eight);
+    expectNear(clampedFor({3, 0, 0}), {4, 0, 0}, "level");
+    expectNear(clampedFor({2, 2, 0}), {4, 3, 0}, "up the diagonal");
+    expectNear(clampedFor({0, 3, 0}), {0, 3, 0}, "straight up");
+    expectNear(clampedFor({1, -2, 0}), {0, -3, 0}, "steeply down");
+    expectNear(clampedFor({0.5f, 0.5f, 0}), {4, 0, 0}, "too near the centre");
+}
+
+TEST_F(LockedAim, FourAndTwoDirections) {
+    enterSideView(Directions::four);
+    expectNear(clampedFor({2, 2, 0}), {0, 3, 0}, "four: up");
+    expectNear(clampedFor({3, 1, 0}), {4, 0, 0}, "four: level");
+    expectNear(clampedFor({2, -2, 0}), {0, -3, 0}, "four: down");
+    camera->numberOfAimDirections = Directions::two;
+    expectNear(clampedFor({0, 3, 0}), {4, 0, 0}, "two: always level");
+    EXPECT_EQ(camera->pointTargetPosition, clamp->position());
 }
