@@ -62,6 +62,11 @@ void playerCamera::awake() {
     if (currentState.pivotRotationOffset != 0) lookAngle.y = currentState.pivotRotationOffset;
 
     if (playerControllerGameObject) targetToFollow = &playerControllerGameObject->transform();
+    // The locked views stand in the world, not on the character.
+    if (Transform* lockedElements = lockedCameraElementsParent.get()) {
+        lockedElements->setParent(nullptr, false);
+        lockedElements->setPositionAndRotation(Vector3::zero(), Quaternion::identity());
+    }
 
     originalLookAtTargetSpeed = lookAtTargetSpeed;
     originalMaxDistanceToFindTarget = maxDistanceToFindTarget;
@@ -73,8 +78,4 @@ void playerCamera::awake() {
     originalUseSmoothCameraFollowValue = useSmoothCameraFollow;
     originalSmoothCameraFollowSpeed = smoothCameraFollowSpeed;
     lastTimeMoved = lastTimeCameraRotated = 0;
-}
-
-void playerCamera::setMoveInXAxisOn2_5dState(bool state) {
-    moveInXAxisOn2_5d = state;
 }

@@ -14,8 +14,10 @@
 
 #include "engine/core/task.h"
 #include "engine/math/matrix4x4.h"
+#include "engine/math/ray.h"
 #include "src/camera/cameraControllerManager.h"
 #include "src/camera/cameraStateInfo.h"
+#include "src/camera/lockedCameraSystem.h"
 #include "src/prelude.h"
 
 class playerInputManager;
@@ -415,6 +417,230 @@ class playerCamera : public cameraControllerManager {
     Vector3 originalLockedCameraPivotPosition;
     bool moveInXAxisOn2_5d = false;
 
+    // ---- Locked views: scene objects under lockedCameraElementsParent ----
+    // Detached from the character at creation and placed at the world origin, so that a locked
+    // view does not move with the character.
+    Ref<Transform> lockedCameraElementsParent;
+    Ref<Transform> lockedCameraPivot;
+    Ref<Transform> lockedCameraAxis;
+    Ref<Transform> lockedCameraPosition;
+    Ref<Transform> lookCameraParent;
+    Ref<Transform> lookCameraPivot;
+    Ref<Transform> lookCameraDirection;
+    Ref<Transform> clampAimDirectionTransform;
+    Ref<Transform> lookDirectionTransform;
+    Ref<Transform> auxLockedCameraAxis;
+    Ref<Transform> putCameraOutsideOfPivotTransform;
+
+    // ---- Locked views: state ----
+    bool showDebugPrint = false;
+    bool cameraCurrentlyLocked = false;
+    bool previouslyOnFreeCamera = false;
+    bool previouslyInFirstPerson = false;
+    // The record in force and the one entered before it; they belong to the zone component,
+    // whose record lists do not change while the game runs.
+    lockedCameraSystem::cameraAxis* currentLockedCameraAxisInfo = nullptr;
+    lockedCameraSystem::cameraAxis* previousLockedCameraAxisInfo = nullptr;
+    Ref<Transform> currentLockedCameraAxisTransform;
+    Ref<Transform> previousLockedCameraAxisTransform;
+    bool followFixedCameraPosition = false;
+    bool lockedCameraChanged = false;
+    bool lockedCameraCanFollow = false;
+    bool inputNotPressed = false;
+    bool lockedCameraMoving = false;
+    engine::TaskHandle lockedCameraCoroutine;
+    bool usingLockedZoomOn = false;
+    float lockedCameraZoomMovingCameraValue = 0;
+    bool activatingLockedCameraByInputActive = false;
+    bool usingSetTransparentSurfacesPreviously = false;
+    bool usingPlayerNavMeshPreviously = false;
+    Vector3 customOriginalLockedCameraPivotPosition;
+    bool useCustomOriginalLockedCameraPivotPositionTransform = false;
+    Ref<Transform> customOriginalLockedCameraPivotPositionTransform;
+    bool useTopDownView = false;
+    bool setLookDirection = false;
+    bool clampAimDirections = false;
+    lockedCameraSystem::cameraAxis::numberOfAimDirection numberOfAimDirections =
+        lockedCameraSystem::cameraAxis::numberOfAimDirection::eight;
+    bool useMouseInputToRotateCameraHorizontally = false;
+    bool lockedCameraRotationInputToggleActive = false;
+
+    // ---- Locked view motion ----
+    // x yaw, y pitch, degrees.
+    Vector2 currentLockedLoonAngle;
+    Quaternion currentLockedCameraRotation;
+    Quaternion currentLockedPivotRotation;
+    float lastTimeLockedSpringRotation = 0;
+    float lastTimeLockedSpringMovement = 0;
+    Vector3 currentLockedMoveCameraPosition;
+    Vector3 currentLockedCameraMovementPosition;
+    // x pitch, y yaw, degrees.
+    Vector2 currentLockedLimitLookAngle;
+    Vector3 lockedCameraFollowPlayerPositionVelocity;
+    float newVerticalPosition = 0;
+    float newVerticalPositionVelocity = 0;
+    float newHorizontalPosition = 0;
+    float newHorizontalPositionVelocity = 0;
+    int closestWaypointIndex = -1;
+    Ref<Transform> closestWaypoint;
+    bool rotatingLockedCameraToRight = false;
+    bool rotatingLockedCameraToLeft = false;
+    int lockedCameraRotationDirection = 1;
+    bool rotatingLockedCameraFixedRotationAmountActive = false;
+    engine::TaskHandle rotateLockedCameraFixedAmountCoroutine;
+    engine::TaskHandle adjustLockedCameraAxisPositionOnGravityChangeCoroutine;
+    bool useEventOnMovingLockedCamera = false;
+    bool useEventOnFreeCamereToo = false;
+    Event<> eventOnStartMovingLockedCamera;
+    Event<> eventOnKeepMovingLockedCamera;
+    Event<> eventOnStopMovingLockedCamera;
+    bool movingCameraState = false;
+    bool movingCameraPrevioslyState = false;
+
+    // ---- 2.5D and top-down placement ----
+    struct FocusArea {
+        Vector3 centre;
+        Vector3 velocity;
+        float left = 0, right = 0, top = 0, bottom = 0, front = 0, backward = 0;
+    };
+    bool useMultipleTargetFov = false;
+    float multipleTargetsMinFov = 20;
+    float multipleTargetsMaxFov = 70;
+    float multipleTargetsFovSpeed = 40;
+    float currentMultipleTargetsFov = 0;
+    float multipleTargetsYPositionSpeed = 0;
+    float multipleTargetsMaxHeight = 30;
+    float multipleTargetsHeightMultiplier = 0.5f;
+    float maxMultipleTargetHeight = 30;
+    float minMultipleTargetHeight = -1;
+    float multipleTargetsCurrentYPosition = 0;
+    Vector3 extraPositionOffset;
+    FocusArea focusArea;
+    Vector3 focusTargetPosition;
+    Vector3 horizontalOffsetOnSide;
+    Vector3 horizontalOffsetOnSideOnMoving;
+    Vector3 verticalOffsetOnMove;
+    Vector3 horizontalOffsetOnFaceSideSpeed;
+    Vector3 horizontalOffsetOnFaceSideOnMovingSpeed;
+    Vector3 verticalOffsetOnMoveSpeed;
+    bool useCameraLimit = false;
+    Vector3 currentCameraLimitPosition;
+    bool useWidthLimit = false;
+    float widthLimitRight = 0;
+    float widthLimitLeft = 0;
+    bool useHeightLimit = false;
+    float heightLimitUpper = 0;
+    float heightLimitLower = 0;
+    bool useDepthLimit = false;
+    float depthLimitFront = 0;
+    float depthLimitBackward = 0;
+    engine::TaskHandle fixPlayerZPositionCoroutine;
+
+    // ---- Aiming in locked views ----
+    Vector2 currentLockedCameraCursorSize;
+    float horizontaLimit = 0;
+    float verticalLimit = 0;
+    // The aim point in the world, read by the weapons.
+    Vector3 pointTargetPosition;
+    Vector3 screenPoint;
+    Vector2 mainCanvasSizeDelta;
+    Vector2 halfMainCanvasSizeDelta;
+    Vector3 iconPositionViewPoint;
+    Vector2 iconPosition2d;
+    Vector3 currentCameraMovementPosition;
+    Vector3 targetToFollowForward;
+    Vector2 moveCameraLimitsX2_5d;
+    Vector2 moveCameraLimitsY2_5d;
+    bool useCircleCameraLimit2_5d = false;
+    float circleCameraLimit2_5d = 0;
+    float originalCircleCameraLimit2_5d = 0;
+    float minDistanceToCenterClampAim = 1.2f;
+    Vector2 moveCameraLimitsXTopDown;
+    Vector2 moveCameraLimitsYTopDown;
+    bool useCircleCameraLimitTopDown = false;
+    float circleCameraLimitTopDown = 0;
+    float originalCircleCameraLimitTopDown = 0;
+    float customPivotOffset = 0;
+    float extraPivotOffset = 0;
+    LayerMask layerToCheckPossibleTargetsBelowCursor;
+    Ref<SceneObject> currentDetectedSurface;
+    Ref<SceneObject> currentTargetDetected;
+    Ref<Transform> currentTargetToAim;
+    bool activateIconWhenNotAiming = false;
+    bool settingShowCameraCursorWhenNotAimingBackToActive = false;
+    bool lookingAtFixedTarget = false;
+
+    // The screen-canvas position of a world point (viewport point times the canvas size, less
+    // half of it).
+    Vector2 getIconPosition(Vector3 worldObjectPosition);
+    // Euler angles that turn the look direction toward the side `forwardDirection` points to.
+    Vector3 getLookDirectionTransformRotationValue(Vector3 forwardDirection);
+    void activateShowCameraCursorWhenNotAimingState();
+    // The aim ray: through the cursor in a locked view with one, else along the camera.
+    engine::Ray getCameraRaycastDirection();
+
+    // ---- Locked camera mode (playerCameraLocked.cpp) ----
+    // Switches into the view the record describes (locked) or back to the free camera (free).
+    void setCameraToFreeOrLocked(typeOfCamera state,
+                                 lockedCameraSystem::cameraAxis* lockedCameraInfo);
+    void lockedCameraMovement(bool isBeingSetToLocked);
+    void stopLockedCameraMovementCoroutine();
+    void callLockedCameraEventOnEnter(lockedCameraSystem::cameraAxis* record);
+    void callLockedCameraEventOnExit(lockedCameraSystem::cameraAxis* record);
+    Transform* getCurrentLockedCameraTransform() { return lockedCameraPosition.get(); }
+    Transform* getCurrentLockedCameraAxis() { return lockedCameraAxis.get(); }
+    void setUseCustomOriginalLockedCameraPivotPositionTransformState(bool state) {
+        useCustomOriginalLockedCameraPivotPositionTransform = state;
+    }
+    void setCustomOriginalLockedCameraPivotPosition(Vector3 position) {
+        customOriginalLockedCameraPivotPosition = position;
+    }
+    void setNewOriginalLockedCameraPivotPosition(Vector3 position) {
+        originalLockedCameraPivotPosition = position;
+    }
+    bool isTemporalCameraViewToLockedCameraActive() const {
+        return temporalCameraViewToLockedCameraActive;
+    }
+    void setCharacterRotatingToSurfaceState(bool state) { characterRotatingToSurface = state; }
+    // The movement frame takes the position and the yaw of the given transform.
+    void setCurrentAxisTransformValues(Transform* newValues);
+
+    // ---- Locked view motion (playerCameraLockedMotion.cpp) ----
+    void checkEventOnMoveCamera(float x, float y);
+    void calculateLockedCameraLookAtPlayerPosition();
+    void followPlayerPositionOnLockedCamera(float deltaTimeToUse);
+    void setLockedCameraRotationActiveToRight(bool holdingButton);
+    void setLockedCameraRotationActiveToLeft(bool holdingButton);
+    void rotateLockedCameraFixedRotationAmount(bool rotateToRight);
+    void stopRotateLockedCameraFixedRotationAmount();
+    void setLockedMainCameraTransformRotation(Vector3 normal);
+    void setLockedCameraAxisPositionOnGravityChange(Vector3 newPosition);
+    void setNewCameraForwardPosition(float newCameraForwardPosition);
+    void inputRotateLockedCameraToRight(bool holdingButton);
+    void inputRotateLockedCameraToLeft(bool holdingButton);
+    void inputToggleLockedCameraRotation();
+    void inputMoveLockedCameraZoom(bool moveForward);
+    void inputMoveLockedCameraZoomOn() { inputMoveLockedCameraZoom(true); }
+    void inputMoveLockedCameraZoomOff() { inputMoveLockedCameraZoom(false); }
+
+    // ---- 2.5D and top-down placement (playerCamera2_5d.cpp) ----
+    Vector3 getPositionToLimit(bool calculateOnRunTime);
+    Vector3 calculateBoundPosition(bool calculateOnRunTime);
+    void setCameraLimit(bool useCameraLimitValue, bool useWidthLimitValue, float newWidthLimitRight,
+                        float newWidthLimitLeft, bool useHeightLimitValue,
+                        float newHeightLimitUpper, float newHeightLimitLower,
+                        Vector3 newCameraLimitPosition, bool depthLimitEnabled,
+                        float newDepthLimitFront, float newDepthLimitBackward);
+    void movePlayerToDefaultHorizontalValue2_5d();
+    void setextraPositionOffsetValue(Vector3 newOffset) { extraPositionOffset = newOffset; }
+    bool isTopdownViewEnabled() const { return useTopDownView; }
+    void setUsing2_5ViewActiveState(bool state) { using2_5ViewActive = state; }
+    void sethorizontalCameraLimitActiveOnAirState(bool state) {
+        horizontalCameraLimitActiveOnAir = state;
+    }
+    Transform* getCurrentLookDirection2_5d() { return lookCameraDirection.get(); }
+    Transform* getCurrentLookDirectionTopDown() { return lookCameraDirection.get(); }
+
     // The character controlled before the last control switch.
     Ref<SceneObject> previousCharacterControl;
     Vector3 previousCharacterCameraPosition;
@@ -435,9 +661,8 @@ class playerCamera : public cameraControllerManager {
     bool isFirstPersonActive() const { return firstPersonActive; }
     bool isMoveInXAxisOn2_5d() override { return moveInXAxisOn2_5d; }
     void setMoveInXAxisOn2_5dState(bool state) override;
-    Vector3 getOriginalLockedCameraPivotPosition() override {
-        return originalLockedCameraPivotPosition;
-    }
+    // A computer-run camera reports its custom pivot position.
+    Vector3 getOriginalLockedCameraPivotPosition() override;
     void changeCameraFov(bool state) override;
     Transform* getPivotCameraTransform() override { return pivotCameraTransform.get(); }
     Transform* getLockedCameraTransform() override { return lockedMainCameraTransform.get(); }
@@ -788,6 +1013,24 @@ class playerCamera : public cameraControllerManager {
   private:
     engine::Task extraRotation();
     engine::Task levelAfterMovingVehicle();
+    // Locked views: the per-frame motion, the work after the frame's updates, and their tasks.
+    void updateLockedCamera();
+    void lateUpdateLockedCamera();
+    void updateLockedAim();
+    void updateLockedNotAiming();
+    void updateAim2_5d();
+    void updateAimTopDown();
+    void updateAimLockedView();
+    void placeCursorOn(Vector3 worldPoint);
+    void checkTargetsBelowCursor();
+    void enterLockedCamera(lockedCameraSystem::cameraAxis* record);
+    void returnToFreeCamera(lockedCameraSystem::cameraAxis* record);
+    void resetLockedViewInputOffsets();
+    void setPlayerNavMeshState(bool state);
+    engine::Task lockedCameraMovementCoroutine(bool isBeingSetToLocked);
+    engine::Task rotateLockedCameraFixedRotationAmountCoroutine(bool rotateToRight);
+    engine::Task adjustLockedCameraAxisPositionOnGravityChange(Vector3 newPosition);
+    engine::Task fixPlayerZPosition(Vector3 targetPosition);
     engine::TaskHandle extraRotationCoroutine;
     engine::TaskHandle levelAfterMovingVehicleCoroutine;
     // The rig's parts, each null-safe: a bare component (no hierarchy yet) does nothing.

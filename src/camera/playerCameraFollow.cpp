@@ -51,6 +51,7 @@ void playerCamera::update() {
     if (cameraType == typeOfCamera::locked) {
         checkCameraPosition();
         if (Transform* target = targetToFollow.get()) root->setPosition(target->position());
+        updateLockedCamera();
         return;
     }
 
@@ -84,6 +85,10 @@ void playerCamera::fixedUpdate() {
     }
     if (free && useSmoothCameraFollow && !firstPersonActive && !smoothFollow && !smoothReturn)
         updateSmoothPlayerCameraPosition();
+    // A locked view's pivot follows the character in the physics step (while driving, after the
+    // frame's updates instead).
+    if (!free && !usedByAI && !driving)
+        followPlayerPositionOnLockedCamera(currentFixedUpdateDeltaTime);
 }
 
 void playerCamera::lateUpdate() {
@@ -104,6 +109,7 @@ void playerCamera::lateUpdate() {
             checkCameraPosition();
         }
     }
+    if (!usedByAI && cameraType == typeOfCamera::locked) lateUpdateLockedCamera();
     if (lookingAtTarget && targetToLook && cameraType == typeOfCamera::free)
         checkChangeCurrentTargetToLook();
     processLookInput();

@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/rectTransform.h"
 #include "src/camera/playerCamera.h"
+#include "src/core/utils/QRN_Utils.h"
 
 namespace {
 
@@ -22,10 +23,17 @@ void playerCamera::checkUpdateReticleActiveState(bool state) {
 }
 
 void playerCamera::setCurrentLockedCameraCursor(engine::RectTransform* currentCursor) {
-    if (!currentCursor)
+    if (!currentCursor) {
         if (engine::RectTransform* previous = currentLockedCameraCursor.get())
             previous->anchoredPosition = Vector2();
+        currentLockedCameraCursor = nullptr;
+        return;
+    }
     currentLockedCameraCursor = currentCursor;
+    currentLockedCameraCursorSize = currentCursor->sizeDelta;
+    const Vector2 resolution = QRN_Utils::getScreenResolution();
+    horizontaLimit = resolution.x - currentLockedCameraCursorSize.x;
+    verticalLimit = resolution.y - currentLockedCameraCursorSize.y;
 }
 
 void playerCamera::updateReticleActive() {

@@ -18,8 +18,23 @@ void playerCamera::inputChangeCameraView() {
         if (free && (!temporalCameraViewToLockedCameraActive || changeToNextFreeViewActive)) {
             changeTypeView();
             changeToNextFreeViewActive = false;
+            return;
         }
-        // Locked zones hand the view back and forth; they are not part of this rig yet.
+        // From a locked view that allows it, the input takes a temporary free view and the next
+        // press goes back to the locked view (a following view then starts at the character).
+        lockedCameraSystem::cameraAxis* record = currentLockedCameraAxisInfo;
+        if (toogleCameraViewToThirdFirstAndLockedEnabled && record &&
+            record->canChangeCameraToFreeViewByInput) {
+            if (temporalCameraViewToLockedCameraActive) {
+                temporalCameraViewToLockedCameraActive = false;
+                activatingLockedCameraByInputActive = true;
+                setCameraToFreeOrLocked(typeOfCamera::locked, record);
+                activatingLockedCameraByInputActive = false;
+            } else {
+                setCameraToFreeOrLocked(typeOfCamera::free, record);
+                temporalCameraViewToLockedCameraActive = true;
+            }
+        }
         return;
     }
     if (free && !temporalCameraViewToLockedCameraActive) changeAimSide();

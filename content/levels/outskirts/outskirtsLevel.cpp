@@ -1,6 +1,7 @@
 #include "content/levels/outskirts/outskirtsLevel.h"
 
 #include "content/levels/outskirts/demoCharacterBody.h"
+#include "content/levels/outskirts/demoLockedCamera.h"
 #include "content/levels/outskirts/demoPauseSave.h"
 #include "content/levels/outskirts/demoPowers.h"
 #include "content/levels/outskirts/demoTraversal.h"
@@ -43,6 +44,8 @@ const LevelPlan& outskirtsPlan() {
              }},
             {"character body", kCharacterBodyStart, kCharacterBodyEnd, buildCharacterBodyArea,
              [](LevelPlayer& p) { addCharacterBodyDriver(p.object, p.pilot, p.journal); }},
+            {"locked camera", kLockedCameraStart, kLockedCameraEnd, buildLockedCameraArea,
+             [](LevelPlayer& p) { addLockedCameraDriver(p.object, p.pilot, p.journal); }},
         },
     };
     return plan;

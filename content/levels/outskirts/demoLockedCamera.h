@@ -1,0 +1,31 @@
+// The locked camera show, east of the open strip (x 17..34, z -12..0): the player walks through
+// a gate into a locked camera zone and the view cuts to a fixed camera that turns to follow him;
+// a step further a 2.5D side view takes over, its pivot following him along the corridor within
+// the zone's limits (the camera stops at the corridor's east end while he walks on), and a wall
+// between that camera and him turns see-through while it stands in the way; at the corridor's
+// end a zone returns the camera to the free view, and he walks back to the strip.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/demoPilot.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace content {
+
+inline constexpr float kLockedCameraStart = 535.0f, kLockedCameraEnd = 570.0f;
+
+// The gate, the corridor with its see-through wall, the three zones with their triggers and
+// the zone limit of the side view.
+void buildLockedCameraArea(std::vector<std::string>& journal);
+
+// Gives the player's camera rig its locked-view objects and state, the player the see-through
+// check, and the driver that plays the show.
+void addLockedCameraDriver(engine::SceneObject& player, DemoPilot& pilot,
+                           std::vector<std::string>& journal);
+
+}  // namespace content
