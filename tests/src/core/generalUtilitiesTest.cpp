@@ -33,6 +33,7 @@ TEST_F(GeneralUtilities, bulletTimeIsSwitchedThroughTheScenesComponent) {
     QRN_Utils::activateTimeBulletXSeconds(2, 0.1f);  // none in the scene: nothing happens
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     auto& bullet = objectWith<timeBullet>("Bullet Time");
+    bullet.timeBulletEnabled = true;  // a switched-off component keeps normal time
     step();
     QRN_Utils::activateTimeBulletXSeconds(0, 0.1f);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.1f);
