@@ -40,6 +40,9 @@ const Vector3 kLimitCentre{26.0f, 1.6f, kCorridorZ};
 constexpr float kLimitHalfWidth = 3.0f;
 
 struct BuiltArea {
+    // The gate, the corridor's walls and the camera zones stand on the other areas' ways east
+    // of the strip (the car's lap among them): they are there only in the area's window.
+    std::vector<Ref<SceneObject>> scenery;
     Ref<lockedCameraSystem> zones;
     Ref<SceneObject> wall;
     Ref<setTransparentSurfacesSystem> surfaces;
@@ -103,6 +106,11 @@ void addTrigger(Record& record, SceneObject& zonesObject, Vector3 centre) {
     record.triggerTransform.push_back(&volume.transform());
 }
 
+void showScenery(bool shown) {
+    for (const Ref<SceneObject>& object : built().scenery)
+        if (SceneObject* o = object.get()) o->setActive(shown);
+}
+
 }  // namespace
 
 void buildLockedCameraArea(std::vector<std::string>& journal) {
@@ -110,12 +118,16 @@ void buildLockedCameraArea(std::vector<std::string>& journal) {
     area = {};
     // The gate's posts and the corridor's back wall; the see-through wall stands between the
     // side view's camera and the corridor.
-    box("Camera Gate Post North", Vector3(18.5f, 1.5f, -1.9f), Vector3(0.4f, 3, 0.4f));
-    box("Camera Gate Post South", Vector3(18.5f, 1.5f, -6.1f), Vector3(0.4f, 3, 0.4f));
-    box("Corridor Back Wall", Vector3(25.5f, 1.5f, -1.7f), Vector3(11, 3, 0.3f));
+    area.scenery.push_back(
+        &box("Camera Gate Post North", Vector3(18.5f, 1.5f, -1.9f), Vector3(0.4f, 3, 0.4f)));
+    area.scenery.push_back(
+        &box("Camera Gate Post South", Vector3(18.5f, 1.5f, -6.1f), Vector3(0.4f, 3, 0.4f)));
+    area.scenery.push_back(
+        &box("Corridor Back Wall", Vector3(25.5f, 1.5f, -1.7f), Vector3(11, 3, 0.3f)));
     SceneObject& wall = box("See-through Wall", Vector3(26, 1.4f, -6.5f), Vector3(3, 2.8f, 0.3f));
     wall.setLayer(kSeeThroughLayer);
     area.wall = &wall;
+    area.scenery.push_back(&wall);
     SceneObject& manager = SceneObject::create(setTransparentSurfacesSystem::mainManagerName);
     area.surfaces = &manager.addComponent<setTransparentSurfacesSystem>();
 
@@ -172,6 +184,9 @@ void buildLockedCameraArea(std::vector<std::string>& journal) {
                Vector3(21, 1.5f, kCorridorZ));
     addTrigger(zones.lockedCameraList[2].cameraTransformList[0], zonesObject,
                Vector3(32.5f, 1.5f, kCorridorZ));
+    area.scenery.push_back(&zonesObject);
+    area.scenery.push_back(&limitObject);
+    showScenery(false);
     journal.push_back("locked camera: the gate, the corridor and its three camera zones are built");
 }
 
@@ -188,6 +203,7 @@ class LockedCameraArea : public engine::Behaviour {
         const float now = levelTime();
         playerCamera* rig = camera.get();
         if (now < kLockedCameraStart || phase == Phase::done || !rig) return;
+        if (phase == Phase::starting) showScenery(true);
         if (now > kLockedCameraEnd - 6 && phase < Phase::returning) goBack("out of time");
         const bool locked = rig->cameraType == playerCamera::typeOfCamera::locked;
         const Record* record = rig->currentLockedCameraAxisInfo;
@@ -254,6 +270,7 @@ class LockedCameraArea : public engine::Behaviour {
                     note(format("back on the strip at x %.1f", transform().position().x));
                     if (setTransparentSurfaces* s = surfaces.get())
                         s->setCheckSurfaceActiveState(false);
+                    showScenery(false);
                     enter(Phase::done);
                 }
                 break;
