@@ -41,10 +41,11 @@ namespace {
 using engine::SceneObject;
 using engine::Vector3;
 
-// Where the player stands: where the campfire goes up (north of him, at the strip's edge), at
-// the smelter and at the socket.
-const Vector3 kFireStand(14, 0, -3), kSmelterStand(11.5f, 0, -2.8f), kSocketStand(9, 0, -2.8f);
-const Vector3 kSmelter(11.5f, 0, -0.6f), kSocket(9, 0, -0.6f);
+// Where the player stands, on the strip's north side: where the campfire goes up (south of him,
+// in the view of the camera, which looks south), at the smelter and at the socket; the machines
+// stand on the strip's south side.
+const Vector3 kFireStand(14, 0, -1.5f), kSmelterStand(11.5f, 0, -1.5f), kSocketStand(9, 0, -1.5f);
+const Vector3 kSmelter(11.5f, 0, -3.6f), kSocket(9, 0, -3.6f);
 
 // The area's blueprints, kept by a component of the scene so that they live as long as it.
 class WorkshopBlueprints : public engine::Behaviour {
@@ -97,7 +98,7 @@ SceneObject& device(const char* name, Vector3 at, const char* action) {
     SceneObject& o = SceneObject::create(name);
     o.setLayer(kTriggerVolumeLayer);
     o.setTag("device");
-    o.transform().setPosition(at + Vector3(0, 1, -1.1f));
+    o.transform().setPosition(at + Vector3(0, 1, 1.1f));
     o.addComponent<engine::BoxCollider>(Vector3(1.6f, 2, 2.2f)).setIsTrigger(true);
     auto& prompt = o.addComponent<deviceStringAction>();
     prompt.deviceName = name;
@@ -142,8 +143,8 @@ class WorkshopDriver : public engine::Behaviour {
         const float now = levelTime();
         if (now < kWorkshopStart || now >= kWorkshopEnd + 1) return;
         if (!started) start(now);
-        // The aim looks 50 degrees down toward the north, wherever the player faces.
-        if (aim) aim->transform().setRotation(engine::Quaternion::euler(50, 0, 0));
+        // The aim looks 50 degrees down toward the south, wherever the player faces.
+        if (aim) aim->transform().setRotation(engine::Quaternion::euler(50, 180, 0));
         readPlaceKeys();
         if (!cleared && now >= kWorkshopEnd - 0.5f) clearAway();
         if (next < actions.size() && !cleared &&
@@ -268,7 +269,7 @@ void setOutWorkshop(WorkshopDriver& d, WorkshopBlueprints& blueprints) {
     use.ingots = &ingotStore;
 
     SceneObject& socketObject = keep(SceneObject::create("Ingot Socket"));
-    socketObject.transform().setPosition(kSocket + Vector3(0, 1, -1.1f));
+    socketObject.transform().setPosition(kSocket + Vector3(0, 1, 1.1f));
     socketObject.addComponent<engine::BoxCollider>(Vector3(1.6f, 2, 2.2f)).setIsTrigger(true);
     socketObject.setLayer(kTriggerVolumeLayer);
     socketObject.addComponent<deviceStringAction>().deviceAction = "Examine";
@@ -285,8 +286,8 @@ void setOutWorkshop(WorkshopDriver& d, WorkshopBlueprints& blueprints) {
         [&journal] { journal.push_back(timeStamp() + "workshop: the socket takes the ingot"); });
     keep(box("Socket Lamp", kSocket + Vector3(0, 0.4f, 0), Vector3(0.6f, 0.8f, 0.6f)));
 
-    if (SceneObject* kit = placeItemPickup(levelItemCatalog(), kCampfireKit, kFireStand.x, 0.5f,
-                                           kFireStand.z - 0.2f, 1))
+    if (SceneObject* kit =
+            placeItemPickup(levelItemCatalog(), kCampfireKit, kFireStand.x, 0.5f, kFireStand.z, 1))
         keep(*kit);
     journal.push_back(timeStamp() + "workshop: a vein, a smelter, a socket and a campfire kit");
 }
@@ -404,7 +405,7 @@ void addWorkshopAreaDriver(SceneObject& player, std::vector<std::string>& journa
         blueprints->parts.craftingBlueprintInfoTemplateList = {&blueprints->campfire};
         menu->craftingBlueprintInfoTemplateDataList.push_back(&blueprints->parts);
 
-        // Placement aims from the player's eyes at the ground north of him.
+        // Placement aims from the player's eyes at the ground south of him.
         SceneObject& aim = SceneObject::create("Workshop Aim", &player.transform());
         aim.transform().setLocalPosition(Vector3(0, 1.6f, 0));
         d.aim = &aim;

@@ -1,4 +1,4 @@
-// The workshop on the open strip (x 8..16, z -4..0), played after the trade post: the player
+// The workshop on the open strip (x 8..16, z -4..-1), played after the trade post: the player
 // picks up a campfire kit and sets the campfire up on the ground from the inventory (the place
 // key P, then the left mouse button), switches on a smelter with the use key, whose extractor
 // takes iron ore from a vein and whose furnace turns three ore into an ingot, takes the ingot
