@@ -1,6 +1,7 @@
 #include "content/items/demoItemCatalog.h"
 
 #include <functional>
+#include <tuple>
 
 #include "content/items/demoItemIcons.h"
 
@@ -174,6 +175,21 @@ inventoryListManager& buildDemoItemCatalog() {
         pickup->amountPerUnit = kFuelCanLitres;
     });
     parts.inventoryList.push_back(fuel);
+    // A kit the player sets up on the ground as a campfire; ore a station extracts and the
+    // ingot a furnace makes of it.
+    for (const auto& [name, description, weight] :
+         {std::tuple{kCampfireKit, "Stones, tinder and a grate for a campfire.", 2.0f},
+          std::tuple{kIronOre, "Lumps of raw iron ore.", 1.0f},
+          std::tuple{kIronIngot, "A bar of smelted iron.", 1.2f}}) {
+        inventoryInfo part = record(name, description, weight);
+        part.canBeUsed = true;
+        part.inventoryObjectPrefab = pickupTemplate(name, [](SceneObject& root, inventoryObject&) {
+            auto& kind = root.addComponent<inventoryPickup>();
+            kind.storePickupOnInventory = true;
+            kind.useCustomPickupMessage = false;
+        });
+        parts.inventoryList.push_back(part);
+    }
 
     catalog.inventoryCategoryInfoList = {consumables, ammunition, keys, weapons, parts};
     catalog.updateInventoryList();

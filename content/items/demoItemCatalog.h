@@ -21,6 +21,9 @@ inline constexpr const char* kDoorKey = "Door Key";
 inline constexpr const char* kPistol = "Pistol";
 inline constexpr const char* kBattery = "Battery";
 inline constexpr const char* kFuelCan = "Fuel Can";
+inline constexpr const char* kCampfireKit = "Campfire Kit";
+inline constexpr const char* kIronOre = "Iron Ore";
+inline constexpr const char* kIronIngot = "Iron Ingot";
 // Litres of fuel in one can.
 inline constexpr int kFuelCanLitres = 25;
 

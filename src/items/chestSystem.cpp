@@ -13,6 +13,7 @@
 #include "engine/physics/sphereCollider.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/items/pickUpObject.h"
+#include "src/progression/map/mapObjectInformation.h"
 
 namespace {
 
@@ -40,6 +41,9 @@ void chestSystem::start() {
     if (transform().childCount() > 0) objectsParent = &transform().getChild(0)->sceneObject();
     if (!chestAnim) chestAnim = sceneObject().getComponent<engine::Animation>();
     if (!mainCollider) mainCollider = sceneObject().getComponent<engine::Collider>();
+    if (!mapObjectInformationManager)
+        mapObjectInformationManager = sceneObject().getComponent<mapObjectInformation>();
+    // A chest that starts locked keeps the marker it was given; only a lock changes it.
     if (isLocked && mainCollider) mainCollider->setEnabled(false);
 }
 
@@ -182,19 +186,19 @@ engine::Task chestSystem::closeTask() {
 void chestSystem::setLockedState(bool state) {
     isLocked = state;
     if (state) {
+        if (mapObjectInformationManager) mapObjectInformationManager->addMapObject("Locked Chest");
         if (mainCollider) mainCollider->setEnabled(false);
         return;
     }
     if (!openWhenUnlocked) {
         if (mainCollider) mainCollider->setEnabled(true);
-        return;
-    }
-    if (enter && usingDevicesManager && mainCollider) {
+    } else if (enter && usingDevicesManager && mainCollider) {
         usingDevicesManager->checkTriggerInfo(*mainCollider, true);
         usingDevicesManager->inputActivateDevice();
     } else if (!useElectronicDeviceManager) {
         openOrCloseChest();
     }
+    if (mapObjectInformationManager) mapObjectInformationManager->addMapObject("Chest");
 }
 
 void chestSystem::onTriggerEnter(engine::Collider& other) {

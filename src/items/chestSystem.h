@@ -14,6 +14,7 @@
 #include "src/items/pickUpElementInfo.h"
 #include "src/prelude.h"
 
+class mapObjectInformation;
 class usingDevicesSystem;
 namespace engine {
 class Animation;
@@ -63,6 +64,8 @@ class chestSystem : public engine::Behaviour {
     Event<> eventOnCloseChest;
     Ref<engine::Animation> chestAnim;
     Ref<engine::Collider> mainCollider;
+    // The chest's map marker: "Locked Chest" while locked, "Chest" once unlocked.
+    Ref<mapObjectInformation> mapObjectInformationManager;
     std::string mainPickupManagerName = "Pickup Manager";
     bool useEventToSendSpawnedObjects = false;
     eventParameters::eventToCallWithGameObject eventToSendSpawnedObjects;

@@ -79,7 +79,7 @@ void inventoryManager::getMainInventoryManager() {
 }
 
 void inventoryManager::start() {
-    for (inventoryInfo& slot : inventoryList) slot.InitializeAudioElements();
+    InitializeAudioElements();
     if (!inventoryEnabled || usedByAI) return;
     lastWeaponCarriedOnHandsNameResult = lastWeaponCarriedOnHandsName;
     initializingInventory = true;

@@ -246,6 +246,13 @@ class inventoryManager : public inventoryManagerInfo {
 
     // ---- Model and start-up (inventoryManager.cpp) ----
     void initializeInventoryValues() override;
+    // The save interface's starting list: the one the first frame builds the slots from.
+    std::vector<inventoryListElement>* getCurrentInventoryListManagerList() override {
+        return &inventoryListManagerList;
+    }
+    void setNewInventoryListManagerList(const std::vector<inventoryListElement>& list) override {
+        inventoryListManagerList = list;
+    }
     void checkMainInventoryManager();
     void instantiateMainInventoryManagerPrefab();
     void getMainInventoryManager();
@@ -357,7 +364,7 @@ class inventoryManager : public inventoryManagerInfo {
     bool isObjectDurabilityComplete(int index) const;
     void updateUIAfterRepairingCurrentObjectSelectedOnInventoryMenu(bool repaired);
     // Every carried object writes its durability back (the save asks first).
-    virtual void updateDurabilityAmountStateOnAllInventoryObjects();
+    void updateDurabilityAmountStateOnAllInventoryObjects() override;
     void breakFullDurabilityOnCurrentWeapon();
     // Recomputes the slot's broken state from its durability (every widget refresh runs it).
     void checkDurabilityStateOnInventoryIcon(inventoryInfo& record,
@@ -459,7 +466,7 @@ class inventoryManager : public inventoryManagerInfo {
     int getInventoryObjectIndexByName(const std::string& objectName) const;
     int getCurrentInventoryObjectIndex() const;
     int getInventoryObjectIndexByInventoryInfo(const inventoryInfo* record) const;
-    std::vector<inventoryInfo>& getInventoryList() { return inventoryList; }
+    std::vector<inventoryInfo>& getInventoryList() override { return inventoryList; }
     inventoryInfo& getCurrentInventoryObjectInfo() { return currentInventoryObject; }
     bool existInventoryInfoFromName(const std::string& objectName);
     inventoryInfo* getInventoryInfoByName(const std::string& objectName);

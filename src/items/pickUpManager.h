@@ -7,7 +7,10 @@
 
 #include "engine/core/behaviour.h"
 #include "src/items/pickUpElementInfo.h"
+#include "src/items/pickUpIconInfo.h"
 #include "src/prelude.h"
+
+class playerPickupIconManager;
 
 class pickUpManager : public engine::Behaviour {
   public:
@@ -17,6 +20,22 @@ class pickUpManager : public engine::Behaviour {
     bool showIconsActive = true;
     // The catalogue of pickup types with their templates.
     std::vector<pickUpElementInfo> mainPickUpList;
+    // The registered pickups and the players that draw their icons.
+    std::vector<pickUpIconInfo> pickUpIconList;
+    std::vector<Ref<playerPickupIconManager>> playerPickupIconManagerList;
+    // The next id; ids only grow.
+    int currentID = 0;
+
+    // Each does nothing while `showIconsActive` is off.
+    // A player joins and draws every icon already registered.
+    void addNewPlayer(playerPickupIconManager* player);
+    // Registers a pickup with the icon of its type and entry (names in any letter case).
+    void setPickUpIcon(SceneObject* target, const std::string& typeName,
+                       const std::string& entryName);
+    void removeTarget(SceneObject* target);
+    void removeAtTarget(int objectID, int index);
+    void removeElementFromPickupListCalledByPlayer(int objectID);
+    void setPauseState(bool state, SceneObject* target);
 
     // The registered manager of the running scene, or null.
     static pickUpManager* Instance();

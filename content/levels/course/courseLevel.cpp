@@ -19,6 +19,7 @@
 #include "content/levels/course/demoTradePost.h"
 #include "content/levels/course/demoVillager.h"
 #include "content/levels/course/demoWeapons.h"
+#include "content/levels/course/demoWorkshop.h"
 #include "content/scenes/demoLevel.h"
 #include "content/scenes/demoMenus.h"
 #include "content/scenes/demoPilot.h"
@@ -280,6 +281,11 @@ const LevelPlan& coursePlan() {
              }},
             {"trade post", kTradeStart, kTradeEnd, buildTradePostArea,
              [](LevelPlayer& p) { p.pilot.addSteps(tradePostAreaSteps()); }},
+            {"workshop", kWorkshopStart, kWorkshopEnd, buildWorkshopArea,
+             [](LevelPlayer& p) {
+                 addWorkshopAreaDriver(p.object, p.journal);
+                 p.pilot.addSteps(workshopAreaSteps());
+             }},
             // The mission, its lookout and reward, and the map model: triggers and managers.
             {"progression", 0, 0, buildProgressionArea, nullptr},
             {"travel station", 0, 0, buildYardStation, nullptr},

@@ -10,6 +10,8 @@
 #include "src/items/craftingBlueprintInfoTemplateData.h"
 #include "src/items/dropPickUpSystem.h"
 #include "src/items/fullCraftingBlueprintInfoTemplateData.h"
+#include "src/progression/map/mapObjectInformation.h"
+#include "src/progression/mapCreator.h"
 #include "tests/src/items/itemsScene.h"
 
 namespace {
@@ -206,6 +208,20 @@ TEST_F(Chests, aLockedChestKeepsItsColliderOffAndCanOpenWhenUnlocked) {
     chest->unlockChest();
     EXPECT_TRUE(chest->opened);
     EXPECT_FALSE(collider.enabled());
+}
+
+// The chest's map marker is given its icon again on every lock and unlock.
+TEST_F(Chests, lockingAndUnlockingGiveTheChestsMapMarkerItsIconAgain) {
+    auto& creator = object("Map Creator").addComponent<mapCreator>();
+    auto& marker = chest->sceneObject().addComponent<mapObjectInformation>();
+    marker.mapCreatorManager = &creator;
+    chest->mapObjectInformationManager = &marker;
+    for (bool locked : {true, false}) {
+        marker.mapObjectRemoved = true;
+        chest->setLockedState(locked);
+        EXPECT_FALSE(marker.mapObjectRemoved) << locked;
+        EXPECT_EQ(marker.mapObject.get(), &chest->sceneObject());
+    }
 }
 
 }  // namespace

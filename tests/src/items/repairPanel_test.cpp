@@ -307,4 +307,25 @@ TEST_F(RepairPanel, objectStatsAreAskedBeforeASaveAndPushedBackAfterALoad) {
     EXPECT_EQ(pushed, (std::vector<std::string>{"Damage 33", "Poisoned on"}));
 }
 
+// Damage taken while the menu is open at a bench fires the facade's and the bench's stop events
+// (which scene data binds to leaving the bench); away from a bench, or with the menu closed,
+// nothing fires.
+TEST_F(RepairPanel, damageWhileUsingABenchFiresTheStopEventsOnlyThere) {
+    auto& bench = objectWith<craftingWorkbenchSystem>("Bench");
+    int facadeStops = 0, benchStops = 0;
+    facade->eventToStopUsingWorkbenchOnDamageReceived.addListener([&] { ++facadeStops; });
+    bench.eventToStopUsingWorkbenchOnDamageReceived.addListener([&] { ++benchStops; });
+    menu->openOrCloseMenuPanel(true);
+    facade->stopUsingWorkbenchOnDamageReceived();
+    EXPECT_EQ(facadeStops + benchStops, 0) << "the menu was not opened at a bench";
+    menu->openOrCloseMenuPanel(false);
+    bench.activateWorkbench(hero.object);
+    facade->stopUsingWorkbenchOnDamageReceived();
+    EXPECT_EQ(facadeStops + benchStops, 0) << "the menu is closed";
+    menu->openOrCloseMenuPanel(true);
+    facade->stopUsingWorkbenchOnDamageReceived();
+    EXPECT_EQ(facadeStops, 1);
+    EXPECT_EQ(benchStops, 1);
+}
+
 }  // namespace

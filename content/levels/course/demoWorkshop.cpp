@@ -1,0 +1,437 @@
+#include "content/levels/course/demoWorkshop.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "content/items/demoItemCatalog.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/levelLook.h"
+#include "content/scenes/playerTemplate.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/messageTable.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/collider.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/devices/deviceStringAction.h"
+#include "src/devices/usingDevicesSystem.h"
+#include "src/items/craftedObjectPlacedHelper.h"
+#include "src/items/craftingBlueprintInfoTemplate.h"
+#include "src/items/craftingBlueprintInfoTemplateData.h"
+#include "src/items/craftingPlacementSystem.h"
+#include "src/items/craftingSystem.h"
+#include "src/items/craftingUISystem.h"
+#include "src/items/inventoryBankSystem.h"
+#include "src/items/inventoryListManager.h"
+#include "src/items/inventoryManager.h"
+#include "src/items/materialExtractionStationSystem.h"
+#include "src/items/materialsZoneSystem.h"
+#include "src/items/processStationSystem.h"
+#include "src/items/useInventoryObject.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+// Where the player stands, on the strip's north side: where the campfire goes up (south of him,
+// in the view of the camera, which looks south), at the smelter and at the socket; the machines
+// stand on the strip's south side.
+const Vector3 kFireStand(14, 0, -1.5f), kSmelterStand(11.5f, 0, -1.5f), kSocketStand(9, 0, -1.5f);
+const Vector3 kSmelter(11.5f, 0, -3.6f), kSocket(9, 0, -3.6f);
+
+// The area's blueprints, kept by a component of the scene so that they live as long as it.
+class WorkshopBlueprints : public engine::Behaviour {
+  public:
+    craftingBlueprintInfoTemplate campfire;
+    craftingBlueprintInfoTemplate ore;
+    craftingBlueprintInfoTemplateData parts;
+};
+
+// The smelter as a device: the first use switches its extractor and furnace on; a use once an
+// ingot is made hands the ingots to the player.
+class SmelterDevice : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<SceneObject> user;
+    engine::Ref<materialExtractionStationSystem> extractor;
+    engine::Ref<processStationSystem> furnace;
+    engine::Ref<inventoryBankSystem> ingots;
+
+    void setCurrentUser(SceneObject* character) { user = character; }
+    void activateDevice() {
+        if (!extractor || !furnace || !ingots) return;
+        const int made = ingots->getInventoryObjectAmountByName(kIronIngot);
+        if (made <= 0) {
+            extractor->setExtractionActiveState(true);
+            furnace->setStationActiveState(true);
+            journal->push_back(timeStamp() + "workshop: the smelter runs");
+            return;
+        }
+        auto* registry = user ? user->getComponent<playerComponentsManager>() : nullptr;
+        inventoryManager* inventory = registry ? registry->getInventoryManager() : nullptr;
+        if (!inventory || !inventory->tryToPickUpObjectByName(kIronIngot, made)) return;
+        ingots->removeObjectAmountFromInventory(kIronIngot, made);
+        journal->push_back(timeStamp() + "workshop: took " + std::to_string(made) +
+                           " iron ingot from the smelter");
+    }
+
+  protected:
+    const engine::MessageTable* messageTable() const override {
+        static const engine::MessageTable table =
+            engine::MessageTable(Behaviour::messageTable())
+                .add("setCurrentUser", &SmelterDevice::setCurrentUser)
+                .add("activateDevice", &SmelterDevice::activateDevice);
+        return &table;
+    }
+};
+
+// A device's use volume with its prompt, and its body at the strip's north edge.
+SceneObject& device(const char* name, Vector3 at, const char* action) {
+    SceneObject& o = SceneObject::create(name);
+    o.setLayer(kTriggerVolumeLayer);
+    o.setTag("device");
+    o.transform().setPosition(at + Vector3(0, 1, 1.1f));
+    o.addComponent<engine::BoxCollider>(Vector3(1.6f, 2, 2.2f)).setIsTrigger(true);
+    auto& prompt = o.addComponent<deviceStringAction>();
+    prompt.deviceName = name;
+    prompt.deviceAction = action;
+    prompt.showIcon = true;
+    SceneObject& body = box((std::string(name) + " Body").c_str(), at + Vector3(0, 0.4f, 0),
+                            Vector3(1, 0.8f, 0.6f));
+    body.transform().setParent(&o.transform(), true);
+    return o;
+}
+
+// One scripted action of the pilot's hands, timed from the end of the one before.
+struct Action {
+    float after;
+    std::function<bool()> run;
+};
+
+// The place key and the hands. P switches placement of the inventory's placeable objects on
+// and off; while it is on, the left mouse button sets the object down where the aim meets the
+// ground. The hands walk the player between the stands and press the keys.
+class WorkshopDriver : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    std::vector<Action> actions;
+    // The area's objects, taken away at the window's end.
+    std::vector<engine::Ref<SceneObject>> setOut;
+    engine::Ref<craftingPlacementSystem> placement;
+    engine::Ref<craftingSystem> facade;
+    engine::Ref<SceneObject> aim;
+
+    void update() override {
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input) return;
+        if (releaseKey != engine::KeyCode::None) {
+            input->scripted().releaseKey(releaseKey);
+            releaseKey = engine::KeyCode::None;
+        }
+        if (mouseDown) {
+            input->scripted().releaseMouseButton(0);
+            mouseDown = false;
+        }
+        const float now = levelTime();
+        if (now < kWorkshopStart || now >= kWorkshopEnd + 1) return;
+        if (!started) start(now);
+        // The aim looks 50 degrees down toward the south, wherever the player faces.
+        if (aim) aim->transform().setRotation(engine::Quaternion::euler(50, 180, 0));
+        readPlaceKeys();
+        if (!cleared && now >= kWorkshopEnd - 0.5f) clearAway();
+        if (next < actions.size() && !cleared &&
+            now >= lastDone + std::max(0.2f, actions[next].after) && actions[next].run()) {
+            ++next;
+            lastDone = now;
+        }
+    }
+
+    void note(const std::string& what) { journal->push_back(timeStamp() + "workshop: " + what); }
+    bool press(engine::KeyCode key, const std::string& what) {
+        engine::InputSystem::current()->scripted().pressKey(key);
+        releaseKey = key;
+        note(what);
+        return true;
+    }
+    bool click(const std::string& what) {
+        engine::InputSystem::current()->scripted().pressMouseButton(0);
+        mouseDown = true;
+        note(what);
+        return true;
+    }
+    bool standsAt(Vector3 spot) const {
+        Vector3 off = transform().position() - spot;
+        off.y = 0;
+        return off.magnitude() < 0.5f;
+    }
+    bool walkTo(Vector3 spot, const char* what) {
+        if (auto* pilot = sceneObject().getComponent<DemoPilot>())
+            pilot->addSteps({DemoPilot::walkToStep(levelTime(), what, spot, true)});
+        return true;
+    }
+    // The use key at a device once the device user has it selected.
+    bool use(const char* name, const std::string& what) {
+        auto* registry = sceneObject().getComponent<playerComponentsManager>();
+        usingDevicesSystem* devices = registry ? registry->getUsingDevicesSystem() : nullptr;
+        SceneObject* target = devices ? devices->getCurrentDeviceToUse() : nullptr;
+        if (!target || target->name() != name) return false;
+        return press(engine::KeyCode::E, what);
+    }
+
+    std::function<void(WorkshopDriver&)> setOutArea;
+
+  private:
+    size_t next = 0;
+    float lastDone = 0;
+    bool started = false, cleared = false;
+    engine::KeyCode releaseKey = engine::KeyCode::None;
+    bool mouseDown = false;
+
+    void start(float now) {
+        started = true;
+        lastDone = now;
+        if (setOutArea) setOutArea(*this);
+    }
+    void readPlaceKeys() {
+        if (!facade || !placement) return;
+        if (engine::Input::getKeyDown(engine::KeyCode::P))
+            facade->setPlacementActiveStateExternally(!placement->placementActive);
+        else if (placement->placementActive && engine::Input::getMouseButtonDown(0))
+            placement->inputConfirmToPlaceObject();
+    }
+    void clearAway() {
+        cleared = true;
+        if (placement && placement->placementActive && facade)
+            facade->setPlacementActiveStateExternally(false);
+        for (craftedObjectPlacedHelper* placed :
+             engine::findObjectsOfType<craftedObjectPlacedHelper>())
+            setOut.push_back(&placed->sceneObject());
+        for (const engine::Ref<SceneObject>& o : setOut)
+            if (o) SceneObject::destroy(o.get());
+        setOut.clear();
+        note("the workshop is cleared away");
+    }
+};
+
+// The vein, the smelter (an extractor filling an ore store, a furnace turning three ore into an
+// ingot), the socket with its lamp and the campfire kit at the player's first stand.
+void setOutWorkshop(WorkshopDriver& d, WorkshopBlueprints& blueprints) {
+    std::vector<std::string>& journal = *d.journal;
+    auto keep = [&d](SceneObject& o) -> SceneObject& {
+        d.setOut.push_back(&o);
+        return o;
+    };
+    SceneObject& vein = keep(SceneObject::create("Iron Vein"));
+    vein.transform().setPosition(kSmelter + Vector3(-0.8f, 0, 0));
+    auto& zone = vein.addComponent<materialsZoneSystem>();
+    zone.materialExtractionAmount = 3;
+    zone.materialExtractionRate = 1;
+    materialsZoneSystem::materialZoneInfo ore;
+    ore.materialName = kIronOre;
+    ore.materialAmount = ore.maxMaterialAmount = 6;
+    zone.materialZoneInfoList.push_back(ore);
+
+    // The device takes the use key; the stores and machines sit on objects of their own, so
+    // that the key reaches only the device.
+    SceneObject& smelter = keep(device("Smelter", kSmelter, "Run"));
+    SceneObject& oreObject = keep(SceneObject::create("Smelter Ore"));
+    auto& oreStore = oreObject.addComponent<inventoryBankSystem>();
+    oreStore.useInventoryFromThisBank = true;
+    SceneObject& ingotObject = keep(SceneObject::create("Smelter Ingots"));
+    auto& ingotStore = ingotObject.addComponent<inventoryBankSystem>();
+    ingotStore.useInventoryFromThisBank = true;
+    SceneObject& works = keep(SceneObject::create("Smelter Works"));
+    works.transform().setPosition(kSmelter);
+    auto& extractor = works.addComponent<materialExtractionStationSystem>();
+    extractor.maxDetectionDistance = 3;
+    extractor.mainInventoryBankSystem = &oreStore;
+    auto& furnace = works.addComponent<processStationSystem>();
+    blueprints.ore.Name = kIronOre;
+    blueprints.ore.processMaterialInfoList = {{kIronIngot, "smelt", 3, 1}};
+    blueprints.parts.craftingBlueprintInfoTemplateList.push_back(&blueprints.ore);
+    furnace.materialProcessNameList = {kIronIngot};
+    furnace.processRate = 1;
+    furnace.inventoryBankMaterialsSource = &oreStore;
+    furnace.inventoryBankMaterialsProcessed = &ingotStore;
+    furnace.craftingBlueprintInfoTemplateDataList = {&blueprints.parts};
+    auto& use = smelter.addComponent<SmelterDevice>();
+    use.journal = &journal;
+    use.extractor = &extractor;
+    use.furnace = &furnace;
+    use.ingots = &ingotStore;
+
+    SceneObject& socketObject = keep(SceneObject::create("Ingot Socket"));
+    socketObject.transform().setPosition(kSocket + Vector3(0, 1, 1.1f));
+    socketObject.addComponent<engine::BoxCollider>(Vector3(1.6f, 2, 2.2f)).setIsTrigger(true);
+    socketObject.setLayer(kTriggerVolumeLayer);
+    socketObject.addComponent<deviceStringAction>().deviceAction = "Examine";
+    auto& socket = socketObject.addComponent<useInventoryObject>();
+    socket.useInventoryType = useInventoryObject::useInventoryObjectType::button;
+    useInventoryObject::inventoryObjectNeededInfo need;
+    need.useObjectNeededName = true;
+    need.objectNeededName = kIronIngot;
+    need.amountNeeded = 1;
+    need.useObjectAction = true;
+    need.objectAction = "Insert the ingot";
+    socket.inventoryObjectNeededList.push_back(need);
+    socket.unlockFunctionCall.addListener(
+        [&journal] { journal.push_back(timeStamp() + "workshop: the socket takes the ingot"); });
+    keep(box("Socket Lamp", kSocket + Vector3(0, 0.4f, 0), Vector3(0.6f, 0.8f, 0.6f)));
+
+    if (SceneObject* kit =
+            placeItemPickup(levelItemCatalog(), kCampfireKit, kFireStand.x, 0.5f, kFireStand.z, 1))
+        keep(*kit);
+    journal.push_back(timeStamp() + "workshop: a vein, a smelter, a socket and a campfire kit");
+}
+
+std::vector<Action> script(WorkshopDriver& d) {
+    auto arrived = [&d](Vector3 spot, const char* where) {
+        return [&d, spot, where] {
+            if (!d.standsAt(spot)) return false;
+            d.note(std::string("stands at the ") + where);
+            return true;
+        };
+    };
+    SceneObject& player = d.sceneObject();
+    auto* registry = player.getComponent<playerComponentsManager>();
+    inventoryManager* inventory = registry->getInventoryManager();
+    return {
+        {0.2f, arrived(kFireStand, "campfire kit")},
+        {0.3f,
+         [&d, inventory] {
+             if (inventory->getInventoryObjectAmountByName(kCampfireKit) < 1) return false;
+             d.note("carries a campfire kit");
+             return true;
+         }},
+        {0.2f, [&d] { return d.press(engine::KeyCode::P, "press the place key P"); }},
+        {0.4f, [&d] { return d.click("click to set the campfire down"); }},
+        {0.3f,
+         [&d, inventory] {
+             const auto placed = engine::findObjectsOfType<craftedObjectPlacedHelper>();
+             if (placed.empty()) {
+                 d.note("no campfire stands");
+                 return true;
+             }
+             const Vector3 at = placed.front()->transform().position();
+             d.note("the campfire stands at x " + format("%.1f", at.x) + ", z " +
+                    format("%.1f", at.z) + "; kits carried " +
+                    std::to_string(
+                        std::max(0, inventory->getInventoryObjectAmountByName(kCampfireKit))));
+             return true;
+         }},
+        {0.2f, [&d] { return d.press(engine::KeyCode::P, "press P again: placing ends"); }},
+        {0.3f, [&d] { return d.walkTo(kSmelterStand, "walk to the smelter"); }},
+        {0.2f, arrived(kSmelterStand, "smelter")},
+        {0.2f, [&d] { return d.use("Smelter", "press E at the smelter"); }},
+        {0.4f,
+         [&d] {
+             auto* ingots = SceneObject::find("Smelter Ingots");
+             auto* store = ingots ? ingots->getComponent<inventoryBankSystem>() : nullptr;
+             auto* veinObject = SceneObject::find("Iron Vein");
+             auto* vein = veinObject ? veinObject->getComponent<materialsZoneSystem>() : nullptr;
+             if (!store || !vein || store->getInventoryObjectAmountByName(kIronIngot) < 1)
+                 return false;
+             const int taken = 6 - std::max(0, vein->materialZoneInfoList[0].materialAmount);
+             d.note("the extractor took " + std::to_string(taken) +
+                    " ore from the vein; the furnace made " +
+                    std::to_string(store->getInventoryObjectAmountByName(kIronIngot)) +
+                    " iron ingot of three");
+             return true;
+         }},
+        {0.2f, [&d] { return d.use("Smelter", "press E at the smelter again"); }},
+        {0.3f, [&d] { return d.walkTo(kSocketStand, "walk to the socket"); }},
+        {0.2f, arrived(kSocketStand, "socket")},
+        {0.2f, [&d] { return d.use("Ingot Socket", "press E at the socket"); }},
+        {0.4f,
+         [&d, inventory] {
+             d.note("iron ingots carried: " +
+                    std::to_string(
+                        std::max(0, inventory->getInventoryObjectAmountByName(kIronIngot))));
+             return true;
+         }},
+    };
+}
+
+}  // namespace
+
+void buildWorkshopArea(std::vector<std::string>& journal) {
+    SceneObject::create("Workshop Blueprints").addComponent<WorkshopBlueprints>();
+    journal.push_back("Workshop built: set out as its window opens");
+}
+
+void addWorkshopAreaDriver(SceneObject& player, std::vector<std::string>& journal) {
+    auto* registry = player.getComponent<playerComponentsManager>();
+    SceneObject* keeper = SceneObject::find("Workshop Blueprints");
+    WorkshopBlueprints* blueprints = keeper ? keeper->getComponent<WorkshopBlueprints>() : nullptr;
+    if (!registry || !blueprints) return;
+    auto& driver = player.addComponent<WorkshopDriver>();
+    driver.journal = &journal;
+    driver.setOutArea = [blueprints, &player](WorkshopDriver& d) {
+        auto* registry = player.getComponent<playerComponentsManager>();
+        inventoryManager* inventory = registry->getInventoryManager();
+        // The crafting facade and menu of the player (the trade post gives them; a course without
+        // it gets bare ones), with the campfire's blueprint among the menu's lists.
+        craftingSystem* facade = registry->getCraftingSystem();
+        if (!facade) {
+            facade = &player.addComponent<craftingSystem>();
+            registry->mainCraftingSystem = facade;
+            facade->craftingSystemEnabled = true;
+            facade->mainInventorymanager = inventory;
+            facade->playerGameObject = &player;
+            facade->positionToSpawnObjectsIfNotSpaceOnInventory = &player.transform();
+        }
+        craftingUISystem* menu = facade->mainCraftingUISystem.get();
+        if (!menu) {
+            menu = &SceneObject::create("Workshop Crafting").addComponent<craftingUISystem>();
+            menu->mainCraftingSystem = facade;
+            menu->componentsAssigned = true;
+            facade->mainCraftingUISystem = menu;
+            facade->mainCraftingUISystemAssigned = true;
+        }
+        SceneObject& fire = SceneObject::createTemplate("Campfire");
+        giveBoxLook(fire, Vector3(0.8f, 0.3f, 0.8f));
+        blueprints->campfire.Name = kCampfireKit;
+        blueprints->campfire.useObjectToPlace = true;
+        blueprints->campfire.objectToPlace = &fire;
+        blueprints->parts.Name = "Parts";
+        blueprints->parts.craftingBlueprintInfoTemplateList = {&blueprints->campfire};
+        menu->craftingBlueprintInfoTemplateDataList.push_back(&blueprints->parts);
+
+        // Placement aims from the player's eyes at the ground south of him.
+        SceneObject& aim = SceneObject::create("Workshop Aim", &player.transform());
+        aim.transform().setLocalPosition(Vector3(0, 1.6f, 0));
+        d.aim = &aim;
+        auto& placement = player.addComponent<craftingPlacementSystem>();
+        placement.mainCraftingSystem = facade;
+        placement.layerToPlaceObjects = ~0;
+        placement.layerToTakeObjectsBack = ~0;
+        placement.maxRaycastDistance = 6;
+        placement.maxSurfaceAngleToPlaceObjects = 45;
+        placement.playerControllerGameObject = &player;
+        placement.mainCameraTransform = &aim.transform();
+        placement.mainPlayerCollider = player.getComponent<engine::Collider>();
+        facade->mainCraftingPlacementSystem = &placement;
+        d.placement = &placement;
+        d.facade = facade;
+        d.setOut.push_back(&aim);
+        setOutWorkshop(d, *blueprints);
+        d.actions = script(d);
+    };
+}
+
+std::vector<DemoPilot::Step> workshopAreaSteps() {
+    return {
+        DemoPilot::walkToStep(kWorkshopStart, "walk to the campfire kit", kFireStand, true),
+        DemoPilot::Step{kWorkshopEnd - 0.3f, "stop on the strip", 0, 0, false, false},
+    };
+}
+
+}  // namespace content

@@ -1,0 +1,31 @@
+// The workshop on the open strip (x 8..16, z -4..-1), played after the trade post: the player
+// picks up a campfire kit and sets the campfire up on the ground from the inventory (the place
+// key P, then the left mouse button), switches on a smelter with the use key, whose extractor
+// takes iron ore from a vein and whose furnace turns three ore into an ingot, takes the ingot
+// and puts it into the socket beside the lamp. The area's objects are set out as its window
+// opens and taken away as it ends, so the strip stays clear for the areas after it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/demoPilot.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace content {
+
+inline constexpr float kWorkshopStart = 290.0f, kWorkshopEnd = 300.0f;
+
+// Builds the driver that sets the area out when its window opens.
+void buildWorkshopArea(std::vector<std::string>& journal);
+
+// Adds the place key and the hands that play the area to the player.
+void addWorkshopAreaDriver(engine::SceneObject& player, std::vector<std::string>& journal);
+
+// The pilot's walk to the first stand; the hands send him on from there.
+std::vector<DemoPilot::Step> workshopAreaSteps();
+
+}  // namespace content
