@@ -1461,6 +1461,8 @@ class playerController : public engine::Behaviour {
     void changeScriptState(bool state);
     void setCanMoveState(bool state);
     void smoothChangeScriptState(bool state);
+    // Restarts the task that fades the movement inputs to 0.
+    void smoothResetPlayerControllerInput();
     void enableOrDisablePlayerControllerScript(bool state);
     void resetAnimatorState();
     void setActionActiveState(bool state);

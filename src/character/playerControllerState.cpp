@@ -43,8 +43,14 @@ void playerController::setCanMoveState(bool state) {
 
 void playerController::smoothChangeScriptState(bool state) {
     setCanMoveState(state);
+    if (state)
+        stopTask(resetInputCoroutine);
+    else
+        smoothResetPlayerControllerInput();
+}
+
+void playerController::smoothResetPlayerControllerInput() {
     stopTask(resetInputCoroutine);
-    if (state) return;
     // The inputs fade to 0 at two units per second of frame time.
     resetInputCoroutine = startTask([](playerController* self) -> engine::Task {
         while (self->horizontalInput != 0 || self->verticalInput != 0) {

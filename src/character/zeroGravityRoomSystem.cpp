@@ -44,7 +44,7 @@ bool zeroGravityRoomSystem::hasTag(const SceneObject& object,
     return std::find(tags.begin(), tags.end(), object.tag()) != tags.end();
 }
 
-void zeroGravityRoomSystem::start() {
+void zeroGravityRoomSystem::InitializeAudioElements() {
     auto bind = [this](Trelvik::Audio::AudioElement& element, const Ref<AudioClip>& clip) {
         if (mainAudioSource) element.audioSource = mainAudioSource;
         if (clip) element.clip = clip;
@@ -54,6 +54,17 @@ void zeroGravityRoomSystem::start() {
     bind(customGravityAudioElement, customGravitySound);
     bind(onEnteringAudioElement, soundOnEntering);
     bind(onExitingAudioElement, soundOnExiting);
+}
+
+void zeroGravityRoomSystem::addChildsFromParent(Transform* parentToCheck) {
+    if (!parentToCheck) return;
+    for (Rigidbody* body : parentToCheck->sceneObject().getComponentsInChildren<Rigidbody>())
+        if (!body->isKinematic() && body->sceneObject().getComponent<Collider>())
+            objectsInsideList.emplace_back(&body->sceneObject());
+}
+
+void zeroGravityRoomSystem::start() {
+    InitializeAudioElements();
     // The polygon is fixed from here on.
     roomPoints2DList.clear();
     for (const Ref<Transform>& point : roomPointsList)
@@ -61,11 +72,7 @@ void zeroGravityRoomSystem::start() {
             roomPoints2DList.emplace_back(p->position().x, p->position().z);
     if (const Transform* direction = gravityDirectionTransform.get())
         currentGravityDirection = direction->up();
-    if (addObjectsInsideParent)
-        if (Transform* parent = objectsInsideParent.get())
-            for (Rigidbody* body : parent->sceneObject().getComponentsInChildren<Rigidbody>())
-                if (!body->isKinematic() && body->sceneObject().getComponent<Collider>())
-                    objectsInsideList.emplace_back(&body->sceneObject());
+    if (addObjectsInsideParent) addChildsFromParent(objectsInsideParent.get());
     for (const Ref<SceneObject>& entry : objectsInsideList) {
         if (SceneObject* object = entry.get())
             setObjectInsideState(object);

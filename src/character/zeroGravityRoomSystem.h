@@ -85,6 +85,10 @@ class zeroGravityRoomSystem : public engine::Behaviour {
 
     void start() override;
     void update() override;
+    // First-frame set-up: the audio source and clips of the five sound elements, and the loose
+    // physical objects under `parentToCheck` added to the objects inside.
+    void InitializeAudioElements();
+    void addChildsFromParent(Transform* parentToCheck);
 
     void checkObjectToAdd(SceneObject* newObject);
     void checkObjectToRemove(SceneObject* newObject);

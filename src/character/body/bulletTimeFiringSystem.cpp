@@ -10,6 +10,9 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/body/IKSystem.h"
+#include "src/character/headTrack.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/input/playerInputManager.h"
@@ -189,6 +192,7 @@ void bulletTimeFiringSystem::setPlayerState(bool state) {
             if (carryingWeaponsPreviously) {
                 if (keepWeaponsDuringAction) {
                     weapons->checkIfDisableCurrentWeapon();
+                    if (IKSystem* ik = handsIK()) ik->resetWeaponHandIKWeight();
                 } else {
                     weapons->stopShootingFireWeaponIfActive();
                     weapons->enableOrDisableIKOnWeaponsDuringAction(false);
@@ -217,24 +221,22 @@ void bulletTimeFiringSystem::setPlayerState(bool state) {
         checkTimeBullet(false);
         if (controller) controller->ignoreUseDelayOnGroundJumpActive = false;
     }
-    const int category = movementActive ? customActionCategoryID : regularActionCategoryID;
-    if (controller && category >= 0) controller->setCurrentCustomActionCategoryID(category);
+    setCurrentPlayerActionSystemCustomActionCategoryID();
     updateIKEnabled = state;
     if (controller) {
         controller->ignoreExternalActionsActiveState = state;
         controller->addExtraRotationPaused = state;
-        controller->useExternalControllerBehaviorPaused = state;
-        controller->ignoreLookInCameraDirectionOnFreeFireActive = state;
     }
+    if (headTrack* head = mainHeadTrack.get()) head->setHeadTrackSmoothPauseState(state);
+    if (controller) controller->useExternalControllerBehaviorPaused = state;
     if (playerWeaponsManager* weapons = mainPlayerWeaponsManager.get()) {
         weapons->pauseRecoilOnWeaponActive = state;
         weapons->pauseWeaponReloadActive = state;
     }
-    if (state)
-        eventOnStart.invoke();
-    else
-        eventOnEnd.invoke();
+    if (controller) controller->ignoreLookInCameraDirectionOnFreeFireActive = state;
+    checkEventOnStateChange(state);
     if (controller) {
+        controller->setFootStepManagerState(state);
         controller->ignoreInputOnAirControlActive = state;
         controller->playerActionsInputEnabled = !state;
     }
@@ -328,4 +330,25 @@ void bulletTimeFiringSystem::updateOnAnimatorIKState() {
         armsIKActive = true;
         if (currentTimeForRisingHands < timeForRaisingHands) currentTimeForRisingHands += dt;
     }
+}
+
+void bulletTimeFiringSystem::setCurrentPlayerActionSystemCustomActionCategoryID() {
+    const int category = movementActive ? customActionCategoryID : regularActionCategoryID;
+    if (playerController* controller = mainPlayerController.get(); controller && category >= 0)
+        controller->setCurrentCustomActionCategoryID(category);
+}
+
+void bulletTimeFiringSystem::checkEventOnStateChange(bool state) {
+    if (state)
+        eventOnStart.invoke();
+    else
+        eventOnEnd.invoke();
+}
+
+IKSystem* bulletTimeFiringSystem::handsIK() const {
+    const Transform* self = character();
+    if (!self) return nullptr;
+    if (auto* registry = self->sceneObject().getComponent<playerComponentsManager>())
+        if (IKSystem* ik = registry->getIKSystem()) return ik;
+    return self->sceneObject().getComponent<IKSystem>();
 }

@@ -16,6 +16,7 @@ class playerCamera;
 class playerInputManager;
 class timeBullet;
 class headTrack;
+class IKSystem;
 class playerWeaponsManager;
 
 namespace engine {
@@ -106,12 +107,20 @@ class bulletTimeFiringSystem : public OnAnimatorIKComponent {
     void activateJumpForces();
     void stopActivateJumpForcesCoroutine();
     void setMovementEnabledState(bool state) { movementEnabled = state; }
+    void setMovementEnabledStateFromEditor(bool state) { setMovementEnabledState(state); }
     void resetActionIdOnTimeBulletJump();
+    // The controller's custom action category: the dive's while it runs, else the regular one.
+    void setCurrentPlayerActionSystemCustomActionCategoryID();
+    // `eventOnStart` for true, `eventOnEnd` for false.
+    void checkEventOnStateChange(bool state);
+    void updateComponent() {}
 
   private:
     engine::Task rollThenJump();
     engine::TaskHandle activateJumpCoroutine;
     Transform* character() const;
+    // The IK hub whose weapon-hand weight a kept weapon resets.
+    IKSystem* handsIK() const;
     Transform* cameraTransform() const;
     int externalBehaviourID = 0, actionIDAnimatorID = 0, horizontalAnimatorID = 0,
         verticalAnimatorID = 0;

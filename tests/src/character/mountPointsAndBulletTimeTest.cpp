@@ -4,8 +4,10 @@
 
 #include "content/scenes/playerBody.h"
 #include "engine/core/time.h"
+#include "src/actions/playerActionSystem.h"
 #include "src/character/body/bulletTimeFiringSystem.h"
 #include "src/character/bodyMountPointsSystem.h"
+#include "src/character/headTrack.h"
 #include "src/powers/timeBullet.h"
 #include "tests/src/character/motorScene.h"
 
@@ -152,6 +154,34 @@ TEST_F(BulletTimeDive, TheDiveSlowsTimeAndItsTimersRunOnRealSeconds) {
     EXPECT_FALSE(dive->movementActive);
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(motor->playerActionsInputEnabled);
+}
+
+// While the dive runs the head look eases out, the footsteps pause and the dive's action
+// category is the controller's; the end hands all of it back.
+TEST_F(BulletTimeDive, TheDivePausesTheHeadLookAndTheFootstepsAndSetsItsCategory) {
+    auto& head = character->addComponent<headTrack>();
+    head.setEnabled(false);
+    dive->mainHeadTrack = &head;
+    dive->customActionCategoryID = 3;
+    dive->regularActionCategoryID = 0;
+    auto& actions = character->addComponent<playerActionSystem>();
+    motor->mainPlayerActionSystem = &actions;
+    int starts = 0;
+    dive->eventOnStart.addListener([&] { ++starts; });
+    dive->checkIfSetBulletTimeFiringState();
+    ASSERT_TRUE(dive->movementActive);
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(head.useSmoothHeadTrackDisable);
+    EXPECT_TRUE(head.externalHeadTrackPauseActive);
+    EXPECT_TRUE(motor->footStepManagerPaused);
+    EXPECT_EQ(actions.currentCustomActionCategoryID, 3);
+
+    dive->disableMovement();
+    EXPECT_FALSE(dive->movementActive);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(head.useSmoothHeadTrackDisable);
+    EXPECT_FALSE(motor->footStepManagerPaused);
+    EXPECT_EQ(actions.currentCustomActionCategoryID, 0);
 }
 
 TEST_F(BulletTimeDive, TheDiveIsRefusedInTheAirAndWhileTheCharacterCannotMove) {
