@@ -5,6 +5,7 @@
 #include "content/levels/outskirts/demoPowers.h"
 #include "content/levels/outskirts/demoTraversal.h"
 #include "content/levels/outskirts/demoTraversalMoves.h"
+#include "content/levels/outskirts/demoTraversalPowers.h"
 #include "content/levels/outskirts/demoVehicles.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
@@ -43,6 +44,9 @@ const LevelPlan& outskirtsPlan() {
              }},
             {"character body", kCharacterBodyStart, kCharacterBodyEnd, buildCharacterBodyArea,
              [](LevelPlayer& p) { addCharacterBodyDriver(p.object, p.pilot, p.journal); }},
+            {"traversal powers", kTraversalPowersStart, kTraversalPowersEnd,
+             buildTraversalPowersArea,
+             [](LevelPlayer& p) { addTraversalPowersDriver(p.object, p.pilot, p.journal); }},
         },
     };
     return plan;
