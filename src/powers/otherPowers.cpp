@@ -336,6 +336,8 @@ void otherPowers::inputNextOrPreviousPowerByButton(bool setNextPower) {
 void otherPowers::setPowersModeState(bool state) {
     powersModeActive = state;
     if (!state && startInitialized) disableFreeFireModeState();
+    checkEventsOnStateChange(powersModeActive);
+    enableOrDisablePowersInfoPanel(powersModeActive);
 }
 
 bool otherPowers::playerIsBusy() const {

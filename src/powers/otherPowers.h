@@ -397,6 +397,41 @@ class otherPowers : public engine::Behaviour {
     // ---- mode and status ----
     void setPowersModeState(bool state);
     bool isPowersModeActive() const { return powersModeActive; }
+
+    // State read-outs and setters bound in scene data (otherPowersState.cpp).
+    bool useEventsOnStateChange = false;
+    Event<> evenOnStateEnabled;
+    Event<> eventOnStateDisabled;
+    Ref<SceneObject> powersInfoPanel;
+    bool fingerPressingTouchPanel = false;
+    void setGeneralAttackDamageMultiplierValue(float newValue) {
+        generalAttackDamageMultiplier = newValue;
+    }
+    void initializeGeneralAttackDamageMultiplierStatAmount(float newValue) {
+        generalAttackDamageMultiplier = newValue;
+    }
+    void generalAttackDamageMultiplierIncreaseStat(float extraValue) {
+        generalAttackDamageMultiplier += extraValue;
+    }
+    float getGeneralAttackDamageMultiplierValue() const { return generalAttackDamageMultiplier; }
+    // The wheel's selection: every enabled power of the record's name becomes current in turn.
+    void setPower(const Powers& power);
+    // The first disabled power of that name becomes enabled and current.
+    void enableRegularPowerListElement(const std::string& powerName);
+    // The first enabled power of that name becomes disabled; the current power stays.
+    void disableRegularPowerListElement(const std::string& powerName);
+    void enableOrDisableAllPowers(bool state);
+    void setTouchingMenuPanelState(bool state) { fingerPressingTouchPanel = state; }
+    void enableOrDisablePowersInfoPanel(bool state);
+    void checkEventsOnStateChange(bool state);
+    bool isFirstPersonActive() const { return firstPersonActive; }
+    bool isUsingPowers() const { return usingPowers; }
+    bool canPlayerMove() const { return canMove; }
+    bool isActionActiveInPlayer() const;
+    void setUsingPowersState(bool state);
+    void setRunEnabledState(bool state);
+    void setUsedByAIState(bool state) { usedByAI = state; }
+    void setActionActiveState(bool state) { actionActive = state; }
     bool playerIsBusy() const;
     void death(bool state);
     void setShootEnabledState(bool state) { settings.shootEnabled = state; }

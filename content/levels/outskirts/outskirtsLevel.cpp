@@ -6,6 +6,7 @@
 #include "content/levels/outskirts/demoPowers.h"
 #include "content/levels/outskirts/demoTraversal.h"
 #include "content/levels/outskirts/demoTraversalMoves.h"
+#include "content/levels/outskirts/demoTraversalPowers.h"
 #include "content/levels/outskirts/demoVehicles.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
@@ -46,6 +47,9 @@ const LevelPlan& outskirtsPlan() {
              [](LevelPlayer& p) { addCharacterBodyDriver(p.object, p.pilot, p.journal); }},
             {"locked camera", kLockedCameraStart, kLockedCameraEnd, buildLockedCameraArea,
              [](LevelPlayer& p) { addLockedCameraDriver(p.object, p.pilot, p.journal); }},
+            {"traversal powers", kTraversalPowersStart, kTraversalPowersEnd,
+             buildTraversalPowersArea,
+             [](LevelPlayer& p) { addTraversalPowersDriver(p.object, p.pilot, p.journal); }},
         },
     };
     return plan;

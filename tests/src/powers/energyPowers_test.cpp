@@ -157,3 +157,35 @@ TEST_F(EnergyPowers, TheHudShowsTheCurrentPowersIconAndFlashesItForHalfASecondOn
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EnergyPowers, PowersAreEnabledAndDisabledByNameAndTheModeRaisesItsCallbacks) {
+    build({1, 2});
+    powers->shootsettings.powersList[1].powerEnabled = false;
+    powers->updateAmountPowersEnabled();
+    powers->enableRegularPowerListElement("Power 2");
+    EXPECT_TRUE(powers->shootsettings.powersList[1].powerEnabled);
+    EXPECT_EQ(powers->choosedPower, 1);
+    powers->disableRegularPowerListElement("Power 2");
+    EXPECT_FALSE(powers->shootsettings.powersList[1].powerEnabled);
+    EXPECT_EQ(powers->choosedPower, 1);  // the current power does not change
+    powers->enableRegularPowerListElement("Nobody");
+    EXPECT_EQ(powers->choosedPower, 1);
+
+    std::vector<std::string> lines;
+    powers->useEventsOnStateChange = true;
+    powers->evenOnStateEnabled.addListener([&] { lines.push_back("on"); });
+    powers->eventOnStateDisabled.addListener([&] { lines.push_back("off"); });
+    auto& panel = object("Powers Info");
+    powers->powersInfoPanel = &panel;
+    powers->setPowersModeState(false);
+    EXPECT_FALSE(panel.activeSelf());
+    powers->setPowersModeState(true);
+    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_EQ(lines, (std::vector<std::string>{"off", "on"}));
+    powers->generalAttackDamageMultiplierIncreaseStat(0.5f);
+    EXPECT_FLOAT_EQ(powers->getGeneralAttackDamageMultiplierValue(), 1.5f);
+}
+
+}  // namespace
