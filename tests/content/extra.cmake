@@ -5,3 +5,6 @@ if(TARGET game_demo)
                    "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/content/demoWithoutAssets.cmake)
 endif()
+# The whole scripted run (DemoMissionRun) plays every level under the sanitizers: on a loaded
+# machine it takes longer than the suite's default limit.
+set(TEST_PROPERTIES PROPERTIES TIMEOUT 1800)
