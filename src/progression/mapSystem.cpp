@@ -9,9 +9,11 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/ui/rectTransform.h"
+#include "src/core/utils/QRN_Utils.h"
 #include "src/input/touch/touchJoystick.h"
 #include "src/progression/map/mapWindowPanel.h"
 #include "src/progression/mapCreator.h"
+#include "src/progression/screenObjectivesSystem.h"
 
 void mapSystem::setNewObjectToFollow(SceneObject* newObject) {
     player = newObject;
@@ -93,6 +95,16 @@ void mapSystem::initializeMapElements() {
     }
     if (useEventIfMapEnabled) eventIfMapEnabled.invoke();
     if (mapWindowPanel* panel = mainMapWindowPanel.get()) panel->setMap(*this);
+    if (useMapIndexWindow && mainMapUISystemAssigned) {
+        buildMapIndexWindow();
+        if (!screenObjectivesManager) screenObjectivesManager = screenObjectivesSystem::Instance();
+        if (!screenObjectivesManager && !screenObjectivesSystem::IsQuitting()) {
+            QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
+                screenObjectivesSystem::getMainManagerName(),
+                componentClass::of<screenObjectivesSystem>(), true);
+            screenObjectivesManager = screenObjectivesSystem::Instance();
+        }
+    }
     mapInitialized = true;
 }
 

@@ -204,6 +204,8 @@ class mapSystem : public engine::Behaviour {
     float currentCameraSize = 0;
     bool changingCameraSize = false;
     std::vector<glossaryElementInfo> glossaryList;
+    // The icon legend (one row with a switch per icon type) is built at initialization.
+    bool useMapIndexWindow = false;
 
     // Selection on the full map, and the two context buttons.
     mapObjectInfoRef currentMark;
@@ -338,6 +340,8 @@ class mapSystem : public engine::Behaviour {
 
     // Icon placement and selection.
     void placeMapIcons();
+    // Builds the icon legend in the panel's legend window from its first row.
+    void buildMapIndexWindow();
     // The hand control of the view, each frame while the map is enabled.
     void updateMapViewControl();
     // Moves the view (the map camera object, its pivot in the 3-D view, or the pan) by `delta`.

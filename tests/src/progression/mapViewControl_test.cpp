@@ -1,7 +1,7 @@
 // The map view moved by hand: a mouse drag on the open map's picture pans the flat view by at
 // most one step per frame whatever the pointer's travel, the recentre move brings the view back
 // over the player, closing the map puts it back on him, and a map camera follows the player at
-// its rate while the map is closed.
+// its rate while the map is closed; the icon legend built from its row template.
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
@@ -9,6 +9,11 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rawImage.h"
+#include "engine/ui/scrollbar.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "src/progression/map/glossaryElement.h"
 #include "tests/src/progression/mapObjectsScene.h"
 
 namespace {
@@ -103,6 +108,54 @@ TEST_F(MapViewControl, AMapCameraFollowsThePlayerAtItsRateWhileTheMapIsClosed) {
     EXPECT_NEAR(camera.transform().position().y, map->cameraOffset.y, 0.05f);
     // The icons are placed around the camera's point.
     EXPECT_NEAR(map->mapCentre().x, 10, 0.01f);
+}
+
+// The legend: one row per icon type from the row template, with the type's name and switch;
+// a switch turned off hides that type's icons, and the menu and legend are hidden again.
+TEST_F(MapViewControl, TheLegendHasARowAndASwitchPerIconType) {
+    mapWindowPanel* panel = map->mainMapWindowPanel.get();
+    SceneObject& menu = object("Map Menu");
+    SceneObject& legend = object("Legend", &menu.transform());
+    SceneObject& rows = object("Legend Rows", &legend.transform());
+    SceneObject& row = object("Row Template", &rows.transform());
+    row.addComponent<glossaryElement>();
+    row.addComponent<engine::RectTransform>();
+    object("Name", &row.transform()).addComponent<engine::Text>();
+    object("Switch", &row.transform()).addComponent<engine::Slider>();
+    object("Picture", &row.transform()).addComponent<engine::RawImage>();
+    auto& scroller = objectWith<engine::Scrollbar>("Legend Scroller");
+    panel->mapMenu = &menu;
+    panel->mapIndexWindow = &legend;
+    panel->mapIndexWindowContent = &rows;
+    panel->mapIndexWindowScroller = &scroller;
+    map->buildMapIndexWindow();
+
+    ASSERT_EQ(map->glossaryList.size(), 4u);
+    const char* types[] = {"Objective", "Door", "Mark", "Beacon"};
+    for (size_t i = 0; i < 4; ++i) {
+        const auto& record = map->glossaryList[i];
+        EXPECT_EQ(record.typeName, types[i]);
+        ASSERT_NE(record.textName.get(), nullptr);
+        EXPECT_EQ(record.textName->text, types[i]);
+        EXPECT_NE(record.slider.get(), nullptr);
+        SceneObject& built = rows.transform().getChild(static_cast<int>(i) + 1)->sceneObject();
+        EXPECT_EQ(built.name(), types[i]);
+        EXPECT_EQ(built.getComponent<glossaryElement>()->glossaryInfo.typeName, types[i]);
+    }
+    EXPECT_FALSE(row.activeSelf());
+    EXPECT_FALSE(legend.activeSelf());
+    EXPECT_FALSE(menu.activeSelf());
+    EXPECT_EQ(scroller.value(), 1);
+
+    // The door's switch off: the door's icon goes off, the others stay.
+    mapObject("Gate", "Door", Vector3(2, 0, 2)).createMapIconInfo();
+    mapObject("Goal", "Objective", Vector3(3, 0, 3)).createMapIconInfo();
+    step(1);
+    engine::Slider* doorSwitch = map->glossaryList[1].slider.get();
+    doorSwitch->setValueWithoutNotify(0);
+    map->enableOrDisableMapIconType(doorSwitch);
+    for (const auto& entry : map->mapObjects)
+        EXPECT_EQ(entry->isActivated, entry->typeName != "Door") << entry->name;
 }
 
 }  // namespace
