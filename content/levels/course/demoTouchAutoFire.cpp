@@ -59,9 +59,11 @@ constexpr const char* kKeyboardLabel = "Keyboard Controls";
 // layer) is in place before it wakes, as a scene file's would be.
 class DemoAutoFire : public AutoAimSystem::QRNAutoFire {
   public:
-    DemoAutoFire(AutoAimSystem::SettingsManager& settings, engine::RawImage& cross) {
+    DemoAutoFire(AutoAimSystem::SettingsManager& settings,
+                 const std::vector<engine::RawImage*>& ticks) {
         settingsManager = &settings;
-        crosshair = &cross;
+        Ref<engine::RawImage>* slots[] = {&crosshair, &crosshair2, &crosshair3, &crosshair4};
+        for (size_t i = 0; i < ticks.size() && i < 4; ++i) *slots[i] = ticks[i];
         enemyLayer.value = 1 << kTargetLayer;
     }
 };
@@ -302,15 +304,27 @@ void buildTouchAutoFireArea(std::vector<std::string>& journal) {
     holder.addComponent<AutoAimSystem::SettingsManager>().autoFireScrollbar = &scrollbar;
     holder.setActive(true);
 
-    // The crosshair over the screen's centre, shown with auto-fire.
+    // The crosshair: four corner ticks round an open centre (where the quick-access marker
+    // and the sniper sight's arms may show), shown with auto-fire.
     SceneObject& canvas = SceneObject::create("Auto Fire Crosshair");
     canvas.addComponent<engine::RectTransform>();
     canvas.addComponent<engine::Canvas>().sortingOrder = 6;
     SceneObject& cross = SceneObject::create("Crosshair", &canvas.transform());
-    auto& rect = cross.addComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = Vector2(0.5f, 0.5f);
-    rect.sizeDelta = Vector2(14, 14);
-    cross.addComponent<engine::RawImage>().color = Color(1, 1, 1, 1);
+    auto& full = cross.addComponent<engine::RectTransform>();
+    full.anchorMin = Vector2(0, 0);
+    full.anchorMax = Vector2(1, 1);
+    full.sizeDelta = Vector2(0, 0);
+    for (const Vector2 at :
+         {Vector2(-100, 100), Vector2(100, 100), Vector2(-100, -100), Vector2(100, -100)}) {
+        SceneObject& tick = SceneObject::create("Crosshair Tick", &cross.transform());
+        auto& rect = tick.addComponent<engine::RectTransform>();
+        rect.anchorMin = rect.anchorMax = Vector2(0.5f, 0.5f);
+        rect.anchoredPosition = at;
+        rect.sizeDelta = Vector2(10, 10);
+        auto& image = tick.addComponent<engine::RawImage>();
+        image.color = Color(1, 1, 1, 1);
+        image.raycastTarget = false;
+    }
     cross.setActive(false);
     journal.push_back(
         "Touch auto-fire area: a target post at (-14, 0, -2.5), the auto-fire "
@@ -322,14 +336,16 @@ void addTouchAutoFireDriver(SceneObject& player, std::vector<std::string>& journ
     SceneObject* holder = SceneObject::find("Auto Fire Settings");
     SceneObject* canvas = SceneObject::find("Auto Fire Crosshair");
     auto* settings = holder ? holder->getComponent<AutoAimSystem::SettingsManager>() : nullptr;
-    engine::RawImage* cross =
-        canvas ? canvas->getComponentInChildren<engine::RawImage>(true) : nullptr;
+    const std::vector<engine::RawImage*> ticks =
+        canvas ? canvas->getComponentsInChildren<engine::RawImage>(true)
+               : std::vector<engine::RawImage*>();
+    engine::RawImage* cross = ticks.empty() ? nullptr : ticks[0];
     SceneObject* pause = hub ? hub->pauseMenu.get() : nullptr;
     if (!hub || !settings || !cross || !pause || !player.getComponent<playerWeaponsManager>()) {
         journal.push_back("Touch auto-fire area: no pause menu, setting or weapons, skipped");
         return;
     }
-    auto& autoFire = player.addComponent<DemoAutoFire>(*settings, *cross);
+    auto& autoFire = player.addComponent<DemoAutoFire>(*settings, ticks);
     autoFire.setEnabled(false);
 
     // One more row at the pause menu's foot: the panel grows by a row's pitch and its rows
@@ -380,7 +396,8 @@ void addTouchAutoFireDriver(SceneObject& player, std::vector<std::string>& journ
     area.controlsRow = &row;
     area.controlsLabel = row.sceneObject().getComponentInChildren<engine::Text>(true);
     area.autoFire = &autoFire;
-    area.crosshairObject = &cross->sceneObject();
+    area.crosshairObject = cross->transform().parent() ? &cross->transform().parent()->sceneObject()
+                                                       : &cross->sceneObject();
     area.crosshair = cross;
     if (SceneObject* post = SceneObject::find(kTargetName)) {
         area.target = post->getComponent<health>();
