@@ -8,10 +8,12 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/input/input.h"
 #include "engine/ui/rectTransform.h"
+#include "src/core/utils/QRN_Utils.h"
+#include "src/input/touch/touchJoystick.h"
 #include "src/progression/map/mapWindowPanel.h"
 #include "src/progression/mapCreator.h"
+#include "src/progression/screenObjectivesSystem.h"
 
 void mapSystem::setNewObjectToFollow(SceneObject* newObject) {
     player = newObject;
@@ -54,6 +56,7 @@ void mapSystem::checkMapSystemAddedOnMapCreator() {
 }
 
 void mapSystem::start() {
+    touchPlatform = touchJoystick::checkTouchPlatform();
     if (mapEnabled) {
         initializeMapElements();
     } else if (useEventIfMapDisabled) {
@@ -92,6 +95,16 @@ void mapSystem::initializeMapElements() {
     }
     if (useEventIfMapEnabled) eventIfMapEnabled.invoke();
     if (mapWindowPanel* panel = mainMapWindowPanel.get()) panel->setMap(*this);
+    if (useMapIndexWindow && mainMapUISystemAssigned) {
+        buildMapIndexWindow();
+        if (!screenObjectivesManager) screenObjectivesManager = screenObjectivesSystem::Instance();
+        if (!screenObjectivesManager && !screenObjectivesSystem::IsQuitting()) {
+            QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
+                screenObjectivesSystem::getMainManagerName(),
+                componentClass::of<screenObjectivesSystem>(), true);
+            screenObjectivesManager = screenObjectivesSystem::Instance();
+        }
+    }
     mapInitialized = true;
 }
 
@@ -308,9 +321,10 @@ void mapSystem::openOrCloseMap(bool state) {
     eventOnMapOpenedOrClosed.invoke(state);
 }
 
+// The centre of the view: the map camera object, else the player with the view's pan.
 Vector3 mapSystem::mapCentre() const {
-    if (player) return player->transform().position();
-    return Vector3();
+    if (SceneObject* camera = mapCamera.get()) return camera->transform().position();
+    return (player ? player->transform().position() : Vector3()) + mapViewOffset;
 }
 
 Vector2 mapSystem::worldToMapPosition(Vector3 worldPosition) const {
@@ -338,12 +352,8 @@ float mapSystem::getDeltaTime() const {
 
 void mapSystem::update() {
     if (!mapEnabled) return;
+    updateMapViewControl();
     if (mapOpened) {
-        // A press on the full map selects the icon under the pointer.
-        if (engine::Input::getMouseButtonDown(0)) {
-            const Vector3 mouse = engine::Input::mousePosition();
-            checkPointerOnMap(Vector2(mouse.x, mouse.y));
-        }
         updateZoom();
         if (mainMapUISystemAssigned && mainMapWindowPanel)
             mainMapWindowPanel->setCurrentFloorNumberText(std::to_string(currentFloorNumber));

@@ -16,6 +16,7 @@
 class mapCreator;
 class mapObjectInformation;
 class mapWindowPanel;
+class playerInputManager;
 class screenObjectivesSystem;
 struct mapIconType;
 namespace engine {
@@ -203,6 +204,8 @@ class mapSystem : public engine::Behaviour {
     float currentCameraSize = 0;
     bool changingCameraSize = false;
     std::vector<glossaryElementInfo> glossaryList;
+    // The icon legend (one row with a switch per icon type) is built at initialization.
+    bool useMapIndexWindow = false;
 
     // Selection on the full map, and the two context buttons.
     mapObjectInfoRef currentMark;
@@ -263,6 +266,27 @@ class mapSystem : public engine::Behaviour {
     engine::TaskHandle blendTask;
     engine::TaskHandle pivotTask;
 
+    // Moving the view by hand while the full map is open: a drag on the map picture (touch or
+    // mouse) pans the flat view by at most one step per frame and pointer, or turns the 3-D
+    // orbit; the movement keys pan. While the map is closed the view follows the player.
+    float mouseDragMapSpeed = 4;
+    float keysDragMapSpeed = 1;
+    float map3dPositionSpeed = 30;
+    float map3dRotationSpeed = 10;
+    // Follow rate of the map camera while the full map is closed.
+    float playerIconMovementSpeed = 10;
+    // Limits of the orbit's pitch (x) and yaw (y), degrees (min, max).
+    Vector2 rangeAngleX{10, 89};
+    Vector2 rangeAngleY{-360, 360};
+    Ref<playerInputManager> playerInput;
+    bool touchPlatform = false;
+    bool movingMap = false;
+    Vector3 beginTouchPosition;
+    float zoomAmountMultiplier = 1;
+    // Without a map camera, the view's pan away from the player, in metres.
+    Vector3 mapViewOffset;
+    engine::TaskHandle recenterTask;
+
     // Run-time state.
     std::vector<buildingInfo> buildingList;
     std::shared_ptr<floorList> floors = std::make_shared<floorList>();
@@ -316,6 +340,15 @@ class mapSystem : public engine::Behaviour {
 
     // Icon placement and selection.
     void placeMapIcons();
+    // Builds the icon legend in the panel's legend window from its first row.
+    void buildMapIndexWindow();
+    // The hand control of the view, each frame while the map is enabled.
+    void updateMapViewControl();
+    // Moves the view (the map camera object, its pivot in the 3-D view, or the pan) by `delta`.
+    void moveMapView(Vector3 delta);
+    // The view's own up and right axes in the world.
+    Vector3 mapViewUp() const;
+    Vector3 mapViewRight() const;
     void getMapObjectInfo(int index);
     void removeMapObjectInfo();
     void checkCurrentIconPressed(bool state, Transform* icon);

@@ -256,8 +256,6 @@ void mapSystem::setQuick2dMap() {
 }
 
 // The map is always centred on the player: a recentre has nothing to move back.
-void mapSystem::recenterCameraPosition() {}
-
 engine::Matrix4x4 mapSystem::MatrixLerp(const engine::Matrix4x4& from, const engine::Matrix4x4& to,
                                         float t) {
     t = Mathf::clamp01(t);
@@ -277,7 +275,7 @@ void mapSystem::setMapOrientation(int movementType, Transform* orientation) {
 }
 
 Vector3 mapSystem::getCameraPosition() const {
-    const Vector3 p = mapCentre();
+    const Vector3 p = player ? player->transform().position() : Vector3();
     switch (cameraMovement) {
         case mapCameraMovement::XY:
             return Vector3(p.x, p.y, cameraOffset.z);

@@ -16,6 +16,7 @@
 #include "content/levels/course/demoRewards.h"
 #include "content/levels/course/demoSave.h"
 #include "content/levels/course/demoSurvival.h"
+#include "content/levels/course/demoTouchAutoFire.h"
 #include "content/levels/course/demoTradePost.h"
 #include "content/levels/course/demoVillager.h"
 #include "content/levels/course/demoWeapons.h"
@@ -293,6 +294,11 @@ const LevelPlan& coursePlan() {
              [](LevelPlayer& p) {
                  addMapTravelDriver(p.object, p.journal);
                  p.pilot.addSteps(mapTravelAreaSteps());
+             }},
+            {"touch auto-fire", kTouchAutoFireStart, kTouchAutoFireEnd, buildTouchAutoFireArea,
+             [](LevelPlayer& p) {
+                 addTouchAutoFireDriver(p.object, p.journal);
+                 p.pilot.addSteps(touchAutoFireAreaSteps());
              }},
         },
         nullptr,

@@ -18,6 +18,7 @@ class mapTileBuilder;
 namespace engine {
 class Image;
 class RectTransform;
+class Scrollbar;
 class Text;
 }  // namespace engine
 
@@ -72,6 +73,12 @@ class mapWindowPanel : public engine::Behaviour {
     Ref<engine::Image> removeMarkButtonImage;
     Ref<engine::Image> quickTravelButtonImage;
     Ref<engine::Image> placeMarkButtonImage;
+    // The icon legend: its window, the content whose first child is the row template, and
+    // its scroll bar; and the map menu shown around the legend while it is built.
+    Ref<SceneObject> mapMenu;
+    Ref<SceneObject> mapIndexWindow;
+    Ref<SceneObject> mapIndexWindowContent;
+    Ref<engine::Scrollbar> mapIndexWindowScroller;
 
     void setMapObjectInfoText(const std::string& description, const std::string& name);
     void removeMapObjectInfo() { setMapObjectInfoText("", ""); }
