@@ -47,6 +47,20 @@ void securityCameraControl::setSecurityCameraControlState(bool state) {
     if (securityCamera* watched = securityCameraManager.get()) watched->changeCameraState(state);
 }
 
+void securityCameraControl::activateSecurityControl() {
+    if (!enabled())
+        setEnabled(true);
+    else
+        setSecurityCameraControlState(true);
+}
+
+void securityCameraControl::deactivateSecurityCameraControl() {
+    if (enabled())
+        setEnabled(false);
+    else
+        setSecurityCameraControlState(false);
+}
+
 void securityCameraControl::update() {
     securityCamera* watched = securityCameraManager.get();
     if (controlEnabled) {

@@ -57,8 +57,10 @@ class securityCameraControl : public engine::Behaviour {
     void update() override;
 
     void setSecurityCameraControlState(bool state);
-    void activateSecurityControl() { setSecurityCameraControlState(true); }
-    void deactivateSecurityCameraControl() { setSecurityCameraControlState(false); }
+    // Switch the console on or off on request: a disabled console is enabled (and so switched
+    // on), an enabled one disabled, so that its frame update runs exactly while it is on.
+    void activateSecurityControl();
+    void deactivateSecurityCameraControl();
     void rotateCamera(float x, float y);
 
     const engine::MessageTable* messageTable() const override;
