@@ -1,7 +1,8 @@
 // The vault area of the compound, run in its level after the level's other areas: the switch
 // unlocks the hologram door, its panel opens it, the padlock opens on its combination typed
 // with the digit keys and frees the lift, the console shows and turns the vault's camera, the
-// lift carries the player up and down, and the pilot walks back to the strip.
+// lift carries the player up and down, a tile puzzle is solved after a wrong first press, and
+// the pilot walks back to the strip.
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ TEST_F(DemoVaultArea, ThePilotWorksTheVaultsDevicesAndReturnsToTheStrip) {
         "vault: the lift carried the player to the upper floor",
         "vault: press E to ride down",
         "vault: the lift is back down",
+        "vault: press E at the Green Tile",
+        "vault: the tiles start over",
+        "vault: press E at the Blue Tile",
+        "vault: press E at the Red Tile",
+        "vault: the tile puzzle is solved",
         "vault: back on the strip",
     };
     int previous = -1;

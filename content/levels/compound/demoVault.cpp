@@ -29,6 +29,7 @@
 #include "src/devices/doors/simpleSwitch.h"
 #include "src/devices/electronicDevice.h"
 #include "src/devices/moveCameraToDevice.h"
+#include "src/devices/puzzles/pressObjectsInOrderSystem.h"
 #include "src/devices/terminals/padlockSystem.h"
 #include "src/devices/terminals/securityCamera.h"
 #include "src/devices/terminals/securityCameraControl.h"
@@ -53,6 +54,22 @@ const Vector3 kPadlockStand(30.5f, 0, -9.4f);
 const Vector3 kConsoleStand(30.5f, 0, -14.4f);
 const Vector3 kLiftStand(34.2f, 0, -10.2f);
 
+// The tile puzzle north of the vault: three buttons pressed in the order Blue, Red, Green. The
+// pilot presses Green first, which starts the sequence over, then the right order.
+struct TileButton {
+    const char* name;
+    float x;
+};
+constexpr TileButton kTiles[] = {{"Red Tile", 24}, {"Green Tile", 25.6f}, {"Blue Tile", 27.2f}};
+const char* const kTileOrder[] = {"Blue Tile", "Red Tile", "Green Tile"};
+const char* const kTilePresses[] = {"Green Tile", "Blue Tile", "Red Tile", "Green Tile"};
+constexpr float kTileStandZ = -6.1f;
+Vector3 tileStand(const char* name) {
+    for (const TileButton& tile : kTiles)
+        if (std::string(tile.name) == name) return Vector3(tile.x, 0, kTileStandZ);
+    return Vector3::zero();
+}
+
 struct VaultDevices {
     engine::Ref<hologramDoor> panel;
     engine::Ref<doorSystem> door;
@@ -60,6 +77,7 @@ struct VaultDevices {
     engine::Ref<securityCameraControl> console;
     engine::Ref<securityCamera> camera;
     engine::Ref<elevatorSystem> lift;
+    engine::Ref<pressObjectsInOrderSystem> tiles;
 };
 VaultDevices& vault() {
     static VaultDevices devices;
@@ -194,9 +212,27 @@ class VaultAreaDriver : public engine::Behaviour {
                 }
                 break;
             case 13:
+                if (tilePress < 4) {
+                    const char* tile = kTilePresses[tilePress];
+                    if (useAt(tileStand(tile), tile)) {
+                        ++tilePress;
+                        stage = 14;
+                    }
+                } else if (v.tiles && v.tiles->allPositionsPressed) {
+                    note("the tile puzzle is solved");
+                    stage = 15;
+                }
+                break;
+            case 14:
+                // Reported on the frame after the press reached the puzzle.
+                if (v.tiles && tilePress == 1 && v.tiles->correctPressedIndex == 0)
+                    note("the tiles start over");
+                stage = 13;
+                break;
+            case 15:
                 if (transform().position().z > -3.6f && transform().position().x < 15) {
                     note("back on the strip");
-                    stage = 14;
+                    stage = 16;
                 }
                 break;
             default:
@@ -207,6 +243,7 @@ class VaultAreaDriver : public engine::Behaviour {
   private:
     int stage = 0;
     int digit = 0;
+    int tilePress = 0;
     bool keyHeld = false;
     KeyCode heldKey = KeyCode::E;
     float releaseAt = 0;
@@ -406,6 +443,27 @@ void buildVaultArea(std::vector<std::string>& journal) {
         console, &securityCameraControl::deactivateSecurityCameraControl);
     vault().console = &console;
 
+    // The tile puzzle: each button passes its name to the sequence.
+    SceneObject& tilePanel = SceneObject::create("Tile Puzzle");
+    auto& tiles = tilePanel.addComponent<pressObjectsInOrderSystem>();
+    for (const char* name : kTileOrder) {
+        pressObjectsInOrderSystem::positionInfo position;
+        position.positionName = name;
+        tiles.positionInfoList.push_back(position);
+    }
+    tiles.usingPressedObjectSystem = true;
+    for (const TileButton& tile : kTiles) {
+        SceneObject& button = usable(tile.name, Vector3(tile.x, 1, kTileStandZ + 0.4f),
+                                     Vector3(1.2f, 2, 1.2f), "Press");
+        const std::string post = std::string(tile.name) + " Post";
+        box(post.c_str(), Vector3(tile.x, 0.5f, kTileStandZ + 0.9f), Vector3(0.5f, 1, 0.3f));
+        auto& press = button.addComponent<simpleSwitch>();
+        press.buttonUsesAnimation = false;
+        press.objectToCallFunctions.addPersistentListener(
+            tiles, &pressObjectsInOrderSystem::checkPressedPosition, std::string(tile.name));
+    }
+    vault().tiles = &tiles;
+
     journal.push_back(
         "Vault area built: switch, hologram door, padlock, lift, security camera and console");
 }
@@ -429,10 +487,16 @@ std::vector<DemoPilot::Step> vaultAreaSteps() {
         S::walkToStep(t + 5.0f, "walk to the padlock", kPadlockStand, false),
         S::walkToStep(t + 10.0f, "walk to the security console", kConsoleStand, false),
         S::walkToStep(t + 17.0f, "walk into the lift", kLiftStand, false),
-        S::walkToStep(t + 26.0f, "walk out of the lift", Vector3(32.5f, 0, -11.5f), false),
-        S::walkToStep(t + 26.1f, "walk out of the vault", Vector3(26.5f, 0, -11.5f), false),
-        S::walkToStep(t + 26.2f, "walk back to the strip", Vector3(14, 0, -2.6f), true),
-        DemoPilot::Step{t + 26.3f, "stop on the strip", 0, 0, false, false},
+        S::walkToStep(t + 26.0f, "walk out of the lift", Vector3(32.5f, 0, -11.5f), true),
+        S::walkToStep(t + 26.1f, "run out of the vault", Vector3(26.5f, 0, -11.5f), true),
+        S::walkToStep(t + 27.0f, "run to the green tile", tileStand("Green Tile"), true),
+        S::walkToStep(t + 27.1f, "run to the blue tile", tileStand("Blue Tile"), true),
+        S::walkToStep(t + 27.2f, "run to the red tile", tileStand("Red Tile"), true),
+        S::walkToStep(t + 27.3f, "run to the green tile", tileStand("Green Tile"), true),
+        S::walkToStep(t + 27.4f, "run west past the tiles", Vector3(22.5f, 0, -6.8f), true),
+        S::walkToStep(t + 27.5f, "run north to the strip", Vector3(22.5f, 0, -3.2f), true),
+        S::walkToStep(t + 27.6f, "run back along the strip", Vector3(14, 0, -2.6f), true),
+        DemoPilot::Step{t + 27.7f, "stop on the strip", 0, 0, false, false},
     };
 }
 

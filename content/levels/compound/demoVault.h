@@ -1,7 +1,8 @@
 // The vault area of the compound, east of the strip (x 23..37, z -17..-7): a switch that
 // unlocks the vault's hologram door, the door's panel that opens it, a combination padlock
 // that frees the vault's lift, the lift the player rides up and down with its button, and a
-// security console whose screen shows what the vault's camera sees while the player turns it.
+// security console whose screen shows what the vault's camera sees while the player turns it,
+// and three tile buttons north of the vault that must be pressed in order.
 // Every device is used with the use key (E); the padlock's wheels are set with the digit keys
 // and the camera is turned with the movement keys, all through the input layer.
 #pragma once
