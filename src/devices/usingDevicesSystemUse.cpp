@@ -1,6 +1,7 @@
 // The interaction button: a press uses the selected device by the two engine messages, holds
 // and long presses, interaction actions, the button's pause, and the operations that vehicles,
 // examined objects and devices call.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -14,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "src/character/playerController.h"
 #include "src/devices/deviceStringAction.h"
+#include "src/devices/multipleInteractionSystem.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/items/pickUpObject.h"
 
@@ -101,9 +103,26 @@ void usingDevicesSystem::useDevice() {
         }
     }
 
-    // Named interactions need a device that offers several; none answers them yet, so such a
-    // press does nothing at all.
-    if (checkMultipleInteractionActive) return;
+    // Named interactions: the device's interaction component fires the first of its
+    // interactions bound to the pressed input, then the press goes on as a use.
+    if (checkMultipleInteractionActive) {
+        auto* interactions = target->getComponent<multipleInteractionSystem>();
+        deviceStringAction* offered = target->getComponent<deviceStringAction>();
+        if (!interactions || !offered || !offered->useMultipleInteraction) return;
+        for (const multipleInteractionInfo& info : multipleInteractionInfoList) {
+            if (info.inputName != currentMultipleInteractionName) continue;
+            const bool shared = std::any_of(
+                info.multipleInteractionNameList.begin(), info.multipleInteractionNameList.end(),
+                [&](const std::string& name) {
+                    return std::find(offered->multipleInteractionNameList.begin(),
+                                     offered->multipleInteractionNameList.end(),
+                                     name) != offered->multipleInteractionNameList.end();
+                });
+            if (shared)
+                interactions->activateInteraction(info.multipleInteractionNameList, &sceneObject());
+            if (!target) return;
+        }
+    }
 
     // Pickups learn their finder before the messages.
     if (currentDeviceIsPickup) {

@@ -6,6 +6,7 @@
 #include "content/levels/compound/demoDevices.h"
 #include "content/levels/compound/demoMelee.h"
 #include "content/levels/compound/demoSaveRebuild.h"
+#include "content/levels/compound/demoVault.h"
 #include "content/levels/course/courseLevel.h"
 #include "content/levels/outskirts/outskirtsLevel.h"
 #include "content/scenes/demoPilot.h"
@@ -72,6 +73,11 @@ const LevelPlan& compoundPlan() {
             {"travel station", 0, 0, buildCompoundStation, nullptr},
             {"save rebuild", kRebuildStart, kRebuildEnd, buildSaveRebuildArea,
              addSaveRebuildDriver},
+            {"vault", kVaultStart, kVaultEnd, buildVaultArea,
+             [](LevelPlayer& p) {
+                 addVaultAreaDriver(p.object, p.journal);
+                 p.pilot.addSteps(vaultAreaSteps());
+             }},
         },
         startAlone,
         kOutskirtsLevel,

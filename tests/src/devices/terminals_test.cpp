@@ -10,6 +10,7 @@
 #include "engine/ui/rawImage.h"
 #include "engine/ui/slider.h"
 #include "src/devices/terminals/accessTerminal.h"
+#include "src/devices/terminals/enemyHackPanel.h"
 #include "src/devices/terminals/hackTerminal.h"
 #include "tests/src/devices/devicesScene.h"
 
@@ -165,6 +166,36 @@ TEST_F(Hacking, SwipesEnterTheirDirection) {
     EXPECT_TRUE(panel->checkHackState);
     for (int symbol : panel->order) swipe(centre, centre + directions[symbol] * 120);
     EXPECT_TRUE(panel->hacked);
+}
+
+// An enemy's panel: its use starts the hack, breaking the use off fails it, the panel's result
+// reaches the enemy's own list, and the content slides back a second after the hack.
+TEST_F(Hacking, AnEnemysPanelRelaysItsUseAndResult) {
+    build();
+    auto& enemy = object("Enemy").addComponent<enemyHackPanel>();
+    enemy.hackPanel = &panel->sceneObject();
+    enemy.startHackFunction.addPersistentListener(*recorder, &recordingDevice::used);
+    enemy.correctHackedlyFunction.addPersistentListener(*recorder,
+                                                        &recordingDevice::activateDevice);
+    panel->correctHackedlyFunction.addPersistentListener(enemy,
+                                                         &enemyHackPanel::setCorrectlyHackedState);
+    step();
+    enemy.activateHackPanel(true);
+    EXPECT_TRUE(panel->usingPanel);
+    enemy.activateHackPanel(false);
+    EXPECT_FALSE(panel->checkHackState);
+    step(60);
+    enemy.activateHackPanel(true);
+    step(35);
+    for (int symbol : panel->order) press(keyFor(symbol));
+    EXPECT_TRUE(panel->hacked);
+    enemy.disablePanelHack();
+    step(50);
+    EXPECT_FALSE(panel->panelClosed);  // a second first
+    step(20);
+    EXPECT_TRUE(panel->panelClosed);
+    EXPECT_EQ(calls, (std::vector<std::string>{"functionToUseDevice", "stop event",
+                                               "functionToUseDevice", "start event", "activate"}));
 }
 
 class Terminals : public DevicesScene {
