@@ -1,7 +1,8 @@
 // The compound's brawl area in its level, played by the pilot through the "Close Combat" keys:
-// the tin can rattles as the player walks through it, the patrolling bandit hears it and comes
-// to look, spots the player and fights him with his fists, the player blocks a swing and
-// punches the bandit down, and ends the window back near the strip.
+// the player's steps sound of grass and then of metal, the tin can rattles as the player walks
+// through it, the patrolling bandit hears it and comes to look, spots the player and fights him
+// with his fists, the player blocks a swing and punches the bandit down, and ends the window back
+// near the strip.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -53,6 +54,10 @@ TEST_F(DemoBrawlArea, BanditHearsTheCanAndIsPunchedDownThroughABlock) {
     EXPECT_TRUE(backOnTheStrip());
 
     EXPECT_EQ(count("brawl: the bandit is awake"), 1);
+    // Steps on grass, then on the metal plate, each with its own sound, before the can.
+    EXPECT_GE(first("brawl: footsteps on Grass"), 0);
+    EXPECT_LT(first("brawl: footsteps on Grass"), first("brawl: footsteps on Metal"));
+    EXPECT_LT(first("brawl: footsteps on Metal"), first("Brawl Bandit heard a noise"));
     EXPECT_EQ(count("brawl: Brawl Bandit heard a noise and comes to look"), 1);
     EXPECT_EQ(count("brawl: Brawl Bandit spotted Player"), 1);
     EXPECT_LT(first("Brawl Bandit heard a noise"), first("Brawl Bandit spotted Player"));
@@ -63,7 +68,7 @@ TEST_F(DemoBrawlArea, BanditHearsTheCanAndIsPunchedDownThroughABlock) {
     EXPECT_EQ(count("brawl: Brawl Bandit is down"), 1);
     EXPECT_LT(first("Brawl Bandit spotted Player"), first("Brawl Bandit took"));
     // The bandit swung back and blocked too.
-    EXPECT_GE(count("brawl: the player took"), 1);
+    EXPECT_GE(count("brawl: Brawl Bandit's "), 1);
     EXPECT_GE(count("brawl: Brawl Bandit raises his block"), 1);
 
     engine::SceneObject* player = engine::SceneObject::findWithTag("Player");

@@ -2,12 +2,15 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
+#include "engine/audio/audioClip.h"
+#include "engine/audio/audioSource.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
@@ -27,6 +30,8 @@
 #include "src/ai/findObjectivesSystem.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/ai/navigation/AIWayPointPatrol.h"
+#include "src/ai/senses/footStepManager.h"
+#include "src/ai/senses/footStepSurfaceSystem.h"
 #include "src/ai/senses/noiseSystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
@@ -82,6 +87,10 @@ closeCombatSystem::combatTypeInfo combo(const std::string& name, P place, float 
     a.attackDuration = duration;
     a.minTimeToPlayNextAttack = duration;
     a.canMoveWhileAttackActive = true;
+    // The body's controller has no punch states: the attack id parameter carries the punch.
+    a.useAttackID = true;
+    a.attackID = name == "Jab" ? 1 : 2;
+    a.useEventOnDamage = true;
     a.useDamageTriggerActiveInfo = true;
     closeCombatSystem::damageTriggerActiveInfo open, close;
     open.delayToActiveTrigger = 0.3f;
@@ -218,6 +227,58 @@ void bindFistActions(SceneObject& player, FistControls& controls) {
     router->bindInputHandler("Close Combat", "Block Release", controls, "lowerBlock");
 }
 
+// A step's sound: a short burst, soft and low on grass, ringing on metal.
+engine::AudioClip* stepSound(const char* name, float hertz, float ring) {
+    const int rate = 22050;
+    std::vector<float> data(static_cast<std::size_t>(0.12f * rate));
+    unsigned noise = 12345;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        const float t = static_cast<float>(i) / rate;
+        noise = noise * 1103515245u + 12345u;
+        const float hiss = static_cast<float>((noise >> 16) & 0x7fff) / 16384.0f - 1;
+        data[i] = (0.3f * std::sin(6.2831853f * hertz * t) * ring + 0.2f * hiss * (1 - ring)) *
+                  std::exp(-30 * t);
+    }
+    return engine::AudioClip::create(name, data, 1, rate);
+}
+
+// A patch of ground on the way to the can, flush with the ground and marked with its surface.
+void surfacePatch(const char* name, const char* surface, Vector3 centre, Vector3 size) {
+    SceneObject& patch = box(name, centre + Vector3(0, 0.005f - size.y / 2, 0), size);
+    patch.addComponent<footStepSurfaceSystem>().surfaceName = surface;
+}
+
+// The player's footsteps: timed steps with a short ray below him, one sound per surface.
+footStepManager& giveFootsteps(SceneObject& player) {
+    SceneObject& ears = SceneObject::create("Footstep Sound", &player.transform());
+    auto& source = ears.addComponent<engine::AudioSource>();
+    auto& steps = player.addComponent<footStepManager>();
+    // Heard from the brawl's window on (`BrawlArea` switches them on).
+    steps.stepsEnabled = false;
+    steps.typeOfFootStep = footStepManager::footStepType::raycast;
+    steps.usingAnimator = false;
+    steps.soundsEnabled = true;
+    steps.cameraAudioSource = &source;
+    steps.layer = ~(1 << kTriggerVolumeLayer);
+    steps.useNoiseOnStepsEnabled = false;
+    steps.useFootStepStateList = true;
+    footStepManager::footStepState walking;
+    walking.Name = "Walking";
+    walking.stepInterval = 0.45f;
+    steps.footStepStateList = {walking};
+    steps.currentFootStepStateName = "Walking";
+    const auto layer = [](const char* name, engine::AudioClip* clip) {
+        footStepManager::footStepsLayer l;
+        l.Name = name;
+        l.poolSounds = {clip};
+        return l;
+    };
+    steps.footSteps = {layer("Grass", stepSound("Grass Step", 180, 0.2f)),
+                       layer("Metal", stepSound("Metal Step", 1400, 0.9f)),
+                       layer("Concrete", stepSound("Concrete Step", 400, 0.5f))};
+    return steps;
+}
+
 // Plays the fight's keys once the pilot waits by the can: the fists go up, the block is held
 // while the bandit swings, punches go in between, and the fists go down when the bandit is down
 // (or the window is nearly over).
@@ -239,6 +300,7 @@ class BrawlArea : public engine::Behaviour {
         if (!bandit) return;
         wake();
         noteBandit();
+        noteSteps();
         const Vector3 at = transform().position();
         switch (phase) {
             case 0:
@@ -290,7 +352,8 @@ class BrawlArea : public engine::Behaviour {
     int phase = 0;
     bool awake = false, blocking = false, heardNoted = false, spottedNoted = false,
          banditBlockNoted = false;
-    float lastPunch = 0, blockSince = 0;
+    float lastPunch = 0, blockSince = 0, lastStepSeen = 0;
+    std::string lastStepSurface;
     std::optional<KeyCode> tapped;
     Ref<SceneObject> bandit;
     Ref<findObjectivesSystem> banditCore;
@@ -314,6 +377,15 @@ class BrawlArea : public engine::Behaviour {
         banditLife = bandit->getComponent<health>();
         ownCombat = sceneObject().getComponent<closeCombatSystem>();
     }
+    // Each change of the surface under the player's steps, as its step sounds.
+    void noteSteps() {
+        const footStepManager* steps = sceneObject().getComponent<footStepManager>();
+        if (!steps || steps->lastFootstepTime == lastStepSeen) return;
+        lastStepSeen = steps->lastFootstepTime;
+        if (steps->currentSurfaceName == lastStepSurface) return;
+        lastStepSurface = steps->currentSurfaceName;
+        note("brawl: footsteps on " + lastStepSurface);
+    }
     void wake() {
         if (awake || !banditCore) return;
         awake = true;
@@ -324,6 +396,7 @@ class BrawlArea : public engine::Behaviour {
             gun->setWeaponsSystemActiveState(false);
         }
         banditCore->canHearNoises = true;
+        if (auto* steps = sceneObject().getComponent<footStepManager>()) steps->stepsEnabled = true;
         // The player belongs to his faction (a level built again from a save starts without).
         if (!sceneObject().getComponent<characterFactionManager>()) {
             auto& member = sceneObject().addComponent<characterFactionManager>();
@@ -376,6 +449,10 @@ void buildBrawlArea(std::vector<std::string>& journal) {
     // One rattle: later knocks make no noise until someone arms it again.
     rattle.enableOnlyUsedByPlayer = true;
 
+    // Grass and then a metal plate on the way from the strip to the can.
+    surfacePatch("Brawl Grass", "Grass", Vector3(-10, 0, 2), Vector3(3, 0.02f, 4));
+    surfacePatch("Brawl Metal Plate", "Metal", Vector3(-11.5f, 0, 6), Vector3(2, 0.02f, 2));
+
     // The patrol path.
     auto& path = SceneObject::create("Brawl Patrol").addComponent<AIWayPointPatrol>();
     AIWayPointPatrol::patrolElementInfo patrol;
@@ -427,6 +504,13 @@ void buildBrawlArea(std::vector<std::string>& journal) {
     // The brain starts active: it fights whenever the decision core brings him to his target.
     behaviour.setSystemActiveState(true);
 
+    for (auto& combo : fists.combatTypeInfoList)
+        for (auto& attack : combo.combatAttackInfoList) {
+            const std::string what = attack.Name;
+            attack.eventOnDamage.addListener([&journal, what] {
+                journal.push_back(timeStamp() + "brawl: Brawl Bandit's " + what + " lands");
+            });
+        }
     health& life = *parts.life;
     life.useEventOnDamageWithAmount = true;
     life.eventOnDamageWithAmount.addListener([&journal, &life](float amount) {
@@ -456,6 +540,7 @@ void addBrawlAreaDriver(SceneObject& player, DemoPilot& pilot, std::vector<std::
                               (fists.blockActive ? " behind his block" : ""));
         });
     }
+    giveFootsteps(player);
     player.addComponent<BrawlArea>().journal = &journal;
     const float t = kBrawlStart;
     pilot.addSteps({

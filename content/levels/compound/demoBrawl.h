@@ -1,5 +1,6 @@
-// The brawl area of the compound, north-west of the strip (x -30..-10, z 3..20): a bandit walks
-// his patrol at the area's west end with short sight; the player kicks a tin can that rattles,
+// The brawl area of the compound, north-west of the strip (x -30..-8, z 0..20): a bandit walks
+// his patrol at the area's west end with short sight; the player walks over grass and a metal
+// plate (his steps sound of each) and kicks a tin can that rattles,
 // the bandit hears it and comes to look, finds the player and fights him with his fists,
 // blocking from time to time; the player fights back unarmed (Z puts the fists up, L punches,
 // O held blocks) until the bandit is down, then walks back to the strip. The keys go through the
