@@ -22,6 +22,9 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphereCollider.h"
+#include "engine/render/material.h"
+#include "engine/render/meshRenderer.h"
+#include "engine/render/shader.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AICloseCombatSystemBrain.h"
 #include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
@@ -243,9 +246,16 @@ engine::AudioClip* stepSound(const char* name, float hertz, float ring) {
 }
 
 // A patch of ground on the way to the can, flush with the ground and marked with its surface.
-void surfacePatch(const char* name, const char* surface, Vector3 centre, Vector3 size) {
+void surfacePatch(const char* name, const char* surface, Vector3 centre, Vector3 size,
+                  engine::Color color) {
     SceneObject& patch = box(name, centre + Vector3(0, 0.005f - size.y / 2, 0), size);
     patch.addComponent<footStepSurfaceSystem>().surfaceName = surface;
+    if (auto* renderer = patch.getComponent<engine::MeshRenderer>()) {
+        engine::Material* look = engine::Material::create(engine::Shader::find("Standard"));
+        look->setName(std::string(name));
+        look->setColor(color);
+        renderer->setSharedMaterial(look);
+    }
 }
 
 // The player's footsteps: timed steps with a short ray below him, one sound per surface.
@@ -450,8 +460,10 @@ void buildBrawlArea(std::vector<std::string>& journal) {
     rattle.enableOnlyUsedByPlayer = true;
 
     // Grass and then a metal plate on the way from the strip to the can.
-    surfacePatch("Brawl Grass", "Grass", Vector3(-10, 0, 2), Vector3(3, 0.02f, 4));
-    surfacePatch("Brawl Metal Plate", "Metal", Vector3(-11.5f, 0, 6), Vector3(2, 0.02f, 2));
+    surfacePatch("Brawl Grass", "Grass", Vector3(-10, 0, 2), Vector3(3, 0.02f, 4),
+                 engine::Color(0.25f, 0.55f, 0.2f, 1));
+    surfacePatch("Brawl Metal Plate", "Metal", Vector3(-11.5f, 0, 6), Vector3(2, 0.02f, 2),
+                 engine::Color(0.62f, 0.66f, 0.72f, 1));
 
     // The patrol path.
     auto& path = SceneObject::create("Brawl Patrol").addComponent<AIWayPointPatrol>();
