@@ -61,6 +61,8 @@ class AINavMesh : public engine::Behaviour {
     std::string removeAIToFriendListManagerEventName = "Remove AI From Friend List Manager";
     bool addAIAsPlayerPartner = true;
     bool useDynamicObstacleDetection = false;
+    // Avoidance turns in degrees for obstacles nearer than 3, 2 and 1 m.
+    float minObstacleRotation = 45, mediumObstacleRotation = 65, maximumObstacleRotation = 85;
     bool pauseMovementToTarget = false;
     Event<> eventToPauseAI, eventToResumeAI, eventOnPartnerFound, eventOnDeath, eventOnAlive;
     bool showDebugPrint = false;

@@ -65,6 +65,21 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
         // Whether the attack moves the character to its target, and how far from it it stops.
         bool useMatchPositionSystem = true;
         float matchPositionOffset = 1.6f;
+        // Surface reactions of a hit.
+        bool pauseSoundIfAttackOnAir = false;
+        bool pushCharactersOnDamage = false;
+        std::string messageNameToSend = "pushCharacter";
+        float pushForceAmount = 4;
+        bool useProbabilityToPushCharacters = false;
+        float probability = 1;
+        bool useExtraPushDirection = false;
+        Vector3 extraPushDirection;
+        float extraPushForce = 0;
+        bool ignoreMeleeWeaponAttackDirection = false;
+        bool useIgnoreTagsToPush = false;
+        std::vector<std::string> tagsToIgnorePush;
+        bool getHealthFromDamagingObjects = false;
+        float healthFromDamagingObjectsMultiplier = 1;
     };
 
     std::string weaponName;
@@ -96,6 +111,11 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
     float matchPositionOffsetOnAllAttacks = 1.6f;
     // The weapon's damage trigger, and the point it hangs from.
     Ref<hitCombat> mainHitCombat;
+    // Where the weapon strikes, and the origins of the rays that find the exact point hit.
+    Ref<Transform> mainDamagePositionTransform;
+    std::vector<Ref<Transform>> raycastCheckTransfromList;
+    bool useCustomSurfaceInfoOnMeleeAttackNameForSwingOnAir = false;
+    std::string customSurfaceInfoOnMeleeAttackNameForSwingOnAir;
     Ref<Transform> objectRotationPoint;
     float capsuleCastRadius = 1;
     float capsuleCastDistance = 2;

@@ -47,6 +47,7 @@ void grabbedObjectMeleeAttackSystem::start() {
     if (!mainAnimator) mainAnimator = sceneObject().getComponent<engine::Animator>();
     if (!mainHealth) mainHealth = sceneObject().getComponent<health>();
     if (!mainStaminaSystem) mainStaminaSystem = sceneObject().getComponent<staminaSystem>();
+    InitializeAudioElements();
 }
 
 // ---- arming ----
@@ -287,6 +288,8 @@ engine::Task grabbedObjectMeleeAttackSystem::attackTask() {
     }
     matchTargetOnAttack(attack);
     checkEventsOnAttack(true);
+    // The first surface sound of each attack always plays.
+    lastSurfaceDetecetedIndex = -1;
     lastTimeAttackActive = Time::time();
     attackInProcess = true;
     if (playerController* controller = playerControllerManager.get())
@@ -390,10 +393,16 @@ void grabbedObjectMeleeAttackSystem::disableCurrentAttackInProcess() {
 }
 
 void grabbedObjectMeleeAttackSystem::setDamageDetectedOnTriggerById(int attackId) {
+    if (!currentMeleeWeapon) return;
     eventOnDamageDetected.invoke(attackId);
+    checkSurfaceFoundOnAttack(true);
 }
 
-void grabbedObjectMeleeAttackSystem::setNoDamageDetectedOnTriggerById(SceneObject*) {}
+// The argument is not used: the trigger's last detected object is.
+void grabbedObjectMeleeAttackSystem::setNoDamageDetectedOnTriggerById(SceneObject*) {
+    if (!currentMeleeWeapon) return;
+    checkSurfaceFoundOnAttack(true);
+}
 
 // ---- framework operations ----
 

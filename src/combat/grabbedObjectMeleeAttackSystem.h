@@ -49,6 +49,8 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
         float healthAmountFromBlocks = 1;
         bool getHealthFromPerfectBlocks = false;
         float healthAmountFromPerfectBlocks = 1;
+        bool getHealthFromDamagingObjects = false;
+        float healthFromDamagingObjectsMultiplier = 1;
         bool useEventsOnGrabDropObject = false;
         Event<> eventOnGrabObject;
         Event<> eventOnDropObject;
@@ -128,6 +130,16 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     Event<> eventOnAttackCantBeBlocked;
     bool weaponsCanBeStolenFromCharacter = true;
     Ref<health> mainHealth;
+
+    // Surface reactions of hits (sounds, particles, bounces, pushes, heals).
+    bool checkSurfaceInfoEnabled = true;
+    std::string surfaceInfoOnMeleeAttackNameForNotFound = "Regular";
+    std::string surfaceInfoOnMeleeAttackNameForSwingOnAir = "Swing On Air";
+    std::vector<surfaceInfoOnMeleeAttack> surfaceInfoOnMeleeAttackList;
+    bool meleeAttackSoundPaused = false;
+    Ref<engine::AudioSource> mainAudioSource;
+    bool ignoreGetHealthFromDamagingObjects = true;
+    bool ignoreGetHealthFromDamagingObjectsOnWeaponInfo = true;
 
     // ---- run-time state ----
     // An object or melee weapon is held.
@@ -241,6 +253,17 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     // Reports of the damage trigger.
     void setDamageDetectedOnTriggerById(int attackId);
     void setNoDamageDetectedOnTriggerById(SceneObject* objectDetected);
+    // The surface step of a contact (located) or of a swing in the air (not located).
+    void checkSurfaceFoundOnAttack(bool surfaceLocated);
+    void checkSurfaceFoundOnAttackToProcess(const std::string& surfaceName, bool surfaceLocated,
+                                            Vector3 attackPosition, Vector3 attackNormal,
+                                            bool ignoreBounceEvent, bool ignoreSoundOnSurface);
+    void InitializeAudioElements();
+    void setMeleeAttackSoundPausedState(bool state) { meleeAttackSoundPaused = state; }
+    // Sound bookkeeping of the attack: nothing played yet.
+    int lastSurfaceDetecetedIndex = -1;
+    float lastTimeSurfaceAudioPlayed = 0;
+    LayerMask currentLayerMaskToCheck;
 
     // ---- framework operations ----
     virtual void drawOrKeepMeleeWeapon();

@@ -27,6 +27,8 @@ void grabbedObjectMeleeAttackSystem::openOrCloseTrigger(hitCombat& trigger, bool
         trigger.reloadMainColliderEnabled();
         if (attack && attack->ignoreDetectedObjectsOnList)
             trigger.setIgnoreDetectedObjectsOnListState(true);
+        // The swing itself sounds as the window opens.
+        checkSurfaceFoundOnAttack(false);
         // Switching the collider within one frame need not report what already overlaps it:
         // the overlap query hits what is inside the blade as the window opens.
         trigger.setUseCastAllDamageDetectionState(true);

@@ -3,6 +3,7 @@
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/compound/demoAI.h"
 #include "content/levels/compound/demoActions.h"
+#include "content/levels/compound/demoBrawl.h"
 #include "content/levels/compound/demoDevices.h"
 #include "content/levels/compound/demoMelee.h"
 #include "content/levels/compound/demoSaveRebuild.h"
@@ -78,6 +79,8 @@ const LevelPlan& compoundPlan() {
                  addVaultAreaDriver(p.object, p.journal);
                  p.pilot.addSteps(vaultAreaSteps());
              }},
+            {"brawl", kBrawlStart, kBrawlEnd, buildBrawlArea,
+             [](LevelPlayer& p) { addBrawlAreaDriver(p.object, p.pilot, p.journal); }},
         },
         startAlone,
         kOutskirtsLevel,

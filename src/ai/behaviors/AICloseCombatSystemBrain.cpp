@@ -206,7 +206,7 @@ void AICloseCombatSystemBrain::AICloseCombatAttack() {
             }
         }
         if (!chosen) return;
-        currentComboInProcess = chosen;
+        currentComboInProcess = static_cast<int>(chosen - list.data());
         currentComboNameSelected = chosen->Name;
         log("Combo selected " + currentComboNameSelected);
     }
@@ -217,6 +217,7 @@ void AICloseCombatSystemBrain::AICloseCombatAttack() {
     }
     if (checkComboCompleteState) {
         waitingForFullComboComplete = false;
+        currentComboInProcess = -1;
         log("CURRENT COMBO " + currentComboNameSelected + " COMPLETED\n\n");
         currentMinWaitTimeToNextAttack = 0;
         if (useWaitTimeBetweenFullCombos) {
@@ -230,7 +231,6 @@ void AICloseCombatSystemBrain::AICloseCombatAttack() {
     if (makeFullCombos && waitingForFullComboComplete) {
         closeCombatSystem::combatTypeInfo* combo =
             combat->getCombatTypeInfoByName(currentComboNameSelected);
-        if (!combo) combo = currentComboInProcess;
         if (!combo) return;
         const int index = combo->currentAttackIndex;
         const int length = static_cast<int>(combo->combatAttackInfoList.size());

@@ -49,7 +49,8 @@ class AICloseCombatSystemBrain : public AICombatBrain {
     bool canActivateAttack = false;
     bool waitingForFullComboComplete = false;
     bool checkComboCompleteState = false;
-    closeCombatSystem::combatTypeInfo* currentComboInProcess = nullptr;
+    // The running combo: its index in the combat component's list, -1 for none.
+    int currentComboInProcess = -1;
     std::string currentComboNameSelected;
     int currentAttackTypeToAlternateIndex = 0;
     float currentRandomTimeToFullCombo = 0;

@@ -1,0 +1,574 @@
+#include "content/levels/compound/demoBrawl.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "content/characters/aiCharacterTemplate.h"
+#include "content/scenes/levelActions.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/levelLook.h"
+#include "content/scenes/playerTemplate.h"
+#include "engine/audio/audioClip.h"
+#include "engine/audio/audioSource.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/messageTable.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphereCollider.h"
+#include "engine/render/material.h"
+#include "engine/render/meshRenderer.h"
+#include "engine/render/shader.h"
+#include "src/ai/AINavMesh.h"
+#include "src/ai/behaviors/AICloseCombatSystemBrain.h"
+#include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
+#include "src/ai/behaviors/closeCombatAIBehavior.h"
+#include "src/ai/characterFactionManager.h"
+#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/navigation/AIPatrolSystem.h"
+#include "src/ai/navigation/AIWayPointPatrol.h"
+#include "src/ai/senses/footStepManager.h"
+#include "src/ai/senses/footStepSurfaceSystem.h"
+#include "src/ai/senses/noiseSystem.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/combat/closeCombatSystem.h"
+#include "src/combat/health.h"
+#include "src/combat/hitCombat.h"
+#include "src/input/inputManager.h"
+#include "src/input/playerInputManager.h"
+
+namespace content {
+
+namespace {
+
+using engine::KeyCode;
+using engine::SceneObject;
+using engine::Vector3;
+using P = closeCombatSystem::colliderPlace;
+
+const Vector3 kCanSpot(-16, 0, 8);
+// The bandit's patrol at the west end, and where the player waits after kicking the can.
+const Vector3 kPatrol[] = {Vector3(-26, 0, 16), Vector3(-26, 0, 10)};
+const Vector3 kWaitSpot(-19, 0, 8.5f);
+constexpr const char* kBanditName = "Brawl Bandit";
+
+float flatDistance(Vector3 a, Vector3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+// A fist: a sphere trigger with a hit trigger on a kinematic body of its own, in front of the
+// chest, listed on the fighter's close combat component.
+void addFist(SceneObject& fighter, closeCombatSystem& combat, const char* name, P type, Vector3 at,
+             float damage) {
+    SceneObject& fist = SceneObject::create(name, &fighter.transform());
+    fist.transform().setLocalPosition(at);
+    fist.addComponent<engine::Rigidbody>().setIsKinematic(true);
+    auto& sphere = fist.addComponent<engine::SphereCollider>(0.3f);
+    sphere.setIsTrigger(true);
+    fist.setLayer(kTriggerVolumeLayer);
+    auto& trigger = fist.addComponent<hitCombat>();
+    trigger.mainSphereCollider = &sphere;
+    combat.addCombatPlace(name, damage, &fist, type);
+    combat.combatLimbList.back().originalTriggerRadius = 0.3f;
+}
+
+// One combo of one attack for each name, its damage window open from 30 % to 70 % of the
+// attack; the window's overlap query hits what the fist already touches.
+closeCombatSystem::combatTypeInfo combo(const std::string& name, P place, float duration) {
+    closeCombatSystem::combatTypeInfo c;
+    c.Name = name;
+    closeCombatSystem::combatAttackInfo a;
+    a.Name = name;
+    a.limbForAttack = place;
+    a.attackDuration = duration;
+    a.minTimeToPlayNextAttack = duration;
+    a.canMoveWhileAttackActive = true;
+    // The body's controller has no punch states: the attack id parameter carries the punch.
+    a.useAttackID = true;
+    a.attackID = name == "Jab" ? 1 : 2;
+    a.useEventOnDamage = true;
+    a.useDamageTriggerActiveInfo = true;
+    closeCombatSystem::damageTriggerActiveInfo open, close;
+    open.delayToActiveTrigger = 0.3f;
+    open.useCastAllDamageDetection = true;
+    close.delayToActiveTrigger = 0.7f;
+    close.activateDamageTrigger = false;
+    a.damageTriggerActiveInfoList = {open, close};
+    c.combatAttackInfoList.push_back(a);
+    return c;
+}
+
+// The fighter's close combat component with its fists and punches; the block keeps 80 % of a
+// blockable hit off.
+closeCombatSystem& giveFists(SceneObject& fighter, float damage) {
+    auto& combat = fighter.addComponent<closeCombatSystem>();
+    combat.combatSystemEnabled = true;
+    combat.playerControllerManager = fighter.getComponent<playerController>();
+    combat.mainHealth = fighter.getComponent<health>();
+    combat.layerMaskToDamage = ~(1 << kTriggerVolumeLayer);
+    combat.blockEnabled = true;
+    combat.blockDamageProtectionAmount = 0.8f;
+    combat.blockActionName.clear();
+    addFist(fighter, combat, "Right Fist", P::right_arm, Vector3(0.15f, 1.25f, 0.55f), damage);
+    addFist(fighter, combat, "Left Fist", P::left_arm, Vector3(-0.15f, 1.25f, 0.55f), damage);
+    combat.combatTypeInfoList = {combo("Jab", P::left_arm, 0.5f),
+                                 combo("Cross", P::right_arm, 0.6f)};
+    combat.udpateHitCombatInfo();
+    // The fists touch nothing until the mode puts them up.
+    combat.enableOrDisableCloseCombatTriggers(false);
+    return combat;
+}
+
+// The demo's bodies have no punch clips: this plays their animation events, calling the attack's
+// start as the attack is played and its end once its length has passed.
+class PunchEvents : public engine::Behaviour {
+  public:
+    Ref<closeCombatSystem> combat;
+
+    void update() override {
+        closeCombatSystem* c = combat.get();
+        if (!c) return;
+        const float now = engine::Time::time();
+        if (!ending.empty() && now >= endTime) {
+            const std::string name = ending;
+            ending.clear();
+            c->setAttackEndState(name);
+        }
+        if (c->lastTimeComboAttack == lastSeen || !c->combatPlaying) return;
+        lastSeen = c->lastTimeComboAttack;
+        const auto* played = c->getCombatTypeInfoByName(c->currentComboInProcessName);
+        if (!played || played->comboCounter < 0 ||
+            played->comboCounter >= static_cast<int>(played->combatAttackInfoList.size()))
+            return;
+        const auto& attack =
+            played->combatAttackInfoList[static_cast<std::size_t>(played->comboCounter)];
+        ending = attack.Name;
+        endTime = now + attack.attackDuration / attack.animationSpeed;
+        c->setAttackStartState(attack.Name);
+    }
+
+  private:
+    float lastSeen = -1;
+    std::string ending;
+    float endTime = 0;
+};
+
+// The player's keys for the fists, bound on his router: Z puts the fists up or down, L throws
+// the next punch (jab and cross in turn), O raises the block while held.
+class FistControls : public engine::Behaviour {
+  public:
+    Ref<closeCombatSystem> combat;
+    void toggleFists() {
+        if (closeCombatSystem* c = combat.get()) c->setCurrentPlayerMode(!c->currentPlayerMode);
+    }
+    void punch() {
+        closeCombatSystem* c = combat.get();
+        if (!c) return;
+        c->inputAttack(jab ? "Jab" : "Cross");
+        jab = !jab;
+    }
+    void raiseBlock() {
+        if (closeCombatSystem* c = combat.get()) c->inputSetBlockState(true);
+    }
+    void lowerBlock() {
+        if (closeCombatSystem* c = combat.get()) c->inputSetBlockState(false);
+    }
+    const engine::MessageTable* messageTable() const override {
+        static const engine::MessageTable table =
+            engine::MessageTable(Behaviour::messageTable())
+                .add("toggleFists", &FistControls::toggleFists)
+                .add("punch", &FistControls::punch)
+                .add("raiseBlock", &FistControls::raiseBlock)
+                .add("lowerBlock", &FistControls::lowerBlock);
+        return &table;
+    }
+
+  private:
+    bool jab = true;
+};
+
+void bindFistActions(SceneObject& player, FistControls& controls) {
+    auto* router = player.getComponent<playerInputManager>();
+    if (!router) return;
+    router->input = &levelActionTable();
+    inputManager::multiAxes group;
+    group.axesName = "Close Combat";
+    const auto action = [](const char* name, KeyCode key) {
+        inputManager::Axes a;
+        a.Name = name;
+        a.key = key;
+        return a;
+    };
+    group.axes = {action("Fists", KeyCode::Z), action("Punch", KeyCode::L),
+                  action("Block", KeyCode::O)};
+    const int groupIndex = addLevelActionGroup(group);
+    playerInputManager::multiAxes entries;
+    entries.axesName = "Close Combat";
+    entries.multiAxesStringIndex = groupIndex;
+    const auto entry = [](const char* name, int index, inputManager::buttonType type) {
+        playerInputManager::Axes e;
+        e.Name = e.actionName = name;
+        e.axesStringIndex = index;
+        e.buttonPressType = type;
+        return e;
+    };
+    using B = inputManager::buttonType;
+    entries.axes = {entry("Fists", 0, B::getKeyDown), entry("Punch", 1, B::getKeyDown),
+                    entry("Block", 2, B::getKeyDown), entry("Block Release", 2, B::getKeyUp)};
+    entries.axesCount = 4;
+    router->multiAxesList.push_back(entries);
+    router->bindInputHandler("Close Combat", "Fists", controls, "toggleFists");
+    router->bindInputHandler("Close Combat", "Punch", controls, "punch");
+    router->bindInputHandler("Close Combat", "Block", controls, "raiseBlock");
+    router->bindInputHandler("Close Combat", "Block Release", controls, "lowerBlock");
+}
+
+// A step's sound: a short burst, soft and low on grass, ringing on metal.
+engine::AudioClip* stepSound(const char* name, float hertz, float ring) {
+    const int rate = 22050;
+    std::vector<float> data(static_cast<std::size_t>(0.12f * rate));
+    unsigned noise = 12345;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        const float t = static_cast<float>(i) / rate;
+        noise = noise * 1103515245u + 12345u;
+        const float hiss = static_cast<float>((noise >> 16) & 0x7fff) / 16384.0f - 1;
+        data[i] = (0.3f * std::sin(6.2831853f * hertz * t) * ring + 0.2f * hiss * (1 - ring)) *
+                  std::exp(-30 * t);
+    }
+    return engine::AudioClip::create(name, data, 1, rate);
+}
+
+// A patch of ground on the way to the can, flush with the ground and marked with its surface.
+void surfacePatch(const char* name, const char* surface, Vector3 centre, Vector3 size,
+                  engine::Color color) {
+    SceneObject& patch = box(name, centre + Vector3(0, 0.005f - size.y / 2, 0), size);
+    patch.addComponent<footStepSurfaceSystem>().surfaceName = surface;
+    if (auto* renderer = patch.getComponent<engine::MeshRenderer>()) {
+        engine::Material* look = engine::Material::create(engine::Shader::find("Standard"));
+        look->setName(std::string(name));
+        look->setColor(color);
+        renderer->setSharedMaterial(look);
+    }
+}
+
+// The player's footsteps: timed steps with a short ray below him, one sound per surface.
+footStepManager& giveFootsteps(SceneObject& player) {
+    SceneObject& ears = SceneObject::create("Footstep Sound", &player.transform());
+    auto& source = ears.addComponent<engine::AudioSource>();
+    auto& steps = player.addComponent<footStepManager>();
+    // Heard from the brawl's window on (`BrawlArea` switches them on).
+    steps.stepsEnabled = false;
+    steps.typeOfFootStep = footStepManager::footStepType::raycast;
+    steps.usingAnimator = false;
+    steps.soundsEnabled = true;
+    steps.cameraAudioSource = &source;
+    steps.layer = ~(1 << kTriggerVolumeLayer);
+    steps.useNoiseOnStepsEnabled = false;
+    steps.useFootStepStateList = true;
+    footStepManager::footStepState walking;
+    walking.Name = "Walking";
+    walking.stepInterval = 0.45f;
+    steps.footStepStateList = {walking};
+    steps.currentFootStepStateName = "Walking";
+    const auto layer = [](const char* name, engine::AudioClip* clip) {
+        footStepManager::footStepsLayer l;
+        l.Name = name;
+        l.poolSounds = {clip};
+        return l;
+    };
+    steps.footSteps = {layer("Grass", stepSound("Grass Step", 180, 0.2f)),
+                       layer("Metal", stepSound("Metal Step", 1400, 0.9f)),
+                       layer("Concrete", stepSound("Concrete Step", 400, 0.5f))};
+    return steps;
+}
+
+// Plays the fight's keys once the pilot waits by the can: the fists go up, the block is held
+// while the bandit swings, punches go in between, and the fists go down when the bandit is down
+// (or the window is nearly over).
+class BrawlArea : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+
+    void update() override {
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input) return;
+        engine::ScriptedInput& keys = input->scripted();
+        if (tapped) {
+            keys.releaseKey(*tapped);
+            tapped.reset();
+        }
+        const float now = levelTime();
+        if (now < kBrawlStart || phase == 4) return;
+        if (!bandit) findBandit();
+        if (!bandit) return;
+        wake();
+        noteBandit();
+        noteSteps();
+        const Vector3 at = transform().position();
+        switch (phase) {
+            case 0:
+                if (flatDistance(at, kWaitSpot) < 0.5f && now > kBrawlStart + 3) {
+                    tap(keys, KeyCode::Z, "brawl: press Z, fists up");
+                    phase = 1;
+                }
+                break;
+            case 1: {
+                if (banditLife->healthAmount <= 0 || now > kBrawlEnd - 9) {
+                    if (blocking) {
+                        keys.releaseKey(KeyCode::O);
+                        blocking = false;
+                    }
+                    note(banditLife->healthAmount <= 0 ? "brawl: the bandit is down"
+                                                       : "brawl: out of time");
+                    phase = 2;
+                    break;
+                }
+                const float d = flatDistance(at, bandit->transform().position());
+                const bool swinging = banditCombat && banditCombat->combatPlaying;
+                if (swinging && d < 2.5f && !blocking && !ownCombat->combatPlaying) {
+                    keys.pressKey(KeyCode::O);
+                    blocking = true;
+                    blockSince = now;
+                    note("brawl: hold O, block the bandit's swing");
+                } else if (blocking && !swinging && now > blockSince + 0.4f) {
+                    keys.releaseKey(KeyCode::O);
+                    blocking = false;
+                } else if (!blocking && d < 1.8f && now > lastPunch + 0.7f &&
+                           !ownCombat->combatPlaying) {
+                    tap(keys, KeyCode::L, "brawl: press L, punch");
+                    lastPunch = now;
+                }
+                break;
+            }
+            case 2:
+                if (!ownCombat->combatPlaying) {
+                    tap(keys, KeyCode::Z, "brawl: press Z, fists down");
+                    phase = 4;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+  private:
+    int phase = 0;
+    bool awake = false, blocking = false, heardNoted = false, spottedNoted = false,
+         banditBlockNoted = false;
+    float lastPunch = 0, blockSince = 0, lastStepSeen = 0;
+    std::string lastStepSurface;
+    std::optional<KeyCode> tapped;
+    Ref<SceneObject> bandit;
+    Ref<findObjectivesSystem> banditCore;
+    Ref<closeCombatSystem> banditCombat;
+    Ref<health> banditLife;
+    Ref<closeCombatSystem> ownCombat;
+
+    void note(const std::string& line) {
+        if (journal) journal->push_back(timeStamp() + line);
+    }
+    void tap(engine::ScriptedInput& keys, KeyCode key, const std::string& line) {
+        keys.pressKey(key);
+        tapped = key;
+        note(line);
+    }
+    void findBandit() {
+        bandit = SceneObject::find(kBanditName);
+        if (!bandit) return;
+        banditCore = bandit->getComponent<findObjectivesSystem>();
+        banditCombat = bandit->getComponent<closeCombatSystem>();
+        banditLife = bandit->getComponent<health>();
+        ownCombat = sceneObject().getComponent<closeCombatSystem>();
+    }
+    // Each change of the surface under the player's steps, as its step sounds.
+    void noteSteps() {
+        const footStepManager* steps = sceneObject().getComponent<footStepManager>();
+        if (!steps || steps->lastFootstepTime == lastStepSeen) return;
+        lastStepSeen = steps->lastFootstepTime;
+        if (steps->currentSurfaceName == lastStepSurface) return;
+        lastStepSurface = steps->currentSurfaceName;
+        note("brawl: footsteps on " + lastStepSurface);
+    }
+    void wake() {
+        if (awake || !banditCore) return;
+        awake = true;
+        banditCore->setEnabled(true);
+        // He fights with his fists: the pistol the template gave him goes away.
+        if (auto* gun = bandit->getComponent<AIFireWeaponsSystemBrain>()) {
+            gun->setDrawOrHolsterWeaponState(false);
+            gun->setWeaponsSystemActiveState(false);
+        }
+        banditCore->canHearNoises = true;
+        if (auto* steps = sceneObject().getComponent<footStepManager>()) steps->stepsEnabled = true;
+        // The player belongs to his faction (a level built again from a save starts without).
+        if (!sceneObject().getComponent<characterFactionManager>()) {
+            auto& member = sceneObject().addComponent<characterFactionManager>();
+            member.factionName = "Player";
+            member.factionIndex = 0;
+            if (auto* registry = sceneObject().getComponent<playerComponentsManager>())
+                registry->mainCharacterFactionManager = &member;
+        }
+        if (SceneObject* can = SceneObject::find("Tin Can"))
+            if (auto* rattle = can->getComponent<noiseSystem>()) rattle->setUseNoiseState(true);
+        note("brawl: the bandit is awake on his patrol");
+    }
+    void noteBandit() {
+        findObjectivesSystem* core = banditCore.get();
+        if (!core) return;
+        if (!heardNoted && core->isCheckingNoise()) {
+            heardNoted = true;
+            note("brawl: Brawl Bandit heard a noise and comes to look");
+        }
+        if (!spottedNoted && core->isOnSpotted()) {
+            spottedNoted = true;
+            SceneObject* target = core->getCurrentTargetToAttack();
+            note("brawl: Brawl Bandit spotted " + (target ? target->name() : std::string("?")));
+        }
+        if (!banditBlockNoted && banditCombat && banditCombat->blockActive) {
+            banditBlockNoted = true;
+            note("brawl: Brawl Bandit raises his block");
+        }
+    }
+};
+
+}  // namespace
+
+void buildBrawlArea(std::vector<std::string>& journal) {
+    // The tin can: a light loose box that rattles when something knocks into it.
+    SceneObject& can = SceneObject::create("Tin Can");
+    can.transform().setPosition(kCanSpot + Vector3(0, 0.12f, 0));
+    const Vector3 canSize(0.15f, 0.24f, 0.15f);
+    can.addComponent<engine::BoxCollider>(canSize);
+    can.addComponent<engine::Rigidbody>().setMass(0.3f);
+    giveBoxLook(can, canSize);
+    // Armed when the area's window opens (its landing on the ground at the start makes none).
+    auto& rattle = can.addComponent<noiseSystem>();
+    rattle.usedOnRigidbody = true;
+    rattle.useNoiseDetection = true;
+    rattle.noiseDetectionLayer = ~0;
+    rattle.noiseRadius = 14;
+    rattle.noiseID = 1;
+    rattle.useNoiseMesh = false;
+    // One rattle: later knocks make no noise until someone arms it again.
+    rattle.enableOnlyUsedByPlayer = true;
+
+    // Grass and then a metal plate on the way from the strip to the can.
+    surfacePatch("Brawl Grass", "Grass", Vector3(-10, 0, 2), Vector3(3, 0.02f, 4),
+                 engine::Color(0.25f, 0.55f, 0.2f, 1));
+    surfacePatch("Brawl Metal Plate", "Metal", Vector3(-11.5f, 0, 6), Vector3(2, 0.02f, 2),
+                 engine::Color(0.62f, 0.66f, 0.72f, 1));
+
+    // The patrol path.
+    auto& path = SceneObject::create("Brawl Patrol").addComponent<AIWayPointPatrol>();
+    AIWayPointPatrol::patrolElementInfo patrol;
+    patrol.name = "Patrol 1";
+    for (const Vector3& p : kPatrol) {
+        SceneObject& point = SceneObject::create("Brawl Waypoint", &path.transform());
+        point.transform().setPosition(p);
+        patrol.wayPoints.push_back(&point.transform());
+    }
+    path.patrolList.push_back(patrol);
+    path.waitTimeBetweenPoints = 1;
+
+    // The bandit: short sight, sharp ears, fists instead of the pistol.
+    aiCharacterParts parts = buildAICharacter(kBanditName, "Bandits", 1, kPatrol[0], 180);
+    SceneObject& body = *parts.body;
+    findObjectivesSystem& core = *parts.core;
+    core.fovRadius = 3.5f;
+    // Looking for what made the noise, he looks all around.
+    core.visionRange = 360;
+    core.minDistanceToCloseCombat = 1.4f;
+    core.minDistanceToEnemyUsingCloseCombat = 1.1f;
+    core.timeToCheckNoise = 6;
+    auto& walk = body.addComponent<AIPatrolSystem>();
+    walk.patrolPath = &path;
+    walk.AICharacter = &body.transform();
+    walk.mainAINavmesh = parts.nav;
+    walk.changeBetweenPointRandomly = false;
+    walk.generalWaitTimeBetweenPoints = 1;
+    core.AIPatrolManager = &walk;
+
+    closeCombatSystem& fists = giveFists(body, 6);
+    fists.activateCloseCombatSystemAtStart = true;
+    body.addComponent<PunchEvents>().combat = &fists;
+    auto& brain = body.addComponent<AICloseCombatSystemBrain>();
+    brain.mainCloseCombatSystem = &fists;
+    brain.mainFindObjectivesSystem = &core;
+    brain.useRandomAttack = true;
+    brain.useRandomTimeBetweenAttacks = true;
+    brain.minRandomTimeBetweenAttacks = 1.2f;
+    brain.maxRandomTimeBetweenAttacks = 1.8f;
+    brain.maxTimeToResetAttacksState = 4;
+    brain.blockEnabled = true;
+    brain.randomBlockWaitTime = {1.5f, 2.5f};
+    brain.randomBlockDuration = {0.6f, 0.9f};
+    auto& behaviour = body.addComponent<closeCombatAIBehavior>();
+    behaviour.mainAICloseCombatSystemBrain = &brain;
+    core.mainCloseCombatAIBehavior = &behaviour;
+    core.setCloseCombatAttackMode();
+    // The brain starts active: it fights whenever the decision core brings him to his target.
+    behaviour.setSystemActiveState(true);
+
+    for (auto& combo : fists.combatTypeInfoList)
+        for (auto& attack : combo.combatAttackInfoList) {
+            const std::string what = attack.Name;
+            attack.eventOnDamage.addListener([&journal, what] {
+                journal.push_back(timeStamp() + "brawl: Brawl Bandit's " + what + " lands");
+            });
+        }
+    health& life = *parts.life;
+    life.useEventOnDamageWithAmount = true;
+    life.eventOnDamageWithAmount.addListener([&journal, &life](float amount) {
+        journal.push_back(timeStamp() + "brawl: Brawl Bandit took " + format("%.0f", amount) +
+                          ", health " + format("%.0f", life.healthAmount));
+    });
+    life.deadFuncionCall.addListener(
+        [&journal] { journal.push_back(timeStamp() + "brawl: Brawl Bandit is down"); });
+    // Asleep until the window: the patrol walks, the senses wait (the shots of the AI area are
+    // not his business).
+    core.setEnabled(false);
+    core.canHearNoises = false;
+    journal.push_back("Brawl area built: a tin can at (-16, 0, 8), a bandit patrolling at x -26");
+}
+
+void addBrawlAreaDriver(SceneObject& player, DemoPilot& pilot, std::vector<std::string>& journal) {
+    closeCombatSystem& fists = giveFists(player, 12);
+    player.addComponent<PunchEvents>().combat = &fists;
+    auto& controls = player.addComponent<FistControls>();
+    controls.combat = &fists;
+    bindFistActions(player, controls);
+    if (health* life = player.getComponent<health>()) {
+        life->useEventOnDamageWithAmount = true;
+        life->eventOnDamageWithAmount.addListener([&journal, &fists](float amount) {
+            if (levelTime() < kBrawlStart || levelTime() > kBrawlEnd) return;
+            journal.push_back(timeStamp() + "brawl: the player took " + format("%.1f", amount) +
+                              (fists.blockActive ? " behind his block" : ""));
+        });
+    }
+    giveFootsteps(player);
+    player.addComponent<BrawlArea>().journal = &journal;
+    const float t = kBrawlStart;
+    pilot.addSteps({
+        DemoPilot::walkToStep(t, "run west along the strip to the brawl area", Vector3(-8, 0, -2),
+                              true, 0.6f),
+        DemoPilot::walkToStep(t + 0.1f, "run north-west towards the tin can", Vector3(-12, 0, 8),
+                              true, 0.5f),
+        DemoPilot::walkToStep(t + 0.2f, "walk west through the tin can",
+                              kCanSpot + Vector3(-2, 0, 0), false, 0.3f),
+        DemoPilot::walkToStep(t + 0.3f, "wait by the can for whoever heard it", kWaitSpot, false,
+                              0.3f),
+        DemoPilot::walkToStep(kBrawlEnd - 8, "run back from the brawl area to the strip",
+                              Vector3(-6, 0, -2), true, 0.6f),
+        DemoPilot::walkToStep(kBrawlEnd - 7.9f, "run east onto the strip", Vector3(2, 0, -2.5f),
+                              true, 0.5f),
+    });
+}
+
+}  // namespace content

@@ -1,0 +1,225 @@
+// grabbedObjectMeleeAttackSystem: what a held weapon's hit does on the surface it meets: the
+// exact point and normal, the surface's sound, bounce and particles, the push sent to the
+// target, and the heal by the damage dealt.
+#include <algorithm>
+
+#include "engine/audio/audioSource.h"
+#include "engine/core/debug.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/math/random.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "src/combat/applyDamage.h"
+#include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/health.h"
+#include "src/combat/hitCombat.h"
+#include "src/combat/melee/meleeAttackSurfaceInfo.h"
+#include "src/core/audio/AudioPlayer.h"
+#include "src/core/events/remoteEventSystem.h"
+
+using engine::Debug;
+using engine::Time;
+
+void grabbedObjectMeleeAttackSystem::InitializeAudioElements() {
+    for (surfaceInfoOnMeleeAttack& surface : surfaceInfoOnMeleeAttackList) {
+        if (surface.soundsList.empty()) continue;
+        surface.soundsAudioElements.clear();
+        for (const Ref<engine::AudioClip>& clip : surface.soundsList) {
+            Trelvik::Audio::AudioElement element;
+            element.clip = clip;
+            if (mainAudioSource) element.audioSource = mainAudioSource;
+            surface.soundsAudioElements.push_back(element);
+        }
+    }
+}
+
+void grabbedObjectMeleeAttackSystem::checkSurfaceFoundOnAttack(bool surfaceLocated) {
+    grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
+    if (!checkSurfaceInfoEnabled || !weapon) return;
+    std::string name = weapon->useCustomSurfaceInfoOnMeleeAttackNameForSwingOnAir
+                           ? weapon->customSurfaceInfoOnMeleeAttackNameForSwingOnAir
+                           : surfaceInfoOnMeleeAttackNameForSwingOnAir;
+    if (showDebugPrint)
+        Debug::log(std::string("Surface located ") + (surfaceLocated ? "True" : "False") +
+                       " using main hit combat True",
+                   this);
+    Vector3 point, normal;
+    const attackInfo* attack = getCurrentAttackInfo();
+    if (surfaceLocated) {
+        hitCombat* trigger = currentHitCombat.get();
+        SceneObject* target = trigger ? trigger->getLastSurfaceDetected() : nullptr;
+        if (trigger) {
+            trigger->setLastSurfaceDetected(nullptr);
+            currentLayerMaskToCheck = trigger->layerMask;
+        }
+        SceneObject* self =
+            playerControllerGameObject ? playerControllerGameObject.get() : &sceneObject();
+        bool rayFound = false;
+        if (target) {
+            engine::Collider* collider = target->getComponent<engine::Collider>();
+            Transform* damagePoint = weapon->mainDamagePositionTransform
+                                         ? weapon->mainDamagePositionTransform.get()
+                                         : &weapon->transform();
+            const Vector3 closest = collider
+                                        ? collider->closestPointOnBounds(damagePoint->position())
+                                        : target->transform().position();
+            for (const Ref<Transform>& origin : weapon->raycastCheckTransfromList) {
+                if (!origin || rayFound) continue;
+                const Vector3 from = origin->position();
+                const Vector3 to = closest - from;
+                if (to.sqrMagnitude() < 1e-10f) continue;
+                engine::RaycastHit hit;
+                if (engine::Physics::raycast(from, to.normalized(), hit, to.magnitude() + 0.5f,
+                                             currentLayerMaskToCheck) &&
+                    hit.collider && &hit.collider->sceneObject() != self) {
+                    rayFound = true;
+                    point = hit.point;
+                    normal = hit.normal;
+                    if (showDebugPrint)
+                        Debug::log("detected " + target->name() + " and raycast " +
+                                       hit.collider->sceneObject().name(),
+                                   this);
+                } else if (closest.sqrMagnitude() > 0) {
+                    point = closest;
+                    const Vector3 towards = (collider ? collider->transform().position()
+                                                      : target->transform().position()) -
+                                            closest;
+                    normal = towards.sqrMagnitude() > 1e-10f ? towards.normalized() : Vector3();
+                    if (showDebugPrint)
+                        Debug::log("detected " + target->name() + " no raycast found", this);
+                }
+            }
+            // The push sent to what was hit.
+            if (attack && attack->pushCharactersOnDamage && !attack->messageNameToSend.empty() &&
+                (!attack->useProbabilityToPushCharacters ||
+                 attack->probability >= engine::Random::range(1, 100) / 100.0f) &&
+                (!attack->useIgnoreTagsToPush ||
+                 std::find(attack->tagsToIgnorePush.begin(), attack->tagsToIgnorePush.end(),
+                           target->tag()) == attack->tagsToIgnorePush.end())) {
+                const Transform& root = self->transform();
+                Vector3 force =
+                    (attack->ignoreMeleeWeaponAttackDirection ? root.forward()
+                                                              : damagePoint->forward()) *
+                    attack->pushForceAmount;
+                if (attack->useExtraPushDirection)
+                    force = (force + root.right() * attack->extraPushDirection.x +
+                             root.up() * attack->extraPushDirection.y +
+                             root.forward() * attack->extraPushDirection.z) *
+                            attack->extraPushForce;
+                target->sendMessage(attack->messageNameToSend, engine::MessageArgument(force));
+            }
+            // Heal by the damage dealt.
+            health* own = mainHealth.get();
+            if (own && trigger) {
+                const float dealt = trigger->getLastDamageApplied();
+                if (!ignoreGetHealthFromDamagingObjectsOnWeaponInfo && attack &&
+                    attack->getHealthFromDamagingObjects) {
+                    const float amount = dealt * attack->healthFromDamagingObjectsMultiplier;
+                    if (amount > 0 && !own->checkIfMaxHealthWithHealthManagement())
+                        own->getHealth(amount);
+                }
+                const grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo();
+                if (!ignoreGetHealthFromDamagingObjects && profile &&
+                    profile->getHealthFromDamagingObjects) {
+                    const float amount = dealt * profile->healthFromDamagingObjectsMultiplier;
+                    if (amount > 0 && !own->checkIfMaxHealthWithHealthManagement())
+                        own->getHealth(amount);
+                }
+            }
+        }
+        if (showDebugPrint)
+            Debug::log(rayFound ? "SURFACE FOUND " + name
+                                : std::string("SURFACE NOT FOUND BY RAYCAST!!!!!!!!!!"),
+                       this);
+        if (target) {
+            if (showDebugPrint) Debug::log("lastSurfaceDetected " + target->name(), this);
+            if (meleeAttackSurfaceInfo* data = target->getComponent<meleeAttackSurfaceInfo>()) {
+                if (data->isSurfaceEnabled()) {
+                    name = data->surfaceName;
+                    if (data->useRemoteEventOnWeapon)
+                        if (auto* remote = weapon->sceneObject().getComponent<remoteEventSystem>())
+                            for (const std::string& event : data->remoteEventOnWeaponNameList)
+                                remote->callRemoteEvent(event);
+                    data->checkEventOnSurfaceDetected();
+                } else {
+                    surfaceLocated = false;
+                }
+            } else {
+                SceneObject* owner = applyDamage::getCharacterOrVehicle(target);
+                if (!owner) return;
+                if (meleeAttackSurfaceInfo* ownerData =
+                        owner->getComponent<meleeAttackSurfaceInfo>()) {
+                    if (ownerData->isSurfaceEnabled())
+                        name = ownerData->surfaceName;
+                    else
+                        surfaceLocated = false;
+                } else if (!surfaceInfoOnMeleeAttackNameForNotFound.empty()) {
+                    name = surfaceInfoOnMeleeAttackNameForNotFound;
+                }
+            }
+        } else if (showDebugPrint) {
+            Debug::log("SURFACE NOT FOUND BY TRIGGER!!!!!!!!!!", this);
+        }
+    }
+    const bool ignoreSound = attackActivatedOnAir && attack && attack->pauseSoundIfAttackOnAir;
+    checkSurfaceFoundOnAttackToProcess(name, surfaceLocated, point, normal,
+                                       attack && attack->attackCantBeBlocked, ignoreSound);
+}
+
+void grabbedObjectMeleeAttackSystem::checkSurfaceFoundOnAttackToProcess(
+    const std::string& surfaceName, bool surfaceLocated, Vector3 attackPosition,
+    Vector3 attackNormal, bool ignoreBounceEvent, bool ignoreSoundOnSurface) {
+    if (showDebugPrint) Debug::log("surface name " + surfaceName, this);
+    int index = -1;
+    for (std::size_t i = 0; i < surfaceInfoOnMeleeAttackList.size(); ++i)
+        if (surfaceInfoOnMeleeAttackList[i].surfaceName == surfaceName) {
+            index = static_cast<int>(i);
+            break;
+        }
+    if (index < 0) return;
+    surfaceInfoOnMeleeAttack& surface =
+        surfaceInfoOnMeleeAttackList[static_cast<std::size_t>(index)];
+    const int sounds = static_cast<int>(surface.soundsAudioElements.size());
+    if (!meleeAttackSoundPaused) {
+        const bool play = lastSurfaceDetecetedIndex == -1 || lastSurfaceDetecetedIndex != index ||
+                          Time::time() > lastTimeSurfaceAudioPlayed + 0.5f;
+        if (play) {
+            if (!ignoreSoundOnSurface && sounds > 0) {
+                int sound;
+                if (surface.useSoundsListOnOrder) {
+                    sound =
+                        surface.currentSoundIndex + 1 >= sounds ? 0 : surface.currentSoundIndex + 1;
+                    surface.currentSoundIndex = sound;
+                } else {
+                    sound = engine::Random::range(0, sounds);
+                }
+                Trelvik::Audio::AudioPlayer::PlayOneShot(
+                    &surface.soundsAudioElements[static_cast<std::size_t>(sound)], &sceneObject(),
+                    1);
+            }
+            lastSurfaceDetecetedIndex = index;
+            lastTimeSurfaceAudioPlayed = Time::time();
+        }
+    }
+    if (!surfaceLocated) return;
+    if (!ignoreBounceEvent && surface.surfaceActivatesBounceOnCharacter)
+        surface.eventOnBounceCharacter.invoke();
+    if (surface.useParticlesOnSurface && attackPosition.sqrMagnitude() > 1e-10f) {
+        SceneObject* particles = surface.particlesOnSurface.get();
+        if (surface.useRandomParticlesOnSurfaceList &&
+            !surface.randomParticlesOnSurfaceList.empty())
+            particles =
+                surface
+                    .randomParticlesOnSurfaceList[static_cast<std::size_t>(engine::Random::range(
+                        0, static_cast<int>(surface.randomParticlesOnSurfaceList.size())))]
+                    .get();
+        if (particles) {
+            SceneObject& copy = engine::instantiate(*particles);
+            copy.transform().setPosition(attackPosition);
+            copy.transform().lookAt(attackPosition + attackNormal * 3);
+            copy.setActive(true);
+        }
+    }
+}
