@@ -536,6 +536,43 @@ class playerCamera : public cameraControllerManager {
     float depthLimitBackward = 0;
     engine::TaskHandle fixPlayerZPositionCoroutine;
 
+    // ---- Small switches and relays (playerCameraSwitches.cpp) ----
+    Event<> eventOnLockOnStart;
+    engine::TaskHandle pivotFollowWithDurationCoroutine;
+    bool pivotFollowWithDurationActive = false;
+    void slerpCameraState(cameraStateInfo& to, const cameraStateInfo& from, float lerpSpeed);
+    void slerpCameraStateAtOnce(cameraStateInfo& to, const cameraStateInfo& from);
+    void setMainCameraParent(Transform* newParent);
+    void resetMainCameraLocalPositionRotation();
+    void setNewMainCameraOnMainParent();
+    // The HUD canvas size (and half of it) and whether a camera draws it.
+    void setCanvasInfo(Vector2 newMainCanvasSizeDelta, bool newUsingScreenSpaceCamera,
+                       bool creatingCharactersOnEditor);
+    Vector2 getMainCanvasSizeDelta() const { return mainCanvasSizeDelta; }
+    bool isUsingScreenSpaceCamera() const { return usingScreenSpaceCamera; }
+    void enableOrDisableAllChangeCameraEnabledView(bool state);
+    void setOriginalAllChangeCameraViewEnabledState();
+    void setClampAimDirectionsState(bool state) { clampAimDirections = state; }
+    void setOriginalCameraFov();
+    void setPauseChangeCameraFovActiveState(bool state) { pauseChangeCameraFovActive = state; }
+    void setIgnoreMainCameraFovOnSetCameraState(bool state) {
+        ignoreMainCameraFovOnSetCameraState = state;
+    }
+    void setNewNearClipPlaneValue(float value);
+    void setDefaultNearClipPlaneValue() { setNewNearClipPlaneValue(defaultNearClipPlane); }
+    void setZoomEnabledState(bool state) { settings.zoomEnabled = state; }
+    bool isUsingZoom() const { return usingZoomOn; }
+    void setUsingZoomOnValue(bool state) { usingZoomOn = state; }
+    void setForwardRotationValue(float value) { targetForwardRotationAngle = value; }
+    void inputMoveSetRotateToLeftState(bool keyDown);
+    void inputMoveSetRotateToRightState(bool keyDown);
+    void checkEventOnLockedOnStart();
+    // The screen centre in pixels (of the camera's viewport with a camera-drawn HUD).
+    Vector2 getScreenCenter();
+    // In full-body awareness the pivot rides the followed transform for `duration` seconds.
+    void setPivotCameraTransformParentCurrentTransformToFollowWithDuration(float duration);
+    void stopPivotCameraTransformParentCurrentTransformToFollowWithDurationCoroutine();
+
     // ---- Aiming in locked views ----
     Vector2 currentLockedCameraCursorSize;
     float horizontaLimit = 0;
@@ -1023,6 +1060,7 @@ class playerCamera : public cameraControllerManager {
     void updateAimLockedView();
     void placeCursorOn(Vector3 worldPoint);
     void checkTargetsBelowCursor();
+    engine::Task pivotFollowWithDuration(float duration);
     void enterLockedCamera(lockedCameraSystem::cameraAxis* record);
     void returnToFreeCamera(lockedCameraSystem::cameraAxis* record);
     void resetLockedViewInputOffsets();
