@@ -536,6 +536,19 @@ class playerCamera : public cameraControllerManager {
     float depthLimitBackward = 0;
     engine::TaskHandle fixPlayerZPositionCoroutine;
 
+    // ---- Lock-on in locked views (playerCameraLockOnLocked.cpp) ----
+    bool lookingAtPoint = false;
+    bool activeLookAtTargetOnLockedCamera = false;
+    bool canActiveLookAtTargetOnLockedCamera = false;
+    float lastTimeAimAsisst = 0;
+    bool originalUseMaxDistanceToCameraCenter = false;
+    float originalMaxDistanceToCameraCenter = 0;
+    // The nearest unblocked candidate (on screen and visible where the view asks for it).
+    bool getClosestTargetToLookOnLockedCamera();
+    // Weapons and powers aiming by hand: the cursor, the screen limit and the lock-on together.
+    void setManualAimState(bool state);
+    void setManualAimStateOnLockedCamera(bool state);
+
     // ---- Small switches and relays (playerCameraSwitches.cpp) ----
     Event<> eventOnLockOnStart;
     engine::TaskHandle pivotFollowWithDurationCoroutine;
@@ -1061,6 +1074,10 @@ class playerCamera : public cameraControllerManager {
     void placeCursorOn(Vector3 worldPoint);
     void checkTargetsBelowCursor();
     engine::Task pivotFollowWithDuration(float duration);
+    // The locked-view part of a lock-on switch; false when it ended the lock and the caller
+    // stops there.
+    bool setLookAtTargetOnLockedView(Transform* objectToLook);
+    void inputLookAtTargetOnLockedView();
     void enterLockedCamera(lockedCameraSystem::cameraAxis* record);
     void returnToFreeCamera(lockedCameraSystem::cameraAxis* record);
     void resetLockedViewInputOffsets();
