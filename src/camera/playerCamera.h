@@ -25,7 +25,8 @@ class playerController;
 class headBob;
 namespace engine {
 class RectTransform;
-}
+class SphereCollider;
+}  // namespace engine
 
 class playerCamera : public cameraControllerManager {
   public:
@@ -585,6 +586,41 @@ class playerCamera : public cameraControllerManager {
     // In full-body awareness the pivot rides the followed transform for `duration` seconds.
     void setPivotCameraTransformParentCurrentTransformToFollowWithDuration(float duration);
     void stopPivotCameraTransformParentCurrentTransformToFollowWithDurationCoroutine();
+
+    // ---- Hand-over and full-body awareness queries (playerCameraSwitches.cpp) ----
+    engine::TaskHandle vehicleCameraMovementCoroutine;
+    Ref<engine::SphereCollider> headSphereColliderOnFBA;
+    float originalHeadColliderRadiusOnFBA = 0;
+    // While the controller uses a device, a sub-menu or a player menu.
+    bool playerIsBusy();
+    void setUsingGenericModelActiveState(bool state) { usingGenericModelActive = state; }
+    const std::vector<Ref<Camera>>& getCameraList() const { return cameraList; }
+    // Every enabled camera of the list is switched off and on again.
+    void updateCameraList();
+    // The vehicle subsystem keeps its camera-movement task here so that it can stop it later.
+    void setVehicleCameraMovementCoroutine(engine::TaskHandle cameraMovement) {
+        vehicleCameraMovementCoroutine = cameraMovement;
+    }
+    engine::TaskHandle getVehicleCameraMovementCoroutine() const {
+        return vehicleCameraMovementCoroutine;
+    }
+    void removeLeanRotationFromPivotCameraTransform();
+    void updateFBAPivotCameraTransformValuesToMainPivotCameraTransform();
+    void setFullBodyAwarenessActiveState(bool state) { fullBodyAwarenessActive = state; }
+    std::string getDefaultFullBodyAwarenessStateName() const {
+        return defaultFullBodyAwarenessStateName;
+    }
+    void setIgnoreHorizontalCameraRotationOnFBAState(bool state) {
+        ignoreHorizontalCameraRotationOnFBA = state;
+    }
+    void setIgnoreVerticalCameraRotationOnFBAState(bool state) {
+        ignoreVerticalCameraRotationOnFBA = state;
+    }
+    void setHeadColliderRadiusOnFBA(float newValue);
+    void setOriginalHeadColliderRadiusOnFBA();
+    Collider* getHeadColliderOnFBA() const { return headColliderOnFBA.get(); }
+    void setUseHeadColliderOnFBAState(bool state) { useHeadColliderOnFBA = state; }
+    void setUseHeadColliderOnThirdPersonState(bool state) { useHeadColliderOnThirdPerson = state; }
 
     // ---- Aiming in locked views ----
     Vector2 currentLockedCameraCursorSize;

@@ -3,8 +3,10 @@
 // switches, the near clip plane, zero-gravity roll keys, lock-on events and the screen centre.
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/physics/sphereCollider.h"
 #include "engine/render/camera.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/playerController.h"
 
 void playerCamera::slerpCameraState(cameraStateInfo& to, const cameraStateInfo& from,
                                     float lerpSpeed) {
@@ -110,4 +112,44 @@ engine::Task playerCamera::pivotFollowWithDuration(float duration) {
     if (Transform* pivot = pivotCameraTransform.get())
         pivot->setLocalRotation(Quaternion::identity());
     pivotFollowWithDurationActive = false;
+}
+
+bool playerCamera::playerIsBusy() {
+    playerController* controller = playerControllerManager.get();
+    return controller && (controller->isUsingDevice() || controller->isUsingSubMenu() ||
+                          controller->isPlayerMenuActive());
+}
+
+void playerCamera::updateCameraList() {
+    for (const Ref<Camera>& camera : cameraList)
+        if (Camera* c = camera.get(); c && c->enabled()) {
+            c->setEnabled(false);
+            c->setEnabled(true);
+        }
+}
+
+void playerCamera::removeLeanRotationFromPivotCameraTransform() {
+    if (Transform* pivot = pivotCameraTransform.get())
+        pivot->setLocalEulerAngles(Vector3(pivot->localEulerAngles().x, 0, 0));
+}
+
+void playerCamera::updateFBAPivotCameraTransformValuesToMainPivotCameraTransform() {
+    Transform* fba = FBAPivotCameraTransform.get();
+    Transform* pivot = pivotCameraTransform.get();
+    if (fba && pivot) fba->setPositionAndRotation(pivot->position(), pivot->rotation());
+}
+
+void playerCamera::setHeadColliderRadiusOnFBA(float newValue) {
+    if (!useHeadColliderOnFBA && !useHeadColliderOnThirdPerson) return;
+    if (!headSphereColliderOnFBA)
+        if (Collider* head = headColliderOnFBA.get())
+            headSphereColliderOnFBA = head->sceneObject().getComponent<engine::SphereCollider>();
+    engine::SphereCollider* sphere = headSphereColliderOnFBA.get();
+    if (!sphere) return;
+    if (originalHeadColliderRadiusOnFBA == 0) originalHeadColliderRadiusOnFBA = sphere->radius();
+    sphere->setRadius(newValue);
+}
+
+void playerCamera::setOriginalHeadColliderRadiusOnFBA() {
+    setHeadColliderRadiusOnFBA(originalHeadColliderRadiusOnFBA);
 }

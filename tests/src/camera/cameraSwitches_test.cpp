@@ -3,6 +3,7 @@
 // their restore.
 #include <gtest/gtest.h>
 
+#include "engine/physics/sphereCollider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "tests/src/camera/cameraScene.h"
@@ -44,4 +45,25 @@ TEST_F(CameraScene, AllViewChangesSwitchOffTogetherAndComeBackAsAuthored) {
     camera->setOriginalAllChangeCameraViewEnabledState();
     EXPECT_TRUE(camera->changeCameraViewEnabled);
     EXPECT_TRUE(camera->moveCameraPositionWithMouseWheelActive);
+}
+
+TEST_F(CameraScene, TheHeadColliderRadiusChangesOnlyWithAHeadColliderInUseAndComesBack) {
+    addRig();
+    auto& head = object("Head Collider");
+    auto& sphere = head.addComponent<engine::SphereCollider>(0.2f);
+    camera->headColliderOnFBA = &sphere;
+    stepPhysics(1);
+    camera->setHeadColliderRadiusOnFBA(0.5f);
+    EXPECT_FLOAT_EQ(sphere.radius(), 0.2f);  // neither switch on
+    camera->setUseHeadColliderOnFBAState(true);
+    camera->setHeadColliderRadiusOnFBA(0.5f);
+    EXPECT_FLOAT_EQ(sphere.radius(), 0.5f);
+    camera->setOriginalHeadColliderRadiusOnFBA();
+    EXPECT_FLOAT_EQ(sphere.radius(), 0.2f);
+
+    pivot->setLocalEulerAngles(Vector3(20, 15, 10));
+    camera->removeLeanRotationFromPivotCameraTransform();
+    EXPECT_NEAR(pivot->localEulerAngles().x, 20, 1e-3f);
+    EXPECT_NEAR(pivot->localEulerAngles().y, 0, 1e-3f);
+    EXPECT_NEAR(pivot->localEulerAngles().z, 0, 1e-3f);
 }
