@@ -550,6 +550,21 @@ class playerCamera : public cameraControllerManager {
     void setManualAimState(bool state);
     void setManualAimStateOnLockedCamera(bool state);
 
+    // ---- Lock-on remote events and strafing (playerCameraLockOnEvents.cpp) ----
+    Ref<Transform> temporalObjectToLookAtTarget;
+    bool activateStrafeModeIfNoTargetsToLookFound = false;
+    bool useRemoteEventsOnLockOn = false;
+    std::vector<std::string> remoteEventOnLockOnStart;
+    std::vector<std::string> remoteEventOnLockOnEnd;
+    Ref<Transform> previousTargetToLook;
+    // Locks on to `temporalObjectToLookAtTarget` when one is set.
+    void lookAtTemporalObjectToLookAtTarget();
+    // The named remote events sent to a newly locked target, and to it again when the lock ends.
+    void checkRemoveEventOnLockedOnStart(Transform* objectToCheck);
+    void checkRemoveEventOnLockOnEnd();
+    // Strafing stands in for the lock-on when no target is found.
+    void inputCheckActivateStrafeModeIfNoTargetsToLookFound();
+
     // ---- Small switches and relays (playerCameraSwitches.cpp) ----
     Event<> eventOnLockOnStart;
     engine::TaskHandle pivotFollowWithDurationCoroutine;

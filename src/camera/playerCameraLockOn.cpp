@@ -98,6 +98,7 @@ bool playerCamera::getClosestTargetToLook() {
     targetToLook = choice;
     lastCharacterToLook = choice;
     if (!choice) return false;
+    checkRemoveEventOnLockedOnStart(choice);
 
     SceneObject& chosen = choice->sceneObject();
     // Named body parts of characters: the one nearest the screen centre.
@@ -160,6 +161,7 @@ void playerCamera::setLookAtTargetState(bool state, Transform* objectToLook) {
         targetToLook = nullptr;
         useMaxDistanceToCameraCenter = originalUseMaxDistanceToCameraCenter;
         maxDistanceToCameraCenter = originalMaxDistanceToCameraCenter;
+        checkRemoveEventOnLockOnEnd();
         checkEventOnLockOnEnd();
     }
 }

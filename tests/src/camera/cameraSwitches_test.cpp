@@ -6,6 +6,7 @@
 #include "engine/physics/sphereCollider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "src/character/playerController.h"
 #include "tests/src/camera/cameraScene.h"
 
 using engine::Vector2;
@@ -66,4 +67,25 @@ TEST_F(CameraScene, TheHeadColliderRadiusChangesOnlyWithAHeadColliderInUseAndCom
     EXPECT_NEAR(pivot->localEulerAngles().x, 20, 1e-3f);
     EXPECT_NEAR(pivot->localEulerAngles().y, 0, 1e-3f);
     EXPECT_NEAR(pivot->localEulerAngles().z, 0, 1e-3f);
+}
+
+TEST_F(CameraScene, WithoutATargetTheLockOnInputStrafesAndThenStopsStrafing) {
+    playerController* controller = nullptr;
+    addRig([&](playerCamera& c) {
+        controller = &character->addComponent<playerController>();
+        c.playerControllerManager = controller;
+        c.activateStrafeModeIfNoTargetsToLookFound = true;
+    });
+    stepPhysics(1);
+    camera->inputCheckActivateStrafeModeIfNoTargetsToLookFound();
+    EXPECT_TRUE(camera->strafeModeActivateFromNoTargetsFoundActive);
+    EXPECT_TRUE(controller->lookAlwaysInCameraDirection);
+    camera->inputCheckActivateStrafeModeIfNoTargetsToLookFound();
+    EXPECT_FALSE(camera->strafeModeActivateFromNoTargetsFoundActive);
+    EXPECT_EQ(controller->lookAlwaysInCameraDirection,
+              controller->originalLookAlwaysInCameraDirection);
+    // In first person the input does nothing.
+    camera->firstPersonActive = true;
+    camera->inputCheckActivateStrafeModeIfNoTargetsToLookFound();
+    EXPECT_FALSE(camera->strafeModeActivateFromNoTargetsFoundActive);
 }
