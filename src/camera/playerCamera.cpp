@@ -70,6 +70,8 @@ void playerCamera::awake() {
 
     originalLookAtTargetSpeed = lookAtTargetSpeed;
     originalMaxDistanceToFindTarget = maxDistanceToFindTarget;
+    originalUseMaxDistanceToCameraCenter = useMaxDistanceToCameraCenter;
+    originalMaxDistanceToCameraCenter = maxDistanceToCameraCenter;
     originalUseLookTargetIconValue = useLookTargetIcon;
     originalChangeCameraViewEnabled = changeCameraViewEnabled;
     checkCurrentRotationSpeed();

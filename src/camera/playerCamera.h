@@ -25,7 +25,8 @@ class playerController;
 class headBob;
 namespace engine {
 class RectTransform;
-}
+class SphereCollider;
+}  // namespace engine
 
 class playerCamera : public cameraControllerManager {
   public:
@@ -536,6 +537,106 @@ class playerCamera : public cameraControllerManager {
     float depthLimitBackward = 0;
     engine::TaskHandle fixPlayerZPositionCoroutine;
 
+    // ---- Lock-on in locked views (playerCameraLockOnLocked.cpp) ----
+    bool lookingAtPoint = false;
+    bool activeLookAtTargetOnLockedCamera = false;
+    bool canActiveLookAtTargetOnLockedCamera = false;
+    float lastTimeAimAsisst = 0;
+    bool originalUseMaxDistanceToCameraCenter = false;
+    float originalMaxDistanceToCameraCenter = 0;
+    // The nearest unblocked candidate (on screen and visible where the view asks for it).
+    bool getClosestTargetToLookOnLockedCamera();
+    // Weapons and powers aiming by hand: the cursor, the screen limit and the lock-on together.
+    void setManualAimState(bool state);
+    void setManualAimStateOnLockedCamera(bool state);
+
+    // ---- Lock-on remote events and strafing (playerCameraLockOnEvents.cpp) ----
+    Ref<Transform> temporalObjectToLookAtTarget;
+    bool activateStrafeModeIfNoTargetsToLookFound = false;
+    bool useRemoteEventsOnLockOn = false;
+    std::vector<std::string> remoteEventOnLockOnStart;
+    std::vector<std::string> remoteEventOnLockOnEnd;
+    Ref<Transform> previousTargetToLook;
+    // Locks on to `temporalObjectToLookAtTarget` when one is set.
+    void lookAtTemporalObjectToLookAtTarget();
+    // The named remote events sent to a newly locked target, and to it again when the lock ends.
+    void checkRemoveEventOnLockedOnStart(Transform* objectToCheck);
+    void checkRemoveEventOnLockOnEnd();
+    // Strafing stands in for the lock-on when no target is found.
+    void inputCheckActivateStrafeModeIfNoTargetsToLookFound();
+
+    // ---- Small switches and relays (playerCameraSwitches.cpp) ----
+    Event<> eventOnLockOnStart;
+    engine::TaskHandle pivotFollowWithDurationCoroutine;
+    bool pivotFollowWithDurationActive = false;
+    void slerpCameraState(cameraStateInfo& to, const cameraStateInfo& from, float lerpSpeed);
+    void slerpCameraStateAtOnce(cameraStateInfo& to, const cameraStateInfo& from);
+    void setMainCameraParent(Transform* newParent);
+    void resetMainCameraLocalPositionRotation();
+    void setNewMainCameraOnMainParent();
+    // The HUD canvas size (and half of it) and whether a camera draws it.
+    void setCanvasInfo(Vector2 newMainCanvasSizeDelta, bool newUsingScreenSpaceCamera,
+                       bool creatingCharactersOnEditor);
+    Vector2 getMainCanvasSizeDelta() const { return mainCanvasSizeDelta; }
+    bool isUsingScreenSpaceCamera() const { return usingScreenSpaceCamera; }
+    void enableOrDisableAllChangeCameraEnabledView(bool state);
+    void setOriginalAllChangeCameraViewEnabledState();
+    void setClampAimDirectionsState(bool state) { clampAimDirections = state; }
+    void setOriginalCameraFov();
+    void setPauseChangeCameraFovActiveState(bool state) { pauseChangeCameraFovActive = state; }
+    void setIgnoreMainCameraFovOnSetCameraState(bool state) {
+        ignoreMainCameraFovOnSetCameraState = state;
+    }
+    void setNewNearClipPlaneValue(float value);
+    void setDefaultNearClipPlaneValue() { setNewNearClipPlaneValue(defaultNearClipPlane); }
+    void setZoomEnabledState(bool state) { settings.zoomEnabled = state; }
+    bool isUsingZoom() const { return usingZoomOn; }
+    void setUsingZoomOnValue(bool state) { usingZoomOn = state; }
+    void setForwardRotationValue(float value) { targetForwardRotationAngle = value; }
+    void inputMoveSetRotateToLeftState(bool keyDown);
+    void inputMoveSetRotateToRightState(bool keyDown);
+    void checkEventOnLockedOnStart();
+    // The screen centre in pixels (of the camera's viewport with a camera-drawn HUD).
+    Vector2 getScreenCenter();
+    // In full-body awareness the pivot rides the followed transform for `duration` seconds.
+    void setPivotCameraTransformParentCurrentTransformToFollowWithDuration(float duration);
+    void stopPivotCameraTransformParentCurrentTransformToFollowWithDurationCoroutine();
+
+    // ---- Hand-over and full-body awareness queries (playerCameraSwitches.cpp) ----
+    engine::TaskHandle vehicleCameraMovementCoroutine;
+    Ref<engine::SphereCollider> headSphereColliderOnFBA;
+    float originalHeadColliderRadiusOnFBA = 0;
+    // While the controller uses a device, a sub-menu or a player menu.
+    bool playerIsBusy();
+    void setUsingGenericModelActiveState(bool state) { usingGenericModelActive = state; }
+    const std::vector<Ref<Camera>>& getCameraList() const { return cameraList; }
+    // Every enabled camera of the list is switched off and on again.
+    void updateCameraList();
+    // The vehicle subsystem keeps its camera-movement task here so that it can stop it later.
+    void setVehicleCameraMovementCoroutine(engine::TaskHandle cameraMovement) {
+        vehicleCameraMovementCoroutine = cameraMovement;
+    }
+    engine::TaskHandle getVehicleCameraMovementCoroutine() const {
+        return vehicleCameraMovementCoroutine;
+    }
+    void removeLeanRotationFromPivotCameraTransform();
+    void updateFBAPivotCameraTransformValuesToMainPivotCameraTransform();
+    void setFullBodyAwarenessActiveState(bool state) { fullBodyAwarenessActive = state; }
+    std::string getDefaultFullBodyAwarenessStateName() const {
+        return defaultFullBodyAwarenessStateName;
+    }
+    void setIgnoreHorizontalCameraRotationOnFBAState(bool state) {
+        ignoreHorizontalCameraRotationOnFBA = state;
+    }
+    void setIgnoreVerticalCameraRotationOnFBAState(bool state) {
+        ignoreVerticalCameraRotationOnFBA = state;
+    }
+    void setHeadColliderRadiusOnFBA(float newValue);
+    void setOriginalHeadColliderRadiusOnFBA();
+    Collider* getHeadColliderOnFBA() const { return headColliderOnFBA.get(); }
+    void setUseHeadColliderOnFBAState(bool state) { useHeadColliderOnFBA = state; }
+    void setUseHeadColliderOnThirdPersonState(bool state) { useHeadColliderOnThirdPerson = state; }
+
     // ---- Aiming in locked views ----
     Vector2 currentLockedCameraCursorSize;
     float horizontaLimit = 0;
@@ -1023,6 +1124,11 @@ class playerCamera : public cameraControllerManager {
     void updateAimLockedView();
     void placeCursorOn(Vector3 worldPoint);
     void checkTargetsBelowCursor();
+    engine::Task pivotFollowWithDuration(float duration);
+    // The locked-view part of a lock-on switch; false when it ended the lock and the caller
+    // stops there.
+    bool setLookAtTargetOnLockedView(Transform* objectToLook);
+    void inputLookAtTargetOnLockedView();
     void enterLockedCamera(lockedCameraSystem::cameraAxis* record);
     void returnToFreeCamera(lockedCameraSystem::cameraAxis* record);
     void resetLockedViewInputOffsets();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -97,6 +98,7 @@ bool playerCamera::getClosestTargetToLook() {
     targetToLook = choice;
     lastCharacterToLook = choice;
     if (!choice) return false;
+    checkRemoveEventOnLockedOnStart(choice);
 
     SceneObject& chosen = choice->sceneObject();
     // Named body parts of characters: the one nearest the screen centre.
@@ -136,28 +138,57 @@ void playerCamera::setLookAtTargetState(bool state, Transform* objectToLook) {
     if (Transform* marker = lookAtTargetTransform.get(); marker && mainCameraTransform && rig())
         marker->setRotation(Quaternion::lookRotation(mainCameraTransform->forward(), rig()->up()));
     lookingAtTarget = state;
-    if (state && cameraType == typeOfCamera::free) {
+    lastTimeAimAsisst = engine::Time::time();
+    const bool locked = cameraType == typeOfCamera::locked;
+    if (state && !locked) {
+        lookingAtPoint = false;
         if (objectToLook) {
             targetToLook = lastCharacterToLook = objectToLook;
         } else if (!getClosestTargetToLook()) {
             lookingAtTarget = lookintAtTargetByInput = false;
             targetToLook = lastCharacterToLook = nullptr;
         }
+    } else if (state) {
+        lookintAtTargetByInput = lookingAtPoint = true;
+        if (!setLookAtTargetOnLockedView(objectToLook)) return;
+    } else {
+        searchingToTargetOnLockedCamera = false;
+        if (locked) lookintAtTargetByInput = false;
+        lookingAtPoint = false;
+        if (!setLookAtTargetOnLockedView(objectToLook)) return;
     }
     if (!lookingAtTarget) {
         targetToLook = nullptr;
+        useMaxDistanceToCameraCenter = originalUseMaxDistanceToCameraCenter;
+        maxDistanceToCameraCenter = originalMaxDistanceToCameraCenter;
+        checkRemoveEventOnLockOnEnd();
         checkEventOnLockOnEnd();
     }
 }
 
 void playerCamera::setLookAtTargetStateInput(bool state) {
+    if (searchingToTargetOnLockedCamera) {
+        ++currentTargetToLookIndex;
+        std::erase_if(targetsListToLookTransform, [](const Ref<Transform>& t) { return !t; });
+        if (currentTargetToLookIndex >= int(targetsListToLookTransform.size()))
+            currentTargetToLookIndex = 0;
+        Transform* next = targetsListToLookTransform.empty()
+                              ? nullptr
+                              : targetsListToLookTransform[size_t(currentTargetToLookIndex)].get();
+        if (next) engine::Debug::log("new " + next->name());
+        setLookAtTargetState(true, next);
+        return;
+    }
     setLookAtTargetState(state, nullptr);
-    lookintAtTargetByInput = lookingAtTarget;
+    lookintAtTargetByInput = state;
 }
 
 void playerCamera::inputLookAtTarget() {
     if (!lookAtTargetEnabled || !canActivateLookAtTargetEnabled || !cameraCanBeUsed) return;
-    if (cameraType == typeOfCamera::free) setLookAtTargetStateInput(!lookingAtTarget);
+    if (cameraType == typeOfCamera::free)
+        setLookAtTargetStateInput(!lookingAtTarget);
+    else
+        inputLookAtTargetOnLockedView();
 }
 
 void playerCamera::lookAtTarget() {

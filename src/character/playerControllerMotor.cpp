@@ -425,9 +425,11 @@ void playerController::buildMoveVector() {
     Vector3 right = mainCamera ? mainCamera->right() : (pivot ? pivot->right() : Vector3::right());
 
     if (lockedCameraActive) {
-        // The locked camera is reached through the main camera transform until the camera rig
-        // offers its locked camera.
-        Transform* locked = mainCamera ? mainCamera : pivot;
+        // The locked view's movement frame where the rig has one, else the main camera transform.
+        Transform* locked = camera && camera->getLockedCameraTransform()
+                                ? camera->getLockedCameraTransform()
+                            : mainCamera ? mainCamera
+                                         : pivot;
         currentLockedCameraTransform = locked;
         if (lockedPlayerMovement == lockedPlayerMovementMode::world2_5d) {
             forward = Vector3::zero();

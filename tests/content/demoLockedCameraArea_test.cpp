@@ -29,7 +29,7 @@ TEST_F(DemoLockedCameraArea, FixedViewSideViewWithItsLimitSeeThroughWallAndBackT
         "the view cuts to the gate's fixed camera",
         "the 2.5D side view takes over",
         "the wall between the camera and the player is see-through: alpha 0.20",
-        "the side view stops at the corridor's limit: camera pivot x 29.0",
+        "the side view stops at the corridor's limit: camera pivot x 31.0",
         "back to the free camera",
         "back on the strip",
     };

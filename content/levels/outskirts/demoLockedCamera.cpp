@@ -1,5 +1,7 @@
 #include "content/levels/outskirts/demoLockedCamera.h"
 
+#include <optional>
+
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/core/behaviour.h"
@@ -17,6 +19,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/core/events/eventTriggerSystem.h"
+#include "src/input/playerInputManager.h"
 
 namespace content {
 namespace {
@@ -28,22 +31,22 @@ using Record = lockedCameraSystem::cameraAxis;
 
 // Scenery that turns see-through between the camera and the player.
 constexpr int kSeeThroughLayer = 12;
-constexpr float kCorridorZ = -4.0f;
-const Vector3 kInFixedView{19.6f, 0, kCorridorZ};
-const Vector3 kBehindWall{26.0f, 0, kCorridorZ};
-const Vector3 kCorridorEnd{31.0f, 0, kCorridorZ};
-const Vector3 kOutOfZones{33.5f, 0, kCorridorZ};
-const Vector3 kReturnLane{33.5f, 0, -1.0f};
+constexpr float kCorridorZ = -8.0f;
+const Vector3 kBeforeGate{19.0f, 0, kCorridorZ};
+const Vector3 kInFixedView{21.6f, 0, kCorridorZ};
+const Vector3 kBehindWall{28.0f, 0, kCorridorZ};
+const Vector3 kCorridorEnd{33.0f, 0, kCorridorZ};
+const Vector3 kOutOfZones{35.5f, 0, kCorridorZ};
+const Vector3 kReturnLane{35.5f, 0, -5.0f};
 const Vector3 kBackOnStrip{14.0f, 0, -2.5f};
-// The side view may follow the player from x 23 to 29 only.
-const Vector3 kLimitCentre{26.0f, 1.6f, kCorridorZ};
+// The side view may follow the player from x 25 to 31 only.
+const Vector3 kLimitCentre{28.0f, 1.6f, kCorridorZ};
 constexpr float kLimitHalfWidth = 3.0f;
 
 struct BuiltArea {
-    // The gate, the corridor's walls and the camera zones stand on the other areas' ways east
-    // of the strip (the car's lap among them): they are there only in the area's window.
-    std::vector<Ref<SceneObject>> scenery;
     Ref<lockedCameraSystem> zones;
+    // Armed only while the show runs, so that other areas' walks switch no camera.
+    std::vector<Ref<SceneObject>> triggers;
     Ref<SceneObject> wall;
     Ref<setTransparentSurfacesSystem> surfaces;
 };
@@ -104,11 +107,13 @@ void addTrigger(Record& record, SceneObject& zonesObject, Vector3 centre) {
     step.functionNameList = {"setCameraTransform"};
     trigger.eventList.push_back(std::move(step));
     record.triggerTransform.push_back(&volume.transform());
+    volume.setActive(false);
+    built().triggers.push_back(&volume);
 }
 
-void showScenery(bool shown) {
-    for (const Ref<SceneObject>& object : built().scenery)
-        if (SceneObject* o = object.get()) o->setActive(shown);
+void armTriggers(bool state) {
+    for (const Ref<SceneObject>& trigger : built().triggers)
+        if (trigger) trigger->setActive(state);
 }
 
 }  // namespace
@@ -118,16 +123,13 @@ void buildLockedCameraArea(std::vector<std::string>& journal) {
     area = {};
     // The gate's posts and the corridor's back wall; the see-through wall stands between the
     // side view's camera and the corridor.
-    area.scenery.push_back(
-        &box("Camera Gate Post North", Vector3(18.5f, 1.5f, -1.9f), Vector3(0.4f, 3, 0.4f)));
-    area.scenery.push_back(
-        &box("Camera Gate Post South", Vector3(18.5f, 1.5f, -6.1f), Vector3(0.4f, 3, 0.4f)));
-    area.scenery.push_back(
-        &box("Corridor Back Wall", Vector3(25.5f, 1.5f, -1.7f), Vector3(11, 3, 0.3f)));
-    SceneObject& wall = box("See-through Wall", Vector3(26, 1.4f, -6.5f), Vector3(3, 2.8f, 0.3f));
+    box("Camera Gate Post North", Vector3(20.5f, 1.5f, kCorridorZ + 2.1f), Vector3(0.4f, 3, 0.4f));
+    box("Camera Gate Post South", Vector3(20.5f, 1.5f, kCorridorZ - 2.1f), Vector3(0.4f, 3, 0.4f));
+    box("Corridor Back Wall", Vector3(27.5f, 1.5f, kCorridorZ + 2.3f), Vector3(11, 3, 0.3f));
+    SceneObject& wall =
+        box("See-through Wall", Vector3(28, 1.4f, kCorridorZ - 2.5f), Vector3(3, 2.8f, 0.3f));
     wall.setLayer(kSeeThroughLayer);
     area.wall = &wall;
-    area.scenery.push_back(&wall);
     SceneObject& manager = SceneObject::create(setTransparentSurfacesSystem::mainManagerName);
     area.surfaces = &manager.addComponent<setTransparentSurfacesSystem>();
 
@@ -139,7 +141,7 @@ void buildLockedCameraArea(std::vector<std::string>& journal) {
     lockedCameraSystem::cameraElement gate;
     gate.name = "Gate";
     gate.parentList = &child("Gate", zonesObject.transform(), Vector3::zero());
-    Record fixed = makeRecord("Fixed View", *gate.parentList, Vector3(22, 0, -10),
+    Record fixed = makeRecord("Fixed View", *gate.parentList, Vector3(24, 0, kCorridorZ - 6),
                               Vector3(0, 3.2f, 0), -30, 12);
     fixed.lookAtPlayerPosition = true;
     fixed.lookAtPlayerPositionSpeed = 4;
@@ -152,7 +154,7 @@ void buildLockedCameraArea(std::vector<std::string>& journal) {
     lockedCameraSystem::cameraElement corridor;
     corridor.name = "Corridor";
     corridor.parentList = &child("Corridor", zonesObject.transform(), Vector3::zero());
-    Record side = makeRecord("Side View", *corridor.parentList, Vector3(23, 0, kCorridorZ),
+    Record side = makeRecord("Side View", *corridor.parentList, Vector3(25, 0, kCorridorZ),
                              Vector3(0, 1.6f, -7), 0, 6);
     side.use2_5dView = true;
     side.moveInXAxisOn2_5d = true;
@@ -175,18 +177,15 @@ void buildLockedCameraArea(std::vector<std::string>& journal) {
     out.setCameraToFree = true;
     out.parentList = &child("Corridor Exit", zonesObject.transform(), Vector3::zero());
     out.cameraTransformList.push_back(makeRecord(
-        "Free View", *out.parentList, Vector3(32, 0, kCorridorZ), Vector3::zero(), 0, 0));
+        "Free View", *out.parentList, Vector3(34, 0, kCorridorZ), Vector3::zero(), 0, 0));
     zones.lockedCameraList.push_back(std::move(out));
 
     addTrigger(zones.lockedCameraList[0].cameraTransformList[0], zonesObject,
-               Vector3(18.5f, 1.5f, kCorridorZ));
+               Vector3(20.5f, 1.5f, kCorridorZ));
     addTrigger(zones.lockedCameraList[1].cameraTransformList[0], zonesObject,
-               Vector3(21, 1.5f, kCorridorZ));
+               Vector3(23, 1.5f, kCorridorZ));
     addTrigger(zones.lockedCameraList[2].cameraTransformList[0], zonesObject,
-               Vector3(32.5f, 1.5f, kCorridorZ));
-    area.scenery.push_back(&zonesObject);
-    area.scenery.push_back(&limitObject);
-    showScenery(false);
+               Vector3(34.5f, 1.5f, kCorridorZ));
     journal.push_back("locked camera: the gate, the corridor and its three camera zones are built");
 }
 
@@ -198,26 +197,35 @@ class LockedCameraArea : public engine::Behaviour {
     Ref<DemoPilot> pilot;
     Ref<playerCamera> camera;
     Ref<setTransparentSurfaces> surfaces;
+    Ref<playerController> motor;
+    Ref<playerInputManager> router;
 
     void update() override {
         const float now = levelTime();
         playerCamera* rig = camera.get();
         if (now < kLockedCameraStart || phase == Phase::done || !rig) return;
-        if (phase == Phase::starting) showScenery(true);
         if (now > kLockedCameraEnd - 6 && phase < Phase::returning) goBack("out of time");
+        steerThroughZones();
         const bool locked = rig->cameraType == playerCamera::typeOfCamera::locked;
         const Record* record = rig->currentLockedCameraAxisInfo;
         switch (phase) {
             case Phase::starting:
-                walk("walk through the camera gate", kInFixedView);
-                enter(Phase::toFixed);
+                armTriggers(true);
+                walk("run to the camera gate", kBeforeGate, true);
+                enter(Phase::toGate);
+                break;
+            case Phase::toGate:
+                if (arrived(kBeforeGate)) {
+                    zoneWalk("walk through the camera gate", kInFixedView);
+                    enter(Phase::toFixed);
+                }
                 break;
             case Phase::toFixed:
                 if (locked && record && record->name == "Fixed View" && arrived(kInFixedView)) {
-                    if (now > since + 0.5f) {
+                    if (now > since + 2.0f) {
                         note("the view cuts to the gate's fixed camera" +
                              std::string(rig->using2_5ViewActive ? " (2.5D)" : ""));
-                        walk("walk on into the corridor", kBehindWall);
+                        zoneWalk("walk on into the corridor", kBehindWall);
                         enter(Phase::toWall);
                     }
                 }
@@ -234,7 +242,7 @@ class LockedCameraArea : public engine::Behaviour {
                             "the wall between the camera and the player is see-through: alpha %.2f",
                             wallAlpha()));
                         holdFrom = -1;
-                        walk("walk to the corridor's east end", kCorridorEnd);
+                        zoneWalk("walk to the corridor's east end", kCorridorEnd);
                         enter(Phase::toEnd);
                     }
                 }
@@ -250,7 +258,7 @@ class LockedCameraArea : public engine::Behaviour {
                                  "the side view stops at the corridor's limit: camera pivot x %.1f",
                                  x) +
                              format(", player x %.1f", transform().position().x));
-                        walk("walk out of the corridor", kOutOfZones);
+                        zoneWalk("walk out of the corridor", kOutOfZones);
                         enter(Phase::toExit);
                     }
                 }
@@ -270,7 +278,7 @@ class LockedCameraArea : public engine::Behaviour {
                     note(format("back on the strip at x %.1f", transform().position().x));
                     if (setTransparentSurfaces* s = surfaces.get())
                         s->setCheckSurfaceActiveState(false);
-                    showScenery(false);
+                    armTriggers(false);
                     enter(Phase::done);
                 }
                 break;
@@ -280,7 +288,7 @@ class LockedCameraArea : public engine::Behaviour {
     }
 
   private:
-    enum class Phase { starting, toFixed, toWall, toEnd, toExit, returning, done };
+    enum class Phase { starting, toGate, toFixed, toWall, toEnd, toExit, returning, done };
     Phase phase = Phase::starting;
     float since = 0;
     float holdFrom = -1;
@@ -304,6 +312,40 @@ class LockedCameraArea : public engine::Behaviour {
         if (DemoPilot* p = pilot.get())
             p->addSteps({DemoPilot::walkToStep(levelTime(), what, to, run, 0.2f)});
     }
+    // Inside the camera zones the stick is pushed in the frame the character moves in there:
+    // the locked view's movement frame (a 2.5D view moves along its right only), as a player
+    // looking at that view would push it.
+    std::optional<Vector3> zoneWalkTo;
+    void zoneWalk(const char* what, Vector3 to) {
+        note(what);
+        zoneWalkTo = to;
+    }
+    void steerThroughZones() {
+        playerInputManager* r = router.get();
+        playerController* m = motor.get();
+        if (!zoneWalkTo || !r || !m) return;
+        Vector3 toTarget = *zoneWalkTo - transform().position();
+        toTarget.y = 0;
+        if (toTarget.magnitude() < 0.2f) {
+            r->manualMovementHorizontalInput = r->manualMovementVerticalInput = 0;
+            zoneWalkTo.reset();
+            return;
+        }
+        Vector3 forward =
+            m->playerCameraTransform ? m->playerCameraTransform->forward() : Vector3::forward();
+        Vector3 right = m->mainCameraTransform ? m->mainCameraTransform->right() : Vector3::right();
+        if (m->isLockedCameraStateActive() && m->currentLockedCameraTransform) {
+            forward = m->currentLockedCameraTransform->forward();
+            right = m->currentLockedCameraTransform->right();
+        }
+        forward.y = right.y = 0;
+        const Vector3 direction = toTarget.normalized();
+        engine::Vector2 stick(Vector3::dot(direction, right.normalized()),
+                              Vector3::dot(direction, forward.normalized()));
+        if (stick.magnitude() > 0) stick = stick.normalized();
+        r->manualMovementHorizontalInput = stick.x;
+        r->manualMovementVerticalInput = stick.y;
+    }
     bool arrived(Vector3 to) const {
         Vector3 at = transform().position();
         at.y = to.y = 0;
@@ -311,8 +353,18 @@ class LockedCameraArea : public engine::Behaviour {
     }
     void goBack(const char* why) {
         note(std::string("walking back (") + why + ")");
-        // North of the triggers and the corridor's back wall, so the way back passes no camera
-        // zone.
+        zoneWalkTo.reset();
+        if (playerInputManager* r = router.get())
+            r->manualMovementHorizontalInput = r->manualMovementVerticalInput = 0;
+        // Cut short: the exit zone's record sets the camera free as its trigger would.
+        lockedCameraSystem* zones = built().zones.get();
+        if (zones && camera && camera->cameraType == playerCamera::typeOfCamera::locked &&
+            zones->lockedCameraList.size() > 2) {
+            zones->getPlayerGameObject(&sceneObject());
+            zones->setCameraTransform(
+                &zones->lockedCameraList[2].cameraTransformList[0].cameraPosition->sceneObject());
+        }
+        // North of the corridor's back wall, out of the camera zones.
         walk("run north, clear of the camera zones", kReturnLane, true);
         enter(Phase::returning);
     }
@@ -365,6 +417,8 @@ void addLockedCameraDriver(SceneObject& player, DemoPilot& pilot,
     driver.pilot = &pilot;
     driver.camera = rig;
     driver.surfaces = &surfaces;
+    driver.motor = player.getComponent<playerController>();
+    driver.router = player.getComponent<playerInputManager>();
 }
 
 }  // namespace content

@@ -1,9 +1,10 @@
-// The locked camera show, east of the open strip (x 17..34, z -12..0): the player walks through
+// The locked camera show, east of the open strip (x 19..36, z -15..-5): the player walks through
 // a gate into a locked camera zone and the view cuts to a fixed camera that turns to follow him;
 // a step further a 2.5D side view takes over, its pivot following him along the corridor within
 // the zone's limits (the camera stops at the corridor's east end while he walks on), and a wall
 // between that camera and him turns see-through while it stands in the way; at the corridor's
-// end a zone returns the camera to the free view, and he walks back to the strip.
+// end a zone returns the camera to the free view, and he walks back to the strip. The zones'
+// triggers are armed for the show's window only.
 #pragma once
 
 #include <string>

@@ -345,3 +345,64 @@ TEST_F(LockedAim, FourAndTwoDirections) {
     expectNear(clampedFor({0, 3, 0}), {4, 0, 0}, "two: always level");
     EXPECT_EQ(camera->pointTargetPosition, clamp->position());
 }
+
+TEST_F(LockedViews, TheViewChangeInputTakesATemporaryFreeViewAndGoesBack) {
+    Record& a = addView("A", Vector3(0, 2, -5));
+    Record& b = addView("B", Vector3(5, 2, -5));
+    a.canChangeCameraToFreeViewByInput = true;
+    stepPhysics(2);
+    enter(a);
+    camera->inputChangeCameraView();
+    EXPECT_EQ(camera->cameraType, playerCamera::typeOfCamera::free);
+    EXPECT_TRUE(camera->isTemporalCameraViewToLockedCameraActive());
+    // A zone entered meanwhile only becomes the view to go back to.
+    enter(b);
+    EXPECT_EQ(camera->cameraType, playerCamera::typeOfCamera::free);
+    EXPECT_EQ(camera->currentLockedCameraAxisInfo, &b);
+    b.canChangeCameraToFreeViewByInput = true;
+    camera->inputChangeCameraView();
+    EXPECT_EQ(camera->cameraType, playerCamera::typeOfCamera::locked);
+    EXPECT_FALSE(camera->isTemporalCameraViewToLockedCameraActive());
+    EXPECT_FALSE(camera->activatingLockedCameraByInputActive);
+    EXPECT_EQ(events.back(), "enter B");
+}
+
+TEST_F(LockedViews, AZoneLimitMovesTheViewForwardAndTheRecordKeepsIt) {
+    Record& side = addView("Side", Vector3(0, 1, -6));
+    side.use2_5dView = true;
+    side.moveInXAxisOn2_5d = true;
+    side.axis->setLocalPosition(Vector3(0, 1.5f, -7));
+    side.useCameraLimitSystem = true;
+    auto& limit = objectWith<camera2_5dZoneLimitSystem>("Limit");
+    limit.setCameraForwardPosition = true;
+    limit.cameraForwardPosition = -9;
+    side.mainCamera2_5dZoneLimitSystem = &limit;
+    stepPhysics(2);
+    zones->start();
+    enter(side);
+    EXPECT_FLOAT_EQ(camera->lockedCameraAxis->localPosition().z, -9);
+    EXPECT_FLOAT_EQ(side.originalCameraAxisLocalPosition.z, -9);
+    EXPECT_FLOAT_EQ(side.originalCameraAxisLocalPosition.y, 1.5f);
+    EXPECT_TRUE(camera->lockedCameraMoving);  // the camera eases to its new place
+    // Without a player the limit warns and applies nothing.
+    limit.setCameraLimitOnPlayer(nullptr);
+    EXPECT_TRUE(
+        log.contains("WARNING: the zone limit system is trying to assign an empty player, "
+                     "make sure the system is properly configured"));
+}
+
+TEST_F(LockedViews, LookInputTurnsARotatableViewWithinItsRanges) {
+    Record& a = addView("A", Vector3(0, 2, -5));
+    a.cameraCanRotate = true;
+    a.rangeAngleY = Vector2(-20, 30);
+    a.rangeAngleX = Vector2(-10, 10);
+    stepPhysics(2);
+    zones->start();
+    enter(a);
+    camera->axisValues = Vector2(100, -100);
+    stepPhysics(3);
+    EXPECT_FLOAT_EQ(camera->currentLockedLoonAngle.x, 30);
+    EXPECT_FLOAT_EQ(camera->currentLockedLoonAngle.y, 10);
+    EXPECT_NEAR(camera->lockedCameraAxis->localEulerAngles().y, 30, 1e-3f);
+    EXPECT_NEAR(camera->lockedCameraPosition->localEulerAngles().x, 10, 1e-3f);
+}
