@@ -620,7 +620,7 @@ class IKWeaponSystem : public weaponObjectInfo {
     // Whether the character crouches, as its controller says.
     bool characterCrouching() const;
     engine::Task drawOrKeepWeaponTask(bool drawing);
-    engine::Task moveToPoseTask(Ref<Transform> pose);
+    engine::Task thirdPersonAimTask();
     engine::Task firstPersonDrawTask(bool drawing);
     engine::Task oneHandWieldTask(bool rightHand);
     engine::Task twoHandWieldTask();

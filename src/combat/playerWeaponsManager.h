@@ -30,6 +30,7 @@ class Image;
 class Collider;
 class BoxCollider;
 class Animator;
+class RectTransform;
 }  // namespace engine
 
 class playerWeaponsManager : public engine::Behaviour {
@@ -169,6 +170,8 @@ class playerWeaponsManager : public engine::Behaviour {
     Ref<SceneObject> weaponCursorRegular;
     Ref<SceneObject> weaponCursorAimingInFirstPerson;
     Ref<SceneObject> weaponCursorUnableToShoot;
+    // The cursor's screen rectangle, centred again whenever the cursor is shown.
+    Ref<engine::RectTransform> weaponCursorRectTransform;
     // Shows the firearm's own reticle image in place of the cursor.
     Ref<engine::Image> weaponCustomReticle;
     bool useWeaponCursorUnableToShootThirdPerson = true;
@@ -398,6 +401,12 @@ class playerWeaponsManager : public engine::Behaviour {
     // Whether a fire weapon is held drawn.
     virtual bool isPlayerCarringWeapon();
     bool currentWeaponIsMoving() const;
+    // Moving for another reason than an aim movement, which the aim and draw toggles may turn
+    // around.
+    bool currentWeaponIsDrawingOrHolstering() const {
+        return currentWeaponIsMoving() &&
+               !(currentIKWeapon && !usingDualWeapon && currentIKWeapon->aimingWeaponInProcess);
+    }
     // Whether the weapons leave the hands free for another action: nothing owned, or nothing
     // moving, reloading, changing or holstering while the game runs.
     bool checkPlayerIsNotCarringWeapons() const;
@@ -522,6 +531,13 @@ class playerWeaponsManager : public engine::Behaviour {
     // ---- state queries and switches for other subsystems (playerWeaponsManagerQueries.cpp) ----
     bool carryingPhysicalObject = false;
     bool reloadingWithAnimationActive = false;
+    // The held weapons' obstacle checks are off in that view (scripted scenes switch them).
+    bool ignoreCheckSurfaceCollisionThirdPerson = false;
+    bool ignoreCheckSurfaceCollisionFirstPerson = false;
+    // The weapons do not move to and from their aim poses.
+    bool pauseWeaponAimMovementActive = false;
+    void setPauseWeaponAimMovementActiveState(bool state) { pauseWeaponAimMovementActive = state; }
+    bool isPauseWeaponAimMovementActive() const { return pauseWeaponAimMovementActive; }
     bool fingerPressingTouchPanel = false;
     bool currentWeaponCanAutoShootOnTag = false;
     bool currentWeaponCanWeaponAvoidShootAtTag = false;
