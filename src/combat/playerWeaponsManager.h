@@ -578,6 +578,12 @@ class playerWeaponsManager : public engine::Behaviour {
     }
     void setCarryingPhysicalObjectState(bool state) { carryingPhysicalObject = state; }
     void resetLastAmountOfFiredProjectiles();
+    // A blow with the weapon in hand: each weapon of a pair that is not firing, or the single
+    // one when not firing and drawn in first person or held with both hands on its grips.
+    void inputWeaponMeleeAttack();
+    void useMeleeAttack();
+    // The impact callback of a blow played as a character action, forwarded the same way.
+    void checkMeleeAttackExternally();
     void checkEventsOnStateChange(bool state);
     void setPlayerControllerCurrentIdleIDValue(int newValue);
     void setPlayerControllerMovementValues(bool useNewCarrySpeed, float newCarrySpeed);
