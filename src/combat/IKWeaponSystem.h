@@ -20,8 +20,9 @@ class weaponAnimatorSystem;
 class playerWeaponsManager;
 class playerWeaponSystem;
 namespace engine {
+class Renderer;
 class Task;
-}
+}  // namespace engine
 
 class IKWeaponSystem : public weaponObjectInfo {
   public:
@@ -85,6 +86,8 @@ class IKWeaponSystem : public weaponObjectInfo {
         bool deactivateIKIfNotAiming = false;
         // The weapon's local pose in this hand while hand IK is off.
         Ref<Transform> weaponPositionInHandForDeactivateIK;
+        // The visible hand of this side in first person for a dual pair.
+        Ref<SceneObject> firstPersonHandMesh;
         // The pose of a first-person blow with this hand's weapon.
         Ref<Transform> meleeAttackPosition;
         // The first-person reload movement of this hand's weapon: a curve the weapon follows.
@@ -424,8 +427,23 @@ class IKWeaponSystem : public weaponObjectInfo {
     bool shootAnimatorActive = false;
     bool reloadAnimatorActive = false;
     bool reloadingWeapon = false;
-    // The first-person arms shown with the view model.
+    // The first-person arms shown with the view model; with `disableOnlyFirstPersonArmsMesh`
+    // only their renderers are switched.
     Ref<SceneObject> firstPersonArms;
+    bool disableOnlyFirstPersonArmsMesh = false;
+    Ref<engine::Renderer> firstPersonArmsMesh;
+    std::vector<Ref<engine::Renderer>> extraFirstPersonArmsMeshes;
+    // The character's animator settings while this weapon is drawn in third person.
+    bool setNewAnimatorWeaponID = false;
+    int newAnimatorWeaponID = 0;
+    bool setNewAnimatorDualWeaponID = true;
+    int newAnimatorDualWeaponID = 0;
+    bool setNewAnimatorCrouchID = false;
+    int newAnimatorCrouchID = 0;
+    bool useNewMaxAngleDifference = false;
+    float horizontalMaxAngleDifference = 90;
+    float verticalMaxAngleDifference = 90;
+    bool pivotPointRotationActive = true;
 
     // The world model a drop creates, and the inventory pickup a drop creates when weapons are
     // inventory items (templates).
@@ -609,6 +627,28 @@ class IKWeaponSystem : public weaponObjectInfo {
     // One sway step: the mesh trails the camera input and returns to rest without it.
     void setWeaponSway(float mouseX, float mouseY, float vertical, float horizontal, bool running);
     void resetWeaponSwayValues();
+
+    // ---- state flags, cursor, arms and tag rules (IKWeaponSystemStates.cpp) ----
+    void setWeaponMovingState(bool state) { moving = state; }
+    void setPlayerRunningState(bool state) { playerRunning = state; }
+    bool isCursorHidden() const { return cursorHidden; }
+    void setCursorHiddenState(bool state) { cursorHidden = state; }
+    void setCameraPositionMouseWheelEnabledState(bool state);
+    // Clears the obstacle, run and melee states (the attachment edit uses it).
+    void disableOtherWeaponsStates();
+    void checkIdleAnimatorState(bool state);
+    void checkWalkAnimatorState(bool state);
+    void checkRunAnimatorState(bool state);
+    // Hands the character's animator this weapon's ID, crouch ID and look limits while drawn in
+    // third person, and takes them back otherwise.
+    void checkIfSetNewAnimatorWeaponID();
+    void enableOrDisableFirstPersonArmsDualWeapons(bool state);
+    void setNewFirstPersonArms(SceneObject* newArms);
+    void enableOrDisableFirstPersonArmsFromEditor(bool state) {
+        enableOrDisableFirstPersonArms(state);
+    }
+    bool canWeaponAutoShootOnTag() const;
+    bool canWeaponAvoidShootAtTag() const;
 
     // ---- melee attack with the fire weapon (IKWeaponSystemMelee.cpp) ----
     Ref<Transform> currentMeleeAttackPositionTransform;

@@ -139,6 +139,7 @@ void IKWeaponSystem::quickDrawWeaponThirdPerson() {
     moving = false;
     carryingWeapon = true;
     placeHandsOnWeapon(true);
+    checkIfSetNewAnimatorWeaponID();
     setLastTimeMoved();
 }
 
@@ -157,11 +158,13 @@ void IKWeaponSystem::quickKeepWeaponThirdPerson() {
         weaponSystemManager->enableOrDisableWeaponMesh(false);
     moving = false;
     carryingWeapon = false;
+    checkIfSetNewAnimatorWeaponID();
     setLastTimeMoved();
 }
 
 void IKWeaponSystem::aimOrDrawWeaponThirdPerson(bool state) {
     aiming = state;
+    if (carrying) checkIfSetNewAnimatorWeaponID();
     aimingWeaponInProcess = true;
     if (surfaceDetected) {
         surfaceDetected = false;

@@ -10,11 +10,6 @@
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
 
-void IKWeaponSystem::enableOrDisableFirstPersonArms(bool state) {
-    if (SceneObject* arms = firstPersonArms.get(); arms && arms->activeSelf() != state)
-        arms->setActive(state);
-}
-
 void IKWeaponSystem::resetWeaponPositionInFirstPerson() {
     Transform* keep = firstPersonWeaponInfo.keepPosition.get();
     if (!keep) return;

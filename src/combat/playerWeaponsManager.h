@@ -528,6 +528,30 @@ class playerWeaponsManager : public engine::Behaviour {
     // The weapons in use: both of a pair, or the current one.
     std::vector<IKWeaponSystem*> weaponsInUse() const;
 
+    // ---- the character's animator settings a drawn weapon hands over ----
+    bool ignoreNewAnimatorWeaponIDSettings = false;
+    int currentWeaponID = 0;
+    bool usingNewWeaponID = false;
+    int currentCrouchID = 0;
+    float horizontalMaxAngleDifference = 90;
+    float verticalMaxAngleDifference = 90;
+    float originalHorizontalMaxAngleDifference = 90;
+    float originalVerticalMaxAngleDifference = 90;
+    bool ignoreCrouchWhileWeaponActive = false;
+    bool pivotPointRotationActiveOnCurrentWeapon = true;
+    void setCurrentWeaponID(int value) { currentWeaponID = value; }
+    void setUsingNewWeaponID(bool state) { usingNewWeaponID = state; }
+    void setCurrentCrouchID(int value) { currentCrouchID = value; }
+    void setHorizontalMaxAngleDifference(float value) { horizontalMaxAngleDifference = value; }
+    void setVerticalMaxAngleDifference(float value) { verticalMaxAngleDifference = value; }
+    void setOriginalHorizontalMaxAngleDifference() {
+        horizontalMaxAngleDifference = originalHorizontalMaxAngleDifference;
+    }
+    void setOriginalVerticalMaxAngleDifference() {
+        verticalMaxAngleDifference = originalVerticalMaxAngleDifference;
+    }
+    bool isIgnoreNewAnimatorWeaponIDSettings() const { return ignoreNewAnimatorWeaponIDSettings; }
+
     // ---- state queries and switches for other subsystems (playerWeaponsManagerQueries.cpp) ----
     bool carryingPhysicalObject = false;
     bool reloadingWithAnimationActive = false;
