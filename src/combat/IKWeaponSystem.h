@@ -613,6 +613,8 @@ class IKWeaponSystem : public weaponObjectInfo {
 
     // ---- recoil and sway (IKWeaponSystemRecoil.cpp) ----
     void startRecoil(bool isThirdPersonView);
+    // Hands the shot to the first-person weapon animator.
+    void checkShootAnimatorState(bool state);
     void setWeaponHasRecoilState(bool state);
     void setUseShotShakeState(bool state) {
         useShotShakeInFirstPerson = state;
