@@ -128,6 +128,7 @@ IKWeaponSystem& addFireWeapon(playerWeaponsManager& manager, Transform& weaponsP
     third.walkRecoilPosition = &walkRecoil;
     third.keepPath = {&waypoint};
     third.drawWeaponMovementSpeed = 3;
+    third.aimMovementSpeed = 8;
     // The hands' grips on the weapon (the hand bones point along the grip's forward) and the
     // elbow hints below and outside the shoulders.
     const float back = rifle ? -0.15f : -0.08f, fore = rifle ? 0.05f : -0.06f;

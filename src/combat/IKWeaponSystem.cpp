@@ -70,6 +70,8 @@ void IKWeaponSystem::setLastTimeMoved() {
 void IKWeaponSystem::setCurrentWeaponState(bool state) {
     // The update runs on for 5 s after the weapon stops being current.
     if (currentWeapon && !state) lastTimeWeaponActive = engine::Time::time();
+    // Leaving the current state also ends an explicit hand IK pause.
+    if (!state) IKPausedOnHandsActive = false;
     currentWeapon = state;
     if (weaponSystemManager) {
         weaponSystemManager->setCurrentWeaponState(state);

@@ -7,17 +7,22 @@
 #include <vector>
 
 #include "engine/core/taskHandle.h"
+#include "engine/physics/physicsTypes.h"
+#include "engine/physics/raycastHit.h"
 #include "src/combat/weaponObjectInfo.h"
 #include "src/combat/weaponSwayInfo.h"
+#include "src/core/audio/AudioElement.h"
 #include "src/prelude.h"
 
+class BezierSpline;
 class IKSystem;
 class weaponAnimatorSystem;
 class playerWeaponsManager;
 class playerWeaponSystem;
 namespace engine {
+class Renderer;
 class Task;
-}
+}  // namespace engine
 
 class IKWeaponSystem : public weaponObjectInfo {
   public:
@@ -81,6 +86,15 @@ class IKWeaponSystem : public weaponObjectInfo {
         bool deactivateIKIfNotAiming = false;
         // The weapon's local pose in this hand while hand IK is off.
         Ref<Transform> weaponPositionInHandForDeactivateIK;
+        // The visible hand of this side in first person for a dual pair.
+        Ref<SceneObject> firstPersonHandMesh;
+        // The pose of a first-person blow with this hand's weapon.
+        Ref<Transform> meleeAttackPosition;
+        // The first-person reload movement of this hand's weapon: a curve the weapon follows.
+        bool useReloadMovement = false;
+        Ref<BezierSpline> reloadSpline;
+        float reloadDuration = 1;
+        float reloadLookDirectionSpeed = 11;
         bool useQuickDrawKeepWeapon = false;
     };
 
@@ -175,6 +189,54 @@ class IKWeaponSystem : public weaponObjectInfo {
         float resetWeaponPositionAfterReloadSpeed = 3;
         float resetWeaponPositionAfterActionSpeed = 5;
         float resumeWeaponIKPositionAfterActionSpeed = 8;
+        // A blow with the weapon: in first person the weapon thrusts to its melee pose, in
+        // third person a character action plays it and calls back at the impact.
+        bool useMeleeAttack = false;
+        bool useActionSystemForMeleeAttack = false;
+        std::string meleeAttackActionName;
+        Ref<Transform> meleeAttackPosition;
+        float meleeAttackStartMovementSpeed = 5;
+        float meleeAttackEndMovementSpeed = 5;
+        float meleeAttackEndDelay = 0;
+        Ref<Transform> meleeAttackRaycastPosition;
+        bool useCustomMeleeAttackLayer = false;
+        LayerMask customMeleeAttackLayer;
+        bool useCapsuleRaycast = false;
+        // The ray length, or the capsule radius with the capsule test.
+        float meleeAttackRaycastDistance = 1;
+        float meleeAttackCapsuleDistance = 1.5f;
+        // The radius of the damage sphere round the hit point.
+        float meleeAttackRaycastRadius = 0.3f;
+        float meleeAttackDamageAmount = 0;
+        bool meleeAttackIgnoreShield = false;
+        bool useMeleeAttackShakeInfo = false;
+        bool applyMeleeAtackForce = false;
+        float meleeAttackForceAmount = 0;
+        engine::ForceMode meleeAttackForceMode = engine::ForceMode::Impulse;
+        bool meleeAttackApplyForceToVehicles = false;
+        float meleAttackForceToVehicles = 0;
+        bool useMeleeAttackSound = false;
+        Trelvik::Audio::AudioElement meleeAttackSurfaceAudioElement;
+        Trelvik::Audio::AudioElement meleeAttackAirAudioElement;
+        bool useMeleeAttackParticles = false;
+        Ref<SceneObject> meleeAttackParticles;
+        bool canActivateReactionSystemTemporally = false;
+        int damageReactionID = -1;
+        int damageTypeID = -1;
+        bool damageCanBeBlocked = true;
+        bool ignoreDamageValueOnLayer = false;
+        LayerMask layerToIgnoreDamage;
+        bool checkObjectsToUseRemoteEventsOnDamage = false;
+        LayerMask layerToUseRemoteEventsOnDamage;
+        bool useRemoteEvent = false;
+        std::vector<std::string> remoteEventNameList;
+        bool useRemoteEventToEnableParryInteraction = false;
+        std::vector<std::string> remoteEventToEnableParryInteractionNameList;
+        // The first-person reload movement: the walk pose, then along the curve.
+        bool useReloadMovement = false;
+        Ref<BezierSpline> reloadSpline;
+        float reloadDuration = 1;
+        float reloadLookDirectionSpeed = 11;
         float aimMovementSpeed = 0;
         bool weaponHasRecoil = true;
         float recoilSpeed = 5;
@@ -371,8 +433,23 @@ class IKWeaponSystem : public weaponObjectInfo {
     bool shootAnimatorActive = false;
     bool reloadAnimatorActive = false;
     bool reloadingWeapon = false;
-    // The first-person arms shown with the view model.
+    // The first-person arms shown with the view model; with `disableOnlyFirstPersonArmsMesh`
+    // only their renderers are switched.
     Ref<SceneObject> firstPersonArms;
+    bool disableOnlyFirstPersonArmsMesh = false;
+    Ref<engine::Renderer> firstPersonArmsMesh;
+    std::vector<Ref<engine::Renderer>> extraFirstPersonArmsMeshes;
+    // The character's animator settings while this weapon is drawn in third person.
+    bool setNewAnimatorWeaponID = false;
+    int newAnimatorWeaponID = 0;
+    bool setNewAnimatorDualWeaponID = true;
+    int newAnimatorDualWeaponID = 0;
+    bool setNewAnimatorCrouchID = false;
+    int newAnimatorCrouchID = 0;
+    bool useNewMaxAngleDifference = false;
+    float horizontalMaxAngleDifference = 90;
+    float verticalMaxAngleDifference = 90;
+    bool pivotPointRotationActive = true;
 
     // The world model a drop creates, and the inventory pickup a drop creates when weapons are
     // inventory items (templates).
@@ -542,6 +619,8 @@ class IKWeaponSystem : public weaponObjectInfo {
 
     // ---- recoil and sway (IKWeaponSystemRecoil.cpp) ----
     void startRecoil(bool isThirdPersonView);
+    // Hands the shot to the first-person weapon animator.
+    void checkShootAnimatorState(bool state);
     void setWeaponHasRecoilState(bool state);
     void setUseShotShakeState(bool state) {
         useShotShakeInFirstPerson = state;
@@ -556,6 +635,66 @@ class IKWeaponSystem : public weaponObjectInfo {
     // One sway step: the mesh trails the camera input and returns to rest without it.
     void setWeaponSway(float mouseX, float mouseY, float vertical, float horizontal, bool running);
     void resetWeaponSwayValues();
+
+    // ---- state flags, cursor, arms and tag rules (IKWeaponSystemStates.cpp) ----
+    void setWeaponMovingState(bool state) { moving = state; }
+    void setPlayerRunningState(bool state) { playerRunning = state; }
+    bool isCursorHidden() const { return cursorHidden; }
+    void setCursorHiddenState(bool state) { cursorHidden = state; }
+    void setCameraPositionMouseWheelEnabledState(bool state);
+    // Clears the obstacle, run and melee states (the attachment edit uses it).
+    void disableOtherWeaponsStates();
+    void checkIdleAnimatorState(bool state);
+    void checkWalkAnimatorState(bool state);
+    void checkRunAnimatorState(bool state);
+    // Hands the character's animator this weapon's ID, crouch ID and look limits while drawn in
+    // third person, and takes them back otherwise.
+    void checkIfSetNewAnimatorWeaponID();
+    void enableOrDisableFirstPersonArmsDualWeapons(bool state);
+    void setNewFirstPersonArms(SceneObject* newArms);
+    void enableOrDisableFirstPersonArmsFromEditor(bool state) {
+        enableOrDisableFirstPersonArms(state);
+    }
+    bool canWeaponAutoShootOnTag() const;
+    bool canWeaponAvoidShootAtTag() const;
+
+    // ---- melee attack with the fire weapon (IKWeaponSystemMelee.cpp) ----
+    Ref<Transform> currentMeleeAttackPositionTransform;
+    // The last hit of the melee test.
+    engine::RaycastHit hit;
+    // The entry of a blow: a first-person thrust, or the character action in third person.
+    void walkOrMeleeAttackWeaponPosition();
+    // The impact callback of a blow played as a character action.
+    void checkMeleeAttackExternally();
+    void checkMeleeAttackShakeInfo();
+    // The hit test in front of the camera (first person) or the character, and its effects.
+    void checkMeleeAttackDamage();
+    bool isMeleeAtacking() const { return meleeAtacking; }
+    bool ikPhysicsRaycast(Vector3 origin, Vector3 direction, engine::RaycastHit& rayHit,
+                          float maxDistance, int collisionMask);
+
+    // ---- reloading movement (IKWeaponSystemReload.cpp) ----
+    Ref<Transform> currentReloadPosition;
+    Ref<BezierSpline> spline;
+    float bezierDuration = 1;
+    float lookDirectionSpeed = 11;
+    // Called by the firearm after its pre-reload delay in first person.
+    void reloadWeaponFirstPerson();
+    bool isReloadingWeapon() const;
+    void cancelReloadIfActive();
+    void setReloadingWithAnimationActiveState(bool state);
+    void checkReloadAnimatorState(bool state);
+    void setNewReloadTimeFirstPerson(float newValue);
+    void reloadSingleProjectile();
+    void pauseOrResumePlaySoundOnWeapon(bool state);
+    // Puts a magazine in the supporting hand at the given local pose.
+    void placeMagazineInPlayerHand(Transform& magazineTransform,
+                                   const Transform& magazineInHandTransform);
+    void setInitialProjectilesInMagazine(int newProjectilesInMagazine);
+    int getProjectilesInMagazine() const;
+    bool isCurrentMagazineEmpty() const;
+    // The minor states around a movement: the jump and run states end, the cursor returns.
+    void resetOtherWeaponsStates();
 
     // ---- hand IK during actions (IKWeaponSystemActionIK.cpp) ----
     // False lets the hands go for an action (the weapon sits in the drawing hand), true takes
@@ -594,6 +733,9 @@ class IKWeaponSystem : public weaponObjectInfo {
     float lastTimeWeaponActive = 0;
     engine::TaskHandle weaponMovement;
     engine::TaskHandle actionIKCoroutine;
+    engine::Task reloadWeaponFirstPersonCoroutine();
+    engine::Task weaponStartMeleeAttack(float movementSpeed, float delayEndMeleeAttack);
+    engine::Task meleeBlend(float speed);
     engine::Task enableOrDisableIKOnWeaponsDuringActionCoroutine(bool state, Vector3 position,
                                                                  Quaternion rotation);
     // The hand records that hold the weapon: entry 0 of the side's dual record in a pair, else
@@ -626,7 +768,7 @@ class IKWeaponSystem : public weaponObjectInfo {
     // Whether the character crouches, as its controller says.
     bool characterCrouching() const;
     engine::Task drawOrKeepWeaponTask(bool drawing);
-    engine::Task moveToPoseTask(Ref<Transform> pose);
+    engine::Task thirdPersonAimTask();
     engine::Task firstPersonDrawTask(bool drawing);
     engine::Task oneHandWieldTask(bool rightHand);
     engine::Task twoHandWieldTask();

@@ -139,6 +139,7 @@ void IKWeaponSystem::quickDrawWeaponThirdPerson() {
     moving = false;
     carryingWeapon = true;
     placeHandsOnWeapon(true);
+    checkIfSetNewAnimatorWeaponID();
     setLastTimeMoved();
 }
 
@@ -157,38 +158,144 @@ void IKWeaponSystem::quickKeepWeaponThirdPerson() {
         weaponSystemManager->enableOrDisableWeaponMesh(false);
     moving = false;
     carryingWeapon = false;
+    checkIfSetNewAnimatorWeaponID();
     setLastTimeMoved();
 }
 
 void IKWeaponSystem::aimOrDrawWeaponThirdPerson(bool state) {
     aiming = state;
-    // An aim change ends the obstacle, run and melee poses.
+    if (carrying) checkIfSetNewAnimatorWeaponID();
+    aimingWeaponInProcess = true;
     if (surfaceDetected) {
         surfaceDetected = false;
         setWeaponRegularCursorState(isPlayerCameraFirstPersonActive());
     }
-    weaponInRunPosition = false;
-    playerRunning = false;
-    cursorHidden = false;
-    meleeAtacking = false;
-    Transform* pose =
-        state ? thirdPersonWeaponInfo.aimPosition.get() : thirdPersonWeaponInfo.walkPosition.get();
+    IKWeaponInfo& third = thirdPersonWeaponInfo;
+    Transform* pose = state ? third.aimPosition.get() : third.walkPosition.get();
     // One of a pair (or a one-hand grip) takes the poses of its hand where it has them.
     if (const dualWeaponInfo* hand = currentDualWeaponInfo())
         if (Transform* handPose = state ? hand->aimPosition.get() : hand->walkPosition.get())
             pose = handPose;
+    if (state) {
+        checkIfAddFBAAimPositionOffset();
+        checkIfAddFBAWalkPositionOffset();
+    } else {
+        checkIfAddFBAWalkPositionOffset();
+        checkIfAddFBACrouchPositionOffset();
+    }
+    Transform& weapon = weaponTransformRef();
+    Vector3 position = pose ? pose->localPosition() : weapon.localPosition();
+    Quaternion rotation = pose ? pose->localRotation() : weapon.localRotation();
+    const playerWeaponsManager* manager = weaponsManager.get();
+    const bool aimInputHeld = manager && manager->isAimModeInputPressed();
+    if (fullBodyAwarenessActive) {
+        // Firing from the hip keeps the carry offsets.
+        Vector3 offset = currentFBAWalkPositionOffset, angles = currentFBAWalkRotationOffset;
+        if (state && aimInputHeld) {
+            offset = currentFBAAimPositionOffset;
+            angles = currentFBAAimRotationOffset;
+        } else if (characterCrouching()) {
+            offset = currentFBACrouchPositionOffset;
+            angles = currentFBACrouchRotationOffset;
+        }
+        if (overrideFBAValuesForOffset) {
+            position = offset;
+            rotation = Quaternion::euler(angles);
+        } else {
+            position = position + offset;
+            rotation = rotation * Quaternion::euler(angles);
+        }
+    }
+    weaponPositionTarget = position;
+    weaponRotationTarget = rotation;
     stopWeaponMovement();
-    if (pose) weaponMovement = startTask(moveToPoseTask(pose));
+    if (!manager || !manager->isPauseWeaponAimMovementActive())
+        weaponMovement = startTask(thirdPersonAimTask());
+    else
+        aimingWeaponInProcess = false;
+    weaponInRunPosition = false;
+    playerRunning = false;
+    setCurrentSwayInfo(true);
+    cursorHidden = false;
+    meleeAtacking = false;
     setLastTimeMoved();
+    if (third.useSwayInfo) {
+        setCurrentSwayInfo(true);
+        if (aiming) resetWeaponSwayValues();
+    }
 }
 
-engine::Task IKWeaponSystem::moveToPoseTask(Ref<Transform> pose) {
-    aimingWeaponInProcess = true;
-    if (Transform* target = pose.get()) {
-        const float speed = std::max(thirdPersonWeaponInfo.drawWeaponMovementSpeed, 0.0001f);
-        const float duration =
-            Vector3::distance(weaponTransformRef().position(), target->position()) / speed;
-        co_await approach(target->localPosition(), target->localRotation(), duration);
+engine::Task IKWeaponSystem::thirdPersonAimTask() {
+    Transform& weapon = weaponTransformRef();
+    const IKWeaponInfo& third = thirdPersonWeaponInfo;
+    const bool handsOffWhenNotAiming = isDeactivateIKIfNotAimingActive();
+    if (handsOffWhenNotAiming || IKPausedOnHandsActive) {
+        if (IKPausedOnHandsActive) actionActive = IKPausedOnHandsActive = false;
+        bool rightHand = false;
+        for (IKWeaponsPosition* hand : drawingHands()) {
+            if (hand->limb == 3) rightHand = true;
+            if (!aiming) continue;
+            if (Transform* follower = hand->waypointFollower.get(); follower && hand->position)
+                follower->setPositionAndRotation(hand->position->position(),
+                                                 hand->position->rotation());
+            hand->transformFollowByHand = hand->position;
+            hand->HandIKWeight = 1;
+        }
+        if (aiming && &weapon != &transform()) weapon.setParent(&transform(), true);
+        setHandsIKTargetValue(rightHand ? 0 : 1, rightHand ? 1 : 0);
+        setElbowsIKTargetValue(rightHand ? 0 : 1, rightHand ? 1 : 0);
+    }
+    const playerWeaponsManager* manager = weaponsManager.get();
+    const playerWeaponSystem* firearm = weaponSystemManager.get();
+    const bool reloadingByAnimation = firearm && firearm->isReloadingWithAnimationActive();
+    const bool aimInputHeld = manager && manager->isAimModeInputPressed();
+    const bool alreadyThere =
+        fullBodyAwarenessActive && !aimInputHeld &&
+        Vector3::distance(weapon.localPosition(), weaponPositionTarget) < 0.04f;
+    if (!actionActive && !reloadingByAnimation && (aiming || !handsOffWhenNotAiming) &&
+        !alreadyThere) {
+        moving = true;
+        const Vector3 start = weapon.localPosition();
+        float t = 0;
+        for (;;) {
+            // Without a speed the weapon takes the pose at once rather than never.
+            t = third.aimMovementSpeed > 0
+                    ? t + engine::Time::smoothDeltaTime() * third.aimMovementSpeed
+                    : 1;
+            const float k = std::clamp(t, 0.0f, 1.0f);
+            weapon.setLocalPosition(Vector3::lerp(start, weaponPositionTarget, k));
+            weapon.setLocalRotation(
+                Quaternion::lerp(weapon.localRotation(), weaponRotationTarget, k));
+            co_await engine::nextFrame();
+            if (t >= 1) break;
+        }
+        moving = false;
+    }
+    if (handsOffWhenNotAiming) {
+        if (!aiming) {
+            const bool dual = isUsingDualWeapon();
+            for (IKWeaponsPosition* hand : drawingHands()) {
+                if (Transform* follower = hand->waypointFollower.get(); follower && hand->position)
+                    follower->setPositionAndRotation(hand->position->position(),
+                                                     hand->position->rotation());
+                hand->transformFollowByHand = hand->waypointFollower;
+                Transform* mount =
+                    dual ? (usingRightHandDualWeapon ? rightHandMountPoint.get()
+                                                     : leftHandMountPoint.get())
+                         : (hand->limb == 3 ? rightHandMountPoint.get() : leftHandMountPoint.get());
+                if (!mount) mount = hand->handTransform.get();
+                if (mount) weapon.setParent(mount, true);
+            }
+            setHandsIKTargetValue(0, 0);
+            setElbowsIKTargetValue(0, 0);
+        } else {
+            setHandsIKTargetValue(1, 1);
+            setElbowsIKTargetValue(1, 1);
+        }
+        setGrabbingHandStateOnSingleHand(true, aiming);
     }
     aimingWeaponInProcess = false;
+    if (carryingWeapon && !aiming && !ignoreCrouchWhileWeaponActive && characterCrouching() &&
+        !fullBodyAwarenessActive)
+        enableOrDisableIKOnHands(false);
 }

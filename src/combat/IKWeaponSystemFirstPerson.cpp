@@ -9,11 +9,7 @@
 #include "engine/core/transform.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
-
-void IKWeaponSystem::enableOrDisableFirstPersonArms(bool state) {
-    if (SceneObject* arms = firstPersonArms.get(); arms && arms->activeSelf() != state)
-        arms->setActive(state);
-}
+#include "src/combat/weaponAnimatorSystem.h"
 
 void IKWeaponSystem::resetWeaponPositionInFirstPerson() {
     Transform* keep = firstPersonWeaponInfo.keepPosition.get();
@@ -53,11 +49,31 @@ engine::Task IKWeaponSystem::firstPersonDrawTask(bool drawing) {
     }
     const Vector3 position = pose ? pose->localPosition() : Vector3::zero();
     const Quaternion rotation = pose ? pose->localRotation() : Quaternion::identity();
-    // Holstering takes twice as long over the same distance.
-    const float speed = std::max(info.drawWeaponMovementSpeed, 0.0001f) * (drawing ? 1 : 0.5f);
-    const Vector3 worldTarget = pose ? pose->position() : weaponTransformRef().position();
-    const float duration = Vector3::distance(weaponTransformRef().position(), worldTarget) / speed;
-    co_await approach(position, rotation, duration);
+    weaponAnimatorSystem* animator =
+        useWeaponAnimatorFirstPerson ? mainWeaponAnimatorSystem.get() : nullptr;
+    if (animator) {
+        // The animator plays the draw or holster; the weapon only takes its pose.
+        Transform& weapon = weaponTransformRef();
+        if (drawing) {
+            animator->setDrawState(true);
+            weapon.setLocalPosition(position);
+            weapon.setLocalRotation(rotation);
+            co_await engine::waitForSeconds(animator->getDrawDuration());
+        } else {
+            animator->setHolsterState(true);
+            co_await engine::waitForSeconds(animator->getHolsterDuration());
+            weapon.setLocalPosition(position);
+            weapon.setLocalRotation(rotation);
+            animator->setWeaponInFirstPersonStateActiveState(false);
+        }
+    } else {
+        // Holstering takes twice as long over the same distance.
+        const float speed = std::max(info.drawWeaponMovementSpeed, 0.0001f) * (drawing ? 1 : 0.5f);
+        const Vector3 worldTarget = pose ? pose->position() : weaponTransformRef().position();
+        const float duration =
+            Vector3::distance(weaponTransformRef().position(), worldTarget) / speed;
+        co_await approach(position, rotation, duration);
+    }
     if (!aiming && !carrying) {
         if (holsterParent) setWeaponTransformParent(holsterParent.get());
         resetWeaponPositionInFirstPerson();
@@ -84,7 +100,12 @@ void IKWeaponSystem::aimOrDrawWeaponFirstPerson(bool state) {
         weaponRotationTarget = pose->localRotation();
     }
     stopWeaponMovement();
-    if (pose) weaponMovement = startTask(firstPersonAimTask());
+    weaponAnimatorSystem* animator =
+        useWeaponAnimatorFirstPerson ? mainWeaponAnimatorSystem.get() : nullptr;
+    if (animator) animator->setAimState(aiming);
+    // An animator without its extra aim movement moves the weapon itself.
+    if (pose && (!animator || animator->useAimExtraMovement))
+        weaponMovement = startTask(firstPersonAimTask());
     setLastTimeMoved();
     setCurrentSwayInfo(true);
     if (state) resetWeaponSwayValues();

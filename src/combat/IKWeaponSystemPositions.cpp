@@ -94,10 +94,13 @@ void IKWeaponSystem::updateWeaponState() {
         const bool wanted = fullBody ? record.checkSurfaceCollision && carriedThird &&
                                            (!record.checkSurfaceOnlyOnAiming || aiming)
                                      : record.checkSurfaceCollision && firearm->aimingInThirdPerson;
-        if (wanted && !meleeAtacking && !aimingWeaponInProcess && !actionActive && sinceShot)
+        const bool reloadingByAnimation = manager->isReloadingWithAnimationActive();
+        if (wanted && !manager->ignoreCheckSurfaceCollisionThirdPerson && !meleeAtacking &&
+            !aimingWeaponInProcess && !actionActive && !reloadingByAnimation && sinceShot)
             checkObstacle(thirdPersonWeaponInfo);
         const bool useRun = fullBody ? useRunPositionFBA : useRunPositionThirdPerson;
         if (useRun && carriedThird && !moving && !aiming && !actionActive && !meleeAtacking &&
+            !reloadingByAnimation && !isDeactivateIKIfNotAimingActive() &&
             now > manager->lastTimeFired + timeToCheckRunPosition) {
             bool run = controller && controller->isPlayerMoving(0.1f) &&
                        !controller->isObstacleToAvoidMovementFound();
@@ -106,7 +109,8 @@ void IKWeaponSystem::updateWeaponState() {
         }
     } else if (carriedFirst && !meleeAtacking && !aiming) {
         const IKWeaponInfo& record = firstPersonWeaponInfo;
-        if (!weaponInRunPosition && record.checkSurfaceCollision && sinceShot) {
+        if (!weaponInRunPosition && record.checkSurfaceCollision &&
+            !manager->ignoreCheckSurfaceCollisionFirstPerson && sinceShot) {
             if (manager->carryWeaponInLowerPositionActive) {
                 if (!surfaceDetected) walkOrSurfaceCollision(true);
             } else {

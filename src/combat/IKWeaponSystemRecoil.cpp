@@ -10,14 +10,30 @@
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
+#include "src/combat/weaponAnimatorSystem.h"
 
 void IKWeaponSystem::startRecoil(bool isThirdPersonView) {
     if (weaponsManager && weaponsManager->pauseRecoilOnWeaponActive) return;
     const IKWeaponInfo& info = isThirdPersonView ? thirdPersonWeaponInfo : firstPersonWeaponInfo;
     if (!info.weaponHasRecoil) return;
+    // In first person the weapon animator may play the kick.
+    if (!isThirdPersonView && useWeaponAnimatorFirstPerson)
+        if (const weaponAnimatorSystem* animator = mainWeaponAnimatorSystem.get();
+            animator && (aiming ? animator->useAnimationForRecoilWithAim
+                                : animator->useAnimationForRecoilWithoutAim))
+            checkShootAnimatorState(true);
+    if (shootAnimatorActive) return;
     // A new shot replaces the previous kick.
     stopWeaponMovement();
     weaponMovement = startTask(recoilMovementBack(isThirdPersonView));
+}
+
+void IKWeaponSystem::checkShootAnimatorState(bool state) {
+    if (!useWeaponAnimatorFirstPerson) return;
+    weaponOnRecoil = state;
+    shootAnimatorActive = state;
+    if (weaponAnimatorSystem* animator = mainWeaponAnimatorSystem.get())
+        animator->setShootState(state);
 }
 
 void IKWeaponSystem::setWeaponHasRecoilState(bool state) {

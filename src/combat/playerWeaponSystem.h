@@ -87,6 +87,11 @@ class playerWeaponSystem : public engine::Behaviour {
     bool aimingInFirstPerson = false;
     float lastTimeAimWeapon = 0;
     bool fullBodyAwarenessActive = false;
+    // A sight attachment is in use (attachments set it).
+    bool usingSight = false;
+    bool usingSightFullBodyAwareness = false;
+    void setUsingSightState(bool state) { usingSight = state; }
+    void setUsingSightFullBodyAwareness(bool state) { usingSightFullBodyAwareness = state; }
     bool ignoreSniperSightActive = false;
     bool usingDualWeapon = false;
     bool usingRightHandDualWeapon = false;

@@ -4,6 +4,7 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
+#include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/core/physics/ignoreCollisionSystem.h"
@@ -221,6 +222,9 @@ engine::Task playerWeaponSystem::waitToReload() {
     if (firstPerson ? w.usePreReloadDelayFirstPerson : w.usePreReloadDelayThirdPerson)
         co_await engine::waitForSeconds(firstPerson ? w.preReloadDelayFirstPerson
                                                     : w.preReloadDelayThirdPerson);
+    // In first person the held weapon shows the reload.
+    if (firstPerson)
+        if (IKWeaponSystem* held = IKWeaponManager.get()) held->reloadWeaponFirstPerson();
     if (w.useReloadEvent) {
         if (firstPerson || (fullBodyAwarenessActive && !w.useThirdPersonEventOnReloadOnFBAView)) {
             if (w.useReloadEventFirstPerson)

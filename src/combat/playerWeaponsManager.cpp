@@ -288,6 +288,7 @@ const engine::MessageTable* playerWeaponsManager::messageTable() const {
             .add("inputHoldOrReleaseShootWeapon",
                  &playerWeaponsManager::inputHoldOrReleaseShootWeapon)
             .add("inputReloadWeapon", &playerWeaponsManager::inputReloadWeapon)
+            .add("inputWeaponMeleeAttack", &playerWeaponsManager::inputWeaponMeleeAttack)
             .add("inputAimWeapon", &playerWeaponsManager::inputAimWeapon)
             .add("inputStartAimWeapon", &playerWeaponsManager::inputStartAimWeapon)
             .add("inputStopAimWeapon", &playerWeaponsManager::inputStopAimWeapon)

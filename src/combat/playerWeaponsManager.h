@@ -30,6 +30,7 @@ class Image;
 class Collider;
 class BoxCollider;
 class Animator;
+class RectTransform;
 }  // namespace engine
 
 class playerWeaponsManager : public engine::Behaviour {
@@ -169,6 +170,8 @@ class playerWeaponsManager : public engine::Behaviour {
     Ref<SceneObject> weaponCursorRegular;
     Ref<SceneObject> weaponCursorAimingInFirstPerson;
     Ref<SceneObject> weaponCursorUnableToShoot;
+    // The cursor's screen rectangle, centred again whenever the cursor is shown.
+    Ref<engine::RectTransform> weaponCursorRectTransform;
     // Shows the firearm's own reticle image in place of the cursor.
     Ref<engine::Image> weaponCustomReticle;
     bool useWeaponCursorUnableToShootThirdPerson = true;
@@ -398,6 +401,12 @@ class playerWeaponsManager : public engine::Behaviour {
     // Whether a fire weapon is held drawn.
     virtual bool isPlayerCarringWeapon();
     bool currentWeaponIsMoving() const;
+    // Moving for another reason than an aim movement, which the aim and draw toggles may turn
+    // around.
+    bool currentWeaponIsDrawingOrHolstering() const {
+        return currentWeaponIsMoving() &&
+               !(currentIKWeapon && !usingDualWeapon && currentIKWeapon->aimingWeaponInProcess);
+    }
     // Whether the weapons leave the hands free for another action: nothing owned, or nothing
     // moving, reloading, changing or holstering while the game runs.
     bool checkPlayerIsNotCarringWeapons() const;
@@ -527,9 +536,40 @@ class playerWeaponsManager : public engine::Behaviour {
     // The weapons in use: both of a pair, or the current one.
     std::vector<IKWeaponSystem*> weaponsInUse() const;
 
+    // ---- the character's animator settings a drawn weapon hands over ----
+    bool ignoreNewAnimatorWeaponIDSettings = false;
+    int currentWeaponID = 0;
+    bool usingNewWeaponID = false;
+    int currentCrouchID = 0;
+    float horizontalMaxAngleDifference = 90;
+    float verticalMaxAngleDifference = 90;
+    float originalHorizontalMaxAngleDifference = 90;
+    float originalVerticalMaxAngleDifference = 90;
+    bool ignoreCrouchWhileWeaponActive = false;
+    bool pivotPointRotationActiveOnCurrentWeapon = true;
+    void setCurrentWeaponID(int value) { currentWeaponID = value; }
+    void setUsingNewWeaponID(bool state) { usingNewWeaponID = state; }
+    void setCurrentCrouchID(int value) { currentCrouchID = value; }
+    void setHorizontalMaxAngleDifference(float value) { horizontalMaxAngleDifference = value; }
+    void setVerticalMaxAngleDifference(float value) { verticalMaxAngleDifference = value; }
+    void setOriginalHorizontalMaxAngleDifference() {
+        horizontalMaxAngleDifference = originalHorizontalMaxAngleDifference;
+    }
+    void setOriginalVerticalMaxAngleDifference() {
+        verticalMaxAngleDifference = originalVerticalMaxAngleDifference;
+    }
+    bool isIgnoreNewAnimatorWeaponIDSettings() const { return ignoreNewAnimatorWeaponIDSettings; }
+
     // ---- state queries and switches for other subsystems (playerWeaponsManagerQueries.cpp) ----
     bool carryingPhysicalObject = false;
     bool reloadingWithAnimationActive = false;
+    // The held weapons' obstacle checks are off in that view (scripted scenes switch them).
+    bool ignoreCheckSurfaceCollisionThirdPerson = false;
+    bool ignoreCheckSurfaceCollisionFirstPerson = false;
+    // The weapons do not move to and from their aim poses.
+    bool pauseWeaponAimMovementActive = false;
+    void setPauseWeaponAimMovementActiveState(bool state) { pauseWeaponAimMovementActive = state; }
+    bool isPauseWeaponAimMovementActive() const { return pauseWeaponAimMovementActive; }
     bool fingerPressingTouchPanel = false;
     bool currentWeaponCanAutoShootOnTag = false;
     bool currentWeaponCanWeaponAvoidShootAtTag = false;
@@ -570,6 +610,12 @@ class playerWeaponsManager : public engine::Behaviour {
     }
     void setCarryingPhysicalObjectState(bool state) { carryingPhysicalObject = state; }
     void resetLastAmountOfFiredProjectiles();
+    // A blow with the weapon in hand: each weapon of a pair that is not firing, or the single
+    // one when not firing and drawn in first person or held with both hands on its grips.
+    void inputWeaponMeleeAttack();
+    void useMeleeAttack();
+    // The impact callback of a blow played as a character action, forwarded the same way.
+    void checkMeleeAttackExternally();
     void checkEventsOnStateChange(bool state);
     void setPlayerControllerCurrentIdleIDValue(int newValue);
     void setPlayerControllerMovementValues(bool useNewCarrySpeed, float newCarrySpeed);

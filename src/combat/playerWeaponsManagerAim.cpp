@@ -9,7 +9,7 @@
 
 void playerWeaponsManager::inputAimWeapon() {
     if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput()) return;
-    if (changingWeapon || keepingWeapon || currentWeaponIsMoving()) return;
+    if (changingWeapon || keepingWeapon || currentWeaponIsDrawingOrHolstering()) return;
     aimModeInputPressed = !aimModeInputPressed;
     if (turnFreeFireIntoAim()) return;
     setAimWeaponState(!(isThirdPersonView ? aimingInThirdPerson : aimingInFirstPerson));

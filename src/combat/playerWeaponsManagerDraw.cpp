@@ -9,7 +9,7 @@
 void playerWeaponsManager::inputDrawWeapon() {
     if (!canMove || !weaponsModeActive || playerCurrentlyBusy || !anyWeaponAvailable) return;
     if (!currentIKWeapon || !currentIKWeapon->currentWeapon || usingDualWeapon) return;
-    if (currentWeaponIsMoving()) return;
+    if (currentWeaponIsDrawingOrHolstering()) return;
     if (IKWeaponSystem* half = currentIKWeapon.get(); half->isWeaponConfiguredAsDualWeapon()) {
         // Half of a pair draws the pair, each weapon on its own side.
         chooseDualWeaponIndex = getWeaponSystemKeyNumber(*half);

@@ -16,12 +16,14 @@
 #include "engine/ui/text.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/body/IKSystem.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/character/ragdollActivator.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/devices/usingDevicesSystem.h"
 #include "src/items/inventoryManager.h"
 
 bool playerWeaponsManager::dropWeaponCheckingMinDelay() {
@@ -303,6 +305,11 @@ void playerWeaponsManager::stopShowObjectMessageCoroutine() {
 
 engine::Task playerWeaponsManager::showMessageTask(std::string message, float duration,
                                                    Ref<SceneObject> panel) {
+    // The prompt of the device in reach is written again, so the message does not hide it.
+    if (SceneObject* player = playerGameObject.get())
+        if (auto* registry = player->getComponent<playerComponentsManager>())
+            if (usingDevicesSystem* devices = registry->getUsingDevicesSystem())
+                devices->checkDeviceName();
     panel->setActive(true);
     if (auto* text = panel->getComponentInChildren<engine::Text>(true)) text->text = message;
     co_await engine::waitForSeconds(duration);

@@ -5,6 +5,7 @@
 #include "engine/core/task.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rectTransform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "src/camera/playerCamera.h"
@@ -152,7 +153,12 @@ void playerWeaponsManager::enableOrDisableWeaponCursor(bool value) {
     if (!regular) return;
     SceneObject* firstPersonAim = weaponCursorAimingInFirstPerson.get();
     IKWeaponSystem* weapon = currentIKWeapon.get();
-    const bool aimReticle = weapon && weapon->isUseReticleOnAimingEnabled();
+    playerWeaponSystem* firearm = currentWeaponSystem.get();
+    // In full-body awareness a sight in use replaces the aiming reticle while the aim is held.
+    const bool sightReplacesReticle = fullBodyAwarenessActive && firearm &&
+                                      firearm->usingSightFullBodyAwareness && aimModeInputPressed;
+    const bool aimReticle =
+        weapon && weapon->isUseReticleOnAimingEnabled() && !sightReplacesReticle;
     const bool reticle = weapon && weapon->isUseReticleEnabled();
     if (carryingWeaponInThirdPerson) {
         setShown(regular, value);
@@ -166,7 +172,14 @@ void playerWeaponsManager::enableOrDisableWeaponCursor(bool value) {
         setShown(firstPersonAim, value);
         checkRegularCustomWeaponReticle(regular, value, false);
     } else if (aimingInFirstPerson) {
-        if (aimReticle) {
+        auto sighted = [](const playerWeaponSystem* f) { return f && f->usingSight; };
+        const bool usingSight = usingDualWeapon ? sighted(currentRightWeaponSystem.get()) ||
+                                                      sighted(currentLeftWeaponSystem.get())
+                                                : sighted(firearm);
+        if (usingSight) {
+            // The sight draws its own reticle.
+            setShown(firstPersonAim, false);
+        } else if (aimReticle) {
             setShown(firstPersonAim, value);
             checkRegularCustomWeaponReticle(firstPersonAim, value, true);
         } else {
@@ -181,6 +194,10 @@ void playerWeaponsManager::enableOrDisableWeaponCursor(bool value) {
     const bool anyShown = regular->activeSelf() || (firstPersonAim && firstPersonAim->activeSelf());
     if (!anyShown) setShown(weaponCursorUnableToShoot.get(), false);
     checkIfAnyReticleActive();
+    if (engine::RectTransform* rect = weaponCursorRectTransform.get(); rect && value) {
+        const playerCamera* camera = getPlayerCamera();
+        if (!camera || camera->isCameraTypeFree()) rect->anchoredPosition = Vector2(0, 0);
+    }
 }
 
 void playerWeaponsManager::checkRegularCustomWeaponReticle(SceneObject* cursorToCheck, bool state,

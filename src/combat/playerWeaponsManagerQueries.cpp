@@ -113,6 +113,39 @@ void playerWeaponsManager::resetLastAmountOfFiredProjectiles() {
     }
 }
 
+void playerWeaponsManager::inputWeaponMeleeAttack() {
+    if (!shootWeaponEnabled || !canUseCarriedWeaponsInput()) return;
+    useMeleeAttack();
+}
+
+void playerWeaponsManager::useMeleeAttack() {
+    if (usingDualWeapon) {
+        if (IKWeaponSystem* right = currentRightIKWeapon.get(); right && !shootingRightWeapon)
+            right->walkOrMeleeAttackWeaponPosition();
+        if (IKWeaponSystem* left = currentLeftIkWeapon.get(); left && !shootingLeftWeapon)
+            left->walkOrMeleeAttackWeaponPosition();
+        return;
+    }
+    IKWeaponSystem* weapon = currentIKWeapon.get();
+    if (weapon && !shootingSingleWeapon &&
+        (carryingWeaponInFirstPerson || weapon->isWeaponHandsOnPositionToAim()))
+        weapon->walkOrMeleeAttackWeaponPosition();
+}
+
+void playerWeaponsManager::checkMeleeAttackExternally() {
+    if (usingDualWeapon) {
+        if (IKWeaponSystem* right = currentRightIKWeapon.get(); right && !shootingRightWeapon)
+            right->checkMeleeAttackExternally();
+        if (IKWeaponSystem* left = currentLeftIkWeapon.get(); left && !shootingLeftWeapon)
+            left->checkMeleeAttackExternally();
+        return;
+    }
+    IKWeaponSystem* weapon = currentIKWeapon.get();
+    if (weapon && !shootingSingleWeapon &&
+        (carryingWeaponInFirstPerson || weapon->isWeaponHandsOnPositionToAim()))
+        weapon->checkMeleeAttackExternally();
+}
+
 void playerWeaponsManager::checkEventsOnStateChange(bool state) {
     if (!useEventsOnStateChange) return;
     (state ? evenOnStateEnabled : eventOnStateDisabled).invoke();

@@ -7,6 +7,7 @@
 
 #include "content/levels/course/demoCamera.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
@@ -280,6 +281,38 @@ TEST_F(AimViewShakeAndHUD, OneCustomCameraReticleShowsAtATime) {
     EXPECT_FALSE(sword.activeSelf());
     EXPECT_FALSE(rig->externalReticleCurrentlyActive);
     EXPECT_TRUE(rig->cameraReticleCurrentlyActive);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AimViewShakeAndHUD, ASightInUseHidesTheFirstPersonAimCursorAndTheCursorIsCentredAgain) {
+    buildWithRig();
+    engine::SceneObject& general = object("Weapon Cursor");
+    engine::SceneObject& regular = object("Regular Cursor", &general.transform());
+    engine::SceneObject& aimCursor = object("Aim Cursor", &general.transform());
+    weapons->weaponCursor = &general;
+    weapons->weaponCursorRegular = &regular;
+    weapons->weaponCursorAimingInFirstPerson = &aimCursor;
+    auto& rect = object("Cursor Rect").addComponent<engine::RectTransform>();
+    rect.anchoredPosition = engine::Vector2(40, -12);
+    weapons->weaponCursorRectTransform = &rect;
+    pistolGun->weaponSettings.useAimReticleFirstPerson = true;
+    weapons->isThirdPersonView = false;
+    weapons->firstPersonActive = true;
+    drawAndWait();
+    weapons->inputAimWeapon();
+    step(5);
+    ASSERT_TRUE(weapons->aimingInFirstPerson);
+    weapons->enableOrDisableWeaponCursor(true);
+    EXPECT_TRUE(aimCursor.activeSelf());
+    EXPECT_EQ(rect.anchoredPosition, engine::Vector2(0, 0));
+
+    pistolGun->setUsingSightState(true);
+    weapons->enableOrDisableWeaponCursor(true);
+    EXPECT_FALSE(aimCursor.activeSelf());
+    EXPECT_FALSE(regular.activeSelf());
 }
 
 }  // namespace

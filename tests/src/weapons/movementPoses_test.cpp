@@ -94,6 +94,59 @@ TEST_F(MovementPoses, AWallInFrontOfTheMuzzleLowersTheAimedWeaponUntilItIsGone) 
     EXPECT_TRUE(pistol->surfaceDetected);
 }
 
+TEST_F(MovementPoses, TheWallIsNotLookedAtWhileIgnoredOrWhileReloadingByAnimation) {
+    buildPoses();
+    drawAndAim();
+    step(60);
+    engine::SceneObject& wall = wallAhead(0.45f);
+    weapons->ignoreCheckSurfaceCollisionThirdPerson = true;
+    step(30);
+    EXPECT_FALSE(pistol->surfaceDetected);
+    weapons->ignoreCheckSurfaceCollisionThirdPerson = false;
+    weapons->setReloadingWithAnimationActiveState(true);
+    step(30);
+    EXPECT_FALSE(pistol->surfaceDetected);
+    weapons->setReloadingWithAnimationActiveState(false);
+    step(30);
+    EXPECT_TRUE(pistol->surfaceDetected);
+    wall.setActive(false);
+}
+
+TEST_F(MovementPoses, TheThirdPersonAimBlendsAtItsSpeedAndCanBePausedOrTakenAtOnce) {
+    buildPoses();
+    drawAndWait();
+    IKWeaponSystem::IKWeaponInfo& third = pistol->thirdPersonWeaponInfo;
+    const Vector3 aimed = third.aimPosition->localPosition();
+    const Vector3 walk = third.walkPosition->localPosition();
+    third.aimMovementSpeed = 6;  // t reaches 1 after 10 frames
+    weapons->inputAimWeapon();
+    step(1);
+    EXPECT_TRUE(pistol->moving);
+    EXPECT_TRUE(pistol->aimingWeaponInProcess);
+    step(10);
+    EXPECT_FALSE(pistol->moving);
+    EXPECT_FALSE(pistol->aimingWeaponInProcess);
+    EXPECT_LT(Vector3::distance(local(), aimed), 1e-4f);
+
+    // Paused aim movement: the aim flag changes, the weapon stays.
+    weapons->setPauseWeaponAimMovementActiveState(true);
+    weapons->inputAimWeapon();
+    step(20);
+    EXPECT_FALSE(pistol->aiming);
+    EXPECT_LT(Vector3::distance(local(), aimed), 1e-4f);
+    weapons->setPauseWeaponAimMovementActiveState(false);
+
+    // Without a speed the pose is taken in one step instead of never.
+    third.aimMovementSpeed = 0;
+    weapons->inputAimWeapon();
+    step(2);
+    EXPECT_FALSE(pistol->moving);
+    EXPECT_LT(Vector3::distance(local(), aimed), 1e-4f);
+    weapons->inputAimWeapon();
+    step(2);
+    EXPECT_LT(Vector3::distance(local(), walk), 1e-4f);
+}
+
 TEST_F(MovementPoses, MovingCarriesTheWeaponInItsRunPoseAndLandingHoldsBeforeTheWalkPose) {
     buildPoses();
     pistol->useRunPositionThirdPerson = true;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "src/combat/weaponAnimatorSystem.h"
 #include "tests/src/weapons/weaponScene.h"
@@ -145,6 +147,52 @@ TEST_F(WeaponAnimator, SwitchingTheAnimatorOffPutsTheMeshPartsBack) {
     EXPECT_EQ(part.localPosition(), engine::Vector3(0, 0.01f, 0.05f));
     EXPECT_EQ(root.localPosition(), engine::Vector3::zero());
     EXPECT_FALSE(animator->weaponInFirstPersonStateActive);
+}
+
+TEST_F(WeaponAnimator, TheHeldWeaponPlaysDrawFireReloadAndHolsterThroughTheAnimator) {
+    buildAnimator();
+    animator->useAnimationForRecoilWithoutAim = true;
+    animator->drawDuration = animator->holsterDuration = 0.2f;
+    animator->reloadWithAmmoDuration = 0.3f;
+    pistol->firstPersonWeaponInfo.useReloadMovement = true;
+    weapons->isThirdPersonView = false;
+    weapons->firstPersonActive = true;
+    std::vector<std::string> played;
+    auto record = [&] {
+        if (played.empty() || played.back() != animator->getLastStatePlayed())
+            played.push_back(animator->getLastStatePlayed());
+    };
+    weapons->inputDrawWeapon();
+    for (int i = 0; i < 60; ++i) {
+        step(1);
+        record();
+    }
+    ASSERT_TRUE(weapons->carryingWeaponInFirstPerson);
+    weapons->canFireWeaponsWithoutAiming = true;
+    press();
+    step(1);
+    release();
+    record();
+    EXPECT_TRUE(pistol->shootAnimatorActive);
+    for (int i = 0; i < 30; ++i) {
+        step(1);
+        record();
+    }
+    EXPECT_FALSE(pistol->shootAnimatorActive);
+    pistolGun->weaponSettings.clipSize = 3;
+    weapons->inputReloadWeapon();
+    for (int i = 0; i < 240; ++i) {
+        step(1);
+        record();
+    }
+    weapons->inputDrawWeapon();
+    for (int i = 0; i < 60; ++i) {
+        step(1);
+        record();
+    }
+    EXPECT_FALSE(weapons->carryingWeaponInFirstPerson);
+    EXPECT_EQ(played, (std::vector<std::string>{"Draw", "Shoot", "Idle", "Reload With Ammo", "Idle",
+                                                "Holster"}));
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+// The held weapon's small states: the animator settings it hands the character while drawn in
+// third person (never from the left weapon of a pair), the first-person arms and the dual
+// hands, the minor states a movement clears, and the end of an explicit pause when the weapon
+// stops being current.
+#include <gtest/gtest.h>
+
+#include "tests/src/weapons/weaponScene.h"
+
+namespace {
+
+class WeaponStates : public WeaponScene {};
+
+TEST_F(WeaponStates, ADrawnWeaponHandsTheCharacterItsAnimatorSettings) {
+    build();
+    pistol->setNewAnimatorWeaponID = true;
+    pistol->newAnimatorWeaponID = 4;
+    pistol->setNewAnimatorCrouchID = true;
+    pistol->newAnimatorCrouchID = 2;
+    pistol->useNewMaxAngleDifference = true;
+    pistol->horizontalMaxAngleDifference = 45;
+    weapons->originalHorizontalMaxAngleDifference = 80;
+    pistol->quickDrawWeaponThirdPerson();
+    EXPECT_EQ(weapons->currentWeaponID, 4);
+    EXPECT_TRUE(weapons->usingNewWeaponID);
+    EXPECT_EQ(weapons->currentCrouchID, 2);
+    EXPECT_EQ(weapons->horizontalMaxAngleDifference, 45);
+    EXPECT_TRUE(weapons->ignoreCrouchWhileWeaponActive);
+    pistol->quickKeepWeaponThirdPerson();
+    EXPECT_EQ(weapons->currentWeaponID, 0);
+    EXPECT_FALSE(weapons->usingNewWeaponID);
+    EXPECT_EQ(weapons->currentCrouchID, 0);
+    EXPECT_EQ(weapons->horizontalMaxAngleDifference, 80);
+
+    // The left weapon of a pair leaves the settings alone.
+    pistol->usingDualWeapon = true;
+    pistol->usingRightHandDualWeapon = false;
+    pistol->carrying = true;
+    pistol->checkIfSetNewAnimatorWeaponID();
+    EXPECT_EQ(weapons->currentWeaponID, 0);
+    pistol->usingDualWeapon = false;
+}
+
+TEST_F(WeaponStates, TheArmsOrTheDualHandOfTheWeaponsSideShow) {
+    build();
+    engine::SceneObject& arms = object("Arms");
+    engine::SceneObject& rightHand = object("Right Hand");
+    engine::SceneObject& leftHand = object("Left Hand");
+    pistol->firstPersonArms = &arms;
+    pistol->firstPersonWeaponInfo.rightHandDualWeaopnInfo.firstPersonHandMesh = &rightHand;
+    pistol->firstPersonWeaponInfo.leftHandDualWeaponInfo.firstPersonHandMesh = &leftHand;
+    pistol->enableOrDisableFirstPersonArms(true);
+    EXPECT_TRUE(arms.activeSelf());
+    EXPECT_FALSE(rightHand.activeSelf() || leftHand.activeSelf());
+    pistol->usingDualWeapon = true;
+    pistol->usingRightHandDualWeapon = false;
+    pistol->enableOrDisableFirstPersonArms(true);
+    EXPECT_FALSE(arms.activeSelf());
+    EXPECT_TRUE(leftHand.activeSelf());
+    EXPECT_FALSE(rightHand.activeSelf());
+    pistol->usingDualWeapon = false;
+}
+
+TEST_F(WeaponStates, MinorStatesClearAndLeavingTheCurrentStateEndsAPause) {
+    build();
+    pistol->surfaceDetected = pistol->weaponInRunPosition = pistol->meleeAtacking = true;
+    pistol->setCursorHiddenState(true);
+    pistol->disableOtherWeaponsStates();
+    EXPECT_FALSE(pistol->surfaceDetected || pistol->weaponInRunPosition || pistol->meleeAtacking ||
+                 pistol->isCursorHidden());
+    pistol->setIKPausedOnHandsActiveState(true);
+    pistol->setCurrentWeaponState(false);
+    EXPECT_FALSE(pistol->IKPausedOnHandsActive);
+    pistolGun->weaponSettings.autoShootOnTag = true;
+    EXPECT_TRUE(pistol->canWeaponAutoShootOnTag());
+    EXPECT_FALSE(pistol->canWeaponAvoidShootAtTag());
+}
+
+}  // namespace
