@@ -1,5 +1,6 @@
 #include "engine/io/nrbf/nrbfRecordEncoder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -15,14 +16,23 @@ RecordEncoder::RecordEncoder(std::int32_t maxObjectId, std::function<bool(std::i
 
 std::vector<std::uint8_t> RecordEncoder::finish() {
     put(RecordType::MessageEnd);
+    out_.resize(used_);  // shrinking keeps the buffer: no copy
+    used_ = 0;
     return std::move(out_);
+}
+
+// Doubles the buffer (at least to the bytes asked for), so growth costs amortised O(1) a byte.
+void RecordEncoder::grow(std::size_t n) {
+    out_.resize(std::max({used_ + n, out_.size() * 2, std::size_t(256)}));
+}
+
+void RecordEncoder::putBytes(const void* bytes, std::size_t n) {
+    if (n != 0) std::memcpy(room(n), bytes, n);
 }
 
 template <class T>
 void RecordEncoder::putRaw(T value) {
-    std::size_t at = out_.size();
-    out_.resize(at + sizeof(T));
-    byteOrder::storeLittle(value, out_.data() + at);  // the format is little-endian
+    byteOrder::storeLittle(value, room(sizeof(T)));  // the format is little-endian
 }
 
 void RecordEncoder::putString(std::string_view text) {
@@ -42,7 +52,7 @@ void RecordEncoder::putStringBytes(std::string_view bytes) {
         length >>= 7;
     }
     putByte(static_cast<std::uint8_t>(length));
-    out_.insert(out_.end(), bytes.begin(), bytes.end());
+    putBytes(bytes.data(), bytes.size());
 }
 
 void RecordEncoder::header(std::int32_t rootId, std::int32_t headerId) {
@@ -254,7 +264,7 @@ void RecordEncoder::primitive(const Value& v, const std::string& decimalText) {
         case PrimitiveType::Char: {
             std::string text;
             utf8::appendCodeUnit(text, v.asChar());
-            out_.insert(out_.end(), text.begin(), text.end());
+            putBytes(text.data(), text.size());
             return;
         }
         case PrimitiveType::Decimal:

@@ -25,7 +25,9 @@ class RecordEncoder {
     // object ids reach the largest id, where libraries take the smallest free positive ids.
     RecordEncoder(std::int32_t maxObjectId, std::function<bool(std::int32_t)> idInUse);
 
-    void reserve(std::size_t bytes) { out_.reserve(bytes); }
+    void reserve(std::size_t bytes) {
+        if (bytes > out_.size()) out_.resize(bytes);
+    }
     std::vector<std::uint8_t> finish();  // the message end record, then the bytes
 
     void header(std::int32_t rootId, std::int32_t headerId);
@@ -50,8 +52,17 @@ class RecordEncoder {
     bool replacedText() const { return replacedText_; }
 
   private:
-    void put(RecordType tag) { out_.push_back(static_cast<std::uint8_t>(tag)); }
-    void putByte(std::uint8_t b) { out_.push_back(b); }
+    void put(RecordType tag) { putByte(static_cast<std::uint8_t>(tag)); }
+    void putByte(std::uint8_t b) { *room(1) = b; }
+    // Room for `n` more bytes at the end of the stream, the write position moved past them.
+    std::uint8_t* room(std::size_t n) {
+        if (out_.size() - used_ < n) grow(n);
+        std::uint8_t* at = out_.data() + used_;
+        used_ += n;
+        return at;
+    }
+    void grow(std::size_t n);
+    void putBytes(const void* bytes, std::size_t n);
     template <class T>
     void putRaw(T value);
     void putInt32(std::int32_t v) { putRaw(v); }
@@ -64,7 +75,10 @@ class RecordEncoder {
     std::int32_t metadataId(const ClassLayout* layout);
     std::int32_t findMetadataId(const ClassLayout* layout);
 
+    // The stream so far is the first `used_` bytes; the buffer past them is room to write into,
+    // so a value costs a copy of its bytes and no resize of its own.
     std::vector<std::uint8_t> out_;
+    std::size_t used_ = 0;
     std::function<bool(std::int32_t)> idInUse_;
     std::unordered_map<std::string, std::int32_t> libraries_;
     std::unordered_map<const ClassLayout*, std::int32_t> layoutIds_;
