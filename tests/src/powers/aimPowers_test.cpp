@@ -211,8 +211,10 @@ TEST_F(AimPowers, aimAssistLocksTheCameraOntoATargetInRangeWhileAiming) {
         enemy.setTag("enemy");
         enemy.transform().setPosition(c.at);
         powers->inputSetAimPowerState(true);
-        EXPECT_TRUE(camera->useMaxDistanceToCameraCenter);
-        EXPECT_FLOAT_EQ(camera->maxDistanceToCameraCenter, 500);
+        // The aim assist's reach holds while locked on; a search that finds nothing ends the
+        // lock at once and gives the camera its own reach back.
+        EXPECT_EQ(camera->useMaxDistanceToCameraCenter, c.locks);
+        EXPECT_FLOAT_EQ(camera->maxDistanceToCameraCenter, c.locks ? 500 : 0);
         EXPECT_EQ(camera->isPlayerLookingAtTarget(), c.locks);
         if (c.locks) {
             // The rig turns until the target sits under the reticle, at the screen's middle.
