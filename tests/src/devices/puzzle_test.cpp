@@ -185,3 +185,75 @@ TEST_F(Puzzles, APieceLeavingTheVolumeComesBackAtTheRespawnPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// A slot at the origin with its piece already inside its volume; the piece is moved by hand.
+class Slots : public DevicesScene {
+  protected:
+    placeObjectSystem* slot = nullptr;
+    SceneObject* piece = nullptr;
+    recorderOfPuzzle* recorder = nullptr;
+
+    void build(Vector3 piecePosition, Quaternion pieceRotation) {
+        SceneObject& s = object("Slot");
+        s.transform().setPosition(Vector3(10, 0, 0));
+        s.addComponent<engine::BoxCollider>(Vector3(2, 2, 2)).setIsTrigger(true);
+        slot = &s.addComponent<placeObjectSystem>();
+        piece = &object("Piece");
+        piece->transform().setPosition(piecePosition);
+        piece->transform().setRotation(pieceRotation);
+        piece->addComponent<engine::Rigidbody>().setIsKinematic(true);
+        piece->addComponent<engine::BoxCollider>(Vector3(0.2f, 0.2f, 0.2f));
+        slot->objectToPlace = piece;
+        slot->placeObjectPositionSpeed = 1;
+        recorder = &object("Recorder").addComponent<recorderOfPuzzle>();
+        recorder->calls = &calls;
+        slot->objectPlacedEvent.addPersistentListener(*recorder, &recorderOfPuzzle::placed);
+    }
+};
+
+TEST_F(Slots, ARotationLimitHoldsThePieceUntilItIsTurnedWithin30Degrees) {
+    build(Vector3(10, 0, 0.5f), Quaternion::euler(0, 31, 0));
+    slot->useRotationLimit = true;
+    step(5);
+    EXPECT_TRUE(slot->objectInsideTrigger);
+    EXPECT_FALSE(slot->objectPlaced);
+    piece->transform().setRotation(Quaternion::euler(0, 29, 0));
+    step();
+    EXPECT_TRUE(slot->objectPlaced);
+}
+
+TEST_F(Slots, EarlierPlacementsMustMatchExactly) {
+    build(Vector3(10, 0, 0.5f), Quaternion::identity());
+    slot->usePositionLimit = true;
+    slot->maxPositionDistance = 1;
+    slot->needsOtherObjectPlacedBefore = true;
+    slot->numberOfObjectsToPlaceBefore = 2;
+    step(3);
+    EXPECT_FALSE(slot->objectPlaced);
+    slot->increaseNumberObjectsPlaced();
+    step(3);
+    EXPECT_FALSE(slot->objectPlaced);
+    slot->increaseNumberObjectsPlaced();
+    step();
+    EXPECT_TRUE(slot->objectPlaced);
+}
+
+TEST_F(Slots, TheGlideGivesUpAfterThreeSecondsAndStillFires) {
+    // Without limits the piece is taken as it enters. At this speed the glide's fraction stays
+    // far below 1, so the glide cannot end by arriving and waits out its 3 s.
+    build(Vector3(10, 0, 0.5f), Quaternion::identity());
+    slot->placeObjectPositionSpeed = 0.001f;
+    step(3);
+    ASSERT_TRUE(slot->objectPlaced);
+    step(150);
+    EXPECT_TRUE(calls.empty());
+    step(60);
+    EXPECT_EQ(calls, std::vector<std::string>{"placed"});
+    slot->resetNumberObjectsPlaced();
+    EXPECT_FALSE(slot->objectPlaced);
+    EXPECT_FALSE(slot->objectInsideTrigger);
+}
+
+}  // namespace
