@@ -17,6 +17,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/combat/playerWeaponsManager.h"
+#include "src/devices/examine/examineObjectSystem.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/ui/menuPause.h"
 
@@ -31,6 +32,8 @@ void moveDeviceToCamera::start() {
         for (const Ref<SceneObject>& o : disabledObjectList)
             if (o) o->setActive(false);
     originalDistanceFromCamera = distanceFromCamera;
+    if (activateExaminateObjectSystem && !examineObjectManager)
+        examineObjectManager = getComponent<examineObjectSystem>();
     if (objectHasActiveRigidbody && !mainRigidbody)
         mainRigidbody = deviceGameObject->getComponent<Rigidbody>();
 }
@@ -134,6 +137,8 @@ void moveDeviceToCamera::moveCamera(bool state) {
             if (devices) devices->setExamineteDevicesCameraState(false, useBlurUIPanel);
         }
     }
+    if (activateExaminateObjectSystem && examineObjectManager)
+        examineObjectManager->examineDevice();
 }
 
 void moveDeviceToCamera::checkCameraPosition() {

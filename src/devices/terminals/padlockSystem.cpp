@@ -17,6 +17,7 @@
 #include "src/character/playerController.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/devices/electronicDevice.h"
+#include "src/devices/examine/examineObjectSystem.h"
 #include "src/devices/terminals/deviceScreenTouches.h"
 #include "src/devices/terminals/padlockSystemPlayerManagement.h"
 #include "src/input/playerInputManager.h"
@@ -40,6 +41,7 @@ void padlockSystem::setUp() {
     wire(corretPassAudioElement, corretPassSound);
     wire(keyPressAudioElement, keyPressSound);
     deviceManager = getComponent<electronicDevice>();
+    if (!examineObjectManager) examineObjectManager = getComponent<examineObjectSystem>();
     wheelTasks.resize(wheels.size());
     currentCodeOnWheels = getCurrentCodeOnWheels();
 }
@@ -298,9 +300,7 @@ engine::Task padlockSystem::stopUsingAfterDelay() {
 }
 
 void padlockSystem::changeExamineObjectState(bool state) {
-    // The padlock is examined through the examine component when one sits on its object; that
-    // component is not part of this build, so the state is kept by the padlock alone.
-    (void)state;
+    if (examineObjectManager) examineObjectManager->setExamineDeviceState(state);
 }
 
 void padlockSystem::playSound(Trelvik::Audio::AudioElement& element) {

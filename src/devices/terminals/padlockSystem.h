@@ -17,6 +17,7 @@ class Task;
 }
 
 class electronicDevice;
+class examineObjectSystem;
 class playerInputManager;
 class padlockSystemPlayerManagement;
 
@@ -55,6 +56,7 @@ class padlockSystem : public engine::Behaviour {
     Vector3 currentWheelMarkOffset;
     Ref<AudioSource> audioSource;
     Ref<electronicDevice> deviceManager;
+    Ref<examineObjectSystem> examineObjectManager;
 
     // ---- run-time state ----
     bool unlocked = false;
