@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/trueTypeFont.h"
 #include "src/progression/map/mapTileBuilder.h"
+#include "src/progression/map/mapUISystem.h"
 #include "src/progression/mapCreator.h"
 #include "src/progression/mapSystem.h"
 
@@ -108,8 +109,17 @@ void mapWindowPanel::buildCompass() {
 }
 
 // Below the map: the selected object's name and description on the left, the floor number,
-// and the three buttons on the right.
+// and the three buttons on the right, all held by the map's menu panel on the window's root.
 void mapWindowPanel::buildMenu(SceneObject& root) {
+    mapUISystem& ui = root.addComponent<mapUISystem>();
+    menuPanel = &ui;
+    ui.menuPanelObject = &root;
+    ui.mapContent = &root;
+    ui.mapWindow = dynamic_cast<engine::RectTransform*>(&root.transform());
+    ui.playerMapIcon = playerIcon;
+    ui.currenMapIconPressed =
+        currentMapIconPressed ? &currentMapIconPressed->sceneObject() : nullptr;
+    ui.currentMapZoneText = title;
     const auto label = [&](const char* name, Vector2 at, Vector2 size, int fontSize,
                            engine::TextAnchor anchor) {
         auto& rt = element(root, name, at, size);
@@ -121,51 +131,63 @@ void mapWindowPanel::buildMenu(SceneObject& root) {
         text.raycastTarget = false;
         return Ref<engine::Text>(&text);
     };
-    mapObjectNameField = label("Map Object Name", Vector2(-150, -222), Vector2(290, 20), 15,
-                               engine::TextAnchor::MiddleLeft);
-    mapObjectInfoField = label("Map Object Description", Vector2(-150, -242), Vector2(290, 18), 12,
-                               engine::TextAnchor::MiddleLeft);
-    currentFloorNumberText = label("Current Floor Number", Vector2(270, 185), Vector2(40, 24), 16,
-                                   engine::TextAnchor::MiddleCenter);
+    ui.mapObjectNameField = label("Map Object Name", Vector2(-150, -222), Vector2(290, 20), 15,
+                                  engine::TextAnchor::MiddleLeft);
+    ui.mapObjectInfoField = label("Map Object Description", Vector2(-150, -242), Vector2(290, 18),
+                                  12, engine::TextAnchor::MiddleLeft);
+    ui.currentFloorNumberText = label("Current Floor Number", Vector2(270, 185), Vector2(40, 24),
+                                      16, engine::TextAnchor::MiddleCenter);
+    // Each button calls its handler on the panel, which forwards to the player's map.
     const auto button = [&](const char* name, const char* caption, Vector2 at, Color color,
-                            void (mapSystem::*press)()) {
+                            void (mapUISystem::*press)()) {
         auto& rt = element(root, name, at, Vector2(90, 30));
         auto& image = rt.sceneObject().addComponent<engine::Image>();
         image.color = color;
         auto& pressable = rt.sceneObject().addComponent<engine::Button>();
-        Ref<mapWindowPanel> self(this);
-        pressable.onClick.addListener([self, press] {
-            if (mapWindowPanel* panel = self.get())
-                if (mapSystem* m = panel->map.get()) (m->*press)();
+        Ref<mapUISystem> panel(&ui);
+        pressable.onClick.addListener([panel, press] {
+            if (mapUISystem* p = panel.get()) (p->*press)();
         });
         label((std::string(name) + " Text").c_str(), at, Vector2(90, 30), 13,
               engine::TextAnchor::MiddleCenter)
             ->text = caption;
         return Ref<engine::Image>(&image);
     };
-    placeMarkButtonImage = button("Place Mark Button", "Mark", Vector2(60, -230),
-                                  Color(0.3f, 0.45f, 0.8f, 1), &mapSystem::placeMark);
-    removeMarkButtonImage = button("Remove Mark Button", "Unmark", Vector2(160, -230),
-                                   Color(0.4f, 0.4f, 0.4f, 1), &mapSystem::removeMark);
-    quickTravelButtonImage = button("Quick Travel Button", "Travel", Vector2(260, -230),
-                                    Color(0.4f, 0.4f, 0.4f, 1), &mapSystem::activateQuickTravel);
+    ui.placeMarkButtonImage = button("Place Mark Button", "Mark", Vector2(60, -230),
+                                     Color(0.3f, 0.45f, 0.8f, 1), &mapUISystem::placeMark);
+    ui.removeMarkButtonImage = button("Remove Mark Button", "Unmark", Vector2(160, -230),
+                                      Color(0.4f, 0.4f, 0.4f, 1), &mapUISystem::removeMark);
+    ui.quickTravelButtonImage =
+        button("Quick Travel Button", "Travel", Vector2(260, -230), Color(0.4f, 0.4f, 0.4f, 1),
+               &mapUISystem::activateQuickTravel);
+    quickTravelButtonImage = ui.quickTravelButtonImage;
+}
+
+mapUISystem* mapWindowPanel::getMenuPanel() {
+    build();
+    return menuPanel.get();
 }
 
 void mapWindowPanel::setMapObjectInfoText(const std::string& description, const std::string& name) {
-    if (engine::Text* t = mapObjectInfoField.get()) t->text = description;
-    if (engine::Text* t = mapObjectNameField.get()) t->text = name;
+    if (mapUISystem* ui = getMenuPanel()) ui->setMapObjectInfoText(description, name);
 }
 
 void mapWindowPanel::setCurrentFloorNumberText(const std::string& text) {
-    if (engine::Text* t = currentFloorNumberText.get()) t->text = text;
+    if (mapUISystem* ui = getMenuPanel()) ui->setCurrentFloorNumberText(text);
+}
+
+void mapWindowPanel::setCurrentMapZoneText(const std::string& text) {
+    currentMapZoneText = text;
+    if (!text.empty())
+        if (mapUISystem* ui = getMenuPanel()) ui->setCurrentMapZoneText(text);
 }
 
 void mapWindowPanel::setRemoveMarkButtonImageColor(engine::Color color) {
-    if (engine::Image* image = removeMarkButtonImage.get()) image->color = color;
+    if (mapUISystem* ui = getMenuPanel()) ui->setRemoveMarkButtonImageColor(color);
 }
 
 void mapWindowPanel::setQuickTravelButtonImageColor(engine::Color color) {
-    if (engine::Image* image = quickTravelButtonImage.get()) image->color = color;
+    if (mapUISystem* ui = getMenuPanel()) ui->setQuickTravelButtonImageColor(color);
 }
 
 namespace {
@@ -178,15 +200,15 @@ Vector2 positionOf(const Ref<engine::Image>& image) {
 }  // namespace
 
 Vector2 mapWindowPanel::quickTravelButtonPosition() const {
-    return positionOf(quickTravelButtonImage);
+    return menuPanel ? positionOf(menuPanel->quickTravelButtonImage) : Vector2();
 }
 
 Vector2 mapWindowPanel::placeMarkButtonPosition() const {
-    return positionOf(placeMarkButtonImage);
+    return menuPanel ? positionOf(menuPanel->placeMarkButtonImage) : Vector2();
 }
 
 Vector2 mapWindowPanel::removeMarkButtonPosition() const {
-    return positionOf(removeMarkButtonImage);
+    return menuPanel ? positionOf(menuPanel->removeMarkButtonImage) : Vector2();
 }
 
 void mapWindowPanel::enableOrDisableCompass(bool state) {
@@ -202,6 +224,11 @@ void mapWindowPanel::disableMainCompassDirections() {
 void mapWindowPanel::setMap(mapSystem& newMap) {
     map = &newMap;
     build();
+    if (mapUISystem* ui = menuPanel.get()) {
+        ui->mainMapSystem = &newMap;
+        ui->mainMapSystemAssigned = true;
+        ui->menuPanelName = newMap.ingameMenuName;
+    }
     if (auto* bg = window->transform().getChild(0))
         if (auto* rt = dynamic_cast<engine::RectTransform*>(bg))
             rt->sizeDelta = newMap.mapWindowHalfSize * 2;

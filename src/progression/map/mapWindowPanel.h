@@ -14,6 +14,7 @@
 #include "src/prelude.h"
 
 class mapSystem;
+class mapUISystem;
 class mapTileBuilder;
 namespace engine {
 class Image;
@@ -60,19 +61,14 @@ class mapWindowPanel : public engine::Behaviour {
     // The zone text under the title ("BUILDING - FLOOR"); the building name when empty.
     std::string currentMapZoneText;
 
-    // The map menu's own state and widgets: the selected object's name and description, the
-    // floor number, the zoom bar's value and the three buttons (place mark, remove mark, quick
-    // travel), each painted with its colour while it has something to act on.
+    // The map menu's texts and its three buttons (place mark, remove mark, quick travel) live
+    // on the window's menu panel; these are the window's shortcuts to them. Each button is
+    // painted with its colour while it has something to act on.
     bool menuOpened = false;
     float zoomScrollbarValue = 0;
     engine::Color originalRemoveMarkColor{0.85f, 0.3f, 0.25f, 1};
     engine::Color originalQuickTravelColor{0.25f, 0.7f, 0.35f, 1};
-    Ref<engine::Text> mapObjectNameField;
-    Ref<engine::Text> mapObjectInfoField;
-    Ref<engine::Text> currentFloorNumberText;
-    Ref<engine::Image> removeMarkButtonImage;
     Ref<engine::Image> quickTravelButtonImage;
-    Ref<engine::Image> placeMarkButtonImage;
     // The icon legend: its window, the content whose first child is the row template, and
     // its scroll bar; and the map menu shown around the legend while it is built.
     Ref<SceneObject> mapMenu;
@@ -91,9 +87,11 @@ class mapWindowPanel : public engine::Behaviour {
     Vector2 removeMarkButtonPosition() const;
 
     void setMap(mapSystem& map);
+    // The map's menu panel, made with the window.
+    mapUISystem* getMenuPanel();
     // The window the map icons go in.
     engine::RectTransform* getMapWindow();
-    void setCurrentMapZoneText(const std::string& text) { currentMapZoneText = text; }
+    void setCurrentMapZoneText(const std::string& text);
     // Puts the pressed-icon marker on an icon, or hides it.
     void checkCurrentIconPressed(bool state, Transform* icon);
     // Takes the pressed-icon marker back under the window and hides it (before an icon dies).
@@ -117,6 +115,7 @@ class mapWindowPanel : public engine::Behaviour {
 
   private:
     Ref<mapSystem> map;
+    Ref<mapUISystem> menuPanel;
     Ref<SceneObject> window;
     Ref<engine::RectTransform> playerIcon;
     Ref<engine::Text> title;
