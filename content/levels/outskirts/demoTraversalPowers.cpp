@@ -315,6 +315,17 @@ class TraversalPowersArea : public engine::Behaviour {
     void showStructures(bool state) {
         if (SceneObject* wall = built().wall.get()) wall->setActive(state);
         if (SceneObject* point = built().hookPoint.get()) point->setActive(state);
+        enableMoves(state);
+    }
+
+  public:
+    // The show's moves work only in its window: the pilot's walks in the other areas would
+    // otherwise set them off (a double tap dashes the player off the outskirts' lift).
+    void enableMoves(bool state) {
+        if (dashSystem* d = dash.get()) d->setEnabled(state);
+        if (freeClimbSystem* c = climb.get()) c->setEnabled(state);
+        if (grapplingHookSystem* h = hook.get()) h->setEnabled(state);
+        if (paragliderSystem* g = glider.get()) g->setEnabled(state);
     }
 };
 
@@ -390,6 +401,7 @@ void addTraversalPowersDriver(SceneObject& player, DemoPilot& pilot,
     clock->timeBulletTimeSpeed = 0.5f;
     clock->originalTimeBulletTimeSpeed = 0.5f;
     area.clock = clock;
+    area.enableMoves(false);
 
     using press = inputManager::buttonType;
     addLevelKeyGroup(*router, kGroup,
