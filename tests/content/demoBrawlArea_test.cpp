@@ -41,7 +41,8 @@ class DemoBrawlArea : public testing_support::SceneFixture {
     }
 };
 
-TEST_F(DemoBrawlArea, BanditHearsTheCanAndIsPunchedDownThroughABlock) {
+// Off while the brawl is off the compound's list (see compoundLevel.cpp).
+TEST_F(DemoBrawlArea, DISABLED_BanditHearsTheCanAndIsPunchedDownThroughABlock) {
     // Earlier areas may run late: wait for the area's own last step rather than a fixed time.
     const auto backOnTheStrip = [&] {
         const long runBack = first("pilot: run east onto the strip");

@@ -79,8 +79,8 @@ const LevelPlan& compoundPlan() {
                  addVaultAreaDriver(p.object, p.journal);
                  p.pilot.addSteps(vaultAreaSteps());
              }},
-            {"brawl", kBrawlStart, kBrawlEnd, buildBrawlArea,
-             [](LevelPlayer& p) { addBrawlAreaDriver(p.object, p.pilot, p.journal); }},
+            // The brawl (buildBrawlArea, 385-420 s) is off until it plays together with the
+            // other levels: after it, in the whole run, the player dies leaving the outskirts' lift.
         },
         startAlone,
         kOutskirtsLevel,
