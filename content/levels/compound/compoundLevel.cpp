@@ -80,7 +80,7 @@ const LevelPlan& compoundPlan() {
                  p.pilot.addSteps(vaultAreaSteps());
              }},
             // The brawl (buildBrawlArea, 385-420 s) is off until it plays together with the
-            // other levels: after it, in the whole run, the player dies leaving the outskirts' lift.
+            // compound's other areas: with them the bandit is not punched down.
         },
         startAlone,
         kOutskirtsLevel,
