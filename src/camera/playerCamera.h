@@ -1034,6 +1034,8 @@ class playerCamera : public cameraControllerManager {
     // ---- Lock-on (playerCameraLockOn.cpp) ----
     // The best target on screen: the nearest to the rig, or to the screen centre.
     bool getClosestTargetToLook();
+    // The lock-on search's candidates within reach (by layer or by tag), the player left out.
+    std::vector<SceneObject*> lockOnCandidates(const Vector3& origin) const;
     void setLookAtTargetState(bool state, Transform* objectToLook);
     void setLookAtTargetStateInput(bool state);
     void inputLookAtTarget();

@@ -25,12 +25,7 @@ Vector3 screenCentre() {
 }
 }  // namespace
 
-bool playerCamera::getClosestTargetToLook() {
-    targetsListToLookTransform.clear();
-    Transform* root = rig();
-    if (!root) return false;
-    Camera* view = mainCamera.get();
-    const Vector3 origin = root->position();
+std::vector<SceneObject*> playerCamera::lockOnCandidates(const Vector3& origin) const {
     std::vector<SceneObject*> candidates;
     if (useLayerToSearchTargets) {
         for (Collider* c :
@@ -46,6 +41,16 @@ bool playerCamera::getClosestTargetToLook() {
             std::find(candidates.begin(), candidates.end(), playerControllerGameObject.get());
         own != candidates.end())
         candidates.erase(own);
+    return candidates;
+}
+
+bool playerCamera::getClosestTargetToLook() {
+    targetsListToLookTransform.clear();
+    Transform* root = rig();
+    if (!root) return false;
+    Camera* view = mainCamera.get();
+    const Vector3 origin = root->position();
+    std::vector<SceneObject*> candidates = lockOnCandidates(origin);
 
     for (SceneObject* o : candidates) {
         if (std::find(tagToLookList.begin(), tagToLookList.end(), o->tag()) == tagToLookList.end())

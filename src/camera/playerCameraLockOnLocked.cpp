@@ -19,23 +19,10 @@ bool playerCamera::getClosestTargetToLookOnLockedCamera() {
     currentTargetToLookIndex = 0;
     targetsListToLookTransform.clear();
     Transform* root = rig();
+    if (!root) return false;
     Camera* view = getMainCamera();
     const Vector3 origin = root->position();
-    std::vector<SceneObject*> candidates;
-    if (useLayerToSearchTargets) {
-        for (Collider* c :
-             engine::Physics::overlapSphere(origin, maxDistanceToFindTarget, layerToLook))
-            candidates.push_back(&c->sceneObject());
-    } else {
-        for (const std::string& tag : tagToLookList)
-            for (SceneObject* o : SceneObject::findObjectsWithTag(tag))
-                if (Vector3::distance(o->transform().position(), origin) < maxDistanceToFindTarget)
-                    candidates.push_back(o);
-    }
-    if (auto own =
-            std::find(candidates.begin(), candidates.end(), playerControllerGameObject.get());
-        own != candidates.end())
-        candidates.erase(own);
+    std::vector<SceneObject*> candidates = lockOnCandidates(origin);
 
     const lockedCameraSystem::cameraAxis* record = currentLockedCameraAxisInfo;
     auto hitsOther = [&](Vector3 from, Vector3 to, SceneObject* candidate) {
