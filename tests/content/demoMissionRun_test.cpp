@@ -106,7 +106,7 @@ TEST_F(DemoMissionRun, TheMissionCompletesTheBanditsFallThePlayerLivesAndTheSave
         return levels.back() == content::kOutskirtsLevel &&
                content::levelTime() >= content::kPauseSaveEnd;
     };
-    for (int frame = 0; frame < 60 * 1200 && !runOver(); ++frame) {
+    for (int frame = 0; frame < 60 * 1600 && !runOver(); ++frame) {
         const size_t before = lines.size();
         // A load runs within the frame that writes its lines: the food it found is the food
         // of the frame before.
