@@ -17,6 +17,7 @@
 #include "src/combat/healthWeakSpot.h"
 
 class shieldSystem;
+class inventoryCharacterCustomizationSystem;
 class damageHitReactionSystem;
 class ragdollActivator;
 class playerStatsSystem;
@@ -138,6 +139,9 @@ class health : public healthManagement {
     bool currentDamageIsCritical = false;
     int lastWeakSpotIndex = -1;
     bool ignoreWeakSpotsActive = false;
+    // Weak-spot hits wear the armor piece of the spot's category.
+    bool sendInfoToCharacterCustomizationOnDamageEnabled = false;
+    Ref<inventoryCharacterCustomizationSystem> mainInventoryCharacterCustomizationSystem;
     Ref<ragdollActivator> ragdollManager;
     bool showDamageReceivedDebugInfo = false;
     advancedSettingsClass advancedSettings;

@@ -9,6 +9,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/math/random.h"
+#include "src/character/appearance/inventoryCharacterCustomizationSystem.h"
 #include "src/combat/characterDamageReceiver.h"
 #include "src/combat/health.h"
 
@@ -117,7 +118,15 @@ float health::applyWeakSpot(weakSpot& spot, float d) {
             d *= spot.damageMultiplierOnCritical;
         }
     }
-    // 5. Armor wear goes to the character's armor pieces, which are not part of this build.
+    // 5. Armor wear: the piece worn on the spot's category loses durability.
+    if (sendInfoToCharacterCustomizationOnDamageEnabled && spot.sendValueToArmorClothSystemOnDamage)
+        if (inventoryCharacterCustomizationSystem* armor =
+                mainInventoryCharacterCustomizationSystem.get()) {
+            const float wear = -(d * spot.damageMultiplierOnArmorClothPiece);
+            if (wear != 0)
+                armor->addOrRemoveDurabilityAmountToObjectByCategoryName(
+                    spot.armorClothCategoryName, wear, false);
+        }
     return d;
 }
 

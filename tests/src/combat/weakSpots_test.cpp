@@ -7,6 +7,7 @@
 #include "engine/animation/animationLibrary.h"
 #include "engine/animation/animator.h"
 #include "engine/math/random.h"
+#include "src/character/appearance/inventoryCharacterCustomizationSystem.h"
 #include "src/combat/characterDamageReceiver.h"
 #include "tests/src/combat/combatScene.h"
 
@@ -222,4 +223,24 @@ TEST_F(WeakSpots, HumanoidBuilderMakesTheSpotsAndBindsTheBodyParts) {
         log.contains("WARNING: not human body bone found on the new model on the bone "
                      "Upper Body, assign it manually or remove that weak spot from the "
                      "health component\n\n"));
+}
+
+// A hit on a spot that sends damage to armor wears the piece worn on the spot's category.
+TEST_F(WeakSpots, AHitOnAnArmoredSpotWearsThePieceOfItsCategory) {
+    health& h = spotted(1);
+    auto& armor = h.sceneObject().addComponent<inventoryCharacterCustomizationSystem>();
+    armor.useInventoryManager = false;
+    armor.currentPiecesInfoList = {{"Iron Chest", "Chest", 30}};
+    health::weakSpot& bodySpot = h.advancedSettings.weakSpots[1];
+    bodySpot.sendValueToArmorClothSystemOnDamage = true;
+    bodySpot.armorClothCategoryName = "Chest";
+    bodySpot.damageMultiplierOnArmorClothPiece = 0.5f;
+    h.mainInventoryCharacterCustomizationSystem = &armor;
+    step();
+    shot(h, 10, {0, 1, 0.1f});
+    EXPECT_FLOAT_EQ(armor.getDurabilityAmountStateOnObjectByName("Iron Chest"), 30)
+        << "switched off on the health";
+    h.sendInfoToCharacterCustomizationOnDamageEnabled = true;
+    shot(h, 10, {0, 1, 0.1f});
+    EXPECT_FLOAT_EQ(armor.getDurabilityAmountStateOnObjectByName("Iron Chest"), 25);
 }
