@@ -45,6 +45,7 @@ void findObjectivesSystem::firstFrameSetUp() {
     originalMinDistanceToShootPower = minDistanceToShootPower;
     originalMinDistanceToCloseCombat = minDistanceToCloseCombat;
     originalMinDistanceToMelee = minDistanceToMelee;
+    if (Transform* pivot = rayCastPosition.get()) originalRayCastPosition = pivot->localPosition();
     AIParent = AITransform->parent();
     // Each character queries its detection sphere at its own phase.
     nextDetectionTime = Time::time() + engine::Random::range(0.0f, detectionInterval);

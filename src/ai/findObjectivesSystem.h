@@ -197,6 +197,7 @@ class findObjectivesSystem : public engine::Behaviour {
           originalMinDistanceToShoot = 0, originalMinDistanceToAimPower = 0,
           originalMinDistanceToShootPower = 0, originalMinDistanceToCloseCombat = 0,
           originalMinDistanceToMelee = 0;
+    Vector3 originalRayCastPosition;
 
     // Hearing: the noise being checked, or the position fled from.
     bool checkingNoiseActive = false;
@@ -275,6 +276,15 @@ class findObjectivesSystem : public engine::Behaviour {
     void disableAttackMode();
     void stopAnDisableAttackMode();
     void setExtraMinDistanceState(bool state, float extraDistance);
+    // A new close-combat (melee) attack distance; it also becomes the original that the extra
+    // distance of a wide target is added to.
+    void setNewMinDistanceToCloseCombat(float value);
+    void setNewMinDistanceToMelee(float value);
+    void setNewMinDistanceToEnemyUsingCloseCombat(float value);
+    // The sight-ray origin at local up x `offsetValue` (a body of another height), or back at
+    // the place it had on start.
+    void setRayCastPositionOffsetValue(float offsetValue);
+    void setOriginalRayCastPositionOffsetValue();
     void resetBehaviorStates();
     void resetAttackState();
     void setBehaviorStatesPausedState(bool state);

@@ -244,6 +244,24 @@ void findObjectivesSystem::setExtraMinDistanceState(bool state, float extra) {
     if (AINavMesh* nav = AINavMeshManager.get()) nav->setExtraMinDistanceState(state, extra);
 }
 
+void findObjectivesSystem::setNewMinDistanceToCloseCombat(float value) {
+    minDistanceToCloseCombat = originalMinDistanceToCloseCombat = value;
+}
+void findObjectivesSystem::setNewMinDistanceToMelee(float value) {
+    minDistanceToMelee = originalMinDistanceToMelee = value;
+}
+void findObjectivesSystem::setNewMinDistanceToEnemyUsingCloseCombat(float value) {
+    minDistanceToEnemyUsingCloseCombat = value;
+}
+
+void findObjectivesSystem::setRayCastPositionOffsetValue(float offsetValue) {
+    if (Transform* pivot = rayCastPosition.get())
+        pivot->setLocalPosition(Vector3::up() * offsetValue);
+}
+void findObjectivesSystem::setOriginalRayCastPositionOffsetValue() {
+    if (Transform* pivot = rayCastPosition.get()) pivot->setLocalPosition(originalRayCastPosition);
+}
+
 // ---- forwarding ----
 
 void findObjectivesSystem::forEachBehaviour(void (AIBehaviorInfo::*call)()) {
