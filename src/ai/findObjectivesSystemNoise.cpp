@@ -109,7 +109,7 @@ void findObjectivesSystem::runAwayFromNoise(Vector3 noisePosition, bool useMaxDi
     distanceFromRunningAwayPosition = Vector3::distance(here, point) +
                                       extraFieldOfViewRadiusOnSpot +
                                       (nav ? nav->minDistanceToRunFromTarget : 0);
-    walkingToRandomPosition = false;
+    checkIfInterruptWanderState();
 }
 
 Vector3 findObjectivesSystem::getPositionFromRaycastAll(Vector3 originPosition, bool useMaxDistance,
@@ -167,6 +167,7 @@ void findObjectivesSystem::checkIfResumeAfterCheckingNoise() {
             }
             currentPositionToReturn = back;
             returningToPositionActive = true;
+            adjustRotationOnReturnToPositionActive = adjustPlayerRotationAfterNoiseChecked;
         }
     }
 }
