@@ -152,6 +152,8 @@ class findObjectivesSystem : public engine::Behaviour {
     bool returnToPositionWhenNoiseChecked = false;
     Ref<Transform> positionToReturnAfterNoiseChecked;
     bool adjustPlayerRotationAfterNoiseChecked = false;
+    bool adjustPlayerRotationAfterNoEnemiesFound = false;
+    bool adjustPlayerRotationAfterPlayerRemoved = false;
     std::string wonderingCharacterStateName = "Wondering";
 
     // ---- events ----

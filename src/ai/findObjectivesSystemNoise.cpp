@@ -151,7 +151,7 @@ void findObjectivesSystem::checkIfResumeAfterCheckingNoise() {
             nav->setTargetType(true, false);
         }
     } else if (AIPatrolSystem* patrol = AIPatrolManager.get();
-               patrol && patrol->patrolPath && !patrol->isPatrolPaused()) {
+               patrol && patrol->patrolPath && !wanderEnabled && !patrol->isPatrolPaused()) {
         if (nav) nav->setPatrolPauseState(false);
         patrol->setClosestWayPoint();
         if (nav) nav->patrolling = true;
@@ -174,7 +174,8 @@ void findObjectivesSystem::checkIfResumeAfterCheckingNoise() {
 
 void findObjectivesSystem::resetCheckingNoiseState() {
     checkingNoiseActive = false;
-    if (adjustPlayerRotationAfterNoiseChecked)
+    if (adjustPlayerRotationAfterNoiseChecked || adjustPlayerRotationAfterNoEnemiesFound ||
+        adjustPlayerRotationAfterPlayerRemoved)
         if (playerController* motor = playerControllerManager.get())
             motor->stopRotateCharacterTowardDirectionCoroutine();
 }
