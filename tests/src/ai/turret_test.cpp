@@ -11,6 +11,8 @@
 #include "src/ai/characterFactionManager.h"
 #include "src/ai/factionSystem.h"
 #include "src/ai/turrets/AITurret.h"
+#include "src/ai/turrets/enemyLaser.h"
+#include "src/combat/health.h"
 #include "src/ai/turrets/manageAITarget.h"
 #include "tests/support/sceneFixture.h"
 
@@ -170,6 +172,29 @@ TEST_F(Turret, TheIdleSweep) {
     step(60);
     const float after = gun->rotatingBase->transform().eulerAngles().y;
     EXPECT_NEAR(after - before, 30, 1);
+}
+
+// A laser that touches nothing deals its first damage a full `damageRate` after the beam first
+// touches a target, then once per rate.
+TEST_F(Turret, ALaserDamagesAtItsRate) {
+    auto& beam = object("Laser");
+    beam.transform().setPosition(Vector3(20, 1, 0));
+    auto& l = beam.addComponent<enemyLaser>();
+    l.useDamageRate = true;
+    l.damageRate = 0.5f;
+    l.laserDamage = 1;
+    step(30);
+    auto& target = object("Target");
+    target.transform().setPosition(Vector3(20, 1, 5));
+    target.addComponent<engine::BoxCollider>(Vector3(1, 1, 1));
+    auto& life = target.addComponent<health>();
+    step(28);
+    EXPECT_EQ(life.healthAmount, 100) << "within the first rate";
+    step(4);
+    EXPECT_EQ(life.healthAmount, 99);
+    step(30);
+    EXPECT_EQ(life.healthAmount, 98);
+    EXPECT_NEAR(l.laserDistance, 4.5f, 0.01f);
 }
 
 }  // namespace
