@@ -122,6 +122,7 @@ void IKWeaponSystem::enableOrDisableIKOnWeaponsDuringAction(bool state) {
     setCurrentSwayInfo(true);
     cursorHidden = false;
     meleeAtacking = false;
+    setPlayerControllerMovementValues();
     setLastTimeMoved();
     if (thirdPersonWeaponInfo.useSwayInfo) {
         setCurrentSwayInfo(!weaponInRunPosition);
