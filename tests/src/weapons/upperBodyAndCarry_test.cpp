@@ -10,6 +10,7 @@
 #include "engine/audio/audioSource.h"
 #include "engine/core/instantiate.h"
 #include "engine/physics/boxCollider.h"
+#include "src/character/body/bulletTimeFiringSystem.h"
 #include "src/character/body/upperBodyRotationSystem.h"
 #include "src/character/playerController.h"
 #include "src/items/durabilityInfo.h"
@@ -225,6 +226,40 @@ TEST_F(UpperBodyAndCarry, AWeaponCreatedAtRunTimeHangsFromTheCharactersBoneAndFi
     added->setWeaponEnabledState(true);
     EXPECT_EQ(owned, 1);
     EXPECT_EQ(released, 1);
+}
+
+// A bullet-time dive holds the weapon's upper-body turn, recoil, reload and aim movement; its end
+// hands them back, and an aimed weapon turns the body again.
+TEST_F(UpperBodyAndCarry, ABulletTimeDiveHoldsTheUpperBodyTurnUntilItEnds) {
+    buildBody();
+    bulletTimeFiringSystem& dive = body->sceneObject().addComponent<bulletTimeFiringSystem>();
+    dive.setEnabled(false);
+    dive.mainPlayerController = body;
+    dive.mainPlayerWeaponsManager = weapons;
+    drawAndWait();
+    weapons->inputAimWeapon();
+    step(90);
+    ASSERT_TRUE(weapons->aimingInThirdPerson);
+
+    dive.setPlayerState(true);
+    EXPECT_TRUE(weapons->pauseUpperBodyRotationSystemActive);
+    EXPECT_TRUE(weapons->pauseRecoilOnWeaponActive);
+    EXPECT_TRUE(weapons->pauseWeaponReloadActive);
+    EXPECT_TRUE(weapons->pauseWeaponAimMovementActive);
+    // The weapon's hands let go for the dive and the body's turn goes with them; while held,
+    // an aim change does not bring it back.
+    step(90);
+    EXPECT_NEAR(weapons->extraRotation, 0, 0.01f);
+    weapons->activateOrDeactivateAimMode(true);
+    step(90);
+    EXPECT_NEAR(weapons->extraRotation, 0, 0.01f);
+
+    dive.setPlayerState(false);
+    EXPECT_FALSE(weapons->pauseUpperBodyRotationSystemActive);
+    EXPECT_FALSE(weapons->pauseRecoilOnWeaponActive);
+    EXPECT_FALSE(weapons->pauseWeaponAimMovementActive);
+    step(90);
+    EXPECT_NEAR(weapons->extraRotation, 30, 0.01f);
 }
 
 }  // namespace
