@@ -165,4 +165,29 @@ TEST_F(Swim, RisingToTheSurfaceEndsTheDive) {
     EXPECT_FALSE(swimmer->movingUp);
 }
 
+// Entering water while moving inside a vehicle waits for the character to be out of it; without
+// the wait setting the entry is simply refused.
+TEST_F(Swim, EnteringInsideAVehicleWaitsUntilTheCharacterIsOut) {
+    swimmer->checkIfPlayerIsOnWaterInsideVehicles = true;
+    motor->setMovingInsideVehicleState(true);
+    step(3);
+    EXPECT_FALSE(swimmer->swimSystemActive);
+    EXPECT_TRUE(swimmer->checkingIfPlayerNotMovingInsideVehicleActive);
+    step(10);
+    EXPECT_FALSE(swimmer->swimSystemActive);
+    motor->setMovingInsideVehicleState(false);
+    step(2);
+    EXPECT_TRUE(swimmer->swimSystemActive);
+    EXPECT_FALSE(swimmer->checkingIfPlayerNotMovingInsideVehicleActive);
+}
+
+TEST_F(Swim, WithoutTheVehicleWaitTheEntryInsideAVehicleIsRefused) {
+    motor->setMovingInsideVehicleState(true);
+    step(3);
+    motor->setMovingInsideVehicleState(false);
+    step(10);
+    EXPECT_FALSE(swimmer->swimSystemActive);
+    EXPECT_FALSE(swimmer->checkingIfPlayerNotMovingInsideVehicleActive);
+}
+
 }  // namespace
