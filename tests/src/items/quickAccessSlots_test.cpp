@@ -9,9 +9,16 @@
 #include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "src/character/playerController.h"
+#include "src/combat/grabObjects.h"
+#include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
+#include "src/combat/grabPhysicalObjectSystem.h"
+#include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/meleeWeaponsGrabbedManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
 #include "tests/src/items/itemsScene.h"
@@ -289,6 +296,79 @@ TEST_F(QuickAccessWeaponSlots, theFirstSlotOfAWeaponKindAndTheCurrentSlotAreSele
     bar->currentSlotIndex = 2;
     wait();
     EXPECT_TRUE(bar->selectCurrentSlotWeaponIfAvailable());
+}
+
+// The sword (slot 0) and an axe (slot 4) carried by a melee weapons manager, in the melee mode.
+class QuickAccessMeleeSlots : public QuickAccessWeaponSlots {
+  protected:
+    grabbedObjectMeleeAttackSystem* runner = nullptr;
+    meleeWeaponsGrabbedManager* melee = nullptr;
+
+    void SetUp() override {
+        QuickAccessWeaponSlots::SetUp();
+        auto& grab = hero.object->addComponent<grabObjects>();
+        runner = &hero.object->addComponent<grabbedObjectMeleeAttackSystem>();
+        grab.mainGrabbedObjectMeleeAttackSystem = runner;
+        runner->mainGrabObjects = &grab;
+        melee = &hero.object->addComponent<meleeWeaponsGrabbedManager>();
+        runner->mainMeleeWeaponsGrabbedManager = melee;
+        bar->mainMeleeWeaponsGrabbedManager = melee;
+        melee->meleeWeaponPrefabInfoList = {{"Sword", &weaponTemplate("Sword"), 0},
+                                            {"Axe", &weaponTemplate("Axe"), 1}};
+        step(1);
+        ASSERT_TRUE(melee->addWeaponToListByName("Sword"));
+        ASSERT_TRUE(melee->addWeaponToListByName("Axe"));
+        put(4, "Axe", true, false);
+        controller->setPlayerUsingMeleeWeaponsState(true);
+    }
+    // A grabbable melee weapon's template.
+    engine::SceneObject& weaponTemplate(const std::string& name) {
+        engine::SceneObject& weapon = object(name + " Template");
+        weapon.addComponent<engine::Rigidbody>().setIsKinematic(true);
+        weapon.addComponent<engine::BoxCollider>(engine::Vector3(0.1f, 0.1f, 1.0f));
+        auto& attack = weapon.addComponent<grabPhysicalObjectMeleeAttackSystem>();
+        attack.weaponName = name;
+        auto& physical = weapon.addComponent<grabPhysicalObjectSystem>();
+        physical.mainGrabPhysicalObjectMeleeAttackSystem = &attack;
+        physical.isMeleeWeapon = true;
+        physical.IKSystemEnabled = false;
+        weapon.setActive(false);
+        return weapon;
+    }
+    std::string inHand() const {
+        return runner->carryingObject ? runner->getCurrentMeleeWeaponName() : "";
+    }
+};
+
+// A melee slot's key selects its weapon by name; the key of the weapon in hand sheathes it,
+// except for a weapon drawn in the first 0.7 s of play, which the key re-selects.
+TEST_F(QuickAccessMeleeSlots, aMeleeKeySelectsByNameAndSheathesOnlyAfterTheFirstSeconds) {
+    EXPECT_FALSE(melee->checkWeaponToSelectOnQuickAccessSlots("Mace"));
+
+    tapKey(KeyCode::Alpha1);
+    ASSERT_EQ(inHand(), "Sword");
+    const float drawn = melee->getLastTimeDrawMeleeWeapon();
+    EXPECT_GT(drawn, 0);
+    EXPECT_LE(drawn, 0.7f);
+    wait();
+    tapKey(KeyCode::Alpha1);  // drawn too early to sheathe: still in hand
+    EXPECT_EQ(inHand(), "Sword");
+    EXPECT_FLOAT_EQ(melee->getLastTimeDrawMeleeWeapon(), drawn);
+
+    wait();
+    tapKey(KeyCode::Alpha5);  // the axe replaces the sword
+    EXPECT_EQ(inHand(), "Axe");
+    EXPECT_EQ(melee->getCurrentWeaponName(), "Axe");
+    EXPECT_EQ(melee->currentWeaponIndex, 1);
+    EXPECT_GT(melee->getLastTimeDrawMeleeWeapon(), 0.7f);
+    EXPECT_EQ(bar->currentSlotIndex, 4);
+    wait();
+    tapKey(KeyCode::Alpha5);  // drawn late: the key sheathes it
+    EXPECT_EQ(inHand(), "");
+    EXPECT_FLOAT_EQ(melee->getLastTimeDrawMeleeWeapon(), -1);
+    wait();
+    tapKey(KeyCode::Alpha1);  // nothing in hand: the key draws
+    EXPECT_EQ(inHand(), "Sword");
 }
 
 }  // namespace
