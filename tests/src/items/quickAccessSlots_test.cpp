@@ -20,6 +20,7 @@
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
 #include "src/combat/meleeWeaponsGrabbedManager.h"
 #include "src/input/playerInputManager.h"
+#include "src/items/durabilityInfoOnMeleeWeapons.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
 #include "tests/src/items/itemsScene.h"
 
@@ -332,11 +333,19 @@ class QuickAccessMeleeSlots : public QuickAccessWeaponSlots {
         physical.mainGrabPhysicalObjectMeleeAttackSystem = &attack;
         physical.isMeleeWeapon = true;
         physical.IKSystemEnabled = false;
+        auto& wear = weapon.addComponent<durabilityInfoOnMeleeWeapons>();
+        wear.setObjectName(name);
+        wear.setMaxDurabilityAmount(100);
+        wear.initializeDurabilityValue(100);
         weapon.setActive(false);
         return weapon;
     }
     std::string inHand() const {
         return runner->carryingObject ? runner->getCurrentMeleeWeaponName() : "";
+    }
+    durabilityInfo& wearOf(int entry) {
+        return *melee->meleeWeaponGrabbedInfoList[static_cast<size_t>(entry)]
+                    .weaponStored->getComponent<durabilityInfo>();
     }
 };
 
@@ -369,6 +378,35 @@ TEST_F(QuickAccessMeleeSlots, aMeleeKeySelectsByNameAndSheathesOnlyAfterTheFirst
     wait();
     tapKey(KeyCode::Alpha1);  // nothing in hand: the key draws
     EXPECT_EQ(inHand(), "Sword");
+}
+
+// The melee weapons write their durability into the inventory's slots, in hand or put away:
+// before a save, on a repair of the slot and when the weapon in hand breaks.
+TEST_F(QuickAccessMeleeSlots, meleeWeaponsWriteTheirDurabilityBackInHandOrPutAway) {
+    inventoryInfo& sword = hero.inventory->inventoryList[0];
+    sword.useDurability = true;
+    sword.durabilityAmount = sword.maxDurabilityAmount = 100;
+    tapKey(KeyCode::Alpha1);
+    ASSERT_EQ(inHand(), "Sword");
+    wearOf(0).addOrRemoveDurabilityAmountToObjectByName(-30, false);  // the owner's wear
+    EXPECT_FLOAT_EQ(sword.durabilityAmount, 100);  // between 0 and full: not written yet
+    melee->checkToKeepWeapon();
+    ASSERT_EQ(inHand(), "");
+    hero.inventory->updateDurabilityAmountStateOnAllInventoryObjects();
+    EXPECT_FLOAT_EQ(sword.durabilityAmount, 70);
+
+    EXPECT_TRUE(hero.inventory->repairDurabilityObjectByIndex(0));
+    EXPECT_FLOAT_EQ(wearOf(0).getDurabilityAmount(), 100);
+    EXPECT_FLOAT_EQ(sword.durabilityAmount, 100);
+
+    // Breaking reaches the weapon in hand only: the axe, put away, keeps its durability.
+    wait();
+    tapKey(KeyCode::Alpha1);
+    ASSERT_EQ(inHand(), "Sword");
+    hero.inventory->breakFullDurabilityOnCurrentWeapon();
+    EXPECT_FLOAT_EQ(sword.durabilityAmount, 0);
+    EXPECT_TRUE(wearOf(0).objectIsBroken);
+    EXPECT_FLOAT_EQ(wearOf(1).getDurabilityAmount(), 100);
 }
 
 }  // namespace
