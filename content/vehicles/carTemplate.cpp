@@ -17,11 +17,13 @@
 #include "src/vehicles/carController.h"
 #include "src/vehicles/skidsManager.h"
 #include "src/vehicles/vehicleCameraController.h"
+#include "src/vehicles/vehicleCameraShake.h"
 #include "src/vehicles/vehicleHUDManager.h"
 
 namespace content {
 
 using engine::SceneObject;
+using engine::Vector2;
 using engine::Vector3;
 
 namespace {
@@ -113,6 +115,13 @@ CarParts buildCar(Vector3 position, engine::Quaternion rotation, skidsManager* s
     rider.mainCollider = &reach;
     rider.IKVehiclePassengersList = {seat("Driver Seat", root.transform(), -0.4f, true),
                                      seat("Passenger Seat", root.transform(), 0.4f, false)};
+    // A crash jolts the seated bodies.
+    rider.addCollisionForceDirectionToPassengers = true;
+    rider.extraCollisionForceAmount = Vector3(0.6f, 0.4f, 0.6f);
+    rider.useMinCollisionForce = true;
+    rider.minCollisionForce = 2;
+    for (IKDrivingSystem::IKDrivingInformation& s : rider.IKVehiclePassengersList)
+        s.shakePlayerBodyOnCollision = true;
 
     car.mainVehicleHUDManager = &hub;
     car.mainRigidbody = &body;
@@ -172,30 +181,79 @@ CarParts buildCar(Vector3 position, engine::Quaternion rotation, skidsManager* s
         if (engine::Transform* wheel = root.transform().find("Steering Wheel"))
             giveSteeringWheelLook(wheel->sceneObject());
     }
-    // The vehicle camera: a rig that follows the car level, a chase view and a driver's view.
+    // The vehicle camera: a rig that follows the car, a chase view that swings back behind the
+    // car's heading (the look input may turn it for a while), and a driver's view that looks
+    // round within limits. The chase camera comes in at once before a wall and eases out after.
     SceneObject& cameraRig = SceneObject::create("Car Camera");
     cameraRig.transform().setPositionAndRotation(position, rotation);
     auto& vehicleCamera = cameraRig.addComponent<vehicleCameraController>();
     vehicleCamera.vehicle = &root;
     vehicleCamera.IKDrivingManager = &rider;
+    vehicleCamera.hudManager = &hub;
+    vehicleCamera.actionManager = &router;
+    vehicleCamera.mainRigidbody = &body;
+    vehicleCamera.layer = ~((1 << kVehicleLayer) | (1 << 2));
+    vehicleCamera.currentStateName = "Third Person";
+    vehicleCamera.cameraChangeEnabled = true;
+    vehicleCamera.zoomEnabled = true;
+    vehicleCamera.smoothTransitionsInNewCameraFov = true;
+    vehicleCamera.backClipSpeed = 0.4f;
+    vehicleCamera.maximumBoostDistance = 1.5f;
+    vehicleCamera.cameraBoostSpeed = 3;
+    vehicleCamera.smoothBetweenState = 2;
+    vehicleCamera.thirdPersonHorizontalRotationSpeed = 4;
+    vehicleCamera.thirdPersonVerticalRotationSpeed = 3;
+    vehicleCamera.firstPersonHorizontalRotationSpeed = 4;
+    vehicleCamera.firstPersonVerticalRotationSpeed = 3;
     const struct {
         const char* name;
-        Vector3 pivot, camera;
-        float pitch;
+        Vector3 pivot;
+        float distance, pitch;
         bool firstPerson;
-    } views[] = {{"Third Person", Vector3(0, 1.4f, 0), Vector3(0, 1.2f, -6.5f), 8, false},
-                 {"First Person", Vector3(-0.4f, 1.0f, 0.1f), Vector3(), 0, true}};
+    } views[] = {{"Third Person", Vector3(0, 2.6f, 0), 6.6f, 8, false},
+                 {"First Person", Vector3(-0.4f, 1.0f, 0.1f), 0, 0, true}};
     for (const auto& v : views) {
         engine::Transform& pivot = point(v.name, cameraRig.transform(), v.pivot);
-        engine::Transform& lens = point("Camera Position", pivot, v.camera);
+        engine::Transform& lens = point("Camera Position", pivot, Vector3(0, 0, -v.distance));
         lens.setLocalRotation(engine::Quaternion::euler(v.pitch, 0, 0));
         vehicleCameraController::vehicleCameraStateInfo state;
         state.name = v.name;
         state.pivotTransform = &pivot;
         state.cameraTransform = &lens;
         state.firstPersonCamera = v.firstPerson;
+        state.enabled = true;
+        state.useRotationInput = true;
+        if (v.firstPerson) {
+            state.xLimits = Vector2(40, 40);
+            state.yLimits = Vector2(80, 80);
+            state.useNewCameraFov = true;
+            state.newCameraFov = 70;
+        } else {
+            state.cameraFixed = true;
+            state.rotationDamping = 120;
+            state.allowInputRotationOnCameraFixed = true;
+            state.delayToSetCameraToFixedDirection = 1.5f;
+            state.xLimits = Vector2(20, 30);
+            state.smoothTransition = true;
+        }
         vehicleCamera.vehicleCameraStates.push_back(state);
     }
+    // The shakes: the boost, the gravity power's launch, and the records of hits and shots.
+    auto& shake = cameraRig.addComponent<vehicleCameraShake>();
+    shake.ResetSpeed = 3;
+    shake.bobStatesList = {
+        {"Boost", Vector3(0.6f, 0.4f, 0.8f), Vector3(30, 25, 35), 8, true, false},
+        {"Regular Gravity Control", Vector3(1, 0.5f, 1), Vector3(20, 15, 25), 6, true, false},
+        {"External Force", Vector3(), Vector3(), 0, true, false}};
+    vehicleCamera.shakingManager = &shake;
+    auto& hit = vehicleCamera.shakeSettings;
+    hit.useDamageShake = true;
+    hit.useDamageShakeInThirdPerson = hit.useDamageShakeInFirstPerson = true;
+    hit.thirdPersonDamageShake.shakeRotation = Vector3(3, 2, 4);
+    hit.thirdPersonDamageShake.shakeRotationSpeed = Vector3(40, 35, 45);
+    hit.thirdPersonDamageShake.shakeRotationSmooth = 12;
+    hit.thirdPersonDamageShake.shakeDuration = 0.5f;
+    hit.firstPersonDamageShake = hit.thirdPersonDamageShake;
     vehicleCamera.setCameraPosition(false);
     rider.vehicelCameraGameObject = &cameraRig;
     rider.vehicleCameraManager = &vehicleCamera;

@@ -191,8 +191,8 @@ playerWeaponsManager& addFireWeapons(SceneObject& character, Transform& aim) {
     if (auto* router = character.getComponent<playerInputManager>()) manager.playerInput = router;
     if (auto* registry = character.getComponent<playerComponentsManager>())
         registry->mainPlayerWeaponsManager = &manager;
-    addFireWeapon(manager, parent.transform(), holster.transform(), kPistol);
-    addFireWeapon(manager, parent.transform(), holster.transform(), kRifle);
+    addFireWeapon(manager, parent.transform(), holster.transform(), kPistolWeapon);
+    addFireWeapon(manager, parent.transform(), holster.transform(), kRifleWeapon);
     // The weapons' own links, set now that the list is complete.
     manager.awake();
     return manager;

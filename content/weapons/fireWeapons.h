@@ -29,8 +29,8 @@ struct fireWeaponTable {
     float spread;
 };
 
-inline const fireWeaponTable kPistol{"Pistol", 1, 12, 30, false, 20, 0.25f, false, 1.2f, 0};
-inline const fireWeaponTable kRifle{"Rifle", 2, 30, 90, false, 12, 0.1f, true, 2.0f, 1.5f};
+inline const fireWeaponTable kPistolWeapon{"Pistol", 1, 12, 30, false, 20, 0.25f, false, 1.2f, 0};
+inline const fireWeaponTable kRifleWeapon{"Rifle", 2, 30, 90, false, 12, 0.1f, true, 2.0f, 1.5f};
 
 // Builds one weapon under `weaponsParent`, owned and listed in `manager`. The holster point is
 // `holster` (on the character's back); the drawn weapon hangs from `weaponsParent`.

@@ -155,6 +155,7 @@ class AINavMesh : public engine::Behaviour {
     void setCharacterStates(bool attackValue, bool followValue, bool waitValue, bool hideValue);
     void lookAtTaget(bool state);
     void setStrafeModeActiveState(bool state) { AIMoveInput.strafeModeActive = state; }
+    bool isStrafeModeActive() const { return AIMoveInput.strafeModeActive; }
 
     // ---- pause, death, placement ----
     virtual void pauseAI(bool state);

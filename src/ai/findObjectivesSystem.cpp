@@ -45,6 +45,7 @@ void findObjectivesSystem::firstFrameSetUp() {
     originalMinDistanceToShootPower = minDistanceToShootPower;
     originalMinDistanceToCloseCombat = minDistanceToCloseCombat;
     originalMinDistanceToMelee = minDistanceToMelee;
+    if (Transform* pivot = rayCastPosition.get()) originalRayCastPosition = pivot->localPosition();
     AIParent = AITransform->parent();
     // Each character queries its detection sphere at its own phase.
     nextDetectionTime = Time::time() + engine::Random::range(0.0f, detectionInterval);
@@ -72,9 +73,14 @@ void findObjectivesSystem::update() {
             nav->setOnGroundState(motor->playerOnGround);
     queryDetectionSphere();
     if (!searchingWeapon && !searchingObject) closestTarget();
-    if (!onSpotted) updateNoiseCheck();
-    if (attackType != AIAttackType::none && !searchingWeapon && !searchingObject)
-        checkTargetToAttack();
+    if (attackType != AIAttackType::none) {
+        if (!searchingWeapon && !searchingObject) checkTargetToAttack();
+    } else if (avoidEnemies) {
+        checkTargetToRunAway();
+    }
+    // A suspect being watched holds the noise timer.
+    if (!onSpotted && !isCheckingThreat()) updateNoiseCheck();
+    checkReturnToPositionArrival();
 }
 
 // Reports what entered and what left the detection sphere since the last query.
@@ -134,48 +140,13 @@ void findObjectivesSystem::pauseAction(bool state) {
     } else {
         resetAttackState();
     }
+    if (state) runningAwayFromPosition = false;
+    disableWanderValues();
     targetDetectionActiveOnPausedAIState = false;
     checkTargetsOnTriggerPaused = false;
     resetBehaviorStates();
     if (!state && onSpotted)
         if (AINavMesh* nav = AINavMeshManager.get()) nav->lookAtTaget(true);
-}
-
-void findObjectivesSystem::lookAtCurrentPlaceToShoot() {
-    Transform* pivot = rayCastPosition.get();
-    Transform* aim = placeToShoot ? placeToShoot.get() : currentEnemyTransform.get();
-    if (!pivot || !aim) return;
-    const Vector3 d = aim->position() - pivot->position();
-    if (d.sqrMagnitude() < 1e-6f) return;
-    pivot->setRotation(engine::Quaternion::lookRotation(d));
-}
-
-void findObjectivesSystem::setRandomWalkPositionState(float radius) {
-    AINavMesh* nav = AINavMeshManager.get();
-    if (!nav || !AITransform) return;
-    if (radius <= 0) {
-        walkingToRandomPosition = false;
-        if (Transform* target = currentEnemyTransform.get(); target && onSpotted) {
-            nav->setTarget(target);
-            nav->setTargetType(false, false);
-        }
-        return;
-    }
-    if (!emptyTargetPositionTransform)
-        emptyTargetPositionTransform =
-            &SceneObject::create("Empty Target Position Transform", AIParent.get()).transform();
-    Vector3 point;
-    for (int tries = 0; tries < 8; ++tries) {
-        if (!engine::NavMesh::randomPointAround(AITransform->position(), radius, point)) return;
-        const Vector3 d = point - AITransform->position();
-        if (!ignoreRandomWalkInFrontDirectionEnabled ||
-            Vector3::dot(d, AITransform->forward()) <= 0)
-            break;
-    }
-    emptyTargetPositionTransform->setPosition(point);
-    nav->setTarget(emptyTargetPositionTransform.get());
-    nav->setTargetType(false, true);
-    walkingToRandomPosition = true;
 }
 
 void findObjectivesSystem::placeAIOnNewPosition(Vector3 p) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/taskHandle.h"
 #include "engine/physics/collider.h"
 #include "src/combat/healthManagement.h"
 #include "src/prelude.h"
@@ -25,6 +26,7 @@ class characterFactionManager;
 class changeAIAttackModeByDistance;
 class playerController;
 class noiseReactionData;
+class AIViewTriggerSystem;
 
 class findObjectivesSystem : public engine::Behaviour {
   public:
@@ -107,6 +109,30 @@ class findObjectivesSystem : public engine::Behaviour {
     bool partnerFound = false;
     bool ignoreRandomWalkInFrontDirectionEnabled = true;
 
+    // ---- threats in view ----
+    bool checkThreatsEnabled = true;
+    float timeToCheckSuspect = 0;
+    bool pauseMovementWhenCheckingThreats = false;
+
+    // ---- looking, strafing, running away ----
+    bool strafeModeActive = false;
+    float minDistanceToTargetToUseStrafeMode = 0;
+    LayerMask layerMaskToRaycastToWander = ~(1 << 2);
+    // With attack type none: run away from the target instead of attacking it.
+    bool avoidEnemies = false;
+    bool disableAvoidEnemiesOnTargetLost = false;
+    bool pauseLookAtTargetDebug = false;
+    bool pauseLookAtDirectionDebug = false;
+    bool showGizmo = false;
+    float delayToEnableViewTriggerAfterTargetLost = 1;
+    std::string surprisedCharacterStateName = "Surprised";
+
+    // ---- wandering (its interruption: a flight or a threat stops a wander) ----
+    bool wanderEnabled = false;
+    bool useCustomMovementSpeedOnWonder = false;
+    bool useEventsOnInterruptWanderState = false;
+    Event<> eventsOnInterruptWanderState;
+
     // ---- hearing ----
     bool canHearNoises = true;
     bool checkNoiseDecibels = false;
@@ -126,6 +152,8 @@ class findObjectivesSystem : public engine::Behaviour {
     bool returnToPositionWhenNoiseChecked = false;
     Ref<Transform> positionToReturnAfterNoiseChecked;
     bool adjustPlayerRotationAfterNoiseChecked = false;
+    bool adjustPlayerRotationAfterNoEnemiesFound = false;
+    bool adjustPlayerRotationAfterPlayerRemoved = false;
     std::string wonderingCharacterStateName = "Wondering";
 
     // ---- events ----
@@ -143,6 +171,8 @@ class findObjectivesSystem : public engine::Behaviour {
     Ref<characterFactionManager> factionManager;
     // The view pivot: origin of every sight ray, turned towards what the character looks at.
     Ref<Transform> rayCastPosition;
+    // The separate view-cone trigger that reports suspects; optional.
+    Ref<AIViewTriggerSystem> mainAIViewTriggerSystem;
 
     // ---- run-time state ----
     std::vector<Ref<SceneObject>> enemies;
@@ -189,7 +219,7 @@ class findObjectivesSystem : public engine::Behaviour {
     bool locked2_5dModeActive = false;
     bool checkTargetsOnTriggerPaused = false;
     bool targetDetectionActiveOnPausedAIState = false;
-    bool walkingToRandomPosition = false;
+    bool randomWalkPositionActive = false;
     Ref<Transform> AIParent;
     Ref<Transform> AITransform;
     Ref<Transform> emptyTargetPositionTransform;
@@ -197,6 +227,7 @@ class findObjectivesSystem : public engine::Behaviour {
           originalMinDistanceToShoot = 0, originalMinDistanceToAimPower = 0,
           originalMinDistanceToShootPower = 0, originalMinDistanceToCloseCombat = 0,
           originalMinDistanceToMelee = 0;
+    Vector3 originalRayCastPosition;
 
     // Hearing: the noise being checked, or the position fled from.
     bool checkingNoiseActive = false;
@@ -206,9 +237,31 @@ class findObjectivesSystem : public engine::Behaviour {
     float distanceFromRunningAwayPosition = 0;
     Ref<Transform> currentPositionToReturn;
     bool returningToPositionActive = false;
+    bool adjustRotationOnReturnToPositionActive = false;
     // A suspect in view is being checked (seen or not); noises wait until it is done.
+    Ref<SceneObject> posibleThreat;
+    bool possibleThreatDetected = false;
     bool checkingThreatVisible = false;
     bool checkingThreatNotVisible = false;
+    bool threatInfoStored = false;
+    float timeToCheckThreat = 0;
+    float timeWithoutThreatFound = 0;
+    bool seeingCurrentThreath = false;
+    float speedMultiplier = 1;
+    Ref<Transform> temporalPlaceToShoot;
+    Ref<healthManagement> temporalHealthManagementToCheck;
+    bool targetIsVehicle = false;
+    bool targetIsDriving = false;
+    // Fleeing from the target (attack type none with avoidEnemies).
+    bool runningAway = false;
+    // Strafing: wanted, done by the navigation driver, switched on the controller by this core.
+    bool strafeCurrentlyActive = false;
+    bool strafeModeOnControllerActiveState = false;
+    bool ignoreLookAtDirectionActive = false;
+    bool wanderStateActive = false;
+    bool waitingToCalculateNextWanderPosition = false;
+    bool checkingIfWanderPositionReached = false;
+    float lastTimeWanderPositionCalculated = 0;
 
     // The partner followed, and whether partner removal is paused (turn-based combat).
     Ref<SceneObject> currentPartner;
@@ -275,6 +328,15 @@ class findObjectivesSystem : public engine::Behaviour {
     void disableAttackMode();
     void stopAnDisableAttackMode();
     void setExtraMinDistanceState(bool state, float extraDistance);
+    // A new close-combat (melee) attack distance; it also becomes the original that the extra
+    // distance of a wide target is added to.
+    void setNewMinDistanceToCloseCombat(float value);
+    void setNewMinDistanceToMelee(float value);
+    void setNewMinDistanceToEnemyUsingCloseCombat(float value);
+    // The sight-ray origin at local up x `offsetValue` (a body of another height), or back at
+    // the place it had on start.
+    void setRayCastPositionOffsetValue(float offsetValue);
+    void setOriginalRayCastPositionOffsetValue();
     void resetBehaviorStates();
     void resetAttackState();
     void setBehaviorStatesPausedState(bool state);
@@ -295,6 +357,44 @@ class findObjectivesSystem : public engine::Behaviour {
     void lookAtCurrentPlaceToShoot();
     // Walks to a random point within `radius` of the character; 0 goes back to the target.
     void setRandomWalkPositionState(float radius);
+
+    // ---- threats (findObjectivesSystemThreats.cpp) ----
+    void checkSuspect(SceneObject* currentSuspect);
+    void cancelCheckSuspect(SceneObject* currentSuspect);
+    void checkPossibleThreatValues(SceneObject* objectToCheck);
+    void cancelCheckPossibleThreatValues(SceneObject* objectToCheck);
+    void checkCurrentThreat();
+    void resetCheckThreatValues();
+    bool canCheckSuspect(int suspectLayer) const;
+    bool isCheckingThreat() const { return checkingThreatVisible || checkingThreatNotVisible; }
+
+    // ---- looking, strafing and running away (findObjectivesSystemLook.cpp) ----
+    void lookAtTarget(Transform* objective);
+    void lookAtDirection(Vector3 direction);
+    void resetRayCastPositionLocalRotation();
+    void resetLookAtDirection();
+    void setLookingAtTargetPositionState(bool state) { lookingAtTargetPosition = state; }
+    bool isLookingAtTargetPosition() const { return lookingAtTargetPosition; }
+    void setIgnoreLookAtDirectionActiveState(bool state) { ignoreLookAtDirectionActive = state; }
+    void checkStrafeMode(bool state);
+    void setStrafeModeActive(bool state) { strafeModeActive = state; }
+    void setignoreRandomWalkInFrontDirectionEnabledState(bool state) {
+        ignoreRandomWalkInFrontDirectionEnabled = state;
+    }
+    void checkTargetToRunAway();
+    void setAvoidEnemiesState(bool state) { avoidEnemies = state; }
+    void setRunningAwayState(bool state) { runningAway = state; }
+    void setIgnoreVisionRangeActiveState(bool state) { ignoreVisionRangeActive = state; }
+    // The frame's arrival at a return position: turn towards it and end the return.
+    void checkReturnToPositionArrival();
+    bool isRunningAwayFromPosition() const { return runningAwayFromPosition; }
+
+    // ---- wander interruption ----
+    void disableWanderValues();
+    void checkIfInterruptWanderState();
+    void checkIfUseEventsOnInterruptWanderState();
+    void disableWanderState();
+    void setWanderEnabledState(bool state) { wanderEnabled = state; }
 
     // ---- forwarded to the navigation driver ----
     void placeAIOnNewPosition(Vector3 newPosition);
@@ -340,6 +440,9 @@ class findObjectivesSystem : public engine::Behaviour {
 
   private:
     bool setUpDone = false;
+    engine::TaskHandle viewTriggerTask;
+    SceneObject* viewTriggerObject() const;
+    engine::Task enableViewTrigger();
     float nextDetectionTime = 0;
     // What the detection sphere held at the last query.
     std::vector<Ref<engine::Collider>> inside;

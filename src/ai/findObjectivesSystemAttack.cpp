@@ -11,13 +11,17 @@
 
 void findObjectivesSystem::checkTargetToAttack() {
     AINavMesh* nav = AINavMeshManager.get();
-    if (!onSpotted || !nav) return;
-    if (!lookingAtTargetPosition && !walkingToRandomPosition && rayCastPosition) {
-        const Vector3 dir = nav->getCurrentMovementDirection();
-        if (Vector3(dir.x, 0, dir.z).sqrMagnitude() > 1e-4f)
-            rayCastPosition->setRotation(
-                engine::Quaternion::lookRotation(Vector3(dir.x, 0, dir.z)));
+    if (!nav) return;
+    if (!onSpotted) {
+        if (isCheckingThreat()) {
+            checkCurrentThreat();
+            return;
+        }
+        checkStrafeMode(false);
+        return;
     }
+    if (!lookingAtTargetPosition && !randomWalkPositionActive)
+        lookAtDirection(nav->getCurrentMovementDirection());
     if (!targetToAttack || !AITransform) return;
     currentPathDistanceToTarget = nav->getRemainingPathDistanceToTarget();
     currentDistanceToTarget = getDistanceToTarget();
@@ -67,6 +71,7 @@ void findObjectivesSystem::checkTargetToAttack() {
             lookingAtTargetPosition = false;
         }
     }
+    checkStrafeMode(true);
     if (changeAttackModeBasedOnDistanceToTarget)
         if (changeAIAttackModeByDistance* m = mainDhangeAIAttackModeByDistance.get())
             m->checkChangeAttackModeBasedOnDistanceToTarget();
@@ -242,6 +247,24 @@ void findObjectivesSystem::setExtraMinDistanceState(bool state, float extra) {
         (currentMeleeWeaponAtDistance ? minDistanceToMeleeAtDistance : originalMinDistanceToMelee) +
         e;
     if (AINavMesh* nav = AINavMeshManager.get()) nav->setExtraMinDistanceState(state, extra);
+}
+
+void findObjectivesSystem::setNewMinDistanceToCloseCombat(float value) {
+    minDistanceToCloseCombat = originalMinDistanceToCloseCombat = value;
+}
+void findObjectivesSystem::setNewMinDistanceToMelee(float value) {
+    minDistanceToMelee = originalMinDistanceToMelee = value;
+}
+void findObjectivesSystem::setNewMinDistanceToEnemyUsingCloseCombat(float value) {
+    minDistanceToEnemyUsingCloseCombat = value;
+}
+
+void findObjectivesSystem::setRayCastPositionOffsetValue(float offsetValue) {
+    if (Transform* pivot = rayCastPosition.get())
+        pivot->setLocalPosition(Vector3::up() * offsetValue);
+}
+void findObjectivesSystem::setOriginalRayCastPositionOffsetValue() {
+    if (Transform* pivot = rayCastPosition.get()) pivot->setLocalPosition(originalRayCastPosition);
 }
 
 // ---- forwarding ----

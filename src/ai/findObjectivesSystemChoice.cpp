@@ -1,6 +1,7 @@
 // Target choice, sight, and the spotted state of the decision core.
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
@@ -12,6 +13,7 @@
 #include "src/ai/characterFactionManager.h"
 #include "src/ai/findObjectivesSystem.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
+#include "src/ai/senses/AIViewTriggerSystem.h"
 #include "src/character/playerController.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/healthManagement.h"
@@ -20,10 +22,20 @@ using engine::Time;
 
 void findObjectivesSystem::closestTarget() {
     if (enemies.empty()) {
-        if (onSpotted)
+        if (onSpotted || runningAway) {
             removeTargetInfo();
-        else
-            previousEnemy = nullptr;
+            return;
+        }
+        previousEnemy = nullptr;
+        // A flight from a noise ends once the character is far enough from where it started.
+        if (runningAwayFromPosition && AITransform &&
+            Vector3::distance(AITransform->position(), lastPositionBeforeRunningAwayFromPosition) >
+                distanceFromRunningAwayPosition) {
+            if (showDebugPrint) Debug::log("finishing running away from position state ", this);
+            runningAwayFromPosition = false;
+            if (AINavMesh* nav = AINavMeshManager.get()) nav->setAvoidTargetState(false);
+            removeTargetInfo();
+        }
         return;
     }
     const Vector3 at = AITransform ? AITransform->position() : Vector3::zero();
@@ -97,6 +109,9 @@ void findObjectivesSystem::closestTarget() {
                 }
             } else if (!controller) {
                 targetAdquired();
+            } else if (!(checkingThreatVisible || !possibleThreatDetected || hasBeenAttacked ||
+                         enemyAlertActive)) {
+                // A suspect still unseen in view: the threat check decides.
             } else if (controller->isCharacterVisibleToAI() || canSeeHiddenTargets) {
                 AICanSeeCurrentTarget = true;
                 hasBeenAttacked = enemyAlertActive = false;
@@ -121,8 +136,15 @@ void findObjectivesSystem::closestTarget() {
     }
     if (!currentEnemyInfoStored) {
         if (AINavMesh* nav = AINavMeshManager.get()) {
-            nav->setTarget(currentEnemyTransform.get());
-            nav->setTargetType(false, false);
+            if (avoidEnemies) {
+                nav->avoidTarget(currentEnemyTransform.get());
+                nav->setAvoidTargetState(true);
+                runningAway = true;
+                checkEventOnSpottedStateChange();
+            } else {
+                nav->setTarget(currentEnemyTransform.get());
+                nav->setTargetType(false, false);
+            }
             nav->setPatrolState(false);
             // The patrol waits while the character fights.
             nav->setPatrolPauseState(true);
@@ -155,15 +177,24 @@ void findObjectivesSystem::targetAdquired() {
     checkEventOnSpottedStateChange();
     // The detection sphere closes on the target: its distance now plus the margin, even when
     // that is smaller than the calm radius, so a target that backs away is lost past it.
+    AINavMesh* nav = AINavMeshManager.get();
     if (AITransform && targetToAttack)
         currentFovRadius =
             Vector3::distance(AITransform->position(), targetToAttack->transform().position()) +
-            extraFieldOfViewRadiusOnSpot;
-    if (AINavMesh* nav = AINavMeshManager.get()) nav->lookAtTaget(true);
+            extraFieldOfViewRadiusOnSpot +
+            (avoidEnemies && nav ? nav->minDistanceToRunFromTarget : 0);
+    // The view cone reports no suspects while a target is fought.
+    stopTask(viewTriggerTask);
+    if (SceneObject* cone = viewTriggerObject(); cone && cone->activeSelf()) cone->setActive(false);
+    if (nav) nav->lookAtTaget(true);
+    if (playerController* motor = playerControllerManager.get())
+        motor->setCharacterStateIcon(surprisedCharacterStateName);
     if (characterFactionManager* own = factionManager.get())
         own->addDetectedEnemyFromFaction(targetToAttack.get());
     if (alertFactionOnSpotted) alertAIFactionFromTargetToAttack(targetToAttack.get());
     currentEnemyInfoStored = false;
+    runningAwayFromPosition = false;
+    if (pauseMovementWhenCheckingThreats && nav) nav->setPauseMoveNavMeshState(false);
     if (showDebugPrint) engine::Debug::log("Target acquired");
 }
 
@@ -180,7 +211,19 @@ void findObjectivesSystem::removeTargetInfo() {
     lastTimeSpotted = Time::time();
     if (wasSpotted) checkEventOnSpottedStateChange();
     if (originalFOVRadius != 0) currentFovRadius = originalFOVRadius;
-    if (AINavMesh* nav = AINavMeshManager.get()) nav->removeTarget();
+    // The view cone reports suspects again a moment after the target is lost.
+    if (viewTriggerObject()) {
+        stopTask(viewTriggerTask);
+        viewTriggerTask = startTask(enableViewTrigger());
+    }
+    if (AINavMesh* nav = AINavMeshManager.get()) {
+        nav->removeTarget();
+        if (avoidEnemies) nav->setAvoidTargetState(false);
+    }
+    if (avoidEnemies) {
+        runningAway = false;
+        if (disableAvoidEnemiesOnTargetLost) avoidEnemies = false;
+    }
     resumeRegularActivity();
     if (changeAttackModeBasedOnDistanceToTarget)
         if (changeAIAttackModeByDistance* m = mainDhangeAIAttackModeByDistance.get())
@@ -197,6 +240,7 @@ void findObjectivesSystem::checkEventOnSpottedStateChange() {
 }
 
 void findObjectivesSystem::resumeRegularActivity() {
+    resetCheckThreatValues();
     AINavMesh* nav = AINavMeshManager.get();
     if (!nav) return;
     nav->lookAtTaget(false);
@@ -216,4 +260,14 @@ void findObjectivesSystem::resumeRegularActivity() {
 void findObjectivesSystem::alertAIFactionFromTargetToAttack(SceneObject* newTarget) {
     if (characterFactionManager* own = factionManager.get(); own && AITransform)
         own->alertFactionOnSpotted(alertFactionRadius, newTarget, AITransform->position());
+}
+
+SceneObject* findObjectivesSystem::viewTriggerObject() const {
+    AIViewTriggerSystem* cone = mainAIViewTriggerSystem.get();
+    return cone ? &cone->sceneObject() : nullptr;
+}
+
+engine::Task findObjectivesSystem::enableViewTrigger() {
+    co_await engine::waitForSeconds(delayToEnableViewTriggerAfterTargetLost);
+    if (SceneObject* cone = viewTriggerObject(); cone && !cone->activeSelf()) cone->setActive(true);
 }

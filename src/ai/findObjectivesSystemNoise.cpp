@@ -109,7 +109,7 @@ void findObjectivesSystem::runAwayFromNoise(Vector3 noisePosition, bool useMaxDi
     distanceFromRunningAwayPosition = Vector3::distance(here, point) +
                                       extraFieldOfViewRadiusOnSpot +
                                       (nav ? nav->minDistanceToRunFromTarget : 0);
-    walkingToRandomPosition = false;
+    checkIfInterruptWanderState();
 }
 
 Vector3 findObjectivesSystem::getPositionFromRaycastAll(Vector3 originPosition, bool useMaxDistance,
@@ -151,7 +151,7 @@ void findObjectivesSystem::checkIfResumeAfterCheckingNoise() {
             nav->setTargetType(true, false);
         }
     } else if (AIPatrolSystem* patrol = AIPatrolManager.get();
-               patrol && patrol->patrolPath && !patrol->isPatrolPaused()) {
+               patrol && patrol->patrolPath && !wanderEnabled && !patrol->isPatrolPaused()) {
         if (nav) nav->setPatrolPauseState(false);
         patrol->setClosestWayPoint();
         if (nav) nav->patrolling = true;
@@ -167,13 +167,15 @@ void findObjectivesSystem::checkIfResumeAfterCheckingNoise() {
             }
             currentPositionToReturn = back;
             returningToPositionActive = true;
+            adjustRotationOnReturnToPositionActive = adjustPlayerRotationAfterNoiseChecked;
         }
     }
 }
 
 void findObjectivesSystem::resetCheckingNoiseState() {
     checkingNoiseActive = false;
-    if (adjustPlayerRotationAfterNoiseChecked)
+    if (adjustPlayerRotationAfterNoiseChecked || adjustPlayerRotationAfterNoEnemiesFound ||
+        adjustPlayerRotationAfterPlayerRemoved)
         if (playerController* motor = playerControllerManager.get())
             motor->stopRotateCharacterTowardDirectionCoroutine();
 }

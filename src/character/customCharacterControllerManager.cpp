@@ -279,7 +279,9 @@ void customCharacterControllerManager::switchIn(customCharacterControllerBase& b
     if (body.setAIValues) {
         if (findObjectivesSystem* finder = mainFindObjectivesSystem.get()) {
             finder->minDistanceToEnemyUsingCloseCombat = body.newMinDistanceToEnemyUsingCloseCombat;
+            finder->setNewMinDistanceToCloseCombat(body.newMinDistanceToCloseCombat);
             finder->setCloseCombatAttackMode();
+            finder->setRayCastPositionOffsetValue(body.raycastPositionOffset);
         }
         if (health* h = mainHealth.get(); h && body.healthBarOffset != 0)
             h->updateSliderOffset(body.healthBarOffset);

@@ -176,12 +176,19 @@ void quickPlayerModeChangeSystem::selectFireWeapon(const quickModeInfo* mode,
         weapons->inputDrawWeapon();
         return;
     }
-    if (mode && mode->useFirstWeaponTypeEquippedFound) return;  // no first-slot query yet
+    // The first fire weapon on the bar; without the bar there is nothing to choose from.
+    if (mode && mode->useFirstWeaponTypeEquippedFound) {
+        if (useSlots) slots->selectFirstFireWeaponAvailable();
+        return;
+    }
     const std::string wanted = mode ? mode->weaponNameToUse : selection->weaponName;
     if (useSlots) {
         if (weapons->checkIfWeaponEnabledByName(wanted)) {
             if (selection) slots->setOverrideChangeToWeaponWithoutDoubleSelectionState(true);
             slots->checkQuickAccessSlotToSelectByName(wanted);
+        } else {
+            // A weapon the character does not have falls back to the first fire-weapon slot.
+            slots->selectFirstFireWeaponAvailable();
         }
         return;
     }

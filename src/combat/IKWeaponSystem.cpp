@@ -142,3 +142,58 @@ void IKWeaponSystem::reloadAnimatorStateComplete() {
     const weaponAnimatorSystem* animator = mainWeaponAnimatorSystem.get();
     if (animator && animator->useReloadPosition) aimOrDrawWeaponFirstPerson(false);
 }
+
+void IKWeaponSystem::setWeaponEnabledState(bool state) {
+    weaponEnabled = state;
+    if (playerWeaponSystem* firearm = weaponSystemManager.get())
+        firearm->checkEventsOnWeaponActivatedOrDeactivated(state);
+}
+
+void IKWeaponSystem::setHandTransform(Transform* rightHand, Transform* leftHand,
+                                      Transform* newRightHandMountPoint,
+                                      Transform* newLeftHandMountPoint) {
+    for (IKWeaponsPosition& hand : thirdPersonWeaponInfo.handsInfo) {
+        if (hand.limb == 3) hand.handTransform = rightHand;
+        if (hand.limb == 2) hand.handTransform = leftHand;
+    }
+    if (!thirdPersonWeaponInfo.rightHandDualWeaopnInfo.handsInfo.empty())
+        thirdPersonWeaponInfo.rightHandDualWeaopnInfo.handsInfo[0].handTransform = rightHand;
+    if (!thirdPersonWeaponInfo.leftHandDualWeaponInfo.handsInfo.empty())
+        thirdPersonWeaponInfo.leftHandDualWeaponInfo.handsInfo[0].handTransform = leftHand;
+    rightHandMountPoint = newRightHandMountPoint;
+    leftHandMountPoint = newLeftHandMountPoint;
+}
+
+void IKWeaponSystem::setWeaponSystemManager() {
+    playerWeaponSystem* firearm = sceneObject().getComponentInChildren<playerWeaponSystem>(true);
+    if (!firearm) return;
+    weaponSystemManager = firearm;
+    if (SceneObject* character = firearm->playerControllerGameObject.get())
+        if (auto* manager = character->getComponentInChildren<playerWeaponsManager>(true))
+            weaponsManager = manager;
+}
+
+void IKWeaponSystem::updateDurabilityAmountState() {
+    if (playerWeaponSystem* firearm = weaponSystemManager.get())
+        firearm->updateDurabilityAmountState();
+}
+
+void IKWeaponSystem::initializeDurabilityValue(float newAmount, int currentObjectIndex) {
+    if (playerWeaponSystem* firearm = weaponSystemManager.get())
+        firearm->initializeDurabilityValue(newAmount, currentObjectIndex);
+}
+
+float IKWeaponSystem::getDurabilityAmount() {
+    playerWeaponSystem* firearm = weaponSystemManager.get();
+    return firearm ? firearm->getDurabilityAmount() : -1;
+}
+
+void IKWeaponSystem::breakFullDurabilityOnCurrentWeapon() {
+    if (playerWeaponSystem* firearm = weaponSystemManager.get())
+        firearm->breakFullDurabilityOnCurrentWeapon();
+}
+
+void IKWeaponSystem::checkEventOnEmptyDurability() {
+    if (playerWeaponsManager* manager = weaponsManager.get())
+        manager->checkEventOnEmptyDurability();
+}

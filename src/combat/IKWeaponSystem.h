@@ -9,6 +9,7 @@
 #include "engine/core/taskHandle.h"
 #include "engine/physics/physicsTypes.h"
 #include "engine/physics/raycastHit.h"
+#include "src/character/body/upperBodyRotationSystem.h"
 #include "src/combat/weaponObjectInfo.h"
 #include "src/combat/weaponSwayInfo.h"
 #include "src/core/audio/AudioElement.h"
@@ -96,6 +97,10 @@ class IKWeaponSystem : public weaponObjectInfo {
         float reloadDuration = 1;
         float reloadLookDirectionSpeed = 11;
         bool useQuickDrawKeepWeapon = false;
+        // This hand's own rotation point for the upper-body turn.
+        bool useDualRotationPoint = false;
+        Ref<Transform> weaponRotationPoint;
+        Ref<Transform> weaponRotationPointHolder;
     };
 
     // A named set of full-body-awareness aim offsets that may replace the record's own.
@@ -146,6 +151,15 @@ class IKWeaponSystem : public weaponObjectInfo {
         float jumpEndtMovementSpeed = 3;
         float resetJumpMovementSped = 3;
         float delayAtJumpEnd = 0.4f;
+        // The point the upper body turns the weapon about while aiming.
+        bool useWeaponRotationPoint = false;
+        Ref<Transform> weaponRotationPoint;
+        Ref<Transform> weaponRotationPointHolder;
+        Ref<Transform> weaponRotationPointHeadLookTarget;
+        weaponRotationPointInfo rotationPointInfo;
+        // The character's idle pose while the weapon is drawn.
+        bool useNewIdleID = false;
+        int newIdleID = 0;
         // Full-body awareness: per situation a position offset and a rotation offset (Euler
         // degrees) added to the third-person pose, or placing the weapon outright when
         // `overrideFBAValuesForOffset` is set.
@@ -182,6 +196,11 @@ class IKWeaponSystem : public weaponObjectInfo {
         Ref<Transform> secondPositionForHand;
         bool canRunWhileCarrying = true;
         bool canRunWhileAiming = true;
+        // The character's movement speed while the weapon is drawn, and while it aims.
+        bool useNewCarrySpeed = false;
+        float newCarrySpeed = 0;
+        bool useNewAimSpeed = false;
+        float newAimSpeed = 0;
         // A draw or holster step toward a pose lasts its distance divided by this speed.
         float drawWeaponMovementSpeed = 2;
         // Speeds (per second, over the distance) of the return to the hands after an action:
@@ -450,6 +469,22 @@ class IKWeaponSystem : public weaponObjectInfo {
     float horizontalMaxAngleDifference = 90;
     float verticalMaxAngleDifference = 90;
     bool pivotPointRotationActive = true;
+    // The movement values of the current view's record, copied at each carry or aim change.
+    bool canRunWhileCarrying = true;
+    bool canRunWhileAiming = true;
+    bool useNewCarrySpeed = false;
+    float newCarrySpeed = 0;
+    bool useNewAimSpeed = false;
+    float newAimSpeed = 0;
+    // The upper body's turn while this weapon aims: an extra yaw (degrees) and the bending.
+    float extraRotation = 0;
+    bool setUpperBodyBendingMultiplier = false;
+    float horizontalBendingMultiplier = 1;
+    float verticalBendingMultiplier = 1;
+    bool followFullRotationPointDirection = false;
+    Vector2 followFullRotationClampX{80, 80};
+    Vector2 followFullRotationClampY{40, 1};
+    Vector2 followFullRotationClampZ{80, 80};
 
     // The world model a drop creates, and the inventory pickup a drop creates when weapons are
     // inventory items (templates).
@@ -480,6 +515,17 @@ class IKWeaponSystem : public weaponObjectInfo {
     Quaternion swayRotation;
 
     void awake() override;
+    // The character's hand bones and mount points, for a weapon added at run time.
+    void setHandTransform(Transform* rightHand, Transform* leftHand,
+                          Transform* newRightHandMountPoint, Transform* newLeftHandMountPoint);
+    // The firearm of the weapon object and the weapons manager of its character.
+    void setWeaponSystemManager();
+    // The weapon's durability, through its firearm (each inert, or -1, without durability).
+    void updateDurabilityAmountState();
+    void initializeDurabilityValue(float newAmount, int currentObjectIndex);
+    float getDurabilityAmount();
+    void breakFullDurabilityOnCurrentWeapon();
+    void checkEventOnEmptyDurability();
     // A pair given up keeps reading its dual poses until its movement has ended.
     void fixedUpdate() override;
 
@@ -515,7 +561,8 @@ class IKWeaponSystem : public weaponObjectInfo {
     void shootAnimatorStateComplete();
     void reloadAnimatorStateComplete();
     void setCurrentWeaponState(bool state);
-    void setWeaponEnabledState(bool state) { weaponEnabled = state; }
+    // Owned or not; the firearm fires its owned or not-owned callback list.
+    void setWeaponEnabledState(bool state);
     bool isWeaponMoving() const { return moving; }
     bool isWeaponOnRecoil() const { return weaponOnRecoil; }
 
@@ -747,6 +794,13 @@ class IKWeaponSystem : public weaponObjectInfo {
     engine::Task landingTask(float speed, float delay);
     // The view record the poses are read from: first person in the manager's first-person view.
     IKWeaponInfo& currentViewRecord();
+
+  public:
+    // The character's movement speed and running while the weapon is drawn or aimed; its own
+    // values back when neither.
+    void setPlayerControllerMovementValues();
+
+  private:
     bool managerInFirstPerson() const;
     // Takes `pose` as the movement target; false when there is no pose.
     bool takePose(Transform* pose);

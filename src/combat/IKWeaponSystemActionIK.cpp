@@ -87,6 +87,10 @@ void IKWeaponSystem::enableOrDisableIKOnWeaponsDuringAction(bool state) {
             checkIfAddFBACrouchPositionOffset();
         }
     }
+    // An aimed weapon lets the upper body go for the action and turns it again after.
+    if (aiming)
+        if (playerWeaponsManager* manager = weaponsManager.get())
+            manager->enableOrDisableIKUpperBodyExternally(state);
     // The target: the return pose, with the situation's full-body-awareness pair.
     Vector3 position = weaponTransformRef().localPosition();
     Quaternion rotation = weaponTransformRef().localRotation();
@@ -122,6 +126,7 @@ void IKWeaponSystem::enableOrDisableIKOnWeaponsDuringAction(bool state) {
     setCurrentSwayInfo(true);
     cursorHidden = false;
     meleeAtacking = false;
+    setPlayerControllerMovementValues();
     setLastTimeMoved();
     if (thirdPersonWeaponInfo.useSwayInfo) {
         setCurrentSwayInfo(!weaponInRunPosition);

@@ -1,6 +1,7 @@
 // Drawing and holstering in third person: the weapon travels along its keep path between the
 // holster pose and the walk pose, one approach step per waypoint.
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
@@ -75,6 +76,7 @@ void IKWeaponSystem::drawOrKeepWeaponThirdPerson(bool state) {
         stopWeaponMovement();
     }
     setLastTimeMoved();
+    setPlayerControllerMovementValues();
 }
 
 engine::Task IKWeaponSystem::drawOrKeepWeaponTask(bool drawing) {
@@ -108,6 +110,19 @@ engine::Task IKWeaponSystem::drawOrKeepWeaponTask(bool drawing) {
             const float duration = Vector3::distance(weapon.position(), walk->position()) / speed;
             co_await approach(walk->localPosition(), walk->localRotation(), duration);
         }
+        if (fullBodyAwarenessActive) {
+            // In full-body awareness the draw ends on the carry offset itself (the crouch one
+            // while crouching).
+            checkIfAddFBAWalkPositionOffset();
+            checkIfAddFBACrouchPositionOffset();
+            const bool crouching = characterCrouching();
+            const Vector3 offset =
+                crouching ? currentFBACrouchPositionOffset : currentFBAWalkPositionOffset;
+            const Vector3 angles =
+                crouching ? currentFBACrouchRotationOffset : currentFBAWalkRotationOffset;
+            const float duration = Vector3::distance(weapon.localPosition(), offset) / speed;
+            co_await approach(offset, Quaternion::euler(angles), duration);
+        }
     } else if (!aiming) {
         if (holsterParent) setWeaponTransformParent(holsterParent.get());
         if (Transform* keep = keepPose) {
@@ -131,9 +146,37 @@ void IKWeaponSystem::quickDrawWeaponThirdPerson() {
     Transform* walk = thirdPersonWeaponInfo.walkPosition.get();
     if (const dualWeaponInfo* hand = currentDualWeaponInfo(); hand && hand->walkPosition)
         walk = hand->walkPosition.get();
+    checkIfAddFBAWalkPositionOffset();
+    checkIfAddFBACrouchPositionOffset();
     if (walk) {
         weapon.setLocalPosition(walk->localPosition());
         weapon.setLocalRotation(walk->localRotation());
+        weaponPositionTarget = walk->localPosition();
+        weaponRotationTarget = walk->localRotation();
+    }
+    if (fullBodyAwarenessActive) {
+        // Aimed or carried, the offsets place the weapon at once; crouched, they only move the
+        // target the crouch movement heads for.
+        auto offsetPose = [&](Vector3 position, Quaternion rotation, Vector3 offset,
+                              Vector3 angles) -> std::pair<Vector3, Quaternion> {
+            if (overrideFBAValuesForOffset) return {offset, Quaternion::euler(angles)};
+            return {position + offset, rotation * Quaternion::euler(angles)};
+        };
+        if (aiming || !characterCrouching()) {
+            const auto [p, r] =
+                aiming ? offsetPose(weapon.localPosition(), weapon.localRotation(),
+                                    currentFBAAimPositionOffset, currentFBAAimRotationOffset)
+                       : offsetPose(weapon.localPosition(), weapon.localRotation(),
+                                    currentFBAWalkPositionOffset, currentFBAWalkRotationOffset);
+            weapon.setLocalPosition(p);
+            weapon.setLocalRotation(r);
+        } else {
+            const auto [p, r] =
+                offsetPose(weaponPositionTarget, weaponRotationTarget,
+                           currentFBACrouchPositionOffset, currentFBACrouchRotationOffset);
+            weaponPositionTarget = p;
+            weaponRotationTarget = r;
+        }
     }
     if (weaponSystemManager) weaponSystemManager->enableOrDisableWeaponMesh(true);
     moving = false;
@@ -141,6 +184,7 @@ void IKWeaponSystem::quickDrawWeaponThirdPerson() {
     placeHandsOnWeapon(true);
     checkIfSetNewAnimatorWeaponID();
     setLastTimeMoved();
+    setPlayerControllerMovementValues();
 }
 
 void IKWeaponSystem::quickKeepWeaponThirdPerson() {
@@ -160,6 +204,7 @@ void IKWeaponSystem::quickKeepWeaponThirdPerson() {
     carryingWeapon = false;
     checkIfSetNewAnimatorWeaponID();
     setLastTimeMoved();
+    setPlayerControllerMovementValues();
 }
 
 void IKWeaponSystem::aimOrDrawWeaponThirdPerson(bool state) {
@@ -218,6 +263,7 @@ void IKWeaponSystem::aimOrDrawWeaponThirdPerson(bool state) {
     setCurrentSwayInfo(true);
     cursorHidden = false;
     meleeAtacking = false;
+    setPlayerControllerMovementValues();
     setLastTimeMoved();
     if (third.useSwayInfo) {
         setCurrentSwayInfo(true);

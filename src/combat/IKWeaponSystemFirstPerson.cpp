@@ -30,6 +30,7 @@ void IKWeaponSystem::drawOrKeepWeaponFirstPerson(bool state) {
     stopWeaponMovement();
     weaponMovement = startTask(firstPersonDrawTask(state));
     setLastTimeMoved();
+    setPlayerControllerMovementValues();
 }
 
 engine::Task IKWeaponSystem::firstPersonDrawTask(bool drawing) {
@@ -108,6 +109,7 @@ void IKWeaponSystem::aimOrDrawWeaponFirstPerson(bool state) {
         weaponMovement = startTask(firstPersonAimTask());
     setLastTimeMoved();
     setCurrentSwayInfo(true);
+    setPlayerControllerMovementValues();
     if (state) resetWeaponSwayValues();
 }
 
@@ -143,6 +145,7 @@ void IKWeaponSystem::quickKeepWeaponFirstPerson() {
     enableOrDisableFirstPersonArms(false);
     carryingWeapon = false;
     stopWeaponMovement();
+    setPlayerControllerMovementValues();
 }
 
 void IKWeaponSystem::setWeaponMeshPositionRotation(Transform* referenceTransform) {

@@ -17,6 +17,7 @@
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
+#include "src/combat/weaponAnimatorSystem.h"
 
 bool IKWeaponSystem::managerInFirstPerson() const {
     const playerWeaponsManager* manager = weaponsManager.get();
@@ -186,6 +187,10 @@ void IKWeaponSystem::walkOrSurfaceCollision(bool state) {
                        : aiming               ? FBASituation::Aim
                                               : FBASituation::Walk);
     setWeaponRegularCursorState(firstPerson);
+    // A lowered single weapon takes the body's extra aim turn off; raised again, back on.
+    if (!firstPerson && !isUsingDualWeapon())
+        if (playerWeaponsManager* manager = weaponsManager.get())
+            manager->checkSetExtraRotationCoroutine(!state);
     stopWeaponMovement();
     weaponMovement = startTask(moveToTargetTask(speed));
 }
@@ -211,6 +216,14 @@ void IKWeaponSystem::walkOrRunWeaponPosition(bool state) {
                                               : FBASituation::Walk);
     checkCursorState(firstPerson);
     stopWeaponMovement();
+    if (firstPerson && useWeaponAnimatorFirstPerson) {
+        // The animator plays the run or the walk; it moves the weapon only with its extra
+        // walk and run movement.
+        checkRunAnimatorState(state);
+        checkWalkAnimatorState(!state);
+        weaponAnimatorSystem* animator = mainWeaponAnimatorSystem.get();
+        if (animator && !animator->useWalkRunExtraMovement) return;
+    }
     const playerWeaponsManager* manager = weaponsManager.get();
     const playerController* controller = manager ? manager->playerControllerManager.get() : nullptr;
     const bool crouching = controller && controller->isCrouching();

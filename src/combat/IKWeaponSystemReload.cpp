@@ -26,6 +26,7 @@ void IKWeaponSystem::reloadWeaponFirstPerson() {
     setCurrentSwayInfo(true);
     cursorHidden = false;
     meleeAtacking = false;
+    setPlayerControllerMovementValues();
 }
 
 engine::Task IKWeaponSystem::reloadWeaponFirstPersonCoroutine() {

@@ -92,7 +92,9 @@ void IKWeaponSystem::enableOrDisableFirstPersonArms(bool state) {
     switchArms(false);
 }
 
-void IKWeaponSystem::setNewFirstPersonArms(SceneObject* newArms) { firstPersonArms = newArms; }
+void IKWeaponSystem::setNewFirstPersonArms(SceneObject* newArms) {
+    firstPersonArms = newArms;
+}
 
 void IKWeaponSystem::enableOrDisableFirstPersonArmsDualWeapons(bool state) {
     auto show = [](SceneObject* hand, bool shown) {
@@ -112,4 +114,27 @@ bool IKWeaponSystem::canWeaponAutoShootOnTag() const {
 bool IKWeaponSystem::canWeaponAvoidShootAtTag() const {
     const playerWeaponSystem* firearm = weaponSystemManager.get();
     return firearm && firearm->weaponSettings.avoidShootAtTag;
+}
+
+void IKWeaponSystem::setPlayerControllerMovementValues() {
+    playerWeaponsManager* manager = weaponsManager.get();
+    if (!manager) return;
+    if (!aiming && !carrying) {
+        manager->setPlayerControllerMovementOriginalValues();
+        return;
+    }
+    const IKWeaponInfo& record = currentViewRecord();
+    useNewCarrySpeed = record.useNewCarrySpeed;
+    newCarrySpeed = record.newCarrySpeed;
+    useNewAimSpeed = record.useNewAimSpeed;
+    newAimSpeed = record.newAimSpeed;
+    canRunWhileCarrying = record.canRunWhileCarrying;
+    canRunWhileAiming = record.canRunWhileAiming;
+    if (aiming) {
+        manager->setPlayerControllerMovementValues(useNewAimSpeed, newAimSpeed);
+        manager->setPlayerControllerCanRunValue(canRunWhileAiming);
+    } else {
+        manager->setPlayerControllerMovementValues(useNewCarrySpeed, newCarrySpeed);
+        manager->setPlayerControllerCanRunValue(canRunWhileCarrying);
+    }
 }

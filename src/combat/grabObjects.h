@@ -34,6 +34,7 @@ class grabObjects : public engine::Behaviour {
     float maxHoldVelocity = 20;
     bool grabObjectsEnabled = true;
     bool grabObjectsPhysicallyEnabled = true;
+    bool canUseZoomWhileGrabbed = false;  // the zoom inputs work (and take the mouse wheel)
     bool dropCurrentObjectOnDeathEnabled = true;
     // Tags that make an object grabbable by the aim ray.
     std::vector<std::string> ableToGrabTags;

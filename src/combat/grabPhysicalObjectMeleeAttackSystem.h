@@ -9,6 +9,8 @@
 #include "src/combat/weaponObjectInfo.h"
 #include "src/prelude.h"
 
+class armorSurfaceSystem;
+class durabilityInfo;
 class hitCombat;
 
 class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
@@ -119,6 +121,24 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
     Ref<Transform> objectRotationPoint;
     float capsuleCastRadius = 1;
     float capsuleCastDistance = 2;
+    // Deflection: the weapon's projectile-catching surface, on during damage windows and/or
+    // while blocking (then optionally only for a while), with a box of its own for each.
+    bool deflectProjectilesEnabled = false;
+    Ref<armorSurfaceSystem> mainArmoreSurfaceSystem;
+    bool deflectProjectilesOnBlockEnabled = false;
+    bool useDurationToDeflectProjectilesOnBlock = false;
+    float durationToDeflecltProjectilesOnBlock = 0;
+    bool adjustTriggerScaleValuesEnabled = false;
+    Vector3 deflectProjectilesTriggerCenter;
+    Vector3 deflectProjectilesTriggerSize;
+    Vector3 deflectProjectilesOnBlockTriggerCenter;
+    Vector3 deflectProjectilesOnBlockTriggerSize;
+    // Wear: what attacks and blocks take off the weapon's durability.
+    bool useObjectDurabilityOnAttack = false;
+    float durabilityUsedOnAttack = 1;
+    bool useObjectDurabilityOnBlock = false;
+    float durabilityUsedOnBlock = 1;
+    Ref<durabilityInfo> mainDurabilityInfo;
 
     std::string getWeaponName() override { return weaponName; }
     bool isMeleeWeapon() override { return true; }
@@ -126,4 +146,32 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
     int getAttackListCount() const { return static_cast<int>(attackInfoList.size()); }
     hitCombat* getMainHitCombat() const { return mainHitCombat.get(); }
     void setAttacksEnabledState(bool state) { attacksEnabled = state; }
+
+    // ---- deflection (grabPhysicalObjectMeleeAttackSystemDeflection.cpp) ----
+    void setRegularDeflectProjectilesTriggerScaleValues();
+    void setBlockDeflectProjectilesTriggerScaleValues();
+    // Makes the holder the catching surface's owner and sends its projectiles back.
+    void sendReturnProjectilesOnContactInfo(Transform* playerTransform,
+                                            Transform* mainCameraTransform);
+
+    // ---- durability (grabPhysicalObjectMeleeAttackSystemDurability.cpp) ----
+    // Wears the weapon for one attack (a multiplier of 0 counts as 1) or one block; true when
+    // it is broken then.
+    bool checkDurabilityOnAttack(float extraMultiplier);
+    bool checkDurabilityOnBlock(float extraMultiplier);
+    // -1 when the weapon does not wear.
+    float getDurabilityAmount();
+    void initializeDurabilityValue(float newAmount, int currentObjectIndex);
+    void setInventoryObjectIndex(int index);
+    void repairObjectFully();
+    void breakFullDurabilityOnCurrentWeapon();
+    void updateDurabilityAmountState();
+    void setUseObjectDurabilityOnAttackValue(bool state) { useObjectDurabilityOnAttack = state; }
+    void setDurabilityUsedOnAttackValue(float value) { durabilityUsedOnAttack = value; }
+    void setUseObjectDurabilityOnBlockValue(bool state) { useObjectDurabilityOnBlock = state; }
+    void setDurabilityUsedOnBlockValue(float value) { durabilityUsedOnBlock = value; }
+
+  private:
+    bool wears() const { return useObjectDurabilityOnAttack || useObjectDurabilityOnBlock; }
+    bool wearBy(float amount);
 };

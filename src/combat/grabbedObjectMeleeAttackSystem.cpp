@@ -1,4 +1,5 @@
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/projectiles/armorSurfaceSystem.h"
 
 #include "src/combat/melee/matchPlayerToTargetSystem.h"
 
@@ -82,6 +83,11 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
     }
     selectWeaponProfile();
     countAttackTypes();
+    deflectProjectilesEnabled = weapon->deflectProjectilesEnabled;
+    deflectProjectilesOnBlockEnabled = weapon->deflectProjectilesOnBlockEnabled;
+    if (deflectProjectilesEnabled || deflectProjectilesOnBlockEnabled)
+        if (armorSurfaceSystem* surface = weapon->mainArmoreSurfaceSystem.get())
+            surface->sceneObject().setActive(true);
     lastTimeDrawMeleeWeapon = Time::time();
     if (showDebugPrint) Debug::log("armed with " + weapon->getWeaponName(), this);
 }
@@ -97,6 +103,13 @@ void grabbedObjectMeleeAttackSystem::removeGrabPhysicalObjectMeleeAttackSystem()
         if (profile->useEventsOnGrabDropObject) profile->eventOnDropObject.invoke();
     currentGrabbedWeaponInfoIndex = -1;
     lastTimeDrawMeleeWeapon = -1;
+    if (deflectProjectilesEnabled || deflectProjectilesOnBlockEnabled)
+        if (grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get())
+            if (armorSurfaceSystem* surface = weapon->mainArmoreSurfaceSystem.get()) {
+                surface->sceneObject().setActive(false);
+                surface->setArmorActiveState(false);
+            }
+    deflectProjectilesEnabled = deflectProjectilesOnBlockEnabled = false;
     currentMeleeWeapon = nullptr;
     currentGrabPhysicalObjectSystem = nullptr;
     currentHitCombat = nullptr;

@@ -22,6 +22,7 @@ class hitCombat;
 class staminaSystem;
 class matchPlayerToTargetSystem;
 class playerController;
+class playerInputManager;
 
 class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
   public:
@@ -43,6 +44,14 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
         bool setNewMovementID = false;
         int movementIDUsed = 0;
         bool weaponCanUseShield = false;
+        // Blocking with a shield: the action played in free movement, the strafe id while
+        // strafing (0 or less: none), the hit-reaction block ids of the two movements.
+        std::string regularMovementBlockShieldActionName;
+        int strafeMovementBlockShieldID = 0;
+        int shieldIDFreeMovement = 0;
+        int shieldIDStrafeMovement = 0;
+        // The profile of the invisible weapon armed when only a shield is carried.
+        bool isEmptyWeaponToUseOnlyShield = false;
         bool attacksCantBeBlocked = false;
         std::vector<int> attackIDCantBeBlockedList;
         bool getHealthFromBlocks = false;
@@ -54,6 +63,9 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
         bool useEventsOnGrabDropObject = false;
         Event<> eventOnGrabObject;
         Event<> eventOnDropObject;
+        bool useEventsOnDeflectProjectile = false;
+        Event<> eventsOnDeflectProjectile;
+        bool ignoreParryOnPerfectBlock = false;
     };
 
     // One surface reaction of melee hits, looked up by its exact `surfaceName`: the sounds,
@@ -128,6 +140,35 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     Event<> eventOnBlockDeactivate;
     bool useEventsOnAttackCantBeBlocked = false;
     Event<> eventOnAttackCantBeBlocked;
+    // Hooks bound in scene data: the parry window and the perfect block.
+    bool useEventToActivateParryStateIfAttackInProcess = false;
+    Event<> eventToActivateParryStateIfAttackInProcess;
+    bool useEventOnAttackBlockedPerfectly = false;
+    Event<> eventOnAttackBlockedPerfectly;
+    // Overrides the profile's perfect-block heal when on.
+    bool getHealthFromPerfectBlocksActive = false;
+    float healthAmountFromPerfectBlocksValue = 1;
+    // The block input polled by `checkIfBlockInputIsCurrentlyInUse`.
+    std::string mainMeleeCombatAxesInputName = "Grab Objects";
+    std::string mainMeleeCombatBlockInputName = "Block Attack";
+    Ref<playerInputManager> playerInput;
+    // Blocks (and attacks) wear the weapon or the shield.
+    bool checkDurabilityOnAttackEnabled = false;
+    bool checkDurabilityOnBlockEnabled = false;
+    float generalAttackDurabilityMultiplier = 1;
+    float generalBlockDurabilityMultiplier = 1;
+    bool useEventOnDurabilityEmptyOnMeleeWeapon = false;
+    Event<> eventOnDurabilityEmptyOnMeleeWeapon;
+    bool useEventOnDurabilityEmptyOnBlock = false;
+    Event<> eventOnDurabilityEmptyOnBlock;
+    // Shields: allowed with no weapon in hand (an invisible shield-only weapon is armed), where
+    // they sit in either hand or on the back, and the call that switches to melee mode then.
+    bool shieldCanBeUsedWithoutMeleeWeapon = false;
+    Ref<Transform> shieldRightHandMountPoint;
+    Ref<Transform> shieldLeftHandMountPoint;
+    Ref<Transform> shieldBackMountPoint;
+    bool useRightHandMountPointForShieldActive = false;
+    Event<> eventToActivateMeleeModeWhenUsingShieldWithoutMeleeWeapon;
     bool weaponsCanBeStolenFromCharacter = true;
     Ref<health> mainHealth;
 
@@ -160,7 +201,25 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     bool blockActivePreviously = false;
     bool reducedBlockDamageProtectionActive = false;
     bool blockInputPaused = false;
+    bool canCancelBlockToStartAttackActive = false;
     bool currentAttackCanBeBlocked = true;
+    // The shield: carried (equipped by the weapons manager), active (in hand, used to block),
+    // its object and placements, and its block values.
+    bool shieldActive = false;
+    bool carryingShield = false;
+    std::string currentShieldName;
+    Ref<SceneObject> currentShieldGameObject;
+    Ref<Transform> currentShieldHandMountPointTransformReference;
+    Ref<Transform> currentShieldBackMountPointTransformReference;
+    float shieldBlockDamageProtectionAmount = 0;
+    float shieldReducedBlockDamageProtectionAmount = 0;
+    bool shieldUseMaxBlockRangeAngle = false;
+    float shieldMaxBlockRangeAngle = 0;
+    // The held weapon's deflection switches, copied when it is armed.
+    bool deflectProjectilesEnabled = false;
+    bool deflectProjectilesOnBlockEnabled = false;
+    // The camera that projectiles sent back are aimed from.
+    Ref<Transform> mainCameraTransform;
     bool objectThrown = false;
     bool cuttingModeActive = false;
     std::vector<int> meleeAttackTypesAmount;
@@ -241,6 +300,53 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     }
     // The protection the raised block hands to health.
     float currentBlockProtection() const;
+    void updateBlockShieldState();
+    void checkIfBlockInputIsCurrentlyInUse();
+    // Pauses the block input (and the grabbing input) for `pauseDuration` seconds; a block
+    // held before is raised 0.3 s after the pause.
+    void disableBlockInputPausedStateWithDuration(float pauseDuration);
+    void stopDisableBlockInputPausedStateWithDurationCoroutine();
+    void setCanCancelBlockToStartAttackActiveState(bool state) {
+        canCancelBlockToStartAttackActive = state;
+    }
+    void checkDurabilityOnBlock();
+    // Pulses the animator bool `cancelBlockReactionStateName` for 0.2 s.
+    void checkDisableHasExitTimeAnimator();
+    void checkIfActivateParryStateIfAttackInProcess();
+    void setGetHealthFromPerfectBlocksActiveState(bool state) {
+        getHealthFromPerfectBlocksActive = state;
+    }
+    void setHealthAmountFromPerfectBlocksValue(float value) {
+        healthAmountFromPerfectBlocksValue = value;
+    }
+
+    // ---- projectile deflection ----
+    // The weapon catches projectiles during attacks (the damage windows switch it) or while
+    // blocking; `activateReturnProjectilesOnContact` sends back what it caught.
+    void checkSetArmorActiveState(bool state);
+    void checkSetArmorActiveOnBlockState(bool state);
+    void activateReturnProjectilesOnContact();
+
+    // ---- shield ----
+    void setShieldInfo(const std::string& newShieldName, SceneObject* newShieldGameObject,
+                       Transform* newShieldHandMountPointTransformReference,
+                       Transform* newShieldBackMountPointTransformReference,
+                       bool shieldCarriedOnRightArm, bool state);
+    void setShieldProtectionValues(float blockDamageProtectionAmount,
+                                   float reducedBlockDamageProtectionAmount,
+                                   bool useMaxBlockRangeAngleValue, float maxBlockRangeAngleAmount);
+    void setShieldActiveState(bool state);
+    void checkIfCarryingShieldActive() { setShieldActiveState(carryingShield); }
+    void setShieldActiveFieldValueDirectly(bool state);
+    void setShieldParentState(bool state);
+    void drawOrSheatheShield(bool state);
+    void disableShieldBlockActive();
+    std::string getEmptyWeaponToUseOnlyShield() const;
+    void setUseRightHandMountPointForShieldActiveState(bool state) {
+        useRightHandMountPointForShieldActive = state;
+    }
+    // The controller's shield value: 0 no active shield, 1 active, 2 active and blocking.
+    void updateShieldStateOnAnimator();
 
     // ---- damage windows ----
     engine::Task activateDamageTriggerCoroutine(bool enableMainHitCombat);
@@ -290,6 +396,11 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     void selectWeaponProfile();
     void countAttackTypes();
     void playBlockAction(bool play);
+    // With an active shield and a profile that allows one.
+    bool blockingWithShield();
+    void setShieldMeshVisible(bool state);
+    engine::Task pauseBlockInputTask(float pauseDuration);
+    engine::Task disableHasExitTimeTask();
     void startChosenAttack();
     void openOrCloseTrigger(hitCombat& trigger, bool open);
     float durationFactor() const;
@@ -299,4 +410,6 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     engine::TaskHandle attackCoroutine;
     engine::TaskHandle damageTriggerCoroutine;
     engine::TaskHandle raiseBlockCoroutine;
+    engine::TaskHandle pauseBlockInputCoroutine;
+    engine::TaskHandle disableHasExitTimeCoroutine;
 };

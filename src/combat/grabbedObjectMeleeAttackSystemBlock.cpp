@@ -116,45 +116,90 @@ void grabbedObjectMeleeAttackSystem::inputDeactivateBlock() {
     if (!objectThrown && blockActive && !cuttingModeActive) setBlockActiveState(false);
 }
 
+// With an active shield the shield's values protect, otherwise the weapon's.
 float grabbedObjectMeleeAttackSystem::currentBlockProtection() const {
     const grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
     if (!weapon) return 0;
+    if (shieldActive)
+        return generalBlockProtectionMultiplier * (reducedBlockDamageProtectionActive
+                                                       ? shieldReducedBlockDamageProtectionAmount
+                                                       : shieldBlockDamageProtectionAmount);
     return generalBlockProtectionMultiplier * (reducedBlockDamageProtectionActive
                                                    ? weapon->reducedBlockDamageProtectionAmount
                                                    : weapon->blockDamageProtectionAmount);
 }
 
+bool grabbedObjectMeleeAttackSystem::blockingWithShield() {
+    const grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo();
+    return shieldActive && profile && profile->weaponCanUseShield;
+}
+
+// The block's pose: with a shield, the shield's strafe id while strafing or its action in free
+// movement; without, the weapon's block action with the profile's strafe id.
 void grabbedObjectMeleeAttackSystem::playBlockAction(bool play) {
     const grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
     playerController* controller = playerControllerManager.get();
-    if (!weapon || !controller || weapon->blockActionName.empty()) return;
+    if (!weapon || !controller) return;
+    if (blockingWithShield()) {
+        const grabbedWeaponInfo& profile = *getCurrentGrabbedWeaponInfo();
+        if (controller->isStrafeModeActive()) {
+            if (profile.strafeMovementBlockShieldID > 0)
+                controller->setCurrentStrafeIDValue(play ? profile.strafeMovementBlockShieldID
+                                                         : profile.strafeIDUsed);
+        } else if (!profile.regularMovementBlockShieldActionName.empty()) {
+            if (play)
+                controller->activateCustomAction(profile.regularMovementBlockShieldActionName);
+            else
+                controller->stopCustomAction(profile.regularMovementBlockShieldActionName);
+        }
+        return;
+    }
     if (play) {
-        controller->activateCustomAction(weapon->blockActionName);
-        if (const grabbedWeaponInfo* profile =
-                const_cast<grabbedObjectMeleeAttackSystem*>(this)->getCurrentGrabbedWeaponInfo())
+        if (!weapon->blockActionName.empty())
+            controller->activateCustomAction(weapon->blockActionName);
+        if (const grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo())
             controller->setCurrentStrafeIDValue(profile->strafeIDUsed);
-    } else {
+    } else if (!weapon->blockActionName.empty()) {
         controller->stopCustomAction(weapon->blockActionName);
     }
 }
 
 void grabbedObjectMeleeAttackSystem::setBlockActiveState(bool state) {
     grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
-    if (!weapon || !weapon->canUseBlock) return;
+    if (!weapon || !weapon->canUseBlock) {
+        updateShieldStateOnAnimator();
+        return;
+    }
     if (!state) {
         disableBlockState();
+        updateShieldStateOnAnimator();
         return;
     }
     playBlockAction(true);
     if (health* h = mainHealth.get()) {
         h->setBlockDamageActiveState(true);
         h->setBlockDamageProtectionAmount(currentBlockProtection());
-        h->setBlockDamageRangleAngleState(weapon->useMaxBlockRangeAngle,
-                                          weapon->maxBlockRangeAngle);
-        h->setHitReactionBlockIDValue(weapon->blockID);
+        if (shieldActive)
+            h->setBlockDamageRangleAngleState(shieldUseMaxBlockRangeAngle,
+                                              shieldMaxBlockRangeAngle);
+        else
+            h->setBlockDamageRangleAngleState(weapon->useMaxBlockRangeAngle,
+                                              weapon->maxBlockRangeAngle);
+        int blockID = weapon->blockID;
+        if (shieldActive) {
+            const grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo();
+            const playerController* controller = playerControllerManager.get();
+            if (profile)
+                blockID = controller && controller->isStrafeModeActive()
+                              ? profile->shieldIDStrafeMovement
+                              : profile->shieldIDFreeMovement;
+        }
+        h->setHitReactionBlockIDValue(blockID);
     }
     blockActive = true;
     checkEventsOnBlockDamage(true);
+    checkSetArmorActiveOnBlockState(true);
+    updateShieldStateOnAnimator();
     if (showDebugPrint) Debug::log("block raised", this);
 }
 
@@ -167,6 +212,7 @@ void grabbedObjectMeleeAttackSystem::disableBlockState() {
     const bool wasActive = blockActive;
     blockActive = false;
     if (wasActive) checkEventsOnBlockDamage(false);
+    checkSetArmorActiveOnBlockState(false);
 }
 
 void grabbedObjectMeleeAttackSystem::disableBlockStateInProcess() {
@@ -204,14 +250,20 @@ void grabbedObjectMeleeAttackSystem::checkOnAttackBlocked() {
     if (h->healthAmount < h->maxHealthAmount) h->getHealth(profile->healthAmountFromBlocks);
 }
 
+// The component's override heals first, else the profile's perfect-block heal; the hook's
+// callbacks run whether or not there was a heal.
 void grabbedObjectMeleeAttackSystem::checkOnAttackBlockedPerfectly() {
     if (!carryingObject) return;
     const grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo();
+    float amount = 0;
+    if (getHealthFromPerfectBlocksActive)
+        amount = healthAmountFromPerfectBlocksValue;
+    else if (profile && profile->getHealthFromPerfectBlocks)
+        amount = profile->healthAmountFromPerfectBlocks;
     health* h = mainHealth.get();
-    if (!profile || !h || !profile->getHealthFromPerfectBlocks ||
-        profile->healthAmountFromPerfectBlocks <= 0)
-        return;
-    if (h->healthAmount < h->maxHealthAmount) h->getHealth(profile->healthAmountFromPerfectBlocks);
+    if (h && amount > 0 && h->healthAmount < h->maxHealthAmount)
+        h->setHealWithHealthManagement(amount);
+    if (useEventOnAttackBlockedPerfectly) eventOnAttackBlockedPerfectly.invoke();
 }
 
 engine::Task grabbedObjectMeleeAttackSystem::raiseBlockAfterAttack() {

@@ -34,6 +34,8 @@ void grabbedObjectMeleeAttackSystem::openOrCloseTrigger(hitCombat& trigger, bool
         trigger.setUseCastAllDamageDetectionState(true);
     }
     if (attack) trigger.setNewDamageReactionID(attack->damageReactionID);
+    // The weapon catches projectiles while its damage window is open.
+    checkSetArmorActiveState(open);
 }
 
 engine::Task grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool) {

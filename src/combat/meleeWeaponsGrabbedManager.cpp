@@ -133,6 +133,36 @@ void meleeWeaponsGrabbedManager::checkToKeepWeapon() {
     if (useEventOnGrabDropWeapon) eventOnDropWeapon.invoke();
 }
 
+bool meleeWeaponsGrabbedManager::checkWeaponToSelectOnQuickAccessSlots(
+    const std::string& weaponName) {
+    int index = -1;
+    for (std::size_t i = 0; i < meleeWeaponGrabbedInfoList.size(); ++i)
+        if (meleeWeaponGrabbedInfoList[i].Name == weaponName) {
+            index = static_cast<int>(i);
+            break;
+        }
+    if (index < 0) return false;
+    meleeWeaponGrabbedInfo& entry = meleeWeaponGrabbedInfoList[static_cast<std::size_t>(index)];
+    if (!entry.isCurrentWeapon || index != currentWeaponIndex) {
+        // The weapon in hand goes away before the other one is taken.
+        if (isCarryingWeaponInHand()) checkToKeepWeapon();
+        for (meleeWeaponGrabbedInfo& other : meleeWeaponGrabbedInfoList)
+            other.isCurrentWeapon = false;
+        entry.isCurrentWeapon = true;
+        entry.carryingWeapon = true;
+        currentWeaponIndex = index;
+    }
+    if (showDebugPrint) Debug::log("check weapon by number", this);
+    if (!isCarryingWeaponInHand()) drawCurrentWeapon();
+    return entry.isCurrentWeapon;
+}
+
+float meleeWeaponsGrabbedManager::getLastTimeDrawMeleeWeapon() const {
+    return mainGrabbedObjectMeleeAttackSystem
+               ? mainGrabbedObjectMeleeAttackSystem->lastTimeDrawMeleeWeapon
+               : -1.0f;
+}
+
 std::string meleeWeaponsGrabbedManager::getCurrentWeaponName() const {
     for (const meleeWeaponGrabbedInfo& entry : meleeWeaponGrabbedInfoList)
         if (entry.isCurrentWeapon) return entry.Name;

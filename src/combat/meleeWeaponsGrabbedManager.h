@@ -73,6 +73,12 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
     // Puts the current melee weapon away.
     virtual void checkToKeepWeapon();
     bool isCarryingWeaponInHand() const;
+    // Makes the carried weapon named `weaponName` the current one and draws it, sheathing the
+    // weapon in hand first when it is another. True when that weapon is now current; false for a
+    // name the carried list lacks.
+    bool checkWeaponToSelectOnQuickAccessSlots(const std::string& weaponName);
+    // The game time of the last draw; -1 after sheathing, or without an attack runner.
+    float getLastTimeDrawMeleeWeapon() const;
     // The character's grab component lets it grab objects (false without one).
     bool isGrabObjectsEnabled() const;
     std::string getCurrentWeaponName() const;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/animation/animator.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -120,7 +121,44 @@ void playerWeaponSystem::setWeaponCarryState(bool thirdPersonCarry, bool firstPe
         w.stopDrawAction.invoke();
     }
     checkWeaponDrawEvents();
+    // A view change or a quick draw moves the weapon without a draw or put-away sound.
+    if (!pauseDrawKeepWeaponSounds && w.useSoundOnDrawKeepWeapon) {
+        if (carryingWeapon())
+            playSound(w.drawWeaponAudioElement);
+        else if (carryingWeaponPreviously)
+            playSound(w.keepWeaponAudioElement);
+    }
+    pauseDrawKeepWeaponSounds = false;
+    // The character's idle pose follows a weapon that brings its own.
+    if (IKWeaponSystem* held = IKWeaponManager.get();
+        held && held->thirdPersonWeaponInfo.useNewIdleID)
+        if (playerWeaponsManager* manager = weaponsManager.get()) {
+            if (carryingWeapon())
+                manager->setPlayerControllerCurrentIdleIDValue(
+                    held->thirdPersonWeaponInfo.newIdleID);
+            else if (carryingWeaponPreviously)
+                manager->setPlayerControllerCurrentIdleIDValue(0);
+        }
     enableHUD(carryingWeapon());
+}
+
+void playerWeaponSystem::setWeaponParent(Transform* parent, Animator* animator) {
+    if (weaponSettings.useHumanBodyBonesEnum && animator) {
+        if (Transform* bone = animator->getBoneTransform(weaponSettings.weaponParentBone)) {
+            weaponSettings.weaponParent = bone;
+            return;
+        }
+    }
+    weaponSettings.weaponParent = parent;
+}
+
+void playerWeaponSystem::checkEventsOnWeaponActivatedOrDeactivated(bool state) {
+    weaponInfo& w = weaponSettings;
+    if (state) {
+        if (w.useEventOnWeaponActivated) w.eventOnWeaponActivated.invoke();
+    } else if (w.useEventOnWeaponDeactivated) {
+        w.eventOnWeaponDeactivated.invoke();
+    }
 }
 
 void playerWeaponSystem::setWeaponCarryStateAtOnce(bool state) {

@@ -13,6 +13,7 @@
 #include "src/prelude.h"
 
 class IKWeaponSystem;
+class durabilityInfo;
 class playerWeaponsManager;
 class weaponShellSystem;
 namespace engine {
@@ -53,6 +54,10 @@ class playerWeaponSystem : public engine::Behaviour {
     Trelvik::Audio::AudioElement outOfAmmoAudioElement;
     bool silencerActive = false;
     bool playSoundPaused = false;
+    // The weapon wears with use: each shot spends `durabilityUsedOnAttack` of its record.
+    bool useObjectDurability = false;
+    float durabilityUsedOnAttack = 1;
+    Ref<durabilityInfo> mainDurabilityInfo;
 
     // ---- shot effects: muzzle, shells, sound pool ----
     bool shootParticlesLocated = false;
@@ -83,6 +88,8 @@ class playerWeaponSystem : public engine::Behaviour {
     bool carryingWeaponInThirdPerson = false;
     bool carryingWeaponInFirstPerson = false;
     bool carryingWeaponPreviously = false;
+    // The next carry change plays no draw or put-away sound (a view change, a quick draw).
+    bool pauseDrawKeepWeaponSounds = false;
     bool aimingInThirdPerson = false;
     bool aimingInFirstPerson = false;
     float lastTimeAimWeapon = 0;
@@ -153,6 +160,12 @@ class playerWeaponSystem : public engine::Behaviour {
     void setCurrentWeaponState(bool state);
     void setWeaponCarryState(bool thirdPersonCarry, bool firstPersonCarry);
     void setWeaponCarryStateAtOnce(bool state);
+    void setPauseDrawKeepWeaponSound() { pauseDrawKeepWeaponSounds = true; }
+    // The bone the weapon hangs from in third person: `parent`, or the authored humanoid bone
+    // of `animator` when the weapon names one.
+    void setWeaponParent(Transform* parent, Animator* animator);
+    // The owned or not-owned callback list of the weapon.
+    void checkEventsOnWeaponActivatedOrDeactivated(bool state);
     void setWeaponAimState(bool thirdPersonAim, bool firstPersonAim);
     void checkWeaponDrawEvents();
     void checkWeaponAimEvents();
@@ -187,6 +200,18 @@ class playerWeaponSystem : public engine::Behaviour {
     void setOriginalInfiniteAmmo() { weaponSettings.infiniteAmmo = originalInfiniteAmmo; }
     void setNumberKey(int value);
     int getOriginalWeaponNumberKey() const;
+
+    // ---- durability (playerWeaponSystemDurability.cpp); each does nothing, or answers -1,
+    // without `useObjectDurability` ----
+    void updateDurabilityAmountState();
+    void initializeDurabilityValue(float newAmount, int currentObjectIndex);
+    void setInventoryObjectIndex(int currentObjectIndex);
+    float getDurabilityAmount();
+    void repairObjectFully();
+    void breakFullDurabilityOnCurrentWeapon();
+    // A shot's wear; the manager hears when the weapon is worn out.
+    void checkDurabilityOnAttack();
+    void setDurabilityUsedOnAttackValue(float newValue) { durabilityUsedOnAttack = newValue; }
 
     // ---- firing (playerWeaponSystemFire.cpp) ----
     void shootWeapon(bool isThirdPersonView, bool shootAtKeyDown, bool fullbodyAwarenessActive);

@@ -208,6 +208,8 @@ void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
                              camera->forward() * (w.forceDirection.z * w.forceAmount);
         manager->externalForce(push);
     }
+    // 22. Each shot wears a weapon that keeps durability.
+    checkDurabilityOnAttack();
 }
 
 void playerWeaponSystem::fireMuzzles(Vector3 cameraPosition, Vector3 cameraDirection,

@@ -108,6 +108,8 @@ void playerWeaponsManager::getCurrentWeapon() {
             currentWeaponName = w->getWeaponName();
         }
     currentIKWeaponLocated = static_cast<bool>(currentIKWeapon);
+    // The selected weapon's upper-body turn and abilities.
+    if (currentIKWeapon) getCurrentWeaponRotation(currentIKWeapon.get());
 }
 
 void playerWeaponsManager::checkInitialWeapon() {

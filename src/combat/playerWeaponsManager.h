@@ -21,6 +21,7 @@ class headBob;
 class dynamicReticleSystem;
 class simpleSniperSightSystem;
 class playerScreenObjectivesSystem;
+class upperBodyRotationSystem;
 namespace engine {
 class Task;
 class MessageTable;
@@ -329,6 +330,28 @@ class playerWeaponsManager : public engine::Behaviour {
     Ref<Transform> currentPivotCameraTransform;
     // Head tracking turns the upper body instead of the weapons' own turn.
     bool ignoreUpperBodyRotationSystem = false;
+    // The upper-body turn is left alone (bullet-time firing holds it, for example).
+    bool pauseUpperBodyRotationSystemActive = false;
+
+    // ---- upper-body turn while aiming, copied from the selected weapon ----
+    Ref<SceneObject> currentWeaponGameObject;
+    // The goal of the extra yaw: the weapon's, or 0 for a pair, a pair change or a one-hand grip.
+    float targetRotation = 0;
+    float extraRotation = 0;
+    // The weapon's own bending multipliers; both -1 when the weapon sets none.
+    bool setUpperBodyBendingMultiplier = false;
+    float horizontalBendingMultiplier = -1;
+    float verticalBendingMultiplier = -1;
+    bool followFullRotationPointDirection = false;
+    Vector2 followFullRotationClampX;
+    Vector2 followFullRotationClampY;
+    Vector2 followFullRotationClampZ;
+    Ref<upperBodyRotationSystem> upperBodyRotationManager;
+
+    // ---- durability ----
+    bool checkDurabilityOnObjectEnabled = false;
+    bool useEventOnDurabilityEmptyOnMeleeWeapon = false;
+    Event<> eventOnDurabilityEmptyOnMeleeWeapon;
     // A box collider that follows the drawn weapon in full-body awareness (or in every
     // third-person view), so the weapon does not pass through walls.
     bool useExtraColliderOnFireWeaponOnFBA = false;
@@ -577,6 +600,9 @@ class playerWeaponsManager : public engine::Behaviour {
     // The character's hand bones.
     Ref<Transform> rightHandTransform;
     Ref<Transform> leftHandTransform;
+    // Where a weapon sits in each hand while hand IK is off (handed to weapons added at run time).
+    Ref<Transform> rightHandMountPoint;
+    Ref<Transform> leftHandMountPoint;
     bool isPlayerUsingWeapon(const std::string& weaponNameToCheck) const;
     bool isPlayerOnZeroGravityMode() const;
     const std::vector<Ref<IKWeaponSystem>>& getPlayerWeaponList() const { return weaponsList; }
@@ -742,6 +768,31 @@ class playerWeaponsManager : public engine::Behaviour {
     void checkWeaponCameraShake(bool usingRightHandDualWeapon);
     void setHeadBobShotShakeState(const IKWeaponSystem::weaponShotShakeInfo& shake);
     void disableFreeFireModeState();
+
+    // ---- the upper-body turn while aiming (playerWeaponsManagerUpperBody.cpp) ----
+    // Copies the look and aim values of `newWeapon` (the extra yaw, bending, tag abilities).
+    void getCurrentWeaponRotation(IKWeaponSystem* newWeapon);
+    // Blends the extra yaw toward the weapon's (true) or back to 0 (false); applied at once
+    // while the manager's object is inactive.
+    void checkSetExtraRotationCoroutine(bool state);
+    void stopSetExtraRotationCoroutine();
+    void resetCurrentWeaponRotation(IKWeaponSystem* weapon);
+    void checkUpperBodyRotationSystemValues(bool state);
+    // The turn on or off from outside (an action's hand IK, for example).
+    void enableOrDisableIKUpperBodyExternally(bool state);
+    void setPauseUpperBodyRotationSystemActiveState(bool state) {
+        pauseUpperBodyRotationSystemActive = state;
+    }
+    bool isPauseUpperBodyRotationSystemActive() const { return pauseUpperBodyRotationSystemActive; }
+    void setIgnoreUpperBodyRotationSystem(bool state) { ignoreUpperBodyRotationSystem = state; }
+    void setOriginalCameraBodyWeightValue();
+    upperBodyRotationSystem* getUpperBodyRotationManager();
+
+    // ---- durability: the inventory and the weapons ask these ----
+    void checkEventOnEmptyDurability() {
+        if (useEventOnDurabilityEmptyOnMeleeWeapon) eventOnDurabilityEmptyOnMeleeWeapon.invoke();
+    }
+    bool isCheckDurabilityOnObjectEnabled() const { return checkDurabilityOnObjectEnabled; }
     void checkForDisableFreeFireModeAfterStopFiring();
     // An aim input while free fire holds the aim: a real aim from then on. False otherwise.
     bool turnFreeFireIntoAim();
@@ -882,4 +933,8 @@ class playerWeaponsManager : public engine::Behaviour {
     void serveAIRequests();
     void unmarkSelectedWeapon();
     engine::Task holdShootWeaponTask();
+    engine::TaskHandle changeExtraRotation;
+    engine::Task setExtraRotationTask(bool state);
+    // The extra yaw on the selected weapon object and the upper body's twist.
+    void applyExtraRotation();
 };

@@ -2,10 +2,23 @@
 #include "engine/core/sceneObject.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/body/upperBodyRotationSystem.h"
+#include "src/character/headTrack.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
+
+namespace {
+
+headTrack* headTrackOfAim(const playerWeaponsManager& manager) {
+    SceneObject* player = manager.playerGameObject.get();
+    if (!player) player = const_cast<SceneObject*>(&manager.sceneObject());
+    auto* registry = player->getComponent<playerComponentsManager>();
+    return registry ? registry->getHeadTrack() : nullptr;
+}
+
+}  // namespace
 
 void playerWeaponsManager::inputAimWeapon() {
     if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput()) return;
@@ -69,12 +82,50 @@ void playerWeaponsManager::activateOrDeactivateAimMode(bool state) {
             camera->deactivateAiming();
         }
     }
-    if (playerController* controller = playerControllerManager.get()) {
+    if (playerController* controller = playerControllerManager.get())
         controller->aimingInThirdPerson = state;
-        // The upper body turns toward the aim while the weapon aims.
-        if (auto* body = controller->sceneObject().getComponent<upperBodyRotationSystem>())
-            body->enableOrDisableIKUpperBody(state);
+    // In full-body awareness head tracking turns the body instead.
+    if (ignoreUpperBodyRotationSystem) {
+        if (headTrack* head = headTrackOfAim(*this))
+            head->setHeadTrackActiveWhileAimingState(state);
+        return;
     }
+    upperBodyRotationSystem* body = getUpperBodyRotationManager();
+    if (body && camera && !camera->isFirstPersonActive()) {
+        // The upper body turns the weapons about their rotation points.
+        if (usingDualWeapon) {
+            auto handPoint = [](IKWeaponSystem* w, bool right) -> Transform* {
+                if (!w || !w->thirdPersonWeaponInfo.useWeaponRotationPoint) return nullptr;
+                const auto& hand = right ? w->thirdPersonWeaponInfo.rightHandDualWeaopnInfo
+                                         : w->thirdPersonWeaponInfo.leftHandDualWeaponInfo;
+                if (hand.useDualRotationPoint && hand.weaponRotationPoint)
+                    return hand.weaponRotationPoint.get();
+                return w->thirdPersonWeaponInfo.weaponRotationPoint.get();
+            };
+            if (IKWeaponSystem* right = currentRightIKWeapon.get())
+                if (Transform* point = handPoint(right, true))
+                    body->setCurrentRightWeaponRotationPoint(
+                        point, right->thirdPersonWeaponInfo.rotationPointInfo, 1);
+            if (IKWeaponSystem* left = currentLeftIkWeapon.get())
+                if (Transform* point = handPoint(left, false))
+                    body->setCurrentLeftWeaponRotationPoint(
+                        point, left->thirdPersonWeaponInfo.rotationPointInfo, 1);
+        } else if (IKWeaponSystem* weapon = currentIKWeapon.get();
+                   weapon && weapon->thirdPersonWeaponInfo.useWeaponRotationPoint) {
+            body->setCurrentWeaponRotationPoint(
+                weapon->thirdPersonWeaponInfo.weaponRotationPoint.get(),
+                weapon->thirdPersonWeaponInfo.rotationPointInfo, 1);
+        }
+        body->setUsingDualWeaponState(usingDualWeapon);
+        body->setUsingWeaponRotationPointState(true);
+    }
+    if (pauseUpperBodyRotationSystemActive) return;
+    checkSetExtraRotationCoroutine(state);
+    if (body) {
+        body->enableOrDisableIKUpperBody(state);
+        body->setCurrentBodyRotation(extraRotation);
+    }
+    checkUpperBodyRotationSystemValues(state);
 }
 
 void playerWeaponsManager::checkUseCustomCameraStateOnAim() {

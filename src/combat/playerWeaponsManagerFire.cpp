@@ -3,6 +3,8 @@
 #include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "src/camera/headBob.h"
+#include "src/character/body/upperBodyRotationSystem.h"
+#include "src/character/playerController.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
@@ -158,7 +160,24 @@ void playerWeaponsManager::enableFreeFireModeState() {
 void playerWeaponsManager::disableFreeFireModeState() {
     aimingWeaponFromShooting = false;
     checkToKeepWeaponAfterAimingWeaponFromShooting = false;
+    if (playerController* controller = playerControllerManager.get())
+        controller->setCheckToKeepWeaponAfterAimingWeaponFromShootingState(false);
     usingFreeFireMode = false;
+    if (playerController* controller = playerControllerManager.get())
+        controller->setUsingFreeFireModeState(false);
+    if (!fullBodyAwarenessActive) setOriginalCameraBodyWeightValue();
+    if (ignoreUpperBodyRotationSystem) {
+        enableOrDisableIKUpperBodyExternally(false);
+        return;
+    }
+    if (pauseUpperBodyRotationSystemActive) return;
+    // The body's extra turn eases back while the bend lets go.
+    checkSetExtraRotationCoroutine(false);
+    if (upperBodyRotationSystem* body = getUpperBodyRotationManager()) {
+        body->enableOrDisableIKUpperBody(false);
+        body->setCurrentBodyRotation(extraRotation);
+    }
+    checkUpperBodyRotationSystemValues(false);
 }
 
 void playerWeaponsManager::checkForDisableFreeFireModeAfterStopFiring() {

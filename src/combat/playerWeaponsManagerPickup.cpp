@@ -8,10 +8,13 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "src/camera/playerCamera.h"
 #include "src/character/playerController.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
+#include "src/combat/projectiles/launchTrayectory.h"
 #include "src/items/inventoryManager.h"
 
 namespace {
@@ -80,11 +83,15 @@ void playerWeaponsManager::addWeaponToListInRunTime(SceneObject& weaponObject, b
     SceneObject* created = &weaponObject;
     Transform& self = transform();
     if (addingOnRunTime) {
+        getAnimatorElements();
         Transform* parent = weaponsParent ? weaponsParent.get() : &self;
         created = &engine::instantiate(weaponObject, self.position(), self.rotation(), parent);
         created->transform().setLocalPosition(Vector3::zero());
         created->transform().setLocalRotation(Quaternion::identity());
         if (!created->activeSelf()) created->setActive(true);
+    } else {
+        animatorInfoAssigned = false;
+        getAnimatorElements();
     }
     auto* weapon = created->getComponent<IKWeaponSystem>();
     if (!weapon) weapon = created->getComponentInChildren<IKWeaponSystem>(true);
@@ -94,17 +101,44 @@ void playerWeaponsManager::addWeaponToListInRunTime(SceneObject& weaponObject, b
                           this);
         return;
     }
+    // Wire the new weapon to this character: its hands, the bone it hangs from, its firearm.
     weapon->player = playerGameObject ? playerGameObject.get() : &sceneObject();
     weapon->weaponsManager = this;
+    weapon->setHandTransform(rightHandTransform.get(), leftHandTransform.get(),
+                             rightHandMountPoint.get(), leftHandMountPoint.get());
+    if (!weapon->weaponSystemManager) weapon->setWeaponSystemManager();
+    playerCamera* camera = getPlayerCamera();
     if (playerWeaponSystem* firearm = weapon->weaponSystemManager.get()) {
         firearm->weaponsManager = this;
-        firearm->setCharacter(weapon->player.get(), nullptr);
+        firearm->IKWeaponManager = weapon;
+        firearm->setCharacter(weapon->player.get(), camera ? &camera->sceneObject() : nullptr);
+        firearm->setWeaponParent(temporalWeaponsParent.get(), mainCharacterAnimator.get());
+    }
+    if (auto* preview = created->getComponentInChildren<launchTrayectory>(true)) {
+        preview->character = weapon->player;
+        if (camera)
+            preview->mainCameraTransform =
+                camera->mainCamera ? &camera->mainCamera->sceneObject().transform() : nullptr;
     }
     weaponsList.emplace_back(weapon);
     weaponListCount = static_cast<int>(weaponsList.size());
     if (addingOnRunTime) {
+        // The new weapon sits where the other weapons of the current view sit.
+        const bool firstPerson = camera && camera->isFirstPersonActive();
+        Transform& t = weapon->weaponTransformRef();
+        const IKWeaponSystem::IKWeaponInfo& view =
+            firstPerson ? weapon->firstPersonWeaponInfo : weapon->thirdPersonWeaponInfo;
+        if (Transform* keep = view.keepPosition.get()) {
+            Transform* parent = firstPerson ? &weapon->transform() : keep->parent();
+            if (parent && parent != &t) t.setParent(parent, false);
+            t.setLocalPosition(keep->localPosition());
+            t.setLocalRotation(keep->localRotation());
+        }
         weapon->setWeaponEnabledState(weaponEnabledState);
-        addWeaponToPocketByPrefab(weaponObject.name(), *created);
+        addWeaponToPocketByPrefab(created->name(), *created);
+        setWeaponsParent(firstPerson, false, true);
+        if (playerWeaponSystem* firearm = weapon->weaponSystemManager.get())
+            firearm->initializeComponents();
     }
     if (showDebugInfo)
         Debug::log("Weapon " + weapon->getWeaponName() + " added to the weapon list", this);

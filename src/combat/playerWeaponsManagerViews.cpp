@@ -42,7 +42,11 @@ void playerWeaponsManager::setCurrentWeaponsParent(bool isFirstPerson) {
                     ik->setIKWeaponState(false, &w->thirdPersonWeaponInfo, false,
                                          w->getWeaponName());
                 w->quickKeepWeaponThirdPerson();
-                if (firearm) firearm->setWeaponCarryState(false, true);
+                // The weapon changes hands for the view: no draw or put-away sound.
+                if (firearm) {
+                    firearm->setPauseDrawKeepWeaponSound();
+                    firearm->setWeaponCarryState(false, true);
+                }
             }
             thirdPersonWasDrawn = true;
         } else {
@@ -69,14 +73,17 @@ void playerWeaponsManager::setCurrentWeaponsParent(bool isFirstPerson) {
             changeCameraFov(false);
         }
         for (IKWeaponSystem* w : inUse)
-            if (playerWeaponSystem* firearm = w->weaponSystemManager.get())
+            if (playerWeaponSystem* firearm = w->weaponSystemManager.get()) {
+                firearm->setPauseDrawKeepWeaponSound();
                 firearm->setWeaponCarryState(true, false);
+            }
         firstPersonWasDrawn = true;
     } else {
         for (IKWeaponSystem* w : inUse)
             if (w->moving) w->quickKeepWeaponFirstPerson();
     }
 
+    if (camera) camera->setOriginalRotationSpeed();
     setWeaponsParent(isFirstPerson, false, false);
 
     if (firstPersonWasDrawn) {
@@ -104,14 +111,19 @@ void playerWeaponsManager::setCurrentWeaponsParent(bool isFirstPerson) {
         if (usingDualWeapon) {
             // The pair is drawn again in first person, each side in its own hand.
             for (IKWeaponSystem* w : inUse)
-                if (playerWeaponSystem* firearm = w->weaponSystemManager.get())
+                if (playerWeaponSystem* firearm = w->weaponSystemManager.get()) {
+                    firearm->setPauseDrawKeepWeaponSound();
                     firearm->setWeaponCarryState(false, false);
+                }
             if (canMove && weaponsModeActive && !playerCurrentlyBusy && checkIfWeaponsAvailable()) {
                 drawRightWeapon();
                 drawLeftWeapon();
             }
         } else {
-            // The change sequence waits for the weapon to stop and draws it in first person.
+            // The change sequence waits for the weapon to stop and draws it in first person,
+            // silently.
+            if (playerWeaponSystem* firearm = currentWeaponSystem.get())
+                firearm->setPauseDrawKeepWeaponSound();
             changingWeapon = true;
             keepingWeapon = true;
         }

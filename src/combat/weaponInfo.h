@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/humanBodyBones.h"
 #include "engine/physics/physicsTypes.h"
 #include "src/core/audio/AudioElement.h"
 #include "src/prelude.h"
@@ -202,6 +203,9 @@ struct weaponInfo {
     Ref<SceneObject> weaponMesh;
     // The bone the weapon hangs from in third person.
     Ref<engine::Transform> weaponParent;
+    // The weapon hangs from this humanoid bone of the character's animator instead.
+    bool useHumanBodyBonesEnum = false;
+    engine::HumanBodyBones weaponParentBone = engine::HumanBodyBones::Chest;
     bool useFireAnimation = true;
     std::string animation;
     float animationSpeed = 1;

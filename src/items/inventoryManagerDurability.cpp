@@ -1,13 +1,45 @@
 // Durability in the inventory: the slot keeps the item's durability that its owner writes back,
 // applies the rules for an empty durability and answers crafting's repair and queries.
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
 #include "engine/ui/slider.h"
+#include "src/combat/meleeWeaponsGrabbedManager.h"
 #include "src/items/durabilityInfo.h"
 #include "src/items/inventoryListManager.h"
 #include "src/items/inventoryManager.h"
 #include "src/items/inventoryMenuIconElement.h"
 #include "src/items/itemNumberText.h"
+
+namespace {
+
+// The durability records of every object the character carries: those on its own hierarchy (the
+// fire weapons, the melee weapon in hand) and those of the melee weapons its melee manager keeps
+// put away outside it (the manager set in scene data, else the character's own). A put-away
+// weapon is told its carrier, as it holds none while parked.
+std::vector<durabilityInfo*> carriedDurability(inventoryManager& inventory) {
+    std::vector<durabilityInfo*> found =
+        inventory.sceneObject().getComponentsInChildren<durabilityInfo>(true);
+    meleeWeaponsGrabbedManager* melee = inventory.mainMeleeWeaponsGrabbedManager.get();
+    if (!melee) melee = inventory.sceneObject().getComponent<meleeWeaponsGrabbedManager>();
+    if (!melee) return found;
+    for (const meleeWeaponsGrabbedManager::meleeWeaponGrabbedInfo& entry :
+         melee->meleeWeaponGrabbedInfoList) {
+        SceneObject* weapon = entry.weaponStored.get();
+        if (!weapon) continue;
+        for (durabilityInfo* record : weapon->getComponentsInChildren<durabilityInfo>(true)) {
+            if (std::find(found.begin(), found.end(), record) != found.end()) continue;
+            if (!record->mainCharacterGameObject)
+                record->setMainCharacterGameObject(&inventory.sceneObject());
+            found.push_back(record);
+        }
+    }
+    return found;
+}
+
+}  // namespace
 
 void inventoryManager::addOrRemoveDurabilityAmountToObjectByName(const std::string& objectName,
                                                                  int index, float amount,
@@ -67,7 +99,7 @@ bool inventoryManager::repairDurabilityObjectByIndex(int index) {
     // The carried object repairs itself and writes the full amount back; an item that is not
     // carried as an object has its record set to full directly.
     bool repairedByObject = false;
-    for (durabilityInfo* carried : sceneObject().getComponentsInChildren<durabilityInfo>(true))
+    for (durabilityInfo* carried : carriedDurability(*this))
         if (carried->objectName == slot.Name) {
             carried->repairObjectFully();
             repairedByObject = true;
@@ -104,13 +136,14 @@ void inventoryManager::updateUIAfterRepairingCurrentObjectSelectedOnInventoryMen
 
 void inventoryManager::updateDurabilityAmountStateOnAllInventoryObjects() {
     if (!checkDurabilityOnObjectEnabled) return;
-    for (durabilityInfo* carried : sceneObject().getComponentsInChildren<durabilityInfo>(true))
-        carried->updateDurabilityAmountState();
+    for (durabilityInfo* carried : carriedDurability(*this)) carried->updateDurabilityAmountState();
 }
 
+// The weapons in hand are the active ones: a holstered fire weapon and a put-away melee weapon
+// are inactive.
 void inventoryManager::breakFullDurabilityOnCurrentWeapon() {
     if (!checkDurabilityOnObjectEnabled) return;
-    for (durabilityInfo* carried : sceneObject().getComponentsInChildren<durabilityInfo>(false))
+    for (durabilityInfo* carried : carriedDurability(*this))
         if (carried->sceneObject().activeInHierarchy()) carried->breakFullDurability();
 }
 

@@ -23,6 +23,10 @@
 
 namespace {
 
+// A melee weapon drawn this early in play (game time, seconds) is re-selected by its key rather
+// than sheathed.
+constexpr float kMeleeRedrawWindow = 0.7f;
+
 void setShown(SceneObject* object, bool state) {
     if (object && object->activeSelf() != state) object->setActive(state);
 }
@@ -353,22 +357,24 @@ void inventoryQuickAccessSlotsSystem::selectWeaponSlot(slotInfo& slot) {
     weapons->setWeaponByName(slot.Name);
 }
 
-// The melee weapons manager keeps one current weapon and offers no selection by name: the key
-// of the drawn weapon sheathes it, the key of the current weapon draws it, and any other melee
-// slot only pops the bar up.
+// A number key on the melee weapon in hand sheathes it, unless it was drawn in the first
+// kMeleeRedrawWindow seconds of play: then (as for every other melee slot) the melee weapons
+// manager selects the slot's weapon by name. The melee manager carries no shields, so a shield
+// slot is never the one in hand.
 void inventoryQuickAccessSlotsSystem::selectMeleeSlot(const inventoryInfo& item) {
     meleeWeaponsGrabbedManager* melee = mainMeleeWeaponsGrabbedManager.get();
-    if (!melee || melee->getCurrentWeaponName() != item.Name) {
+    if (!melee) {
         debugPrint("melee slot " + item.Name + " selected");
         return;
     }
-    if (melee->isCarryingWeaponInHand()) {
-        if (selectingSlotByInputActive && sheatheMeleeWeaponsIfSlotAlreadySelected &&
-            canSelectSlot())
-            melee->checkToKeepWeapon();
+    if (selectingSlotByInputActive && sheatheMeleeWeaponsIfSlotAlreadySelected && canSelectSlot() &&
+        melee->isCarryingWeaponInHand() && item.isMeleeWeapon &&
+        melee->getCurrentWeaponName() == item.Name &&
+        melee->getLastTimeDrawMeleeWeapon() > kMeleeRedrawWindow) {
+        melee->checkToKeepWeapon();
         return;
     }
-    melee->drawCurrentWeapon();
+    melee->checkWeaponToSelectOnQuickAccessSlots(item.Name);
 }
 
 void inventoryQuickAccessSlotsSystem::checkQuickAccessSlotToSelectByName(

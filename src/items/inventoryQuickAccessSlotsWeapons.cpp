@@ -134,6 +134,7 @@ engine::Task inventoryQuickAccessSlotsSystem::changeOfWeaponsKind(std::string we
     co_await engine::nextFrame();
     if (towardsMelee) {
         eventToSetMeleeWeaponsMode.invoke();
+        if (melee) melee->checkWeaponToSelectOnQuickAccessSlots(weaponName);
         debugPrint("melee weapon " + weaponName + " selected");
         currentSlotIndex = slotIndex;
         showQuickAccessSlotsParentWhenSlotSelected(slotIndex + 1);

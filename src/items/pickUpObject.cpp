@@ -1,6 +1,7 @@
 #include "src/items/pickUpObject.h"
 
 #include "engine/core/debug.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -18,6 +19,7 @@
 #include "src/items/inventoryListManager.h"
 #include "src/items/inventoryManager.h"
 #include "src/items/inventoryObject.h"
+#include "src/items/pickUpManager.h"
 #include "src/items/pickUpsScreenInfo.h"
 #include "src/items/pickupType.h"
 
@@ -47,6 +49,7 @@ void pickUpObject::getComponents() {
     if (!mainPickupType) mainPickupType = sceneObject().getComponent<pickupType>();
     if (mainPickupType && !mainPickupType->mainPickupObject)
         mainPickupType->mainPickupObject = this;
+    setUpIcon();
     if (pickUpOption == pickUpMode::button) takeWithTrigger = false;
     if (staticPickUp) {
         if (mainRigidbody) mainRigidbody->setIsKinematic(true);
@@ -135,6 +138,7 @@ void pickUpObject::checkTriggerInfo(Collider& collider) {
 
 void pickUpObject::pickObjectByButton() {
     if (canBeExamined && !examiningObject) {
+        pausePickupIconState();
         examiningObject = true;
         return;
     }
@@ -142,6 +146,7 @@ void pickUpObject::pickObjectByButton() {
 }
 
 void pickUpObject::cancelPickObject() {
+    resumePickupIconState();
     examiningObject = false;
 }
 
@@ -306,8 +311,55 @@ void pickUpObject::checkEventOnRemainingAmount() {
 }
 
 void pickUpObject::removePickupInfo() {
+    if (pickUpManager* manager = mainPickupManager.get()) manager->removeTarget(&sceneObject());
     examiningObject = false;
     pickupIconRemoved = true;
+}
+
+void pickUpObject::setUpIcon() {
+    if (!usePickupIconOnScreen) return;
+    if (!mainPickupManager) {
+        pickUpManager* manager = pickUpManager::Instance();
+        if (!manager) {
+            QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
+                pickUpManager::getMainManagerName(), componentClass::of<pickUpManager>(), true);
+            manager = pickUpManager::Instance();
+        }
+        if (!manager) manager = engine::findObjectOfType<pickUpManager>();
+        mainPickupManager = manager;
+    }
+    pickUpManager* manager = mainPickupManager.get();
+    if (!manager) return;
+    manager->setPickUpIcon(&sceneObject(), pickupIconGeneralName, pickupIconName);
+    pickupIconRemoved = false;
+}
+
+void pickUpObject::onDestroy() {
+    if (pickupIconRemoved || !QRN_Utils::isApplicationPlaying() || Time::deltaTime() <= 0) return;
+    if (pickUpManager* manager = mainPickupManager.get()) manager->removeTarget(&sceneObject());
+    pickupIconRemoved = true;
+}
+
+void pickUpObject::pausePickupIconState() {
+    if (pickUpManager* manager = mainPickupManager.get())
+        manager->setPauseState(true, &sceneObject());
+}
+
+void pickUpObject::resumePickupIconState() {
+    if (pickUpManager* manager = mainPickupManager.get())
+        manager->setPauseState(false, &sceneObject());
+}
+
+void pickUpObject::activateObjectTrigger() {
+    engine::SphereCollider* trigger = mainSphereCollider.get();
+    if (trigger && !trigger->enabled()) trigger->setEnabled(true);
+}
+
+void pickUpObject::removeDeviceFromListExternalCall(SceneObject* device) {
+    for (const Ref<SceneObject>& found : playerFoundList)
+        if (SceneObject* p = found.get())
+            if (auto* devices = p->getComponent<usingDevicesSystem>())
+                devices->removeDeviceFromListExternalCall(device);
 }
 
 void pickUpObject::removePickupFromLevel() {

@@ -16,6 +16,7 @@ class pickupType;
 class inventoryObject;
 class inventoryManager;
 class pickUpsScreenInfo;
+class pickUpManager;
 namespace engine {
 class SphereCollider;
 }
@@ -71,6 +72,7 @@ class pickUpObject : public engine::Behaviour {
     Ref<Collider> mainCollider;
     Ref<inventoryObject> inventoryObjectManager;
     Ref<pickupType> mainPickupType;
+    Ref<pickUpManager> mainPickupManager;
 
     // Run-time state.
     Ref<SceneObject> player;
@@ -94,6 +96,8 @@ class pickUpObject : public engine::Behaviour {
     void start() override;
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
+    // Unregisters the on-screen icon, while the game runs, when that has not been done.
+    void onDestroy() override;
 
     // First-frame set-up; also run by use-at-a-distance.
     virtual void getComponents();
@@ -118,9 +122,20 @@ class pickUpObject : public engine::Behaviour {
     void removePickupFromLevel();
     void removePickupIcon();
     void removePickupIconAndDisableObject();
+    // Pause or resume this pickup's on-screen icon in the pickup manager.
+    void pausePickupIconState();
+    void resumePickupIconState();
     void setPickUpAmount(int value);
     void setNewAmount(int value);
     void setDurabilityInfo(bool state, float amountValue, float maxValue);
+    void setDurabilityAmount(float value) { durabilityAmount = value; }
+    void setMaxDurabilityAmount(float value) { maxDurabilityAmount = value; }
+    void setUseDurabilityState(bool state) { useDurability = state; }
+    // Enables the pickup's trigger when it is disabled (a grab lets the pickup go).
+    void activateObjectTrigger();
+    engine::SphereCollider* getPickupTrigger() const { return mainSphereCollider.get(); }
+    // Takes `device` off the device list of every player found in the trigger.
+    void removeDeviceFromListExternalCall(SceneObject* device);
     void setFinderType(bool isPlayer, bool isVehicle, bool isCharacter);
     void setPickupOptionAsTrigger() { pickUpOption = pickUpMode::trigger; }
     void setPickupOptionAsButton() { pickUpOption = pickUpMode::button; }
@@ -132,6 +147,8 @@ class pickUpObject : public engine::Behaviour {
     void checkIfGrabbed();
     void checkEventOnTaken();
     void removePickupInfo();
+    // Registers the on-screen icon with the scene's pickup manager.
+    void setUpIcon();
     engine::Task moveToFinder();
     engine::TaskHandle flightTask;
 };

@@ -5,9 +5,15 @@
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvasGroup.h"
 #include "engine/ui/rawImage.h"
+#include "engine/ui/rectTransform.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerController.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/items/pickUpIcon.h"
 #include "src/items/pickUpManager.h"
@@ -15,6 +21,11 @@
 void playerPickupIconManager::awake() {
     if (!showIconsActive) return;
     pickUpManager* manager = pickUpManager::Instance();
+    if (!manager) {
+        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
+            pickUpManager::getMainManagerName(), componentClass::of<pickUpManager>(), true);
+        manager = pickUpManager::Instance();
+    }
     if (!manager) manager = engine::findObjectOfType<pickUpManager>();
     if (!manager) {
         showIconsActive = false;
@@ -106,4 +117,104 @@ void playerPickupIconManager::pauseOrResumeShowIcons(bool state) {
         SceneObject& panel = parent->sceneObject();
         if (panel.activeSelf() == state) panel.setActive(!state);
     }
+}
+
+void playerPickupIconManager::start() {
+    currentLayer = layer;
+    if (playerCamera* rig = mainPlayerCamera.get()) {
+        mainCanvasSizeDelta = rig->getMainCanvasSizeDelta();
+        usingScreenSpaceCamera = rig->isUsingScreenSpaceCamera();
+        if (!mainCamera) mainCamera = rig->getMainCamera();
+    }
+    halfMainCanvasSizeDelta = mainCanvasSizeDelta * 0.5f;
+}
+
+void playerPickupIconManager::updateScreenValues() {
+    screenWidth = engine::Screen::width();
+    screenHeight = engine::Screen::height();
+    screenValuesRead = true;
+}
+
+void playerPickupIconManager::updateCurrentLayer() {
+    const playerController* controller = playerControllerManager.get();
+    viewMode mode = viewMode::thirdPerson;
+    if (controller && controller->isPlayerOnFirstPerson())
+        mode = viewMode::firstPerson;
+    else if (controller && controller->isFullBodyAwarenessActive())
+        mode = viewMode::fullBodyAwareness;
+    if (mode == currentViewMode) return;
+    currentViewMode = mode;
+    currentLayer = mode == viewMode::firstPerson         ? layerForFirstPerson
+                   : mode == viewMode::fullBodyAwareness ? layerForFBA
+                                                         : layer;
+}
+
+void playerPickupIconManager::fixedUpdate() {
+    if (!showIconsActive || showIconsPaused || pickUpIconList.empty()) return;
+    updateCurrentLayer();
+    if (!usingScreenSpaceCamera && !screenValuesRead) updateScreenValues();
+    Camera* camera = mainCamera.get();
+    for (size_t i = 0; i < pickUpIconList.size(); ++i) {
+        pickUpIconInfo& icon = pickUpIconList[i];
+        const int index = static_cast<int>(i);
+        Vector3 point;
+        if (!icon.paused && camera && icon.targetTransform && isTargetVisible(icon, *camera, point))
+            showIcon(icon, index, point);
+        else
+            hideIcon(icon, index);
+    }
+}
+
+bool playerPickupIconManager::isTargetVisible(const pickUpIconInfo& icon, Camera& camera,
+                                              Vector3& point) const {
+    const Vector3 target = icon.targetTransform->position();
+    bool onScreen = false;
+    if (usingScreenSpaceCamera) {
+        point = camera.worldToViewportPoint(target);
+        onScreen = point.z > 0 && point.x > 0 && point.x < 1 && point.y > 0 && point.y < 1;
+    } else {
+        point = camera.worldToScreenPoint(target);
+        onScreen = point.z > 0 && point.x > 0 && point.x < static_cast<float>(screenWidth) &&
+                   point.y > 0 && point.y < static_cast<float>(screenHeight);
+    }
+    if (!onScreen) return false;
+    const Vector3 cameraPosition = camera.transform().position();
+    const float distance = Vector3::distance(target, cameraPosition);
+    switch (checkIcontype) {
+        case checkIconType::always_visible:
+            return true;
+        case checkIconType::distance:
+            return distance <= maxDistanceIconEnabled;
+        case checkIconType::raycast: {
+            if (distance > maxDistanceIconEnabled) return false;
+            const Vector3 direction = (cameraPosition - target).normalized();
+            return !engine::Physics::raycast(target, direction, distance, currentLayer);
+        }
+        case checkIconType::nothing:
+            break;
+    }
+    return false;
+}
+
+void playerPickupIconManager::showIcon(pickUpIconInfo& icon, int index, const Vector3& point) {
+    if (!icon.iconActive) {
+        enableOrDisableIcon(true, index);
+        icon.iconActive = true;
+    }
+    if (usingScreenSpaceCamera) {
+        engine::RectTransform* rect = icon.iconRectTransform.get();
+        if (!rect && icon.iconObject) rect = icon.iconObject->getComponent<engine::RectTransform>();
+        if (rect)
+            rect->anchoredPosition =
+                Vector2(point.x * mainCanvasSizeDelta.x, point.y * mainCanvasSizeDelta.y) -
+                halfMainCanvasSizeDelta;
+    } else if (SceneObject* object = icon.iconObject.get()) {
+        object->transform().setPosition(Vector3(point.x, point.y, 0));
+    }
+}
+
+void playerPickupIconManager::hideIcon(pickUpIconInfo& icon, int index) {
+    if (!icon.iconActive) return;
+    enableOrDisableIcon(false, index);
+    icon.iconActive = false;
 }

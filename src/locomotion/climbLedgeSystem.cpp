@@ -14,6 +14,7 @@
 #include "engine/physics/rigidbody.h"
 #include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/gravitySystem.h"
 #include "src/character/playerController.h"
 #include "src/combat/playerWeaponsManager.h"
 
@@ -73,6 +74,11 @@ void climbLedgeSystem::start() {
     originalClimbLedgeRayForwardDistance = climbLedgeRayForwardDistance;
     originalClimbLedgeRayDownDistance = climbLedgeRayDownDistance;
     originalOnlyHangFromLedgeIfPlayerIsNotMovingValue = onlyHangFromLedgeIfPlayerIsNotMoving;
+    if (const playerCamera* camera = mainPlayerCamera.get()) {
+        mainCanvasSizeDelta = camera->getMainCanvasSizeDelta();
+        halfMainCanvasSizeDelta = mainCanvasSizeDelta * 0.5f;
+        usingScreenSpaceCamera = camera->isUsingScreenSpaceCamera();
+    }
 }
 
 void climbLedgeSystem::fixedUpdate() {
@@ -84,6 +90,7 @@ void climbLedgeSystem::fixedUpdate() {
     if (pauseAllPlayerDownForces) return;
     wallRunningActive = motor->wallRunningActive;
     swimModeActive = motor->swimModeActive;
+    freeClimbActive = motor->isFreeClimbActive();
     flyModeActive = motor->flyModeActive;
     waitingForMinTimeToCheckForLedge =
         lastTimeClimbLedge != 0 && Time::time() < lastTimeClimbLedge + 0.7f;
@@ -94,9 +101,9 @@ void climbLedgeSystem::update() {
     if (!motor) return;
     if (climbLedgeActive) {
         pauseAllPlayerDownForces = motor->pauseAllPlayerDownForces;
-        if (pauseAllPlayerDownForces || wallRunningActive || swimModeActive || flyModeActive ||
-            waitingForMinTimeToCheckForLedge || motor->ignoreExternalActionsActiveState ||
-            climbLedgeActionPaused)
+        if (pauseAllPlayerDownForces || wallRunningActive || swimModeActive || freeClimbActive ||
+            flyModeActive || waitingForMinTimeToCheckForLedge ||
+            motor->ignoreExternalActionsActiveState || climbLedgeActionPaused)
             return;
         playerOnGround = motor->isPlayerOnGround();
         firstPersonActive = motor->firstPersonActive;
@@ -109,7 +116,10 @@ void climbLedgeSystem::update() {
         canUseClimbLedge = false;
         return;
     }
-    canUseClimbLedge = true;
+    // No ledges while the gravity power looks for a new surface.
+    const gravitySystem* gravity = gravityManager.get();
+    canUseClimbLedge = !(gravity && gravity->isPlayerSearchingGravitySurface());
+    if (!canUseClimbLedge) return;
     if (!playerOnGround) checkLedgeInAir();
 }
 

@@ -110,6 +110,7 @@ class climbLedgeSystem : public engine::Behaviour {
     bool wallRunningActive = false;
     bool swimModeActive = false;
     bool flyModeActive = false;
+    bool freeClimbActive = false;
     bool waitingForMinTimeToCheckForLedge = false;
     bool avoidPlayerGrabLedge = false;
     bool climbLedgeActionPaused = false;
@@ -120,6 +121,10 @@ class climbLedgeSystem : public engine::Behaviour {
     bool canCheckForHangFromLedgeOnGround = true;
     bool canGrabAnySurfaceOnAirActive = true;
     bool originalOnlyHangFromLedgeIfPlayerIsNotMovingValue = false;
+    // The HUD canvas, copied from the camera rig at the first frame (for the hang-point icon).
+    Vector2 mainCanvasSizeDelta;
+    Vector2 halfMainCanvasSizeDelta;
+    bool usingScreenSpaceCamera = false;
     float originalClimbLedgeRayForwardDistance = 1;
     float originalClimbLedgeRayDownDistance = 1;
     // Offset of the top probe inside a ledge zone: x along the character's right, y along its

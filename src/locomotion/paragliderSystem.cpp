@@ -140,7 +140,6 @@ void paragliderSystem::enableOrDisableParagliderMode(bool state) {
         eventOnStateEnabled.invoke();
     else
         eventOnStateDisabled.invoke();
-    motor->setSlowFallExternallyActiveState(paragliderModeActive);
 
     if (state && previousGravityForce == noneStored) {
         previousGravityForce = motor->getGravityForce();
@@ -157,6 +156,9 @@ void paragliderSystem::enableOrDisableParagliderMode(bool state) {
 
     if (playerCamera* camera = mainPlayerCamera.get()) camera->stopShakeCamera();
     motor->resetOtherInputFields();
+    // After the reset, which clears the slow-fall flag with the other jump fields: set before it,
+    // the motor never saw a slow fall while gliding.
+    motor->setSlowFallExternallyActiveState(paragliderModeActive);
     motor->disableExternalForceOnAirActive();
     if (!state && (motor->checkIfPlayerOnGroundWithRaycast() || motor->isPlayerOnGround()))
         landAtOnce(*motor);

@@ -6,6 +6,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/bounds.h"
@@ -79,6 +80,22 @@ void swimSystem::setEnableExternalForceOnSwimModeState(bool state) {
         motor->enableExternalForceOnSwimMode = state;
 }
 
+void swimSystem::stopCheckIfPlayerNotOnVehicleCoroutine() {
+    stopTask(checkIfPlayerNotOnVehicleCoroutine);
+    checkingIfPlayerNotMovingInsideVehicleActive = false;
+}
+
+engine::Task swimSystem::checkIfPlayerNotOnVehicleTask() {
+    for (;;) {
+        co_await engine::waitForSecondsRealtime(0.00001f);
+        const playerController* motor = mainPlayerController.get();
+        if (motor && (motor->isPlayerDriving() || motor->isMovingInsideVehicle())) continue;
+        checkingIfPlayerNotMovingInsideVehicleActive = false;
+        if (currentSwimTriggerLocated || !swimTriggerList.empty()) setSwimSystemActivestate(true);
+        co_return;
+    }
+}
+
 void swimSystem::setSwimSystemActivestate(bool state) {
     playerController* motor = mainPlayerController.get();
     if (!swimSystemEnabled) {
@@ -86,9 +103,16 @@ void swimSystem::setSwimSystemActivestate(bool state) {
         return;
     }
     if (!motor) return;
+    if (checkIfPlayerIsOnWaterInsideVehicles && checkingIfPlayerNotMovingInsideVehicleActive)
+        stopCheckIfPlayerNotOnVehicleCoroutine();
     if (state) {
-        if (motor->isPlayerDriving()) {
+        if (motor->isPlayerDriving() || motor->isMovingInsideVehicle()) {
             note("moving inside vehicle, cancelling");
+            // Postponed, not refused: swimming starts once the character is out of the vehicle.
+            if (checkIfPlayerIsOnWaterInsideVehicles) {
+                checkingIfPlayerNotMovingInsideVehicleActive = true;
+                checkIfPlayerNotOnVehicleCoroutine = startTask(checkIfPlayerNotOnVehicleTask());
+            }
             return;
         }
         if (swimSystemActive) {

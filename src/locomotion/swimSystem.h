@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/taskHandle.h"
 #include "engine/physics/physicsTypes.h"
 #include "src/core/physics/waterSurfaceSystem.h"
 #include "src/locomotion/externalControllerBehavior.h"
 
+namespace engine {
+class Task;
+}
 class playerController;
 class playerInputManager;
 class playerCamera;
@@ -141,6 +145,10 @@ class swimSystem : public externalControllerBehavior {
     bool updateSurfaceTransformDynamically = false;
     Ref<Collider> currentSwimTrigger;
     bool currentSwimTriggerLocated = false;
+    // A character moving inside a vehicle that enters water starts swimming once it is out of it.
+    bool checkIfPlayerIsOnWaterInsideVehicles = false;
+    bool checkingIfPlayerNotMovingInsideVehicleActive = false;
+    engine::TaskHandle checkIfPlayerNotOnVehicleCoroutine;
     // Game time of the last resurrection (forces a dive on entry within 3 s); negative: never.
     float lastTimeResurrected = -10;
 
@@ -176,6 +184,8 @@ class swimSystem : public externalControllerBehavior {
     bool isSwimTriggerListEmpty() const { return swimTriggerList.empty(); }
     void clearSwimTriggerList() { swimTriggerList.clear(); }
     void setEnableExternalForceOnSwimModeState(bool state);
+    // Stops the wait for the character to leave the vehicle it moves inside.
+    void stopCheckIfPlayerNotOnVehicleCoroutine();
     // Press and release of the up and down inputs for the action table.
     void inputStartMoveUp() { inputMoveUp(true); }
     void inputStopMoveUp() { inputMoveUp(false); }
@@ -185,6 +195,7 @@ class swimSystem : public externalControllerBehavior {
     const engine::MessageTable* messageTable() const override;
 
   private:
+    engine::Task checkIfPlayerNotOnVehicleTask();
     void swimStep();
     void bottomCheck();
     void checkUnderwaterCamera();

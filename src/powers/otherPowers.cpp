@@ -7,13 +7,17 @@
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/render/texture.h"
 #include "engine/ui/rawImage.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerController.h"
+#include "src/combat/grabObjects.h"
 #include "src/input/playerInputManager.h"
+#include "src/input/touch/touchJoystick.h"
+#include "src/powers/powersListManager.h"
 #include "src/progression/playerStatsSystem.h"
 
 using engine::Time;
@@ -44,6 +48,7 @@ const engine::MessageTable* otherPowers::messageTable() const {
             .add("inputSetAimPowerState", &Self::inputSetAimPowerState)
             .add("inputNextPower", &Self::inputNextPower)
             .add("inputPreviousPower", &Self::inputPreviousPower)
+            .add("inputNextOrPreviousPowerByMouse", &Self::inputNextOrPreviousPowerByMouse)
             .add("getEnergy", &Self::getEnergy)
             .add("removeEnergy", &Self::removeEnergy)
             .add("usePowerBar", &Self::usePowerBar)
@@ -57,6 +62,7 @@ const engine::MessageTable* otherPowers::messageTable() const {
 void otherPowers::awake() {
     choosedPower = initialPowerIndex;
     if (Powers* power = getCurrentPower()) currentPowerName = power->Name;
+    powersManagerLocated = powersManager.get() != nullptr;
 }
 
 void otherPowers::start() {
@@ -66,6 +72,7 @@ void otherPowers::start() {
     if (playerCamera* camera = playerCameraManager.get())
         firstPersonActive = camera->isFirstPersonActive();
     updateAmountPowersEnabled();
+    touchPlatform = touchJoystick::checkTouchPlatform();
     if (shootsettings.maxPowerAmount == 0) shootsettings.maxPowerAmount = shootsettings.powerAmount;
     if (engine::Slider* bar = settings.powerBar.get()) {
         bar->setMaxValue(shootsettings.maxPowerAmount);
@@ -80,6 +87,7 @@ void otherPowers::start() {
         setFirstPowerAvailable();
         setSelectedPowerIconState(false);
     }
+    grabObjectsAttached = grabObjectsManager.get() != nullptr;
 }
 
 void otherPowers::update() {
@@ -110,7 +118,18 @@ void otherPowers::update() {
     if (playerCurrentlyBusy) return;
     if (!usedByAI && powersModeActive) checkNumberKeys();
     if (!usedByAI && powersModeActive && useFreeAimMode) updateFreeAimArmsPivot();
-    if (!usedByAI) updateSelectedPowerIcon();
+    if (!usedByAI) {
+        updateSelectedPowerIcon();
+        playerInputManager* input = playerInput.get();
+        if (input && input->isUsingTouchControls()) {
+            checkSwipeToChangePower();
+        } else if (powersListManager* wheel = powersManager.get();
+                   wheel && wheel->isEditingPowers()) {
+            // The slot editor has the pointer: no swipe, and nothing else this frame.
+            touching = false;
+            return;
+        }
+    }
     updateFiring();
     if (homingProjectiles) locateHomingTarget();
 }
@@ -228,6 +247,9 @@ void otherPowers::powerChanged() {
     if (!settings.changePowersEnabled) return;
     selection = true;
     powerSelectionTimer = 0.5f;
+    // A floating held object is let go (a carried physical one stays in the hands).
+    if (grabObjects* grab = grabObjectsManager.get())
+        if (grab->isGrabbedObject() && !grab->carryingPhysicalObject) grab->dropObject();
     Powers* power = getCurrentPower();
     if (power) currentPowerName = power->Name;
     // The HUD's icon of the current power, and the one flashed for half a second.
@@ -236,9 +258,11 @@ void otherPowers::powerChanged() {
         if (engine::RawImage* icon = shootsettings.selectedPowerIcon.get())
             icon->texture = hud->texture;
     }
+    checkCustomReticle();
     setSelectedPowerIconState(true);
     // Targets located for the last power are not the new one's.
     removeLocatedEnemiesIcons();
+    checkParableTrayectory(true);
 }
 
 void otherPowers::setSelectedPowerIconState(bool state) {
@@ -329,6 +353,93 @@ void otherPowers::inputNextOrPreviousPowerByButton(bool setNextPower) {
         chooseNextPower();
     else
         choosePreviousPower();
+}
+
+void otherPowers::inputNextOrPreviousPowerByMouse(bool setNextPower) {
+    const playerController* motor = playerControllerManager.get();
+    if (!changePowersWithMouseWheelActive || otherPowersInputPaused ||
+        (motor && motor->closeCombatAttackInProcess) || playerCurrentlyBusy || !powersModeActive)
+        return;
+    if (const grabObjects* grab = grabObjectsManager.get();
+        grab && grab->objectHeld && grab->canUseZoomWhileGrabbed)
+        return;
+    if (setNextPower)
+        chooseNextPower();
+    else
+        choosePreviousPower();
+}
+
+void otherPowers::changePowerState(Powers& powerToCheck, int numberKey, bool value, int index) {
+    powerToCheck.numberKey = numberKey;
+    powerToCheck.powerAssigned = value;
+    amountPowersEnabled += index;
+    const Powers* current = getCurrentPower();
+    if (amountPowersEnabled > 0 && !value && current && current->Name == powerToCheck.Name) {
+        // The previous power by number key, as the previous-power key would choose it.
+        const int slots = std::max(1, shootsettings.powersSlotsAmount);
+        int key = currentNumberKey();
+        auto& list = shootsettings.powersList;
+        for (int tries = 0; tries < 100; ++tries) {
+            key = key <= 1 ? slots : key - 1;
+            int match = -1;
+            for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i)
+                if (list[i].powerEnabled && list[i].numberKey == key) match = i;
+            if (match >= 0) {
+                choosedPower = match;
+                break;
+            }
+        }
+        powerChanged();
+    }
+    engine::RawImage* hud = shootsettings.selectedPowerHud.get();
+    if (amountPowersEnabled == 0) {
+        if (hud) {
+            hud->texture = nullptr;
+            hud->sceneObject().setActive(false);
+        }
+        if (engine::RawImage* icon = shootsettings.selectedPowerIcon.get()) icon->texture = nullptr;
+    } else if (amountPowersEnabled == 1) {
+        auto& list = shootsettings.powersList;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].powerEnabled) {
+                choosedPower = static_cast<int>(i);
+                currentPowerName = list[i].Name;
+            }
+        if (hud) {
+            hud->sceneObject().setActive(true);
+            const Powers* only = getCurrentPower();
+            hud->texture = only ? only->texture.get() : nullptr;
+        }
+    }
+}
+
+void otherPowers::checkSwipeToChangePower() {
+    // Every touch of the frame; without a touch screen the mouse, while a button is down, held
+    // or released (an idle mouse is no finger).
+    std::vector<engine::Touch> pointers;
+    for (int i = 0; i < engine::Input::touchCount(); ++i)
+        pointers.push_back(engine::Input::getTouch(i));
+    if (!touchPlatform && (engine::Input::getMouseButtonDown(0) ||
+                           engine::Input::getMouseButton(0) || engine::Input::getMouseButtonUp(0)))
+        pointers.push_back(touchJoystick::convertMouseIntoFinger());
+    for (const engine::Touch& pointer : pointers) {
+        if (fingerPressingTouchPanel && !touching) {
+            touching = true;
+            swipeStartPos = pointer.position;
+        }
+        if (pointer.phase != engine::TouchPhase::Ended) continue;
+        if (touching) {
+            const float dx = pointer.position.x - swipeStartPos.x;
+            if (std::fabs(dx) > minSwipeDist) {
+                if (dx >= 0)
+                    choosePreviousPower();
+                else
+                    chooseNextPower();
+            }
+            touching = false;
+        }
+        fingerPressingTouchPanel = false;
+    }
 }
 
 // ---- mode and status ----

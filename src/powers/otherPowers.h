@@ -32,6 +32,7 @@ class playerController;
 class playerCamera;
 class playerInputManager;
 class playerStatsSystem;
+class powersListManager;
 
 class otherPowers : public engine::Behaviour {
   public:
@@ -207,6 +208,11 @@ class otherPowers : public engine::Behaviour {
     Ref<playerStatsSystem> playerStatsManager;
     bool changePowersWithNumberKeysActive = true;
     bool changePowersWithKeysActive = true;
+    bool changePowersWithMouseWheelActive = true;
+    // The power wheel and slot editor; may be absent.
+    Ref<powersListManager> powersManager;
+    // Horizontal swipe length in screen pixels that changes the power on touch controls.
+    float minSwipeDist = 20;
     float minimumFireRate = 0.2f;
     bool projectilesPoolEnabled = true;
     int maxAmountOfPoolElementsOnWeapon = 30;
@@ -342,6 +348,12 @@ class otherPowers : public engine::Behaviour {
     int lastAmountOfFiredProjectiles = 0;
     bool selection = false;
     float powerSelectionTimer = 0.5f;
+    bool powersManagerLocated = false;
+    bool grabObjectsAttached = false;
+    bool touchPlatform = false;
+    // A swipe on the touch controls is tracked from where it started.
+    bool touching = false;
+    Vector2 swipeStartPos;
     bool homingProjectiles = false;
     std::vector<Ref<SceneObject>> locatedEnemies;
     bool objectiveFound = false;
@@ -393,6 +405,13 @@ class otherPowers : public engine::Behaviour {
     void inputNextOrPreviousPowerByButton(bool setNextPower);
     void inputNextPower() { inputNextOrPreviousPowerByButton(true); }
     void inputPreviousPower() { inputNextOrPreviousPowerByButton(false); }
+    // The mouse wheel's cycling; ignored while a held object takes the wheel for its zoom.
+    void inputNextOrPreviousPowerByMouse(bool setNextPower);
+    // The slot editor's change of a record: its number key and whether it sits in a slot, with
+    // `index` (+1 or -1) added to the count of powers in use.
+    void changePowerState(Powers& powerToCheck, int numberKey, bool value, int index);
+    // A horizontal swipe on the touch controls selects the previous (right) or next (left) power.
+    void checkSwipeToChangePower();
 
     // ---- mode and status ----
     void setPowersModeState(bool state);

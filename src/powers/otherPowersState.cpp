@@ -5,6 +5,7 @@
 #include "engine/ui/rawImage.h"
 #include "src/character/playerController.h"
 #include "src/powers/otherPowers.h"
+#include "src/powers/powersListManager.h"
 
 void otherPowers::setPower(const Powers& power) {
     auto& list = shootsettings.powersList;
@@ -24,7 +25,8 @@ void otherPowers::enableRegularPowerListElement(const std::string& powerName) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i].powerEnabled || list[i].Name != powerName) continue;
         list[i].powerEnabled = true;
-        // The power wheel's slot would be switched on here once the wheel exists.
+        if (powersListManager* wheel = powersManager.get())
+            wheel->enableOrDisablePowerSlot(powerName, true);
         updateAmountPowersEnabled();
         choosedPower = static_cast<int>(i);
         powerChanged();
@@ -38,6 +40,8 @@ void otherPowers::disableRegularPowerListElement(const std::string& powerName) {
     for (auto& power : shootsettings.powersList) {
         if (!power.powerEnabled || power.Name != powerName) continue;
         power.powerEnabled = false;
+        if (powersListManager* wheel = powersManager.get())
+            wheel->enableOrDisablePowerSlot(powerName, false);
         updateAmountPowersEnabled();
         return;
     }

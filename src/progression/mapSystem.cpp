@@ -8,12 +8,15 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/input/touch/touchJoystick.h"
-#include "src/progression/map/mapWindowPanel.h"
+#include "src/progression/map/mapUISystem.h"
 #include "src/progression/mapCreator.h"
 #include "src/progression/screenObjectivesSystem.h"
+#include "src/ui/menuPause.h"
 
 void mapSystem::setNewObjectToFollow(SceneObject* newObject) {
     player = newObject;
@@ -31,13 +34,36 @@ void mapSystem::checkElementsOnAwake() {
         if (mapCreator* creator = mapCreatorManager.get()) mapIconTypes = creator->mapIconTypes;
 }
 
-// Registrations need the map menu panel and its window.
+// Registrations need the map menu panel and its window. The pause manager holds the panel by
+// name; one set in scene data serves when the pause manager has none.
 void mapSystem::checkAssignMapUISystem() {
     if (mainMapUISystemAssigned) return;
-    if (mapWindowPanel* panel = mainMapWindowPanel.get()) {
-        mainMapUISystemAssigned = true;
-        mapWindow = panel->getMapWindow();
+    if (!pauseManager && player) pauseManager = player->getComponent<menuPause>();
+    mapUISystem* panel = nullptr;
+    if (menuPause* hub = pauseManager.get()) {
+        ingameMenuPanel* found = hub->getIngameMenuPanelByName(ingameMenuName);
+        if (!found) {
+            hub->checkcreateIngameMenuPanel(ingameMenuName);
+            found = hub->getIngameMenuPanelByName(ingameMenuName);
+        }
+        panel = dynamic_cast<mapUISystem*>(found);
     }
+    if (!panel) panel = mainMapUISystem.get();
+    if (!panel) return;
+    mainMapUISystem = panel;
+    mainMapUISystemAssigned = true;
+    mapRender = panel->mapRender;
+    mapWindow = panel->mapWindow;
+    playerMapIcon = panel->playerMapIcon;
+    playerIconChild = panel->playerIconChild;
+    removeMarkButtonImage = panel->removeMarkButtonImage;
+    quickTravelButtonImage = panel->quickTravelButtonImage;
+    if (!panel->mainMapSystem) {
+        panel->mainMapSystem = this;
+        panel->mainMapSystemAssigned = true;
+    }
+    QRN_Utils::updateCanvasValuesByPlayer(
+        nullptr, pauseManager ? &pauseManager->sceneObject() : nullptr, &panel->sceneObject());
 }
 
 void mapSystem::checkGetMapCreatorManager() {
@@ -94,7 +120,29 @@ void mapSystem::initializeMapElements() {
         return;
     }
     if (useEventIfMapEnabled) eventIfMapEnabled.invoke();
-    if (mapWindowPanel* panel = mainMapWindowPanel.get()) panel->setMap(*this);
+    mapUISystem* panel = mainMapUISystemAssigned ? mainMapUISystem.get() : nullptr;
+    if (panel)
+        if (engine::RectTransform* window = mapWindow.get()) {
+            originalMapPosition = window->position();
+            originalMapScale = window->sizeDelta;
+        }
+    if (SceneObject* camera = mapCamera.get()) cameraOffset = camera->transform().localPosition();
+    enableOrDisableMapWindow(miniMapWindowEnabledInGame);
+    touchPlatform = touchJoystick::checkTouchPlatform();
+    if (panel) {
+        if (engine::RectTransform* child = playerIconChild.get())
+            originalPlayerMapIconSize = child->sizeDelta;
+        if (engine::Image* image = removeMarkButtonImage.get()) {
+            originalRemoveMarkColor = image->color;
+            image->color = disabledRemoveMarkColor;
+        }
+        if (engine::Image* image = quickTravelButtonImage.get()) {
+            originalQuickTravelColor = image->color;
+            image->color = disabledQuickTravelColor;
+        }
+    }
+    removeMapObjectInfo();
+    setMapMenuActiveState(false);
     if (useMapIndexWindow && mainMapUISystemAssigned) {
         buildMapIndexWindow();
         if (!screenObjectivesManager) screenObjectivesManager = screenObjectivesSystem::Instance();
@@ -105,6 +153,19 @@ void mapSystem::initializeMapElements() {
             screenObjectivesManager = screenObjectivesSystem::Instance();
         }
     }
+    if (Camera* camera = mainMapCamera.get()) {
+        camera->orthographicSize = zoomWhenClose;
+        aspect = camera->aspect();
+    }
+    assignMapWindowBorder();
+    if (panel && maxZoom != 0) panel->setZoomScrollbarValue(zoomWhenOpen / maxZoom);
+    if (Camera* camera = mainMapCamera.get()) {
+        currentFieldOfView = camera->fieldOfView;
+        currentOrthographicSize = camera->orthographicSize;
+    }
+    if (panel) panel->setMapCursorActiveState(false);
+    if (playerUseMapObjectInformation)
+        if (engine::RectTransform* icon = playerMapIcon.get()) icon->sceneObject().setActive(false);
     mapInitialized = true;
 }
 
@@ -294,14 +355,23 @@ void mapSystem::openOrCloseMap(bool state) {
     if (!getCanOpenOrCloseMenuResult()) return;
     mapOpened = state;
     if (state) checkAssignMapUISystem();
+    assignMapWindowBorder();
+    mapUISystem* panel = mainMapUISystemAssigned ? mainMapUISystem.get() : nullptr;
     if (state) {
         currentIconSizeMultiplier = openMapIconSizeMultiplier;
+        if (panel)
+            if (engine::RectTransform* place = panel->mapWindowTargetPosition.get()) {
+                targetMapPosition = place->position();
+                targetScale = place->sizeDelta;
+            }
         removeMapObjectInfo();
     } else {
         currentIconSizeMultiplier = 1;
+        targetMapPosition = originalMapPosition;
+        targetScale = originalMapScale;
     }
     if (!mapViewIn2dActive) setQuick2dMap();
-    if (mapWindowPanel* panel = mainMapWindowPanel.get()) panel->setOpened(state);
+    if (panel) moveMapWindow();
     if (state) {
         setCameraSize(zoomWhenOpen);
         previousBuildingIndex = currentBuildingIndex;
@@ -318,7 +388,29 @@ void mapSystem::openOrCloseMap(bool state) {
         }
         checkCurrentIconPressed(false, nullptr);
     }
+    if (useMapCursor && panel) {
+        panel->setMapCursorActiveState(state);
+        if (state) panel->setMapCursorAsLastSibling();
+    }
     eventOnMapOpenedOrClosed.invoke(state);
+}
+
+void mapSystem::assignMapWindowBorder() {
+    if (!mainMapUISystemAssigned) return;
+    mapUISystem* panel = mainMapUISystem.get();
+    mapWindowBorder = mapOpened && miniMapWindowWithMask && panel && panel->mapWindowMask
+                          ? panel->mapWindowMask
+                          : mapWindow;
+}
+
+Vector2 mapSystem::getMapWindowPosition(Vector3 worldPosition) const {
+    if (const Camera* camera = mainMapCamera.get()) {
+        const engine::RectTransform* window = mapWindow.get();
+        const Vector2 size = window ? window->sizeDelta : mapWindowHalfSize * 2;
+        const Vector3 v = camera->worldToViewportPoint(worldPosition);
+        return Vector2(v.x * size.x - size.x * 0.5f, v.y * size.y - size.y * 0.5f);
+    }
+    return worldToMapPosition(worldPosition);
 }
 
 // The centre of the view: the map camera object, else the player with the view's pan.
@@ -353,10 +445,16 @@ float mapSystem::getDeltaTime() const {
 void mapSystem::update() {
     if (!mapEnabled) return;
     updateMapViewControl();
+    updateMapRotation();
     if (mapOpened) {
+        // The stand-in for the player in the 3-D view goes with him.
+        if (!mapViewIn2dActive && use3dMeshForPlayer && player)
+            if (SceneObject* model = player3dMesh.get())
+                model->transform().setPosition(player->transform().position());
         updateZoom();
-        if (mainMapUISystemAssigned && mainMapWindowPanel)
-            mainMapWindowPanel->setCurrentFloorNumberText(std::to_string(currentFloorNumber));
+        if (mainMapUISystemAssigned)
+            if (mapUISystem* panel = mainMapUISystem.get())
+                panel->setCurrentFloorNumberText(std::to_string(currentFloorNumber));
     }
     if (!mapInitialized || mapOpened || !getClosestFloorToPlayerByDistance) return;
     const int closest = getClosestFloorToPlayer();

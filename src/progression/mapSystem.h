@@ -15,11 +15,13 @@
 
 class mapCreator;
 class mapObjectInformation;
-class mapWindowPanel;
+class mapUISystem;
+class menuPause;
 class playerInputManager;
 class screenObjectivesSystem;
 struct mapIconType;
 namespace engine {
+class Image;
 class RectTransform;
 class Slider;
 class Text;
@@ -161,11 +163,43 @@ class mapSystem : public engine::Behaviour {
 
     Ref<SceneObject> player;
     Ref<mapCreator> mapCreatorManager;
-    // The map menu panel; without it the map takes no registrations.
-    Ref<mapWindowPanel> mainMapWindowPanel;
+    // The player's pause manager, which holds the map's menu panel under `ingameMenuName`.
+    Ref<menuPause> pauseManager;
+    // The map menu panel (found through the pause manager, or set in scene data); without it
+    // the map takes no registrations.
+    Ref<mapUISystem> mainMapUISystem;
     bool mainMapUISystemAssigned = false;
-    // The window the map icons are placed in (the panel's window).
+    // The panel's widgets, copied when it is assigned: the map picture, the window the map
+    // icons are placed in, the player's icon and its sized child, the two context buttons.
+    Ref<engine::RectTransform> mapRender;
     Ref<engine::RectTransform> mapWindow;
+    Ref<engine::RectTransform> playerMapIcon;
+    Ref<engine::RectTransform> playerIconChild;
+    Ref<engine::Image> removeMarkButtonImage;
+    Ref<engine::Image> quickTravelButtonImage;
+    // The buttons' authored colours and the player icon's size, kept at initialization.
+    engine::Color originalRemoveMarkColor{1, 1, 1, 1};
+    engine::Color originalQuickTravelColor{1, 1, 1, 1};
+    Vector2 originalPlayerMapIconSize;
+    // The map window slides between its HUD place and the full-map place (the panel's
+    // placeholder); the border icons are held to is the window, or the panel's mask.
+    bool miniMapWindowSmoothOpening = true;
+    bool miniMapWindowWithMask = false;
+    Vector3 originalMapPosition;
+    Vector2 originalMapScale;
+    Vector3 targetMapPosition;
+    Vector2 targetScale;
+    Ref<engine::RectTransform> mapWindowBorder;
+    engine::TaskHandle windowTask;
+    // The closed map turns with the player, smoothly at `rotationSpeed`.
+    bool smoothRotationMap = false;
+    float rotationSpeed = 10;
+    Vector3 mapCameraRotation;
+    // A model that stands for the player in the 3-D view, and the tint of the current part.
+    bool use3dMeshForPlayer = false;
+    Ref<SceneObject> player3dMesh;
+    bool setColorOnCurrent3dMapPart = false;
+    engine::Color colorOnCurrent3dMapPart{0, 0, 1, 1};
     Ref<screenObjectivesSystem> screenObjectivesManager;
     // Name labels under the icons: a text template, its colour and size.
     bool useTextInIcons = false;
@@ -195,6 +229,9 @@ class mapSystem : public engine::Behaviour {
     Vector2 textIconsOffset{0, -14};
     bool useCurrentMapIconPressed = false;
     bool useMapCursor = false;
+    // The icon under the full map's cursor, and the one of the last step.
+    Ref<engine::RectTransform> currentIconOnMapCursor;
+    Ref<engine::RectTransform> previousIconOnMapCursor;
     bool showInfoIconInsideCursor = false;
     int maxDistanceToMapIcon = 20;
     bool playerUseMapObjectInformation = false;
@@ -402,8 +439,21 @@ class mapSystem : public engine::Behaviour {
     void updateZoom();
 
     void checkElementsOnAwake();
-    // Takes the map menu panel and its window once one is referenced.
+    // Takes the map menu panel from the pause manager by name (asking it to create the panel
+    // when it has none), else the one set in scene data, and copies its widgets.
     void checkAssignMapUISystem();
+    // The border icons are held to: the panel's mask while the full map is open with a masked
+    // window, else the window.
+    void assignMapWindowBorder();
+    // Restarts the move of the map window between its HUD and full-map places.
+    void moveMapWindow();
+    // A world position in the map window's units, the window's centre the origin: through the
+    // map camera's projection when there is a camera, else the flat `mapScale` mapping.
+    Vector2 getMapWindowPosition(Vector3 worldPosition) const;
+    // The map camera's turn and the player icon's heading, each frame.
+    void updateMapRotation();
+    // Places the player's icon and sizes its child, each physics step.
+    void placePlayerMapIcon();
     void checkGetMapCreatorManager();
     void checkMapSystemAddedOnMapCreator();
     void initializeMapElements();

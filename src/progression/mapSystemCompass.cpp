@@ -9,7 +9,7 @@
 #include "engine/math/vector3.h"
 #include "engine/ui/rectTransform.h"
 #include "src/character/playerController.h"
-#include "src/progression/map/mapWindowPanel.h"
+#include "src/progression/map/mapUISystem.h"
 #include "src/progression/mapCreator.h"
 #include "src/progression/mapSystem.h"
 
@@ -26,13 +26,13 @@ void mapSystem::updateCompassCurrentEnabledState() {
 }
 
 void mapSystem::enableOrDisableCompass(bool state) {
-    if (mapWindowPanel* panel = mainMapWindowPanel.get()) panel->enableOrDisableCompass(state);
+    if (mapUISystem* panel = mainMapUISystem.get()) panel->enableOrDisableCompass(state);
 }
 
 void mapSystem::initializeMainCompassElements() {
     if (compassInitialized) return;
     compassInitialized = true;
-    mapWindowPanel* panel = mainMapWindowPanel.get();
+    mapUISystem* panel = mainMapUISystem.get();
     if (!panel) return;
     if (!showIntermediateDirections) panel->disableMainCompassDirections();
     const auto letter = [](const Ref<engine::RectTransform>& rt) {

@@ -16,7 +16,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/uiRaycaster.h"
 #include "src/progression/map/mapObjectInformation.h"
-#include "src/progression/map/mapWindowPanel.h"
+#include "src/progression/map/mapUISystem.h"
 #include "src/progression/mapCreator.h"
 #include "src/progression/mapSystem.h"
 
@@ -30,11 +30,17 @@ void setActiveIfDifferent(SceneObject* obj, bool state) {
 
 void mapSystem::placeMapIcons() {
     if (!mapEnabled || (!miniMapWindowEnabledInGame && !mapOpened)) return;
-    const Vector3 centre = mapCentre();
     const float dt = getDeltaTime();
     const bool flat = mapViewIn2dActive;
-    // The window's half size less the border, where icons beyond it are held.
-    const Vector2 E(mapWindowHalfSize.x - borderOffScreen, mapWindowHalfSize.y - borderOffScreen);
+    // The border's half size less the border offset, where icons beyond it are held.
+    const engine::RectTransform* border = mapWindowBorder ? mapWindowBorder.get() : mapWindow.get();
+    const Vector2 borderSize = border ? border->sizeDelta : mapWindowHalfSize * 2;
+    const Vector2 E(borderSize.x * 0.5f - borderOffScreen, borderSize.y * 0.5f - borderOffScreen);
+    placePlayerMapIcon();
+    mapUISystem* panel = mainMapUISystemAssigned ? mainMapUISystem.get() : nullptr;
+    const bool cursorSearch = mapOpened && useMapCursor && showInfoIconInsideCursor;
+    int cursorIndex = -1;
+    float cursorDistance = 10000;
     for (size_t i = 0; i < mapObjects.size(); ++i) {
         mapObjectInfo& entry = *mapObjects[i];
         SceneObject* target = entry.mapObject.get();
@@ -70,13 +76,14 @@ void mapSystem::placeMapIcons() {
             continue;
         }
         setActiveIfDifferent(&iconObject, true);
-        Vector2 p = worldToMapPosition(target->transform().position() + entry.offset, centre);
+        Vector2 p = getMapWindowPosition(target->transform().position() + entry.offset);
         if (showOffScreenIcons) p = Vector2(std::clamp(p.x, -E.x, E.x), std::clamp(p.y, -E.y, E.y));
         bool offScreen;
         if (usingCircleMap && !mapOpened) {
-            const float d = p.magnitude();
+            const Vector2 c = mapRender ? mapRender->anchoredPosition : Vector2();
+            const float d = (p - c).magnitude();
             offScreen = d > circleMapRadius;
-            if (offScreen && d > 0) p = p * (circleMapRadius / d);
+            if (offScreen && d > 0) p = c + (p - c) * (circleMapRadius / d);
         } else {
             offScreen = p.x == E.x || p.x == -E.x || p.y == E.y || p.y == -E.y;
         }
@@ -87,11 +94,22 @@ void mapSystem::placeMapIcons() {
         icon->sizeDelta = Vector2(Mathf::lerp(icon->sizeDelta.x, wanted, step),
                                   Mathf::lerp(icon->sizeDelta.y, wanted, step));
         float z = 0;
-        if (entry.followObjectRotation && !entry.followCameraRotation)
+        if (entry.followCameraRotation)
+            z = mapCameraRotation.y;
+        else if (entry.followObjectRotation)
             z = -target->transform().eulerAngles().y;
         icon->setLocalRotation(Quaternion::euler(0, 0, z));
         if (!flat && hideOffscreenIconsOn3dView && offScreen)
             setActiveIfDifferent(&iconObject, false);
+        if (cursorSearch) {
+            const float d =
+                panel ? (panel->getMapCursorRectTransformPosition() - icon->position()).magnitude()
+                      : 0;
+            if (d < cursorDistance) {
+                cursorDistance = d;
+                cursorIndex = static_cast<int>(i);
+            }
+        }
         if (engine::RectTransform* label = entry.textName.get()) {
             bool shown = false;
             if (useTextInIcons) {
@@ -106,6 +124,24 @@ void mapSystem::placeMapIcons() {
             }
             setActiveIfDifferent(&label->sceneObject(), shown);
         }
+    }
+    if (!cursorSearch) return;
+    // The icon nearest the cursor within its reach is the selected one.
+    if (cursorDistance < static_cast<float>(maxDistanceToMapIcon)) {
+        if (cursorIndex < 0 || cursorIndex >= static_cast<int>(mapObjects.size())) return;
+        engine::RectTransform* icon = mapObjects[static_cast<size_t>(cursorIndex)]->mapIcon.get();
+        currentIconOnMapCursor = icon;
+        if (currentIconOnMapCursor != previousIconOnMapCursor) {
+            previousIconOnMapCursor = currentIconOnMapCursor;
+            if (icon) {
+                getMapObjectInfo(cursorIndex);
+                checkCurrentIconPressed(true, icon);
+            }
+        }
+    } else if (currentIconOnMapCursor) {
+        removeMapObjectInfo();
+        currentIconOnMapCursor = nullptr;
+        previousIconOnMapCursor = nullptr;
     }
 }
 
@@ -146,34 +182,33 @@ void mapSystem::getMapObjectInfo(int index) {
         removeMapObjectInfo();
         return;
     }
-    mapWindowPanel* panel = mainMapUISystemAssigned ? mainMapWindowPanel.get() : nullptr;
+    mapUISystem* panel = mainMapUISystemAssigned ? mainMapUISystem.get() : nullptr;
     if (panel) panel->setMapObjectInfoText(info->description, info->getMapObjectName());
     if (info->typeName == beaconIconTypeName) {
-        if (panel) panel->setQuickTravelButtonImageColor(panel->originalQuickTravelColor);
+        if (panel) panel->setQuickTravelButtonImageColor(originalQuickTravelColor);
         currentQuickTravelStation = obj;
     } else if (panel) {
         panel->setQuickTravelButtonImageColor(disabledQuickTravelColor);
     }
     if (entry->typeName == markIconTypeName) {
         currentMark = entry;
-        if (panel) panel->setRemoveMarkButtonImageColor(panel->originalRemoveMarkColor);
+        if (panel) panel->setRemoveMarkButtonImageColor(originalRemoveMarkColor);
     }
 }
 
 void mapSystem::removeMapObjectInfo() {
     if (mainMapUISystemAssigned)
-        if (mapWindowPanel* panel = mainMapWindowPanel.get()) panel->setMapObjectInfoText("", "");
+        if (mapUISystem* panel = mainMapUISystem.get()) panel->removeMapObjectInfo();
 }
 
 void mapSystem::checkCurrentIconPressed(bool state, Transform* icon) {
     if (!useCurrentMapIconPressed || !mainMapUISystemAssigned) return;
-    if (mapWindowPanel* panel = mainMapWindowPanel.get())
-        panel->checkCurrentIconPressed(state, icon);
+    if (mapUISystem* panel = mainMapUISystem.get()) panel->checkCurrentIconPressed(state, icon);
 }
 
 void mapSystem::disableButtons() {
     if (!mainMapUISystemAssigned) return;
-    if (mapWindowPanel* panel = mainMapWindowPanel.get()) {
+    if (mapUISystem* panel = mainMapUISystem.get()) {
         panel->setRemoveMarkButtonImageColor(disabledRemoveMarkColor);
         panel->setQuickTravelButtonImageColor(disabledQuickTravelColor);
     }

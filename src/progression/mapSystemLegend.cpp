@@ -8,7 +8,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "src/progression/map/glossaryElement.h"
-#include "src/progression/map/mapWindowPanel.h"
+#include "src/progression/map/mapUISystem.h"
 #include "src/progression/mapCreator.h"
 #include "src/progression/mapSystem.h"
 
@@ -21,7 +21,7 @@ void setShown(SceneObject* object, bool state) {
 }  // namespace
 
 void mapSystem::buildMapIndexWindow() {
-    mapWindowPanel* panel = mainMapUISystemAssigned ? mainMapWindowPanel.get() : nullptr;
+    mapUISystem* panel = mainMapUISystemAssigned ? mainMapUISystem.get() : nullptr;
     SceneObject* content = panel ? panel->mapIndexWindowContent.get() : nullptr;
     if (!content || content->transform().childCount() == 0 || !mapIconTypes) return;
     // The rows are built with the menu and the legend shown, so every part is found.

@@ -9,7 +9,7 @@
 #include "engine/ui/rectTransform.h"
 #include "src/character/playerController.h"
 #include "src/progression/map/mapObjectInformation.h"
-#include "src/progression/map/mapWindowPanel.h"
+#include "src/progression/map/mapUISystem.h"
 #include "src/progression/map/quickTravelStationSystem.h"
 #include "src/progression/mapCreator.h"
 #include "src/progression/mapSystem.h"
@@ -57,7 +57,7 @@ void mapSystem::removeMark() {
     std::erase(mapObjects, mark);
     currentMark = nullptr;
     if (mainMapUISystemAssigned)
-        if (mapWindowPanel* panel = mainMapWindowPanel.get())
+        if (mapUISystem* panel = mainMapUISystem.get())
             panel->setRemoveMarkButtonImageColor(disabledRemoveMarkColor);
 }
 
@@ -74,7 +74,7 @@ void mapSystem::activateQuickTravel() {
     if (traveller) travel->travelToThisStation(&traveller->transform());
     currentQuickTravelStation = nullptr;
     if (mainMapUISystemAssigned)
-        if (mapWindowPanel* panel = mainMapWindowPanel.get())
+        if (mapUISystem* panel = mainMapUISystem.get())
             panel->setQuickTravelButtonImageColor(disabledQuickTravelColor);
     openOrCloseMenuPanel(false);
     if (mapObjectInformation* own = playerMapObjectInformation.get())

@@ -13,7 +13,7 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "src/progression/map/mapObjectInformation.h"
-#include "src/progression/map/mapWindowPanel.h"
+#include "src/progression/map/mapUISystem.h"
 #include "src/progression/mapCreator.h"
 #include "src/progression/mapSystem.h"
 #include "src/progression/screenObjectivesSystem.h"
@@ -121,7 +121,7 @@ void mapSystem::addMapObject(bool visibleInAllBuildings, bool visibleInAllFloors
         }
         if (compassTemplate) {
             Transform* compassParent = nullptr;
-            if (mapWindowPanel* panel = mainMapWindowPanel.get())
+            if (mapUISystem* panel = mainMapUISystem.get())
                 compassParent = panel->getCompassElementsParent();
             SceneObject& compass = engine::instantiate(*compassTemplate, Vector3(),
                                                        Quaternion::identity(), compassParent);
@@ -305,11 +305,12 @@ SceneObject* mapSystem::addMapTextIcon(mapObjectInfo* entry) {
 }
 
 void mapSystem::checkCurrentMapIconPressedParent() {
-    if (mapWindowPanel* panel = mainMapWindowPanel.get()) panel->releasePressedIconMarker();
+    if (!useCurrentMapIconPressed || !mainMapUISystemAssigned) return;
+    if (mapUISystem* panel = mainMapUISystem.get()) panel->checkCurrentMapIconPressedParent();
 }
 
 void mapSystem::updateCurrentBuildingNameText() {
-    mapWindowPanel* panel = mainMapWindowPanel.get();
+    mapUISystem* panel = mainMapUISystemAssigned ? mainMapUISystem.get() : nullptr;
     if (!panel) return;
     std::string floorName;
     if (currentFloorIndex >= 0 && currentFloorIndex < static_cast<int>(floors->size()))

@@ -9,9 +9,10 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rectTransform.h"
 #include "src/character/playerController.h"
-#include "src/progression/map/mapWindowPanel.h"
+#include "src/progression/map/mapUISystem.h"
 #include "src/progression/mapCreator.h"
 #include "src/progression/mapSystem.h"
+#include "src/ui/menuPause.h"
 
 namespace {
 
@@ -137,6 +138,8 @@ void mapSystem::resetMapCamera3dValues() {
 
 void mapSystem::inputOpenOrCloseMapMenu() {
     if (!openMenuEnabled || !mapEnabled || !getCanOpenOrCloseMenuResult()) return;
+    if (const menuPause* hub = pauseManager.get())
+        if (hub->openOrClosePlayerOpenMenuByNamePaused) return;
     openOrCloseMenuPanel(!mapOpened);
 }
 
@@ -150,10 +153,10 @@ bool mapSystem::getCanOpenOrCloseMenuResult() const {
     return deviceAllows && (mapOpened || !controller->gamePaused);
 }
 
-// The panel opens or closes as a menu, then the map itself.
+// The panel opens or closes as a menu, and the panel then opens or closes the map itself.
 void mapSystem::openOrCloseMenuPanel(bool state) {
-    if (mainMapUISystemAssigned && mainMapWindowPanel) mainMapWindowPanel->menuOpened = state;
-    openOrCloseMap(state);
+    if (mainMapUISystemAssigned)
+        if (mapUISystem* panel = mainMapUISystem.get()) panel->openOrCloseMenuPanel(state);
 }
 
 void mapSystem::inputZoomIn() {
@@ -210,10 +213,11 @@ void mapSystem::updateZoom() {
         currentCameraSize = std::max(currentCameraSize - step, flat ? minZoom : minZoom3d);
     if (zoomingOut)
         currentCameraSize = std::min(currentCameraSize + step, flat ? maxZoom : maxZoom3d);
-    if (mainMapUISystemAssigned && mainMapWindowPanel && !usingScrollbarZoom) {
-        const float range = flat ? maxZoom - minZoom : maxZoom3d - minZoom3d;
-        if (range > 0) mainMapWindowPanel->zoomScrollbarValue = currentCameraSize / range;
-    }
+    if (mainMapUISystemAssigned && !usingScrollbarZoom)
+        if (mapUISystem* panel = mainMapUISystem.get()) {
+            const float range = flat ? maxZoom - minZoom : maxZoom3d - minZoom3d;
+            if (range > 0) panel->setZoomScrollbarValue(currentCameraSize / range);
+        }
 }
 
 void mapSystem::set2dOr3ddMapView(bool state) {
@@ -236,7 +240,13 @@ void mapSystem::set2dOr3ddMapView(bool state) {
         setCameraSize(zoomWhenOpen3d);
         if (creator) creator->setFloorActiveState(currentBuildingIndex, currentFloorIndex, false);
     }
+    if (setColorOnCurrent3dMapPart && creator)
+        creator->set3dMapPartMeshColor(colorOnCurrent3dMapPart, mapViewIn2dActive,
+                                       currentBuildingIndex, currentFloorIndex,
+                                       currentMapPartIndex);
     enableOrDisableAllFloorsFoundMapIcon(!mapViewIn2dActive);
+    if (use3dMeshForPlayer)
+        if (SceneObject* model = player3dMesh.get()) model->setActive(!mapViewIn2dActive);
 }
 
 void mapSystem::setQuick2dMap() {
@@ -253,6 +263,8 @@ void mapSystem::setQuick2dMap() {
     if (Camera* camera = mainMapCamera.get()) camera->setProjectionMatrix(ortho);
     resetMapCamera3dValues();
     enableOrDisableAllFloorsFoundMapIcon(false);
+    if (use3dMeshForPlayer)
+        if (SceneObject* model = player3dMesh.get()) model->setActive(false);
 }
 
 // The map is always centred on the player: a recentre has nothing to move back.
@@ -266,12 +278,21 @@ engine::Matrix4x4 mapSystem::MatrixLerp(const engine::Matrix4x4& from, const eng
 
 void mapSystem::enableOrDisableMapRotation(float sliderValue) {
     rotateMap = sliderValue != 0;
+    if (!rotateMap)
+        if (SceneObject* camera = mapCamera.get())
+            camera->transform().setLocalRotation(Quaternion::identity());
 }
 
 void mapSystem::setMapOrientation(int movementType, Transform* orientation) {
     if (movementType == static_cast<int>(cameraMovement)) return;
     cameraMovement = static_cast<mapCameraMovement>(movementType);
-    if (orientation) cameraOffset = orientation->position();
+    if (!orientation) return;
+    cameraOffset = orientation->position();
+    if (SceneObject* camera = mapCamera.get()) {
+        camera->transform().setPosition(getCameraPosition());
+        const Vector3 e = orientation->eulerAngles();
+        camera->transform().setRotation(Quaternion::euler(e.x, e.y, e.z));
+    }
 }
 
 Vector3 mapSystem::getCameraPosition() const {
@@ -288,6 +309,8 @@ Vector3 mapSystem::getCameraPosition() const {
 }
 
 void mapSystem::showOrHideMapIndexWindow(bool state) {
+    if (mainMapUISystemAssigned)
+        if (mapUISystem* panel = mainMapUISystem.get()) panel->setMapIndexWindowActiveState(state);
     mapIndexEnabled = state;
 }
 
@@ -313,11 +336,13 @@ void mapSystem::enableOrDisableMapWindow(bool state) {
 }
 
 void mapSystem::setMapContentActiveState(bool state) {
-    if (mainMapUISystemAssigned) enableOrDisableMapWindow(state && mapOpened);
+    if (mainMapUISystemAssigned)
+        if (mapUISystem* panel = mainMapUISystem.get()) panel->setMapContentActiveState(state);
 }
 
 void mapSystem::setMapMenuActiveState(bool state) {
-    if (mainMapUISystemAssigned) enableOrDisableMapWindow(state);
+    if (mainMapUISystemAssigned)
+        if (mapUISystem* panel = mainMapUISystem.get()) panel->setMapMenuActiveState(state);
 }
 
 void mapSystem::enableOrDisableMiniMap(bool state) {

@@ -54,8 +54,8 @@ persistanceInventoryListByPlayerInfo savePlayerInventoryInfo::getPersistanceList
     persistanceInventoryListByPlayerInfo record;
     record.playerID = playerID;
     inventoryManagerInfo* inventory = mainInventoryManager.get();
-    record.inventorySlotAmount = inventory->inventorySlotAmount;
-    record.infiniteSlots = inventory->infiniteSlots;
+    record.inventorySlotAmount = inventory->getInventorySlotAmount();
+    record.infiniteSlots = inventory->isInfiniteSlotsActive();
     // Without a crafting system the categories list is stored as null.
     record.objectCategoriesToCraftAvailableAtAnyMoment.reset();
     SceneObject* character = &inventory->sceneObject();
@@ -72,12 +72,12 @@ persistanceInventoryListByPlayerInfo savePlayerInventoryInfo::getPersistanceList
                 record.craftObjectInTimeSimpleInfoList = *jobs;
         record.objectCategoriesToCraftAvailableAtAnyMoment = *categories;
     }
-    record.lastWeaponCarriedOnHandsName = inventory->lastWeaponCarriedOnHandsName;
+    record.lastWeaponCarriedOnHandsName = inventory->getLastWeaponCarriedOnHandsName();
     debugLine(showDebugInfo, "\n\n");
     debugLine(showDebugInfo,
               "Number of inventory slots available: " + std::to_string(record.inventorySlotAmount));
     debugLine(showDebugInfo, "\n\n");
-    for (const inventoryInfo& item : inventory->inventoryList) {
+    for (const inventoryInfo& item : inventory->getInventoryList()) {
         if (item.amount <= 0) continue;
         persistanceInventoryObjectInfo saved;
         saved.Name = item.Name;
@@ -110,9 +110,11 @@ void savePlayerInventoryInfo::saveGameContent(int currentSaveNumber, int playerI
                                               bool showDebugInfo, bool) {
     lastWriteSucceeded = true;
     inventoryManagerInfo* inventory = mainInventoryManager.get();
-    if (!inventory || !inventory->saveCurrentPlayerInventoryToSaveFile) return;
+    if (!inventory || !inventory->isSaveCurrentPlayerInventoryToSaveFileActive()) return;
     debugLine(showDebugInfo, "\n\n");
     debugLine(showDebugInfo, "Saving player inventory");
+    // The carried objects' current durability goes into their slots before the slots are read.
+    inventory->updateDurabilityAmountStateOnAllInventoryObjects();
 
     persistanceInventoryListByPlayerInfo record = getPersistanceList(playerID, showDebugInfo);
     std::vector<persistanceInventoryListBySaveSlotInfo> slots;
@@ -167,7 +169,8 @@ void savePlayerInventoryInfo::loadGameContent(int saveNumberToLoad, int playerID
                                               bool showDebugInfo) {
     inventoryManagerInfo* inventory = mainInventoryManager.get();
     if (!inventory) return;
-    if (!inventory->loadCurrentPlayerInventoryFromSaveFile) {
+    pendingValues.reset();
+    if (!inventory->isLoadCurrentPlayerInventoryFromSaveFileActive()) {
         inventory->initializeInventoryValues();
         return;
     }
@@ -224,11 +227,8 @@ void savePlayerInventoryInfo::loadGameContent(int saveNumberToLoad, int playerID
                 element.projectilesInMagazine = saved.projectilesInMagazine;
                 persistanceInfoList.push_back(std::move(element));
             }
-            if (player->inventorySlotAmount >= 0)
-                inventory->inventorySlotAmount = player->inventorySlotAmount;
-            if (inventory->setInfiniteSlotValuesOnSaveLoad)
-                inventory->infiniteSlots = player->infiniteSlots;
-            inventory->lastWeaponCarriedOnHandsName = player->lastWeaponCarriedOnHandsName;
+            pendingValues = savedValues{player->inventorySlotAmount, player->infiniteSlots,
+                                        player->lastWeaponCarriedOnHandsName};
             restoreCraftingState(*player, &inventory->sceneObject());
             if (removeSlot) {
                 slots.erase(slots.begin() + slotIndex);
@@ -250,18 +250,29 @@ void savePlayerInventoryInfo::loadGameContent(int saveNumberToLoad, int playerID
 void savePlayerInventoryInfo::loadInfoOnMainComponent() {
     inventoryManagerInfo* inventory = mainInventoryManager.get();
     if (!inventory) return;
-    inventory->isLoadingGame = true;
+    inventory->setIsLoadingGameState(true);
     inventory->initializeInventoryValues();
-    if (persistanceInfoList.empty()) return;
-    if (auto* full = dynamic_cast<inventoryManager*>(inventory))
-        full->inventoryListManagerList = persistanceInfoList;
+    if (!persistanceInfoList.empty())
+        inventory->setNewInventoryListManagerList(persistanceInfoList);
+    // The values read from a save: the slot count when it was stored, the infinite-slot flag when
+    // the inventory takes it from saves, and the weapon that was in hand.
+    if (pendingValues) {
+        if (pendingValues->slotAmount >= 0)
+            inventory->setInventorySlotAmountValue(pendingValues->slotAmount);
+        if (inventory->isSetInfiniteSlotValuesOnSaveLoadActive())
+            inventory->setInfiniteSlotsState(pendingValues->infiniteSlots);
+        inventory->setLastWeaponCarriedOnHandsName(pendingValues->lastWeaponName);
+        pendingValues.reset();
+    }
 }
 
 void savePlayerInventoryInfo::saveCurrentInventoryToMemory() {
     inventoryManagerInfo* inventory = mainInventoryManager.get();
     if (!inventory) return;
     persistanceInfoList.clear();
-    for (const inventoryInfo& item : inventory->inventoryList) {
+    pendingValues.reset();
+    inventory->updateDurabilityAmountStateOnAllInventoryObjects();
+    for (const inventoryInfo& item : inventory->getInventoryList()) {
         if (item.amount <= 0) continue;
         inventoryListElement element;
         element.Name = item.Name;

@@ -2,6 +2,7 @@
 // per slot and player, in its own file.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,13 @@ class savePlayerInventoryInfo : public saveGameInfo {
   public:
     Ref<::inventoryManagerInfo> mainInventoryManager;
     std::vector<inventoryListElement> persistanceInfoList;
+    // The inventory's own values read from a save, handed over with the list.
+    struct savedValues {
+        int slotAmount = -1;
+        bool infiniteSlots = false;
+        std::string lastWeaponName;
+    };
+    std::optional<savedValues> pendingValues;
 
     void saveGame(int saveNumber, int playerID, const std::string& currentSaveDataPath,
                   bool showDebugInfo, bool savingGameToChangeScene) override;

@@ -224,6 +224,25 @@ void IKDrivingSystem::setNewAngularDirection(Vector3 direction) {
     newAngularDirection = Vector3::scale(direction, extraAngularDirectioAmount);
 }
 
+void IKDrivingSystem::setCollisionForceDirectionToPassengers(Vector3 force) {
+    if (!addCollisionForceDirectionToPassengers || !isVehicleBeingDriven()) return;
+    if (useMinCollisionForce && force.magnitude() <= minCollisionForce) return;
+    const Vector3& e = extraCollisionForceAmount;
+    // x and z exchanged: the seat's shake rolls on the force's forward part and pitches on its
+    // side part.
+    for (IKDrivingInformation& seat : IKVehiclePassengersList)
+        if (seat.useIKOnVehicle && !seat.vehicleSeatInfo.seatIsFree &&
+            !seat.vehicleSeatInfo.currentlyOnFirstPerson)
+            seat.currentSeatShake = Vector3(force.z * e.z, force.y * e.y, force.x * e.x);
+}
+
+void IKDrivingSystem::setPassengerFirstPersonState(bool state, SceneObject* passenger) {
+    if (!addCollisionForceDirectionToPassengers && !addAngularDirectionToPassengers) return;
+    for (IKDrivingInformation& seat : IKVehiclePassengersList)
+        if (passenger && seat.vehicleSeatInfo.currentPassenger.get() == passenger)
+            seat.vehicleSeatInfo.currentlyOnFirstPerson = state;
+}
+
 void IKDrivingSystem::checkTriggerInfo(Collider& col, bool isEnter) {
     SceneObject& character = col.sceneObject();
     const playerController* controller = character.getComponent<playerController>();

@@ -126,6 +126,15 @@ class IKDrivingSystem : public mainRiderSystem {
     bool canBeDrivenRemotely = false;
     bool checkIfPlayerStartInVehicle = false;
     Vector3 extraAngularDirectioAmount;
+    // Seated bodies shake on collisions: the force scaled per axis, above a minimum when asked.
+    bool addCollisionForceDirectionToPassengers = false;
+    Vector3 extraCollisionForceAmount{1, 1, 1};
+    bool useMinCollisionForce = false;
+    float minCollisionForce = 0;
+    // The vehicle camera's state on getting in: the named one (letter case ignored) and its view.
+    bool setVehicleCameraStateOnGetOn = false;
+    bool setVehicleCameraStateOnFirstPersonOnGetOn = false;
+    std::string vehicleCameraStateOnGetOn;
     bool addAngularDirectionToPassengers = false;
     float vehicleStabilitySpeed = 1;
     bool forcePassengersToGetOffOnExternalDestroy = true;
@@ -184,6 +193,11 @@ class IKDrivingSystem : public mainRiderSystem {
     void getOffFromVehicle();
     void updateSeatsStates();
     void setNewAngularDirection(Vector3 direction);
+    // A collision's force (its direction from the vehicle's origin times the impact speed)
+    // shakes the bodies of the seated passengers who are not in first person.
+    void setCollisionForceDirectionToPassengers(Vector3 force);
+    // The vehicle camera tells the seats whether `passenger` looks in first person.
+    void setPassengerFirstPersonState(bool state, SceneObject* passenger);
     void checkTriggerInfo(Collider& col, bool isEnter);
 
     // ---- getting on and off (IKDrivingSystemGetOnOff.cpp) ----

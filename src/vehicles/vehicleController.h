@@ -117,6 +117,11 @@ class vehicleController : public engine::Behaviour {
 
     // ---- plain queries ----
     bool isMovingBackwards();
+    // The vehicle camera's view kind: free or locked, in the 3D world or on a 2.5D plane.
+    void checkCameraType(bool free, bool on3dWorld) {
+        cameraTypeFree = free;
+        playerMovingOn3dWorld = on3dWorld;
+    }
     bool isPlayerUsingInput() const { return rawAxisValues.x != 0 || rawAxisValues.y != 0; }
     float getHorizontalAxis() const { return horizontalAxis; }
     float getVerticalAxis() const { return verticalAxis; }

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/vehicleCameraController.h"
 #include "src/vehicles/vehicleController.h"
 
 using engine::Time;
@@ -194,6 +195,12 @@ void vehicleHUDManager::setDamage(float amount, Vector3 fromDirection, Vector3 d
     healthAmount -= applied;
     auxHealthAmount = healthAmount;
     lastDamageTime = Time::time();
+    // The driver feels the hit through the vehicle camera.
+    if (isBeingDriven)
+        if (IKDrivingSystem* rider = IKDrivingManager.get())
+            if (vehicleCameraController* camera = rider->vehicleCameraManager.get();
+                camera && camera->shakeSettings.useDamageShake)
+                camera->setDamageCameraShake();
     if (healthAmount <= 0) {
         healthAmount = 0;
         destroyed = true;

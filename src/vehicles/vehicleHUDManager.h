@@ -126,6 +126,9 @@ class vehicleHUDManager : public healthManagement {
     std::vector<Ref<Collider>> colliderParts;
     // A moving platform carries the vehicle as its child.
     bool vehicleSetAsChildOfParent = false;
+    // The driver's free cursor (a state of the vehicle camera may allow it).
+    bool canUnlockCursor = false;
+    bool cursorUnlocked = false;
 
     void start() override;
     void update() override;
@@ -236,6 +239,9 @@ class vehicleHUDManager : public healthManagement {
     void activateHorn();
     bool checkIfDetectSurfaceBelongToVehicle(Collider* surfaceFound) const;
     void setReducedVehicleSpeed(float newValue);
+    void disableUnlockedCursor() {
+        if (canUnlockCursor) cursorUnlocked = false;
+    }
     void onCollisionEnter(const engine::Collision& collision) override;
     void setNewVehicleGravityForce(float newValue);
     void setOriginalGravityForce();

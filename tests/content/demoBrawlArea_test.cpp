@@ -4,6 +4,7 @@
 // with his fists, the player blocks a swing and punches the bandit down, and ends the window back
 // near the strip.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,7 @@ class DemoBrawlArea : public testing_support::SceneFixture {
     }
 };
 
-// Off while the brawl is off the compound's list (see compoundLevel.cpp).
-TEST_F(DemoBrawlArea, DISABLED_BanditHearsTheCanAndIsPunchedDownThroughABlock) {
+TEST_F(DemoBrawlArea, BanditHearsTheCanAndIsPunchedDownThroughABlock) {
     // Earlier areas may run late: wait for the area's own last step rather than a fixed time.
     const auto backOnTheStrip = [&] {
         const long runBack = first("pilot: run east onto the strip");
@@ -66,12 +66,19 @@ TEST_F(DemoBrawlArea, DISABLED_BanditHearsTheCanAndIsPunchedDownThroughABlock) {
     EXPECT_GE(count("brawl: hold O, block the bandit's swing"), 1);
     EXPECT_GE(count("behind his block"), 1);
     EXPECT_GE(count("brawl: Brawl Bandit took 12"), 1);
+    // He ends the fight where the vault leaves him, east on the strip: the bandit comes at him
+    // off to one side, and he turns to face him so both fists reach.
+    EXPECT_GE(count("brawl: turn to face the bandit"), 1);
     EXPECT_EQ(count("brawl: Brawl Bandit is down"), 1);
     EXPECT_LT(first("Brawl Bandit spotted Player"), first("Brawl Bandit took"));
     // The bandit swung back and blocked too.
     EXPECT_GE(count("brawl: Brawl Bandit's "), 1);
     EXPECT_GE(count("brawl: Brawl Bandit raises his block"), 1);
 
+    // On a failure, the area's own lines tell what the fight did.
+    if (HasFailure())
+        for (const std::string& l : lines)
+            if (l.find("brawl:") != std::string::npos) std::printf("%s\n", l.c_str());
     engine::SceneObject* player = engine::SceneObject::findWithTag("Player");
     ASSERT_NE(player, nullptr);
     const engine::Vector3 p = player->transform().position();

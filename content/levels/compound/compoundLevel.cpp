@@ -79,8 +79,8 @@ const LevelPlan& compoundPlan() {
                  addVaultAreaDriver(p.object, p.journal);
                  p.pilot.addSteps(vaultAreaSteps());
              }},
-            // The brawl (buildBrawlArea, 385-420 s) is off until it plays together with the
-            // compound's other areas: with them the bandit is not punched down.
+            {"brawl", kBrawlStart, kBrawlEnd, buildBrawlArea,
+             [](LevelPlayer& p) { addBrawlAreaDriver(p.object, p.pilot, p.journal); }},
         },
         startAlone,
         kOutskirtsLevel,

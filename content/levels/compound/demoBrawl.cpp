@@ -8,6 +8,7 @@
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
+#include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/audio/audioClip.h"
 #include "engine/audio/audioSource.h"
@@ -321,6 +322,7 @@ class BrawlArea : public engine::Behaviour {
                 break;
             case 1: {
                 if (banditLife->healthAmount <= 0 || now > kBrawlEnd - 9) {
+                    if (turning) stopTurning();
                     if (blocking) {
                         keys.releaseKey(KeyCode::O);
                         blocking = false;
@@ -330,8 +332,14 @@ class BrawlArea : public engine::Behaviour {
                     phase = 2;
                     break;
                 }
-                const float d = flatDistance(at, bandit->transform().position());
+                const Vector3 him = bandit->transform().position();
+                const float d = flatDistance(at, him);
                 const bool swinging = banditCombat && banditCombat->combatPlaying;
+                // The fists reach 0.85 m ahead of the chest, one each side of it: a bandit
+                // standing off to one side is out of the far fist's reach, so the player turns
+                // to face him between punches, as a player keeps his opponent in front of him.
+                const float off = angleTo(him);
+                if (turning && (off < 6 || blocking || d > 2.5f)) stopTurning();
                 if (swinging && d < 2.5f && !blocking && !ownCombat->combatPlaying) {
                     keys.pressKey(KeyCode::O);
                     blocking = true;
@@ -340,7 +348,13 @@ class BrawlArea : public engine::Behaviour {
                 } else if (blocking && !swinging && now > blockSince + 0.4f) {
                     keys.releaseKey(KeyCode::O);
                     blocking = false;
-                } else if (!blocking && d < 1.8f && now > lastPunch + 0.7f &&
+                } else if (!blocking && d < 2.5f && off > 12 && !ownCombat->combatPlaying) {
+                    if (!turning) note("brawl: turn to face the bandit");
+                    turning = true;
+                    if (auto* router = sceneObject().getComponent<playerInputManager>())
+                        if (auto* motor = sceneObject().getComponent<playerController>())
+                            stickToward(*router, *motor, at, him);
+                } else if (!blocking && !turning && d < 1.8f && now > lastPunch + 0.7f &&
                            !ownCombat->combatPlaying) {
                     tap(keys, KeyCode::L, "brawl: press L, punch");
                     lastPunch = now;
@@ -360,7 +374,7 @@ class BrawlArea : public engine::Behaviour {
 
   private:
     int phase = 0;
-    bool awake = false, blocking = false, heardNoted = false, spottedNoted = false,
+    bool awake = false, blocking = false, turning = false, heardNoted = false, spottedNoted = false,
          banditBlockNoted = false;
     float lastPunch = 0, blockSince = 0, lastStepSeen = 0;
     std::string lastStepSurface;
@@ -378,6 +392,19 @@ class BrawlArea : public engine::Behaviour {
         keys.pressKey(key);
         tapped = key;
         note(line);
+    }
+    // The angle in degrees, about the vertical, between the player's facing and the way to `point`.
+    float angleTo(Vector3 point) const {
+        Vector3 to = point - transform().position();
+        Vector3 facing = transform().forward();
+        to.y = facing.y = 0;
+        if (to.magnitude() < 1e-3f || facing.magnitude() < 1e-3f) return 0;
+        return Vector3::angle(facing, to);
+    }
+    void stopTurning() {
+        turning = false;
+        if (auto* router = sceneObject().getComponent<playerInputManager>())
+            router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
     }
     void findBandit() {
         bandit = SceneObject::find(kBanditName);

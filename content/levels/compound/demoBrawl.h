@@ -3,7 +3,8 @@
 // plate (his steps sound of each) and kicks a tin can that rattles,
 // the bandit hears it and comes to look, finds the player and fights him with his fists,
 // blocking from time to time; the player fights back unarmed (Z puts the fists up, L punches,
-// O held blocks) until the bandit is down, then walks back to the strip. The keys go through the
+// O held blocks), turning to keep the bandit in front of him, until the bandit is down, then
+// walks back to the strip. The keys go through the
 // action table's "Close Combat" group.
 #pragma once
 

@@ -23,7 +23,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/progression/map/mapObjectInformation.h"
 #include "src/progression/map/mapTileBuilder.h"
-#include "src/progression/map/mapWindowPanel.h"
+#include "src/progression/map/mapUISystem.h"
 #include "src/progression/map/mapZoneUnlocker.h"
 #include "src/progression/map/objectiveIconInfo.h"
 #include "src/progression/map/quickTravelStationSystem.h"
@@ -235,7 +235,7 @@ class MapTravelDriver : public engine::Behaviour {
     }
 
     void clickButton(mapSystem* m, const char* what) {
-        mapWindowPanel* panel = m->mainMapWindowPanel.get();
+        mapUISystem* panel = m->mainMapUISystem.get();
         engine::Image* button = panel ? panel->quickTravelButtonImage.get() : nullptr;
         note(journal, what);
         if (button && pressMouseOn(button->sceneObject())) releaseClick = true;

@@ -34,6 +34,7 @@
 #include "src/items/inventoryManager.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/map/mapTileBuilder.h"
+#include "src/progression/map/mapUISystem.h"
 #include "src/progression/map/mapWindowPanel.h"
 #include "src/progression/mapCreator.h"
 #include "src/progression/mapSystem.h"
@@ -262,6 +263,8 @@ class ProgressionReporter : public engine::Behaviour {
             note("map closed");
             return;
         }
+        // The picture as it is drawn at the end of this frame.
+        if (panel) panel->refresh();
         const Vector2 icon = panel ? panel->playerIconPosition() : Vector2();
         const Vector3 at = map->mapCentre();
         note("map opened: " + map->currentBuildingName + ", floor " +
@@ -650,7 +653,10 @@ void addPlayerProgression(SceneObject& player, std::vector<std::string>& journal
     map.mapEnabled = true;
     map.searchBuildingListIfNotAssigned = true;
     map.player = &player;
-    map.mainMapWindowPanel = &player.addComponent<mapWindowPanel>();
+    // The map menu's widgets; without a mini-map the map window shows only with the full map.
+    auto& view = player.addComponent<mapWindowPanel>();
+    map.mainMapUISystem = view.getMenuPanel();
+    map.miniMapWindowEnabledInGame = false;
     registry->mainMapSystem = &map;
     addCompass(map);
 
@@ -663,7 +669,7 @@ void addPlayerProgression(SceneObject& player, std::vector<std::string>& journal
     if (SceneObject* reporterObject = SceneObject::find("Progression Reporter"))
         if (auto* reporter = reporterObject->getComponent<ProgressionReporter>()) {
             reporter->map = &map;
-            reporter->panel = map.mainMapWindowPanel;
+            reporter->panel = &view;
         }
     journal.push_back("Player progression: stats, experience (4 levels), skills, map");
 }

@@ -7,6 +7,7 @@
 #include "content/levels/outskirts/demoTraversal.h"
 #include "content/levels/outskirts/demoTraversalMoves.h"
 #include "content/levels/outskirts/demoTraversalPowers.h"
+#include "content/levels/outskirts/demoVehicleCamera.h"
 #include "content/levels/outskirts/demoVehicles.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
@@ -50,6 +51,8 @@ const LevelPlan& outskirtsPlan() {
             {"traversal powers", kTraversalPowersStart, kTraversalPowersEnd,
              buildTraversalPowersArea,
              [](LevelPlayer& p) { addTraversalPowersDriver(p.object, p.pilot, p.journal); }},
+            {"vehicle camera", kVehicleCameraStart, kVehicleCameraEnd, buildVehicleCameraArea,
+             [](LevelPlayer& p) { p.pilot.addSteps(vehicleCameraAreaSteps()); }},
         },
     };
     return plan;

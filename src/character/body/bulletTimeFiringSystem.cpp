@@ -212,10 +212,13 @@ void bulletTimeFiringSystem::setPlayerState(bool state) {
         }
         if (playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
             weapons && carryingWeaponsPreviously) {
-            if (drawWeaponsAfterAction)
+            if (drawWeaponsAfterAction) {
                 weapons->checkIfDrawSingleOrDualWeapon();
-            else
+            } else {
+                // An aimed weapon gets its upper-body turn back as the hands return.
+                if (weapons->isAimingWeapons()) weapons->pauseUpperBodyRotationSystemActive = false;
                 weapons->enableOrDisableIKOnWeaponsDuringAction(true);
+            }
             carryingWeaponsPreviously = false;
         }
         checkTimeBullet(false);
@@ -230,8 +233,10 @@ void bulletTimeFiringSystem::setPlayerState(bool state) {
     if (headTrack* head = mainHeadTrack.get()) head->setHeadTrackSmoothPauseState(state);
     if (controller) controller->useExternalControllerBehaviorPaused = state;
     if (playerWeaponsManager* weapons = mainPlayerWeaponsManager.get()) {
+        weapons->pauseUpperBodyRotationSystemActive = state;
         weapons->pauseRecoilOnWeaponActive = state;
         weapons->pauseWeaponReloadActive = state;
+        weapons->pauseWeaponAimMovementActive = state;
     }
     if (controller) controller->ignoreLookInCameraDirectionOnFreeFireActive = state;
     checkEventOnStateChange(state);

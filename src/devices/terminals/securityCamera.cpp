@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "src/powers/overrideInputManager.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ void securityCamera::setUp() {
         view->setEnabled(activated);
         originalFov = view->fieldOfView;
     }
+    if (!overrideInput) overrideInput = getComponent<overrideInputManager>();
 }
 
 void securityCamera::update() {
@@ -40,8 +43,13 @@ void securityCamera::update() {
         if (baseY) baseY->transform().setLocalRotation(Quaternion::euler(0, lookAngle.x, 0));
     }
     if (controlOverriden) {
-        // Remote control: no override input is connected in this build, so the parts blend
-        // toward the angles remote control started from.
+        // Remote control: the override's movement axis plus its look axis, both zero while that
+        // input is off (or missing); the parts blend toward the angles the axes build up.
+        Vector2 axis = Vector2::zero();
+        if (const overrideInputManager* remote = overrideInput.get())
+            axis = remote->getCustomMovementAxis() + remote->getCustomMouseAxis();
+        horizontalInput = axis.x;
+        verticalInput = axis.y;
         axisValues = Vector2(horizontalInput, verticalInput);
         currentLookAngle.x = std::clamp(currentLookAngle.x - verticalInput * inputRotationSpeed,
                                         -clampTiltX.x, clampTiltX.y);
@@ -76,6 +84,9 @@ void securityCamera::setZoom(float mult) {
 }
 
 void securityCamera::overrideControlState(bool state) {
+    setUp();
+    // An override input added after the camera's first frame is found when control starts.
+    if (state && !overrideInput) overrideInput = getComponent<overrideInputManager>();
     controlOverriden = state;
     if (state) {
         // Start from the parts' present pitch and yaw.
@@ -87,4 +98,15 @@ void securityCamera::overrideControlState(bool state) {
     }
     currentLookAngle = Vector2::zero();
     axisValues = Vector2::zero();
+}
+
+const engine::MessageTable* securityCamera::messageTable() const {
+    using self = securityCamera;
+    static const engine::MessageTable table =
+        engine::MessageTable(Behaviour::messageTable())
+            .add("changeCameraState", &self::changeCameraState)
+            .add("setZoom", &self::setZoom)
+            .add("startOverride", &self::startOverride)
+            .add("stopOverride", &self::stopOverride);
+    return &table;
 }

@@ -1,10 +1,14 @@
 // A surveillance camera on a two-part mount (a yaw part and a pitch part). Its camera renders
 // only while a console watches it; the console's axis turns it within its limits and the zoom
-// buttons change its field of view. A player can also steer it by remote control.
+// buttons change its field of view. A player can also steer it by remote control: the override
+// input on the camera's object (started with `startOverride`, usually from that input's start
+// list) hands it the player's movement and look axes.
 #pragma once
 
 #include "engine/core/behaviour.h"
 #include "src/prelude.h"
+
+class overrideInputManager;
 
 class securityCamera : public engine::Behaviour {
   public:
@@ -19,6 +23,9 @@ class securityCamera : public engine::Behaviour {
     float overrideRotationSpeed = 10;
     Ref<SceneObject> baseX;
     Ref<SceneObject> baseY;
+    // The remote-control input: while control is overridden its movement and look axes turn
+    // the camera. Taken from the same object when not set.
+    Ref<overrideInputManager> overrideInput;
     Ref<Camera> cam;
 
     // ---- run-time state ----
@@ -40,6 +47,8 @@ class securityCamera : public engine::Behaviour {
     void startOverride() { overrideControlState(true); }
     void stopOverride() { overrideControlState(false); }
     void overrideControlState(bool state);
+
+    const engine::MessageTable* messageTable() const override;
 
   private:
     bool setUpDone = false;

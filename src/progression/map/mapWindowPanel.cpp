@@ -10,12 +10,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rectMask2D.h"
 #include "engine/ui/rectTransform.h"
+#include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "engine/ui/trueTypeFont.h"
 #include "src/progression/map/mapTileBuilder.h"
 #include "src/progression/map/mapUISystem.h"
 #include "src/progression/mapCreator.h"
 #include "src/progression/mapSystem.h"
+#include "src/ui/menuPause.h"
 
 namespace {
 
@@ -28,44 +30,185 @@ engine::RectTransform& element(SceneObject& parent, const char* name, Vector2 ce
     return rt;
 }
 
+engine::Text& label(SceneObject& parent, const char* name, Vector2 at, Vector2 size, int fontSize,
+                    engine::TextAnchor anchor) {
+    auto& rt = element(parent, name, at, size);
+    auto& text = rt.sceneObject().addComponent<engine::Text>();
+    text.font = engine::TrueTypeFont::systemDefault();
+    text.fontSize = fontSize;
+    text.color = Color(1, 1, 1, 1);
+    text.alignment = anchor;
+    text.raycastTarget = false;
+    return text;
+}
+
+Vector2 positionOf(const Ref<engine::Image>& image) {
+    return image ? static_cast<engine::RectTransform&>(image->transform()).anchoredPosition
+                 : Vector2();
+}
+
 }  // namespace
 
 void mapWindowPanel::awake() {
     build();
 }
 
-// The window starts closed; its canvas sits above the HUD.
+void mapWindowPanel::start() {
+    build();
+    menuPause* hub = getComponent<menuPause>();
+    mapUISystem* ui = panel.get();
+    if (!hub || !ui) return;
+    if (mapSystem* m = ui->mainMapSystem.get()) ui->menuPanelName = m->ingameMenuName;
+    ui->pauseManager = hub;
+    if (!hub->getIngameMenuPanelByName(ui->menuPanelName)) {
+        menuPause::ingameMenuInfo entry;
+        entry.Name = ui->menuPanelName;
+        entry.mainIngameMenuPanel = ui;
+        entry.mainIngameMenuPanelAssigned = true;
+        entry.closeMenuIfGamePaused = ui->closeMenuIfGamePaused;
+        hub->ingameMenuInfoList.push_back(std::move(entry));
+    }
+    const bool listed = std::any_of(hub->playerMenuInfoList.begin(), hub->playerMenuInfoList.end(),
+                                    [ui](const auto& e) { return e.Name == ui->menuPanelName; });
+    if (!listed) {
+        menuPause::playerMenuInfo entry;
+        entry.Name = ui->menuPanelName;
+        hub->playerMenuInfoList.push_back(std::move(entry));
+    }
+    hub->setIngameMenuPanelOnPlayerMenuInfoList(ui);
+    ui->initializeMenuPanel();
+}
+
+mapUISystem* mapWindowPanel::getMenuPanel() {
+    build();
+    return panel.get();
+}
+
+// A root canvas above the HUD, laid out apart from the player it belongs to: the map window on
+// it, and the full map's menu, hidden until the map opens.
 void mapWindowPanel::build() {
-    if (window) return;
-    // A root canvas: a screen overlay laid out apart from the player it belongs to.
-    SceneObject& root = SceneObject::create("Map Window");
+    if (panel) return;
+    SceneObject& root = SceneObject::create("Map");
     root.addComponent<engine::RectTransform>();
     root.addComponent<engine::Canvas>().sortingOrder = 10;
-    window = &root;
-    auto& background = element(root, "Map Background", Vector2(), Vector2(600, 400));
-    background.sceneObject().addComponent<engine::Image>().color = backgroundColor;
-    auto& caption = element(root, "Map Title", Vector2(0, 185), Vector2(580, 24));
-    auto& text = caption.sceneObject().addComponent<engine::Text>();
-    text.font = engine::TrueTypeFont::systemDefault();
-    text.fontSize = 16;
-    text.color = Color(1, 1, 1, 1);
-    text.alignment = engine::TextAnchor::MiddleCenter;
-    title = &text;
-    auto& icon = element(root, "Player Map Icon", Vector2(), playerIconSize);
-    icon.sceneObject().addComponent<engine::Image>().color = playerIconColor;
-    playerIcon = &icon;
-    auto& pressed = element(root, "Current Map Icon Pressed", Vector2(), Vector2(24, 24));
-    pressed.sceneObject().addComponent<engine::Image>().color = Color(1, 1, 1, 0.35f);
-    pressed.sceneObject().setActive(false);
-    currentMapIconPressed = &pressed;
+    mapUISystem& ui = root.addComponent<mapUISystem>();
+    panel = &ui;
+    ui.mapContent = &root;
     buildMenu(root);
-    root.setActive(false);
+    buildWindow(root);
+    ui.menuPanelObject = ui.mapMenu;
+    ui.mapMenu->setActive(false);
     buildCompass();
 }
 
-// The strip is a canvas of its own, so it stays on the HUD while the map window is closed. The
+// The window: the picture (whose children are the part tiles), the player's icon and the
+// pressed-icon marker; map icons are added under it as objects register. It starts at the
+// full map's place and size, and is cut to its rectangle.
+void mapWindowPanel::buildWindow(SceneObject& root) {
+    mapUISystem& ui = *panel;
+    auto& window = element(root, "Map Window", Vector2(), windowSize);
+    window.sceneObject().addComponent<engine::RectMask2D>();
+    ui.mapWindow = &window;
+    auto& picture = element(window.sceneObject(), "Map Render", Vector2(), windowSize);
+    auto& background = picture.sceneObject().addComponent<engine::Image>();
+    background.color = backgroundColor;
+    ui.mapRender = &picture;
+    auto& icon = element(window.sceneObject(), "Player Map Icon", Vector2(), playerIconSize);
+    ui.playerMapIcon = &icon;
+    auto& child = element(icon.sceneObject(), "Player Icon", Vector2(), playerIconSize);
+    child.sceneObject().addComponent<engine::Image>().color = playerIconColor;
+    child.sceneObject().getComponent<engine::Image>()->raycastTarget = false;
+    ui.playerIconChild = &child;
+    auto& pressed =
+        element(window.sceneObject(), "Current Map Icon Pressed", Vector2(), Vector2(24, 24));
+    auto& highlight = pressed.sceneObject().addComponent<engine::Image>();
+    highlight.color = Color(1, 1, 1, 0.35f);
+    highlight.raycastTarget = false;
+    pressed.sceneObject().setActive(false);
+    ui.currenMapIconPressed = &pressed.sceneObject();
+    ui.mapCircleTransform = &element(root, "Map Circle", Vector2(), windowSize);
+}
+
+// The full map's menu: a frame with the zone title and floor number above the window's place,
+// the selected object's name and description below it on the left with the three buttons on
+// the right, the zoom scroll bar at the right edge and the cursor.
+void mapWindowPanel::buildMenu(SceneObject& root) {
+    mapUISystem& ui = *panel;
+    auto& menu =
+        element(root, "Map Menu", Vector2(), Vector2(windowSize.x + 40, windowSize.y + 130));
+    ui.mapMenu = &menu.sceneObject();
+    SceneObject& m = menu.sceneObject();
+    auto& frame = m.addComponent<engine::Image>();
+    frame.color = Color(0.02f, 0.03f, 0.05f, 0.7f);
+    frame.raycastTarget = false;
+    auto& place = element(m, "Map Window Target Position", Vector2(), windowSize);
+    ui.mapWindowTargetPosition = &place;
+    ui.mapWindowMask = &place;
+    const float top = windowSize.y * 0.5f + 16, bottom = -windowSize.y * 0.5f;
+    title = &label(m, "Map Title", Vector2(0, top), Vector2(windowSize.x - 20, 24), 16,
+                   engine::TextAnchor::MiddleCenter);
+    ui.currentMapZoneText = title;
+    ui.currentFloorNumberText =
+        &label(m, "Current Floor Number", Vector2(windowSize.x * 0.5f - 30, top), Vector2(40, 24),
+               16, engine::TextAnchor::MiddleCenter);
+    ui.mapObjectNameField = &label(m, "Map Object Name", Vector2(-150, bottom - 22),
+                                   Vector2(290, 20), 15, engine::TextAnchor::MiddleLeft);
+    ui.mapObjectInfoField = &label(m, "Map Object Description", Vector2(-150, bottom - 42),
+                                   Vector2(290, 18), 12, engine::TextAnchor::MiddleLeft);
+    // Each button calls its handler on the panel, which forwards to the player's map.
+    const auto button = [&](const char* name, const char* caption, Vector2 at, Color color,
+                            void (mapUISystem::*press)()) {
+        auto& rt = element(m, name, at, Vector2(90, 30));
+        auto& image = rt.sceneObject().addComponent<engine::Image>();
+        image.color = color;
+        auto& pressable = rt.sceneObject().addComponent<engine::Button>();
+        Ref<mapUISystem> owner(&ui);
+        pressable.onClick.addListener([owner, press] {
+            if (mapUISystem* p = owner.get()) (p->*press)();
+        });
+        label(m, (std::string(name) + " Text").c_str(), at, Vector2(90, 30), 13,
+              engine::TextAnchor::MiddleCenter)
+            .text = caption;
+        return Ref<engine::Image>(&image);
+    };
+    ui.placeMarkButtonImage = button("Place Mark Button", "Mark", Vector2(60, bottom - 30),
+                                     Color(0.3f, 0.45f, 0.8f, 1), &mapUISystem::placeMark);
+    ui.removeMarkButtonImage = button("Remove Mark Button", "Unmark", Vector2(160, bottom - 30),
+                                      Color(0.85f, 0.3f, 0.25f, 1), &mapUISystem::removeMark);
+    ui.quickTravelButtonImage =
+        button("Quick Travel Button", "Travel", Vector2(260, bottom - 30),
+               Color(0.25f, 0.7f, 0.35f, 1), &mapUISystem::activateQuickTravel);
+    // The zoom: its value is the map's size over the zoom range; dragging it sets the size.
+    auto& bar = element(m, "Zoom Scrollbar", Vector2(windowSize.x * 0.5f + 10, 0),
+                        Vector2(10, windowSize.y));
+    bar.sceneObject().addComponent<engine::Image>().color = Color(1, 1, 1, 0.15f);
+    auto& handle = element(bar.sceneObject(), "Zoom Handle", Vector2(), Vector2(10, 30));
+    handle.sceneObject().addComponent<engine::Image>().color = Color(1, 1, 1, 0.6f);
+    auto& zoom = bar.sceneObject().addComponent<engine::Scrollbar>();
+    zoom.handleRect = &handle;
+    zoom.direction = engine::Scrollbar::Direction::BottomToTop;
+    ui.zoomScrollbar = &zoom;
+    Ref<mapUISystem> owner(&ui);
+    Ref<engine::Scrollbar> zoomRef(&zoom);
+    zoom.onValueChanged.addListener([owner, zoomRef](float) {
+        mapUISystem* p = owner.get();
+        // Only a value the player set: the map's own refresh goes through `setValue` while
+        // the scroll-bar zoom is off.
+        if (p && p->mainMapSystem && p->mainMapSystem->usingScrollbarZoom)
+            p->setZoomByScrollBar(zoomRef.get());
+    });
+    auto& cursor = element(m, "Map Cursor", Vector2(), Vector2(12, 12));
+    auto& cross = cursor.sceneObject().addComponent<engine::Image>();
+    cross.color = Color(1, 1, 1, 0.8f);
+    cross.raycastTarget = false;
+    ui.mapCursor = &cursor.sceneObject();
+    ui.mapCursorRectTransform = &cursor;
+}
+
+// The strip is a canvas of its own, so it stays on the HUD while the map menu is closed. The
 // letters are placed by the compass update; they start at the centre.
 void mapWindowPanel::buildCompass() {
+    mapUISystem& ui = *panel;
     SceneObject& root = SceneObject::create("Compass");
     root.addComponent<engine::RectTransform>();
     root.addComponent<engine::Canvas>().sortingOrder = 6;
@@ -80,189 +223,39 @@ void mapWindowPanel::buildCompass() {
     strip.sceneObject().addComponent<engine::Image>().color = Color(0.05f, 0.07f, 0.1f, 0.6f);
     // Letters and icons beyond the strip's ends are cut off.
     strip.sceneObject().addComponent<engine::RectMask2D>();
-    compassWindow = &strip;
+    ui.compassWindow = &strip;
     auto& centreMark =
         element(strip.sceneObject(), "Compass Centre", Vector2(0, -10), Vector2(2, 10));
     centreMark.sceneObject().addComponent<engine::Image>().color = Color(1, 1, 1, 0.8f);
     auto& icons = element(strip.sceneObject(), "Compass Elements", Vector2(), compassWindowSize);
-    compassElementsParent = &icons;
+    ui.compassElementsParent = &icons;
     const auto letter = [&](const char* name, const char* shown, int size) {
-        auto& rt = element(icons.sceneObject(), name, Vector2(), Vector2(40, 28));
-        auto& text = rt.sceneObject().addComponent<engine::Text>();
-        text.font = engine::TrueTypeFont::systemDefault();
+        engine::Text& text = label(icons.sceneObject(), name, Vector2(), Vector2(40, 28), size,
+                                   engine::TextAnchor::MiddleCenter);
         text.text = shown;
-        text.fontSize = size;
-        text.color = Color(1, 1, 1, 1);
-        text.alignment = engine::TextAnchor::MiddleCenter;
-        text.raycastTarget = false;
-        return Ref<engine::RectTransform>(&rt);
+        return Ref<engine::RectTransform>(static_cast<engine::RectTransform*>(&text.transform()));
     };
-    north = letter("North", "N", 20);
-    south = letter("South", "S", 20);
-    east = letter("East", "E", 20);
-    west = letter("West", "W", 20);
-    northEast = letter("North East", "NE", 14);
-    southWest = letter("South West", "SW", 14);
-    southEast = letter("South East", "SE", 14);
-    northWest = letter("North West", "NW", 14);
+    ui.north = letter("North", "N", 20);
+    ui.south = letter("South", "S", 20);
+    ui.east = letter("East", "E", 20);
+    ui.west = letter("West", "W", 20);
+    ui.northEast = letter("North East", "NE", 14);
+    ui.southWest = letter("South West", "SW", 14);
+    ui.southEast = letter("South East", "SE", 14);
+    ui.northWest = letter("North West", "NW", 14);
     strip.sceneObject().setActive(false);
 }
 
-// Below the map: the selected object's name and description on the left, the floor number,
-// and the three buttons on the right, all held by the map's menu panel on the window's root.
-void mapWindowPanel::buildMenu(SceneObject& root) {
-    mapUISystem& ui = root.addComponent<mapUISystem>();
-    menuPanel = &ui;
-    ui.menuPanelObject = &root;
-    ui.mapContent = &root;
-    ui.mapWindow = dynamic_cast<engine::RectTransform*>(&root.transform());
-    ui.playerMapIcon = playerIcon;
-    ui.currenMapIconPressed =
-        currentMapIconPressed ? &currentMapIconPressed->sceneObject() : nullptr;
-    ui.currentMapZoneText = title;
-    const auto label = [&](const char* name, Vector2 at, Vector2 size, int fontSize,
-                           engine::TextAnchor anchor) {
-        auto& rt = element(root, name, at, size);
-        auto& text = rt.sceneObject().addComponent<engine::Text>();
-        text.font = engine::TrueTypeFont::systemDefault();
-        text.fontSize = fontSize;
-        text.color = Color(1, 1, 1, 1);
-        text.alignment = anchor;
-        text.raycastTarget = false;
-        return Ref<engine::Text>(&text);
-    };
-    ui.mapObjectNameField = label("Map Object Name", Vector2(-150, -222), Vector2(290, 20), 15,
-                                  engine::TextAnchor::MiddleLeft);
-    ui.mapObjectInfoField = label("Map Object Description", Vector2(-150, -242), Vector2(290, 18),
-                                  12, engine::TextAnchor::MiddleLeft);
-    ui.currentFloorNumberText = label("Current Floor Number", Vector2(270, 185), Vector2(40, 24),
-                                      16, engine::TextAnchor::MiddleCenter);
-    // Each button calls its handler on the panel, which forwards to the player's map.
-    const auto button = [&](const char* name, const char* caption, Vector2 at, Color color,
-                            void (mapUISystem::*press)()) {
-        auto& rt = element(root, name, at, Vector2(90, 30));
-        auto& image = rt.sceneObject().addComponent<engine::Image>();
-        image.color = color;
-        auto& pressable = rt.sceneObject().addComponent<engine::Button>();
-        Ref<mapUISystem> panel(&ui);
-        pressable.onClick.addListener([panel, press] {
-            if (mapUISystem* p = panel.get()) (p->*press)();
-        });
-        label((std::string(name) + " Text").c_str(), at, Vector2(90, 30), 13,
-              engine::TextAnchor::MiddleCenter)
-            ->text = caption;
-        return Ref<engine::Image>(&image);
-    };
-    ui.placeMarkButtonImage = button("Place Mark Button", "Mark", Vector2(60, -230),
-                                     Color(0.3f, 0.45f, 0.8f, 1), &mapUISystem::placeMark);
-    ui.removeMarkButtonImage = button("Remove Mark Button", "Unmark", Vector2(160, -230),
-                                      Color(0.4f, 0.4f, 0.4f, 1), &mapUISystem::removeMark);
-    ui.quickTravelButtonImage =
-        button("Quick Travel Button", "Travel", Vector2(260, -230), Color(0.4f, 0.4f, 0.4f, 1),
-               &mapUISystem::activateQuickTravel);
-    quickTravelButtonImage = ui.quickTravelButtonImage;
-}
-
-mapUISystem* mapWindowPanel::getMenuPanel() {
-    build();
-    return menuPanel.get();
-}
-
-void mapWindowPanel::setMapObjectInfoText(const std::string& description, const std::string& name) {
-    if (mapUISystem* ui = getMenuPanel()) ui->setMapObjectInfoText(description, name);
-}
-
-void mapWindowPanel::setCurrentFloorNumberText(const std::string& text) {
-    if (mapUISystem* ui = getMenuPanel()) ui->setCurrentFloorNumberText(text);
-}
-
-void mapWindowPanel::setCurrentMapZoneText(const std::string& text) {
-    currentMapZoneText = text;
-    if (!text.empty())
-        if (mapUISystem* ui = getMenuPanel()) ui->setCurrentMapZoneText(text);
-}
-
-void mapWindowPanel::setRemoveMarkButtonImageColor(engine::Color color) {
-    if (mapUISystem* ui = getMenuPanel()) ui->setRemoveMarkButtonImageColor(color);
-}
-
-void mapWindowPanel::setQuickTravelButtonImageColor(engine::Color color) {
-    if (mapUISystem* ui = getMenuPanel()) ui->setQuickTravelButtonImageColor(color);
-}
-
-namespace {
-
-Vector2 positionOf(const Ref<engine::Image>& image) {
-    return image ? static_cast<engine::RectTransform&>(image->transform()).anchoredPosition
-                 : Vector2();
-}
-
-}  // namespace
-
 Vector2 mapWindowPanel::quickTravelButtonPosition() const {
-    return menuPanel ? positionOf(menuPanel->quickTravelButtonImage) : Vector2();
+    return panel ? positionOf(panel->quickTravelButtonImage) : Vector2();
 }
 
 Vector2 mapWindowPanel::placeMarkButtonPosition() const {
-    return menuPanel ? positionOf(menuPanel->placeMarkButtonImage) : Vector2();
+    return panel ? positionOf(panel->placeMarkButtonImage) : Vector2();
 }
 
 Vector2 mapWindowPanel::removeMarkButtonPosition() const {
-    return menuPanel ? positionOf(menuPanel->removeMarkButtonImage) : Vector2();
-}
-
-void mapWindowPanel::enableOrDisableCompass(bool state) {
-    build();
-    if (engine::RectTransform* strip = compassWindow.get()) strip->sceneObject().setActive(state);
-}
-
-void mapWindowPanel::disableMainCompassDirections() {
-    for (const Ref<engine::RectTransform>& letter : {northEast, southWest, southEast, northWest})
-        if (letter && letter->sceneObject().activeSelf()) letter->sceneObject().setActive(false);
-}
-
-void mapWindowPanel::setMap(mapSystem& newMap) {
-    map = &newMap;
-    build();
-    if (mapUISystem* ui = menuPanel.get()) {
-        ui->mainMapSystem = &newMap;
-        ui->mainMapSystemAssigned = true;
-        ui->menuPanelName = newMap.ingameMenuName;
-    }
-    if (auto* bg = window->transform().getChild(0))
-        if (auto* rt = dynamic_cast<engine::RectTransform*>(bg))
-            rt->sizeDelta = newMap.mapWindowHalfSize * 2;
-}
-
-engine::RectTransform* mapWindowPanel::getMapWindow() {
-    build();
-    return dynamic_cast<engine::RectTransform*>(&window->transform());
-}
-
-void mapWindowPanel::checkCurrentIconPressed(bool state, Transform* icon) {
-    engine::RectTransform* marker = currentMapIconPressed.get();
-    if (!marker) return;
-    if (state && icon) {
-        marker->setParent(icon, false);
-        marker->setLocalPosition(Vector3());
-        marker->setAsFirstSibling();
-        marker->sceneObject().setActive(true);
-    } else {
-        marker->sceneObject().setActive(false);
-    }
-}
-
-void mapWindowPanel::releasePressedIconMarker() {
-    engine::RectTransform* marker = currentMapIconPressed.get();
-    if (!marker || !window) return;
-    marker->setParent(&window->transform(), false);
-    marker->sceneObject().setActive(false);
-}
-
-void mapWindowPanel::setOpened(bool state) {
-    build();
-    window->setActive(state);
-    if (state) refresh();
+    return panel ? positionOf(panel->removeMarkButtonImage) : Vector2();
 }
 
 void mapWindowPanel::addMarker(const std::string& name, Transform* target) {
@@ -275,7 +268,7 @@ void mapWindowPanel::setMarkerShown(const std::string& name, bool state) {
 }
 
 Vector2 mapWindowPanel::playerIconPosition() const {
-    return playerIcon ? playerIcon->anchoredPosition : Vector2();
+    return panel && panel->playerMapIcon ? panel->playerMapIcon->anchoredPosition : Vector2();
 }
 
 std::optional<Vector2> mapWindowPanel::markerIconPosition(const std::string& name) const {
@@ -291,14 +284,11 @@ std::optional<Vector2> mapWindowPanel::markerIconPosition(const std::string& nam
 }
 
 engine::Image& mapWindowPanel::tile(std::vector<Ref<engine::Image>>& pool, size_t index,
-                                    const char* name) {
+                                    const char* name, Transform& parent) {
     if (index < pool.size() && pool[index]) return *pool[index];
-    auto& rt = element(*window, name, Vector2(), Vector2(1, 1));
-    // Tiles lie just over the background, below the object icons and the texts; the player's
-    // icon is drawn last.
-    rt.setSiblingIndex(1);
-    playerIcon->setAsLastSibling();
+    auto& rt = element(parent.sceneObject(), name, Vector2(), Vector2(1, 1));
     auto& image = rt.sceneObject().addComponent<engine::Image>();
+    image.raycastTarget = false;
     if (index < pool.size())
         pool[index] = &image;
     else
@@ -307,15 +297,17 @@ engine::Image& mapWindowPanel::tile(std::vector<Ref<engine::Image>>& pool, size_
 }
 
 void mapWindowPanel::lateUpdate() {
-    if (window && window->activeSelf()) refresh();
+    if (panel && panel->mapWindow && panel->mapWindow->sceneObject().activeInHierarchy()) refresh();
 }
 
-// Each revealed part of the shown floor is drawn as the box of its corners seen from above.
+// Each revealed part of the shown floor is drawn as the box of its corners seen from the map's
+// view, on the picture; the objective markers go over it, and the player's icon on top.
 void mapWindowPanel::refresh() {
-    mapSystem* m = map.get();
-    if (!m || !window) return;
-    const Vector3 centre = m->mapCentre();
-    const Vector2 half = m->mapWindowHalfSize;
+    mapSystem* m = panel ? panel->mainMapSystem.get() : nullptr;
+    engine::RectTransform* window = panel ? panel->mapWindow.get() : nullptr;
+    engine::RectTransform* picture = panel ? panel->mapRender.get() : nullptr;
+    if (!m || !window || !picture) return;
+    const Vector2 half = window->sizeDelta * 0.5f;
     size_t used = 0;
     shownParts = 0;
     if (mapCreator* creator = m->mapCreatorManager.get()) {
@@ -330,9 +322,9 @@ void mapWindowPanel::refresh() {
                     if (!part || !part->mapTileCreated || !part->tileVisible) continue;
                     const std::vector<Vector3> corners = part->cornerWorldPositions();
                     if (corners.size() < 3) continue;
-                    Vector2 lo = m->worldToMapPosition(corners[0], centre), hi = lo;
+                    Vector2 lo = m->getMapWindowPosition(corners[0]), hi = lo;
                     for (const Vector3& c : corners) {
-                        const Vector2 p = m->worldToMapPosition(c, centre);
+                        const Vector2 p = m->getMapWindowPosition(c);
                         lo = Vector2(std::min(lo.x, p.x), std::min(lo.y, p.y));
                         hi = Vector2(std::max(hi.x, p.x), std::max(hi.y, p.y));
                     }
@@ -340,7 +332,7 @@ void mapWindowPanel::refresh() {
                     lo = Vector2(std::max(lo.x, -half.x), std::max(lo.y, -half.y));
                     hi = Vector2(std::min(hi.x, half.x), std::min(hi.y, half.y));
                     if (lo.x >= hi.x || lo.y >= hi.y) continue;
-                    engine::Image& image = tile(partTiles, used++, "Map Part Tile");
+                    engine::Image& image = tile(partTiles, used++, "Map Part Tile", *picture);
                     image.sceneObject().setActive(true);
                     image.color = part->tileColor;
                     auto& rt = static_cast<engine::RectTransform&>(image.transform());
@@ -350,21 +342,20 @@ void mapWindowPanel::refresh() {
                 }
             }
         }
-        if (title)
-            title->text = !currentMapZoneText.empty()      ? currentMapZoneText
-                          : m->currentBuildingName.empty() ? std::string("MAP")
-                                                           : m->currentBuildingName;
     }
+    // The zone text until the map names one: the building, else the map.
+    if (title && title->text.empty())
+        title->text = m->currentBuildingName.empty() ? std::string("MAP") : m->currentBuildingName;
     for (size_t i = used; i < partTiles.size(); ++i)
         if (partTiles[i]) partTiles[i]->sceneObject().setActive(false);
 
     size_t markers = 0;
     for (const markerInfo& marker : markerList) {
         if (!marker.shown || !marker.target) continue;
-        Vector2 p = m->worldToMapPosition(marker.target->position(), centre);
+        Vector2 p = m->getMapWindowPosition(marker.target->position());
         // Markers beyond the window stay on its border, pointing the way.
         p = Vector2(std::clamp(p.x, -half.x, half.x), std::clamp(p.y, -half.y, half.y));
-        engine::Image& image = tile(markerIcons, markers++, "Objective Map Icon");
+        engine::Image& image = tile(markerIcons, markers++, "Objective Map Icon", *window);
         image.sceneObject().setActive(true);
         image.color = marker.color;
         auto& rt = static_cast<engine::RectTransform&>(image.transform());
@@ -373,11 +364,5 @@ void mapWindowPanel::refresh() {
     }
     for (size_t i = markers; i < markerIcons.size(); ++i)
         if (markerIcons[i]) markerIcons[i]->sceneObject().setActive(false);
-
-    if (playerIcon) {
-        Vector2 p = m->player ? m->worldToMapPosition(m->player->transform().position(), centre)
-                              : Vector2();
-        playerIcon->anchoredPosition = p;
-        playerIcon->setAsLastSibling();
-    }
+    if (engine::RectTransform* icon = panel->playerMapIcon.get()) icon->setAsLastSibling();
 }

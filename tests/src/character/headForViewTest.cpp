@@ -69,7 +69,7 @@ TEST_F(HeadForView, ACarsFirstPersonViewHidesTheDriversHeadAndGettingOutShowsIt)
     playerController& m = viewedCharacter();
     lens->setPosition(engine::Vector3(0, 2, -3));
     auto& rig = objectWith<vehicleCameraController>("Car Camera");
-    rig.playerControllerManager = &m;
+    rig.playerManager = &m;
     for (const bool firstPerson : {false, true}) {
         vehicleCameraController::vehicleCameraStateInfo state;
         state.name = firstPerson ? "First Person" : "Third Person";

@@ -1,10 +1,12 @@
 // The security camera and its console: the view on while watched, the joystick drag turning
-// the camera up to its limits, the zoom buttons and their limits, and the console switched off.
+// the camera up to its limits, the zoom buttons and their limits, the console switched off, and
+// remote control through the override input on the camera's object.
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
 #include "src/devices/terminals/securityCamera.h"
 #include "src/devices/terminals/securityCameraControl.h"
+#include "src/powers/overrideInputManager.h"
 #include "tests/src/devices/devicesScene.h"
 
 namespace {
@@ -107,6 +109,55 @@ TEST_F(SecurityCameras, AHeldZoomButtonStopsAtTheLimitAndSwitchingOffRestoresThe
     console->setEnabled(false);
     EXPECT_FALSE(view->enabled());
     EXPECT_FLOAT_EQ(view->fieldOfView, 60);
+}
+
+// Remote control: the override input on the camera's object starts and stops the override
+// through its lists; the player's movement axis plus his look axis then turn the camera up to
+// its yaw limit, and stopping clears the angles. Before and after, the axes steer nothing.
+TEST_F(SecurityCameras, RemoteControlTurnsTheCameraWithThePlayersAxes) {
+    build();
+    SceneObject& mount = watched->sceneObject();
+    auto& remote = mount.addComponent<overrideInputManager>();
+    remote.activateActionScreen = false;
+    remote.startOverrideFunction.addPersistentListener(*watched, &securityCamera::startOverride);
+    remote.stopOverrideFunction.addPersistentListener(*watched, &securityCamera::stopOverride);
+    watched->inputRotationSpeed = 1;
+    watched->overrideRotationSpeed = 60;  // a frame's blend reaches the target at 60 per second
+    settle();                             // the router reads no axis in its first frames
+    // The player's stick half right and his look a quarter right, as the pilot's router gives.
+    router->manualControlActive = true;
+    router->manualMovementHorizontalInput = 0.5f;
+    router->manualMouseHorizontalInput = 0.25f;
+    step(5);
+    EXPECT_FALSE(watched->controlOverriden);
+    EXPECT_FLOAT_EQ(watched->currentLookAngle.y, 0);  // not overridden: the axes do nothing
+
+    remote.overrideControlState(true, player);
+    ASSERT_TRUE(watched->controlOverriden);
+    EXPECT_EQ(watched->overrideInput.get(), &remote);  // found on the camera's object
+    EXPECT_FALSE(router->inputCurrentlyActive);        // the player's own actions rest
+    step(10);
+    EXPECT_FLOAT_EQ(watched->horizontalInput, 0.75f);
+    EXPECT_EQ(watched->axisValues, Vector2(0.75f, 0));
+    EXPECT_FLOAT_EQ(watched->currentLookAngle.y, 7.5f);  // 0.75 degrees a frame
+    step(40);
+    EXPECT_FLOAT_EQ(watched->currentLookAngle.y, 30);  // the yaw limit
+    EXPECT_NEAR(yaw->transform().localRotation().eulerAngles().y, 30, 0.5f);
+
+    router->manualMovementHorizontalInput = 0;
+    router->manualMouseHorizontalInput = 0;
+    router->manualMovementVerticalInput = 1;  // up on the stick looks up: the pitch falls
+    step(5);
+    EXPECT_FLOAT_EQ(watched->currentLookAngle.y, 30);  // the yaw holds where it was turned
+    EXPECT_FLOAT_EQ(watched->currentLookAngle.x, -5);
+
+    remote.overrideControlState(false, nullptr);
+    EXPECT_FALSE(watched->controlOverriden);
+    EXPECT_EQ(watched->currentLookAngle, Vector2::zero());
+    EXPECT_EQ(watched->axisValues, Vector2::zero());
+    router->manualMovementHorizontalInput = -1;
+    step(10);
+    EXPECT_NEAR(yaw->transform().localRotation().eulerAngles().y, 30, 0.5f);  // no longer steered
 }
 
 }  // namespace

@@ -4,9 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "content/items/demoItemCatalog.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/texture2D.h"
 #include "engine/ui/rectTransform.h"
 #include "src/items/pickUpManager.h"
+#include "src/items/pickUpObject.h"
 #include "src/items/playerPickupIconManager.h"
 #include "tests/src/items/itemsScene.h"
 
@@ -103,6 +109,130 @@ TEST_F(PickupIcons, pausingHidesThePanelAndNothingRegistersWhileIconsAreOff) {
     manager->setPickUpIcon(&object("Kit"), "Health", "");
     EXPECT_TRUE(manager->pickUpIconList.empty());
     EXPECT_TRUE(hero.pickUpIconList.empty());
+}
+
+// A pickup registers its icon on its first frame, pauses it while examined, and leaves the
+// registry once, when it is taken or at the latest when it is destroyed.
+TEST_F(PickupIcons, pickupsRegisterTheirIconsAndLeaveWhenTakenOrDestroyed) {
+    buildCatalog();
+    playerPickupIconManager& hero = player("Hero");
+    step(1);
+    engine::SceneObject* kit = content::placeItemPickup(*catalog, content::kHealthKit, 0, 0, 5, 1);
+    engine::SceneObject* food =
+        content::placeItemPickup(*catalog, content::kCannedFood, 2, 0, 5, 1);
+    ASSERT_TRUE(kit && food);
+    step(1);
+    ASSERT_EQ(manager->pickUpIconList.size(), 2u);
+    EXPECT_EQ(manager->pickUpIconList[0].target.get(), kit);
+    ASSERT_EQ(hero.pickUpIconList.size(), 2u);
+
+    pickUpObject& kitPickup = *kit->getComponent<pickUpObject>();
+    kitPickup.canBeExamined = true;
+    kitPickup.pickObjectByButton();  // starts examining
+    EXPECT_TRUE(hero.pickUpIconList[0].paused);
+    kitPickup.cancelPickObject();
+    EXPECT_FALSE(hero.pickUpIconList[0].paused);
+
+    kitPickup.removePickupFromLevel();
+    step(1);
+    ASSERT_EQ(manager->pickUpIconList.size(), 1u);
+    EXPECT_EQ(manager->pickUpIconList[0].target.get(), food);
+    EXPECT_EQ(hero.pickUpIconList.size(), 1u);
+
+    engine::Object::destroy(food);
+    step(1);
+    EXPECT_TRUE(manager->pickUpIconList.empty());
+    EXPECT_TRUE(hero.pickUpIconList.empty());
+}
+
+// Each physics step shows an icon whose pickup is on screen and passes the player's test, and
+// puts it over the pickup; an icon off screen, too far, behind a wall or paused is hidden.
+class PickupIconPlacement : public PickupIcons {
+  protected:
+    playerPickupIconManager* hero = nullptr;
+    engine::Camera* camera = nullptr;
+    engine::SceneObject* ahead = nullptr;   // 5 m in front
+    engine::SceneObject* behind = nullptr;  // behind the camera
+    engine::SceneObject* far = nullptr;     // 20 m in front, to the right
+
+    void SetUp() override {
+        PickupIcons::SetUp();
+        engine::Screen::setSize(800, 600);
+        camera = &object("Camera").addComponent<engine::Camera>();
+        hero = &player("Hero");
+        hero->mainCamera = camera;
+        hero->maxDistanceIconEnabled = 10;
+        hero->layer = engine::Physics::defaultRaycastLayers;
+        ahead = &object("Ahead");
+        ahead->transform().setPosition({0, 0, 5});
+        behind = &object("Behind");
+        behind->transform().setPosition({0, 0, -5});
+        far = &object("Far");
+        far->transform().setPosition({2, 0, 20});
+        for (engine::SceneObject* target : {ahead, behind, far})
+            manager->setPickUpIcon(target, "Health", "");
+    }
+    std::vector<bool> shown() {
+        std::vector<bool> out;
+        for (const pickUpIconInfo& icon : hero->pickUpIconList)
+            out.push_back(icon.iconActive && icon.iconObject->activeSelf());
+        return out;
+    }
+};
+
+TEST_F(PickupIconPlacement, theModeDecidesWhichIconsShowAndShownIconsSitOverTheirPickups) {
+    using mode = playerPickupIconManager::checkIconType;
+    const struct {
+        mode type;
+        bool wall;
+        std::vector<bool> expected;
+    } cases[] = {
+        {mode::raycast, false, {true, false, false}},
+        {mode::raycast, true, {false, false, false}},
+        {mode::distance, true, {true, false, false}},
+        {mode::always_visible, true, {true, false, true}},
+    };
+    engine::SceneObject& wall = object("Wall");
+    wall.transform().setPosition({0, 0, 2.5f});
+    wall.addComponent<engine::BoxCollider>(engine::Vector3(4, 4, 0.2f));
+    for (const auto& c : cases) {
+        wall.setActive(c.wall);
+        hero->checkIcontype = c.type;
+        step(2);
+        EXPECT_EQ(shown(), c.expected) << static_cast<int>(c.type) << " wall " << c.wall;
+    }
+    const engine::Vector3 screen = camera->worldToScreenPoint(ahead->transform().position());
+    const engine::Vector3 placed = hero->pickUpIconList[0].iconObject->transform().position();
+    EXPECT_NEAR(placed.x, screen.x, 1e-3f);
+    EXPECT_NEAR(placed.y, screen.y, 1e-3f);
+    EXPECT_FLOAT_EQ(placed.z, 0);
+
+    manager->setPauseState(true, ahead);
+    step(2);
+    EXPECT_FALSE(shown()[0]);
+}
+
+TEST_F(PickupIconPlacement, aScreenSpaceCanvasPlacesIconsByViewportAndTheEdgeIsOffScreen) {
+    hero->checkIcontype = playerPickupIconManager::checkIconType::always_visible;
+    hero->usingScreenSpaceCamera = true;
+    hero->mainCanvasSizeDelta = {1000, 500};
+    hero->halfMainCanvasSizeDelta = {500, 250};
+    step(2);
+    const engine::Vector3 viewport = camera->worldToViewportPoint(far->transform().position());
+    auto* rect = hero->pickUpIconList[2].iconObject->getComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_NEAR(rect->anchoredPosition.x, viewport.x * 1000 - 500, 1e-2f);
+    EXPECT_NEAR(rect->anchoredPosition.y, viewport.y * 500 - 250, 1e-2f);
+    EXPECT_NEAR(hero->pickUpIconList[0]
+                    .iconObject->getComponent<engine::RectTransform>()
+                    ->anchoredPosition.x,
+                0, 1e-3f);
+
+    // A pickup on the left edge of the view (viewport x 0) counts as off screen.
+    const engine::Vector3 edge = camera->viewportToWorldPoint({0, 0.5f, 5});
+    far->transform().setPosition(edge);
+    step(2);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
 }
 
 }  // namespace

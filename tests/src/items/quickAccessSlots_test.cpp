@@ -9,10 +9,18 @@
 #include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "src/character/playerController.h"
+#include "src/combat/grabObjects.h"
+#include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
+#include "src/combat/grabPhysicalObjectSystem.h"
+#include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/meleeWeaponsGrabbedManager.h"
 #include "src/input/playerInputManager.h"
+#include "src/items/durabilityInfoOnMeleeWeapons.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
 #include "tests/src/items/itemsScene.h"
 
@@ -289,6 +297,116 @@ TEST_F(QuickAccessWeaponSlots, theFirstSlotOfAWeaponKindAndTheCurrentSlotAreSele
     bar->currentSlotIndex = 2;
     wait();
     EXPECT_TRUE(bar->selectCurrentSlotWeaponIfAvailable());
+}
+
+// The sword (slot 0) and an axe (slot 4) carried by a melee weapons manager, in the melee mode.
+class QuickAccessMeleeSlots : public QuickAccessWeaponSlots {
+  protected:
+    grabbedObjectMeleeAttackSystem* runner = nullptr;
+    meleeWeaponsGrabbedManager* melee = nullptr;
+
+    void SetUp() override {
+        QuickAccessWeaponSlots::SetUp();
+        auto& grab = hero.object->addComponent<grabObjects>();
+        runner = &hero.object->addComponent<grabbedObjectMeleeAttackSystem>();
+        grab.mainGrabbedObjectMeleeAttackSystem = runner;
+        runner->mainGrabObjects = &grab;
+        melee = &hero.object->addComponent<meleeWeaponsGrabbedManager>();
+        runner->mainMeleeWeaponsGrabbedManager = melee;
+        bar->mainMeleeWeaponsGrabbedManager = melee;
+        melee->meleeWeaponPrefabInfoList = {{"Sword", &weaponTemplate("Sword"), 0},
+                                            {"Axe", &weaponTemplate("Axe"), 1}};
+        step(1);
+        ASSERT_TRUE(melee->addWeaponToListByName("Sword"));
+        ASSERT_TRUE(melee->addWeaponToListByName("Axe"));
+        put(4, "Axe", true, false);
+        controller->setPlayerUsingMeleeWeaponsState(true);
+    }
+    // A grabbable melee weapon's template.
+    engine::SceneObject& weaponTemplate(const std::string& name) {
+        engine::SceneObject& weapon = object(name + " Template");
+        weapon.addComponent<engine::Rigidbody>().setIsKinematic(true);
+        weapon.addComponent<engine::BoxCollider>(engine::Vector3(0.1f, 0.1f, 1.0f));
+        auto& attack = weapon.addComponent<grabPhysicalObjectMeleeAttackSystem>();
+        attack.weaponName = name;
+        auto& physical = weapon.addComponent<grabPhysicalObjectSystem>();
+        physical.mainGrabPhysicalObjectMeleeAttackSystem = &attack;
+        physical.isMeleeWeapon = true;
+        physical.IKSystemEnabled = false;
+        auto& wear = weapon.addComponent<durabilityInfoOnMeleeWeapons>();
+        wear.setObjectName(name);
+        wear.setMaxDurabilityAmount(100);
+        wear.initializeDurabilityValue(100);
+        weapon.setActive(false);
+        return weapon;
+    }
+    std::string inHand() const {
+        return runner->carryingObject ? runner->getCurrentMeleeWeaponName() : "";
+    }
+    durabilityInfo& wearOf(int entry) {
+        return *melee->meleeWeaponGrabbedInfoList[static_cast<size_t>(entry)]
+                    .weaponStored->getComponent<durabilityInfo>();
+    }
+};
+
+// A melee slot's key selects its weapon by name; the key of the weapon in hand sheathes it,
+// except for a weapon drawn in the first 0.7 s of play, which the key re-selects.
+TEST_F(QuickAccessMeleeSlots, aMeleeKeySelectsByNameAndSheathesOnlyAfterTheFirstSeconds) {
+    EXPECT_FALSE(melee->checkWeaponToSelectOnQuickAccessSlots("Mace"));
+
+    tapKey(KeyCode::Alpha1);
+    ASSERT_EQ(inHand(), "Sword");
+    const float drawn = melee->getLastTimeDrawMeleeWeapon();
+    EXPECT_GT(drawn, 0);
+    EXPECT_LE(drawn, 0.7f);
+    wait();
+    tapKey(KeyCode::Alpha1);  // drawn too early to sheathe: still in hand
+    EXPECT_EQ(inHand(), "Sword");
+    EXPECT_FLOAT_EQ(melee->getLastTimeDrawMeleeWeapon(), drawn);
+
+    wait();
+    tapKey(KeyCode::Alpha5);  // the axe replaces the sword
+    EXPECT_EQ(inHand(), "Axe");
+    EXPECT_EQ(melee->getCurrentWeaponName(), "Axe");
+    EXPECT_EQ(melee->currentWeaponIndex, 1);
+    EXPECT_GT(melee->getLastTimeDrawMeleeWeapon(), 0.7f);
+    EXPECT_EQ(bar->currentSlotIndex, 4);
+    wait();
+    tapKey(KeyCode::Alpha5);  // drawn late: the key sheathes it
+    EXPECT_EQ(inHand(), "");
+    EXPECT_FLOAT_EQ(melee->getLastTimeDrawMeleeWeapon(), -1);
+    wait();
+    tapKey(KeyCode::Alpha1);  // nothing in hand: the key draws
+    EXPECT_EQ(inHand(), "Sword");
+}
+
+// The melee weapons write their durability into the inventory's slots, in hand or put away:
+// before a save, on a repair of the slot and when the weapon in hand breaks.
+TEST_F(QuickAccessMeleeSlots, meleeWeaponsWriteTheirDurabilityBackInHandOrPutAway) {
+    inventoryInfo& sword = hero.inventory->inventoryList[0];
+    sword.useDurability = true;
+    sword.durabilityAmount = sword.maxDurabilityAmount = 100;
+    tapKey(KeyCode::Alpha1);
+    ASSERT_EQ(inHand(), "Sword");
+    wearOf(0).addOrRemoveDurabilityAmountToObjectByName(-30, false);  // the owner's wear
+    EXPECT_FLOAT_EQ(sword.durabilityAmount, 100);  // between 0 and full: not written yet
+    melee->checkToKeepWeapon();
+    ASSERT_EQ(inHand(), "");
+    hero.inventory->updateDurabilityAmountStateOnAllInventoryObjects();
+    EXPECT_FLOAT_EQ(sword.durabilityAmount, 70);
+
+    EXPECT_TRUE(hero.inventory->repairDurabilityObjectByIndex(0));
+    EXPECT_FLOAT_EQ(wearOf(0).getDurabilityAmount(), 100);
+    EXPECT_FLOAT_EQ(sword.durabilityAmount, 100);
+
+    // Breaking reaches the weapon in hand only: the axe, put away, keeps its durability.
+    wait();
+    tapKey(KeyCode::Alpha1);
+    ASSERT_EQ(inHand(), "Sword");
+    hero.inventory->breakFullDurabilityOnCurrentWeapon();
+    EXPECT_FLOAT_EQ(sword.durabilityAmount, 0);
+    EXPECT_TRUE(wearOf(0).objectIsBroken);
+    EXPECT_FLOAT_EQ(wearOf(1).getDurabilityAmount(), 100);
 }
 
 }  // namespace

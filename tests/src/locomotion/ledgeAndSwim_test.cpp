@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/boxCollider.h"
+#include "src/character/gravitySystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/locomotion/climbLedgeSystem.h"
 #include "src/locomotion/swimSystem.h"
@@ -43,6 +44,24 @@ TEST_F(Ledge, GrabsOnlyWhereTheWallEndsWithinReach) {
         EXPECT_LE(hold, c.height + 0.08f + 1e-3f);
         EXPECT_NEAR(l->climbLedgZone->position().y, c.height, 1e-3f);
     }
+}
+
+// Free climbing (its own mode) and the gravity power's search for a surface keep the air probes
+// from grabbing a ledge the character would otherwise catch.
+TEST_F(Ledge, NoLedgeIsGrabbedWhileFreeClimbingOrSearchingAGravitySurface) {
+    build(3.0f, 1.45f);
+    climber->freeClimbActive = true;
+    motor->freeClimbActive = true;
+    step(30);
+    EXPECT_FALSE(climber->climbingLedge);
+
+    build(3.0f, 1.45f, 10);
+    auto& gravity = character->addComponent<gravitySystem>();
+    gravity.powerActivated = true;
+    climber->gravityManager = &gravity;
+    step(30);
+    EXPECT_FALSE(climber->climbingLedge);
+    EXPECT_FALSE(climber->canUseClimbLedge);
 }
 
 TEST_F(Ledge, AutoClimbEndsOnTopAndHandsTheMotorBack) {
@@ -163,6 +182,31 @@ TEST_F(Swim, RisingToTheSurfaceEndsTheDive) {
     step(240);
     EXPECT_TRUE(swimmer->currentlyOnSurface);
     EXPECT_FALSE(swimmer->movingUp);
+}
+
+// Entering water while moving inside a vehicle waits for the character to be out of it; without
+// the wait setting the entry is simply refused.
+TEST_F(Swim, EnteringInsideAVehicleWaitsUntilTheCharacterIsOut) {
+    swimmer->checkIfPlayerIsOnWaterInsideVehicles = true;
+    motor->setMovingInsideVehicleState(true);
+    step(3);
+    EXPECT_FALSE(swimmer->swimSystemActive);
+    EXPECT_TRUE(swimmer->checkingIfPlayerNotMovingInsideVehicleActive);
+    step(10);
+    EXPECT_FALSE(swimmer->swimSystemActive);
+    motor->setMovingInsideVehicleState(false);
+    step(2);
+    EXPECT_TRUE(swimmer->swimSystemActive);
+    EXPECT_FALSE(swimmer->checkingIfPlayerNotMovingInsideVehicleActive);
+}
+
+TEST_F(Swim, WithoutTheVehicleWaitTheEntryInsideAVehicleIsRefused) {
+    motor->setMovingInsideVehicleState(true);
+    step(3);
+    motor->setMovingInsideVehicleState(false);
+    step(10);
+    EXPECT_FALSE(swimmer->swimSystemActive);
+    EXPECT_FALSE(swimmer->checkingIfPlayerNotMovingInsideVehicleActive);
 }
 
 }  // namespace

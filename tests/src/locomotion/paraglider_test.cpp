@@ -81,6 +81,20 @@ TEST_F(Paraglider, GlidesAlongTheInputAndHoldsItsSinkRate) {
     EXPECT_GT(character->transform().position().z - startZ, 10.0f);
 }
 
+// The slow-fall flag (it keeps the fast-fall camera shake off) is set for the whole glide and
+// cleared when the glider closes, though opening resets the motor's other jump fields.
+TEST_F(Paraglider, TheMotorSeesTheSlowFallWhileGliding) {
+    build(60);
+    EXPECT_FALSE(motor->isSlowFallExternallyActive());
+    open();
+    ASSERT_TRUE(glider->paragliderModeActive);
+    EXPECT_TRUE(motor->isSlowFallExternallyActive());
+    step(30);
+    EXPECT_TRUE(motor->isSlowFallExternallyActive());
+    glider->inputSetParagliderActiveState(false);
+    EXPECT_FALSE(motor->isSlowFallExternallyActive());
+}
+
 TEST_F(Paraglider, OverlappingWindZonesKeepTheWindUntilBothAreLeft) {
     build(60);
     glider->setExternalForceActiveState(true);

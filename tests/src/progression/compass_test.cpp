@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/rectTransform.h"
+#include "src/progression/map/mapUISystem.h"
 #include "src/progression/map/mapWindowPanel.h"
 #include "src/progression/mapSystem.h"
 #include "tests/support/sceneFixture.h"
@@ -21,7 +22,7 @@ class Compass : public testing_support::SceneFixture {
   protected:
     engine::SceneObject* player = nullptr;
     mapSystem* map = nullptr;
-    mapWindowPanel* panel = nullptr;
+    mapUISystem* panel = nullptr;
 
     void SetUp() override {
         player = &object("Player");
@@ -31,8 +32,8 @@ class Compass : public testing_support::SceneFixture {
         map->compassScale = 2;
         map->maximumLeftDistance = -300;
         map->maximumRightDistance = 300;
-        panel = &player->addComponent<mapWindowPanel>();
-        map->mainMapWindowPanel = panel;
+        panel = player->addComponent<mapWindowPanel>().getMenuPanel();
+        map->mainMapUISystem = panel;
         // The direction points 10 m out along the world axes, under the parent that follows
         // the player.
         engine::SceneObject& directions = object("Compass Directions");

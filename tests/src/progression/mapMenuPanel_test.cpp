@@ -20,7 +20,7 @@ class MapMenuPanel : public MapObjectsScene {
     mapUISystem* panel = nullptr;
     void SetUp() override {
         MapObjectsScene::SetUp();
-        panel = map->mainMapWindowPanel->getMenuPanel();
+        panel = map->mainMapUISystem.get();
         ASSERT_NE(panel, nullptr);
     }
 };
@@ -29,17 +29,17 @@ TEST_F(MapMenuPanel, IsTheMapsNamedMenuAndDrivesTheMapsOpenState) {
     EXPECT_EQ(panel->menuPanelName, "Map System");
     EXPECT_TRUE(panel->mainMapSystemAssigned);
     EXPECT_EQ(panel->mainMapSystem.get(), map);
-    EXPECT_EQ(map->mainMapWindowPanel->quickTravelButtonImage.get(),
-              panel->getQuickTravelButtonImage());
+    EXPECT_EQ(map->quickTravelButtonImage.get(), panel->getQuickTravelButtonImage());
+    EXPECT_EQ(map->mapWindow.get(), panel->getMapWindow());
 
     panel->openOrCloseMenuPanel(true);
     EXPECT_TRUE(panel->menuOpened);
     EXPECT_TRUE(map->isMapOpened());
-    EXPECT_TRUE(panel->mapContent->activeSelf());
+    EXPECT_TRUE(panel->mapMenu->activeSelf());
     panel->openOrCloseMenuPanel(false);
     EXPECT_FALSE(panel->menuOpened);
     EXPECT_FALSE(map->isMapOpened());
-    EXPECT_FALSE(panel->mapContent->activeSelf());
+    EXPECT_FALSE(panel->mapMenu->activeSelf());
 }
 
 TEST_F(MapMenuPanel, AForbiddenMenuStaysClosedAndClosingIsAlwaysAllowed) {

@@ -8,6 +8,7 @@
 #include "engine/ui/rectTransform.h"
 #include "src/progression/map/mapObjectInformation.h"
 #include "src/progression/map/mapTileBuilder.h"
+#include "src/progression/map/mapUISystem.h"
 #include "src/progression/map/mapWindowPanel.h"
 #include "src/progression/mapCreator.h"
 #include "src/progression/mapSystem.h"
@@ -69,7 +70,7 @@ class MapObjectsScene : public testing_support::SceneFixture {
 
         hero = &object("Hero");
         map = &hero->addComponent<mapSystem>();
-        map->mainMapWindowPanel = &hero->addComponent<mapWindowPanel>();
+        map->mainMapUISystem = hero->addComponent<mapWindowPanel>().getMenuPanel();
         map->mapCreatorManager = creator;
         map->mapIconTypes = creator->mapIconTypes;
         map->checkAssignMapUISystem();

@@ -107,16 +107,14 @@ TEST_F(QuickTravelScene, AStationFoundOnFootTakesThePlayerToItsLandingPoint) {
     map->openOrCloseMap(true);
     selectStationIcon();
     EXPECT_EQ(map->currentQuickTravelStation.get(), &station->sceneObject());
-    EXPECT_EQ(map->mainMapWindowPanel->quickTravelButtonImage->color,
-              map->mainMapWindowPanel->originalQuickTravelColor);
+    EXPECT_EQ(map->quickTravelButtonImage->color, map->originalQuickTravelColor);
     map->activateQuickTravel();
     const Vector3 at = hero->transform().position();
     EXPECT_NEAR(at.x, 40, 1e-4);
     EXPECT_NEAR(at.y, 4.1f + 0.3f, 1e-3) << "0.3 above the platform's top";
     EXPECT_FALSE(map->isMapOpened());
     EXPECT_FALSE(map->currentQuickTravelStation);
-    EXPECT_EQ(map->mainMapWindowPanel->quickTravelButtonImage->color,
-              map->disabledQuickTravelColor);
+    EXPECT_EQ(map->quickTravelButtonImage->color, map->disabledQuickTravelColor);
     EXPECT_EQ(map->currentFloorIndex, 1) << "the map shows the station's floor";
 
     // The event fires on the first travel only.
@@ -141,7 +139,8 @@ TEST_F(QuickTravelScene, TheMapDoesNotOpenWhileThePlayerUsesADeviceOrTheGameIsPa
 }
 
 TEST_F(MapObjectsScene, IconsOutsideTheWindowAreHeldAtItsBorderWhenAsked) {
-    map->mapWindowHalfSize = Vector2(100, 100);
+    // The border is the window's own rectangle.
+    map->mapWindow->sizeDelta = Vector2(200, 200);
     map->borderOffScreen = 10;
     map->iconSize = 12;
     map->offScreenIconSize = 8;

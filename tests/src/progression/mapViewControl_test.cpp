@@ -14,6 +14,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "src/progression/map/glossaryElement.h"
+#include "src/progression/map/mapUISystem.h"
 #include "tests/src/progression/mapObjectsScene.h"
 
 namespace {
@@ -113,7 +114,7 @@ TEST_F(MapViewControl, AMapCameraFollowsThePlayerAtItsRateWhileTheMapIsClosed) {
 // The legend: one row per icon type from the row template, with the type's name and switch;
 // a switch turned off hides that type's icons, and the menu and legend are hidden again.
 TEST_F(MapViewControl, TheLegendHasARowAndASwitchPerIconType) {
-    mapWindowPanel* panel = map->mainMapWindowPanel.get();
+    mapUISystem* panel = map->mainMapUISystem.get();
     SceneObject& menu = object("Map Menu");
     SceneObject& legend = object("Legend", &menu.transform());
     SceneObject& rows = object("Legend Rows", &legend.transform());

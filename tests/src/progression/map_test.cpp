@@ -10,6 +10,7 @@
 #include "engine/render/meshFilter.h"
 #include "src/progression/map/QRN_Triangulator_Utils.h"
 #include "src/progression/map/mapTileBuilder.h"
+#include "src/progression/map/mapUISystem.h"
 #include "src/progression/map/mapWindowPanel.h"
 #include "src/progression/mapCreator.h"
 #include "src/progression/mapSystem.h"
@@ -237,7 +238,7 @@ TEST_F(MapScene, TheWindowDrawsRevealedPartsThePlayerAndMarkersWhileOpen) {
     map.player = &hero;
     map.mapScale = 10;
     auto& panel = hero.addComponent<mapWindowPanel>();
-    map.mainMapWindowPanel = &panel;
+    map.mainMapUISystem = panel.getMenuPanel();
     engine::SceneObject& goal = object("Goal");
     goal.transform().setPosition(Vector3(5, 0, 3));
     engine::SceneObject& far = object("Far Goal");

@@ -10,6 +10,7 @@
 #include "engine/physics/sphereCollider.h"
 #include "src/character/setGravity.h"
 #include "src/vehicles/vehicleCameraController.h"
+#include "src/vehicles/vehicleCameraShake.h"
 #include "src/vehicles/vehicleGravityControl.h"
 #include "tests/src/vehicles/vehicleScene.h"
 
@@ -134,6 +135,7 @@ TEST_F(VehicleGravityTest, ThePowerLaunchLandsOnTheCeilingAndTakesItsNormal) {
     centre.setEnabled(false);
     gravity->gravityCenterCollider = &centre;
     driveByRequests(Vector2(0, 0));
+    parts.camera->setCheckCameraShakeActiveState(true);  // as for a seated driver
     steps(1);
     // The driver looks straight up through the camera's pivot and launches.
     Transform* pivot = parts.camera->getCurrentCameraPivot();
@@ -143,7 +145,7 @@ TEST_F(VehicleGravityTest, ThePowerLaunchLandsOnTheCeilingAndTakesItsNormal) {
     gravity->inputEnableOrDisableGravityControl(true);
     EXPECT_TRUE(gravity->powerActivated);
     EXPECT_TRUE(parts.car->usingGravityControl);
-    EXPECT_EQ(parts.camera->currentBoostShake, "Regular Gravity Control");
+    EXPECT_EQ(parts.camera->shakingManager->currentBobStateName, "Regular Gravity Control");
     steps(5);  // 0.1 s: the centre collider waits
     EXPECT_FALSE(centre.enabled());
     steps(10);
@@ -155,7 +157,7 @@ TEST_F(VehicleGravityTest, ThePowerLaunchLandsOnTheCeilingAndTakesItsNormal) {
     EXPECT_TRUE(gravity->gravityPowerActive);
     EXPECT_FALSE(centre.enabled());
     EXPECT_FALSE(parts.car->usingGravityControl);
-    EXPECT_EQ(parts.camera->currentBoostShake, "");
+    EXPECT_EQ(parts.camera->shakingManager->currentBobStateName, "");
     EXPECT_TRUE(near(gravity->currentNormal, Vector3(0, -1, 0)));
     ASSERT_TRUE(stepUntil(4, [&] {
         return gravity->OnGround && gravity->currentObjectBelowVehicle.get() == &ceiling;

@@ -1,0 +1,367 @@
+#include "content/levels/outskirts/demoVehicleCamera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/scenes/levelActions.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/levelLook.h"
+#include "content/vehicles/carTemplate.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/math/mathf.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerController.h"
+#include "src/devices/usingDevicesSystem.h"
+#include "src/input/inputActionManager.h"
+#include "src/input/playerInputManager.h"
+#include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/carController.h"
+#include "src/vehicles/vehicleCameraController.h"
+
+namespace content {
+namespace {
+
+using engine::KeyCode;
+using engine::SceneObject;
+using engine::Vector3;
+
+// The car stands facing east, its driver's door (left) toward the walk in from the north.
+const Vector3 kCarAt(26, 0.8f, -24);
+// The wall the car crashes into at the area's east end.
+const Vector3 kWallAt(46.5f, 1.5f, -24);
+constexpr KeyCode kChangeCameraKey = KeyCode::Keypad7;
+constexpr KeyCode kZoomKey = KeyCode::Keypad8;
+// Past this time the car stops wherever it is and the player gets out.
+constexpr float kDriveEnds = kVehicleCameraStart + 25;
+// The walk back starts here: by then the player is out of the car.
+constexpr float kWalkBack = kVehicleCameraStart + 28;
+
+// The car's heading's angle from the rig's, degrees (positive: the view turned right of it).
+float viewOffHeading(const engine::Transform& rig, const engine::Transform& car) {
+    const Vector3 view = Vector3::projectOnPlane(rig.forward(), Vector3::up());
+    const Vector3 heading = Vector3::projectOnPlane(car.forward(), Vector3::up());
+    const float angle = Vector3::angle(heading, view);
+    return Vector3::cross(heading, view).y >= 0 ? angle : -angle;
+}
+
+// Plays the drive as the player would: the use key, the stick, the look and the camera keys.
+class VehicleCameraArea : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<SceneObject> player, car, rigObject, wall;
+    engine::Ref<IKDrivingSystem> rider;
+    engine::Ref<carController> controller;
+    engine::Ref<vehicleCameraController> rig;
+
+    void update() override {
+        const float now = levelTime();
+        const bool inWindow = now >= kVehicleCameraStart && now < kVehicleCameraEnd;
+        setAreaActive(inWindow && phase != Phase::over);
+        SceneObject* p = player.get();
+        if (!inWindow || !p || !rider || !controller || !rig) return;
+        auto* input = p->getComponent<playerInputManager>();
+        if (!input) return;
+        engine::ScriptedInput& keys = engine::InputSystem::current()->scripted();
+        if (heldKey != KeyCode::None) {
+            keys.releaseKey(heldKey);
+            heldKey = KeyCode::None;
+        }
+        const bool seated = rider->isPassengerAboard(p);
+        const float t = now - since;
+        switch (phase) {
+            case Phase::walking: {
+                const Vector3 door = rider->IKVehiclePassengersList[0]
+                                         .vehicleSeatInfo.leftGetOffPosition->position();
+                Vector3 d = door - p->transform().position();
+                d.y = 0;
+                auto* devices = p->getComponent<usingDevicesSystem>();
+                const bool offered =
+                    devices && devices->getCurrentDeviceToUse() == &controller->sceneObject();
+                const bool still = input->manualMovementHorizontalInput == 0 &&
+                                   input->manualMovementVerticalInput == 0;
+                if ((d.magnitude() < 1.6f && still && offered) || now > kVehicleCameraStart + 16) {
+                    note(offered ? "at the car's door: the use key"
+                                 : "at the car's door, the car not offered: the use key anyway");
+                    press(keys, KeyCode::E);
+                    enter(Phase::gettingIn);
+                }
+                break;
+            }
+            case Phase::gettingIn:
+                if (!seated && t > 1) enter(Phase::walking);
+                if (seated) {
+                    note("got in: the vehicle camera's " + rig->currentState.name +
+                         format(" view, the camera %.1f m behind the pivot",
+                                rig->originalCameraDistance));
+                    enter(Phase::lookRight);
+                }
+                break;
+            case Phase::lookRight:
+                drive(*input, 1.5f);
+                if (t > 1 && t < 1.5f) input->manualMouseHorizontalInput = 0.5f;
+                if (t >= 1.5f) {
+                    input->manualMouseHorizontalInput = 0;
+                    note(
+                        format("the look turns the chase view %.0f degrees right of the car's "
+                               "heading",
+                               viewOffHeading(rig->transform(), car->transform())));
+                    enter(Phase::swingBack);
+                }
+                break;
+            case Phase::swingBack:
+                drive(*input, 1.5f);
+                if (t > 3) {
+                    note(
+                        format("let go, the chase view swings back behind the car: %.0f "
+                               "degrees off",
+                               std::abs(viewOffHeading(rig->transform(), car->transform()))));
+                    press(keys, kChangeCameraKey);
+                    enter(Phase::firstPerson);
+                }
+                break;
+            case Phase::firstPerson:
+                drive(*input, 1.5f);
+                if (t > 0.2f && !noted) {
+                    noted = true;
+                    note("the change-camera key: the " + rig->currentState.name +
+                         " view, a first-person view: " +
+                         (rig->currentState.firstPersonCamera ? "yes" : "no"));
+                }
+                if (t > 1.5f && !zoomed) {
+                    zoomed = true;
+                    press(keys, kZoomKey);
+                }
+                if (t > 2.5f && !zoomNoted) {
+                    zoomNoted = true;
+                    engine::Camera* lens = rig->mainCamera.get();
+                    note(format("the zoom key narrows the view to %.0f degrees",
+                                lens ? lens->fieldOfView : 0.0));
+                    press(keys, kZoomKey);
+                }
+                if (t > 3.5f) {
+                    press(keys, kChangeCameraKey);
+                    noted = false;
+                    enter(Phase::chaseAgain);
+                }
+                break;
+            case Phase::chaseAgain:
+                drive(*input, 1.5f);
+                if (t > 0.3f && !noted) {
+                    noted = true;
+                    note("the change-camera key again: back to the " + rig->currentState.name +
+                         " view");
+                }
+                if (t > 1) enter(Phase::crash);
+                break;
+            case Phase::crash: {
+                drive(*input, 8);
+                const float shake = rider->IKVehiclePassengersList[0].currentSeatShake.magnitude();
+                if (shake > 0.5f) {
+                    note(format("the crash into the wall jolts the driver's seat: shake %.1f",
+                                shake));
+                    enter(Phase::reverse);
+                }
+                if (t > 6) enter(Phase::reverse);
+                break;
+            }
+            case Phase::reverse:
+                input->manualMovementHorizontalInput = 0;
+                input->manualMovementVerticalInput = -1;
+                if (t > 1.5f || now > kDriveEnds) {
+                    note(
+                        format("backing away, the chase view swings round toward the way the "
+                               "car goes: %.0f degrees off its heading",
+                               std::abs(viewOffHeading(rig->transform(), car->transform()))));
+                    enter(Phase::stopping);
+                }
+                break;
+            case Phase::stopping: {
+                const Vector3 v = controller->mainRigidbody->velocity();
+                const float along = Vector3::dot(v, car->transform().forward());
+                input->manualMovementHorizontalInput = 0;
+                input->manualMovementVerticalInput =
+                    v.magnitude() > 0.4f ? (along < 0 ? 1.0f : -1.0f) : 0.0f;
+                if (v.magnitude() <= 0.4f) {
+                    input->manualMovementVerticalInput = 0;
+                    note("stopped: the use key to get out");
+                    press(keys, KeyCode::E);
+                    enter(Phase::gettingOut);
+                }
+                break;
+            }
+            case Phase::gettingOut:
+                if (!seated) {
+                    engine::Camera* lens = rig->mainCamera.get();
+                    const bool ownView =
+                        lens && lens->transform().parent() &&
+                        !lens->transform().parent()->isChildOf(rigObject->transform());
+                    note(std::string("got out, the view back in the player's own camera: ") +
+                         (ownView ? "yes" : "no"));
+                    enter(Phase::done);
+                } else if (t > 1.5f) {
+                    press(keys, KeyCode::E);
+                    since = now;
+                }
+                break;
+            case Phase::done:
+                if (now > kVehicleCameraEnd - 1) enter(Phase::over);
+                break;
+            case Phase::over:
+                break;
+        }
+    }
+
+  private:
+    enum class Phase {
+        walking,
+        gettingIn,
+        lookRight,
+        swingBack,
+        firstPerson,
+        chaseAgain,
+        crash,
+        reverse,
+        stopping,
+        gettingOut,
+        done,
+        over
+    };
+    Phase phase = Phase::walking;
+    float since = 0;
+    KeyCode heldKey = KeyCode::None;
+    bool noted = false, zoomed = false, zoomNoted = false;
+    bool active = false;
+
+    void enter(Phase next) {
+        phase = next;
+        since = levelTime();
+    }
+    void press(engine::ScriptedInput& keys, KeyCode key) {
+        keys.pressKey(key);
+        heldKey = key;
+    }
+    void note(const std::string& what) {
+        if (journal) journal->push_back(timeStamp() + "vehicle camera: " + what);
+    }
+    // The car, its camera and the wall take part only while the area plays.
+    void setAreaActive(bool state) {
+        if (state == active) return;
+        active = state;
+        for (SceneObject* o : {car.get(), rigObject.get(), wall.get()})
+            if (o) o->setActive(state);
+    }
+    // East along the area's middle at `wanted` metres per second.
+    void drive(playerInputManager& input, float wanted) {
+        const engine::Transform& at = controller->transform();
+        Vector3 to = Vector3(kWallAt.x + 5, 0, kWallAt.z) - at.position();
+        to.y = 0;
+        const Vector3 f = at.forward();
+        const float angle =
+            std::atan2(f.x * to.z - f.z * to.x, f.x * to.x + f.z * to.z) * engine::Mathf::rad2Deg;
+        const float speed = controller->mainRigidbody->velocity().magnitude();
+        input.manualMovementHorizontalInput = engine::Mathf::clamp(-angle / 25, -1.0f, 1.0f);
+        input.manualMovementVerticalInput =
+            speed < wanted ? 1.0f : (speed > wanted + 1 ? -0.3f : 0.0f);
+    }
+};
+
+// The camera keys: the car's input router reads them through its driver's router.
+void bindCameraKeys(inputActionManager& router, vehicleCameraController& rig) {
+    inputManager::multiAxes group;
+    group.axesName = "Vehicle Camera";
+    inputManager::Axes change;
+    change.Name = "Change Camera";
+    change.key = kChangeCameraKey;
+    change.keyButton = "Keypad 7";
+    inputManager::Axes zoom;
+    zoom.Name = "Zoom";
+    zoom.key = kZoomKey;
+    zoom.keyButton = "Keypad 8";
+    group.axes = {change, zoom};
+    const int groupIndex = addLevelActionGroup(group);
+    inputActionManager::multiAxes entries;
+    entries.axesName = "Vehicle Camera";
+    entries.multiAxesStringIndex = groupIndex;
+    inputActionManager::Axes changeEntry;
+    changeEntry.Name = changeEntry.actionName = "Change Camera";
+    changeEntry.axesStringIndex = 0;
+    changeEntry.buttonPressType = inputManager::buttonType::getKeyDown;
+    changeEntry.buttonEvent.addPersistentListener(rig, &vehicleCameraController::inputChangeCamera);
+    inputActionManager::Axes zoomEntry;
+    zoomEntry.Name = zoomEntry.actionName = "Zoom";
+    zoomEntry.axesStringIndex = 1;
+    zoomEntry.buttonPressType = inputManager::buttonType::getKeyDown;
+    zoomEntry.buttonEvent.addPersistentListener(rig, &vehicleCameraController::inputZoom);
+    entries.axes = {changeEntry, zoomEntry};
+    router.multiAxesList.push_back(entries);
+}
+
+}  // namespace
+
+void buildVehicleCameraArea(std::vector<std::string>& journal) {
+    CarParts parts = buildCar(kCarAt, engine::Quaternion::euler(0, 90, 0), nullptr);
+    parts.root->setName("Camera Car");
+    SceneObject* rigObject = &parts.camera->sceneObject();
+    rigObject->setName("Camera Car Camera");
+    bindCameraKeys(*parts.router, *parts.camera);
+    SceneObject& wall = SceneObject::create("Crash Wall");
+    wall.transform().setPosition(kWallAt);
+    wall.addComponent<engine::BoxCollider>(Vector3(1, 3, 12));
+    giveBoxLook(wall, Vector3(1, 3, 12));
+
+    // Off until the window opens.
+    for (SceneObject* o : {parts.root, rigObject, &wall}) o->setActive(false);
+    SceneObject& area = SceneObject::create("Vehicle Camera Area");
+    auto& driver = area.addComponent<VehicleCameraArea>();
+    driver.journal = &journal;
+    driver.car = parts.root;
+    driver.rigObject = rigObject;
+    driver.wall = &wall;
+    driver.rider = parts.rider;
+    driver.controller = parts.car;
+    driver.rig = parts.camera;
+    // The player is created after the areas: found on the first frame.
+    struct Finder : engine::Behaviour {
+        engine::Ref<VehicleCameraArea> area;
+        void start() override {
+            SceneObject* player = SceneObject::findWithTag("Player");
+            if (!player || !area) return;
+            area->player = player;
+            if (auto* devices = player->getComponent<usingDevicesSystem>()) {
+                std::vector<std::string> tags = devices->tagsForDevices;
+                if (std::find(tags.begin(), tags.end(), "vehicle") == tags.end())
+                    tags.push_back("vehicle");
+                devices->setTagsForDevices(tags);
+            }
+        }
+    };
+    area.addComponent<Finder>().area = &driver;
+}
+
+std::vector<DemoPilot::Step> vehicleCameraAreaSteps() {
+    using S = DemoPilot;
+    return {
+        S::walkToStep(kVehicleCameraStart, "run east along the strip, past the body show",
+                      Vector3(17.8f, 0, -2.5f), true, 0.6f),
+        S::walkToStep(kVehicleCameraStart + 0.1f, "run south to the camera car",
+                      Vector3(17.8f, 0, -21.8f), true, 0.8f),
+        S::walkToStep(kVehicleCameraStart + 0.2f, "walk to the camera car's door",
+                      Vector3(26.1f, 0, -21.8f), false, 0.4f),
+        S::walkToStep(kWalkBack, "run west to the strip's east end", Vector3(17.8f, 0, -19.5f),
+                      true, 0.8f),
+        S::walkToStep(kWalkBack + 0.1f, "run north back to the strip", Vector3(17.8f, 0, -2.5f),
+                      true, 0.8f),
+        S::walkToStep(kWalkBack + 0.2f, "run west onto the open strip", Vector3(15, 0, -2.5f), true,
+                      0.6f),
+    };
+}
+
+}  // namespace content

@@ -1,0 +1,26 @@
+// The vehicle camera show, south-east of the open strip (x 22..48, z -46..-20, flat ground): the
+// player walks to a car of its own, gets in with the use key and drives it east behind the chase
+// camera; a look to the right turns the chase view, which swings back behind the car once the
+// look is let go; the change-camera key (Keypad7) gives the driver's view and back, the zoom key
+// (Keypad8) narrows it for a moment; a crash into a wall at the area's east end jolts the
+// driver's seat (and the wall pulls the camera in as the car backs away from it); the player
+// gets out and walks back to the strip. Everything of the area is switched off outside its
+// window.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/demoPilot.h"
+
+namespace content {
+
+inline constexpr float kVehicleCameraStart = 625.0f, kVehicleCameraEnd = 665.0f;
+
+// Builds the car, the wall and the area's driver; its lines go to `journal`.
+void buildVehicleCameraArea(std::vector<std::string>& journal);
+
+// The walk from the open strip to the car's door, and back after the drive.
+std::vector<DemoPilot::Step> vehicleCameraAreaSteps();
+
+}  // namespace content
