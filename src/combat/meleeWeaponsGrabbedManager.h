@@ -82,6 +82,9 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
 
     const engine::MessageTable* messageTable() const override;
 
+    // Repairs the carried weapon of that name fully; no such weapon, nothing.
+    void repairObjectFully(const std::string& weaponName);
+
   private:
     meleeWeaponGrabbedInfo* currentEntry();
     SceneObject* instantiateWeapon(meleeWeaponGrabbedInfo& entry);
