@@ -122,6 +122,19 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
     Ref<Transform> objectRotationPoint;
     float capsuleCastRadius = 1;
     float capsuleCastDistance = 2;
+    // The weapon's visible mesh, and what the weapons manager copies instead onto the body
+    // while the weapon is carried but not in hand, placed by the reference (or the custom
+    // local position and Euler angles).
+    bool hideWeaponMeshWhenNotUsed = false;
+    Ref<SceneObject> weaponMesh;
+    bool useCustomWeaponMeshToInstantiate = false;
+    Ref<SceneObject> customWeaponMeshToInstantiate;
+    Ref<Transform> referencePositionToKeepObjectMesh;
+    bool useCustomReferencePositionToKeepObjectMesh = false;
+    Vector3 customReferenceToKeepObjectMeshPosition;
+    Vector3 customReferenceToKeepObjectMeshEuler;
+    // The weapon is in flight (thrown).
+    bool objectThrown = false;
     // The cutting mode may be switched on with this weapon.
     bool canActivateCuttingMode = false;
     // The weapon's second blade, when it is a dual-wield weapon.
@@ -158,6 +171,8 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
     int getAttackListCount() const { return static_cast<int>(attackInfoList.size()); }
     hitCombat* getMainHitCombat() const { return mainHitCombat.get(); }
     void setAttacksEnabledState(bool state) { attacksEnabled = state; }
+    void setObjectThrownState(bool state) { objectThrown = state; }
+    bool isObjectThrown() const { return objectThrown; }
 
     void enableOrDisableRemoteEventsOnSurfacesDetected(bool state) {
         useRemoteEventOnSurfacesDetected = state;

@@ -10,6 +10,7 @@
 #include "src/prelude.h"
 
 class grabObjects;
+class playerController;
 class grabbedObjectMeleeAttackSystem;
 class weaponObjectInfo;
 
@@ -23,6 +24,11 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
         bool isCurrentWeapon = false;
         bool carryingWeapon = true;
         int weaponPrefabIndex = -1;
+        // The sheathed copy of the weapon's mesh on the body, and whether there is none while
+        // the weapon is not in hand.
+        bool hideWeaponMeshWhenNotUsed = false;
+        bool objectThrown = false;
+        Ref<SceneObject> weaponMesh;
     };
     // One weapon template.
     struct meleeWeaponPrefabInfo {
@@ -46,6 +52,10 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
     Event<> eventOnGrabWeapon;
     Event<> eventOnDropWeapon;
     bool showDebugPrint = false;
+    // Overrides every weapon's own hide flag with this one.
+    bool overrideOptionToHideWeaponMeshWhenNotUsed = false;
+    bool hideWeaponMeshWhenNotUsed = false;
+    Ref<playerController> mainPlayerController;
     Ref<SceneObject> playerGameObject;
     Ref<grabObjects> mainGrabObjects;
     Ref<grabbedObjectMeleeAttackSystem> mainGrabbedObjectMeleeAttackSystem;
@@ -82,6 +92,19 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
 
     const engine::MessageTable* messageTable() const override;
 
+    // ---- sheathed copies on the body (meleeWeaponsGrabbedManagerMeshes.cpp) ----
+    void checkObjectMeshToEnableOrDisable(bool enableWeaponMesh, meleeWeaponGrabbedInfo& entry);
+    bool checkIfHideWeaponMeshWhenNotUsed(bool currentValue) const {
+        return overrideOptionToHideWeaponMeshWhenNotUsed ? hideWeaponMeshWhenNotUsed : currentValue;
+    }
+    bool checkIfHideWeaponMeshWhenNotUsedByName(const std::string& weaponName) const;
+    void enableOrDisableMeleeWeaponMeshOnCharacterBodyByName(bool state,
+                                                             const std::string& weaponName);
+    void enableOrDisableMeleeWeaponMeshOnCharacterBodyByNameAndInstantiateMesh(
+        bool state, const std::string& weaponName);
+    void enableOrDisableMeleeWeaponMeshesOnCharacterBody(bool state);
+    void enableOrDisableAllMeleeWeaponMeshesOnCharacterBody(bool state);
+    SceneObject* getCurrentWeaponMeshByName(const std::string& weaponName) const;
     // Repairs the carried weapon of that name fully; no such weapon, nothing.
     void repairObjectFully(const std::string& weaponName);
 
