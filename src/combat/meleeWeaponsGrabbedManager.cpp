@@ -154,12 +154,3 @@ weaponObjectInfo* meleeWeaponsGrabbedManager::getWeaponGrabbedByName(
         if (weapon && weapon->getWeaponName() == weaponName) return weapon.get();
     return nullptr;
 }
-
-void meleeWeaponsGrabbedManager::repairObjectFully(const std::string& weaponName) {
-    for (const meleeWeaponGrabbedInfo& entry : meleeWeaponGrabbedInfoList) {
-        if (entry.Name != weaponName || !entry.weaponStored) continue;
-        if (auto* weapon = entry.weaponStored->getComponent<grabPhysicalObjectMeleeAttackSystem>())
-            weapon->repairObjectFully();
-        return;
-    }
-}

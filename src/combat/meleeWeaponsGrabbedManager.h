@@ -10,6 +10,7 @@
 #include "src/prelude.h"
 
 class grabObjects;
+class grabPhysicalObjectMeleeAttackSystem;
 class playerController;
 class grabbedObjectMeleeAttackSystem;
 class weaponObjectInfo;
@@ -105,10 +106,26 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
     void enableOrDisableMeleeWeaponMeshesOnCharacterBody(bool state);
     void enableOrDisableAllMeleeWeaponMeshesOnCharacterBody(bool state);
     SceneObject* getCurrentWeaponMeshByName(const std::string& weaponName) const;
-    // Repairs the carried weapon of that name fully; no such weapon, nothing.
+    // ---- durability pass-through (meleeWeaponsGrabbedManagerDurability.cpp) ----
+    // Each acts only while the attack runner uses durability on attack or block, through the
+    // melee component of the first carried entry of that name whose object exists.
+    void updateDurabilityAmountStateOnAllObjects();
+    void updateDurabilityAmountStateOnObjectByName(const std::string& weaponName);
+    // A dropped weapon's stored value is handed out once; -1 when durability is off or no such
+    // weapon is carried.
+    float getDurabilityAmountStateOnObjectByName(const std::string& weaponName);
+    void initializeDurabilityValue(float newAmount, const std::string& weaponName,
+                                   int currentObjectIndex);
+    void setInventoryObjectIndex(const std::string& weaponName, int currentObjectIndex);
     void repairObjectFully(const std::string& weaponName);
+    void breakFullDurabilityOnCurrentWeapon();
+    // The durability of the weapon dropped last, kept for the next query by its name.
+    std::string lastDroppedWeaponName;
+    float lastDroppedWeaponDurability = -1;
 
   private:
+    bool durabilityInUse() const;
+    grabPhysicalObjectMeleeAttackSystem* carriedWeaponByName(const std::string& weaponName) const;
     meleeWeaponGrabbedInfo* currentEntry();
     SceneObject* instantiateWeapon(meleeWeaponGrabbedInfo& entry);
     void refreshStoredWeaponList();

@@ -229,18 +229,38 @@ TEST_F(MeleeHitReports, TheCuttingModeTogglesOnlyWhenTheWeaponIsFree) {
     EXPECT_FALSE(runner->isCuttingModeActive());
 }
 
-TEST_F(MeleeHitReports, ARepairGoesThroughTheManagerByName) {
+TEST_F(MeleeHitReports, RepairsAndDurabilityGoThroughTheManagerByName) {
     auto& manager = hero->addComponent<meleeWeaponsGrabbedManager>();
     meleeWeaponsGrabbedManager::meleeWeaponGrabbedInfo entry;
     entry.Name = "Sword";
     entry.weaponStored = &sword->sceneObject();
     manager.meleeWeaponGrabbedInfoList = {entry};
+    manager.mainGrabbedObjectMeleeAttackSystem = runner;
     runner->mainMeleeWeaponsGrabbedManager = &manager;
     durability->durabilityAmount = 2;
     runner->repairObjectFully("Axe");
     EXPECT_FLOAT_EQ(durability->durabilityAmount, 2);
     runner->repairObjectFully("Sword");
     EXPECT_FLOAT_EQ(durability->durabilityAmount, 10);
+
+    manager.initializeDurabilityValue(4, "Sword", 7);
+    EXPECT_FLOAT_EQ(manager.getDurabilityAmountStateOnObjectByName("Sword"), 4);
+    EXPECT_EQ(durability->inventoryObjectIndex, 7);
+    EXPECT_FLOAT_EQ(manager.getDurabilityAmountStateOnObjectByName("Axe"), -1);
+    // A dropped weapon's stored value is handed out once.
+    manager.lastDroppedWeaponName = "Sword";
+    manager.lastDroppedWeaponDurability = 1.5f;
+    EXPECT_FLOAT_EQ(manager.getDurabilityAmountStateOnObjectByName("Sword"), 1.5f);
+    EXPECT_FLOAT_EQ(manager.getDurabilityAmountStateOnObjectByName("Sword"), 4);
+    // In hand, the current weapon can be broken.
+    arm(*sword);
+    manager.breakFullDurabilityOnCurrentWeapon();
+    EXPECT_FLOAT_EQ(durability->durabilityAmount, 0);
+    // Without durability on attack or block, nothing goes through.
+    runner->checkDurabilityOnAttackEnabled = false;
+    runner->repairObjectFully("Sword");
+    EXPECT_FLOAT_EQ(durability->durabilityAmount, 0);
+    EXPECT_FLOAT_EQ(manager.getDurabilityAmountStateOnObjectByName("Sword"), -1);
 }
 
 }  // namespace
