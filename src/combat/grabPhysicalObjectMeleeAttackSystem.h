@@ -10,6 +10,7 @@
 #include "src/prelude.h"
 
 class armorSurfaceSystem;
+class dualWieldMeleeWeaponObjectSystem;
 class durabilityInfo;
 class hitCombat;
 
@@ -121,6 +122,30 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
     Ref<Transform> objectRotationPoint;
     float capsuleCastRadius = 1;
     float capsuleCastDistance = 2;
+    // The weapon's visible mesh, and what the weapons manager copies instead onto the body
+    // while the weapon is carried but not in hand, placed by the reference (or the custom
+    // local position and Euler angles).
+    bool hideWeaponMeshWhenNotUsed = false;
+    Ref<SceneObject> weaponMesh;
+    bool useCustomWeaponMeshToInstantiate = false;
+    Ref<SceneObject> customWeaponMeshToInstantiate;
+    Ref<Transform> referencePositionToKeepObjectMesh;
+    bool useCustomReferencePositionToKeepObjectMesh = false;
+    Vector3 customReferenceToKeepObjectMeshPosition;
+    Vector3 customReferenceToKeepObjectMeshEuler;
+    // The weapon is in flight (thrown).
+    bool objectThrown = false;
+    // The cutting mode may be switched on with this weapon.
+    bool canActivateCuttingMode = false;
+    // The weapon's second blade, when it is a dual-wield weapon.
+    Ref<dualWieldMeleeWeaponObjectSystem> mainDualWieldMeleeWeaponObjectSystem;
+    // Remote events the surfaces this weapon hits may receive: only active entries count.
+    struct remoteEventOnSurfaceDetectedInfo {
+        std::string remoteEventName;
+        bool remoteEventActive = false;
+    };
+    bool useRemoteEventOnSurfacesDetected = false;
+    std::vector<remoteEventOnSurfaceDetectedInfo> remoteEventNameListOnSurfaceDetected;
     // Deflection: the weapon's projectile-catching surface, on during damage windows and/or
     // while blocking (then optionally only for a while), with a box of its own for each.
     bool deflectProjectilesEnabled = false;
@@ -146,6 +171,31 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
     int getAttackListCount() const { return static_cast<int>(attackInfoList.size()); }
     hitCombat* getMainHitCombat() const { return mainHitCombat.get(); }
     void setAttacksEnabledState(bool state) { attacksEnabled = state; }
+    void setObjectThrownState(bool state) { objectThrown = state; }
+    bool isObjectThrown() const { return objectThrown; }
+
+    void enableOrDisableRemoteEventsOnSurfacesDetected(bool state) {
+        useRemoteEventOnSurfacesDetected = state;
+    }
+    void enableOrDisableRemoteEventsOnSurfacesDetectedElement(bool state,
+                                                              const std::string& remoteEventName) {
+        for (remoteEventOnSurfaceDetectedInfo& entry : remoteEventNameListOnSurfaceDetected)
+            if (entry.remoteEventName == remoteEventName) {
+                entry.remoteEventActive = state;
+                return;
+            }
+    }
+    void enableRemoteEventsOnSurfacesDetectedElement(const std::string& remoteEventName) {
+        enableOrDisableRemoteEventsOnSurfacesDetectedElement(true, remoteEventName);
+    }
+    void disableRemoteEventsOnSurfacesDetectedElement(const std::string& remoteEventName) {
+        enableOrDisableRemoteEventsOnSurfacesDetectedElement(false, remoteEventName);
+    }
+    bool isRemoteEventIncluded(const std::string& remoteEventName) const {
+        for (const remoteEventOnSurfaceDetectedInfo& entry : remoteEventNameListOnSurfaceDetected)
+            if (entry.remoteEventActive && entry.remoteEventName == remoteEventName) return true;
+        return false;
+    }
 
     // ---- deflection (grabPhysicalObjectMeleeAttackSystemDeflection.cpp) ----
     void setRegularDeflectProjectilesTriggerScaleValues();

@@ -81,6 +81,12 @@ class grabPhysicalObjectSystem : public engine::Behaviour {
     int rightGrabbingHandID = 0;
     int leftGrabbingHandID = 0;
     bool useRightHandForObjectParent = true;
+    // Where the object is kept on the character while not in hand: a bone, or a mount point of
+    // this name.
+    bool useBoneToKeepObject = false;
+    int boneToKeepObject = 0;
+    bool useMountPointToKeepObject = false;
+    std::string mountPointTokeepObjectName;
     // A melee weapon is held fixed in the hand instead of floated by velocity.
     bool isMeleeWeapon = false;
     Ref<grabPhysicalObjectMeleeAttackSystem> mainGrabPhysicalObjectMeleeAttackSystem;
@@ -95,6 +101,8 @@ class grabPhysicalObjectSystem : public engine::Behaviour {
     Ref<SceneObject> currentPlayer;
     Ref<grabObjects> grabObjectsManager;
     Ref<Transform> currentObjectParent;
+    // A parent the melee and throw systems remember for the object.
+    Ref<Transform> lastParentAssigned;
     Vector3 lastPositionBeforeGrabbed, lastPositionBeforeDropped;
     Quaternion lastRotationBeforeGrabbed, lastRotationBeforeDropped;
     // Scale before a custom scale; (-1, -1, -1) while none is stored.
@@ -121,6 +129,8 @@ class grabPhysicalObjectSystem : public engine::Behaviour {
     void setMainColliderEnabledState(bool state);
     void assignObjectParent(Transform* parent) { currentObjectParent = parent; }
     Transform* getCurrentObjectParent() const { return currentObjectParent.get(); }
+    void setLastParentAssigned(Transform* parent) { lastParentAssigned = parent; }
+    Transform* getLastParentAssigned() const { return lastParentAssigned.get(); }
     void setCustomScale(Vector3 newValue);
     void setOriginalScale();
     const std::string& getObjectName();

@@ -15,6 +15,7 @@
 #include "src/combat/grabPhysicalObjectSystem.h"
 #include "src/combat/health.h"
 #include "src/combat/hitCombat.h"
+#include "src/combat/melee/dualWieldMeleeWeaponObjectSystem.h"
 #include "src/combat/melee/matchPlayerToTargetSystem.h"
 #include "src/combat/meleeWeaponsGrabbedManager.h"
 #include "src/powers/staminaSystem.h"
@@ -36,6 +37,10 @@ const engine::MessageTable* grabbedObjectMeleeAttackSystem::messageTable() const
                  &grabbedObjectMeleeAttackSystem::setDamageDetectedOnTriggerById)
             .add("setNoDamageDetectedOnTriggerById",
                  &grabbedObjectMeleeAttackSystem::setNoDamageDetectedOnTriggerById)
+            .add("setDamageDetectedOnDualWieldTriggerById",
+                 &grabbedObjectMeleeAttackSystem::setDamageDetectedOnDualWieldTriggerById)
+            .add("setNoDamageDetectedOnDualWieldTriggerById",
+                 &grabbedObjectMeleeAttackSystem::setNoDamageDetectedOnDualWieldTriggerById)
             .add("drawOrKeepMeleeWeapon", &grabbedObjectMeleeAttackSystem::drawOrKeepMeleeWeapon);
     return &table;
 }
@@ -83,6 +88,10 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
     }
     selectWeaponProfile();
     countAttackTypes();
+    mainDualWieldMeleeWeaponObjectSystem = weapon->mainDualWieldMeleeWeaponObjectSystem;
+    isDualWieldWeapon = static_cast<bool>(mainDualWieldMeleeWeaponObjectSystem);
+    dualWieldHitCombat =
+        isDualWieldWeapon ? mainDualWieldMeleeWeaponObjectSystem->mainHitCombat.get() : nullptr;
     deflectProjectilesEnabled = weapon->deflectProjectilesEnabled;
     deflectProjectilesOnBlockEnabled = weapon->deflectProjectilesOnBlockEnabled;
     if (deflectProjectilesEnabled || deflectProjectilesOnBlockEnabled)
@@ -110,6 +119,10 @@ void grabbedObjectMeleeAttackSystem::removeGrabPhysicalObjectMeleeAttackSystem()
                 surface->setArmorActiveState(false);
             }
     deflectProjectilesEnabled = deflectProjectilesOnBlockEnabled = false;
+    if (cuttingModeActive) enableOrDisableCuttingMode(false);
+    isDualWieldWeapon = false;
+    mainDualWieldMeleeWeaponObjectSystem = nullptr;
+    dualWieldHitCombat = nullptr;
     currentMeleeWeapon = nullptr;
     currentGrabPhysicalObjectSystem = nullptr;
     currentHitCombat = nullptr;
@@ -408,7 +421,9 @@ void grabbedObjectMeleeAttackSystem::disableCurrentAttackInProcess() {
 void grabbedObjectMeleeAttackSystem::setDamageDetectedOnTriggerById(int attackId) {
     if (!currentMeleeWeapon) return;
     eventOnDamageDetected.invoke(attackId);
+    checkEventsOnDamageDetected(attackId);
     checkSurfaceFoundOnAttack(true);
+    checkingDamageDetectionOnDualWieldTriggerActive = false;
 }
 
 // The argument is not used: the trigger's last detected object is.

@@ -23,11 +23,21 @@ class staminaSystem;
 class matchPlayerToTargetSystem;
 class playerController;
 class playerInputManager;
+class dualWieldMeleeWeaponObjectSystem;
 
 class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
   public:
     using attackInfo = grabPhysicalObjectMeleeAttackSystem::attackInfo;
     using damageTriggerActiveInfo = grabPhysicalObjectMeleeAttackSystem::damageTriggerActiveInfo;
+
+    // Callbacks of a profile for the hits of one attack id, with remote events called on the
+    // object hit.
+    struct eventOnDamageInfo {
+        int damageInfoID = 0;
+        Event<> eventOnDamageDetected;
+        bool useRemoteEvent = false;
+        std::vector<std::string> remoteEventNameList;
+    };
 
     // A character-side weapon profile, used while a weapon whose `weaponInfoName` is its name
     // is held: movement ids while armed, which attacks cannot be blocked, heals on blocks.
@@ -60,6 +70,14 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
         float healthAmountFromPerfectBlocks = 1;
         bool getHealthFromDamagingObjects = false;
         float healthFromDamagingObjectsMultiplier = 1;
+        // Hits reported by the trigger run the callbacks of their attack id; the remote events
+        // reach only objects on these layers when the check is on.
+        bool useEventsOnDamageDetected = false;
+        bool checkObjectsToUseRemoteEventsOnDamage = false;
+        LayerMask layerToUseRemoteEventsOnDamage;
+        std::vector<eventOnDamageInfo> eventOnDamageInfoList;
+        bool useEventOnEmptyDurability = false;
+        Event<> eventOnEmptyDurability;
         bool useEventsOnGrabDropObject = false;
         Event<> eventOnGrabObject;
         Event<> eventOnDropObject;
@@ -181,6 +199,12 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     Ref<engine::AudioSource> mainAudioSource;
     bool ignoreGetHealthFromDamagingObjects = true;
     bool ignoreGetHealthFromDamagingObjectsOnWeaponInfo = true;
+    // Attacks never cut, whatever the attack says, while this is on.
+    bool ignoreCutModeOnMeleeWeaponAttack = true;
+    // The cutting mode: the weapon is held to cut what the slicing system finds.
+    bool cuttingModeEnabled = true;
+    Event<> eventOnCuttingModeStart;
+    Event<> eventOnCuttingModeEnd;
 
     // ---- run-time state ----
     // An object or melee weapon is held.
@@ -222,6 +246,15 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     Ref<Transform> mainCameraTransform;
     bool objectThrown = false;
     bool cuttingModeActive = false;
+    bool cutActivatedOnAttackChecked = false;
+    float lastTimeCutActiveOnAttack = 0;
+    // The held weapon's second blade and its trigger; the two flags mark a contact report as
+    // coming from that trigger.
+    bool isDualWieldWeapon = false;
+    Ref<dualWieldMeleeWeaponObjectSystem> mainDualWieldMeleeWeaponObjectSystem;
+    Ref<hitCombat> dualWieldHitCombat;
+    bool checkingDamageDetectionOnDualWieldTriggerActive = false;
+    bool checkingNoDamageDetectionOnDualWieldTriggerActive = false;
     std::vector<int> meleeAttackTypesAmount;
     // Index of the profile in use in `grabbedWeaponInfoList`, -1 for none.
     int currentGrabbedWeaponInfoIndex = -1;
@@ -359,6 +392,35 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     // Reports of the damage trigger.
     void setDamageDetectedOnTriggerById(int attackId);
     void setNoDamageDetectedOnTriggerById(SceneObject* objectDetected);
+    void setDamageDetectedOnDualWieldTriggerById(int attackId);
+    void setNoDamageDetectedOnDualWieldTriggerById(SceneObject* objectDeteted);
+    // Wears the held weapon for one hit (a multiplier of 0 counts as 1).
+    void checkDurabilityOnAttackOnCurrentWeapon(bool ignoreDurability,
+                                                float extraDurabilityMultiplier);
+    // Asks the weapons manager to repair the named weapon fully.
+    void repairObjectFully(const std::string& weaponName);
+    void setIgnoreCutModeOnMeleeWeaponAttackState(bool state) {
+        ignoreCutModeOnMeleeWeaponAttack = state;
+    }
+    void setCheckDurabilityOnAttackEnabledState(bool state) {
+        checkDurabilityOnAttackEnabled = state;
+    }
+    void setCheckDurabilityOnBlockEnabledState(bool state) {
+        checkDurabilityOnBlockEnabled = state;
+    }
+    void setGeneralAttackDurabilityMultiplier(float value) {
+        generalAttackDurabilityMultiplier = value;
+    }
+    void setGeneralBlockDurabilityMultiplier(float value) {
+        generalBlockDurabilityMultiplier = value;
+    }
+    // In the first profile named `weaponTypeName`, a new entry answering the next attack id.
+    void addEventOnDamageInfoList(const std::string& weaponTypeName);
+    // ---- cutting mode ----
+    void inputEnableOrDisableCuttingMode();
+    void enableOrDisableCuttingMode(bool state);
+    void setCuttingModeEnabledState(bool state) { cuttingModeEnabled = state; }
+    bool isCuttingModeActive() const { return cuttingModeActive; }
     // The surface step of a contact (located) or of a swing in the air (not located).
     void checkSurfaceFoundOnAttack(bool surfaceLocated);
     void checkSurfaceFoundOnAttackToProcess(const std::string& surfaceName, bool surfaceLocated,
@@ -390,6 +452,8 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     const engine::MessageTable* messageTable() const override;
 
   private:
+    // The profile's callbacks for a reported hit of `attackId`.
+    void checkEventsOnDamageDetected(int attackId);
     engine::Task attackTask();
     engine::Task raiseBlockAfterAttack();
     void chargeStaminaForAttack(const attackInfo& attack);

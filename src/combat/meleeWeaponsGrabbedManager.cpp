@@ -58,6 +58,8 @@ SceneObject* meleeWeaponsGrabbedManager::instantiateWeapon(meleeWeaponGrabbedInf
         copy.setActive(false);
         entry.weaponStored = &copy;
         entry.weaponInstantiated = true;
+        if (auto* weapon = copy.getComponent<grabPhysicalObjectMeleeAttackSystem>())
+            entry.hideWeaponMeshWhenNotUsed = weapon->hideWeaponMeshWhenNotUsed;
         return &copy;
     }
     return nullptr;

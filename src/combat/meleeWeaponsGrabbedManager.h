@@ -10,6 +10,8 @@
 #include "src/prelude.h"
 
 class grabObjects;
+class grabPhysicalObjectMeleeAttackSystem;
+class playerController;
 class grabbedObjectMeleeAttackSystem;
 class weaponObjectInfo;
 
@@ -23,6 +25,11 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
         bool isCurrentWeapon = false;
         bool carryingWeapon = true;
         int weaponPrefabIndex = -1;
+        // The sheathed copy of the weapon's mesh on the body, and whether there is none while
+        // the weapon is not in hand.
+        bool hideWeaponMeshWhenNotUsed = false;
+        bool objectThrown = false;
+        Ref<SceneObject> weaponMesh;
     };
     // One weapon template.
     struct meleeWeaponPrefabInfo {
@@ -46,6 +53,10 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
     Event<> eventOnGrabWeapon;
     Event<> eventOnDropWeapon;
     bool showDebugPrint = false;
+    // Overrides every weapon's own hide flag with this one.
+    bool overrideOptionToHideWeaponMeshWhenNotUsed = false;
+    bool hideWeaponMeshWhenNotUsed = false;
+    Ref<playerController> mainPlayerController;
     Ref<SceneObject> playerGameObject;
     Ref<grabObjects> mainGrabObjects;
     Ref<grabbedObjectMeleeAttackSystem> mainGrabbedObjectMeleeAttackSystem;
@@ -88,7 +99,39 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
 
     const engine::MessageTable* messageTable() const override;
 
+    // ---- sheathed copies on the body (meleeWeaponsGrabbedManagerMeshes.cpp) ----
+    void checkObjectMeshToEnableOrDisable(bool enableWeaponMesh, meleeWeaponGrabbedInfo& entry);
+    bool checkIfHideWeaponMeshWhenNotUsed(bool currentValue) const {
+        return overrideOptionToHideWeaponMeshWhenNotUsed ? hideWeaponMeshWhenNotUsed : currentValue;
+    }
+    bool checkIfHideWeaponMeshWhenNotUsedByName(const std::string& weaponName) const;
+    void enableOrDisableMeleeWeaponMeshOnCharacterBodyByName(bool state,
+                                                             const std::string& weaponName);
+    void enableOrDisableMeleeWeaponMeshOnCharacterBodyByNameAndInstantiateMesh(
+        bool state, const std::string& weaponName);
+    void enableOrDisableMeleeWeaponMeshesOnCharacterBody(bool state);
+    void enableOrDisableAllMeleeWeaponMeshesOnCharacterBody(bool state);
+    SceneObject* getCurrentWeaponMeshByName(const std::string& weaponName) const;
+    // ---- durability pass-through (meleeWeaponsGrabbedManagerDurability.cpp) ----
+    // Each acts only while the attack runner uses durability on attack or block, through the
+    // melee component of the first carried entry of that name whose object exists.
+    void updateDurabilityAmountStateOnAllObjects();
+    void updateDurabilityAmountStateOnObjectByName(const std::string& weaponName);
+    // A dropped weapon's stored value is handed out once; -1 when durability is off or no such
+    // weapon is carried.
+    float getDurabilityAmountStateOnObjectByName(const std::string& weaponName);
+    void initializeDurabilityValue(float newAmount, const std::string& weaponName,
+                                   int currentObjectIndex);
+    void setInventoryObjectIndex(const std::string& weaponName, int currentObjectIndex);
+    void repairObjectFully(const std::string& weaponName);
+    void breakFullDurabilityOnCurrentWeapon();
+    // The durability of the weapon dropped last, kept for the next query by its name.
+    std::string lastDroppedWeaponName;
+    float lastDroppedWeaponDurability = -1;
+
   private:
+    bool durabilityInUse() const;
+    grabPhysicalObjectMeleeAttackSystem* carriedWeaponByName(const std::string& weaponName) const;
     meleeWeaponGrabbedInfo* currentEntry();
     SceneObject* instantiateWeapon(meleeWeaponGrabbedInfo& entry);
     void refreshStoredWeaponList();

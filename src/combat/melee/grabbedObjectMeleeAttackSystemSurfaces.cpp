@@ -15,6 +15,7 @@
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
 #include "src/combat/health.h"
 #include "src/combat/hitCombat.h"
+#include "src/combat/melee/dualWieldMeleeWeaponObjectSystem.h"
 #include "src/combat/melee/meleeAttackSurfaceInfo.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/core/events/remoteEventSystem.h"
@@ -37,18 +38,29 @@ void grabbedObjectMeleeAttackSystem::InitializeAudioElements() {
 
 void grabbedObjectMeleeAttackSystem::checkSurfaceFoundOnAttack(bool surfaceLocated) {
     grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
-    if (!checkSurfaceInfoEnabled || !weapon) return;
+    if (!checkSurfaceInfoEnabled || !weapon || objectThrown) return;
+    cutActivatedOnAttackChecked = false;
+    lastTimeCutActiveOnAttack = 0;
     std::string name = weapon->useCustomSurfaceInfoOnMeleeAttackNameForSwingOnAir
                            ? weapon->customSurfaceInfoOnMeleeAttackNameForSwingOnAir
                            : surfaceInfoOnMeleeAttackNameForSwingOnAir;
+    // A report of the second blade's trigger measures from that blade.
+    const dualWieldMeleeWeaponObjectSystem* secondBlade =
+        checkingNoDamageDetectionOnDualWieldTriggerActive
+            ? mainDualWieldMeleeWeaponObjectSystem.get()
+            : nullptr;
+    checkingNoDamageDetectionOnDualWieldTriggerActive = false;
     if (showDebugPrint)
         Debug::log(std::string("Surface located ") + (surfaceLocated ? "True" : "False") +
-                       " using main hit combat True",
+                       " using main hit combat " + (secondBlade ? "False" : "True"),
                    this);
     Vector3 point, normal;
+    bool ignoreDurability = true;
+    float durabilityMultiplier = 0;
     const attackInfo* attack = getCurrentAttackInfo();
     if (surfaceLocated) {
-        hitCombat* trigger = currentHitCombat.get();
+        hitCombat* trigger =
+            secondBlade ? secondBlade->mainHitCombat.get() : currentHitCombat.get();
         SceneObject* target = trigger ? trigger->getLastSurfaceDetected() : nullptr;
         if (trigger) {
             trigger->setLastSurfaceDetected(nullptr);
@@ -59,13 +71,18 @@ void grabbedObjectMeleeAttackSystem::checkSurfaceFoundOnAttack(bool surfaceLocat
         bool rayFound = false;
         if (target) {
             engine::Collider* collider = target->getComponent<engine::Collider>();
-            Transform* damagePoint = weapon->mainDamagePositionTransform
+            Transform* damagePoint = secondBlade && secondBlade->mainDamagePositionTransform
+                                         ? secondBlade->mainDamagePositionTransform.get()
+                                     : weapon->mainDamagePositionTransform
                                          ? weapon->mainDamagePositionTransform.get()
                                          : &weapon->transform();
+            const std::vector<Ref<Transform>>& origins =
+                secondBlade ? secondBlade->raycastCheckTransfromList
+                            : weapon->raycastCheckTransfromList;
             const Vector3 closest = collider
                                         ? collider->closestPointOnBounds(damagePoint->position())
                                         : target->transform().position();
-            for (const Ref<Transform>& origin : weapon->raycastCheckTransfromList) {
+            for (const Ref<Transform>& origin : origins) {
                 if (!origin || rayFound) continue;
                 const Vector3 from = origin->position();
                 const Vector3 to = closest - from;
@@ -139,13 +156,26 @@ void grabbedObjectMeleeAttackSystem::checkSurfaceFoundOnAttack(bool surfaceLocat
                 if (data->isSurfaceEnabled()) {
                     name = data->surfaceName;
                     if (data->useRemoteEventOnWeapon)
-                        if (auto* remote = weapon->sceneObject().getComponent<remoteEventSystem>())
+                        if (auto* remote =
+                                weapon->sceneObject().getComponent<remoteEventSystem>()) {
+                            if (showDebugPrint) Debug::log("remote event on weapon detected", this);
                             for (const std::string& event : data->remoteEventOnWeaponNameList)
                                 remote->callRemoteEvent(event);
+                        }
+                    // The target receives the events it offers that this weapon allows.
+                    if (weapon->useRemoteEventOnSurfacesDetected && data->useRemoteEvent)
+                        if (auto* remote = target->getComponent<remoteEventSystem>()) {
+                            if (showDebugPrint) Debug::log("remote event on object detected", this);
+                            for (const std::string& event : data->remoteEventNameList)
+                                if (weapon->isRemoteEventIncluded(event))
+                                    remote->callRemoteEvent(event);
+                        }
                     data->checkEventOnSurfaceDetected();
                 } else {
                     surfaceLocated = false;
                 }
+                ignoreDurability = !checkDurabilityOnAttackEnabled || data->ignoreDurability;
+                durabilityMultiplier = data->extraDurabilityMultiplier;
             } else {
                 SceneObject* owner = applyDamage::getCharacterOrVehicle(target);
                 if (!owner) return;
@@ -155,17 +185,26 @@ void grabbedObjectMeleeAttackSystem::checkSurfaceFoundOnAttack(bool surfaceLocat
                         name = ownerData->surfaceName;
                     else
                         surfaceLocated = false;
+                    ignoreDurability =
+                        !checkDurabilityOnAttackEnabled || ownerData->ignoreDurability;
+                    durabilityMultiplier = ownerData->extraDurabilityMultiplier;
                 } else if (!surfaceInfoOnMeleeAttackNameForNotFound.empty()) {
                     name = surfaceInfoOnMeleeAttackNameForNotFound;
+                    ignoreDurability = false;
+                    durabilityMultiplier = 1;
                 }
+                if (!surfaceLocated) return;
             }
         } else if (showDebugPrint) {
             Debug::log("SURFACE NOT FOUND BY TRIGGER!!!!!!!!!!", this);
         }
     }
     const bool ignoreSound = attackActivatedOnAir && attack && attack->pauseSoundIfAttackOnAir;
-    checkSurfaceFoundOnAttackToProcess(name, surfaceLocated, point, normal,
-                                       attack && attack->attackCantBeBlocked, ignoreSound);
+    // Unblockable attacks never bounce.
+    checkSurfaceFoundOnAttackToProcess(
+        name, surfaceLocated, point, normal,
+        !currentAttackCanBeBlocked || (attack && attack->attackCantBeBlocked), ignoreSound);
+    checkDurabilityOnAttackOnCurrentWeapon(ignoreDurability, durabilityMultiplier);
 }
 
 void grabbedObjectMeleeAttackSystem::checkSurfaceFoundOnAttackToProcess(
