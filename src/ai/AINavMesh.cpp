@@ -188,6 +188,13 @@ void AINavMesh::chooseGoal(bool& arrived) {
     }
     if (runFromTarget) {
         Vector3 away = currentPosition - targetCurrentPosition;
+        // Along the ground: a point to run from that lies above or below the character (a
+        // noise spot lifted off the floor) would otherwise put the flee point under the floor
+        // or in the air, where no path reaches.
+        if (AITransform) {
+            const Vector3 up = AITransform->up();
+            away = away - up * Vector3::dot(away, up);
+        }
         if (reverseMoveInputDirectionActive) away = away * -1.0f;
         // Standing exactly on the target gives no direction: flee along the own forward.
         const float length = away.magnitude();

@@ -8,6 +8,7 @@
 #include "content/levels/compound/demoMelee.h"
 #include "content/levels/compound/demoSaveRebuild.h"
 #include "content/levels/compound/demoVault.h"
+#include "content/levels/compound/demoWatchPost.h"
 #include "content/levels/course/courseLevel.h"
 #include "content/levels/outskirts/outskirtsLevel.h"
 #include "content/scenes/demoPilot.h"
@@ -78,6 +79,11 @@ const LevelPlan& compoundPlan() {
              [](LevelPlayer& p) {
                  addVaultAreaDriver(p.object, p.journal);
                  p.pilot.addSteps(vaultAreaSteps());
+             }},
+            {"watch post", kWatchPostStart, kWatchPostEnd, buildWatchPostArea,
+             [](LevelPlayer& p) {
+                 addWatchPostAreaDriver(p.object, p.journal);
+                 p.pilot.addSteps(watchPostAreaSteps());
              }},
             // The brawl (buildBrawlArea, 385-420 s) is off until it plays together with the
             // compound's other areas: with them the bandit is not punched down.
