@@ -11,6 +11,8 @@
 #include "engine/navigation/navMesh.h"
 #include "engine/navigation/navMeshAgent.h"
 #include "engine/navigation/navMeshHit.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/raycastHit.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerController.h"
 #include "src/core/events/remoteEventSystem.h"
@@ -188,6 +190,13 @@ void AINavMesh::chooseGoal(bool& arrived) {
     }
     if (runFromTarget) {
         Vector3 away = currentPosition - targetCurrentPosition;
+        // Along the ground: a point to run from that lies above or below the character (a
+        // noise spot lifted off the floor) would otherwise put the flee point under the floor
+        // or in the air, where no path reaches.
+        if (AITransform) {
+            const Vector3 up = AITransform->up();
+            away = away - up * Vector3::dot(away, up);
+        }
         if (reverseMoveInputDirectionActive) away = away * -1.0f;
         // Standing exactly on the target gives no direction: flee along the own forward.
         const float length = away.magnitude();
@@ -351,10 +360,12 @@ void AINavMesh::jumpEnded() {
 }
 
 void AINavMesh::moveNavMesh(Vector3 moveInput, bool crouch, bool jump) {
-    // Ray-cast obstacle avoidance is not part of this driver: the agent's crowd keeps agents
-    // apart and the mesh keeps them off static geometry.
     Vector3 move =
         (moveNavMeshPaused || moveNavMeshPausedDuringAction) ? Vector3::zero() : moveInput;
+    if (useDynamicObstacleDetection &&
+        (targetIsFriendly || targetIsObject || useDynamicObstacleWhenTargetIsEnemyEnabled) &&
+        !(moveInput == Vector3::zero()) && !locked2_5dModeActive)
+        move = avoidObstacles(move);
     if (move.magnitude() < 0.01f || pauseMovementToTarget) move = Vector3::zero();
     currentMovementDirection = move;
     if (locked2_5dModeActive) currentMovementDirection.z = 0;
@@ -365,6 +376,107 @@ void AINavMesh::moveNavMesh(Vector3 moveInput, bool crouch, bool jump) {
     AIMoveInput.AIEnableInputMovementOnStrafe = calculateMoveValueWithDirectionToTargetActive;
     updateAIControllerInputValues();
     updateAICameraInputValues();
+}
+
+Vector3 AINavMesh::avoidObstacles(Vector3 move) {
+    if (!AITransform) return move;
+    currentUp = AITransform->up();
+    currentForward = AITransform->forward();
+    const Vector3 origin = AITransform->position() + currentUp;
+    const auto turned = [this](Vector3 direction, float degrees) {
+        return engine::Quaternion::euler(currentUp * degrees) * direction;
+    };
+    const auto hits = [&](Vector3 direction, float length, float* distance = nullptr) {
+        engine::RaycastHit hit;
+        if (!engine::Physics::raycast(origin, direction, hit, length, dynamicObstacleLayer,
+                                      engine::QueryTriggerInteraction::Ignore))
+            return false;
+        if (distance) *distance = hit.distance;
+        return true;
+    };
+    if (move == Vector3::zero()) {
+        newMoveDirection = move;
+        if (showDynamicObstacleDebugPrint) engine::Debug::log("no obstacle detected");
+    } else if (!obstacleDetected) {
+        // Detection: forward, then the diagonals and the sides.
+        if (hits(currentForward, dynamicRaycastDistanceForward)) {
+            avoidDirection = move;
+            obstacleDetected = true;
+            if (hits(turned(currentForward, 60), dynamicRaycastDistanceForward))
+                moveToRight = false;
+        } else if (hits(turned(currentForward, 60), dynamicRaycastDistanceDiagonal)) {
+            moveToRight = false;
+            obstacleDetected = true;
+        } else if (hits(turned(currentForward, -60), dynamicRaycastDistanceDiagonal)) {
+            obstacleDetected = true;
+        } else if (hits(turned(currentForward, 90), dynamicRaycastDistanceSides)) {
+            moveToRight = false;
+            obstacleDetected = true;
+        } else if (hits(turned(currentForward, -90), dynamicRaycastDistanceSides)) {
+            obstacleDetected = true;
+        }
+        if (obstacleDetected) {
+            avoidDirection = move;
+        } else {
+            newMoveDirection = move;
+            if (showDynamicObstacleDebugPrint) engine::Debug::log("no obstacle detected");
+        }
+    } else {
+        // Avoiding: look around along the way to the path's end and turn away from what is near.
+        obstacleOnForward = obstacleOnRight = obstacleOnLeft = obstacleOnRightForward =
+            obstacleOnLeftForward = false;
+        numberOfObstacleDirectionDetected = 0;
+        obstacleDistance = 3;
+        Vector3 ahead = pathCorners.empty() ? move : pathCorners.back() - AITransform->position();
+        currentForward = ahead.magnitude() < 0.00001f ? Vector3::zero() : ahead.normalized();
+        float d = 0;
+        if (hits(currentForward, dynamicRaycastDistanceForward, &d)) {
+            obstacleOnForward = true;
+            obstacleDistance = d;
+            ++numberOfObstacleDirectionDetected;
+        }
+        const auto around = [&](float degrees, bool& flag) {
+            if (!hits(turned(currentForward, degrees), dynamicRaycastDistanceAround, &d)) return;
+            flag = true;
+            obstacleDistance = std::min(obstacleDistance, d);
+            ++numberOfObstacleDirectionDetected;
+        };
+        around(45, obstacleOnRightForward);
+        around(-45, obstacleOnLeftForward);
+        around(90, obstacleOnRight);
+        around(-90, obstacleOnLeft);
+        bool keep = false;
+        if (obstacleOnLeft) {
+            moveToRight = true;
+        } else {
+            moveToRight = obstacleOnForward || obstacleOnLeftForward;
+            if (!obstacleOnForward && !obstacleOnRightForward && !obstacleOnLeftForward &&
+                !obstacleOnRight) {
+                obstacleDetected = false;
+                keep = true;
+            }
+        }
+        if (!keep) {
+            float angle = 30;
+            if (obstacleDistance < 3) angle = minObstacleRotation;
+            if (obstacleDistance < 2) angle = mediumObstacleRotation;
+            if (obstacleDistance < 1) angle = maximumObstacleRotation;
+            if (!moveToRight) angle = -angle;
+            newMoveDirection = turned(avoidDirection, angle);
+            if (showDynamicObstacleDebugPrint) {
+                engine::Debug::log(std::string("obstacle detected, moving to the right is ") +
+                                   (moveToRight ? "True" : "False"));
+                engine::Debug::log("avoid angle is " + std::to_string(angle));
+            }
+        }
+    }
+    // Blend towards the new direction at the avoidance rate.
+    if (currentDistanceToTarget > currentMinDistance + 3 && newMoveDirection.magnitude() > 1)
+        newMoveDirection = newMoveDirection.normalized();
+    currentMoveDirection =
+        Vector3::lerp(currentMoveDirection, newMoveDirection,
+                      Mathf::clamp(Time::fixedDeltaTime() * dynamicAvoidSpeed, 0.0f, 1.0f));
+    return currentMoveDirection;
 }
 
 void AINavMesh::updateAIControllerInputValues() {

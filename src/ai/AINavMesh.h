@@ -63,6 +63,13 @@ class AINavMesh : public engine::Behaviour {
     bool useDynamicObstacleDetection = false;
     // Avoidance turns in degrees for obstacles nearer than 3, 2 and 1 m.
     float minObstacleRotation = 45, mediumObstacleRotation = 65, maximumObstacleRotation = 85;
+    LayerMask dynamicObstacleLayer = 0;
+    bool useDynamicObstacleWhenTargetIsEnemyEnabled = true;
+    // Blend rate of the avoidance direction, per second of physics time.
+    float dynamicAvoidSpeed = 4;
+    float dynamicRaycastDistanceForward = 3, dynamicRaycastDistanceDiagonal = 0.5f,
+          dynamicRaycastDistanceSides = 1, dynamicRaycastDistanceAround = 4;
+    bool showDynamicObstacleDebugPrint = false;
     bool pauseMovementToTarget = false;
     Event<> eventToPauseAI, eventToResumeAI, eventOnPartnerFound, eventOnDeath, eventOnAlive;
     bool showDebugPrint = false;
@@ -109,6 +116,14 @@ class AINavMesh : public engine::Behaviour {
     float customNavMeshSpeed = 0;
     float originalAIWalkSpeed = 1;
     bool originalUseDynamicObstacleDetection = false;
+    // Obstacle avoidance state.
+    bool obstacleDetected = false;
+    bool obstacleOnForward = false, obstacleOnRight = false, obstacleOnLeft = false,
+         obstacleOnRightForward = false, obstacleOnLeftForward = false;
+    int numberOfObstacleDirectionDetected = 0;
+    float obstacleDistance = 0;
+    bool moveToRight = true;
+    Vector3 avoidDirection, newMoveDirection, currentMoveDirection, currentUp, currentForward;
     bool ignoreGetClosestPositionIfTargetCantBeReached = false;
     Vector3 currentPosition, targetCurrentPosition, targetTransformUp, currentTargetPosition;
     Vector3 currentDestinationPosition, lastTargetPosition, lastPathTargetPosition, samplePosition;
@@ -243,6 +258,9 @@ class AINavMesh : public engine::Behaviour {
     // A re-spawned pooled character takes its initial target again.
     void resetInitialTargetCheckedOnCharacterSpawn() { initialTargetChecked = false; }
     void setUseDynamicObstacleDetectionState(bool state) { useDynamicObstacleDetection = state; }
+    void setMinObstacleRotation(float value) { minObstacleRotation = value; }
+    void setMediumObstacleRotation(float value) { mediumObstacleRotation = value; }
+    void setMaximumObstacleRotation(float value) { maximumObstacleRotation = value; }
     void setOriginalUseDynamicObstacleDetection() {
         useDynamicObstacleDetection = originalUseDynamicObstacleDetection;
     }
@@ -269,4 +287,6 @@ class AINavMesh : public engine::Behaviour {
     void followGoal();
     void checkOffMeshLink();
     void jump(Vector3 linkStart, Vector3 linkEnd, float length, bool adjustPower);
+    // Ray-cast steering around obstacles: the move to use instead of `move`.
+    Vector3 avoidObstacles(Vector3 move);
 };

@@ -263,6 +263,8 @@ class findObjectivesSystem : public engine::Behaviour {
     bool checkingIfWanderPositionReached = false;
     float lastTimeWanderPositionCalculated = 0;
 
+    // The target a turn-based fight gives this fighter for its turn.
+    Ref<SceneObject> possibleTargetForTurnBasedCombatSystem;
     // The partner followed, and whether partner removal is paused (turn-based combat).
     Ref<SceneObject> currentPartner;
     bool removePartnerPaused = false;

@@ -8,6 +8,7 @@
 #include "content/levels/compound/demoMelee.h"
 #include "content/levels/compound/demoSaveRebuild.h"
 #include "content/levels/compound/demoVault.h"
+#include "content/levels/compound/demoWatchPost.h"
 #include "content/levels/course/courseLevel.h"
 #include "content/levels/outskirts/outskirtsLevel.h"
 #include "content/scenes/demoPilot.h"
@@ -81,6 +82,11 @@ const LevelPlan& compoundPlan() {
              }},
             {"brawl", kBrawlStart, kBrawlEnd, buildBrawlArea,
              [](LevelPlayer& p) { addBrawlAreaDriver(p.object, p.pilot, p.journal); }},
+            {"watch post", kWatchPostStart, kWatchPostEnd, buildWatchPostArea,
+             [](LevelPlayer& p) {
+                 addWatchPostAreaDriver(p.object, p.journal);
+                 p.pilot.addSteps(watchPostAreaSteps());
+             }},
         },
         startAlone,
         kOutskirtsLevel,

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/transform.h"
 #include "engine/navigation/navMeshAgent.h"
+#include "engine/physics/boxCollider.h"
 #include "src/ai/AINavMesh.h"
 #include "tests/engine/navigation/navLevel.h"
 
@@ -200,3 +203,21 @@ TEST_F(Driver, JumpsOverAnOffMeshLinkUnlessItIsTooShort) {
 }
 
 }  // namespace
+
+// Ray-cast avoidance: with a crate put in the way (not in the baked mesh), the move turns aside
+// from straight at it; without avoidance it stays straight.
+TEST_F(Driver, AvoidanceTurnsAsideFromAnObstacleAhead) {
+    auto& crate = object("Crate");
+    crate.transform().setPosition(Vector3(-8, 1, 6));
+    crate.addComponent<engine::BoxCollider>(Vector3(1, 2, 1));
+    step();
+    nav->useDynamicObstacleDetection = true;
+    nav->dynamicObstacleLayer = ~0;
+    nav->currentDistanceToTarget = 20;
+    for (int i = 0; i < 60; ++i) nav->moveNavMesh(Vector3(0, 0, 1), false, false);
+    EXPECT_TRUE(nav->obstacleDetected);
+    EXPECT_GT(std::abs(move().x), 0.3f) << "turned aside";
+    nav->useDynamicObstacleDetection = false;
+    nav->moveNavMesh(Vector3(0, 0, 1), false, false);
+    EXPECT_NEAR(move().x, 0, 1e-5f);
+}

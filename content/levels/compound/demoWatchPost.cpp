@@ -1,0 +1,648 @@
+#include "content/levels/compound/demoWatchPost.h"
+
+#include <cmath>
+#include <optional>
+
+#include "content/characters/aiCharacterTemplate.h"
+#include "content/scenes/levelActions.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/levelLook.h"
+#include "content/scenes/playerTemplate.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/messageTable.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/raycastHit.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphereCollider.h"
+#include "engine/render/material.h"
+#include "engine/render/meshRenderer.h"
+#include "engine/render/shader.h"
+#include "src/ai/AINavMesh.h"
+#include "src/ai/characterFactionManager.h"
+#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/orders/characterToReceiveOrders.h"
+#include "src/ai/orders/customOrderBehaviorToFollow.h"
+#include "src/ai/orders/customOrderBehaviorToWait.h"
+#include "src/ai/senses/noiseReactionData.h"
+#include "src/ai/turrets/AITurret.h"
+#include "src/ai/turrets/manageAITarget.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/applyDamage.h"
+#include "src/combat/health.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/input/inputManager.h"
+#include "src/input/playerInputManager.h"
+
+namespace content {
+namespace {
+
+using engine::KeyCode;
+using engine::SceneObject;
+using engine::Vector3;
+
+constexpr const char* kAreaName = "Watch Post Area";
+// The wall, the bandit posted behind it and the spot north of it where the player fires.
+const Vector3 kWallCentre(-13, 1.5f, -30), kWallSize(8, 3, 0.4f);
+const Vector3 kListenerPost(-13, 0, -33.5f);
+const Vector3 kShotSpot(-13, 0, -26.5f);
+// The guard, where the player orders him to follow, and where he is told to wait.
+const Vector3 kGuardStart(-4, 0, -19.5f), kOrderSpot(-5.5f, 0, -18.5f), kWaitSpot(-11, 0, -21);
+// Where the player waits after the shot, in the turret's field, and throws the grenade.
+const Vector3 kHideSpot(-5, 0, -25.5f);
+const Vector3 kThrower(-6, 0, -38), kGrenadeTarget(-4.5f, 0, -38.5f);
+const Vector3 kTurretAt(0, 0, -30);
+// The grenade's noise id, which the second bandit flees from.
+constexpr int kGrenadeNoise = 3;
+
+float flatDistance(Vector3 a, Vector3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+void colour(SceneObject& object, engine::Color c, const char* name) {
+    if (auto* renderer = object.getComponent<engine::MeshRenderer>()) {
+        engine::Material* look = engine::Material::create(engine::Shader::find("Standard"));
+        look->setName(name);
+        look->setColor(c);
+        renderer->setSharedMaterial(look);
+    }
+}
+
+// The area's world: wakes its characters and turret when the window opens and puts them to
+// sleep when it closes, carries out the orders and the grenade, and notes what the AI does.
+class WatchPostArea : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    aiCharacterParts listener, thrower, guard;
+    SceneObject* turret = nullptr;
+    AITurret* turretGun = nullptr;
+    manageAITarget* turretEyes = nullptr;
+    engine::Transform* post = nullptr;
+    noiseReactionData reactions;
+
+    void update() override {
+        const float now = levelTime();
+        if (!awake && now >= kWatchPostStart && now < kWatchPostEnd) wakeUp();
+        if (!awake) return;
+        if (now >= kWatchPostEnd) {
+            sleep();
+            return;
+        }
+        watchListener();
+        watchThrower();
+        updateGrenade();
+        if (turretEyes && turretEyes->onSpotted && !turretSpotted) {
+            turretSpotted = true;
+            note(std::string("watch post: the turret spots ") +
+                 (turretEyes->enemyToShoot ? turretEyes->enemyToShoot->name() : "something"));
+        }
+    }
+
+    // The companion list's side of an order: the receiver by name, the order behaviour's target,
+    // and the target handed to the receiver.
+    void giveOrder(const char* name, customOrderBehavior* behaviour) {
+        SceneObject* player = SceneObject::findWithTag("Player");
+        if (!player || !guard.body) return;
+        engine::Transform* me = &guard.body->transform();
+        if (auto* orders = guard.body->getComponent<characterToReceiveOrders>())
+            orders->activateOrder(name);
+        behaviour->activateOrder(me, &player->transform());
+        engine::Transform* target = behaviour->getCustomTarget(me, &player->transform());
+        if (target) behaviour->setCustomTarget(target);
+        if (auto* orders = guard.body->getComponent<characterToReceiveOrders>(); orders && target)
+            orders->setCustomTarget(target);
+        note(std::string("watch post: the player orders Guard Oren to ") + name);
+    }
+
+    void orderFollow() {
+        if (auto* b =
+                guard.body ? guard.body->getComponent<customOrderBehaviorToFollow>() : nullptr)
+            giveOrder("Follow", b);
+    }
+    void orderWait() {
+        if (auto* b = guard.body ? guard.body->getComponent<customOrderBehaviorToWait>() : nullptr)
+            giveOrder("Wait", b);
+    }
+
+    // A grenade from the player's hand on an arc that lands by the second bandit in a second.
+    void throwGrenade() {
+        SceneObject* player = SceneObject::findWithTag("Player");
+        if (!player || grenade) return;
+        const Vector3 from = player->transform().position() + Vector3(0, 1.5f, 0) +
+                             (kGrenadeTarget - player->transform().position()).normalized() * 0.6f;
+        SceneObject& g = SceneObject::create("Watch Post Grenade");
+        g.transform().setPosition(from);
+        g.addComponent<engine::SphereCollider>(0.1f);
+        auto& body = g.addComponent<engine::Rigidbody>();
+        body.setMass(0.4f);
+        giveBoxLook(g, Vector3(0.2f, 0.2f, 0.2f));
+        colour(g, engine::Color(0.2f, 0.35f, 0.15f, 1), "Grenade");
+        const float t = 1;
+        const Vector3 gravity = engine::Physics::gravity();
+        body.setVelocity((kGrenadeTarget + Vector3(0, 0.1f, 0) - from) / t - gravity * (0.5f * t));
+        grenade = &g;
+        thrownAt = engine::Time::time();
+        note("watch post: the player throws a grenade at the second bandit");
+    }
+
+  private:
+    bool awake = false, asleep = false;
+    bool turretSpotted = false;
+    int listenerStage = 0, throwerStage = 0;
+    engine::Ref<SceneObject> grenade;
+    float thrownAt = 0, landedAt = -1;
+    bool exploded = false;
+    struct savedNoise {
+        playerWeaponSystem* gun;
+        bool useNoise, useNoiseDetection;
+        float noiseRadius;
+        LayerMask layer;
+    };
+    std::vector<savedNoise> savedNoises;
+
+    void note(const std::string& line) {
+        if (journal) journal->push_back(timeStamp() + line);
+    }
+
+    void wakeUp() {
+        awake = true;
+        for (aiCharacterParts* c : {&listener, &thrower, &guard}) {
+            c->body->setActive(true);
+            c->core->setEnabled(true);
+        }
+        if (turret) turret->setActive(true);
+        // The turret and the bandits tell friend from foe by faction: a player rebuilt from a
+        // save has none until an area gives him one.
+        if (SceneObject* player = SceneObject::findWithTag("Player");
+            player && !player->getComponent<characterFactionManager>()) {
+            auto& member = player->addComponent<characterFactionManager>();
+            member.factionName = "Player";
+            member.factionIndex = 0;
+            if (auto* registry = player->getComponent<playerComponentsManager>())
+                registry->mainCharacterFactionManager = &member;
+        }
+        // The player's shots are heard in this window: his guns make their noise.
+        if (SceneObject* player = SceneObject::findWithTag("Player"))
+            if (auto* weapons = player->getComponent<playerWeaponsManager>())
+                for (const char* name : {"Pistol", "Rifle"})
+                    if (playerWeaponSystem* gun = weapons->getWeaponSystemByName(name)) {
+                        weaponInfo& w = gun->weaponSettings;
+                        savedNoises.push_back({gun, w.useNoise, w.useNoiseDetection, w.noiseRadius,
+                                               w.noiseDetectionLayer});
+                        w.useNoise = w.useNoiseDetection = true;
+                        w.noiseRadius = 16;
+                        w.noiseDetectionLayer = ~0;
+                    }
+        note("watch post: the bandits take their posts, Guard Oren stands by, the turret wakes");
+    }
+
+    void sleep() {
+        if (asleep) return;
+        asleep = true;
+        for (aiCharacterParts* c : {&listener, &thrower, &guard}) c->core->setEnabled(false);
+        if (turret) turret->setActive(false);
+        for (const savedNoise& s : savedNoises) {
+            weaponInfo& w = s.gun->weaponSettings;
+            w.useNoise = s.useNoise;
+            w.useNoiseDetection = s.useNoiseDetection;
+            w.noiseRadius = s.noiseRadius;
+            w.noiseDetectionLayer = s.layer;
+        }
+        for (aiCharacterParts* c : {&listener, &thrower, &guard}) {
+            const Vector3 at = c->body->transform().position();
+            note("watch post: " + c->body->name() + " ends at (" + format("%.1f", at.x) + ", " +
+                 format("%.1f", at.z) + ")");
+        }
+        if (turretGun)
+            note("watch post: the turret fired " + std::to_string(turretGun->shotsFired) +
+                 " shots");
+        note("watch post: the area sleeps");
+    }
+
+    void watchListener() {
+        findObjectivesSystem& core = *listener.core;
+        const Vector3 at = listener.body->transform().position();
+        switch (listenerStage) {
+            case 0:
+                if (!core.isCheckingNoise()) return;
+                note("watch post: the bandit behind the wall hears the shot and comes to look");
+                ++listenerStage;
+                break;
+            case 1:
+                if (flatDistance(at, kShotSpot) > 1.5f) return;
+                note("watch post: the bandit reaches the spot of the shot and looks about");
+                ++listenerStage;
+                break;
+            case 2:
+                if (core.isCheckingNoise()) return;
+                note(core.returningToPositionActive || flatDistance(at, kListenerPost) > 1
+                         ? "watch post: the bandit found nobody and goes back to his post"
+                         : "watch post: the bandit found nobody");
+                ++listenerStage;
+                break;
+            case 3:
+                if (flatDistance(at, kListenerPost) > 1) return;
+                note("watch post: the bandit is back at his post");
+                ++listenerStage;
+                break;
+            default:
+                break;
+        }
+    }
+
+    void watchThrower() {
+        findObjectivesSystem& core = *thrower.core;
+        switch (throwerStage) {
+            case 0:
+                if (!core.isRunningAwayFromPosition()) return;
+                note("watch post: the second bandit hears the grenade land and runs from it");
+                ++throwerStage;
+                break;
+            case 1:
+                if (core.isRunningAwayFromPosition()) return;
+                note("watch post: the second bandit stops running, " +
+                     format("%.1f m from the grenade",
+                            flatDistance(thrower.body->transform().position(), kGrenadeTarget)));
+                ++throwerStage;
+                break;
+            default:
+                break;
+        }
+    }
+
+    void updateGrenade() {
+        SceneObject* g = grenade.get();
+        if (!g || exploded) return;
+        const float now = engine::Time::time();
+        if (landedAt < 0) {
+            // It lands when it is down by the ground, or after its flight at the latest.
+            if (g->transform().position().y > 0.2f && now < thrownAt + 1.5f) return;
+            landedAt = now;
+            applyDamage::sendNoiseSignal(5, g->transform().position(), ~0, 1, false, false,
+                                         kGrenadeNoise);
+            const Vector3 down = g->transform().position();
+            note("watch post: the grenade lands at (" + format("%.1f", down.x) + ", " +
+                 format("%.1f", down.z) + ")");
+            return;
+        }
+        if (now < landedAt + 2.5f) return;
+        exploded = true;
+        note("watch post: the grenade goes off");
+        destroy(g);
+    }
+};
+
+WatchPostArea* findArea() {
+    SceneObject* area = SceneObject::find(kAreaName);
+    return area ? area->getComponent<WatchPostArea>() : nullptr;
+}
+
+// The player's side of the area: the "Watch Post" keys and the presses of the script, made as the
+// pilot reaches each spot; each press is released on the next frame.
+class WatchPostDriver : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+
+    const engine::MessageTable* messageTable() const override {
+        static const engine::MessageTable table =
+            engine::MessageTable(Behaviour::messageTable())
+                .add("inputFollow", &WatchPostDriver::inputFollow)
+                .add("inputWait", &WatchPostDriver::inputWait)
+                .add("inputGrenade", &WatchPostDriver::inputGrenade)
+                .add("inputDraw", &WatchPostDriver::inputDraw);
+        return &table;
+    }
+
+    void inputFollow() {
+        if (inWindow())
+            if (WatchPostArea* area = findArea()) area->orderFollow();
+    }
+    void inputWait() {
+        if (inWindow())
+            if (WatchPostArea* area = findArea()) area->orderWait();
+    }
+    // The weapons manager's draw-or-holster input, on this area's own key.
+    void inputDraw() {
+        if (!inWindow()) return;
+        if (auto* weapons = sceneObject().getComponent<playerWeaponsManager>())
+            weapons->inputDrawWeapon();
+    }
+    void inputGrenade() {
+        if (inWindow())
+            if (WatchPostArea* area = findArea()) area->throwGrenade();
+    }
+
+    void update() override {
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input) return;
+        engine::ScriptedInput& scripted = input->scripted();
+        if (held) {
+            heldIsMouse ? scripted.releaseMouseButton(heldButton) : scripted.releaseKey(heldKey);
+            held = false;
+            return;
+        }
+        if (!inWindow() || phase == Phase::done) return;
+        const float now = levelTime();
+        if (now < waitUntil) return;
+        const Vector3 at = transform().position();
+        auto* weapons = sceneObject().getComponent<playerWeaponsManager>();
+        switch (phase) {
+            case Phase::toOrderSpot:
+                if (flatDistance(at, kOrderSpot) > 0.8f) return;
+                press(KeyCode::Alpha7, "watch post: press 7, follow me");
+                next(Phase::toWaitSpot, 0.2f);
+                break;
+            case Phase::toWaitSpot:
+                if (flatDistance(at, kWaitSpot) > 0.8f) return;
+                press(KeyCode::Alpha8, "watch post: press 8, wait here");
+                next(Phase::toShotSpot, 0.2f);
+                break;
+            case Phase::toShotSpot:
+                if (flatDistance(at, kShotSpot) > 0.8f || !weapons) return;
+                drawSince = now;
+                // A weapon still out from before is fired as it is.
+                if (weapons->isPlayerCarringWeapon()) {
+                    next(Phase::drawing, 0);
+                    break;
+                }
+                press(KeyCode::Alpha6,
+                      "watch post: press 6, draw the " + weapons->currentWeaponName);
+                next(Phase::drawing, 0.3f);
+                break;
+            case Phase::drawing:
+                if (!weapons || !weapons->isPlayerCarringWeapon()) {
+                    if (now > drawSince + 3) {
+                        note("watch post: the weapon did not come out");
+                        next(Phase::toHideSpot, 0);
+                    }
+                    return;
+                }
+                click(1, "watch post: right mouse button, aim");
+                next(Phase::aiming, 0.6f);
+                break;
+            case Phase::aiming:
+                click(0, "watch post: left mouse button, fire a shot north of the wall");
+                next(Phase::holstering, 0.5f);
+                break;
+            case Phase::holstering:
+                press(KeyCode::Alpha6, "watch post: press 6, holster");
+                next(Phase::toHideSpot, 0.3f);
+                break;
+            case Phase::toHideSpot:
+                if (flatDistance(at, kHideSpot) > 0.8f) return;
+                next(Phase::throwing, 0.2f);
+                break;
+            case Phase::throwing:
+                press(KeyCode::Alpha9, "watch post: press 9, throw a grenade");
+                next(Phase::done, 0.2f);
+                break;
+            case Phase::done:
+                break;
+        }
+    }
+
+  private:
+    enum class Phase {
+        toOrderSpot,
+        toWaitSpot,
+        toShotSpot,
+        drawing,
+        aiming,
+        holstering,
+        toHideSpot,
+        throwing,
+        done
+    };
+    Phase phase = Phase::toOrderSpot;
+    float waitUntil = 0;
+    float drawSince = 0;
+    bool held = false, heldIsMouse = false;
+    int heldButton = 0;
+    KeyCode heldKey = KeyCode::None;
+
+    static bool inWindow() {
+        const float now = levelTime();
+        return now >= kWatchPostStart && now < kWatchPostEnd;
+    }
+    void note(const std::string& line) {
+        if (journal && !line.empty()) journal->push_back(timeStamp() + line);
+    }
+    void next(Phase p, float delay) {
+        phase = p;
+        waitUntil = levelTime() + delay;
+    }
+    void press(KeyCode key, const std::string& line) {
+        note(line);
+        engine::InputSystem::current()->scripted().pressKey(key);
+        held = true;
+        heldIsMouse = false;
+        heldKey = key;
+    }
+    void click(int button, const std::string& line) {
+        note(line);
+        engine::InputSystem::current()->scripted().pressMouseButton(button);
+        held = true;
+        heldIsMouse = true;
+        heldButton = button;
+    }
+};
+
+void bindWatchPostKeys(SceneObject& player, WatchPostDriver& driver) {
+    auto* router = player.getComponent<playerInputManager>();
+    if (!router) return;
+    router->input = &levelActionTable();
+    inputManager::multiAxes group;
+    group.axesName = "Watch Post";
+    const auto action = [](const char* name, KeyCode key) {
+        inputManager::Axes a;
+        a.Name = name;
+        a.key = key;
+        return a;
+    };
+    group.axes = {action("Follow", KeyCode::Alpha7), action("Wait", KeyCode::Alpha8),
+                  action("Grenade", KeyCode::Alpha9), action("Draw", KeyCode::Alpha6)};
+    const int groupIndex = addLevelActionGroup(group);
+    playerInputManager::multiAxes entries;
+    entries.axesName = "Watch Post";
+    entries.multiAxesStringIndex = groupIndex;
+    const auto entry = [](const char* name, int index) {
+        playerInputManager::Axes e;
+        e.Name = e.actionName = name;
+        e.axesStringIndex = index;
+        e.buttonPressType = inputManager::buttonType::getKeyDown;
+        return e;
+    };
+    entries.axes = {entry("Follow", 0), entry("Wait", 1), entry("Grenade", 2), entry("Draw", 3)};
+    entries.axesCount = 4;
+    router->multiAxesList.push_back(entries);
+    router->bindInputHandler("Watch Post", "Follow", driver, "inputFollow");
+    router->bindInputHandler("Watch Post", "Wait", driver, "inputWait");
+    router->bindInputHandler("Watch Post", "Grenade", driver, "inputGrenade");
+    router->bindInputHandler("Watch Post", "Draw", driver, "inputDraw");
+}
+
+// A character of the area, asleep (inactive, its senses off) until the window opens.
+aiCharacterParts sleeper(const char* name, const std::string& faction, int factionIndex, Vector3 at,
+                         float facing, float sight) {
+    aiCharacterParts c = buildAICharacter(name, faction, factionIndex, at, facing);
+    c.core->fovRadius = sight;
+    c.core->setEnabled(false);
+    c.body->setActive(false);
+    return c;
+}
+
+// The bandits' turret: a trigger sphere of 9 m on a kinematic body, a yawing base, a pitching
+// head with the eye in front of it, and one gun firing every 0.5 s. Each shot is a straight
+// line from the eye that grazes what it meets (half a point of damage).
+void buildTurret(WatchPostArea& area) {
+    SceneObject& root = SceneObject::create("Watch Post Turret");
+    root.transform().setPosition(kTurretAt);
+    root.transform().setRotation(engine::Quaternion::euler(0, 270, 0));
+    auto& trigger = root.addComponent<engine::SphereCollider>(9.0f);
+    trigger.setIsTrigger(true);
+    root.addComponent<engine::Rigidbody>().setIsKinematic(true);
+    auto& faction = root.addComponent<characterFactionManager>();
+    faction.factionName = "Bandits";
+    faction.factionIndex = 1;
+    SceneObject& stand =
+        box("Watch Post Turret Stand", kTurretAt + Vector3(0, 0.5f, 0), Vector3(0.6f, 1, 0.6f));
+    stand.transform().setParent(&root.transform());
+    SceneObject& base = SceneObject::create("Turret Base", &root.transform());
+    base.transform().setLocalPosition(Vector3(0, 1.1f, 0));
+    giveBoxLook(base, Vector3(0.5f, 0.2f, 0.5f));
+    SceneObject& head = SceneObject::create("Turret Head", &base.transform());
+    head.transform().setLocalPosition(Vector3(0, 0.3f, 0));
+    giveBoxLook(head, Vector3(0.3f, 0.3f, 0.7f));
+    colour(head, engine::Color(0.55f, 0.15f, 0.12f, 1), "Turret Head");
+    SceneObject& eye = SceneObject::create("Turret Eye", &head.transform());
+    eye.transform().setLocalPosition(Vector3(0, 0, 0.5f));
+
+    auto& eyes = root.addComponent<manageAITarget>();
+    eyes.fovTrigger = &trigger;
+    eyes.factionManager = &faction;
+    eyes.rayCastPosition = &eye.transform();
+    auto& gun = root.addComponent<AITurret>();
+    gun.targetManager = &eyes;
+    gun.rotatingBase = &base;
+    gun.head = &head;
+    gun.rayCastPosition = &eye;
+    gun.rotationSpeed = 8;
+    // It looks all round: the sweep would otherwise keep the player out of its cone for long.
+    eyes.visionRange = 360;
+    gun.defaultWeaponActiveName = "Turret Gun";
+    AITurret::turretWeaponInfo w;
+    w.Name = "Turret Gun";
+    w.fireRate = 0.5f;
+    w.useSimpleWeaponSystem = true;
+    gun.turretWeaponInfoList.push_back(std::move(w));
+    engine::Transform* eyeTransform = &eye.transform();
+    SceneObject* owner = &root;
+    gun.turretWeaponInfoList.back().simpleWeaponShoot.addListener(
+        [eyeTransform, owner](bool pressed) {
+            if (!pressed) return;
+            engine::RaycastHit hit;
+            if (!engine::Physics::raycast(eyeTransform->position(), eyeTransform->forward(), hit,
+                                          30, ~(1 << kTriggerVolumeLayer),
+                                          engine::QueryTriggerInteraction::Ignore))
+                return;
+            if (engine::Collider* c = hit.collider.get())
+                applyDamage::checkHealth(owner, &c->sceneObject(), 0.5f, eyeTransform->forward(),
+                                         hit.point, owner, false, true, false, false, true, false,
+                                         -1, -1);
+        });
+    area.turret = &root;
+    area.turretGun = &gun;
+    area.turretEyes = &eyes;
+    root.setActive(false);
+}
+
+}  // namespace
+
+void buildWatchPostArea(std::vector<std::string>& journal) {
+    auto& area = SceneObject::create(kAreaName).addComponent<WatchPostArea>();
+    area.journal = &journal;
+    SceneObject& wall = box("Watch Post Wall", kWallCentre, kWallSize);
+    colour(wall, engine::Color(0.5f, 0.45f, 0.4f, 1), "Watch Post Wall");
+
+    // The bandit behind the wall: short sight, a keen ear; he goes back to his post after a look.
+    area.listener = sleeper("Post Bandit", "Bandits", 1, kListenerPost, 180, 4);
+    area.post = &SceneObject::create("Post Bandit Post").transform();
+    area.post->setPosition(kListenerPost);
+    area.listener.core->returnToPositionWhenNoiseChecked = true;
+    area.listener.core->positionToReturnAfterNoiseChecked = area.post;
+    area.listener.core->timeToCheckNoise = 3;
+    // The spot lies 0.3 m above the ground: he is there once within a step of it.
+    area.listener.nav->minDistanceToObjects = 0.8f;
+
+    // The second bandit runs from a grenade's noise.
+    area.thrower = sleeper("Lookout Bandit", "Bandits", 1, kThrower, 180, 1);
+    area.reactions.noiseReactionInfoList = {
+        {"Grenade", kGrenadeNoise, true, false, true, false, "", false, 0}};
+    area.thrower.core->useNoiseReactionInfo = true;
+    // Only the grenade: noises without an id (shots) are let be.
+    area.thrower.core->checkRegularNoiseStateIfReactionInfoNotFound = false;
+    area.thrower.core->setMainNoiseReactionData(&area.reactions);
+
+    // Guard Oren, a companion of the player's that takes orders; he does not look for fights.
+    area.guard = sleeper("Guard Oren", "Player", 0, kGuardStart, 270, 0.3f);
+    area.guard.nav->minDistanceToFriend = 2.5f;
+    area.guard.core->canHearNoises = false;
+    auto& orders = area.guard.body->addComponent<characterToReceiveOrders>();
+    if (auto* registry = area.guard.body->getComponent<playerComponentsManager>())
+        registry->mainCharacterToReceiveOrders = &orders;
+    findObjectivesSystem* core = area.guard.core;
+    characterToReceiveOrders::characterOrderInfo follow;
+    follow.Name = "Follow";
+    follow.useEventToSendTarget = true;
+    follow.eventToSendTarget.addListener([core](engine::Transform* target) {
+        if (target) core->addPlayerAsPartner(&target->sceneObject());
+    });
+    characterToReceiveOrders::characterOrderInfo wait;
+    wait.Name = "Wait";
+    wait.useEventOnOrderReceived = true;
+    wait.eventOnOrderReceived.addListener([core] { core->removeCurrentPartner(); });
+    orders.characterOrderInfoList.push_back(std::move(follow));
+    orders.characterOrderInfoList.push_back(std::move(wait));
+    area.guard.body->addComponent<customOrderBehaviorToFollow>();
+    area.guard.body->addComponent<customOrderBehaviorToWait>();
+
+    buildTurret(area);
+    journal.push_back(
+        "watch post area built: a wall at (-13, 0, -30) with a bandit behind it, a lookout bandit "
+        "at (-6, 0, -38), Guard Oren at (-4, 0, -19.5), a turret at (0, 0, -30)");
+}
+
+void addWatchPostAreaDriver(SceneObject& player, std::vector<std::string>& journal) {
+    auto& driver = player.addComponent<WatchPostDriver>();
+    driver.journal = &journal;
+    bindWatchPostKeys(player, driver);
+}
+
+std::vector<DemoPilot::Step> watchPostAreaSteps() {
+    using S = DemoPilot;
+    const float t = kWatchPostStart;
+    return {
+        S::walkToStep(t, "run west along the strip towards the watch post", Vector3(-10, 0, -2.5f),
+                      true, 0.8f),
+        S::walkToStep(t + 0.1f, "run south past the actions area", Vector3(-10, 0, -18), true,
+                      0.8f),
+        S::walkToStep(t + 0.2f, "walk to Guard Oren", kOrderSpot, false, 0.4f),
+        S::walkToStep(t + 0.3f, "walk on with the guard", kWaitSpot, false, 0.4f),
+        S::walkToStep(t + 0.4f, "run to the wall", kShotSpot, true, 0.4f),
+        S::walkToStep(t + 20, "run to the turret's side", kHideSpot, true, 0.4f),
+        S::walkToStep(t + 28, "run back west of the guard", Vector3(-10, 0, -23), true, 0.8f),
+        S::walkToStep(t + 28.1f, "run north to the strip", Vector3(-10, 0, -2.5f), true, 0.8f),
+        S::walkToStep(t + 28.2f, "run east onto the strip", Vector3(0, 0, -2.5f), true, 0.5f),
+        DemoPilot::Step{kWatchPostEnd - 1, "stop on the strip", 0, 0, false, false},
+    };
+}
+
+}  // namespace content
