@@ -229,6 +229,9 @@ class IKDrivingSystem : public mainRiderSystem {
     void stopCameraTranslationByPlayerCamera(playerCamera* camera);
     void setPlayerCameraDirectionWithVehicleCameraDirection(passengerComponents& record);
     void pauseOrPlayVehicleCamera(bool state);
+    // Puts a seated character's view back into the vehicle: the vehicle camera drives again
+    // (its rotation reset) and the main camera moves onto its current camera transform.
+    void setPlayerCameraParentAndPosition(Transform* mainCamera, playerCamera* camera);
     // The camera steps of a get-on or get-off (called by setPassengerOnVehicleState).
     void handOverCamera(SceneObject* passenger, passengerComponents& record, bool gettingOn,
                         bool isPlayer, bool driverSeat);

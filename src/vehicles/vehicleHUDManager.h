@@ -15,6 +15,7 @@
 class IKDrivingSystem;
 class vehicleController;
 class vehicleGravityControl;
+class playerCamera;
 namespace engine {
 class Text;
 class Task;
@@ -239,6 +240,8 @@ class vehicleHUDManager : public healthManagement {
     void activateHorn();
     bool checkIfDetectSurfaceBelongToVehicle(Collider* surfaceFound) const;
     void setReducedVehicleSpeed(float newValue);
+    // Hands a seated player's main camera back to the vehicle camera.
+    void setPlayerCameraParentAndPosition(Transform* mainCamera, playerCamera* camera);
     void disableUnlockedCursor() {
         if (canUnlockCursor) cursorUnlocked = false;
     }

@@ -119,3 +119,9 @@ float vehicleHUDManager::getVerticalAxis() const {
     const vehicleController* c = mainVehicleController.get();
     return c ? c->verticalAxis : 0;
 }
+
+void vehicleHUDManager::setPlayerCameraParentAndPosition(Transform* mainCamera,
+                                                         playerCamera* camera) {
+    if (IKDrivingSystem* rider = IKDrivingManager.get())
+        rider->setPlayerCameraParentAndPosition(mainCamera, camera);
+}
