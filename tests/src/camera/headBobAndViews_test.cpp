@@ -248,3 +248,24 @@ TEST_F(HeadBobAndViews, aShakeSenderReachesTheCharactersNearItScaledByDistance) 
 }
 
 }  // namespace
+
+namespace {
+
+// A top-down view keeps the pivot level; an aimed target lets it pitch.
+TEST_F(HeadBobAndViews, aTopDownViewHoldsThePivotLevelUnlessATargetIsAimedAt) {
+    addRig([](playerCamera& c) {
+        c.useSmoothCameraRotation = c.useSmoothCameraRotationThirdPerson = true;
+    });
+    stepPhysics(5);
+    camera->useTopDownView = true;
+    camera->lookAngle.y = 20;
+    stepPhysics(20);
+    EXPECT_EQ(camera->lookAngle.y, 0);
+    EXPECT_LT(std::abs(pivot->localRotation().x), 1e-3f);
+    camera->lookingAtTarget = true;
+    camera->lookAngle.y = 20;
+    stepPhysics(20);
+    EXPECT_GT(pivot->localEulerAngles().x, 5);
+}
+
+}  // namespace
