@@ -78,6 +78,30 @@ class vehicleHUDManager : public healthManagement {
     std::string energyStatName = "Energy";
     std::string fuelStatName = "Fuel";
 
+    // ---- collisions ----
+    bool damageObjectsOnCollision = true;
+    float damageMultiplierOnCollision = 1;
+    float minVehicleVelocityToDamage = 20;
+    float minCollisionVelocityToDamage = 20;
+    bool ignoreShieldOnCollision = true;
+    int damageTypeID = -1;
+    bool damageCanBeBlocked = false;
+    bool useRemoteEventOnObjectsFound = false;
+    std::vector<std::string> remoteEventNameList;
+    float collisionDamageMultiplier = 0;
+    bool receiveDamageFromCollision = false;
+    float minVelocityToDamageCollision = 0;
+    bool useCurrentVelocityAsDamage = false;
+    float defaultDamageCollision = 0;
+    bool checkMinVerticalDistanceToGetDamageFromCollision = false;
+    Ref<Transform> minVerticalDistanceTransformToGetDamageFromCollision;
+    bool useColliderListToIgnoreDamageFromCollision = false;
+    std::vector<Ref<Collider>> colliderListToIgnoreDamageFromCollision;
+    bool showDebugLogCollisions = false;
+    // The first contact point of the last collision; objects whose collisions are ignored.
+    Vector3 currentContact;
+    std::vector<Ref<SceneObject>> objectsToIgnoreCollisions;
+    bool objectsToIgnoreOnCollisionsActive = false;
     // ---- references ----
     Ref<IKDrivingSystem> IKDrivingManager;
     Ref<Rigidbody> mainRigidbody;
@@ -235,6 +259,10 @@ class vehicleHUDManager : public healthManagement {
     void onTriggerExit(Collider& other) override;
     Vector3 currentVehicleVelocity() const;
 
+    // ---- collisions (vehicleHUDManagerCollisions.cpp) ----
+    void onCollisionEnter(const engine::Collision& collision) override;
+    void addObjectToIgnoreCollision(SceneObject* object);
+    void removeObjectToIgnoreCollision(SceneObject* object);
     // ---- facade (vehicleHUDManagerFacade.cpp) ----
     void getSpeed(float speed, float maxSpeed);
     void activateHorn();
@@ -245,7 +273,6 @@ class vehicleHUDManager : public healthManagement {
     void disableUnlockedCursor() {
         if (canUnlockCursor) cursorUnlocked = false;
     }
-    void onCollisionEnter(const engine::Collision& collision) override;
     void setNewVehicleGravityForce(float newValue);
     void setOriginalGravityForce();
     void setColliderList();

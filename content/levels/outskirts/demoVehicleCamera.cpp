@@ -25,6 +25,8 @@
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/carController.h"
 #include "src/vehicles/vehicleCameraController.h"
+#include "src/vehicles/vehicleCameraShake.h"
+#include "src/vehicles/vehicleHUDManager.h"
 
 namespace content {
 namespace {
@@ -59,6 +61,7 @@ class VehicleCameraArea : public engine::Behaviour {
     engine::Ref<SceneObject> player, car, rigObject, wall;
     engine::Ref<IKDrivingSystem> rider;
     engine::Ref<carController> controller;
+    engine::Ref<vehicleHUDManager> hub;
     engine::Ref<vehicleCameraController> rig;
 
     void update() override {
@@ -167,6 +170,10 @@ class VehicleCameraArea : public engine::Behaviour {
                 if (shake > 0.5f) {
                     note(format("the crash into the wall jolts the driver's seat: shake %.1f",
                                 shake));
+                    note(format("the crash damages the car: health %.0f", hub->healthAmount) +
+                         (rig->shakingManager && !rig->shakingManager->currentBobStateName.empty()
+                              ? ", the damage shakes the camera"
+                              : ""));
                     enter(Phase::reverse);
                 }
                 if (t > 6) enter(Phase::reverse);
@@ -309,6 +316,10 @@ void bindCameraKeys(inputActionManager& router, vehicleCameraController& rig) {
 void buildVehicleCameraArea(std::vector<std::string>& journal) {
     CarParts parts = buildCar(kCarAt, engine::Quaternion::euler(0, 90, 0), nullptr);
     parts.root->setName("Camera Car");
+    // Crashes damage this car by their impact speed (and shake its camera).
+    parts.hub->receiveDamageFromCollision = true;
+    parts.hub->useCurrentVelocityAsDamage = true;
+    parts.hub->minVelocityToDamageCollision = 3;
     SceneObject* rigObject = &parts.camera->sceneObject();
     rigObject->setName("Camera Car Camera");
     bindCameraKeys(*parts.router, *parts.camera);
@@ -327,6 +338,7 @@ void buildVehicleCameraArea(std::vector<std::string>& journal) {
     driver.wall = &wall;
     driver.rider = parts.rider;
     driver.controller = parts.car;
+    driver.hub = parts.hub;
     driver.rig = parts.camera;
     // The player is created after the areas: found on the first frame.
     struct Finder : engine::Behaviour {

@@ -1,0 +1,70 @@
+// A car driven into a wall: its damage by the impact speed, none below the threshold or from an
+// object on the ignore list, and the driver's camera shaken by the damage.
+#include "engine/physics/boxCollider.h"
+#include "src/vehicles/vehicleCameraController.h"
+#include "src/vehicles/vehicleCameraShake.h"
+#include "tests/src/vehicles/vehicleScene.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+
+class VehicleCollisionsTest : public VehicleScene {
+  protected:
+    SceneObject* wall = nullptr;
+    void SetUp() override {
+        buildCar();
+        wall = &object("Wall");
+        wall->transform().setPosition(Vector3(0, 1, 12));
+        wall->addComponent<engine::BoxCollider>(Vector3(10, 3, 1));
+        vehicleHUDManager& hub = *parts.hub;
+        hub.receiveDamageFromCollision = true;
+        hub.useCurrentVelocityAsDamage = true;
+        hub.minVelocityToDamageCollision = 3;
+    }
+    // Drives at the wall until the body hits it or `seconds` pass.
+    void driveIntoWall(float seconds) {
+        driveByRequests(Vector2(0, 1));
+        for (int i = 0; i < seconds / physicsFrame && parts.hub->healthAmount == 100; ++i) steps(1);
+    }
+};
+
+TEST_F(VehicleCollisionsTest, TheImpactSpeedIsTheDamageAboveItsThreshold) {
+    float speedBefore = 0;
+    driveByRequests(Vector2(0, 1));
+    for (int i = 0; i < 300 && parts.hub->healthAmount == 100; ++i) {
+        speedBefore = parts.car->mainRigidbody->velocity().magnitude();
+        steps(1);
+    }
+    const float damage = 100 - parts.hub->healthAmount;
+    EXPECT_GT(damage, 3);
+    EXPECT_NEAR(damage, speedBefore, speedBefore * 0.5f);
+}
+
+TEST_F(VehicleCollisionsTest, ASlowBumpOrAnIgnoredObjectDoesNoDamage) {
+    parts.hub->minVelocityToDamageCollision = 50;
+    driveIntoWall(6);
+    EXPECT_EQ(parts.hub->healthAmount, 100);
+    parts.hub->minVelocityToDamageCollision = 3;
+    parts.hub->addObjectToIgnoreCollision(wall);
+    parts.hub->addObjectToIgnoreCollision(wall);  // once
+    EXPECT_EQ(parts.hub->objectsToIgnoreCollisions.size(), 1u);
+    driveByRequests(Vector2(0, -1));
+    steps(100);
+    driveIntoWall(6);
+    EXPECT_EQ(parts.hub->healthAmount, 100);
+    parts.hub->removeObjectToIgnoreCollision(wall);
+    EXPECT_FALSE(parts.hub->objectsToIgnoreOnCollisionsActive);
+}
+
+TEST_F(VehicleCollisionsTest, ADrivenCarsDamageShakesItsCamera) {
+    SceneObject& hero = character("Hero", Vector3(-2.5f, 0.9f, 0));
+    use(hero);
+    ASSERT_TRUE(parts.hub->isBeingDriven);
+    parts.hub->damageVehicle(10);
+    EXPECT_EQ(parts.camera->shakingManager->currentBobStateName, "External Force");
+}
+
+}  // namespace
