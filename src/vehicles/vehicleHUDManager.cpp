@@ -7,6 +7,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/physics/rigidbody.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/vehicleCameraController.h"
 #include "src/vehicles/vehicleController.h"
@@ -204,7 +205,7 @@ void vehicleHUDManager::setDamage(float amount, Vector3 fromDirection, Vector3 d
     if (healthAmount <= 0) {
         healthAmount = 0;
         destroyed = true;
-        if (IKDrivingSystem* rider = IKDrivingManager.get()) rider->disableVehicle();
+        destroyVehicle(damagePos);
     }
     if (searchClosestWeakSpot && useWeakSpots && lastWeakSpotIndex >= 0) {
         damageReceiverInfo& spot = advancedSettings.damageReceiverList[lastWeakSpotIndex];
@@ -222,6 +223,34 @@ void vehicleHUDManager::damageVehicle(float damageAmount) {
 
 void vehicleHUDManager::destroyVehicle() {
     damageVehicle(healthAmount);
+}
+
+void vehicleHUDManager::destroyVehicle(Vector3 damagePosition) {
+    callEventOnDestroyed();
+    if (explodeVehicleWhenDestroyedEnabled) {
+        if (Transform* aim = placeToShoot.get()) aim->sceneObject().setActive(false);
+        if (Rigidbody* body = mainRigidbody.get()) {
+            body->setVelocity(Vector3::zero());
+            body->setIsKinematic(true);
+        }
+    }
+    if (IKDrivingSystem* rider = IKDrivingManager.get()) rider->disableVehicle();
+}
+
+void vehicleHUDManager::callEventOnDestroyed() {
+    if (useEventsOnStateChanged && eventOnDestroyed.hasBoundCallbacks()) eventOnDestroyed.invoke();
+}
+
+void vehicleHUDManager::fixDestroyedVehicle() {
+    if (!destroyed) return;
+    destroyed = false;
+    getHealth(maxHealthAmount);
+    getFuel(maxFuelAmount);
+    getEnergy(maxBoostAmount);
+    if (vehicleController* controller = mainVehicleController.get())
+        controller->fixDestroyedVehicle();
+    if (IKDrivingSystem* rider = IKDrivingManager.get()) rider->fixDestroyedVehicle();
+    eventOnFixDestroyedVehicle.invoke();
 }
 
 int vehicleHUDManager::getClosesWeakSpotIndex(Vector3 collisionPosition) {

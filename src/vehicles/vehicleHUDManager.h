@@ -78,6 +78,10 @@ class vehicleHUDManager : public healthManagement {
     std::string energyStatName = "Energy";
     std::string fuelStatName = "Fuel";
 
+    // ---- destruction and repair ----
+    bool explodeVehicleWhenDestroyedEnabled = true;
+    Event<> eventOnDestroyed;
+    Event<> eventOnFixDestroyedVehicle;
     // ---- collisions ----
     bool damageObjectsOnCollision = true;
     float damageMultiplierOnCollision = 1;
@@ -185,6 +189,13 @@ class vehicleHUDManager : public healthManagement {
                    bool damageCanBeBlocked);
     void damageVehicle(float damageAmount);
     void destroyVehicle();
+    // The destruction sequence, entered with no health left: the destroyed event, the wreck
+    // stopped where it is with its aim point gone, the occupants dealt with.
+    void destroyVehicle(Vector3 damagePosition);
+    void callEventOnDestroyed();
+    // Repair of a destroyed vehicle: health, fuel and energy full, the controller and the seats
+    // working again. What the wreck lost (its aim point, the moving body) is not given back.
+    void fixDestroyedVehicle();
     int getClosesWeakSpotIndex(Vector3 collisionPosition);
     bool vehicleIsDestroyed() const { return destroyed; }
     bool isDead() override { return destroyed; }

@@ -67,4 +67,24 @@ TEST_F(VehicleCollisionsTest, ADrivenCarsDamageShakesItsCamera) {
     EXPECT_EQ(parts.camera->shakingManager->currentBobStateName, "External Force");
 }
 
+TEST_F(VehicleCollisionsTest, ARepairMakesAWreckWholeAgainAndLeavesAnIntactCarAlone) {
+    int repaired = 0;
+    parts.hub->eventOnFixDestroyedVehicle.addListener([&] { ++repaired; });
+    parts.hub->fixDestroyedVehicle();
+    EXPECT_EQ(repaired, 0) << "intact: nothing to repair";
+    parts.hub->vehicleUseFuel = true;
+    parts.hub->fuelAmount = 20;
+    parts.hub->damageVehicle(100);
+    ASSERT_TRUE(parts.hub->vehicleIsDestroyed());
+    EXPECT_TRUE(parts.car->mainRigidbody->isKinematic()) << "the wreck stays where it is";
+    EXPECT_TRUE(parts.car->vehicleDestroyed);
+    parts.hub->fixDestroyedVehicle();
+    EXPECT_EQ(repaired, 1);
+    EXPECT_FALSE(parts.hub->vehicleIsDestroyed());
+    EXPECT_EQ(parts.hub->healthAmount, 100);
+    EXPECT_EQ(parts.hub->fuelAmount, parts.hub->maxFuelAmount);
+    EXPECT_FALSE(parts.car->vehicleDestroyed);
+    EXPECT_FALSE(parts.rider->vehicleDestroyed);
+}
+
 }  // namespace
