@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
+#include "src/items/useInventoryObject.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/vehicleCameraController.h"
 #include "src/vehicles/vehicleController.h"
@@ -23,6 +24,8 @@ void vehicleHUDManager::start() {
     auxPowerAmount = maxBoostAmount;
     auxFuelAmount = maxFuelAmount;
     if (startWithGasTankEmpty) fuelAmount = 0;
+    // The tank's trigger is open only when the tank starts empty.
+    if (gasTankGameObject) setGasTankState(startWithGasTankEmpty);
     if (colliderParts.empty()) setColliderList();
     if (usedByAI && !isBeingDriven) activaAIVehicle();
 }
@@ -94,8 +97,30 @@ void vehicleHUDManager::removeEnergy(float amount) {
 
 void vehicleHUDManager::getFuel(float amount) {
     if (destroyed) return;
-    fuelAmount = std::min(fuelAmount + amount, maxFuelAmount);
+    fuelAmount += amount;
+    if (fuelAmount > maxFuelAmount) {
+        fuelAmount = maxFuelAmount;
+        setGasTankState(false);
+    }
     auxFuelAmount = fuelAmount;
+}
+
+void vehicleHUDManager::setGasTankState(bool state) {
+    if (useInventoryObject* tank = gasTankManager.get()) tank->enableOrDisableTrigger(state);
+}
+
+void vehicleHUDManager::refillFuelTank() {
+    if (useInventoryObject* tank = gasTankManager.get(); tank && tank->getCurrentAmountUsed() > 0)
+        getFuel(static_cast<float>(tank->getCurrentAmountUsed()));
+}
+
+void vehicleHUDManager::refillFuelTankByInventoryObject() {
+    useInventoryObject* tank = gasTankManager.get();
+    SceneObject* driver = getCurrentDriver();
+    if (!isBeingDriven || !tank || !driver) return;
+    tank->setUseInventoryType(useInventoryObject::useInventoryObjectType::automatic);
+    tank->setCharacterDirectly(driver);
+    tank->setOriginalUseInventoryType();
 }
 
 void vehicleHUDManager::removeFuel(float amount) {
@@ -136,6 +161,7 @@ bool vehicleHUDManager::useFuel() {
         fuelAmount -= Time::deltaTime() * fuelUseRate;
         auxFuelAmount = fuelAmount;
         fuelAmount = std::max(fuelAmount, 0.0f);
+        if (fuelAmount < maxFuelAmount) setGasTankState(true);
     }
     lastFuelTime = Time::time();
     return true;

@@ -16,6 +16,7 @@ class IKDrivingSystem;
 class vehicleController;
 class vehicleGravityControl;
 class playerCamera;
+class useInventoryObject;
 namespace engine {
 class Text;
 class Task;
@@ -55,6 +56,9 @@ class vehicleHUDManager : public healthManagement {
     float fuelAmount = 0;
     float maxFuelAmount = 100;
     bool startWithGasTankEmpty = false;
+    // The refuelling point (only its presence is tested) and its inventory use.
+    Ref<SceneObject> gasTankGameObject;
+    Ref<useInventoryObject> gasTankManager;
     bool destroyed = false;
     bool regenerateHealth = false, constantHealthRegenerate = false;
     float regenerateHealthSpeed = 0, regenerateHealthTime = 0, regenerateHealthAmount = 0;
@@ -182,6 +186,30 @@ class vehicleHUDManager : public healthManagement {
     void setRemainBoost(float value) { boostAmount = value; }
     void setRemainFuel(float value) { fuelAmount = value; }
     void setInvencibleState(bool state) { invincible = state; }
+    void setHealthAmount(float value) { healthAmount = value; }
+    void setVehicleUseFuelState(bool state) { vehicleUseFuel = state; }
+    void setPauseVehicleUseFuelState(bool state) { pauseVehicleUseFuel = state; }
+    void setInfiniteEnergyState(bool state) { infiniteBoost = state; }
+    void setInfiniteFuelState(bool state) { infiniteFuel = state; }
+    float getAuxHealthAmount() const { return auxHealthAmount; }
+    float getAuxEnergyAmount() const { return auxPowerAmount; }
+    float getAuxFuelAmount() const { return auxFuelAmount; }
+    void addAuxHealthAmount(float amount) { auxHealthAmount += amount; }
+    void addAuxEnergyAmount(float amount) { auxPowerAmount += amount; }
+    void addAuxFuelAmount(float amount) { auxFuelAmount += amount; }
+    float getHealthAmountToLimit() const { return maxHealthAmount - auxHealthAmount; }
+    float getEnergyAmountToLimit() const { return maxBoostAmount - auxPowerAmount; }
+    float getFuelAmountToLimit() const { return maxFuelAmount - auxFuelAmount; }
+    float getMaxEnergyAmount() const { return maxBoostAmount; }
+    float getMaxFuelAmount() const { return maxFuelAmount; }
+    bool checkIfMaxEnergy() const { return boostAmount >= maxBoostAmount; }
+    bool checkIfMaxFuel() const { return fuelAmount >= maxFuelAmount; }
+    // The gas tank's trigger opens (true) while the tank can take fuel.
+    void setGasTankState(bool state);
+    // The fuel the gas tank was given goes into the vehicle.
+    void refillFuelTank();
+    // While driven, the gas tank takes fuel from the driver's inventory.
+    void refillFuelTankByInventoryObject();
 
     // ---- damage (vehicleHUDManager.cpp) ----
     void setDamage(float amount, Vector3 fromDirection, Vector3 damagePos, SceneObject* bulletOwner,

@@ -1,6 +1,7 @@
 // A car driven into a wall: its damage by the impact speed, none below the threshold or from an
 // object on the ignore list, and the driver's camera shaken by the damage.
 #include "engine/physics/boxCollider.h"
+#include "src/items/useInventoryObject.h"
 #include "src/vehicles/vehicleCameraController.h"
 #include "src/vehicles/vehicleCameraShake.h"
 #include "tests/src/vehicles/vehicleScene.h"
@@ -85,6 +86,29 @@ TEST_F(VehicleCollisionsTest, ARepairMakesAWreckWholeAgainAndLeavesAnIntactCarAl
     EXPECT_EQ(parts.hub->fuelAmount, parts.hub->maxFuelAmount);
     EXPECT_FALSE(parts.car->vehicleDestroyed);
     EXPECT_FALSE(parts.rider->vehicleDestroyed);
+}
+
+// The gas tank's trigger closes when the tank is filled up and opens once fuel is used.
+TEST_F(VehicleCollisionsTest, AFullTankClosesTheGasTankAndDrivingOpensItAgain) {
+    SceneObject& tank = object("Gas Tank");
+    auto& trigger = tank.addComponent<engine::BoxCollider>(Vector3(1, 1, 1));
+    trigger.setIsTrigger(true);
+    auto& use = tank.addComponent<useInventoryObject>();
+    use.mainCollider = &trigger;
+    vehicleHUDManager& hub = *parts.hub;
+    hub.gasTankManager = &use;
+    hub.vehicleUseFuel = true;
+    hub.maxFuelAmount = 100;
+    hub.fuelAmount = 50;
+    hub.fuelUseRate = 10;
+    hub.getFuel(60);
+    EXPECT_EQ(hub.fuelAmount, 100);
+    EXPECT_FALSE(trigger.enabled());
+    EXPECT_TRUE(hub.checkIfMaxFuel());
+    EXPECT_EQ(hub.getFuelAmountToLimit(), 0);
+    EXPECT_TRUE(hub.useFuel());
+    EXPECT_LT(hub.fuelAmount, 100);
+    EXPECT_TRUE(trigger.enabled());
 }
 
 }  // namespace
