@@ -219,6 +219,16 @@ class IKDrivingSystem : public mainRiderSystem {
     void disableVehicle();
     void fixDestroyedVehicle() { vehicleDestroyed = false; }
     void forceAllPassengersToGetOffFromVehicle();
+    // Removes the vehicle with its camera: both go under this component's object, which is
+    // destroyed.
+    void destroyVehicle();
+    // A vehicle destroyed from outside puts its passengers off first when it is set to.
+    void checkStateOnDestroyVehicleExternally() {
+        if (forcePassengersToGetOffOnExternalDestroy) forceAllPassengersToGetOffFromVehicle();
+    }
+    bool isForcingPassengersToGetOffOnVehicleDestroyedActive() const {
+        return forcingPassengersToGetOffOnVehicleDestroyedActive;
+    }
 
     // ---- camera hand-over (IKDrivingSystemCamera.cpp) ----
     // Moves the player's main camera into the vehicle camera (getting on as the driver) or

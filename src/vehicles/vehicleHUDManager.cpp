@@ -303,8 +303,12 @@ int vehicleHUDManager::getClosesWeakSpotIndex(Vector3 collisionPosition) {
 }
 
 void vehicleHUDManager::destroyVehicleAtOnce() {
-    if (IKDrivingSystem* rider = IKDrivingManager.get())
+    // The passengers are put off first: seated, they would go with the vehicle.
+    if (IKDrivingSystem* rider = IKDrivingManager.get()) {
         rider->forceAllPassengersToGetOffFromVehicle();
+        rider->destroyVehicle();
+        return;
+    }
     engine::Object::destroy(&sceneObject());
 }
 

@@ -111,4 +111,17 @@ TEST_F(VehicleCollisionsTest, AFullTankClosesTheGasTankAndDrivingOpensItAgain) {
     EXPECT_TRUE(trigger.enabled());
 }
 
+// Removed at once, the car takes its camera with it and leaves its driver standing.
+TEST_F(VehicleCollisionsTest, ACarRemovedAtOnceTakesItsCameraAndPutsItsDriverOff) {
+    SceneObject& hero = character("Hero", Vector3(-2.5f, 0.9f, 0));
+    use(hero);
+    ASSERT_TRUE(parts.rider->isPassengerAboard(&hero));
+    parts.hub->destroyVehicleAtOnce();
+    steps(1);
+    EXPECT_EQ(SceneObject::find("Car"), nullptr);
+    EXPECT_EQ(SceneObject::find("Car Camera"), nullptr);
+    ASSERT_NE(SceneObject::find("Hero"), nullptr);
+    EXPECT_EQ(hero.transform().parent(), nullptr);
+}
+
 }  // namespace
