@@ -189,6 +189,19 @@ class IKDrivingSystem : public mainRiderSystem {
     bool isPassengerAboard(SceneObject* passenger) const;
     bool isVehicleBeingDriven() const;
     void setDriverExternally(SceneObject* character);
+    // Seats the character in a passenger seat, never the driver's.
+    void setPassengerExternally(SceneObject* character);
+    void setCanBeDrivenRemotelyState(bool state) { canBeDrivenRemotely = state; }
+    bool getCanBeDrivenRemotelyValue() const { return canBeDrivenRemotely; }
+    // False only for a player-run character while the vehicle is driven remotely.
+    bool checkIfNotDrivenRemotely(bool isPlayer) const {
+        return !(isPlayer && canBeDrivenRemotely);
+    }
+    const std::vector<Ref<SceneObject>>& getPassengerGameObjectList() const {
+        return passengerGameObjectList;
+    }
+    Collider* getMainCollider() const { return mainCollider.get(); }
+    vehicleHUDManager* getHUDManager() const { return HUDManager.get(); }
     void setPlayerToStartGameOnThisVehicle(SceneObject* newPlayer);
     void getOffFromVehicle();
     void updateSeatsStates();

@@ -124,4 +124,16 @@ TEST_F(VehicleCollisionsTest, ACarRemovedAtOnceTakesItsCameraAndPutsItsDriverOff
     EXPECT_EQ(hero.transform().parent(), nullptr);
 }
 
+// Seated as a passenger from outside, a player takes the passenger seat of an undriven car.
+TEST_F(VehicleCollisionsTest, APassengerSeatedFromOutsideTakesAPassengerSeat) {
+    SceneObject& hero = character("Hero", Vector3(-2.5f, 0.9f, 0));  // at the driver's door
+    parts.rider->setPassengerExternally(&hero);
+    ASSERT_TRUE(parts.rider->isPassengerAboard(&hero));
+    EXPECT_EQ(parts.rider->IKVehiclePassengersList[1].vehicleSeatInfo.currentPassenger.get(),
+              &hero);
+    EXPECT_TRUE(parts.rider->IKVehiclePassengersList[0].vehicleSeatInfo.seatIsFree);
+    EXPECT_FALSE(parts.rider->getOnlyPassengerSeatActive);
+    EXPECT_TRUE(parts.rider->playerIsAlwaysDriver);
+}
+
 }  // namespace
