@@ -8,7 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "src/character/ragdollActivator.h"
-#include "src/character/ragdollBodyShapes.h"
+#include "src/character/body/ragdollBodyShapes.h"
 
 void ragdollBuilder::getCharacterBones() {
     engine::Animator* anim = animator.get();

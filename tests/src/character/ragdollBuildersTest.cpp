@@ -7,9 +7,9 @@
 #include "engine/physics/characterJoint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphereCollider.h"
-#include "src/character/genericRagdollBuilder.h"
+#include "src/character/body/genericRagdollBuilder.h"
+#include "src/character/body/ragdollBodyShapes.h"
 #include "src/character/ragdollActivator.h"
-#include "src/character/ragdollBodyShapes.h"
 #include "src/character/ragdollBuilder.h"
 #include "tests/support/sceneFixture.h"
 

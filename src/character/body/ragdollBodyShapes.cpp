@@ -1,4 +1,4 @@
-#include "src/character/ragdollBodyShapes.h"
+#include "src/character/body/ragdollBodyShapes.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "src/character/genericRagdollBuilder.h"
+#include "src/character/body/genericRagdollBuilder.h"
 
 #include "engine/core/debug.h"
 #include "engine/core/object.h"
@@ -9,8 +9,8 @@
 #include "engine/physics/layerMask.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "src/character/body/ragdollBodyShapes.h"
 #include "src/character/ragdollActivator.h"
-#include "src/character/ragdollBodyShapes.h"
 
 using namespace ragdoll_shapes;
 
