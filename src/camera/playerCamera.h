@@ -859,6 +859,8 @@ class playerCamera : public cameraControllerManager {
     // The rig's delta time; under bullet time (when asked) it undoes the time scale.
     float getCurrentDeltaTime();
     bool isCameraTypeFree() const { return cameraType == typeOfCamera::free; }
+    // Whether the character's gravity is the regular one (true without a gravity component).
+    bool isUsingRegularGravity();
     void setPivotCameraTransformParent(Transform* newParent);
 
     // ---- Look rotation and collision (playerCameraLook.cpp, playerCameraCollision.cpp) ----
@@ -923,6 +925,8 @@ class playerCamera : public cameraControllerManager {
     void activateFirstPersonCamera();
     void deactivateFirstPersonCamera();
     void updatePlayerStatesToView();
+    // The character-state icon shown again in the icon set of the new view.
+    void checkCharacterStateIconForViewChange();
     bool isCameraPlacedInFirstPerson();
     bool isChangeCameraViewEnabled() const {
         return changeCameraViewEnabled && !pausePlayerCameraViewChange;

@@ -17,6 +17,7 @@
 #include "src/character/playerController.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/input/navigation/playerNavMeshSystem.h"
+#include "src/vehicles/vehicleHUDManager.h"
 
 using Record = lockedCameraSystem::cameraAxis;
 
@@ -319,10 +320,16 @@ void playerCamera::returnToFreeCamera(Record* record) {
             controller->setLockedCameraState(false, false, false, true);
             if (usingPlayerNavMeshPreviously) setPlayerNavMeshState(false);
             usingPlayerNavMeshPreviously = false;
-            // The vehicle's own camera takes the main camera back when the player drives; the
-            // state follows the seat.
-            setCameraState(previousFreeCameraStateName.empty() ? defaultVehiclePassengerStateName
-                                                               : previousFreeCameraStateName);
+            // The vehicle's own camera takes the main camera back; the state is the free one
+            // for the driver and the passenger's state for anyone else aboard.
+            SceneObject* vehicle = controller->getCurrentVehicle();
+            vehicleHUDManager* hub = vehicle ? vehicle->getComponent<vehicleHUDManager>() : nullptr;
+            if (Camera* lens = getMainCamera(); hub && lens)
+                hub->setPlayerCameraParentAndPosition(&lens->transform(), this);
+            const bool driver = hub && hub->getCurrentDriver() == &controller->sceneObject();
+            setCameraState(driver && !previousFreeCameraStateName.empty()
+                               ? previousFreeCameraStateName
+                               : defaultVehiclePassengerStateName);
         } else {
             currentLockedCameraAxisInfo = record;
             if (showDebugPrint)

@@ -356,6 +356,14 @@ void playerCamera::applyRotation() {
                 if (std::fabs(lookAngle.y) < 0.05f) resetVerticalCameraRotationActive = false;
             }
             currentPivotRotation = Quaternion::euler(lookAngle.y, 0, currentPivotRotationZ);
+            // A top-down view holds the pivot level unless its record raises the pivot or a
+            // target is aimed at.
+            if (useTopDownView && !lookingAtTarget &&
+                !(currentLockedCameraAxisInfo &&
+                  currentLockedCameraAxisInfo->useCustomPivotHeightOffset)) {
+                lookAngle.y = 0;
+                currentPivotRotation = Quaternion::identity();
+            }
             if (pivot)
                 pivot->setLocalRotation(
                     Quaternion::lerp(pivot->localRotation(), currentPivotRotation,

@@ -6,6 +6,8 @@
 #include "engine/core/transform.h"
 #include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/characterStateIconSystem.h"
+#include "src/character/gravityObjectManager.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/combat/playerWeaponsManager.h"
@@ -105,6 +107,7 @@ void playerCamera::deactivateFirstPersonCamera() {
 }
 
 void playerCamera::updatePlayerStatesToView() {
+    checkCharacterStateIconForViewChange();
     if (playerController* controller = playerControllerManager.get()) {
         controller->firstPersonActive = firstPersonActive;
         controller->setFullBodyAwarenessActiveState(fullBodyAwarenessActive);
@@ -114,6 +117,18 @@ void playerCamera::updatePlayerStatesToView() {
     if (!useCustomThirdPersonAimActivePaused)
         useCustomThirdPersonAimActive = useCustomThirdPersonAimCrouchActive = false;
     if (headBob* bob = headBobManager.get()) bob->setFirstPersonViewActiveState(firstPersonActive);
+}
+
+void playerCamera::checkCharacterStateIconForViewChange() {
+    if (playerController* controller = playerControllerManager.get())
+        if (characterStateIconSystem* icons = controller->characterStateIconManager.get())
+            icons->checkCharacterStateIconForViewChange();
+}
+
+bool playerCamera::isUsingRegularGravity() {
+    playerController* controller = playerControllerManager.get();
+    gravityObjectManager* gravity = controller ? controller->gravityManager.get() : nullptr;
+    return !gravity || gravity->isUsingRegularGravity();
 }
 
 bool playerCamera::isCameraPlacedInFirstPerson() {

@@ -191,6 +191,22 @@ void IKDrivingSystem::setDriverExternally(SceneObject* character) {
     getDriverPosition = false;
 }
 
+void IKDrivingSystem::setPassengerExternally(SceneObject* character) {
+    vehicleHUDManager* hub = HUDManager.get();
+    if (!character || !hub) return;
+    getDriverPosition = false;
+    getOnlyPassengerSeatActive = true;
+    // A player-run character would take an undriven vehicle's wheel: not this time.
+    const playerController* controller = character->getComponent<playerController>();
+    const bool playerRun = controller && !controller->usedByAI;
+    const bool alwaysDriver = playerIsAlwaysDriver;
+    if (playerRun) playerIsAlwaysDriver = false;
+    hub->setCurrentPassenger(character);
+    hub->activateDevice();
+    playerIsAlwaysDriver = alwaysDriver;
+    getOnlyPassengerSeatActive = false;
+}
+
 void IKDrivingSystem::getOffFromVehicle() {
     vehicleHUDManager* hub = HUDManager.get();
     SceneObject* driver = getcurrentDriver();

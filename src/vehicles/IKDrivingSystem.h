@@ -189,6 +189,19 @@ class IKDrivingSystem : public mainRiderSystem {
     bool isPassengerAboard(SceneObject* passenger) const;
     bool isVehicleBeingDriven() const;
     void setDriverExternally(SceneObject* character);
+    // Seats the character in a passenger seat, never the driver's.
+    void setPassengerExternally(SceneObject* character);
+    void setCanBeDrivenRemotelyState(bool state) { canBeDrivenRemotely = state; }
+    bool getCanBeDrivenRemotelyValue() const { return canBeDrivenRemotely; }
+    // False only for a player-run character while the vehicle is driven remotely.
+    bool checkIfNotDrivenRemotely(bool isPlayer) const {
+        return !(isPlayer && canBeDrivenRemotely);
+    }
+    const std::vector<Ref<SceneObject>>& getPassengerGameObjectList() const {
+        return passengerGameObjectList;
+    }
+    Collider* getMainCollider() const { return mainCollider.get(); }
+    vehicleHUDManager* getHUDManager() const { return HUDManager.get(); }
     void setPlayerToStartGameOnThisVehicle(SceneObject* newPlayer);
     void getOffFromVehicle();
     void updateSeatsStates();
@@ -219,6 +232,16 @@ class IKDrivingSystem : public mainRiderSystem {
     void disableVehicle();
     void fixDestroyedVehicle() { vehicleDestroyed = false; }
     void forceAllPassengersToGetOffFromVehicle();
+    // Removes the vehicle with its camera: both go under this component's object, which is
+    // destroyed.
+    void destroyVehicle();
+    // A vehicle destroyed from outside puts its passengers off first when it is set to.
+    void checkStateOnDestroyVehicleExternally() {
+        if (forcePassengersToGetOffOnExternalDestroy) forceAllPassengersToGetOffFromVehicle();
+    }
+    bool isForcingPassengersToGetOffOnVehicleDestroyedActive() const {
+        return forcingPassengersToGetOffOnVehicleDestroyedActive;
+    }
 
     // ---- camera hand-over (IKDrivingSystemCamera.cpp) ----
     // Moves the player's main camera into the vehicle camera (getting on as the driver) or
@@ -229,6 +252,9 @@ class IKDrivingSystem : public mainRiderSystem {
     void stopCameraTranslationByPlayerCamera(playerCamera* camera);
     void setPlayerCameraDirectionWithVehicleCameraDirection(passengerComponents& record);
     void pauseOrPlayVehicleCamera(bool state);
+    // Puts a seated character's view back into the vehicle: the vehicle camera drives again
+    // (its rotation reset) and the main camera moves onto its current camera transform.
+    void setPlayerCameraParentAndPosition(Transform* mainCamera, playerCamera* camera);
     // The camera steps of a get-on or get-off (called by setPassengerOnVehicleState).
     void handOverCamera(SceneObject* passenger, passengerComponents& record, bool gettingOn,
                         bool isPlayer, bool driverSeat);

@@ -155,3 +155,17 @@ void IKDrivingSystem::setPlayerCameraDirectionWithVehicleCameraDirection(
 void IKDrivingSystem::pauseOrPlayVehicleCamera(bool state) {
     if (vehicleCameraController* c = vehicleCameraManager.get()) c->cameraPaused = state;
 }
+
+void IKDrivingSystem::setPlayerCameraParentAndPosition(Transform* mainCamera,
+                                                       playerCamera* camera) {
+    vehicleCameraController* vehicleCamera = vehicleCameraManager.get();
+    if (!vehicleCamera) return;
+    vehicleCamera->changeCameraDrivingState(true, true);
+    if (Transform* into = vehicleCamera->getCurrentCameraTransform(); into && mainCamera)
+        mainCamera->setParent(into, true);
+    for (passengerComponents& record : passengerComponentsList)
+        if (camera && cameraOf(record) == camera) {
+            checkCameraTranslation(true, record);
+            return;
+        }
+}

@@ -191,3 +191,12 @@ void IKDrivingSystem::forceAllPassengersToGetOffFromVehicle() {
         hub->isBeingDriven = false;
     }
 }
+
+void IKDrivingSystem::destroyVehicle() {
+    Transform& own = transform();
+    // An object that holds this component (or is it) cannot go under it.
+    for (SceneObject* part : {vehicelCameraGameObject.get(), vehicle.get()})
+        if (part && part != &sceneObject() && !own.isChildOf(part->transform()))
+            part->transform().setParent(&own, true);
+    engine::Object::destroy(&sceneObject());
+}

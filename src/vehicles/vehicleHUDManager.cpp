@@ -7,6 +7,8 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/physics/rigidbody.h"
+#include "src/items/useInventoryObject.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/vehicleCameraController.h"
 #include "src/vehicles/vehicleController.h"
@@ -22,6 +24,8 @@ void vehicleHUDManager::start() {
     auxPowerAmount = maxBoostAmount;
     auxFuelAmount = maxFuelAmount;
     if (startWithGasTankEmpty) fuelAmount = 0;
+    // The tank's trigger is open only when the tank starts empty.
+    if (gasTankGameObject) setGasTankState(startWithGasTankEmpty);
     if (colliderParts.empty()) setColliderList();
     if (usedByAI && !isBeingDriven) activaAIVehicle();
 }
@@ -93,8 +97,30 @@ void vehicleHUDManager::removeEnergy(float amount) {
 
 void vehicleHUDManager::getFuel(float amount) {
     if (destroyed) return;
-    fuelAmount = std::min(fuelAmount + amount, maxFuelAmount);
+    fuelAmount += amount;
+    if (fuelAmount > maxFuelAmount) {
+        fuelAmount = maxFuelAmount;
+        setGasTankState(false);
+    }
     auxFuelAmount = fuelAmount;
+}
+
+void vehicleHUDManager::setGasTankState(bool state) {
+    if (useInventoryObject* tank = gasTankManager.get()) tank->enableOrDisableTrigger(state);
+}
+
+void vehicleHUDManager::refillFuelTank() {
+    if (useInventoryObject* tank = gasTankManager.get(); tank && tank->getCurrentAmountUsed() > 0)
+        getFuel(static_cast<float>(tank->getCurrentAmountUsed()));
+}
+
+void vehicleHUDManager::refillFuelTankByInventoryObject() {
+    useInventoryObject* tank = gasTankManager.get();
+    SceneObject* driver = getCurrentDriver();
+    if (!isBeingDriven || !tank || !driver) return;
+    tank->setUseInventoryType(useInventoryObject::useInventoryObjectType::automatic);
+    tank->setCharacterDirectly(driver);
+    tank->setOriginalUseInventoryType();
 }
 
 void vehicleHUDManager::removeFuel(float amount) {
@@ -135,6 +161,7 @@ bool vehicleHUDManager::useFuel() {
         fuelAmount -= Time::deltaTime() * fuelUseRate;
         auxFuelAmount = fuelAmount;
         fuelAmount = std::max(fuelAmount, 0.0f);
+        if (fuelAmount < maxFuelAmount) setGasTankState(true);
     }
     lastFuelTime = Time::time();
     return true;
@@ -204,7 +231,7 @@ void vehicleHUDManager::setDamage(float amount, Vector3 fromDirection, Vector3 d
     if (healthAmount <= 0) {
         healthAmount = 0;
         destroyed = true;
-        if (IKDrivingSystem* rider = IKDrivingManager.get()) rider->disableVehicle();
+        destroyVehicle(damagePos);
     }
     if (searchClosestWeakSpot && useWeakSpots && lastWeakSpotIndex >= 0) {
         damageReceiverInfo& spot = advancedSettings.damageReceiverList[lastWeakSpotIndex];
@@ -222,6 +249,34 @@ void vehicleHUDManager::damageVehicle(float damageAmount) {
 
 void vehicleHUDManager::destroyVehicle() {
     damageVehicle(healthAmount);
+}
+
+void vehicleHUDManager::destroyVehicle(Vector3 damagePosition) {
+    callEventOnDestroyed();
+    if (explodeVehicleWhenDestroyedEnabled) {
+        if (Transform* aim = placeToShoot.get()) aim->sceneObject().setActive(false);
+        if (Rigidbody* body = mainRigidbody.get()) {
+            body->setVelocity(Vector3::zero());
+            body->setIsKinematic(true);
+        }
+    }
+    if (IKDrivingSystem* rider = IKDrivingManager.get()) rider->disableVehicle();
+}
+
+void vehicleHUDManager::callEventOnDestroyed() {
+    if (useEventsOnStateChanged && eventOnDestroyed.hasBoundCallbacks()) eventOnDestroyed.invoke();
+}
+
+void vehicleHUDManager::fixDestroyedVehicle() {
+    if (!destroyed) return;
+    destroyed = false;
+    getHealth(maxHealthAmount);
+    getFuel(maxFuelAmount);
+    getEnergy(maxBoostAmount);
+    if (vehicleController* controller = mainVehicleController.get())
+        controller->fixDestroyedVehicle();
+    if (IKDrivingSystem* rider = IKDrivingManager.get()) rider->fixDestroyedVehicle();
+    eventOnFixDestroyedVehicle.invoke();
 }
 
 int vehicleHUDManager::getClosesWeakSpotIndex(Vector3 collisionPosition) {
@@ -248,8 +303,12 @@ int vehicleHUDManager::getClosesWeakSpotIndex(Vector3 collisionPosition) {
 }
 
 void vehicleHUDManager::destroyVehicleAtOnce() {
-    if (IKDrivingSystem* rider = IKDrivingManager.get())
+    // The passengers are put off first: seated, they would go with the vehicle.
+    if (IKDrivingSystem* rider = IKDrivingManager.get()) {
         rider->forceAllPassengersToGetOffFromVehicle();
+        rider->destroyVehicle();
+        return;
+    }
     engine::Object::destroy(&sceneObject());
 }
 

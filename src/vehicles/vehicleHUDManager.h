@@ -15,6 +15,8 @@
 class IKDrivingSystem;
 class vehicleController;
 class vehicleGravityControl;
+class playerCamera;
+class useInventoryObject;
 namespace engine {
 class Text;
 class Task;
@@ -54,6 +56,9 @@ class vehicleHUDManager : public healthManagement {
     float fuelAmount = 0;
     float maxFuelAmount = 100;
     bool startWithGasTankEmpty = false;
+    // The refuelling point (only its presence is tested) and its inventory use.
+    Ref<SceneObject> gasTankGameObject;
+    Ref<useInventoryObject> gasTankManager;
     bool destroyed = false;
     bool regenerateHealth = false, constantHealthRegenerate = false;
     float regenerateHealthSpeed = 0, regenerateHealthTime = 0, regenerateHealthAmount = 0;
@@ -77,6 +82,34 @@ class vehicleHUDManager : public healthManagement {
     std::string energyStatName = "Energy";
     std::string fuelStatName = "Fuel";
 
+    // ---- destruction and repair ----
+    bool explodeVehicleWhenDestroyedEnabled = true;
+    Event<> eventOnDestroyed;
+    Event<> eventOnFixDestroyedVehicle;
+    // ---- collisions ----
+    bool damageObjectsOnCollision = true;
+    float damageMultiplierOnCollision = 1;
+    float minVehicleVelocityToDamage = 20;
+    float minCollisionVelocityToDamage = 20;
+    bool ignoreShieldOnCollision = true;
+    int damageTypeID = -1;
+    bool damageCanBeBlocked = false;
+    bool useRemoteEventOnObjectsFound = false;
+    std::vector<std::string> remoteEventNameList;
+    float collisionDamageMultiplier = 0;
+    bool receiveDamageFromCollision = false;
+    float minVelocityToDamageCollision = 0;
+    bool useCurrentVelocityAsDamage = false;
+    float defaultDamageCollision = 0;
+    bool checkMinVerticalDistanceToGetDamageFromCollision = false;
+    Ref<Transform> minVerticalDistanceTransformToGetDamageFromCollision;
+    bool useColliderListToIgnoreDamageFromCollision = false;
+    std::vector<Ref<Collider>> colliderListToIgnoreDamageFromCollision;
+    bool showDebugLogCollisions = false;
+    // The first contact point of the last collision; objects whose collisions are ignored.
+    Vector3 currentContact;
+    std::vector<Ref<SceneObject>> objectsToIgnoreCollisions;
+    bool objectsToIgnoreOnCollisionsActive = false;
     // ---- references ----
     Ref<IKDrivingSystem> IKDrivingManager;
     Ref<Rigidbody> mainRigidbody;
@@ -153,6 +186,30 @@ class vehicleHUDManager : public healthManagement {
     void setRemainBoost(float value) { boostAmount = value; }
     void setRemainFuel(float value) { fuelAmount = value; }
     void setInvencibleState(bool state) { invincible = state; }
+    void setHealthAmount(float value) { healthAmount = value; }
+    void setVehicleUseFuelState(bool state) { vehicleUseFuel = state; }
+    void setPauseVehicleUseFuelState(bool state) { pauseVehicleUseFuel = state; }
+    void setInfiniteEnergyState(bool state) { infiniteBoost = state; }
+    void setInfiniteFuelState(bool state) { infiniteFuel = state; }
+    float getAuxHealthAmount() const { return auxHealthAmount; }
+    float getAuxEnergyAmount() const { return auxPowerAmount; }
+    float getAuxFuelAmount() const { return auxFuelAmount; }
+    void addAuxHealthAmount(float amount) { auxHealthAmount += amount; }
+    void addAuxEnergyAmount(float amount) { auxPowerAmount += amount; }
+    void addAuxFuelAmount(float amount) { auxFuelAmount += amount; }
+    float getHealthAmountToLimit() const { return maxHealthAmount - auxHealthAmount; }
+    float getEnergyAmountToLimit() const { return maxBoostAmount - auxPowerAmount; }
+    float getFuelAmountToLimit() const { return maxFuelAmount - auxFuelAmount; }
+    float getMaxEnergyAmount() const { return maxBoostAmount; }
+    float getMaxFuelAmount() const { return maxFuelAmount; }
+    bool checkIfMaxEnergy() const { return boostAmount >= maxBoostAmount; }
+    bool checkIfMaxFuel() const { return fuelAmount >= maxFuelAmount; }
+    // The gas tank's trigger opens (true) while the tank can take fuel.
+    void setGasTankState(bool state);
+    // The fuel the gas tank was given goes into the vehicle.
+    void refillFuelTank();
+    // While driven, the gas tank takes fuel from the driver's inventory.
+    void refillFuelTankByInventoryObject();
 
     // ---- damage (vehicleHUDManager.cpp) ----
     void setDamage(float amount, Vector3 fromDirection, Vector3 damagePos, SceneObject* bulletOwner,
@@ -160,6 +217,13 @@ class vehicleHUDManager : public healthManagement {
                    bool damageCanBeBlocked);
     void damageVehicle(float damageAmount);
     void destroyVehicle();
+    // The destruction sequence, entered with no health left: the destroyed event, the wreck
+    // stopped where it is with its aim point gone, the occupants dealt with.
+    void destroyVehicle(Vector3 damagePosition);
+    void callEventOnDestroyed();
+    // Repair of a destroyed vehicle: health, fuel and energy full, the controller and the seats
+    // working again. What the wreck lost (its aim point, the moving body) is not given back.
+    void fixDestroyedVehicle();
     int getClosesWeakSpotIndex(Vector3 collisionPosition);
     bool vehicleIsDestroyed() const { return destroyed; }
     bool isDead() override { return destroyed; }
@@ -234,15 +298,20 @@ class vehicleHUDManager : public healthManagement {
     void onTriggerExit(Collider& other) override;
     Vector3 currentVehicleVelocity() const;
 
+    // ---- collisions (vehicleHUDManagerCollisions.cpp) ----
+    void onCollisionEnter(const engine::Collision& collision) override;
+    void addObjectToIgnoreCollision(SceneObject* object);
+    void removeObjectToIgnoreCollision(SceneObject* object);
     // ---- facade (vehicleHUDManagerFacade.cpp) ----
     void getSpeed(float speed, float maxSpeed);
     void activateHorn();
     bool checkIfDetectSurfaceBelongToVehicle(Collider* surfaceFound) const;
     void setReducedVehicleSpeed(float newValue);
+    // Hands a seated player's main camera back to the vehicle camera.
+    void setPlayerCameraParentAndPosition(Transform* mainCamera, playerCamera* camera);
     void disableUnlockedCursor() {
         if (canUnlockCursor) cursorUnlocked = false;
     }
-    void onCollisionEnter(const engine::Collision& collision) override;
     void setNewVehicleGravityForce(float newValue);
     void setOriginalGravityForce();
     void setColliderList();

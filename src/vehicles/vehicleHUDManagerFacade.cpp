@@ -46,24 +46,6 @@ void vehicleHUDManager::setReducedVehicleSpeed(float newValue) {
     if (Rigidbody* body = mainRigidbody.get()) body->setVelocity(body->velocity() * newValue);
 }
 
-void vehicleHUDManager::onCollisionEnter(const engine::Collision& collision) {
-    // A launch of the gravity power may turn toward what the vehicle touched.
-    if (vehicleGravityControl* gravity = vehicleGravitymanager.get())
-        gravity->setCollisionDetected(collision);
-    if (collision.contacts.empty()) return;
-    // The seated bodies are jolted along the line from the vehicle's origin to the contact, by
-    // the impact speed.
-    const Vector3 contact = collision.contacts.front().point;
-    const float impactSpeed = collision.relativeVelocity.magnitude();
-    if (passengersOnVehicle)
-        if (IKDrivingSystem* rider = IKDrivingManager.get();
-            rider && rider->addCollisionForceDirectionToPassengers) {
-            Vector3 direction = contact - transform().position();
-            direction = direction.magnitude() > 0.00001f ? direction.normalized() : Vector3::zero();
-            rider->setCollisionForceDirectionToPassengers(direction * impactSpeed);
-        }
-}
-
 void vehicleHUDManager::setNewVehicleGravityForce(float newValue) {
     if (vehicleGravityControl* gravity = vehicleGravitymanager.get())
         gravity->setNewGravityForce(newValue);
@@ -118,4 +100,10 @@ float vehicleHUDManager::getHorizontalAxis() const {
 float vehicleHUDManager::getVerticalAxis() const {
     const vehicleController* c = mainVehicleController.get();
     return c ? c->verticalAxis : 0;
+}
+
+void vehicleHUDManager::setPlayerCameraParentAndPosition(Transform* mainCamera,
+                                                         playerCamera* camera) {
+    if (IKDrivingSystem* rider = IKDrivingManager.get())
+        rider->setPlayerCameraParentAndPosition(mainCamera, camera);
 }

@@ -65,6 +65,7 @@ TEST_F(DemoVehicleCameraArea,
         "the zoom key narrows the view to",
         "the change-camera key again: back to the Third Person view",
         "the crash into the wall jolts the driver's seat",
+        "the crash damages the car: health",
         "got out, the view back in the player's own camera: yes",
     };
     int at = 0;
@@ -77,6 +78,9 @@ TEST_F(DemoVehicleCameraArea,
     EXPECT_GT(numberAfter(lines[lineOf("the look turns")], "chase view "), 15);
     EXPECT_LT(numberAfter(lines[lineOf("swings back")], "behind the car: "), 3);
     EXPECT_LT(numberAfter(lines[lineOf("the zoom key")], "view to "), 40);
+    EXPECT_LT(numberAfter(lines[lineOf("the crash damages")], "health "), 99);
+    EXPECT_NE(lines[lineOf("the crash damages")].find("the damage shakes the camera"),
+              std::string::npos);
     expectOnStrip(player->transform().position());
     EXPECT_FALSE(car->activeSelf()) << "switched off after its window";
 }

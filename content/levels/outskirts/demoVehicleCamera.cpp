@@ -25,6 +25,8 @@
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/carController.h"
 #include "src/vehicles/vehicleCameraController.h"
+#include "src/vehicles/vehicleCameraShake.h"
+#include "src/vehicles/vehicleHUDManager.h"
 
 namespace content {
 namespace {
@@ -34,9 +36,9 @@ using engine::SceneObject;
 using engine::Vector3;
 
 // The car stands facing east, its driver's door (left) toward the walk in from the north.
-const Vector3 kCarAt(26, 0.8f, -24);
+const Vector3 kCarAt(20, 0.8f, -24);
 // The wall the car crashes into at the area's east end.
-const Vector3 kWallAt(46.5f, 1.5f, -24);
+const Vector3 kWallAt(44, 1.5f, -24);
 constexpr KeyCode kChangeCameraKey = KeyCode::Keypad7;
 constexpr KeyCode kZoomKey = KeyCode::Keypad8;
 // Past this time the car stops wherever it is and the player gets out.
@@ -59,6 +61,7 @@ class VehicleCameraArea : public engine::Behaviour {
     engine::Ref<SceneObject> player, car, rigObject, wall;
     engine::Ref<IKDrivingSystem> rider;
     engine::Ref<carController> controller;
+    engine::Ref<vehicleHUDManager> hub;
     engine::Ref<vehicleCameraController> rig;
 
     void update() override {
@@ -105,7 +108,7 @@ class VehicleCameraArea : public engine::Behaviour {
                 }
                 break;
             case Phase::lookRight:
-                drive(*input, 1.5f);
+                drive(*input, 2);
                 if (t > 1 && t < 1.5f) input->manualMouseHorizontalInput = 0.5f;
                 if (t >= 1.5f) {
                     input->manualMouseHorizontalInput = 0;
@@ -117,7 +120,7 @@ class VehicleCameraArea : public engine::Behaviour {
                 }
                 break;
             case Phase::swingBack:
-                drive(*input, 1.5f);
+                drive(*input, 2);
                 if (t > 3) {
                     note(
                         format("let go, the chase view swings back behind the car: %.0f "
@@ -128,7 +131,7 @@ class VehicleCameraArea : public engine::Behaviour {
                 }
                 break;
             case Phase::firstPerson:
-                drive(*input, 1.5f);
+                drive(*input, 2);
                 if (t > 0.2f && !noted) {
                     noted = true;
                     note("the change-camera key: the " + rig->currentState.name +
@@ -153,7 +156,7 @@ class VehicleCameraArea : public engine::Behaviour {
                 }
                 break;
             case Phase::chaseAgain:
-                drive(*input, 1.5f);
+                drive(*input, 2);
                 if (t > 0.3f && !noted) {
                     noted = true;
                     note("the change-camera key again: back to the " + rig->currentState.name +
@@ -167,6 +170,10 @@ class VehicleCameraArea : public engine::Behaviour {
                 if (shake > 0.5f) {
                     note(format("the crash into the wall jolts the driver's seat: shake %.1f",
                                 shake));
+                    note(format("the crash damages the car: health %.0f", hub->healthAmount) +
+                         (rig->shakingManager && !rig->shakingManager->currentBobStateName.empty()
+                              ? ", the damage shakes the camera"
+                              : ""));
                     enter(Phase::reverse);
                 }
                 if (t > 6) enter(Phase::reverse);
@@ -309,6 +316,10 @@ void bindCameraKeys(inputActionManager& router, vehicleCameraController& rig) {
 void buildVehicleCameraArea(std::vector<std::string>& journal) {
     CarParts parts = buildCar(kCarAt, engine::Quaternion::euler(0, 90, 0), nullptr);
     parts.root->setName("Camera Car");
+    // Crashes damage this car by their impact speed (and shake its camera).
+    parts.hub->receiveDamageFromCollision = true;
+    parts.hub->useCurrentVelocityAsDamage = true;
+    parts.hub->minVelocityToDamageCollision = 3;
     SceneObject* rigObject = &parts.camera->sceneObject();
     rigObject->setName("Camera Car Camera");
     bindCameraKeys(*parts.router, *parts.camera);
@@ -327,6 +338,7 @@ void buildVehicleCameraArea(std::vector<std::string>& journal) {
     driver.wall = &wall;
     driver.rider = parts.rider;
     driver.controller = parts.car;
+    driver.hub = parts.hub;
     driver.rig = parts.camera;
     // The player is created after the areas: found on the first frame.
     struct Finder : engine::Behaviour {
@@ -354,7 +366,7 @@ std::vector<DemoPilot::Step> vehicleCameraAreaSteps() {
         S::walkToStep(kVehicleCameraStart + 0.1f, "run south to the camera car",
                       Vector3(17.8f, 0, -21.8f), true, 0.8f),
         S::walkToStep(kVehicleCameraStart + 0.2f, "walk to the camera car's door",
-                      Vector3(26.1f, 0, -21.8f), false, 0.4f),
+                      Vector3(20.1f, 0, -21.8f), false, 0.4f),
         S::walkToStep(kWalkBack, "run west to the strip's east end", Vector3(17.8f, 0, -19.5f),
                       true, 0.8f),
         S::walkToStep(kWalkBack + 0.1f, "run north back to the strip", Vector3(17.8f, 0, -2.5f),

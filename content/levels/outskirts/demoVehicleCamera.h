@@ -1,11 +1,11 @@
-// The vehicle camera show, south-east of the open strip (x 22..48, z -46..-20, flat ground): the
+// The vehicle camera show, south-east of the open strip (x 12..46, z -30..-20, flat ground): the
 // player walks to a car of its own, gets in with the use key and drives it east behind the chase
 // camera; a look to the right turns the chase view, which swings back behind the car once the
 // look is let go; the change-camera key (Keypad7) gives the driver's view and back, the zoom key
 // (Keypad8) narrows it for a moment; a crash into a wall at the area's east end jolts the
-// driver's seat (and the wall pulls the camera in as the car backs away from it); the player
-// gets out and walks back to the strip. Everything of the area is switched off outside its
-// window.
+// driver's seat, damages the car by the impact speed and shakes the camera; backing away, the
+// chase view swings round toward the way the car goes; the player gets out and walks back to
+// the strip. Everything of the area is switched off outside its window.
 #pragma once
 
 #include <string>

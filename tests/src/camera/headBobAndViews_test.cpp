@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "cameraScene.h"
+#include "engine/physics/sphereCollider.h"
+#include "src/camera/externalCameraShakeSystem.h"
 #include "src/camera/headBob.h"
+#include "src/character/playerComponentsManager.h"
 
 namespace {
 
@@ -193,6 +196,76 @@ TEST_F(HeadBobAndViews, moveAwayTogglesAndARefusedShakeStillKeepsItsName) {
     EXPECT_TRUE(camera->isCameraShaking());
     camera->stopShakeCamera();
     EXPECT_FALSE(camera->isCameraShaking());
+}
+
+}  // namespace
+
+namespace {
+
+// A sender's named shake reaches the characters within its radius, weaker with distance; with
+// a player set by hand only that player.
+TEST_F(HeadBobAndViews, aShakeSenderReachesTheCharactersNearItScaledByDistance) {
+    struct Character {
+        headBob* bob;
+        engine::SceneObject* body;
+    };
+    auto character = [&](const char* name, Vector3 at) {
+        headBob& b = addHeadBob();
+        stepPhysics(51);
+        b.externalShakeInfoList.resize(1);
+        b.externalShakeInfoList[0].name = "Explosion";
+        b.externalShakeInfoList[0].useDamageShakeInThirdPerson = true;
+        b.externalShakeInfoList[0].thirdPersonDamageShake = shake(0.3f);
+        engine::SceneObject& o = object(name);
+        o.transform().setPosition(at);
+        o.addComponent<engine::SphereCollider>(0.5f);
+        o.addComponent<playerComponentsManager>().mainHeadBob = &b;
+        return Character{&b, &o};
+    };
+    const Character near = character("Near", Vector3(2, 0, 0));
+    const Character far = character("Far", Vector3(20, 0, 0));
+    auto& sender = object("Blast").addComponent<externalCameraShakeSystem>();
+    sender.externalShakeName = "Explosion";
+    sender.shakeUsingDistance = true;
+    sender.minDistanceToShake = 10;
+    stepPhysics(1);
+    sender.setCameraShake();
+    EXPECT_TRUE(near.bob->damageShakeActive);
+    EXPECT_EQ(near.bob->currentExternalShakeInfo.shakeRotation, Vector3(4, 4, 4));
+    EXPECT_FALSE(far.bob->damageShakeActive);
+
+    sender.shakeUsingDistance = false;
+    sender.setPlayerManually = true;
+    sender.headBobManager = nullptr;
+    sender.setCurrentPlayerAndActivateCameraShake(far.body);
+    EXPECT_TRUE(far.bob->damageShakeActive);
+    EXPECT_EQ(far.bob->currentExternalShakeInfo.shakeRotation, Vector3(5, 5, 5));
+
+    stepPhysics(30);
+    sender.externalCameraShakeEnabled = false;
+    sender.setCameraShakeByName("Explosion");
+    EXPECT_FALSE(far.bob->damageShakeActive);
+}
+
+}  // namespace
+
+namespace {
+
+// A top-down view keeps the pivot level; an aimed target lets it pitch.
+TEST_F(HeadBobAndViews, aTopDownViewHoldsThePivotLevelUnlessATargetIsAimedAt) {
+    addRig([](playerCamera& c) {
+        c.useSmoothCameraRotation = c.useSmoothCameraRotationThirdPerson = true;
+    });
+    stepPhysics(5);
+    camera->useTopDownView = true;
+    camera->lookAngle.y = 20;
+    stepPhysics(20);
+    EXPECT_EQ(camera->lookAngle.y, 0);
+    EXPECT_LT(std::abs(pivot->localRotation().x), 1e-3f);
+    camera->lookingAtTarget = true;
+    camera->lookAngle.y = 20;
+    stepPhysics(20);
+    EXPECT_GT(pivot->localEulerAngles().x, 5);
 }
 
 }  // namespace

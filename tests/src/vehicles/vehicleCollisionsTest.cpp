@@ -1,0 +1,139 @@
+// A car driven into a wall: its damage by the impact speed, none below the threshold or from an
+// object on the ignore list, and the driver's camera shaken by the damage.
+#include "engine/physics/boxCollider.h"
+#include "src/items/useInventoryObject.h"
+#include "src/vehicles/vehicleCameraController.h"
+#include "src/vehicles/vehicleCameraShake.h"
+#include "tests/src/vehicles/vehicleScene.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+
+class VehicleCollisionsTest : public VehicleScene {
+  protected:
+    SceneObject* wall = nullptr;
+    void SetUp() override {
+        buildCar();
+        wall = &object("Wall");
+        wall->transform().setPosition(Vector3(0, 1, 12));
+        wall->addComponent<engine::BoxCollider>(Vector3(10, 3, 1));
+        vehicleHUDManager& hub = *parts.hub;
+        hub.receiveDamageFromCollision = true;
+        hub.useCurrentVelocityAsDamage = true;
+        hub.minVelocityToDamageCollision = 3;
+    }
+    // Drives at the wall until the body hits it or `seconds` pass.
+    void driveIntoWall(float seconds) {
+        driveByRequests(Vector2(0, 1));
+        for (int i = 0; i < seconds / physicsFrame && parts.hub->healthAmount == 100; ++i) steps(1);
+    }
+};
+
+TEST_F(VehicleCollisionsTest, TheImpactSpeedIsTheDamageAboveItsThreshold) {
+    float speedBefore = 0;
+    driveByRequests(Vector2(0, 1));
+    for (int i = 0; i < 300 && parts.hub->healthAmount == 100; ++i) {
+        speedBefore = parts.car->mainRigidbody->velocity().magnitude();
+        steps(1);
+    }
+    const float damage = 100 - parts.hub->healthAmount;
+    EXPECT_GT(damage, 3);
+    EXPECT_NEAR(damage, speedBefore, speedBefore * 0.5f);
+}
+
+TEST_F(VehicleCollisionsTest, ASlowBumpOrAnIgnoredObjectDoesNoDamage) {
+    parts.hub->minVelocityToDamageCollision = 50;
+    driveIntoWall(6);
+    EXPECT_EQ(parts.hub->healthAmount, 100);
+    parts.hub->minVelocityToDamageCollision = 3;
+    parts.hub->addObjectToIgnoreCollision(wall);
+    parts.hub->addObjectToIgnoreCollision(wall);  // once
+    EXPECT_EQ(parts.hub->objectsToIgnoreCollisions.size(), 1u);
+    driveByRequests(Vector2(0, -1));
+    steps(100);
+    driveIntoWall(6);
+    EXPECT_EQ(parts.hub->healthAmount, 100);
+    parts.hub->removeObjectToIgnoreCollision(wall);
+    EXPECT_FALSE(parts.hub->objectsToIgnoreOnCollisionsActive);
+}
+
+TEST_F(VehicleCollisionsTest, ADrivenCarsDamageShakesItsCamera) {
+    SceneObject& hero = character("Hero", Vector3(-2.5f, 0.9f, 0));
+    use(hero);
+    ASSERT_TRUE(parts.hub->isBeingDriven);
+    parts.hub->damageVehicle(10);
+    EXPECT_EQ(parts.camera->shakingManager->currentBobStateName, "External Force");
+}
+
+TEST_F(VehicleCollisionsTest, ARepairMakesAWreckWholeAgainAndLeavesAnIntactCarAlone) {
+    int repaired = 0;
+    parts.hub->eventOnFixDestroyedVehicle.addListener([&] { ++repaired; });
+    parts.hub->fixDestroyedVehicle();
+    EXPECT_EQ(repaired, 0) << "intact: nothing to repair";
+    parts.hub->vehicleUseFuel = true;
+    parts.hub->fuelAmount = 20;
+    parts.hub->damageVehicle(100);
+    ASSERT_TRUE(parts.hub->vehicleIsDestroyed());
+    EXPECT_TRUE(parts.car->mainRigidbody->isKinematic()) << "the wreck stays where it is";
+    EXPECT_TRUE(parts.car->vehicleDestroyed);
+    parts.hub->fixDestroyedVehicle();
+    EXPECT_EQ(repaired, 1);
+    EXPECT_FALSE(parts.hub->vehicleIsDestroyed());
+    EXPECT_EQ(parts.hub->healthAmount, 100);
+    EXPECT_EQ(parts.hub->fuelAmount, parts.hub->maxFuelAmount);
+    EXPECT_FALSE(parts.car->vehicleDestroyed);
+    EXPECT_FALSE(parts.rider->vehicleDestroyed);
+}
+
+// The gas tank's trigger closes when the tank is filled up and opens once fuel is used.
+TEST_F(VehicleCollisionsTest, AFullTankClosesTheGasTankAndDrivingOpensItAgain) {
+    SceneObject& tank = object("Gas Tank");
+    auto& trigger = tank.addComponent<engine::BoxCollider>(Vector3(1, 1, 1));
+    trigger.setIsTrigger(true);
+    auto& use = tank.addComponent<useInventoryObject>();
+    use.mainCollider = &trigger;
+    vehicleHUDManager& hub = *parts.hub;
+    hub.gasTankManager = &use;
+    hub.vehicleUseFuel = true;
+    hub.maxFuelAmount = 100;
+    hub.fuelAmount = 50;
+    hub.fuelUseRate = 10;
+    hub.getFuel(60);
+    EXPECT_EQ(hub.fuelAmount, 100);
+    EXPECT_FALSE(trigger.enabled());
+    EXPECT_TRUE(hub.checkIfMaxFuel());
+    EXPECT_EQ(hub.getFuelAmountToLimit(), 0);
+    EXPECT_TRUE(hub.useFuel());
+    EXPECT_LT(hub.fuelAmount, 100);
+    EXPECT_TRUE(trigger.enabled());
+}
+
+// Removed at once, the car takes its camera with it and leaves its driver standing.
+TEST_F(VehicleCollisionsTest, ACarRemovedAtOnceTakesItsCameraAndPutsItsDriverOff) {
+    SceneObject& hero = character("Hero", Vector3(-2.5f, 0.9f, 0));
+    use(hero);
+    ASSERT_TRUE(parts.rider->isPassengerAboard(&hero));
+    parts.hub->destroyVehicleAtOnce();
+    steps(1);
+    EXPECT_EQ(SceneObject::find("Car"), nullptr);
+    EXPECT_EQ(SceneObject::find("Car Camera"), nullptr);
+    ASSERT_NE(SceneObject::find("Hero"), nullptr);
+    EXPECT_EQ(hero.transform().parent(), nullptr);
+}
+
+// Seated as a passenger from outside, a player takes the passenger seat of an undriven car.
+TEST_F(VehicleCollisionsTest, APassengerSeatedFromOutsideTakesAPassengerSeat) {
+    SceneObject& hero = character("Hero", Vector3(-2.5f, 0.9f, 0));  // at the driver's door
+    parts.rider->setPassengerExternally(&hero);
+    ASSERT_TRUE(parts.rider->isPassengerAboard(&hero));
+    EXPECT_EQ(parts.rider->IKVehiclePassengersList[1].vehicleSeatInfo.currentPassenger.get(),
+              &hero);
+    EXPECT_TRUE(parts.rider->IKVehiclePassengersList[0].vehicleSeatInfo.seatIsFree);
+    EXPECT_FALSE(parts.rider->getOnlyPassengerSeatActive);
+    EXPECT_TRUE(parts.rider->playerIsAlwaysDriver);
+}
+
+}  // namespace
