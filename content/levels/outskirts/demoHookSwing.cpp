@@ -92,6 +92,11 @@ class HookSwingArea : public engine::Behaviour {
             letGo();
             walkBack();
         }
+        // While watching, the view follows the bandits' patrol.
+        if (turnToBandits)
+            steerLookToward(
+                *router, *motor->mainCameraTransform,
+                (kPatrol[0] + kPatrol[1]) * 0.5f + Vector3(0, 1, kSecondLineOffset * 0.5f));
         switch (phase) {
             case Phase::starting:
                 showArea(true);
@@ -129,7 +134,10 @@ class HookSwingArea : public engine::Behaviour {
                 }
                 break;
             case Phase::swinging:
-                // The stick pushes the swing west, across the gap, toward the far landing.
+                // The stick pushes the swing west, across the gap, toward the far landing; the
+                // view comes down from the beam to look across.
+                steerLookToward(*router, *motor->mainCameraTransform,
+                                Vector3(kFarWestX - 6, kTop + 0.5f, kLineZ));
                 stickToward(*router, *motor, at, Vector3(kFarLanding.x - 3, at.y, kLineZ));
                 if (at.x < kNearWestX && at.x > kFarEastX) lowest = std::min(lowest, at.y);
                 // Off at the far side's top of the swing, or once over the far platform.
@@ -148,6 +156,7 @@ class HookSwingArea : public engine::Behaviour {
                 }
                 break;
             case Phase::jumpingOff:
+                if (now > since + 0.2f) releaseLook(*router);
                 if (release(KeyCode::Keypad8)) break;
                 if (!hook->grapplingHookActive && motor->isPlayerOnGround() && now > since + 0.3f) {
                     const bool onFar = at.x < kFarEastX && at.x > kFarWestX && at.y > kTop - 0.1f;
@@ -160,6 +169,7 @@ class HookSwingArea : public engine::Behaviour {
                 break;
             case Phase::toWatch:
                 if (arrived(kWatchSpot)) {
+                    turnToBandits = true;
                     sample();
                     enter(Phase::watching);
                 }
@@ -184,6 +194,8 @@ class HookSwingArea : public engine::Behaviour {
                 break;
             case Phase::resumed:
                 if (release(KeyCode::Keypad9)) {
+                    turnToBandits = false;
+                    releaseLook(*router);
                     note(format("normal time again: time scale %.2f", engine::Time::timeScale()));
                     walkBack();
                 }
@@ -231,6 +243,7 @@ class HookSwingArea : public engine::Behaviour {
     float since = 0;
     float lowest = 0;
     float sampleFrom = 0;
+    bool turnToBandits = false;
     std::vector<Vector3> sampledAt;
     std::vector<Ref<SceneObject>> bandits;
     KeyCode held = KeyCode::None;
@@ -281,6 +294,7 @@ class HookSwingArea : public engine::Behaviour {
         return n ? total / static_cast<float>(n) : 0;
     }
     void letGo() {
+        turnToBandits = false;
         if (held != KeyCode::None) release(held);
         releaseLook(*router);
         router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
