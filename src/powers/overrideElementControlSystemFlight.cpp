@@ -210,7 +210,7 @@ engine::Task overrideElementControlSystem::cameraFlightTask(bool launchingToChar
         }
         // Settling into the rig's camera (out) or the player's camera (back).
         if (!launchingToCharacter) checkCharacterMesh(false);
-        if (launchingToCharacter && rig) targetTransformPosition = rig->cameraTransform;
+        if (rig) targetTransformPosition = rig->cameraTransform;
         const float settle =
             targetTransformPosition
                 ? Vector3::distance(lens->position(), targetTransformPosition->position()) /
