@@ -8,6 +8,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/input/playerInputManager.h"
+#include "src/powers/overrideElementControlSystem.h"
 
 const engine::MessageTable* overrideInputManager::messageTable() const {
     using self = overrideInputManager;
@@ -138,14 +139,23 @@ void overrideInputManager::checkActions() {
     }
 }
 
-void overrideInputManager::stopOverride() {
-    // The remote-control component (which would fly the camera back and end control) is not
-    // part of this build.
-    if (!inputEnabled) return;
+// The player's remote-control component, found through the controlling player's registry.
+static overrideElementControlSystem* remoteControlOf(SceneObject* player) {
+    const playerComponentsManager* registry =
+        player ? player->getComponent<playerComponentsManager>() : nullptr;
+    return registry ? registry->getOverrideElementControlSystem() : nullptr;
 }
 
-void overrideInputManager::removeNewTemporalObjectFromOverrideControlSystem(SceneObject*) {
-    // The remote-control component and its temporal list are not part of this build.
+void overrideInputManager::stopOverride() {
+    if (!inputEnabled) return;
+    if (overrideElementControlSystem* control = remoteControlOf(currentPlayer.get()))
+        control->stopCurrentOverrideControl();
+}
+
+void overrideInputManager::removeNewTemporalObjectFromOverrideControlSystem(
+    SceneObject* newObject) {
+    if (overrideElementControlSystem* control = remoteControlOf(currentPlayer.get()))
+        control->removeNewTemporalObject(newObject);
 }
 
 void overrideInputManager::setPlayerInputActionState(bool state, const std::string& groupName,

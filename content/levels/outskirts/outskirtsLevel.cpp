@@ -1,6 +1,7 @@
 #include "content/levels/outskirts/outskirtsLevel.h"
 
 #include "content/levels/outskirts/demoCharacterBody.h"
+#include "content/levels/outskirts/demoHookSwing.h"
 #include "content/levels/outskirts/demoLockedCamera.h"
 #include "content/levels/outskirts/demoPauseSave.h"
 #include "content/levels/outskirts/demoPowers.h"
@@ -53,6 +54,8 @@ const LevelPlan& outskirtsPlan() {
              [](LevelPlayer& p) { addTraversalPowersDriver(p.object, p.pilot, p.journal); }},
             {"vehicle camera", kVehicleCameraStart, kVehicleCameraEnd, buildVehicleCameraArea,
              [](LevelPlayer& p) { p.pilot.addSteps(vehicleCameraAreaSteps()); }},
+            {"hook swing", kHookSwingStart, kHookSwingEnd, buildHookSwingArea,
+             [](LevelPlayer& p) { addHookSwingDriver(p.object, p.pilot, p.journal); }},
         },
     };
     return plan;

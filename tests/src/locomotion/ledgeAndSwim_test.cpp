@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/boxCollider.h"
+#include "engine/physics/rigidbody.h"
 #include "src/character/gravitySystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/locomotion/climbLedgeSystem.h"
 #include "src/locomotion/swimSystem.h"
 #include "src/locomotion/swimTriggerSystem.h"
+#include "src/vehicles/vehicleHUDManager.h"
 #include "tests/src/locomotion/ledgeScene.h"
 
 namespace {
@@ -207,6 +209,41 @@ TEST_F(Swim, WithoutTheVehicleWaitTheEntryInsideAVehicleIsRefused) {
     step(10);
     EXPECT_FALSE(swimmer->swimSystemActive);
     EXPECT_FALSE(swimmer->checkingIfPlayerNotMovingInsideVehicleActive);
+}
+
+// A vehicle driving into the water is counted once however many of its colliders enter: its
+// speed is reduced once, and it is set off after the delay.
+TEST_F(Swim, AVehicleEnteringTheWaterIsSlowedOnceAndSetOff) {
+    constexpr int vehicleLayer = 12;
+    engine::SceneObject& car = object("Car");
+    car.setLayer(vehicleLayer);
+    car.transform().setPosition({30, 5, 0});
+    auto& chassis = car.addComponent<engine::BoxCollider>(Vector3(2, 1, 4));
+    auto& carBody = car.addComponent<engine::Rigidbody>();
+    carBody.setUseGravity(false);
+    auto& hud = car.addComponent<vehicleHUDManager>();
+    hud.mainRigidbody = &carBody;
+    hud.healthAmount = hud.maxHealthAmount = 50;
+    for (swimTriggerSystem* zone : zones) {
+        zone->checkVehiclesOnEnteringWater = zone->reduceVehicleSpeedOnEnterWater = true;
+        zone->reducedVehicleSpeedMultiplier = 0.5f;
+        zone->vehicleLayerToCheck.value = 1 << vehicleLayer;
+    }
+    zones[0]->explodeVehiclesAfterXTime = true;
+    zones[0]->timeToExplodeVehiclesAfterXTime = 1;
+    step();
+    carBody.setVelocity({8, 0, 0});
+    zones[0]->checkTriggerInfo(chassis, true);
+    zones[0]->checkTriggerInfo(chassis, true);  // a second collider of the same car
+    EXPECT_EQ(zones[0]->vehicleDetectedList.size(), 1u);
+    EXPECT_NEAR(carBody.velocity().x, 4, 1e-3f);
+    step(30);
+    EXPECT_FALSE(hud.vehicleIsDestroyed());
+    step(40);
+    EXPECT_TRUE(hud.vehicleIsDestroyed());
+    zones[1]->vehicleLayerToCheck.value = 0;  // not a layer this zone acts on
+    zones[1]->checkTriggerInfo(chassis, true);
+    EXPECT_TRUE(zones[1]->vehicleDetectedList.empty());
 }
 
 }  // namespace
