@@ -5,15 +5,25 @@
 #include <string>
 
 #include "content/levels/course/demoLanguage.h"
+#include "engine/core/sceneObject.h"
 #include "src/ui/UIElementsLocalizationManager.h"
 #include "src/ui/gameLanguageSelector.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {
 
+using engine::SceneObject;
+
 class DemoLanguageArea : public testing_support::DemoLevelFixture {};
 
 TEST_F(DemoLanguageArea, TheOptionsPanelSwitchesToSpanishAndBack) {
+    for (int frame = 0; frame < 45000 && content::levelTime() < content::kLanguageStart + 4;
+         ++frame)
+        step(1);
+    // The panel is up, in Spanish, over the scene.
+    SceneObject* canvas = SceneObject::find("Language Options Canvas");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->activeInHierarchy());
     for (int frame = 0; frame < 45000 && content::levelTime() < content::kLanguageEnd; ++frame)
         step(1);
     const char* inOrder[] = {
