@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvasGroup.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -133,6 +134,25 @@ TEST_F(InfoPanels, ADestroyedPointMovesTheListOn) {
     step(3);
     EXPECT_EQ(text->text, "Climb here");
     EXPECT_EQ(panels->panelTransformFoundList.size(), 1u);
+}
+
+TEST_F(InfoPanels, AFadingPanelStartsFromClearAndFadesOutWhenLeft) {
+    auto& group = panel->addComponent<engine::CanvasGroup>();
+    panels->panelGameObjectList[0].mainCanvasGroup = &group;
+    panels->useFadePanel = true;
+    panels->fadeOffPanelSpeed = 2;
+    panels->fadeOnPanelSpeed = 4;
+    auto& a = zone("Ledge Hint", "Climb here", Vector3(0, 0, 5));
+    a.checkTriggerInfo(*body, true);
+    EXPECT_EQ(group.alpha, 0) << "a panel at full alpha starts clear";
+    step(15);  // a quarter second at 2 per second
+    EXPECT_NEAR(group.alpha, 0.5f, 0.05f);
+    step(30);
+    EXPECT_EQ(group.alpha, 1);
+    a.checkTriggerInfo(*body, false);
+    step(20);
+    EXPECT_EQ(group.alpha, 0);
+    EXPECT_FALSE(panel->activeSelf()) << "a finished fade out hides the panel";
 }
 
 class SliderInfo : public testing_support::SceneFixture {};
