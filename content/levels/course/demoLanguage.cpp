@@ -6,6 +6,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "src/ui/gameLanguageSelector.h"
 #include "src/ui/languageCheckerUIElement.h"
@@ -117,13 +118,14 @@ void addLanguageAreaDriver(SceneObject& player, std::vector<std::string>& journa
     SceneObject& root = menuCanvas("Language Options Canvas", 20);
     area.canvas = &root;
     SceneObject& panel =
-        menuPanel(root, "Language Options", Vector2(420, 300), Color(0.05f, 0.07f, 0.1f, 0.9f));
-    area.title = &localized(panel, "Options", Vector2(0, 115), 28);
-    area.back = &localized(panel, "Back", Vector2(0, -110), 20);
+        menuPanel(root, "Language Options", Vector2(640, 320), Color(0.05f, 0.07f, 0.1f, 0.9f));
+    area.title = &localized(panel, "Options", Vector2(0, 125), 28);
+    area.back = &localized(panel, "Back", Vector2(0, -125), 20);
     // A page hidden while the language changes: it is rewritten all the same.
     SceneObject& page =
-        menuPanel(panel, "Language Options Page", Vector2(380, 60), Color(0.1f, 0.12f, 0.16f, 1));
+        menuPanel(panel, "Language Options Page", Vector2(560, 50), Color(0.1f, 0.12f, 0.16f, 1));
     area.pageText = &localized(page, "Nothing to set yet", Vector2(), 18);
+    static_cast<engine::RectTransform&>(page.transform()).anchoredPosition = Vector2(0, -45);
     page.setActive(false);
     area.page = &page;
     // Each button sets its language through the buttons' front of the selector.
@@ -136,8 +138,8 @@ void addLanguageAreaDriver(SceneObject& player, std::vector<std::string>& journa
         });
         return Ref<SceneObject>(&button.sceneObject());
     };
-    area.englishButton = languageButton("English", Vector2(-100, 20));
-    area.spanishButton = languageButton("Spanish", Vector2(100, 20));
+    area.englishButton = languageButton("English", Vector2(-150, 45));
+    area.spanishButton = languageButton("Spanish", Vector2(150, 45));
     root.setActive(false);
     journal.push_back("Language area: an options panel with English and Spanish buttons");
 }
