@@ -321,12 +321,12 @@ void mapSystem::addPlayerMapSystemToMapCreator() {
 }
 
 void mapSystem::updateMapCurrentEnabledState() {
-    enableOrDisableMapWindow(mapEnabled && (mapOpened || !miniMapWindowEnabledInGame));
+    enableOrDisableMapWindow(mapEnabled);
 }
 
 void mapSystem::setMiniMapWindowEnabledInGameStateAndUpdateState(bool state) {
     miniMapWindowEnabledInGame = state;
-    enableOrDisableMapWindow(state && mapOpened);
+    enableOrDisableMapWindow(state);
 }
 
 void mapSystem::enableOrDisableMapWindow(bool state) {
@@ -347,7 +347,7 @@ void mapSystem::setMapMenuActiveState(bool state) {
 
 void mapSystem::enableOrDisableMiniMap(bool state) {
     if (state && !miniMapWindowEnabledInGame) return;
-    enableOrDisableMapWindow(state && mapOpened);
+    enableOrDisableMapWindow(state);
     if (compassEnabled) enableOrDisableCompass(state);
 }
 

@@ -8,6 +8,7 @@
 #include "content/levels/course/demoGravity.h"
 #include "content/levels/course/demoItems.h"
 #include "content/levels/course/demoItemsUse.h"
+#include "content/levels/course/demoLanguage.h"
 #include "content/levels/course/demoMapTravel.h"
 #include "content/levels/course/demoMotor.h"
 #include "content/levels/course/demoMotor2.h"
@@ -300,6 +301,8 @@ const LevelPlan& coursePlan() {
                  addTouchAutoFireDriver(p.object, p.journal);
                  p.pilot.addSteps(touchAutoFireAreaSteps());
              }},
+            {"language", kLanguageStart, kLanguageEnd, nullptr,
+             [](LevelPlayer& p) { addLanguageAreaDriver(p.object, p.journal); }},
         },
         nullptr,
         kCompoundLevel,

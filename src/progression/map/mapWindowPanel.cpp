@@ -127,6 +127,8 @@ void mapWindowPanel::buildWindow(SceneObject& root) {
     pressed.sceneObject().setActive(false);
     ui.currenMapIconPressed = &pressed.sceneObject();
     ui.mapCircleTransform = &element(root, "Map Circle", Vector2(), windowSize);
+    // Hidden until the map shows it: a map that finds no level map never does.
+    window.sceneObject().setActive(false);
 }
 
 // The full map's menu: a frame with the zone title and floor number above the window's place,

@@ -62,6 +62,29 @@ TEST_F(MapObjectsScene, WithoutAMiniMapTheWindowShowsOnlyWithTheFullMapInItsPlac
     EXPECT_EQ(window->parent(), panel->mapMenu->transform().parent());
 }
 
+TEST_F(MapObjectsScene, AMapWithoutALevelMapShowsNoWindowAndAnOffMiniMapStaysOff) {
+    creator->sceneObject().setActive(false);
+    SceneObject& walker = object("Walker");
+    mapUISystem* panel = walker.addComponent<mapWindowPanel>().getMenuPanel();
+    auto& own = walker.addComponent<mapSystem>();
+    own.player = &walker;
+    own.mapEnabled = true;
+    own.mainMapUISystem = panel;
+    own.mapCreatorManager = nullptr;
+    step(2);
+    EXPECT_FALSE(own.mapEnabled) << "no map creator: the map switches off";
+    EXPECT_FALSE(panel->mapWindow->sceneObject().activeSelf());
+
+    // The mini-map switched off is not shown again by a request to show it.
+    map->setMiniMapWindowEnabledInGameStateAndUpdateState(false);
+    map->enableOrDisableMiniMap(true);
+    EXPECT_FALSE(map->mapWindow->sceneObject().activeSelf());
+    map->setMiniMapWindowEnabledInGameStateAndUpdateState(true);
+    EXPECT_TRUE(map->mapWindow->sceneObject().activeSelf());
+    map->enableOrDisableMiniMap(false);
+    EXPECT_FALSE(map->mapWindow->sceneObject().activeSelf());
+}
+
 TEST_F(MapObjectsScene, TheMiniMapWindowSlidesToTheFullMapsPlaceInAboutASecond) {
     mapUISystem* panel = map->mainMapUISystem.get();
     engine::RectTransform* window = map->mapWindow.get();

@@ -1,0 +1,147 @@
+#include "content/levels/course/demoLanguage.h"
+
+#include "content/scenes/levelKit.h"
+#include "content/scenes/menuPilot.h"
+#include "content/ui/menuWidgets.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/sceneObject.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/text.h"
+#include "src/ui/gameLanguageSelector.h"
+#include "src/ui/languageCheckerUIElement.h"
+#include "src/ui/simpleGameLanguageSelector.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector2;
+
+constexpr float kShowTime = kLanguageStart + 0.5f;
+constexpr float kSpanishTime = kLanguageStart + 2.0f;
+constexpr float kPageTime = kLanguageStart + 5.0f;
+constexpr float kEnglishTime = kLanguageStart + 12.0f;
+constexpr float kHideTime = kLanguageStart + 15.0f;
+
+void note(std::vector<std::string>* journal, const std::string& text) {
+    if (journal) journal->push_back(timeStamp() + "language: " + text);
+}
+
+// A text of the panel whose authored text is its localization key.
+engine::Text& localized(SceneObject& parent, const std::string& key, Vector2 at, int size) {
+    engine::Text& text = menuLabel(parent, key, at, size);
+    text.text = key;
+    text.sceneObject().addComponent<QRN::Localization::languageCheckerUIElement>();
+    return text;
+}
+
+class LanguageArea : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    Ref<SceneObject> canvas;
+    Ref<SceneObject> page;
+    Ref<engine::Text> title;
+    Ref<engine::Text> back;
+    Ref<engine::Text> pageText;
+    Ref<SceneObject> spanishButton;
+    Ref<SceneObject> englishButton;
+
+    void update() override {
+        if (release) {
+            releaseMouse();
+            release = false;
+            // The click lands with the release, as the UI reads it.
+            settle = 3;
+            return;
+        }
+        if (settle > 0) {
+            --settle;
+            return;
+        }
+        const float now = levelTime();
+        if (phase == 0 && now >= kShowTime) {
+            phase = 1;
+            if (canvas) canvas->setActive(true);
+            note(journal, "the options panel opens: " + shown());
+        } else if (phase == 1 && now >= kSpanishTime) {
+            phase = 2;
+            click(spanishButton, "Spanish");
+        } else if (phase == 2 && !release) {
+            phase = 3;
+            note(journal, "the game speaks " + QRN_Language() + ": " + shown());
+        } else if (phase == 3 && now >= kPageTime) {
+            phase = 4;
+            if (page) page->setActive(true);
+            note(journal, std::string("the hidden page, shown now, reads \"") +
+                              (pageText ? pageText->text : "") + "\"");
+        } else if (phase == 4 && now >= kEnglishTime) {
+            phase = 5;
+            click(englishButton, "English");
+        } else if (phase == 5 && !release) {
+            phase = 6;
+            note(journal, "the game speaks " + QRN_Language() + " again: " + shown());
+        } else if (phase == 6 && now >= kHideTime) {
+            phase = 7;
+            if (canvas) canvas->setActive(false);
+            note(journal, "the options panel closes");
+        }
+    }
+
+  private:
+    int phase = 0;
+    bool release = false;
+    int settle = 0;
+
+    static std::string QRN_Language() {
+        gameLanguageSelector* selector = gameLanguageSelector::Instance();
+        return selector ? selector->currentLanguage : "no language";
+    }
+
+    std::string shown() const {
+        return "\"" + (title ? title->text : std::string()) + "\", \"" +
+               (back ? back->text : std::string()) + "\"";
+    }
+
+    void click(const Ref<SceneObject>& button, const char* name) {
+        note(journal, std::string("click \"") + name + "\"");
+        if (button && pressMouseOn(*button)) release = true;
+    }
+};
+
+}  // namespace
+
+void addLanguageAreaDriver(SceneObject& player, std::vector<std::string>& journal) {
+    auto& area = player.addComponent<LanguageArea>();
+    area.journal = &journal;
+    SceneObject& root = menuCanvas("Language Options Canvas", 20);
+    area.canvas = &root;
+    SceneObject& panel =
+        menuPanel(root, "Language Options", Vector2(640, 320), Color(0.05f, 0.07f, 0.1f, 0.9f));
+    area.title = &localized(panel, "Options", Vector2(0, 125), 28);
+    area.back = &localized(panel, "Back", Vector2(0, -125), 20);
+    // A page hidden while the language changes: it is rewritten all the same.
+    SceneObject& page =
+        menuPanel(panel, "Language Options Page", Vector2(560, 50), Color(0.1f, 0.12f, 0.16f, 1));
+    area.pageText = &localized(page, "Nothing to set yet", Vector2(), 18);
+    static_cast<engine::RectTransform&>(page.transform()).anchoredPosition = Vector2(0, -45);
+    page.setActive(false);
+    area.page = &page;
+    // Each button sets its language through the buttons' front of the selector.
+    auto& front = panel.addComponent<simpleGameLanguageSelector>();
+    Ref<simpleGameLanguageSelector> frontRef(&front);
+    const auto languageButton = [&](const char* language, Vector2 at) {
+        engine::Button& button = menuButton(panel, std::string(language) + " Button", language, at);
+        button.onClick.addListener([frontRef, name = std::string(language)] {
+            if (simpleGameLanguageSelector* f = frontRef.get()) f->setGameLanguage(name);
+        });
+        return Ref<SceneObject>(&button.sceneObject());
+    };
+    area.englishButton = languageButton("English", Vector2(-150, 45));
+    area.spanishButton = languageButton("Spanish", Vector2(150, 45));
+    root.setActive(false);
+    journal.push_back("Language area: an options panel with English and Spanish buttons");
+}
+
+}  // namespace content
