@@ -6,6 +6,7 @@
 #include "content/levels/course/demoCamera.h"
 #include "content/levels/course/demoDamage.h"
 #include "content/levels/course/demoGravity.h"
+#include "content/levels/course/demoGunsmith.h"
 #include "content/levels/course/demoItems.h"
 #include "content/levels/course/demoItemsUse.h"
 #include "content/levels/course/demoMapTravel.h"
@@ -299,6 +300,11 @@ const LevelPlan& coursePlan() {
              [](LevelPlayer& p) {
                  addTouchAutoFireDriver(p.object, p.journal);
                  p.pilot.addSteps(touchAutoFireAreaSteps());
+             }},
+            {"gunsmith", kGunsmithStart, kGunsmithEnd, buildGunsmithArea,
+             [](LevelPlayer& p) {
+                 addGunsmithAreaDriver(p.object, p.journal);
+                 p.pilot.addSteps(gunsmithAreaSteps());
              }},
         },
         nullptr,

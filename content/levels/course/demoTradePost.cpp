@@ -159,6 +159,13 @@ void buildVendorMenu(vendorUISystem& menu) {
     menu.totalPriceText = &menuLabel(panel, "", Vector2(320, 40), 22);
     menuButton(panel, "Buy Button", "Buy", Vector2(-220, -220))
         .onClick.addPersistentListener(menu, &vendorUISystem::confirmBuyObject);
+    // Sell mode, used by the gunsmith on the strip (the same menu serves every counter).
+    menuButton(panel, "Sell Button", "Sell", Vector2(0, -220))
+        .onClick.addPersistentListener(menu, &vendorUISystem::confirmSellObject);
+    menuButton(panel, "Buy Mode Button", "Buy goods", Vector2(-220, 240))
+        .onClick.addPersistentListener(menu, &vendorUISystem::setBuyMode);
+    menuButton(panel, "Sell Mode Button", "Sell goods", Vector2(220, 240))
+        .onClick.addPersistentListener(menu, &vendorUISystem::setSellMode);
     menuButton(panel, "Vendor Close Button", "Close", Vector2(220, -220))
         .onClick.addPersistentListener(menu, &vendorUISystem::openOrCloseVendorMenuByButton);
 }
