@@ -63,7 +63,8 @@ class GunsmithDriver : public engine::Behaviour {
     std::vector<engine::Ref<SceneObject>> setOut;
     engine::Ref<inventoryBankSystem> counter;
     engine::Ref<currencySystem> wallet;
-    bool walletPanelLent = false;
+    // The money number in the HUD's corner, kept up to date while the counter stands.
+    engine::Ref<engine::Text> moneyText;
 
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
@@ -140,13 +141,10 @@ class GunsmithDriver : public engine::Behaviour {
         if (!wallet || wallet->currentMoneyAmount == money) return;
         if (money >= 0) note("money " + std::to_string(wallet->currentMoneyAmount));
         money = wallet->currentMoneyAmount;
+        if (moneyText) moneyText->text = "$" + std::to_string(money);
     }
     void clearAway() {
         cleared = true;
-        if (walletPanelLent && wallet) {
-            wallet->totalMoneyAmountPanel = nullptr;
-            wallet->totalMoneyAmountText = nullptr;
-        }
         for (const engine::Ref<SceneObject>& o : setOut)
             if (o) SceneObject::destroy(o.get());
         setOut.clear();
@@ -170,8 +168,8 @@ SceneObject& counterDevice() {
     return o;
 }
 
-// The counter with its own stock (four boxes of cartridges; sold goods join it) and, when the
-// wallet has none, a money number in the HUD's corner.
+// The counter with its own stock (four boxes of cartridges; sold goods join it) and a money
+// number in the HUD's corner.
 void setOutGunsmith(GunsmithDriver& d, SceneObject& player) {
     SceneObject& device = counterDevice();
     d.setOut.push_back(&device);
@@ -189,7 +187,7 @@ void setOutGunsmith(GunsmithDriver& d, SceneObject& player) {
 
     auto* registry = player.getComponent<playerComponentsManager>();
     d.wallet = registry ? registry->getCurrencySystem() : nullptr;
-    if (d.wallet && !d.wallet->totalMoneyAmountText) {
+    if (d.wallet) {
         SceneObject& canvas = SceneObject::create("Gunsmith Money HUD");
         canvas.addComponent<engine::RectTransform>();
         canvas.addComponent<engine::Canvas>().sortingOrder = 5;
@@ -199,9 +197,7 @@ void setOutGunsmith(GunsmithDriver& d, SceneObject& player) {
         number.font = engine::TrueTypeFont::systemDefault();
         number.fontSize = 22;
         number.text = "$" + std::to_string(d.wallet->currentMoneyAmount);
-        d.wallet->totalMoneyAmountPanel = &panel;
-        d.wallet->totalMoneyAmountText = &number;
-        d.walletPanelLent = true;
+        d.moneyText = &number;
         d.setOut.push_back(&canvas);
     }
     d.note("a counter that buys weapons and sells pistol ammunition");

@@ -162,10 +162,16 @@ void buildVendorMenu(vendorUISystem& menu) {
     // Sell mode, used by the gunsmith on the strip (the same menu serves every counter).
     menuButton(panel, "Sell Button", "Sell", Vector2(0, -220))
         .onClick.addPersistentListener(menu, &vendorUISystem::confirmSellObject);
-    menuButton(panel, "Buy Mode Button", "Buy goods", Vector2(-220, 240))
-        .onClick.addPersistentListener(menu, &vendorUISystem::setBuyMode);
-    menuButton(panel, "Sell Mode Button", "Sell goods", Vector2(220, 240))
-        .onClick.addPersistentListener(menu, &vendorUISystem::setSellMode);
+    // The two modes, small, on either side of the money.
+    engine::Button& buyMode =
+        menuButton(panel, "Buy Mode Button", "Buy goods", Vector2(-330, -150));
+    buyMode.onClick.addPersistentListener(menu, &vendorUISystem::setBuyMode);
+    engine::Button& sellMode =
+        menuButton(panel, "Sell Mode Button", "Sell goods", Vector2(330, -150));
+    sellMode.onClick.addPersistentListener(menu, &vendorUISystem::setSellMode);
+    for (engine::Button* mode : {&buyMode, &sellMode})
+        if (auto* rect = mode->sceneObject().getComponent<engine::RectTransform>())
+            rect->sizeDelta = Vector2(200, 48);
     menuButton(panel, "Vendor Close Button", "Close", Vector2(220, -220))
         .onClick.addPersistentListener(menu, &vendorUISystem::openOrCloseVendorMenuByButton);
 }

@@ -48,11 +48,13 @@ TEST_F(DemoGunsmith, ThePlayerSellsThePistolAndBuysAmmunition) {
     }
     // Paid 20 for the pistol, spent 3 + 3 on cartridges.
     const int sold = lineOf("click Sell", "gunsmith");
-    EXPECT_GE(lineOf("money", "gunsmith", sold), 0);
+    const int paid = lineOf("money", "gunsmith", sold);
+    ASSERT_GE(paid, 0);
+    EXPECT_GE(lineOf("money", "gunsmith", paid + 1), 0) << "and the cartridges cost money";
     EXPECT_EQ(inventory->getInventoryObjectAmountByName(content::kPistolAmmo), ammoBefore + 2);
     EXPECT_LT(inventory->getInventoryObjectAmountByName(content::kPistol), 1);
     EXPECT_EQ(engine::SceneObject::find("Gunsmith Counter"), nullptr) << "taken away at its end";
-    EXPECT_EQ(wallet->totalMoneyAmountText.get(), nullptr) << "the lent HUD number goes too";
+    EXPECT_EQ(engine::SceneObject::find("Gunsmith Money HUD"), nullptr) << "its HUD number too";
     expectOnStrip(player->transform().position());
 }
 
