@@ -85,6 +85,8 @@ void inventoryBankSystem::buildOwnStock() {
                 "Make sure the inventory list on this component has the correct fields");
             continue;
         }
+        // A catalog entry left empty (no item in it) is skipped without a warning.
+        if (copy.Name.empty()) continue;
         if (useAsVendorSystem) {
             const inventoryInfo* record = inventoryStockOperations::catalogRecordAt(
                 catalog, reference.categoryIndex, reference.elementIndex);

@@ -29,6 +29,7 @@
 #include "src/items/inventoryMenuIconElement.h"
 #include "src/items/inventoryObject.h"
 #include "src/items/inventoryStockList.h"
+#include "src/items/menuAmountControls.h"
 #include "src/ui/gameLanguageSelector.h"
 #include "src/ui/inventoryLocalizationManager.h"
 #include "src/ui/menuPause.h"
@@ -393,25 +394,19 @@ void inventoryBankUISystem::removeObjectToUse() {
 }
 
 void inventoryBankUISystem::startToAddObjectToUse() {
-    addingObjectToUse = true;
-    lastTimeConfigureNumberOfObjects = engine::Time::time();
+    menuAmountControls::startToAddObjectToUse(*this);
 }
 
 void inventoryBankUISystem::stopToAddObjectToUse() {
-    addingObjectToUse = false;
-    lastTimeAddObjectToUse = 0;
-    useFasterNumberObjectsToUseRateActive = false;
+    menuAmountControls::stopToAddObjectToUse(*this);
 }
 
 void inventoryBankUISystem::startToRemoveObjectToUse() {
-    removinvObjectToUse = true;
-    lastTimeConfigureNumberOfObjects = engine::Time::time();
+    menuAmountControls::startToRemoveObjectToUse(*this);
 }
 
 void inventoryBankUISystem::stopToRemoveObjectToUse() {
-    removinvObjectToUse = false;
-    lastTimeRemoveObjectToUse = 0;
-    useFasterNumberObjectsToUseRateActive = false;
+    menuAmountControls::stopToRemoveObjectToUse(*this);
 }
 
 void inventoryBankUISystem::enableObjectRotation() {
@@ -664,42 +659,8 @@ engine::Task inventoryBankUISystem::updateMenu() {
     while (menuOpened) {
         const float now = engine::Time::time();
         const float frame = engine::Time::deltaTime();
-        engine::Camera* camera = inventoryCamera.get();
-        if (enableRotation && objectInCamera && camera) {
-            if (playerInput) axisValues = playerInput->getPlayerMouseAxis();
-            Transform& preview = objectInCamera->transform();
-            preview.rotate(camera->transform().up(), -axisValues.x * rotationSpeed * 0.017453292f,
-                           engine::Space::World);
-            preview.rotate(camera->transform().right(), axisValues.y * rotationSpeed * 0.017453292f,
-                           engine::Space::World);
-        }
-        inventoryObject* item = currentInventoryObjectManager.get();
-        currentMaxZoomValue = item && item->useZoomRange ? item->maxZoom : maxZoomValue;
-        currentMinZoomValue = item && item->useZoomRange ? item->minZoom : minZoomValue;
-        if (camera && zoomingIn)
-            camera->fieldOfView = camera->fieldOfView > currentMaxZoomValue
-                                      ? camera->fieldOfView - zoomSpeed * frame
-                                      : currentMaxZoomValue;
-        if (camera && zoomingOut)
-            camera->fieldOfView = camera->fieldOfView < currentMinZoomValue
-                                      ? camera->fieldOfView + zoomSpeed * frame
-                                      : currentMinZoomValue;
-        if (addingObjectToUse || removinvObjectToUse) {
-            if (!useFasterNumberObjectsToUseRateActive &&
-                now > lastTimeConfigureNumberOfObjects + waitTimeToUseFasterNumberObjectsToUseRate)
-                useFasterNumberObjectsToUseRateActive = true;
-            const float rate = useFasterNumberObjectsToUseRateActive
-                                   ? fasterNumberObjectsToUseRate
-                                   : configureNumberObjectsToUseRate;
-            if (addingObjectToUse && now > lastTimeAddObjectToUse + rate) {
-                addObjectToUse();
-                lastTimeAddObjectToUse = now;
-            }
-            if (removinvObjectToUse && now > lastTimeRemoveObjectToUse + rate) {
-                removeObjectToUse();
-                lastTimeRemoveObjectToUse = now;
-            }
-        }
+        menuAmountControls::rotateAndZoomPreview(*this, frame);
+        menuAmountControls::stepHeldAmountButtons(*this, now);
         if (!settingAmountObjectsToMove ||
             allowToSelectNewSlotObjectIfSettingAmountOnPreviousEnabled)
             checkInventoryObjectSlotsInput();

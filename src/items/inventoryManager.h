@@ -12,6 +12,7 @@
 #include "engine/math/vector2.h"
 #include "src/core/events/eventParameters.h"
 #include "src/items/inventoryManagerInfo.h"
+#include "src/items/inventoryQuickAccessSlotElement.h"
 
 class inventoryListManager;
 class inventoryObject;
@@ -131,6 +132,10 @@ class inventoryManager : public inventoryManagerInfo {
     // Equipping.
     bool useMaxNumberOfWeaponsToEquip = false;
     int maxNumberOfWeaponsToEquip = 0;
+    // The dual-weapon request handed to the weapons manager's equip; the manager sets it.
+    bool activatingDualWeaponSlot = false;
+    std::string currentRighWeaponName;
+    std::string currentLeftWeaponName;
     std::string maxNumberOfWeaponsEquippedMessage;
     bool brokenObjectsCantBeEquipped = false;
     bool ignoreIfObjectEquippedActive = false;
@@ -519,6 +524,47 @@ class inventoryManager : public inventoryManagerInfo {
     virtual void checkQuickAccessSlotToSelectByName(const std::string& objectOnSlotName);
     virtual bool selectCurrentSlotWeaponIfAvailable();
     virtual void selectFirstGeneralWeaponAvailable();
+    // The Equip button usable and the Unequip button hidden (true), or the reverse.
+    void setEquipButtonState(bool state);
+    // The dual-weapon request the weapons manager sets for its next equip.
+    void setActivatingDualWeaponSlotState(bool state) { activatingDualWeaponSlot = state; }
+    void setCurrentRighWeaponNameValue(const std::string& name) { currentRighWeaponName = name; }
+    void setCurrentLeftWeaponNameValue(const std::string& name) { currentLeftWeaponName = name; }
+
+    // ---- The weapon slots: forwarding to the quick-access bar (inventoryManagerQuickSlots.cpp)
+    // Each does nothing (or answers the default) when the character has no bar.
+    void updateQuickAccessSlotInfo(
+        int slotIndex, const inventoryInfo* currentSlotToMove,
+        const inventoryQuickAccessSlotElement::quickAccessSlotInfo* slotToUnEquip,
+        const inventoryInfo* secondaryWeaponToEquip);
+    void updateQuickAccesSlotAmount(int slotIndex);
+    void updateAllQuickAccessSlotsAmount();
+    void showWeaponSlotsParentWhenWeaponSelectedByName(const std::string& objectName);
+    void showWeaponSlotsParentWhenWeaponSelected(int slotIndex);
+    // The current object onto the first free slot, then the slot options close.
+    void setOnQuickSlotsCurrentObjectDirectly();
+    void enableOrDisableHUD(bool state);
+    void enableOrDisableWeaponSlotsParentOutOfInventory(bool state);
+    void checkToEnableOrDisableWeaponSlotsParentOutOfInventory(bool state);
+    void checkToEnableOrDisableQuickAccessSlotsParentOutOfInventoryFromFireWeaponsMode(bool state);
+    void checkToEnableOrDisableQuickAccessSlotsParentOutOfInventoryFromMeleeWeaponsMode(bool state);
+    void setShowWeaponSlotsPausedState(bool state);
+    void stopShowWeaponSlotsParentWhenWeaponSelectedCoroutuine();
+    void moveWeaponSlotsToInventory();
+    void moveWeaponSlotsOutOfInventory();
+    void updateWeaponCurrentlySelectedIcon(int slotIndex, bool activeCurrentQuickAccessSlot);
+    void resetDragAndDropWeaponSlotState();
+    void updateSingleWeaponSlotInfo(const std::string& rightWeaponName,
+                                    const std::string& leftWeaponName);
+    void updateSingleWeaponSlotInfoWithoutAddingAnotherSlot(const std::string& rightWeaponName);
+    void updateDualWeaponSlotInfo(const std::string& rightWeaponName,
+                                  const std::string& leftWeaponName);
+    std::string getFirstSingleWeaponSlot(const std::string& weaponNameToAvoid) const;
+    bool isShowWeaponSlotsAlwaysActive() const;
+    void disableCurrentlySelectedIcon();
+    void selectWeaponByPressingSlotWeapon(SceneObject* buttonToCheck);
+    void setWeaponSlotsBackgroundColorAlphaValue(float newAlphaValue);
+    void changeToMeleeWeapons(const std::string& meleeWeaponName);
 
   protected:
     const engine::MessageTable* messageTable() const override;

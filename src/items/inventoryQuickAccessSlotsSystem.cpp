@@ -430,6 +430,11 @@ void inventoryQuickAccessSlotsSystem::showQuickAccessSlotsParentWhenSlotSelected
     if (index >= 0) showQuickAccessSlotsParentWhenSlotSelected(index + 1);
 }
 
+void inventoryQuickAccessSlotsSystem::stopShowQuickAccessSlotsParentWhenSlotSelectedCoroutuine() {
+    showQuickAccessSlotsUntil = -1;
+    shownSlotIndex = -1;
+}
+
 void inventoryQuickAccessSlotsSystem::updateCurrentlySelectedSlotIcon(
     int slotIndex, bool activeCurrentQuickAccessSlot) {
     bool anyActive = false;

@@ -191,6 +191,8 @@ class inventoryQuickAccessSlotsSystem : public engine::Behaviour {
     // Slot number from 1; 0 stands for the last slot.
     void showQuickAccessSlotsParentWhenSlotSelected(int slotIndex);
     void showQuickAccessSlotsParentWhenSlotSelectedByName(const std::string& objectName);
+    // Ends a running pop-up: the bar stays as it is now and is not hidden by the pop-up's end.
+    void stopShowQuickAccessSlotsParentWhenSlotSelectedCoroutuine();
     // Shows the marker of slot `slotIndex` (from 1) when `activeCurrentQuickAccessSlot`.
     void updateCurrentlySelectedSlotIcon(int slotIndex, bool activeCurrentQuickAccessSlot);
     void disableCurrentlySelectedIcon();

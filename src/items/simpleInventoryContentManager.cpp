@@ -155,6 +155,10 @@ void simpleInventoryContentManager::setCurrentAmmoValuesOnWeapon(int index, int 
         if (total > 0) inventory->addObjectAmountToInventoryByName(ammoName, total);
         weapons->setWeaponRemainAmmoFromInventory(*weapon);
         weapon->setAmmoValues();
+        // The quick-access slot of the weapon's number key shows the new ammunition (key 0 is
+        // the tenth slot).
+        const int key = weapon->weaponSettings.numberKey;
+        if (key >= 0 && key <= 9) inventory->updateQuickAccesSlotAmount(key == 0 ? 9 : key - 1);
     }
     if (rebuild) updateCurrentSimpleInventoryList();
 }

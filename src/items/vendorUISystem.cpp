@@ -25,6 +25,7 @@
 #include "src/items/inventoryManager.h"
 #include "src/items/inventoryObject.h"
 #include "src/items/itemNumberText.h"
+#include "src/items/menuAmountControls.h"
 #include "src/items/vendorCategorySlotPanelInfo.h"
 #include "src/items/vendorObjectSlotPanelInfo.h"
 #include "src/items/vendorSystem.h"
@@ -446,25 +447,19 @@ void vendorUISystem::setNumberOfObjectsToUseText() {
 }
 
 void vendorUISystem::startToAddObjectToUse() {
-    addingObjectToUse = true;
-    lastTimeConfigureNumberOfObjects = engine::Time::time();
+    menuAmountControls::startToAddObjectToUse(*this);
 }
 
 void vendorUISystem::stopToAddObjectToUse() {
-    addingObjectToUse = false;
-    lastTimeAddObjectToUse = 0;
-    useFasterNumberObjectsToUseRateActive = false;
+    menuAmountControls::stopToAddObjectToUse(*this);
 }
 
 void vendorUISystem::startToRemoveObjectToUse() {
-    removinvObjectToUse = true;
-    lastTimeConfigureNumberOfObjects = engine::Time::time();
+    menuAmountControls::startToRemoveObjectToUse(*this);
 }
 
 void vendorUISystem::stopToRemoveObjectToUse() {
-    removinvObjectToUse = false;
-    lastTimeRemoveObjectToUse = 0;
-    useFasterNumberObjectsToUseRateActive = false;
+    menuAmountControls::stopToRemoveObjectToUse(*this);
 }
 
 void vendorUISystem::enableObjectRotation() {
@@ -479,48 +474,8 @@ engine::Task vendorUISystem::updateMenu() {
     while (menuOpened) {
         const float now = engine::Time::time();
         const float frame = engine::Time::deltaTime();
-        engine::Camera* camera = inventoryCamera.get();
-        if (enableRotation && objectInCamera && camera) {
-            if (playerInput) axisValues = playerInput->getPlayerMouseAxis();
-            Transform& preview = objectInCamera->transform();
-            const Transform& view = camera->transform();
-            preview.rotate(view.up(), -axisValues.x * rotationSpeed * 0.017453292f,
-                           engine::Space::World);
-            preview.rotate(view.right(), axisValues.y * rotationSpeed * 0.017453292f,
-                           engine::Space::World);
-        }
-        inventoryObject* item = currentInventoryObjectManager.get();
-        currentMaxZoomValue = item && item->useZoomRange ? item->maxZoom : maxZoomValue;
-        currentMinZoomValue = item && item->useZoomRange ? item->minZoom : minZoomValue;
-        if (camera && zoomingIn) {
-            if (camera->fieldOfView > currentMaxZoomValue)
-                camera->fieldOfView -= zoomSpeed * frame;
-            else
-                camera->fieldOfView = currentMaxZoomValue;
-        }
-        if (camera && zoomingOut) {
-            if (camera->fieldOfView < currentMinZoomValue)
-                camera->fieldOfView += zoomSpeed * frame;
-            else
-                camera->fieldOfView = currentMinZoomValue;
-        }
-        // Held + and -: one step per rate, faster once held long enough.
-        if (addingObjectToUse || removinvObjectToUse) {
-            if (!useFasterNumberObjectsToUseRateActive &&
-                now > lastTimeConfigureNumberOfObjects + waitTimeToUseFasterNumberObjectsToUseRate)
-                useFasterNumberObjectsToUseRateActive = true;
-            const float rate = useFasterNumberObjectsToUseRateActive
-                                   ? fasterNumberObjectsToUseRate
-                                   : configureNumberObjectsToUseRate;
-            if (addingObjectToUse && now > lastTimeAddObjectToUse + rate) {
-                addObjectToUse();
-                lastTimeAddObjectToUse = now;
-            }
-            if (removinvObjectToUse && now > lastTimeRemoveObjectToUse + rate) {
-                removeObjectToUse();
-                lastTimeRemoveObjectToUse = now;
-            }
-        }
+        menuAmountControls::rotateAndZoomPreview(*this, frame);
+        menuAmountControls::stepHeldAmountButtons(*this, now);
         co_await engine::waitForSecondsRealtime(0.00001f);
     }
 }

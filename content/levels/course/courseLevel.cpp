@@ -6,6 +6,7 @@
 #include "content/levels/course/demoCamera.h"
 #include "content/levels/course/demoDamage.h"
 #include "content/levels/course/demoGravity.h"
+#include "content/levels/course/demoGunsmith.h"
 #include "content/levels/course/demoItems.h"
 #include "content/levels/course/demoItemsUse.h"
 #include "content/levels/course/demoLanguage.h"
@@ -303,6 +304,11 @@ const LevelPlan& coursePlan() {
              }},
             {"language", kLanguageStart, kLanguageEnd, nullptr,
              [](LevelPlayer& p) { addLanguageAreaDriver(p.object, p.journal); }},
+            {"gunsmith", kGunsmithStart, kGunsmithEnd, buildGunsmithArea,
+             [](LevelPlayer& p) {
+                 addGunsmithAreaDriver(p.object, p.journal);
+                 p.pilot.addSteps(gunsmithAreaSteps());
+             }},
         },
         nullptr,
         kCompoundLevel,

@@ -159,6 +159,19 @@ void buildVendorMenu(vendorUISystem& menu) {
     menu.totalPriceText = &menuLabel(panel, "", Vector2(320, 40), 22);
     menuButton(panel, "Buy Button", "Buy", Vector2(-220, -220))
         .onClick.addPersistentListener(menu, &vendorUISystem::confirmBuyObject);
+    // Sell mode, used by the gunsmith on the strip (the same menu serves every counter).
+    menuButton(panel, "Sell Button", "Sell", Vector2(0, -220))
+        .onClick.addPersistentListener(menu, &vendorUISystem::confirmSellObject);
+    // The two modes, small, on either side of the money.
+    engine::Button& buyMode =
+        menuButton(panel, "Buy Mode Button", "Buy goods", Vector2(-330, -150));
+    buyMode.onClick.addPersistentListener(menu, &vendorUISystem::setBuyMode);
+    engine::Button& sellMode =
+        menuButton(panel, "Sell Mode Button", "Sell goods", Vector2(330, -150));
+    sellMode.onClick.addPersistentListener(menu, &vendorUISystem::setSellMode);
+    for (engine::Button* mode : {&buyMode, &sellMode})
+        if (auto* rect = mode->sceneObject().getComponent<engine::RectTransform>())
+            rect->sizeDelta = Vector2(200, 48);
     menuButton(panel, "Vendor Close Button", "Close", Vector2(220, -220))
         .onClick.addPersistentListener(menu, &vendorUISystem::openOrCloseVendorMenuByButton);
 }

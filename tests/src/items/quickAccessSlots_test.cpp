@@ -211,6 +211,35 @@ TEST_F(QuickAccessSlots, aRememberedSlotIsRestoredWhenTheInventoryStarts) {
     EXPECT_EQ(otherBar.getSlotIndexByName(content::kHealthKit), 4);
 }
 
+// The inventory's weapon-slot operations reach the bar: the current object goes onto the first
+// free slot and the slot options close; a pop-up stopped early leaves the bar where it is.
+TEST_F(QuickAccessSlots, theInventoryHandsItsWeaponSlotOperationsToTheBar) {
+    hero.inventory->tryToPickUpObjectByName(content::kHealthKit, 2);
+    hero.inventory->tryToPickUpObjectByName(content::kCannedFood, 1);
+    bar->assignInventoryObjectToSlot(content::kCannedFood, 0);
+    hero.inventory->currentInventoryObject =
+        *hero.inventory->getPlayerInventoryInfoByName(content::kHealthKit);
+    hero.inventory->inventoryOptionsOnSlotPanelActive = true;
+    hero.inventory->setOnQuickSlotsCurrentObjectDirectly();
+    EXPECT_EQ(slot(1).Name, content::kHealthKit);
+    EXPECT_EQ(slot(1).amountText->text, "2");
+    EXPECT_FALSE(hero.inventory->inventoryOptionsOnSlotPanelActive);
+
+    hero.inventory->getPlayerInventoryInfoByName(content::kHealthKit)->amount = 5;
+    hero.inventory->updateQuickAccesSlotAmount(1);
+    EXPECT_EQ(slot(1).amountText->text, "5");
+    EXPECT_EQ(hero.inventory->getFirstSingleWeaponSlot(""), "");
+    EXPECT_TRUE(hero.inventory->isShowWeaponSlotsAlwaysActive());
+
+    hero.inventory->showWeaponSlotsParentWhenWeaponSelectedByName(content::kHealthKit);
+    EXPECT_EQ(bar->shownSlotIndex, 1);
+    hero.inventory->stopShowWeaponSlotsParentWhenWeaponSelectedCoroutuine();
+    EXPECT_EQ(bar->shownSlotIndex, -1);
+    EXPECT_LT(bar->showQuickAccessSlotsUntil, 0);
+    hero.inventory->setShowWeaponSlotsPausedState(true);
+    EXPECT_TRUE(bar->showQuickAccessSlotsPaused);
+}
+
 // Weapon slots written straight into the bar: 0 a sword, 1 a pistol paired with the rifle (a
 // dual slot), 2 the rifle, 3 a shotgun, 4 an empty slot that still names a weapon.
 class QuickAccessWeaponSlots : public QuickAccessSlots {

@@ -9,6 +9,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "src/combat/grabPhysicalObjectSystem.h"
 #include "src/items/craftingBlueprintInfoTemplate.h"
 #include "src/items/craftingBlueprintInfoTemplateData.h"
 #include "src/items/craftingObjectButtonInfo.h"
@@ -18,6 +19,7 @@
 #include "src/items/objectStatButtonInfo.h"
 #include "src/items/objectStatsInfoTemplate.h"
 #include "src/items/objectStatsSystem.h"
+#include "src/items/objectStatsSystemOnMeleeWeapons.h"
 #include "src/items/objectsStatsSystem.h"
 #include "tests/src/items/itemsScene.h"
 
@@ -268,6 +270,19 @@ TEST_F(RepairPanel, theObjectStatsRegistryKeepsEachObjectOnceAndAnswersWithTheFi
     b.addObjectStatsToMainManager();
     lost.addObjectStatsToMainManager();
     EXPECT_FALSE(lost.characterLocated);
+    // A melee weapon's stats find their owner in the character holding the weapon.
+    auto& mace = objectWith<objectStatsSystemOnMeleeWeapons>("Mace");
+    mace.objectName = "Mace";
+    mace.mainObjectStatsInfoTemplate = &first;
+    auto& held = mace.sceneObject().addComponent<grabPhysicalObjectSystem>();
+    mace.addObjectStatsToMainManager();
+    EXPECT_FALSE(mace.characterLocated) << "not held yet";
+    held.setCurrentPlayer(hero.object);
+    mace.addObjectStatsToMainManager();
+    EXPECT_TRUE(mace.characterLocated);
+    EXPECT_EQ(mace.mainCharacterGameObject.get(), hero.object);
+    EXPECT_TRUE(stats.objectCanBeUpgraded("Mace"));
+    stats.objectStatsSystemList.pop_back();
     EXPECT_EQ(stats.objectStatsSystemList.size(), 2u);
     ASSERT_NE(stats.getStatsFromObjectByName("Axe"), nullptr);
     EXPECT_EQ(stats.getStatsFromObjectByName("Axe")->front().Name, "Damage");

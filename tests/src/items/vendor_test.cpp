@@ -177,6 +177,33 @@ TEST_F(Vendor, theAmountChooserStopsAtTheStockOr99) {
     EXPECT_EQ(menu->numberOfObjectsToUse, 0);
 }
 
+// A held + steps once right away, then once per 0.4 s, and once per 0.1 s after a second of
+// holding; releasing stops it and the next press steps at once again.
+TEST_F(Vendor, aHeldButtonStepsByTheRateAndFasterAfterASecond) {
+    step(60);  // the game clock past the first rate
+    open();
+    select(content::kHealthKit);  // 7 in stock
+    menu->startToAddObjectToUse();
+    step(2);
+    EXPECT_EQ(menu->numberOfObjectsToUse, 2) << "the first step comes at once";
+    step(30);  // 0.5 s: one more step at 0.4 s
+    EXPECT_EQ(menu->numberOfObjectsToUse, 3);
+    EXPECT_FALSE(menu->useFasterNumberObjectsToUseRateActive);
+    step(42);  // past a second of holding: the faster rate
+    EXPECT_TRUE(menu->useFasterNumberObjectsToUseRateActive);
+    step(30);
+    EXPECT_EQ(menu->numberOfObjectsToUse, 7) << "at most the stock";
+    menu->stopToAddObjectToUse();
+    EXPECT_FALSE(menu->useFasterNumberObjectsToUseRateActive);
+    EXPECT_FLOAT_EQ(menu->lastTimeAddObjectToUse, 0);
+    menu->startToRemoveObjectToUse();
+    step(2);
+    EXPECT_EQ(menu->numberOfObjectsToUse, 6);
+    menu->stopToRemoveObjectToUse();
+    step(30);
+    EXPECT_EQ(menu->numberOfObjectsToUse, 6);
+}
+
 TEST_F(Vendor, buyingIsRefusedWithoutStockLevelOrMoneyAndChargesWholeUnits) {
     std::vector<std::string> journalOf;
     menu->eventOnNotEnoughMoney.addListener([&] { journalOf.push_back("money"); });

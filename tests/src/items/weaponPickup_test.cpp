@@ -3,16 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "content/weapons/fireWeapons.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/items/weaponPickup.h"
 #include "tests/src/items/itemsScene.h"
-
-// The demo's pistol and rifle on a character (content/weapons/fireWeapons.h, whose weapon tables
-// share their names with the item catalog's constants, so only the builder is declared here).
-namespace content {
-playerWeaponsManager& addFireWeapons(engine::SceneObject& character, engine::Transform& aim);
-}
 
 namespace {
 
