@@ -25,7 +25,10 @@ const engine::MessageTable* findObjectivesSystem::messageTable() const {
             .add("enemyAlert", &findObjectivesSystem::enemyAlert)
             .add("checkCharactersAroundAI", &findObjectivesSystem::checkCharactersAroundAI)
             .add("sendSignalToRemoveCharacterAsTarget",
-                 &findObjectivesSystem::sendSignalToRemoveCharacterAsTarget);
+                 &findObjectivesSystem::sendSignalToRemoveCharacterAsTarget)
+            // The view trigger's reports.
+            .add("checkSuspect", &findObjectivesSystem::checkSuspect)
+            .add("cancelCheckSuspect", &findObjectivesSystem::cancelCheckSuspect);
     return &table;
 }
 

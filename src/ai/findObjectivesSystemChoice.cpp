@@ -13,7 +13,7 @@
 #include "src/ai/characterFactionManager.h"
 #include "src/ai/findObjectivesSystem.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
-#include "src/ai/senses/AIViewTriggerSystem.h"
+#include "src/ai/navigation/AIViewTriggerSystem.h"
 #include "src/character/playerController.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/healthManagement.h"

@@ -40,6 +40,7 @@ class AIViewTriggerSystem : public checkCollisionTypeContacts {
 
   private:
     // The decision core's suspect check: the "checkSuspect" and "cancelCheckSuspect" messages
-    // with the scene object, answered by the core's threat checks.
+    // with the scene object, answered by the core's threat checks (and by anything beside the
+    // core that listens for them).
     void reportToDecisionCore(const char* message, SceneObject& object);
 };

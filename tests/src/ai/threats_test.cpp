@@ -13,7 +13,7 @@
 #include "src/ai/characterFactionManager.h"
 #include "src/ai/factionSystem.h"
 #include "src/ai/findObjectivesSystem.h"
-#include "src/ai/senses/AIViewTriggerSystem.h"
+#include "src/ai/navigation/AIViewTriggerSystem.h"
 #include "src/ai/senses/noiseReactionData.h"
 #include "src/combat/applyDamage.h"
 #include "tests/support/sceneFixture.h"
@@ -183,6 +183,7 @@ TEST_F(Threats, TheViewConeReportsSuspects) {
     view.mainFindObjectivesSystem = guard;
     guard->mainAIViewTriggerSystem = &view;
     int entered = 0;
+    view.onTriggerEnter = view.onTriggerExit = true;
     view.useEvents = view.useOnTriggerEnterEventWithObject = true;
     view.onTriggerEnterEventWithObject.addListener(
         [&entered, this](engine::SceneObject* o) { entered += o == intruder; });

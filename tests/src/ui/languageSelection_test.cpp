@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -29,7 +31,8 @@ using QRN::Localization::languageCheckerUIElement;
 
 class LanguageSelection : public testing_support::SceneFixture {
   protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "language_test";
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                    ("language_test_" + std::to_string(::getpid()));
     gameLanguageSelector* selector = nullptr;
 
     void SetUp() override {

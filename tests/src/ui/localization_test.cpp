@@ -2,6 +2,8 @@
 // their fallbacks to the key.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -94,7 +96,8 @@ TEST(LocalizationTable, nothingLoadedIsReported) {
 
 class LocalizationDomains : public testing_support::SceneFixture {
   protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "localization_test";
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                    ("localization_test_" + std::to_string(::getpid()));
     gameLanguageSelector* selector = nullptr;
 
     void SetUp() override {
