@@ -5,6 +5,7 @@
 #include "content/levels/compound/demoActions.h"
 #include "content/levels/compound/demoBrawl.h"
 #include "content/levels/compound/demoDevices.h"
+#include "content/levels/compound/demoLab.h"
 #include "content/levels/compound/demoMelee.h"
 #include "content/levels/compound/demoSaveRebuild.h"
 #include "content/levels/compound/demoVault.h"
@@ -78,6 +79,11 @@ const LevelPlan& compoundPlan() {
              [](LevelPlayer& p) {
                  addVaultAreaDriver(p.object, p.journal);
                  p.pilot.addSteps(vaultAreaSteps());
+             }},
+            {"lab", kLabStart, kLabEnd, buildLabArea,
+             [](LevelPlayer& p) {
+                 addLabAreaDriver(p.object, p.journal);
+                 p.pilot.addSteps(labAreaSteps());
              }},
             // The brawl (buildBrawlArea, 385-420 s) is off until it plays together with the
             // compound's other areas: with them the bandit is not punched down.
