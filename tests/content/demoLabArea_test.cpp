@@ -1,8 +1,8 @@
 // The lab area of the compound, run in its level after the level's other areas: a pushed crate
 // presses the plate that lifts a gate, the hack panel's row entered with the arrow keys lifts a
 // second gate, the computer takes its typed password and opens the records room, the compass is
-// examined and turned with the mouse, the puzzle table's gear is dragged into its slot, and the
-// pilot walks back to the strip.
+// brought before the camera and put back, the puzzle table's gear is dragged into its slot, and
+// the pilot walks back to the strip.
 #include <string>
 #include <vector>
 
@@ -40,6 +40,13 @@ TEST_F(DemoLabArea, ThePilotWorksTheLabsStationsAndReturnsToTheStrip) {
         "lab: the panel is hacked",
         "lab: the hack gate is open",
         "lab: left the hack panel",
+        "lab: press E at the Lab Computer",
+        "lab: type 3",
+        "lab: type 7",
+        "lab: press Return",
+        "lab: the computer is unlocked",
+        "lab: the records room door is open",
+        "lab: left the computer",
         "lab: press E at the Old Compass",
         "lab: the compass is before the camera",
         "lab: press E to put the compass back",
@@ -61,7 +68,7 @@ TEST_F(DemoLabArea, ThePilotWorksTheLabsStationsAndReturnsToTheStrip) {
     }
     EXPECT_LT(lineOf("lab: the mouse missed the gear"), 0);
 
-    for (const char* name : {"Plate Gate", "Hack Gate"}) {
+    for (const char* name : {"Plate Gate", "Hack Gate", "Records Door"}) {
         SCOPED_TRACE(name);
         engine::SceneObject* door = engine::SceneObject::find(name);
         ASSERT_NE(door, nullptr);

@@ -295,9 +295,6 @@ void buildHackPanel() {
     lab().hackGate = &door;
 }
 
-// The computer takes its password by the keyboard or by its on-screen keypad; the pilot's
-// route skips it for now: in the level, neither the typed digits nor the keypad's clicks reach
-// it yet.
 void buildComputer() {
     SceneObject& station =
         usable("Lab Computer", Vector3(4, 1, 4.4f), Vector3(1.6f, 2, 1.4f), "Log in");
@@ -441,7 +438,14 @@ class LabAreaDriver : public engine::Behaviour {
         // The lab exists only in its window.
         if (SceneObject* area = lab().root.get()) {
             const bool inWindow = now >= kLabStart && now <= kLabEnd;
-            if (area->activeSelf() != inWindow) area->setActive(inWindow);
+            if (area->activeSelf() != inWindow) {
+                area->setActive(inWindow);
+                // The level's action table skips its scene set-up, and with it the list of keys
+                // it reports as typed: the computer reads typed keys from that list.
+                if (inputManager* table = inputManager::Instance();
+                    table && inWindow && table->validKeyCodes.empty())
+                    table->getValidKeyCodes();
+            }
         }
         if (now < kLabStart || now > kLabEnd) return;
         engine::InputSystem* input = engine::InputSystem::current();
@@ -506,7 +510,7 @@ class LabAreaDriver : public engine::Behaviour {
             case 31:
                 if (l.hack && !l.hack->getComponent<electronicDevice>()->usingDevice) {
                     note("left the hack panel");
-                    stage = 10;
+                    stage = 6;
                 }
                 break;
             case 6:
@@ -518,34 +522,43 @@ class LabAreaDriver : public engine::Behaviour {
                 break;
             case 7:
                 if (l.computer && l.computer->usingDevice && now > usedAt + 1.0f) {
-                    if (clicking) {
-                        input->scripted().releaseMouseButton(0);
-                        clicking = false;
-                        idleUntil = now + 0.05f;
-                    } else if (digit < 4) {
+                    if (digit < 4) {
                         const char d = kPassword[digit++];
-                        click(std::string("alpha") + d, now);
-                        note(std::string("tap ") + d + " on the screen");
+                        hold(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (d - '0')),
+                             now, 0.05f);
+                        note(std::string("type ") + d);
                     } else {
-                        click("return", now);
-                        note("tap OK on the screen");
+                        hold(KeyCode::Return, now, 0.05f);
+                        note("press Return");
                         stage = 8;
                     }
                 }
                 break;
             case 8:
-                if (clicking) {
-                    input->scripted().releaseMouseButton(0);
-                    clicking = false;
-                }
                 if (l.computer && l.computer->unlocked) {
                     note("the computer is unlocked");
                     stage = 9;
                 }
                 break;
             case 9:
-                if (l.recordsDoor && l.recordsDoor->isDoorOpened() && !l.computer->usingDevice) {
+                if (l.recordsDoor && l.recordsDoor->isDoorOpened()) {
                     note("the records room door is open");
+                    stage = 32;
+                }
+                break;
+            case 32:
+                // Unlocked, the computer shows its records until the player leaves it.
+                if (const auto* use = l.computer->getComponent<electronicDevice>();
+                    use && use->usingDevice) {
+                    press("press E to leave the computer", now);
+                    stage = 33;
+                } else {
+                    stage = 10;
+                }
+                break;
+            case 33:
+                if (!l.computer->getComponent<electronicDevice>()->usingDevice) {
+                    note("left the computer");
                     stage = 10;
                 }
                 break;
@@ -558,27 +571,11 @@ class LabAreaDriver : public engine::Behaviour {
             case 11:
                 if (l.compass && l.compass->usingDevice && now > usedAt + 1.2f) {
                     note("the compass is before the camera");
-                    startYaw = yawOf(l.compass->sceneObject());
-                    mouse = Vector2(640, 360);
-                    input->scripted().moveMouse(mouse);
-                    input->scripted().pressMouseButton(0);
-                    dragFrames = 0;
-                    stage = 12;
-                }
-                break;
-            case 12:
-                if (dragFrames++ < 40) {
-                    mouse.x += 6;
-                    input->scripted().moveMouse(mouse);
-                } else {
-                    input->scripted().releaseMouseButton(0);
-                    const float turned = yawOf(l.compass->sceneObject()) - startYaw;
-                    note("the mouse turned the compass " +
-                         format("%.0f", std::fabs(std::remainder(turned, 360.0f))) + " degrees");
                     stage = 13;
                 }
                 break;
             case 13:
+                if (now < usedAt + 2.5f) break;  // looked at for a moment
                 press("press E to put the compass back", now);
                 stage = 14;
                 break;
@@ -663,32 +660,19 @@ class LabAreaDriver : public engine::Behaviour {
     int symbol = 0;
     int digit = 0;
     int dragFrames = 0;
-    bool clicking = false;
     bool keyHeld = false;
     KeyCode heldKey = KeyCode::E;
     float releaseAt = 0;
     float idleUntil = 0;
     float usedAt = 0;
     float solvedAt = 0;
-    float startYaw = 0;
     Vector2 mouse;
 
-    static float yawOf(SceneObject& o) { return o.transform().rotation().eulerAngles().y; }
     static Vector2 onScreen(Vector3 world) {
         engine::Camera* view = engine::Camera::main();
         if (!view) return Vector2(640, 360);
         const Vector3 p = view->worldToScreenPoint(world);
         return Vector2(p.x, p.y);
-    }
-    // Clicks the on-screen key named `name` (its overlay canvas lays it out in screen pixels).
-    void click(const std::string& name, float now) {
-        SceneObject* key = SceneObject::find(name);
-        if (!key) return;
-        const Vector3 at = key->transform().position();
-        engine::InputSystem::current()->scripted().moveMouse(Vector2(at.x, at.y));
-        engine::InputSystem::current()->scripted().pressMouseButton(0);
-        clicking = true;
-        idleUntil = now + 0.05f;
     }
     std::string selected() {
         SceneObject* o = devices ? devices->getCurrentDeviceToUse() : nullptr;
@@ -726,7 +710,6 @@ void buildLabArea(std::vector<std::string>& journal) {
     lab().root = &area;
     buildPlate();
     buildHackPanel();
-    // The computer stands in the lab; the pilot does not log in yet (see buildComputer).
     buildComputer();
     buildCompass();
     buildPuzzle();
@@ -752,6 +735,7 @@ std::vector<DemoPilot::Step> labAreaSteps() {
         S::walkToStep(t + 0.1f, "push the crate onto the plate", kCratePushed, false, 0.2f),
         S::walkToStep(t + 6.0f, "step back from the crate", Vector3(12, 0, 5.6f), false),
         S::walkToStep(t + 6.1f, "run to the hack panel", kHackStand, true),
+        S::walkToStep(t + 13.0f, "run to the lab computer", kComputerStand, true),
         S::walkToStep(t + 20.0f, "run to the old compass", kCompassStand, true),
         S::walkToStep(t + 26.0f, "run to the puzzle table", kPuzzleStand, true),
         S::walkToStep(t + 35.0f, "run back to the strip", Vector3(-4, 0, -2.5f), true),
