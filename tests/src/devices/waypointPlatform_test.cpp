@@ -189,9 +189,9 @@ TEST_F(WaypointPlatforms, AFollowerMirrorsTheDriversTravelAlongItsOwnDirection) 
     EXPECT_TRUE(follower.mirroringPlatformActive);
     EXPECT_TRUE(platform->settingPositionOnMirrorPlatflorm);
     step(60);
-    // The follower reads the driver's distance as it stands when the follower updates: at most
-    // a frame's travel behind.
-    EXPECT_NEAR(weight.transform().position().y, 10 - (x() - 10), 2.0f / 60 + 1e-3f);
+    // The driver measures its distance in its frame update, before its task moves it, and the
+    // follower reads that figure: at most two frames' travel behind.
+    EXPECT_NEAR(weight.transform().position().y, 10 - (x() - 10), 4.0f / 60 + 1e-3f);
     EXPECT_LT(weight.transform().position().y, 8.5f);
     platform->deactivatePlatformMovement();
     EXPECT_FALSE(follower.mirroringPlatformActive);
