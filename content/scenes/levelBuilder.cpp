@@ -16,6 +16,7 @@
 #include "content/levels/outskirts/demoTraversal.h"
 #include "content/scenes/demoMenus.h"
 #include "content/scenes/demoPilot.h"
+#include "content/scenes/levelActions.h"
 #include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -138,6 +139,10 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
     // created, the travel stations' among them.
     addPlayerTravelMenu(player);
     addPauseMenu(player, journal);
+    // The action table hands a change of control scheme and the pause state to the routers it
+    // knows: the player's is the main one.
+    if (pilot.router)
+        levelActionTable().setMainPlayerInfo(pilot.router.get(), player.getComponent<menuPause>());
     if (auto* travel = player.getComponent<travelStationUISystem>())
         travel->pauseManager = player.getComponent<menuPause>();
     addPauseSave(player, journal);

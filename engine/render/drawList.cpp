@@ -39,7 +39,7 @@ void DrawList::build(const Camera& camera, const std::vector<Renderer*>& rendere
         if (auto* m = dynamic_cast<MeshRenderer*>(r)) {
             mesh = m->drawnMesh();
         } else if (auto* s = dynamic_cast<SkinnedMeshRenderer*>(r)) {
-            mesh = s->sharedMesh();
+            mesh = s->drawnMesh();
             skinned = true;
         }
         if (!mesh || r->materialCount() == 0) continue;

@@ -193,8 +193,37 @@ void Mesh::clear(bool keepVertexLayout) {
     uv_.clear();
     uv2_.clear();
     boneWeights_.clear();
+    blendShapes_.clear();
     submeshes_.assign(1, {});
     bounds_ = Bounds();
+}
+
+bool Mesh::addBlendShape(BlendShape shape) {
+    if (shape.deltaVertices.size() != vertices_.size() ||
+        (!shape.deltaNormals.empty() && shape.deltaNormals.size() != vertices_.size())) {
+        Debug::logError("Mesh.addBlendShape: the shape " + shape.name +
+                            " needs one offset per vertex (" + std::to_string(vertices_.size()) +
+                            ")",
+                        this);
+        return false;
+    }
+    blendShapes_.push_back(std::move(shape));
+    return true;
+}
+
+const BlendShape* Mesh::blendShape(int index) const {
+    return index >= 0 && index < blendShapeCount() ? &blendShapes_[size_t(index)] : nullptr;
+}
+
+std::string Mesh::getBlendShapeName(int index) const {
+    const BlendShape* shape = blendShape(index);
+    return shape ? shape->name : std::string();
+}
+
+int Mesh::getBlendShapeIndex(const std::string& name) const {
+    for (int i = 0; i < blendShapeCount(); ++i)
+        if (blendShapes_[size_t(i)].name == name) return i;
+    return -1;
 }
 
 }  // namespace engine

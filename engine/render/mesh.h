@@ -1,8 +1,8 @@
 // A triangle mesh as data: vertex positions, normals, tangents, colours, up to two uv sets,
-// bone weights and bind poses, and one index list per sub-mesh. Assigning vertices recomputes
-// the bounds; normals are only recomputed on request. Front faces wind clockwise seen from the
-// side their normal points to (left-handed), so `recalculateNormals` of a triangle (a, b, c) is
-// cross(b - a, c - a), accumulated per shared vertex.
+// bone weights and bind poses, named blend shapes, and one index list per sub-mesh. Assigning
+// vertices recomputes the bounds; normals are only recomputed on request. Front faces wind
+// clockwise seen from the side their normal points to (left-handed), so `recalculateNormals` of a
+// triangle (a, b, c) is cross(b - a, c - a), accumulated per shared vertex.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,13 @@ namespace engine {
 struct BoneWeight {
     int boneIndex0 = 0, boneIndex1 = 0, boneIndex2 = 0, boneIndex3 = 0;
     float weight0 = 0, weight1 = 0, weight2 = 0, weight3 = 0;
+};
+
+// A named morph target: per-vertex offsets reached at the full weight of 100.
+struct BlendShape {
+    std::string name;
+    std::vector<Vector3> deltaVertices;
+    std::vector<Vector3> deltaNormals;  // empty or one per vertex
 };
 
 class Mesh : public Object {
@@ -57,6 +64,16 @@ class Mesh : public Object {
     void setUV2(std::vector<Vector2> uv);
     void setBoneWeights(std::vector<BoneWeight> weights);
     void setBindposes(std::vector<Matrix4x4> bindposes) { bindposes_ = std::move(bindposes); }
+
+    // Blend shapes, in the order added; an index names one for a renderer's weights. A shape
+    // whose offsets do not match the vertex count is refused with a warning.
+    int blendShapeCount() const { return int(blendShapes_.size()); }
+    bool addBlendShape(BlendShape shape);
+    const BlendShape* blendShape(int index) const;
+    std::string getBlendShapeName(int index) const;
+    // -1 when no shape has that name.
+    int getBlendShapeIndex(const std::string& name) const;
+    void clearBlendShapes() { blendShapes_.clear(); }
 
     // Sub-mesh 0's indices (all sub-meshes concatenated when reading).
     std::vector<int> triangles() const;
@@ -97,6 +114,7 @@ class Mesh : public Object {
     std::vector<Vector2> uv2_;
     std::vector<BoneWeight> boneWeights_;
     std::vector<Matrix4x4> bindposes_;
+    std::vector<BlendShape> blendShapes_;
     std::vector<std::vector<int>> submeshes_{1};
     Bounds bounds_;
     std::uint32_t revision_ = 0;

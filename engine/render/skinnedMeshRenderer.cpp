@@ -6,8 +6,68 @@
 
 namespace engine {
 
-void SkinnedMeshRenderer::bakeMesh(Mesh& out) const {
+void SkinnedMeshRenderer::setSharedMesh(Mesh* mesh) {
+    mesh_ = mesh;
+    morphDirty_ = true;
+}
+
+float SkinnedMeshRenderer::getBlendShapeWeight(int index) const {
+    return index >= 0 && size_t(index) < blendWeights_.size() ? blendWeights_[size_t(index)] : 0.0f;
+}
+
+void SkinnedMeshRenderer::setBlendShapeWeight(int index, float weight) {
+    if (index < 0 || !mesh_ || index >= mesh_->blendShapeCount()) return;
+    if (blendWeights_.size() <= size_t(index)) blendWeights_.resize(size_t(index) + 1, 0.0f);
+    if (blendWeights_[size_t(index)] == weight) return;
+    blendWeights_[size_t(index)] = weight;
+    morphDirty_ = true;
+}
+
+void SkinnedMeshRenderer::onDestroy() {
+    if (morphed_) Object::destroy(morphed_.get());
+    Renderer::onDestroy();
+}
+
+Mesh* SkinnedMeshRenderer::drawnMesh() const {
     Mesh* source = mesh_.get();
+    if (!source) return nullptr;
+    bool anyWeight = false;
+    for (size_t i = 0; i < blendWeights_.size() && !anyWeight; ++i)
+        anyWeight = blendWeights_[i] != 0.0f && int(i) < source->blendShapeCount();
+    if (!anyWeight) return source;
+    // The copy follows the shared mesh's own edits; weights only move its vertices and normals,
+    // so its revision keeps counting up and the display backend uploads each change.
+    if (!morphed_ || morphedFrom_ != source->revision()) {
+        if (morphed_) Object::destroy(morphed_.get());
+        morphed_ = Mesh::create(*source);
+        morphedFrom_ = source->revision();
+        morphDirty_ = true;
+    }
+    if (morphDirty_) {
+        morphDirty_ = false;
+        std::vector<Vector3> verts = source->vertices();
+        std::vector<Vector3> norms = source->normals();
+        bool normalsMoved = false;
+        for (size_t i = 0; i < blendWeights_.size(); ++i) {
+            const BlendShape* shape = source->blendShape(int(i));
+            const float w = blendWeights_[i] / 100.0f;
+            if (!shape || w == 0.0f) continue;
+            for (size_t v = 0; v < verts.size(); ++v) verts[v] += shape->deltaVertices[v] * w;
+            if (!shape->deltaNormals.empty() && norms.size() == verts.size()) {
+                normalsMoved = true;
+                for (size_t v = 0; v < norms.size(); ++v) norms[v] += shape->deltaNormals[v] * w;
+            }
+        }
+        if (normalsMoved)
+            for (Vector3& n : norms) n = n.normalized();
+        morphed_->setVertices(std::move(verts));
+        if (!norms.empty()) morphed_->setNormals(std::move(norms));
+    }
+    return morphed_.get();
+}
+
+void SkinnedMeshRenderer::bakeMesh(Mesh& out) const {
+    Mesh* source = drawnMesh();
     if (!source) {
         out.clear();
         return;

@@ -1,8 +1,11 @@
 // Draws a mesh deformed by bones: each vertex follows its (up to four) weighted bones, each bone
 // taking the vertex from the bind pose (mesh space to bone space) to the bone's current world
-// pose. `bakeMesh` writes that deformed mesh, in this renderer's local space, into a mesh.
+// pose. Blend-shape weights (0-100 per shape of the mesh) morph the vertices first: a renderer
+// with a weight set draws a morphed copy of its mesh, remade when a weight changes. `bakeMesh`
+// writes the deformed mesh, in this renderer's local space, into a mesh.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -18,7 +21,14 @@ enum class SkinQuality { Auto, Bone1, Bone2, Bone4 };
 class SkinnedMeshRenderer : public Renderer {
   public:
     Mesh* sharedMesh() const { return mesh_.get(); }
-    void setSharedMesh(Mesh* mesh) { mesh_ = mesh; }
+    void setSharedMesh(Mesh* mesh);
+
+    // The weight of the mesh's blend shape `index` (0 for an unknown index). Weights are not
+    // limited here: callers keep them in their own ranges.
+    float getBlendShapeWeight(int index) const;
+    void setBlendShapeWeight(int index, float weight);
+    // The mesh drawn: the shared mesh, or its morphed copy while a blend-shape weight is set.
+    Mesh* drawnMesh() const;
 
     // Bones in the order of the mesh's bind poses; missing bones (null) leave their weight on
     // this renderer's own transform.
@@ -37,8 +47,15 @@ class SkinnedMeshRenderer : public Renderer {
     void setLocalBounds(const Bounds& b);
     Bounds bounds() const override;
 
+  protected:
+    void onDestroy() override;
+
   private:
     Ref<Mesh> mesh_;
+    std::vector<float> blendWeights_;
+    mutable Ref<Mesh> morphed_;
+    mutable bool morphDirty_ = false;
+    mutable std::uint32_t morphedFrom_ = 0;
     bool localBoundsSet_ = false;
     Bounds localBounds_;
 };

@@ -222,6 +222,7 @@ void inputManager::resolveTouchButtonsAndIndexes() {
             if (action.touchButtonPanelIndex > 0) {
                 const int panelCount = static_cast<int>(touchButtonsInfoList.size());
                 if (action.touchButtonPanelIndex > panelCount) {
+                    action.currentTouchButtonIndex = -1;
                     Debug::logWarning(
                         "WARNING: The axes list " + group.axesName +
                             " is trying to use a touch panel which is not correct, make "
@@ -253,6 +254,9 @@ void inputManager::resolveTouchButtonsAndIndexes() {
                             action.touchButtonPanelIndex = 0;
                         }
                     } else {
+                        // An action whose button is not in the panel reads no button (it read
+                        // the first one of the list before).
+                        action.currentTouchButtonIndex = -1;
                         Debug::logWarning(
                             "WARNING: The axes list " + group.axesName +
                                 " is trying to use a touch button which is not correct, "

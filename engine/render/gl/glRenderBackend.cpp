@@ -314,7 +314,7 @@ void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f) 
         DrawItem item;
         item.renderer = r;
         if (auto* s = dynamic_cast<SkinnedMeshRenderer*>(r)) {
-            item.mesh = s->sharedMesh();
+            item.mesh = s->drawnMesh();
             item.skinned = true;
         } else if (auto* m = dynamic_cast<MeshRenderer*>(r)) {
             item.mesh = m->drawnMesh();
@@ -357,7 +357,7 @@ void GlRenderBackend::gatherBonePalettes() {
     for (Renderer* r : renderers_) {
         auto* skin = dynamic_cast<SkinnedMeshRenderer*>(r);
         if (!skin) continue;
-        const Mesh* mesh = skin->sharedMesh();
+        const Mesh* mesh = skin->drawnMesh();
         if (!mesh || skin->bones.size() > size_t(kGlMaxBones)) continue;
         const auto& weights = mesh->boneWeights();
         if (weights.empty() || weights.size() != mesh->vertices().size()) continue;

@@ -60,6 +60,13 @@ TEST_F(ContactsTest, DeactivatingOrDisablingInsideReportsNoExitAndReEnablingEnte
     physicsSteps(1);
     EXPECT_THAT(calls, ::testing::UnorderedElementsAre("zone:triggerEnter:mover",
                                                        "mover:triggerEnter:zone"));
+    calls.clear();
+    // Also when it is switched off and on between two steps.
+    z.getComponent<BoxCollider>()->setEnabled(false);
+    z.getComponent<BoxCollider>()->setEnabled(true);
+    physicsSteps(1);
+    EXPECT_THAT(calls, ::testing::UnorderedElementsAre("zone:triggerEnter:mover",
+                                                       "mover:triggerEnter:zone"));
 }
 
 TEST_F(ContactsTest, ATriggerPairNeedsABodyAndDisabledBehavioursStillHear) {

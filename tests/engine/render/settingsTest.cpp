@@ -137,4 +137,44 @@ TEST_F(SettingsTest, BakeMeshFollowsTheBones) {
     EXPECT_EQ(mesh.vertices()[2], Vector3(0, 2, 0));
 }
 
+TEST_F(SettingsTest, BlendShapeWeightsMorphTheDrawnMeshBeforeSkinning) {
+    Mesh& mesh = engine.createAsset<Mesh>("Face");
+    mesh.setVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    mesh.setTriangles({0, 1, 2});
+    EXPECT_FALSE(mesh.addBlendShape({"Bad", {{1, 0, 0}}, {}})) << "one offset per vertex";
+    ASSERT_TRUE(mesh.addBlendShape({"Smile", {{0, 0, 0}, {0, 0, 0}, {0, 2, 0}}, {}}));
+    ASSERT_TRUE(mesh.addBlendShape({"Wide", {{-1, 0, 0}, {1, 0, 0}, {0, 0, 0}}, {}}));
+    EXPECT_EQ(mesh.getBlendShapeIndex("Wide"), 1);
+    EXPECT_EQ(mesh.getBlendShapeIndex("Frown"), -1);
+    EXPECT_EQ(mesh.getBlendShapeName(0), "Smile");
+
+    SceneObject& head = object("Head");
+    SkinnedMeshRenderer& skin = head.addComponent<SkinnedMeshRenderer>();
+    skin.setSharedMesh(&mesh);
+    EXPECT_EQ(skin.drawnMesh(), &mesh) << "no weight set";
+    skin.setBlendShapeWeight(0, 50);
+    skin.setBlendShapeWeight(1, 100);
+    skin.setBlendShapeWeight(7, 100);  // no such shape: ignored
+    EXPECT_FLOAT_EQ(skin.getBlendShapeWeight(0), 50);
+    EXPECT_FLOAT_EQ(skin.getBlendShapeWeight(7), 0);
+    Mesh* drawn = skin.drawnMesh();
+    ASSERT_NE(drawn, &mesh);
+    EXPECT_EQ(drawn->vertices()[0], Vector3(-1, 0, 0));
+    EXPECT_EQ(drawn->vertices()[1], Vector3(2, 0, 0));
+    EXPECT_EQ(drawn->vertices()[2], Vector3(0, 2, 0));
+    EXPECT_EQ(mesh.vertices()[2], Vector3(0, 1, 0)) << "the shared mesh is untouched";
+
+    // Each change of weight is a new revision of the drawn copy, so it is uploaded again.
+    const auto revision = drawn->revision();
+    skin.setBlendShapeWeight(0, 0);
+    ASSERT_EQ(skin.drawnMesh(), drawn);
+    EXPECT_GT(drawn->revision(), revision);
+    EXPECT_EQ(drawn->vertices()[2], Vector3(0, 1, 0));
+    Mesh& baked = engine.createAsset<Mesh>("Baked");
+    skin.bakeMesh(baked);
+    EXPECT_EQ(baked.vertices()[1], Vector3(2, 0, 0));
+    skin.setBlendShapeWeight(1, 0);
+    EXPECT_EQ(skin.drawnMesh(), &mesh);
+}
+
 }  // namespace

@@ -46,6 +46,35 @@ TEST_F(InputScene, TouchButtonFiresItsActionOnATouchPlatform) {
     EXPECT_FALSE(button.pressed || button.pressedDown || button.pressedUp);
 }
 
+// An action naming a button its panel does not have (a button added after the lists were
+// collected, or a wrong index) reads no button, not the first one of the list.
+TEST_F(InputScene, AnActionWithAMissingTouchButtonReadsNoButton) {
+    engine::Application::setPlatform(engine::Platform::Android);
+    auto& panels = hero_panels();
+    SceneObject& panel = object("Main Panel");
+    auto& button = object("Jump Button", &panel.transform()).addComponent<touchButtonListener>();
+    panels.touchPanelsInfoList = {{"Main", &panel}};
+    buildLevel([](inputManager& m) {
+        m.multiAxesList[0].axes[0].touchButtonPanelIndex = 1;
+        m.multiAxesList[0].axes[0].touchButtonIndex = 0;
+        m.multiAxesList[0].axes[1].touchButtonPanelIndex = 1;
+        m.multiAxesList[0].axes[1].touchButtonIndex = 1;       // the panel has one button
+        m.multiAxesList[1].axes[0].touchButtonPanelIndex = 2;  // there is one panel
+    });
+    hero.input->mainPlayerInputPanelSystem = &panels;
+    step(1);
+    ASSERT_EQ(table->numberOfTouchControls, 1);
+    EXPECT_EQ(table->multiAxesList[0].axes[1].currentTouchButtonIndex, -1);
+    EXPECT_EQ(table->multiAxesList[1].axes[0].currentTouchButtonIndex, -1);
+    passInitialWait();
+
+    engine::PointerEventData pointer;
+    scripted().touchDown(3, {100, 100});
+    button.onPointerDown(pointer);
+    step(1);
+    EXPECT_EQ(handlers->calls, (std::vector<std::string>{"jump"}));
+}
+
 TEST_F(InputScene, TouchSticksDriveTheAxes) {
     engine::Application::setPlatform(engine::Platform::Android);
     SceneObject& stickObject = object("Move Stick");
