@@ -288,6 +288,10 @@ void buildHackPanel() {
     hack.timerSpeed = 10;
     hack.icons = icons;
     use.functionToUseDevice.addPersistentListener(hack, &hackTerminal::activeHack);
+    // The HUD has no closing clip here: it is shown exactly while the panel is in use.
+    auto& shown = station.addComponent<ScreenWhileUsed>();
+    shown.panel = &hud;
+    shown.inUse = [&hack] { return hack.usingPanel; };
 
     doorSystem& door = gate("Hack Gate", 8, 7.4f, false);
     hack.correctHackedlyFunction.addPersistentListener(door, &doorSystem::openDoors);
