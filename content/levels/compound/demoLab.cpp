@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/scenes/levelKit.h"
+#include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
@@ -461,6 +462,7 @@ class LabAreaDriver : public engine::Behaviour {
         }
         if (keyHeld || now < idleUntil) return;
         LabDevices& l = lab();
+        turnViewNorth(now);
         switch (stage) {
             case 0:
                 if (l.plate && l.plate->isPressed()) {
@@ -664,6 +666,7 @@ class LabAreaDriver : public engine::Behaviour {
     int symbol = 0;
     int digit = 0;
     int dragFrames = 0;
+    bool viewTurned = false;
     bool keyHeld = false;
     KeyCode heldKey = KeyCode::E;
     float releaseAt = 0;
@@ -692,6 +695,19 @@ class LabAreaDriver : public engine::Behaviour {
     void press(const std::string& what, float now) {
         note(what);
         hold(KeyCode::E, now, 0);
+    }
+    // The player arrives facing the strip; as a player would, he first turns his view north to
+    // the lab with the look input (the pilot walks by the view, so the walks are unchanged).
+    void turnViewNorth(float now) {
+        if (viewTurned) return;
+        auto* router = getComponent<playerInputManager>();
+        engine::Camera* view = engine::Camera::main();
+        if (!router || !view) return;
+        if (steerLookToward(*router, view->transform(), Vector3(4, 1.2f, 14)) ||
+            now > kLabStart + 4) {
+            releaseLook(*router);
+            viewTurned = true;
+        }
     }
     // Presses the use key once the player stands still at `stand` with `device` selected (a
     // stick still pushed would be read by a station that takes the stick, as the hack does).
