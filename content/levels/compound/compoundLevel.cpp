@@ -5,6 +5,7 @@
 #include "content/levels/compound/demoActions.h"
 #include "content/levels/compound/demoBrawl.h"
 #include "content/levels/compound/demoDevices.h"
+#include "content/levels/compound/demoLab.h"
 #include "content/levels/compound/demoMelee.h"
 #include "content/levels/compound/demoSaveRebuild.h"
 #include "content/levels/compound/demoVault.h"
@@ -82,11 +83,14 @@ const LevelPlan& compoundPlan() {
              }},
             {"brawl", kBrawlStart, kBrawlEnd, buildBrawlArea,
              [](LevelPlayer& p) { addBrawlAreaDriver(p.object, p.pilot, p.journal); }},
-            {"watch post", kWatchPostStart, kWatchPostEnd, buildWatchPostArea,
+            {"lab", kLabStart, kLabEnd, buildLabArea,
              [](LevelPlayer& p) {
-                 addWatchPostAreaDriver(p.object, p.journal);
-                 p.pilot.addSteps(watchPostAreaSteps());
+                 addLabAreaDriver(p.object, p.journal);
+                 p.pilot.addSteps(labAreaSteps());
              }},
+            // The watch post (buildWatchPostArea, 505-545 s) is off until it plays together with
+            // the compound's other areas: after them the bandit behind the wall comes towards the
+            // shot but never reaches its spot, and the lookout does not hear the grenade.
         },
         startAlone,
         kOutskirtsLevel,

@@ -1,0 +1,767 @@
+#include "content/levels/compound/demoLab.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "content/scenes/levelKit.h"
+#include "content/scenes/pilotLook.h"
+#include "content/scenes/playerTemplate.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/engine.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/springJoint.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture2D.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rawImage.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "src/devices/deviceStringAction.h"
+#include "src/devices/doors/doorSystem.h"
+#include "src/devices/doors/pressurePlate.h"
+#include "src/devices/electronicDevice.h"
+#include "src/devices/examine/examineObjectSystem.h"
+#include "src/devices/moveCameraToDevice.h"
+#include "src/devices/moveDeviceToCamera.h"
+#include "src/devices/puzzles/placeObjectSystem.h"
+#include "src/devices/puzzles/puzzleSystem.h"
+#include "src/devices/terminals/computerDevice.h"
+#include "src/devices/terminals/hackTerminal.h"
+#include "src/devices/usingDevicesSystem.h"
+#include "src/input/inputManager.h"
+#include "src/input/playerInputManager.h"
+
+namespace content {
+namespace {
+
+using engine::KeyCode;
+using engine::Quaternion;
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr const char* kPassword = "3857";
+
+// Where the pilot stands to use each station, and the crate's push.
+const Vector3 kBehindCrate(12, 0, 3.2f);
+const Vector3 kCratePushed(12, 0, 7.3f);
+const Vector3 kHackStand(8, 0, 3.8f);
+const Vector3 kComputerStand(4, 0, 3.8f);
+const Vector3 kCompassStand(0, 0, 3.8f);
+const Vector3 kPuzzleStand(-4, 0, 3.8f);
+
+struct LabDevices {
+    engine::Ref<SceneObject> root;
+    engine::Ref<pressurePlate> plate;
+    engine::Ref<doorSystem> plateGate;
+    engine::Ref<hackTerminal> hack;
+    engine::Ref<doorSystem> hackGate;
+    engine::Ref<computerDevice> computer;
+    engine::Ref<doorSystem> recordsDoor;
+    engine::Ref<examineObjectSystem> compass;
+    engine::Ref<puzzleSystem> puzzle;
+    engine::Ref<placeObjectSystem> slot;
+    engine::Ref<SceneObject> gear;
+};
+LabDevices& lab() {
+    static LabDevices devices;
+    return devices;
+}
+
+engine::Transform& root() {
+    return lab().root->transform();
+}
+
+// A static box of the lab, kept under the area's root.
+SceneObject& part(const char* name, Vector3 centre, Vector3 size) {
+    SceneObject& o = box(name, centre, size);
+    o.transform().setParent(&root());
+    return o;
+}
+
+SceneObject& usable(const char* name, Vector3 centre, Vector3 triggerSize, const char* action) {
+    SceneObject& o = SceneObject::create(name, &root());
+    o.setTag("device");
+    o.setLayer(kTriggerVolumeLayer);
+    o.transform().setPosition(centre);
+    o.addComponent<engine::BoxCollider>(triggerSize).setIsTrigger(true);
+    auto& prompt = o.addComponent<deviceStringAction>();
+    prompt.deviceName = name;
+    prompt.deviceAction = action;
+    prompt.showIcon = true;
+    return o;
+}
+
+// A gate in a short wall at `x`, `z`: a leaf that slides up out of the way when opened.
+doorSystem& gate(const char* name, float x, float z, bool locked) {
+    const std::string wallName = std::string(name) + " Wall";
+    part((wallName + " West").c_str(), Vector3(x - 1.3f, 1.2f, z), Vector3(1, 2.4f, 0.2f));
+    part((wallName + " East").c_str(), Vector3(x + 1.3f, 1.2f, z), Vector3(1, 2.4f, 0.2f));
+    SceneObject& doorway = SceneObject::create(name, &root());
+    doorway.transform().setPosition(Vector3(x, 0, z));
+    SceneObject& leaf = part((std::string(name) + " Leaf").c_str(), Vector3(x, 1.1f, z),
+                             Vector3(1.6f, 2.2f, 0.15f));
+    leaf.transform().setParent(&doorway.transform());
+    SceneObject& open = SceneObject::create(std::string(name) + " Open", &doorway.transform());
+    open.transform().setLocalPosition(Vector3(0, 3.2f, 0));
+    auto& door = doorway.addComponent<doorSystem>();
+    door.doorTypeInfo = doorSystem::doorType::button;
+    door.openSpeed = 3;
+    door.locked = locked;
+    doorSystem::singleDoorInfo info;
+    info.doorMesh = &leaf;
+    info.openedPosition = &open;
+    door.doorsInfo = {info};
+    return door;
+}
+
+// A full-screen panel on a canvas of its own, shown only while its device is used.
+SceneObject& screenPanel(const char* name) {
+    SceneObject& canvas = SceneObject::create(std::string(name) + " Canvas", &root());
+    auto& area = canvas.addComponent<engine::RectTransform>();
+    area.anchorMin = {0, 0};
+    area.anchorMax = {1, 1};
+    area.sizeDelta = {0, 0};
+    canvas.addComponent<engine::Canvas>().sortingOrder = 6;
+    SceneObject& panel = SceneObject::create(name, &canvas.transform());
+    auto& rect = panel.addComponent<engine::RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    return panel;
+}
+
+engine::RectTransform& placed(SceneObject& o, Vector2 at, Vector2 size) {
+    auto& rect = o.addComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.5f};
+    rect.anchoredPosition = at;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+engine::Text& label(SceneObject& parent, const char* name, Vector2 at, int size) {
+    SceneObject& o = SceneObject::create(name, &parent.transform());
+    placed(o, at, Vector2(420, 40));
+    auto& text = o.addComponent<engine::Text>();
+    text.fontSize = size;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    return text;
+}
+
+// An arrow icon pointing left (0), right (1), up (2) or down (3).
+engine::Texture2D& arrowIcon(int direction) {
+    constexpr int n = 32;
+    auto& icon = engine::Engine::current()->createAsset<engine::Texture2D>(n, n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            // u runs along the arrow (0 at its tail, 1 at its tip), v across it (-1..1).
+            const float fx = (x + 0.5f) / n, fy = (y + 0.5f) / n;
+            float u = fx, v = fy * 2 - 1;
+            if (direction == 0) u = 1 - fx;
+            if (direction == 2 || direction == 3) {
+                u = direction == 2 ? fy : 1 - fy;
+                v = fx * 2 - 1;
+            }
+            const bool head = u > 0.55f && std::fabs(v) < (1 - u) * 2.1f;
+            const bool shaft = u > 0.1f && u <= 0.6f && std::fabs(v) < 0.22f;
+            icon.setPixel(x, y,
+                          head || shaft ? engine::Color(1, 1, 1, 1) : engine::Color(0, 0, 0, 0));
+        }
+    icon.apply();
+    return icon;
+}
+
+// Shows a device's screen panel exactly while the device is used.
+class ScreenWhileUsed : public engine::Behaviour {
+  public:
+    engine::Ref<SceneObject> panel;
+    std::function<bool()> inUse;
+    void update() override {
+        if (SceneObject* p = panel.get(); p && inUse && p->activeSelf() != inUse())
+            p->setActive(inUse());
+    }
+};
+
+void buildPlate() {
+    // A low lane the crate slides along; the plate's top lies flush with it, held up by a
+    // spring, and the crate's weight sinks it below its pressed marker.
+    SceneObject& south =
+        part("Lab Crate Lane South", Vector3(12, 0.1f, 4.1f), Vector3(2, 0.2f, 6.2f));
+    SceneObject& north =
+        part("Lab Crate Lane North", Vector3(12, 0.1f, 9.4f), Vector3(2, 0.2f, 1.2f));
+
+    // The crate: a loose box that slides straight ahead when pushed.
+    SceneObject& crate = part("Lab Crate", Vector3(12, 0.6f, 4.3f), Vector3(0.8f, 0.8f, 0.8f));
+    auto& body = crate.addComponent<engine::Rigidbody>();
+    body.setMass(3);
+    body.setConstraints(engine::RigidbodyConstraints::FreezeRotation |
+                        engine::RigidbodyConstraints::FreezePositionX);
+
+    SceneObject& frame = SceneObject::create("Lab Pressure Plate", &root());
+    frame.transform().setPosition(Vector3(12, 0, 8));
+    frame.addComponent<engine::BoxCollider>(Vector3(1.6f, 0.6f, 1.6f), Vector3(0, 0.5f, 0))
+        .setIsTrigger(true);
+    SceneObject& top =
+        part("Lab Pressure Plate Top", Vector3(12, 0.15f, 8), Vector3(1.58f, 0.1f, 1.58f));
+    top.transform().setParent(&frame.transform());
+    auto& topBody = top.addComponent<engine::Rigidbody>();
+    topBody.setUseGravity(false);
+    topBody.setConstraints(engine::RigidbodyConstraints::FreezeRotation |
+                           engine::RigidbodyConstraints::FreezePositionX |
+                           engine::RigidbodyConstraints::FreezePositionZ);
+    auto& spring = top.addComponent<engine::SpringJoint>();
+    spring.spring = 300;
+    spring.damper = 40;
+    auto* plateCollider = top.getComponent<engine::Collider>();
+    for (SceneObject* lane : {&south, &north})
+        engine::Physics::ignoreCollision(*plateCollider, *lane->getComponent<engine::Collider>());
+    SceneObject& pressed = SceneObject::create("Lab Pressure Plate Pressed", &frame.transform());
+    pressed.transform().setLocalPosition(Vector3(0, 0.11f, 0));
+    auto& plate = frame.addComponent<pressurePlate>();
+    plate.plate = &top;
+    plate.finalPosition = &pressed.transform();
+
+    doorSystem& door = gate("Plate Gate", 12, 10.2f, false);
+    plate.unlockFunctionCall.addPersistentListener(door, &doorSystem::openDoors);
+    plate.lockFunctionCall.addPersistentListener(door, &doorSystem::closeDoors);
+    lab().plate = &plate;
+    lab().plateGate = &door;
+}
+
+void buildHackPanel() {
+    SceneObject& station =
+        usable("Hack Panel", Vector3(8, 1, 4.4f), Vector3(1.6f, 2, 1.4f), "Hack");
+    part("Hack Panel Post", Vector3(8, 0.7f, 5.4f), Vector3(0.7f, 1.4f, 0.25f));
+    auto& use = station.addComponent<electronicDevice>();
+    use.useMoveCameraToDevice = true;
+    SceneObject& view = SceneObject::create("Hack Panel View", &station.transform());
+    view.transform().setPosition(Vector3(8, 1.35f, 4.3f));
+    auto& mover = station.addComponent<moveCameraToDevice>();
+    mover.cameraPosition = &view;
+
+    // The hack's HUD: the row of arrows, the time bar and the message.
+    SceneObject& hud = screenPanel("Hack HUD");
+    std::vector<engine::Ref<engine::Object>> icons;
+    for (int d = 0; d < 4; ++d) icons.push_back(&arrowIcon(d));
+    for (int i = 0; i < 4; ++i) {
+        SceneObject& slot =
+            SceneObject::create("Hack Symbol " + std::to_string(i + 1), &hud.transform());
+        placed(slot, Vector2(-135 + 90.0f * i, 40), Vector2(72, 72));
+        slot.addComponent<engine::RawImage>();
+    }
+    SceneObject& bar = SceneObject::create("Hack Time Bar", &hud.transform());
+    placed(bar, Vector2(0, -30), Vector2(360, 16));
+    auto& slider = bar.addComponent<engine::Slider>();
+    slider.setMaxValue(100);
+    SceneObject& words = SceneObject::create("Hack Message", &hud.transform());
+    placed(words, Vector2(0, 110), Vector2(420, 40));
+    auto& message = words.addComponent<engine::Text>();
+    message.fontSize = 24;
+    message.alignment = engine::TextAnchor::MiddleCenter;
+
+    // The panel's content slides out of the post while a hack runs.
+    SceneObject& content =
+        part("Hack Panel Screen", Vector3(8, 1.2f, 5.2f), Vector3(0.6f, 0.4f, 0.05f));
+    content.transform().setParent(&station.transform());
+    content.getComponent<engine::BoxCollider>()->setEnabled(false);
+    SceneObject& out = SceneObject::create("Hack Panel Screen Out", &station.transform());
+    out.transform().setPosition(Vector3(8, 1.35f, 5.0f));
+
+    auto& hack = station.addComponent<hackTerminal>();
+    hack.electronicDeviceGameObject = &station;
+    hack.hackHud = &hud;
+    hack.hackText = &words;
+    hack.content = &content;
+    hack.hackTerminalTargetTransform = &out.transform();
+    hack.timeSlider = &slider;
+    hack.typeTime = 0.3f;
+    hack.timerSpeed = 10;
+    hack.icons = icons;
+    use.functionToUseDevice.addPersistentListener(hack, &hackTerminal::activeHack);
+    // The HUD has no closing clip here: it is shown exactly while the panel is in use.
+    auto& shown = station.addComponent<ScreenWhileUsed>();
+    shown.panel = &hud;
+    shown.inUse = [&hack] { return hack.usingPanel; };
+
+    doorSystem& door = gate("Hack Gate", 8, 7.4f, false);
+    hack.correctHackedlyFunction.addPersistentListener(door, &doorSystem::openDoors);
+    lab().hack = &hack;
+    lab().hackGate = &door;
+}
+
+void buildComputer() {
+    SceneObject& station =
+        usable("Lab Computer", Vector3(4, 1, 4.4f), Vector3(1.6f, 2, 1.4f), "Log in");
+    part("Lab Computer Desk", Vector3(4, 0.4f, 5.4f), Vector3(1.4f, 0.8f, 0.6f));
+    part("Lab Computer Monitor", Vector3(4, 1.1f, 5.5f), Vector3(0.7f, 0.5f, 0.08f));
+    auto& use = station.addComponent<electronicDevice>();
+    use.useMoveCameraToDevice = true;
+    use.stopUsingDeviceWhenUnlock = true;
+    SceneObject& view = SceneObject::create("Lab Computer View", &station.transform());
+    view.transform().setPosition(Vector3(4, 1.2f, 4.6f));
+    auto& mover = station.addComponent<moveCameraToDevice>();
+    mover.cameraPosition = &view;
+
+    // The login screen: the password field and the state line.
+    SceneObject& screen = screenPanel("Lab Computer Screen");
+    engine::Text& title = label(screen, "Lab Computer Title", Vector2(0, 90), 26);
+    title.text = "RECORDS - enter the password";
+    engine::Text& field = label(screen, "Lab Computer Password", Vector2(0, 30), 30);
+    field.text = "Password";
+    engine::Text& state = label(screen, "Lab Computer State", Vector2(0, -30), 22);
+    state.text = "Locked";
+    // The on-screen keypad: each key's name is the key it types.
+    SceneObject& keypad = SceneObject::create("Lab Computer Keypad", &screen.transform());
+    placed(keypad, Vector2(0, 0), Vector2(0, 0));
+    const char* keys[] = {"alpha1", "alpha2", "alpha3", "alpha4",    "alpha5", "alpha6",
+                          "alpha7", "alpha8", "alpha9", "backspace", "alpha0", "return"};
+    const char* faces[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "<", "0", "OK"};
+    for (int k = 0; k < 12; ++k) {
+        SceneObject& key = SceneObject::create(keys[k], &keypad.transform());
+        placed(key, Vector2(-70 + 70.0f * (k % 3), -90 - 56.0f * (k / 3)), Vector2(60, 48));
+        key.addComponent<engine::Image>().color = engine::Color(0.2f, 0.3f, 0.35f, 0.9f);
+        engine::Text& face = label(key, "Face", Vector2(0, 0), 22);
+        face.transform().getComponent<engine::RectTransform>()->sizeDelta = Vector2(60, 48);
+        face.text = faces[k];
+        face.raycastTarget = false;
+    }
+    SceneObject& lockedPage = SceneObject::create("Lab Computer Locked", &screen.transform());
+    SceneObject& unlockedPage = SceneObject::create("Lab Computer Unlocked", &screen.transform());
+    unlockedPage.setActive(false);
+
+    auto& computer = station.addComponent<computerDevice>();
+    computer.locked = true;
+    computer.code = kPassword;
+    computer.allowToUseKeyboard = true;
+    computer.allowedKeysList = {"backspace", "return", "enter"};
+    for (char d = '0'; d <= '9'; ++d) computer.allowedKeysList.push_back(std::string("alpha") + d);
+    computer.keyboard = &keypad;
+    computer.currentCode = &field;
+    computer.stateText = &state;
+    computer.computerLockedContent = &lockedPage;
+    computer.computerUnlockedContent = &unlockedPage;
+    use.functionToUseDevice.addPersistentListener(computer, &computerDevice::activateComputer);
+    auto& shown = station.addComponent<ScreenWhileUsed>();
+    shown.panel = &screen;
+    shown.inUse = [&computer] { return computer.usingDevice; };
+
+    doorSystem& door = gate("Records Door", 4, 7.4f, true);
+    use.unlockFunctionCall.addPersistentListener(door, &doorSystem::unlockDoor);
+    lab().computer = &computer;
+    lab().recordsDoor = &door;
+}
+
+void buildCompass() {
+    part("Compass Pedestal", Vector3(0, 0.45f, 5.2f), Vector3(0.6f, 0.9f, 0.6f));
+    SceneObject& compass =
+        usable("Old Compass", Vector3(0, 1.05f, 5.2f), Vector3(0.4f, 0.3f, 0.4f), "Examine");
+    // The trigger the player stands in is the device's own collider, raised around the stand.
+    compass.getComponent<engine::BoxCollider>()->setSize(Vector3(1.6f, 2, 2.4f));
+    compass.getComponent<engine::BoxCollider>()->setCenter(Vector3(0, 0, -0.9f));
+    SceneObject& caseLook =
+        part("Old Compass Case", Vector3(0, 1.05f, 5.2f), Vector3(0.3f, 0.08f, 0.3f));
+    caseLook.transform().setParent(&compass.transform());
+    caseLook.getComponent<engine::BoxCollider>()->setEnabled(false);
+    SceneObject& needle =
+        part("Old Compass Needle", Vector3(0, 1.1f, 5.2f), Vector3(0.04f, 0.03f, 0.24f));
+    needle.transform().setParent(&compass.transform());
+    needle.getComponent<engine::BoxCollider>()->setEnabled(false);
+    auto& use = compass.addComponent<electronicDevice>();
+    use.useMoveCameraToDevice = true;
+    auto& mover = compass.addComponent<moveDeviceToCamera>();
+    mover.distanceFromCamera = 0.8f;
+    mover.minZoomDistance = 0.5f;
+    mover.maxZoomDistance = 1.2f;
+    mover.zoomSpeed = 2;
+    mover.activateExaminateObjectSystem = true;
+    mover.deviceTrigger = compass.getComponent<engine::BoxCollider>();
+    auto& examine = compass.addComponent<examineObjectSystem>();
+    examine.objectCanBeRotated = true;
+    examine.rotationSpeed = 1;
+    examine.verticalRotationEnabled = false;
+    lab().compass = &examine;
+}
+
+void buildPuzzle() {
+    SceneObject& station =
+        usable("Puzzle Table", Vector3(-4, 1, 4.0f), Vector3(1.6f, 2, 1.2f), "Solve");
+    part("Puzzle Table Top", Vector3(-4, 0.45f, 5.6f), Vector3(1.8f, 0.9f, 1));
+    auto& use = station.addComponent<electronicDevice>();
+    use.useMoveCameraToDevice = true;
+    SceneObject& view = SceneObject::create("Puzzle Table View", &station.transform());
+    view.transform().setPosition(Vector3(-4, 2.3f, 4.7f));
+    view.transform().setRotation(Quaternion::euler(55, 0, 0));
+    auto& mover = station.addComponent<moveCameraToDevice>();
+    mover.cameraPosition = &view;
+
+    // The gear, loose on the table's west end, and its slot at the east end.
+    SceneObject& gear =
+        part("Puzzle Gear", Vector3(-4.5f, 1.03f, 5.6f), Vector3(0.25f, 0.16f, 0.25f));
+    gear.addComponent<engine::Rigidbody>().setMass(0.5f);
+    part("Puzzle Slot Mark", Vector3(-3.4f, 0.905f, 5.6f), Vector3(0.34f, 0.01f, 0.34f));
+    SceneObject& slotObject = SceneObject::create("Puzzle Slot", &root());
+    slotObject.transform().setPosition(Vector3(-3.4f, 1.03f, 5.6f));
+    slotObject.addComponent<engine::BoxCollider>(Vector3(0.4f, 0.4f, 0.4f)).setIsTrigger(true);
+
+    auto& puzzle = station.addComponent<puzzleSystem>();
+    puzzle.dragableElements = {&gear};
+    puzzle.maxRaycastDistance = 10;
+    puzzle.numberObjectsToPlace = 1;
+    puzzle.freezeRotationWhenGrabbed = true;
+    use.functionToUseDevice.addPersistentListener(puzzle, &puzzleSystem::startOrStopPuzzle);
+    auto& slot = slotObject.addComponent<placeObjectSystem>();
+    slot.objectToPlace = &gear;
+    slot.puzzleManager = &puzzle;
+    slot.placeObjectPositionSpeed = 2;
+    slot.placeObjectRotationSpeed = 4;
+    slot.objectPlacedEvent.addPersistentListener(puzzle,
+                                                 &puzzleSystem::increaseNumberObjectsPlaced);
+    lab().puzzle = &puzzle;
+    lab().slot = &slot;
+    lab().gear = &gear;
+}
+
+// Presses the keys and drags the mouse the lab's stations ask for, and reports what they do.
+class LabAreaDriver : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<usingDevicesSystem> devices;
+
+    void update() override {
+        const float now = levelTime();
+        // The lab exists only in its window.
+        if (SceneObject* area = lab().root.get()) {
+            const bool inWindow = now >= kLabStart && now <= kLabEnd;
+            if (area->activeSelf() != inWindow) {
+                area->setActive(inWindow);
+                // The level's action table skips its scene set-up, and with it the list of keys
+                // it reports as typed: the computer reads typed keys from that list.
+                if (inputManager* table = inputManager::Instance();
+                    table && inWindow && table->validKeyCodes.empty())
+                    table->getValidKeyCodes();
+            }
+        }
+        if (now < kLabStart || now > kLabEnd) return;
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input) return;
+        if (keyHeld && now >= releaseAt) {
+            input->scripted().releaseKey(heldKey);
+            keyHeld = false;
+            idleUntil = now + 0.05f;
+        }
+        if (keyHeld || now < idleUntil) return;
+        LabDevices& l = lab();
+        turnViewNorth(now);
+        switch (stage) {
+            case 0:
+                if (l.plate && l.plate->isPressed()) {
+                    note("the crate presses the plate");
+                    stage = 1;
+                }
+                break;
+            case 1:
+                if (l.plateGate && l.plateGate->isDoorOpened()) {
+                    note("the plate's gate is open");
+                    stage = 2;
+                }
+                break;
+            case 2:
+                if (useAt(kHackStand, "Hack Panel")) stage = 3;
+                break;
+            case 3:
+                if (l.hack && l.hack->checkHackState) {
+                    note("the hack panel shows its row");
+                    symbol = 0;
+                    stage = 4;
+                }
+                break;
+            case 4:
+                if (l.hack && symbol < static_cast<int>(l.hack->order.size())) {
+                    const KeyCode arrows[] = {KeyCode::LeftArrow, KeyCode::RightArrow,
+                                              KeyCode::UpArrow, KeyCode::DownArrow};
+                    const char* names[] = {"left", "right", "up", "down"};
+                    const int s = l.hack->order[static_cast<size_t>(symbol++)];
+                    hold(arrows[s], now, 0.05f);
+                    note(std::string("press the ") + names[s] + " arrow");
+                } else if (l.hack && l.hack->hacked) {
+                    note("the panel is hacked");
+                    stage = 5;
+                }
+                break;
+            case 5:
+                if (l.hackGate && l.hackGate->isDoorOpened()) {
+                    note("the hack gate is open");
+                    usedAt = now;
+                    stage = 30;
+                }
+                break;
+            case 30:
+                // The panel sends the camera back a second after the hack; the use then ends.
+                if (now > usedAt + 1.5f) {
+                    press("press E to leave the hack panel", now);
+                    stage = 31;
+                }
+                break;
+            case 31:
+                if (l.hack && !l.hack->getComponent<electronicDevice>()->usingDevice) {
+                    note("left the hack panel");
+                    stage = 6;
+                }
+                break;
+            case 6:
+                if (useAt(kComputerStand, "Lab Computer")) {
+                    usedAt = now;
+                    digit = 0;
+                    stage = 7;
+                }
+                break;
+            case 7:
+                if (l.computer && l.computer->usingDevice && now > usedAt + 1.0f) {
+                    if (digit < 4) {
+                        const char d = kPassword[digit++];
+                        hold(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (d - '0')),
+                             now, 0.05f);
+                        note(std::string("type ") + d);
+                    } else {
+                        hold(KeyCode::Return, now, 0.05f);
+                        note("press Return");
+                        stage = 8;
+                    }
+                }
+                break;
+            case 8:
+                if (l.computer && l.computer->unlocked) {
+                    note("the computer is unlocked");
+                    stage = 9;
+                }
+                break;
+            case 9:
+                if (l.recordsDoor && l.recordsDoor->isDoorOpened()) {
+                    note("the records room door is open");
+                    stage = 32;
+                }
+                break;
+            case 32:
+                // Unlocked, the computer shows its records until the player leaves it.
+                if (const auto* use = l.computer->getComponent<electronicDevice>();
+                    use && use->usingDevice) {
+                    press("press E to leave the computer", now);
+                    stage = 33;
+                } else {
+                    stage = 10;
+                }
+                break;
+            case 33:
+                if (!l.computer->getComponent<electronicDevice>()->usingDevice) {
+                    note("left the computer");
+                    stage = 10;
+                }
+                break;
+            case 10:
+                if (useAt(kCompassStand, "Old Compass")) {
+                    usedAt = now;
+                    stage = 11;
+                }
+                break;
+            case 11:
+                if (l.compass && l.compass->usingDevice && now > usedAt + 1.2f) {
+                    note("the compass is before the camera");
+                    stage = 13;
+                }
+                break;
+            case 13:
+                if (now < usedAt + 2.5f) break;  // looked at for a moment
+                press("press E to put the compass back", now);
+                stage = 14;
+                break;
+            case 14:
+                if (l.compass && !l.compass->usingDevice) {
+                    note("the compass is back on its pedestal");
+                    stage = 15;
+                }
+                break;
+            case 15:
+                if (useAt(kPuzzleStand, "Puzzle Table")) {
+                    usedAt = now;
+                    stage = 16;
+                }
+                break;
+            case 16:
+                if (l.puzzle && l.puzzle->usingPuzzle && now > usedAt + 1.5f) {
+                    const Vector2 at = onScreen(l.gear->transform().position());
+                    mouse = at;
+                    input->scripted().moveMouse(mouse);
+                    input->scripted().pressMouseButton(0);
+                    stage = 17;
+                }
+                break;
+            case 17:
+                if (l.puzzle && l.puzzle->currentGrabbedObject.get() == l.gear.get()) {
+                    note("the mouse grabs the gear");
+                    dragFrames = 0;
+                    stage = 18;
+                } else if (l.puzzle) {
+                    input->scripted().releaseMouseButton(0);
+                    note("the mouse missed the gear");
+                    stage = 16;
+                    usedAt = now;
+                }
+                break;
+            case 18:
+                if (l.slot && l.slot->objectPlaced) {
+                    input->scripted().releaseMouseButton(0);
+                    note("the gear glides into its slot");
+                    stage = 19;
+                } else if (dragFrames++ < 90) {
+                    const Vector2 target = onScreen(l.slot->transform().position());
+                    const Vector2 step = target - mouse;
+                    const float length = step.magnitude();
+                    mouse = length > 8 ? mouse + step * (8 / length) : target;
+                    input->scripted().moveMouse(mouse);
+                }
+                break;
+            case 19:
+                if (l.puzzle && l.puzzle->puzzleSolved) {
+                    note("the puzzle is solved");
+                    solvedAt = now;
+                    stage = 20;
+                }
+                break;
+            case 20:
+                if (now > solvedAt + 1.0f) {
+                    press("press E to leave the puzzle table", now);
+                    stage = 21;
+                }
+                break;
+            case 21:
+                if (l.puzzle && !l.puzzle->usingPuzzle) {
+                    note("left the puzzle table");
+                    stage = 22;
+                }
+                break;
+            case 22:
+                if (transform().position().z < -1.2f) {
+                    note("back on the strip");
+                    stage = 23;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+  private:
+    int stage = 0;
+    int symbol = 0;
+    int digit = 0;
+    int dragFrames = 0;
+    bool viewTurned = false;
+    bool keyHeld = false;
+    KeyCode heldKey = KeyCode::E;
+    float releaseAt = 0;
+    float idleUntil = 0;
+    float usedAt = 0;
+    float solvedAt = 0;
+    Vector2 mouse;
+
+    static Vector2 onScreen(Vector3 world) {
+        engine::Camera* view = engine::Camera::main();
+        if (!view) return Vector2(640, 360);
+        const Vector3 p = view->worldToScreenPoint(world);
+        return Vector2(p.x, p.y);
+    }
+    std::string selected() {
+        SceneObject* o = devices ? devices->getCurrentDeviceToUse() : nullptr;
+        return o ? o->name() : std::string();
+    }
+    void note(const std::string& what) { journal->push_back(timeStamp() + "lab: " + what); }
+    void hold(KeyCode key, float now, float seconds) {
+        engine::InputSystem::current()->scripted().pressKey(key);
+        heldKey = key;
+        keyHeld = true;
+        releaseAt = now + seconds;
+    }
+    void press(const std::string& what, float now) {
+        note(what);
+        hold(KeyCode::E, now, 0);
+    }
+    // The player arrives facing the strip; as a player would, he first turns his view north to
+    // the lab with the look input (the pilot walks by the view, so the walks are unchanged).
+    void turnViewNorth(float now) {
+        if (viewTurned) return;
+        auto* router = getComponent<playerInputManager>();
+        engine::Camera* view = engine::Camera::main();
+        if (!router || !view) return;
+        if (steerLookToward(*router, view->transform(), Vector3(4, 1.2f, 14)) ||
+            now > kLabStart + 4) {
+            releaseLook(*router);
+            viewTurned = true;
+        }
+    }
+    // Presses the use key once the player stands still at `stand` with `device` selected (a
+    // stick still pushed would be read by a station that takes the stick, as the hack does).
+    bool useAt(const Vector3& stand, const std::string& device) {
+        const Vector3 at = transform().position();
+        const float dx = at.x - stand.x, dz = at.z - stand.z;
+        if (std::sqrt(dx * dx + dz * dz) > 0.8f || selected() != device) return false;
+        const auto* stick = getComponent<playerInputManager>();
+        if (stick && stick->getPlayerRawMovementAxis() != Vector2::zero()) return false;
+        press("press E at the " + device, levelTime());
+        return true;
+    }
+};
+
+}  // namespace
+
+void buildLabArea(std::vector<std::string>& journal) {
+    lab() = {};
+    SceneObject& area = SceneObject::create("Lab Area");
+    lab().root = &area;
+    buildPlate();
+    buildHackPanel();
+    buildComputer();
+    buildCompass();
+    buildPuzzle();
+    // Switched off until the window opens: the strip is a way between the level's areas.
+    area.setActive(false);
+    journal.push_back(
+        "Lab area built: crate and pressure plate, hack panel, computer, compass, puzzle table");
+}
+
+void addLabAreaDriver(SceneObject& player, std::vector<std::string>& journal) {
+    auto* devices = player.getComponent<usingDevicesSystem>();
+    if (!devices) return;
+    auto& driver = player.addComponent<LabAreaDriver>();
+    driver.journal = &journal;
+    driver.devices = devices;
+}
+
+std::vector<DemoPilot::Step> labAreaSteps() {
+    using S = DemoPilot;
+    constexpr float t = kLabStart;
+    return {
+        S::walkToStep(t, "run behind the lab's crate", kBehindCrate, true, 0.2f),
+        S::walkToStep(t + 0.1f, "push the crate onto the plate", kCratePushed, false, 0.2f),
+        S::walkToStep(t + 6.0f, "step back from the crate", Vector3(12, 0, 5.6f), false),
+        S::walkToStep(t + 6.1f, "run to the hack panel", kHackStand, true),
+        S::walkToStep(t + 13.0f, "run to the lab computer", kComputerStand, true),
+        S::walkToStep(t + 20.0f, "run to the old compass", kCompassStand, true),
+        S::walkToStep(t + 26.0f, "run to the puzzle table", kPuzzleStand, true),
+        S::walkToStep(t + 35.0f, "run back to the strip", Vector3(-4, 0, -2.5f), true),
+        S::walkToStep(t + 35.1f, "run east along the strip", Vector3(6, 0, -2.5f), true),
+        DemoPilot::Step{t + 35.2f, "stop on the strip", 0, 0, false, false},
+    };
+}
+
+}  // namespace content
