@@ -353,6 +353,14 @@ class inventoryManager : public inventoryManagerInfo {
     // The menu's buttons.
     void inputDropCurrentObject() { dropCurrentObject(true); }
 
+    // ---- Armor and cloth (inventoryManagerArmorCloth.cpp) ----
+    // The body category of the armor or cloth pickup on the catalog template of that name; empty
+    // without one.
+    std::string getArmorClothPieceCategoryByName(const std::string& pieceName) const;
+    // Selects, as if pressed, the first slot with an amount above 0 in one of the categories;
+    // with none the selection is cleared.
+    void selectFirstObjectAvailableOfCategoryType(const std::vector<std::string>& categoryList);
+
     // ---- Durability (inventoryManagerDurability.cpp) ----
     // The carried objects' write-back: index -1 finds the slot by name.
     void addOrRemoveDurabilityAmountToObjectByName(const std::string& objectName, int index,

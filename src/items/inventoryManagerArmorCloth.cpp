@@ -1,0 +1,31 @@
+#include <algorithm>
+
+#include "engine/core/sceneObject.h"
+#include "src/character/armorClothPickup.h"
+#include "src/items/inventoryListManager.h"
+#include "src/items/inventoryManager.h"
+
+std::string inventoryManager::getArmorClothPieceCategoryByName(const std::string& pieceName) const {
+    inventoryListManager* catalog = inventoryListManager::Instance();
+    SceneObject* itemTemplate = catalog ? catalog->getInventoryPrefabByName(pieceName) : nullptr;
+    const auto* pickup =
+        itemTemplate ? itemTemplate->getComponentInChildren<armorClothPickup>(true) : nullptr;
+    return pickup ? pickup->categoryName : std::string();
+}
+
+void inventoryManager::selectFirstObjectAvailableOfCategoryType(
+    const std::vector<std::string>& categoryList) {
+    for (size_t i = 0; i < inventoryList.size(); ++i) {
+        const inventoryInfo& slot = inventoryList[i];
+        if (slot.amount < 1 || std::find(categoryList.begin(), categoryList.end(),
+                                         slot.categoryName) == categoryList.end())
+            continue;
+        if (slot.button)
+            getPressedButton(slot.button.get());
+        else
+            setObjectInfo(static_cast<int>(i));
+        return;
+    }
+    disableCurrentObjectInfo();
+    clearCurrentObject();
+}
