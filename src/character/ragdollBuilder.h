@@ -1,7 +1,7 @@
-// The character's own ragdoll as its builder keeps it: the eleven bones that carry the body's
-// mass, each with the collider and rigid body it was given, which the ragdoll component takes as
-// its main lists. Building the colliders, bodies and joints is an authoring step; at run time the
-// builder finds the bones through the humanoid animator and hands its lists over.
+// The character's own ragdoll, built from its humanoid skeleton: eleven bones found through the
+// animator (or assigned by hand), each given a collider sized by its limb's scale setting, a
+// rigid body with its share of the total mass and a character joint to its parent. The ragdoll
+// component takes its main lists from here.
 #pragma once
 
 #include <string>
@@ -58,6 +58,28 @@ class ragdollBuilder : public engine::Behaviour {
     // right elbow, middle spine, head.
     std::vector<Ref<Transform>> bonesTransforms;
     Event<> eventOnCreateRagdoll;
+    // The body's axes in pelvis space and in world space, as the last build found them.
+    Vector3 vectorRight = Vector3(1, 0, 0), vectorUp = Vector3(0, 1, 0),
+            vectorForward = Vector3(0, 0, 1);
+    Vector3 worldRight = Vector3(1, 0, 0), worldUp = Vector3(0, 1, 0),
+            worldForward = Vector3(0, 0, 1);
+    bool canBeCreated = false;
+    int i = 0;
+    float distance = 0;
+    int direction = 0;
+
+    // Builds the ragdoll on the eleven bones; false without an animator or with a bone missing.
+    bool createRagdoll();
+    // As `getCharacterBones`, warning and clearing the list when a bone is missing.
+    void getCharacterBonesFromEditor();
+    // Destroys what a build made on the bones; false without an animator.
+    bool removeRagdoll();
+    void removeRagdollFromEditor();
+    void enableRagdollColliders() { setRagdollCollidersState(true); }
+    void disableRagdollColliders() { setRagdollCollidersState(false); }
+    void setRagdollCollidersState(bool state);
+    void getAnimator(engine::Animator* newAnimator);
+    void setRagdollActivator(ragdollActivator* activator);
 
     // Looks the eleven bones up through the humanoid animator and lists them.
     void getCharacterBones();
@@ -67,4 +89,7 @@ class ragdollBuilder : public engine::Behaviour {
     // Has the ragdoll component take its collider, rigid body and bone lists from this builder.
     void updateRagdollActivatorParts();
     void updateComponent() {}
+
+  private:
+    void makeBoneTree();
 };

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/sceneObject.h"
-#include "src/character/armorClothPickup.h"
+#include "src/character/appearance/armorClothPickup.h"
 #include "src/items/inventoryListManager.h"
 #include "src/items/inventoryManager.h"
 

@@ -7,9 +7,9 @@
 #include "engine/render/skinnedMeshRenderer.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
-#include "src/character/characterAspectCustomizationUISystem.h"
-#include "src/character/characterCustomizationManager.h"
-#include "src/character/inventoryCharacterCustomizationSystem.h"
+#include "src/character/appearance/characterAspectCustomizationUISystem.h"
+#include "src/character/appearance/characterCustomizationManager.h"
+#include "src/character/appearance/inventoryCharacterCustomizationSystem.h"
 #include "src/progression/playerStatsSystem.h"
 #include "tests/support/sceneFixture.h"
 

@@ -4,10 +4,10 @@
 
 #include "engine/render/mesh.h"
 #include "engine/render/skinnedMeshRenderer.h"
-#include "src/character/AvatarIgnoreTransformAndChilds.h"
-#include "src/character/characterCustomizationBlendshapesHelper.h"
-#include "src/character/characterCustomizationInventoryHelper.h"
-#include "src/character/characterCustomizationManager.h"
+#include "src/character/appearance/AvatarIgnoreTransformAndChilds.h"
+#include "src/character/appearance/characterCustomizationBlendshapesHelper.h"
+#include "src/character/appearance/characterCustomizationInventoryHelper.h"
+#include "src/character/appearance/characterCustomizationManager.h"
 #include "src/items/inventoryListManager.h"
 #include "tests/support/sceneFixture.h"
 

@@ -1,4 +1,4 @@
-#include "src/character/characterCustomizationManager.h"
+#include "src/character/appearance/characterCustomizationManager.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "src/character/armorClothOnInventory.h"
+#include "src/character/appearance/armorClothOnInventory.h"
 
 #include "engine/core/sceneObject.h"
-#include "src/character/armorClothPickup.h"
-#include "src/character/inventoryCharacterCustomizationSystem.h"
+#include "src/character/appearance/armorClothPickup.h"
+#include "src/character/appearance/inventoryCharacterCustomizationSystem.h"
 #include "src/character/playerComponentsManager.h"
 
 bool armorClothOnInventory::setObjectEquippedStateOnInventory(SceneObject* currentPlayer,

@@ -1,6 +1,6 @@
-#include "src/character/characterCustomizationInventoryHelper.h"
+#include "src/character/appearance/characterCustomizationInventoryHelper.h"
 
-#include "src/character/characterCustomizationManager.h"
+#include "src/character/appearance/characterCustomizationManager.h"
 #include "src/items/inventoryListManager.h"
 
 void characterCustomizationInventoryHelper::storeCustomizationElementsAsInventory() {

@@ -1,4 +1,4 @@
-#include "src/character/AvatarIgnoreTransformAndChilds.h"
+#include "src/character/appearance/AvatarIgnoreTransformAndChilds.h"
 
 #include "engine/core/transform.h"
 

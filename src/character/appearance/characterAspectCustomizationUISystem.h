@@ -10,7 +10,7 @@
 #include "engine/core/taskHandle.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
-#include "src/character/characterCustomizationTemplates.h"
+#include "src/character/appearance/characterCustomizationTemplates.h"
 #include "src/prelude.h"
 #include "src/ui/ingameMenuPanel.h"
 

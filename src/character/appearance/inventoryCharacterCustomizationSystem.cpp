@@ -1,5 +1,5 @@
 // Equipping pieces and applying their effects and those of complete sets.
-#include "src/character/inventoryCharacterCustomizationSystem.h"
+#include "src/character/appearance/inventoryCharacterCustomizationSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,8 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/math/random.h"
-#include "src/character/characterAspectCustomizationUISystem.h"
-#include "src/character/characterCustomizationManager.h"
+#include "src/character/appearance/characterAspectCustomizationUISystem.h"
+#include "src/character/appearance/characterCustomizationManager.h"
 #include "src/combat/health.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/core/utils/QRN_Utils.h"

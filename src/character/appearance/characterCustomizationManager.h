@@ -11,7 +11,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
-#include "src/character/characterCustomizationTemplates.h"
+#include "src/character/appearance/characterCustomizationTemplates.h"
 #include "src/prelude.h"
 
 namespace engine {

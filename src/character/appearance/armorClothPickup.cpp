@@ -1,4 +1,4 @@
-#include "src/character/armorClothPickup.h"
+#include "src/character/appearance/armorClothPickup.h"
 
 #include "engine/core/sceneObject.h"
 #include "src/character/playerComponentsManager.h"

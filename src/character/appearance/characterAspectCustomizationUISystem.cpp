@@ -1,4 +1,4 @@
-#include "src/character/characterAspectCustomizationUISystem.h"
+#include "src/character/appearance/characterAspectCustomizationUISystem.h"
 
 #include "engine/core/debug.h"
 #include "engine/core/objectQueries.h"
@@ -10,7 +10,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/characterCustomizationManager.h"
+#include "src/character/appearance/characterCustomizationManager.h"
 #include "src/character/headTrack.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"

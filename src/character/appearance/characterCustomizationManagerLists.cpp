@@ -5,7 +5,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
 #include "engine/render/skinnedMeshRenderer.h"
-#include "src/character/characterCustomizationManager.h"
+#include "src/character/appearance/characterCustomizationManager.h"
 
 namespace {
 

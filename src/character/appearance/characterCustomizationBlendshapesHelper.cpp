@@ -1,7 +1,7 @@
-#include "src/character/characterCustomizationBlendshapesHelper.h"
+#include "src/character/appearance/characterCustomizationBlendshapesHelper.h"
 
 #include "engine/core/sceneObject.h"
-#include "src/character/characterCustomizationManager.h"
+#include "src/character/appearance/characterCustomizationManager.h"
 
 void characterCustomizationBlendshapesHelper::checkMainCHaracterCustomizatationManager() {
     if (componentLocated) return;
