@@ -791,6 +791,8 @@ class IKWeaponSystem : public weaponObjectInfo {
     engine::TaskHandle weaponMeshMovement;
     engine::Task weaponMeshMoveTask(Ref<Transform> reference);
     engine::Task moveToTargetTask(float speed);
+    // The current walk offsets on the movement target (full-body awareness only).
+    void applyWalkOffsetToTarget();
     engine::Task landingTask(float speed, float delay);
     // The view record the poses are read from: first person in the manager's first-person view.
     IKWeaponInfo& currentViewRecord();

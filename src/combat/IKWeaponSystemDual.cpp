@@ -78,37 +78,59 @@ void IKWeaponSystem::setCurrentWeaponAsOneHandWield() {
     }
     usingWeaponAsOneHandWield = info.usingWeaponAsOneHandWield = true;
     setUsingRightHandDualWeaponState(rightHand);
+    // A weapon carried in the hand without IK stays where it is.
+    if (isDeactivateIKIfNotAimingActive()) return;
     info.usedOnRightHand = rightHand;
     info.dualWeaponActive = true;
     stopWeaponMovement();
     weaponMovement = startTask(oneHandWieldTask(rightHand));
 }
 
+// Full-body awareness places the carry pose by the walk offsets.
+void IKWeaponSystem::applyWalkOffsetToTarget() {
+    if (!fullBodyAwarenessActive) return;
+    if (overrideFBAValuesForOffset) {
+        weaponPositionTarget = currentFBAWalkPositionOffset;
+        weaponRotationTarget = Quaternion::euler(currentFBAWalkRotationOffset);
+    } else {
+        weaponPositionTarget = weaponPositionTarget + currentFBAWalkPositionOffset;
+        weaponRotationTarget =
+            weaponRotationTarget * Quaternion::euler(currentFBAWalkRotationOffset);
+    }
+}
+
 engine::Task IKWeaponSystem::oneHandWieldTask(bool rightHand) {
     moving = true;
-    handsIKTarget = elbowsIKTarget = rightHand ? Vector2(0, 1) : Vector2(1, 0);
+    setHandsIKTargetValue(rightHand ? 0 : 1, rightHand ? 1 : 0);
+    setElbowsIKTargetValue(rightHand ? 0 : 1, rightHand ? 1 : 0);
     co_await engine::waitForSeconds(0.2f);
     const IKWeaponInfo& info = thirdPersonWeaponInfo;
     const dualWeaponInfo& hand =
         rightHand ? info.rightHandDualWeaopnInfo : info.leftHandDualWeaponInfo;
-    Transform* pose = hand.walkPosition.get();
+    currentDrawPositionTransform = hand.walkPosition;
+    // The move to the carry pose runs on; the grip change itself is over.
     moving = false;
+    Transform* pose = hand.walkPosition.get();
     if (!pose) co_return;
-    const float speed = std::max(info.changeOneOrTwoHandWieldSpeed, 0.0001f);
-    co_await approach(pose->localPosition(), pose->localRotation(), 1 / speed);
+    weaponPositionTarget = pose->localPosition();
+    weaponRotationTarget = pose->localRotation();
+    applyWalkOffsetToTarget();
+    co_await moveToTargetTask(info.changeOneOrTwoHandWieldSpeed);
 }
 
 void IKWeaponSystem::setCurrentWeaponAsTwoHandsWield() {
     IKWeaponInfo& info = thirdPersonWeaponInfo;
+    const bool handsOffWhenNotAiming = isDeactivateIKIfNotAimingActive();
     for (IKWeaponsPosition& hand : info.handsInfo)
         if (!hand.usedToDrawWeapon) {
             hand.ignoreIKWeight = false;
-            hand.handInPositionToAim = false;
+            if (!handsOffWhenNotAiming) hand.handInPositionToAim = false;
             hand.transformFollowByHand = hand.position;
         }
     setUsingRightHandDualWeaponState(false);
     usingWeaponAsOneHandWield = info.usingWeaponAsOneHandWield = false;
     info.dualWeaponActive = info.usedOnRightHand = false;
+    if (handsOffWhenNotAiming) return;
     stopWeaponMovement();
     weaponMovement = startTask(twoHandWieldTask());
 }
@@ -117,20 +139,25 @@ engine::Task IKWeaponSystem::twoHandWieldTask() {
     moving = true;
     IKWeaponInfo& info = thirdPersonWeaponInfo;
     Transform& weapon = weaponTransformRef();
-    Transform* pose = info.walkPosition.get();
-    if (pose) {
+    currentDrawPositionTransform = info.walkPosition;
+    if (Transform* pose = info.walkPosition.get()) {
+        weaponPositionTarget = pose->localPosition();
+        weaponRotationTarget = pose->localRotation();
+        checkIfAddFBAWalkPositionOffset();
+        applyWalkOffsetToTarget();
         const Vector3 startPosition = weapon.localPosition();
         const Quaternion startRotation = weapon.localRotation();
         const float speed = std::max(info.changeOneOrTwoHandWieldSpeed, 0.0001f);
         float t = 0;
         while (t < 1) {
             t = std::min(t + engine::Time::deltaTime() * speed, 1.0f);
-            weapon.setLocalPosition(Vector3::lerp(startPosition, pose->localPosition(), t));
-            weapon.setLocalRotation(Quaternion::slerp(startRotation, pose->localRotation(), t));
+            weapon.setLocalPosition(Vector3::lerp(startPosition, weaponPositionTarget, t));
+            weapon.setLocalRotation(Quaternion::slerp(startRotation, weaponRotationTarget, t));
             co_await engine::nextFrame();
         }
     }
-    handsIKTarget = elbowsIKTarget = Vector2(1, 1);
+    setHandsIKTargetValue(1, 1);
+    setElbowsIKTargetValue(1, 1);
     for (IKWeaponsPosition& hand : info.handsInfo) hand.handInPositionToAim = true;
     moving = false;
 }

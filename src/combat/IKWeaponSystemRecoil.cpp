@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/random.h"
+#include "src/character/playerController.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
@@ -131,6 +132,21 @@ void IKWeaponSystem::setCurrentSwayInfo(bool state) {
 
 void IKWeaponSystem::setWeaponSway(float mouseX, float mouseY, float vertical, float horizontal,
                                    bool running) {
+    // In first person the weapon animator plays the idle, walk or run that the body does.
+    if (carrying && useWeaponAnimatorFirstPerson && !aiming && managerInFirstPerson()) {
+        const playerWeaponsManager* manager = weaponsManager.get();
+        const playerController* body = manager ? manager->playerControllerManager.get() : nullptr;
+        const bool onGround = !body || body->isPlayerOnGround();
+        const bool shooting = manager && manager->shootingSingleWeapon;
+        const bool still = std::abs(vertical) < 0.01f && std::abs(horizontal) < 0.01f;
+        // Each state, switched on, switches the other two off.
+        if (still || !onGround)
+            checkIdleAnimatorState(true);
+        else if (!running || shooting)
+            checkWalkAnimatorState(true);
+        else
+            checkRunAnimatorState(true);
+    }
     if (!currentlyUsingSway || !currentSwayInfo.useSway || !carrying) return;
     Transform* mesh = weaponSwayTransform.get();
     if (!mesh) return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "src/prelude.h"
@@ -14,8 +15,13 @@ class decalTypeInformation : public engine::Behaviour {
     std::string impactDecalName;
     bool parentScorchOnThisObject = false;
     bool decalSurfaceActive = true;
+    // The decal manager's entry names, in its order.
+    std::vector<std::string> impactDecalList;
 
     int getDecalImpactIndex() const { return decalSurfaceActive ? impactDecalIndex : -1; }
     void setDecalSurfaceActiveState(bool state) { decalSurfaceActive = state; }
     bool isParentScorchOnThisObjectEnabled() const { return parentScorchOnThisObject; }
+    // The surface takes the decal manager's entry of that name (the last of equal names); an
+    // unknown name changes nothing. A list left empty is read from the manager first.
+    void setNewDecalType(const std::string& decalName);
 };

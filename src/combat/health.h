@@ -17,6 +17,7 @@
 #include "src/combat/healthWeakSpot.h"
 
 class shieldSystem;
+class characterDamageReceiver;
 class inventoryCharacterCustomizationSystem;
 class damageHitReactionSystem;
 class ragdollActivator;
@@ -449,6 +450,14 @@ class health : public healthManagement {
     // Binds every weak spot's body part (a `characterDamageReceiver` on its transform) to this
     // health and gives it the spot's multiplier.
     void updateDamageReceivers();
+    // The body parts' colliders (the parts found under the object once and bound to this
+    // health), rebuilt by each call; null without parts. Explosions use it to spare the
+    // owner's own body.
+    std::vector<engine::Collider*>* getDamageReceiverColliderList() override;
+    // A body part on the object itself, bound to this health.
+    void addDamageReceiverToObject();
+    std::vector<Ref<characterDamageReceiver>> damageReceiverList;
+    std::vector<engine::Collider*> damageReceiverColliderList;
     void resetWeakSpotDamageMultipliers();
     void addWeakSpot(Transform* spotTransform, const std::string& spotName, float damageMultiplier,
                      bool killedInOneShot, int newHumanBodyBone);

@@ -161,6 +161,13 @@ class playerWeaponSystem : public engine::Behaviour {
     void setWeaponCarryState(bool thirdPersonCarry, bool firstPersonCarry);
     void setWeaponCarryStateAtOnce(bool state);
     void setPauseDrawKeepWeaponSound() { pauseDrawKeepWeaponSounds = true; }
+    // The weapon's own reticles, read by the weapons manager's cursor.
+    bool useCustomReticleEnabled() const { return weaponSettings.useCustomReticle; }
+    Texture* getRegularCustomReticle() const { return weaponSettings.regularCustomReticle.get(); }
+    bool useAimCustomReticleEnabled() const { return weaponSettings.useAimCustomReticle; }
+    Texture* getAimCustomReticle() const { return weaponSettings.aimCustomReticle.get(); }
+    bool useDynamicReticleEnabled() const { return weaponSettings.useDynamicReticle; }
+    const std::string& getDynamicReticleName() const { return weaponSettings.dynamicReticleName; }
     // The bone the weapon hangs from in third person: `parent`, or the authored humanoid bone
     // of `animator` when the weapon names one.
     void setWeaponParent(Transform* parent, Animator* animator);

@@ -686,6 +686,12 @@ class playerWeaponsManager : public engine::Behaviour {
     // The first weapon whose ammunition name matches, ignoring letter case; empty when none.
     std::string getWeaponNameByAmmoName(const std::string& ammoName) const;
     // A weapon change asked for by a quick-access slot; whether one was started.
+    // The quick-access bar's ammunition text of the current firearm's slot (or of a key's),
+    // while weapons are inventory items and the bar stays on screen.
+    void checkToUpdateInventoryWeaponAmmoText();
+    void checkToUpdateInventoryWeaponAmmoTextByWeaponNumberKey(int currentWeaponNumberKey);
+    // Shows the inventory's weapon slots for a selected slot.
+    void checkShowWeaponSlotsParentWhenWeaponSelected(int weaponSlotIndex);
     bool checkWeaponToSelectOnQuickAccessSlots(const std::string& weaponName,
                                                bool changeToWeaponWithoutDoubleSelection);
 

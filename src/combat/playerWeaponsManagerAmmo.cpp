@@ -8,6 +8,7 @@
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/items/inventoryManager.h"
+#include "src/items/inventoryQuickAccessSlotsSystem.h"
 
 namespace {
 std::string lowered(std::string text) {
@@ -187,4 +188,28 @@ void playerWeaponsManager::changeToNextWeaponWithAmmo() {
     choosedWeapon = chosen;
     if (!next->isWeaponConfiguredAsDualWeapon()) unmarkSelectedWeapon();
     checkIfChangeWeapon(false);
+}
+
+void playerWeaponsManager::checkToUpdateInventoryWeaponAmmoTextByWeaponNumberKey(
+    int currentWeaponNumberKey) {
+    if (!storePickedWeaponsOnInventory || !mainInventoryManager) return;
+    const playerWeaponSystem* firearm = currentWeaponSystem.get();
+    if (!firearm || !firearm->weaponSettings.weaponUsesAmmo) return;
+    inventoryQuickAccessSlotsSystem* bar =
+        mainInventoryManager->mainInventoryQuickAccessSlotsSystem.get();
+    // Only a bar that stays on screen shows the count between selections.
+    if (!bar || !bar->showQuickAccessSlotsAlways) return;
+    if (currentWeaponNumberKey >= 1) bar->updateQuickAccesSlotAmount(currentWeaponNumberKey - 1);
+}
+
+void playerWeaponsManager::checkToUpdateInventoryWeaponAmmoText() {
+    if (const playerWeaponSystem* firearm = currentWeaponSystem.get())
+        checkToUpdateInventoryWeaponAmmoTextByWeaponNumberKey(firearm->weaponSettings.numberKey);
+}
+
+void playerWeaponsManager::checkShowWeaponSlotsParentWhenWeaponSelected(int weaponSlotIndex) {
+    if (!storePickedWeaponsOnInventory || !mainInventoryManager) return;
+    if (inventoryQuickAccessSlotsSystem* bar =
+            mainInventoryManager->mainInventoryQuickAccessSlotsSystem.get())
+        bar->showQuickAccessSlotsParentWhenSlotSelected(weaponSlotIndex);
 }

@@ -54,7 +54,15 @@ void playerWeaponsManager::drawOrKeepWeapon(bool state) {
     enableOrDisableWeaponCursor(state);
     if (state && currentWeaponSystem)
         chooseDualWeaponIndex = currentWeaponSystem->weaponSettings.numberKey;
-    if (state) updateCurrentChoosedDualWeaponIndex();
+    if (state) {
+        updateCurrentChoosedDualWeaponIndex();
+        // The bar shows the slot of the weapon in the hands, with its ammunition.
+        const playerWeaponSystem* firearm = usingDualWeapon && currentRightWeaponSystem
+                                                ? currentRightWeaponSystem.get()
+                                                : currentWeaponSystem.get();
+        if (firearm) checkShowWeaponSlotsParentWhenWeaponSelected(firearm->weaponSettings.numberKey);
+        checkToUpdateInventoryWeaponAmmoText();
+    }
     lastTimeFired = engine::Time::time();
     lastTimeWeaponUsed = lastTimeDrawWeapon = lastTimeFired;
 }
@@ -285,7 +293,7 @@ bool playerWeaponsManager::selectWeaponByNumberKey(int numberKey) {
 bool playerWeaponsManager::checkWeaponToChangeByIndex(IKWeaponSystem& currentWeaponToCheck,
                                                       int keyNumberToCheck, int weaponSlotIndex,
                                                       int weaponIndex) {
-    (void)weaponSlotIndex;  // the inventory's slot display is the inventory's own
+    checkShowWeaponSlotsParentWhenWeaponSelected(weaponSlotIndex);
     IKWeaponSystem* w = &currentWeaponToCheck;
     if (w->isWeaponConfiguredAsDualWeapon()) {
         // The key of half a pair: a first press marks it, the next forms and draws the pair;

@@ -276,7 +276,10 @@ const LevelPlan& coursePlan() {
              }},
             {"items use", kItemsUseStart, kItemsUseEnd, nullptr, nullptr},
             {"armory", kArmoryStart, kArmoryEnd, buildArmoryArea,
-             [](LevelPlayer& p) { p.pilot.addSteps(armoryAreaSteps()); }},
+             [](LevelPlayer& p) {
+                 p.pilot.addSteps(armoryAreaSteps());
+                 addArmoryDropKey(p.object);
+             }},
             {"villager", kVillagerStart, kVillagerEnd, buildVillagerArea,
              [](LevelPlayer& p) {
                  addVillagerAreaDrivers(p.object, p.journal);

@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
+#include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
+#include "content/weapons/fireWeapons.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/sceneObject.h"
@@ -11,6 +14,8 @@
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
 #include "engine/math/color.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/sphereCollider.h"
 #include "engine/render/camera.h"
 #include "engine/render/decal.h"
 #include "engine/render/material.h"
@@ -22,12 +27,16 @@
 #include "src/camera/cameraStateInfo.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/combat/IKWeaponSystem.h"
 #include "src/combat/decalManager.h"
 #include "src/combat/decalTypeInformation.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/combat/simpleSniperSightSystem.h"
+#include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
+#include "src/items/pickUpObject.h"
+#include "src/items/weaponPickup.h"
 
 namespace content {
 namespace {
@@ -42,6 +51,8 @@ constexpr float kWallFace = -13.85f;
 const Vector3 kHoles[3] = {
     {-10.5f, 1.7f, kWallFace}, {-10, 2.0f, kWallFace}, {-9.5f, 1.6f, kWallFace}};
 const char* const kHoleName = "Armory Bullet Hole";
+// A rifle lies on the way back to the strip; the one the player drops stays by the wall.
+const Vector3 kRiflePickup(-7.5f, 0.15f, -6.9f);
 
 // A round dark mark with a soft rim, on a transparent square.
 engine::Texture2D& holeTexture() {
@@ -128,7 +139,7 @@ class ArmoryArea : public engine::Behaviour {
             if (heldIsMouse)
                 input->scripted().releaseMouseButton(heldButton);
             else
-                input->scripted().releaseKey(KeyCode::G);
+                input->scripted().releaseKey(heldKey);
             held = false;
             return;
         }
@@ -166,7 +177,7 @@ class ArmoryArea : public engine::Behaviour {
                 break;
             case Phase::counting:
                 note("armory: bullet holes on the wall: " + std::to_string(holesShown()));
-                next(Phase::unaiming, 2.5f);
+                next(Phase::unaiming, 1.5f);
                 break;
             case Phase::unaiming:
                 looking = false;
@@ -176,12 +187,52 @@ class ArmoryArea : public engine::Behaviour {
             case Phase::unaimed:
                 note("armory: sight off, field of view " + degrees());
                 if (gun) gun->weaponSettings.sniperSightThirdPersonEnabled = false;
-                press("armory: press G, holster the " + weapons->currentWeaponName);
-                next(Phase::holstering, 0.1f);
+                rifleName = weapons->currentWeaponName;
+                press(KeyCode::Backspace,
+                      "armory: press Backspace, drop the " + rifleName + " on the floor");
+                next(Phase::dropping, 0.1f);
+                break;
+            case Phase::dropping: {
+                if (weapons->checkIfWeaponIsAvailable(rifleName)) {
+                    if (now > waitUntil + 2) {
+                        note("armory: the " + rifleName + " could not be dropped");
+                        next(Phase::holstering, 0);
+                    }
+                    return;
+                }
+                SceneObject* dropped = weapons->getLastWeaponDroppedObject();
+                const Vector3 lies = dropped ? dropped->transform().position() : Vector3();
+                note("armory: the " + rifleName + " left the hands, " +
+                     std::to_string(weapons->getNumberOfWeaponsAvailable()) +
+                     " weapon owned; it lies at (" + format("%.1f", lies.x) + ", " +
+                     format("%.1f", lies.z) + ")");
+                // The rifle on the way back is there to be taken only now.
+                if (pickup) pickup->setActive(true);
+                next(Phase::pickingUp, 0.2f);
+                break;
+            }
+            case Phase::pickingUp:
+                if (!weapons->checkIfWeaponIsAvailable(rifleName)) return;
+                note("armory: walked over a " + rifleName + " on the floor: picked up, " +
+                     std::to_string(weapons->getNumberOfWeaponsAvailable()) + " weapons owned");
+                next(Phase::holstering, 0.3f);
                 break;
             case Phase::holstering:
-                if (weapons->isPlayerCarringWeapon() || weapons->currentWeaponIsMoving()) return;
-                note("armory: holstered");
+                // Back as the area found it: nothing drawn, the rifle selected.
+                if (weapons->currentWeaponIsMoving() || weapons->changingWeapon) return;
+                if (weapons->isPlayerCarringWeapon()) {
+                    press(KeyCode::G, "armory: press G, holster the " + weapons->currentWeaponName);
+                    next(Phase::holstering, 0.3f);
+                    return;
+                }
+                if (weapons->currentWeaponName != rifleName) {
+                    press(KeyCode::Q, "armory: press Q, select the " + rifleName);
+                    next(Phase::holstering, 0.3f);
+                    return;
+                }
+                note("armory: holstered, the " + rifleName + " selected");
+                weapons->canDropWeapons = false;
+                if (pickup) pickup->setActive(false);
                 phase = Phase::done;
                 break;
             case Phase::done:
@@ -198,6 +249,8 @@ class ArmoryArea : public engine::Behaviour {
         counting,
         unaiming,
         unaimed,
+        dropping,
+        pickingUp,
         holstering,
         done
     };
@@ -210,7 +263,13 @@ class ArmoryArea : public engine::Behaviour {
     int heldButton = 0;
     Vector3 lookPoint;
     bool looking = false;
+    std::string rifleName;
+    KeyCode heldKey = KeyCode::G;
 
+  public:
+    Ref<SceneObject> pickup;
+
+  private:
     // The player's sniper sight: the rig gets its sniper view (close over the shoulder), the
     // weapons manager the sight, which shows the crosshair panel.
     bool setUp() {
@@ -236,6 +295,19 @@ class ArmoryArea : public engine::Behaviour {
             weapons->mainSimpleSniperSightSystem = &sight;
         }
         note("armory: the sniper sight is fitted to the player's camera");
+        // Backspace (the pad's lower cross button) drops the weapon in the hands; the rifle
+        // falls as a plain model by the wall.
+        if (auto* router = weapons->playerInput.get())
+            for (playerInputManager::multiAxes& group : router->multiAxesList)
+                if (group.axesName == "Weapon Drop")
+                    for (playerInputManager::Axes& entry : group.axes)
+                        entry.buttonEvent.addPersistentListener(
+                            *weapons, &playerWeaponsManager::inputPressDownOrReleaseDropWeapon,
+                            entry.Name == "Drop");
+        weapons->canDropWeapons = true;
+        for (const Ref<IKWeaponSystem>& w : weapons->weaponsList)
+            if (w && !w->weaponPrefabModel)
+                w->weaponPrefabModel = &droppedModel(w->getWeaponName());
         return true;
     }
     std::string degrees() const {
@@ -257,11 +329,20 @@ class ArmoryArea : public engine::Behaviour {
         phase = p;
         waitUntil = levelTime() + delay;
     }
-    void press(const std::string& line) {
+    void press(const std::string& line) { press(KeyCode::G, line); }
+    void press(KeyCode key, const std::string& line) {
         note(line);
-        engine::InputSystem::current()->scripted().pressKey(KeyCode::G);
+        engine::InputSystem::current()->scripted().pressKey(key);
         held = true;
         heldIsMouse = false;
+        heldKey = key;
+    }
+    // The world model a dropped weapon leaves: a dark stock-sized box that lies where it falls.
+    static SceneObject& droppedModel(const std::string& weaponName) {
+        SceneObject& model = SceneObject::createTemplate(weaponName + " Dropped");
+        model.addComponent<engine::BoxCollider>(Vector3(0.12f, 0.1f, 0.8f));
+        giveBoxLook(model, Vector3(0.12f, 0.1f, 0.8f));
+        return model;
     }
     void click(int button, const std::string& line) {
         note(line);
@@ -296,7 +377,27 @@ void buildArmoryArea(std::vector<std::string>& journal) {
     auto& area = SceneObject::create("Armory Area").addComponent<ArmoryArea>();
     area.journal = &journal;
     area.panel = &sightPanel();
+    // The rifle on the way back to the strip: a pickup taken by walking over it, there only
+    // while the area plays.
+    SceneObject& rifle = box("Armory Rifle Pickup", kRiflePickup, Vector3(0.12f, 0.1f, 0.8f));
+    if (auto* solid = rifle.getComponent<engine::BoxCollider>()) solid->setIsTrigger(true);
+    rifle.addComponent<engine::SphereCollider>(0.7f).setIsTrigger(true);
+    auto& take = rifle.addComponent<pickUpObject>();
+    take.staticPickUp = true;
+    auto& kind = rifle.addComponent<weaponPickup>();
+    kind.weaponName = kRifle.name;
+    kind.useCustomPickupMessage = false;
+    rifle.setActive(false);
+    area.pickup = &rifle;
     journal.push_back("Armory area built: a plastered wall at (-10, 0, -14), spot at (-10, 0, -9)");
+}
+
+void addArmoryDropKey(SceneObject& player) {
+    auto* router = player.getComponent<playerInputManager>();
+    if (!router) return;
+    addLevelKeyGroup(*router, "Weapon Drop", {{"Drop", KeyCode::Backspace}},
+                     {{"Drop", 0, inputManager::buttonType::getKeyDown},
+                      {"Drop Release", 0, inputManager::buttonType::getKeyUp}});
 }
 
 std::vector<DemoPilot::Step> armoryAreaSteps() {

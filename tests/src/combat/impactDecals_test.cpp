@@ -74,3 +74,26 @@ TEST_F(ImpactDecals, AProjectedMarkLooksIntoTheWallAndTheOldestGoBeyondTheLimit)
 }
 
 }  // namespace
+
+namespace {
+
+// A surface switched to another entry by name takes the manager's index of that name (the last
+// of equal names); an unknown name leaves it as it was.
+TEST_F(ImpactDecals, ASurfaceTakesANewDecalKindByName) {
+    decalManager::impactInfo metal;
+    metal.name = "Metal";
+    decalManager::impactInfo again;
+    again.name = "Metal";
+    manager->impactListInfo.push_back(metal);
+    manager->impactListInfo.push_back(again);
+    auto* surface = wall->getComponent<decalTypeInformation>();
+    surface->setNewDecalType("Metal");
+    EXPECT_EQ(surface->impactDecalIndex, 2);
+    EXPECT_EQ(surface->impactDecalName, "Metal");
+    surface->setNewDecalType("Glass");
+    EXPECT_EQ(surface->impactDecalIndex, 2);
+    surface->setNewDecalType("Concrete");
+    EXPECT_EQ(surface->getDecalImpactIndex(), 0);
+}
+
+}  // namespace

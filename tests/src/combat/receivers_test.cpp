@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/boxCollider.h"
 #include "src/combat/characterDamageReceiver.h"
 #include "tests/src/combat/combatScene.h"
 
@@ -140,3 +141,29 @@ TEST_F(Receivers, PlaceToShootAndCharacterLookups) {
     EXPECT_TRUE(applyDamage::isCharacter(&h.sceneObject()));
     EXPECT_EQ(applyDamage::getCharacterOrVehicle(&h.sceneObject()), &h.sceneObject());
 }
+
+namespace {
+
+// The owner's body parts are gathered once and bound to it; only parts with a collider count.
+TEST_F(Receivers, TheOwnerGathersItsBodyPartsCollidersOnce) {
+    health& h = target(100);
+    EXPECT_EQ(h.getDamageReceiverColliderList(), nullptr);
+    SceneObject& arm = object("Arm", &h.transform());
+    arm.addComponent<engine::BoxCollider>(Vector3(0.2f, 0.6f, 0.2f));
+    auto& armPart = arm.addComponent<characterDamageReceiver>();
+    SceneObject& charm = object("Charm", &h.transform());
+    charm.addComponent<characterDamageReceiver>();
+    const std::vector<engine::Collider*>* colliders = h.getDamageReceiverColliderList();
+    ASSERT_NE(colliders, nullptr);
+    ASSERT_EQ(colliders->size(), 1u);
+    EXPECT_EQ((*colliders)[0], arm.getComponent<engine::Collider>());
+    EXPECT_EQ(h.damageReceiverList.size(), 2u);
+    EXPECT_EQ(applyDamage::getCharacter(&armPart.sceneObject()), &h.sceneObject());
+
+    // A part on the object itself is made once and bound.
+    h.addDamageReceiverToObject();
+    h.addDamageReceiverToObject();
+    EXPECT_EQ(h.sceneObject().getComponents<characterDamageReceiver>().size(), 1u);
+}
+
+}  // namespace

@@ -1,7 +1,9 @@
 // The demo level's armory wall: through the action table the player draws the rifle, aims
 // through its sniper sight (the camera narrows to the sight's field of view and the crosshair
 // shows), leaves three bullet holes on the wall as projected decals, leaves the sight (the
-// field of view comes back) and holsters, and is back on the strip by the end of the window.
+// field of view comes back), drops the rifle with Backspace (it lies by the wall as a model),
+// takes a rifle lying on the way back by walking over it, holsters with the rifle selected, and
+// is back on the strip by the end of the window.
 #include <gtest/gtest.h>
 
 #include "content/levels/course/demoArmory.h"
@@ -32,7 +34,14 @@ TEST_F(DemoArmory, TheSniperSightZoomsAndTheShotsLeaveBulletHolesOnTheWall) {
     EXPECT_GT(holes, zoomed);
     const int back = lineOf("sight off, field of view 60", "armory", zoomed);
     EXPECT_GT(back, holes);
-    EXPECT_GT(lineOf("holstered", "armory", back), back);
+    const int dropped = lineOf("the Rifle left the hands, 1 weapon owned", "armory", back);
+    EXPECT_GT(dropped, back);
+    const int picked =
+        lineOf("walked over a Rifle on the floor: picked up, 2 weapons owned", "armory", dropped);
+    EXPECT_GT(picked, dropped);
+    EXPECT_GT(lineOf("holstered, the Rifle selected", "armory", picked), picked);
+    // The dropped rifle stays on the floor by the wall; the pickup is gone with the window.
+    EXPECT_NE(engine::SceneObject::find("Rifle Dropped (Clone)"), nullptr);
     // Back on the strip where every area starts and ends.
     const engine::Vector3 at = player->transform().position();
     EXPECT_NEAR(at.x, -3, 1.0f);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "src/character/playerController.h"
 #include "src/combat/weaponAnimatorSystem.h"
 #include "tests/src/weapons/weaponScene.h"
 
@@ -191,8 +192,44 @@ TEST_F(WeaponAnimator, TheHeldWeaponPlaysDrawFireReloadAndHolsterThroughTheAnima
         record();
     }
     EXPECT_FALSE(weapons->carryingWeaponInFirstPerson);
-    EXPECT_EQ(played, (std::vector<std::string>{"Draw", "Shoot", "Idle", "Reload With Ammo", "Idle",
-                                                "Holster"}));
+    // The sway step puts the still character's drawn weapon in its idle before the shot.
+    EXPECT_EQ(played, (std::vector<std::string>{"Draw", "Idle", "Shoot", "Idle", "Reload With Ammo",
+                                                "Idle", "Holster"}));
+}
+
+// Each sway step of a first-person weapon tells the animator what the body does: idle while
+// still or in the air, walking, running (walking again while shooting).
+TEST_F(WeaponAnimator, TheSwayStepPlaysIdleWalkAndRunWithTheBody) {
+    buildAnimator();
+    playerController& body = object("Body").addComponent<playerController>();
+    body.setEnabled(false);
+    body.playerOnGround = true;
+    weapons->playerControllerManager = &body;
+    weapons->isThirdPersonView = false;
+    weapons->firstPersonActive = true;
+    weapons->inputDrawWeapon();
+    step(60);
+    ASSERT_TRUE(weapons->carryingWeaponInFirstPerson);
+    auto state = [&] {
+        return std::string(animator->idleCurrentlyActive   ? "idle"
+                           : animator->walkCurrentlyActive ? "walk"
+                           : animator->runCurrentlyActive  ? "run"
+                                                           : "none");
+    };
+    pistol->setWeaponSway(0, 0, 1, 0, false);
+    EXPECT_EQ(state(), "walk");
+    pistol->setWeaponSway(0, 0, 1, 0, true);
+    EXPECT_EQ(state(), "run");
+    weapons->shootingSingleWeapon = true;
+    pistol->setWeaponSway(0, 0, 1, 0, true);
+    EXPECT_EQ(state(), "walk");
+    weapons->shootingSingleWeapon = false;
+    body.playerOnGround = false;
+    pistol->setWeaponSway(0, 0, 1, 0, true);
+    EXPECT_EQ(state(), "idle");
+    body.playerOnGround = true;
+    pistol->setWeaponSway(0, 0, 0, 0, true);
+    EXPECT_EQ(state(), "idle");
 }
 
 }  // namespace
