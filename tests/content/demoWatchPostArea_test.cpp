@@ -31,7 +31,8 @@ class DemoWatchPostArea : public testing_support::DemoLevelFixture {
     }
 };
 
-TEST_F(DemoWatchPostArea, OrdersAShotHeardAGrenadeFledAndATurret) {
+// Off with its area (see the compound's area list).
+TEST_F(DemoWatchPostArea, DISABLED_OrdersAShotHeardAGrenadeFledAndATurret) {
     while (lineOf("watch post: the area sleeps") < 0 &&
            content::levelTime() < content::kWatchPostEnd + 5)
         step(1);

@@ -385,7 +385,7 @@ void buildArmoryArea(std::vector<std::string>& journal) {
     auto& take = rifle.addComponent<pickUpObject>();
     take.staticPickUp = true;
     auto& kind = rifle.addComponent<weaponPickup>();
-    kind.weaponName = kRifle.name;
+    kind.weaponName = kRifleWeapon.name;
     kind.useCustomPickupMessage = false;
     rifle.setActive(false);
     area.pickup = &rifle;
