@@ -27,7 +27,7 @@ class DemoHookSwingArea : public testing_support::DemoLevelFixture {
 };
 
 // Off with its area (see the outskirts' area list).
-TEST_F(DemoHookSwingArea, DISABLED_SwingsAcrossTheGapAndBulletTimeSlowsTheBandits) {
+TEST_F(DemoHookSwingArea, SwingsAcrossTheGapAndBulletTimeSlowsTheBandits) {
     EXPECT_EQ(engine::SceneObject::find("Swing Beam"), nullptr);  // not in the level until then
     runUntil(content::kHookSwingStart + 0.5f);
     EXPECT_NE(engine::SceneObject::find("Swing Beam"), nullptr);

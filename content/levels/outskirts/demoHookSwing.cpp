@@ -100,6 +100,9 @@ class HookSwingArea : public engine::Behaviour {
         switch (phase) {
             case Phase::starting:
                 showArea(true);
+                // Along the open strip first: the body show's ramp and stairs lie south of it,
+                // between the strip's east end and the ramp.
+                walk("run west along the strip", Vector3(kRampFoot.x, 0, -2.5f), 0.4f, true);
                 walk("run to the foot of the ramp", kRampFoot, 0.3f, true);
                 walk("walk up the ramp to the near platform's edge", kNearEdge, 0.15f);
                 enter(Phase::toEdge);
@@ -302,6 +305,9 @@ class HookSwingArea : public engine::Behaviour {
         if (clock && clock->timeBulletActivated) clock->activateTime();
     }
     void walkBack() {
+        // North past the far platform's west side first, not along it.
+        walk("run north past the far platform", Vector3(kFarWestX - 1.5f, 0, kLineZ + 3.5f), 0.5f,
+             true);
         walk("run back onto the strip", kBackOnStrip, 0.3f, true);
         enter(Phase::walkingBack);
     }

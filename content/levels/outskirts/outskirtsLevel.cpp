@@ -54,9 +54,8 @@ const LevelPlan& outskirtsPlan() {
              [](LevelPlayer& p) { addTraversalPowersDriver(p.object, p.pilot, p.journal); }},
             {"vehicle camera", kVehicleCameraStart, kVehicleCameraEnd, buildVehicleCameraArea,
              [](LevelPlayer& p) { p.pilot.addSteps(vehicleCameraAreaSteps()); }},
-            // The hook swing (buildHookSwingArea, 670-700 s) is off until it plays together with
-            // the outskirts' other areas: after the vehicle camera the player never reaches its
-            // near platform.
+            {"hook swing", kHookSwingStart, kHookSwingEnd, buildHookSwingArea,
+             [](LevelPlayer& p) { addHookSwingDriver(p.object, p.pilot, p.journal); }},
         },
     };
     return plan;
