@@ -1,4 +1,5 @@
 #include "src/character/appearance/characterAspectCustomizationUISystem.h"
+#include "src/character/appearance/nameLists.h"
 
 #include "engine/core/debug.h"
 #include "engine/core/objectQueries.h"
@@ -17,11 +18,10 @@
 #include "src/input/mouseCursorController.h"
 #include "src/ui/menuPause.h"
 
-namespace {
+using appearance_names::contains;
+using appearance_names::text;
 
-const char* text(bool value) {
-    return value ? "True" : "False";
-}
+namespace {
 
 // Parents `camera` to `character`, places it there, then hangs it back under `parent` keeping
 // the world pose.

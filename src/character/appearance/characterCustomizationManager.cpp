@@ -1,4 +1,5 @@
 #include "src/character/appearance/characterCustomizationManager.h"
+#include "src/character/appearance/nameLists.h"
 
 #include <algorithm>
 
@@ -12,17 +13,10 @@
 #include "engine/render/skinnedMeshRenderer.h"
 #include "src/core/utils/QRN_Utils.h"
 
-namespace {
+using appearance_names::contains;
+using appearance_names::text;
 
-bool contains(const std::vector<std::string>& list, const std::string& name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
-
-const char* text(bool value) {
-    return value ? "True" : "False";
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void characterCustomizationManager::print(const std::string& message) const {
     if (showDebugPrint) engine::Debug::log(message, this);

@@ -6,12 +6,12 @@
 #include "engine/core/sceneObject.h"
 #include "engine/render/skinnedMeshRenderer.h"
 #include "src/character/appearance/characterCustomizationManager.h"
+#include "src/character/appearance/nameLists.h"
+
+using appearance_names::contains;
+using appearance_names::text;
 
 namespace {
-
-bool contains(const std::vector<std::string>& list, const std::string& name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
 
 void addOrRemove(std::vector<std::string>& list, const std::string& name, bool add) {
     const auto at = std::find(list.begin(), list.end(), name);

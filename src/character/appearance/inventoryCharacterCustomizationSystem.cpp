@@ -1,5 +1,6 @@
 // Equipping pieces and applying their effects and those of complete sets.
 #include "src/character/appearance/inventoryCharacterCustomizationSystem.h"
+#include "src/character/appearance/nameLists.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,17 +18,10 @@
 #include "src/progression/playerSkillsSystem.h"
 #include "src/progression/playerStatsSystem.h"
 
-namespace {
+using appearance_names::contains;
+using appearance_names::text;
 
-const char* text(bool value) {
-    return value ? "True" : "False";
-}
-
-bool contains(const std::vector<std::string>& list, const std::string& name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void inventoryCharacterCustomizationSystem::print(const std::string& message) const {
     if (showDebugPrint) engine::Debug::log(message, this);

@@ -14,6 +14,7 @@
 #include "src/character/appearance/characterAspectCustomizationUISystem.h"
 #include "src/character/appearance/characterCustomizationManager.h"
 #include "src/character/appearance/inventoryCharacterCustomizationSystem.h"
+#include "src/character/appearance/nameLists.h"
 #include "src/character/headTrack.h"
 #include "src/character/playerController.h"
 #include "src/core/utils/QRN_Utils.h"
@@ -22,15 +23,10 @@
 #include "src/items/playerInventoryCategoriesListManager.h"
 #include "src/ui/menuPause.h"
 
-namespace {
-
-bool contains(const std::vector<std::string>& list, const std::string& name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
-
-}  // namespace
-
 // ---- The first frame ----
+
+using appearance_names::contains;
+using appearance_names::text;
 
 void inventoryCharacterCustomizationSystem::start() {
     if (!characterCustomizationEnabled) {
