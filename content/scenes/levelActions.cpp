@@ -14,6 +14,9 @@ inputManager& levelActionTable() {
     o.setActive(false);
     table = &o.addComponent<inputManager>();
     table->checkInputManagerElementsOnStartEnabled = false;
+    // The scene set-up it skips also fills the list of keys the table reports as typed; the
+    // terminals and computers read typed keys from that list.
+    table->getValidKeyCodes();
     table->loadOption = inputManager::loadType::loadEditorConfig;
     o.setActive(true);
     return *table;

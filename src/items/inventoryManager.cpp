@@ -144,7 +144,7 @@ void inventoryManager::refreshQuickAccessSlots() {
     inventoryQuickAccessSlotsSystem* bar = mainInventoryQuickAccessSlotsSystem.get();
     if (!bar) return;
     std::vector<std::string> names;
-    for (const auto& slot : bar->quickAccessSlotInfoList)
+    for (const auto& slot : bar->getCurrentQuickAccessList())
         if (slot.slotActive) names.push_back(slot.Name);
     for (const std::string& name : names) bar->updateQuickAccessSlotAmountByName(name);
 }

@@ -20,6 +20,8 @@ class inventoryWeightManager;
 class inventoryQuickAccessSlotsSystem;
 class playerWeaponsManager;
 class meleeWeaponsGrabbedManager;
+class IKWeaponSystem;
+class inventoryCharacterCustomizationSystem;
 class playerController;
 class playerInputManager;
 class useInventoryObject;
@@ -80,6 +82,8 @@ class inventoryManager : public inventoryManagerInfo {
     Ref<inventoryWeightManager> mainInventoryWeightManager;
     // The quick-access bar; while it is used it takes the number keys over.
     Ref<inventoryQuickAccessSlotsSystem> mainInventoryQuickAccessSlotsSystem;
+    // Armor and cloth: answers which worn pieces conflict, and keeps their durability.
+    Ref<inventoryCharacterCustomizationSystem> mainInventoryCharacterCustomizationSystem;
 
     // Picking up.
     inventoryInfo currentPickUpObjectInfo;
@@ -138,6 +142,14 @@ class inventoryManager : public inventoryManagerInfo {
     std::string currentLeftWeaponName;
     std::string maxNumberOfWeaponsEquippedMessage;
     bool brokenObjectsCantBeEquipped = false;
+    // After equipping a weapon, select its quick slot (which draws it).
+    bool changeToFireWeaponsModeWhenPickingFireWeapon = false;
+    bool changeToMeleeWeaponsModeWhenPickingMeleeWeapon = false;
+    // The weapon the last fire-weapon equip returned.
+    Ref<IKWeaponSystem> currentIKWeaponSystem;
+    // The catalog template and body category of the armor or cloth piece being handled.
+    Ref<SceneObject> inventoryObjectPrefabObtained;
+    std::string currentObjectCategoryName;
     bool ignoreIfObjectEquippedActive = false;
     bool useEventOnInventoryObjectEquipped = false;
     eventParameters::eventToCallWithString eventOnInventoryObjectEquipped;
@@ -365,6 +377,10 @@ class inventoryManager : public inventoryManagerInfo {
     // Selects, as if pressed, the first slot with an amount above 0 in one of the categories;
     // with none the selection is cleared.
     void selectFirstObjectAvailableOfCategoryType(const std::vector<std::string>& categoryList);
+    // Frees the body slot before the current armor or cloth piece is equipped: the pieces the
+    // customization names as conflicting, or else the piece in the only quick slot of its
+    // category.
+    void checkIfEquippingArmorClothObjectOnSlotAlreadyOccupied();
 
     // ---- Durability (inventoryManagerDurability.cpp) ----
     // The carried objects' write-back: index -1 finds the slot by name.
@@ -569,11 +585,11 @@ class inventoryManager : public inventoryManagerInfo {
   protected:
     const engine::MessageTable* messageTable() const override;
     // The hand-over to the fire-weapon manager: equips or unequips its weapon of that name and
-    // answers whether it did. The fire-weapon manager offers no equip yet, so no fire weapon is
-    // equipped through the inventory.
+    // answers whether it did; the equipped weapon becomes `currentIKWeaponSystem`.
     virtual bool equipFireWeaponOnWeaponsManager(const std::string& weaponName);
     virtual bool unEquipFireWeaponOnWeaponsManager(const std::string& weaponName);
-    // The same for melee weapons and the melee manager.
+    // The same for melee weapons and the melee manager, which offers no equip by name yet: no
+    // melee weapon is equipped through the inventory.
     virtual bool equipMeleeWeaponOnMeleeManager(const std::string& weaponName);
     virtual bool unEquipMeleeWeaponOnMeleeManager(const std::string& weaponName);
 
@@ -587,6 +603,22 @@ class inventoryManager : public inventoryManagerInfo {
     // its name; null when none.
     inventoryInfo* currentSlot();
     void selectSlot(int index);
+    // Reads the body category of an armor or cloth record into `currentObjectCategoryName` (other
+    // records clear it), switching the bar to its customization slots; whether it switched, so
+    // the caller can switch back.
+    bool readArmorClothCategory(const inventoryInfo& record);
+    void restoreCustomizingState(bool switchedOn);
+    // Puts the equipped record on the first free quick slot that takes it (its recorded slot
+    // while initializing); whether a slot carries it afterwards.
+    bool assignEquippedObjectToQuickSlot(inventoryInfo& record);
+    // Hands the record's durability to the system that now holds the object.
+    void handDurabilityToOwner(const inventoryInfo& record);
+    // Empties the first active quick slot that carries the item (also as a dual slot's second
+    // weapon) and takes the current category.
+    void clearQuickSlotCarrying(const std::string& objectName);
+    // Unequips another slot by name and makes the current object current again.
+    void unEquipOtherObjectByName(const std::string& objectName);
+    void showEquipMark(const inventoryInfo& record, bool state);
     void clearCurrentObject();
     int currentSlotIndex = -1;
     void checkNumberKeys();

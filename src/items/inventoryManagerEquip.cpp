@@ -1,9 +1,15 @@
 // Equipping and unequipping. Weapons go through their owner systems (the fire-weapon and melee
 // managers), other items through their item behaviour; the inventory keeps the equip marks.
 #include "engine/core/debug.h"
+#include "engine/core/sceneObject.h"
+#include "src/character/appearance/inventoryCharacterCustomizationSystem.h"
 #include "src/character/playerController.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/meleeWeaponsGrabbedManager.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/items/inventoryListManager.h"
 #include "src/items/inventoryManager.h"
+#include "src/items/inventoryMenuIconElement.h"
 #include "src/items/inventoryObject.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
 
@@ -24,7 +30,9 @@ void inventoryManager::equipCurrentObject() {
                                        currentInventoryObject.inventoryGameObject.get())
                                  : nullptr;
     const std::string name = currentInventoryObject.Name;
+    meleeWeaponsGrabbedManager* melee = mainMeleeWeaponsGrabbedManager.get();
     if (!currentInventoryObject.isWeapon) {
+        checkIfEquippingArmorClothObjectOnSlotAlreadyOccupied();
         if (!item || !item->setObjectEquippedStateOnInventoryOnNewBehavior(&sceneObject(), true))
             return;
     } else {
@@ -37,6 +45,8 @@ void inventoryManager::equipCurrentObject() {
                 engine::Debug::logWarning("WARNING: the weapon " + name + " could not be equipped");
             return;
         }
+        if (currentInventoryObject.isMeleeWeapon && initializingInventory && melee)
+            melee->enableOrDisableMeleeWeaponMeshOnCharacterBodyByName(true, name);
         if (item) item->setObjectEquippedStateOnInventoryOnNewBehavior(&sceneObject(), true);
     }
 
@@ -48,17 +58,46 @@ void inventoryManager::equipCurrentObject() {
                 "WARNING: inventory object called " + name +
                 " not found, please check the inventory manager settings to assign a proper name "
                 "to this inventory object");
-        currentInventoryObject.isEquipped = true;
     } else {
         const float durability = currentInventoryObject.durabilityAmount;
         const bool fromCopy = currentSlotIndex < 0;
-        slot->isEquipped = true;
         if (fromCopy) slot->durabilityAmount = durability;
         currentSlotIndex = getInventoryObjectIndexByInventoryInfo(slot);
-        currentInventoryObject = *slot;
-        if (slot->setMaximumAmountPerSlot)
-            checkDuplicatedObjectsNotEquipped(name, currentSlotIndex);
     }
+    inventoryInfo& record = slot ? *slot : currentInventoryObject;
+    record.isEquipped = true;
+    showEquipMark(record, true);
+    if (slot && slot->setMaximumAmountPerSlot)
+        checkDuplicatedObjectsNotEquipped(name, currentSlotIndex);
+
+    // The quick slot: items that go on the bar, melee weapons always, fire weapons the manager
+    // returned when the inventory keeps them.
+    bool wantsSlot = record.canBePlaceOnQuickAccessSlot;
+    if (record.isMeleeWeapon) {
+        wantsSlot = true;
+        if (melee)
+            if (weaponObjectInfo* weapon = melee->getWeaponGrabbedByName(name))
+                record.mainWeaponObjectInfo = weapon;
+    } else if (record.isWeapon) {
+        wantsSlot = currentIKWeaponSystem && storePickedWeaponsOnInventory;
+        if (wantsSlot) record.mainWeaponObjectInfo = currentIKWeaponSystem.get();
+    }
+    const bool switched = readArmorClothCategory(record);
+    if (wantsSlot) assignEquippedObjectToQuickSlot(record);
+    restoreCustomizingState(switched);
+    if (slot) currentInventoryObject = *slot;
+
+    setEquipButtonState(false);
+    setInventoryOptionsOnSlotPanelActiveState(false);
+
+    // A weapon picked outside the start-up is drawn by selecting its slot.
+    if (record.isWeapon && !initializingInventory) {
+        const bool draw = record.isMeleeWeapon ? changeToMeleeWeaponsModeWhenPickingMeleeWeapon
+                                               : changeToFireWeaponsModeWhenPickingFireWeapon;
+        if (draw && mainInventoryQuickAccessSlotsSystem)
+            mainInventoryQuickAccessSlotsSystem->checkQuickAccessSlotToSelectByName(name);
+    }
+    if (checkDurabilityOnObjectEnabled && record.useDurability) handDurabilityToOwner(record);
     if (useEventOnInventoryObjectEquipped) eventOnInventoryObjectEquipped.invoke(name);
 }
 
@@ -69,7 +108,9 @@ void inventoryManager::unEquipCurrentObject() {
                                        currentInventoryObject.inventoryGameObject.get())
                                  : nullptr;
     const std::string name = currentInventoryObject.Name;
-    if (currentInventoryObject.isWeapon) {
+    const bool isWeapon = currentInventoryObject.isWeapon;
+    const bool isFireWeapon = isWeapon && !currentInventoryObject.isMeleeWeapon;
+    if (isWeapon) {
         if (currentInventoryObject.isMeleeWeapon)
             unEquipMeleeWeaponOnMeleeManager(name);
         else
@@ -79,14 +120,21 @@ void inventoryManager::unEquipCurrentObject() {
                !item->setObjectEquippedStateOnInventoryOnNewBehavior(&sceneObject(), false)) {
         return;
     }
-    if (inventoryInfo* slot = currentSlot()) {
-        slot->isEquipped = false;
-        slot->quickAccessSlotIndex = -1;
-        currentInventoryObject = *slot;
-    } else {
-        currentInventoryObject.isEquipped = false;
-        currentInventoryObject.quickAccessSlotIndex = -1;
-    }
+
+    inventoryInfo* slot = currentSlot();
+    inventoryInfo& record = slot ? *slot : currentInventoryObject;
+    const bool switched = readArmorClothCategory(record);
+    const bool clearsBar = !isFireWeapon || storePickedWeaponsOnInventory;
+    if (clearsBar) clearQuickSlotCarrying(name);
+    showEquipMark(record, false);
+    record.isEquipped = false;
+    record.quickAccessSlotIndex = -1;
+    if (slot) currentInventoryObject = *slot;
+    setEquipButtonState(true);
+    setInventoryOptionsOnSlotPanelActiveState(false);
+    restoreCustomizingState(switched);
+    if (isWeapon && clearsBar && weaponsManager)
+        weaponsManager->checkEquipSingleWeaponAfterRemovingDualWeapon();
     if (useEventOnInventoryObjectUnEquipped) eventOnInventoryObjectUnEquipped.invoke(name);
 }
 
@@ -110,12 +158,187 @@ void inventoryManager::equipObjectByNameWithoutCheckIfEquipped(const std::string
 void inventoryManager::unEquipObjectByName(const std::string& objectName) {
     for (inventoryInfo& slot : inventoryList) {
         if (!slot.canBeEquiped || !slot.isEquipped || slot.Name != objectName) continue;
+        showEquipMark(slot, false);
         slot.isEquipped = false;
         slot.quickAccessSlotIndex = -1;
+        setEquipButtonState(true);
+        // The owner systems called this after changing the character; only the bar is cleared.
+        if (!(slot.isWeapon && !slot.isMeleeWeapon && !storePickedWeaponsOnInventory)) {
+            const inventoryInfo record = slot;
+            const bool switched = readArmorClothCategory(record);
+            clearQuickSlotCarrying(objectName);
+            restoreCustomizingState(switched);
+        }
         if (useEventOnInventoryObjectUnEquipped)
             eventOnInventoryObjectUnEquipped.invoke(objectName);
         return;
     }
+}
+
+void inventoryManager::checkIfEquippingArmorClothObjectOnSlotAlreadyOccupied() {
+    if (!currentInventoryObject.isArmorClothAccessory || initializingInventory) return;
+    const bool switched = readArmorClothCategory(currentInventoryObject);
+    const std::string category = currentObjectCategoryName;
+
+    // The first free slot of the category ends the scan; active ones before it are occupied.
+    int occupied = -1;
+    bool freeSlotFound = false;
+    if (inventoryQuickAccessSlotsSystem* bar = mainInventoryQuickAccessSlotsSystem.get();
+        bar && currentInventoryObject.canBePlaceOnQuickAccessSlot && !category.empty()) {
+        const auto& slots = bar->getCurrentQuickAccessList();
+        for (size_t i = 0; i < slots.size(); ++i) {
+            if (slots[i].slotCategoryName != category) continue;
+            if (!slots[i].slotActive) {
+                freeSlotFound = true;
+                break;
+            }
+            if (occupied < 0) occupied = static_cast<int>(i);
+        }
+    }
+
+    // The customization's own answer, when it does not leave the choice to the quick slots.
+    bool customizationAnswered = false;
+    inventoryCharacterCustomizationSystem* customization =
+        mainInventoryCharacterCustomizationSystem.get();
+    if (customization &&
+        !customization->checkAvailableArmorClothQuickAccessSlotsWhenEquippingObjectsEnabled) {
+        const std::vector<std::string> names =
+            customization->checkIfArmorPartCanBeEquippedOnSameBodyPart(currentInventoryObject.Name);
+        customizationAnswered = !names.empty();
+        // One name is the piece's own place: nothing to take off.
+        if (names.size() >= 2)
+            for (const std::string& part : names) {
+                if (showDebugPrint) engine::Debug::log("conflicting piece " + part);
+                if (!part.empty()) unEquipOtherObjectByName(part);
+            }
+    }
+    if (!customizationAnswered && occupied >= 0 && !freeSlotFound) {
+        inventoryQuickAccessSlotsSystem* bar = mainInventoryQuickAccessSlotsSystem.get();
+        const std::string occupant = bar->getCurrentQuickAccessList()[size_t(occupied)].Name;
+        if (showDebugPrint)
+            engine::Debug::log("slot of same category already ocuppied " + category + " " +
+                               occupant);
+        unEquipOtherObjectByName(occupant);
+    }
+    restoreCustomizingState(switched);
+}
+
+// ---- Helpers of the equip path ----
+
+void inventoryManager::unEquipOtherObjectByName(const std::string& objectName) {
+    const int index = getInventoryObjectIndexByName(objectName);
+    if (index < 0) return;
+    const inventoryInfo saved = currentInventoryObject;
+    const int savedIndex = currentSlotIndex;
+    selectSlot(index);
+    unEquipCurrentObject();
+    currentSlotIndex = savedIndex;
+    currentInventoryObject = savedIndex >= 0 && savedIndex < static_cast<int>(inventoryList.size())
+                                 ? inventoryList[static_cast<size_t>(savedIndex)]
+                                 : saved;
+}
+
+bool inventoryManager::readArmorClothCategory(const inventoryInfo& record) {
+    if (!record.isArmorClothAccessory) {
+        inventoryObjectPrefabObtained = nullptr;
+        currentObjectCategoryName.clear();
+        return false;
+    }
+    inventoryListManager* list = catalog();
+    inventoryObjectPrefabObtained = list ? list->getInventoryPrefabByName(record.Name) : nullptr;
+    currentObjectCategoryName = getArmorClothPieceCategoryByName(record.Name);
+    inventoryQuickAccessSlotsSystem* bar = mainInventoryQuickAccessSlotsSystem.get();
+    if (!bar || bar->isCustomizingCharacterActive()) return false;
+    bar->setCustomizingCharacterActiveState(true);
+    return true;
+}
+
+void inventoryManager::restoreCustomizingState(bool switchedOn) {
+    if (switchedOn && mainInventoryQuickAccessSlotsSystem)
+        mainInventoryQuickAccessSlotsSystem->setCustomizingCharacterActiveState(false);
+}
+
+namespace {
+
+// A slot without a category takes any piece; one with a category only pieces of it.
+bool acceptsCategory(const inventoryQuickAccessSlotElement::quickAccessSlotInfo& slot,
+                     const std::string& category) {
+    return slot.slotCategoryName.empty() || slot.slotCategoryName == category;
+}
+
+}  // namespace
+
+bool inventoryManager::assignEquippedObjectToQuickSlot(inventoryInfo& record) {
+    inventoryQuickAccessSlotsSystem* bar = mainInventoryQuickAccessSlotsSystem.get();
+    if (!bar) return false;
+    const auto& slots = bar->getCurrentQuickAccessList();
+    bool carried = false;
+    for (const auto& slot : slots)
+        carried = carried || (slot.slotActive && slot.Name == record.Name);
+    if (!carried) {
+        for (size_t i = 0; i < slots.size(); ++i) {
+            const auto& slot = slots[i];
+            if (slot.slotActive || slot.Name == record.Name ||
+                !acceptsCategory(slot, currentObjectCategoryName))
+                continue;
+            if (initializingInventory && record.quickAccessSlotIndex != -1 &&
+                record.quickAccessSlotIndex != static_cast<int>(i))
+                continue;
+            const inventoryInfo copy = record;
+            bar->updateQuickAccessSlotInfo(static_cast<int>(i), &copy, nullptr, nullptr);
+            record.quickAccessSlotIndex = static_cast<int>(i);
+            if (record.isWeapon && !record.isMeleeWeapon && weaponsManager)
+                weaponsManager->checkToUpdateInventoryWeaponAmmoText();
+            else
+                bar->updateQuickAccesSlotAmount(static_cast<int>(i));
+            carried = true;
+            break;
+        }
+    }
+    if (record.isWeapon && carried)
+        bar->showQuickAccessSlotsParentWhenSlotSelectedByName(record.Name);
+    return carried;
+}
+
+void inventoryManager::clearQuickSlotCarrying(const std::string& objectName) {
+    inventoryQuickAccessSlotsSystem* bar = mainInventoryQuickAccessSlotsSystem.get();
+    if (!bar) return;
+    for (const auto& slot : bar->getCurrentQuickAccessList()) {
+        if (!slot.slotActive || !acceptsCategory(slot, currentObjectCategoryName)) continue;
+        const bool holds = slot.Name == objectName ||
+                           (slot.secondarySlotActive && slot.secondElementName == objectName);
+        if (!holds) continue;
+        const auto held = slot;
+        bar->updateQuickAccessSlotInfo(-1, nullptr, &held, nullptr);
+        return;
+    }
+}
+
+void inventoryManager::handDurabilityToOwner(const inventoryInfo& record) {
+    int index = -1;
+    for (size_t i = 0; i < inventoryList.size(); ++i)
+        if (inventoryList[i].isEquipped && inventoryList[i].Name == record.Name) {
+            index = static_cast<int>(i);
+            break;
+        }
+    const float durability = record.durabilityAmount;
+    if (record.isArmorClothAccessory) {
+        if (auto* customization = mainInventoryCharacterCustomizationSystem.get())
+            customization->initializeDurabilityValue(durability, record.Name, index);
+    } else if (record.isMeleeShield || record.isMeleeWeapon) {
+        if (auto* melee = mainMeleeWeaponsGrabbedManager.get())
+            melee->initializeDurabilityValue(durability, record.Name, index);
+    } else if (record.isWeapon) {
+        if (playerWeaponsManager* weapons = weaponsManager.get())
+            if (IKWeaponSystem* weapon = weapons->getIKWeaponSystem(record.Name))
+                weapon->initializeDurabilityValue(durability, index);
+    }
+}
+
+void inventoryManager::showEquipMark(const inventoryInfo& record, bool state) {
+    if (inventoryMenuIconElement* widget = record.menuIconElement.get())
+        if (SceneObject* mark = widget->equipedIcon.get(); mark && mark->activeSelf() != state)
+            mark->setActive(state);
 }
 
 bool inventoryManager::checkLimitOnEquipWeapon() {
@@ -166,8 +389,9 @@ bool inventoryManager::selectCurrentSlotWeaponIfAvailable() {
     inventoryQuickAccessSlotsSystem* bar = mainInventoryQuickAccessSlotsSystem.get();
     if (!bar) return false;
     const int index = bar->currentSlotIndex;
-    if (index < 0 || index >= static_cast<int>(bar->quickAccessSlotInfoList.size())) return false;
-    const auto& slot = bar->quickAccessSlotInfoList[static_cast<size_t>(index)];
+    if (index < 0 || index >= static_cast<int>(bar->getCurrentQuickAccessList().size()))
+        return false;
+    const auto& slot = bar->getCurrentQuickAccessList()[static_cast<size_t>(index)];
     if (!slot.slotActive || !slot.inventoryInfoAssigned || !slot.inventoryInfoAssigned->isWeapon)
         return false;
     bar->checkQuickAccessSlotToSelect(index);
@@ -177,8 +401,8 @@ bool inventoryManager::selectCurrentSlotWeaponIfAvailable() {
 void inventoryManager::selectFirstGeneralWeaponAvailable() {
     inventoryQuickAccessSlotsSystem* bar = mainInventoryQuickAccessSlotsSystem.get();
     if (!bar) return;
-    for (size_t i = 0; i < bar->quickAccessSlotInfoList.size(); ++i) {
-        const auto& slot = bar->quickAccessSlotInfoList[i];
+    for (size_t i = 0; i < bar->getCurrentQuickAccessList().size(); ++i) {
+        const auto& slot = bar->getCurrentQuickAccessList()[i];
         if (slot.slotActive && slot.inventoryInfoAssigned && slot.inventoryInfoAssigned->isWeapon) {
             bar->checkQuickAccessSlotToSelect(static_cast<int>(i));
             return;
@@ -186,11 +410,20 @@ void inventoryManager::selectFirstGeneralWeaponAvailable() {
     }
 }
 
-bool inventoryManager::equipFireWeaponOnWeaponsManager(const std::string&) {
-    return false;
+bool inventoryManager::equipFireWeaponOnWeaponsManager(const std::string& weaponName) {
+    playerWeaponsManager* weapons = weaponsManager.get();
+    IKWeaponSystem* weapon =
+        weapons ? weapons->equipWeapon(weaponName, initializingInventory, activatingDualWeaponSlot,
+                                       currentRighWeaponName, currentLeftWeaponName)
+                : nullptr;
+    currentIKWeaponSystem = weapon;
+    return weapon != nullptr;
 }
-bool inventoryManager::unEquipFireWeaponOnWeaponsManager(const std::string&) {
-    return false;
+bool inventoryManager::unEquipFireWeaponOnWeaponsManager(const std::string& weaponName) {
+    playerWeaponsManager* weapons = weaponsManager.get();
+    if (!weapons) return false;
+    weapons->unequipWeapon(weaponName, activatingDualWeaponSlot, false);
+    return true;
 }
 
 bool inventoryManager::equipMeleeWeaponOnMeleeManager(const std::string& weaponName) {

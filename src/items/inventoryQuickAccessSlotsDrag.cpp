@@ -58,19 +58,19 @@ inventoryInfo* inventoryQuickAccessSlotsSystem::gridRecordOf(SceneObject* cell) 
 int inventoryQuickAccessSlotsSystem::slotIndexOf(const SceneObject* object) const {
     if (!object) return -1;
     for (int i = 0; i < quickAccessSlotInfoListCount(); ++i)
-        if (quickAccessSlotInfoList[static_cast<size_t>(i)].slot.get() == object) return i;
+        if (currentQuickAccessList()[static_cast<size_t>(i)].slot.get() == object) return i;
     return -1;
 }
 
 inventoryQuickAccessSlotsSystem::slotInfo* inventoryQuickAccessSlotsSystem::slotOf(
     SceneObject* object) {
     const int index = slotIndexOf(object);
-    return index >= 0 ? &quickAccessSlotInfoList[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 ? &currentQuickAccessList()[static_cast<size_t>(index)] : nullptr;
 }
 
 int inventoryQuickAccessSlotsSystem::firstEmptySlot() const {
     for (int i = 0; i < quickAccessSlotInfoListCount(); ++i)
-        if (!quickAccessSlotInfoList[static_cast<size_t>(i)].slotActive) return i;
+        if (!currentQuickAccessList()[static_cast<size_t>(i)].slotActive) return i;
     return -1;
 }
 
@@ -254,7 +254,7 @@ void inventoryQuickAccessSlotsSystem::checkDroppedSlot() {
 void inventoryQuickAccessSlotsSystem::dropFromSlot(const slotInfo& source, int targetIndex) {
     const int sourceIndex = slotIndexOf(source.slot.get());
     if (sourceIndex == targetIndex || !source.inventoryInfoAssigned) return;
-    slotInfo& target = quickAccessSlotInfoList[static_cast<size_t>(targetIndex)];
+    slotInfo& target = currentQuickAccessList()[static_cast<size_t>(targetIndex)];
     const inventoryInfo moved = *source.inventoryInfoAssigned;
     if (moved.isWeapon && target.slotActive && target.inventoryInfoAssigned) {
         putAway(*target.inventoryInfoAssigned);
@@ -267,7 +267,7 @@ void inventoryQuickAccessSlotsSystem::dropFromSlot(const slotInfo& source, int t
 
 void inventoryQuickAccessSlotsSystem::dropFromGrid(inventoryInfo dragged, int targetIndex) {
     inventoryManager* inventory = mainInventoryManager.get();
-    slotInfo& target = quickAccessSlotInfoList[static_cast<size_t>(targetIndex)];
+    slotInfo& target = currentQuickAccessList()[static_cast<size_t>(targetIndex)];
     const bool occupied = target.slotActive && target.inventoryInfoAssigned;
     const std::optional<inventoryInfo> before =
         occupied ? target.inventoryInfoAssigned : std::nullopt;
@@ -280,7 +280,7 @@ void inventoryQuickAccessSlotsSystem::dropFromGrid(inventoryInfo dragged, int ta
         !(occupied && isFireWeapon(dragged) && (!dualEnabled || isMelee(*before))))
         return;
     if (isFireWeapon(dragged))
-        for (const slotInfo& slot : quickAccessSlotInfoList)
+        for (const slotInfo& slot : currentQuickAccessList())
             if (slot.slotActive && slot.secondarySlotActive &&
                 (slot.firstElementName == dragged.Name || slot.secondElementName == dragged.Name))
                 return;
@@ -321,7 +321,7 @@ void inventoryQuickAccessSlotsSystem::putAway(const inventoryInfo& item) {
 
 void inventoryQuickAccessSlotsSystem::clearSlotsHolding(const std::string& objectName, int keep) {
     for (int i = 0; i < quickAccessSlotInfoListCount(); ++i) {
-        const slotInfo& slot = quickAccessSlotInfoList[static_cast<size_t>(i)];
+        const slotInfo& slot = currentQuickAccessList()[static_cast<size_t>(i)];
         if (i != keep && slot.slotActive && slot.Name == objectName) clearQuickAccessSlot(i);
     }
 }
@@ -374,7 +374,7 @@ void inventoryQuickAccessSlotsSystem::setOnQuickSlotsCurrentObjectDirectly(
             return;
         }
     } else if (target >= quickAccessSlotInfoListCount() ||
-               quickAccessSlotInfoList[static_cast<size_t>(target)].slotActive) {
+               currentQuickAccessList()[static_cast<size_t>(target)].slotActive) {
         resetDragAndDropSlotState();
         return;
     }
@@ -403,7 +403,7 @@ void inventoryQuickAccessSlotsSystem::updateDualWeaponSlotInfo(const std::string
     int pairIndex = getSlotIndexByName(rightWeaponName);
     if (pairIndex < 0) pairIndex = std::max(0, firstEmptySlot());
     if (pairIndex >= quickAccessSlotInfoListCount()) return;
-    slotInfo& pairSlot = quickAccessSlotInfoList[static_cast<size_t>(pairIndex)];
+    slotInfo& pairSlot = currentQuickAccessList()[static_cast<size_t>(pairIndex)];
     std::vector<std::string> heldBefore;
     if (pairSlot.slotActive && pairSlot.secondarySlotActive)
         heldBefore = {pairSlot.firstElementName, pairSlot.secondElementName};
@@ -413,7 +413,7 @@ void inventoryQuickAccessSlotsSystem::updateDualWeaponSlotInfo(const std::string
     for (const std::string& name : {rightWeaponName, leftWeaponName})
         for (int i = 0; i < quickAccessSlotInfoListCount(); ++i) {
             if (i == pairIndex) continue;
-            slotInfo& slot = quickAccessSlotInfoList[static_cast<size_t>(i)];
+            slotInfo& slot = currentQuickAccessList()[static_cast<size_t>(i)];
             if (!slot.slotActive) continue;
             if (slot.secondarySlotActive &&
                 (slot.firstElementName == name || slot.secondElementName == name)) {
@@ -456,7 +456,7 @@ void inventoryQuickAccessSlotsSystem::updateSingleWeaponSlotInfoWithoutAddingAno
     if (!right) return;
     int index = -1;
     for (int i = 0; i < quickAccessSlotInfoListCount() && index < 0; ++i) {
-        const slotInfo& slot = quickAccessSlotInfoList[static_cast<size_t>(i)];
+        const slotInfo& slot = currentQuickAccessList()[static_cast<size_t>(i)];
         if (slot.slotActive &&
             (slot.Name == rightWeaponName ||
              (slot.secondarySlotActive && slot.firstElementName == rightWeaponName)))

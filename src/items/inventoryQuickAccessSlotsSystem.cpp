@@ -74,6 +74,13 @@ void inventoryQuickAccessSlotsSystem::initializeQuickAccessSlots() {
         if (record.amountText) record.amountText->text.clear();
         quickAccessSlotInfoList.push_back(record);
     }
+    // The normal slots are in use; the customization slots are the scene's own objects.
+    customizingCharacterActive = false;
+    characterCustomizationSlotList.clear();
+    for (const Ref<SceneObject>& object : characterCustomizationSlotGameObjectList)
+        if (SceneObject* o = object.get())
+            if (auto* element = o->getComponent<inventoryQuickAccessSlotElement>())
+                characterCustomizationSlotList.push_back(element->mainQuickAccessSlotInfo);
     touchPlatform = engine::Input::isTouchPlatform();
     setShown(prefab, false);
     setShown(quickAccessSlotSelectedIcon.get(), false);
@@ -120,7 +127,7 @@ void inventoryQuickAccessSlotsSystem::updateQuickAccessSlotInfo(
     const inventoryInfo* secondaryWeaponToEquip) {
     const bool inside = slotIndex >= 0 && slotIndex < quickAccessSlotInfoListCount();
     if (inside && currentSlotToMove) {
-        slotInfo& slot = quickAccessSlotInfoList[static_cast<size_t>(slotIndex)];
+        slotInfo& slot = currentQuickAccessList()[static_cast<size_t>(slotIndex)];
         slot.Name = currentSlotToMove->Name;
         slot.slotActive = true;
         slot.secondarySlotActive = false;
@@ -149,7 +156,7 @@ void inventoryQuickAccessSlotsSystem::updateQuickAccessSlotInfo(
         refreshSlotWidgets(slot);
         debugPrint("slot " + std::to_string(slotIndex) + " holds " + slot.Name);
     } else if (slotToUnEquip) {
-        for (slotInfo& slot : quickAccessSlotInfoList) {
+        for (slotInfo& slot : currentQuickAccessList()) {
             if (slot.slot != slotToUnEquip->slot || slot.Name != slotToUnEquip->Name) continue;
             // The item keeps its `quickAccessSlotIndex`: the inventory restores slots from it.
             slot.Name.clear();
@@ -181,15 +188,15 @@ bool inventoryQuickAccessSlotsSystem::assignInventoryObjectToSlot(const std::str
 
 void inventoryQuickAccessSlotsSystem::clearQuickAccessSlot(int slotIndex) {
     if (slotIndex < 0 || slotIndex >= quickAccessSlotInfoListCount()) return;
-    const slotInfo held = quickAccessSlotInfoList[static_cast<size_t>(slotIndex)];
+    const slotInfo held = currentQuickAccessList()[static_cast<size_t>(slotIndex)];
     updateQuickAccessSlotInfo(-1, nullptr, &held, nullptr);
 }
 
 void inventoryQuickAccessSlotsSystem::updateQuickAccesSlotAmount(int slotIndex) {
-    if (quickAccessSlotInfoList.empty()) return;
+    if (currentQuickAccessList().empty()) return;
     if (slotIndex == -1) slotIndex = quickAccessSlotInfoListCount() - 1;
     if (slotIndex < 0 || slotIndex >= quickAccessSlotInfoListCount()) return;
-    slotInfo& slot = quickAccessSlotInfoList[static_cast<size_t>(slotIndex)];
+    slotInfo& slot = currentQuickAccessList()[static_cast<size_t>(slotIndex)];
     if (!slot.slotActive || !slot.inventoryInfoAssigned ||
         slot.inventoryInfoAssigned->isMeleeWeapon)
         return;
@@ -251,7 +258,7 @@ void inventoryQuickAccessSlotsSystem::updateQuickAccessInputKeysState(bool inven
 
 void inventoryQuickAccessSlotsSystem::inputSetSlotByIndex(int currentNumberInput) {
     if (!quickAccessInputNumberKeysEnabled || quickAccessInputNumberKeysPaused ||
-        quickAccessSlotInfoList.empty())
+        currentQuickAccessList().empty())
         return;
     const int index = currentNumberInput == 0 ? 9 : currentNumberInput - 1;
     if (index < 0 || index >= quickAccessSlotInfoListCount()) return;
@@ -269,14 +276,14 @@ void inventoryQuickAccessSlotsSystem::inputNextOrPreviousQuickAccessSlotByMouseW
 
 void inventoryQuickAccessSlotsSystem::inputSelectNextOrPreviousQuickAccessSlot(bool state) {
     if (!canUseInput() || !canSelectSlot() || !useInventoryQuickAccessSlots ||
-        !changeWeaponsWithKeysActive || quickAccessSlotInfoList.empty())
+        !changeWeaponsWithKeysActive || currentQuickAccessList().empty())
         return;
     const int count = std::min(numberQuickAccessSlots, quickAccessSlotInfoListCount());
     if (count <= 0) return;
     const int direction = state ? 1 : -1;
     auto wrap = [count](int i) { return ((i % count) + count) % count; };
     int candidate = wrap(currentSlotIndex + direction);
-    for (int steps = 0; !quickAccessSlotInfoList[static_cast<size_t>(candidate)].slotActive;
+    for (int steps = 0; !currentQuickAccessList()[static_cast<size_t>(candidate)].slotActive;
          ++steps) {
         if (steps >= 100) return;
         candidate = wrap(candidate + direction);
@@ -288,7 +295,7 @@ void inventoryQuickAccessSlotsSystem::selectQuickAccessSlotByPressingSlot(
     SceneObject* buttonToCheck) {
     if (!buttonToCheck || !canUseInput() || !canSelectSlot() || inventoryOpened) return;
     for (int i = 0; i < quickAccessSlotInfoListCount(); ++i)
-        if (quickAccessSlotInfoList[static_cast<size_t>(i)].slot.get() == buttonToCheck)
+        if (currentQuickAccessList()[static_cast<size_t>(i)].slot.get() == buttonToCheck)
             checkQuickAccessSlotToSelect(i);
 }
 
@@ -300,7 +307,7 @@ void inventoryQuickAccessSlotsSystem::checkQuickAccessSlotToSelect(int quickAcce
         return;
     }
     if (quickAccessSlotIndex < 0 || quickAccessSlotIndex >= quickAccessSlotInfoListCount()) return;
-    slotInfo& slot = quickAccessSlotInfoList[static_cast<size_t>(quickAccessSlotIndex)];
+    slotInfo& slot = currentQuickAccessList()[static_cast<size_t>(quickAccessSlotIndex)];
     if (!slot.slotActive || !slot.inventoryInfoAssigned) return;
 
     const inventoryInfo item = *slot.inventoryInfoAssigned;
@@ -412,7 +419,7 @@ void inventoryQuickAccessSlotsSystem::showQuickAccessSlotsParentWhenSlotSelected
             setShown(quickAccessSlotSelectedIcon.get(), true);
             quickAccessSlotSelectedIcon->transform().setLocalScale(Vector3(1, 1, 1) *
                                                                    quickAccessSlotsParentScale);
-            const slotInfo& slot = quickAccessSlotInfoList[static_cast<size_t>(index)];
+            const slotInfo& slot = currentQuickAccessList()[static_cast<size_t>(index)];
             if (SceneObject* place = slot.slotSelectedIconPosition.get())
                 quickAccessSlotSelectedIcon->transform().setPosition(place->transform().position());
         }
@@ -438,20 +445,20 @@ void inventoryQuickAccessSlotsSystem::stopShowQuickAccessSlotsParentWhenSlotSele
 void inventoryQuickAccessSlotsSystem::updateCurrentlySelectedSlotIcon(
     int slotIndex, bool activeCurrentQuickAccessSlot) {
     bool anyActive = false;
-    for (const slotInfo& slot : quickAccessSlotInfoList) anyActive = anyActive || slot.slotActive;
+    for (const slotInfo& slot : currentQuickAccessList()) anyActive = anyActive || slot.slotActive;
     const bool weapons =
         mainPlayerWeaponsManager && mainPlayerWeaponsManager->getNumberOfWeaponsAvailable() > 0;
     for (int i = 0; i < quickAccessSlotInfoListCount(); ++i) {
         const bool shown =
             activeCurrentQuickAccessSlot && (weapons || anyActive) && i + 1 == slotIndex;
-        setShown(quickAccessSlotInfoList[static_cast<size_t>(i)].currentlySelectedIcon.get(),
+        setShown(currentQuickAccessList()[static_cast<size_t>(i)].currentlySelectedIcon.get(),
                  shown);
         if (shown) currentSlotIndex = i;
     }
 }
 
 void inventoryQuickAccessSlotsSystem::disableCurrentlySelectedIcon() {
-    for (slotInfo& slot : quickAccessSlotInfoList)
+    for (slotInfo& slot : currentQuickAccessList())
         setShown(slot.currentlySelectedIcon.get(), false);
 }
 
@@ -480,7 +487,7 @@ void inventoryQuickAccessSlotsSystem::moveQuickAccessSlotsToInventory() {
 
 void inventoryQuickAccessSlotsSystem::setQuickAccessSlotsBackgroundColorAlphaValue(
     float newAlphaValue) {
-    for (slotInfo& slot : quickAccessSlotInfoList)
+    for (slotInfo& slot : currentQuickAccessList())
         if (engine::Image* background = slot.backgroundImage.get()) {
             engine::Color color = background->color;
             color.a = newAlphaValue;
@@ -511,7 +518,7 @@ void inventoryQuickAccessSlotsSystem::setOpenOrCloseInventoryMenuState(bool stat
 
 int inventoryQuickAccessSlotsSystem::getSlotIndexByName(const std::string& objectName) const {
     for (int i = 0; i < quickAccessSlotInfoListCount(); ++i) {
-        const slotInfo& slot = quickAccessSlotInfoList[static_cast<size_t>(i)];
+        const slotInfo& slot = currentQuickAccessList()[static_cast<size_t>(i)];
         if (slot.slotActive && slot.Name == objectName) return i;
     }
     return -1;

@@ -81,8 +81,14 @@ class inventoryQuickAccessSlotsSystem : public engine::Behaviour {
     Ref<meleeWeaponsGrabbedManager> mainMeleeWeaponsGrabbedManager;
     Ref<playerInputManager> playerInput;
 
-    // Run-time state.
+    // The slots of the armor and cloth pieces, used while the character is being customized;
+    // each object carries a slot element whose record (with its `slotCategoryName`) is taken.
+    std::vector<Ref<SceneObject>> characterCustomizationSlotGameObjectList;
+
+    // Run-time state: the normal slots and the customization slots. Every operation but the
+    // building of the bar works on the list in use (`currentQuickAccessList`).
     std::vector<slotInfo> quickAccessSlotInfoList;
+    std::vector<slotInfo> characterCustomizationSlotList;
     // Drag state: a pointer is down since `lastTimeTouched`; what it pressed; where it dropped.
     bool touching = false;
     int touchingFingerId = -1;
@@ -218,7 +224,18 @@ class inventoryQuickAccessSlotsSystem : public engine::Behaviour {
     }
     void setShowQuickAccessSlotsPausedState(bool state) { showQuickAccessSlotsPaused = state; }
     void setOpenOrCloseInventoryMenuState(bool state);
-    std::vector<slotInfo>& getCurrentQuickAccessList() { return quickAccessSlotInfoList; }
+    std::vector<slotInfo>& getCurrentQuickAccessList() { return currentQuickAccessList(); }
+    // Switches the bar between the normal slots (false) and the customization slots (true).
+    void setCustomizingCharacterActiveState(bool state) { customizingCharacterActive = state; }
+    bool isCustomizingCharacterActive() const { return customizingCharacterActive; }
+    std::vector<slotInfo>& currentQuickAccessList() {
+        return customizingCharacterActive ? characterCustomizationSlotList
+                                          : quickAccessSlotInfoList;
+    }
+    const std::vector<slotInfo>& currentQuickAccessList() const {
+        return customizingCharacterActive ? characterCustomizationSlotList
+                                          : quickAccessSlotInfoList;
+    }
     void setCurrentCategoryListToUseActive(const std::vector<std::string>& newList) {
         currentCategoryListToUseActive = newList;
     }
@@ -263,6 +280,6 @@ class inventoryQuickAccessSlotsSystem : public engine::Behaviour {
     engine::TaskHandle changeOfWeapons;
     engine::Task changeOfWeaponsKind(std::string weaponName, int slotIndex, bool towardsMelee);
     int quickAccessSlotInfoListCount() const {
-        return static_cast<int>(quickAccessSlotInfoList.size());
+        return static_cast<int>(currentQuickAccessList().size());
     }
 };

@@ -35,7 +35,7 @@ constexpr float kChangeWaitLimit = 4.0f;
 template <typename Accepts>
 bool inventoryQuickAccessSlotsSystem::selectFirstSlot(Accepts accepts) {
     for (int i = 0; i < quickAccessSlotInfoListCount(); ++i) {
-        const slotInfo& slot = quickAccessSlotInfoList[static_cast<size_t>(i)];
+        const slotInfo& slot = currentQuickAccessList()[static_cast<size_t>(i)];
         if (slot.slotActive && slot.inventoryInfoAssigned && accepts(*slot.inventoryInfoAssigned)) {
             checkQuickAccessSlotToSelect(i);
             return true;
@@ -58,7 +58,7 @@ void inventoryQuickAccessSlotsSystem::selectFirstGeneralWeaponAvailable() {
 
 bool inventoryQuickAccessSlotsSystem::selectCurrentSlotWeaponIfAvailable() {
     if (currentSlotIndex < 0 || currentSlotIndex >= quickAccessSlotInfoListCount()) return false;
-    const slotInfo& slot = quickAccessSlotInfoList[static_cast<size_t>(currentSlotIndex)];
+    const slotInfo& slot = currentQuickAccessList()[static_cast<size_t>(currentSlotIndex)];
     if (!slot.slotActive || !slot.inventoryInfoAssigned) return false;
     const inventoryInfo& item = *slot.inventoryInfoAssigned;
     if (!item.isWeapon && !item.isMeleeWeapon) return false;
@@ -68,7 +68,7 @@ bool inventoryQuickAccessSlotsSystem::selectCurrentSlotWeaponIfAvailable() {
 
 std::string inventoryQuickAccessSlotsSystem::getFirstSingleWeaponSlot(
     const std::string& weaponNameToAvoid) const {
-    for (const slotInfo& slot : quickAccessSlotInfoList) {
+    for (const slotInfo& slot : currentQuickAccessList()) {
         if (!slot.slotActive || slot.secondarySlotActive || !slot.inventoryInfoAssigned) continue;
         if (!isFireWeaponItem(*slot.inventoryInfoAssigned)) continue;
         if (!weaponNameToAvoid.empty() && slot.Name == weaponNameToAvoid) continue;

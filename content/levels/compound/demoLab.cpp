@@ -39,7 +39,6 @@
 #include "src/devices/terminals/computerDevice.h"
 #include "src/devices/terminals/hackTerminal.h"
 #include "src/devices/usingDevicesSystem.h"
-#include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
 
 namespace content {
@@ -443,14 +442,7 @@ class LabAreaDriver : public engine::Behaviour {
         // The lab exists only in its window.
         if (SceneObject* area = lab().root.get()) {
             const bool inWindow = now >= kLabStart && now <= kLabEnd;
-            if (area->activeSelf() != inWindow) {
-                area->setActive(inWindow);
-                // The level's action table skips its scene set-up, and with it the list of keys
-                // it reports as typed: the computer reads typed keys from that list.
-                if (inputManager* table = inputManager::Instance();
-                    table && inWindow && table->validKeyCodes.empty())
-                    table->getValidKeyCodes();
-            }
+            if (area->activeSelf() != inWindow) area->setActive(inWindow);
         }
         if (now < kLabStart || now > kLabEnd) return;
         engine::InputSystem* input = engine::InputSystem::current();

@@ -20,6 +20,7 @@
 #include "src/core/utils/QRN_Utils.h"
 #include "src/input/playerInputManager.h"
 #include "src/items/inventoryManager.h"
+#include "src/items/inventoryQuickAccessSlotsSystem.h"
 #include "src/items/playerInventoryCategoriesListManager.h"
 #include "src/ui/menuPause.h"
 
@@ -294,9 +295,15 @@ void inventoryCharacterCustomizationSystem::openOrCloseCustomizationMenu(bool st
         eventOnCloseMenu.invoke();
     if (headTrack* head = mainHeadTrack.get()) head->externalHeadTrackPauseActive = state;
 
-    // The quick slots' customization list waits for the inventory side; its category filter
-    // and the inventory's selection follow the mode.
+    // The quick slots show the customization slots while the mode is open, filtered to its
+    // categories; the inventory's selection follows.
     inventoryManager* inventory = mainInventoryManager.get();
+    if (inventoryQuickAccessSlotsSystem* bar =
+            inventory ? inventory->mainInventoryQuickAccessSlotsSystem.get() : nullptr) {
+        bar->setCustomizingCharacterActiveState(state);
+        bar->setCurrentCategoryListToUseActive(currentCategoryListToUseActive);
+        bar->setCheckObjectCategoriesToUseActiveState(state);
+    }
     if (state && inventory)
         inventory->selectFirstObjectAvailableOfCategoryType(currentCategoryListToUseActive);
     if (playerInventoryCategoriesListManager* categories =

@@ -1,5 +1,8 @@
 // Equipping and unequipping: items through their behaviour, weapons through their owner system
 // and under the weapon limit, and the equip marks of the slots.
+#include "src/character/appearance/armorClothPickup.h"
+#include "src/items/inventoryQuickAccessSlotElement.h"
+#include "src/items/inventoryQuickAccessSlotsSystem.h"
 #include "src/items/objectOnInventory.h"
 #include "tests/src/items/itemsScene.h"
 
@@ -122,6 +125,60 @@ TEST_F(Equipping, withoutAFireWeaponOwnerNoWeaponIsEquipped) {
     hero.inventory->inventoryList[0].isEquipped = true;
     hero.inventory->unEquipObjectByName(content::kPistol);
     EXPECT_FALSE(hero.inventory->checkIfInventoryObjectEquipped(content::kPistol));
+}
+
+// Two torso pieces and a bar whose one customization slot takes torso pieces only.
+TEST_F(Equipping, aClothPieceForAnOccupiedCategorySlotTakesThePieceInItOff) {
+    buildCatalog();
+    const auto addPiece = [&](const std::string& name) {
+        inventoryInfo piece = item(name, 0, 1);
+        piece.canBeEquiped = true;
+        piece.isArmorClothAccessory = true;
+        piece.canBePlaceOnQuickAccessSlot = true;
+        engine::SceneObject& prefab = engine::SceneObject::createTemplate(name + " Pickup");
+        auto& kind = prefab.addComponent<armorClothPickup>();
+        kind.objectName = name;
+        kind.categoryName = "Torso";
+        auto& behaviour = prefab.addComponent<wearableBehaviour>();
+        prefab.addComponent<inventoryObject>().mainObjectOnInventory = &behaviour;
+        piece.inventoryObjectPrefab = prefab;
+        catalog->addNewInventoryObject(0, piece);
+        return &behaviour;
+    };
+    wearableBehaviour* jacket = addPiece("Field Jacket");
+    wearableBehaviour* vest = addPiece("Armor Vest");
+    itemsCharacter hero = character();
+    auto& bar = hero.object->addComponent<inventoryQuickAccessSlotsSystem>();
+    bar.numberQuickAccessSlots = 2;
+    engine::SceneObject& torsoSlot = object("Torso Slot");
+    torsoSlot.addComponent<inventoryQuickAccessSlotElement>()
+        .mainQuickAccessSlotInfo.slotCategoryName = "Torso";
+    bar.characterCustomizationSlotGameObjectList = {&torsoSlot};
+    hero.inventory->mainInventoryQuickAccessSlotsSystem = &bar;
+    step(1);
+    hero.inventory->tryToPickUpObjectByName("Field Jacket", 1);
+    hero.inventory->tryToPickUpObjectByName("Armor Vest", 1);
+
+    hero.inventory->equipObjectByName("Field Jacket");
+    ASSERT_EQ(bar.characterCustomizationSlotList.size(), 1u);
+    EXPECT_EQ(bar.characterCustomizationSlotList[0].Name, "Field Jacket");
+    // The pieces go to the customization slots only, and the bar is back on its normal slots.
+    EXPECT_FALSE(bar.isCustomizingCharacterActive());
+    for (const auto& slot : bar.quickAccessSlotInfoList) EXPECT_FALSE(slot.slotActive);
+
+    hero.inventory->equipObjectByName("Armor Vest");
+    EXPECT_EQ(jacket->changes, (std::vector<bool>{true, false}));
+    EXPECT_EQ(vest->changes, (std::vector<bool>{true}));
+    EXPECT_FALSE(hero.inventory->checkIfInventoryObjectEquipped("Field Jacket"));
+    EXPECT_TRUE(hero.inventory->checkIfInventoryObjectEquipped("Armor Vest"));
+    EXPECT_EQ(bar.characterCustomizationSlotList[0].Name, "Armor Vest");
+    EXPECT_EQ(hero.inventory->currentInventoryObject.Name, "Armor Vest");
+
+    // While the bar is switched to the customization slots, its operations work on them.
+    bar.setCustomizingCharacterActiveState(true);
+    EXPECT_EQ(bar.getSlotIndexByName("Armor Vest"), 0);
+    bar.setCustomizingCharacterActiveState(false);
+    EXPECT_EQ(bar.getSlotIndexByName("Armor Vest"), -1);
 }
 
 TEST_F(Equipping, removingTheLastUnitOfAnEquippedItemUnequipsItFirst) {
