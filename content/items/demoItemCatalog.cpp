@@ -11,6 +11,8 @@
 #include "engine/core/transform.h"
 #include "engine/physics/sphereCollider.h"
 #include "engine/render/texture2D.h"
+#include "src/character/appearance/armorClothOnInventory.h"
+#include "src/character/appearance/armorClothPickup.h"
 #include "src/items/ammoPickup.h"
 #include "src/items/healthOnInventory.h"
 #include "src/items/healthPickup.h"
@@ -191,7 +193,30 @@ inventoryListManager& buildDemoItemCatalog() {
         parts.inventoryList.push_back(part);
     }
 
-    catalog.inventoryCategoryInfoList = {consumables, ammunition, keys, weapons, parts};
+    // Armor and cloth, worn through the character's armor and cloth system. The category comes
+    // last, so the categories before it keep their indexes in older saves.
+    inventoryCategoryInfo armor;
+    armor.Name = "Armor";
+    inventoryInfo vest = record(kArmorVest, "A padded vest with steel plates. Halves bullet damage.",
+                                3.0f);
+    vest.canBeEquiped = true;
+    vest.isArmorClothAccessory = true;
+    vest.canBePlaceOnQuickAccessSlot = true;
+    vest.setMaximumAmountPerSlot = true;
+    vest.maximumAmountPerSlot = 1;
+    vest.inventoryObjectPrefab = pickupTemplate(kArmorVest, [](SceneObject& root, inventoryObject& item) {
+        auto& kind = root.addComponent<armorClothPickup>();
+        kind.objectName = kArmorVest;
+        kind.categoryName = kTorsoCategory;
+        kind.storePickupOnInventory = true;
+        kind.useCustomPickupMessage = false;
+        auto& behaviour = root.addComponent<armorClothOnInventory>();
+        behaviour.mainArmorClothPickup = &kind;
+        item.mainObjectOnInventory = &behaviour;
+    });
+    armor.inventoryList.push_back(vest);
+
+    catalog.inventoryCategoryInfoList = {consumables, ammunition, keys, weapons, parts, armor};
     catalog.updateInventoryList();
     return catalog;
 }

@@ -1,7 +1,7 @@
 // The demo game's item catalog: the scene's "Main Inventory Manager" with its categories and
 // items (a health kit, canned food, pistol ammunition, a door key, a pistol, batteries and fuel
-// cans), each with its
-// display object and its world template (a pickup that carries the item's record).
+// cans, workshop parts, an armor vest), each with its display object and its world template (a
+// pickup that carries the item's record).
 #pragma once
 
 #include <string>
@@ -24,6 +24,9 @@ inline constexpr const char* kFuelCan = "Fuel Can";
 inline constexpr const char* kCampfireKit = "Campfire Kit";
 inline constexpr const char* kIronOre = "Iron Ore";
 inline constexpr const char* kIronIngot = "Iron Ingot";
+// A torso piece worn through the armor and cloth system; its body category.
+inline constexpr const char* kArmorVest = "Armor Vest";
+inline constexpr const char* kTorsoCategory = "Torso";
 // Litres of fuel in one can.
 inline constexpr int kFuelCanLitres = 25;
 

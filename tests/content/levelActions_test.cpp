@@ -3,6 +3,7 @@
 
 #include "content/scenes/levelActions.h"
 #include "engine/input/inputSystem.h"
+#include "engine/input/scriptedInput.h"
 #include "src/input/inputManager.h"
 #include "tests/support/sceneFixture.h"
 
