@@ -19,6 +19,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"progression: board open", "mission-board"},
         {"travel: the travel menu lists", "travel-menu"},
         {"powers: seeker fired", "seeker-fired"},
+        {"wardrobe: Cap on", "aspect-menu"},
+        {"wardrobe: the bandit is down", "bandit-ragdoll"},
     };
     return moments;
 }

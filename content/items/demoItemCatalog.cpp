@@ -197,23 +197,24 @@ inventoryListManager& buildDemoItemCatalog() {
     // last, so the categories before it keep their indexes in older saves.
     inventoryCategoryInfo armor;
     armor.Name = "Armor";
-    inventoryInfo vest = record(kArmorVest, "A padded vest with steel plates. Halves bullet damage.",
-                                3.0f);
+    inventoryInfo vest =
+        record(kArmorVest, "A padded vest with steel plates. Halves bullet damage.", 3.0f);
     vest.canBeEquiped = true;
     vest.isArmorClothAccessory = true;
     vest.canBePlaceOnQuickAccessSlot = true;
     vest.setMaximumAmountPerSlot = true;
     vest.maximumAmountPerSlot = 1;
-    vest.inventoryObjectPrefab = pickupTemplate(kArmorVest, [](SceneObject& root, inventoryObject& item) {
-        auto& kind = root.addComponent<armorClothPickup>();
-        kind.objectName = kArmorVest;
-        kind.categoryName = kTorsoCategory;
-        kind.storePickupOnInventory = true;
-        kind.useCustomPickupMessage = false;
-        auto& behaviour = root.addComponent<armorClothOnInventory>();
-        behaviour.mainArmorClothPickup = &kind;
-        item.mainObjectOnInventory = &behaviour;
-    });
+    vest.inventoryObjectPrefab =
+        pickupTemplate(kArmorVest, [](SceneObject& root, inventoryObject& item) {
+            auto& kind = root.addComponent<armorClothPickup>();
+            kind.objectName = kArmorVest;
+            kind.categoryName = kTorsoCategory;
+            kind.storePickupOnInventory = true;
+            kind.useCustomPickupMessage = false;
+            auto& behaviour = root.addComponent<armorClothOnInventory>();
+            behaviour.mainArmorClothPickup = &kind;
+            item.mainObjectOnInventory = &behaviour;
+        });
     armor.inventoryList.push_back(vest);
 
     catalog.inventoryCategoryInfoList = {consumables, ammunition, keys, weapons, parts, armor};

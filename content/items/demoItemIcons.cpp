@@ -79,7 +79,8 @@ std::unique_ptr<engine::Texture2D> make(const std::string& name) {
         return draw(name, Color(0.45f, 0.5f, 0.58f, 1), [](float u, float v) {
             return inBox(u, v, 0.25f, 0.12f, 0.75f, 0.88f) &&
                    !inBox(u, v, 0.25f, 0.55f, 0.36f, 0.88f) &&
-                   !inBox(u, v, 0.64f, 0.55f, 0.75f, 0.88f) && !inBox(u, v, 0.44f, 0.7f, 0.56f, 0.88f);
+                   !inBox(u, v, 0.64f, 0.55f, 0.75f, 0.88f) &&
+                   !inBox(u, v, 0.44f, 0.7f, 0.56f, 0.88f);
         });
     return draw(name, Color(0.5f, 0.5f, 0.55f, 1),
                 [](float u, float v) { return inBox(u, v, 0.3f, 0.3f, 0.7f, 0.7f); });

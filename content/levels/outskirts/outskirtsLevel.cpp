@@ -10,6 +10,7 @@
 #include "content/levels/outskirts/demoTraversalPowers.h"
 #include "content/levels/outskirts/demoVehicleCamera.h"
 #include "content/levels/outskirts/demoVehicles.h"
+#include "content/levels/outskirts/demoWardrobe.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
 
@@ -47,6 +48,8 @@ const LevelPlan& outskirtsPlan() {
              }},
             {"character body", kCharacterBodyStart, kCharacterBodyEnd, buildCharacterBodyArea,
              [](LevelPlayer& p) { addCharacterBodyDriver(p.object, p.pilot, p.journal); }},
+            {"wardrobe", kWardrobeStart, kWardrobeEnd, buildWardrobeArea,
+             [](LevelPlayer& p) { addWardrobeDriver(p.object, p.pilot, p.journal); }},
             {"locked camera", kLockedCameraStart, kLockedCameraEnd, buildLockedCameraArea,
              [](LevelPlayer& p) { addLockedCameraDriver(p.object, p.pilot, p.journal); }},
             {"traversal powers", kTraversalPowersStart, kTraversalPowersEnd,

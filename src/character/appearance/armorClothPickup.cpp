@@ -9,10 +9,11 @@ bool armorClothPickup::checkIfCanBePicked() {
         return canPickCurrentObject;
     SceneObject* finder = player.get();
     auto* registry = finder ? finder->getComponent<playerComponentsManager>() : nullptr;
-    canPickCurrentObject = registry && registry->getInventoryCharacterCustomizationSystem()
-                               ? mainPickupObject->tryToPickUpObject()
-                               : true;
-    storePickedObjectOnInventory = true;
+    const bool wearer = registry && registry->getInventoryCharacterCustomizationSystem();
+    canPickCurrentObject = wearer ? mainPickupObject->tryToPickUpObject() : true;
+    // Only a take that went into the inventory removes the piece from the level: a character
+    // without the armor and cloth system leaves it lying instead of losing it.
+    storePickedObjectOnInventory = wearer;
     amountTaken = mainPickupObject->amount;
     return canPickCurrentObject;
 }

@@ -1,5 +1,6 @@
 // Pickups in the world: walking into one stores its item and reports it in the pickup texts;
 // what does not fit stays in the world; kinds that refill or hand over to weapons.
+#include "src/character/appearance/inventoryCharacterCustomizationSystem.h"
 #include "src/items/ammoPickup.h"
 #include "src/items/healthPickup.h"
 #include "src/items/inventoryExtraSpacePickup.h"
@@ -151,6 +152,28 @@ TEST_F(Pickups, screenTextsLeaveOneAtATimeAndShowNothingForAComputerRunCharacter
     hero.texts->usedByAI = true;
     hero.texts->recieveInfo("Not for a computer-run character");
     EXPECT_TRUE(hero.texts->textList.empty());
+}
+
+// An armor piece goes into the inventory of a wearer; a character without the armor and cloth
+// system leaves it lying where it is.
+TEST_F(Pickups, anArmorPieceIsStoredByAWearerAndLeftLyingByAnyoneElse) {
+    buildCatalog();
+    itemsCharacter hero = character();
+    engine::SceneObject* vest =
+        content::placeItemPickup(*catalog, content::kArmorVest, 0, 0.5f, 0, 1);
+    step(30);
+    EXPECT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kArmorVest), -1);
+    ASSERT_EQ(engine::SceneObject::find("Armor Vest (inventory)"), vest);
+
+    auto& armor = hero.object->addComponent<inventoryCharacterCustomizationSystem>();
+    hero.object->getComponent<playerComponentsManager>()
+        ->mainInventoryCharacterCustomizationSystem = &armor;
+    engine::SceneObject::destroy(vest);
+    step(1);
+    content::placeItemPickup(*catalog, content::kArmorVest, 0, 0.5f, 0, 1);
+    step(30);
+    EXPECT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kArmorVest), 1);
+    EXPECT_EQ(engine::SceneObject::find("Armor Vest (inventory)"), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,639 @@
+#include "content/levels/outskirts/demoWardrobe.h"
+
+#include <algorithm>
+
+#include "content/characters/aiCharacterTemplate.h"
+#include "content/items/demoItemCatalog.h"
+#include "content/look/characterOutfits.h"
+#include "content/scenes/demoPilot.h"
+#include "content/scenes/levelActions.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/levelLook.h"
+#include "content/scenes/menuPilot.h"
+#include "content/scenes/pilotLook.h"
+#include "content/ui/menuWidgets.h"
+#include "engine/animation/animator.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/messageTable.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/physics/characterJoint.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/skinnedMeshRenderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rectTransform.h"
+#include "src/ai/AINavMesh.h"
+#include "src/ai/characterFactionManager.h"
+#include "src/ai/factionSystem.h"
+#include "src/ai/findObjectivesSystem.h"
+#include "src/character/appearance/characterAspectCustomizationUISystem.h"
+#include "src/character/appearance/characterCustomizationManager.h"
+#include "src/character/appearance/inventoryCharacterCustomizationSystem.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/character/ragdollActivator.h"
+#include "src/character/ragdollBuilder.h"
+#include "src/combat/health.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/input/playerInputManager.h"
+#include "src/items/inventoryListManager.h"
+#include "src/items/inventoryManager.h"
+#include "src/ui/menuPause.h"
+
+namespace content {
+namespace {
+
+using engine::KeyCode;
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+
+const Vector3 kStand{16, 0, 5.5f};
+const Vector3 kVestAt{18, 0, 5.5f};
+const Vector3 kBanditAt{16, 0, 14};
+constexpr KeyCode kAspectMenuKey = KeyCode::K;
+constexpr const char* kJacket = "Field Jacket";
+constexpr const char* kCap = "Cap";
+constexpr const char* kGoggles = "Goggles";
+// The bandits' pistol rounds carry this damage type; the vest resists half of it.
+constexpr int kBulletDamageType = 1;
+constexpr const char* kBulletDamage = "Bullet";
+
+struct BuiltArea {
+    Ref<SceneObject> rack;
+    Ref<SceneObject> vestPickup;
+};
+
+BuiltArea& built() {
+    static BuiltArea area;
+    return area;
+}
+
+// A box piece hung on a bone, hidden until the appearance shows it.
+SceneObject& piece(const char* name, engine::Transform* bone, Vector3 local, Vector3 size) {
+    SceneObject& o = SceneObject::create(name, bone);
+    o.transform().setLocalPosition(local);
+    giveBoxLook(o, size);
+    o.setActive(false);
+    return o;
+}
+
+// The player's appearance: torso pieces (the jacket and the vest) and headwear accessories (the
+// cap and the goggles) on his chest and head bones, the armor and cloth system with the vest's
+// bullet resistance, and the aspect menu with a button per choice.
+struct Appearance {
+    characterCustomizationManager* manager = nullptr;
+    characterAspectCustomizationUISystem* menu = nullptr;
+    inventoryCharacterCustomizationSystem* armor = nullptr;
+};
+
+Appearance addAppearance(SceneObject& player) {
+    Appearance a;
+    auto* animator = player.getComponent<engine::Animator>();
+    engine::Transform* chest =
+        animator ? animator->getBoneTransform(engine::HumanBodyBones::Chest) : nullptr;
+    engine::Transform* head =
+        animator ? animator->getBoneTransform(engine::HumanBodyBones::Head) : nullptr;
+    if (!chest || !head) return a;
+
+    auto& manager = player.addComponent<characterCustomizationManager>();
+    manager.setCharacterTransform(&player.transform());
+    characterCustomizationManager::characterObjectTypeInfo torso;
+    torso.Name = kTorsoCategory;
+    torso.categoryName = kTorsoCategory;
+    for (auto [name, size] : {std::pair{kJacket, Vector3(0.46f, 0.34f, 0.28f)},
+                              std::pair{kArmorVest, Vector3(0.44f, 0.3f, 0.3f)}}) {
+        characterCustomizationManager::characterObjectInfo info;
+        info.Name = name;
+        info.typeName = kTorsoCategory;
+        info.elementObject = &piece(name, chest, Vector3(0, 0.1f, 0), size);
+        torso.characterObjectInfoList.push_back(info);
+    }
+    manager.characterObjectTypeInfoList.push_back(torso);
+    characterCustomizationManager::characterObjectTypeInfo headwear;
+    headwear.Name = "Headwear";
+    headwear.categoryName = "Headwear";
+    for (auto [name, local, size] :
+         {std::tuple{kCap, Vector3(0, 0.25f, 0.02f), Vector3(0.23f, 0.07f, 0.27f)},
+          std::tuple{kGoggles, Vector3(0, 0.13f, 0.12f), Vector3(0.2f, 0.05f, 0.03f)}}) {
+        characterCustomizationManager::characterObjectInfo info;
+        info.Name = name;
+        info.typeName = "Headwear";
+        info.elementObject = &piece(name, head, local, size);
+        headwear.characterObjectInfoList.push_back(info);
+    }
+    manager.characterAccessoriesTypeInfoList.push_back(headwear);
+    a.manager = &manager;
+
+    // The aspect menu: a panel down the right edge with a button for each choice.
+    SceneObject& canvas = menuCanvas("Aspect Menu Canvas", 30);
+    SceneObject& panel = menuPanel(canvas, "Aspect Menu Panel", Vector2(300, 380),
+                                   engine::Color(0.1f, 0.12f, 0.16f, 0.85f));
+    if (auto* rect = panel.getComponent<engine::RectTransform>())
+        rect->anchoredPosition = Vector2(440, 0);
+    menuLabel(panel, "Wardrobe", Vector2(0, 150), 26);
+    auto& menu = canvas.addComponent<characterAspectCustomizationUISystem>();
+    menu.menuPanelName = characterAspectCustomizationUISystem::defaultMenuName;
+    menu.menuPanelObject = &panel;
+    menu.currentCharacterCustomizationManager = &manager;
+    menu.pauseManager = player.getComponent<menuPause>();
+    menu.rotateCharacterEnabled = false;
+    characterAspectCustomizationUISystem::characterCustomizationTypeButtonInfo choices;
+    choices.Name = "Pieces";
+    float y = 80;
+    for (auto [name, category] : {std::pair{kJacket, kTorsoCategory}, std::pair{kCap, "Headwear"},
+                                  std::pair{kGoggles, "Headwear"}}) {
+        engine::Button& button =
+            menuButton(panel, std::string(name) + " Button", name, Vector2(0, y));
+        y -= 80;
+        characterAspectCustomizationUISystem::characterCustomizationButtonInfo info;
+        info.Name = name;
+        info.buttonObject = &button.sceneObject();
+        info.setObjectActiveState = true;
+        info.setObjectActive = true;
+        info.disableOtherObjects = true;
+        info.categoryOfObjectsToDisable = category;
+        choices.characterCustomizationButtonInfoList.push_back(info);
+        button.onClick.addPersistentListener(
+            menu, &characterAspectCustomizationUISystem::checkButtonPressed, &button.sceneObject());
+    }
+    menu.characterCustomizationTypeButtonInfoList.push_back(choices);
+    panel.setActive(false);
+    a.menu = &menu;
+
+    // Armor and cloth through the inventory: the vest turns half of each bullet's damage.
+    auto& armor = player.addComponent<inventoryCharacterCustomizationSystem>();
+    armor.mainCharacterCustomizationManager = &manager;
+    armor.mainCharacterAspectCustomizationUISystem = &menu;
+    armor.playerTransform = &player.transform();
+    auto* registry = player.getComponent<playerComponentsManager>();
+    auto* inventory = player.getComponent<inventoryManager>();
+    armor.mainInventoryManager = inventory;
+    armor.mainHealth = player.getComponent<health>();
+    armorClothPieceTemplate vest;
+    vest.Name = kArmorVest;
+    armorClothStatsInfo resistance;
+    resistance.increaseDamageType = true;
+    resistance.damageTypeName = kBulletDamage;
+    resistance.extraDamageType = 0.5f;
+    vest.armorClothStatsInfoList.push_back(resistance);
+    armor.mainArmorClothPieceTemplateData.armorClothPieceTemplateList.push_back(vest);
+    if (registry) registry->mainInventoryCharacterCustomizationSystem = &armor;
+    if (inventory) inventory->mainInventoryCharacterCustomizationSystem = &armor;
+    a.armor = &armor;
+
+    // Bullets are a damage type of their own on the player's health, unresisted at first.
+    if (health* life = player.getComponent<health>()) {
+        life->useDamageTypeCheck = true;
+        health::damageTypeInfo bullets;
+        bullets.Name = kBulletDamage;
+        bullets.damageTypeID = kBulletDamageType;
+        bullets.damageTypeResistance = 0;
+        life->damageTypeInfoList.push_back(bullets);
+    }
+    return a;
+}
+
+// The aspect menu's key toggles the panel.
+class AspectMenuKey : public engine::Behaviour {
+  public:
+    Ref<characterAspectCustomizationUISystem> menu;
+    void toggle() {
+        if (characterAspectCustomizationUISystem* m = menu.get())
+            m->openOrCloseMenuPanel(!m->menuPanelOpened);
+    }
+    const engine::MessageTable* messageTable() const override {
+        static const engine::MessageTable table =
+            engine::MessageTable(Behaviour::messageTable()).add("toggle", &AspectMenuKey::toggle);
+        return &table;
+    }
+};
+
+void ensureFactions(SceneObject& player) {
+    if (!factionSystem::Instance()) {
+        using relation = factionSystem::relationInfo::relationType;
+        // The bandits and the player are enemies.
+        auto& factions =
+            SceneObject::create(factionSystem::mainManagerName).addComponent<factionSystem>();
+        factions.factionList = {{"Player", false, false, false, {{"Bandits", 1, relation::enemy}}},
+                                {"Bandits", false, false, false, {{"Player", 0, relation::enemy}}}};
+        factions.getFactionStringList();
+    }
+    if (player.getComponent<characterFactionManager>()) return;
+    auto& member = player.addComponent<characterFactionManager>();
+    member.factionName = "Player";
+    member.factionIndex = 0;
+    if (auto* registry = player.getComponent<playerComponentsManager>())
+        registry->mainCharacterFactionManager = &member;
+}
+
+class WardrobeArea : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    Ref<DemoPilot> pilot;
+    Ref<playerInputManager> router;
+    Ref<playerController> motor;
+    Ref<inventoryManager> inventory;
+    Ref<health> life;
+    Appearance look;
+
+    void update() override {
+        const float now = levelTime();
+        const bool inWindow = now >= kWardrobeStart && now <= kWardrobeEnd;
+        if (SceneObject* rack = built().rack.get(); rack && rack->activeSelf() != inWindow)
+            rack->setActive(inWindow);
+        if (!inWindow || phase == Phase::done || !motor) return;
+        if (releaseHeld()) return;
+        if (now < waitUntil) return;
+        if (now > kWardrobeEnd - 3 && phase < Phase::leaving) return leave("out of time");
+        watchHits();
+        switch (phase) {
+            case Phase::walking:
+                if (!arrived(kStand)) return;
+                tap(kAspectMenuKey, "K, the aspect menu");
+                next(Phase::jacket, 1.0f);
+                break;
+            case Phase::jacket:
+                if (!look.menu || !look.menu->menuPanelOpened) return leave("no aspect menu");
+                note("the aspect menu is open");
+                clickButton(std::string(kJacket) + " Button", Phase::cap);
+                break;
+            case Phase::cap:
+                noteWorn(kJacket);
+                clickButton(std::string(kCap) + " Button", Phase::closeMenu);
+                break;
+            case Phase::closeMenu:
+                noteWorn(kCap);
+                next(Phase::closingMenu, 1.0f);
+                break;
+            case Phase::closingMenu:
+                tap(kAspectMenuKey, "K, close the aspect menu");
+                next(Phase::toVest, 1.0f);
+                break;
+            case Phase::toVest:
+                walk("walk over the armor vest", kVestAt);
+                next(Phase::backToStand, 0.5f);
+                break;
+            case Phase::backToStand:
+                if (!arrived(kVestAt)) return;
+                walk("walk back in front of the rack", kStand);
+                next(Phase::wakeBandit, 0.5f);
+                break;
+            case Phase::wakeBandit:
+                if (!arrived(kStand)) return;
+                note(format("the armor vest is in the inventory: %.0f",
+                            inventory ? inventory->getInventoryObjectAmountByName(kArmorVest) : 0));
+                wakeBandit(true, "a bandit steps out and opens fire");
+                next(Phase::firstHit, 0.2f);
+                break;
+            case Phase::firstHit:
+                if (hits.empty()) return;
+                wakeBandit(false, format("a bandit's shot took %.1f health", hits[0]));
+                tap(KeyCode::I, "I, the inventory");
+                next(Phase::selectVest, 1.0f);
+                break;
+            case Phase::selectVest: {
+                SceneObject* slot = vestSlot();
+                if (!slot) return leave("the vest is not in the inventory");
+                if (!pressMouseOn(*slot)) return leave("the vest's slot is hidden");
+                mouseHeld = true;
+                next(Phase::equipVest, 0.5f);
+                break;
+            }
+            case Phase::equipVest:
+                if (SceneObject* button = inventory ? inventory->equipButton.get() : nullptr;
+                    button && pressMouseOn(*button)) {
+                    mouseHeld = true;
+                    note("click Equip");
+                }
+                next(Phase::closeInventory, 0.6f);
+                break;
+            case Phase::closeInventory:
+                noteWorn(kArmorVest);
+                tap(KeyCode::I, "I, close the inventory");
+                next(Phase::secondHit, 1.0f);
+                break;
+            case Phase::secondHit:
+                if (!banditAwake) wakeBandit(true, "the bandit fires again");
+                if (hits.size() < 2) return;
+                note(format("a bandit's shot took %.1f health with the vest on", hits[1]));
+                tap(KeyCode::G, "G, draw the pistol");
+                next(Phase::aiming, 0.6f);
+                break;
+            case Phase::aiming:
+                engine::InputSystem::current()->scripted().pressMouseButton(1);
+                aimHeld = true;
+                note("right mouse button, aim at the bandit");
+                next(Phase::fighting, 0.5f);
+                break;
+            case Phase::fighting:
+                fight(now);
+                break;
+            case Phase::leaving:
+            case Phase::done:
+                break;
+        }
+    }
+
+    // The bandit of the window, built by the area when it opens.
+    aiCharacterParts bandit;
+    bool banditAwake = false;
+
+  private:
+    enum class Phase {
+        walking,
+        jacket,
+        cap,
+        closeMenu,
+        closingMenu,
+        toVest,
+        backToStand,
+        wakeBandit,
+        firstHit,
+        selectVest,
+        equipVest,
+        closeInventory,
+        secondHit,
+        aiming,
+        fighting,
+        leaving,
+        done
+    };
+    Phase phase = Phase::walking;
+    float waitUntil = 0;
+    KeyCode held = KeyCode::None;
+    bool mouseHeld = false;
+    float lastHealth = -1;
+    std::vector<float> hits;
+    float nextShot = 0;
+    float nextReport = 0;
+    float fallenAt = -1;
+
+    void fight(float now) {
+        health* target = bandit.life;
+        if (!target || target->isDead()) {
+            // A moment for the body to fall before the player puts the pistol away.
+            if (fallenAt < 0) fallenAt = now;
+            if (now < fallenAt + 1.5f) return;
+            noteRagdoll();
+            tap(KeyCode::G, "G, holster");
+            return leave("the bandit is down");
+        }
+        auto* weapons = motor->sceneObject().getComponent<playerWeaponsManager>();
+        engine::Transform* view = weapons ? weapons->getMainCameraTransform() : nullptr;
+        if (!weapons || !view || !router) return;
+        const Vector3 chest = bandit.body->transform().position() + Vector3(0, 1.2f, 0);
+        const bool onTarget = steerLookToward(*router, *view, chest, LookSteering{0.03f, 3});
+        if (now >= nextReport) {
+            nextReport = now + 2;
+            note(format("fight: bandit health %.0f", target->healthAmount) +
+                 (weapons->isPlayerCarringWeapon() ? " carrying" : " not carrying") +
+                 (onTarget ? " on target" : " off target"));
+        }
+        if (!weapons->isPlayerCarringWeapon() || !onTarget || now < nextShot) return;
+        playerWeaponSystem* gun = weapons->getCurrentWeaponSystem();
+        if (gun && gun->isWeaponReloading()) return;
+        if (gun && gun->getProjectilesInMagazine() == 0) {
+            tap(KeyCode::R, "R, reload");
+            nextShot = now + 0.3f;
+            return;
+        }
+        engine::InputSystem::current()->scripted().pressMouseButton(0);
+        mouseButtonHeld = true;
+        nextShot = now + 0.3f;
+    }
+    bool mouseButtonHeld = false;
+    bool aimHeld = false;
+
+    void noteRagdoll() {
+        SceneObject* body = bandit.body;
+        auto* builder = body ? body->getComponent<ragdollBuilder>() : nullptr;
+        auto* ragdoll = body ? body->getComponent<ragdollActivator>() : nullptr;
+        if (!builder || !ragdoll) return;
+        int limp = 0;
+        for (const ragdollBuilder::boneParts& part : builder->bones)
+            if (auto* rb = part.boneRigidbody.get(); rb && !rb->isKinematic()) ++limp;
+        note("the bandit is down: " + std::to_string(limp) + " of " +
+             std::to_string(builder->bones.size()) + " bones the ragdoll builder made hang limp");
+    }
+
+    // Each drop of the player's health while the bandit is awake is one hit.
+    void watchHits() {
+        if (!life) return;
+        const float now = life->healthAmount;
+        if (banditAwake && lastHealth >= 0 && now < lastHealth - 0.01f)
+            hits.push_back(lastHealth - now);
+        lastHealth = now;
+    }
+
+    void wakeBandit(bool state, const std::string& line) {
+        note(line);
+        banditAwake = state;
+        if (bandit.core) bandit.core->setEnabled(state);
+    }
+
+    SceneObject* vestSlot() const {
+        if (!inventory) return nullptr;
+        for (const inventoryInfo& slot : inventory->inventoryList)
+            if (slot.Name == kArmorVest && slot.amount > 0 && slot.button)
+                return &slot.button->sceneObject();
+        return nullptr;
+    }
+
+    void clickButton(const std::string& name, Phase then) {
+        SceneObject* button = SceneObject::find(name);
+        if (!button || !pressMouseOn(*button)) return leave("no " + name);
+        mouseHeld = true;
+        note("click " + name.substr(0, name.size() - 7));
+        next(then, 0.8f);
+    }
+
+    void noteWorn(const char* name) {
+        SceneObject* shown = nullptr;
+        if (characterCustomizationManager* m = look.manager)
+            for (const auto* lists :
+                 {&m->characterObjectTypeInfoList, &m->characterAccessoriesTypeInfoList})
+                for (const auto& group : *lists)
+                    for (const auto& info : group.characterObjectInfoList)
+                        if (info.Name == name) shown = info.elementObject.get();
+        note(std::string(name) + (shown && shown->activeSelf() ? " on" : " not on"));
+        if (std::string(name) == kArmorVest && life)
+            for (const health::damageTypeInfo& t : life->damageTypeInfoList)
+                if (t.Name == kBulletDamage)
+                    note(format("bullet resistance %.2f", t.damageTypeResistance));
+    }
+
+    bool releaseHeld() {
+        engine::ScriptedInput& keys = engine::InputSystem::current()->scripted();
+        bool any = false;
+        if (held != KeyCode::None) {
+            keys.releaseKey(held);
+            held = KeyCode::None;
+            any = true;
+        }
+        if (mouseHeld) {
+            releaseMouse();
+            mouseHeld = false;
+            any = true;
+        }
+        if (mouseButtonHeld) {
+            keys.releaseMouseButton(0);
+            mouseButtonHeld = false;
+            any = true;
+        }
+        if (aimHeld) {
+            keys.releaseMouseButton(1);
+            aimHeld = false;
+            any = true;
+        }
+        return any;
+    }
+    void tap(KeyCode key, const std::string& line) {
+        note(line);
+        engine::InputSystem::current()->scripted().pressKey(key);
+        held = key;
+    }
+    void walk(const char* what, Vector3 to) {
+        if (DemoPilot* p = pilot.get())
+            p->addSteps({DemoPilot::walkToStep(levelTime(), what, to, false, 0.25f)});
+    }
+    bool arrived(Vector3 to) const {
+        Vector3 at = motor->transform().position();
+        at.y = to.y = 0;
+        return Vector3::distance(at, to) < 0.35f;
+    }
+    void next(Phase p, float delay) {
+        phase = p;
+        waitUntil = levelTime() + delay;
+    }
+    void leave(const std::string& why) {
+        note("leaving: " + why);
+        if (router) releaseLook(*router);
+        if (bandit.core) bandit.core->setEnabled(false);
+        banditAwake = false;
+        walk("walk back to the strip", Vector3(14, 0, -2.5f));
+        phase = Phase::done;
+    }
+    void note(const std::string& line) {
+        if (journal) journal->push_back(timeStamp() + "wardrobe: " + line);
+    }
+};
+
+// Builds the bandit when the window opens, with its ragdoll made by the ragdoll builder from
+// its skeleton in place of the body's own, and takes it away when the window ends.
+class WardrobeBandit : public engine::Behaviour {
+  public:
+    Ref<WardrobeArea> area;
+    std::vector<std::string>* journal = nullptr;
+    void update() override {
+        WardrobeArea* a = area.get();
+        if (!a) return;
+        const float now = levelTime();
+        if (!a->bandit.body && now >= kWardrobeStart && now < kWardrobeEnd) build(*a);
+        // The body's mesh is there from its first frame on: then it takes the bandits' clothes.
+        if (a->bandit.body && !dressed)
+            if (const Outfit* clothes = outfitFor("Bandit"))
+                for (auto* skin :
+                     a->bandit.body->getComponentsInChildren<engine::SkinnedMeshRenderer>(true))
+                    if (skin->sceneObject().name() == "Body" && skin->transform().parent())
+                        dressed =
+                            dressCharacter(skin->transform().parent()->sceneObject(), *clothes);
+        if (a->bandit.body && now > kWardrobeEnd) {
+            if (SceneObject* agent = SceneObject::find(a->bandit.body->name() + " Agent"))
+                SceneObject::destroy(agent);
+            SceneObject::destroy(a->bandit.body);
+            a->bandit = {};
+            setEnabled(false);
+        }
+    }
+
+  private:
+    bool dressed = false;
+    void build(WardrobeArea& a) {
+        if (motor()) ensureFactions(motor()->sceneObject());
+        a.bandit = buildAICharacter("Wardrobe Bandit", "Bandits", 1, kBanditAt, 180);
+        SceneObject* body = a.bandit.body;
+        if (!body) return;
+        if (findObjectivesSystem* core = a.bandit.core) {
+            core->setEnabled(false);
+            core->fovRadius = 22;
+            core->visionRange = 360;
+        }
+        if (auto* weapons = body->getComponent<playerWeaponsManager>())
+            if (playerWeaponSystem* gun = weapons->getWeaponSystemByName("Pistol"))
+                gun->weaponSettings.damageTypeID = kBulletDamageType;
+        // The bandit dies into a ragdoll built from its skeleton by the builder.
+        auto* ragdoll = body->getComponent<ragdollActivator>();
+        auto& builder = body->addComponent<ragdollBuilder>();
+        builder.animator = body->getComponent<engine::Animator>();
+        builder.mainRagdollActivator = ragdoll;
+        builder.totalMass = 70;
+        if (ragdoll) removeTemplateRagdoll(*ragdoll);
+        const bool made = builder.createRagdoll();
+        if (a.bandit.life) a.bandit.life->advancedSettings.haveRagdoll = made;
+        if (journal)
+            journal->push_back(timeStamp() + "wardrobe: the bandit's ragdoll builder made " +
+                               std::to_string(builder.bones.size()) + " bones");
+    }
+    playerController* motor() const {
+        WardrobeArea* a = area.get();
+        return a ? a->motor.get() : nullptr;
+    }
+    // The body came with the template's hand-made ragdoll: its joints, bodies and colliders go.
+    static void removeTemplateRagdoll(ragdollActivator& ragdoll) {
+        const std::vector<Ref<Rigidbody>> bodies = ragdoll.getBodyRigidbodyList();
+        for (const Ref<Rigidbody>& body : bodies) {
+            Rigidbody* rb = body.get();
+            if (!rb) continue;
+            SceneObject& bone = rb->sceneObject();
+            if (auto* joint = bone.getComponent<engine::CharacterJoint>())
+                engine::Object::destroyImmediate(joint);
+            engine::Object::destroyImmediate(rb);
+            if (auto* collider = bone.getComponent<engine::Collider>())
+                engine::Object::destroyImmediate(collider);
+        }
+    }
+};
+
+}  // namespace
+
+void buildWardrobeArea(std::vector<std::string>& journal) {
+    BuiltArea& area = built();
+    area = BuiltArea{};
+    // West of the stand, clear of the line between the player and the bandit.
+    SceneObject& rack = box("Wardrobe Rack", Vector3(13.5f, 1, 6), Vector3(0.3f, 2, 2.4f));
+    rack.setActive(false);
+    area.rack = &rack;
+    area.vestPickup =
+        placeItemPickup(levelItemCatalog(), kArmorVest, kVestAt.x, 0.5f, kVestAt.z, 1);
+    journal.push_back("Wardrobe built: the rack, an armor vest, a bandit waiting to the north");
+}
+
+void addWardrobeDriver(SceneObject& player, DemoPilot& pilot, std::vector<std::string>& journal) {
+    auto& driver = player.addComponent<WardrobeArea>();
+    driver.journal = &journal;
+    driver.pilot = &pilot;
+    driver.router = player.getComponent<playerInputManager>();
+    driver.motor = player.getComponent<playerController>();
+    driver.inventory = player.getComponent<inventoryManager>();
+    driver.life = player.getComponent<health>();
+    driver.look = addAppearance(player);
+    if (driver.router && driver.look.menu) {
+        auto& key = player.addComponent<AspectMenuKey>();
+        key.menu = driver.look.menu;
+        addLevelKeyGroup(*driver.router, "Wardrobe", {{"Aspect Menu", kAspectMenuKey}},
+                         {{"Aspect Menu", 0, inputManager::buttonType::getKeyDown}});
+        driver.router->bindInputHandler("Wardrobe", "Aspect Menu", key, "toggle");
+    }
+    auto& bandit = player.addComponent<WardrobeBandit>();
+    bandit.area = &driver;
+    bandit.journal = &journal;
+    pilot.addSteps({DemoPilot::walkToStep(kWardrobeStart, "walk north to the wardrobe", kStand)});
+}
+
+}  // namespace content
