@@ -114,6 +114,7 @@ void inventoryManager::update() {
     if (inventoryOpened) {
         updateObjectInCamera();
         followOptionsPanelAnchor();
+        stepHeldAmountButtons();
     }
     inventoryQuickAccessSlotsSystem* bar = mainInventoryQuickAccessSlotsSystem.get();
     if (bar && bar->useInventoryQuickAccessSlots) {

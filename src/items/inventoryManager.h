@@ -112,6 +112,24 @@ class inventoryManager : public inventoryManagerInfo {
     Ref<SceneObject> currentUseInventoryGameObject;
     Ref<useInventoryObject> currentUseInventoryObject;
     int numberOfObjectsToUse = 1;
+    // The amount chooser: offered when on; its rectangle, the Use and Drop anchors, its number.
+    bool activeNumberOfObjectsToUseMenu = false;
+    Ref<SceneObject> numberOfObjectsToUseMenu;
+    Ref<engine::RectTransform> numberOfObjectsToUseMenuRectTransform;
+    Ref<engine::RectTransform> numberOfObjectsToUseMenuPosition;
+    Ref<engine::RectTransform> numberOfObjectsToDropMenuPosition;
+    Ref<engine::Text> numberOfObjectsToUseText;
+    // Held + and - buttons: a step per rate, a faster rate after the wait.
+    float configureNumberObjectsToUseRate = 0.4f;
+    float fasterNumberObjectsToUseRate = 0.1f;
+    float waitTimeToUseFasterNumberObjectsToUseRate = 1;
+    bool addingObjectToUse = false;
+    bool removinvObjectToUse = false;
+    float lastTimeAddObjectToUse = 0;
+    float lastTimeRemoveObjectToUse = 0;
+    float lastTimeConfigureNumberOfObjects = 0;
+    bool useFasterNumberObjectsToUseRateActive = false;
+    float currentTimeTime = 0;
     bool useOnlyWhenNeededAmountToUseObject = false;
     bool brokenObjectsCantBeUsed = false;
     bool showMessageWhenObjectUsed = true;
@@ -314,6 +332,29 @@ class inventoryManager : public inventoryManagerInfo {
     std::string getLastInventoryObjectPickedName() const { return lastInventoryObjectPickedName; }
     void setCurrentPickupObject(pickUpObject* pickup);
     void setEquipWeaponsWhenPickedPausedState(bool state) { equipWeaponsWhenPickedPaused = state; }
+
+    // ---- The amount chooser of the menu's Use and Drop buttons (inventoryManagerAmount.cpp) ----
+    // The menu's Use button: with the chooser offered and more than one unit selected, the first
+    // press opens the chooser at the button and the second uses the chosen number.
+    void useCurrentObjectByButton(engine::RectTransform* button);
+    // Opens the chooser at the Use anchor of a usable item or the Drop anchor of a droppable one.
+    void enableNumberOfObjectsToUseMenu(engine::RectTransform* button);
+    void disableNumberOfObjectsToUseMenu();
+    void resetAndDisableNumberOfObjectsToUseMenu();
+    void resetNumberOfObjectsToUse();
+    void addObjectToUse();
+    void removeObjectToUse();
+    void setAllAmountObjectToUse();
+    void setNumberOfObjectsToUseText(int amount);
+    void startToAddObjectToUse();
+    void stopToAddObjectToUse();
+    void startToRemoveObjectToUse();
+    void stopToRemoveObjectToUse();
+    // The quick-access bar's use of an equipped item: that record (or the first slot of the name)
+    // becomes the current object and its behaviour uses one unit.
+    void useEquippedObjectAction(const std::string& objectName, const inventoryInfo* record);
+    // Plays the clip once on the character, with the inventory's sounds on.
+    void playSound(Trelvik::Audio::AudioElement& clip);
 
     // ---- Using and removing (inventoryManagerUse.cpp) ----
     void useCurrentObject();
@@ -619,6 +660,9 @@ class inventoryManager : public inventoryManagerInfo {
     // Unequips another slot by name and makes the current object current again.
     void unEquipOtherObjectByName(const std::string& objectName);
     void showEquipMark(const inventoryInfo& record, bool state);
+    // The amount chooser's clock, and one frame of its held + and - buttons.
+    float amountChooserTime() const;
+    void stepHeldAmountButtons();
     void clearCurrentObject();
     int currentSlotIndex = -1;
     void checkNumberKeys();

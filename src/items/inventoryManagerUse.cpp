@@ -280,7 +280,7 @@ void inventoryManager::setUseObjectWithNewBehaviorResult(int amountPicked) {
         }
     }
     refreshAfterChange();
-    numberOfObjectsToUse = 1;
+    disableNumberOfObjectsToUseMenu();
     eventOnClickInventoryChange.invoke();
 }
 

@@ -315,10 +315,9 @@ void inventoryQuickAccessSlotsSystem::checkQuickAccessSlotToSelect(int quickAcce
         lastTimeQuickAccessSlotSelected = now;
         if (!mainInventoryManager) return;
         if (item.canBeEquiped) {
-            if (mainInventoryManager->checkIfInventoryObjectEquipped(item.Name))
-                mainInventoryManager->unEquipObjectByName(item.Name);
-            else
-                mainInventoryManager->equipObjectByName(item.Name);
+            // An equipable item's slot runs the item's own action on one unit.
+            mainInventoryManager->useEquippedObjectAction(
+                item.Name, mainInventoryManager->getPlayerInventoryInfoByName(item.Name));
         } else {
             mainInventoryManager->setUsingCurrentObjectFromQuickAccessSlotsInventoryState(true);
             mainInventoryManager->useInventoryObjectByName(item.Name, 1);
