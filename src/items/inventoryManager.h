@@ -412,6 +412,12 @@ class inventoryManager : public inventoryManagerInfo {
     void inputDropCurrentObject() { dropCurrentObject(true); }
 
     // ---- Armor and cloth (inventoryManagerArmorCloth.cpp) ----
+    // The controller relays the customization mode goes through.
+    bool isFirstPersonActive() const;
+    void setPausePlayerRotateToCameraDirectionOnFirstPersonActiveState(bool state);
+    void setAnimatorState(bool state);
+    // Whether the character's menu hub has the game paused.
+    bool isGamePaused() const;
     // The body category of the armor or cloth pickup on the catalog template of that name; empty
     // without one.
     std::string getArmorClothPieceCategoryByName(const std::string& pieceName) const;

@@ -2,8 +2,10 @@
 
 #include "engine/core/sceneObject.h"
 #include "src/character/appearance/armorClothPickup.h"
+#include "src/character/playerController.h"
 #include "src/items/inventoryListManager.h"
 #include "src/items/inventoryManager.h"
+#include "src/ui/menuPause.h"
 
 std::string inventoryManager::getArmorClothPieceCategoryByName(const std::string& pieceName) const {
     inventoryListManager* catalog = inventoryListManager::Instance();
@@ -28,4 +30,24 @@ void inventoryManager::selectFirstObjectAvailableOfCategoryType(
     }
     disableCurrentObjectInfo();
     clearCurrentObject();
+}
+
+bool inventoryManager::isFirstPersonActive() const {
+    const playerController* controller = playerControllerManager.get();
+    return controller && controller->isPlayerOnFirstPerson();
+}
+
+void inventoryManager::setPausePlayerRotateToCameraDirectionOnFirstPersonActiveState(bool state) {
+    if (playerController* controller = playerControllerManager.get())
+        controller->setPausePlayerRotateToCameraDirectionOnFirstPersonActiveState(state);
+}
+
+void inventoryManager::setAnimatorState(bool state) {
+    if (playerController* controller = playerControllerManager.get())
+        controller->setAnimatorState(state);
+}
+
+bool inventoryManager::isGamePaused() const {
+    const menuPause* hub = getComponent<menuPause>();
+    return hub && hub->isGamePaused();
 }

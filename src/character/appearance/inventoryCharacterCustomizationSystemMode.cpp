@@ -336,14 +336,14 @@ void inventoryCharacterCustomizationSystem::openOrCloseCustomizationMenu(bool st
                     menu && menu->keepAllCharacterMeshesDisabledActive;
                 if (previousKeepAllCharacterMeshesDisabledActiveValue) {
                     checkCameraViewToFirstOrThirdPerson(false);
-                    controller->setPausePlayerRotateToCameraDirectionOnFirstPersonActiveState(true);
+                    inventory->setPausePlayerRotateToCameraDirectionOnFirstPersonActiveState(true);
                 }
             } else if (previousKeepAllCharacterMeshesDisabledActiveValue) {
                 checkCameraViewToFirstOrThirdPerson(true);
-                controller->setPausePlayerRotateToCameraDirectionOnFirstPersonActiveState(false);
+                inventory->setPausePlayerRotateToCameraDirectionOnFirstPersonActiveState(false);
                 previousKeepAllCharacterMeshesDisabledActiveValue = false;
             }
-            controller->setAnimatorState(state);
+            inventory->setAnimatorState(state);
             if (root) root->setLocalRotation(engine::Quaternion::identity());
         } else {
             previousKeepAllCharacterMeshesDisabledActiveValue = false;
