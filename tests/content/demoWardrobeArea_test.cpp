@@ -1,7 +1,7 @@
 // The wardrobe of the outskirts, run in its level after the level's other areas: the aspect
 // menu opened with its key and a jacket and a cap put on with the mouse, an armor vest picked up
 // and worn from the inventory menu, a bandit's shot taking half the health with the vest on, and
-// the bandit shot down into the ragdoll its builder made from its skeleton.
+// the bandit shot down into the ragdoll its builder made from its skeleton, and his loot picked up.
 #include <string>
 #include <vector>
 
@@ -43,7 +43,9 @@ TEST_F(DemoWardrobeArea, ThePlayerDressesWearsTheVestAndTheBanditsShotsHurtHalfA
         "wardrobe: the bandit fires again",
         "wardrobe: a bandit's shot took 1.0 health with the vest on",
         "wardrobe: G, draw the pistol",
+        "wardrobe: the bandit drops his loot: 2 pistol ammo, 1 canned food",
         "wardrobe: the bandit is down: 11 of 11 bones the ragdoll builder made hang limp",
+        "wardrobe: picked up the loot: 2 more boxes of pistol ammo",
         "wardrobe: leaving: the bandit is down",
     };
     int previous = -1;

@@ -41,8 +41,10 @@
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/input/playerInputManager.h"
+#include "src/items/dropPickUpSystem.h"
 #include "src/items/inventoryListManager.h"
 #include "src/items/inventoryManager.h"
+#include "src/items/pickUpElementInfo.h"
 #include "src/ui/menuPause.h"
 
 namespace content {
@@ -334,6 +336,12 @@ class WardrobeArea : public engine::Behaviour {
             case Phase::fighting:
                 fight(now);
                 break;
+            case Phase::collecting:
+                if (ammoHeld() < lootBefore + 2 && now < kWardrobeEnd - 6) return;
+                note(format("picked up the loot: %.0f more boxes of pistol ammo",
+                            ammoHeld() - lootBefore));
+                leave("the bandit is down");
+                break;
             case Phase::leaving:
             case Phase::done:
                 break;
@@ -361,6 +369,7 @@ class WardrobeArea : public engine::Behaviour {
         secondHit,
         aiming,
         fighting,
+        collecting,
         leaving,
         done
     };
@@ -373,6 +382,10 @@ class WardrobeArea : public engine::Behaviour {
     float nextShot = 0;
     float nextReport = 0;
     float fallenAt = -1;
+    int lootBefore = 0;
+    int ammoHeld() const {
+        return inventory ? std::max(0, inventory->getInventoryObjectAmountByName(kPistolAmmo)) : 0;
+    }
 
     void fight(float now) {
         health* target = bandit.life;
@@ -382,7 +395,11 @@ class WardrobeArea : public engine::Behaviour {
             if (now < fallenAt + 1.5f) return;
             noteRagdoll();
             tap(KeyCode::G, "G, holster");
-            return leave("the bandit is down");
+            if (router) releaseLook(*router);
+            lootBefore = ammoHeld();
+            walk("run over the bandit's loot", bandit.body->transform().position(), true);
+            next(Phase::collecting, 0.5f);
+            return;
         }
         auto* weapons = motor->sceneObject().getComponent<playerWeaponsManager>();
         engine::Transform* view = weapons ? weapons->getMainCameraTransform() : nullptr;
@@ -498,9 +515,9 @@ class WardrobeArea : public engine::Behaviour {
         engine::InputSystem::current()->scripted().pressKey(key);
         held = key;
     }
-    void walk(const char* what, Vector3 to) {
+    void walk(const char* what, Vector3 to, bool run = false) {
         if (DemoPilot* p = pilot.get())
-            p->addSteps({DemoPilot::walkToStep(levelTime(), what, to, false, 0.25f)});
+            p->addSteps({DemoPilot::walkToStep(levelTime(), what, to, run, 0.25f)});
     }
     bool arrived(Vector3 to) const {
         Vector3 at = motor->transform().position();
@@ -516,7 +533,7 @@ class WardrobeArea : public engine::Behaviour {
         if (router) releaseLook(*router);
         if (bandit.core) bandit.core->setEnabled(false);
         banditAwake = false;
-        walk("walk back to the strip", Vector3(14, 0, -2.5f));
+        walk("run back to the strip", Vector3(14, 0, -2.5f), true);
         phase = Phase::done;
     }
     void note(const std::string& line) {
@@ -576,9 +593,43 @@ class WardrobeBandit : public engine::Behaviour {
         if (ragdoll) removeTemplateRagdoll(*ragdoll);
         const bool made = builder.createRagdoll();
         if (a.bandit.life) a.bandit.life->advancedSettings.haveRagdoll = made;
+        addLoot(*body);
         if (journal)
             journal->push_back(timeStamp() + "wardrobe: the bandit's ragdoll builder made " +
                                std::to_string(builder.bones.size()) + " bones");
+    }
+    // The bandit drops two boxes of pistol ammunition and a tin of food when he dies.
+    void addLoot(SceneObject& body) {
+        inventoryListManager& catalog = levelItemCatalog();
+        pickUpElementInfo supplies;
+        supplies.pickUpType = "Supplies";
+        for (const char* name : {kPistolAmmo, kCannedFood})
+            supplies.pickUpTypeList.push_back(
+                {name, catalog.getInventoryPrefabByName(name), nullptr, false, nullptr});
+        auto& loot = body.addComponent<dropPickUpSystem>();
+        loot.managerPickUpList = {supplies};
+        dropPickUpSystem::dropPickUpElementInfo drop;
+        drop.typeIndex = 0;
+        dropPickUpSystem::dropPickUpTypeElementInfo ammo, food;
+        ammo.nameIndex = 0;
+        ammo.amount = 2;
+        ammo.quantity = 1;
+        food.nameIndex = 1;
+        food.amount = 1;
+        food.quantity = 1;
+        drop.dropPickUpTypeList = {ammo, food};
+        loot.dropPickUpList = {drop};
+        loot.maxRadiusToInstantiate = 0.6f;
+        loot.extraForceToPickup = 1;
+        loot.pickUpOffset = Vector3(0, 0.5f, 0);
+        if (health* life = body.getComponent<health>())
+            life->deadFuncionCall.addListener([this, drop = Ref<dropPickUpSystem>(&loot)] {
+                if (dropPickUpSystem* d = drop.get()) d->createDropPickUpObjects();
+                if (journal)
+                    journal->push_back(timeStamp() +
+                                       "wardrobe: the bandit drops his loot: 2 pistol ammo, 1 "
+                                       "canned food");
+            });
     }
     playerController* motor() const {
         WardrobeArea* a = area.get();
