@@ -378,6 +378,14 @@ void wallRunningSystem::setWallRunningActiveState(bool state) {
         extraYPosition = 0;
         if (engine::Transform* body = playerTransform.get())
             playerYPositionOnWallRunningStart = body->position().y;
+        // The run holds its start height: the rise or fall the body brings along would carry it
+        // off the top or the bottom of the wall, as nothing else takes it away during the run.
+        if (Rigidbody* rigidbody = mainRigidbody.get()) {
+            const Vector3 up = playerTransform ? playerTransform->up() : Vector3::up();
+            const Vector3 velocity = rigidbody->velocity();
+            rigidbody->setVelocity(velocity - up * Vector3::dot(velocity, up));
+            motor->currentVelocity = rigidbody->velocity();
+        }
         motor->setJumpsAmountValue(0);
         lastTimeWallRunningActive = now;
         if (camera) camera->changeCameraViewEnabled = false;

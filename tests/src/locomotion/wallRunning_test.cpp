@@ -62,6 +62,20 @@ TEST_F(WallRun, StartsBesideAWallAndRunsAlongItAtItsStartHeight) {
     EXPECT_NEAR(character->transform().position().z - startZ, 6.0f, 0.5f);
 }
 
+// A run started on the way up from a jump keeps to its start height instead of rising off the
+// top of the wall.
+TEST_F(WallRun, ARunStartedRisingHoldsItsHeight) {
+    build();
+    body->setVelocity(Vector3(0, 7, 0));
+    hold(1);
+    step(2);
+    ASSERT_TRUE(runner->wallRunningActive);
+    const float startY = runner->playerYPositionOnWallRunningStart;
+    step(60);
+    EXPECT_TRUE(runner->wallRunningActive);
+    EXPECT_NEAR(character->transform().position().y, startY, 0.2f);
+}
+
 TEST_F(WallRun, NeedsForwardInputAndAWallWithinReach) {
     build(0.8f);  // beyond the 0.6 m detection rays
     hold(1);
