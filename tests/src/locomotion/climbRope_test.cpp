@@ -124,6 +124,16 @@ TEST_F(Rope, LeavingTheTriggerRestoresTheActionIDAndTheAvoidListRefuses) {
     EXPECT_FALSE(rope->movementSystemActive);
 }
 
+// A rope without its ends is not climbed (the character would be drawn to nowhere).
+TEST_F(Rope, ARopeWithoutEndsIsRefusedWithAWarning) {
+    build();
+    trigger->topTransform = nullptr;
+    touch(*trigger, true);
+    EXPECT_FALSE(rope->movementSystemActive);
+    EXPECT_TRUE(log.contains("Climb rope has no top or bottom end, not starting"));
+    EXPECT_EQ(motor->getCurrentExternalControllerBehavior(), nullptr);
+}
+
 // The jump aims at a matching rope behind the character, never at its own rope's match.
 TEST_F(Rope, JumpAimsAtTheMatchingRopeBehind) {
     build();
