@@ -63,6 +63,17 @@ TEST_F(ClimbZone, JumpingInAlsoGrabs) {
     EXPECT_TRUE(climb->climbActive);
 }
 
+// A surface marked never to be grabbed is refused even inside an active zone.
+TEST_F(ClimbZone, ASurfaceMarkedToIgnoreIsNotGrabbed) {
+    build(0);
+    auto& marker = engine::SceneObject::find("Wall")->addComponent<freeClimbZoneSystem>();
+    marker.ignoreSurfaceToClimbEnabled = true;
+    motor->setPlayerOnGroundState(false);
+    touch(true);
+    EXPECT_TRUE(climb->checkIfDetectClimbActive);
+    EXPECT_FALSE(climb->climbActive);
+}
+
 TEST_F(ClimbZone, AHeldStillClimbersLimbsFadeOntoTheSurfaceAndOff) {
     build(0);
     auto& limbs = character->addComponent<freeClimbSystemIK>();
