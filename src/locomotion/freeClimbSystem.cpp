@@ -1,4 +1,5 @@
 #include "src/locomotion/freeClimbSystem.h"
+#include "src/locomotion/freeClimbZoneSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -294,9 +295,13 @@ bool freeClimbSystem::checkIfCanActivateClimbState() {
         if (showDebugPrint) Debug::log("surface to ignore by tag found");
         return false;
     }
+    const freeClimbZoneSystem* zone =
+        grab.collider ? grab.collider->sceneObject().getComponent<freeClimbZoneSystem>() : nullptr;
     if (checkTagsToIgnoreOnManualClimbInputActive) {
         checkTagsToIgnoreOnManualClimbInputActive = false;
-        if (useSurfacesToCheckTagsOnClimbByInput &&
+        const bool allowedByZone = checkForClimbSurfaceZoneSystemOnClimbInput && zone &&
+                                   zone->isAllowClimbSurfaceOnInputEnabled();
+        if (useSurfacesToCheckTagsOnClimbByInput && !allowedByZone &&
             std::find(surfacesToCheckTagsOnClimbByInputList.begin(),
                       surfacesToCheckTagsOnClimbByInputList.end(),
                       surface.tag()) == surfacesToCheckTagsOnClimbByInputList.end()) {
@@ -305,6 +310,12 @@ bool freeClimbSystem::checkIfCanActivateClimbState() {
         }
     }
     if (ignoreRigidbodies && grab.rigidbody) return false;
+    // A climb zone on the surface: never grabbed, slid down, or climbed without movement input.
+    if (zone) {
+        if (zone->isIgnoreSurfaceToClimbEnabled()) return false;
+        if (zone->activateAutoSlideDownOnSurface) activateAutoSlideDownOnSurface = true;
+        movementInputDisabledOnSurface = zone->movementInputDisabledOnSurface;
+    }
     surfaceAngle = signedAngle(grab.normal, -t->forward(), t->right());
     if (showDebugPrint)
         Debug::log("surface angle to check before activate climb " + std::to_string(surfaceAngle));

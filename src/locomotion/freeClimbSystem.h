@@ -134,6 +134,13 @@ class freeClimbSystem : public externalControllerBehavior {
     Event<> eventOnEndTurbo;
     Event<> eventOnRegularClimbSpeed;
     std::string stopClimbToWalkOnSurfaceActionName = "Stop Climb To Walk On Surface";
+    // Climbing over the top edge: the head-height probe, the tolerance of wall and top, the
+    // first-person move speed of the climb-over action, and its holder and callback list.
+    float checkTopSurfaceRaycastOffset = 1.3f;
+    float maxAngleDifferenceOnSurfaceToClimb = 20;
+    float climbSurfaceTopSpeed = 2;
+    Ref<engine::Transform> climbSurfaceActionSystemTransform;
+    Event<SceneObject*> eventToActivateClimbSurfaceActionSystem;
 
     Ref<playerController> mainPlayerController;
     Ref<engine::Transform> playerTransform;
@@ -228,6 +235,9 @@ class freeClimbSystem : public externalControllerBehavior {
     void setCheckIfDetectClimbActiveState(bool state);
     void setClimbActiveState(bool state);
     void stopClimbAndDetectState();
+    // At the upper edge: hands the character to the climb-over action, or walks it off onto a
+    // gently sloped top (the contact-sphere technique only).
+    void checkIfTopSurfaceReached();
     void activateGrabSurface();
     bool checkIfCanActivateClimbState();
     bool canUseInput() const;

@@ -49,7 +49,8 @@ void freeClimbSystem::updateControllerBehavior() {
     if (!updateRaycastDetectionState(upPoint(), playerTransformForward, dt)) return;
     checkSurfaceAngleToStopClimb();
     if (!climbActive) return;
-    // Climbing over the top edge is not part of this build.
+    if (!surfaceFoundOnSide) checkIfTopSurfaceReached();
+    if (!climbActive) return;
     checkTopBottomAndFrontSurfaces();
 }
 

@@ -209,7 +209,7 @@ void grapplingHookSystem::checkThrowGrapplingHook() {
     playerController* motor = mainPlayerController.get();
     lastTimeHookActivatedPlayerOnGround = motor && motor->isPlayerOnGround();
     ignoreApplySpeedOnHookStopOnPlayer = resetPlayerSpeedOnHookStop = false;
-    // Pulling prepared objects is not built: every surface pulls the character.
+    if (attractObjectsEnabled && !setUpAttractionOnAttach()) return;
     if (attractingObjectActive)
         checkEventsOnGrapplingHook(true);
     else
@@ -242,7 +242,9 @@ void grapplingHookSystem::removeHook() {
     if (!grapplingHookActive) return;
     grapplingHookActive = false;
     setCurrentPlayerActionSystemCustomActionCategoryID(false);
-    if (attractingObjectActive) {
+    const bool objectWasPulled = attractingObjectActive;
+    if (attractObjectsEnabled && currentobjectToAttractWithGrapplingHook) releaseAttractedObject();
+    if (objectWasPulled) {
         checkEventsOnGrapplingHook(false);
         stopUpdateTask();
     } else {

@@ -22,6 +22,7 @@ class playerController;
 class playerCamera;
 class gravitySystem;
 
+class objectToAttractWithGrapplingHook;
 class grapplingHookSystem : public engine::Behaviour {
   public:
     struct otherExternalControllerInfo {
@@ -82,9 +83,15 @@ class grapplingHookSystem : public engine::Behaviour {
     Event<engine::Transform*> eventToSendNewGrapplingHookTipTransform;
     bool showDebugPrint = false;
     bool showGizmo = false;
-    // Pulling prepared objects toward the character is not part of this build: the flag is kept
-    // for scene data, and no surface is ever found pullable.
-    bool attractObjectsEnabled = false;
+    // Pulling objects that carry `objectToAttractWithGrapplingHook`: their speed at normal and
+    // increased speed, the end distance, and an upward push at the start.
+    bool attractObjectsEnabled = true;
+    float regularAttractionForce = 0;
+    float increasedAttractionForce = 0;
+    float minDistanceToStopAttractObject = 0;
+    bool addUpForceForAttraction = false;
+    float upForceForAttraction = 0;
+    float addUpForceForAttractionDuration = 0;
     bool useHookTargetPostionOffset = false;
     Vector3 hookTargetPositionOffset;
 
@@ -202,6 +209,15 @@ class grapplingHookSystem : public engine::Behaviour {
     float lastTimeObjectMoving = 0;
     float lastDistanceToObject = 0;
     float currentMinDistanceToStopAttractObject = 0;
+    Ref<objectToAttractWithGrapplingHook> currentobjectToAttractWithGrapplingHook;
+    Ref<SceneObject> currentObjectToAttract;
+    Ref<Rigidbody> currentRigidbodyToAttract;
+    bool attractionHookRemovedByDistance = false;
+    bool useCustomForceAttractionValues = false;
+    float customMinDistanceToStopAttractObject = 0;
+    bool customAddUpForceForAttraction = false;
+    float customUpForceForAttraction = 0;
+    float customAddUpForceForAttractionDuration = 0;
 
     void start() override;
     const engine::MessageTable* messageTable() const override;
@@ -235,6 +251,12 @@ class grapplingHookSystem : public engine::Behaviour {
     // Pull and swing.
     void updateGrapplingHookState();
     void applyHookForces();
+    // The object pull: the set-up at attachment (false when the hook must come off), the pull
+    // step, and the release.
+    bool setUpAttractionOnAttach();
+    void applyAttractionForces();
+    void releaseAttractedObject();
+    void callAttractRemoteEvents(bool start);
     void updateSwingForces(Vector3 characterPoint, Vector3 targetPoint);
     void addJoint(Vector3 anchor);
     void removeJoint();

@@ -43,7 +43,11 @@ Vector3 grapplingHookSystem::TransformDirectionHorizontal(const engine::Transfor
 }
 
 void grapplingHookSystem::updateGrapplingHookState() {
-    if (attractingObjectActive || !grapplingHookActive) return;
+    if (!grapplingHookActive) return;
+    if (attractingObjectActive) {
+        applyAttractionForces();
+        return;
+    }
     applyHookForces();
     if (!grapplingHookActive || !useEventsOnChangeCameraView) return;
     const playerController* motor = mainPlayerController.get();
@@ -70,7 +74,11 @@ void grapplingHookSystem::applyHookForces() {
         updateSwingForces(a, b);
         if (!grapplingHookActive) return;
     } else {
-        currentMinDistanceToStopAttractObject = minDistanceToAttract;
+        // Pulled to an object with its own values, the character stops at its distance.
+        currentMinDistanceToStopAttractObject =
+            attractPlayerActive && useCustomForceAttractionValues
+                ? customMinDistanceToStopAttractObject
+                : minDistanceToAttract;
         if (currentDistance <= currentMinDistanceToStopAttractObject) {
             removeHook();
             return;

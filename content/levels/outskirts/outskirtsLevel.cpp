@@ -6,6 +6,7 @@
 #include "content/levels/outskirts/demoPauseSave.h"
 #include "content/levels/outskirts/demoPowers.h"
 #include "content/levels/outskirts/demoTraversal.h"
+#include "content/levels/outskirts/demoTraversalCourse.h"
 #include "content/levels/outskirts/demoTraversalMoves.h"
 #include "content/levels/outskirts/demoTraversalPowers.h"
 #include "content/levels/outskirts/demoVehicleCamera.h"
@@ -59,6 +60,13 @@ const LevelPlan& outskirtsPlan() {
              [](LevelPlayer& p) { p.pilot.addSteps(vehicleCameraAreaSteps()); }},
             {"hook swing", kHookSwingStart, kHookSwingEnd, buildHookSwingArea,
              [](LevelPlayer& p) { addHookSwingDriver(p.object, p.pilot, p.journal); }},
+            // The walk to the course starts 6 s before its window: the rope is 55 m east.
+            {"traversal course", kTraversalCourseStart - 6, kTraversalCourseEnd,
+             buildTraversalCourseArea,
+             [](LevelPlayer& p) {
+                 p.pilot.addSteps(traversalCourseApproachSteps());
+                 addTraversalCourseDriver(p.object, p.pilot, p.journal);
+             }},
         },
     };
     return plan;

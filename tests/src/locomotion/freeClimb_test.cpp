@@ -104,6 +104,52 @@ TEST_F(FreeClimb, HoldsOnClimbsUpAndLetsGoWhereTheWallEnds) {
     EXPECT_TRUE(climb->checkIfDetectClimbActive);  // not started by input: the check stays
 }
 
+// At the top of a vertical wall with a flat top the climb-over action's holder is placed at the
+// edge, facing the wall, switched on and announced with the character.
+TEST_F(FreeClimb, AtTheTopEdgeTheClimbOverTakesOver) {
+    build(0.5f, 4);
+    engine::SceneObject& holder = object("Climb Over Action");
+    holder.setActive(false);
+    climb->climbSurfaceActionSystemTransform = &holder.transform();
+    engine::SceneObject* announced = nullptr;
+    climb->eventToActivateClimbSurfaceActionSystem.addListener(
+        [&](engine::SceneObject* who) { announced = who; });
+    climb->setCheckIfDetectClimbActiveState(true);
+    climb->inputGrabSurface();
+    ASSERT_TRUE(climb->climbActive);
+    step(40);
+    input({0, 1});
+    int frames = 0;
+    while (climb->climbActive && frames < 300) step(1), frames++;
+    EXPECT_FALSE(climb->climbActive);
+    ASSERT_EQ(announced, character);
+    EXPECT_TRUE(holder.activeSelf());
+    EXPECT_NEAR(holder.transform().position().y, 4, 0.06f);
+    EXPECT_NEAR(holder.transform().position().z, 0.5f, 0.01f);
+    EXPECT_NEAR(holder.transform().forward().z, 1, 1e-3f);
+}
+
+// A top sloping more than the tolerance is not climbed over.
+TEST_F(FreeClimb, ATooSteepTopIsNotClimbedOver) {
+    build(0.5f, 4);
+    wall->transform().setPosition({0, 2, 1});
+    auto& roof = object("Steep Top");
+    roof.addComponent<engine::BoxCollider>(Vector3(4, 0.2f, 3));
+    roof.transform().setPosition({0, 4.3f, 1.6f});
+    roof.transform().setRotation(engine::Quaternion::euler(-25, 0, 0));
+    roof.setLayer(wallLayer);
+    engine::SceneObject& holder = object("Climb Over Action");
+    holder.setActive(false);
+    climb->climbSurfaceActionSystemTransform = &holder.transform();
+    climb->setCheckIfDetectClimbActiveState(true);
+    climb->inputGrabSurface();
+    ASSERT_TRUE(climb->climbActive);
+    step(40);
+    input({0, 1});
+    step(150);
+    EXPECT_FALSE(holder.activeSelf());
+}
+
 TEST_F(FreeClimb, ACeilingBlocksClimbingUpButNotDown) {
     build(0.5f);
     auto& ceiling = object("Ceiling");
