@@ -101,7 +101,11 @@ class TraversalCourseArea : public engine::Behaviour {
                 enter(Phase::toRope);
                 break;
             case Phase::toRope:
-                if (arrived(kBeforeRope)) enter(Phase::intoRope);
+                // The run there may still be on: the player walks into the rope's volume.
+                if (arrived(kBeforeRope)) {
+                    motor->setRunnningState(false);
+                    enter(Phase::intoRope);
+                }
                 break;
             case Phase::intoRope:
                 lookNorth();
