@@ -44,6 +44,7 @@ void playerWeaponsManager::start() {
     if (anyWeaponAvailable) getCurrentWeapon();
     getPlayerWeaponsManagerComponents(!isThirdPersonView);
     if (weaponsSlotsAmount <= 9) ++weaponsSlotsAmount;
+    recordOriginalDrawPathSwitches();
 }
 
 playerCamera* playerWeaponsManager::getPlayerCamera() {
