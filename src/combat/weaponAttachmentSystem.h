@@ -175,4 +175,7 @@ class weaponAttachmentSystem : public engine::Behaviour {
     void checkNumberKeys();
     void checkHover();
     void pressSlot(attachmentSlot& slot);
+    // A slot made for the menu sends its clicks to the weapons manager, which routes them to the
+    // weapon (or both weapons of a pair) being edited.
+    void routeClicks(attachmentSlot& slot);
 };

@@ -265,6 +265,7 @@ void weaponAttachmentSystem::buildOrRefreshMenu() {
         attachmentIcon& icon = place.attachmentIconManager;
         if (!icon.iconRectTransform)
             icon.iconRectTransform = iconObject.getComponent<engine::RectTransform>();
+        routeClicks(icon.notAttachmentButton);
         if (icon.attachmentNameText) icon.attachmentNameText->text = place.Name;
         if (icon.attachmentNumberText) icon.attachmentNumberText->text = std::to_string(i + 1);
         attachmentIconGameObjectList.push_back(&iconObject);
@@ -286,6 +287,7 @@ void weaponAttachmentSystem::buildOrRefreshMenu() {
                     a.attachmentSlotManager = info->attachmentSlotManager;
                 if (!a.attachmentSlotManager.slotButton)
                     a.attachmentSlotManager.slotButton = slotObject.getComponent<engine::Button>();
+                routeClicks(a.attachmentSlotManager);
                 if (a.attachmentSlotManager.attachmentNameText)
                     a.attachmentSlotManager.attachmentNameText->text = upper(a.Name);
                 setShown(a.attachmentSlotManager.attachmentSelectedIcon.get(), a.attachmentActive);
@@ -334,6 +336,20 @@ void weaponAttachmentSystem::placeIcons() {
         if (!useOffsetPanels) screen.z = 0;
         icon->setPosition(screen);
     }
+}
+
+void weaponAttachmentSystem::routeClicks(attachmentSlot& slot) {
+    engine::Button* button = slot.slotButton.get();
+    if (!button) return;
+    Ref<playerWeaponsManager> manager = weaponsManager;
+    Ref<weaponAttachmentSystem> self = this;
+    Ref<engine::Button> pressed = button;
+    button->onClick.addListener([manager, self, pressed] {
+        if (manager)
+            manager->checkPressedAttachmentButton(pressed.get());
+        else if (self)
+            self->checkPressedAttachmentButton(pressed.get());
+    });
 }
 
 void weaponAttachmentSystem::pressSlot(attachmentSlot& slot) {

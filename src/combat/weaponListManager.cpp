@@ -4,6 +4,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/instantiate.h"
+#include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
@@ -378,4 +379,15 @@ engine::Task weaponListManager::slotSizeTask(weaponSlotInfo* slotInfo, Vector3 t
 
 void weaponListManager::playSound(Trelvik::Audio::AudioElement& sound) {
     if (sound.clip) AudioPlayer::PlayOneShot(&sound, &sceneObject(), 1);
+}
+
+const engine::MessageTable* weaponListManager::messageTable() const {
+    static const engine::MessageTable table =
+        engine::MessageTable(Behaviour::messageTable())
+            .add("inputOpenOrCloseWeaponsWheel", &weaponListManager::inputOpenOrCloseWeaponsWheel)
+            .add("inputOpenWeaponsWheel", &weaponListManager::inputOpenWeaponsWheel)
+            .add("inputCloseWeaponsWheel", &weaponListManager::inputCloseWeaponsWheel)
+            .add("setTouchingMenuPanelState", &weaponListManager::setTouchingMenuPanelState)
+            .add("setRightOrLeftWeapon", &weaponListManager::setRightOrLeftWeapon);
+    return &table;
 }

@@ -19,6 +19,7 @@ class playerController;
 class menuPause;
 class timeBullet;
 namespace engine {
+class MessageTable;
 class Task;
 class Text;
 class RawImage;
@@ -117,6 +118,7 @@ class weaponListManager : public engine::Behaviour {
 
     void start() override;
     void update() override;
+    const engine::MessageTable* messageTable() const override;
 
     void inputOpenOrCloseWeaponsWheel(bool openWeaponsWheel) {
         selectWeaponsSlots(openWeaponsWheel);
