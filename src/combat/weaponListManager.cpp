@@ -32,6 +32,12 @@ namespace {
 
 constexpr const char* kMenuName = "Weapon List Manager";
 
+// The world position of a UI element with its layout applied (anchored positions included).
+Vector3 laidOutPosition(Transform& t) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&t)) rect->applyLayout();
+    return t.position();
+}
+
 void showObject(const Ref<SceneObject>& object, bool state) {
     if (object && object->activeSelf() != state) object->setActive(state);
 }
@@ -255,7 +261,7 @@ void weaponListManager::steerWheel(Vector2 position) {
     // The slot whose icon is nearest the arrow's tip; on equal distance the earlier wins.
     weaponSlotInfo* nearest = nullptr;
     float best = 0;
-    const Vector3 tip = slotArrowIcon ? slotArrowIcon->position() : Vector3::zero();
+    const Vector3 tip = slotArrowIcon ? laidOutPosition(*slotArrowIcon) : Vector3::zero();
     for (weaponSlotInfo* slot : weaponSlotInfoList) {
         if (!slot->slotActive) continue;
         const Transform* icon = slot->weaponIcon

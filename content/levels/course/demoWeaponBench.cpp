@@ -40,8 +40,12 @@ using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
 
-const Vector3 kBench(45, 0, -12), kBenchStand(45, 0, -9);
+const Vector3 kBench(41, 0, -8.5f), kBenchStand(41, 0, -6);
+// The run keeps to the strip past the signal mast and the east station, then crosses the open
+// ground east of the yard's travel station.
+const Vector3 kStripEast(10, 0, -2.5f), kStripEnd(16, 0, -2.5f);
 const Vector3 kStripReturn(14, 0, -2.5f);
+constexpr const char* kKeyGroup = "Weapon Bench";
 
 struct Action {
     float after;
@@ -72,6 +76,8 @@ engine::Text& label(const std::string& name, engine::Transform& parent, Vector2 
     t.fontSize = size;
     t.alignment = engine::TextAnchor::MiddleCenter;
     t.text = text;
+    // Labels never catch clicks meant for the buttons under them.
+    t.raycastTarget = false;
     return t;
 }
 
@@ -297,15 +303,26 @@ void setOutEditorMenu(WeaponBenchDriver& d, weaponAttachmentSystem& attachments)
     attachments.attachmentSlotGameObject = &slot;
 }
 
-// The slots of one place's icon sit in a row, the no-attachment button first.
+// Each place's icon shows its row of slots (the no-attachment button first), one row under the
+// other so that the rows of places close together on the weapon do not overlap.
 void layOutPlaceSlots(weaponAttachmentSystem& attachments) {
-    for (weaponAttachmentSystem::attachmentPlace& place : attachments.attachmentInfoList) {
+    auto place = [](SceneObject* o, Vector2 at) {
+        if (auto* rect = o ? o->getComponent<engine::RectTransform>() : nullptr)
+            rect->anchoredPosition = at;
+    };
+    for (size_t p = 0; p < attachments.attachmentInfoList.size(); ++p) {
+        weaponAttachmentSystem::attachmentPlace& entry = attachments.attachmentInfoList[p];
+        const float row = 40 - 100.0f * static_cast<float>(p);
+        attachmentIcon& icon = entry.attachmentIconManager;
+        if (icon.attachmentNameText) place(&icon.attachmentNameText->sceneObject(), {-230, row});
+        if (icon.attachmentNumberText)
+            place(&icon.attachmentNumberText->sceneObject(), {-330, row});
+        if (icon.notAttachmentButton.slotButton)
+            place(&icon.notAttachmentButton.slotButton->sceneObject(), {-100, row});
         float x = 0;
-        for (attachmentInfo& a : place.attachmentPlaceInfoList)
+        for (attachmentInfo& a : entry.attachmentPlaceInfoList)
             if (a.attachmentSlotManager.slotButton)
-                if (auto* rect = a.attachmentSlotManager.slotButton->sceneObject()
-                                     .getComponent<engine::RectTransform>())
-                    rect->anchoredPosition = Vector2(x += 100, 30);
+                place(&a.attachmentSlotManager.slotButton->sceneObject(), {x += 100, row});
     }
 }
 
@@ -325,7 +342,8 @@ std::vector<Action> script(WeaponBenchDriver& d) {
              [&d, weaponName] {
                  weaponListManager::weaponSlotInfo* slot = d.slotNamed(weaponName);
                  if (!slot || !slot->weaponIcon) return false;
-                 d.pointAt(slot->weaponIcon->transform().position());
+                 const auto corners = slot->weaponIcon->rectTransform()->worldCorners();
+                 d.pointAt((corners[0] + corners[2]) * 0.5f);
                  d.note(std::string("the mouse points at the ") + weaponName + " on the wheel");
                  return true;
              }},
@@ -432,23 +450,10 @@ void setOutBench(WeaponBenchDriver& d, SceneObject& player) {
     d.attachments = attachments;
     setOutEditorMenu(d, *attachments);
     if (auto* router = player.getComponent<playerInputManager>()) {
-        using type = inputManager::buttonType;
-        addLevelKeyGroup(*router, "Weapon Bench",
-                         {{"Weapon Wheel", KeyCode::Tab}, {"Edit Attachments", KeyCode::V}},
-                         {{"Open Weapon Wheel", 0, type::getKeyDown},
-                          {"Close Weapon Wheel", 0, type::getKeyUp},
-                          {"Edit Attachments", 1, type::getKeyDown}});
-        // The wheel and the editor take the player's menus: their keys work meanwhile.
-        for (playerInputManager::multiAxes& group : router->multiAxesList)
-            if (group.axesName == "Weapon Bench") {
-                group.canUseInputOnPlayerPaused = true;
-                for (auto& entry : group.axes) entry.canBeUsedOnPausedGame = true;
-            }
-        router->bindInputHandler("Weapon Bench", "Open Weapon Wheel", *d.wheel,
-                                 "inputOpenWeaponsWheel");
-        router->bindInputHandler("Weapon Bench", "Close Weapon Wheel", *d.wheel,
+        router->bindInputHandler(kKeyGroup, "Open Weapon Wheel", *d.wheel, "inputOpenWeaponsWheel");
+        router->bindInputHandler(kKeyGroup, "Close Weapon Wheel", *d.wheel,
                                  "inputCloseWeaponsWheel");
-        router->bindInputHandler("Weapon Bench", "Edit Attachments", *weapons,
+        router->bindInputHandler(kKeyGroup, "Edit Attachments", *weapons,
                                  "inputEditWeaponAttachments");
     }
     d.note("a bench with a scope, a red dot and a silencer for the pistol");
@@ -462,6 +467,22 @@ void buildWeaponBenchArea(std::vector<std::string>& journal) {
 }
 
 void addWeaponBenchAreaDriver(SceneObject& player, std::vector<std::string>& journal) {
+    // The key group joins the router before its first frame; its handlers are bound when the
+    // bench is set out.
+    if (auto* router = player.getComponent<playerInputManager>()) {
+        using type = inputManager::buttonType;
+        addLevelKeyGroup(*router, kKeyGroup,
+                         {{"Weapon Wheel", KeyCode::Tab}, {"Edit Attachments", KeyCode::V}},
+                         {{"Open Weapon Wheel", 0, type::getKeyDown},
+                          {"Close Weapon Wheel", 0, type::getKeyUp},
+                          {"Edit Attachments", 1, type::getKeyDown}});
+        // The wheel and the editor take the player's menus: their keys work meanwhile.
+        for (playerInputManager::multiAxes& group : router->multiAxesList)
+            if (group.axesName == kKeyGroup) {
+                group.canUseInputOnPlayerPaused = true;
+                for (auto& entry : group.axes) entry.canBeUsedOnPausedGame = true;
+            }
+    }
     auto& driver = player.addComponent<WeaponBenchDriver>();
     driver.journal = &journal;
     driver.setOutArea = [&player](WeaponBenchDriver& d) { setOutBench(d, player); };
@@ -469,8 +490,11 @@ void addWeaponBenchAreaDriver(SceneObject& player, std::vector<std::string>& jou
 
 std::vector<DemoPilot::Step> weaponBenchAreaSteps() {
     return {
-        DemoPilot::walkToStep(kWeaponBenchStart, "run to the weapon bench", kBenchStand, true),
-        DemoPilot::walkToStep(kWeaponBenchEnd - 9, "run back from the weapon bench to the strip",
+        DemoPilot::walkToStep(kWeaponBenchStart, "run east along the strip", kStripEast, true),
+        DemoPilot::walkToStep(kWeaponBenchStart + 4, "run to the strip's east end", kStripEnd,
+                              true),
+        DemoPilot::walkToStep(kWeaponBenchStart + 6, "run to the weapon bench", kBenchStand, true),
+        DemoPilot::walkToStep(kWeaponBenchEnd - 7.5f, "run back from the weapon bench to the strip",
                               kStripReturn, true),
     };
 }

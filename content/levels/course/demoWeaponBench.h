@@ -1,5 +1,5 @@
-// The weapon bench at the open east end of the yard (a bench at x 45, z -12; the player stands
-// at x 45, z -9): holding Tab opens the weapon wheel and the mouse picks the rifle, then the
+// The weapon bench at the open east end of the yard (a bench at x 41, z -8.5; the player stands
+// at x 41, z -6): holding Tab opens the weapon wheel and the mouse picks the rifle, then the
 // pistol, each chosen as Tab is let go; G draws the pistol and V opens the attachment editor,
 // where the camera moves over the pistol and a menu shows its sight and muzzle places: a click
 // fits the scope (the aim view narrows from 50 to 20 degrees and the damage rises by half) and
