@@ -34,7 +34,8 @@ constexpr const char* kMenuName = "Weapon List Manager";
 
 // The world position of a UI element with its layout applied (anchored positions included).
 Vector3 laidOutPosition(Transform& t) {
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(&t)) rect->applyLayout();
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&t); rect && rect->drivingCanvas())
+        rect->applyLayout();
     return t.position();
 }
 

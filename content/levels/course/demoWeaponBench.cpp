@@ -217,8 +217,8 @@ weaponListManager& setOutWheel(WeaponBenchDriver& d, SceneObject& player,
     d.setOut.push_back(&canvas);
     SceneObject& menu = SceneObject::create("Weapon Wheel Menu", &canvas.transform());
     rectOf(menu, {0, 0}, {420, 420});
-    SceneObject& whole = panel("Complete Weapon Wheel", menu.transform(), {0, 0}, {300, 300},
-                               Color(0.1f, 0.1f, 0.1f, 0.45f));
+    SceneObject& whole = panel("Complete Weapon Wheel", menu.transform(), {0, 0}, {320, 320},
+                               Color(0.08f, 0.1f, 0.14f, 0.8f));
     SceneObject& slots = SceneObject::create("Weapon Slots Wheel", &whole.transform());
     auto& slotsRect = rectOf(slots, {0, 0}, {10, 10});
     SceneObject& slot = SceneObject::create("Weapon Slot Template", &slots.transform());
@@ -230,6 +230,10 @@ weaponListManager& setOutWheel(WeaponBenchDriver& d, SceneObject& player,
     rectOf(icon, {0, 110}, {64, 40});
     icon.addComponent<engine::RawImage>().color = Color(0.85f, 0.8f, 0.6f, 1);
     element.slotInfo.weaponIcon = icon.getComponent<engine::RawImage>();
+    // A plate under the (texture-less) icon carries the weapon's name, written as the wheel opens.
+    SceneObject& plate = panel("Weapon Plate", icon.transform(), {0, 0}, {96, 40},
+                               Color(0.75f, 0.68f, 0.45f, 0.95f));
+    label("Weapon Plate Name", plate.transform(), {0, 0}, 16, "");
     element.slotInfo.weaponAmmoText = &label("Weapon Ammo", icon.transform(), {0, -32}, 14, "");
     element.slotInfo.currentWeaponSelectedIcon =
         &panel("Selected Mark", icon.transform(), {0, 26}, {64, 6}, Color(0.3f, 0.9f, 0.4f, 1));
@@ -334,7 +338,14 @@ std::vector<Action> script(WeaponBenchDriver& d) {
              [&d] {
                  if (!d.wheel->selectingWeapon) return false;
                  int shown = 0;
-                 for (auto* slot : d.wheel->weaponSlotInfoList) shown += slot->slotActive ? 1 : 0;
+                 for (auto* slot : d.wheel->weaponSlotInfoList) {
+                     shown += slot->slotActive ? 1 : 0;
+                     if (slot->weaponIcon)
+                         for (auto* text : slot->weaponIcon->sceneObject()
+                                               .getComponentsInChildren<engine::Text>())
+                             if (text->sceneObject().name() == "Weapon Plate Name")
+                                 text->text = slot->Name;
+                 }
                  d.note("the weapon wheel is open with " + std::to_string(shown) + " weapons");
                  return true;
              }},
