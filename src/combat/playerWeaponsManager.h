@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -851,6 +852,46 @@ class playerWeaponsManager : public engine::Behaviour {
                                     int weaponSlotIndex, int weaponIndex);
     void drawCurrentWeaponWhenItIsReady(bool state);
     void keepCurrentWeaponWhenItIsReady(bool state);
+
+    // ---- durability, turn-based combat, stealing and death (playerWeaponsManagerDeath.cpp) ----
+    bool turnBasedCombatActionActive = false;
+    bool weaponsCanBeStolenFromCharacter = true;
+    bool useEventOnWeaponStolen = false;
+    Event<> eventOnWeaponStolen;
+    bool dropCurrentWeaponWhenDie = false;
+    bool dropAllWeaponsWhenDie = false;
+    bool dropWeaponsOnlyIfUsing = false;
+    bool ignoreDropWeaponOnDeath = false;
+    bool drawWeaponWhenResurrect = false;
+    // Durability requests by weapon name (nothing, or -1, while durability is off).
+    void updateDurabilityAmountStateOnAllObjects();
+    void updateDurabilityAmountStateOnObjectByName(const std::string& weaponName);
+    float getDurabilityAmountStateOnObjectByName(const std::string& weaponName);
+    void initializeDurabilityValue(float newAmount, const std::string& weaponName,
+                                   int currentObjectIndex);
+    void setInventoryObjectIndex(const std::string& weaponName, int currentObjectIndex);
+    void repairObjectFully(const std::string& weaponName);
+    void breakFullDurabilityOnCurrentWeapon();
+    // Turn-based mode: the firearms fire without spending ammunition and reload at once.
+    void setTurnBasedCombatActionActiveState(bool state);
+    bool isTurnBasedCombatActionActive() const { return turnBasedCombatActionActive; }
+    void enableOrDisableInfiniteAmmoOnAllWeapons(bool value);
+    void setOriginalInfiniteAmmo();
+    void setIgnoreReloadAnimationAndDelayActiveStateOnAllWeapons(bool state);
+    void setIgnoreUseAmmoActiveStateOnAllWeapons(bool state);
+    bool canWeaponsBeStolenFromCharacter() const { return weaponsCanBeStolenFromCharacter; }
+    void setCanWeaponsBeStolenFromCharacter(bool state) { weaponsCanBeStolenFromCharacter = state; }
+    void checkEventOnWeaponStolen() {
+        if (useEventOnWeaponStolen) eventOnWeaponStolen.invoke();
+    }
+    // Death (true) or getting up again (false), as the ragdoll reports them.
+    void setDeadState(bool state);
+    void dropWeaponWhenPlayerDies();
+    void dropAllWeaponsExternally();
+    void setIgnoreDropWeaponOnDeathState(bool state) { ignoreDropWeaponOnDeath = state; }
+    bool isDrawWeaponWhenResurrectActive() const { return drawWeaponWhenResurrect; }
+    // Each listed firearm's (reload-delay, ammunition) ignore flags before turn-based mode.
+    std::vector<std::pair<bool, bool>> flagsBeforeTurnBasedCombat;
 
     // ---- the attachment editor (playerWeaponsManagerAttachments.cpp) ----
     // A touch element hidden while editing, with its visibility before.
