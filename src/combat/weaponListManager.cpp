@@ -1,6 +1,7 @@
 #include "src/combat/weaponListManager.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/debug.h"
 #include "engine/core/instantiate.h"
@@ -34,8 +35,7 @@ constexpr const char* kMenuName = "Weapon List Manager";
 
 // The world position of a UI element with its layout applied (anchored positions included).
 Vector3 laidOutPosition(Transform& t) {
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(&t); rect && rect->drivingCanvas())
-        rect->applyLayout();
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&t)) rect->applyLayout();
     return t.position();
 }
 
@@ -265,11 +265,10 @@ void weaponListManager::steerWheel(Vector2 position) {
     const Vector3 tip = slotArrowIcon ? laidOutPosition(*slotArrowIcon) : Vector3::zero();
     for (weaponSlotInfo* slot : weaponSlotInfoList) {
         if (!slot->slotActive) continue;
-        const Transform* icon = slot->weaponIcon
-                                    ? &slot->weaponIcon->transform()
-                                    : (slot->slot ? &slot->slot->transform() : nullptr);
+        Transform* icon = slot->weaponIcon ? &slot->weaponIcon->transform()
+                                           : (slot->slot ? &slot->slot->transform() : nullptr);
         if (!icon) continue;
-        const float d = Vector3::distance(icon->position(), tip);
+        const float d = Vector3::distance(laidOutPosition(*icon), tip);
         if (!nearest || d < best) {
             nearest = slot;
             best = d;

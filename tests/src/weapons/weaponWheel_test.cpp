@@ -9,6 +9,7 @@
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rawImage.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
@@ -33,7 +34,9 @@ class WeaponWheel : public WeaponScene {
         for (int i = 2; i < ownedWeapons; ++i) weapons->weaponsList[i]->weaponEnabled = true;
         engine::Screen::setSize(800, 600);
         engine::SceneObject& menu = object("Wheel Menu");
-        menu.addComponent<engine::RectTransform>().setPosition(Vector3(400, 300, 0));
+        // A screen-space canvas: its rectangle is the screen, centred at (400, 300).
+        menu.addComponent<engine::RectTransform>();
+        menu.addComponent<engine::Canvas>();
         engine::SceneObject& whole = object("Complete Wheel", &menu.transform());
         whole.addComponent<engine::RectTransform>();
         engine::SceneObject& slots = object("Slots", &whole.transform());
@@ -42,8 +45,8 @@ class WeaponWheel : public WeaponScene {
         slot.addComponent<engine::RectTransform>();
         auto& element = slot.addComponent<weaponSlotElement>();
         engine::SceneObject& icon = object("Icon", &slot.transform());
+        icon.addComponent<engine::RectTransform>().anchoredPosition = Vector2(0, 100);
         auto& iconImage = icon.addComponent<engine::RawImage>();
-        icon.transform().setLocalPosition(Vector3(0, 100, 0));
         engine::SceneObject& mark = object("Selected", &slot.transform());
         element.slotInfo.weaponIcon = &iconImage;
         element.slotInfo.currentWeaponSelectedIcon = &mark;
@@ -51,7 +54,7 @@ class WeaponWheel : public WeaponScene {
         engine::SceneObject& pointer = object("Arrow", &whole.transform());
         arrow = &pointer.addComponent<engine::RectTransform>();
         engine::SceneObject& tip = object("Arrow Tip", &pointer.transform());
-        tip.addComponent<engine::RectTransform>().setLocalPosition(Vector3(0, 80, 0));
+        tip.addComponent<engine::RectTransform>().anchoredPosition = Vector2(0, 80);
         engine::SceneObject& name = object("Weapon Name", &menu.transform());
         auto& nameText = name.addComponent<engine::Text>();
 
