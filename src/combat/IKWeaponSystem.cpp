@@ -1,4 +1,5 @@
 #include "src/combat/IKWeaponSystem.h"
+#include "src/combat/weaponAttachmentSystem.h"
 
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
@@ -73,6 +74,8 @@ void IKWeaponSystem::setCurrentWeaponState(bool state) {
     // Leaving the current state also ends an explicit hand IK pause.
     if (!state) IKPausedOnHandsActive = false;
     currentWeapon = state;
+    if (state && weaponUsesAttachment && mainWeaponAttachmentSystem)
+        mainWeaponAttachmentSystem->checkIfAttachmentSystemInitialized();
     if (weaponSystemManager) {
         weaponSystemManager->setCurrentWeaponState(state);
         // The selected weapon runs its update step.

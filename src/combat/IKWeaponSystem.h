@@ -20,6 +20,7 @@ class IKSystem;
 class weaponAnimatorSystem;
 class playerWeaponsManager;
 class playerWeaponSystem;
+class weaponAttachmentSystem;
 namespace engine {
 class Renderer;
 class Task;
@@ -101,6 +102,9 @@ class IKWeaponSystem : public weaponObjectInfo {
         bool useDualRotationPoint = false;
         Ref<Transform> weaponRotationPoint;
         Ref<Transform> weaponRotationPointHolder;
+        // The attachment editor's poses of this hand's weapon and of the camera over it.
+        Ref<Transform> editAttachmentPosition;
+        Ref<Transform> attachmentCameraPosition;
     };
 
     // A named set of full-body-awareness aim offsets that may replace the record's own.
@@ -194,6 +198,17 @@ class IKWeaponSystem : public weaponObjectInfo {
         Ref<SceneObject> leftHandMesh;
         bool usingSecondPositionForHand = false;
         Ref<Transform> secondPositionForHand;
+        // The attachment editor: the weapon's edit pose, the camera's pose over it (third person),
+        // where the supporting hand goes meanwhile and its normal parents, and the speeds.
+        bool hasAttachments = false;
+        Ref<Transform> editAttachmentPosition;
+        Ref<Transform> attachmentCameraPosition;
+        Ref<SceneObject> extraLeftHandMesh;
+        Ref<Transform> leftHandEditPosition;
+        Ref<Transform> leftHandParent;
+        Ref<Transform> extraLeftHandMeshParent;
+        float editAttachmentMovementSpeed = 2;
+        float editAttachmentHandSpeed = 6;
         bool canRunWhileCarrying = true;
         bool canRunWhileAiming = true;
         // The character's movement speed while the weapon is drawn, and while it aims.
@@ -705,6 +720,32 @@ class IKWeaponSystem : public weaponObjectInfo {
     bool canWeaponAutoShootOnTag() const;
     bool canWeaponAvoidShootAtTag() const;
 
+    // ---- attachment editing (IKWeaponSystemAttachments.cpp) ----
+    bool editingAttachments = false;
+    Ref<Transform> currentEditAttachmentPositionTransform;
+    Ref<weaponAttachmentSystem> mainWeaponAttachmentSystem;
+    bool weaponUsesAttachment = false;
+    // The smooth move into (true) or out of the edit pose, with the supporting hand.
+    void enableOrDisableEditAttachment(bool state);
+    void quickEnableOrDisableEditAttachment(bool state);
+    void moveHandForAttachment();
+    void stopEditAttachment();
+    void setUsingSecondPositionHandState(bool state);
+    void setNewSecondPositionHandTransformFirstPerson(Transform* newTransform);
+    void setNewSecondPositionHandTransformThirdPerson(Transform* newTransform);
+    Transform* getThirdPersonAttachmentCameraPosition() const;
+    bool pickupAttachment(const std::string& attachmentName);
+    bool isAttachmentAlreadyActiveOnWeapon(const std::string& attachmentName) const;
+    void setWeaponAttachmentSystem(weaponAttachmentSystem* attachmentSystem);
+    void removeAttachmentSystem() { setWeaponAttachmentSystem(nullptr); }
+    weaponAttachmentSystem* getWeaponAttachmentSystem() const {
+        return mainWeaponAttachmentSystem.get();
+    }
+    bool checkAttachmentsHUD();
+    void enableAllAttachments();
+    // Hand IK holds this weapon: no action or explicit pause has the hands.
+    bool checkIfIKHandsIsActive() const { return !actionActive && !IKPausedOnHandsActive; }
+
     // ---- melee attack with the fire weapon (IKWeaponSystemMelee.cpp) ----
     Ref<Transform> currentMeleeAttackPositionTransform;
     // The last hit of the melee test.
@@ -776,6 +817,11 @@ class IKWeaponSystem : public weaponObjectInfo {
 
   private:
     bool weaponUpdateActive = false;
+    engine::TaskHandle handAttachmentCoroutine;
+    engine::Task editAttachmentTask(bool state);
+    engine::Task handForAttachmentTask(bool state);
+    // The record of the hand in use while one of a pair, else null (for the edit poses).
+    const dualWeaponInfo* editDualRecord() const;
     bool startInitialized = false;
     float lastTimeWeaponActive = 0;
     engine::TaskHandle weaponMovement;

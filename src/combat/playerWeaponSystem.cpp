@@ -43,6 +43,13 @@ void playerWeaponSystem::initializeComponents() {
     orignalUseBurst = weaponSettings.useBurst;
     originalSpreadState = weaponSettings.useProjectileSpread;
     originalInfiniteAmmo = weaponSettings.infiniteAmmo;
+    originalExplosiveAmmoState = weaponSettings.isExplosive;
+    originalDamageOverTimeAmmoState = weaponSettings.damageTargetOverTime;
+    originalRemoveDamageOverTimeAmmoState = weaponSettings.removeDamageOverTimeState;
+    originalSedateAmmoState = weaponSettings.sedateCharacters;
+    originalPushCharacterState = weaponSettings.pushCharacters;
+    originalWeaponProjectile = weaponProjectile;
+    originalProjectileWithAbilityValue = weaponSettings.projectileWithAbility;
     currentRaycastDistance = weaponSettings.useInfiniteRaycastDistance
                                  ? std::numeric_limits<float>::infinity()
                                  : weaponSettings.maxRaycastDistance;
@@ -292,4 +299,12 @@ void playerWeaponSystem::setNumberKey(int value) {
 
 int playerWeaponSystem::getOriginalWeaponNumberKey() const {
     return originalNumberKey == -1 ? weaponSettings.numberKey : originalNumberKey;
+}
+
+void playerWeaponSystem::setNewWeaponProjectile(SceneObject* newProjectile) {
+    weaponProjectile = newProjectile;
+}
+
+void playerWeaponSystem::setOriginalWeaponProjectile() {
+    weaponProjectile = originalWeaponProjectile;
 }

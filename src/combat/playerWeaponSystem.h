@@ -144,6 +144,13 @@ class playerWeaponSystem : public engine::Behaviour {
     bool originalInfiniteAmmo = false;
     bool originalUseRayCastShootValue = false;
     int originalNumberKey = -1;
+    bool originalExplosiveAmmoState = false;
+    bool originalDamageOverTimeAmmoState = false;
+    bool originalRemoveDamageOverTimeAmmoState = false;
+    bool originalSedateAmmoState = false;
+    bool originalPushCharacterState = false;
+    Ref<SceneObject> originalWeaponProjectile;
+    bool originalProjectileWithAbilityValue = false;
 
     void awake() override;
     void start() override;
@@ -206,6 +213,53 @@ class playerWeaponSystem : public engine::Behaviour {
     void setInfiniteAmmoValue(bool state) { weaponSettings.infiniteAmmo = state; }
     void setOriginalInfiniteAmmo() { weaponSettings.infiniteAmmo = originalInfiniteAmmo; }
     void setNumberKey(int value);
+    // Run-time changes of the shot, made by attachments through the weapons manager; each
+    // `setOriginal...` restores the value the firearm was configured with.
+    void setSpreadState(bool state) { weaponSettings.useProjectileSpread = state; }
+    void setOriginalSpreadState() { weaponSettings.useProjectileSpread = originalSpreadState; }
+    void setExplosiveAmmoState(bool state) { weaponSettings.isExplosive = state; }
+    void setOriginalExplosiveAmmoState() {
+        weaponSettings.isExplosive = originalExplosiveAmmoState;
+    }
+    void setDamageOverTimeAmmoState(bool state) { weaponSettings.damageTargetOverTime = state; }
+    void setOriginalDamageOverTimeAmmoState() {
+        weaponSettings.damageTargetOverTime = originalDamageOverTimeAmmoState;
+    }
+    void setRemoveDamageOverTimeAmmoState(bool state) {
+        weaponSettings.removeDamageOverTimeState = state;
+        resetAmmoState(state);
+    }
+    void setOriginalRemoveDamageOverTimeAmmoState() {
+        setRemoveDamageOverTimeAmmoState(originalRemoveDamageOverTimeAmmoState);
+    }
+    void setSedateAmmoState(bool state) {
+        weaponSettings.sedateCharacters = state;
+        resetAmmoState(state);
+    }
+    void setOriginalSedateAmmoState() { setSedateAmmoState(originalSedateAmmoState); }
+    // Sedative ammunition and ammunition that removes damage over time deal no direct damage, do
+    // not explode and deal no damage over time; false restores the three set-up values.
+    void resetAmmoState(bool state) {
+        weaponSettings.projectileDamage = state ? 0 : originalProjectileDamage;
+        weaponSettings.isExplosive = state ? false : originalExplosiveAmmoState;
+        weaponSettings.damageTargetOverTime = state ? false : originalDamageOverTimeAmmoState;
+    }
+    void setPushCharacterState(bool state) { weaponSettings.pushCharacters = state; }
+    void setOriginalPushCharacterState() {
+        weaponSettings.pushCharacters = originalPushCharacterState;
+    }
+    void setNewWeaponProjectile(SceneObject* newProjectile);
+    void setOriginalWeaponProjectile();
+    void setProjectileWithAbilityState(bool state) { weaponSettings.projectileWithAbility = state; }
+    void setOriginalProjectileWithAbilityValue() {
+        weaponSettings.projectileWithAbility = originalProjectileWithAbilityValue;
+    }
+    // The set-up damage times the multiplier (not compounded over calls).
+    void setProjectileDamageMultiplier(float multiplier) {
+        weaponSettings.projectileDamage = originalProjectileDamage * multiplier;
+    }
+    void setSilencerState(bool state) { silencerActive = state; }
+    void setBurstAmount(int newAmount) { weaponSettings.burstAmount = newAmount; }
     int getOriginalWeaponNumberKey() const;
 
     // ---- durability (playerWeaponSystemDurability.cpp); each does nothing, or answers -1,

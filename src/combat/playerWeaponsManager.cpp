@@ -44,6 +44,7 @@ void playerWeaponsManager::start() {
     if (anyWeaponAvailable) getCurrentWeapon();
     getPlayerWeaponsManagerComponents(!isThirdPersonView);
     if (weaponsSlotsAmount <= 9) ++weaponsSlotsAmount;
+    recordOriginalDrawPathSwitches();
 }
 
 playerCamera* playerWeaponsManager::getPlayerCamera() {
@@ -309,6 +310,13 @@ const engine::MessageTable* playerWeaponsManager::messageTable() const {
                  &playerWeaponsManager::inputPressDownOrReleaseDropWeapon)
             .add("inputHoldDropWeapon", &playerWeaponsManager::inputHoldDropWeapon)
             .add("dropWeaponByBebugButton", &playerWeaponsManager::dropWeaponByBebugButton)
-            .add("dropCurrentWeaponExternally", &playerWeaponsManager::dropCurrentWeaponExternally);
+            .add("dropCurrentWeaponExternally", &playerWeaponsManager::dropCurrentWeaponExternally)
+            .add("inputEditWeaponAttachments", &playerWeaponsManager::inputEditWeaponAttachments)
+            .add("inputNextOrPreviousWeapnByMouse",
+                 &playerWeaponsManager::inputNextOrPreviousWeapnByMouse)
+            .add("enableAllAttachmentsInCurrentWeapon",
+                 &playerWeaponsManager::enableAllAttachmentsInCurrentWeapon)
+            .add("drawWeaponAIInput", &playerWeaponsManager::drawWeaponAIInput)
+            .add("keepWeaponAIInput", &playerWeaponsManager::keepWeaponAIInput);
     return &table;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -22,6 +23,7 @@ class dynamicReticleSystem;
 class simpleSniperSightSystem;
 class playerScreenObjectivesSystem;
 class upperBodyRotationSystem;
+class weaponAttachmentSystem;
 namespace engine {
 class Task;
 class MessageTable;
@@ -32,6 +34,8 @@ class Collider;
 class BoxCollider;
 class Animator;
 class RectTransform;
+class RawImage;
+class Button;
 }  // namespace engine
 
 class playerWeaponsManager : public engine::Behaviour {
@@ -848,6 +852,238 @@ class playerWeaponsManager : public engine::Behaviour {
                                     int weaponSlotIndex, int weaponIndex);
     void drawCurrentWeaponWhenItIsReady(bool state);
     void keepCurrentWeaponWhenItIsReady(bool state);
+
+    // ---- durability, turn-based combat, stealing and death (playerWeaponsManagerDeath.cpp) ----
+    bool turnBasedCombatActionActive = false;
+    bool weaponsCanBeStolenFromCharacter = true;
+    bool useEventOnWeaponStolen = false;
+    Event<> eventOnWeaponStolen;
+    bool dropCurrentWeaponWhenDie = false;
+    bool dropAllWeaponsWhenDie = false;
+    bool dropWeaponsOnlyIfUsing = false;
+    bool ignoreDropWeaponOnDeath = false;
+    bool drawWeaponWhenResurrect = false;
+    // Durability requests by weapon name (nothing, or -1, while durability is off).
+    void updateDurabilityAmountStateOnAllObjects();
+    void updateDurabilityAmountStateOnObjectByName(const std::string& weaponName);
+    float getDurabilityAmountStateOnObjectByName(const std::string& weaponName);
+    void initializeDurabilityValue(float newAmount, const std::string& weaponName,
+                                   int currentObjectIndex);
+    void setInventoryObjectIndex(const std::string& weaponName, int currentObjectIndex);
+    void repairObjectFully(const std::string& weaponName);
+    void breakFullDurabilityOnCurrentWeapon();
+    // Turn-based mode: the firearms fire without spending ammunition and reload at once.
+    void setTurnBasedCombatActionActiveState(bool state);
+    bool isTurnBasedCombatActionActive() const { return turnBasedCombatActionActive; }
+    void enableOrDisableInfiniteAmmoOnAllWeapons(bool value);
+    void setOriginalInfiniteAmmo();
+    void setIgnoreReloadAnimationAndDelayActiveStateOnAllWeapons(bool state);
+    void setIgnoreUseAmmoActiveStateOnAllWeapons(bool state);
+    bool canWeaponsBeStolenFromCharacter() const { return weaponsCanBeStolenFromCharacter; }
+    void setCanWeaponsBeStolenFromCharacter(bool state) { weaponsCanBeStolenFromCharacter = state; }
+    void checkEventOnWeaponStolen() {
+        if (useEventOnWeaponStolen) eventOnWeaponStolen.invoke();
+    }
+    // Death (true) or getting up again (false), as the ragdoll reports them.
+    void setDeadState(bool state);
+    void dropWeaponWhenPlayerDies();
+    void dropAllWeaponsExternally();
+    void setIgnoreDropWeaponOnDeathState(bool state) { ignoreDropWeaponOnDeath = state; }
+    bool isDrawWeaponWhenResurrectActive() const { return drawWeaponWhenResurrect; }
+    // Each listed firearm's (reload-delay, ammunition) ignore flags before turn-based mode.
+    std::vector<std::pair<bool, bool>> flagsBeforeTurnBasedCombat;
+
+    // ---- the attachment editor (playerWeaponsManagerAttachments.cpp) ----
+    // A touch element hidden while editing, with its visibility before.
+    struct TouchPanelElementState {
+        Ref<SceneObject> gameObject;
+        bool wasActive = false;
+    };
+    bool openWeaponAttachmentsMenuEnabled = true;
+    bool openWeaponAttachmentsMenuPaused = false;
+    bool ignoreCheckUsingDevicesOnWeaponAttachmentsActive = false;
+    bool setFirstPersonForAttachmentEditor = false;
+    // An attachment picked for a weapon the character does not list goes to the weapon in hand.
+    bool useUniversalAttachments = false;
+    bool editingWeaponAttachments = false;
+    Ref<weaponAttachmentSystem> currentWeaponAttachmentSystem;
+    Ref<weaponAttachmentSystem> currentRightWeaponAttachmentSystem;
+    Ref<weaponAttachmentSystem> currentLeftWeaponAttachmentSystem;
+    // The firearm the attachment setters act on; the attachment system sets it before it runs an
+    // attachment's callbacks.
+    Ref<playerWeaponSystem> currentWeaponSystemWithAttachment;
+    Ref<SceneObject> attachmentPanel;
+    Ref<engine::Text> attachmentAmmoText;
+    Ref<engine::RawImage> currentAttachmentIcon;
+    Ref<SceneObject> rightAttachmentPanel;
+    Ref<SceneObject> leftAttachmentPanel;
+    Ref<engine::Text> rigthAttachmentAmmoText;
+    Ref<engine::RawImage> currentRightAttachmentIcon;
+    Ref<engine::Text> leftAttachmentAmmoText;
+    Ref<engine::RawImage> currentLeftAttachmentIcon;
+    std::vector<TouchPanelElementState> hiddenTouchElements;
+    bool touchElementsHidden = false;
+    bool useForwardDirectionOnLaserAttachments = false;
+
+    void inputEditWeaponAttachments();
+    void editWeaponAttachmentsByCheckingBusyState();
+    void editWeaponAttachments();
+    // The character's side of opening and closing: cursor, head bob and tracking, HUD, menus,
+    // touch controls and the controller.
+    void openOrCloseWeaponAttachmentEditor(bool state, bool disableHUDWhenEditingAttachments);
+    void cancelWeaponAttachmentEditor(bool disableHUDWhenEditingAttachments);
+    void setEditAttachmentsTouchButtonsState(bool state);
+    void traverseAndDisableTouchPanel(Transform& parent,
+                                      const std::vector<Transform*>& keepActiveSet);
+    void checkPressedAttachmentButton(engine::Button* pressedButton);
+    bool isEditinWeaponAttachments() const { return editingWeaponAttachments; }
+    void setAttachmentPanelState(bool state);
+    void setRightWeaponAttachmentPanelState(bool state);
+    void setLeftWeaponAttachmentPanelState(bool state);
+    void setAttachmentIcon(Texture* attachmentIcon);
+    void setAttachmentPanelAmmoText(const std::string& ammoText);
+    void enableAllAttachmentsInCurrentWeapon();
+    bool pickupAttachment(const std::string& weaponName, const std::string& attachmentName);
+    bool isUseForwardDirectionOnLaserAttachmentsActive() const {
+        return useForwardDirectionOnLaserAttachments;
+    }
+    void setOpenWeaponAttachmentsMenuEnabledState(bool state) {
+        openWeaponAttachmentsMenuEnabled = state;
+    }
+    void setOpenWeaponAttachmentsMenuPausedState(bool state) {
+        openWeaponAttachmentsMenuPaused = state;
+    }
+    void setIgnoreCheckUsingDevicesOnWeaponAttachmentsActiveState(bool state) {
+        ignoreCheckUsingDevicesOnWeaponAttachmentsActive = state;
+    }
+    void setCurrentWeaponSystemWithAttachment(playerWeaponSystem* weaponToConfigure);
+    void assignCurrentWeaponSystemForAttachmentUsage();
+
+    // ---- attachment setters and weapon stat modifiers (playerWeaponsManagerStats.cpp) ----
+    // Each setter acts on `currentWeaponSystemWithAttachment` and does nothing without it.
+    void setNumberKey(int newNumberKey);
+    void setMagazineSize(int magazineSize);
+    void setOriginalMagazineSize();
+    void setSilencerState(bool state);
+    void setAutomaticFireMode(bool state);
+    void setOriginalAutomaticFireMode();
+    void setFireRate(float newFireRate);
+    void setOriginalFireRate();
+    void setProjectileDamage(float newDamage);
+    void setOriginalProjectileDamage();
+    void setProjectileDamageMultiplier(float multiplier);
+    void setBurstModeState(bool state);
+    void setBurstAmount(int newAmount);
+    void setOriginalBurstMode();
+    void setUsingSightState(bool state);
+    void setSpreadState(bool state);
+    void setOriginalSpreadState();
+    void setExplosiveAmmoState(bool state);
+    void setOriginalExplosiveAmmoState();
+    void setDamageOverTimeAmmoState(bool state);
+    void setOriginalDamageOverTimeAmmoState();
+    void setRemoveDamageOverTimeAmmoState(bool state);
+    void setOriginalRemoveDamageOverTimeAmmoState();
+    void setSedateAmmoState(bool state);
+    void setOriginalSedateAmmoState();
+    void setPushCharacterState(bool state);
+    void setOriginalPushCharacterState();
+    void setNewWeaponProjectile(SceneObject* newProjectile);
+    void setOriginalWeaponProjectile();
+    void setProjectileWithAbilityState(bool newValue);
+    void setOriginalProjectileWithAbilityValue();
+    void weaponStatIncreaseDamageMultiplierStat(float extraValue) {
+        damageMultiplierStat += extraValue;
+    }
+    void weaponStatIncreaseExtraDamageStat(float extraValue) { extraDamageStat += extraValue; }
+    void weaponStatIncreaseFireRateMultiplierStat(float extraValue) {
+        fireRateMultiplierStat += extraValue;
+    }
+    void weaponStatIncreaseExtraReloadSpeedStat(float extraValue) {
+        extraReloadSpeedStat += extraValue;
+    }
+    void weaponStatDecreaseSpreadMultiplierStat(float extraValue) {
+        spreadMultiplierStat -= extraValue;
+    }
+    void weaponStatIncreaseMagazineExtraSizeStat(float extraValue) {
+        magazineExtraSizeStat += static_cast<int>(extraValue);
+    }
+    void initializeDamageMultiplierStatAmount(float newValue) { damageMultiplierStat = newValue; }
+    void initializeExtraDamageStatAmount(float newValue) { extraDamageStat = newValue; }
+    void initializeSpreadMultiplierStatAmount(float newValue) { spreadMultiplierStat = newValue; }
+    void initializeFireRateMultiplierStatAmount(float newValue) {
+        fireRateMultiplierStat = newValue;
+    }
+    void initializeExtraReloadSpeedStatAmount(float newValue) { extraReloadSpeedStat = newValue; }
+    void initializeMagazineExtraSizeStatAmount(float newValue) {
+        magazineExtraSizeStat = static_cast<int>(newValue);
+    }
+    float getDamageMultiplierStat() const { return damageMultiplierStat; }
+    float getExtraDamageStat() const { return extraDamageStat; }
+    float getSpreadMultiplierStat() const { return spreadMultiplierStat; }
+    float getFireRateMultiplierStat() const { return fireRateMultiplierStat; }
+    float getExtraReloadSpeedStat() const { return extraReloadSpeedStat; }
+    int getMagazineExtraSizeStat() const { return magazineExtraSizeStat; }
+    void setExternalSpreadMultiplier(float newValue) { externalSpreadMultiplier = newValue; }
+    float getExternalSpreadMultiplierValue() const { return externalSpreadMultiplier; }
+    float extraReloadSpeedStat = 1;
+
+    // ---- selection by name, IK callbacks and quick paths (playerWeaponsManagerSelect.cpp) ----
+    void inputNextOrPreviousWeapnByMouse(bool setNextWeapon);
+    // Computer brains: draw when nothing is drawn in the current view, holster when something is.
+    void drawWeaponAIInput();
+    void keepWeaponAIInput();
+    void quickDrawWeaponThirdPersonAction();
+    void quickKeepWeaponThirdPersonAction();
+    void quicChangeWeaponThirdPersonAction();
+    // The character's IK has brought the hand to the weapon: the draw or holster movement starts
+    // (or the weapon goes straight into the hand).
+    void weaponReadyToMove();
+    void weaponReadyToMoveDirectlyOnDrawHand();
+    void dualWeaponReadyToMove(bool isRightWeapon);
+    void dualWeaponReadyToMoveDirectlyOnDrawHand(bool isRightWeapon);
+    void activateCustomAction(const std::string& actionName);
+    void grabWeaponWithNoDrawHand();
+    void setWeaponToStartGame(const std::string& weaponName);
+    void setFirstWeaponAvailable();
+    bool setNextWeaponAvailableToIndex(int currentIndex);
+    // Selects an owned weapon by name; with `drawSelectedWeapon` it is drawn (or changed to).
+    void selectWeaponByName(const std::string& weaponName, bool drawSelectedWeapon);
+    void changeCurrentWeaponByName(const std::string& weaponName);
+    void changeCurrentWeaponByNameCheckingIfReady(const std::string& weaponName);
+    void updateWeaponSlotInfo();
+    void updateSingleWeaponSlotInfo();
+    // The draw-path switches, with their values of the first frame kept for the restores.
+    void recordOriginalDrawPathSwitches();
+    void setUseQuickDrawWeaponState(bool state) { useQuickDrawWeapon = state; }
+    void setOriginalUseQuickDrawWeaponState() { useQuickDrawWeapon = originalUseQuickDrawWeapon; }
+    void setForceWeaponToUseQuickDrawKeepWeaponActiveState(bool state) {
+        forceWeaponToUseQuickDrawKeepWeaponActive = state;
+    }
+    void setOriginalForceWeaponToUseQuickDrawKeepWeaponActiveState() {
+        forceWeaponToUseQuickDrawKeepWeaponActive =
+            originalForceWeaponToUseQuickDrawKeepWeaponActive;
+    }
+    bool isForceWeaponToUseQuickDrawKeepWeaponActive() const {
+        return forceWeaponToUseQuickDrawKeepWeaponActive;
+    }
+    void setIgnoreUseDrawKeepWeaponAnimationState(bool state) {
+        ignoreUseDrawKeepWeaponAnimation = state;
+    }
+    void setOriginalIgnoreUseDrawKeepWeaponAnimationState() {
+        ignoreUseDrawKeepWeaponAnimation = originalIgnoreUseDrawKeepWeaponAnimation;
+    }
+    bool isIgnoreUseDrawKeepWeaponAnimationActive() const {
+        return ignoreUseDrawKeepWeaponAnimation;
+    }
+    bool isUseDrawKeepWeaponAnimationOnAllWeaponsOnFBAActive() const {
+        return useDrawKeepWeaponAnimationOnAllWeaponsOnFBA;
+    }
+    bool isUseDrawKeepWeaponAnimationActiveOnCurrentWeapon() const;
+    bool drawnInCurrentView() const;
+    bool originalUseQuickDrawWeapon = false;
+    bool originalForceWeaponToUseQuickDrawKeepWeaponActive = false;
+    bool originalIgnoreUseDrawKeepWeaponAnimation = false;
 
     // ---- the fire-weapons mode and outside actions (playerWeaponsManagerModes.cpp) ----
     // Enters or leaves the mode; with drawKeepWeaponWhenModeChanged the weapons (a pair too) go

@@ -21,6 +21,7 @@
 #include "content/levels/course/demoTouchAutoFire.h"
 #include "content/levels/course/demoTradePost.h"
 #include "content/levels/course/demoVillager.h"
+#include "content/levels/course/demoWeaponBench.h"
 #include "content/levels/course/demoWeapons.h"
 #include "content/levels/course/demoWorkshop.h"
 #include "content/scenes/demoLevel.h"
@@ -307,6 +308,11 @@ const LevelPlan& coursePlan() {
              }},
             {"language", kLanguageStart, kLanguageEnd, nullptr,
              [](LevelPlayer& p) { addLanguageAreaDriver(p.object, p.journal); }},
+            {"weapon bench", kWeaponBenchStart, kWeaponBenchEnd, buildWeaponBenchArea,
+             [](LevelPlayer& p) {
+                 addWeaponBenchAreaDriver(p.object, p.journal);
+                 p.pilot.addSteps(weaponBenchAreaSteps());
+             }},
             {"gunsmith", kGunsmithStart, kGunsmithEnd, buildGunsmithArea,
              [](LevelPlayer& p) {
                  addGunsmithAreaDriver(p.object, p.journal);

@@ -1,0 +1,513 @@
+#include "content/levels/course/demoWeaponBench.h"
+
+#include <cstdio>
+#include <functional>
+
+#include "content/scenes/levelActions.h"
+#include "content/scenes/levelKit.h"
+#include "content/weapons/weaponAttachments.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rawImage.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/trueTypeFont.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/attachmentIconInfo.h"
+#include "src/combat/attachmentSlotInfo.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/weaponAttachmentSystem.h"
+#include "src/combat/weaponListManager.h"
+#include "src/combat/weaponSlotElement.h"
+#include "src/input/playerInputManager.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::KeyCode;
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+
+const Vector3 kBench(41, 0, -8.5f), kBenchStand(41, 0, -6);
+// The run keeps to the strip past the signal mast and the east station, then crosses the open
+// ground east of the yard's travel station.
+const Vector3 kStripEast(10, 0, -2.5f), kStripEnd(16, 0, -2.5f);
+const Vector3 kStripReturn(14, 0, -2.5f);
+constexpr const char* kKeyGroup = "Weapon Bench";
+
+struct Action {
+    float after;
+    std::function<bool()> run;
+};
+
+engine::RectTransform& rectOf(SceneObject& o, Vector2 position, Vector2 size) {
+    auto& rect = o.addComponent<engine::RectTransform>();
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+SceneObject& panel(const std::string& name, engine::Transform& parent, Vector2 position,
+                   Vector2 size, Color color) {
+    SceneObject& o = SceneObject::create(name, &parent);
+    rectOf(o, position, size);
+    o.addComponent<engine::Image>().color = color;
+    return o;
+}
+
+engine::Text& label(const std::string& name, engine::Transform& parent, Vector2 position, int size,
+                    const std::string& text) {
+    SceneObject& o = SceneObject::create(name, &parent);
+    rectOf(o, position, {220, static_cast<float>(size) + 8});
+    auto& t = o.addComponent<engine::Text>();
+    t.font = engine::TrueTypeFont::systemDefault();
+    t.fontSize = size;
+    t.alignment = engine::TextAnchor::MiddleCenter;
+    t.text = text;
+    // Labels never catch clicks meant for the buttons under them.
+    t.raycastTarget = false;
+    return t;
+}
+
+std::string figure(const char* fmt, double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, fmt, value);
+    return buffer;
+}
+
+// Plays the area with Tab, the mouse, G, V and the number keys, and writes what happens.
+class WeaponBenchDriver : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    std::vector<Action> actions;
+    std::vector<engine::Ref<SceneObject>> setOut;
+    engine::Ref<playerWeaponsManager> weapons;
+    engine::Ref<weaponListManager> wheel;
+    engine::Ref<weaponAttachmentSystem> attachments;
+    engine::Ref<IKWeaponSystem> pistol;
+
+    void update() override {
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input) return;
+        if (releaseKey != KeyCode::None) {
+            input->scripted().releaseKey(releaseKey);
+            releaseKey = KeyCode::None;
+        }
+        if (mouseDown) {
+            input->scripted().releaseMouseButton(0);
+            mouseDown = false;
+        }
+        const float now = levelTime();
+        if (now < kWeaponBenchStart || now >= kWeaponBenchEnd + 1) return;
+        if (!started) start(now);
+        if (next < actions.size() && !cleared &&
+            now >= lastDone + std::max(0.2f, actions[next].after) && actions[next].run()) {
+            ++next;
+            lastDone = now;
+        }
+        if (!cleared && now >= kWeaponBenchEnd - 0.5f) clearAway();
+    }
+
+    void note(const std::string& what) {
+        journal->push_back(timeStamp() + "weapon bench: " + what);
+    }
+    bool tap(KeyCode key, const std::string& what) {
+        engine::InputSystem::current()->scripted().pressKey(key);
+        releaseKey = key;
+        note(what);
+        return true;
+    }
+    bool hold(KeyCode key, const std::string& what) {
+        engine::InputSystem::current()->scripted().pressKey(key);
+        note(what);
+        return true;
+    }
+    bool letGo(KeyCode key, const std::string& what) {
+        engine::InputSystem::current()->scripted().releaseKey(key);
+        note(what);
+        return true;
+    }
+    static void pointAt(Vector3 screen) {
+        engine::InputSystem::current()->scripted().moveMouse(Vector2(screen.x, screen.y));
+    }
+    bool click(SceneObject* target, const std::string& what) {
+        auto* rect = target ? target->getComponent<engine::RectTransform>() : nullptr;
+        if (!rect || !target->activeInHierarchy()) return false;
+        const auto corners = rect->worldCorners();
+        pointAt((corners[0] + corners[2]) * 0.5f);
+        engine::InputSystem::current()->scripted().pressMouseButton(0);
+        mouseDown = true;
+        note(what);
+        return true;
+    }
+    bool standsAt(Vector3 spot) const {
+        Vector3 off = transform().position() - spot;
+        off.y = 0;
+        return off.magnitude() < 0.6f;
+    }
+    // The wheel's slot showing the weapon of that name, when the wheel is open.
+    weaponListManager::weaponSlotInfo* slotNamed(const std::string& name) const {
+        if (!wheel || !wheel->selectingWeapon) return nullptr;
+        for (weaponListManager::weaponSlotInfo* slot : wheel->weaponSlotInfoList)
+            if (slot->slotActive && slot->Name == name) return slot;
+        return nullptr;
+    }
+    std::string pistolFigures() const {
+        const playerWeaponSystem* gun = pistol ? pistol->weaponSystemManager.get() : nullptr;
+        if (!gun || !weapons) return "no pistol";
+        return figure("aim view %.0f degrees", pistol->aimFovValue) +
+               figure(", damage multiplier %.2f", weapons->damageMultiplierStat) +
+               (gun->silencerActive ? ", silencer on" : ", silencer off");
+    }
+
+    std::function<void(WeaponBenchDriver&)> setOutArea;
+
+  private:
+    size_t next = 0;
+    float lastDone = 0;
+    bool started = false, cleared = false;
+    KeyCode releaseKey = KeyCode::None;
+    bool mouseDown = false;
+
+    void start(float now) {
+        started = true;
+        lastDone = now;
+        if (setOutArea) setOutArea(*this);
+    }
+    // The bench and the menus go; the pistol's attachments come off so that later areas meet
+    // the plain pistol, and the wheel is switched off.
+    void clearAway() {
+        cleared = true;
+        if (attachments && attachments->isEditingAttachments() && weapons)
+            weapons->editWeaponAttachments();
+        if (attachments) {
+            for (size_t p = 0; p < attachments->attachmentInfoList.size(); ++p)
+                attachments->setAttachmentState(false, static_cast<int>(p), 0, "");
+        }
+        if (wheel) {
+            if (wheel->selectingWeapon) wheel->selectWeaponsSlots(false);
+            wheel->setWeaponListManagerEnabledState(false);
+        }
+        for (const engine::Ref<SceneObject>& o : setOut)
+            if (o) SceneObject::destroy(o.get());
+        setOut.clear();
+        note("the bench is taken away and the pistol's attachments come off: " + pistolFigures());
+    }
+};
+
+// The wheel, centred on the screen: a slot template (the weapon's icon 110 px out, its name and
+// ammunition, a selected mark), the arrow with its tip and the weapon's name under the wheel.
+weaponListManager& setOutWheel(WeaponBenchDriver& d, SceneObject& player,
+                               playerWeaponsManager& weapons) {
+    SceneObject& canvas = SceneObject::create("Weapon Wheel Canvas");
+    canvas.addComponent<engine::RectTransform>();
+    canvas.addComponent<engine::Canvas>().sortingOrder = 6;
+    d.setOut.push_back(&canvas);
+    SceneObject& menu = SceneObject::create("Weapon Wheel Menu", &canvas.transform());
+    rectOf(menu, {0, 0}, {420, 420});
+    SceneObject& whole = panel("Complete Weapon Wheel", menu.transform(), {0, 0}, {320, 320},
+                               Color(0.08f, 0.1f, 0.14f, 0.8f));
+    SceneObject& slots = SceneObject::create("Weapon Slots Wheel", &whole.transform());
+    auto& slotsRect = rectOf(slots, {0, 0}, {10, 10});
+    SceneObject& slot = SceneObject::create("Weapon Slot Template", &slots.transform());
+    rectOf(slot, {0, 0}, {10, 10});
+    auto& element = slot.addComponent<weaponSlotElement>();
+    SceneObject& centre = SceneObject::create("Slot Centre", &slot.transform());
+    rectOf(centre, {0, 0}, {10, 10});
+    SceneObject& icon = SceneObject::create("Weapon Icon", &centre.transform());
+    rectOf(icon, {0, 110}, {64, 40});
+    icon.addComponent<engine::RawImage>().color = Color(0.85f, 0.8f, 0.6f, 1);
+    element.slotInfo.weaponIcon = icon.getComponent<engine::RawImage>();
+    // A plate under the (texture-less) icon carries the weapon's name, written as the wheel opens.
+    SceneObject& plate = panel("Weapon Plate", icon.transform(), {0, 0}, {96, 40},
+                               Color(0.75f, 0.68f, 0.45f, 0.95f));
+    label("Weapon Plate Name", plate.transform(), {0, 0}, 16, "");
+    element.slotInfo.weaponAmmoText = &label("Weapon Ammo", icon.transform(), {0, -32}, 14, "");
+    element.slotInfo.currentWeaponSelectedIcon =
+        &panel("Selected Mark", icon.transform(), {0, 26}, {64, 6}, Color(0.3f, 0.9f, 0.4f, 1));
+    element.slotInfo.slotCenter = &centre.transform();
+    SceneObject& arrow =
+        panel("Slot Arrow", whole.transform(), {0, 0}, {8, 60}, Color(0.9f, 0.9f, 0.9f, 0.8f));
+    SceneObject& tip =
+        panel("Slot Arrow Tip", arrow.transform(), {0, 80}, {16, 16}, Color(1, 0.4f, 0.2f, 1));
+    engine::Text& name = label("Wheel Weapon Name", menu.transform(), {0, -190}, 22, "");
+    whole.setActive(false);
+
+    auto& w = player.addComponent<weaponListManager>();
+    w.weaponListManagerEnabled = true;
+    w.selectWeaponOnMenuClose = true;
+    w.changeCurrentSlotSize = true;
+    w.changeCurrentSlotMultiplier = 1.3f;
+    w.weaponsManager = &weapons;
+    w.weaponSlotsMenu = &menu;
+    w.completeWeaponsWheel = &whole;
+    w.weaponsSlotsWheel = &slotsRect;
+    w.weaponsListElement = &slot;
+    w.slotArrow = arrow.getComponent<engine::RectTransform>();
+    w.slotArrowIcon = &tip.transform();
+    w.currentWeaponNameText = &name;
+    if (auto* registry = player.getComponent<playerComponentsManager>()) {
+        w.pauseManager = registry->mainPauseManager;
+        w.playerControllerManager = registry->mainPlayerController;
+    }
+    return w;
+}
+
+// The editor's templates: a menu, a place icon (name, number, a row of slots and the
+// no-attachment button) and a slot (a button with the attachment's name and a selected mark).
+void setOutEditorMenu(WeaponBenchDriver& d, weaponAttachmentSystem& attachments) {
+    SceneObject& canvas = SceneObject::create("Attachment Editor Canvas");
+    canvas.addComponent<engine::RectTransform>();
+    canvas.addComponent<engine::Canvas>().sortingOrder = 7;
+    d.setOut.push_back(&canvas);
+    SceneObject& menu = SceneObject::create("Attachment Menu Template", &canvas.transform());
+    rectOf(menu, {0, 0}, {10, 10});
+    menu.setActive(false);
+
+    SceneObject& icon = SceneObject::create("Attachment Place Template", &canvas.transform());
+    auto& iconRecord = icon.addComponent<attachmentIconInfo>().attachmentIconManager;
+    iconRecord.iconRectTransform = &rectOf(icon, {0, 0}, {10, 10});
+    iconRecord.attachmentNameText = &label("Place Name", icon.transform(), {0, 70}, 18, "");
+    iconRecord.attachmentNumberText = &label("Place Number", icon.transform(), {-130, 70}, 18, "");
+    SceneObject& content = SceneObject::create("Slots", &icon.transform());
+    rectOf(content, {0, 0}, {10, 10});
+    iconRecord.attachmentContent = &content.transform();
+    SceneObject& none = panel("No Attachment", icon.transform(), {-100, 30}, {90, 34},
+                              Color(0.2f, 0.2f, 0.25f, 0.85f));
+    iconRecord.notAttachmentButton.slotButton = &none.addComponent<engine::Button>();
+    iconRecord.notAttachmentButton.attachmentNameText =
+        &label("No Attachment Name", none.transform(), {0, 0}, 14, "NONE");
+    iconRecord.notAttachmentButton.attachmentSelectedIcon = &panel(
+        "No Attachment Mark", none.transform(), {0, -20}, {90, 5}, Color(0.3f, 0.9f, 0.4f, 1));
+    icon.setActive(false);
+
+    SceneObject& slot = panel("Attachment Slot Template", canvas.transform(), {0, 30}, {90, 34},
+                              Color(0.25f, 0.3f, 0.4f, 0.9f));
+    auto& slotRecord = slot.addComponent<attachmentSlotInfo>().attachmentSlotManager;
+    slotRecord.slotButton = &slot.addComponent<engine::Button>();
+    slotRecord.attachmentNameText = &label("Slot Name", slot.transform(), {0, 0}, 14, "");
+    slotRecord.attachmentSelectedIcon =
+        &panel("Slot Mark", slot.transform(), {0, -20}, {90, 5}, Color(0.3f, 0.9f, 0.4f, 1));
+    slot.setActive(false);
+
+    attachments.weaponAttachmentsMenu = &menu;
+    attachments.attachmentInfoGameObject = &icon;
+    attachments.attachmentSlotGameObject = &slot;
+}
+
+// Each place's icon shows its row of slots (the no-attachment button first), one row under the
+// other so that the rows of places close together on the weapon do not overlap.
+void layOutPlaceSlots(weaponAttachmentSystem& attachments) {
+    auto place = [](SceneObject* o, Vector2 at) {
+        if (auto* rect = o ? o->getComponent<engine::RectTransform>() : nullptr)
+            rect->anchoredPosition = at;
+    };
+    for (size_t p = 0; p < attachments.attachmentInfoList.size(); ++p) {
+        weaponAttachmentSystem::attachmentPlace& entry = attachments.attachmentInfoList[p];
+        const float row = 40 - 100.0f * static_cast<float>(p);
+        attachmentIcon& icon = entry.attachmentIconManager;
+        if (icon.attachmentNameText) place(&icon.attachmentNameText->sceneObject(), {-230, row});
+        if (icon.attachmentNumberText)
+            place(&icon.attachmentNumberText->sceneObject(), {-330, row});
+        if (icon.notAttachmentButton.slotButton)
+            place(&icon.notAttachmentButton.slotButton->sceneObject(), {-100, row});
+        float x = 0;
+        for (attachmentInfo& a : entry.attachmentPlaceInfoList)
+            if (a.attachmentSlotManager.slotButton)
+                place(&a.attachmentSlotManager.slotButton->sceneObject(), {x += 100, row});
+    }
+}
+
+std::vector<Action> script(WeaponBenchDriver& d) {
+    auto chooseOnWheel = [&d](const char* weaponName) {
+        return std::vector<Action>{
+            {0.4f, [&d] { return d.hold(KeyCode::Tab, "hold Tab"); }},
+            {0.3f,
+             [&d] {
+                 if (!d.wheel->selectingWeapon) return false;
+                 int shown = 0;
+                 for (auto* slot : d.wheel->weaponSlotInfoList) {
+                     shown += slot->slotActive ? 1 : 0;
+                     if (slot->weaponIcon)
+                         for (auto* text : slot->weaponIcon->sceneObject()
+                                               .getComponentsInChildren<engine::Text>())
+                             if (text->sceneObject().name() == "Weapon Plate Name")
+                                 text->text = slot->Name;
+                 }
+                 d.note("the weapon wheel is open with " + std::to_string(shown) + " weapons");
+                 return true;
+             }},
+            {0.3f,
+             [&d, weaponName] {
+                 weaponListManager::weaponSlotInfo* slot = d.slotNamed(weaponName);
+                 if (!slot || !slot->weaponIcon) return false;
+                 const auto corners = slot->weaponIcon->rectTransform()->worldCorners();
+                 d.pointAt((corners[0] + corners[2]) * 0.5f);
+                 d.note(std::string("the mouse points at the ") + weaponName + " on the wheel");
+                 return true;
+             }},
+            {0.5f,
+             [&d, weaponName] {
+                 if (!d.wheel->closestSlot || d.wheel->closestSlot->Name != weaponName)
+                     return false;
+                 d.note(std::string("the wheel highlights the ") + weaponName);
+                 return true;
+             }},
+            {0.3f, [&d] { return d.letGo(KeyCode::Tab, "let go of Tab"); }},
+            {0.2f,
+             [&d, weaponName] {
+                 if (d.wheel->selectingWeapon || d.weapons->currentWeaponName != weaponName)
+                     return false;
+                 d.note(std::string("the wheel closes with the ") + weaponName + " selected");
+                 return true;
+             }},
+        };
+    };
+    std::vector<Action> all = {
+        {0.2f,
+         [&d] {
+             if (!d.standsAt(kBenchStand)) return false;
+             d.note("stands at the weapon bench");
+             return true;
+         }},
+    };
+    for (const char* weapon : {"Rifle", "Pistol"})
+        for (Action& a : chooseOnWheel(weapon)) all.push_back(a);
+    const std::vector<Action> editing = {
+        {0.3f, [&d] { return d.tap(KeyCode::G, "press G to draw the pistol"); }},
+        {0.3f,
+         [&d] {
+             if (!d.weapons->isPlayerCarringWeapon() || d.weapons->currentWeaponIsMoving())
+                 return false;
+             d.note("the pistol is drawn: " + d.pistolFigures());
+             return true;
+         }},
+        {0.3f, [&d] { return d.tap(KeyCode::V, "press V to edit the pistol's attachments"); }},
+        {0.3f,
+         [&d] {
+             SceneObject* menu = d.attachments->currentWeaponAttachmentsMenu.get();
+             if (!menu || !menu->activeSelf() || d.attachments->chechAttachmentPlaces) return false;
+             layOutPlaceSlots(*d.attachments);
+             d.note("the attachment editor shows the places Sight and Muzzle");
+             return true;
+         }},
+        {0.6f,
+         [&d] {
+             attachmentInfo& scope =
+                 d.attachments->attachmentInfoList[0].attachmentPlaceInfoList[0];
+             SceneObject* button = scope.attachmentSlotManager.slotButton
+                                       ? &scope.attachmentSlotManager.slotButton->sceneObject()
+                                       : nullptr;
+             return d.click(button, "click the slot SCOPE");
+         }},
+        {0.3f,
+         [&d] {
+             if (!d.attachments->isAttachmentAlreadyActiveOnWeapon("Scope")) return false;
+             d.note("the scope is fitted: " + d.pistolFigures());
+             return true;
+         }},
+        {0.5f, [&d] { return d.tap(KeyCode::Alpha2, "press 2 for the muzzle's next attachment"); }},
+        {0.3f,
+         [&d] {
+             if (!d.attachments->isAttachmentAlreadyActiveOnWeapon("Silencer")) return false;
+             d.note("the silencer is fitted: " + d.pistolFigures());
+             return true;
+         }},
+        {0.8f, [&d] { return d.tap(KeyCode::V, "press V to close the editor"); }},
+        {0.3f,
+         [&d] {
+             if (d.attachments->isEditingAttachments() || d.pistol->moving) return false;
+             d.note("the editor is closed and the pistol back in the hands");
+             return true;
+         }},
+        {0.3f, [&d] { return d.tap(KeyCode::G, "press G to holster the pistol"); }},
+        {0.3f,
+         [&d] {
+             if (d.weapons->isUsingWeapons() || d.weapons->currentWeaponIsMoving()) return false;
+             d.note("the pistol is holstered");
+             return true;
+         }},
+    };
+    for (const Action& a : editing) all.push_back(a);
+    return all;
+}
+
+void setOutBench(WeaponBenchDriver& d, SceneObject& player) {
+    auto* weapons = player.getComponent<playerWeaponsManager>();
+    IKWeaponSystem* pistol = weapons ? weapons->getIKWeaponSystem("Pistol") : nullptr;
+    if (!weapons || !pistol || !pistol->weaponEnabled) {
+        d.note("the player carries no pistol: the bench stands unused");
+        return;
+    }
+    d.weapons = weapons;
+    d.pistol = pistol;
+    SceneObject& bench = box("Weapon Bench", kBench + Vector3(0, 0.45f, 0), Vector3(2, 0.9f, 0.8f));
+    d.setOut.push_back(&bench);
+    d.wheel = &setOutWheel(d, player, *weapons);
+    weaponAttachmentSystem* attachments = pistol->getWeaponAttachmentSystem();
+    if (!attachments) attachments = &addPistolAttachments(*pistol, true);
+    d.attachments = attachments;
+    setOutEditorMenu(d, *attachments);
+    if (auto* router = player.getComponent<playerInputManager>()) {
+        router->bindInputHandler(kKeyGroup, "Open Weapon Wheel", *d.wheel, "inputOpenWeaponsWheel");
+        router->bindInputHandler(kKeyGroup, "Close Weapon Wheel", *d.wheel,
+                                 "inputCloseWeaponsWheel");
+        router->bindInputHandler(kKeyGroup, "Edit Attachments", *weapons,
+                                 "inputEditWeaponAttachments");
+    }
+    d.note("a bench with a scope, a red dot and a silencer for the pistol");
+    d.actions = script(d);
+}
+
+}  // namespace
+
+void buildWeaponBenchArea(std::vector<std::string>& journal) {
+    journal.push_back("Weapon bench built: set out as its window opens");
+}
+
+void addWeaponBenchAreaDriver(SceneObject& player, std::vector<std::string>& journal) {
+    // The key group joins the router before its first frame; its handlers are bound when the
+    // bench is set out.
+    if (auto* router = player.getComponent<playerInputManager>()) {
+        using type = inputManager::buttonType;
+        addLevelKeyGroup(*router, kKeyGroup,
+                         {{"Weapon Wheel", KeyCode::Tab}, {"Edit Attachments", KeyCode::V}},
+                         {{"Open Weapon Wheel", 0, type::getKeyDown},
+                          {"Close Weapon Wheel", 0, type::getKeyUp},
+                          {"Edit Attachments", 1, type::getKeyDown}});
+        // The wheel and the editor take the player's menus: their keys work meanwhile.
+        for (playerInputManager::multiAxes& group : router->multiAxesList)
+            if (group.axesName == kKeyGroup) {
+                group.canUseInputOnPlayerPaused = true;
+                for (auto& entry : group.axes) entry.canBeUsedOnPausedGame = true;
+            }
+    }
+    auto& driver = player.addComponent<WeaponBenchDriver>();
+    driver.journal = &journal;
+    driver.setOutArea = [&player](WeaponBenchDriver& d) { setOutBench(d, player); };
+}
+
+std::vector<DemoPilot::Step> weaponBenchAreaSteps() {
+    return {
+        DemoPilot::walkToStep(kWeaponBenchStart, "run east along the strip", kStripEast, true),
+        DemoPilot::walkToStep(kWeaponBenchStart + 4, "run to the strip's east end", kStripEnd,
+                              true),
+        DemoPilot::walkToStep(kWeaponBenchStart + 6, "run to the weapon bench", kBenchStand, true),
+        DemoPilot::walkToStep(kWeaponBenchEnd - 7.5f, "run back from the weapon bench to the strip",
+                              kStripReturn, true),
+    };
+}
+
+}  // namespace content

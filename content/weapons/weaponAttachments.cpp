@@ -1,0 +1,115 @@
+#include "content/weapons/weaponAttachments.h"
+
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/render/primitiveMesh.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/weaponAttachmentSystem.h"
+
+namespace content {
+
+using engine::Quaternion;
+using engine::SceneObject;
+using engine::Transform;
+using engine::Vector3;
+
+namespace {
+
+Transform& pose(const std::string& name, Transform& parent, Vector3 position,
+                Quaternion rotation = Quaternion::identity()) {
+    SceneObject& o = SceneObject::create(name, &parent);
+    o.transform().setLocalPosition(position);
+    o.transform().setLocalRotation(rotation);
+    return o.transform();
+}
+
+SceneObject& part(const std::string& name, Transform& parent, Vector3 position, Vector3 size) {
+    SceneObject& mesh = engine::PrimitiveMesh::createObject(engine::PrimitiveType::Cube, name);
+    mesh.transform().setParent(&parent, false);
+    mesh.transform().setLocalPosition(position);
+    mesh.transform().setLocalScale(size);
+    mesh.setActive(false);
+    return mesh;
+}
+
+}  // namespace
+
+weaponAttachmentSystem& addPistolAttachments(IKWeaponSystem& held, bool unlocked) {
+    playerWeaponsManager* manager = held.weaponsManager.get();
+    playerWeaponSystem* firearm = held.weaponSystemManager.get();
+    Transform& weapon = held.transform();
+    Transform* weaponsParent = manager ? manager->weaponsParent.get() : weapon.parent();
+
+    // The pistol is held up before the eyes while its attachments are edited, and the camera
+    // looks at it from behind and above.
+    IKWeaponSystem::IKWeaponInfo& third = held.thirdPersonWeaponInfo;
+    third.hasAttachments = true;
+    third.editAttachmentPosition = &pose("Pistol Edit Attachment Position", *weaponsParent,
+                                         Vector3(0, 0.25f, 0.5f), Quaternion::euler(0, -30, 0));
+    third.attachmentCameraPosition =
+        &pose("Pistol Attachment Camera Position", *weaponsParent, Vector3(0.1f, 0.35f, 0.05f),
+              Quaternion::euler(15, 0, 0));
+    held.firstPersonWeaponInfo.hasAttachments = true;
+    held.firstPersonWeaponInfo.editAttachmentPosition = third.editAttachmentPosition;
+
+    SceneObject& object = SceneObject::create("Pistol Attachments", &weapon);
+    auto& attachments = object.addComponent<weaponAttachmentSystem>();
+
+    weaponAttachmentSystem::attachmentPlace sight;
+    sight.Name = "Sight";
+    sight.noAttachmentText = "Iron Sights";
+    sight.attachmentPlaceTransform = &pose("Pistol Sight Place", weapon, Vector3(0, 0.1f, 0));
+    attachmentInfo scope;
+    scope.Name = "Scope";
+    scope.attachmentEnabled = unlocked;
+    scope.attachmentGameObject =
+        &part("Pistol Scope", weapon, Vector3(0, 0.1f, 0), Vector3(0.04f, 0.04f, 0.16f));
+    scope.useAttachmentHoverInfo = true;
+    scope.attachmentHoverInfo = "Narrows the aim view and hits harder";
+    attachmentInfo redDot;
+    redDot.Name = "Red Dot";
+    redDot.attachmentEnabled = unlocked;
+    redDot.attachmentGameObject =
+        &part("Pistol Red Dot", weapon, Vector3(0, 0.09f, 0), Vector3(0.03f, 0.03f, 0.05f));
+    sight.attachmentPlaceInfoList = {scope, redDot};
+
+    weaponAttachmentSystem::attachmentPlace muzzle;
+    muzzle.Name = "Muzzle";
+    muzzle.attachmentPlaceTransform =
+        &pose("Pistol Muzzle Place", weapon, Vector3(0, 0.03f, 0.16f));
+    attachmentInfo silencer;
+    silencer.Name = "Silencer";
+    silencer.attachmentEnabled = unlocked;
+    silencer.attachmentGameObject =
+        &part("Pistol Silencer", weapon, Vector3(0, 0.03f, 0.2f), Vector3(0.035f, 0.035f, 0.12f));
+    muzzle.attachmentPlaceInfoList = {silencer};
+
+    attachments.attachmentInfoList = {sight, muzzle};
+
+    // The callbacks are bound on the stored records (a copied list keeps only scene bindings).
+    // They change the figures through the weapons manager, on the weapon being configured.
+    attachmentInfo& storedScope = attachments.attachmentInfoList[0].attachmentPlaceInfoList[0];
+    IKWeaponSystem* aimHolder = &held;
+    const float plainFov = held.aimFovValue;
+    storedScope.activateEvent.addListener([manager, aimHolder] {
+        aimHolder->aimFovValue = kScopeAimFov;
+        manager->setUsingSightState(true);
+        manager->weaponStatIncreaseDamageMultiplierStat(kScopeExtraDamageMultiplier);
+    });
+    storedScope.deactivateEvent.addListener([manager, aimHolder, plainFov] {
+        aimHolder->aimFovValue = plainFov;
+        manager->setUsingSightState(false);
+        manager->weaponStatIncreaseDamageMultiplierStat(-kScopeExtraDamageMultiplier);
+    });
+    attachmentInfo& storedSilencer = attachments.attachmentInfoList[1].attachmentPlaceInfoList[0];
+    storedSilencer.activateEvent.addListener([manager] { manager->setSilencerState(true); });
+    storedSilencer.deactivateEvent.addListener([manager] { manager->setSilencerState(false); });
+    attachments.weaponsManager = manager;
+    attachments.weaponSystem = firearm;
+    held.setWeaponAttachmentSystem(&attachments);
+    return attachments;
+}
+
+}  // namespace content
