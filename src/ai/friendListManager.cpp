@@ -25,3 +25,17 @@ Transform* friendListManager::getClosestByDistanceFriend() const {
     }
     return closest;
 }
+
+bool friendListManager::anyFriendOnList() const {
+    for (const Ref<SceneObject>& companion : friendsList)
+        if (companion) return true;
+    return false;
+}
+
+std::optional<std::vector<Ref<SceneObject>>> friendListManager::getAllFriendList() const {
+    std::vector<Ref<SceneObject>> list;
+    for (const Ref<SceneObject>& companion : friendsList)
+        if (companion) list.push_back(companion);
+    if (list.empty()) return std::nullopt;
+    return list;
+}

@@ -1,6 +1,7 @@
 // The character's companions and their on-screen list.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -17,4 +18,8 @@ class friendListManager : public engine::Behaviour {
     void removeAllFriends();
     // The companion nearest to the player (the first one on a tie); none for an empty list.
     Transform* getClosestByDistanceFriend() const;
+    // True when at least one companion still exists.
+    bool anyFriendOnList() const;
+    // A new list of the companions that still exist; none when there is none.
+    std::optional<std::vector<Ref<SceneObject>>> getAllFriendList() const;
 };
