@@ -78,11 +78,14 @@ void turnBasedCombatUISystem::openOrCloseMenuPanelToKeepCombatActive(bool state)
         return;
     }
     float closest = std::numeric_limits<float>::infinity();
-    if (playerController* controller = mainPlayerController.get())
+    const Transform* from = mainPlayerController ? &mainPlayerController->transform()
+                            : mainPlayer         ? &mainPlayer->transform()
+                                                 : nullptr;
+    if (from)
         for (const characterInfo& member : enemyTeamCharacterList)
             if (member.mainTransform)
-                closest = std::min(closest, Vector3::distance(controller->transform().position(),
-                                                              member.mainTransform->position()));
+                closest = std::min(
+                    closest, Vector3::distance(from->position(), member.mainTransform->position()));
     turnCombatActive = true;
     freeCombatActive = false;
     if (manager)

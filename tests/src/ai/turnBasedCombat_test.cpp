@@ -12,6 +12,9 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "src/ai/findObjectivesSystem.h"
 #include "src/ai/friendListManager.h"
 #include "src/ai/navigation/AIAroundManager.h"
 #include "src/ai/turnBasedCombatActionsSystem.h"
@@ -19,7 +22,9 @@
 #include "src/ai/turnBasedCombatTeamInfo.h"
 #include "src/ai/turnBasedCombatTeamPositionsInfoData.h"
 #include "src/ai/turnBasedCombatUISystem.h"
+#include "src/progression/playerStatsSystem.h"
 #include "src/ui/simpleUIButtonInfo.h"
+#include "src/ui/turnBasedCombatChararcterUIInfoObject.h"
 #include "tests/src/items/itemsScene.h"
 
 namespace {
@@ -374,6 +379,109 @@ TEST_F(TurnBasedCombat, membersWalkToTheirSlotsAndSetAtOnceFacesTheSameWay) {
     const Quaternion walked = bandits[1].root->transform().localRotation();
     bandits[1].actions->setCharacterPositionAtonce({2, 0, 5}, {0, 90, 0}, false);
     EXPECT_LT(Quaternion::angle(walked, bandits[1].root->transform().localRotation()), 0.5f);
+}
+
+TEST_F(TurnBasedCombat, theStartCheckWaitsForTheSpottedPlayerAndAfterARunAway) {
+    // The first bandit has spotted the player and fights him, 6 m away.
+    auto& core = bandits[0].root->addComponent<findObjectivesSystem>();
+    core.setEnabled(false);
+    core.onSpotted = true;
+    core.targetToAttack = player.root;
+    around->findObjectivesSystemList.push_back(&core);
+    manager->enableWaitTimeToActivateTurnBasedCombat();
+    const float armedAt = manager->lastTimeCheckingMinWaitTimeToActiveCombatOnSpotted;
+    step(30);
+    // A second arming keeps the first wait.
+    manager->enableWaitTimeToActivateTurnBasedCombat();
+    EXPECT_EQ(manager->lastTimeCheckingMinWaitTimeToActiveCombatOnSpotted, armedAt);
+    EXPECT_FALSE(menu->menuOpened);
+    step(100);
+    ASSERT_TRUE(menu->menuOpened) << "2 s after arming, the spotted player is in a combat";
+    EXPECT_FALSE(manager->checkingMinWaitTimeToActiveCombatOnSpotted);
+
+    // Run away: the check is armed at once, but no combat starts within the extra 3 s.
+    around->charactersAround.push_back(&bandits[0].root->transform());
+    around->findObjectivesSystemList.push_back(&core);
+    menu->runFromCurrentCombat();
+    around->charactersAround.push_back(&bandits[0].root->transform());
+    around->findObjectivesSystemList.push_back(&core);
+    EXPECT_TRUE(manager->checkingMinWaitTimeToActiveCombatOnSpotted);
+    step(150);
+    EXPECT_FALSE(menu->menuOpened);
+    step(60);
+    EXPECT_TRUE(menu->menuOpened);
+}
+
+TEST_F(TurnBasedCombat, freeModeResumesTurnsOnlyWithAnEnemyWithinReach) {
+    open();
+    menu->inputToggleCombatMode();
+    EXPECT_FALSE(menu->menuOpened);
+    EXPECT_TRUE(menu->freeCombatActive);
+    EXPECT_TRUE(manager->freeCombatActive);
+    EXPECT_TRUE(bandits[0].actions->freeCombatActive);
+    // In free mode the start check cannot be armed.
+    manager->disableWaitTimeToActivateTurnBasedCombat();
+    manager->enableWaitTimeToActivateTurnBasedCombat();
+    EXPECT_FALSE(manager->checkingMinWaitTimeToActiveCombatOnSpotted);
+    menu->inputToggleCombatMode();
+    EXPECT_TRUE(menu->menuOpened) << "the bandits stand 6 m away";
+    EXPECT_FALSE(bandits[0].actions->freeCombatActive);
+
+    menu->inputToggleCombatMode();
+    for (fighter& b : bandits) b.root->transform().setPosition({0, 0, 31});
+    menu->inputToggleCombatMode();
+    EXPECT_FALSE(menu->menuOpened) << "31 m is beyond the 30 m limit: the combat ends";
+    EXPECT_FALSE(menu->freeCombatActive);
+    EXPECT_TRUE(around->charactersAround.empty());
+}
+
+TEST_F(TurnBasedCombat, statBarsShowEachParticipantsStatsWithTheirShortLabels) {
+    auto& barTemplate = engine::SceneObject::createTemplate("Stat Bar");
+    auto& record = barTemplate.addComponent<turnBasedCombatChararcterUIInfoObject>()
+                       .mainTurnBasedCombatChararcterUIInfo;
+    record.characterUIGameObject = &barTemplate;
+    for (int i = 0; i < 2; ++i) {
+        auto& row =
+            engine::SceneObject::create("Row " + std::to_string(i), &barTemplate.transform());
+        turnBasedCombatChararcterUIInfoObject::turnBasedCombatStatUIInfo info;
+        info.statObject = &row;
+        info.useStatNameText = true;
+        info.statNameText = &row.addComponent<engine::Text>();
+        info.statSlider = &row.addComponent<engine::Slider>();
+        record.turnBasedCombatStatUIInfoList.push_back(info);
+    }
+    menu->playerTeamStatsUIPrefab = &barTemplate;
+    menu->enemyTeamStatsUIPrefab = &barTemplate;
+    menu->statNameLettersInfoList = {{"Health", "HP"}};
+    auto& stats = player.root->addComponent<playerStatsSystem>();
+    playerStatsSystem::statInfo health;
+    health.Name = "Health";
+    health.currentValue = 70;
+    health.useMaxAmount = true;
+    health.maxAmount = 100;
+    playerStatsSystem::statInfo focus;
+    focus.Name = "Focus";
+    focus.currentValue = 3;
+    stats.statInfoList = {health, focus};
+    player.root->getComponent<playerComponentsManager>()->mainPlayerStatsSystem = &stats;
+    player.actions->characterStatsToShowList = {"Health", "Focus"};
+    bandits[0].actions->characterStatsToShowList = {"Health"};
+    open();
+    ASSERT_EQ(menu->turnBasedCombatChararcterUIInfoList.size(), 3u);
+    auto& heroBar = menu->turnBasedCombatChararcterUIInfoList[0];
+    EXPECT_EQ(heroBar.characterUIGameObject->name(),
+              "Health Bar " + player.life->getCharacterName());
+    EXPECT_EQ(heroBar.turnBasedCombatStatUIInfoList[0].statNameText->text, "HP");
+    EXPECT_EQ(heroBar.turnBasedCombatStatUIInfoList[1].statNameText->text, "Focus");
+    EXPECT_FLOAT_EQ(heroBar.turnBasedCombatStatUIInfoList[0].statSlider->value(), 70);
+    // The bandit shows one stat: its second row stays hidden.
+    auto& banditBar = menu->turnBasedCombatChararcterUIInfoList[1];
+    EXPECT_TRUE(banditBar.turnBasedCombatStatUIInfoList[0].statAssigned);
+    EXPECT_FALSE(banditBar.turnBasedCombatStatUIInfoList[1].statAssigned);
+    EXPECT_FALSE(banditBar.turnBasedCombatStatUIInfoList[1].statObject->activeSelf());
+    stats.usePlayerStat("Health", 20);
+    menu->updateAllCharacterStatsUIValue();
+    EXPECT_FLOAT_EQ(heroBar.turnBasedCombatStatUIInfoList[0].statSlider->value(), 50);
 }
 
 }  // namespace
