@@ -92,6 +92,9 @@ void turnBasedCombatUISystem::setEnemyTeamTurnDirectly() {
 }
 
 void turnBasedCombatUISystem::setNextCharacterInfo() {
+    // The result is reached once: a death outside the turn and the end of the running command
+    // may both end the same turn.
+    if (combatFinished) return;
     // 1. Death check.
     bool playerTeamDead = true;
     bool enemyTeamDead = true;

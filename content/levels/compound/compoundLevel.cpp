@@ -8,6 +8,7 @@
 #include "content/levels/compound/demoLab.h"
 #include "content/levels/compound/demoMelee.h"
 #include "content/levels/compound/demoSaveRebuild.h"
+#include "content/levels/compound/demoTurnCombat.h"
 #include "content/levels/compound/demoVault.h"
 #include "content/levels/compound/demoWatchPost.h"
 #include "content/levels/course/courseLevel.h"
@@ -88,6 +89,8 @@ const LevelPlan& compoundPlan() {
                  addLabAreaDriver(p.object, p.journal);
                  p.pilot.addSteps(labAreaSteps());
              }},
+            {"turn combat", kTurnCombatStart, kTurnCombatEnd, buildTurnCombatArea,
+             [](LevelPlayer& p) { addTurnCombatAreaDriver(p.object, p.pilot, p.journal); }},
             // The watch post (buildWatchPostArea, 505-545 s) is off until it plays together with
             // the compound's other areas: after them the bandit behind the wall comes towards the
             // shot but never reaches its spot, and the lookout does not hear the grenade.

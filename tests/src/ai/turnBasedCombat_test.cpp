@@ -212,11 +212,16 @@ TEST_F(TurnBasedCombat, aCommandFromItsButtonRunsItsDurationAndTheWonCombatIsLef
     // Another press while the command runs does nothing.
     menu->checkButtonPressed(strikeButton);
     EXPECT_EQ(used.size(), 1u);
-    for (fighter& b : bandits) b.life->dead = true;
     step(30);
-    EXPECT_FALSE(menu->combatFinished) << "the turn ends after the command's duration only";
-    step(40);
+    EXPECT_EQ(turns.size(), 1u) << "the turn ends after the command's duration only";
+    for (fighter& b : bandits) b.life->dead = true;
+    // The last one's fall ends the turn at once (its death event); the result comes once,
+    // although the strike's end then ends the turn again.
+    bandits[1].actions->checkTeamsDeadStateAfterCharacterDeath();
+    step(3);
     EXPECT_TRUE(menu->combatFinished);
+    EXPECT_EQ(won, 1);
+    step(40);
     EXPECT_TRUE(menu->combatWinned);
     EXPECT_EQ(won, 1);
     EXPECT_FALSE(exitPanel.activeSelf());
