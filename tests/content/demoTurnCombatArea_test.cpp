@@ -37,7 +37,7 @@ TEST_F(DemoTurnCombatArea, ThePilotWinsATurnBasedFightFromTheCombatHud) {
         "turn combat: press Return, strike Turn Bandit 2",
         "turn combat: the player strikes Turn Bandit 2",
         "turn combat: Turn Bandit 2 is down",
-        "turn combat: Turn Bandit 1 strikes the player",
+        "turn combat: Turn Bandit 1 strikes the player, health",
         "turn combat: click Strike on the combat HUD",
         "turn combat: press Return, strike Turn Bandit 1",
         "turn combat: Turn Bandit 1 is down",

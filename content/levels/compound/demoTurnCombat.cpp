@@ -18,6 +18,7 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "src/ai/AINavMesh.h"
+#include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
 #include "src/ai/findObjectivesSystem.h"
 #include "src/ai/navigation/AIAroundManager.h"
 #include "src/ai/turnBasedCombatActionsSystem.h"
@@ -43,7 +44,7 @@ using engine::Vector3;
 const Vector3 kBanditSpots[] = {Vector3(-3, 0, 46), Vector3(3, 0, 46)};
 const char* const kBanditNames[] = {"Turn Bandit 1", "Turn Bandit 2"};
 const Vector3 kApproach(1, 0, 30), kStandSpot(0, 0, 39);
-constexpr float kStrikeDamage = 60, kBanditStrikeDamage = 8;
+constexpr float kStrikeDamage = 60, kBanditStrikeDamage = 4;
 
 // The area's objects, kept where the driver finds them; the formations live as long as it.
 class TurnCombatArea : public engine::Behaviour {
@@ -204,6 +205,8 @@ class TurnCombatDriver : public engine::Behaviour {
         if (turnBasedCombatUISystem* menu = a.menu.get())
             menu->pauseManager = sceneObject().getComponent<menuPause>();
         a.note("two bandits stand guard at the north edge");
+        if (health* life = sceneObject().getComponent<health>())
+            a.note("the player comes with health " + format("%.0f", life->healthAmount));
     }
 
     void banditTurn(TurnCombatArea& a, turnBasedCombatUISystem& menu, float now) {
@@ -216,11 +219,13 @@ class TurnCombatDriver : public engine::Behaviour {
         }
         if (now < banditTurnAt) return;
         banditTurnAt = now + 1000;
-        if (health* life = sceneObject().getComponent<health>())
+        health* life = sceneObject().getComponent<health>();
+        if (life)
             life->setDamage(kBanditStrikeDamage, Vector3(0, 0, -1),
                             sceneObject().transform().position(), &actions->sceneObject(), nullptr,
                             true, false, true, true, false, false, -1, -1);
-        a.note(actions->sceneObject().name() + " strikes the player");
+        a.note(actions->sceneObject().name() + " strikes the player" +
+               (life ? ", health " + format("%.0f", life->healthAmount) : std::string()));
         menu.setCurrentCommandNameUsed("Bandit Strike");
         actions->setNextTurn();
     }
@@ -309,6 +314,8 @@ void buildTurnCombatArea(std::vector<std::string>& journal) {
         SceneObject& body = *parts.body;
         findObjectivesSystem& core = *parts.core;
         core.fovRadius = 9;
+        // Guards who fight in turns only: they keep their pistols quiet before the fight.
+        if (parts.brain) parts.brain->attackEnabled = false;
         core.canHearNoises = false;
         turnBasedCombatTeamInfo* team = nullptr;
         turnBasedCombatActionsSystem& actions = giveCombatParts(body, team);
