@@ -1,7 +1,7 @@
 // The turn-based fight of the compound, played alone: the pilot walks into the bandits' sight,
-// the fight switches into turns, the pilot strikes from the combat HUD with the mouse, Tab and
-// Return, the bandits strike back in their turns, the combat is won and left from the result
-// panel, and the pilot walks back to the strip.
+// the fight switches into turns, the pilot heals with a health kit from the HUD's item list and
+// strikes from the combat HUD with the mouse, Tab and Return, the bandits strike back in their
+// turns, the combat is won and left from the result panel, and the pilot walks back to the strip.
 #include <string>
 #include <vector>
 
@@ -30,8 +30,13 @@ TEST_F(DemoTurnCombatArea, ThePilotWinsATurnBasedFightFromTheCombatHud) {
     while (content::levelTime() < content::kTurnCombatEnd) step(1);
     const std::vector<std::string> expected = {
         "turn combat: two bandits stand guard at the north edge",
+        "turn combat: the player finds a Health Kit",
         "turn combat: Turn Bandit 1 spotted the player",
         "turn combat: the fight switches into turns",
+        "turn combat: click Items on the combat HUD",
+        "turn combat: click Health Kit in the item list",
+        "turn combat: click Use on the item panel",
+        "turn combat: Health Kit used, health",
         "turn combat: click Strike on the combat HUD",
         "turn combat: press Tab, next target",
         "turn combat: press Return, strike Turn Bandit 2",

@@ -4,6 +4,7 @@
 #include "content/levels/compound/demoAI.h"
 #include "content/levels/compound/demoActions.h"
 #include "content/levels/compound/demoBrawl.h"
+#include "content/levels/compound/demoCompanion.h"
 #include "content/levels/compound/demoDevices.h"
 #include "content/levels/compound/demoLab.h"
 #include "content/levels/compound/demoMelee.h"
@@ -91,6 +92,8 @@ const LevelPlan& compoundPlan() {
              }},
             {"turn combat", kTurnCombatStart, kTurnCombatEnd, buildTurnCombatArea,
              [](LevelPlayer& p) { addTurnCombatAreaDriver(p.object, p.pilot, p.journal); }},
+            {"companion", kCompanionStart, kCompanionEnd, buildCompanionArea,
+             [](LevelPlayer& p) { addCompanionAreaDriver(p.object, p.pilot, p.journal); }},
             // The watch post (buildWatchPostArea, 505-545 s) is off until it plays together with
             // the compound's other areas: after them the bandit behind the wall comes towards the
             // shot but never reaches its spot, and the lookout does not hear the grenade.

@@ -1,8 +1,10 @@
 #include "content/levels/compound/demoTurnCombat.h"
 
 #include <memory>
+#include <set>
 
 #include "content/characters/aiCharacterTemplate.h"
+#include "content/items/demoItemCatalog.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/ui/menuWidgets.h"
@@ -30,7 +32,9 @@
 #include "src/combat/health.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
+#include "src/items/inventoryManager.h"
 #include "src/ui/menuPause.h"
+#include "src/ui/simpleUIButtonInfo.h"
 
 namespace content {
 namespace {
@@ -52,7 +56,7 @@ class TurnCombatArea : public engine::Behaviour {
     std::vector<std::string>* journal = nullptr;
     engine::Ref<turnBasedCombatSystem> manager;
     engine::Ref<turnBasedCombatUISystem> menu;
-    engine::Ref<SceneObject> strikeButton, leaveButton;
+    engine::Ref<SceneObject> strikeButton, leaveButton, itemsButton, useButton;
     std::vector<engine::Ref<SceneObject>> bandits;
     std::vector<engine::Ref<SceneObject>> sleeping;
     turnBasedCombatTeamPositionsInfoData banditLine, playerSpot;
@@ -84,12 +88,50 @@ turnBasedCombatActionsSystem& giveCombatParts(SceneObject& body, turnBasedCombat
 
 void buildHud(TurnCombatArea& a, turnBasedCombatUISystem& menu) {
     SceneObject& canvas = menuCanvas("Turn Combat HUD", 35);
-    SceneObject& actions = menuPanel(canvas, "Turn Combat Actions", Vector2(240, 70),
+    SceneObject& actions = menuPanel(canvas, "Turn Combat Actions", Vector2(240, 130),
                                      engine::Color(0.08f, 0.1f, 0.14f, 0.9f));
     engine::Button& strike = menuButton(actions, "Strike Button", "Strike", Vector2(0, 0));
     a.strikeButton = &strike.sceneObject();
     strike.onClick.addPersistentListener(menu, &turnBasedCombatUISystem::checkButtonPressed,
                                          &strike.sceneObject());
+    // The items: a button that opens the list of usable items, a row template, and the panel
+    // that confirms the use.
+    engine::Button& itemsButton = menuButton(actions, "Items Button", "Items", Vector2(0, -60));
+    a.itemsButton = &itemsButton.sceneObject();
+    itemsButton.onClick.addPersistentListener(menu, &turnBasedCombatUISystem::openPanelInfo,
+                                              &itemsButton.sceneObject());
+    SceneObject& itemsPanel = menuPanel(canvas, "Turn Combat Items", Vector2(300, 120),
+                                        engine::Color(0.08f, 0.1f, 0.14f, 0.94f));
+    itemsPanel.getComponent<engine::RectTransform>()->anchoredPosition = Vector2(-400, 100);
+    // The item buttons' template: a button that carries its own record.
+    engine::Button& itemButton = menuButton(itemsPanel, "Item Button Template", "", Vector2(0, 0));
+    SceneObject& itemTemplate = itemButton.sceneObject();
+    auto& info = itemTemplate.addComponent<simpleUIButtonInfo>();
+    info.buttonObject = &itemTemplate;
+    info.mainText = itemTemplate.getComponentInChildren<engine::Text>();
+    itemTemplate.setActive(false);
+    menu.inventoryItemButtonPrefab = &itemTemplate;
+    menu.inventoryItemsPanelParent = &itemsPanel.transform();
+    turnBasedCombatUISystem::panelCategoryInfo category;
+    category.Name = "Inventory";
+    turnBasedCombatUISystem::panelInfo items;
+    items.Name = "Items";
+    items.panelButton = &itemsButton.sceneObject();
+    items.panelObject = &itemsPanel;
+    items.useEventsOnSelectPanel = true;
+    items.eventOnSelectPanel.addPersistentListener(
+        menu, &turnBasedCombatUISystem::showInventoryItemListPanel);
+    category.panelInfoList.push_back(std::move(items));
+    menu.panelCategoryInfoList.push_back(std::move(category));
+    itemsPanel.setActive(false);
+    SceneObject& confirm = menuPanel(canvas, "Turn Combat Use Item", Vector2(260, 90),
+                                     engine::Color(0.1f, 0.12f, 0.16f, 0.96f));
+    confirm.getComponent<engine::RectTransform>()->anchoredPosition = Vector2(-400, -40);
+    engine::Button& use = menuButton(confirm, "Use Item Button", "Use", Vector2(0, 0));
+    a.useButton = &use.sceneObject();
+    use.onClick.addPersistentListener(menu, &turnBasedCombatUISystem::confirmToUseInventoryItem);
+    menu.confirmUseInventoryItemPanel = &confirm;
+    confirm.setActive(false);
     menu.mainActionButtonsPanel = actions.getComponent<engine::RectTransform>();
     actions.setActive(false);
     SceneObject& icon = menuPanel(canvas, "Turn Combat Current Icon", Vector2(24, 24),
@@ -178,6 +220,7 @@ class TurnCombatDriver : public engine::Behaviour {
         if (!strike || !strike->activeInHierarchy() ||
             !menu->initialPositionMainActionButtonsPanelAdjusted)
             return;
+        if (!healed && useHealthKit(*a, *menu, now)) return;
         targetPicked = false;
         click(*strike, "click Strike on the combat HUD");
         waitUntil = now + 0.5f;
@@ -190,6 +233,9 @@ class TurnCombatDriver : public engine::Behaviour {
     bool mouseDown = false;
     KeyCode heldKey = KeyCode::None;
     bool targetPicked = false;
+    bool healed = false;
+    bool openedItems = false;
+    std::set<SceneObject*> itemBound;
     engine::Ref<turnBasedCombatActionsSystem> actingBandit;
     float banditTurnAt = 0;
 
@@ -207,6 +253,9 @@ class TurnCombatDriver : public engine::Behaviour {
         a.note("two bandits stand guard at the north edge");
         if (health* life = sceneObject().getComponent<health>())
             a.note("the player comes with health " + format("%.0f", life->healthAmount));
+        if (auto* inventory = sceneObject().getComponent<inventoryManager>())
+            if (inventory->tryToPickUpObjectByName(kHealthKit, 1) > 0)
+                a.note(std::string("the player finds a ") + kHealthKit);
     }
 
     void banditTurn(TurnCombatArea& a, turnBasedCombatUISystem& menu, float now) {
@@ -228,6 +277,42 @@ class TurnCombatDriver : public engine::Behaviour {
                (life ? ", health " + format("%.0f", life->healthAmount) : std::string()));
         menu.setCurrentCommandNameUsed("Bandit Strike");
         actions->setNextTurn();
+    }
+
+    // The first turn heals with the health kit: Items, the kit's button, then Use.
+    bool useHealthKit(TurnCombatArea& a, turnBasedCombatUISystem& menu, float now) {
+        if (menu.inventoryItemSelected) {
+            if (SceneObject* use = a.useButton.get(); use && use->activeInHierarchy()) {
+                click(*use, "click Use on the item panel");
+                healed = true;
+                waitUntil = now + 0.5f;
+            }
+            return true;
+        }
+        for (const engine::Ref<simpleUIButtonInfo>& button :
+             menu.simpleUIButtonInfoInventoryButtonList) {
+            SceneObject* object = button ? button->buttonObject.get() : nullptr;
+            if (!object || !object->activeInHierarchy() || button->getCurrentName() != kHealthKit)
+                continue;
+            if (!itemBound.count(object)) {
+                itemBound.insert(object);
+                if (auto* b = object->getComponent<engine::Button>())
+                    b->onClick.addPersistentListener(
+                        menu, &turnBasedCombatUISystem::selectInventoryItem, object);
+            }
+            click(*object, std::string("click ") + kHealthKit + " in the item list");
+            waitUntil = now + 0.5f;
+            return true;
+        }
+        SceneObject* items = a.itemsButton.get();
+        if (!items || !items->activeInHierarchy() || openedItems) {
+            healed = openedItems;  // no kit listed: strike instead
+            return false;
+        }
+        openedItems = true;
+        click(*items, "click Items on the combat HUD");
+        waitUntil = now + 0.5f;
+        return true;
     }
 
     void press(KeyCode key, const std::string& what) {
@@ -399,6 +484,12 @@ void buildTurnCombatArea(std::vector<std::string>& journal) {
     menu.commandCategoryInfoList.push_back(attacks);
     menu.useEventOnCommandUsed = true;
     menu.eventOnCommandUsed.addListener([&a, &menu](std::string command) {
+        if (command.find(kHealthKit) != std::string::npos) {
+            health* life = menu.mainPlayer ? menu.mainPlayer->getComponent<health>() : nullptr;
+            a.note(command +
+                   (life ? ", health " + format("%.0f", life->healthAmount) : std::string()));
+            return;
+        }
         if (command != "Strike") return;
         health* target = menu.currentCharacterTargetInfo.mainHealth.get();
         SceneObject* player = menu.mainPlayer.get();
