@@ -9,8 +9,10 @@
 #include "engine/math/random.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/findObjectivesSystem.h"
+#include "src/ai/turnBasedCombatSystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/applyDamage.h"
+#include "src/core/utils/QRN_Utils.h"
 
 using engine::Time;
 
@@ -45,8 +47,18 @@ void AIAroundManager::setWaiting(findObjectivesSystem& core) {
 
 void AIAroundManager::checkEventsOnTargetsChange(bool state) {
     if (useEventsOnTargetsChange) (state ? eventOnTargetsDetected : eventOnTargetsRemoved).invoke();
-    // The turn-based combat system is told through its own arming operations once it offers
-    // them; until then `sendInfoToTurnBasedCombatSystemEnabled` has nothing to reach.
+    if (!sendInfoToTurnBasedCombatSystemEnabled) return;
+    turnBasedCombatSystem* combat = turnBasedCombatSystem::Instance();
+    if (!combat) {
+        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
+            mainTurnBasedCombatSystemPanelName, componentClass::of<turnBasedCombatSystem>(), true);
+        combat = turnBasedCombatSystem::Instance();
+    }
+    if (!combat) return;
+    if (state)
+        combat->enableWaitTimeToActivateTurnBasedCombat();
+    else
+        combat->disableWaitTimeToActivateTurnBasedCombat();
 }
 
 void AIAroundManager::checkEventOnFirstTargetDetected() {

@@ -1,0 +1,347 @@
+#include "content/levels/compound/demoCompanion.h"
+
+#include "content/characters/aiCharacterTemplate.h"
+#include "content/scenes/levelActions.h"
+#include "content/scenes/levelKit.h"
+#include "content/ui/menuWidgets.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/text.h"
+#include "src/ai/AINavMesh.h"
+#include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
+#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/friendListElement.h"
+#include "src/ai/friendListManager.h"
+#include "src/ai/orders/characterToReceiveOrders.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/combat/health.h"
+#include "src/input/inputManager.h"
+#include "src/input/playerInputManager.h"
+#include "src/ui/menuPause.h"
+
+namespace content {
+namespace {
+
+using engine::KeyCode;
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+
+const Vector3 kCompanionAt(-10, 0, 44);
+const Vector3 kMeetSpot(-7, 0, 40), kWalkEast(3, 0, 41), kWalkBackWest(-4, 0, 39);
+
+class CompanionArea : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<SceneObject> companion;
+    engine::Ref<findObjectivesSystem> core;
+    engine::Ref<SceneObject> menuPanel, rowTemplate;
+    std::vector<engine::Ref<SceneObject>> sleeping;
+    void note(const std::string& what) { journal->push_back(timeStamp() + "companion: " + what); }
+};
+
+CompanionArea* area() {
+    static engine::Ref<CompanionArea> found;
+    if (!found) found = engine::findObjectOfType<CompanionArea>();
+    return found.get();
+}
+
+// Plays the area: wakes the companion, adds it to the list once it follows, and gives the orders
+// through the menu with the key and the mouse.
+class CompanionDriver : public engine::Behaviour {
+  public:
+    void update() override {
+        CompanionArea* a = area();
+        const float now = levelTime();
+        if (!a || now < kCompanionStart || now > kCompanionEnd || step == Step::done) return;
+        auto& scripted = engine::InputSystem::current()->scripted();
+        if (mouseDown) {
+            scripted.releaseMouseButton(0);
+            mouseDown = false;
+        }
+        if (heldKey != KeyCode::None) {
+            scripted.releaseKey(heldKey);
+            heldKey = KeyCode::None;
+        }
+        if (now < waitUntil) return;
+        auto* friends = sceneObject().getComponent<friendListManager>();
+        findObjectivesSystem* core = a->core.get();
+        if (!friends || !core) return;
+        switch (step) {
+            case Step::asleep:
+                for (auto& object : a->sleeping)
+                    if (object) object->setActive(true);
+                core->setEnabled(true);
+                a->note("a friendly guard waits at the north edge");
+                step = Step::meeting;
+                break;
+            case Step::meeting:
+                if (!core->partnerFound) return;
+                a->note(a->companion->name() + " follows the player");
+                friends->addFriend(a->companion.get());
+                // Each button of the new row gives its order to its companion.
+                if (!friends->friendsList.empty())
+                    for (auto& button : friends->friendsList.back().orderButtonList)
+                        if (button)
+                            button->onClick.addPersistentListener(
+                                *friends, &friendListManager::setIndividualOrder, button.get());
+                step = Step::walkingEast;
+                walk(kWalkEast, "run east with the companion");
+                break;
+            case Step::walkingEast:
+                if (!arrived(kWalkEast)) return;
+                noteDistance(*a);
+                openMenu();
+                step = Step::orderWait;
+                break;
+            case Step::orderWait:
+                if (!clickOrder(*friends, "Wait")) return;
+                step = Step::closeAfterWait;
+                break;
+            case Step::closeAfterWait:
+                closeMenu();
+                walk(kWalkBackWest, "run back west past the waiting companion");
+                step = Step::walkingWest;
+                break;
+            case Step::walkingWest:
+                if (!arrived(kWalkBackWest)) return;
+                noteDistance(*a);
+                openMenu();
+                step = Step::orderFollow;
+                break;
+            case Step::orderFollow:
+                if (!clickOrder(*friends, "Follow")) return;
+                step = Step::closeAfterFollow;
+                break;
+            case Step::closeAfterFollow:
+                closeMenu();
+                waitUntil = now + 3;
+                step = Step::caughtUp;
+                break;
+            case Step::caughtUp:
+                noteDistance(*a);
+                openMenu();
+                step = Step::lastWait;
+                break;
+            case Step::lastWait:
+                if (!clickOrder(*friends, "Wait")) return;
+                step = Step::leaving;
+                break;
+            case Step::leaving:
+                closeMenu();
+                walkHome();
+                step = Step::done;
+                break;
+            case Step::done:
+                break;
+        }
+    }
+
+  private:
+    enum class Step {
+        asleep,
+        meeting,
+        walkingEast,
+        orderWait,
+        closeAfterWait,
+        walkingWest,
+        orderFollow,
+        closeAfterFollow,
+        caughtUp,
+        lastWait,
+        leaving,
+        done
+    };
+    Step step = Step::asleep;
+    float waitUntil = 0;
+    bool mouseDown = false;
+    KeyCode heldKey = KeyCode::None;
+    Vector3 target;
+
+    bool arrived(Vector3 point) const {
+        Vector3 at = transform().position();
+        at.y = 0;
+        return Vector3::distance(at, point) < 0.8f;
+    }
+    void noteDistance(CompanionArea& a) {
+        const float d =
+            Vector3::distance(transform().position(), a.companion->transform().position());
+        a.note(a.companion->name() + " is " + format("%.0f", d) + " m from the player");
+    }
+    void press(KeyCode key, const std::string& what) {
+        engine::InputSystem::current()->scripted().pressKey(key);
+        heldKey = key;
+        if (CompanionArea* a = area()) a->note(what);
+        waitUntil = levelTime() + 0.5f;
+    }
+    void openMenu() { press(KeyCode::C, "press C, the companion menu opens"); }
+    void closeMenu() { press(KeyCode::C, "press C, the companion menu closes"); }
+    bool clickOrder(friendListManager& friends, const std::string& order) {
+        if (!friends.menuOpened || friends.friendsList.empty()) return false;
+        for (auto& button : friends.friendsList[0].orderButtonList) {
+            const engine::Text* label =
+                button ? button->sceneObject().getComponentInChildren<engine::Text>() : nullptr;
+            if (!label || label->text != order) continue;
+            auto* rect = button->sceneObject().getComponent<engine::RectTransform>();
+            if (!rect || !button->sceneObject().activeInHierarchy()) return false;
+            const auto corners = rect->worldCorners();
+            const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+            auto& scripted = engine::InputSystem::current()->scripted();
+            scripted.moveMouse(Vector2(centre.x, centre.y));
+            scripted.pressMouseButton(0);
+            mouseDown = true;
+            if (CompanionArea* a = area()) a->note("click " + order + " on the companion's row");
+            waitUntil = levelTime() + 0.5f;
+            return true;
+        }
+        return false;
+    }
+    void walk(Vector3 point, const char* what) {
+        if (DemoPilot* pilot = sceneObject().getComponent<DemoPilot>())
+            pilot->addSteps({DemoPilot::walkToStep(levelTime(), what, point, true, 0.5f)});
+    }
+    void walkHome() {
+        if (DemoPilot* pilot = sceneObject().getComponent<DemoPilot>()) {
+            const float now = levelTime();
+            pilot->addSteps({
+                DemoPilot::walkToStep(now, "run back south from the companion", Vector3(1, 0, 30),
+                                      true, 0.6f),
+                DemoPilot::walkToStep(now + 0.01f, "run back onto the strip from the companion",
+                                      Vector3(2, 0, -2.5f), true, 0.5f),
+            });
+        }
+    }
+};
+
+void bindMenuKey(SceneObject& player, friendListManager& friends) {
+    auto* router = player.getComponent<playerInputManager>();
+    if (!router) return;
+    router->input = &levelActionTable();
+    inputManager::multiAxes group;
+    group.axesName = "Companions";
+    inputManager::Axes key;
+    key.Name = "Companion Menu";
+    key.key = KeyCode::C;
+    group.axes = {key};
+    const int groupIndex = addLevelActionGroup(group);
+    playerInputManager::multiAxes entries;
+    entries.axesName = "Companions";
+    entries.multiAxesStringIndex = groupIndex;
+    entries.canUseInputOnPlayerPaused = true;
+    playerInputManager::Axes entry;
+    entry.Name = entry.actionName = "Companion Menu";
+    entry.axesStringIndex = 0;
+    entry.buttonPressType = inputManager::buttonType::getKeyDown;
+    entries.axes = {entry};
+    entries.axesCount = 1;
+    router->multiAxesList.push_back(entries);
+    router->bindInputHandler("Companions", "Companion Menu", friends,
+                             "inputOpenOrCloseFriendListMenu");
+}
+
+}  // namespace
+
+void buildCompanionArea(std::vector<std::string>& journal) {
+    auto& a = SceneObject::create("Companion Area").addComponent<CompanionArea>();
+    a.journal = &journal;
+    aiCharacterParts parts = buildAICharacter("Rook", "Player", 0, kCompanionAt, 90);
+    SceneObject& body = *parts.body;
+    if (parts.brain) parts.brain->attackEnabled = false;
+    findObjectivesSystem& core = *parts.core;
+    core.fovRadius = 8;
+    core.followPartnerOnTrigger = true;
+    core.factionToFollowAsPartner = "Player";
+    core.canHearNoises = false;
+    core.setEnabled(false);
+    parts.life->settings.allyName = "Rook";
+    a.companion = &body;
+    a.core = &core;
+    // The orders it obeys: wait where it stands, or follow the player again.
+    auto& orders = body.addComponent<characterToReceiveOrders>();
+    characterToReceiveOrders::characterOrderInfo wait;
+    wait.Name = "Wait";
+    wait.useEventOnOrderReceived = true;
+    wait.eventOnOrderReceived.addListener([&a, &core] {
+        core.removeCurrentPartner();
+        a.note("Rook waits where he stands");
+    });
+    orders.characterOrderInfoList.push_back(std::move(wait));
+    characterToReceiveOrders::characterOrderInfo follow;
+    follow.Name = "Follow";
+    follow.useEventOnOrderReceived = true;
+    follow.eventOnOrderReceived.addListener([&a, &core] {
+        if (SceneObject* player = SceneObject::findWithTag("Player"))
+            core.addPlayerAsPartner(player);
+        a.note("Rook follows the player again");
+    });
+    orders.characterOrderInfoList.push_back(std::move(follow));
+    if (auto* registry = body.getComponent<playerComponentsManager>())
+        registry->mainCharacterToReceiveOrders = &orders;
+    a.sleeping.push_back(&body);
+    if (SceneObject* agent = SceneObject::find("Rook Agent")) a.sleeping.push_back(agent);
+    for (auto& object : a.sleeping) object->setActive(false);
+
+    // The companion menu: one row template with the companion's name, state and order buttons.
+    SceneObject& canvas = menuCanvas("Companion Menu", 36);
+    SceneObject& panel = menuPanel(canvas, "Companion Menu Panel", Vector2(760, 160),
+                                   engine::Color(0.06f, 0.08f, 0.1f, 0.94f));
+    menuLabel(panel, "Companions", Vector2(0, 55), 24);
+    SceneObject& row = SceneObject::create("Companion Row", &panel.transform());
+    auto& rowRect = row.addComponent<engine::RectTransform>();
+    rowRect.sizeDelta = Vector2(740, 60);
+    rowRect.anchoredPosition = Vector2(0, -10);
+    auto& element = row.addComponent<friendListElement>();
+    element.friendListElementInfo.nameText = &menuLabel(row, "", Vector2(-250, 12), 20);
+    element.friendListElementInfo.currentState = &menuLabel(row, "", Vector2(-250, -14), 16);
+    for (auto [order, x] : {std::pair{"Follow", 20.0f}, {"Wait", 310.0f}}) {
+        engine::Button& button =
+            menuButton(row, std::string(order) + " Button", order, Vector2(x, 0));
+        element.friendListElementInfo.orderButtonList.push_back(&button);
+    }
+    a.menuPanel = &panel;
+    a.rowTemplate = &row;
+    journal.push_back("Companion area built: a friendly guard at (-10, 0, 44)");
+}
+
+void addCompanionAreaDriver(SceneObject& player, DemoPilot& pilot,
+                            std::vector<std::string>& journal) {
+    (void)journal;
+    auto* registry = player.getComponent<playerComponentsManager>();
+    friendListManager* friends = registry ? registry->getFriendListManager() : nullptr;
+    if (!friends) {
+        friends = &player.addComponent<friendListManager>();
+        if (registry) registry->mainFriendListManager = friends;
+    }
+    friends->friendManagerEnabled = true;
+    friends->useBlurUIPanel = false;
+    friends->playerTransform = &player.transform();
+    friends->pauseManager = player.getComponent<menuPause>();
+    if (CompanionArea* a = area()) {
+        friends->friendsMenuContent = a->menuPanel;
+        friends->friendListElement = a->rowTemplate;
+    }
+    for (auto [name, event] : {std::pair{"Follow", "Follow"}, {"Wait", "Wait"}}) {
+        friendListManager::orderInfo order;
+        order.Name = name;
+        order.orderName = event;
+        order.checkCharacterToReceiveOrdersComponent = true;
+        friends->orderInfoList.push_back(std::move(order));
+    }
+    bindMenuKey(player, *friends);
+    player.addComponent<CompanionDriver>();
+    pilot.addSteps({
+        DemoPilot::walkToStep(kCompanionStart, "run north from the strip to the friendly guard",
+                              Vector3(1, 0, 30), true, 0.6f),
+        DemoPilot::walkToStep(kCompanionStart + 0.1f, "run to the friendly guard", kMeetSpot, true,
+                              0.4f),
+    });
+}
+
+}  // namespace content

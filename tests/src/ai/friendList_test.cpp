@@ -1,0 +1,136 @@
+// The player's companion list and its orders menu: rows added once and numbered, order buttons a
+// companion cannot obey hidden, general and individual orders reaching their companions through
+// the order receiver and remote events, and the list handed to other systems.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "src/ai/friendListElement.h"
+#include "src/ai/friendListManager.h"
+#include "src/ai/orders/characterToReceiveOrders.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/combat/health.h"
+#include "src/core/events/remoteEventSystem.h"
+#include "tests/support/sceneFixture.h"
+
+namespace {
+
+class FriendList : public testing_support::SceneFixture {
+  protected:
+    friendListManager* friends = nullptr;
+    engine::SceneObject* player = nullptr;
+    std::vector<std::string> heard;
+
+    void SetUp() override {
+        player = &object("Player");
+        friends = &player->addComponent<friendListManager>();
+        friends->friendManagerEnabled = true;
+        // The row template: a name, a state and two order buttons ("Follow", "Wait").
+        auto& row = object("Friend Row");
+        auto& element = row.addComponent<friendListElement>();
+        element.friendListElementInfo.nameText =
+            &object("Name", &row.transform()).addComponent<engine::Text>();
+        element.friendListElementInfo.currentState =
+            &object("State", &row.transform()).addComponent<engine::Text>();
+        for (const char* order : {"Follow", "Wait"}) {
+            auto& buttonObject = object(std::string(order) + " Button", &row.transform());
+            element.friendListElementInfo.orderButtonList.push_back(
+                &buttonObject.addComponent<engine::Button>());
+            object("Label", &buttonObject.transform()).addComponent<engine::Text>().text = order;
+        }
+        friends->friendListElement = &row;
+        friendListManager::orderInfo follow;
+        follow.Name = "Follow";
+        follow.orderName = "Follow Player";
+        follow.checkCharacterToReceiveOrdersComponent = true;
+        friendListManager::orderInfo wait;
+        wait.Name = "Wait";
+        wait.orderName = "Wait Here";
+        friends->orderInfoList = {follow, wait};
+        step();
+    }
+
+    engine::SceneObject& companion(const std::string& name, bool canWait) {
+        auto& body = object(name);
+        auto& registry = body.addComponent<playerComponentsManager>();
+        auto& life = body.addComponent<health>();
+        life.settings.allyName = name;
+        registry.mainHealth = &life;
+        auto& orders = body.addComponent<characterToReceiveOrders>();
+        for (const char* order : {"Follow", "Wait"}) {
+            if (!canWait && std::string(order) == "Wait") continue;
+            characterToReceiveOrders::characterOrderInfo info;
+            info.Name = order;
+            info.useEventOnOrderReceived = true;
+            info.eventOnOrderReceived.addListener(
+                [this, name, order] { heard.push_back(name + " obeys " + order); });
+            orders.characterOrderInfoList.push_back(std::move(info));
+        }
+        registry.mainCharacterToReceiveOrders = &orders;
+        auto& events = body.addComponent<remoteEventSystem>();
+        registry.mainRemoteEventSystem = &events;
+        for (const char* event : {"Follow Player", "Wait Here"}) {
+            remoteEventSystem::eventInfo e;
+            e.Name = event;
+            e.useTransformOnEvent = true;
+            e.useRegularEvent = false;
+            e.eventToActiveTransform.addListener([this, name, event](Transform* t) {
+                heard.push_back(name + " hears " + event + " with " + (t ? t->name() : "none"));
+            });
+            events.eventInfoList.push_back(std::move(e));
+        }
+        return body;
+    }
+};
+
+TEST_F(FriendList, companionsGetNumberedRowsOnceAndButtonsTheyCannotObeyHide) {
+    EXPECT_FALSE(friends->getAllFriendList().has_value());
+    auto& ann = companion("Ann", true);
+    auto& bob = companion("Bob", false);
+    friends->addFriend(&ann);
+    friends->addFriend(&ann);
+    friends->addFriend(&bob);
+    ASSERT_EQ(friends->friendsList.size(), 2u);
+    EXPECT_EQ(friends->friendsList[1].friendListElement->name(), "New Friend List Element 2");
+    EXPECT_EQ(friends->friendsList[0].nameText->text, "1.- Ann");
+    EXPECT_EQ(friends->friendsList[1].nameText->text, "2.- Bob");
+    EXPECT_EQ(friends->friendsList[1].currentState->text, "State: Following");
+    EXPECT_TRUE(friends->friendsList[0].orderButtonList[1]->sceneObject().activeSelf());
+    EXPECT_FALSE(friends->friendsList[1].orderButtonList[1]->sceneObject().activeSelf());
+    EXPECT_TRUE(friends->friendsList[1].orderButtonList[0]->sceneObject().activeSelf());
+    ASSERT_TRUE(friends->getAllFriendList().has_value());
+    EXPECT_EQ(friends->getAllFriendList()->size(), 2u);
+    // Removing the first keeps the second's number until another is added.
+    friends->removeFriend(&ann.transform());
+    ASSERT_EQ(friends->friendsList.size(), 1u);
+    EXPECT_EQ(friends->friendsList[0].nameText->text, "2.- Bob");
+}
+
+TEST_F(FriendList, generalAndIndividualOrdersReachTheirCompanions) {
+    auto& ann = companion("Ann", true);
+    auto& bob = companion("Bob", true);
+    friends->addFriend(&ann);
+    friends->addFriend(&bob);
+    step();
+    friends->callToFriends();
+    EXPECT_EQ(heard, (std::vector<std::string>{
+                         "Ann obeys Follow", "Ann hears Follow Player with Player",
+                         "Bob obeys Follow", "Bob hears Follow Player with Player"}));
+    EXPECT_EQ(friends->friendsList[1].currentState->text, "State: Follow Player");
+    heard.clear();
+    // The "Wait" button of the second row reaches only the second companion.
+    friends->setIndividualOrder(friends->friendsList[1].orderButtonList[1].get());
+    EXPECT_EQ(heard, std::vector<std::string>{"Bob hears Wait Here with Player"});
+    EXPECT_EQ(friends->friendsList[0].currentState->text, "State: Follow Player");
+    EXPECT_EQ(friends->friendsList[1].currentState->text, "State: Wait Here");
+    heard.clear();
+    friends->setGeneralOrderByName("Dance");
+    EXPECT_TRUE(heard.empty());
+}
+
+}  // namespace
