@@ -90,6 +90,39 @@ TEST_F(SimpleWeapon, TheExternalProjectileTakesOnlyTheFirstSlot) {
     EXPECT_FALSE(w.externalProjectileToFireAssigned);
 }
 
+TEST_F(SimpleWeapon, HoldingFiresAfterPhysicsStepsAtTheFireRateUntilReleased) {
+    simpleWeaponSystem& w = shooter(1, 1, 20, 0);
+    ready();
+    w.inputHoldOrReleaseShootWeapon(true);
+    EXPECT_TRUE(w.holdShootActive);
+    step(60);
+    const int afterOneSecond = w.weaponSettings.clipSize;
+    // One second at 0.2 s between shots, each on a physics step: four or five shots.
+    EXPECT_GE(afterOneSecond, 15);
+    EXPECT_LE(afterOneSecond, 16);
+    w.inputHoldOrReleaseShootWeapon(false);
+    EXPECT_FALSE(w.holdShootActive);
+    step(60);
+    EXPECT_GE(w.weaponSettings.clipSize, afterOneSecond - 1);
+}
+
+TEST_F(SimpleWeapon, ARayShotBlockedOnlyByTheOwnerFliesOn) {
+    simpleWeaponSystem& w = shooter(1, 1, 5, 0);
+    w.weaponSettings.useRayCastShoot = true;
+    SceneObject& owner = object("Owner");
+    owner.transform().setPosition({0, 0, 3});
+    auto& body = owner.addComponent<engine::BoxCollider>(Vector3(1, 1, 1));
+    w.playerCollider = &body;
+    ready();
+    w.shootWeapon(true);
+    ASSERT_EQ(w.getLastProjectilesSystemListFired().size(), 1u);
+    projectileSystem* shot = w.getLastProjectilesSystemListFired()[0].get();
+    ASSERT_NE(shot, nullptr);
+    // Initialised as a flying projectile, not destroyed on a miss.
+    EXPECT_TRUE(shot->projectileInitialized);
+    EXPECT_TRUE(shot->sceneObject().alive());
+}
+
 TEST_F(SimpleWeapon, AmmunitionQueries) {
     simpleWeaponSystem& w = shooter(1, 1, 0, 0);
     w.weaponSettings.useAmmoLimit = true;
