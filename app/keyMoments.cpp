@@ -19,6 +19,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"progression: board open", "mission-board"},
         {"travel: the travel menu lists", "travel-menu"},
         {"powers: seeker fired", "seeker-fired"},
+        {"hazards: the barrel breaks into", "barrel-broken"},
+        {"hazards: the red damage overlay is on screen", "damage-overlay"},
     };
     return moments;
 }

@@ -202,11 +202,14 @@ class HazardsDriver : public engine::Behaviour {
         SceneObject& pieces = SceneObject::create("Hazard Barrel Pieces");
         pieces.transform().setPosition(kBarrel);
         for (int i = 0; i < 6; ++i) {
+            // Staves round the barrel's axis, each leaning out a little so that it falls away.
             const float a = static_cast<float>(i) * 1.047f;
-            cube(
+            SceneObject& stave = cube(
                 "Barrel Stave",
                 kBarrel + Vector3(0.25f * std::cos(a), 0.35f + 0.1f * (i % 2), 0.25f * std::sin(a)),
                 Vector3(0.2f, 0.6f, 0.2f), wood, &pieces.transform());
+            stave.transform().setRotation(
+                engine::Quaternion::euler(12 * std::sin(a), 0, -12 * std::cos(a)));
         }
         pieces.setActive(false);
         setOut.push_back(&pieces);
@@ -221,7 +224,7 @@ class HazardsDriver : public engine::Behaviour {
         breaker.fadePiecesSpeed = 2;
         breaker.timeToRemovePieces = 3;
         breaker.destroyFadedPieces = true;
-        breaker.explosionForceToPieces = 3;
+        breaker.explosionForceToPieces = 4;
         barrel = &breaker;
         health& drumHealth = drum.addComponent<health>();
         drumHealth.healthAmount = 30;
@@ -357,7 +360,7 @@ class HazardsDriver : public engine::Behaviour {
         if (overlay && overlay->damageScreen) {
             const bool on = overlay->damageScreen->activeSelf();
             if (on && !overlayShown && overlay->damageImage &&
-                overlay->damageImage->color.a > 0.1f) {
+                overlay->damageImage->color.a > 0.3f) {
                 overlayShown = true;
                 note("the red damage overlay is on screen");
             }
