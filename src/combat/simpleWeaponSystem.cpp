@@ -18,6 +18,9 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/light.h"
+#include "src/character/artificialObjectGravity.h"
+#include "src/character/gravitySystem.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/combat/projectiles/copyShotSettings.h"
@@ -127,6 +130,23 @@ void simpleWeaponSystem::shoot(bool isThirdPersonView, bool press) {
     Transform* origin = aimOrigin();
     const Vector3 aimPosition = origin ? origin->position() : transform().position();
     const Vector3 aimDirection = origin ? origin->forward() : transform().forward();
+    // Muzzle effects at every muzzle, set for the first-person view only when a weapons manager
+    // is assigned and in first person.
+    if (SceneObject* particles = w.shootParticles.get())
+        for (const Ref<Transform>& port : w.projectilePosition) {
+            Transform* muzzle = port.get();
+            if (!muzzle) continue;
+            SceneObject* flash =
+                projectilesPoolEnabled
+                    ? QRN_PoolingSystem::Spawn(particles, muzzle->position(), muzzle->rotation(),
+                                               maxAmountOfPoolElementsOnWeapon)
+                    : &engine::instantiate(*particles, muzzle->position(), muzzle->rotation());
+            if (!flash) continue;
+            if (!projectilesPoolEnabled) SceneObject::destroy(flash, 1.0f);
+            flash->transform().setParent(muzzle);
+            if (!isThirdPersonView && mainPlayerWeaponsManager)
+                mainPlayerWeaponsManager->setWeaponPartLayerFromCameraView(*flash, true);
+        }
     // 6. Crossing test, first person only.
     bool crossing = false;
     if (!isThirdPersonView && w.checkCrossingSurfacesOnCameraDirection &&
@@ -235,6 +255,17 @@ void simpleWeaponSystem::fireProjectile(Transform& muzzle, Vector3 aimPosition,
     Rigidbody* body = shot ? shot->getProjectileRigibody() : nullptr;
     if (w.launchProjectile && body) {
         body->setIsKinematic(true);
+        // On a character walking on custom gravity the projectile falls the character's way.
+        if (playerWeaponsManager* manager = mainPlayerWeaponsManager.get()) {
+            auto* registry = manager->sceneObject().getComponent<playerComponentsManager>();
+            gravitySystem* gravity = registry ? registry->getGravitySystem() : nullptr;
+            const Vector3 up = gravity ? gravity->getCurrentNormal() : Vector3::up();
+            if (up != Vector3::up()) {
+                auto* fall = projectile->getComponent<artificialObjectGravity>();
+                if (!fall) fall = &projectile->addComponent<artificialObjectGravity>();
+                fall->setCurrentGravity(-up);
+            }
+        }
         if (w.useParableSpeed) {
             engine::RaycastHit hit;
             bool ownOnly = false;

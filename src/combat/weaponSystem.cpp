@@ -21,6 +21,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "src/combat/IKWeaponSystem.h"
+#include "src/combat/applyDamage.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/combat/projectiles/copyShotSettings.h"
@@ -151,6 +152,24 @@ void weaponSystem::setWeaponCarryState(bool thirdPersonCarry, bool firstPersonCa
         w.startDrawAction.invoke();
     if (!carried && w.useStopDrawAction && w.stopDrawAction.hasBoundCallbacks())
         w.stopDrawAction.invoke();
+    // The list of the current view, by that view's carry flag.
+    const bool firstPersonView = weaponsManager && weaponsManager->isFirstPersonActive();
+    runViewList(firstPersonView ? firstPersonCarry : thirdPersonCarry, firstPersonView,
+                w.useStartDrawActionThirdPerson, w.startDrawActionThirdPerson,
+                w.useStopDrawActionThirdPerson, w.stopDrawActionThirdPerson,
+                w.useStartDrawActionFirstPerson, w.startDrawActionFirstPerson,
+                w.useStopDrawActionFirstPerson, w.stopDrawActionFirstPerson);
+}
+
+void weaponSystem::runViewList(bool state, bool firstPersonView, bool useStartThird,
+                               Event<>& startThird, bool useStopThird, Event<>& stopThird,
+                               bool useStartFirst, Event<>& startFirst, bool useStopFirst,
+                               Event<>& stopFirst) {
+    Event<>& list =
+        firstPersonView ? (state ? startFirst : stopFirst) : (state ? startThird : stopThird);
+    const bool use = firstPersonView ? (state ? useStartFirst : useStopFirst)
+                                     : (state ? useStartThird : useStopThird);
+    if (use && list.hasBoundCallbacks()) list.invoke();
 }
 
 void weaponSystem::setWeaponAimState(bool thirdPersonAim, bool firstPersonAim) {
@@ -167,6 +186,12 @@ void weaponSystem::setWeaponAimState(bool thirdPersonAim, bool firstPersonAim) {
         aimingHommingProjectile = false;
         removeLocatedEnemiesIcons();
     }
+    const bool firstPersonView = weaponsManager && weaponsManager->isFirstPersonActive();
+    runViewList(firstPersonView ? firstPersonAim : thirdPersonAim, firstPersonView,
+                w.useStartAimActionThirdPerson, w.startAimActionThirdPerson,
+                w.useStopAimActionThirdPerson, w.stopAimActionThirdPerson,
+                w.useStartAimActionFirstPerson, w.startAimActionFirstPerson,
+                w.useStopAimActionFirstPerson, w.stopAimActionFirstPerson);
 }
 
 // ---- firing ----
@@ -279,12 +304,12 @@ void weaponSystem::shoot(bool isThirdPersonView, bool press) {
     }
     playSound(w.cockSoundAudioElement);
     shellCreated = false;
-    for (const Ref<Transform>& muzzleRef : w.projectilePosition) {
-        Transform* muzzle = muzzleRef.get();
+    for (size_t i = 0; i < w.projectilePosition.size(); ++i) {
+        Transform* muzzle = w.projectilePosition[i].get();
         if (!muzzle) continue;
         if (getWeaponClipSize() <= 0 && !w.infiniteAmmo) break;
         for (int n = 0; n < std::max(1, w.projectilesPerShoot); ++n)
-            fireMuzzle(*muzzle, aimPosition, aimDirection, crossing);
+            fireMuzzle(*muzzle, i, aimPosition, aimDirection, crossing);
         useAmmo();
         lastShoot = engine::Time::time();
         destroyShellsTimer = 0;
@@ -316,8 +341,8 @@ bool weaponSystem::aimRay(Vector3 origin, Vector3 direction, engine::RaycastHit&
                                     engine::Physics::infinity, layer.value, ignore);
 }
 
-void weaponSystem::fireMuzzle(Transform& muzzle, Vector3 aimPosition, Vector3 aimDirection,
-                              bool crossing) {
+void weaponSystem::fireMuzzle(Transform& muzzle, size_t muzzleIndex, Vector3 aimPosition,
+                              Vector3 aimDirection, bool crossing) {
     weaponInfo& w = weaponSettings;
     SceneObject* prefab = weaponProjectile.get();
     if (!prefab) return;
@@ -347,6 +372,8 @@ void weaponSystem::fireMuzzle(Transform& muzzle, Vector3 aimPosition, Vector3 ai
     }
     fillProjectileInfo(aimDirection);
     shot->setProjectileInfo(newProjectileInfo);
+    if (aimingHommingProjectile && muzzleIndex < locatedEnemies.size())
+        if (SceneObject* locked = locatedEnemies[muzzleIndex].get()) shot->setEnemy(locked);
     if (w.useRayCastShoot || crossing) {
         Vector3 direction = aimDirection;
         if (spread != Vector3::zero())
@@ -470,6 +497,29 @@ void weaponSystem::update() {
             if (!mainReloading && (getRemainAmmo() > 0 || w.infiniteAmmo) &&
                 w.autoReloadWhenClipEmpty)
                 manualReload();
+        }
+    }
+    // Homing: while fire is held, the tagged character under the camera ray is locked, up to
+    // one per muzzle.
+    if (aimingHommingProjectile && mainCameraTransform && weaponsManager &&
+        locatedEnemies.size() < w.projectilePosition.size()) {
+        engine::RaycastHit hit;
+        Transform* camera = mainCameraTransform.get();
+        if (engine::Physics::raycast(camera->position(), camera->forward(), hit,
+                                     engine::Physics::infinity,
+                                     weaponsManager->targetToDamageLayer.value) &&
+            hit.collider) {
+            SceneObject* target = applyDamage::getCharacterOrVehicle(&hit.collider->sceneObject());
+            const std::vector<std::string>& tags = w.tagToLocate;
+            if (target && target != playerControllerGameObject.get() &&
+                std::find(tags.begin(), tags.end(), target->tag()) != tags.end()) {
+                SceneObject* aim = applyDamage::getPlaceToShootGameObject(target);
+                if (!aim) aim = target;
+                const bool known =
+                    std::any_of(locatedEnemies.begin(), locatedEnemies.end(),
+                                [aim](const Ref<SceneObject>& e) { return e.get() == aim; });
+                if (!known) locatedEnemies.emplace_back(aim);
+            }
         }
     }
     // Burst continuation at the plain fire rate.

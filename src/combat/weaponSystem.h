@@ -154,7 +154,13 @@ class weaponSystem : public engine::Behaviour {
     }
     bool handlersAllowed();
     void shoot(bool isThirdPersonView, bool press);
-    void fireMuzzle(Transform& muzzle, Vector3 aimPosition, Vector3 aimDirection, bool crossing);
+    void fireMuzzle(Transform& muzzle, size_t muzzleIndex, Vector3 aimPosition,
+                    Vector3 aimDirection, bool crossing);
+    // The start or stop list of the current view.
+    static void runViewList(bool state, bool firstPersonView, bool useStartThird,
+                            Event<>& startThird, bool useStopThird, Event<>& stopThird,
+                            bool useStartFirst, Event<>& startFirst, bool useStopFirst,
+                            Event<>& stopFirst);
     void fillProjectileInfo(Vector3 forward);
     bool aimRay(Vector3 origin, Vector3 direction, engine::RaycastHit& hit) const;
     void showParable(bool state);

@@ -171,6 +171,26 @@ TEST_F(MountedWeapon, HandlersDoNothingAtTheHipAndFireWhenAimed) {
     EXPECT_TRUE(mounted->aimingInThirdPerson);
 }
 
+TEST_F(MountedWeapon, TheViewsDrawAndAimListsRunOnTheirChanges) {
+    mount(false);
+    auto& drawn = object("Drawn").addComponent<ContactCounter>();
+    auto& aimed = object("Aimed").addComponent<ContactCounter>();
+    mounted->weaponSettings.useStartDrawActionThirdPerson = true;
+    mounted->weaponSettings.startDrawActionThirdPerson.addPersistentListener(
+        drawn, &ContactCounter::touched);
+    mounted->weaponSettings.useStartAimActionThirdPerson = true;
+    mounted->weaponSettings.startAimActionThirdPerson.addPersistentListener(
+        aimed, &ContactCounter::touched);
+    manager->carryingWeaponInThirdPerson = true;
+    mounted->checkCarryAndAimStates();
+    mounted->checkCarryAndAimStates();
+    EXPECT_EQ(drawn.contacts, 1);
+    EXPECT_EQ(aimed.contacts, 0);
+    manager->aimingInThirdPerson = true;
+    mounted->checkCarryAndAimStates();
+    EXPECT_EQ(aimed.contacts, 1);
+}
+
 TEST_F(MountedWeapon, SharedAmmunitionComesFromTheMainMagazine) {
     mount(true);
     step();
