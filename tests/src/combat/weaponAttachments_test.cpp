@@ -109,6 +109,34 @@ TEST_F(WeaponAttachments, TheDotSitsOnTheWallAndContactsRunOncePerObject) {
     EXPECT_FALSE(l.sceneObject().getComponent<engine::LineRenderer>()->enabled());
 }
 
+TEST_F(WeaponAttachments, RecoilStopsTheAimAndAViewChangeMovesTheDotOnce) {
+    character();
+    SceneObject& wall = object("Wall");
+    wall.transform().setPosition({0, 1.5f, 10});
+    wall.addComponent<engine::BoxCollider>(Vector3(10, 4, 0.5f));
+    laserAttachment& l = laserOn(firearm->sceneObject());
+    l.useLaserDot = true;
+    SceneObject& dot = object("Dot");
+    dot.setActive(false);
+    l.laserDot = &dot;
+    step(5);
+    EXPECT_TRUE(l.laserCanBeUsed);
+    // Third person: the dot hangs from the weapons manager's object.
+    EXPECT_EQ(dot.transform().parent(), &manager->transform());
+    held->weaponOnRecoil = true;
+    step(2);
+    EXPECT_FALSE(l.laserCanBeUsed);
+    l.alwaysLookInCameraDirection = true;
+    step(2);
+    EXPECT_TRUE(l.laserCanBeUsed);
+    held->weaponOnRecoil = false;
+    // First person: the dot goes under the laser's parent.
+    firearm->carryingWeaponInFirstPerson = true;
+    step(2);
+    EXPECT_EQ(dot.transform().parent(), l.transform().parent());
+    EXPECT_TRUE(l.firstPersonActive);
+}
+
 TEST_F(WeaponAttachments, TheHudDotNeverShowsAPointBehindTheCamera) {
     SceneObject& cam = object("Camera");
     auto& camera = cam.addComponent<engine::Camera>();
@@ -200,6 +228,21 @@ TEST_F(MountedWeapon, SharedAmmunitionComesFromTheMainMagazine) {
     EXPECT_EQ(firearm->weaponSettings.clipSize, 9);
     EXPECT_EQ(mounted->weaponSettings.clipSize, 2);
     EXPECT_EQ(mounted->getCurrentAmmoText(), "9/0");
+}
+
+TEST_F(MountedWeapon, ASharedReloadMovesTheMainFirearmsRoundsAndLosesNone) {
+    mount(true);
+    firearm->weaponSettings.clipSize = 0;
+    firearm->weaponSettings.remainAmmo = 6;
+    mounted->manualReload();
+    step(180);
+    // One magazine and one reserve: the six rounds are in the main magazine, and the mounted
+    // weapon's own counters are untouched.
+    EXPECT_EQ(firearm->weaponSettings.clipSize, 6);
+    EXPECT_EQ(firearm->weaponSettings.remainAmmo, 0);
+    EXPECT_EQ(mounted->weaponSettings.clipSize, 2);
+    EXPECT_EQ(mounted->weaponSettings.remainAmmo, 4);
+    EXPECT_EQ(mounted->getCurrentAmmoText(), "6/0");
 }
 
 TEST_F(MountedWeapon, TheShotPushesAlongTheCameraAxesScaledByTheAmount) {
