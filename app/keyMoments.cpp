@@ -21,6 +21,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"powers: seeker fired", "seeker-fired"},
         {"wardrobe: Cap on", "aspect-menu"},
         {"wardrobe: the bandit is down", "bandit-ragdoll"},
+        {"hazards: the barrel breaks into", "barrel-broken"},
+        {"hazards: the red damage overlay is on screen", "damage-overlay"},
     };
     return moments;
 }

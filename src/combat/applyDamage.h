@@ -12,6 +12,7 @@
 class vehicleHUDManager;
 class healthManagement;
 class playerController;
+class playerWeaponsManager;
 struct healthWeakSpot;
 
 class applyDamage {
@@ -134,13 +135,61 @@ class applyDamage {
     // `spawnAllInventoryObjects` is set or the inventory is not full. With
     // `onlyRefillCertainAmountOfInventoryObjectAmount` only what is missing up to the amount is
     // given. A missing character or name is a warning.
-    static void giveInventoryObjectToCharacter(
+    // True when the object was stored.
+    static bool giveInventoryObjectToCharacter(
         SceneObject* character, const std::string& inventoryObjectName, int inventoryObjectAmount,
         Transform* positionToInstantiateInventoryObjectPickup, float forceAmount,
         float maxRadiusToInstantiate, engine::ForceMode inventoryObjectForceMode, float forceRadius,
         bool spawnAllInventoryObjects, bool onlyRefillCertainAmountOfInventoryObjectAmount,
         bool spawnObjectIfNotEnoughSpaceOnInventory);
-    static void addInventoryExtraSpace(SceneObject* character, int amount);
+    // True when the slots were added; false (with a warning) without a character.
+    static bool addInventoryExtraSpace(SceneObject* character, int amount);
+
+    // ---- resources given and taken (applyDamageResources.cpp) ----
+    // Each looks its component up on the given object (or through its registry where a
+    // character's part answers); a missing component does nothing or answers 0.
+    static void setHeal(float healAmount, SceneObject* objectToHeal);
+    static void setShield(float shieldAmount, SceneObject* objectToAddAmount);
+    static void setEnergy(float energyAmount, SceneObject* objectToRecharge);
+    static void removeEnergy(float energyAmount, SceneObject* objectToRecharge);
+    static void setFuel(float fuelAmount, SceneObject* vehicle);
+    static void removeFuel(float fuelAmount, SceneObject* vehicle);
+    static void setStamina(float staminaAmount, SceneObject* objectToAddAmount,
+                           bool refillFullStamina);
+    static void setOxygen(float oxygenAmount, SceneObject* objectToAddAmount);
+    static void refillFullOxygen(SceneObject* character);
+    static void setMoney(float moneyAmount, SceneObject* objectToAddAmount,
+                         bool useMoneyRandomRange, Vector2 moneyRandomRange);
+    static void setExperience(float experienceAmount, SceneObject* objectToAddAmount,
+                              Transform* objectTransform, bool useExperienceRandomRange,
+                              Vector2 experienceRandomRange);
+    static void setExperienceMultiplier(float experienceMultiplierAmount,
+                                        SceneObject* objectToAddAmount,
+                                        float experienceMultiplierDuration);
+    static void setSkillPoints(float skillPointsAmount, SceneObject* objectToAddAmount);
+    static void increaseInventoryBagWeight(float weightToIncrease, SceneObject* objectToAddAmount);
+    static void increaseStrengthAmountAndUpdateStat(float strengthToIncrease,
+                                                    SceneObject* objectToAddAmount);
+    static float getCurrentEnergyAmount(SceneObject* character);
+    static float getMaxEnergyAmount(SceneObject* character);
+    static float getAuxEnergyAmount(SceneObject* character);
+    static void addAuxEnergyAmount(SceneObject* character, float amount);
+    static bool checkIfMaxEnergy(SceneObject* character);
+    static float getMaxFuelAmount(SceneObject* vehicle);
+    static float getAuxFuelAmount(SceneObject* vehicle);
+    static void addAuxFuelAmount(SceneObject* vehicle, float amount);
+
+    // Amount to pick: how much of `amount` the owner still has room for. That much is reserved
+    // at once in the owner's auxiliary counter (so a second offer in the same frame sees less
+    // room) and returned; 0 when nothing fits.
+    static float getHealthAmountToPick(SceneObject* character, float amount);
+    static float getShieldAmountToPick(SceneObject* character, float amount);
+    static float getStaminaAmountToPick(SceneObject* character, float amount);
+    static float getOxygenAmountToPick(SceneObject* character, float amount);
+    static float getEnergyAmountToPick(SceneObject* character, float amount);
+    static float getFuelAmountToPick(SceneObject* vehicle, float amount);
+    static int getPlayerWeaponAmmoAmountToPick(playerWeaponsManager* weaponsManager,
+                                               const std::string& weaponName, int ammoAmuntToAdd);
 
     // ---- explosions and noise (applyDamageExplosion.cpp, applyDamageNoise.cpp) ----
     static void setExplosion(

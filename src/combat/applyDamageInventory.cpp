@@ -22,25 +22,30 @@ inventoryManager* inventoryOf(SceneObject* character) {
 
 }  // namespace
 
-void applyDamage::giveInventoryObjectToCharacter(
+bool applyDamage::giveInventoryObjectToCharacter(
     SceneObject* character, const std::string& inventoryObjectName, int inventoryObjectAmount,
     Transform* positionToInstantiateInventoryObjectPickup, float forceAmount,
     float maxRadiusToInstantiate, engine::ForceMode inventoryObjectForceMode, float forceRadius,
     bool spawnAllInventoryObjects, bool onlyRefillCertainAmountOfInventoryObjectAmount,
     bool spawnObjectIfNotEnoughSpaceOnInventory) {
     // The inventory's giver owns the rule; the damage facade only passes the call on.
-    inventoryObjectGiver::giveInventoryObjectToCharacter(
+    return inventoryObjectGiver::giveInventoryObjectToCharacter(
         character, inventoryObjectName, inventoryObjectAmount,
         positionToInstantiateInventoryObjectPickup, forceAmount, maxRadiusToInstantiate,
         inventoryObjectForceMode, forceRadius, spawnAllInventoryObjects,
         onlyRefillCertainAmountOfInventoryObjectAmount, spawnObjectIfNotEnoughSpaceOnInventory);
 }
 
-void applyDamage::addInventoryExtraSpace(SceneObject* character, int amount) {
+// A missing character is a failure (false), never reported as success.
+bool applyDamage::addInventoryExtraSpace(SceneObject* character, int amount) {
     if (!character) {
-        engine::Debug::logWarning("addInventoryExtraSpace: no character given");
-        return;
+        engine::Debug::logWarning(
+            "WARNING: not character has being sent to the function to get inventory objects, make "
+            "sure a player has been assigned");
+        return false;
     }
-    if (inventoryManager* inventory = inventoryOf(character))
-        inventory->addInventoryExtraSpace(amount);
+    inventoryManager* inventory = inventoryOf(character);
+    if (!inventory) return false;
+    inventory->addInventoryExtraSpace(amount);
+    return true;
 }

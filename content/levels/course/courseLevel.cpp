@@ -7,6 +7,7 @@
 #include "content/levels/course/demoDamage.h"
 #include "content/levels/course/demoGravity.h"
 #include "content/levels/course/demoGunsmith.h"
+#include "content/levels/course/demoHazards.h"
 #include "content/levels/course/demoItems.h"
 #include "content/levels/course/demoItemsUse.h"
 #include "content/levels/course/demoLanguage.h"
@@ -317,6 +318,11 @@ const LevelPlan& coursePlan() {
              [](LevelPlayer& p) {
                  addGunsmithAreaDriver(p.object, p.journal);
                  p.pilot.addSteps(gunsmithAreaSteps());
+             }},
+            {"hazards", kHazardsStart, kHazardsEnd, buildHazardsArea,
+             [](LevelPlayer& p) {
+                 addHazardsAreaDriver(p.object, p.journal);
+                 p.pilot.addSteps(hazardsAreaSteps());
              }},
         },
         nullptr,

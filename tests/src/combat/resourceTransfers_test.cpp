@@ -1,0 +1,95 @@
+// Resources through the damage entry point: what each operation reaches, the limits of the
+// amount-to-pick reservations, and the failures that must not read as success.
+#include <gtest/gtest.h>
+
+#include "src/character/playerComponentsManager.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/powers/otherPowers.h"
+#include "src/powers/staminaSystem.h"
+#include "tests/src/combat/combatScene.h"
+
+namespace {
+
+using engine::SceneObject;
+
+class ResourceTransfers : public CombatScene {
+  protected:
+    staminaSystem& staminaOn(SceneObject& character, float amount, float max) {
+        auto& registry = character.addComponent<playerComponentsManager>();
+        auto& s = character.addComponent<staminaSystem>();
+        s.useStaminaEnabled = true;
+        s.originalStaminaAmount = max;
+        s.staminaAmount = amount;
+        s.auxStaminaAmount = amount;
+        registry.mainStaminaSystem = &s;
+        return s;
+    }
+};
+
+TEST_F(ResourceTransfers, RefillingFullStaminaAddsOnlyWhatIsMissing) {
+    SceneObject& runner = object("Runner");
+    staminaSystem& s = staminaOn(runner, 30, 100);
+    step();
+    // The meter takes its maximum from its amount at start.
+    s.originalStaminaAmount = 100;
+    s.staminaAmount = 30;
+    applyDamage::setStamina(5, &runner, true);
+    EXPECT_EQ(s.getCurrentStaminaAmount(), 100);
+    // Nothing missing: nothing happens.
+    applyDamage::setStamina(5, &runner, true);
+    EXPECT_EQ(s.getCurrentStaminaAmount(), 100);
+}
+
+TEST_F(ResourceTransfers, PicksReserveTheRoomAndLogTheirAmounts) {
+    SceneObject& runner = object("Runner");
+    staminaSystem& s = staminaOn(runner, 60, 100);
+    step();
+    s.originalStaminaAmount = 100;
+    s.staminaAmount = 60;
+    s.auxStaminaAmount = 60;
+    EXPECT_EQ(applyDamage::getStaminaAmountToPick(&runner, 25), 25);
+    EXPECT_EQ(applyDamage::getStaminaAmountToPick(&runner, 25), 15);
+    EXPECT_EQ(applyDamage::getStaminaAmountToPick(&runner, 25), 0);
+    EXPECT_TRUE(log.contains("amount to refill 40"));
+    EXPECT_TRUE(log.contains("amount to refill 15"));
+    EXPECT_TRUE(log.contains("25"));
+}
+
+TEST_F(ResourceTransfers, FullPowersTakeNoEnergyAndEnergyStopsAtItsMaximum) {
+    SceneObject& caster = object("Caster");
+    auto& powers = caster.addComponent<otherPowers>();
+    step();
+    powers.shootsettings.maxPowerAmount = 50;
+    powers.shootsettings.powerAmount = 50;
+    powers.auxPowerAmount = 50;
+    EXPECT_EQ(applyDamage::getEnergyAmountToPick(&caster, 20), 0);
+    EXPECT_TRUE(applyDamage::checkIfMaxEnergy(&caster));
+    applyDamage::removeEnergy(30, &caster);
+    EXPECT_EQ(applyDamage::getCurrentEnergyAmount(&caster), 20);
+    applyDamage::setEnergy(100, &caster);
+    EXPECT_EQ(applyDamage::getCurrentEnergyAmount(&caster), 50);
+    EXPECT_EQ(applyDamage::getMaxEnergyAmount(&caster), 50);
+}
+
+TEST_F(ResourceTransfers, MissingTargetsAnswerNothingAndFailuresSayFalse) {
+    SceneObject& rock = object("Rock");
+    step();
+    EXPECT_EQ(applyDamage::getEnergyAmountToPick(&rock, 10), 0);
+    EXPECT_EQ(applyDamage::getFuelAmountToPick(&rock, 10), 0);
+    EXPECT_EQ(applyDamage::getShieldAmountToPick(&rock, 10), 0);
+    EXPECT_EQ(applyDamage::getCurrentEnergyAmount(&rock), 0);
+    applyDamage::setHeal(10, &rock);
+    applyDamage::setMoney(10, &rock, false, {});
+    // No character: a warning, and false rather than a success.
+    EXPECT_FALSE(applyDamage::addInventoryExtraSpace(nullptr, 3));
+    EXPECT_TRUE(
+        log.contains("WARNING: not character has being sent to the function to get inventory "
+                     "objects, make sure a player has been assigned"));
+    // A weapon the character does not carry: nothing taken and nothing logged.
+    auto& weapons = object("Shooter").addComponent<playerWeaponsManager>();
+    log.clear();
+    EXPECT_EQ(applyDamage::getPlayerWeaponAmmoAmountToPick(&weapons, "Pistol", 12), 0);
+    EXPECT_TRUE(log.entries().empty());
+}
+
+}  // namespace
