@@ -398,6 +398,8 @@ class findObjectivesSystem : public engine::Behaviour {
     void setCustomTargetToLook(SceneObject* newTarget);
     // Walks to a random point within `radius` of the character; 0 goes back to the target.
     void setRandomWalkPositionState(float radius);
+    // Uses an object through the character's devices system (a brain picking up a weapon).
+    void takeObject(SceneObject* newObject);
 
     // ---- threats (findObjectivesSystemThreats.cpp) ----
     void checkSuspect(SceneObject* currentSuspect);

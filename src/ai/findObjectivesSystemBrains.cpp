@@ -5,6 +5,8 @@
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIBehaviorInfo.h"
 #include "src/ai/findObjectivesSystem.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/devices/usingDevicesSystem.h"
 
 void findObjectivesSystem::setAttackAlwaysOnPlace(bool state) {
     attackAlwaysOnPlace = state;
@@ -82,4 +84,15 @@ void findObjectivesSystem::setCurrentCharacterTurnTarget(SceneObject* newTarget)
 }
 void findObjectivesSystem::setPossibleTargetForTurnBasedCombatSystem(SceneObject* newTarget) {
     possibleTargetForTurnBasedCombatSystem = newTarget;
+}
+
+void findObjectivesSystem::takeObject(SceneObject* newObject) {
+    // The character's devices system, through its registry.
+    SceneObject* character = AIGameObject ? AIGameObject.get() : &sceneObject();
+    auto* registry = character->getComponent<playerComponentsManager>();
+    usingDevicesSystem* devices = registry ? registry->getUsingDevicesSystem() : nullptr;
+    if (!devices || !newObject) return;
+    devices->addDeviceToList(newObject);
+    devices->getclosestDevice(false, false);
+    devices->useCurrentDevice(newObject);
 }
