@@ -5,6 +5,7 @@
 #include "content/levels/compound/demoActions.h"
 #include "content/levels/compound/demoBrawl.h"
 #include "content/levels/compound/demoDevices.h"
+#include "content/levels/compound/demoHideout.h"
 #include "content/levels/compound/demoLab.h"
 #include "content/levels/compound/demoMelee.h"
 #include "content/levels/compound/demoSaveRebuild.h"
@@ -88,9 +89,16 @@ const LevelPlan& compoundPlan() {
                  addLabAreaDriver(p.object, p.journal);
                  p.pilot.addSteps(labAreaSteps());
              }},
-            // The watch post (buildWatchPostArea, 505-545 s) is off until it plays together with
-            // the compound's other areas: after them the bandit behind the wall comes towards the
-            // shot but never reaches its spot, and the lookout does not hear the grenade.
+            {"watch post", kWatchPostStart, kWatchPostEnd, buildWatchPostArea,
+             [](LevelPlayer& p) {
+                 addWatchPostAreaDriver(p.object, p.journal);
+                 p.pilot.addSteps(watchPostAreaSteps());
+             }},
+            {"hideout", kHideoutStart, kHideoutEnd, buildHideoutArea,
+             [](LevelPlayer& p) {
+                 addHideoutAreaDriver(p.object);
+                 p.pilot.addSteps(hideoutAreaSteps());
+             }},
         },
         startAlone,
         kOutskirtsLevel,
