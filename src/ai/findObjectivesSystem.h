@@ -129,6 +129,8 @@ class findObjectivesSystem : public engine::Behaviour {
 
     // ---- wandering (its interruption: a flight or a threat stops a wander) ----
     bool wanderEnabled = false;
+    // The wandering switch as the scene set it, restored after a search for a vehicle.
+    bool originalWanderEnabled = false;
     bool useCustomMovementSpeedOnWonder = false;
     bool useEventsOnInterruptWanderState = false;
     Event<> eventsOnInterruptWanderState;
@@ -216,6 +218,8 @@ class findObjectivesSystem : public engine::Behaviour {
     bool AIDead = false;
     bool searchingWeapon = false, searchingObject = false;
     bool turnBasedCombatActionActive = false;
+    // The character sits on a vehicle (set when it is seated, cleared when it gets off).
+    bool characterOnVehicle = false;
     bool locked2_5dModeActive = false;
     bool checkTargetsOnTriggerPaused = false;
     bool targetDetectionActiveOnPausedAIState = false;
@@ -438,6 +442,7 @@ class findObjectivesSystem : public engine::Behaviour {
     void checkIfUseEventsOnInterruptWanderState();
     void disableWanderState();
     void setWanderEnabledState(bool state) { wanderEnabled = state; }
+    void setOriginalWanderEnabled() { wanderEnabled = originalWanderEnabled; }
 
     // ---- forwarded to the navigation driver ----
     void placeAIOnNewPosition(Vector3 newPosition);
