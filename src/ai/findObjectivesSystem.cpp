@@ -41,6 +41,7 @@ void findObjectivesSystem::firstFrameSetUp() {
     if (!AIGameObject) AIGameObject = &sceneObject();
     AITransform = &AIGameObject->transform();
     originalFOVRadius = currentFovRadius = fovRadius;
+    originalWanderEnabled = wanderEnabled;
     originalMinDistanceToDraw = minDistanceToDraw;
     originalMinDistanceToAim = minDistanceToAim;
     originalMinDistanceToShoot = minDistanceToShoot;
@@ -213,8 +214,12 @@ void findObjectivesSystem::removeCurrentPartner() {
 }
 
 // Vehicles and the 2.5D view belong to other parts of the AI; a character keeps its own state.
-void findObjectivesSystem::setAICharacterOnVehicle(SceneObject*) {}
-void findObjectivesSystem::getOffFromVehicle() {}
+void findObjectivesSystem::setAICharacterOnVehicle(SceneObject* newVehicle) {
+    characterOnVehicle = newVehicle != nullptr;
+}
+void findObjectivesSystem::getOffFromVehicle() {
+    characterOnVehicle = false;
+}
 void findObjectivesSystem::enableOrDisable2_5ModeOnAIWithPivotPositionValues(bool state, Vector3,
                                                                              bool moveInX) {
     locked2_5dModeActive = state;

@@ -129,6 +129,8 @@ class findObjectivesSystem : public engine::Behaviour {
 
     // ---- wandering (its interruption: a flight or a threat stops a wander) ----
     bool wanderEnabled = false;
+    // The wandering switch as the scene set it, restored after a search for a vehicle.
+    bool originalWanderEnabled = false;
     bool useCustomMovementSpeedOnWonder = false;
     bool useEventsOnInterruptWanderState = false;
     Event<> eventsOnInterruptWanderState;
@@ -216,6 +218,8 @@ class findObjectivesSystem : public engine::Behaviour {
     bool AIDead = false;
     bool searchingWeapon = false, searchingObject = false;
     bool turnBasedCombatActionActive = false;
+    // The character sits on a vehicle (set when it is seated, cleared when it gets off).
+    bool characterOnVehicle = false;
     bool locked2_5dModeActive = false;
     bool checkTargetsOnTriggerPaused = false;
     bool targetDetectionActiveOnPausedAIState = false;
@@ -321,6 +325,9 @@ class findObjectivesSystem : public engine::Behaviour {
     bool checkIfTargetVisible(float raycastDistance);
     float getDistanceToTarget() const;
     float getRemainingPathDistanceToTarget() const;
+    void updateCurrentPathDistanceToTargetValue();
+    // The height between the character and the last known enemy position; 0 without one.
+    float getVerticalDistanceToCurrentEnemyPosition() const;
     float getCurrentDistanceToTarget() const;
     bool getCanReachCurrentTargetValue() const;
     void setWeaponsAttackMode();
@@ -363,8 +370,46 @@ class findObjectivesSystem : public engine::Behaviour {
     void setRemovePartnerPausedState(bool state);
     // Turns the view pivot towards the point to shoot at.
     void lookAtCurrentPlaceToShoot();
+    // The turn-based fight's target for this fighter, when it has one, becomes the one to look at.
+    void setPossibleTargetForTurnBasedCombatSystemAsCustomTargetToLook();
+    void setPossibleTargetForTurnBasedCombatSystem(SceneObject* newTarget);
+    // During a turn-based action only: handed to the turn-based brain.
+    void setIsCurrentCharacterTurn(bool state);
+    void setAIOnPlayerTeamState(bool state);
+    void setCurrentCharacterTurnTarget(SceneObject* newTarget);
+
+    // ---- named forwards to each attack type's brain (findObjectivesSystemBrains.cpp) ----
+    void updateFireWeaponsBehavior();
+    void updatePowersBehavior();
+    void updateCloseCombatBehavior();
+    void updateMeleeBehavior();
+    void updateFireWeaponsAttack();
+    void updatePowersAttack();
+    void updateCloseCombatAttack();
+    void updateMeleeAttack();
+    void updateFireWeaponsInsideMinRange();
+    void updatePowersInsideMinRange();
+    void updateCloseCombatInsideMinRange();
+    void updateMeleeInsideMinRange();
+    // Runs the abilities brain beside the current one, or stops it.
+    void setUseAbilitiesBehaviorState(bool state);
+    bool isAttackTargetDirectlyActive() const { return attackTargetDirectly; }
+    bool isAttackAlwaysOnPlace() const { return attackAlwaysOnPlace; }
+    void setAttackAlwaysOnPlace(bool state);
+    void toggleAttackAlwaysOnPlace();
+    // Switching it off forgets the targets, so that they are found again.
+    void setIgnoreAttackTargetsIfFollowingPartnerState(bool state);
+    // The melee weapon attacks at a distance: its own stopping and attack distances.
+    void setMeleeAttackModeAtDistanceState(bool state);
+    bool isIgnoreWaitToAttackWithOtherAIAroundEnabled() const {
+        return ignoreWaitToAttackWithOtherAIAroundEnabled;
+    }
+    // The given object's aim point becomes the place to shoot at.
+    void setCustomTargetToLook(SceneObject* newTarget);
     // Walks to a random point within `radius` of the character; 0 goes back to the target.
     void setRandomWalkPositionState(float radius);
+    // Uses an object through the character's devices system (a brain picking up a weapon).
+    void takeObject(SceneObject* newObject);
 
     // ---- threats (findObjectivesSystemThreats.cpp) ----
     void checkSuspect(SceneObject* currentSuspect);
@@ -403,6 +448,7 @@ class findObjectivesSystem : public engine::Behaviour {
     void checkIfUseEventsOnInterruptWanderState();
     void disableWanderState();
     void setWanderEnabledState(bool state) { wanderEnabled = state; }
+    void setOriginalWanderEnabled() { wanderEnabled = originalWanderEnabled; }
 
     // ---- forwarded to the navigation driver ----
     void placeAIOnNewPosition(Vector3 newPosition);

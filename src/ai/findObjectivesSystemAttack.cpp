@@ -1,4 +1,6 @@
 // The attack check and the forwarding to the behaviours of the decision core.
+#include <cmath>
+
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
@@ -182,6 +184,22 @@ bool findObjectivesSystem::checkIfTargetVisible(float distance) {
 float findObjectivesSystem::getDistanceToTarget() const {
     if (!onSpotted || !targetToAttack || !AITransform) return -1;
     return Vector3::distance(AITransform->position(), targetToAttack->transform().position());
+}
+
+// The path length left to the target; without a known length, the straight distance
+// (recomputed while a target is spotted, else the last one kept).
+void findObjectivesSystem::updateCurrentPathDistanceToTargetValue() {
+    const AINavMesh* nav = AINavMeshManager.get();
+    currentPathDistanceToTarget = nav ? nav->getRemainingPathDistanceToTarget() : -1;
+    if (currentPathDistanceToTarget < 0) {
+        if (onSpotted) currentDistanceToTarget = getDistanceToTarget();
+        currentPathDistanceToTarget = currentDistanceToTarget;
+    }
+}
+
+float findObjectivesSystem::getVerticalDistanceToCurrentEnemyPosition() const {
+    if (currentEnemyPosition.sqrMagnitude() < 1e-10f || !AITransform) return 0;
+    return std::abs(AITransform->position().y - currentEnemyPosition.y);
 }
 
 float findObjectivesSystem::getRemainingPathDistanceToTarget() const {

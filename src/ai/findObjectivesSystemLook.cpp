@@ -15,6 +15,7 @@
 #include "src/ai/AINavMesh.h"
 #include "src/ai/findObjectivesSystem.h"
 #include "src/character/playerController.h"
+#include "src/combat/applyDamage.h"
 #include "src/combat/healthManagement.h"
 
 using engine::Debug;
@@ -41,6 +42,15 @@ void findObjectivesSystem::lookAtTarget(Transform* objective) {
 
 void findObjectivesSystem::lookAtCurrentPlaceToShoot() {
     lookAtTarget(placeToShoot ? placeToShoot.get() : currentEnemyTransform.get());
+}
+
+void findObjectivesSystem::setPossibleTargetForTurnBasedCombatSystemAsCustomTargetToLook() {
+    if (possibleTargetForTurnBasedCombatSystem)
+        setCustomTargetToLook(possibleTargetForTurnBasedCombatSystem.get());
+}
+
+void findObjectivesSystem::setCustomTargetToLook(SceneObject* newTarget) {
+    if (newTarget) placeToShoot = applyDamage::getPlaceToShoot(newTarget);
 }
 
 void findObjectivesSystem::lookAtDirection(Vector3 direction) {

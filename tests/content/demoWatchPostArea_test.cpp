@@ -31,8 +31,7 @@ class DemoWatchPostArea : public testing_support::DemoLevelFixture {
     }
 };
 
-// Off with its area (see the compound's area list).
-TEST_F(DemoWatchPostArea, DISABLED_OrdersAShotHeardAGrenadeFledAndATurret) {
+TEST_F(DemoWatchPostArea, OrdersAShotHeardAGrenadeFledAndATurret) {
     while (lineOf("watch post: the area sleeps") < 0 &&
            content::levelTime() < content::kWatchPostEnd + 5)
         step(1);

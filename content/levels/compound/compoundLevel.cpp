@@ -5,6 +5,7 @@
 #include "content/levels/compound/demoActions.h"
 #include "content/levels/compound/demoBrawl.h"
 #include "content/levels/compound/demoDevices.h"
+#include "content/levels/compound/demoHideout.h"
 #include "content/levels/compound/demoLab.h"
 #include "content/levels/compound/demoMelee.h"
 #include "content/levels/compound/demoSaveRebuild.h"
@@ -88,14 +89,21 @@ const LevelPlan& compoundPlan() {
                  addLabAreaDriver(p.object, p.journal);
                  p.pilot.addSteps(labAreaSteps());
              }},
+            {"watch post", kWatchPostStart, kWatchPostEnd, buildWatchPostArea,
+             [](LevelPlayer& p) {
+                 addWatchPostAreaDriver(p.object, p.journal);
+                 p.pilot.addSteps(watchPostAreaSteps());
+             }},
+            {"hideout", kHideoutStart, kHideoutEnd, buildHideoutArea,
+             [](LevelPlayer& p) {
+                 addHideoutAreaDriver(p.object);
+                 p.pilot.addSteps(hideoutAreaSteps());
+             }},
             // The turn-based fight (buildTurnCombatArea, 655-700 s) and the companion
             // (buildCompanionArea, 705-740 s) are off until the compound can run past the lab in
             // the whole run: there the player, who arrives from the yard with radiation, has his
             // health at 0 on the strip by 697-699 s (the fight's strikes take 8 of it and its
             // health kit gives some back), while each area alone plays through.
-            // The watch post (buildWatchPostArea, 505-545 s) is off until it plays together with
-            // the compound's other areas: after them the bandit behind the wall comes towards the
-            // shot but never reaches its spot, and the lookout does not hear the grenade.
         },
         startAlone,
         kOutskirtsLevel,

@@ -172,11 +172,11 @@ void addPlayerSurvival(SceneObject& player, std::vector<std::string>& journal) {
     // has none.
     if (!gameManager::Instance()) SceneObject::create("Game Manager").addComponent<gameManager>();
     auto& stats = player.addComponent<SurvivalStats>();
-    // Drains a little slower than the defaults: the bars move visibly during the run, but
-    // hunger and thirst stay out of the hurting stages for the whole demo (some 700 s of
-    // game time; a faster drain let thirst kill the player late in the outskirts).
-    stats.Голод.СкоростьИзменения = 0.08f;
-    stats.Жажда.СкоростьИзменения = 0.08f;
+    // Drains slower than the defaults: the bars move visibly during the run, but hunger and
+    // thirst stay out of the hurting stages for the whole demo (some 1000 s of game time; a
+    // faster drain let thirst wear the player down late in the compound and the outskirts).
+    stats.Голод.СкоростьИзменения = 0.06f;
+    stats.Жажда.СкоростьИзменения = 0.06f;
     // Mild radiation hurts every 2 s while the player stands in the zone.
     stats.Радиация.ИнтервалЖелтый = 2;
     stats.Радиация.ИнтервалОранжевый = 2;

@@ -24,6 +24,7 @@ void AICombatBrain::beginWalkNow() {
     }
     lastTimeWalkActive = Time::time();
     walkActive = true;
+    onWalkStarted();
 }
 
 void AICombatBrain::resetRandomWalkState() {
@@ -65,6 +66,7 @@ void AICombatBrain::checkWalkState() {
         }
         lastTimeWalkActive = now;
         walkActive = true;
+        onWalkStarted();
     }
 }
 

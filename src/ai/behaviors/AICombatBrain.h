@@ -102,6 +102,8 @@ class AICombatBrain : public engine::Behaviour {
     void checkWanderWhileWaiting();
     // The attack-pause check: true while attacks are paused.
     bool attackPausedNow();
+    // Called as each random walk starts (the melee brain keeps facing its target meanwhile).
+    virtual void onWalkStarted() {}
     // Whether this brain applies the roll cool-down in its walk check.
     virtual bool rollCoolDownApplies() const { return true; }
 };

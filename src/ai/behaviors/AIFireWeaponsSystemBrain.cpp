@@ -71,6 +71,8 @@ void AIFireWeaponsSystemBrain::updateAI() {
         checkIfAICarryingWeapon = true;
     }
     checkWalkEnd();
+    // Walking to a pickup: nothing more this frame.
+    if (!updateWeaponSearch()) return;
     if (jumpToTargetOnRangeDistance) checkJumpState();
 }
 
@@ -429,16 +431,6 @@ void AIFireWeaponsSystemBrain::stopAttackState() {
         resetBehaviorStates();
         if (playerWeaponsManager* w = mainPlayerWeaponsManager.get())
             w->keepCurrentWeaponWhenItIsReady(true);
-    }
-}
-
-void AIFireWeaponsSystemBrain::checkNoFireWeaponsAvailableState() {
-    if (!weaponsSystemActive) return;
-    updateWeaponsAvailableState();
-    if (!characterHasWeapons) {
-        checkEventOnNoWeaponsAvailable();
-        if (findObjectivesSystem* core = mainFindObjectivesSystem.get())
-            core->lookingAtTargetPosition = false;
     }
 }
 

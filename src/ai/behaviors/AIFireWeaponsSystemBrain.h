@@ -41,6 +41,21 @@ class AIFireWeaponsSystemBrain : public AICombatBrain {
     bool checkInitialWeaponsOnCharacterSpawnEnabled = true;
     bool useEventsOnNoWeaponsAvailable = false;
     Event<> eventOnNoWeaponsAvailable;
+    // When unarmed: look for weapon pickups in the level, or take the target's weapon.
+    bool searchWeaponsPickupsOnLevelIfNoWeaponsAvailable = false;
+    bool useMaxDistanceToGetPickupWeapon = false;
+    float maxDistanceToGetPickupWeapon = 0;
+    bool ignoreCheckIfUsableWeaponsPrefabListActive = false;
+    bool useEventOnNoWeaponToPickFromScene = false;
+    Event<> eventOnNoWeaponToPickFromScene;
+    bool useEventsOnNoWeaponsAvailableAfterCheckWeaponsOnScene = false;
+    bool stealWeaponFromCurrentTarget = false;
+    float probabilityToStealWeapon = 0;
+    bool stealWeaponOnlyIfNotPickupsLocated = false;
+    bool useMaxDistanceToStealWeapon = false;
+    float maxDistanceToGetStealWeapon = 0;
+    bool useEventOnSteal = false;
+    Event<> eventOnStealWeapon;
 
     Ref<playerWeaponsManager> mainPlayerWeaponsManager;
     Ref<AINavMesh> mainAINavmeshManager;
@@ -57,6 +72,12 @@ class AIFireWeaponsSystemBrain : public AICombatBrain {
     bool cancelCheckAttackState = false;
     bool checkIfDrawWeaponActive = false;
     bool checkIfAICarryingWeapon = false;
+    // The pickup search: one per unarmed spell, the pickup walked to and its weapon's name.
+    bool searchingWeapon = false;
+    bool checkIfSearchWeapon = false;
+    Ref<SceneObject> currentWeaponToGet;
+    std::string currentWeaponNameToPick;
+    float lastTimeWeaponPicked = 0;
     float lastTimeFireWeaponAttackAtDistance = 0;
     float currentPathDistanceToTarget = 0, minDistanceToDraw = 0, minDistanceToAim = 0,
           minDistanceToShoot = 0;
@@ -108,6 +129,11 @@ class AIFireWeaponsSystemBrain : public AICombatBrain {
     void setNextWeapon();
     bool isWeaponEquiped() const { return weaponEquiped; }
     void checkEventOnNoWeaponsAvailable();
+    // Takes the current target's fire weapon when the chance and the rules allow; whether it did.
+    bool checkIfStealWeaponFromCurrentTarget();
+    // A strike with the fire weapon in hand.
+    void inputWeaponMeleeAttack();
+    bool isSearchingWeapon() const override { return searchingWeapon; }
     void resetSetWaitTimeOnFireWeaponBlastValues();
     // The burst pattern: whether fire may be pressed now.
     bool getCanShootResult();
@@ -129,4 +155,10 @@ class AIFireWeaponsSystemBrain : public AICombatBrain {
     bool managerCanMove() const;
     // Drawn and still, no reload ending, the angle holds, no action and the manager can move.
     bool readyToFire() const;
+    // The per-frame part of the pickup search: the pickup is taken once within 1 m. False while
+    // the walk to it goes on (the frame stops there).
+    bool updateWeaponSearch();
+    void finishWeaponSearch();
+    // The level search for a usable pickup; true when one was chosen.
+    bool searchWeaponPickupsOnLevel();
 };

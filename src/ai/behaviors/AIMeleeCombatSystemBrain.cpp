@@ -68,6 +68,7 @@ void AIMeleeCombatSystemBrain::setCombatSystemActiveState(bool state) {
             mainMeleeWeaponsGrabbedManager = runner->mainMeleeWeaponsGrabbedManager;
     checkEventsOnCombatStateChange(state);
     if (state) drawPriority();
+    eventIfTargetCantBeReachedButVisibleActivated = false;
     lastTimeAttack = 0;
     waitToActivateAttackActive = false;
     waitToActivateAttackActiveCounter = 0;
@@ -87,8 +88,31 @@ void AIMeleeCombatSystemBrain::updateAI() {
         weaponEquiped = true;
     }
     checkWalkEnd();
-    if (!turnBasedCombatActionActive && checkCurrentTargetState) checkTargetState();
+    if (!turnBasedCombatActionActive) {
+        if (checkCurrentTargetState) checkTargetState();
+        checkUnreachableTarget();
+    }
     if (jumpToTargetOnRangeDistance) checkJumpState();
+}
+
+// A spotted target that the navigation mesh does not reach but the character sees. Without a
+// bow-type melee weapon to draw, the scene is told once per activation.
+void AIMeleeCombatSystemBrain::checkUnreachableTarget() {
+    findObjectivesSystem* core = mainFindObjectivesSystem.get();
+    if (!core || insideMinDistanceToAttack || currentMeleeWeaponAtDistance || !core->onSpotted)
+        return;
+    if (core->getCanReachCurrentTargetValue() || !core->checkIfTargetVisible(0)) return;
+    if (showDebugPrint) engine::Debug::log("target is visible but can't be reached", this);
+    if (!useMeleeAttackAtDistanceIfTargetCantBeReached) return;
+    if (useEventIfTargetCantBeReachedButVisible && !eventIfTargetCantBeReachedButVisibleActivated) {
+        eventIfTargetCantBeReachedButVisibleActivated = true;
+        eventIfTargetCantBeReachedButVisible.invoke();
+    }
+}
+
+// The character keeps facing its target while it walks about.
+void AIMeleeCombatSystemBrain::onWalkStarted() {
+    if (findObjectivesSystem* core = mainFindObjectivesSystem.get()) core->strafeModeActive = true;
 }
 
 void AIMeleeCombatSystemBrain::checkTargetState() {

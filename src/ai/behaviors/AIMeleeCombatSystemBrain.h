@@ -67,6 +67,11 @@ class AIMeleeCombatSystemBrain : public AICombatBrain {
     bool useEventsOnNoWeaponsAvailable = false;
     Event<> eventOnNoWeaponsAvailable;
     bool showAttackDebugPrint = false;
+    // A target that is seen but cannot be reached: the scene is told once per activation.
+    bool useMeleeAttackAtDistanceIfTargetCantBeReached = false;
+    bool useEventIfTargetCantBeReachedButVisible = false;
+    Event<> eventIfTargetCantBeReachedButVisible;
+    bool eventIfTargetCantBeReachedButVisibleActivated = false;
 
     Ref<grabbedObjectMeleeAttackSystem> mainGrabbedObjectMeleeAttackSystem;
     Ref<meleeWeaponsGrabbedManager> mainMeleeWeaponsGrabbedManager;
@@ -153,6 +158,8 @@ class AIMeleeCombatSystemBrain : public AICombatBrain {
   private:
     void checkAttackState();
     void checkTargetState();
+    void checkUnreachableTarget();
+    void onWalkStarted() override;
     void checkReactiveBlock();
     bool walking() const { return walkActive; }
     bool ownAttackInProcess() const;

@@ -3,6 +3,9 @@
 #include "engine/core/debug.h"
 #include "engine/core/task.h"
 #include "engine/core/transform.h"
+#include "src/ai/AINavMesh.h"
+#include "src/ai/findObjectivesSystem.h"
+#include "src/camera/playerCamera.h"
 
 void simpleAIAction::startAIAction() {
     if (!actionEnabled) return;
@@ -43,4 +46,41 @@ engine::Task simpleAIAction::durationTask() {
     endAIAction();
 }
 
-void simpleAIAction::setCustomTarget(Transform* newTarget) { currentTarget = newTarget; }
+void simpleAIAction::setCustomTarget(Transform* newTarget) {
+    currentTarget = newTarget;
+}
+
+void simpleAIAction::lookAtTurnBasedTarget(findObjectivesSystem* core) {
+    if (core) core->setPossibleTargetForTurnBasedCombatSystemAsCustomTargetToLook();
+}
+
+void simpleAIAction::aimAndHoldInPlace(findObjectivesSystem* core) {
+    if (!core) return;
+    core->lookAtCurrentPlaceToShoot();
+    if (AINavMesh* nav = core->getAINavMesh()) {
+        nav->lookAtTaget(true);
+        nav->moveNavMesh(Vector3::zero(), false, false);
+    }
+}
+
+void simpleAIAction::releaseTargetAndHoldInPlace(findObjectivesSystem* core) {
+    if (!core) return;
+    if (AINavMesh* nav = core->getAINavMesh()) {
+        nav->lookAtTaget(false);
+        nav->moveNavMesh(Vector3::zero(), false, false);
+    }
+}
+
+void simpleAIAction::startCameraSteps(playerCamera* camera) const {
+    if (!camera) return;
+    camera->pauseOrPlayCamera(true);
+    camera->cameraCanRotate = true;
+    if (actionUsedByPlayer) camera->lookAtTemporalObjectToLookAtTarget();
+}
+
+void simpleAIAction::endCameraSteps(playerCamera* camera) const {
+    if (!camera) return;
+    camera->pauseOrPlayCamera(false);
+    camera->cameraCanRotate = false;
+    if (actionUsedByPlayer) camera->setLookAtTargetStateInput(false);
+}

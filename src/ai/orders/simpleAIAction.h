@@ -7,6 +7,9 @@
 #include "engine/core/taskHandle.h"
 #include "src/prelude.h"
 
+class findObjectivesSystem;
+class playerCamera;
+
 class simpleAIAction : public engine::Behaviour {
   public:
     bool actionEnabled = true;
@@ -29,6 +32,18 @@ class simpleAIAction : public engine::Behaviour {
     virtual void resetStatesOnActionEnd() {}
     virtual void setCustomTarget(Transform* newTarget);
     bool isActionActive() const { return actionActive; }
+
+  protected:
+    // Steps shared by the subclasses for a computer-run character: at start it looks at its
+    // turn-based target; each update it aims at its place to shoot, looks at the target and
+    // holds still; at the end it stops looking at the target and holds still once more.
+    static void lookAtTurnBasedTarget(findObjectivesSystem* core);
+    static void aimAndHoldInPlace(findObjectivesSystem* core);
+    static void releaseTargetAndHoldInPlace(findObjectivesSystem* core);
+    // The camera is usable and may rotate for the action's length; the player's camera also
+    // locks on its look-at target meanwhile.
+    void startCameraSteps(playerCamera* camera) const;
+    void endCameraSteps(playerCamera* camera) const;
 
   private:
     engine::TaskHandle actionTask;

@@ -74,4 +74,26 @@ TEST_F(FireBrain, DisabledBehaviourDropsStarredCallsButKeepsTheOthers) {
     EXPECT_FALSE(behaviour->isAIBehaviorAttackInProcess());
 }
 
+TEST_F(FireBrain, AnUnarmedCharacterSearchesTheLevelOncePerUnarmedSpell) {
+    // No weapon and no pickup in the level: one search, and its callbacks once, until a weapon
+    // is picked up.
+    brain->setWeaponsSystemActiveState(true);
+    brain->searchWeaponsPickupsOnLevelIfNoWeaponsAvailable = true;
+    brain->useEventOnNoWeaponToPickFromScene = true;
+    brain->useEventsOnNoWeaponsAvailable = true;
+    int nothingToPick = 0, noWeapons = 0;
+    brain->eventOnNoWeaponToPickFromScene.addListener([&] { ++nothingToPick; });
+    brain->eventOnNoWeaponsAvailable.addListener([&] { ++noWeapons; });
+    for (int i = 0; i < 5; ++i) behaviour->checkNoWeaponsAvailableState();
+    EXPECT_FALSE(brain->characterHasWeapons);
+    EXPECT_TRUE(brain->checkIfSearchWeapon);
+    EXPECT_FALSE(brain->searchingWeapon);
+    EXPECT_EQ(nothingToPick, 1);
+    EXPECT_EQ(noWeapons, 1);
+    // Stealing needs the chance: at 0 % it never happens, and it needs a target.
+    brain->stealWeaponFromCurrentTarget = true;
+    brain->probabilityToStealWeapon = 100;
+    EXPECT_FALSE(brain->checkIfStealWeaponFromCurrentTarget());
+}
+
 }  // namespace

@@ -1,0 +1,571 @@
+#include "content/levels/compound/demoHideout.h"
+
+#include <cmath>
+#include <memory>
+
+#include "content/characters/aiCharacterTemplate.h"
+#include "content/scenes/levelActions.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/pilotLook.h"
+#include "content/scenes/playerTemplate.h"
+#include "content/weapons/meleeSword.h"
+#include "content/weapons/meleeWeaponProfiles.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/messageTable.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/render/material.h"
+#include "engine/render/meshRenderer.h"
+#include "engine/render/shader.h"
+#include "src/ai/AINavMesh.h"
+#include "src/ai/behaviors/AIAbilitiesSystemBrain.h"
+#include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
+#include "src/ai/behaviors/AIMeleeCombatSystemBrain.h"
+#include "src/ai/behaviors/abilitiesAIBehavior.h"
+#include "src/ai/behaviors/meleeAIBehavior.h"
+#include "src/ai/behaviors/weaponsAIBehavior.h"
+#include "src/ai/characterFactionManager.h"
+#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/navigation/AIHidePositionsManager.h"
+#include "src/ai/orders/customOrderBehaviorToHide.h"
+#include "src/character/body/IKSystem.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/combat/applyDamage.h"
+#include "src/combat/grabObjects.h"
+#include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/health.h"
+#include "src/combat/meleeWeaponsGrabbedManager.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/input/inputManager.h"
+#include "src/input/playerInputManager.h"
+#include "src/powers/abilityInfo.h"
+#include "src/powers/playerAbilitiesSystem.h"
+
+namespace content {
+namespace {
+
+using engine::KeyCode;
+using engine::SceneObject;
+using engine::Vector3;
+
+constexpr const char* kAreaName = "Hideout Area";
+// The low wall the hurt bandit hides behind, and the hiding place south of it.
+const Vector3 kWallCentre(-46, 0.8f, -14), kWallSize(3.4f, 1.6f, 0.4f);
+const Vector3 kHidePlace(-46, 0, -16.5f);
+// Where the bandits wait and where the player stops to fight, facing south.
+const Vector3 kCoverStart(-45.5f, 0, -11), kShockStart(-42.5f, 0, -10),
+    kBladeStart(-44.5f, 0, -7.5f);
+const Vector3 kFightSpot(-43, 0, -3);
+// The Cover Bandit breaks off once his health falls below this.
+constexpr float kHurtHealth = 45;
+// The shock wave hurts the player when he stands within this distance of the bandit.
+constexpr float kWaveRadius = 9, kWaveDamage = 2;
+// The area's own keys for the weapon: draw or holster, and reload.
+constexpr KeyCode kDrawKey = KeyCode::Alpha5, kReloadKey = KeyCode::Alpha4;
+
+float flatDistance(Vector3 a, Vector3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+void colour(SceneObject& object, engine::Color c, const char* name) {
+    if (auto* renderer = object.getComponent<engine::MeshRenderer>()) {
+        engine::Material* look = engine::Material::create(engine::Shader::find("Standard"));
+        look->setName(name);
+        look->setColor(c);
+        renderer->setSharedMaterial(look);
+    }
+}
+
+// The Shock Bandit's ability: each press sends a wave that hurts the player nearby.
+class shockWaveAbility : public abilityInfo {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    int waves = 0;
+
+    void useAbilityPressDown() override {
+        ++waves;
+        SceneObject* player = SceneObject::findWithTag("Player");
+        const Vector3 from = transform().position();
+        const bool reached =
+            player && flatDistance(player->transform().position(), from) < kWaveRadius;
+        if (reached)
+            applyDamage::checkHealth(&sceneObject(), player, kWaveDamage,
+                                     (player->transform().position() - from).normalized(),
+                                     player->transform().position(), &sceneObject(), false, true,
+                                     false, false, true, false, -1, -1);
+        if (journal)
+            journal->push_back(timeStamp() + "hideout: the Shock Bandit sends a shock wave" +
+                               (reached ? ", it reaches the player" : ""));
+    }
+};
+
+struct hideoutBandit {
+    aiCharacterParts parts;
+    bool hiding = false, hidden = false;
+};
+
+// The area's world and the player's side of the fight: wakes the bandits when the player comes
+// in, sends the hurt one to his hiding place, and plays draw, aim, fire and reload through the
+// input layer at the nearest bandit standing in the open.
+class HideoutArea : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    hideoutBandit cover, blade, shock;
+    AIAbilitiesSystemBrain* shockBrain = nullptr;
+    shockWaveAbility* wave = nullptr;
+    customOrderBehaviorToHide* hideChoice = nullptr;
+
+    void update() override {
+        const float now = levelTime();
+        if (now < kHideoutStart || asleep) return;
+        if (now >= kHideoutEnd) {
+            sleep();
+            return;
+        }
+        if (phase == Phase::done) return;
+        if (!awake && !(playerInArea() && (wakeUp(), true))) return;
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input || !weapons) return;
+        engine::ScriptedInput& scripted = input->scripted();
+        watchCover();
+        watchBlade();
+        watchShock();
+        onTarget = steerLook();
+        if (held) {
+            heldIsMouse ? scripted.releaseMouseButton(heldButton) : scripted.releaseKey(heldKey);
+            held = false;
+            return;
+        }
+        if (now < waitUntil) return;
+        const Vector3 at = weapons->sceneObject().transform().position();
+        switch (phase) {
+            case Phase::walking:
+                if (flatDistance(at, kFightSpot) > 0.6f && now < kHideoutEnd - 25) return;
+                press(kDrawKey, "hideout: press 5, draw the " + weapons->currentWeaponName);
+                next(Phase::drawing, 0.2f);
+                break;
+            case Phase::drawing:
+                if (!weapons->isPlayerCarringWeapon()) return;
+                aimAtNext();
+                click(1, "hideout: right mouse button, aim at the bandits");
+                next(Phase::fighting, 0.5f);
+                break;
+            case Phase::fighting: {
+                const bool shockDown = shock.parts.life->isDead();
+                if (shockDown && !shockDownNoted) {
+                    shockDownNoted = true;
+                    note("hideout: the Shock Bandit is down");
+                }
+                if ((shockDown && blade.parts.life->isDead() &&
+                     (cover.hidden || cover.parts.life->isDead())) ||
+                    now > kHideoutEnd - 14) {
+                    if (now > kHideoutEnd - 14) note("hideout: out of time");
+                    press(kDrawKey, "hideout: press 5, holster");
+                    lookTarget = false;
+                    steerLook();
+                    next(Phase::done, 0.2f);
+                    return;
+                }
+                playerWeaponSystem* gun = weapons->getCurrentWeaponSystem();
+                if (gun && gun->isWeaponReloading()) return;
+                if (gun && gun->getProjectilesInMagazine() == 0) {
+                    press(kReloadKey, "hideout: press 4, reload");
+                    next(Phase::fighting, 0.3f);
+                    return;
+                }
+                if (aimAtNext() > 20 || !onTarget) return;
+                click(0, "");
+                next(Phase::fighting, 0.35f);
+                break;
+            }
+            case Phase::done:
+                break;
+        }
+    }
+
+  private:
+    enum class Phase { walking, drawing, fighting, done };
+    Phase phase = Phase::walking;
+    bool awake = false, asleep = false;
+    playerWeaponsManager* weapons = nullptr;
+    float waitUntil = 0;
+    bool held = false, heldIsMouse = false;
+    int heldButton = 0;
+    KeyCode heldKey = KeyCode::None;
+    Vector3 lookPoint;
+    bool lookTarget = false, onTarget = false;
+    bool shockEngaged = false, shockPausedNoted = false, shockDownNoted = false;
+    bool bladeDownNoted = false, bladeEngaged = false, bladeArmedNoted = false;
+
+    bool playerInArea() const {
+        SceneObject* player = SceneObject::findWithTag("Player");
+        return player && player->transform().position().x < -38;
+    }
+
+    void wakeUp() {
+        awake = true;
+        for (hideoutBandit* b : {&cover, &blade, &shock}) {
+            b->parts.body->setActive(true);
+            b->parts.core->setEnabled(true);
+        }
+        shock.parts.core->setUseAbilitiesBehaviorState(true);
+        // The swordsman draws his sword the first time he is within reach of the player.
+        if (auto* swordsman = blade.parts.body->getComponent<AIMeleeCombatSystemBrain>())
+            swordsman->checkIfDrawMeleeWeaponActive = true;
+        SceneObject* player = SceneObject::findWithTag("Player");
+        weapons = player ? player->getComponent<playerWeaponsManager>() : nullptr;
+        if (player && !player->getComponent<characterFactionManager>()) {
+            auto& member = player->addComponent<characterFactionManager>();
+            member.factionName = "Player";
+            member.factionIndex = 0;
+            if (auto* registry = player->getComponent<playerComponentsManager>())
+                registry->mainCharacterFactionManager = &member;
+        }
+        note("hideout: the player comes in, the bandits wake" +
+             (player && player->getComponent<health>()
+                  ? format(" (the player's health %.0f)",
+                           player->getComponent<health>()->healthAmount)
+                  : std::string()));
+    }
+
+    void sleep() {
+        if (asleep) return;
+        asleep = true;
+        phase = Phase::done;
+        shock.parts.core->setUseAbilitiesBehaviorState(false);
+        for (hideoutBandit* b : {&cover, &blade, &shock}) b->parts.core->setEnabled(false);
+        note("hideout: the Shock Bandit sent " + std::to_string(wave ? wave->waves : 0) +
+             " shock waves");
+        note("hideout: the area sleeps");
+    }
+
+    // Once hurt, the Cover Bandit stops fighting and runs to the hiding place nearest to him.
+    void watchCover() {
+        aiCharacterParts& c = cover.parts;
+        if (c.life->isDead()) return;
+        if (!cover.hiding) {
+            if (c.life->healthAmount >= kHurtHealth) return;
+            cover.hiding = true;
+            engine::Transform* place =
+                hideChoice ? hideChoice->getClosestHidePosition(&c.body->transform()) : nullptr;
+            c.core->setEnabled(false);
+            c.core->setDrawOrHolsterWeaponState(false);
+            if (place) {
+                c.nav->hide(place);
+                c.nav->setTargetType(false, true);
+            }
+            note("hideout: the Cover Bandit is hurt and runs for cover behind the wall");
+            return;
+        }
+        if (!cover.hidden && flatDistance(c.body->transform().position(), kHidePlace) < 1) {
+            cover.hidden = true;
+            note("hideout: the Cover Bandit hides behind the wall");
+        }
+    }
+
+    void watchBlade() {
+        findObjectivesSystem& core = *blade.parts.core;
+        if (!bladeEngaged && core.onSpotted && core.getCurrentTargetToAttack()) {
+            bladeEngaged = true;
+            note("hideout: the Blade Bandit engages " + core.getCurrentTargetToAttack()->name());
+        }
+        const auto* runner = blade.parts.body->getComponent<grabbedObjectMeleeAttackSystem>();
+        if (!bladeArmedNoted && runner && runner->carryingObject) {
+            bladeArmedNoted = true;
+            note("hideout: the Blade Bandit holds his sword");
+        }
+        if (!bladeDownNoted && blade.parts.life->isDead()) {
+            bladeDownNoted = true;
+            note("hideout: the Blade Bandit is down");
+        }
+    }
+
+    void watchShock() {
+        findObjectivesSystem& core = *shock.parts.core;
+        if (!shockEngaged && core.onSpotted && core.getCurrentTargetToAttack()) {
+            shockEngaged = true;
+            note("hideout: the Shock Bandit engages " + core.getCurrentTargetToAttack()->name());
+        }
+        if (!shockPausedNoted && shockBrain && shockBrain->isAbilityInProcess() &&
+            core.behaviorStatesPaused) {
+            shockPausedNoted = true;
+            note("hideout: the Shock Bandit holds his fire while the wave lasts");
+        }
+    }
+
+    // The chest of the first living bandit in the open: the Cover Bandit, the Shock Bandit, then
+    // the swordsman (one in hiding is out of sight); the distance to it.
+    float aimAtNext() {
+        constexpr float none = 1e9f;
+        engine::Transform* view = weapons->getMainCameraTransform();
+        if (!view) return none;
+        const hideoutBandit* best = nullptr;
+        float bestDistance = none;
+        for (const hideoutBandit* b : {&cover, &shock, &blade}) {
+            if (b->parts.life->isDead() || b->hiding) continue;
+            const float d =
+                Vector3::distance(b->parts.body->transform().position(), view->position());
+            bestDistance = d;
+            best = b;
+            break;
+        }
+        lookTarget = best != nullptr;
+        if (!best) return none;
+        lookPoint = best->parts.body->transform().position() + Vector3(0, 1.2f, 0);
+        return bestDistance;
+    }
+
+    bool steerLook() {
+        auto* router = weapons ? weapons->playerInput.get() : nullptr;
+        engine::Transform* view = weapons ? weapons->getMainCameraTransform() : nullptr;
+        if (!router || !view) return false;
+        if (!lookTarget) {
+            releaseLook(*router);
+            return false;
+        }
+        return steerLookToward(*router, *view, lookPoint, LookSteering{0.03f, 3});
+    }
+
+    void note(const std::string& line) {
+        if (journal && !line.empty()) journal->push_back(timeStamp() + line);
+    }
+    void next(Phase p, float delay) {
+        phase = p;
+        waitUntil = levelTime() + delay;
+    }
+    void press(KeyCode key, const std::string& line) {
+        note(line);
+        engine::InputSystem::current()->scripted().pressKey(key);
+        held = true;
+        heldIsMouse = false;
+        heldKey = key;
+    }
+    void click(int button, const std::string& line) {
+        note(line);
+        engine::InputSystem::current()->scripted().pressMouseButton(button);
+        held = true;
+        heldIsMouse = true;
+        heldButton = button;
+    }
+};
+
+// The player's side of the area's keys: the weapons manager's draw-or-holster and reload
+// inputs, answered only in the area's window.
+class HideoutKeys : public engine::Behaviour {
+  public:
+    const engine::MessageTable* messageTable() const override {
+        static const engine::MessageTable table =
+            engine::MessageTable(Behaviour::messageTable())
+                .add("inputDraw", &HideoutKeys::inputDraw)
+                .add("inputReload", &HideoutKeys::inputReload);
+        return &table;
+    }
+    void inputDraw() {
+        if (!inWindow()) return;
+        if (auto* weapons = sceneObject().getComponent<playerWeaponsManager>())
+            weapons->inputDrawWeapon();
+    }
+    void inputReload() {
+        if (!inWindow()) return;
+        if (auto* weapons = sceneObject().getComponent<playerWeaponsManager>())
+            weapons->inputReloadWeapon();
+    }
+
+  private:
+    static bool inWindow() {
+        const float now = levelTime();
+        return now >= kHideoutStart && now < kHideoutEnd;
+    }
+};
+
+void bindHideoutKeys(SceneObject& player, HideoutKeys& keys) {
+    auto* router = player.getComponent<playerInputManager>();
+    if (!router) return;
+    router->input = &levelActionTable();
+    inputManager::multiAxes group;
+    group.axesName = "Hideout";
+    const auto action = [](const char* name, KeyCode key) {
+        inputManager::Axes a;
+        a.Name = name;
+        a.key = key;
+        return a;
+    };
+    group.axes = {action("Draw", kDrawKey), action("Reload", kReloadKey)};
+    const int groupIndex = addLevelActionGroup(group);
+    playerInputManager::multiAxes entries;
+    entries.axesName = "Hideout";
+    entries.multiAxesStringIndex = groupIndex;
+    const auto entry = [](const char* name, int index) {
+        playerInputManager::Axes e;
+        e.Name = e.actionName = name;
+        e.axesStringIndex = index;
+        e.buttonPressType = inputManager::buttonType::getKeyDown;
+        return e;
+    };
+    entries.axes = {entry("Draw", 0), entry("Reload", 1)};
+    entries.axesCount = 2;
+    router->multiAxesList.push_back(entries);
+    router->bindInputHandler("Hideout", "Draw", keys, "inputDraw");
+    router->bindInputHandler("Hideout", "Reload", keys, "inputReload");
+}
+
+// A bandit of the area, asleep (inactive, its senses off) until the window opens.
+aiCharacterParts sleeper(const char* name, Vector3 at) {
+    aiCharacterParts c = buildAICharacter(name, "Bandits", 1, at, 0);
+    c.core->fovRadius = 14;
+    c.core->visionRange = 360;
+    c.core->setEnabled(false);
+    c.body->setActive(false);
+    // Poor shots: their rounds deal a twentieth of the weapon's damage.
+    if (auto* w = c.body->getComponent<playerWeaponsManager>()) w->damageMultiplierStat = 0.05f;
+    return c;
+}
+
+// The Shock Bandit's abilities: the abilities manager with the shock wave, and the abilities
+// brain that uses it every 3 s while the player is within 12 m, pausing his shooting for the
+// second the wave lasts.
+void giveShockWave(HideoutArea& area, std::vector<std::string>& journal) {
+    aiCharacterParts& c = area.shock.parts;
+    SceneObject& body = *c.body;
+    auto* motor = body.getComponent<playerController>();
+    auto& abilities = body.addComponent<playerAbilitiesSystem>();
+    abilities.mainPlayerController = motor;
+    abilities.ignoreUseOfEnergy = true;
+    auto& wave = body.addComponent<shockWaveAbility>();
+    wave.Name = "Shock Wave";
+    wave.abilityEnabled = true;
+    wave.useInputOnPressDown = true;
+    wave.mainPlayerAbilitiesSystem = &abilities;
+    wave.journal = &journal;
+    abilities.abilityInfoList.push_back(&wave);
+    if (auto* registry = body.getComponent<playerComponentsManager>())
+        registry->mainPlayerAbilitiesSystem = &abilities;
+
+    auto& brain = body.addComponent<AIAbilitiesSystemBrain>();
+    brain.mainFindObjectivesSystem = c.core;
+    brain.mainAINavmeshManager = c.nav;
+    brain.mainPlayerAbilitiesSystem = &abilities;
+    brain.mainPlayerController = motor;
+    brain.attackEnabled = true;
+    brain.randomAttackRangeRate = Vector2(3, 3);
+    AIAbilitiesSystemBrain::AIAbilityInfo shockWave;
+    shockWave.Name = "Shock Wave";
+    shockWave.abilityDuration = 1;
+    // He fights from where he stands: the wave does not wait for the attack distance.
+    shockWave.ignoreInsideMinDistanceToAttackTarget = true;
+    brain.AIAbilityInfoList.push_back(std::move(shockWave));
+    brain.AIAbilityStatesInfoList.push_back({"Close", 12, false});
+    auto& behaviour = body.addComponent<abilitiesAIBehavior>();
+    behaviour.mainAIAbilitiesSystemBrain = &brain;
+    c.core->abilitiesAIBehavior = &behaviour;
+    area.shockBrain = &brain;
+    area.wave = &wave;
+}
+
+// The Blade Bandit fights with a sword: the melee weapons manager starts him with it, the
+// melee weapons brain swings it through the attack runner once he is beside the player, and
+// his pistol stays holstered.
+void giveSword(hideoutBandit& b, std::vector<std::string>& journal) {
+    aiCharacterParts& c = b.parts;
+    SceneObject& body = *c.body;
+    auto* grab = body.getComponent<grabObjects>();
+    auto* runner = body.getComponent<grabbedObjectMeleeAttackSystem>();
+    if (!grab || !runner) return;
+    SceneObject& hold = SceneObject::create("Weapon Hold", &body.transform());
+    hold.transform().setLocalPosition(Vector3(0.3f, 1.15f, 0.35f));
+    grab->weaponHoldTransform = &hold.transform();
+    grab->layer = ~((1 << body.layer()) | (1 << kTriggerVolumeLayer));
+    IKSystem* ik = body.getComponent<IKSystem>();
+    if (!ik) ik = &body.addComponent<IKSystem>();
+    grab->mainIKSystem = ik;
+    applyMeleeWeaponProfiles(*runner);
+    runner->mainHealth = c.life;
+    // A clumsy swordsman: a tenth of the sword's damage.
+    runner->generalAttackDamageMultiplier = 0.1f;
+    auto& manager = body.addComponent<meleeWeaponsGrabbedManager>();
+    manager.mainGrabObjects = grab;
+    manager.mainGrabbedObjectMeleeAttackSystem = runner;
+    manager.meleeWeaponPrefabInfoList.push_back(
+        {"Training Sword", &createTrainingSwordTemplate(kTriggerVolumeLayer), 0});
+    manager.startGameWithListOfWeapons = true;
+    manager.listOfWeaponsToStart = {"Training Sword"};
+    runner->mainMeleeWeaponsGrabbedManager = &manager;
+    runner->useEventsOnAttack = true;
+    auto swings = std::make_shared<int>(0);
+    runner->eventOnAttackStart.addListener([&journal, swings] {
+        if (++*swings <= 3)
+            journal.push_back(timeStamp() + "hideout: the Blade Bandit swings his sword");
+    });
+
+    auto& brain = body.addComponent<AIMeleeCombatSystemBrain>();
+    brain.mainGrabbedObjectMeleeAttackSystem = runner;
+    brain.mainMeleeWeaponsGrabbedManager = &manager;
+    brain.mainFindObjectivesSystem = c.core;
+    brain.mainAINavmeshManager = c.nav;
+    brain.attackEnabled = true;
+    brain.minTimeBetweenAttacks = 1;
+    auto& behaviour = body.addComponent<meleeAIBehavior>();
+    behaviour.mainAIMeleeCombatSystemBrain = &brain;
+    if (auto* guns = body.getComponent<weaponsAIBehavior>()) guns->setSystemActiveState(false);
+    if (c.brain) c.brain->setDrawOrHolsterWeaponState(false);
+    c.core->mainMeleAIBehavior = &behaviour;
+    c.core->setMeleeAttackMode();
+    behaviour.setSystemActiveState(true);
+}
+
+}  // namespace
+
+void buildHideoutArea(std::vector<std::string>& journal) {
+    auto& area = SceneObject::create(kAreaName).addComponent<HideoutArea>();
+    area.journal = &journal;
+    SceneObject& wall = box("Hideout Wall", kWallCentre, kWallSize);
+    colour(wall, engine::Color(0.45f, 0.42f, 0.36f, 1), "Hideout Wall");
+
+    // The hiding places of the area, read by the hide choice (the one nearest the character).
+    auto& places =
+        SceneObject::create("Hideout Hiding Places").addComponent<AIHidePositionsManager>();
+    auto& place = SceneObject::create("Behind The Wall", &places.transform());
+    place.transform().setPosition(kHidePlace);
+    places.hidePositionList.push_back(&place.transform());
+
+    area.cover.parts = sleeper("Cover Bandit", kCoverStart);
+    area.shock.parts = sleeper("Shock Bandit", kShockStart);
+    area.blade.parts = sleeper("Blade Bandit", kBladeStart);
+    // He takes more hits than the others: he is the last one the player fights.
+    area.blade.parts.life->healthAmount = area.blade.parts.life->maxHealthAmount = 120;
+    giveSword(area.blade, journal);
+    auto& choice = area.cover.parts.body->addComponent<customOrderBehaviorToHide>();
+    choice.mainAIHidePositionsManager = &places;
+    area.hideChoice = &choice;
+    giveShockWave(area, journal);
+    journal.push_back(
+        "hideout area built: a wall at (-46, 0, -14) with a hiding place behind it, the Cover "
+        "Bandit at (-45.5, 0, -11), the Blade Bandit at (-44.5, 0, -7.5), the Shock Bandit at "
+        "(-42.5, 0, -10)");
+}
+
+void addHideoutAreaDriver(SceneObject& player) {
+    bindHideoutKeys(player, player.addComponent<HideoutKeys>());
+}
+
+std::vector<DemoPilot::Step> hideoutAreaSteps() {
+    using S = DemoPilot;
+    const float t = kHideoutStart;
+    return {
+        S::walkToStep(t, "run west along the strip towards the hideout", Vector3(-38, 0, -2.5f),
+                      true, 0.8f),
+        S::walkToStep(t + 0.1f, "walk into the hideout", kFightSpot, false, 0.5f),
+        S::walkToStep(kHideoutEnd - 13, "run back east along the strip", Vector3(-6, 0, -2.5f),
+                      true, 0.8f),
+        S::walkToStep(kHideoutEnd - 12.9f, "run onto the strip", Vector3(0, 0, -2.5f), true, 0.5f),
+        DemoPilot::Step{kHideoutEnd - 1, "stop on the strip", 0, 0, false, false},
+    };
+}
+
+}  // namespace content

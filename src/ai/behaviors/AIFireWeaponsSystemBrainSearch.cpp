@@ -1,0 +1,203 @@
+// AIFireWeaponsSystemBrain: what an unarmed character does. It looks once per unarmed spell for
+// a weapon pickup in the level that its weapons manager can use and that the navigation mesh
+// reaches, walks to it and uses it as a device within 1 m; or it takes its target's weapon,
+// by chance, when the target fights with a fire weapon that it can use itself.
+#include <string>
+
+#include "engine/core/debug.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/math/random.h"
+#include "src/ai/AINavMesh.h"
+#include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
+#include "src/ai/findObjectivesSystem.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/core/behaviours/simpleActionButton.h"
+#include "src/items/inventoryManager.h"
+#include "src/items/weaponPickup.h"
+
+using engine::Time;
+
+namespace {
+void repairWeapon(playerWeaponsManager* weapons, const std::string& name) {
+    if (!weapons) return;
+    if (playerWeaponSystem* gun = weapons->getWeaponSystemByName(name)) gun->repairObjectFully();
+}
+}  // namespace
+
+bool AIFireWeaponsSystemBrain::updateWeaponSearch() {
+    if (!searchingWeapon) return true;
+    if (SceneObject* pickup = currentWeaponToGet.get()) {
+        const AINavMesh* nav = mainAINavmeshManager.get();
+        const Vector3 here = nav ? nav->transform().position() : transform().position();
+        if (Vector3::distance(here, pickup->transform().position()) >= 1 ||
+            !pickup->getComponent<weaponPickup>()) {
+            if (jumpToTargetOnRangeDistance) checkJumpState();
+            return false;
+        }
+        // The character uses the pickup as a device, through its button.
+        if (findObjectivesSystem* core = mainFindObjectivesSystem.get())
+            for (simpleActionButton* button :
+                 pickup->getComponentsInChildren<simpleActionButton>()) {
+                core->takeObject(&button->sceneObject());
+                break;
+            }
+    }
+    finishWeaponSearch();
+    return true;
+}
+
+void AIFireWeaponsSystemBrain::finishWeaponSearch() {
+    playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
+    characterHasWeapons = weapons && (weapons->checkIfWeaponsAvailable() ||
+                                      (!ignoreCheckIfUsableWeaponsPrefabListActive &&
+                                       weapons->checkIfUsableWeaponsPrefabListActive()));
+    findObjectivesSystem* core = mainFindObjectivesSystem.get();
+    if (core) core->searchingWeapon = false;
+    searchingWeapon = false;
+    checkIfSearchWeapon = false;
+    currentWeaponToGet = nullptr;
+    // Targets are looked for around the character again, whatever its vision range.
+    if (core) {
+        core->ignoreVisionRangeActive = true;
+        core->resetAITargets();
+        core->ignoreVisionRangeActive = false;
+    }
+    repairWeapon(weapons, currentWeaponNameToPick);
+    lastTimeWeaponPicked = Time::time();
+    if (showDebugPrint) engine::Debug::log("Weapon picked, resuming state on AI", this);
+}
+
+void AIFireWeaponsSystemBrain::checkNoFireWeaponsAvailableState() {
+    if (!weaponsSystemActive || searchingWeapon || checkIfSearchWeapon) return;
+    const float now = Time::time();
+    if (lastTimeWeaponPicked > 0) {
+        if (now < lastTimeWeaponPicked + 0.75f) {
+            if (showDebugPrint) engine::Debug::log("NO; WAITING TO WEAPON PICKED\n\n", this);
+            return;
+        }
+        lastTimeWeaponPicked = 0;
+    }
+    playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
+    findObjectivesSystem* core = mainFindObjectivesSystem.get();
+    if (weapons && weapons->checkIfWeaponsAvailable()) {
+        characterHasWeapons = true;
+        return;
+    }
+    if (!ignoreCheckIfUsableWeaponsPrefabListActive && weapons &&
+        weapons->checkIfUsableWeaponsPrefabListActive()) {
+        characterHasWeapons = true;
+        if (core) core->lookingAtTargetPosition = false;
+        return;
+    }
+    characterHasWeapons = false;
+
+    if (!stealWeaponOnlyIfNotPickupsLocated && checkIfStealWeaponFromCurrentTarget()) return;
+    if (!useEventsOnNoWeaponsAvailableAfterCheckWeaponsOnScene) checkEventOnNoWeaponsAvailable();
+    if (searchWeaponsPickupsOnLevelIfNoWeaponsAvailable && searchWeaponPickupsOnLevel()) return;
+    if (stealWeaponOnlyIfNotPickupsLocated && checkIfStealWeaponFromCurrentTarget()) return;
+    if (showDebugPrint)
+        engine::Debug::log(
+            "no weapons located or out of range, activating no weapons detected mode", this);
+    if (useEventsOnNoWeaponsAvailableAfterCheckWeaponsOnScene) checkEventOnNoWeaponsAvailable();
+    if (core) core->lookingAtTargetPosition = false;
+}
+
+bool AIFireWeaponsSystemBrain::searchWeaponPickupsOnLevel() {
+    checkIfSearchWeapon = true;
+    const auto log = [this](const std::string& line) {
+        if (showDebugPrint) engine::Debug::log(line, this);
+    };
+    log("checking if weapons found on scene");
+    const Vector3 here = transform().position();
+    std::vector<weaponPickup*> pickups;
+    for (weaponPickup* p : engine::findObjectsOfType<weaponPickup>())
+        if (!useMaxDistanceToGetPickupWeapon ||
+            Vector3::distance(here, p->transform().position()) <= maxDistanceToGetPickupWeapon)
+            pickups.push_back(p);
+    playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
+    AINavMesh* nav = mainAINavmeshManager.get();
+    findObjectivesSystem* core = mainFindObjectivesSystem.get();
+    if (pickups.empty()) {
+        log("no pickups detected, searching for physical objects");
+    } else {
+        log("weapons found on scene");
+        for (weaponPickup* p : pickups) {
+            currentWeaponNameToPick = p->weaponName;
+            log("checking if weapon with name " + currentWeaponNameToPick + " can be used");
+            if (!weapons || !weapons->checkIfWeaponCanBePicked(currentWeaponNameToPick)) {
+                log("weapon " + currentWeaponNameToPick + " can't be used");
+                continue;
+            }
+            if (!nav || !nav->updateCurrentNavMeshPath(p->transform().position())) continue;
+            if (core) core->searchingWeapon = true;
+            currentWeaponToGet = &p->sceneObject();
+            nav->setTarget(&p->transform());
+            nav->setTargetType(false, true);
+            nav->lookAtTaget(false);
+            log("weapon to use located, setting searching weapon state on AI");
+            searchingWeapon = true;
+            if (core) core->lookingAtTargetPosition = false;
+            return true;
+        }
+    }
+    if (stealWeaponOnlyIfNotPickupsLocated && checkIfStealWeaponFromCurrentTarget()) return true;
+    if (useEventOnNoWeaponToPickFromScene) eventOnNoWeaponToPickFromScene.invoke();
+    return false;
+}
+
+bool AIFireWeaponsSystemBrain::checkIfStealWeaponFromCurrentTarget() {
+    if (!stealWeaponFromCurrentTarget) return false;
+    const auto log = [this](const std::string& line) {
+        if (showDebugPrint) engine::Debug::log(line, this);
+    };
+    log("Checking probability to steal weapon");
+    if (!(probabilityToStealWeapon > static_cast<float>(engine::Random::range(0, 100))))
+        return false;
+    log("AI can check if steal object, checking target state");
+    findObjectivesSystem* core = mainFindObjectivesSystem.get();
+    SceneObject* target = core ? core->targetToAttack.get() : nullptr;
+    if (!target) return false;
+    if (useMaxDistanceToStealWeapon &&
+        Vector3::distance(transform().position(), target->transform().position()) >
+            maxDistanceToGetStealWeapon)
+        return false;
+    auto* components = target->getComponent<playerComponentsManager>();
+    if (!components) return false;
+    playerController* controller = components->getPlayerController();
+    playerWeaponsManager* theirs = components->getPlayerWeaponsManager();
+    playerWeaponsManager* own = mainPlayerWeaponsManager.get();
+    if (!controller || !theirs || !own || !controller->isPlayerUsingWeapons()) {
+        log("target is not using fire weapons");
+        return false;
+    }
+    log("target is using fire weapons, checking weapon it self");
+    const std::string name = theirs->currentWeaponName;
+    log(name + " is the weapon detected, checking if can be picked");
+    if (!own->checkIfWeaponCanBePicked(name)) {
+        log("AI can't use weapon from target");
+        return false;
+    }
+    // A computer-run target loses the weapon itself; the player loses it from the inventory.
+    if (controller->usedByAI)
+        theirs->dropCurrentWeaponExternallyWithoutResultAndDestroyIt();
+    else if (inventoryManager* inventory = components->getInventoryManager())
+        inventory->removeObjectAmountFromInventoryByName(name, 1);
+    own->equipWeapon(name, false, false, "", "");
+    repairWeapon(own, name);
+    if (useEventOnSteal) eventOnStealWeapon.invoke();
+    log("weapon stolen from target");
+    return true;
+}
+
+void AIFireWeaponsSystemBrain::inputWeaponMeleeAttack() {
+    if (!weaponsSystemActive) return;
+    setShootWeaponState(false);
+    if (playerWeaponsManager* weapons = mainPlayerWeaponsManager.get())
+        weapons->inputWeaponMeleeAttack();
+}

@@ -1,0 +1,88 @@
+#include "src/ai/orders/shootFireWeaponSimpleAIAction.h"
+
+#include "engine/core/time.h"
+#include "src/ai/findObjectivesSystem.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerController.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
+
+void shootFireWeaponSimpleAIAction::startAIAction() {
+    simpleAIAction::startAIAction();
+    if (!actionActive) return;
+    if (!actionUsedByPlayer) lookAtTurnBasedTarget(mainFindObjectivesSystem.get());
+    startCameraSteps(mainPlayerCamera.get());
+    playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
+    if (!weapons) return;
+    if (useAmountOfProjectilesToShoot) weapons->resetLastAmountOfFiredProjectiles();
+    if (actionUsedByPlayer)
+        weapons->inputAimWeapon();
+    else
+        weapons->aimCurrentWeaponWhenItsReady(true);
+    aimingWeapon = true;
+}
+
+// Drawn and still, no reload under way, no action playing, and the manager lets it move.
+bool shootFireWeaponSimpleAIAction::weaponReadyToShoot() const {
+    playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
+    if (!weapons || weapons->currentWeaponIsMoving() || !weapons->isPlayerCarringWeapon() ||
+        !weapons->canMove)
+        return false;
+    if (const playerWeaponSystem* gun = weapons->getCurrentWeaponSystem())
+        if (gun->isWeaponReloading()) return false;
+    const playerController* motor = weapons->playerControllerManager.get();
+    return !(motor && motor->isActionActive());
+}
+
+void shootFireWeaponSimpleAIAction::updateSystem() {
+    if (!actionUsedByPlayer) aimAndHoldInPlace(mainFindObjectivesSystem.get());
+    if (!aimingWeapon) return;
+    playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
+    if (!weapons) return;
+    if (!shootingWeapon) {
+        if (weaponReadyToShoot()) setShootWeaponState(true);
+        return;
+    }
+    const bool done = useAmountOfProjectilesToShoot
+                          ? weapons->getLastAmountOfFiredProjectiles() >= amountOfProjectilesToShoot
+                          : engine::Time::time() > lastTimeShooting + shootWeaponDuration;
+    if (done) endAIAction();
+}
+
+void shootFireWeaponSimpleAIAction::setShootWeaponState(bool state) {
+    if (playerWeaponsManager* weapons = mainPlayerWeaponsManager.get()) {
+        // The player's character holds its fire input; a computer-run one presses or releases.
+        if (actionUsedByPlayer)
+            weapons->inputHoldOrReleaseShootWeapon(true);
+        else
+            weapons->shootWeapon(state);
+    }
+    shootingWeapon = state;
+    if (state) lastTimeShooting = engine::Time::time();
+}
+
+void shootFireWeaponSimpleAIAction::resetStatesOnActionEnd() {
+    playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
+    if (weapons) {
+        if (shootingWeapon) {
+            weapons->inputHoldOrReleaseShootWeapon(false);
+            if (weapons->isCharacterShooting()) {
+                weapons->resetWeaponFiringAndAimingIfPlayerDisabled();
+                weapons->setHoldShootWeaponState(false);
+            }
+        }
+        if (aimingWeapon) {
+            if (actionUsedByPlayer) {
+                weapons->inputAimWeapon();
+                if (weapons->isAimingWeapons()) weapons->setAimWeaponState(false);
+            } else {
+                weapons->aimCurrentWeaponWhenItsReady(false);
+                weapons->stopAimCurrentWeaponWhenItsReady(true);
+            }
+        }
+    }
+    shootingWeapon = false;
+    aimingWeapon = false;
+    if (!actionUsedByPlayer) releaseTargetAndHoldInPlace(mainFindObjectivesSystem.get());
+    endCameraSteps(mainPlayerCamera.get());
+}
