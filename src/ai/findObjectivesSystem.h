@@ -362,10 +362,6 @@ class findObjectivesSystem : public engine::Behaviour {
     void checkAIBehaviorStateOnCharacterSpawn();
     void checkAIBehaviorStateOnCharacterDespawn();
     void setTurnBasedCombatActionActiveState(bool state);
-    // Turn-based combat: passed to the turn-based brain while in a combat.
-    void setIsCurrentCharacterTurn(bool state);
-    void setAIOnPlayerTeamState(bool state);
-    void setCurrentCharacterTurnTarget(SceneObject* target);
     // Refuses (true) or allows partner removal, here and in the navigation driver.
     void setRemovePartnerPausedState(bool state);
     // Turns the view pivot towards the point to shoot at.

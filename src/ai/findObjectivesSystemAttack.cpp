@@ -364,22 +364,6 @@ void findObjectivesSystem::setTurnBasedCombatActionActiveState(bool state) {
             a->setTurnBasedCombatActionActiveState(state);
 }
 
-void findObjectivesSystem::setIsCurrentCharacterTurn(bool state) {
-    if (!turnBasedCombatActionActive) return;
-    if (AIBehaviorInfo* t = turnBasedCombatAIBehavior.get()) t->setIsCurrentCharacterTurn(state);
-}
-
-void findObjectivesSystem::setAIOnPlayerTeamState(bool state) {
-    if (!turnBasedCombatActionActive) return;
-    if (AIBehaviorInfo* t = turnBasedCombatAIBehavior.get()) t->setAIOnPlayerTeamState(state);
-}
-
-void findObjectivesSystem::setCurrentCharacterTurnTarget(SceneObject* target) {
-    if (!turnBasedCombatActionActive) return;
-    if (AIBehaviorInfo* t = turnBasedCombatAIBehavior.get())
-        t->setCurrentCharacterTurnTarget(target);
-}
-
 void findObjectivesSystem::setRemovePartnerPausedState(bool state) {
     removePartnerPaused = state;
     if (AINavMesh* driver = AINavMeshManager.get()) driver->setRemovePartnerPausedState(state);
