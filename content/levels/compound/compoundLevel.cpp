@@ -3,6 +3,7 @@
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/compound/demoAI.h"
 #include "content/levels/compound/demoActions.h"
+#include "content/levels/compound/demoBladeYard.h"
 #include "content/levels/compound/demoBrawl.h"
 #include "content/levels/compound/demoDevices.h"
 #include "content/levels/compound/demoLab.h"
@@ -87,6 +88,11 @@ const LevelPlan& compoundPlan() {
              [](LevelPlayer& p) {
                  addLabAreaDriver(p.object, p.journal);
                  p.pilot.addSteps(labAreaSteps());
+             }},
+            {"blade yard", kBladeYardStart, kBladeYardEnd, buildBladeYardArea,
+             [](LevelPlayer& p) {
+                 addBladeYardDriver(p.object, p.journal);
+                 p.pilot.addSteps(bladeYardSteps());
              }},
             // The watch post (buildWatchPostArea, 505-545 s) is off until it plays together with
             // the compound's other areas: after them the bandit behind the wall comes towards the
