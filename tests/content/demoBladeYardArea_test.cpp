@@ -2,6 +2,7 @@
 // the sword drawn and the buckler strapped on at the sparring post, one swing taken, the next
 // blocked by the buckler, the one after dodged in its wind-up (the perfect dodge slows the
 // post), the crate cut in two by the sword's slicing edge, and the walk back to the strip.
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,10 @@ TEST_F(DemoBladeYardArea, ThePilotBlocksDodgesAndCutsTheCrateThenReturnsToTheStr
         step(1);
 
     const std::vector<std::string> expected = {
-        "blade yard: press G to strap on the buckler",
+        "blade yard: press H to strap on the buckler",
         "blade yard: the buckler is on the arm",
         "blade yard: the post's swing hits the player for 20",
-        "blade yard: hold the right mouse button to block",
+        "blade yard: hold J to block",
         "blade yard: the buckler is raised",
         "blade yard: the post's swing hits the player for 0",
         "blade yard: the buckler is lowered",
@@ -48,7 +49,7 @@ TEST_F(DemoBladeYardArea, ThePilotBlocksDodgesAndCutsTheCrateThenReturnsToTheStr
         "blade yard: click to slash the crate",
         "blade yard: the slicing edge cuts the crate",
         "blade yard: the crate is cut in two",
-        "blade yard: press G to put the buckler away",
+        "blade yard: press H to put the buckler away",
         "blade yard: press V to sheathe the sword",
         "blade yard: back on the strip",
     };
@@ -56,6 +57,11 @@ TEST_F(DemoBladeYardArea, ThePilotBlocksDodgesAndCutsTheCrateThenReturnsToTheStr
     for (const std::string& line : expected) {
         SCOPED_TRACE(line);
         const int at = lineOf(line);
+        if (at < 0)
+            for (const std::string& l : lines)
+                if (l.find("blade yard") != std::string::npos ||
+                    l.find("pilot") != std::string::npos)
+                    std::cout << l << "\n";
         ASSERT_GE(at, 0);
         EXPECT_GT(at, previous);
         previous = at;

@@ -148,7 +148,7 @@ class PostSlowDown : public characterStateAffectedInfo {
     using characterStateAffectedInfo::activateStateAffected;
 };
 
-// The yard's keys on the player: G straps on or puts away the buckler, left Alt dodges.
+// The yard's keys on the player: H straps on or puts away the buckler, left Alt dodges.
 class BladeYardKeys : public engine::Behaviour {
   public:
     void toggleBuckler() {
@@ -190,11 +190,16 @@ class BladeYardDriver : public engine::Behaviour {
                 keys.releaseKey(*held);
             held.reset();
         }
-        if (now < kBladeYardStart || now > kBladeYardEnd || held) return;
         auto* runner = getComponent<grabbedObjectMeleeAttackSystem>();
         SparringPost* post = yard().post;
         if (!runner || !post) return;
         const Vector3 at = transform().position();
+        // The block is watched while its key is held.
+        if (phase == 4 && runner->blockActive && !blockNoted) {
+            note("the buckler is raised");
+            blockNoted = true;
+        }
+        if (now < kBladeYardStart || now > kBladeYardEnd || held) return;
         switch (phase) {
             case 0:  // at the post: the sword in hand
                 if (flatDistance(at, kPostSpot) < 0.5f) {
@@ -206,7 +211,7 @@ class BladeYardDriver : public engine::Behaviour {
                 break;
             case 1:
                 if (runner->carryingObject)
-                    press(keys, KeyCode::G, "press G to strap on the buckler");
+                    press(keys, KeyCode::H, "press H to strap on the buckler");
                 break;
             case 2:
                 if (runner->shieldActive) {
@@ -217,14 +222,10 @@ class BladeYardDriver : public engine::Behaviour {
                 break;
             case 3:  // the first swing lands; the block goes up for the second
                 if (post->swings >= 1 && now > post->nextSwingAt - 1.2f) {
-                    press(keys, KeyCode::Mouse1, "hold the right mouse button to block", 1.6f);
+                    press(keys, KeyCode::J, "hold J to block", 1.6f);
                 }
                 break;
             case 4:
-                if (runner->blockActive && !blockNoted) {
-                    note("the buckler is raised");
-                    blockNoted = true;
-                }
                 if (post->swings >= 2 && !runner->blockActive) {
                     note("the buckler is lowered");
                     ++phase;
@@ -253,7 +254,7 @@ class BladeYardDriver : public engine::Behaviour {
                     cutNoted = true;
                 }
                 if (now > lastPress + 1.5f && !runner->isAttackInProcess())
-                    press(keys, KeyCode::G, "press G to put the buckler away");
+                    press(keys, KeyCode::H, "press H to put the buckler away");
                 break;
             case 9:
                 if (now > lastPress + 0.5f) press(keys, KeyCode::V, "press V to sheathe the sword");
@@ -374,7 +375,8 @@ void buildBladeYardArea(std::vector<std::string>& journal) {
     giveBoxLook(buckler, Vector3(0.5f, 0.5f, 0.06f));
     auto& shield = buckler.addComponent<meleeShieldObjectSystem>();
     shield.blockDamageProtectionAmount = 1;
-    shield.maxBlockRangeAngle = 180;
+    // A buckler held up stops a blow from any side.
+    shield.useMaxBlockRangeAngle = false;
     yard().bucklerTemplate = &buckler;
 
     area.setActive(false);
@@ -404,13 +406,12 @@ void addBladeYardDriver(SceneObject& player, std::vector<std::string>& journal) 
 
     auto& keys = player.addComponent<BladeYardKeys>();
     using B = inputManager::buttonType;
-    addLevelKeyGroup(
-        *router, "Blade Yard",
-        {{"Buckler", KeyCode::G}, {"Block", KeyCode::Mouse1}, {"Dodge", KeyCode::LeftAlt}},
-        {{"Buckler", 0, B::getKeyDown},
-         {"Block", 1, B::getKeyDown},
-         {"Block Release", 1, B::getKeyUp},
-         {"Dodge", 2, B::getKeyDown}});
+    addLevelKeyGroup(*router, "Blade Yard",
+                     {{"Buckler", KeyCode::H}, {"Block", KeyCode::J}, {"Dodge", KeyCode::LeftAlt}},
+                     {{"Buckler", 0, B::getKeyDown},
+                      {"Block", 1, B::getKeyDown},
+                      {"Block Release", 1, B::getKeyUp},
+                      {"Dodge", 2, B::getKeyDown}});
     router->bindInputHandler("Blade Yard", "Buckler", keys, "toggleBuckler");
     router->bindInputHandler("Blade Yard", "Block", *runner, "inputActivateBlock");
     router->bindInputHandler("Blade Yard", "Block Release", *runner, "inputDeactivateBlock");

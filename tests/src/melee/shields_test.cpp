@@ -171,3 +171,32 @@ TEST_F(Shields, BlockDurabilityWearsTheCurrentShieldByTheMultiplier) {
     EXPECT_FLOAT_EQ(manager->getDurabilityAmountStateOnObjectShieldByName("A"), 2);
     EXPECT_EQ(entry("A").mainMeleeShieldObjectSystem->mainDurabilityInfo->inventoryObjectIndex, 5);
 }
+
+TEST_F(Shields, WithAWeaponThatTakesAShieldTheBlockUsesTheShieldsProtection) {
+    shieldTemplate("A", 0.9f);
+    grabbedObjectMeleeAttackSystem::grabbedWeaponInfo profile;
+    profile.Name = "Sword";
+    profile.weaponCanUseShield = true;
+    runner->grabbedWeaponInfoList = {profile};
+    auto& sword = makeSword({attack("Regular", 10, 0.5f, 0.1f, 0.4f)});
+    sword.weaponInfoName = "Sword";
+    sword.canUseBlock = true;
+    sword.blockDamageProtectionAmount = 0.5f;
+    health& own = hero->addComponent<health>();
+    runner->mainHealth = &own;
+    arm(sword);
+
+    manager->toggleDrawOrSheatheShield("A");
+    EXPECT_TRUE(runner->shieldActive);
+    EXPECT_EQ(entry("A").shieldStored->transform().parent(),
+              runner->shieldLeftHandMountPoint.get());
+    runner->inputActivateBlock();
+    ASSERT_TRUE(runner->isBlockActive());
+    EXPECT_FLOAT_EQ(own.blockDamageProtectionAmount, 0.9f);
+
+    // Toggling again sheathes the raised shield: on the back, the block lowered.
+    manager->toggleDrawOrSheatheShield("A");
+    EXPECT_FALSE(runner->shieldActive);
+    EXPECT_FALSE(runner->isBlockActive());
+    EXPECT_EQ(entry("A").shieldStored->transform().parent(), runner->shieldBackMountPoint.get());
+}
