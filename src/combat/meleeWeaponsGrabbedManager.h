@@ -140,6 +140,19 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
     // Takes the current weapon of that name out of the hand without the keep animation or
     // events and marks it not carried (the shield-only weapon leaves this way).
     void disableCurrentMeleeWeapon(const std::string& weaponName);
+    // ---- inventory hooks (meleeWeaponsGrabbedManagerInventory.cpp) ----
+    // An inventory equip is in progress: a weapon recorded meanwhile is not added to it.
+    bool equipMeleeWeaponPaused = false;
+    // The inventory equips a melee item: a carried weapon is selected (drawn when the hand is
+    // free); a new one is made from its template and parked, not drawn. False when melee
+    // attacks are off, or for a name without an entry (with `checkIfWeaponNotFound`) or without
+    // a template.
+    bool equipMeleeWeapon(const std::string& weaponNameToSearch, bool checkIfWeaponNotFound);
+    // The inventory unequips (or drops, with `dropWeaponObject`) a melee item: the weapon leaves
+    // the hand, stays in the world or is hidden, and its entry stays, no longer carried. False
+    // for a name without an entry.
+    bool unEquipMeleeWeapon(const std::string& weaponNameToSearch, bool dropWeaponObject);
+
     bool isCurrentMeleeWeaponSheathedOrCarried() const {
         return currentMeleeWeaponSheathedOrCarried;
     }
