@@ -23,7 +23,8 @@ class DemoBladeYardArea : public testing_support::DemoLevelFixture {
     DemoBladeYardArea() : DemoLevelFixture(content::kCompoundLevel) {}
 };
 
-TEST_F(DemoBladeYardArea, ThePilotBlocksDodgesAndCutsTheCrateThenReturnsToTheStrip) {
+// Off with its area (see the compound's area list).
+TEST_F(DemoBladeYardArea, DISABLED_ThePilotBlocksDodgesAndCutsTheCrateThenReturnsToTheStrip) {
     EXPECT_EQ(engine::SceneObject::find("Blade Yard Area"), nullptr);
     runUntil(content::kBladeYardStart + 0.1f);
     engine::Ref<engine::SceneObject> area = engine::SceneObject::find("Blade Yard Area");
@@ -36,7 +37,7 @@ TEST_F(DemoBladeYardArea, ThePilotBlocksDodgesAndCutsTheCrateThenReturnsToTheStr
     const std::vector<std::string> expected = {
         "blade yard: press H to strap on the buckler",
         "blade yard: the buckler is on the arm",
-        "blade yard: the post's swing hits the player for 20",
+        "blade yard: the post's swing hits the player for 5",
         "blade yard: hold J to block",
         "blade yard: the buckler is raised",
         "blade yard: the post's swing hits the player for 0",

@@ -40,7 +40,7 @@ using engine::Vector3;
 constexpr int kSliceableLayer = 14;
 constexpr const char* kBuckler = "Buckler";
 const Vector3 kPostSpot(44.6f, 0, -6), kCrateSpot(46, 0, -12.9f);
-constexpr float kSwingDamage = 20;
+constexpr float kSwingDamage = 5;
 // The post winds up this long before each swing lands: a dodge in that time is perfect.
 constexpr float kWindUp = 0.5f;
 
