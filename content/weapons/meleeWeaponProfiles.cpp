@@ -9,6 +9,8 @@ grabbedObjectMeleeAttackSystem::grabbedWeaponInfo swordProfile() {
     profile.attackIDCantBeBlockedList = {2};
     profile.getHealthFromBlocks = true;
     profile.healthAmountFromBlocks = 2;
+    // A shield may be carried on the other arm.
+    profile.weaponCanUseShield = true;
     return profile;
 }
 

@@ -45,6 +45,7 @@ bool grabObjects::carriedObjectSettling() const {
 
 void grabObjects::inputGrabObject() {
     if (!grabObjectsEnabled || grabObjectsInputPaused) return;
+    lastTimeGrabbedObjectInput = engine::Time::time();
     if (isGrabbedObject()) {
         // A melee weapon in hand is put away through the weapons manager, not dropped here.
         if (ignoreDropMeleeWeaponIfCarried && mainGrabbedObjectMeleeAttackSystem &&
@@ -132,6 +133,7 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
         return false;
     }
     if (isGrabbedObject()) return false;
+    holdTimer = 0;
     auto* body = objectToGrab->getComponent<engine::Rigidbody>();
     auto* physical = objectToGrab->getComponent<grabPhysicalObjectSystem>();
     if (!body && !physical) return false;

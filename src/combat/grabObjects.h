@@ -11,6 +11,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/task.h"
 #include "engine/core/taskHandle.h"
+#include "engine/physics/physicsTypes.h"
 #include "src/character/body/IKSystem.h"
 #include "src/combat/grabPhysicalObjectSystem.h"
 #include "src/core/events/eventParameters.h"
@@ -53,6 +54,29 @@ class grabObjects : public engine::Behaviour {
     // Where melee weapons sit while in hand (the right hand); the character's root when unset.
     Ref<Transform> weaponHoldTransform;
     bool showDebugPrint = false;
+
+    // ---- throwing (grabObjectsThrow.cpp) ----
+    // The charge of a throw grows while the launch action is held; above the threshold a
+    // release throws instead of dropping.
+    float minTimeToIncreaseThrowForce = 300;
+    float increaseThrowForceSpeed = 1500;
+    float extraThorwForce = 10;
+    float maxThrowForce = 3500;
+    // Heavier objects fly less (force / mass); off, every mass gets the same change of speed.
+    bool takeObjectMassIntoAccountOnThrowEnabled = false;
+    float objectMassDividerOnThrow = 1;
+    engine::ForceMode powerForceMode = engine::ForceMode::Force;
+    // Aim each drop at what the camera looks at.
+    bool useThrowObjectsLayer = true;
+    LayerMask throwObjectsLayerToCheck = ~0;
+    bool launchedObjectsCanMakeNoise = false;
+    float minObjectSpeedToActivateNoise = 0;
+    // A push given to a dropped (not thrown) object, per view.
+    bool useForceWhenObjectDropped = false;
+    bool useForceWhenObjectDroppedOnFirstPerson = false;
+    bool useForceWhenObjectDroppedOnThirdPerson = false;
+    float forceWhenObjectDroppedOnFirstPerson = 0;
+    float forceWhenObjectDroppedOnThirdPerson = 0;
 
     // ---- carrying in the hands ----
     // One record per hand that can hold a carried object; shared with the IK hub.
@@ -110,6 +134,14 @@ class grabObjects : public engine::Behaviour {
     Ref<SceneObject> currentPhysicalObjectToGrabFound;
     // The message of the last refused grab ("too heavy"), for the HUD.
     std::string lastGrabRefusal;
+    // The throw's charge (0 at every grab), the object being launched and the last throw
+    // direction (zero: none).
+    float holdTimer = 0;
+    Ref<SceneObject> currentObjectToThrow;
+    Vector3 throwObjectDirection;
+    bool carryingPhysicalObjectPreviously = false;
+    bool holdingLaunchInputActive = false;
+    float lastTimeGrabbedObjectInput = -1000;
 
     void start() override;
     void fixedUpdate() override;
@@ -150,6 +182,23 @@ class grabObjects : public engine::Behaviour {
     virtual void grabPhysicalObjectExternally(SceneObject* objectToGrab);
     virtual void enableOrDisableGeneralCursorFromExternalComponent(bool state);
 
+    // ---- throwing (grabObjectsThrow.cpp) ----
+    // The launch action held and released: a release after a charge above the threshold
+    // throws, a short press only drops. Both wait 0.3 s after the grab input.
+    void inputHoldToLaunchObject();
+    void inputReleaseToLaunchObject();
+    // Drops the held object and throws it with the charge, or gives it the drop push.
+    void launchObject();
+    // One frame of charging (each frame while the launch action is held).
+    void addForceToLaunchObject();
+    // Pushes every non-kinematic body with a collider under the object along the throw
+    // direction: force / (mass x divider) with the mass setting, else mass x force.
+    void addForceToThrownRigidbody(SceneObject* objectToThrow, float force);
+    void checkIfEnableNoiseOnCollision(SceneObject* objectToCheck, float launchSpeed);
+    // Toward what the camera looks at, skipping the thrower; the camera's forward otherwise.
+    Vector3 getThrowDirection();
+    float getLastHoldTimer() const { return holdTimer; }
+
     // ---- carrying in the hands ----
     // Called by the object's half of the grab: carries it at once when this object is
     // inactive, otherwise from a task that ends on the next frame.
@@ -181,6 +230,9 @@ class grabObjects : public engine::Behaviour {
     void dropHeldObject();
 
   private:
+    // The throw direction computed at a drop, toward the camera's aim point.
+    void computeDropThrowDirection();
+    bool launchInputAllowed() const;
     void setHeldCollisionWithCharacter(bool ignore);
     bool carriedObjectSettling() const;
     void trackCarriedObjectVelocity();

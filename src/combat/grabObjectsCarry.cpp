@@ -203,6 +203,7 @@ void grabObjects::setCarriedLocalPose(Vector3 position, Quaternion rotation) {
 }
 
 void grabObjects::update() {
+    if (holdingLaunchInputActive) addForceToLaunchObject();
     if (!carryingPhysicalObject) return;
     trackCarriedObjectVelocity();
     if (!grabbed) {

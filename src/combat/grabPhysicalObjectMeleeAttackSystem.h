@@ -12,6 +12,7 @@
 class armorSurfaceSystem;
 class dualWieldMeleeWeaponObjectSystem;
 class durabilityInfo;
+class objectStatsSystem;
 class hitCombat;
 
 class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
@@ -164,6 +165,22 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
     bool useObjectDurabilityOnBlock = false;
     float durabilityUsedOnBlock = 1;
     Ref<durabilityInfo> mainDurabilityInfo;
+    // The weapon's stats, registered with the character that takes it.
+    bool useObjectStatsSystemEnabled = false;
+    Ref<objectStatsSystem> mainObjectStatsSystem;
+    // The character holding the weapon (none while it lies free) and the time of its last drop.
+    Ref<SceneObject> currentCharacter;
+    float lastTimeWeaponDropped = -1000;
+
+    void setCurrentCharacter(SceneObject* newCharacter);
+    SceneObject* getCurrentCharacter() const;
+    bool isWeaponCarriedByCharacter() const;
+    float getLastTimeWeaponDropped() const { return lastTimeWeaponDropped; }
+    // Stores the current game time.
+    void setLastTimeWeaponDropped();
+    // With the stats switch on, registers the weapon's stats with its holder (the stats
+    // component on this object when none is set).
+    void addObjectStatsToMainManager();
 
     std::string getWeaponName() override { return weaponName; }
     bool isMeleeWeapon() override { return true; }

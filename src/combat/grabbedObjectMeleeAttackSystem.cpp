@@ -41,7 +41,9 @@ const engine::MessageTable* grabbedObjectMeleeAttackSystem::messageTable() const
                  &grabbedObjectMeleeAttackSystem::setDamageDetectedOnDualWieldTriggerById)
             .add("setNoDamageDetectedOnDualWieldTriggerById",
                  &grabbedObjectMeleeAttackSystem::setNoDamageDetectedOnDualWieldTriggerById)
-            .add("drawOrKeepMeleeWeapon", &grabbedObjectMeleeAttackSystem::drawOrKeepMeleeWeapon);
+            .add("drawOrKeepMeleeWeapon", &grabbedObjectMeleeAttackSystem::drawOrKeepMeleeWeapon)
+            .add("inputActivateBlock", &grabbedObjectMeleeAttackSystem::inputActivateBlock)
+            .add("inputDeactivateBlock", &grabbedObjectMeleeAttackSystem::inputDeactivateBlock);
     return &table;
 }
 
@@ -98,6 +100,9 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
         if (armorSurfaceSystem* surface = weapon->mainArmoreSurfaceSystem.get())
             surface->sceneObject().setActive(true);
     lastTimeDrawMeleeWeapon = Time::time();
+    weapon->setCurrentCharacter(playerControllerGameObject ? playerControllerGameObject.get()
+                                                           : &sceneObject());
+    weapon->addObjectStatsToMainManager();
     if (showDebugPrint) Debug::log("armed with " + weapon->getWeaponName(), this);
 }
 
@@ -123,6 +128,10 @@ void grabbedObjectMeleeAttackSystem::removeGrabPhysicalObjectMeleeAttackSystem()
     isDualWieldWeapon = false;
     mainDualWieldMeleeWeaponObjectSystem = nullptr;
     dualWieldHitCombat = nullptr;
+    if (grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get()) {
+        weapon->setCurrentCharacter(nullptr);
+        weapon->setLastTimeWeaponDropped();
+    }
     currentMeleeWeapon = nullptr;
     currentGrabPhysicalObjectSystem = nullptr;
     currentHitCombat = nullptr;

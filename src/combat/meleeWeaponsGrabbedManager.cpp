@@ -113,6 +113,7 @@ bool meleeWeaponsGrabbedManager::drawCurrentWeapon() {
     if (!weapon) return false;
     for (meleeWeaponGrabbedInfo& other : meleeWeaponGrabbedInfoList) other.isCurrentWeapon = false;
     entry->isCurrentWeapon = true;
+    currentMeleeWeaponSheathedOrCarried = true;
     weapon->setActive(true);
     grab->grabPhysicalObjectExternally(weapon);
     refreshStoredWeaponList();
@@ -183,4 +184,41 @@ weaponObjectInfo* meleeWeaponsGrabbedManager::getWeaponGrabbedByName(
     for (const Ref<weaponObjectInfo>& weapon : storedWeaponList)
         if (weapon && weapon->getWeaponName() == weaponName) return weapon.get();
     return nullptr;
+}
+
+bool meleeWeaponsGrabbedManager::checkMeleeWeaponToUse(const std::string& weaponNameToSearch,
+                                                       bool checkIfWeaponNotFound) {
+    if (showDebugPrint) Debug::log(weaponNameToSearch, this);
+    bool found = false;
+    for (const meleeWeaponGrabbedInfo& entry : meleeWeaponGrabbedInfoList)
+        if (entry.Name == weaponNameToSearch) {
+            found = true;
+            if (entry.weaponInstantiated)
+                return checkWeaponToSelectOnQuickAccessSlots(weaponNameToSearch);
+        }
+    if (!found && checkIfWeaponNotFound) return false;
+    if (showDebugPrint) Debug::log("instantiate new weapon", this);
+    // The new weapon is recorded as carried when it comes into the hand.
+    if (!addWeaponToListByName(weaponNameToSearch)) return false;
+    currentWeaponIndex = static_cast<int>(meleeWeaponGrabbedInfoList.size()) - 1;
+    return checkWeaponToSelectOnQuickAccessSlots(weaponNameToSearch);
+}
+
+void meleeWeaponsGrabbedManager::disableCurrentMeleeWeapon(const std::string& weaponName) {
+    if (!isCarryingWeaponInHand()) return;
+    for (meleeWeaponGrabbedInfo& entry : meleeWeaponGrabbedInfoList) {
+        if (entry.Name != weaponName || !entry.isCurrentWeapon) continue;
+        if (SceneObject* weapon = entry.weaponStored.get()) {
+            if (grabObjects* grab = mainGrabObjects.get()) grab->checkIfDropObject(weapon);
+            weapon->transform().setPosition(Vector3::up() * kParkingHeight);
+            weapon->setActive(false);
+            enableOrDisableMeleeWeaponMeshOnCharacterBodyByName(true, entry.Name);
+        }
+        entry.isCurrentWeapon = false;
+        entry.carryingWeapon = false;
+        if (currentWeaponIndex >= 0 &&
+            &meleeWeaponGrabbedInfoList[static_cast<std::size_t>(currentWeaponIndex)] == &entry)
+            currentMeleeWeaponSheathedOrCarried = false;
+        return;
+    }
 }

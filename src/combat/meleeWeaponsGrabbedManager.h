@@ -10,6 +10,8 @@
 #include "src/prelude.h"
 
 class grabObjects;
+class inventoryManager;
+class meleeShieldObjectSystem;
 class grabPhysicalObjectMeleeAttackSystem;
 class playerController;
 class grabbedObjectMeleeAttackSystem;
@@ -38,6 +40,33 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
         int weaponPrefabIndex = 0;
     };
 
+    // One shield template.
+    struct shieldPrefabInfo {
+        std::string Name;
+        Ref<SceneObject> shieldPrefab;
+        Ref<Transform> shieldHandMountPointTransformReference;
+        Ref<Transform> shieldBackMountPointTransformReference;
+        int shieldPrefabIndex = 0;
+        bool equipShieldWhenPickedIfNotShieldEquippedPrevioulsy = false;
+    };
+    // One carried shield; entries stay in the list when the shield is no longer owned.
+    struct shieldGrabbedInfo {
+        std::string Name;
+        bool shieldInstantiated = false;
+        Ref<SceneObject> shieldStored;
+        bool isCurrentShield = false;
+        bool carryingShield = false;
+        int shieldPrefabIndex = -1;
+        bool hideWeaponMeshWhenNotUsed = false;
+        bool shieldCarriedOnRightArm = false;
+        Ref<meleeShieldObjectSystem> mainMeleeShieldObjectSystem;
+        bool mainMeleeShieldObjectSystemLocated = false;
+        bool equipShieldWhenPickedIfNotShieldEquippedPrevioulsy = false;
+        bool useEventsOnEquipShieldChangeState = false;
+        Event<> eventOnEquipShield;
+        Event<> eventOnUnequippShield;
+    };
+
     bool meleeWeaponsGrabbedManagerEnabled = true;
     // The melee save section keeps the carried list; weapons kept as inventory items are the
     // inventory section's instead.
@@ -60,11 +89,18 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
     Ref<SceneObject> playerGameObject;
     Ref<grabObjects> mainGrabObjects;
     Ref<grabbedObjectMeleeAttackSystem> mainGrabbedObjectMeleeAttackSystem;
+    Ref<inventoryManager> mainInventoryManager;
+    std::vector<shieldPrefabInfo> shieldPrefabInfoList;
+    std::vector<shieldGrabbedInfo> shieldGrabbedInfoList;
 
     // Run-time state.
     bool meleeWeaponsGrabbedManagerActive = true;
     int currentWeaponIndex = 0;
     bool startInitialized = false;
+    // A current weapon exists, in hand or sheathed.
+    bool currentMeleeWeaponSheathedOrCarried = false;
+    // Index into `shieldGrabbedInfoList` of the current shield; -1 for none.
+    int currentShieldGrabbedInfo = -1;
     // The stored weapons' melee components, in list order.
     std::vector<Ref<weaponObjectInfo>> storedWeaponList;
 
@@ -97,7 +133,56 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
     // The melee weapon component of the stored weapon with that exact name, none otherwise.
     virtual weaponObjectInfo* getWeaponGrabbedByName(const std::string& weaponName);
 
+    // Draws the carried weapon of that name, or takes a new one made from its template into
+    // the hand. False when neither exists (or, with `checkIfWeaponNotFound`, when no carried
+    // weapon has the name).
+    bool checkMeleeWeaponToUse(const std::string& weaponNameToSearch, bool checkIfWeaponNotFound);
+    // Takes the current weapon of that name out of the hand without the keep animation or
+    // events and marks it not carried (the shield-only weapon leaves this way).
+    void disableCurrentMeleeWeapon(const std::string& weaponName);
+    // ---- inventory hooks (meleeWeaponsGrabbedManagerInventory.cpp) ----
+    // An inventory equip is in progress: a weapon recorded meanwhile is not added to it.
+    bool equipMeleeWeaponPaused = false;
+    // The inventory equips a melee item: a carried weapon is selected (drawn when the hand is
+    // free); a new one is made from its template and parked, not drawn. False when melee
+    // attacks are off, or for a name without an entry (with `checkIfWeaponNotFound`) or without
+    // a template.
+    bool equipMeleeWeapon(const std::string& weaponNameToSearch, bool checkIfWeaponNotFound);
+    // The inventory unequips (or drops, with `dropWeaponObject`) a melee item: the weapon leaves
+    // the hand, stays in the world or is hidden, and its entry stays, no longer carried. False
+    // for a name without an entry.
+    bool unEquipMeleeWeapon(const std::string& weaponNameToSearch, bool dropWeaponObject);
+
+    bool isCurrentMeleeWeaponSheathedOrCarried() const {
+        return currentMeleeWeaponSheathedOrCarried;
+    }
+
     const engine::MessageTable* messageTable() const override;
+
+    // ---- shields (meleeWeaponsGrabbedManagerShields.cpp) ----
+    // Makes the named shield current (made from its template when not carried yet) and hands
+    // it to the attack runner raised (`state` true) or hidden. False for an unknown name.
+    bool setShieldActiveState(bool state, const std::string& shieldName);
+    bool equipShield(const std::string& shieldName) {
+        return setShieldActiveState(true, shieldName);
+    }
+    bool unequipeShield(const std::string& shieldName);
+    void toggleDrawOrSheatheShield(const std::string& shieldName);
+    void drawOrSheatheShield(bool state, const std::string& shieldName);
+    void checkEquipShieldIfNotCarryingPreviously();
+    std::string getCurrentShieldName() const;
+    std::string getEmptyWeaponToUseOnlyShield() const;
+    bool checkIfHideShieldMeshWhenNotUsedByName(const std::string& shieldName) const;
+    void enableOrDisableAllMeleeWeaponShieldMeshesOnCharacterBody(bool state);
+    bool checkDurabilityOnBlockWithShield(float extraMultiplier);
+    float getDurabilityAmountStateOnObjectShieldByName(const std::string& shieldName);
+    void initializeDurabilityValueOnShield(float newAmount, const std::string& shieldName,
+                                           int currentObjectIndex);
+    void setInventoryObjectIndexOnShield(const std::string& shieldName, int currentObjectIndex);
+    void repairObjectShieldFully(const std::string& shieldName);
+    void breakFullDurabilityOnCurrentShield();
+    // The durability of every carried shield with a shield component (block durability on).
+    void updateDurabilityAmountStateOnAllShields();
 
     // ---- sheathed copies on the body (meleeWeaponsGrabbedManagerMeshes.cpp) ----
     void checkObjectMeshToEnableOrDisable(bool enableWeaponMesh, meleeWeaponGrabbedInfo& entry);
@@ -131,6 +216,10 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
 
   private:
     bool durabilityInUse() const;
+    bool blockDurabilityInUse() const;
+    shieldGrabbedInfo* carriedShieldByName(const std::string& shieldName);
+    meleeShieldObjectSystem* shieldWithDurabilityByName(const std::string& shieldName);
+    const shieldPrefabInfo* shieldPrefabByName(const std::string& shieldName) const;
     grabPhysicalObjectMeleeAttackSystem* carriedWeaponByName(const std::string& weaponName) const;
     meleeWeaponGrabbedInfo* currentEntry();
     SceneObject* instantiateWeapon(meleeWeaponGrabbedInfo& entry);

@@ -40,7 +40,6 @@ TEST_F(DemoWardrobeArea, ThePlayerDressesWearsTheVestAndTheBanditsShotsHurtHalfA
         "wardrobe: click Equip",
         "wardrobe: Armor Vest on",
         "wardrobe: bullet resistance 0.50",
-        "wardrobe: the bandit fires again",
         "wardrobe: a bandit's shot took 1.0 health with the vest on",
         "wardrobe: G, draw the pistol",
         "wardrobe: the bandit drops his loot: 2 pistol ammo, 1 canned food",

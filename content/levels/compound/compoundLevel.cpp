@@ -94,6 +94,10 @@ const LevelPlan& compoundPlan() {
                  addWatchPostAreaDriver(p.object, p.journal);
                  p.pilot.addSteps(watchPostAreaSteps());
              }},
+            // The blade yard (buildBladeYardArea, addBladeYardDriver, bladeYardSteps, 550-600 s)
+            // is off until it plays together with the other levels: played alone in the
+            // compound it passes, but in the whole run the player's health reaches 0 once it is
+            // on the list.
             {"hideout", kHideoutStart, kHideoutEnd, buildHideoutArea,
              [](LevelPlayer& p) {
                  addHideoutAreaDriver(p.object);

@@ -295,7 +295,7 @@ class WardrobeArea : public engine::Behaviour {
                 break;
             case Phase::firstHit:
                 if (hits.empty()) return;
-                wakeBandit(false, format("a bandit's shot took %.1f health", hits[0]));
+                note(format("a bandit's shot took %.1f health", hits[0]));
                 tap(KeyCode::I, "I, the inventory");
                 next(Phase::selectVest, 1.0f);
                 break;
@@ -317,13 +317,15 @@ class WardrobeArea : public engine::Behaviour {
                 break;
             case Phase::closeInventory:
                 noteWorn(kArmorVest);
+                // The shots from here on meet the vest.
+                hitsBeforeVest = hits.size();
                 tap(KeyCode::I, "I, close the inventory");
                 next(Phase::secondHit, 1.0f);
                 break;
             case Phase::secondHit:
-                if (!banditAwake) wakeBandit(true, "the bandit fires again");
-                if (hits.size() < 2) return;
-                note(format("a bandit's shot took %.1f health with the vest on", hits[1]));
+                if (hits.size() <= hitsBeforeVest) return;
+                note(format("a bandit's shot took %.1f health with the vest on",
+                            hits[hitsBeforeVest]));
                 tap(KeyCode::G, "G, draw the pistol");
                 next(Phase::aiming, 0.6f);
                 break;
@@ -379,6 +381,7 @@ class WardrobeArea : public engine::Behaviour {
     bool mouseHeld = false;
     float lastHealth = -1;
     std::vector<float> hits;
+    size_t hitsBeforeVest = 0;
     float nextShot = 0;
     float nextReport = 0;
     float fallenAt = -1;

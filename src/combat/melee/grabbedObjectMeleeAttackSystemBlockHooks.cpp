@@ -10,6 +10,7 @@
 #include "src/combat/grabObjects.h"
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
 #include "src/combat/health.h"
+#include "src/combat/meleeWeaponsGrabbedManager.h"
 #include "src/combat/projectiles/armorSurfaceSystem.h"
 #include "src/input/playerInputManager.h"
 
@@ -107,7 +108,8 @@ void grabbedObjectMeleeAttackSystem::checkDurabilityOnBlock() {
     if (!carryingObject || !weapon || !checkDurabilityOnBlockEnabled) return;
     bool broken = false;
     if (shieldActive) {
-        if (showDebugPrint) Debug::log("the shield's wear is kept by the weapons manager", this);
+        if (meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get())
+            broken = manager->checkDurabilityOnBlockWithShield(generalBlockDurabilityMultiplier);
     } else {
         broken = weapon->checkDurabilityOnBlock(generalBlockDurabilityMultiplier);
     }

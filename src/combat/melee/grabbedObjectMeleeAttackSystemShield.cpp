@@ -28,7 +28,7 @@ void grabbedObjectMeleeAttackSystem::setShieldInfo(
     // The invisible weapon armed only to hold the shield goes with the shield: the manager
     // puts its current weapon away.
     if (meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get())
-        manager->checkToKeepWeapon();
+        manager->disableCurrentMeleeWeapon(profile->Name);
     Debug::log("removing empty weapon used only when carrying just the shield", this);
 }
 
@@ -44,17 +44,22 @@ void grabbedObjectMeleeAttackSystem::setShieldProtectionValues(
 void grabbedObjectMeleeAttackSystem::setShieldActiveState(bool state) {
     shieldActive = state;
     if (!carryingObject) {
-        const meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get();
-        const bool managerCarries = manager && manager->isCarryingWeaponInHand();
+        meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get();
+        const bool managerCarries = manager && (manager->isCarryingWeaponInHand() ||
+                                                manager->isCurrentMeleeWeaponSheathedOrCarried());
         if (!managerCarries && shieldCanBeUsedWithoutMeleeWeapon) {
             if (showDebugPrint)
                 Debug::log("not carrying melee weapon, using shield without weapon", this);
             bool shieldOnlyProfile = false;
-            for (const grabbedWeaponInfo& profile : grabbedWeaponInfoList) {
-                if (!profile.isEmptyWeaponToUseOnlyShield) continue;
+            // Names first: drawing the weapon may change the profile list's owner state.
+            std::vector<std::string> shieldOnlyWeapons;
+            for (const grabbedWeaponInfo& profile : grabbedWeaponInfoList)
+                if (profile.isEmptyWeaponToUseOnlyShield) shieldOnlyWeapons.push_back(profile.Name);
+            for (const std::string& weaponName : shieldOnlyWeapons) {
                 shieldOnlyProfile = true;
                 if (!carryingObject)
                     eventToActivateMeleeModeWhenUsingShieldWithoutMeleeWeapon.invoke();
+                if (manager) manager->checkMeleeWeaponToUse(weaponName, false);
             }
             updateShieldStateOnAnimator();
             if (shieldOnlyProfile) return;
@@ -72,12 +77,14 @@ void grabbedObjectMeleeAttackSystem::setShieldActiveState(bool state) {
     updateShieldStateOnAnimator();
 }
 
-// Shown while in use; an unused shield stays shown unless the weapons manager hides unused
-// shields (it keeps no shield list yet, so none is hidden).
+// Shown while in use; an unused shield stays shown unless the weapons manager hides this
+// shield while it is not used.
 void grabbedObjectMeleeAttackSystem::setShieldMeshVisible(bool state) {
     SceneObject* shield = currentShieldGameObject.get();
     if (!shield) return;
-    const bool hiddenWhenUnused = false;
+    const meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get();
+    const bool hiddenWhenUnused =
+        manager && manager->checkIfHideShieldMeshWhenNotUsedByName(currentShieldName);
     const bool visible = state || !hiddenWhenUnused;
     if (shield->activeSelf() != visible) shield->setActive(visible);
 }

@@ -33,6 +33,7 @@ void meleeWeaponsGrabbedManager::updateDurabilityAmountStateOnAllObjects() {
         if (entry.carryingWeapon)
             if (grabPhysicalObjectMeleeAttackSystem* weapon = weaponOf(entry))
                 weapon->updateDurabilityAmountState();
+    updateDurabilityAmountStateOnAllShields();
 }
 
 void meleeWeaponsGrabbedManager::updateDurabilityAmountStateOnObjectByName(

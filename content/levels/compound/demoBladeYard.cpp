@@ -1,0 +1,437 @@
+#include "content/levels/compound/demoBladeYard.h"
+
+#include <cmath>
+#include <optional>
+
+#include "content/scenes/levelActions.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/levelLook.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/messageTable.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/rigidbody.h"
+#include "src/character/characterPropertiesSystem.h"
+#include "src/character/characterStateAffectedInfo.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/combat/applyDamage.h"
+#include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/health.h"
+#include "src/combat/melee/meleeShieldObjectSystem.h"
+#include "src/combat/melee/perfectDodgeSystem.h"
+#include "src/combat/melee/sliceObject.h"
+#include "src/combat/meleeWeaponsGrabbedManager.h"
+#include "src/combat/surfaceToSlice.h"
+#include "src/input/playerInputManager.h"
+
+namespace content {
+
+namespace {
+
+using engine::KeyCode;
+using engine::SceneObject;
+using engine::Vector3;
+
+// The layer of what the sword's slicing edge cuts.
+constexpr int kSliceableLayer = 14;
+constexpr const char* kBuckler = "Buckler";
+const Vector3 kPostSpot(44.6f, 0, -6), kCrateSpot(46, 0, -12.9f);
+constexpr float kSwingDamage = 5;
+// The post winds up this long before each swing lands: a dodge in that time is perfect.
+constexpr float kWindUp = 0.5f;
+
+float flatDistance(Vector3 a, Vector3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+struct Yard {
+    engine::Ref<SceneObject> root;
+    engine::Ref<SceneObject> crate;
+    engine::Ref<SceneObject> bucklerTemplate;
+    engine::Ref<perfectDodgeSystem> dodge;
+    class SparringPost* post = nullptr;
+};
+Yard& yard() {
+    static Yard y;
+    return y;
+}
+
+// A post with a swinging arm: every `swingInterval` seconds (longer while slowed) it hits the
+// player when he stands within reach before it, with a blockable blow.
+class SparringPost : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<SceneObject> target;
+    float swingInterval = 2.5f;
+    bool swinging = false;
+    float nextSwingAt = 0;
+    float speed = 1;
+    float slowUntil = 0;
+    bool dodged = false;
+    int swings = 0;
+
+    void startSwinging(float firstSwingAt) {
+        swinging = true;
+        nextSwingAt = firstSwingAt;
+    }
+    bool windingUp() const {
+        const float now = levelTime();
+        return swinging && now >= nextSwingAt - kWindUp && now < nextSwingAt;
+    }
+    // A dodge: perfect during the wind-up (the swing misses and the world slows), else nothing.
+    void dodge() {
+        if (!windingUp()) {
+            note("a dodge out of time");
+            return;
+        }
+        dodged = true;
+        note("a perfect dodge during the post's wind-up");
+        if (perfectDodgeSystem* d = yard().dodge.get()) d->activatePerfectDodge();
+    }
+    void slowDown(float duration, float amount) {
+        speed = amount > 0 ? amount : 1;
+        slowUntil = levelTime() + duration;
+        // The swing under way slows too.
+        nextSwingAt = levelTime() + (nextSwingAt - levelTime()) / speed;
+        note("the post slows to " + format("%.1f", speed) + " for " + format("%.0f", duration) +
+             " s");
+    }
+
+    void update() override {
+        const float now = levelTime();
+        if (speed != 1 && now >= slowUntil) {
+            speed = 1;
+            note("the post is back to full speed");
+        }
+        if (!swinging || now < nextSwingAt) return;
+        ++swings;
+        nextSwingAt = now + swingInterval / speed;
+        if (dodged) {
+            dodged = false;
+            note("the post's swing misses");
+            return;
+        }
+        SceneObject* player = target.get();
+        if (!player) return;
+        const Vector3 from = transform().position();
+        const Vector3 at = player->transform().position();
+        if (flatDistance(from, at) > 2.5f) {
+            note("the post swings at the air");
+            return;
+        }
+        auto* h = player->getComponent<health>();
+        const float before = h ? h->healthAmount : 0;
+        applyDamage::checkCanBeDamaged(&sceneObject(), player, kSwingDamage,
+                                       (at - from).normalized(), at + Vector3(0, 1.2f, 0),
+                                       &sceneObject(), true, false, false, true, true, false, -1,
+                                       -1);
+        const float lost = h ? before - h->healthAmount : 0;
+        note("the post's swing hits the player for " + format("%.0f", lost));
+    }
+
+  private:
+    void note(const std::string& line) {
+        if (journal) journal->push_back(timeStamp() + "blade yard: " + line);
+    }
+};
+
+// The post's slow-down: the status effect the perfect dodge gives every character.
+class PostSlowDown : public characterStateAffectedInfo {
+  public:
+    void activateStateAffected(float stateDuration, float stateAmount) override {
+        if (SparringPost* post = yard().post) post->slowDown(stateDuration, stateAmount);
+    }
+    using characterStateAffectedInfo::activateStateAffected;
+};
+
+// The yard's keys on the player: H straps on or puts away the buckler, left Alt dodges.
+class BladeYardKeys : public engine::Behaviour {
+  public:
+    void toggleBuckler() {
+        if (auto* manager = getComponent<meleeWeaponsGrabbedManager>())
+            manager->toggleDrawOrSheatheShield(kBuckler);
+    }
+    void dodge() {
+        if (SparringPost* post = yard().post) post->dodge();
+    }
+    const engine::MessageTable* messageTable() const override {
+        static const engine::MessageTable table =
+            engine::MessageTable(Behaviour::messageTable())
+                .add("toggleBuckler", &BladeYardKeys::toggleBuckler)
+                .add("dodge", &BladeYardKeys::dodge);
+        return &table;
+    }
+};
+
+// Plays the yard: draws the sword and straps on the buckler at the post, takes one swing, blocks
+// the next with the buckler, dodges the one after, then cuts the crate with a slash of the
+// sword, whose edge is a slicing blade for that swing.
+class BladeYardDriver : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+
+    void update() override {
+        const float now = levelTime();
+        if (SceneObject* area = yard().root.get()) {
+            const bool inWindow = now >= kBladeYardStart && now <= kBladeYardEnd;
+            if (area->activeSelf() != inWindow) area->setActive(inWindow);
+        }
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input) return;
+        engine::ScriptedInput& keys = input->scripted();
+        if (held && now >= releaseAt) {
+            if (*held == KeyCode::Mouse0 || *held == KeyCode::Mouse1)
+                keys.releaseMouseButton(*held == KeyCode::Mouse0 ? 0 : 1);
+            else
+                keys.releaseKey(*held);
+            held.reset();
+        }
+        auto* runner = getComponent<grabbedObjectMeleeAttackSystem>();
+        SparringPost* post = yard().post;
+        if (!runner || !post) return;
+        const Vector3 at = transform().position();
+        // The block is watched while its key is held.
+        if (phase == 4 && runner->blockActive && !blockNoted) {
+            note("the buckler is raised");
+            blockNoted = true;
+        }
+        if (now < kBladeYardStart || now > kBladeYardEnd || held) return;
+        switch (phase) {
+            case 0:  // at the post: the sword in hand
+                if (flatDistance(at, kPostSpot) < 0.5f) {
+                    if (runner->carryingObject)
+                        ++phase;
+                    else
+                        press(keys, KeyCode::V, "press V to draw the sword");
+                }
+                break;
+            case 1:
+                if (runner->carryingObject)
+                    press(keys, KeyCode::H, "press H to strap on the buckler");
+                break;
+            case 2:
+                if (runner->shieldActive) {
+                    note("the buckler is on the arm");
+                    post->startSwinging(now + 1.5f);
+                    ++phase;
+                }
+                break;
+            case 3:  // the first swing lands; the block goes up for the second
+                if (post->swings >= 1 && now > post->nextSwingAt - 1.2f) {
+                    press(keys, KeyCode::J, "hold J to block", 1.6f);
+                }
+                break;
+            case 4:
+                if (post->swings >= 2 && !runner->blockActive) {
+                    note("the buckler is lowered");
+                    ++phase;
+                }
+                break;
+            case 5:  // the third swing is dodged in its wind-up
+                if (post->windingUp() && now > post->nextSwingAt - 0.25f)
+                    press(keys, KeyCode::LeftAlt, "press left Alt to dodge");
+                break;
+            case 6:
+                if (post->swings >= 3) {
+                    post->swinging = false;
+                    ++phase;
+                }
+                break;
+            case 7:  // at the crate: the edge becomes a slicing blade for one slash
+                if (flatDistance(at, kCrateSpot) < 0.4f && now > kBladeYardStart + 20) {
+                    armSlicingEdge();
+                    press(keys, KeyCode::Mouse0, "click to slash the crate");
+                }
+                break;
+            case 8:
+                if (!cutNoted && SceneObject::find("Blade Yard Crate piece 1") &&
+                    SceneObject::find("Blade Yard Crate piece 2")) {
+                    note("the crate is cut in two");
+                    cutNoted = true;
+                }
+                if (now > lastPress + 1.5f && !runner->isAttackInProcess())
+                    press(keys, KeyCode::H, "press H to put the buckler away");
+                break;
+            case 9:
+                if (now > lastPress + 0.5f) press(keys, KeyCode::V, "press V to sheathe the sword");
+                break;
+            case 10:
+                if (flatDistance(at, Vector3(14, 0, -3)) < 1.0f) {
+                    note("back on the strip");
+                    ++phase;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+  private:
+    int phase = 0;
+    bool blockNoted = false;
+    bool cutNoted = false;
+    float lastPress = 0;
+    float releaseAt = 0;
+    std::optional<KeyCode> held;
+
+    void note(const std::string& line) {
+        if (journal) journal->push_back(timeStamp() + "blade yard: " + line);
+    }
+    void press(engine::ScriptedInput& keys, KeyCode key, const std::string& what,
+               float holdFor = 0) {
+        if (key == KeyCode::Mouse0 || key == KeyCode::Mouse1)
+            keys.pressMouseButton(key == KeyCode::Mouse0 ? 0 : 1);
+        else
+            keys.pressKey(key);
+        held = key;
+        lastPress = levelTime();
+        releaseAt = lastPress + holdFor;
+        note(what);
+        ++phase;
+    }
+    // The sword's edge: a slicing blade a hand ahead of the grip, armed for the coming slash.
+    void armSlicingEdge() {
+        auto* runner = getComponent<grabbedObjectMeleeAttackSystem>();
+        grabPhysicalObjectMeleeAttackSystem* sword =
+            runner ? runner->currentMeleeWeapon.get() : nullptr;
+        if (!sword) return;
+        SceneObject* edge = nullptr;
+        for (engine::Transform* child : sword->transform().children())
+            if (child->sceneObject().name() == "Slicing Edge") edge = &child->sceneObject();
+        if (!edge) {
+            edge = &SceneObject::create("Slicing Edge", &sword->transform());
+            edge->setLayer(sword->sceneObject().layer());
+            edge->transform().setLocalPosition(Vector3(0, 0, 0.7f));
+            auto& trigger = edge->addComponent<engine::BoxCollider>(Vector3(0.6f, 0.4f, 1.4f));
+            trigger.setIsTrigger(true);
+            trigger.setEnabled(false);
+            auto& blade = edge->addComponent<sliceObject>();
+            blade.triggerCollider = &trigger;
+            blade.targetToDamageLayer = LayerMask(1 << kSliceableLayer);
+            blade.forceToApplyToCutPart = 3;
+            blade.forceMode = engine::ForceMode::VelocityChange;
+            // The cut is level: the plane through the edge with the world's up as its normal.
+            SceneObject& plane = SceneObject::create("Slicing Edge Plane", &transform());
+            plane.transform().setLocalPosition(Vector3(0, 1.1f, 0.6f));
+            blade.cutPositionTransform = &plane.transform();
+            blade.cutDirectionTransform = &plane.transform();
+        }
+        if (auto* blade = edge->getComponent<sliceObject>()) blade->setSliceActiveState(true);
+    }
+};
+
+}  // namespace
+
+void buildBladeYardArea(std::vector<std::string>& journal) {
+    yard() = {};
+    SceneObject& area = SceneObject::create("Blade Yard Area");
+    yard().root = &area;
+
+    SceneObject& post = SceneObject::create("Sparring Post", &area.transform());
+    post.transform().setPosition(Vector3(46.2f, 0.9f, -6));
+    post.addComponent<engine::BoxCollider>(Vector3(0.4f, 1.8f, 0.4f));
+    giveBoxLook(post, Vector3(0.4f, 1.8f, 0.4f));
+    SceneObject& arm = SceneObject::create("Sparring Post Arm", &post.transform());
+    arm.transform().setLocalPosition(Vector3(-0.45f, 0.4f, 0));
+    giveBoxLook(arm, Vector3(0.9f, 0.12f, 0.12f));
+    auto& swing = post.addComponent<SparringPost>();
+    swing.journal = &journal;
+    yard().post = &swing;
+    auto& slow = post.addComponent<PostSlowDown>();
+    slow.stateAffectedName = "Character Slow Down Velocity";
+    auto& properties = post.addComponent<characterPropertiesSystem>();
+    properties.characterStateAffectedInfoList.emplace_back(&slow);
+    post.addComponent<playerComponentsManager>().mainCharacterPropertiesSystem = &properties;
+
+    SceneObject& keeper = SceneObject::create("Perfect Dodge", &area.transform());
+    auto& dodge = keeper.addComponent<perfectDodgeSystem>();
+    dodge.useEventsOnStateChange = true;
+    dodge.eventOnPerfectDodgeEnabled.addListener([&journal] {
+        journal.push_back(timeStamp() + "blade yard: the perfect dodge slows the world");
+    });
+    dodge.eventOnPerfectDodgeDisabled.addListener(
+        [&journal] { journal.push_back(timeStamp() + "blade yard: the perfect dodge is over"); });
+    yard().dodge = &dodge;
+
+    // The crate stands on the ground; the level slash at 1.1 m takes off its top.
+    const Vector3 crateSize(0.7f, 1.6f, 0.7f);
+    SceneObject& crate = SceneObject::create("Blade Yard Crate", &area.transform());
+    crate.setLayer(kSliceableLayer);
+    crate.transform().setPosition(Vector3(46, 0.8f, -14));
+    crate.addComponent<engine::BoxCollider>(crateSize);
+    giveBoxLook(crate, crateSize);
+    auto& surface = crate.addComponent<surfaceToSlice>();
+    surface.useEventOnCut = true;
+    surface.eventOnCut.addListener([&journal] {
+        journal.push_back(timeStamp() + "blade yard: the slicing edge cuts the crate");
+    });
+    yard().crate = &crate;
+
+    SceneObject& buckler = SceneObject::createTemplate(kBuckler);
+    giveBoxLook(buckler, Vector3(0.5f, 0.5f, 0.06f));
+    auto& shield = buckler.addComponent<meleeShieldObjectSystem>();
+    shield.blockDamageProtectionAmount = 1;
+    // A buckler held up stops a blow from any side.
+    shield.useMaxBlockRangeAngle = false;
+    yard().bucklerTemplate = &buckler;
+
+    area.setActive(false);
+    journal.push_back("Blade yard built: sparring post, perfect dodge, crate, buckler");
+}
+
+void addBladeYardDriver(SceneObject& player, std::vector<std::string>& journal) {
+    auto* manager = player.getComponent<meleeWeaponsGrabbedManager>();
+    auto* runner = player.getComponent<grabbedObjectMeleeAttackSystem>();
+    auto* router = player.getComponent<playerInputManager>();
+    if (!manager || !runner || !router) return;
+    if (SparringPost* post = yard().post) post->target = &player;
+
+    // The buckler rides on the left forearm and hangs on the back when put away.
+    SceneObject& hand = SceneObject::create("Buckler Arm Mount", &player.transform());
+    hand.transform().setLocalPosition(Vector3(-0.35f, 1.1f, 0.3f));
+    SceneObject& back = SceneObject::create("Buckler Back Mount", &player.transform());
+    back.transform().setLocalPosition(Vector3(0, 1.2f, -0.25f));
+    runner->shieldLeftHandMountPoint = &hand.transform();
+    runner->shieldRightHandMountPoint = &hand.transform();
+    runner->shieldBackMountPoint = &back.transform();
+    meleeWeaponsGrabbedManager::shieldPrefabInfo prefab;
+    prefab.Name = kBuckler;
+    prefab.shieldPrefab = yard().bucklerTemplate;
+    manager->shieldPrefabInfoList.push_back(prefab);
+    if (!manager->playerGameObject) manager->playerGameObject = &player;
+
+    auto& keys = player.addComponent<BladeYardKeys>();
+    using B = inputManager::buttonType;
+    addLevelKeyGroup(*router, "Blade Yard",
+                     {{"Buckler", KeyCode::H}, {"Block", KeyCode::J}, {"Dodge", KeyCode::LeftAlt}},
+                     {{"Buckler", 0, B::getKeyDown},
+                      {"Block", 1, B::getKeyDown},
+                      {"Block Release", 1, B::getKeyUp},
+                      {"Dodge", 2, B::getKeyDown}});
+    router->bindInputHandler("Blade Yard", "Buckler", keys, "toggleBuckler");
+    router->bindInputHandler("Blade Yard", "Block", *runner, "inputActivateBlock");
+    router->bindInputHandler("Blade Yard", "Block Release", *runner, "inputDeactivateBlock");
+    router->bindInputHandler("Blade Yard", "Dodge", keys, "dodge");
+    player.addComponent<BladeYardDriver>().journal = &journal;
+}
+
+std::vector<DemoPilot::Step> bladeYardSteps() {
+    using S = DemoPilot;
+    constexpr float t = kBladeYardStart;
+    return {
+        S::walkToStep(t, "run east along the strip's south side", Vector3(16, 0, -3.5f), true),
+        S::walkToStep(t + 0.1f, "run east to the blade yard", Vector3(40, 0, -3.5f), true),
+        S::walkToStep(t + 0.2f, "step up to the sparring post", kPostSpot, false, 0.2f),
+        S::walkToStep(t + 20, "walk to the crate", Vector3(46, 0, -11.5f), false, 0.3f),
+        S::walkToStep(t + 20.1f, "step up to the crate", kCrateSpot, false, 0.2f),
+        S::walkToStep(t + 27, "run back north-west", Vector3(40, 0, -3.5f), true),
+        S::walkToStep(t + 27.1f, "run back to the strip", Vector3(14, 0, -3), true, 0.5f),
+        DemoPilot::Step{t + 27.2f, "stop on the strip", 0, 0, false, false},
+    };
+}
+
+}  // namespace content

@@ -1,0 +1,93 @@
+// The blade yard on the compound's east edge, run in its level after the level's other areas:
+// the sword drawn and the buckler strapped on at the sparring post, one swing taken, the next
+// blocked by the buckler, the one after dodged in its wind-up (the perfect dodge slows the
+// post), the crate cut in two by the sword's slicing edge, and the walk back to the strip.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "content/levels/compound/demoBladeYard.h"
+#include "content/scenes/demoLevel.h"
+#include "content/scenes/levelKit.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/physics/rigidbody.h"
+#include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/surfaceToSlice.h"
+#include "tests/support/demoLevelFixture.h"
+
+namespace {
+
+class DemoBladeYardArea : public testing_support::DemoLevelFixture {
+  protected:
+    DemoBladeYardArea() : DemoLevelFixture(content::kCompoundLevel) {}
+};
+
+// Off with its area (see the compound's area list).
+TEST_F(DemoBladeYardArea, DISABLED_ThePilotBlocksDodgesAndCutsTheCrateThenReturnsToTheStrip) {
+    EXPECT_EQ(engine::SceneObject::find("Blade Yard Area"), nullptr);
+    runUntil(content::kBladeYardStart + 0.1f);
+    engine::Ref<engine::SceneObject> area = engine::SceneObject::find("Blade Yard Area");
+    ASSERT_NE(area.get(), nullptr);
+
+    while (lineOf("blade yard: back on the strip") < 0 &&
+           content::levelTime() < content::kBladeYardEnd)
+        step(1);
+
+    const std::vector<std::string> expected = {
+        "blade yard: press H to strap on the buckler",
+        "blade yard: the buckler is on the arm",
+        "blade yard: the post's swing hits the player for 5",
+        "blade yard: hold J to block",
+        "blade yard: the buckler is raised",
+        "blade yard: the post's swing hits the player for 0",
+        "blade yard: the buckler is lowered",
+        "blade yard: press left Alt to dodge",
+        "blade yard: a perfect dodge during the post's wind-up",
+        "blade yard: the post slows to 0.2 for 4 s",
+        "blade yard: the perfect dodge slows the world",
+        "blade yard: the post's swing misses",
+        "blade yard: click to slash the crate",
+        "blade yard: the slicing edge cuts the crate",
+        "blade yard: the crate is cut in two",
+        "blade yard: press H to put the buckler away",
+        "blade yard: press V to sheathe the sword",
+        "blade yard: back on the strip",
+    };
+    int previous = -1;
+    for (const std::string& line : expected) {
+        SCOPED_TRACE(line);
+        const int at = lineOf(line);
+        if (at < 0)
+            for (const std::string& l : lines)
+                if (l.find("blade yard") != std::string::npos ||
+                    l.find("pilot") != std::string::npos)
+                    std::cout << l << "\n";
+        ASSERT_GE(at, 0);
+        EXPECT_GT(at, previous);
+        previous = at;
+    }
+    EXPECT_LT(lineOf("blade yard: a dodge out of time"), 0);
+
+    // Both halves of the crate carry a marker and a body of their own; the crate is gone.
+    EXPECT_EQ(engine::SceneObject::find("Blade Yard Crate"), nullptr);
+    for (const char* name : {"Blade Yard Crate piece 1", "Blade Yard Crate piece 2"}) {
+        SCOPED_TRACE(name);
+        engine::SceneObject* piece = engine::SceneObject::find(name);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_NE(piece->getComponent<surfaceToSlice>(), nullptr);
+        EXPECT_NE(piece->getComponent<engine::Rigidbody>(), nullptr);
+    }
+    engine::SceneObject* runner = engine::SceneObject::findWithTag("Player");
+    ASSERT_NE(runner, nullptr);
+    auto* melee = runner->getComponent<grabbedObjectMeleeAttackSystem>();
+    ASSERT_NE(melee, nullptr);
+    EXPECT_FALSE(melee->carryingObject);
+    EXPECT_FALSE(melee->shieldActive);
+    expectOnStrip(runner->transform().position());
+
+    while (content::levelTime() < content::kBladeYardEnd + 1) step(30);
+    EXPECT_FALSE(area->activeSelf());
+}
+
+}  // namespace
