@@ -125,8 +125,12 @@ void plasmaCutterProjectile::cutObject(SceneObject* object, Collider* col, surfa
     SceneObject* first = nullptr;
     SceneObject* second = nullptr;
     if (!sliceSystemUtils::sliceObject(transform().position(), object, directionTransform().up(),
-                                       material, first, second))
+                                       material, first, second)) {
+        // Nothing was cut: the object stays whole, and nothing more happens to it in this
+        // flight (its next contacts would otherwise fall through to damage).
+        if (cutMultipleTimesActive) objectsDetected.push_back(object);
         return;
+    }
     surface.checkEventOnCut();
     surface.checkTimeBulletOnCut();
     const float force =
