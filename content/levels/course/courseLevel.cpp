@@ -17,6 +17,7 @@
 #include "content/levels/course/demoProjectiles.h"
 #include "content/levels/course/demoRewards.h"
 #include "content/levels/course/demoSave.h"
+#include "content/levels/course/demoSpecialWeapons.h"
 #include "content/levels/course/demoSurvival.h"
 #include "content/levels/course/demoTouchAutoFire.h"
 #include "content/levels/course/demoTradePost.h"
@@ -311,6 +312,11 @@ const LevelPlan& coursePlan() {
              [](LevelPlayer& p) {
                  addGunsmithAreaDriver(p.object, p.journal);
                  p.pilot.addSteps(gunsmithAreaSteps());
+             }},
+            {"special weapons", kSpecialWeaponsStart, kSpecialWeaponsEnd, buildSpecialWeaponsArea,
+             [](LevelPlayer& p) {
+                 addSpecialWeaponsDriver(p.object, p.journal);
+                 p.pilot.addSteps(specialWeaponsAreaSteps());
              }},
         },
         nullptr,
