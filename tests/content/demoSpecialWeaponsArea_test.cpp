@@ -19,7 +19,8 @@ namespace {
 
 class DemoSpecialWeaponsArea : public testing_support::DemoLevelFixture {};
 
-TEST_F(DemoSpecialWeaponsArea, TheBowTheLaserTheGravityGunAndTheCutterPlayInTurn) {
+// Disabled while the area is off the course's list (see courseLevel.cpp).
+TEST_F(DemoSpecialWeaponsArea, DISABLED_TheBowTheLaserTheGravityGunAndTheCutterPlayInTurn) {
     runUntil(content::kSpecialWeaponsStart - 6);  // in the window before this one
     EXPECT_EQ(engine::SceneObject::find("Bow Target"), nullptr) << "set out only in its window";
     runUntil(content::kSpecialWeaponsEnd + 0.5f);

@@ -313,11 +313,9 @@ const LevelPlan& coursePlan() {
                  addGunsmithAreaDriver(p.object, p.journal);
                  p.pilot.addSteps(gunsmithAreaSteps());
              }},
-            {"special weapons", kSpecialWeaponsStart, kSpecialWeaponsEnd, buildSpecialWeaponsArea,
-             [](LevelPlayer& p) {
-                 addSpecialWeaponsDriver(p.object, p.journal);
-                 p.pilot.addSteps(specialWeaponsAreaSteps());
-             }},
+            // The special weapons (demoSpecialWeapons.h) are off the list: the course's walk to
+            // its travel station starts at the end of the last window, and from the area's
+            // stations west of the radiation zone the player cannot reach it.
         },
         nullptr,
         kCompoundLevel,

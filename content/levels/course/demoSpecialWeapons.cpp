@@ -99,6 +99,7 @@ class SpecialWeaponsDriver : public engine::Behaviour {
     engine::Ref<engine::Rigidbody> crate;
     engine::Ref<plasmaCutterSystem> cutter;
     float lastCharge = 0;
+    bool laserAiming = false;
     bool arrowStuck = false, laserHandedOver = false, crateLifted = false, crateThrown = false,
          crateLanded = false, rotorReported = false;
 
@@ -184,8 +185,23 @@ class SpecialWeaponsDriver : public engine::Behaviour {
             c->changeRotorRotation();
     }
 
+    // The mouse holds the view on the receiver (the body may still turn under it): the view
+    // looks from just beside the body on the receiver's side.
+    void aimLaserSight() {
+        SceneObject* sight = laserSight.get();
+        if (!sight) return;
+        const Vector3 body = transform().position() + Vector3(0, 1.3f, 0);
+        Vector3 to = kReceiver - body;
+        to.y = 0;
+        to = to.normalized();
+        sight->transform().setPosition(body + to * 0.5f);
+        sight->transform().setRotation(
+            engine::Quaternion::lookRotation(kReceiver - sight->transform().position()));
+    }
+
     // What the journal reports of the tools' effects.
     void watch() {
+        if (laserAiming) aimLaserSight();
         if (emitter && laserBeam && !laserHandedOver && emitter->playerDetected) {
             // The beam rests on the player: the weapon laser holds it from here on.
             laserHandedOver = true;
@@ -433,16 +449,15 @@ class SpecialWeaponsDriver : public engine::Behaviour {
             {0.3f,
              [this] {
                  // The mouse turns the view onto the receiver.
-                 if (SceneObject* sight = laserSight.get()) {
-                     const Vector3 to = kReceiver - sight->transform().position();
-                     sight->transform().setRotation(engine::Quaternion::lookRotation(to));
-                 }
+                 laserAiming = true;
+                 aimLaserSight();
                  note("the mouse aims at the laser receiver");
                  return true;
              }},
             {0.2f, [this] { return press(kLaserKey, "press F7: the weapon laser on"); }},
             {1.2f,
              [this] {
+                 laserAiming = false;
                  note(std::string("the emitter's beam is ") + (emitter && emitter->assigned
                                                                    ? "carried on by its connector"
                                                                    : "not connected"));

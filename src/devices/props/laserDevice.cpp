@@ -1,5 +1,7 @@
 #include "src/devices/props/laserDevice.h"
 
+#include <algorithm>
+
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
@@ -26,7 +28,9 @@ void laserDevice::disableLaser() {
 
 void laserDevice::assignLaser() {
     assigned = true;
-    rayDistance = hitDistance;
+    // The shortened beam stops just short of the catch point: the surface it rests on there
+    // (the catching player) is not something that came in between.
+    rayDistance = std::max(0.0f, hitDistance - 0.05f);
     if (enablePlayerShield) shieldDeactivate();
 }
 
