@@ -17,6 +17,7 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layerMask.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
 #include "engine/physics/rigidbody.h"
@@ -348,7 +349,10 @@ class SpecialWeaponsDriver : public engine::Behaviour {
         emitter = &device;
         SceneObject& connectorObject = SceneObject::create("Laser Connector");
         connectorObject.addComponent<engine::LineRenderer>();
-        connectorObject.addComponent<laserConnector>().layer.value = ~(1 << kIgnoreRaycast);
+        // The connector's beam starts where the player caught the emitter's: it passes through
+        // the player, so its layers leave his out.
+        connectorObject.addComponent<laserConnector>().layer.value =
+            ~((1 << kIgnoreRaycast) | (1 << engine::LayerMask::nameToLayer("Player")));
         connectorObject.setActive(false);
         setOut.push_back(&connectorObject);
         device.laserConnector = &connectorObject;
