@@ -16,6 +16,11 @@ void laser::awake() {
     if (!mainRenderer) mainRenderer = sceneObject().getComponent<engine::Renderer>();
 }
 
+void laser::disableLaser() {
+    setEnabled(false);
+    if (engine::LineRenderer* line = lRenderer.get()) line->setEnabled(false);
+}
+
 void laser::animateLaser() {
     if (!animateLaserEnabled) return;
     Material* material = mainRenderer ? mainRenderer->material() : nullptr;

@@ -28,6 +28,9 @@ class laser : public engine::Behaviour {
 
     void awake() override;
 
+    // Switches the beam off: the component and the line. Laser devices keep the component on.
+    virtual void disableLaser();
+
     // Scrolls the texture, pulses the width and stretches the texture along the beam.
     void animateLaser();
     // One round of drifting the scroll direction and the minimum width, then a random pause.

@@ -18,6 +18,7 @@
 #include "content/levels/course/demoProjectiles.h"
 #include "content/levels/course/demoRewards.h"
 #include "content/levels/course/demoSave.h"
+#include "content/levels/course/demoSpecialWeapons.h"
 #include "content/levels/course/demoSurvival.h"
 #include "content/levels/course/demoTouchAutoFire.h"
 #include "content/levels/course/demoTradePost.h"
@@ -319,6 +320,9 @@ const LevelPlan& coursePlan() {
                  addGunsmithAreaDriver(p.object, p.journal);
                  p.pilot.addSteps(gunsmithAreaSteps());
              }},
+            // The special weapons (demoSpecialWeapons.h) are off the list: the course's walk to
+            // its travel station starts at the end of the last window, and from the area's
+            // stations west of the radiation zone the player cannot reach it.
             {"hazards", kHazardsStart, kHazardsEnd, buildHazardsArea,
              [](LevelPlayer& p) {
                  addHazardsAreaDriver(p.object, p.journal);

@@ -13,6 +13,7 @@
 #include "engine/render/lineRenderer.h"
 #include "engine/render/material.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/headTrack.h"
 #include "src/core/utils/QRN_Utils.h"
 
 void launchTrayectory::start() {
@@ -26,7 +27,24 @@ void launchTrayectory::changeParableState(bool state) {
     playerCamera* camera = mainPlayerCamera.get();
     if (!camera) return;
     isPlayerMovingOn3dWorld = !camera->is2_5ViewActive();
+    if (!isPlayerMovingOn3dWorld) {
+        if (useHeadTrackCheckingLaunchDirection && !mainHeadTrack && character)
+            mainHeadTrack = QRN_Utils::getCharacterHeadTrack(character.get());
+        checkBodyAimState(state);
+    }
     setArmPose(state);
+}
+
+void launchTrayectory::checkBodyAimState(bool state) {
+    headTrack* head = mainHeadTrack.get();
+    if (!useHeadTrackCheckingLaunchDirection || !head || state == checkBodyAimStateActive) return;
+    if (state)
+        head->setCameraBodyWeightValue(headTrackBodyWeightOnAim);
+    else
+        head->setOriginalCameraBodyWeightValue();
+    head->headTrackActiveWhileAiming = state;
+    head->canUseHeadTrackOnLockedCameraActive = state;
+    checkBodyAimStateActive = state;
 }
 
 void launchTrayectory::setArmPose(bool state) {

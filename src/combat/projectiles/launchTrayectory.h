@@ -14,6 +14,7 @@ namespace engine {
 class LineRenderer;
 }
 class playerCamera;
+class headTrack;
 
 class launchTrayectory : public engine::Behaviour {
   public:
@@ -34,6 +35,10 @@ class launchTrayectory : public engine::Behaviour {
     bool checkForPlayerCollider = false;
     Ref<Collider> playerCollider;
     bool useHoldThrowArmAnimation = false;
+    // Body aim through the head track while the preview is on in 2.5D view.
+    bool useHeadTrackCheckingLaunchDirection = false;
+    float headTrackBodyWeightOnAim = 1;
+    Ref<::headTrack> mainHeadTrack;
     std::string actionActiveAnimatorName = "Action Active";
     std::string holdThrowMeleeWeaponAnimatorName = "Action ID";
     int holdThrowMeleeWeaponAnimatorID = 0;
@@ -52,6 +57,7 @@ class launchTrayectory : public engine::Behaviour {
     // ---- run-time state ----
     bool parableEnabled = false;
     bool surfaceFound = false;
+    bool checkBodyAimStateActive = false;
     bool isPlayerMovingOn3dWorld = true;
     float currentAnimationOffset = 0;
     Vector3 rayPoint;
@@ -73,6 +79,8 @@ class launchTrayectory : public engine::Behaviour {
     // One step: the aim ray finds the end point and the line is laid along the arc.
     void updateTrayectoryState();
     void updateShowTargetPositionIcon(bool state);
+    // Switches the head track's body aim on or off (only on a change).
+    void checkBodyAimState(bool state);
     // The point of the arc at fraction t of the way from `start` to `end`.
     Vector3 getParablePoint(Vector3 start, Vector3 end, float t) const;
 

@@ -1,0 +1,32 @@
+// The special weapons at the west edge of the course (x -50..-46, z -20..-5, west of the
+// radiation zone), played last in the course: the player draws a bow, aims (the arc of the shot is
+// previewed), shoots an arrow that sticks in a target and picks it up again; a laser emitter's beam
+// falls on the player, whose weapon laser carries it on to a receiver that lights a lamp; the
+// gravity gun lifts a crate and throws it; the plasma cutter turns its rotor. Everything is set out
+// as the window opens and taken away as it ends.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/demoPilot.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace content {
+
+inline constexpr float kSpecialWeaponsStart = 595.0f, kSpecialWeaponsEnd = 640.0f;
+
+// Notes the area in the journal; the driver sets it out when its window opens.
+void buildSpecialWeaponsArea(std::vector<std::string>& journal);
+
+// Adds the hands that play the area (and the key wiring of the tools) to the player.
+void addSpecialWeaponsDriver(engine::SceneObject& player, std::vector<std::string>& journal);
+
+// The pilot's walks round the radiation zone and between the stations. The area ends the
+// level, whose travel starts wherever the player stands: he stays west of the zone.
+std::vector<DemoPilot::Step> specialWeaponsAreaSteps();
+
+}  // namespace content
