@@ -23,8 +23,7 @@ class DemoBladeYardArea : public testing_support::DemoLevelFixture {
     DemoBladeYardArea() : DemoLevelFixture(content::kCompoundLevel) {}
 };
 
-// Off with its area (see the compound's area list).
-TEST_F(DemoBladeYardArea, DISABLED_ThePilotBlocksDodgesAndCutsTheCrateThenReturnsToTheStrip) {
+TEST_F(DemoBladeYardArea, ThePilotBlocksDodgesAndCutsTheCrateThenReturnsToTheStrip) {
     EXPECT_EQ(engine::SceneObject::find("Blade Yard Area"), nullptr);
     runUntil(content::kBladeYardStart + 0.1f);
     engine::Ref<engine::SceneObject> area = engine::SceneObject::find("Blade Yard Area");

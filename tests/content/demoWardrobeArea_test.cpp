@@ -41,7 +41,7 @@ TEST_F(DemoWardrobeArea, ThePlayerDressesWearsTheVestAndTheBanditsShotsHurtHalfA
         "wardrobe: Armor Vest on",
         "wardrobe: bullet resistance 0.50",
         "wardrobe: a bandit's shot took 1.0 health with the vest on",
-        "wardrobe: G, draw the pistol",
+        "wardrobe: G, draw the weapon",
         "wardrobe: the bandit drops his loot: 2 pistol ammo, 1 canned food",
         "wardrobe: the bandit is down: 11 of 11 bones the ragdoll builder made hang limp",
         "wardrobe: picked up the loot: 2 more boxes of pistol ammo",

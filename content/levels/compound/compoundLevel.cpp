@@ -3,6 +3,7 @@
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/compound/demoAI.h"
 #include "content/levels/compound/demoActions.h"
+#include "content/levels/compound/demoBladeYard.h"
 #include "content/levels/compound/demoBrawl.h"
 #include "content/levels/compound/demoDevices.h"
 #include "content/levels/compound/demoHideout.h"
@@ -94,20 +95,20 @@ const LevelPlan& compoundPlan() {
                  addWatchPostAreaDriver(p.object, p.journal);
                  p.pilot.addSteps(watchPostAreaSteps());
              }},
-            // The blade yard (buildBladeYardArea, addBladeYardDriver, bladeYardSteps, 550-600 s)
-            // is off until it plays together with the other levels: played alone in the
-            // compound it passes, but in the whole run the player's health reaches 0 once it is
-            // on the list.
+            {"blade yard", kBladeYardStart, kBladeYardEnd, buildBladeYardArea,
+             [](LevelPlayer& p) {
+                 addBladeYardDriver(p.object, p.journal);
+                 p.pilot.addSteps(bladeYardSteps());
+             }},
             {"hideout", kHideoutStart, kHideoutEnd, buildHideoutArea,
              [](LevelPlayer& p) {
                  addHideoutAreaDriver(p.object);
                  p.pilot.addSteps(hideoutAreaSteps());
              }},
             // The turn-based fight (buildTurnCombatArea, 655-700 s) and the companion
-            // (buildCompanionArea, 705-740 s) are off until the compound can run past the lab in
-            // the whole run: there the player, who arrives from the yard with radiation, has his
-            // health at 0 on the strip by 697-699 s (the fight's strikes take 8 of it and its
-            // health kit gives some back), while each area alone plays through.
+            // (buildCompanionArea, 705-740 s) are off until they play in the whole run: there the
+            // player who comes by travel holds no health kit for the combat's item list, and the
+            // fight waits on it; each area alone plays through.
         },
         startAlone,
         kOutskirtsLevel,

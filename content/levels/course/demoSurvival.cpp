@@ -173,16 +173,20 @@ void addPlayerSurvival(SceneObject& player, std::vector<std::string>& journal) {
     if (!gameManager::Instance()) SceneObject::create("Game Manager").addComponent<gameManager>();
     auto& stats = player.addComponent<SurvivalStats>();
     // Drains slower than the defaults: the bars move visibly during the run, but hunger and
-    // thirst stay out of the hurting stages for the whole demo (some 1000 s of game time; a
-    // faster drain let thirst wear the player down late in the compound and the outskirts).
-    stats.Голод.СкоростьИзменения = 0.06f;
-    stats.Жажда.СкоростьИзменения = 0.06f;
+    // thirst stay above the hurting stages (from 75 % down) for the whole demo (some 1400 s of
+    // game time; a faster drain let thirst wear the player down late in the compound and the
+    // outskirts).
+    stats.Голод.СкоростьИзменения = 0.015f;
+    stats.Жажда.СкоростьИзменения = 0.015f;
     // Mild radiation hurts every 2 s while the player stands in the zone.
     stats.Радиация.ИнтервалЖелтый = 2;
     stats.Радиация.ИнтервалОранжевый = 2;
     SurvivalStats::ЭффектПредметаВыживания food;
     food.НазваниеПредмета = kCannedFood;
     food.ВосстановлениеГолода = kCannedFoodHunger;
+    // The demo's tin also carries the iodine that takes the zone's dose down to harmless: the
+    // dose settles at 30 % on its own and would hurt the player for the rest of the run.
+    food.УменьшениеРадиации = 20;
     stats.ЭффектыПредметов = {food};
 
     auto& reporter = player.addComponent<SurvivalReporter>();

@@ -16,6 +16,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
@@ -244,6 +245,8 @@ class WardrobeArea : public engine::Behaviour {
     Ref<health> life;
     Appearance look;
 
+    void start() override { listenForHits(); }
+
     void update() override {
         const float now = levelTime();
         const bool inWindow = now >= kWardrobeStart && now <= kWardrobeEnd;
@@ -253,7 +256,6 @@ class WardrobeArea : public engine::Behaviour {
         if (releaseHeld()) return;
         if (now < waitUntil) return;
         if (now > kWardrobeEnd - 3 && phase < Phase::leaving) return leave("out of time");
-        watchHits();
         switch (phase) {
             case Phase::walking:
                 if (!arrived(kStand)) return;
@@ -323,13 +325,22 @@ class WardrobeArea : public engine::Behaviour {
                 next(Phase::secondHit, 1.0f);
                 break;
             case Phase::secondHit:
-                if (hits.size() <= hitsBeforeVest) return;
-                note(format("a bandit's shot took %.1f health with the vest on",
-                            hits[hitsBeforeVest]));
-                tap(KeyCode::G, "G, draw the pistol");
+                if (hits.size() <= hitsBeforeVest) {
+                    // A bandit who stopped shooting is not waited for past a few seconds.
+                    if (now < waitUntil + 4) return;
+                    note("the bandit holds his fire");
+                } else {
+                    note(format("a bandit's shot took %.1f health with the vest on",
+                                hits[hitsBeforeVest]));
+                }
+                tap(KeyCode::G, "G, draw the weapon");
                 next(Phase::aiming, 0.6f);
                 break;
             case Phase::aiming:
+                // Without a fire weapon in the hands the aim button would aim a power instead.
+                if (auto* w = motor->sceneObject().getComponent<playerWeaponsManager>();
+                    !w || !w->isPlayerCarringWeapon())
+                    return leave("no weapon in the hands: the bandit is left standing");
                 engine::InputSystem::current()->scripted().pressMouseButton(1);
                 aimHeld = true;
                 note("right mouse button, aim at the bandit");
@@ -379,7 +390,7 @@ class WardrobeArea : public engine::Behaviour {
     float waitUntil = 0;
     KeyCode held = KeyCode::None;
     bool mouseHeld = false;
-    float lastHealth = -1;
+    bool hitByBandit = false;
     std::vector<float> hits;
     size_t hitsBeforeVest = 0;
     float nextShot = 0;
@@ -442,13 +453,19 @@ class WardrobeArea : public engine::Behaviour {
              std::to_string(builder->bones.size()) + " bones the ragdoll builder made hang limp");
     }
 
-    // Each drop of the player's health while the bandit is awake is one hit.
-    void watchHits() {
-        if (!life) return;
-        const float now = life->healthAmount;
-        if (banditAwake && lastHealth >= 0 && now < lastHealth - 0.01f)
-            hits.push_back(lastHealth - now);
-        lastHealth = now;
+    // The bandit's hits on the player, as the player's health reports them (other harm, such as
+    // hunger, has no attacker or another one).
+    void listenForHits() {
+        health* l = life.get();
+        if (!l) return;
+        l->useEventOnDamageWithAttacker = true;
+        l->useEventOnDamageWithAmount = true;
+        l->eventOnDamageWithAttacker.addListener(
+            [this](SceneObject* attacker) { hitByBandit = attacker && attacker == bandit.body; });
+        l->eventOnDamageWithAmount.addListener([this](float amount) {
+            if (hitByBandit && banditAwake) hits.push_back(amount);
+            hitByBandit = false;
+        });
     }
 
     void wakeBandit(bool state, const std::string& line) {
