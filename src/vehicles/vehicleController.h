@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "src/core/audio/AudioElement.h"
 #include "src/prelude.h"
 
 class vehicleHUDManager;
@@ -129,6 +130,10 @@ class vehicleController : public engine::Behaviour {
     void setIgnoreToTurnOnOrOffInputActiveState(bool state) {
         ignoreToTurnOnOrOffInputActive = state;
     }
+    // The sound helper of every kind: the element's source gets the minimum distance, volume and
+    // looping, fully 3D, then the sound plays on the vehicle's object or stops.
+    void setAudioState(Trelvik::Audio::AudioElement& element, float minDistance, float volume,
+                       bool loop, bool play, bool stop);
     // Takes the hub, rider system and router found on the vehicle object or its children, and
     // the rigid body on the hub's object.
     void getVehicleComponents(SceneObject* mainVehicleObject);

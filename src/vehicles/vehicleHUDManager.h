@@ -17,6 +17,8 @@ class vehicleController;
 class vehicleGravityControl;
 class playerCamera;
 class useInventoryObject;
+class vehicleWeaponSystem;
+class playerHUDManager;
 namespace engine {
 class Text;
 class Task;
@@ -143,6 +145,13 @@ class vehicleHUDManager : public healthManagement {
     bool useHornEvent = false;
     Event<> hornEvent;
     Ref<engine::Text> currentSpeed;
+    // The driver's weapon texts: the current weapon's name, its clip and reserve.
+    Ref<engine::Text> weaponNameText;
+    Ref<engine::Text> ammoAmountText;
+    // The vehicle's mounted weapons, may be absent.
+    Ref<vehicleWeaponSystem> weaponsManager;
+    // The driver's HUD while one is bound.
+    Ref<playerHUDManager> currentVehicleHUDInfo;
 
     // ---- run-time state ----
     float auxHealthAmount = 0, auxPowerAmount = 0, auxFuelAmount = 0;
@@ -304,6 +313,11 @@ class vehicleHUDManager : public healthManagement {
     void removeObjectToIgnoreCollision(SceneObject* object);
     // ---- facade (vehicleHUDManagerFacade.cpp) ----
     void getSpeed(float speed, float maxSpeed);
+    // The weapons switch with the driver: on when a driver gets on, off when he gets off.
+    void setWeaponState(bool state);
+    void setWeaponName(const std::string& name, int ammoPerClip, int clipSize);
+    void useAmmo(int clipSize, int remainAmmo);
+    void getAmmo(const std::string& ammoName, int amount);
     void activateHorn();
     bool checkIfDetectSurfaceBelongToVehicle(Collider* surfaceFound) const;
     void setReducedVehicleSpeed(float newValue);

@@ -45,6 +45,7 @@ void vehicleHUDManager::setPassengerState(bool passengerOnDriverSeat) {
         changeVehicleStateEvent.invoke();
         if (controller && (!isBeingDriven || !controller->isDrivingActive()))
             controller->changeVehicleState();
+        setWeaponState(isBeingDriven);
     }
     if (isBeingDriven)
         callEventOnGetOn();

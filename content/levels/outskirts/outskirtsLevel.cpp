@@ -9,6 +9,7 @@
 #include "content/levels/outskirts/demoTraversalMoves.h"
 #include "content/levels/outskirts/demoTraversalPowers.h"
 #include "content/levels/outskirts/demoVehicleCamera.h"
+#include "content/levels/outskirts/demoVehicleWeapons.h"
 #include "content/levels/outskirts/demoVehicles.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
@@ -56,6 +57,8 @@ const LevelPlan& outskirtsPlan() {
              [](LevelPlayer& p) { p.pilot.addSteps(vehicleCameraAreaSteps()); }},
             {"hook swing", kHookSwingStart, kHookSwingEnd, buildHookSwingArea,
              [](LevelPlayer& p) { addHookSwingDriver(p.object, p.pilot, p.journal); }},
+            {"vehicle weapons", kVehicleWeaponsStart, kVehicleWeaponsEnd, buildVehicleWeaponsArea,
+             [](LevelPlayer& p) { addVehicleWeaponsDriver(p.object, p.pilot, p.journal); }},
         },
     };
     return plan;
