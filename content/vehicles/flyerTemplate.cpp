@@ -123,8 +123,8 @@ FlyerParts buildFlyer(Vector3 position, engine::Quaternion rotation, bool withLo
         SceneObject& hull = SceneObject::create("Flyer Hull", &root.transform());
         giveBoxLook(hull, Vector3(1.6f, 0.5f, 2.4f));
         for (const float x : {-1.1f, 1.1f}) {
-            SceneObject& arm = SceneObject::create(x < 0 ? "Left Engine" : "Right Engine",
-                                                   &root.transform());
+            SceneObject& arm =
+                SceneObject::create(x < 0 ? "Left Engine" : "Right Engine", &root.transform());
             arm.transform().setLocalPosition(Vector3(x, 0.1f, 0));
             giveBoxLook(arm, Vector3(0.6f, 0.3f, 0.9f));
         }

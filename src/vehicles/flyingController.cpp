@@ -119,10 +119,9 @@ void flyingController::vehicleUpdate() {
         }
         if (hub) hub->getSpeed(currentSpeed, maxSpeed);
         if (IKDrivingSystem* rider = mainIKDrivingSystem.get())
-            rider->setNewAngularDirection(Vector3::forward() * verticalAxis +
-                                          Vector3::right() * horizontalAxis +
-                                          Vector3::forward() * heightInput +
-                                          Vector3::up() * rollDirection);
+            rider->setNewAngularDirection(
+                Vector3::forward() * verticalAxis + Vector3::right() * horizontalAxis +
+                Vector3::forward() * heightInput + Vector3::up() * rollDirection);
     }
     updateMovingState();
     motorInput = verticalAxis;
@@ -154,7 +153,7 @@ void flyingController::leverStep(float dt) {
     forwardInput = Mathf::lerp(forwardInput, motorInput, 10 * dt);
     const float f = forwardInput, s = steerInput;
     float left = 0, right = 0;
-    const bool forward = f > 0.05f, backward = f < -0.05f, still = f > -0.05f && f < 0.05f;
+    const bool forward = f > 0.05f, backward = f<-0.05f, still = f> - 0.05f && f < 0.05f;
     if ((forward || backward) && s > -0.05f && s < 0.05f) {
         left = f;
         right = f;
@@ -239,15 +238,16 @@ void flyingController::fixedUpdate() {
         if (gravity) gravity->gravityForcePaused = true;
         groundFound = false;
         appliedHoverForce =
-            moving ? Vector3() : t.up() * (hoverFoeceOnAir * 0.5f * std::cos(now * extraHoverSpeed));
+            moving ? Vector3()
+                   : t.up() * (hoverFoeceOnAir * 0.5f * std::cos(now * extraHoverSpeed));
     }
     // Over ground the craft does not sink below its hover height.
     if (groundFound && heightInput < 0) heightInput = 0;
 
-    newVelocity = (t.forward() * (motorInput * forwardSpeed) +
-                   t.right() * (horizontalAxis * rightSpeed) + t.up() * (heightInput * upSpeed) +
-                   appliedHoverForce) *
-                  boostInput;
+    newVelocity =
+        (t.forward() * (motorInput * forwardSpeed) + t.right() * (horizontalAxis * rightSpeed) +
+         t.up() * (heightInput * upSpeed) + appliedHoverForce) *
+        boostInput;
     body->setVelocity(Vector3::lerp(body->velocity(), newVelocity, dt * velocityChangeSpeed));
     if (rollDirection != 0) transform().rotate(Vector3(0, -rollDirection * rollRotationSpeed, 0));
 
@@ -264,21 +264,22 @@ void flyingController::fixedUpdate() {
 void flyingController::armStep(float dt) {
     const float rightLimit = engineArmRotationAmountRight + engineArmExtraRotationAmount;
     const float forwardLimit = engineArmRotationAmountForward + engineArmExtraRotationAmount;
-    leftArmTilt_ = Vector3(
-        Mathf::clamp((motorInput - rollDirection) * engineArmRotationAmountRight, -rightLimit,
-                     rightLimit),
-        0,
-        Mathf::clamp((heightInput - horizontalAxis) * engineArmRotationAmountForward,
-                     -forwardLimit, forwardLimit));
-    rightArmTilt_ = Vector3(
-        Mathf::clamp((motorInput + rollDirection) * engineArmRotationAmountRight, -rightLimit,
-                     rightLimit),
-        0,
-        Mathf::clamp((-heightInput - horizontalAxis) * engineArmRotationAmountForward,
-                     -forwardLimit, forwardLimit));
+    leftArmTilt_ =
+        Vector3(Mathf::clamp((motorInput - rollDirection) * engineArmRotationAmountRight,
+                             -rightLimit, rightLimit),
+                0,
+                Mathf::clamp((heightInput - horizontalAxis) * engineArmRotationAmountForward,
+                             -forwardLimit, forwardLimit));
+    rightArmTilt_ =
+        Vector3(Mathf::clamp((motorInput + rollDirection) * engineArmRotationAmountRight,
+                             -rightLimit, rightLimit),
+                0,
+                Mathf::clamp((-heightInput - horizontalAxis) * engineArmRotationAmountForward,
+                             -forwardLimit, forwardLimit));
     const float k = dt * engineArmRotationSpeed;
     if (Transform* arm = leftEngineArmTransform.get())
-        arm->setLocalRotation(Quaternion::lerp(arm->localRotation(), Quaternion::euler(leftArmTilt_), k));
+        arm->setLocalRotation(
+            Quaternion::lerp(arm->localRotation(), Quaternion::euler(leftArmTilt_), k));
     if (Transform* arm = rightEngineArmTransform.get())
         arm->setLocalRotation(
             Quaternion::lerp(arm->localRotation(), Quaternion::euler(rightArmTilt_), k));

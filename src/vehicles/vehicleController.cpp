@@ -1,11 +1,11 @@
 #include "src/vehicles/vehicleController.h"
 
+#include "engine/audio/audioSource.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/audio/audioSource.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/input/inputActionManager.h"
 #include "src/vehicles/IKDrivingSystem.h"

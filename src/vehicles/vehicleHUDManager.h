@@ -19,6 +19,7 @@ class playerCamera;
 class useInventoryObject;
 class vehicleWeaponSystem;
 class playerHUDManager;
+class vehicleDamageReceiver;
 namespace engine {
 class Text;
 class Task;
@@ -164,6 +165,8 @@ class vehicleHUDManager : public healthManagement {
     std::vector<Ref<SceneObject>> previousPassengerGameObjectList;
     bool ignoreSettingPassengerStateActive = false;
     bool interactionDisabledOnVehicle = false;
+    // The receivers on the vehicle's colliders, given this vehicle by setVehicleDamageReceivers.
+    std::vector<Ref<vehicleDamageReceiver>> vehicleDamageReceiverList;
     // Every non-trigger collider of the vehicle (its own surfaces).
     std::vector<Ref<Collider>> colliderParts;
     // A moving platform carries the vehicle as its child.
@@ -329,6 +332,9 @@ class vehicleHUDManager : public healthManagement {
     void setNewVehicleGravityForce(float newValue);
     void setOriginalGravityForce();
     void setColliderList();
+    // Every damage receiver under the vehicle gets this vehicle and the hub's spot-health switch.
+    void setVehicleDamageReceivers();
+    void updateVehicleDamageReceivers() { setVehicleDamageReceivers(); }
     void inputGetOffFromVehicle();
     void inputEject();
     void inputJump();

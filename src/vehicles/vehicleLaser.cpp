@@ -11,7 +11,9 @@
 #include "src/vehicles/vehicleCameraController.h"
 #include "src/vehicles/vehicleHUDManager.h"
 
-void vehicleLaser::start() { changeLaserState(false); }
+void vehicleLaser::start() {
+    changeLaserState(false);
+}
 
 void vehicleLaser::setEffectsActive(bool state) {
     for (SceneObject* effect : {hitSparks.get(), hitParticles.get()})

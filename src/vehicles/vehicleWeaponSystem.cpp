@@ -5,21 +5,21 @@
 
 #include "engine/animation/animation.h"
 #include "engine/core/debug.h"
-#include "engine/render/camera.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "src/camera/playerCamera.h"
-#include "src/combat/projectiles/launchTrayectory.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/combat/projectiles/launchTrayectory.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
 #include "src/input/inputActionManager.h"
-#include "src/vehicles/vehicleCameraController.h"
 #include "src/input/playerInputManager.h"
 #include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/vehicleCameraController.h"
 #include "src/vehicles/vehicleHUDManager.h"
 
 using Trelvik::Audio::AudioPlayer;
@@ -128,7 +128,8 @@ void vehicleWeaponSystem::changeWeaponState(bool state) {
     if (state) {
         if (hub) vehicleHUDInfoManager = hub->currentVehicleHUDInfo;
         touchEnabled = false;
-        if (inputActionManager* input = actionManager.get()) touchEnabled = input->isUsingTouchControls;
+        if (inputActionManager* input = actionManager.get())
+            touchEnabled = input->isUsingTouchControls;
         weaponChanged();
         currentDriver = hub ? hub->getCurrentDriver() : nullptr;
         if (SceneObject* driver = currentDriver.get())
@@ -360,9 +361,8 @@ void vehicleWeaponSystem::getAmmo(const std::string& ammoName, int amount) {
 }
 
 bool vehicleWeaponSystem::checkIfWeaponIsAvailable(const std::string& weaponName) {
-    return std::any_of(weapons.begin(), weapons.end(), [&](const vehicleWeapons& w) {
-        return w.enabled && w.Name == weaponName;
-    });
+    return std::any_of(weapons.begin(), weapons.end(),
+                       [&](const vehicleWeapons& w) { return w.enabled && w.Name == weaponName; });
 }
 
 bool vehicleWeaponSystem::hasAmmoLimit(const std::string& weaponName) {
@@ -408,7 +408,8 @@ int vehicleWeaponSystem::getCurrentWeaponRemainAmmo() {
 void vehicleWeaponSystem::setVehicleWeaponsComponents() {
     for (vehicleWeapons& w : weapons) {
         w.ammoPerClip = w.clipSize;
-        if (SceneObject* mesh = w.weapon.get()) w.weaponAnimation = mesh->getComponent<engine::Animation>();
+        if (SceneObject* mesh = w.weapon.get())
+            w.weaponAnimation = mesh->getComponent<engine::Animation>();
         if (w.startWithEmptyClip) w.clipSize = 0;
         w.auxRemainAmmo = w.remainAmmo;
     }

@@ -340,7 +340,9 @@ class vehicleWeaponSystem : public engine::Behaviour {
     // What a pickup offering `amount` for the weapon named `weaponName` may give: the room left
     // under the last enabled record's limit, reserved at once.
     int getVehicleWeaponAmmoAmountToPick(const std::string& weaponName, int amount);
-    std::string getCurrentWeaponName() const { return currentWeaponLocated ? currentWeaponName : ""; }
+    std::string getCurrentWeaponName() const {
+        return currentWeaponLocated ? currentWeaponName : "";
+    }
     int getCurrentWeaponClipSize();
     int getCurrentWeaponRemainAmmo();
     // Prepares the records as the vehicle-parts builder does: the configured clip is the full

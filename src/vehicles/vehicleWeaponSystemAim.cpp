@@ -103,7 +103,8 @@ void vehicleWeaponSystem::firingDirectionStep() {
         projectileDirectionToLook = camera->forward();
     if (!currentCameraUseRotationInput && weaponLookDirection) {
         projectileDirectionToLook = currentMainCameraPosition - weaponLookDirection->position();
-        if (!playerMovingOn3dWorld) projectileDirectionToLook = projectileDirectionToLook.normalized();
+        if (!playerMovingOn3dWorld)
+            projectileDirectionToLook = projectileDirectionToLook.normalized();
     }
 }
 
@@ -113,9 +114,9 @@ void vehicleWeaponSystem::baseTurnStep(float dt) {
                                                            Quaternion::euler(baseXTargetRotation),
                                                            dt * baseYRotationSpeed));
     if (SceneObject* pitch = baseX.get())
-        pitch->transform().setLocalRotation(Quaternion::lerp(
-            pitch->transform().localRotation(), Quaternion::euler(baseYTargetRotation),
-            dt * baseXRotationSpeed));
+        pitch->transform().setLocalRotation(Quaternion::lerp(pitch->transform().localRotation(),
+                                                             Quaternion::euler(baseYTargetRotation),
+                                                             dt * baseXRotationSpeed));
 }
 
 void vehicleWeaponSystem::rotateWeapon() {
@@ -124,7 +125,8 @@ void vehicleWeaponSystem::rotateWeapon() {
 }
 
 engine::Task vehicleWeaponSystem::returnToRestTask() {
-    const Quaternion pitchFrom = baseX ? baseX->transform().localRotation() : Quaternion::identity();
+    const Quaternion pitchFrom =
+        baseX ? baseX->transform().localRotation() : Quaternion::identity();
     const Quaternion yawFrom = baseY ? baseY->transform().localRotation() : Quaternion::identity();
     float t = 0;
     while (t < 1) {
@@ -133,7 +135,8 @@ engine::Task vehicleWeaponSystem::returnToRestTask() {
             pitch->transform().setLocalRotation(
                 Quaternion::slerp(pitchFrom, Quaternion::identity(), t));
         if (SceneObject* yaw = baseY.get())
-            yaw->transform().setLocalRotation(Quaternion::slerp(yawFrom, Quaternion::identity(), t));
+            yaw->transform().setLocalRotation(
+                Quaternion::slerp(yawFrom, Quaternion::identity(), t));
         if (t < 1) co_await engine::nextFrame();
     }
 }

@@ -11,10 +11,10 @@
 #include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/math/random.h"
 #include "engine/render/light.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/projectiles/launchTrayectory.h"
@@ -184,10 +184,9 @@ Vector3 vehicleWeaponSystem::setProjectileSpread() {
 SceneObject* vehicleWeaponSystem::setSeekerProjectileInfo(Vector3 shootPosition) {
     const vehicleWeapons* w = getCurrentWeapon();
     if (!w) return nullptr;
-    return applyDamage::setSeekerProjectileInfo(shootPosition, w->tagToLocate,
-                                                usingScreenSpaceCamera, w->targetOnScreenForSeeker,
-                                                mainCamera.get(), layer, transform().position(),
-                                                false, nullptr);
+    return applyDamage::setSeekerProjectileInfo(
+        shootPosition, w->tagToLocate, usingScreenSpaceCamera, w->targetOnScreenForSeeker,
+        mainCamera.get(), layer, transform().position(), false, nullptr);
 }
 
 void vehicleWeaponSystem::shootWeapon(bool shootAtKeyDown) {
@@ -208,8 +207,8 @@ void vehicleWeaponSystem::shootWeapon(bool shootAtKeyDown) {
         return;
     }
     const bool homingRelease = w.isHommingProjectile && !shootAtKeyDown;
-    const bool fires = (!w.isHommingProjectile && shootAtKeyDown) ||
-                       (homingRelease && !locatedEnemies.empty());
+    const bool fires =
+        (!w.isHommingProjectile && shootAtKeyDown) || (homingRelease && !locatedEnemies.empty());
     if (!fires) {
         aimingHomingProjectile = false;
         checkShotShake();
@@ -249,13 +248,14 @@ void vehicleWeaponSystem::fireMuzzle(vehicleWeapons& w, std::size_t index, Vecto
     for (int n = 0; n < w.projectilesPerShoot; ++n) {
         SceneObject* projectile = nullptr;
         if (SceneObject* prefab = w.projectileToShoot.get())
-            projectile = projectilesPoolEnabled
-                             ? QRN_PoolingSystem::Spawn(prefab, muzzle->position(),
-                                                        muzzle->rotation(),
-                                                        maxAmountOfPoolElementsOnWeapon)
-                             : &engine::instantiate(*prefab, muzzle->position(), muzzle->rotation());
+            projectile =
+                projectilesPoolEnabled
+                    ? QRN_PoolingSystem::Spawn(prefab, muzzle->position(), muzzle->rotation(),
+                                               maxAmountOfPoolElementsOnWeapon)
+                    : &engine::instantiate(*prefab, muzzle->position(), muzzle->rotation());
         currentProjectile = projectile;
-        projectileSystem* shot = projectile ? projectile->getComponent<projectileSystem>() : nullptr;
+        projectileSystem* shot =
+            projectile ? projectile->getComponent<projectileSystem>() : nullptr;
         currentProjectileSystem = shot;
         if (shot) {
             shot->checkToResetProjectile();
@@ -281,9 +281,9 @@ void vehicleWeaponSystem::fireMuzzle(vehicleWeapons& w, std::size_t index, Vecto
             if (Rigidbody* body = currentProjectileRigidbody.get()) body->setIsKinematic(true);
             if (w.useParableSpeed) {
                 engine::RaycastHit hit;
-                objectiveFound = engine::Physics::raycast(currentMainCameraPosition,
-                                                          projectileDirectionToLook, hit,
-                                                          unlimited, layer.value);
+                objectiveFound =
+                    engine::Physics::raycast(currentMainCameraPosition, projectileDirectionToLook,
+                                             hit, unlimited, layer.value);
                 if (objectiveFound) aimedZone = hit.point;
             }
             (void)gravityUp;
@@ -409,11 +409,11 @@ void vehicleWeaponSystem::fireMuzzle(vehicleWeapons& w, std::size_t index, Vecto
     checkIfEnableWeaponCursor();
     if (w.applyForceAtShoot)
         if (Rigidbody* body = mainRigidbody.get()) {
-            const Transform* frame = w.useCustomTransformToForceShoot
-                                         ? w.customTransformToForceShoot.get()
-                                         : (vehicleCameraManager
-                                                ? vehicleCameraManager->getCurrentCameraTransform()
-                                                : nullptr);
+            const Transform* frame =
+                w.useCustomTransformToForceShoot
+                    ? w.customTransformToForceShoot.get()
+                    : (vehicleCameraManager ? vehicleCameraManager->getCurrentCameraTransform()
+                                            : nullptr);
             if (frame) {
                 const Vector3 d = w.forceDirection;
                 const Vector3 push =
@@ -555,7 +555,9 @@ void vehicleWeaponSystem::homingMarkStep() {
     locatedEnemies.push_back(place);
 }
 
-void vehicleWeaponSystem::removeLocatedEnemiesIcons() { locatedEnemies.clear(); }
+void vehicleWeaponSystem::removeLocatedEnemiesIcons() {
+    locatedEnemies.clear();
+}
 
 void vehicleWeaponSystem::laserStep() {
     if (!usingLaser) return;
@@ -613,8 +615,8 @@ void vehicleWeaponSystem::createMuzzleFlash() {
         if (!at) continue;
         SceneObject* effect =
             projectilesPoolEnabled
-                ? QRN_PoolingSystem::Spawn(w->muzzleParticles.get(), at->position(),
-                                           at->rotation(), maxAmountOfPoolElementsOnWeapon)
+                ? QRN_PoolingSystem::Spawn(w->muzzleParticles.get(), at->position(), at->rotation(),
+                                           maxAmountOfPoolElementsOnWeapon)
                 : &engine::instantiate(*w->muzzleParticles, at->position(), at->rotation());
         if (!effect) continue;
         if (!projectilesPoolEnabled) engine::Object::destroy(effect, 1);
@@ -636,10 +638,10 @@ void vehicleWeaponSystem::createShells() {
         if (!shell) continue;
         const int sounds = static_cast<int>(w->shellDropAudioElements.size());
         if (sounds > 0) lastShellDropIndex_ = engine::Random::range(0, sounds);
-        const AudioElement drop = lastShellDropIndex_ >= 0 && lastShellDropIndex_ < sounds
-                                      ? w->shellDropAudioElements[static_cast<std::size_t>(
-                                            lastShellDropIndex_)]
-                                      : AudioElement();
+        const AudioElement drop =
+            lastShellDropIndex_ >= 0 && lastShellDropIndex_ < sounds
+                ? w->shellDropAudioElements[static_cast<std::size_t>(lastShellDropIndex_)]
+                : AudioElement();
         if (auto* falling = shell->getComponent<weaponShellSystem>())
             falling->setShellValues(
                 at->right() * (w->shellEjectionForce * QRN_Utils::getCurrentScaleTime()), nullptr,

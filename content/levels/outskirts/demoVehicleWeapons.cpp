@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/scenes/levelLook.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
+#include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/vehicles/carTemplate.h"
 #include "content/vehicles/flyerTemplate.h"
@@ -59,12 +59,24 @@ class VehicleWeaponsKeys : public engine::Behaviour {
   public:
     engine::Ref<vehicleWeaponSystem> weapons;
     engine::Ref<flyingController> flyer;
-    void fireHeld() { if (weapons) weapons->inputHoldOrReleaseShootWeapon(true); }
-    void fireReleased() { if (weapons) weapons->inputHoldOrReleaseShootWeapon(false); }
-    void upPressed() { if (flyer) flyer->inputIncreaseHeightState(true); }
-    void upReleased() { if (flyer) flyer->inputIncreaseHeightState(false); }
-    void turnRightPressed() { if (flyer) flyer->inputSetRotateToRightState(true); }
-    void turnRightReleased() { if (flyer) flyer->inputSetRotateToRightState(false); }
+    void fireHeld() {
+        if (weapons) weapons->inputHoldOrReleaseShootWeapon(true);
+    }
+    void fireReleased() {
+        if (weapons) weapons->inputHoldOrReleaseShootWeapon(false);
+    }
+    void upPressed() {
+        if (flyer) flyer->inputIncreaseHeightState(true);
+    }
+    void upReleased() {
+        if (flyer) flyer->inputIncreaseHeightState(false);
+    }
+    void turnRightPressed() {
+        if (flyer) flyer->inputSetRotateToRightState(true);
+    }
+    void turnRightReleased() {
+        if (flyer) flyer->inputSetRotateToRightState(false);
+    }
 };
 
 // Binds one key of a vehicle's router: the action group is added to the level's table once.
@@ -140,8 +152,8 @@ class VehicleWeaponsArea : public engine::Behaviour {
         }
         switch (phase) {
             case Phase::toGunCar: {
-                const Vector3 door =
-                    gunRider->IKVehiclePassengersList[0].vehicleSeatInfo.leftGetOffPosition->position();
+                const Vector3 door = gunRider->IKVehiclePassengersList[0]
+                                         .vehicleSeatInfo.leftGetOffPosition->position();
                 if (offeredNear(*p, *input, door, gunRider->vehicle.get()) ||
                     now > kVehicleWeaponsStart + 15) {
                     note("at the gun car's door: the use key");
@@ -154,8 +166,8 @@ class VehicleWeaponsArea : public engine::Behaviour {
                 if (gunRider->isPassengerAboard(p)) {
                     showHud(*gunHub);
                     note("got in the gun car: weapons on: " +
-                         std::string(weapons->weaponsActivate ? "yes" : "no") +
-                         ", the HUD shows " + weaponName->text + " " + ammo->text);
+                         std::string(weapons->weaponsActivate ? "yes" : "no") + ", the HUD shows " +
+                         weaponName->text + " " + ammo->text);
                     enter(Phase::firing);
                 } else if (t > 1.5f) {
                     tap(keys, KeyCode::E);
@@ -168,14 +180,13 @@ class VehicleWeaponsArea : public engine::Behaviour {
                 if (shots != shotsNoted && shots > 0) {
                     shotsNoted = shots;
                     note("the fire key: shot " + std::to_string(shots) + ", the HUD shows " +
-                         ammo->text + format(", the target car's health %.0f",
-                                             targetHub->healthAmount));
+                         ammo->text +
+                         format(", the target car's health %.0f", targetHub->healthAmount));
                 }
                 if (targetHub->vehicleIsDestroyed() || t > 6) {
                     hold(keys, kFireKey, false);
-                    note(targetHub->vehicleIsDestroyed()
-                             ? "the target car is destroyed"
-                             : "the target car still stands");
+                    note(targetHub->vehicleIsDestroyed() ? "the target car is destroyed"
+                                                         : "the target car still stands");
                     tap(keys, KeyCode::E);
                     enter(Phase::gettingOutOfGunCar);
                 }
@@ -189,9 +200,9 @@ class VehicleWeaponsArea : public engine::Behaviour {
                     const Vector3 door = flyerRider->IKVehiclePassengersList[0]
                                              .vehicleSeatInfo.rightGetOffPosition->position();
                     if (DemoPilot* pl = pilot.get())
-                        pl->addSteps({DemoPilot::walkToStep(
-                            now, "walk to the craft", Vector3(door.x, 0, door.z - 0.5f), false,
-                            0.5f)});
+                        pl->addSteps({DemoPilot::walkToStep(now, "walk to the craft",
+                                                            Vector3(door.x, 0, door.z - 0.5f),
+                                                            false, 0.5f)});
                     enter(Phase::toFlyer);
                 } else if (t > 1.5f) {
                     tap(keys, KeyCode::E);
@@ -480,9 +491,8 @@ void addVehicleWeaponsDriver(SceneObject& player, DemoPilot& pilot,
     const Vector3 door = kGunCarAt + Vector3(0.1f, -0.8f, -1.6f);
     pilot.addSteps({DemoPilot::walkToStep(kVehicleWeaponsStart, "run north to the gun car",
                                           Vector3(door.x + 1, 0, door.z - 2), true, 0.8f),
-                    DemoPilot::walkToStep(kVehicleWeaponsStart + 0.1f,
-                                          "walk to the gun car's door", Vector3(door.x, 0, door.z),
-                                          false, 0.4f)});
+                    DemoPilot::walkToStep(kVehicleWeaponsStart + 0.1f, "walk to the gun car's door",
+                                          Vector3(door.x, 0, door.z), false, 0.4f)});
 }
 
 }  // namespace content
