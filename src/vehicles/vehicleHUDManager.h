@@ -299,6 +299,12 @@ class vehicleHUDManager : public healthManagement {
     void manualStartOrStopVehicle(bool state, SceneObject* passenger);
     void activaAIVehicle();
     void setUsedByAIState(bool state);
+    // The computer-driver switch alone: the driving state is left as it is.
+    void setUsedByAIStateWithoutActivatingDrvingState(bool state) { usedByAI = state; }
+    // The driver on the driver seat is computer-run.
+    bool currentDriverIsAI();
+    bool isVehicleOnGround();
+    void activateAutoBrakeOnGetOff();
     virtual SceneObject* getCurrentDriver();
     bool isVehicleBeingDriven() const { return isBeingDriven; }
     bool isVehicleFull();

@@ -39,6 +39,8 @@ TEST_F(DemoVehicleWeaponsArea, TheGunCarDestroysTheTargetAndTheCraftFliesOnThePi
         if (line.find("vehicle weapons: ") != std::string::npos) {
             shown += line + "\n";
             std::printf("%s\n", line.c_str());
+        } else if (std::strtof(line.c_str(), nullptr) >= content::kVehicleWeaponsStart) {
+            std::printf("%s\n", line.c_str());  // the pilot's walks, for a failing run
         }
     const std::vector<std::string> order = {
         "at the gun car's door: the use key",
@@ -48,10 +50,12 @@ TEST_F(DemoVehicleWeaponsArea, TheGunCarDestroysTheTargetAndTheCraftFliesOnThePi
         "the target car is destroyed",
         "got out of the gun car, its weapons off: yes",
         "at the craft: the use key",
-        "got in the craft: it floats",
+        "got in the craft",
+        "the craft rises to its hover height: ",
         "the height key lifts the craft to",
         "the stick flies it east, the turn key turns it",
-        "stopped, hovering",
+        "stopped, the HUD shows the speed ",
+        "the down key brings it back over the ground",
         "got out of the craft, on the ground",
     };
     int at = 0;
@@ -60,8 +64,9 @@ TEST_F(DemoVehicleWeaponsArea, TheGunCarDestroysTheTargetAndTheCraftFliesOnThePi
         ASSERT_GE(found, 0) << "missing, in order: " << text << "\n" << shown;
         at = found;
     }
-    EXPECT_GT(numberAfter("it floats "), 1.5f);
-    EXPECT_GT(numberAfter("lifts the craft to "), numberAfter("it floats ") + 2);
+    EXPECT_GT(numberAfter("hover height: "), 1.5f);
+    EXPECT_GT(numberAfter("lifts the craft to "), numberAfter("hover height: ") + 1);
+    EXPECT_LT(numberAfter("over the ground, hovering "), 3.5f);
     EXPECT_GT(numberAfter("turns it "), 15);
     EXPECT_LT(numberAfter("on the ground at "), 0.5f);
     EXPECT_LT(lineOf("time is up", "vehicle weapons"), 0) << shown;

@@ -38,12 +38,14 @@ using engine::SceneObject;
 using engine::Vector3;
 
 // The gun car faces west, its driver's door (left) toward the run in from the strip; the target
-// car stands 18 m west of it; the craft waits north of them facing east.
+// car stands 18 m west of it; the craft waits east of the gun car facing east, its door (right)
+// toward the strip too.
 const Vector3 kGunCarAt(0, 0.8f, 41);
 const Vector3 kTargetAt(-18, 0.8f, 41);
-const Vector3 kFlyerAt(-2, 1, 46.5f);
+const Vector3 kFlyerAt(7, 1, 41);
 constexpr KeyCode kFireKey = KeyCode::F1;
 constexpr KeyCode kUpKey = KeyCode::PageUp;
+constexpr KeyCode kDownKey = KeyCode::PageDown;
 constexpr KeyCode kTurnRightKey = KeyCode::End;
 // The walk back to the strip starts at the latest here, wherever the show is.
 constexpr float kWalkBack = kVehicleWeaponsEnd - 11;
@@ -67,6 +69,12 @@ class VehicleWeaponsKeys : public engine::Behaviour {
     }
     void upPressed() {
         if (flyer) flyer->inputIncreaseHeightState(true);
+    }
+    void downPressed() {
+        if (flyer) flyer->inputDecreaseHeightState(true);
+    }
+    void downReleased() {
+        if (flyer) flyer->inputDecreaseHeightState(false);
     }
     void upReleased() {
         if (flyer) flyer->inputIncreaseHeightState(false);
@@ -136,6 +144,7 @@ class VehicleWeaponsArea : public engine::Behaviour {
         if (now > kWalkBack && phase < Phase::walkingBack) {
             hold(keys, kFireKey, false);
             hold(keys, kUpKey, false);
+            hold(keys, kDownKey, false);
             hold(keys, kTurnRightKey, false);
             input->manualMovementVerticalInput = 0;
             input->manualMovementHorizontalInput = 0;
@@ -197,12 +206,12 @@ class VehicleWeaponsArea : public engine::Behaviour {
                     note(std::string("got out of the gun car, its weapons off: ") +
                          (weapons->weaponsActivate ? "no" : "yes"));
                     showHud(*flyerHub, false);
-                    const Vector3 door = flyerRider->IKVehiclePassengersList[0]
-                                             .vehicleSeatInfo.rightGetOffPosition->position();
+                    // Round the gun car's rear, along its south side.
                     if (DemoPilot* pl = pilot.get())
-                        pl->addSteps({DemoPilot::walkToStep(now, "walk to the craft",
-                                                            Vector3(door.x, 0, door.z - 0.5f),
-                                                            false, 0.5f)});
+                        pl->addSteps({DemoPilot::walkToStep(now, "walk past the gun car's rear",
+                                                            Vector3(4, 0, 39.1f), false, 0.5f),
+                                      DemoPilot::walkToStep(now + 0.1f, "walk to the craft",
+                                                            flyerDoor(), false, 0.4f)});
                     enter(Phase::toFlyer);
                 } else if (t > 1.5f) {
                     tap(keys, KeyCode::E);
@@ -210,11 +219,7 @@ class VehicleWeaponsArea : public engine::Behaviour {
                 }
                 break;
             case Phase::toFlyer: {
-                const Vector3 door = flyerRider->IKVehiclePassengersList[0]
-                                         .vehicleSeatInfo.rightGetOffPosition->position();
-                if (offeredNear(*p, *input, Vector3(door.x, 0, door.z - 0.5f),
-                                flyerRider->vehicle.get()) ||
-                    t > 6) {
+                if (offeredNear(*p, *input, flyerDoor(), flyerRider->vehicle.get()) || t > 8) {
                     note("at the craft: the use key");
                     tap(keys, KeyCode::E);
                     enter(Phase::gettingIntoFlyer);
@@ -224,8 +229,7 @@ class VehicleWeaponsArea : public engine::Behaviour {
             case Phase::gettingIntoFlyer:
                 if (flyerRider->isPassengerAboard(p)) {
                     showHud(*flyerHub);
-                    note(format("got in the craft: it floats %.1f m over the ground",
-                                flyer->transform().position().y));
+                    note("got in the craft");
                     enter(Phase::rising);
                 } else if (t > 1.5f) {
                     tap(keys, KeyCode::E);
@@ -233,8 +237,13 @@ class VehicleWeaponsArea : public engine::Behaviour {
                 }
                 break;
             case Phase::rising:
-                hold(keys, kUpKey, t > 0.5f && t < 1.7f);
-                if (t > 2.2f) {
+                if (t > 1 && !floatNoted) {
+                    floatNoted = true;
+                    note(format("the craft rises to its hover height: %.1f m",
+                                flyer->transform().position().y));
+                }
+                hold(keys, kUpKey, t > 1.2f && t < 1.8f);
+                if (t > 2.3f) {
                     note(format("the height key lifts the craft to %.1f m",
                                 flyer->transform().position().y));
                     enter(Phase::flying);
@@ -257,14 +266,24 @@ class VehicleWeaponsArea : public engine::Behaviour {
             case Phase::stopping: {
                 const float v = flyer->mainRigidbody->velocity().magnitude();
                 if (v < 0.6f || t > 3) {
-                    note(format("stopped, hovering %.1f m over the ground: the use key",
-                                flyer->transform().position().y) +
-                         ", the HUD shows the speed " + speed->text);
+                    note("stopped, the HUD shows the speed " + speed->text);
+                    enter(Phase::descending);
+                }
+                break;
+            }
+            case Phase::descending:
+                // Down to where the hover ray finds the ground again; the craft settles there.
+                hold(keys, kDownKey, !flyer->groundFound && t < 4);
+                if ((flyer->groundFound && t > 1.5f) || t > 5) {
+                    hold(keys, kDownKey, false);
+                    note(
+                        format("the down key brings it back over the ground, hovering %.1f m: "
+                               "the use key",
+                               flyer->transform().position().y));
                     tap(keys, KeyCode::E);
                     enter(Phase::gettingOutOfFlyer);
                 }
                 break;
-            }
             case Phase::gettingOutOfFlyer:
                 if (!flyerRider->isPassengerAboard(p)) {
                     note(format("got out of the craft, on the ground at %.1f m",
@@ -294,6 +313,7 @@ class VehicleWeaponsArea : public engine::Behaviour {
         rising,
         flying,
         stopping,
+        descending,
         gettingOutOfFlyer,
         walkingBack,
         over
@@ -301,7 +321,7 @@ class VehicleWeaponsArea : public engine::Behaviour {
     Phase phase = Phase::toGunCar;
     float since = kVehicleWeaponsStart;
     bool active = true;
-    bool turnNoted = false;
+    bool turnNoted = false, floatNoted = false;
     int shotsNoted = 0;
     std::vector<KeyCode> tapped, held;
 
@@ -333,6 +353,12 @@ class VehicleWeaponsArea : public engine::Behaviour {
         const bool still =
             input.manualMovementHorizontalInput == 0 && input.manualMovementVerticalInput == 0;
         return d.magnitude() < 1.6f && still && offered;
+    }
+    // Where the player stands to get into the craft: beside its right side, on the ground.
+    Vector3 flyerDoor() const {
+        const Vector3 door =
+            flyerRider->IKVehiclePassengersList[0].vehicleSeatInfo.rightGetOffPosition->position();
+        return Vector3(door.x, 0, door.z);
     }
     void walkBack() {
         const float now = levelTime();
@@ -399,9 +425,11 @@ void buildVehicleWeaponsArea(std::vector<std::string>& journal) {
     gun.root->setName("Gun Car");
     SceneObject& barrel = SceneObject::create("Roof Gun", &gun.root->transform());
     barrel.transform().setLocalPosition(Vector3(0, 1.5f, 0.6f));
+    // Pitched 5 degrees down: the shots meet the target's body 18 m ahead.
+    barrel.transform().setLocalRotation(engine::Quaternion::euler(5, 0, 0));
     giveBoxLook(barrel, Vector3(0.25f, 0.25f, 1.6f));
     SceneObject& muzzle = SceneObject::create("Roof Gun Muzzle", &gun.root->transform());
-    muzzle.transform().setLocalPosition(Vector3(0, 1.5f, 2.8f));
+    muzzle.transform().setLocalPosition(Vector3(0, 1.31f, 2.8f));
     SceneObject& bullet = SceneObject::createTemplate("Gun Car Bullet");
     bullet.setLayer(2);
     bullet.addComponent<engine::Rigidbody>().setUseGravity(false);
@@ -447,6 +475,9 @@ void buildVehicleWeaponsArea(std::vector<std::string>& journal) {
     keys.flyer = craft.flyer;
     bindKey(*craft.router, "Flyer", "Fly Up", kUpKey, "Page Up", keys,
             &VehicleWeaponsKeys::upPressed, &VehicleWeaponsKeys::upReleased,
+            inputManager::buttonType::getKeyDown);
+    bindKey(*craft.router, "Flyer", "Fly Down", kDownKey, "Page Down", keys,
+            &VehicleWeaponsKeys::downPressed, &VehicleWeaponsKeys::downReleased,
             inputManager::buttonType::getKeyDown);
     bindKey(*craft.router, "Flyer", "Turn Right", kTurnRightKey, "End", keys,
             &VehicleWeaponsKeys::turnRightPressed, &VehicleWeaponsKeys::turnRightReleased,

@@ -1,10 +1,10 @@
-// The vehicle weapons show on the outskirts' north edge (x -25..25, z 38..49): the player walks
+// The vehicle weapons show on the outskirts' north edge (x -22..32, z 37..45): the player walks
 // to a car with a gun on its roof, gets in with the use key, and the car's HUD shows the gun's
 // name, its clip and reserve, and the speed; the fire key (F1) held fires the gun at a target car
 // standing west of it until the target is destroyed; the player gets out, walks to a hovering
-// craft, gets in, rises on the height key (PageUp), flies east on the stick, turns right on the
-// turn key (End) and stops; gets out and walks back to the strip. Everything of the area is
-// switched off outside its window.
+// craft beside the gun car, gets in, rises on the height key (PageUp), flies east on the stick,
+// turns right on the turn key (End) and stops; gets out and walks back to the strip. Everything
+// of the area is switched off outside its window.
 #pragma once
 
 #include <string>
