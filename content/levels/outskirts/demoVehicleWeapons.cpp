@@ -242,10 +242,10 @@ class VehicleWeaponsArea : public engine::Behaviour {
                     note(format("the craft rises to its hover height: %.1f m",
                                 flyer->transform().position().y));
                 }
-                hold(keys, kUpKey, t > 1.2f && t < 1.8f);
+                hold(keys, kUpKey, t > 1.2f && t < 2);
+                if (t > 1.2f) highest = std::max(highest, flyer->transform().position().y);
                 if (t > 2.3f) {
-                    note(format("the height key lifts the craft to %.1f m",
-                                flyer->transform().position().y));
+                    note(format("the height key lifts the craft to %.1f m", highest));
                     enter(Phase::flying);
                 }
                 break;
@@ -322,6 +322,7 @@ class VehicleWeaponsArea : public engine::Behaviour {
     float since = kVehicleWeaponsStart;
     bool active = true;
     bool turnNoted = false, floatNoted = false;
+    float highest = 0;
     int shotsNoted = 0;
     std::vector<KeyCode> tapped, held;
 
