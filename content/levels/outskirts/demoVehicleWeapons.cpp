@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
@@ -91,8 +92,10 @@ class VehicleWeaponsKeys : public engine::Behaviour {
 void bindKey(inputActionManager& router, const char* group, const char* name, KeyCode key,
              const char* keyText, VehicleWeaponsKeys& keys, void (VehicleWeaponsKeys::*down)(),
              void (VehicleWeaponsKeys::*up)(), inputManager::buttonType downType) {
+    // One group per key: a group name already in the level's table would reuse that group.
+    const std::string groupName = std::string(group) + " " + name;
     inputManager::multiAxes table;
-    table.axesName = group;
+    table.axesName = groupName;
     inputManager::Axes action;
     action.Name = name;
     action.key = key;
@@ -100,7 +103,7 @@ void bindKey(inputActionManager& router, const char* group, const char* name, Ke
     table.axes = {action};
     const int groupIndex = addLevelActionGroup(table);
     inputActionManager::multiAxes entries;
-    entries.axesName = group;
+    entries.axesName = groupName;
     entries.multiAxesStringIndex = groupIndex;
     inputActionManager::Axes pressed;
     pressed.Name = pressed.actionName = name;
