@@ -43,7 +43,7 @@ using engine::Vector3;
 // toward the strip too.
 const Vector3 kGunCarAt(0, 0.8f, 41);
 const Vector3 kTargetAt(-18, 0.8f, 41);
-const Vector3 kFlyerAt(7, 1, 41);
+const Vector3 kFlyerAt(7, 1, 44.5f);
 constexpr KeyCode kFireKey = KeyCode::F1;
 constexpr KeyCode kUpKey = KeyCode::PageUp;
 constexpr KeyCode kDownKey = KeyCode::PageDown;
@@ -254,14 +254,14 @@ class VehicleWeaponsArea : public engine::Behaviour {
                 break;
             case Phase::flying:
                 input->manualMovementVerticalInput = 1;
-                hold(keys, kTurnRightKey, t > 2 && t < 2.45f);
-                if (t > 2.5f && !turnNoted) {
+                hold(keys, kTurnRightKey, t > 1.6f && t < 1.85f);
+                if (t > 2 && !turnNoted) {
                     turnNoted = true;
                     const Vector3 f = flyer->transform().forward();
                     note(format("the stick flies it east, the turn key turns it %.0f degrees right",
                                 std::atan2(-f.z, f.x) * 57.29578));
                 }
-                if (t > 3.5f) {
+                if (t > 2.6f) {
                     input->manualMovementVerticalInput = 0;
                     enter(Phase::stopping);
                 }
