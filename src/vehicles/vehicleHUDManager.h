@@ -11,6 +11,7 @@
 #include "engine/core/taskHandle.h"
 #include "src/combat/healthManagement.h"
 #include "src/prelude.h"
+#include "src/vehicles/playerHUDManager.h"
 
 class IKDrivingSystem;
 class vehicleController;
@@ -21,6 +22,7 @@ class vehicleWeaponSystem;
 class playerHUDManager;
 class vehicleDamageReceiver;
 namespace engine {
+class Slider;
 class Text;
 class Task;
 }  // namespace engine
@@ -151,8 +153,10 @@ class vehicleHUDManager : public healthManagement {
     Ref<engine::Text> ammoAmountText;
     // The vehicle's mounted weapons, may be absent.
     Ref<vehicleWeaponSystem> weaponsManager;
-    // The driver's HUD while one is bound.
+    // The driver's HUD while one is bound, and its elements.
     Ref<playerHUDManager> currentVehicleHUDInfo;
+    playerHUDManager::vehicleHUDElements currentHUDElements;
+    Ref<engine::Slider> vehicleHealth, vehicleBoost, vehicleAmmo, vehicleFuel;
 
     // ---- run-time state ----
     float auxHealthAmount = 0, auxPowerAmount = 0, auxFuelAmount = 0;
@@ -324,6 +328,13 @@ class vehicleHUDManager : public healthManagement {
     void getSpeed(float speed, float maxSpeed);
     // The weapons switch with the driver: on when a driver gets on, off when he gets off.
     void setWeaponState(bool state);
+    // Binds the driver's HUD: its bars and texts show this vehicle, its panels follow what the
+    // vehicle has, and the weapons switch with the driving state.
+    void getHUDBars(playerHUDManager* newVehicleHUDInfo,
+                    const playerHUDManager::vehicleHUDElements& hudElements, bool drivingState);
+    playerHUDManager::vehicleHUDElements& getCurrentHUDElements() { return currentHUDElements; }
+    playerHUDManager* getCurrentVehicleHUDInfo() { return currentVehicleHUDInfo.get(); }
+    void setFuelInfo();
     void setWeaponName(const std::string& name, int ammoPerClip, int clipSize);
     void useAmmo(int clipSize, int remainAmmo);
     void getAmmo(const std::string& ammoName, int amount);

@@ -7,6 +7,7 @@
 #include "engine/physics/sphereCollider.h"
 #include "engine/ui/text.h"
 #include "src/combat/projectiles/projectileSystem.h"
+#include "src/vehicles/playerHUDManager.h"
 #include "src/vehicles/vehicleWeaponSystem.h"
 #include "tests/src/vehicles/vehicleScene.h"
 
@@ -271,6 +272,37 @@ TEST_F(VehicleWeaponsTest, TheHubShowsTheWeaponAndItsAmmunitionAndTheWeaponsFoll
     use(driver);
     steps(10);
     EXPECT_FALSE(parts.hub->isVehicleBeingDriven());
+    EXPECT_FALSE(weapons->weaponsActivate);
+}
+
+}  // namespace
+
+namespace {
+
+// The driver's vehicle HUD bound by the hub: the bars and texts show the vehicle, the weapon
+// panels follow the weapons, the health panel hides for an invincible vehicle.
+TEST_F(VehicleWeaponsTest, TheHubBindsTheDriversVehicleHUD) {
+    SceneObject& hudObject = object("Player HUD");
+    auto& hud = hudObject.addComponent<playerHUDManager>();
+    hud.weaponName = &object("Name").addComponent<engine::Text>();
+    hud.ammoInfo = &object("Ammo").addComponent<engine::Text>();
+    hud.currentSpeed = &object("Speed").addComponent<engine::Text>();
+    hud.ammoContent = &object("Ammo Panel");
+    hud.vehicleCursor = &object("Cursor");
+    hud.healthContent = &object("Health Panel");
+    hud.fuelContent = &object("Fuel Panel");
+    W w = gun("Cannon", 0, 4, 12);
+    weapons->weapons = {w};
+    steps(1);
+    parts.hub->invincible = true;
+    parts.hub->getHUDBars(&hud, hud.getHudElements(), true);
+    EXPECT_TRUE(weapons->weaponsActivate);
+    EXPECT_EQ(hud.weaponName->text, "Cannon");
+    EXPECT_EQ(hud.ammoInfo->text, "4/12");
+    EXPECT_TRUE(hud.ammoContent->activeSelf());
+    EXPECT_FALSE(hud.healthContent->activeSelf()) << "invincible";
+    EXPECT_FALSE(hud.fuelContent->activeSelf()) << "no fuel use";
+    parts.hub->getHUDBars(&hud, hud.getHudElements(), false);
     EXPECT_FALSE(weapons->weaponsActivate);
 }
 
