@@ -21,6 +21,7 @@ class useInventoryObject;
 class vehicleWeaponSystem;
 class playerHUDManager;
 class vehicleDamageReceiver;
+class audioClipBip;
 namespace engine {
 class Slider;
 class Text;
@@ -91,6 +92,16 @@ class vehicleHUDManager : public healthManagement {
     bool explodeVehicleWhenDestroyedEnabled = true;
     Event<> eventOnDestroyed;
     Event<> eventOnFixDestroyedVehicle;
+    bool fadeVehiclePiecesOnDestroyed = true;
+    // ---- self-destruction ----
+    bool canUseSelfDestruct = false;
+    bool canStopSelfDestruction = false;
+    float selfDestructDelay = 0;
+    bool ejectPassengerOnSelfDestruct = false;
+    bool getOffPassengersOnSelfDestruct = false;
+    bool selfDestructionActivated = false;
+    bool avoidActivateSelfDestructBipActive = false;
+    Ref<audioClipBip> selfDestructAudioClipBipManager;
     // ---- collisions ----
     bool damageObjectsOnCollision = true;
     float damageMultiplierOnCollision = 1;
@@ -245,6 +256,15 @@ class vehicleHUDManager : public healthManagement {
     bool isDead() override { return destroyed; }
     // Removes the vehicle at once, with its passengers forced off first.
     void destroyVehicleAtOnce();
+    // Starts the self-destruct countdown, or cancels a running one.
+    void activateSelfDestruction();
+    // The countdown started from outside: the driver can neither start nor stop it, no beeping.
+    void activateSelfDestructionOnVehicleExternally(float newSelfDestructDelayTime);
+    void inputSelfDestruct();
+    void setExplodeVehicleWhenDestroyedEnabledState(bool state) {
+        explodeVehicleWhenDestroyedEnabled = state;
+    }
+    void setFadeVehiclePiecesOnDestroyedState(bool state) { fadeVehiclePiecesOnDestroyed = state; }
 
     // ---- damage receiver answers ----
     void setDamageWithHealthManagement(float damageAmount, Vector3 fromDirection, Vector3 damagePos,
@@ -364,6 +384,8 @@ class vehicleHUDManager : public healthManagement {
     float getVerticalAxis() const;
 
   private:
+    engine::Task selfDestructVehicle();
+    engine::TaskHandle selfDestructTask_;
     void updateRegeneration(const std::string& statName, bool regenerate, bool constant,
                             float speed, float delay, float stepAmount, float amount, float maximum,
                             float& referenceTime);

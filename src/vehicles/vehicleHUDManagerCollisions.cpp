@@ -5,12 +5,15 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/task.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "src/combat/applyDamage.h"
+#include "src/combat/projectiles/audioClipBip.h"
 #include "src/core/events/remoteEventSystem.h"
+#include "src/devices/usingDevicesSystem.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/vehicleGravityControl.h"
 #include "src/vehicles/vehicleHUDManager.h"
@@ -126,4 +129,48 @@ void vehicleHUDManager::onCollisionEnter(const engine::Collision& collision) {
             rider && rider->addCollisionForceDirectionToPassengers)
             rider->setCollisionForceDirectionToPassengers(directionOrZero(contact - origin) *
                                                           impactSpeed);
+}
+
+void vehicleHUDManager::activateSelfDestruction() {
+    if (selfDestructionActivated) {
+        stopTask(selfDestructTask_);
+        selfDestructionActivated = false;
+        if (audioClipBip* bip = selfDestructAudioClipBipManager.get()) bip->disableBip();
+        return;
+    }
+    selfDestructTask_ = startTask(selfDestructVehicle());
+}
+
+engine::Task vehicleHUDManager::selfDestructVehicle() {
+    selfDestructionActivated = true;
+    if (selfDestructDelay > 0 && !avoidActivateSelfDestructBipActive) {
+        if (!selfDestructAudioClipBipManager)
+            selfDestructAudioClipBipManager = sceneObject().getComponentInChildren<audioClipBip>();
+        if (audioClipBip* bip = selfDestructAudioClipBipManager.get())
+            bip->increasePlayTime(selfDestructDelay);
+    }
+    if (ejectPassengerOnSelfDestruct) {
+        ejectFromVehicle();
+    } else if (getOffPassengersOnSelfDestruct) {
+        if (const IKDrivingSystem* rider = IKDrivingManager.get()) {
+            const std::vector<Ref<SceneObject>> aboard = rider->passengerGameObjectList;
+            for (const Ref<SceneObject>& passenger : aboard)
+                if (SceneObject* p = passenger.get())
+                    if (auto* devices = p->getComponent<usingDevicesSystem>()) devices->useDevice();
+        }
+    }
+    co_await engine::waitForSeconds(selfDestructDelay);
+    destroyVehicle();
+}
+
+void vehicleHUDManager::activateSelfDestructionOnVehicleExternally(float newSelfDestructDelayTime) {
+    canUseSelfDestruct = false;
+    selfDestructDelay = newSelfDestructDelayTime;
+    avoidActivateSelfDestructBipActive = true;
+    getOffPassengersOnSelfDestruct = false;
+    if (!selfDestructionActivated) activateSelfDestruction();
+}
+
+void vehicleHUDManager::inputSelfDestruct() {
+    if (isBeingDriven && canUseSelfDestruct) activateSelfDestruction();
 }
