@@ -123,7 +123,11 @@ void vehicleController::disableVehicle() {
 }
 
 void vehicleController::inputJump() {
-    if (driving && !usingGravityControl && isTurnedOn && vehicleControllerSettings.canJump)
+    if (!driving || usingGravityControl || !isTurnedOn || !vehicleControllerSettings.canJump)
+        return;
+    if (usingHoverBoardWaypoint)
+        jumpOffHoverboardWaypoint();
+    else
         jumpInputPressed = true;
 }
 
