@@ -381,6 +381,11 @@ void flyingController::inputHorn() {
 
 void flyingController::inputIncreaseHeightState(bool state) {
     if (!driving || usingGravityControl || !isTurnedOn) return;
+    // On a rail the height key jumps off it instead of climbing.
+    if (state && usingHoverBoardWaypoint) {
+        jumpOffHoverboardWaypoint();
+        return;
+    }
     heightInput = state ? 1.0f : 0.0f;
 }
 

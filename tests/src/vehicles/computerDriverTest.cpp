@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "src/vehicles/remoteVehicleNavmeshOverride.h"
 #include "src/vehicles/vehicleAINavMesh.h"
 #include "tests/src/vehicles/vehicleScene.h"
 
@@ -72,6 +73,23 @@ TEST_F(ComputerDriverTest, WithNoWantedSpeedItNeverPullsAway) {
     // Only a shortfall of speed opens the throttle: the car never moves forward.
     const Vector3 moved = parts.root->transform().position() - from;
     EXPECT_LT(Vector3::dot(moved, parts.root->transform().forward()), 0.1f);
+}
+
+}  // namespace
+
+namespace {
+
+// The remote override calls the driver back: its auto-brake switch is copied first, so the car
+// brakes to a stop.
+TEST_F(ComputerDriverTest, TheRemoteOverrideCallsTheDriverBackWithItsAutoBrake) {
+    SceneObject& remote = object("Recall Point");
+    auto& recall = remote.addComponent<remoteVehicleNavmeshOverride>();
+    recall.mainVehicleAINavMesh = driver;
+    recall.setAutoBrakeOnRemoveTargetState = true;
+    recall.autoBrakeOnRemoveTarget = true;
+    recall.removeVehicleNavmeshTarget();
+    EXPECT_TRUE(driver->autoBrakeOnRemoveTarget);
+    EXPECT_TRUE(parts.car->autobrakeActive);
 }
 
 }  // namespace
