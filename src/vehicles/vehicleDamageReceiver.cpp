@@ -158,3 +158,14 @@ bool vehicleDamageReceiver::checkIfMaxEnergyWithHealthManagement() {
     const vehicleHUDManager* hub = hudManager.get();
     return hub && hub->checkIfMaxEnergy();
 }
+
+void vehicleDamageReceiver::setDamageTargetOverTimeState(float delay, float duration, float amount,
+                                                         float rate, bool toDeath,
+                                                         int damageTypeID) {
+    if (vehicleHUDManager* hub = hudManager.get())
+        hub->setDamageTargetOverTimeState(delay, duration, amount, rate, toDeath, damageTypeID);
+}
+
+void vehicleDamageReceiver::removeDamagetTargetOverTimeState() {
+    if (vehicleHUDManager* hub = hudManager.get()) hub->stopDamageOverTime();
+}

@@ -40,6 +40,18 @@ class vehicleDamageReceiver : public healthManagement {
     void destroyVehicle();
     bool isVehicleDestroyed();
     int getDecalImpactIndex();
+    // Damage over time reaches the hub unscaled.
+    void setDamageTargetOverTimeState(float delay, float duration, float amount, float rate,
+                                      bool toDeath, int damageTypeID);
+    void removeDamagetTargetOverTimeState();
+    void setDamageTargetOverTimeStateWithHealthManagement(float delay, float duration, float amount,
+                                                          float rate, bool toDeath,
+                                                          int damageTypeID) override {
+        setDamageTargetOverTimeState(delay, duration, amount, rate, toDeath, damageTypeID);
+    }
+    void removeDamagetTargetOverTimeStateWithHealthManagement() override {
+        removeDamagetTargetOverTimeState();
+    }
 
     // ---- the damage receiver's answers ----
     void setDamageWithHealthManagement(float damageAmount, Vector3 fromDirection, Vector3 damagePos,

@@ -243,6 +243,22 @@ class vehicleHUDManager : public healthManagement {
                    SceneObject* projectile, bool damageConstant, bool searchClosestWeakSpot,
                    bool damageCanBeBlocked);
     void damageVehicle(float damageAmount);
+    void takeHealth(float damageAmount) { damageVehicle(damageAmount); }
+    void killByButton() { destroyVehicle(); }
+    // Replaces any running damage over time: after the delay, a hit of the amount every rate
+    // seconds for the duration, or until destroyed with `damageOverTimeToDeath`.
+    void setDamageTargetOverTimeState(float damageOverTimeDelay, float damageOverTimeDuration,
+                                      float damageOverTimeAmount, float damageOverTimeRate,
+                                      bool damageOverTimeToDeath, int damageTypeID);
+    void stopDamageOverTime() { stopTask(damageOverTime_); }
+    void setDamageTargetOverTimeStateWithHealthManagement(
+        float damageOverTimeDelay, float damageOverTimeDuration, float damageOverTimeAmount,
+        float damageOverTimeRate, bool damageOverTimeToDeath, int damageTypeID) override {
+        setDamageTargetOverTimeState(damageOverTimeDelay, damageOverTimeDuration,
+                                     damageOverTimeAmount, damageOverTimeRate,
+                                     damageOverTimeToDeath, damageTypeID);
+    }
+    void removeDamagetTargetOverTimeStateWithHealthManagement() override { stopDamageOverTime(); }
     void destroyVehicle();
     // The destruction sequence, entered with no health left: the destroyed event, the wreck
     // stopped where it is with its aim point gone, the occupants dealt with.
@@ -385,6 +401,9 @@ class vehicleHUDManager : public healthManagement {
 
   private:
     engine::Task selfDestructVehicle();
+    engine::Task damageOverTimeTask(float delay, float duration, float amount, float rate,
+                                    bool toDeath);
+    engine::TaskHandle damageOverTime_;
     engine::TaskHandle selfDestructTask_;
     void updateRegeneration(const std::string& statName, bool regenerate, bool constant,
                             float speed, float delay, float stepAmount, float amount, float maximum,

@@ -6,6 +6,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
@@ -173,4 +174,31 @@ void vehicleHUDManager::activateSelfDestructionOnVehicleExternally(float newSelf
 
 void vehicleHUDManager::inputSelfDestruct() {
     if (isBeingDriven && canUseSelfDestruct) activateSelfDestruction();
+}
+
+void vehicleHUDManager::setDamageTargetOverTimeState(float damageOverTimeDelay,
+                                                     float damageOverTimeDuration,
+                                                     float damageOverTimeAmount,
+                                                     float damageOverTimeRate,
+                                                     bool damageOverTimeToDeath, int) {
+    stopTask(damageOverTime_);
+    damageOverTime_ = startTask(damageOverTimeTask(damageOverTimeDelay, damageOverTimeDuration,
+                                                   damageOverTimeAmount, damageOverTimeRate,
+                                                   damageOverTimeToDeath));
+}
+
+engine::Task vehicleHUDManager::damageOverTimeTask(float delay, float duration, float amount,
+                                                   float rate, bool toDeath) {
+    co_await engine::waitForSeconds(delay);
+    const float begin = Time::time();
+    float lastHit = begin;
+    while (Time::time() < begin + duration || (toDeath && !destroyed)) {
+        if (Time::time() > lastHit + rate) {
+            lastHit = Time::time();
+            setDamage(amount, transform().forward(),
+                      transform().position() + transform().up() * 1.5f, &sceneObject(),
+                      &sceneObject(), true, false, false);
+        }
+        co_await engine::nextFrame();
+    }
 }

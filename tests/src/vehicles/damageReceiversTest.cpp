@@ -77,3 +77,22 @@ TEST_F(DamageReceiversTest, AnEmptiedPartDestroysTheCarOrStopsPassingDamageOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Damage over time through a part reaches the car unscaled, a hit every rate for the duration;
+// stopped, it deals no more.
+TEST_F(DamageReceiversTest, DamageOverTimeThroughAPartIsNotScaledAndCanBeStopped) {
+    turret->setDamageTargetOverTimeStateWithHealthManagement(0.1f, 1, 5, 0.3f, false, -1);
+    steps(75);  // 1.5 s: hits 0.3 s apart within the second after the delay
+    EXPECT_FLOAT_EQ(parts.hub->healthAmount, 85) << "three hits of 5, not of 10";
+    turret->setDamageTargetOverTimeStateWithHealthManagement(0, 10, 5, 0.1f, false, -1);
+    steps(12);
+    turret->removeDamagetTargetOverTimeStateWithHealthManagement();
+    const float stopped = parts.hub->healthAmount;
+    EXPECT_LT(stopped, 85);
+    steps(30);
+    EXPECT_FLOAT_EQ(parts.hub->healthAmount, stopped);
+}
+
+}  // namespace
