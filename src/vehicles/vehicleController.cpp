@@ -1,10 +1,12 @@
 #include "src/vehicles/vehicleController.h"
 
+#include "engine/audio/audioSource.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/rigidbody.h"
+#include "src/core/audio/AudioPlayer.h"
 #include "src/input/inputActionManager.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/vehicleHUDManager.h"
@@ -121,7 +123,11 @@ void vehicleController::disableVehicle() {
 }
 
 void vehicleController::inputJump() {
-    if (driving && !usingGravityControl && isTurnedOn && vehicleControllerSettings.canJump)
+    if (!driving || usingGravityControl || !isTurnedOn || !vehicleControllerSettings.canJump)
+        return;
+    if (usingHoverBoardWaypoint)
+        jumpOffHoverboardWaypoint();
+    else
         jumpInputPressed = true;
 }
 
@@ -228,4 +234,16 @@ void vehicleController::endBoost() {
     usingBoost = false;
     usingBoosting();
     boostInput = 1;
+}
+
+void vehicleController::setAudioState(Trelvik::Audio::AudioElement& element, float minDistance,
+                                      float volume, bool loop, bool play, bool stop) {
+    if (AudioSource* source = element.audioSource.get()) {
+        source->setMinDistance(minDistance);
+        source->setVolume(volume);
+        source->loop = loop;
+        source->setSpatialBlend(1);
+    }
+    if (play) Trelvik::Audio::AudioPlayer::Play(&element, &sceneObject());
+    if (stop) Trelvik::Audio::AudioPlayer::Stop(&element, &sceneObject());
 }

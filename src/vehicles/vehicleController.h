@@ -8,11 +8,17 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/taskHandle.h"
+#include "src/core/audio/AudioElement.h"
 #include "src/prelude.h"
 
 class vehicleHUDManager;
 class IKDrivingSystem;
 class inputActionManager;
+class hoverBoardWayPoints;
+namespace engine {
+class Task;
+}
 
 class vehicleController : public engine::Behaviour {
   public:
@@ -44,6 +50,15 @@ class vehicleController : public engine::Behaviour {
     vehicleControllerSettingsInfo vehicleControllerSettings;
     bool set3dWolrdStateOnGettingOff = false;
     bool useHoverboardWaypointsEnabled = false;
+    float hoverboardWaypointsExtraRotation = 0;
+    bool useCustomHoverboardCenterPoint = false;
+    Vector3 customHoverboardCenterPoint;
+    bool useHoverboardJumpClamp = false;
+    float hoverboardJumpForce = 500;
+    float hoverboardJumpClamp = 50;
+    bool resetVehicleTransformRotationAfterHoverboard = false;
+    float resetVehicleTransformRotationSpeed = 10;
+    bool resetVehicleTransformRotationToIdentity = false;
     bool showDebugPrint = false;
 
     // ---- run-time state ----
@@ -78,6 +93,8 @@ class vehicleController : public engine::Behaviour {
     Ref<IKDrivingSystem> mainIKDrivingSystem;
     Ref<inputActionManager> mainInputActionManager;
     bool changingGear = false;
+    Ref<hoverBoardWayPoints> wayPointsManager;
+    bool resetVehicleTransformRotationInProcess = false;
     float lastTimeImpulseUsed = 0;
 
     void awake() override;
@@ -114,6 +131,13 @@ class vehicleController : public engine::Behaviour {
     virtual void activateAutoBrakeOnGetOff();
     virtual void checkAutoBrakeOnGetOffState();
     virtual bool isVehicleOnGround() { return false; }
+    // ---- waypoint rails (vehicleControllerRails.cpp) ----
+    virtual bool canUseHoverboardWaypoints() { return useHoverboardWaypointsEnabled; }
+    virtual bool isUsingHoverBoardWaypoint() { return usingHoverBoardWaypoint; }
+    virtual float getLastTimeReleasedFromWaypoint() { return lastTimeReleasedFromWaypoint; }
+    virtual void receiveWayPoints(hoverBoardWayPoints* wayPoints);
+    // The vehicle-side switch of rail mode: kinematic and without its own gravity on the rail.
+    virtual void enterOrExitFromWayPoint(bool state);
 
     // ---- plain queries ----
     bool isMovingBackwards();
@@ -129,11 +153,27 @@ class vehicleController : public engine::Behaviour {
     void setIgnoreToTurnOnOrOffInputActiveState(bool state) {
         ignoreToTurnOnOrOffInputActive = state;
     }
+    // The sound helper of every kind: the element's source gets the minimum distance, volume and
+    // looping, fully 3D, then the sound plays on the vehicle's object or stops.
+    void setAudioState(Trelvik::Audio::AudioElement& element, float minDistance, float volume,
+                       bool loop, bool play, bool stop);
     // Takes the hub, rider system and router found on the vehicle object or its children, and
     // the rigid body on the hub's object.
     void getVehicleComponents(SceneObject* mainVehicleObject);
 
+    // Puts the vehicle on the stored rail or takes it off; `automatic` gives the rail's end push.
+    void pickOrReleaseHoverboardVehicle(bool state, bool automatic);
+    void activeHoverboardMovement();
+    void stopMoveThroughWayPointsCoroutine();
+    void resetVehicleTransformRotation();
+    void stopRotateVehicleCoroutine();
+    // The jump off a rail: released without the end push, then pushed up and ahead.
+    void jumpOffHoverboardWaypoint();
+
   protected:
     // Boost ends: camera effects off, the kinds told, no multiplier.
     void endBoost();
+    engine::Task moveThroughWayPointsCoroutine();
+    engine::Task resetVehicleTransformRotationCoroutine();
+    engine::TaskHandle hoverboardMovementCoroutine, resetRotationCoroutine_;
 };

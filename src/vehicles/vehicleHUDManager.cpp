@@ -326,6 +326,7 @@ const engine::MessageTable* vehicleHUDManager::messageTable() const {
             .add("inputHoldOrReleaseTurbo", &H::inputHoldOrReleaseTurbo)
             .add("inputSetTurnOnState", &H::inputSetTurnOnState)
             .add("inputHorn", &H::inputHorn)
-            .add("inputHoldOrReleaseBrake", &H::inputHoldOrReleaseBrake);
+            .add("inputHoldOrReleaseBrake", &H::inputHoldOrReleaseBrake)
+            .add("inputSelfDestruct", &H::inputSelfDestruct);
     return &table;
 }

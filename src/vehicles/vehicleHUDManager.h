@@ -11,13 +11,19 @@
 #include "engine/core/taskHandle.h"
 #include "src/combat/healthManagement.h"
 #include "src/prelude.h"
+#include "src/vehicles/playerHUDManager.h"
 
 class IKDrivingSystem;
 class vehicleController;
 class vehicleGravityControl;
 class playerCamera;
 class useInventoryObject;
+class vehicleWeaponSystem;
+class playerHUDManager;
+class vehicleDamageReceiver;
+class audioClipBip;
 namespace engine {
+class Slider;
 class Text;
 class Task;
 }  // namespace engine
@@ -86,6 +92,16 @@ class vehicleHUDManager : public healthManagement {
     bool explodeVehicleWhenDestroyedEnabled = true;
     Event<> eventOnDestroyed;
     Event<> eventOnFixDestroyedVehicle;
+    bool fadeVehiclePiecesOnDestroyed = true;
+    // ---- self-destruction ----
+    bool canUseSelfDestruct = false;
+    bool canStopSelfDestruction = false;
+    float selfDestructDelay = 0;
+    bool ejectPassengerOnSelfDestruct = false;
+    bool getOffPassengersOnSelfDestruct = false;
+    bool selfDestructionActivated = false;
+    bool avoidActivateSelfDestructBipActive = false;
+    Ref<audioClipBip> selfDestructAudioClipBipManager;
     // ---- collisions ----
     bool damageObjectsOnCollision = true;
     float damageMultiplierOnCollision = 1;
@@ -143,6 +159,15 @@ class vehicleHUDManager : public healthManagement {
     bool useHornEvent = false;
     Event<> hornEvent;
     Ref<engine::Text> currentSpeed;
+    // The driver's weapon texts: the current weapon's name, its clip and reserve.
+    Ref<engine::Text> weaponNameText;
+    Ref<engine::Text> ammoAmountText;
+    // The vehicle's mounted weapons, may be absent.
+    Ref<vehicleWeaponSystem> weaponsManager;
+    // The driver's HUD while one is bound, and its elements.
+    Ref<playerHUDManager> currentVehicleHUDInfo;
+    playerHUDManager::vehicleHUDElements currentHUDElements;
+    Ref<engine::Slider> vehicleHealth, vehicleBoost, vehicleAmmo, vehicleFuel;
 
     // ---- run-time state ----
     float auxHealthAmount = 0, auxPowerAmount = 0, auxFuelAmount = 0;
@@ -155,6 +180,8 @@ class vehicleHUDManager : public healthManagement {
     std::vector<Ref<SceneObject>> previousPassengerGameObjectList;
     bool ignoreSettingPassengerStateActive = false;
     bool interactionDisabledOnVehicle = false;
+    // The receivers on the vehicle's colliders, given this vehicle by setVehicleDamageReceivers.
+    std::vector<Ref<vehicleDamageReceiver>> vehicleDamageReceiverList;
     // Every non-trigger collider of the vehicle (its own surfaces).
     std::vector<Ref<Collider>> colliderParts;
     // A moving platform carries the vehicle as its child.
@@ -216,6 +243,22 @@ class vehicleHUDManager : public healthManagement {
                    SceneObject* projectile, bool damageConstant, bool searchClosestWeakSpot,
                    bool damageCanBeBlocked);
     void damageVehicle(float damageAmount);
+    void takeHealth(float damageAmount) { damageVehicle(damageAmount); }
+    void killByButton() { destroyVehicle(); }
+    // Replaces any running damage over time: after the delay, a hit of the amount every rate
+    // seconds for the duration, or until destroyed with `damageOverTimeToDeath`.
+    void setDamageTargetOverTimeState(float damageOverTimeDelay, float damageOverTimeDuration,
+                                      float damageOverTimeAmount, float damageOverTimeRate,
+                                      bool damageOverTimeToDeath, int damageTypeID);
+    void stopDamageOverTime() { stopTask(damageOverTime_); }
+    void setDamageTargetOverTimeStateWithHealthManagement(
+        float damageOverTimeDelay, float damageOverTimeDuration, float damageOverTimeAmount,
+        float damageOverTimeRate, bool damageOverTimeToDeath, int damageTypeID) override {
+        setDamageTargetOverTimeState(damageOverTimeDelay, damageOverTimeDuration,
+                                     damageOverTimeAmount, damageOverTimeRate,
+                                     damageOverTimeToDeath, damageTypeID);
+    }
+    void removeDamagetTargetOverTimeStateWithHealthManagement() override { stopDamageOverTime(); }
     void destroyVehicle();
     // The destruction sequence, entered with no health left: the destroyed event, the wreck
     // stopped where it is with its aim point gone, the occupants dealt with.
@@ -229,6 +272,15 @@ class vehicleHUDManager : public healthManagement {
     bool isDead() override { return destroyed; }
     // Removes the vehicle at once, with its passengers forced off first.
     void destroyVehicleAtOnce();
+    // Starts the self-destruct countdown, or cancels a running one.
+    void activateSelfDestruction();
+    // The countdown started from outside: the driver can neither start nor stop it, no beeping.
+    void activateSelfDestructionOnVehicleExternally(float newSelfDestructDelayTime);
+    void inputSelfDestruct();
+    void setExplodeVehicleWhenDestroyedEnabledState(bool state) {
+        explodeVehicleWhenDestroyedEnabled = state;
+    }
+    void setFadeVehiclePiecesOnDestroyedState(bool state) { fadeVehiclePiecesOnDestroyed = state; }
 
     // ---- damage receiver answers ----
     void setDamageWithHealthManagement(float damageAmount, Vector3 fromDirection, Vector3 damagePos,
@@ -287,6 +339,12 @@ class vehicleHUDManager : public healthManagement {
     void manualStartOrStopVehicle(bool state, SceneObject* passenger);
     void activaAIVehicle();
     void setUsedByAIState(bool state);
+    // The computer-driver switch alone: the driving state is left as it is.
+    void setUsedByAIStateWithoutActivatingDrvingState(bool state) { usedByAI = state; }
+    // The driver on the driver seat is computer-run.
+    bool currentDriverIsAI();
+    bool isVehicleOnGround();
+    void activateAutoBrakeOnGetOff();
     virtual SceneObject* getCurrentDriver();
     bool isVehicleBeingDriven() const { return isBeingDriven; }
     bool isVehicleFull();
@@ -304,6 +362,18 @@ class vehicleHUDManager : public healthManagement {
     void removeObjectToIgnoreCollision(SceneObject* object);
     // ---- facade (vehicleHUDManagerFacade.cpp) ----
     void getSpeed(float speed, float maxSpeed);
+    // The weapons switch with the driver: on when a driver gets on, off when he gets off.
+    void setWeaponState(bool state);
+    // Binds the driver's HUD: its bars and texts show this vehicle, its panels follow what the
+    // vehicle has, and the weapons switch with the driving state.
+    void getHUDBars(playerHUDManager* newVehicleHUDInfo,
+                    const playerHUDManager::vehicleHUDElements& hudElements, bool drivingState);
+    playerHUDManager::vehicleHUDElements& getCurrentHUDElements() { return currentHUDElements; }
+    playerHUDManager* getCurrentVehicleHUDInfo() { return currentVehicleHUDInfo.get(); }
+    void setFuelInfo();
+    void setWeaponName(const std::string& name, int ammoPerClip, int clipSize);
+    void useAmmo(int clipSize, int remainAmmo);
+    void getAmmo(const std::string& ammoName, int amount);
     void activateHorn();
     bool checkIfDetectSurfaceBelongToVehicle(Collider* surfaceFound) const;
     void setReducedVehicleSpeed(float newValue);
@@ -315,6 +385,9 @@ class vehicleHUDManager : public healthManagement {
     void setNewVehicleGravityForce(float newValue);
     void setOriginalGravityForce();
     void setColliderList();
+    // Every damage receiver under the vehicle gets this vehicle and the hub's spot-health switch.
+    void setVehicleDamageReceivers();
+    void updateVehicleDamageReceivers() { setVehicleDamageReceivers(); }
     void inputGetOffFromVehicle();
     void inputEject();
     void inputJump();
@@ -327,6 +400,11 @@ class vehicleHUDManager : public healthManagement {
     float getVerticalAxis() const;
 
   private:
+    engine::Task selfDestructVehicle();
+    engine::Task damageOverTimeTask(float delay, float duration, float amount, float rate,
+                                    bool toDeath);
+    engine::TaskHandle damageOverTime_;
+    engine::TaskHandle selfDestructTask_;
     void updateRegeneration(const std::string& statName, bool regenerate, bool constant,
                             float speed, float delay, float stepAmount, float amount, float maximum,
                             float& referenceTime);

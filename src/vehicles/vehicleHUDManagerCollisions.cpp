@@ -5,12 +5,16 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/task.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "src/combat/applyDamage.h"
+#include "src/combat/projectiles/audioClipBip.h"
 #include "src/core/events/remoteEventSystem.h"
+#include "src/devices/usingDevicesSystem.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/vehicleGravityControl.h"
 #include "src/vehicles/vehicleHUDManager.h"
@@ -126,4 +130,75 @@ void vehicleHUDManager::onCollisionEnter(const engine::Collision& collision) {
             rider && rider->addCollisionForceDirectionToPassengers)
             rider->setCollisionForceDirectionToPassengers(directionOrZero(contact - origin) *
                                                           impactSpeed);
+}
+
+void vehicleHUDManager::activateSelfDestruction() {
+    if (selfDestructionActivated) {
+        stopTask(selfDestructTask_);
+        selfDestructionActivated = false;
+        if (audioClipBip* bip = selfDestructAudioClipBipManager.get()) bip->disableBip();
+        return;
+    }
+    selfDestructTask_ = startTask(selfDestructVehicle());
+}
+
+engine::Task vehicleHUDManager::selfDestructVehicle() {
+    selfDestructionActivated = true;
+    if (selfDestructDelay > 0 && !avoidActivateSelfDestructBipActive) {
+        if (!selfDestructAudioClipBipManager)
+            selfDestructAudioClipBipManager = sceneObject().getComponentInChildren<audioClipBip>();
+        if (audioClipBip* bip = selfDestructAudioClipBipManager.get())
+            bip->increasePlayTime(selfDestructDelay);
+    }
+    if (ejectPassengerOnSelfDestruct) {
+        ejectFromVehicle();
+    } else if (getOffPassengersOnSelfDestruct) {
+        if (const IKDrivingSystem* rider = IKDrivingManager.get()) {
+            const std::vector<Ref<SceneObject>> aboard = rider->passengerGameObjectList;
+            for (const Ref<SceneObject>& passenger : aboard)
+                if (SceneObject* p = passenger.get())
+                    if (auto* devices = p->getComponent<usingDevicesSystem>()) devices->useDevice();
+        }
+    }
+    co_await engine::waitForSeconds(selfDestructDelay);
+    destroyVehicle();
+}
+
+void vehicleHUDManager::activateSelfDestructionOnVehicleExternally(float newSelfDestructDelayTime) {
+    canUseSelfDestruct = false;
+    selfDestructDelay = newSelfDestructDelayTime;
+    avoidActivateSelfDestructBipActive = true;
+    getOffPassengersOnSelfDestruct = false;
+    if (!selfDestructionActivated) activateSelfDestruction();
+}
+
+void vehicleHUDManager::inputSelfDestruct() {
+    if (isBeingDriven && canUseSelfDestruct) activateSelfDestruction();
+}
+
+void vehicleHUDManager::setDamageTargetOverTimeState(float damageOverTimeDelay,
+                                                     float damageOverTimeDuration,
+                                                     float damageOverTimeAmount,
+                                                     float damageOverTimeRate,
+                                                     bool damageOverTimeToDeath, int) {
+    stopTask(damageOverTime_);
+    damageOverTime_ = startTask(damageOverTimeTask(damageOverTimeDelay, damageOverTimeDuration,
+                                                   damageOverTimeAmount, damageOverTimeRate,
+                                                   damageOverTimeToDeath));
+}
+
+engine::Task vehicleHUDManager::damageOverTimeTask(float delay, float duration, float amount,
+                                                   float rate, bool toDeath) {
+    co_await engine::waitForSeconds(delay);
+    const float begin = Time::time();
+    float lastHit = begin;
+    while (Time::time() < begin + duration || (toDeath && !destroyed)) {
+        if (Time::time() > lastHit + rate) {
+            lastHit = Time::time();
+            setDamage(amount, transform().forward(),
+                      transform().position() + transform().up() * 1.5f, &sceneObject(),
+                      &sceneObject(), true, false, false);
+        }
+        co_await engine::nextFrame();
+    }
 }

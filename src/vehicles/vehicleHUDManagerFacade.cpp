@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/vehicleController.h"
+#include "src/vehicles/vehicleDamageReceiver.h"
 #include "src/vehicles/vehicleGravityControl.h"
 #include "src/vehicles/vehicleHUDManager.h"
 
@@ -60,6 +61,18 @@ void vehicleHUDManager::setColliderList() {
     colliderParts.clear();
     for (Collider* collider : sceneObject().getComponentsInChildren<Collider>(true))
         if (!collider->isTrigger()) colliderParts.push_back(collider);
+}
+
+void vehicleHUDManager::setVehicleDamageReceivers() {
+    vehicleDamageReceiverList.clear();
+    const IKDrivingSystem* rider = IKDrivingManager.get();
+    const SceneObject& root = rider ? rider->sceneObject() : sceneObject();
+    for (vehicleDamageReceiver* receiver :
+         root.getComponentsInChildren<vehicleDamageReceiver>(true)) {
+        receiver->setVehicle(&sceneObject(), this);
+        receiver->ignoreUseHealthAmountOnSpot = ignoreUseHealthAmountOnSpot;
+        vehicleDamageReceiverList.push_back(receiver);
+    }
 }
 
 void vehicleHUDManager::inputGetOffFromVehicle() {

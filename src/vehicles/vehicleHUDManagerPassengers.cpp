@@ -45,6 +45,7 @@ void vehicleHUDManager::setPassengerState(bool passengerOnDriverSeat) {
         changeVehicleStateEvent.invoke();
         if (controller && (!isBeingDriven || !controller->isDrivingActive()))
             controller->changeVehicleState();
+        setWeaponState(isBeingDriven);
     }
     if (isBeingDriven)
         callEventOnGetOn();
@@ -145,4 +146,20 @@ void vehicleHUDManager::onTriggerExit(Collider& other) {
 Vector3 vehicleHUDManager::currentVehicleVelocity() const {
     const Rigidbody* body = mainRigidbody.get();
     return body ? body->velocity() : Vector3();
+}
+
+bool vehicleHUDManager::currentDriverIsAI() {
+    SceneObject* driver = getCurrentDriver();
+    const playerController* motor = driver ? driver->getComponent<playerController>() : nullptr;
+    return motor && motor->usedByAI;
+}
+
+bool vehicleHUDManager::isVehicleOnGround() {
+    vehicleController* controller = mainVehicleController.get();
+    return controller && controller->isVehicleOnGround();
+}
+
+void vehicleHUDManager::activateAutoBrakeOnGetOff() {
+    if (vehicleController* controller = mainVehicleController.get())
+        controller->activateAutoBrakeOnGetOff();
 }

@@ -10,6 +10,7 @@
 #include "content/levels/outskirts/demoTraversalMoves.h"
 #include "content/levels/outskirts/demoTraversalPowers.h"
 #include "content/levels/outskirts/demoVehicleCamera.h"
+#include "content/levels/outskirts/demoVehicleWeapons.h"
 #include "content/levels/outskirts/demoVehicles.h"
 #include "content/levels/outskirts/demoWardrobe.h"
 #include "content/scenes/demoPilot.h"
@@ -67,6 +68,8 @@ const LevelPlan& outskirtsPlan() {
                  p.pilot.addSteps(traversalCourseApproachSteps());
                  addTraversalCourseDriver(p.object, p.pilot, p.journal);
              }},
+            {"vehicle weapons", kVehicleWeaponsStart, kVehicleWeaponsEnd, buildVehicleWeaponsArea,
+             [](LevelPlayer& p) { addVehicleWeaponsDriver(p.object, p.pilot, p.journal); }},
         },
     };
     return plan;

@@ -137,3 +137,36 @@ TEST_F(VehicleCollisionsTest, APassengerSeatedFromOutsideTakesAPassengerSeat) {
 }
 
 }  // namespace
+
+namespace {
+
+class SelfDestructionTest : public VehicleScene {};
+
+// The driver's self-destruct input counts down and destroys the car; started again during the
+// countdown it cancels it; started from outside the driver can no longer stop it.
+TEST_F(SelfDestructionTest, TheCountdownDestroysTheCarAndASecondPressCancelsIt) {
+    buildCar();
+    parts.hub->canUseSelfDestruct = true;
+    parts.hub->selfDestructDelay = 1;
+    parts.hub->inputSelfDestruct();
+    EXPECT_FALSE(parts.hub->selfDestructionActivated) << "nobody drives";
+    driveByRequests(engine::Vector2());
+    steps(1);
+    parts.hub->inputSelfDestruct();
+    EXPECT_TRUE(parts.hub->selfDestructionActivated);
+    steps(25);
+    parts.hub->inputSelfDestruct();
+    EXPECT_FALSE(parts.hub->selfDestructionActivated) << "cancelled";
+    steps(50);
+    EXPECT_FALSE(parts.hub->vehicleIsDestroyed());
+
+    parts.hub->activateSelfDestructionOnVehicleExternally(0.5f);
+    EXPECT_FALSE(parts.hub->canUseSelfDestruct);
+    parts.hub->inputSelfDestruct();  // the driver cannot stop it
+    EXPECT_TRUE(parts.hub->selfDestructionActivated);
+    steps(30);
+    EXPECT_TRUE(parts.hub->vehicleIsDestroyed());
+    EXPECT_TRUE(parts.hub->selfDestructionActivated) << "stays set after the countdown";
+}
+
+}  // namespace

@@ -1,0 +1,533 @@
+#include "content/levels/outskirts/demoVehicleWeapons.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "content/scenes/levelActions.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/levelLook.h"
+#include "content/scenes/playerTemplate.h"
+#include "content/vehicles/carTemplate.h"
+#include "content/vehicles/flyerTemplate.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/text.h"
+#include "src/combat/projectiles/projectileSystem.h"
+#include "src/devices/usingDevicesSystem.h"
+#include "src/input/inputActionManager.h"
+#include "src/input/playerInputManager.h"
+#include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/carController.h"
+#include "src/vehicles/flyingController.h"
+#include "src/vehicles/vehicleHUDManager.h"
+#include "src/vehicles/vehicleWeaponSystem.h"
+
+namespace content {
+namespace {
+
+using engine::KeyCode;
+using engine::SceneObject;
+using engine::Vector3;
+
+// The gun car faces west, its driver's door (left) toward the run in from the strip; the target
+// car stands 18 m west of it; the craft waits east of the gun car facing east, its door (right)
+// toward the strip too.
+const Vector3 kGunCarAt(0, 0.8f, 41);
+const Vector3 kTargetAt(-18, 0.8f, 41);
+const Vector3 kFlyerAt(7, 1, 44.5f);
+constexpr KeyCode kFireKey = KeyCode::F1;
+constexpr KeyCode kUpKey = KeyCode::PageUp;
+constexpr KeyCode kDownKey = KeyCode::PageDown;
+constexpr KeyCode kTurnRightKey = KeyCode::End;
+// The walk back to the strip starts at the latest here, wherever the show is.
+constexpr float kWalkBack = kVehicleWeaponsEnd - 11;
+
+// A vehicle's key: held keys call `held` each frame, and `released` once when let go.
+struct KeyBinding {
+    const char* name;
+    KeyCode key;
+};
+
+// The area's own key handlers: the vehicle routers call them by the bound actions.
+class VehicleWeaponsKeys : public engine::Behaviour {
+  public:
+    engine::Ref<vehicleWeaponSystem> weapons;
+    engine::Ref<flyingController> flyer;
+    void fireHeld() {
+        if (weapons) weapons->inputHoldOrReleaseShootWeapon(true);
+    }
+    void fireReleased() {
+        if (weapons) weapons->inputHoldOrReleaseShootWeapon(false);
+    }
+    void upPressed() {
+        if (flyer) flyer->inputIncreaseHeightState(true);
+    }
+    void downPressed() {
+        if (flyer) flyer->inputDecreaseHeightState(true);
+    }
+    void downReleased() {
+        if (flyer) flyer->inputDecreaseHeightState(false);
+    }
+    void upReleased() {
+        if (flyer) flyer->inputIncreaseHeightState(false);
+    }
+    void turnRightPressed() {
+        if (flyer) flyer->inputSetRotateToRightState(true);
+    }
+    void turnRightReleased() {
+        if (flyer) flyer->inputSetRotateToRightState(false);
+    }
+};
+
+// Binds one key of a vehicle's router: the action group is added to the level's table once.
+void bindKey(inputActionManager& router, const char* group, const char* name, KeyCode key,
+             const char* keyText, VehicleWeaponsKeys& keys, void (VehicleWeaponsKeys::*down)(),
+             void (VehicleWeaponsKeys::*up)(), inputManager::buttonType downType) {
+    // One group per key: a group name already in the level's table would reuse that group.
+    const std::string groupName = std::string(group) + " " + name;
+    inputManager::multiAxes table;
+    table.axesName = groupName;
+    inputManager::Axes action;
+    action.Name = name;
+    action.key = key;
+    action.keyButton = keyText;
+    table.axes = {action};
+    const int groupIndex = addLevelActionGroup(table);
+    inputActionManager::multiAxes entries;
+    entries.axesName = groupName;
+    entries.multiAxesStringIndex = groupIndex;
+    inputActionManager::Axes pressed;
+    pressed.Name = pressed.actionName = name;
+    pressed.axesStringIndex = 0;
+    pressed.buttonPressType = downType;
+    pressed.buttonEvent.addPersistentListener(keys, down);
+    inputActionManager::Axes released = pressed;
+    released.buttonPressType = inputManager::buttonType::getKeyUp;
+    released.buttonEvent = {};
+    released.buttonEvent.addPersistentListener(keys, up);
+    entries.axes = {pressed, released};
+    router.multiAxesList.push_back(entries);
+}
+
+// Plays the show as the player would: the use key, the fire key, the stick and the flight keys.
+class VehicleWeaponsArea : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<SceneObject> player, hudCanvas;
+    engine::Ref<DemoPilot> pilot;
+    std::vector<engine::Ref<SceneObject>> parts;
+    engine::Ref<IKDrivingSystem> gunRider, flyerRider;
+    engine::Ref<vehicleHUDManager> gunHub, targetHub, flyerHub;
+    engine::Ref<vehicleWeaponSystem> weapons;
+    engine::Ref<flyingController> flyer;
+    engine::Ref<engine::Text> weaponName, ammo, speed;
+
+    void update() override {
+        const float now = levelTime();
+        const bool inWindow = now >= kVehicleWeaponsStart && now < kVehicleWeaponsEnd;
+        setAreaActive(inWindow && phase != Phase::over);
+        SceneObject* p = player.get();
+        if (!inWindow || !p || !gunRider || !flyerRider || !weapons || !flyer) return;
+        auto* input = p->getComponent<playerInputManager>();
+        if (!input) return;
+        engine::ScriptedInput& keys = engine::InputSystem::current()->scripted();
+        for (KeyCode k : tapped) keys.releaseKey(k);
+        tapped.clear();
+        const float t = now - since;
+        // Whatever happened, the walk back leaves in time: out of any vehicle, then to the strip.
+        if (now > kWalkBack && phase < Phase::walkingBack) {
+            hold(keys, kFireKey, false);
+            hold(keys, kUpKey, false);
+            hold(keys, kDownKey, false);
+            hold(keys, kTurnRightKey, false);
+            input->manualMovementVerticalInput = 0;
+            input->manualMovementHorizontalInput = 0;
+            if (gunRider->isPassengerAboard(p) || flyerRider->isPassengerAboard(p)) {
+                if (t > 1.5f) {
+                    tap(keys, KeyCode::E);
+                    since = now;
+                }
+                return;
+            }
+            note("time is up: back to the strip");
+            walkBack();
+            return;
+        }
+        switch (phase) {
+            case Phase::toGunCar: {
+                const Vector3 door = gunRider->IKVehiclePassengersList[0]
+                                         .vehicleSeatInfo.leftGetOffPosition->position();
+                if (offeredNear(*p, *input, door, gunRider->vehicle.get()) ||
+                    now > kVehicleWeaponsStart + 15) {
+                    note("at the gun car's door: the use key");
+                    tap(keys, KeyCode::E);
+                    enter(Phase::gettingIntoGunCar);
+                }
+                break;
+            }
+            case Phase::gettingIntoGunCar:
+                if (gunRider->isPassengerAboard(p)) {
+                    showHud(*gunHub);
+                    note("got in the gun car: weapons on: " +
+                         std::string(weapons->weaponsActivate ? "yes" : "no") + ", the HUD shows " +
+                         weaponName->text + " " + ammo->text);
+                    enter(Phase::firing);
+                } else if (t > 1.5f) {
+                    tap(keys, KeyCode::E);
+                    since = now;
+                }
+                break;
+            case Phase::firing: {
+                hold(keys, kFireKey, true);
+                const int shots = 10 - weapons->getCurrentWeaponClipSize();
+                if (shots != shotsNoted && shots > 0) {
+                    shotsNoted = shots;
+                    note("the fire key: shot " + std::to_string(shots) + ", the HUD shows " +
+                         ammo->text +
+                         format(", the target car's health %.0f", targetHub->healthAmount));
+                }
+                if (targetHub->vehicleIsDestroyed() || t > 6) {
+                    hold(keys, kFireKey, false);
+                    note(targetHub->vehicleIsDestroyed() ? "the target car is destroyed"
+                                                         : "the target car still stands");
+                    tap(keys, KeyCode::E);
+                    enter(Phase::gettingOutOfGunCar);
+                }
+                break;
+            }
+            case Phase::gettingOutOfGunCar:
+                if (!gunRider->isPassengerAboard(p)) {
+                    note(std::string("got out of the gun car, its weapons off: ") +
+                         (weapons->weaponsActivate ? "no" : "yes"));
+                    showHud(*flyerHub, false);
+                    // Round the gun car's rear, along its south side.
+                    if (DemoPilot* pl = pilot.get())
+                        pl->addSteps({DemoPilot::walkToStep(now, "walk past the gun car's rear",
+                                                            Vector3(4, 0, 39.1f), false, 0.5f),
+                                      DemoPilot::walkToStep(now + 0.1f, "walk to the craft",
+                                                            flyerDoor(), false, 0.4f)});
+                    enter(Phase::toFlyer);
+                } else if (t > 1.5f) {
+                    tap(keys, KeyCode::E);
+                    since = now;
+                }
+                break;
+            case Phase::toFlyer: {
+                if (offeredNear(*p, *input, flyerDoor(), flyerRider->vehicle.get()) || t > 8) {
+                    note("at the craft: the use key");
+                    tap(keys, KeyCode::E);
+                    enter(Phase::gettingIntoFlyer);
+                }
+                break;
+            }
+            case Phase::gettingIntoFlyer:
+                if (flyerRider->isPassengerAboard(p)) {
+                    showHud(*flyerHub);
+                    note("got in the craft");
+                    enter(Phase::rising);
+                } else if (t > 1.5f) {
+                    tap(keys, KeyCode::E);
+                    since = now;
+                }
+                break;
+            case Phase::rising:
+                if (t > 1 && !floatNoted) {
+                    floatNoted = true;
+                    note(format("the craft rises to its hover height: %.1f m",
+                                flyer->transform().position().y));
+                }
+                hold(keys, kUpKey, t > 1.2f && t < 2);
+                if (t > 1.2f) highest = std::max(highest, flyer->transform().position().y);
+                if (t > 2.3f) {
+                    note(format("the height key lifts the craft to %.1f m", highest));
+                    enter(Phase::flying);
+                }
+                break;
+            case Phase::flying:
+                input->manualMovementVerticalInput = 1;
+                hold(keys, kTurnRightKey, t > 1.6f && t < 1.85f);
+                if (t > 2 && !turnNoted) {
+                    turnNoted = true;
+                    const Vector3 f = flyer->transform().forward();
+                    note(format("the stick flies it east, the turn key turns it %.0f degrees right",
+                                std::atan2(-f.z, f.x) * 57.29578));
+                }
+                if (t > 2.6f) {
+                    input->manualMovementVerticalInput = 0;
+                    enter(Phase::stopping);
+                }
+                break;
+            case Phase::stopping: {
+                const float v = flyer->mainRigidbody->velocity().magnitude();
+                if (v < 0.6f || t > 3) {
+                    note("stopped, the HUD shows the speed " + speed->text);
+                    enter(Phase::descending);
+                }
+                break;
+            }
+            case Phase::descending:
+                // Down to where the hover ray finds the ground again; the craft settles there.
+                hold(keys, kDownKey, !flyer->groundFound && t < 4);
+                if ((flyer->groundFound && t > 1.5f) || t > 5) {
+                    hold(keys, kDownKey, false);
+                    note(
+                        format("the down key brings it back over the ground, hovering %.1f m: "
+                               "the use key",
+                               flyer->transform().position().y));
+                    tap(keys, KeyCode::E);
+                    enter(Phase::gettingOutOfFlyer);
+                }
+                break;
+            case Phase::gettingOutOfFlyer:
+                if (!flyerRider->isPassengerAboard(p)) {
+                    note(format("got out of the craft, on the ground at %.1f m",
+                                p->transform().position().y));
+                    walkBack();
+                } else if (t > 1.5f) {
+                    tap(keys, KeyCode::E);
+                    since = now;
+                }
+                break;
+            case Phase::walkingBack:
+                if (now > kVehicleWeaponsEnd - 1) enter(Phase::over);
+                break;
+            case Phase::over:
+                break;
+        }
+    }
+
+  private:
+    enum class Phase {
+        toGunCar,
+        gettingIntoGunCar,
+        firing,
+        gettingOutOfGunCar,
+        toFlyer,
+        gettingIntoFlyer,
+        rising,
+        flying,
+        stopping,
+        descending,
+        gettingOutOfFlyer,
+        walkingBack,
+        over
+    };
+    Phase phase = Phase::toGunCar;
+    float since = kVehicleWeaponsStart;
+    bool active = true;
+    bool turnNoted = false, floatNoted = false;
+    float highest = 0;
+    int shotsNoted = 0;
+    std::vector<KeyCode> tapped, held;
+
+    void enter(Phase next) {
+        phase = next;
+        since = levelTime();
+    }
+    void tap(engine::ScriptedInput& keys, KeyCode key) {
+        keys.pressKey(key);
+        tapped.push_back(key);
+    }
+    void hold(engine::ScriptedInput& keys, KeyCode key, bool down) {
+        const auto at = std::find(held.begin(), held.end(), key);
+        if (down && at == held.end()) {
+            keys.pressKey(key);
+            held.push_back(key);
+        } else if (!down && at != held.end()) {
+            keys.releaseKey(key);
+            held.erase(at);
+        }
+    }
+    // Standing still near `place`, with `vehicle` offered by the devices user.
+    bool offeredNear(SceneObject& p, playerInputManager& input, Vector3 place,
+                     SceneObject* vehicle) const {
+        Vector3 d = place - p.transform().position();
+        d.y = 0;
+        auto* devices = p.getComponent<usingDevicesSystem>();
+        const bool offered = devices && devices->getCurrentDeviceToUse() == vehicle;
+        const bool still =
+            input.manualMovementHorizontalInput == 0 && input.manualMovementVerticalInput == 0;
+        return d.magnitude() < 1.6f && still && offered;
+    }
+    // Where the player stands to get into the craft: beside its right side, on the ground.
+    Vector3 flyerDoor() const {
+        const Vector3 door =
+            flyerRider->IKVehiclePassengersList[0].vehicleSeatInfo.rightGetOffPosition->position();
+        return Vector3(door.x, 0, door.z);
+    }
+    void walkBack() {
+        const float now = levelTime();
+        if (DemoPilot* pl = pilot.get())
+            pl->addSteps({DemoPilot::walkToStep(now, "run back south to the strip",
+                                                Vector3(14, 0, 0), true, 0.8f),
+                          DemoPilot::walkToStep(now + 0.1f, "walk onto the open strip",
+                                                Vector3(15, 0, -2.5f), false, 0.6f)});
+        showHud(*flyerHub, false);
+        enter(Phase::walkingBack);
+    }
+    // The vehicle HUD: bound to the vehicle driven, hidden on foot.
+    void showHud(vehicleHUDManager& hub, bool state = true) {
+        for (vehicleHUDManager* h : {gunHub.get(), flyerHub.get()}) {
+            if (!h) continue;
+            h->weaponNameText = nullptr;
+            h->ammoAmountText = nullptr;
+            h->currentSpeed = nullptr;
+        }
+        if (SceneObject* canvas = hudCanvas.get()) canvas->setActive(state);
+        if (!state) return;
+        hub.weaponNameText = weaponName;
+        hub.ammoAmountText = ammo;
+        hub.currentSpeed = speed;
+        weaponName->text = &hub == gunHub.get() ? weapons->getCurrentWeaponName() : "";
+        ammo->text = "";
+        if (&hub == gunHub.get()) weapons->updateAmmo();
+    }
+    void note(const std::string& what) {
+        if (journal) journal->push_back(timeStamp() + "vehicle weapons: " + what);
+    }
+    void setAreaActive(bool state) {
+        if (state == active) return;
+        active = state;
+        for (engine::Ref<SceneObject>& o : parts)
+            if (SceneObject* part = o.get()) part->setActive(state);
+        if (!state)
+            if (SceneObject* canvas = hudCanvas.get()) canvas->setActive(false);
+    }
+};
+
+engine::Text& hudLine(SceneObject& canvas, const char* name, float y, int size) {
+    SceneObject& o = SceneObject::create(name, &canvas.transform());
+    auto& rect = o.addComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {1, 0};
+    rect.sizeDelta = {260, static_cast<float>(size) + 8};
+    rect.anchoredPosition = {-16, y};
+    auto& text = o.addComponent<engine::Text>();
+    text.fontSize = size;
+    text.alignment = engine::TextAnchor::MiddleRight;
+    return text;
+}
+
+}  // namespace
+
+void buildVehicleWeaponsArea(std::vector<std::string>& journal) {
+    SceneObject& areaObject = SceneObject::create("Vehicle Weapons Area");
+    auto& area = areaObject.addComponent<VehicleWeaponsArea>();
+    auto& keys = areaObject.addComponent<VehicleWeaponsKeys>();
+    area.journal = &journal;
+
+    // The gun car: a gun on its roof that fires along the car, ray-cast shots of 25.
+    CarParts gun = buildCar(kGunCarAt, engine::Quaternion::euler(0, -90, 0), nullptr);
+    gun.root->setName("Gun Car");
+    SceneObject& barrel = SceneObject::create("Roof Gun", &gun.root->transform());
+    barrel.transform().setLocalPosition(Vector3(0, 1.5f, 0.6f));
+    // Pitched 5 degrees down: the shots meet the target's body 18 m ahead.
+    barrel.transform().setLocalRotation(engine::Quaternion::euler(5, 0, 0));
+    giveBoxLook(barrel, Vector3(0.25f, 0.25f, 1.6f));
+    SceneObject& muzzle = SceneObject::create("Roof Gun Muzzle", &gun.root->transform());
+    muzzle.transform().setLocalPosition(Vector3(0, 1.31f, 2.8f));
+    SceneObject& bullet = SceneObject::createTemplate("Gun Car Bullet");
+    bullet.setLayer(2);
+    bullet.addComponent<engine::Rigidbody>().setUseGravity(false);
+    SceneObject::createTemplate("Gun Car Bullet Mesh", &bullet.transform());
+    bullet.addComponent<projectileSystem>();
+    auto& weapons = gun.root->addComponent<vehicleWeaponSystem>();
+    weapons.hudManager = gun.hub;
+    weapons.vehicleCameraManager = gun.camera;
+    weapons.mainRigidbody = gun.car->mainRigidbody.get();
+    weapons.actionManager = gun.router;
+    weapons.layer = ~(1 << kTriggerVolumeLayer);
+    weapons.hasBaseRotation = false;
+    vehicleWeaponSystem::vehicleWeapons w;
+    w.Name = "Roof Gun";
+    w.enabled = true;
+    w.fireWeaponForward = true;
+    w.useRayCastShoot = true;
+    w.ammoPerClip = 10;
+    w.clipSize = 10;
+    w.remainAmmo = 40;
+    w.auxRemainAmmo = 40;
+    w.fireRate = 0.3f;
+    w.reloadTime = 1;
+    w.projectilesPerShoot = 1;
+    w.projectileDamage = 25;
+    w.projectileToShoot = &bullet;
+    w.weapon = &barrel;
+    w.projectilePosition = {&muzzle.transform()};
+    weapons.weapons = {w};
+    gun.hub->weaponsManager = &weapons;
+    keys.weapons = &weapons;
+    bindKey(*gun.router, "Vehicle Weapons", "Fire", kFireKey, "F1", keys,
+            &VehicleWeaponsKeys::fireHeld, &VehicleWeaponsKeys::fireReleased,
+            inputManager::buttonType::getKey);
+
+    CarParts target = buildCar(kTargetAt, engine::Quaternion::euler(0, 90, 0), nullptr);
+    target.root->setName("Target Car");
+
+    // The craft, got into from its right (south) side.
+    FlyerParts craft = buildFlyer(kFlyerAt, engine::Quaternion::euler(0, 90, 0));
+    craft.rider->IKVehiclePassengersList[0].vehicleSeatInfo.getOffPlace =
+        IKDrivingSystem::seatInfo::getOffSide::right;
+    keys.flyer = craft.flyer;
+    bindKey(*craft.router, "Flyer", "Fly Up", kUpKey, "Page Up", keys,
+            &VehicleWeaponsKeys::upPressed, &VehicleWeaponsKeys::upReleased,
+            inputManager::buttonType::getKeyDown);
+    bindKey(*craft.router, "Flyer", "Fly Down", kDownKey, "Page Down", keys,
+            &VehicleWeaponsKeys::downPressed, &VehicleWeaponsKeys::downReleased,
+            inputManager::buttonType::getKeyDown);
+    bindKey(*craft.router, "Flyer", "Turn Right", kTurnRightKey, "End", keys,
+            &VehicleWeaponsKeys::turnRightPressed, &VehicleWeaponsKeys::turnRightReleased,
+            inputManager::buttonType::getKeyDown);
+
+    // The vehicle HUD at the bottom right: the weapon's name, its clip and reserve, the speed.
+    SceneObject& canvas = SceneObject::create("Vehicle HUD Canvas");
+    canvas.addComponent<engine::RectTransform>();
+    canvas.addComponent<engine::Canvas>().sortingOrder = 4;
+    area.weaponName = &hudLine(canvas, "Vehicle Weapon Name", 92, 16);
+    area.ammo = &hudLine(canvas, "Vehicle Ammo", 56, 28);
+    area.speed = &hudLine(canvas, "Vehicle Speed", 16, 20);
+    canvas.setActive(false);
+    area.hudCanvas = &canvas;
+
+    area.gunRider = gun.rider;
+    area.flyerRider = craft.rider;
+    area.gunHub = gun.hub;
+    area.targetHub = target.hub;
+    area.flyerHub = craft.hub;
+    area.weapons = &weapons;
+    area.flyer = craft.flyer;
+    for (SceneObject* o : {gun.root, &gun.camera->sceneObject(), target.root,
+                           &target.camera->sceneObject(), craft.root, &craft.camera->sceneObject()})
+        area.parts.push_back(o);
+    // Off until the window opens.
+    for (engine::Ref<SceneObject>& o : area.parts) o->setActive(false);
+}
+
+void addVehicleWeaponsDriver(SceneObject& player, DemoPilot& pilot,
+                             std::vector<std::string>& journal) {
+    (void)journal;
+    auto* area = engine::findObjectOfType<VehicleWeaponsArea>();
+    if (!area) return;
+    area->player = &player;
+    area->pilot = &pilot;
+    if (auto* devices = player.getComponent<usingDevicesSystem>()) {
+        std::vector<std::string> tags = devices->tagsForDevices;
+        if (std::find(tags.begin(), tags.end(), "vehicle") == tags.end()) tags.push_back("vehicle");
+        devices->setTagsForDevices(tags);
+    }
+    const Vector3 door = kGunCarAt + Vector3(0.1f, -0.8f, -1.6f);
+    pilot.addSteps({DemoPilot::walkToStep(kVehicleWeaponsStart, "run north to the gun car",
+                                          Vector3(door.x + 1, 0, door.z - 2), true, 0.8f),
+                    DemoPilot::walkToStep(kVehicleWeaponsStart + 0.1f, "walk to the gun car's door",
+                                          Vector3(door.x, 0, door.z), false, 0.4f)});
+}
+
+}  // namespace content
