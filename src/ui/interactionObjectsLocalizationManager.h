@@ -21,6 +21,9 @@ class interactionObjectsLocalizationManager : public languageLocalizationManager
     void checkFilePathValues() { languageLocalizationManager::checkFilePathValues(state()); }
     static domainState& state();
 
+    // Every active devices user rebuilds its device name and action texts.
+    void updateSystemElements() override;
+
     const engine::MessageTable* messageTable() const override;
 
   protected:

@@ -1,12 +1,23 @@
 #include "src/ui/inventoryLocalizationManager.h"
 
 #include "engine/core/messageTable.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneObject.h"
+#include "src/items/inventoryManager.h"
+#include "src/items/vendorUISystem.h"
 
 namespace QRN::Localization {
 
 languageLocalizationManager::domainState& inventoryLocalizationManager::state() {
     static domainState value;
     return value;
+}
+
+void inventoryLocalizationManager::updateSystemElements() {
+    for (inventoryManager* inventory : engine::findObjectsOfType<inventoryManager>())
+        inventory->updateFullInventorySlots();
+    for (vendorUISystem* vendor : engine::findObjectsOfType<vendorUISystem>())
+        vendor->updateAllInventoryVendorUI();
 }
 
 const engine::MessageTable* inventoryLocalizationManager::messageTable() const {

@@ -20,6 +20,9 @@ class inventoryLocalizationManager : public languageLocalizationManager {
     void checkFilePathValues() { languageLocalizationManager::checkFilePathValues(state()); }
     static domainState& state();
 
+    // The inventories rebuild their slots, then the vendor screens their lists.
+    void updateSystemElements() override;
+
     const engine::MessageTable* messageTable() const override;
 
   protected:

@@ -59,11 +59,12 @@ class languageLocalizationManager : public engine::Behaviour {
     static void updateLocalizationFile(domainState& state);
     static void updateDictionary(domainState& state, const std::string& languageName);
     void checkFilePathValues(domainState& state) const;
+    // Refreshes the domain's views after a reload (nothing for most domains).
+    virtual void updateSystemElements() {}
 
   protected:
-    // The domain's own state and the refresh of its views after a reload.
+    // The domain's own state.
     virtual domainState& domain() const = 0;
-    virtual void updateSystemElements() {}
     static std::string tablePath(const domainState& state);
 };
 

@@ -18,6 +18,7 @@
 #include "src/input/playerInputManager.h"
 #include "src/input/touch/editControlPosition.h"
 #include "src/ui/ingameMenuPanel.h"
+#include "src/ui/openMenuSystem.h"
 
 // ---- lifecycle ----
 
@@ -83,6 +84,7 @@ void menuPause::update() {
             fadeScreenActive = false;
         }
     }
+    checkClickToHideCursor();
     if (inputHelpMenuEnabled && inputHelpMenuGameObject &&
         engine::Input::getKeyDown(engine::KeyCode::F1)) {
         inputHelpMenuEnabledState = !inputHelpMenuEnabledState;
@@ -230,11 +232,19 @@ void menuPause::setMenuPausedState(bool state) {
 void menuPause::inputPauseGame() {
     // While another player's pause holds this hub, only that player can resume.
     if (pauseGameInputPaused || pauseCalledFromGameManager) return;
+    if (openMenuSystemAssigned && currentOpenMenuSystem) {
+        currentOpenMenuSystem->openOrCloseMenu(false);
+        return;
+    }
     pauseGame();
 }
 
 void menuPause::inputReturnPauseGameFromGamepad() {
     if (pauseGameInputPaused || pauseCalledFromGameManager) return;
+    if (openMenuSystemAssigned && currentOpenMenuSystem) {
+        currentOpenMenuSystem->openOrCloseMenu(false);
+        return;
+    }
     if (gamePaused) pauseGame();
 }
 

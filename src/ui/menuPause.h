@@ -24,6 +24,7 @@ class Image;
 class Task;
 }  // namespace engine
 
+class openMenuSystem;
 class menuPause : public engine::Behaviour {
   public:
     // A named menu screen with its open and close callback lists.
@@ -198,6 +199,13 @@ class menuPause : public engine::Behaviour {
     bool dynamicElementsOnScreenActive = true;
     bool blurUIPanelActive = false;
     bool ignoreBlurPanelActive = false;
+    bool usingTouchControlsPreviously = false;
+    // A menu opener registered while open: the pause input closes its menu.
+    bool openMenuSystemAssigned = false;
+    Ref<openMenuSystem> currentOpenMenuSystem;
+    bool ignoreDisableTouchZoneList = false;
+    bool ignoreHideCursorOnClickActive = false;
+    bool ignoreShowOrHideMouseCursorAndPauseHideCheckOnClickExternally = false;
 
     void awake() override;
     void onDisable() override;
@@ -248,11 +256,20 @@ class menuPause : public engine::Behaviour {
     void setPreviousCameraState(bool state) { cursorState.previousCameraEnabled = state; }
     void showOrHideMouseCursorController(bool state);
     void setMouseButtonPressPausedState(bool state) { mouseButtonPressPaused = state; }
+    void setIgnoreHideCursorOnClickActiveState(bool state) {
+        ignoreHideCursorOnClickActive = state;
+    }
+    // Shows or hides both cursors and holds the click-to-hide check while shown.
+    void showOrHideMouseCursorAndPauseHideCheckOnClickExternally(bool state);
+    void setMouseCursorControllerSpeedOnGameValue(float newValue);
+    void setOriginalMouseCursorControllerSpeedOnGameValue();
     bool isUsingGamepad() const;
 
     // Camera.
     void changeCameraState(bool state);
     void changeCursorState(bool state);
+    void checkUpdateReticleActiveState(bool state);
+    Transform* getMainCameraTransform() const;
 
     // Touch controls.
     void enableOrDisableTouchControls(bool state);
@@ -260,7 +277,13 @@ class menuPause : public engine::Behaviour {
     bool isUsingTouchControls() const { return useTouchControls; }
     void setUseTouchControlsState(bool state) { useTouchControls = state; }
     void setUseTouchControlsStateFromEditor(bool state);
+    // The touch switch outside the pause screen (no pause toggle).
+    void enableOrDisableTouchControlsOutOfPauseMenu(bool state);
+    // Vehicles' own screens: false puts touch controls away, true brings back what was on.
+    void checkTouchControls(bool state);
+    void enableOrDisableTouchControlsExternally(bool state);
     void checkEnableOrDisableTouchZoneList(bool state);
+    void setIgnoreDisableTouchZoneListState(bool state) { ignoreDisableTouchZoneList = state; }
     void updateTouchButtonsComponents();
 
     // Screen fade.
@@ -283,6 +306,11 @@ class menuPause : public engine::Behaviour {
     void enableOrDisableVehicleHUD(bool state);
     void enableOrDisableDynamicElementsOnScreen(bool state);
     void enableOrDisableDynamicElementsOnScreenFromEditor(bool state);
+    void pauseOrResumeShowHealthSliders(bool state);
+    void pauseOrResumeShowObjectives(bool state);
+    void pauseOrResumeShowIcons(bool state);
+    void enableOrDisableDynamicUIElementsParent(bool state);
+    void setIgnoreChangeHUDElementsState(bool state) { ignoreChangeHUDElements = state; }
 
     // Death and scene flow.
     void death();
@@ -324,6 +352,18 @@ class menuPause : public engine::Behaviour {
         setMenuCanBeUsedState(menuName, false);
     }
     void checkEventOnOpenCloseInGameMenu(bool state);
+    // Stamps the player's last move and matches the blurred backdrop to the player menu.
+    void openPlayerMenuWithBlurPanel(Transform* blurUIParent);
+    void enableOrDisableCanUsePreviousNextMenuButtonsState(bool state, const std::string& menuName);
+    void enableCanUsePreviousNextMenuButtonsState(bool state, const std::string& menuName) {
+        (void)state;
+        enableOrDisableCanUsePreviousNextMenuButtonsState(true, menuName);
+    }
+    void disableCanUsePreviousNextMenuButtonsState(bool state, const std::string& menuName) {
+        (void)state;
+        enableOrDisableCanUsePreviousNextMenuButtonsState(false, menuName);
+    }
+    void setCurrentOpenMenuSystem(openMenuSystem* opener);
     void inputOpenOrClosePlayerMenu();
     void inputOpenNextPlayerOpenMenu();
     void inputOpenPreviousPlayerOpenMenu();
@@ -332,12 +372,41 @@ class menuPause : public engine::Behaviour {
     void addNewCanvasToList(Canvas* newCanvas);
     canvasInfo* getCanvasInfoListByCanvasObject(Canvas* canvasToSearch);
     void setCanvasInfo(bool creatingCharactersOnEditor);
+    std::vector<canvasInfo>& getCanvasInfoList() { return canvasInfoList; }
+    Canvas* getMainCanvas() const { return mainCanvas.get(); }
+    CanvasScaler* getMainCanvasScaler() const;
+    Camera* getMainCanvasCamera() const { return mainCanvasCamera.get(); }
+    Vector2 getMainCanvasSizeDelta() const;
+    bool isUsingScreenSpaceCamera() const;
+
+    // The player controller's values, reached through the hub.
+    void setHeadBobPausedState(bool state);
+    void setAnimatorUnscaledTimeState(bool state);
+    void updateIdleIDOnAnimator();
+    void setUsingDeviceState(bool state);
+    float getCurrentIdleID() const;
+    void setCurrentIdleIDValue(float newValue);
+    SceneObject* getPlayerControllerGameObject() const;
+    void usingSubMenuState(bool state);
 
     // Flag setters.
     void setOpenOrClosePauseMenuExternallyPausedState(bool state) {
         openOrClosePauseMenuExternallyPaused = state;
     }
     void setPauseGameInputPausedState(bool state) { pauseGameInputPaused = state; }
+    void setIgnoreCheckCloseIngameMenusIfOpenedState(bool state) {
+        ignoreCheckCloseIngameMenusIfOpened = state;
+    }
+    void setIgnoreCreateIngameMenuPanelState(bool state) { inoreCreateIngameMenuPanel = state; }
+    void setChangeBetweenIngameMenuPausedState(bool state) {
+        changeBetweenIngameMenuPaused = state;
+    }
+    void setOpenOrClosePlayerOpenMenuByNamePausedState(bool state) {
+        openOrClosePlayerOpenMenuByNamePaused = state;
+    }
+    bool isOpenOrClosePlayerOpenMenuByNamePaused() const {
+        return openOrClosePlayerOpenMenuByNamePaused;
+    }
     void usingDeviceState(bool state) { usingDevice = state; }
     void usingPointAndClickState(bool state) { usingPointAndClick = state; }
 
@@ -347,6 +416,8 @@ class menuPause : public engine::Behaviour {
 
     // The first-frame set-up, run again.
     void reloadStart();
+    // Edit-time: stores the save slot's info through the game manager.
+    void saveGameInfoFromEditor(const std::string& infoName);
 
     const engine::MessageTable* messageTable() const override;
 
@@ -361,5 +432,6 @@ class menuPause : public engine::Behaviour {
     void applyFadeColor(bool imageEnabled);
     void closeEntry(submenuInfo& entry);
     void resolveManagers();
+    void checkClickToHideCursor();
     void stepPlayerMenu(int direction);
 };

@@ -84,6 +84,7 @@ void menuPause::setUseTouchControlsStateFromEditor(bool state) {
 }
 
 void menuPause::checkEnableOrDisableTouchZoneList(bool state) {
+    if (!state && ignoreDisableTouchZoneList) return;
     for (const Ref<SceneObject>& zone : touchZoneList)
         if (zone) zone->setActive(state);
 }
@@ -129,8 +130,10 @@ void menuPause::enableOrDisableVehicleHUD(bool state) {
 
 void menuPause::enableOrDisableDynamicElementsOnScreen(bool state) {
     dynamicElementsOnScreenActive = state;
-    if (dynamicUIElementsParent && dynamicUIElementsParent->activeSelf() != state)
-        dynamicUIElementsParent->setActive(state);
+    pauseOrResumeShowHealthSliders(!state);
+    pauseOrResumeShowObjectives(!state);
+    pauseOrResumeShowIcons(!state);
+    enableOrDisableDynamicUIElementsParent(state);
 }
 
 void menuPause::enableOrDisableDynamicElementsOnScreenFromEditor(bool state) {
@@ -152,9 +155,4 @@ menuPause::canvasInfo* menuPause::getCanvasInfoListByCanvasObject(Canvas* canvas
     for (canvasInfo& info : canvasInfoList)
         if (info.mainCanvas.get() == canvasToSearch) return &info;
     return nullptr;
-}
-
-// The canvas size reaches the camera rig through the rig's own canvas set-up.
-void menuPause::setCanvasInfo(bool creatingCharactersOnEditor) {
-    (void)creatingCharactersOnEditor;
 }

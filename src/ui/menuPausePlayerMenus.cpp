@@ -8,6 +8,7 @@
 #include "src/input/playerInputManager.h"
 #include "src/ui/ingameMenuPanel.h"
 #include "src/ui/menuPause.h"
+#include "src/ui/openMenuSystem.h"
 
 void menuPause::openOrClosePlayerMenu(bool state, engine::Transform* blurUIParent,
                                       bool useBlurUIPanel) {
@@ -248,4 +249,24 @@ void menuPause::inputOpenNextPlayerOpenMenu() {
 
 void menuPause::inputOpenPreviousPlayerOpenMenu() {
     if (changeBetweenMenusInputEnabled) openPreviousPlayerOpenMenu();
+}
+
+void menuPause::openPlayerMenuWithBlurPanel(Transform* blurUIParent) {
+    if (playerController* controller = playerControllerManager.get())
+        controller->setLastTimeMoved();
+    if (useBlurUIPanelOnPlayerMenu) changeBlurUIPanelValue(playerMenuActive, blurUIParent, true);
+}
+
+void menuPause::enableOrDisableCanUsePreviousNextMenuButtonsState(bool state,
+                                                                  const std::string& menuName) {
+    for (ingameMenuInfo& entry : ingameMenuInfoList)
+        if (entry.Name == menuName) {
+            entry.canUsePreviousNextMenuButtons = state;
+            return;
+        }
+}
+
+void menuPause::setCurrentOpenMenuSystem(openMenuSystem* opener) {
+    currentOpenMenuSystem = opener;
+    openMenuSystemAssigned = opener != nullptr;
 }

@@ -20,6 +20,9 @@ class missionLocalizationManager : public languageLocalizationManager {
     void checkFilePathValues() { languageLocalizationManager::checkFilePathValues(state()); }
     static domainState& state();
 
+    // Every active mission log rebuilds its texts.
+    void updateSystemElements() override;
+
     const engine::MessageTable* messageTable() const override;
 
   protected:

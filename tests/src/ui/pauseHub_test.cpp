@@ -6,6 +6,8 @@
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/scriptedInput.h"
 #include "engine/io/preferences.h"
 #include "src/core/managers/gameManager.h"
 #include "src/core/managers/playerCharactersManager.h"
@@ -200,6 +202,64 @@ TEST_F(PauseHub, aHideRightAfterARepeatedShowLeavesTheCursorVisible) {
     h.showOrHideCursor(false);
     EXPECT_FALSE(menuPause::isCursorVisible());
     EXPECT_TRUE(menuPause::isCursorLocked());
+}
+
+// A click on the game view hides the shown cursor, unless the hide is held or the game is paused.
+TEST_F(PauseHub, aClickHidesTheCursorUnlessHeld) {
+    menuPause& h = hub("Player");
+    step(1);
+    engine::ScriptedInput& input = engine::InputSystem::current()->scripted();
+    const auto click = [&] {
+        input.pressMouseButton(0);
+        step(1);
+        input.releaseMouseButton(0);
+        step(1);
+    };
+    h.showOrHideMouseCursorAndPauseHideCheckOnClickExternally(true);
+    EXPECT_TRUE(menuPause::isCursorVisible());
+    click();
+    EXPECT_TRUE(menuPause::isCursorVisible());  // held while shown from outside
+    h.setIgnoreHideCursorOnClickActiveState(false);
+    click();
+    EXPECT_FALSE(menuPause::isCursorVisible());
+    h.showOrHideCursor(true);
+    h.pause();
+    click();
+    EXPECT_TRUE(menuPause::isCursorVisible());  // the pause screen keeps it
+}
+
+// Vehicle screens put touch controls away and bring back only what was on.
+TEST_F(PauseHub, touchControlsComeBackOnlyIfTheyWereOn) {
+    menuPause& h = hub("Player");
+    step(1);
+    h.enableOrDisableTouchControlsOutOfPauseMenu(true);
+    EXPECT_TRUE(game->useTouchControls);
+    h.checkTouchControls(false);
+    EXPECT_FALSE(h.isUsingTouchControls());
+    EXPECT_FALSE(game->useTouchControls);
+    h.checkTouchControls(true);
+    EXPECT_TRUE(h.isUsingTouchControls());
+    EXPECT_FALSE(h.gamePaused);
+    h.enableOrDisableTouchControlsOutOfPauseMenu(false);
+    h.checkTouchControls(false);
+    h.checkTouchControls(true);
+    EXPECT_FALSE(h.isUsingTouchControls());
+}
+
+TEST_F(PauseHub, touchZonesStayOnWhileTheirDisableIsIgnored) {
+    menuPause& h = hub("Player");
+    SceneObject& zone = object("Touch Zone");
+    h.touchZoneList.push_back(&zone);
+    step(1);
+    h.setIgnoreDisableTouchZoneListState(true);
+    h.checkEnableOrDisableTouchZoneList(false);
+    EXPECT_TRUE(zone.activeSelf());
+    h.setIgnoreDisableTouchZoneListState(false);
+    h.checkEnableOrDisableTouchZoneList(false);
+    EXPECT_FALSE(zone.activeSelf());
+    h.setIgnoreDisableTouchZoneListState(true);
+    h.checkEnableOrDisableTouchZoneList(true);
+    EXPECT_TRUE(zone.activeSelf());
 }
 
 // Restart and return home go through the scene hand-off: with the loading screen configured the

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "src/ui/ingameMenuPanel.h"
 #include "src/ui/menuPause.h"
+#include "src/ui/openMenuSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {
@@ -93,6 +94,65 @@ TEST_F(PlayerMenus, aPauseClosesTheOpenMenu) {
     EXPECT_TRUE(hub->gamePaused);
     EXPECT_EQ(open(), "");
     EXPECT_FALSE(hub->playerMenuActive);
+}
+
+// A scene opener waits its delay, opens the menu by name and holds the hub's other menu inputs
+// until it closes the menu again.
+TEST_F(PlayerMenus, aMenuOpenerHoldsTheHubWhileItsMenuIsOpen) {
+    auto& opener = objectWith<openMenuSystem>("Terminal");
+    opener.openMenuEnabled = true;
+    opener.menuToOpenName = "Map";
+    opener.openMenuDelay = 0.5f;
+    opener.mainMenuPause = hub;
+    opener.openMenu();
+    step(6);
+    EXPECT_EQ(open(), "");  // still waiting
+    EXPECT_TRUE(hub->pauseGameInputPaused);
+    EXPECT_TRUE(hub->changeBetweenIngameMenuPaused);
+    step(30);
+    EXPECT_EQ(open(), "Map;");
+    EXPECT_TRUE(hub->isOpenOrClosePlayerOpenMenuByNamePaused());
+    hub->inputPauseGame();  // held: the pause screen stays shut
+    EXPECT_FALSE(hub->gamePaused);
+    opener.closeMenuIfOpened();
+    step(2);
+    EXPECT_EQ(open(), "");
+    EXPECT_FALSE(hub->pauseGameInputPaused);
+    EXPECT_FALSE(hub->changeBetweenIngameMenuPaused);
+    EXPECT_FALSE(hub->isOpenOrClosePlayerOpenMenuByNamePaused());
+}
+
+// Without the escape hold the opener registers on the hub, and the pause input closes its menu
+// instead of pausing.
+TEST_F(PlayerMenus, thePauseInputClosesARegisteredOpenersMenu) {
+    auto& opener = objectWith<openMenuSystem>("Terminal");
+    opener.openMenuEnabled = true;
+    opener.pauseEscapeMenuKey = false;
+    opener.menuToOpenName = "Crafting";
+    opener.mainMenuPause = hub;
+    opener.toggleOpenOrCloseMenu();
+    step(2);
+    EXPECT_EQ(open(), "Crafting;");
+    EXPECT_TRUE(hub->openMenuSystemAssigned);
+    hub->inputPauseGame();
+    step(2);
+    EXPECT_FALSE(hub->gamePaused);
+    EXPECT_EQ(open(), "");
+    EXPECT_FALSE(opener.menuOpened);
+    EXPECT_FALSE(hub->openMenuSystemAssigned);
+}
+
+TEST_F(PlayerMenus, anOpenerWithoutAPlayerWarnsAndDoesNothing) {
+    auto& opener = objectWith<openMenuSystem>("Terminal");
+    opener.openMenuEnabled = true;
+    opener.menuToOpenName = "Map";
+    opener.openMenu();
+    step(2);
+    EXPECT_TRUE(
+        log.contains("WARNING: no player assigned in open menu system, make sure to assign "
+                     "it or send it through events to the  function set current player"));
+    EXPECT_EQ(open(), "");
+    EXPECT_FALSE(opener.menuOpened);
 }
 
 }  // namespace
