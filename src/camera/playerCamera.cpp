@@ -6,6 +6,12 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "src/camera/captures/cameraCaptureSystem.h"
+
+void playerCamera::takeCapture() {
+    if (cameraCaptureSystem* captures = mainCameraCaptureSystem.get())
+        captures->takeCapture(getMainCamera());
+}
 
 Camera* playerCamera::getMainCamera() {
     if (!mainCamera) {

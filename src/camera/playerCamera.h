@@ -23,6 +23,7 @@
 class playerInputManager;
 class playerController;
 class headBob;
+class cameraCaptureSystem;
 namespace engine {
 class RectTransform;
 class SphereCollider;
@@ -76,6 +77,7 @@ class playerCamera : public cameraControllerManager {
     Ref<playerInputManager> playerInput;
     Ref<playerController> playerControllerManager;
     Ref<headBob> headBobManager;
+    Ref<cameraCaptureSystem> mainCameraCaptureSystem;
 
     cameraSettings settings;
 
@@ -842,6 +844,8 @@ class playerCamera : public cameraControllerManager {
     // The engine camera the rig renders with: `mainCamera`, else the scene's main camera, which
     // is then kept and parented under `mainCameraParent`.
     Camera* getMainCamera();
+    // A photo of the main camera's view, through the capture system when one is referenced.
+    void takeCapture();
     Transform* getCameraTransform() { return mainCameraTransform.get(); }
     SceneObject* getPlayerControllerGameObject() { return playerControllerGameObject.get(); }
     void setTargetToFollow(Transform* newTargetToFollow);

@@ -221,6 +221,7 @@ class vehicleCameraController : public cameraControllerManager {
     // ---- input actions ----
     void inputChangeCamera();
     void inputZoom();
+    void inputTakeCapture();
 
     // One collision step of the camera distance: how far behind the pivot the camera may sit.
     float checkCameraCollision();

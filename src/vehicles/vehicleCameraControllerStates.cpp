@@ -456,3 +456,8 @@ void vehicleCameraController::inputChangeCamera() {
 void vehicleCameraController::inputZoom() {
     if (drivingVehicle && !gameIsPaused() && !cameraPaused) setZoom(!usingZoomOn);
 }
+
+void vehicleCameraController::inputTakeCapture() {
+    if (drivingVehicle && !gameIsPaused() && !cameraPaused)
+        if (playerCamera* rig = playerCameraManager.get()) rig->takeCapture();
+}
