@@ -325,6 +325,8 @@ class ragdollActivator : public engine::Behaviour {
     void setBodyColliderList();
     void setBodyRigidbodyList();
     void setBodyParts();
+    // Takes a new model: its humanoid hips, head and feet, and the hips' rigid body.
+    void setCharacterBody(SceneObject* newCharacterBody, engine::Animator* currentAnimator);
     void setDeathWithRagdollActiveState(bool state) {
         typeOfDeath = state ? deathType::ragdoll : deathType::mecanim;
     }

@@ -1,4 +1,5 @@
 // Extra ragdolls: switchable second ragdolls (a custom body's), and which ragdoll is in use.
+#include "engine/animation/animator.h"
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -111,4 +112,17 @@ void ragdollActivator::setBodyParts() {
     bodyParts.clear();
     for (const Ref<Transform>& bone : builder->bonesTransforms)
         if (Transform* t = bone.get()) bodyParts.push_back({t->sceneObject().name(), t, {}, {}});
+}
+
+void ragdollActivator::setCharacterBody(SceneObject* newCharacterBody,
+                                        engine::Animator* currentAnimator) {
+    characterBody = newCharacterBody;
+    if (!currentAnimator) return;
+    using engine::HumanBodyBones;
+    rootMotion = currentAnimator->getBoneTransform(HumanBodyBones::Hips);
+    headTransform = currentAnimator->getBoneTransform(HumanBodyBones::Head);
+    leftFootTransform = currentAnimator->getBoneTransform(HumanBodyBones::LeftFoot);
+    rightFootTransform = currentAnimator->getBoneTransform(HumanBodyBones::RightFoot);
+    hipsRigidbody =
+        rootMotion ? rootMotion->sceneObject().getComponent<engine::Rigidbody>() : nullptr;
 }

@@ -29,6 +29,7 @@
 #include "src/character/playerController.h"
 #include "src/character/playerStatesManager.h"
 #include "src/character/quickPlayerModeChangeSystem.h"
+#include "src/character/ragdollActivator.h"
 #include "src/character/setCharacterAffectedState.h"
 #include "src/character/zeroGravityRoomSystem.h"
 #include "src/input/playerInputManager.h"
@@ -187,8 +188,11 @@ class CharacterBodyArea : public engine::Behaviour {
                                     a.bandit->animSpeedMultiplier));
                     }
                     noteCrates();
-                    goBack("shown");
+                    knockDown();
                 }
+                break;
+            case Phase::knockedDown:
+                watchGetUp();
                 break;
             case Phase::returning:
                 if (arrived(kBackOnStrip)) {
@@ -212,6 +216,7 @@ class CharacterBodyArea : public engine::Behaviour {
         quickMode,
         toBandit,
         frozen,
+        knockedDown,
         returning,
         done
     };
@@ -219,6 +224,7 @@ class CharacterBodyArea : public engine::Behaviour {
     float since = 0;
     float holdFrom = -1;
     KeyCode held = KeyCode::None;
+    std::string getUpSide;
 
     static characterPropertiesSystem* properties(playerController& character) {
         auto* registry = character.sceneObject().getComponent<playerComponentsManager>();
@@ -273,6 +279,41 @@ class CharacterBodyArea : public engine::Behaviour {
         for (const Ref<SceneObject>& crate : built().crates)
             if (crate) highest = std::max(highest, crate->transform().position().y);
         note(format("the highest floating crate at %.2f m", highest));
+    }
+    // A shove from the thawed bandit's side puts the player's body into its ragdoll; it lies
+    // until it rests, then gets up by the side it lies on.
+    void knockDown() {
+        ragdollActivator* body = ragdoll();
+        if (!body) {
+            goBack("shown");
+            return;
+        }
+        body->pushFullCharacter(Vector3(-0.3f, 0.4f, 1).normalized());
+        note("a shove knocks the player down");
+        getUpSide.clear();
+        enter(Phase::knockedDown);
+    }
+    void watchGetUp() {
+        ragdollActivator* body = ragdoll();
+        if (!body) {
+            goBack("shown");
+            return;
+        }
+        if (getUpSide.empty())
+            if (engine::Animator* animator = body->mainAnimator.get()) {
+                if (animator->getBool(body->getUpFromBellyAnimatorName)) getUpSide = "belly";
+                if (animator->getBool(body->getUpFromBackAnimatorName)) getUpSide = "back";
+            }
+        const bool down =
+            body->currentState != ragdollActivator::ragdollState::animated || !motor->canMove;
+        if (!down && levelTime() > since + 1) {
+            note("the player got up from " +
+                 (getUpSide.empty() ? std::string("the ground") : "its " + getUpSide));
+            goBack("shown");
+        }
+    }
+    ragdollActivator* ragdoll() const {
+        return motor ? motor->sceneObject().getComponent<ragdollActivator>() : nullptr;
     }
     void goBack(const char* why) {
         note(why);

@@ -1,6 +1,7 @@
 // The character-body show of the demo level run for fixed frames: foot IK on the ramp and across
 // the stair edge, the head turned to the look post, the quick-mode key, the bandit frozen and
-// thawed, the crates floating in the zero-gravity room, and the player back on the strip.
+// thawed, the crates floating in the zero-gravity room, the player shoved down and getting up
+// from the side he lies on, and the player back on the strip.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,6 +36,8 @@ TEST_F(DemoCharacterBodyArea, TheFeetTheHeadTheFreezeAndTheFloatingCrates) {
         "the freeze holds the bandit: animator speed 0.00, movement stopped",
         "the bandit thaws",
         "the highest floating crate",
+        "a shove knocks the player down",
+        "the player got up from its belly",
         "back on the strip",
     };
     int at = 0;
