@@ -50,6 +50,7 @@ State& state() {
 }
 
 std::atomic<bool> focused{true};
+std::atomic<bool> background{false};
 std::atomic<bool> quitting{false};
 
 std::string envOr(const char* name, std::string fallback) {
@@ -230,6 +231,14 @@ void Application::setCompanyName(std::string name) {
     state().companyName = std::move(name);
 }
 
+bool Application::runInBackground() {
+    return background;
+}
+
+void Application::setRunInBackground(bool run) {
+    background = run;
+}
+
 bool Application::isFocused() {
     if (const Engine* engine = Engine::current()) return engine->focused();
     return focused.load();
@@ -351,6 +360,7 @@ bool Application::isQuitting() {
 void Application::resetSettings() {
     state() = State{};
     focused.store(true);
+    background.store(false);
     quitting.store(false);
 }
 

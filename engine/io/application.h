@@ -54,6 +54,9 @@ class Application {
     // engine, which tells the game's behaviours.
     static bool isFocused();
     static void setFocused(bool focused);
+    // Whether the game keeps running while it has no focus (a phone app in the background).
+    static bool runInBackground();
+    static void setRunInBackground(bool run);
 
     // Reads --data-path=PATH, --assets-path=PATH and --platform=NAME; other arguments are left
     // to the caller. A bad platform name is reported and ignored.

@@ -10,8 +10,17 @@ namespace {
 
 using option = playerOptionsEditorInfo::optionInfo;
 
-option slider(const std::string& name, float value) {
+// Options start as scroll bars set on; these are plain sliders and toggles.
+option plain(const std::string& name) {
     option o;
+    o.Name = name;
+    o.useScrollBar = false;
+    o.currentScrollBarValue = false;
+    return o;
+}
+
+option slider(const std::string& name, float value) {
+    option o = plain(name);
     o.Name = name;
     o.useSlider = true;
     o.currentSliderValue = value;
@@ -19,7 +28,7 @@ option slider(const std::string& name, float value) {
 }
 
 option toggle(const std::string& name, bool value) {
-    option o;
+    option o = plain(name);
     o.Name = name;
     o.useToggle = true;
     o.currentToggleValue = value;
@@ -123,8 +132,7 @@ TEST_F(OptionsSection, ADamagedQuickSaveIsReportedAndChangesNothing) {
 
 TEST_F(OptionsSection, MonoReadsAndWritesTheOptionsFile) {
     if (!savePeer()) GTEST_SKIP() << "mono is not installed";
-    option quality;
-    quality.Name = "Quality";
+    option quality = plain("Quality");
     quality.useDropDown = true;
     quality.currentDropDownValue = 2;
     build({slider("Volume", 0.25f), quality});
