@@ -1,0 +1,148 @@
+// The phone's master volume (its curve and platform multiplier on the listener or a mixer, the
+// cap, the file read once per run, a dragged slider written once) and the save-file clean-up
+// that spares the player's options and touches nothing outside the save folder.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio/audioListener.h"
+#include "engine/audio/audioMixer.h"
+#include "engine/core/sceneObject.h"
+#include "engine/io/application.h"
+#include "engine/io/files.h"
+#include "engine/ui/slider.h"
+#include "src/mobile/settings/ClearSaveFilesExcept.h"
+#include "src/mobile/settings/MobileGlobalVolume.h"
+#include "tests/support/sceneFixture.h"
+
+namespace {
+
+using engine::Application;
+using engine::Platform;
+namespace fs = std::filesystem;
+
+class MobileSettings : public testing_support::SceneFixture {
+  protected:
+    std::string folder, previous;
+    void SetUp() override {
+        folder =
+            fs::temp_directory_path().string() + "/mobile_settings_" + std::to_string(::getpid());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        previous = Application::persistentDataPath();
+        Application::setPersistentDataPath(folder);
+        Application::setPlatform(Platform::Android);
+        MobileGlobalVolume::ResetSettingsCache();
+    }
+    void TearDown() override {
+        MobileGlobalVolume::ResetSettingsCache();
+        Application::setPlatform(Platform::Desktop);
+        Application::setPersistentDataPath(previous);
+        fs::remove_all(folder);
+    }
+    std::string volumeFile() const { return folder + "/volumeSettings.json"; }
+    static void touch(const std::string& path) { std::ofstream(path) << "x"; }
+};
+
+TEST_F(MobileSettings, theFirstRunWritesTheDefaultAndBendsIt) {
+    auto& volume = objectWith<MobileGlobalVolume>("Volume");
+    EXPECT_TRUE(engine::Files::exists(volumeFile()));
+    EXPECT_NEAR(MobileGlobalVolume::lastApplied(), std::pow(0.3f, 2.8f), 1e-4f);
+    EXPECT_NEAR(engine::AudioListener::volume(), 0.0137f, 1e-4f);
+    volume.SetVolumeFromSettings(1);
+    EXPECT_NEAR(engine::AudioListener::volume(), 0.4f, 1e-5f);
+}
+
+TEST_F(MobileSettings, throughAMixerTheVolumeIsInDecibelsDownToMinus80) {
+    engine::AudioMixer* mixer = engine::AudioMixer::create("Master Mixer");
+    mixer->exposeParameter("MasterVolume", 0.0f);
+    SceneObject& holder = object("Volume");
+    holder.setActive(false);
+    auto& volume = holder.addComponent<MobileGlobalVolume>();
+    volume.useAudioMixer = true;
+    volume.masterMixer = mixer;
+    holder.setActive(true);
+    float dB = 0;
+    ASSERT_TRUE(mixer->getFloat("MasterVolume", dB));
+    EXPECT_NEAR(dB, -37.24f, 0.01f);
+    volume.SetVolumeFromSettings(1);
+    mixer->getFloat("MasterVolume", dB);
+    EXPECT_NEAR(dB, -7.96f, 0.01f);
+    volume.SetVolumeFromSettings(0.0001f);
+    mixer->getFloat("MasterVolume", dB);
+    EXPECT_FLOAT_EQ(dB, -80);
+}
+
+TEST_F(MobileSettings, theCapHoldsTheOptionsValueAndTheStoredValueIsClamped) {
+    std::ofstream(volumeFile()) << R"({"masterVolume": 5, "limitMaxVolume": true})";
+    SceneObject& holder = object("Volume");
+    holder.setActive(false);
+    auto& slider = object("VolumeSlider").addComponent<engine::Slider>();
+    auto& volume = holder.addComponent<MobileGlobalVolume>();
+    volume.safeMaxVolume = 0.7f;
+    holder.setActive(true);
+    EXPECT_FLOAT_EQ(volume.GetCurrentVolume(), 1);  // read as 1
+    step(3);                                        // the slider is found and synchronised
+    EXPECT_FLOAT_EQ(slider.value(), 0.7f);
+    volume.SetVolumeFromSettings(0.9f);
+    EXPECT_FLOAT_EQ(volume.GetCurrentVolume(), 0.7f);
+    EXPECT_FLOAT_EQ(slider.value(), 0.7f);
+}
+
+TEST_F(MobileSettings, draggingWritesTheFileOnceAfterTheSliderStops) {
+    auto& volume = objectWith<MobileGlobalVolume>("Volume");
+    step(1);
+    const auto written = [&] { return fs::last_write_time(volumeFile()); };
+    const auto first = written();
+    fs::last_write_time(volumeFile(), first - std::chrono::hours(1));
+    const auto before = written();
+    for (float v : {0.4f, 0.5f, 0.6f}) {
+        volume.SetVolumeFromSettings(v);
+        step(6);  // 0.1 s apart
+    }
+    EXPECT_EQ(written(), before);  // not yet
+    EXPECT_TRUE(volume.isDirty());
+    step(40);
+    EXPECT_NE(written(), before);
+    EXPECT_FALSE(volume.isDirty());
+    EXPECT_NE(engine::Files::readAll(volumeFile())->find("0.6"), std::string::npos);
+
+    // A later level's instance takes the value from memory.
+    std::ofstream(volumeFile()) << R"({"masterVolume": 0.1})";
+    auto& again = objectWith<MobileGlobalVolume>("Next Level Volume");
+    EXPECT_FLOAT_EQ(again.GetCurrentVolume(), 0.6f);
+}
+
+TEST_F(MobileSettings, theCleanUpSparesTheOptionsAndStaysInTheSaveFolder) {
+    const std::string save = folder + "/Save/";
+    fs::create_directories(save + "Slot Pictures");
+    for (const char* name :
+         {"Save Player Options.txt", "Player Options 3-5 backup.txt", "Save Inventory 1-01.txt",
+          "Save Missions 1-01.txt", "shot 1.png", "save player options.txt"})
+        touch(save + name);
+    touch(save + "Slot Pictures/kept.png");
+    touch(folder + "/outside.txt");
+    auto& cleaner = objectWith<ClearSaveFilesExcept>("Clean Up");
+    step(1);
+    cleaner.ClearSaveFiles();
+    std::vector<std::string> left = engine::Files::list(save);
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"Player Options 3-5 backup.txt",
+                                              "Save Player Options.txt", "Slot Pictures"}));
+    EXPECT_TRUE(engine::Files::exists(save + "Slot Pictures/kept.png"));
+    EXPECT_TRUE(engine::Files::exists(folder + "/outside.txt"));
+    EXPECT_TRUE(log.contains("Удален файл: shot 1.png"));
+    EXPECT_TRUE(log.contains("Файл сохранен: Save Player Options.txt"));
+}
+
+TEST_F(MobileSettings, withoutASaveFolderTheCleanUpWarnsAndStops) {
+    auto& cleaner = objectWith<ClearSaveFilesExcept>("Clean Up");
+    step(1);
+    cleaner.ClearSaveFiles();
+    EXPECT_TRUE(log.contains("Директория для сохранений не существует: " + folder + "/Save/"));
+    EXPECT_TRUE(log.contains("Директория для сохранений не найдена: " + folder + "/Save/"));
+}
+
+}  // namespace
