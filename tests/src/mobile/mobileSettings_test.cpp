@@ -12,9 +12,14 @@
 #include "engine/core/sceneObject.h"
 #include "engine/io/application.h"
 #include "engine/io/files.h"
+#include "engine/platform/systemInfo.h"
+#include "engine/render/qualitySettings.h"
+#include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
 #include "src/mobile/settings/ClearSaveFilesExcept.h"
+#include "src/mobile/settings/MobileEffectsToggler.h"
 #include "src/mobile/settings/MobileGlobalVolume.h"
+#include "src/mobile/settings/MobileShadowDisabler.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {
@@ -143,6 +148,64 @@ TEST_F(MobileSettings, withoutASaveFolderTheCleanUpWarnsAndStops) {
     cleaner.ClearSaveFiles();
     EXPECT_TRUE(log.contains("Директория для сохранений не существует: " + folder + "/Save/"));
     EXPECT_TRUE(log.contains("Директория для сохранений не найдена: " + folder + "/Save/"));
+}
+
+TEST_F(MobileSettings, shadowsStartByTheDevicesMemoryAndFollowTheSwitch) {
+    const struct {
+        int megabytes;
+        bool on;
+    } devices[] = {{3072, false}, {4096, true}};
+    for (const auto& device : devices) {
+        std::filesystem::remove(folder + "/shadowSettings.json");
+        engine::SystemInfo::setSystemMemorySize(device.megabytes);
+        SceneObject& holder = object("Shadows");
+        auto& shadows = holder.addComponent<MobileShadowDisabler>();
+        EXPECT_EQ(shadows.settings.shadowsEnabled, device.on) << device.megabytes;
+        const auto file = engine::Files::readAll(folder + "/shadowSettings.json");
+        ASSERT_TRUE(file);
+        EXPECT_NE(file->find("\"userHasChanged\": false"), std::string::npos) << *file;
+        step(12);  // applied 0.15 s after the first frame
+        EXPECT_EQ(engine::QualitySettings::shadows(),
+                  device.on ? engine::ShadowQuality::All : engine::ShadowQuality::Disable);
+        engine::Object::destroyImmediate(&holder);
+    }
+    engine::SystemInfo::resetOverrides();
+
+    // A stored "off" holds on any device; the scroll bar switches only across one half.
+    std::ofstream(folder + "/shadowSettings.json") << R"({"shadowsEnabled": false})";
+    auto& bar = object("ShadowsScrollBar").addComponent<engine::Scrollbar>();
+    auto& shadows = objectWith<MobileShadowDisabler>("Shadows");
+    step(12);
+    EXPECT_EQ(engine::QualitySettings::shadows(), engine::ShadowQuality::Disable);
+    EXPECT_EQ(bar.value(), 0);
+    bar.setValue(0.4f);
+    EXPECT_FALSE(shadows.settings.shadowsEnabled);
+    bar.setValue(0.6f);
+    EXPECT_TRUE(shadows.settings.shadowsEnabled);
+    EXPECT_TRUE(shadows.settings.userHasChanged);
+    EXPECT_EQ(engine::QualitySettings::shadows(), engine::ShadowQuality::All);
+    // A quality level brings its own shadows: the switch puts its state back.
+    engine::QualitySettings::setShadows(engine::ShadowQuality::Disable);
+    shadows.ReapplyAfterQualityChange("Low");
+    EXPECT_EQ(engine::QualitySettings::shadows(), engine::ShadowQuality::All);
+}
+
+TEST_F(MobileSettings, effectsSwitchTheirObjectsAndAreWrittenOnlyWhenChanged) {
+    SceneObject& sparks = object("Sparks");
+    auto& bar = object("Special Effects").addComponent<engine::Scrollbar>();
+    auto& effects = objectWith<MobileEffectsToggler>("Effects");
+    effects.effectsGameObjects.push_back(&sparks);
+    std::vector<bool> reported;
+    effects.onEffectsStateChanged.addListener([&](bool on) { reported.push_back(on); });
+    step(6);
+    EXPECT_TRUE(sparks.activeSelf());
+    EXPECT_EQ(bar.value(), 1);
+    EXPECT_FALSE(engine::Files::exists(folder + "/effectsSettings.json"));  // first run
+    bar.setValue(0.2f);
+    EXPECT_FALSE(sparks.activeSelf());
+    EXPECT_TRUE(engine::Files::exists(folder + "/effectsSettings.json"));
+    effects.SetEffectsEnabled(false);  // unchanged, still reported
+    EXPECT_EQ(reported, (std::vector<bool>{true, false, false}));
 }
 
 }  // namespace
