@@ -1,0 +1,7 @@
+#include "src/mobile/settings/ScreenResolutionManager.h"
+
+#include "src/mobile/settings/displayResolution.h"
+
+void ScreenResolutionManager::start() {
+    mobileResolution::displayModeFullScreen();
+}
