@@ -14,7 +14,6 @@
 #include "src/character/playerController.h"
 #include "src/core/utils/BezierSpline.h"
 #include "src/input/playerInputManager.h"
-#include "src/locomotion/climbLedgeSystem.h"
 #include "src/locomotion/climbRopeSystem.h"
 #include "src/locomotion/climbRopeTriggerSystem.h"
 #include "src/locomotion/railSystem.h"
@@ -46,8 +45,6 @@ const Vector3 kStripEast{37, 0, -2.5f};
 const Vector3 kBeforeRope{44, 0, -18.5f};
 const Vector3 kPlatformEdge{44, kPlatformTop, kPlatformNorthZ - 0.5f};
 const Vector3 kOffPlatform{41.2f, 0, -10.5f};
-// Half a metre in from the platform's west edge: the player hangs from it and lets go.
-const Vector3 kWestEdge{42.6f, kPlatformTop, -11.5f};
 const Vector3 kRunStart{40.95f, 0, -9};
 const Vector3 kBeforeRail{kRailX, 0, kRailSouthZ - 1.6f};
 const Vector3 kBeforeBeam{kBeamX, 0, kBeamNorthZ + 1.3f};
@@ -83,8 +80,6 @@ class TraversalCourseArea : public engine::Behaviour {
     Ref<railSystem> rail;
     Ref<walkOnBalanceSystem> beam;
     Ref<climbRopeSystem> rope;
-    Ref<climbLedgeSystem> climber;
-    Ref<engine::Transform> hangProbe;
 
     void note(const std::string& what) {
         if (journal) journal->push_back(timeStamp() + "traversal course: " + what);
@@ -182,69 +177,9 @@ class TraversalCourseArea : public engine::Behaviour {
                 }
                 break;
             case Phase::downFromPlatform:
-                if (!climber || !hangProbe || at.y < kPlatformTop - 0.5f) {
-                    walk("walk off the platform's west side", kOffPlatform, 0.3f, true);
-                    walk("run to the foot of the west wall", kRunStart, 0.15f, true);
-                    enter(Phase::toRunStart);
-                    break;
-                }
-                // Across the platform, then a last step west: the player faces the drop.
-                walk("walk across the platform", kWestEdge + Vector3(1.2f, 0, 0), 0.25f);
-                walk("walk to the platform's west edge", kWestEdge, 0.2f);
-                enter(Phase::toWestEdge);
-                break;
-            case Phase::toWestEdge:
-                if (!arrived(kWestEdge)) break;
-                look(Vector3(-20, -8, 0));
-                if (now < since + 0.8f) break;
-                releaseLook(*router);
-                // Standing at the edge, the player lowers himself onto it.
-                climber->hangFromLedgeOnGroundRaycastPosition = hangProbe;
-                climber->checkForHangFromLedgeOnGroundRaycastDistance = 2;
-                climber->lastTimeLedgeToHangFound = -10;
-                climber->checkForHangFromLedgeOnGround = true;
-                enter(Phase::steppingOff);
-                break;
-            case Phase::steppingOff:
-                if (climber->surfaceToHangOnGroundFound && !hangPointNoted) {
-                    hangPointNoted = true;
-                    note(format("hang point on the platform's west edge at x %.1f",
-                                climber->holdLedgeZone->position().x));
-                }
-                if (climber->movingTowardSurfaceToHang) steppedOff = true;
-                if (climber->climbingLedge) {
-                    climber->checkForHangFromLedgeOnGround = false;
-                    note(format("hanging from the edge, hands at height %.1f",
-                                climber->holdLedgeZone->position().y));
-                    enter(Phase::hangingFromEdge);
-                } else if ((steppedOff && !climber->movingTowardSurfaceToHang &&
-                            motor->isPlayerOnGround()) ||
-                           now > since + 5) {
-                    note("dropped off the edge without a catch");
-                    endHang();
-                }
-                break;
-            case Phase::hangingFromEdge:
-                // The stick away from the wall lets go.
-                look(Vector3(-20, 0, 0));
-                if (now < since + 1.2f) break;
-                stick(1);
-                if (!climber->climbingLedge) {
-                    stick(0);
-                    note("let go of the edge");
-                    enter(Phase::droppingFromEdge);
-                } else if (now > since + 4) {
-                    stick(0);
-                    climber->resumePlayer();
-                    note("the edge did not let go");
-                    enter(Phase::droppingFromEdge);
-                }
-                break;
-            case Phase::droppingFromEdge:
-                if (now > since + 0.3f && motor->isPlayerOnGround()) {
-                    note(format("landed below the edge at height %.1f", at.y));
-                    endHang();
-                }
+                walk("walk off the platform's west side", kOffPlatform, 0.3f, true);
+                walk("run to the foot of the west wall", kRunStart, 0.15f, true);
+                enter(Phase::toRunStart);
                 break;
             case Phase::toRunStart:
                 if (!arrived(kRunStart)) break;
@@ -374,10 +309,6 @@ class TraversalCourseArea : public engine::Behaviour {
         clinging,
         wallJumping,
         downFromPlatform,
-        toWestEdge,
-        steppingOff,
-        hangingFromEdge,
-        droppingFromEdge,
         toRunStart,
         runUp,
         wallRunning,
@@ -397,23 +328,9 @@ class TraversalCourseArea : public engine::Behaviour {
     float topY = 0;
     float runStartZ = 1000;
 
-    bool hangPointNoted = false;
-    bool steppedOff = false;
-
     void enter(Phase next) {
         phase = next;
         since = levelTime();
-    }
-    // The hang from the edge is over: no more hang points searched, on to the run wall.
-    void endHang() {
-        if (climber) {
-            if (climber->surfaceToHangOnGroundFound || climber->movingTowardSurfaceToHang)
-                climber->stopHangFromLedge();
-            climber->checkForHangFromLedgeOnGround = false;
-        }
-        releaseLook(*router);
-        walk("run to the foot of the west wall", kRunStart, 0.15f, true);
-        enter(Phase::toRunStart);
     }
     // Walks to the start of a later station, then waits there.
     void skipTo(Phase next) {
@@ -578,15 +495,6 @@ void addTraversalCourseDriver(SceneObject& player, DemoPilot& pilot,
     area.pilot = &pilot;
     area.motor = motor;
     area.router = router;
-    // The hang probe, 1 m ahead and half a metre up, looks straight down; its up points ahead,
-    // so its search steps back toward the player's feet until it meets the edge's top.
-    if (auto* climber = player.getComponent<climbLedgeSystem>()) {
-        area.climber = climber;
-        SceneObject& probe = SceneObject::create("Ledge Hang Probe", &player.transform());
-        probe.transform().setLocalPosition(Vector3(0, 0.5f, 1.0f));
-        probe.transform().setLocalRotation(engine::Quaternion::euler(90, 0, 0));
-        area.hangProbe = &probe.transform();
-    }
     const int mask = motor->layer;
 
     auto& runner = player.addComponent<wallRunningSystem>();

@@ -1,8 +1,7 @@
 // The traversal course on the east edge of the outskirts (x 40 to 49): the player climbs a rope
-// onto a platform, jumps at the tall wall beyond it, clings and wall-jumps back, lowers himself
-// onto the platform's west edge, hangs from it and lets go, runs along the west wall, grinds the
-// rail to the north end and walks the balance beam back south, then returns to the strip. The stick
-// and the jump drive every move.
+// onto a platform, jumps at the tall wall beyond it, clings and wall-jumps back, drops off the
+// platform, runs along the west wall, grinds the rail to the north end and walks the balance
+// beam back south, then returns to the strip. The stick and the jump drive every move.
 #pragma once
 
 #include <string>
