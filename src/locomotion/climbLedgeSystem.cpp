@@ -12,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/gravitySystem.h"
@@ -27,6 +28,21 @@ const engine::MessageTable* climbLedgeSystem::messageTable() const {
     static const engine::MessageTable table =
         engine::MessageTable(Behaviour::messageTable())
             .add("inputJumpOnHoldLedge", &climbLedgeSystem::inputJumpOnHoldLedge)
+            .add("inputGrabSurface", &climbLedgeSystem::inputGrabSurface)
+            .add("loseAnyGrabbedSurface", &climbLedgeSystem::loseAnyGrabbedSurface)
+            .add("stopHangFromLedge", &climbLedgeSystem::stopHangFromLedge)
+            .add("setCanCheckForHangFromLedgeOnGroundState",
+                 &climbLedgeSystem::setCanCheckForHangFromLedgeOnGroundState)
+            .add("setOnlyHangFromLedgeIfPlayerIsNotMovingValue",
+                 &climbLedgeSystem::setOnlyHangFromLedgeIfPlayerIsNotMovingValue)
+            .add("setOnlyHangFromLedgeIfPlayerIsNotMovingOriginalValue",
+                 &climbLedgeSystem::setOnlyHangFromLedgeIfPlayerIsNotMovingOriginalValue)
+            .add("setGrabToSurfaceInputPausedState",
+                 &climbLedgeSystem::setGrabToSurfaceInputPausedState)
+            .add("setCanGrabAnySurfaceOnAirActiveState",
+                 &climbLedgeSystem::setCanGrabAnySurfaceOnAirActiveState)
+            .add("setCanGrabAnySurfaceOnAirState",
+                 &climbLedgeSystem::setCanGrabAnySurfaceOnAirState)
             .add("setClimbLedgeActiveState", &climbLedgeSystem::setClimbLedgeActiveState)
             .add("setAvoidPlayerGrabLedgeValue", &climbLedgeSystem::setAvoidPlayerGrabLedgeValue)
             .add("setClimbLedgeActionPausedState",
@@ -74,6 +90,9 @@ void climbLedgeSystem::start() {
     originalClimbLedgeRayForwardDistance = climbLedgeRayForwardDistance;
     originalClimbLedgeRayDownDistance = climbLedgeRayDownDistance;
     originalOnlyHangFromLedgeIfPlayerIsNotMovingValue = onlyHangFromLedgeIfPlayerIsNotMoving;
+    if (hangFromLedgeIcon) originalDeviceIconPosition = hangFromLedgeIcon->transform().position();
+    if (!mainCamera)
+        if (playerCamera* camera = mainPlayerCamera.get()) mainCamera = camera->getMainCamera();
     if (const playerCamera* camera = mainPlayerCamera.get()) {
         mainCanvasSizeDelta = camera->getMainCanvasSizeDelta();
         halfMainCanvasSizeDelta = mainCanvasSizeDelta * 0.5f;
@@ -94,6 +113,7 @@ void climbLedgeSystem::fixedUpdate() {
     flyModeActive = motor->flyModeActive;
     waitingForMinTimeToCheckForLedge =
         lastTimeClimbLedge != 0 && Time::time() < lastTimeClimbLedge + 0.7f;
+    updateHangFromLedgeSteering();
 }
 
 void climbLedgeSystem::update() {
@@ -103,13 +123,19 @@ void climbLedgeSystem::update() {
         pauseAllPlayerDownForces = motor->pauseAllPlayerDownForces;
         if (pauseAllPlayerDownForces || wallRunningActive || swimModeActive || freeClimbActive ||
             flyModeActive || waitingForMinTimeToCheckForLedge ||
-            motor->ignoreExternalActionsActiveState || climbLedgeActionPaused)
+            motor->ignoreExternalActionsActiveState || climbLedgeActionPaused) {
+            if (surfaceToHangOnGroundFound) stopHangFromLedge();
             return;
+        }
         playerOnGround = motor->isPlayerOnGround();
         firstPersonActive = motor->firstPersonActive;
-        if (playerOnGround != groundChecked) groundChecked = playerOnGround;
+        if (playerOnGround != groundChecked) {
+            groundChecked = playerOnGround;
+            if (playerOnGround) currentGrabSurfaceAmount = 0;
+        }
         if (climbingLedge && !hangingStep()) return;
     }
+    updateHangFromLedgeIcon();
     if (!climbLedgeActive || avoidPlayerGrabLedge) return;
     if (motor->isPlayerDead() || motor->isPlayerDriving() || motor->characterRotatingToSurface ||
         motor->isPlayerOnFFOrZeroGravityModeOn()) {
@@ -120,7 +146,10 @@ void climbLedgeSystem::update() {
     const gravitySystem* gravity = gravityManager.get();
     canUseClimbLedge = !(gravity && gravity->isPlayerSearchingGravitySurface());
     if (!canUseClimbLedge) return;
-    if (!playerOnGround) checkLedgeInAir();
+    if (playerOnGround)
+        checkHangFromLedgeOnGround();
+    else
+        checkLedgeInAir();
 }
 
 void climbLedgeSystem::setPlayerPauseState() {
@@ -168,6 +197,7 @@ void climbLedgeSystem::resumePlayer() {
     activateClimbAction = false;
     climbLedgeActionActivated = false;
     loseLedgeActionActivated = false;
+    previouslyMovingTowardSurfaceToHang = false;
     lastTimeLedgeChecked = Time::time();
     playerController* motor = playerControllerManager.get();
     if (motor) {
@@ -202,6 +232,7 @@ void climbLedgeSystem::resumePlayer() {
     note("resume player");
     if (motor) {
         motor->update2_5dClampedPositionPaused = false;
+        motor->setGrabbingToSurfaceActiveState(false);
         motor->setCurrentCustomActionCategoryID(0);
     }
     adjustingToSurfaceToGrabInProcess = false;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/taskHandle.h"
@@ -15,7 +16,8 @@
 
 namespace engine {
 class Task;
-}
+class RectTransform;
+}  // namespace engine
 class playerController;
 class playerInputManager;
 class playerWeaponsManager;
@@ -24,6 +26,7 @@ class headBob;
 class gravitySystem;
 class playerCamera;
 class parentAssignedSystem;
+class usingDevicesSystem;
 
 class climbLedgeSystem : public engine::Behaviour {
   public:
@@ -69,6 +72,26 @@ class climbLedgeSystem : public engine::Behaviour {
     float jumpRotationSpeedThirdPerson = 1;
     float jumpRotationSpeedFirstPerson = 0.5f;
     float jumpForceWhenHoldLedgeOnOppositeDirection = 15;
+    // Hanging from the ledge underfoot: a hang point searched while standing near a drop.
+    bool checkForHangFromLedgeOnGround = false;
+    Ref<engine::Transform> hangFromLedgeOnGroundRaycastPosition;
+    float checkForHangFromLedgeOnGroundRaycastDistance = 0;
+    float timeToCancelHangFromLedgeIfNotFound = 3;
+    bool canCancelHangFromLedge = false;
+    bool hasToLookAtLedgePositionOnFirstPerson = false;
+    bool useMaxDistanceToCameraCenter = false;
+    float maxDistanceToCameraCenter = 0;
+    bool useHangFromLedgeIcon = false;
+    bool useFixedDeviceIconPosition = false;
+    Ref<SceneObject> hangFromLedgeIcon;
+    Ref<engine::RectTransform> hangFromLedgeIconRectTransform;
+    // Grabbing any wall in the air by input, and grab points entered as trigger volumes.
+    bool canGrabToSurfaceOnAirInputEnabled = false;
+    bool canGrabAnySurfaceOnAir = false;
+    bool useGrabSurfaceAmountLimit = false;
+    int grabSurfaceAmountLimit = 0;
+    bool useSurfacesToCheckTagsOnGrabSurfaceByInput = false;
+    std::vector<std::string> surfacesToCheckTagsGrabSurfaceByInputList;
     bool useEvents = false;
     Event<> eventOnLedgeGrabbed;
     Event<> eventOnLedgeLose;
@@ -93,6 +116,8 @@ class climbLedgeSystem : public engine::Behaviour {
     Ref<Rigidbody> mainRigidbody;
     Ref<Animator> animator;
     Ref<Collider> MainCollider;
+    Ref<Camera> mainCamera;
+    Ref<usingDevicesSystem> usingDevicesManager;
 
     // Run-time state.
     bool climbingLedge = false;
@@ -148,6 +173,37 @@ class climbLedgeSystem : public engine::Behaviour {
     bool carryingWeaponsPreviously = false;
     bool activatingManualMatchTargetPosition = false;
     Vector3 currentDirectionToRotatePlayer;
+    // Hang point on the ground.
+    bool surfaceToHangOnGroundFound = false;
+    Vector3 surfaceToHangNormal;
+    float lastTimeLedgeToHangFound = 0;
+    bool movingTowardSurfaceToHang = false;
+    bool previouslyMovingTowardSurfaceToHang = false;
+    bool onAirWhileSearchingLedgeToHang = false;
+    float lastTimeMovingTowardSurfaceToHang = 0;
+    bool movementInputPressed = false;
+    bool movementInputReleased = false;
+    float lastTimeVerticalInputPressed = 0;
+    Vector3 lastMovementDirection;
+    Ref<SceneObject> currentSurfaceFoundBelow;
+    Ref<SceneObject> previousSurfaceFoundBelow;
+    bool stopHangFromLedgeAction = false;
+    Vector3 currentIconPosition;
+    Vector3 screenPoint;
+    Vector2 iconPosition2d;
+    bool targetOnScreen = false;
+    float screenWidth = 0;
+    float screenHeight = 0;
+    Vector3 originalDeviceIconPosition;
+    bool ledgeZoneCloseEnoughToScreenCenter = false;
+    float currentDistanceToTarget = 0;
+    bool rotationToLedgeOnFirstPersonActive = false;
+    bool playerRotatedToLedgeOnFirstPerson = false;
+    // Grabbed surfaces.
+    int currentGrabSurfaceAmount = 0;
+    bool grabToSurfaceInputPaused = false;
+    bool callingActivateGrabToSurfaceActionExternally = false;
+    Ref<engine::Transform> newLedgeTransformToGrabAutomatically;
 
     void start() override;
     void update() override;
@@ -187,6 +243,30 @@ class climbLedgeSystem : public engine::Behaviour {
     // climb point on the top behind it. False when no top is found behind the edge.
     bool activateGrabLedgeAtEdge(engine::Transform* edge);
 
+    // ---- hang from the ledge underfoot (climbLedgeSystemHang.cpp) ----
+    // The search on the ground, each frame, and the steering off the edge, each physics step.
+    void checkHangFromLedgeOnGround();
+    void updateHangFromLedgeIcon();
+    void updateHangFromLedgeSteering();
+    void stopHangFromLedge();
+    void rotateTowardLedgeOnFirstPerson();
+    void enableOrDisableHangFromLedgeIcon(bool state);
+    void setCanCheckForHangFromLedgeOnGroundState(bool state) {
+        canCheckForHangFromLedgeOnGround = state;
+    }
+    void setOnlyHangFromLedgeIfPlayerIsNotMovingValue(bool state) {
+        onlyHangFromLedgeIfPlayerIsNotMoving = state;
+    }
+
+    // ---- grabbing surfaces (climbLedgeSystemGrab.cpp) ----
+    void inputGrabSurface();
+    bool canGrabToSurface() const;
+    void activateGrabToSurfaceAction();
+    void enableOrDisableGrabToSurfaceState();
+    void activateGrabToSurfaceActionExternally(bool state, engine::Transform* newLedgeTransform);
+    void setGrabToSurfaceInputPausedState(bool state) { grabToSurfaceInputPaused = state; }
+    void setCanGrabAnySurfaceOnAirState(bool state) { canGrabAnySurfaceOnAir = state; }
+
     // ---- detection in the air (climbLedgeSystemDetection.cpp) ----
     void checkLedgeInAir();
     void activateGrabLedge();
@@ -218,6 +298,9 @@ class climbLedgeSystem : public engine::Behaviour {
     engine::Task climbMove();
     engine::Task turnAfterJump();
     engine::Task pauseFor(float seconds);
+    engine::TaskHandle rotateToLedgeTask;
+    engine::Task rotateToLedgeOnFirstPerson();
+    void startSteppingOffTheEdge();
     int actionActiveAnimatorID = 0;
     int actionIDAnimatorID = 0;
     bool rootMotionClimb() const;

@@ -51,6 +51,7 @@ void climbLedgeSystem::activateGrabLedge() {
     engine::Transform* down = climbLedgeRayDownPosition.get();
     playerController* motor = playerControllerManager.get();
     if (!ray || !down || !motor) return;
+    if (surfaceToHangOnGroundFound || movingTowardSurfaceToHang) stopHangFromLedge();
     climbingLedge = true;
     setPlayerPauseState();
 

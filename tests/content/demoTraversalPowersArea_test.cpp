@@ -1,6 +1,7 @@
 // The traversal powers show of the outskirts run for fixed frames: a dash, a free climb up the
-// wall and the jump off it, the hook's pull up to its point, the paraglider down and bullet
-// time, all through the input layer, ending back on the strip.
+// wall and the jump off it, the hook's pull up to its point, the paraglider down, bullet time
+// and the power wheel choosing the other power, all through the input layer, ending back on the
+// strip.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +25,12 @@ class DemoTraversalPowersArea : public testing_support::DemoLevelFixture {
         const std::string& line = lines[static_cast<std::size_t>(at)];
         return std::stof(line.substr(line.find(text) + text.size()));
     }
+    std::string textAfter(const std::string& text) {
+        const int at = lineOf(text, "traversal powers");
+        if (at < 0) return "";
+        const std::string& line = lines[static_cast<std::size_t>(at)];
+        return line.substr(line.find(text) + text.size());
+    }
 };
 
 TEST_F(DemoTraversalPowersArea, DashClimbHookGlideAndBulletTime) {
@@ -42,6 +49,9 @@ TEST_F(DemoTraversalPowersArea, DashClimbHookGlideAndBulletTime) {
         "glided down ",
         "bullet time: time scale 0.50, physics step 0.010 s",
         "normal time again: time scale 1.00",
+        "power wheel open: current power ",
+        "power wheel: the pointer chose ",
+        "power wheel closed, current power ",
         "back on the strip",
     };
     std::string shown;
@@ -57,6 +67,14 @@ TEST_F(DemoTraversalPowersArea, DashClimbHookGlideAndBulletTime) {
     EXPECT_GT(numberAfter("climbed up the wall to height "), 1.5f);
     EXPECT_GT(numberAfter("hook attached "), 5.5f);
     EXPECT_GT(numberAfter("glided down "), 2.0f);
+    // The mouse points at the other slot: its power becomes the current one.
+    const std::string before = textAfter("power wheel open: current power ");
+    const std::string chosen = textAfter("power wheel: the pointer chose ");
+    EXPECT_FALSE(before.empty());
+    EXPECT_NE(chosen.rfind(before + ",", 0), 0u) << chosen;
+    const std::string chosenName = chosen.substr(0, chosen.find(','));
+    EXPECT_EQ(chosen, chosenName + ", current power " + chosenName);
+    EXPECT_EQ(textAfter("power wheel closed, current power "), chosenName);
     EXPECT_EQ(lineOf("out of time", "traversal powers"), -1);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
     EXPECT_EQ(engine::SceneObject::find("Climbing Face"), nullptr);

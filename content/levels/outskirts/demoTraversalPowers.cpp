@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/levels/outskirts/demoPowerWheel.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
@@ -14,12 +15,15 @@
 #include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
+#include "engine/render/screen.h"
 #include "src/character/playerController.h"
 #include "src/input/playerInputManager.h"
 #include "src/locomotion/freeClimbSystem.h"
 #include "src/locomotion/grapplingHookSystem.h"
 #include "src/locomotion/paragliderSystem.h"
 #include "src/powers/dashSystem.h"
+#include "src/powers/otherPowers.h"
+#include "src/powers/powersListManager.h"
 #include "src/powers/timeBullet.h"
 
 namespace content {
@@ -65,6 +69,8 @@ class TraversalPowersArea : public engine::Behaviour {
     Ref<grapplingHookSystem> hook;
     Ref<paragliderSystem> glider;
     Ref<timeBullet> clock;
+    Ref<otherPowers> powers;
+    Ref<powersListManager> wheel;
 
     void note(const std::string& what) {
         if (journal) journal->push_back(timeStamp() + "traversal powers: " + what);
@@ -82,6 +88,7 @@ class TraversalPowersArea : public engine::Behaviour {
         switch (phase) {
             case Phase::starting:
                 showStructures(true);
+                setOutWheel();
                 walk("run to the strip's west end", kDashSpot + Vector3(0, 0, 1.6f));
                 walk("walk south to the dash spot", kDashSpot);
                 enter(Phase::toDash);
@@ -225,8 +232,55 @@ class TraversalPowersArea : public engine::Behaviour {
             case Phase::resumed:
                 if (release(KeyCode::Keypad6)) {
                     note(format("normal time again: time scale %.2f", engine::Time::timeScale()));
+                    enter(Phase::wheelOpening);
+                }
+                break;
+            case Phase::wheelOpening:
+                if (now < since + 0.3f) break;
+                if (!wheel) {
+                    walkBack();
+                    break;
+                }
+                tap(KeyCode::Keypad3);
+                enter(Phase::wheelOpen);
+                break;
+            case Phase::wheelOpen:
+                if (release(KeyCode::Keypad3)) break;
+                if (wheel->selectingPower) {
+                    note("power wheel open: current power " + currentPower());
+                    // The mouse goes to the slot of the other power: the top slot holds the
+                    // first on the wheel, the bottom one the second.
+                    int other = 0;
+                    for (std::size_t i = 0; i < wheel->powerSlotInfoList.size(); ++i)
+                        if (wheel->powerSlotInfoList[i]->slotWithPowerAssigned &&
+                            wheel->powerSlotInfoList[i]->Name != currentPower())
+                            other = static_cast<int>(i);
+                    const float w = static_cast<float>(engine::Screen::width());
+                    const float h = static_cast<float>(engine::Screen::height());
+                    keys().moveMouse(
+                        engine::Vector2(w / 2, h / 2 + (other == 0 ? 120.0f : -120.0f)));
+                    enter(Phase::wheelChoosing);
+                } else if (now > since + 1) {
+                    note("the power wheel did not open");
                     walkBack();
                 }
+                break;
+            case Phase::wheelChoosing:
+                if (now < since + 0.4f) break;
+                note("power wheel: the pointer chose " +
+                     (wheel->closestSlot ? wheel->closestSlot->Name : std::string("nothing")) +
+                     ", current power " + currentPower());
+                tap(KeyCode::Keypad3);
+                enter(Phase::wheelClosed);
+                break;
+            case Phase::wheelClosed:
+                if (release(KeyCode::Keypad3)) break;
+                note(std::string("power wheel closed") +
+                     (wheel->selectingPower ? ", still open" : "") + ", current power " +
+                     currentPower());
+                takeAwayPowerWheel(*wheel);
+                wheel = nullptr;
+                walkBack();
                 break;
             case Phase::walkingBack:
                 if (arrived(kBackOnStrip)) {
@@ -258,6 +312,10 @@ class TraversalPowersArea : public engine::Behaviour {
         bulletTime,
         slowed,
         resumed,
+        wheelOpening,
+        wheelOpen,
+        wheelChoosing,
+        wheelClosed,
         walkingBack,
         done
     };
@@ -307,6 +365,22 @@ class TraversalPowersArea : public engine::Behaviour {
         if (hook && hook->grapplingHookActive) hook->removeHook();
         if (glider && glider->paragliderModeActive) glider->enableOrDisableParagliderMode(false);
         if (clock && clock->timeBulletActivated) clock->activateTime();
+        if (wheel) {
+            takeAwayPowerWheel(*wheel);
+            wheel = nullptr;
+        }
+    }
+    std::string currentPower() const {
+        const otherPowers::Powers* power = powers ? powers->getCurrentPower() : nullptr;
+        return power ? power->Name : std::string("none");
+    }
+    // The power wheel is set out only now: its first frame numbers the powers the player has
+    // learnt by then.
+    void setOutWheel() {
+        otherPowers* p = powers.get();
+        if (!p || wheel) return;
+        wheel = &setOutPowerWheel(sceneObject(), *p);
+        router->bindInputHandler(kGroup, "Power Wheel", *wheel, "inputOpenOrClosePowersWheel");
     }
     void walkBack() {
         walk("walk back onto the strip", kBackOnStrip);
@@ -401,6 +475,7 @@ void addTraversalPowersDriver(SceneObject& player, DemoPilot& pilot,
     clock->timeBulletTimeSpeed = 0.5f;
     clock->originalTimeBulletTimeSpeed = 0.5f;
     area.clock = clock;
+    area.powers = player.getComponent<otherPowers>();
     area.enableMoves(false);
 
     using press = inputManager::buttonType;
@@ -409,13 +484,15 @@ void addTraversalPowersDriver(SceneObject& player, DemoPilot& pilot,
                       {"Grab Surface", KeyCode::Keypad2},
                       {"Throw Hook", KeyCode::Keypad4},
                       {"Paraglider", KeyCode::Keypad5},
-                      {"Bullet Time", KeyCode::Keypad6}},
+                      {"Bullet Time", KeyCode::Keypad6},
+                      {"Power Wheel", KeyCode::Keypad3}},
                      {{"Dash", 0, press::getKeyDown},
                       {"Grab Surface", 1, press::getKeyDown},
                       {"Throw Hook", 2, press::getKeyDown},
                       {"Open Paraglider", 3, press::getKeyDown},
                       {"Close Paraglider", 3, press::getKeyUp},
-                      {"Bullet Time", 4, press::getKeyDown}});
+                      {"Bullet Time", 4, press::getKeyDown},
+                      {"Power Wheel", 5, press::getKeyDown}});
     router->bindInputHandler(kGroup, "Dash", dash, "inputActivateDashState");
     router->bindInputHandler(kGroup, "Grab Surface", climb, "inputGrabSurface");
     router->bindInputHandler(kGroup, "Throw Hook", hook, "inputThrowGrapplingHook");

@@ -1,8 +1,9 @@
 // The traversal powers show, south-west of the strip: the player dashes south, grabs a wall and
 // free-climbs up it, jumps off, throws the grappling hook at a point high above the strip's
 // west end and is pulled up to it, opens the paraglider and glides down onto the strip, and
-// slows time with bullet time. Keys: Keypad1 dash, Keypad2 grab the wall, Keypad4 throw the
-// hook, Keypad5 (held) the paraglider, Keypad6 bullet time; the jump key jumps off the wall.
+// slows time with bullet time, then opens the power wheel and points the mouse at the other
+// power. Keys: Keypad1 dash, Keypad2 grab the wall, Keypad4 throw the hook, Keypad5 (held) the
+// paraglider, Keypad6 bullet time, Keypad3 the power wheel; the jump key jumps off the wall.
 #pragma once
 
 #include <string>
