@@ -46,7 +46,9 @@ void powersListManager::setTouchingMenuPanelState(bool state) {
             lastButtonTime = 0;
         }
     }
-    // The hub of this build keeps no list of touch zones to spare while the panel is held.
+    // Held, the panel keeps the touch zones the hub would otherwise put away.
+    if (menuPause* hub = pauseManager.get())
+        hub->setIgnoreDisableTouchZoneListState(fingerPressingTouchPanel);
 }
 
 void powersListManager::update() {
