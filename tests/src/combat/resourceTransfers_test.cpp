@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/rigidbody.h"
+#include "src/character/gravitySystem.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/combat/grabbedObjectState.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/powers/otherPowers.h"
@@ -146,6 +149,28 @@ TEST_F(ResourceTransfers, CharactersAroundReachThePlayersRemoteEvents) {
     EXPECT_EQ(sent[0], &bandit.transform());
     EXPECT_EQ(applyDamage::getAudioSource(nullptr, "Steps"), nullptr);
     EXPECT_EQ(applyDamage::getAudioSource(&player, "Steps"), nullptr);
+}
+
+TEST_F(ResourceTransfers, AnObjectLetGoInAGravityRoomStaysThereAndFloats) {
+    SceneObject& holder = object("Holder");
+    auto& gravity = holder.addComponent<gravitySystem>();
+    SceneObject& crate = object("Crate");
+    auto& body = crate.addComponent<engine::Rigidbody>();
+    // Outside a room nothing changes.
+    applyDamage::checkGravityRoomForGrabbedObject(&crate, &holder);
+    EXPECT_EQ(crate.getComponent<grabbedObjectState>(), nullptr);
+    EXPECT_TRUE(body.useGravity());
+    gravity.playerInsideGravityRoom = true;
+    applyDamage::checkGravityRoomForGrabbedObject(&crate, &holder);
+    grabbedObjectState* state = crate.getComponent<grabbedObjectState>();
+    ASSERT_NE(state, nullptr);
+    EXPECT_TRUE(state->insideZeroGravityRoom);
+    EXPECT_EQ(state->getCurrentHolder(), &holder);
+    EXPECT_FALSE(state->isGrabbedState());
+    EXPECT_FALSE(body.useGravity());
+    // A second call keeps the one state.
+    applyDamage::checkGravityRoomForGrabbedObject(&crate, &holder);
+    EXPECT_EQ(crate.getComponents<grabbedObjectState>().size(), 1u);
 }
 
 }  // namespace
