@@ -29,6 +29,7 @@
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
+#include "src/core/utils/QRN_Utils.h"
 
 const engine::MessageTable* weaponSystem::messageTable() const {
     static const engine::MessageTable table =
@@ -555,8 +556,9 @@ void weaponSystem::createShells() {
         Collider* shellCollider = shell.getComponent<Collider>();
         if (shellCollider && playerCollider)
             engine::Physics::ignoreCollision(*shellCollider, *playerCollider, true);
+        // In slow motion shells leave as slowly as everything else.
         if (auto* body = shell.getComponent<Rigidbody>())
-            body->addForce(at->right() * w.shellEjectionForce);
+            body->addForce(at->right() * (w.shellEjectionForce * QRN_Utils::getCurrentScaleTime()));
         if (w.removeDroppedShellsAfterTime) {
             shells.emplace_back(&shell);
             shellsActive = true;
