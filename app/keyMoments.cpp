@@ -23,6 +23,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"wardrobe: the bandit is down", "bandit-ragdoll"},
         {"hazards: the barrel breaks into", "barrel-broken"},
         {"hazards: the red damage overlay is on screen", "damage-overlay"},
+        {"hazards: the laser sight's dot is on the Hazard Barrel", "laser-dot"},
+        {"special weapons: the arrow sticks in the", "arrow-stuck"},
     };
     return moments;
 }

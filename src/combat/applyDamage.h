@@ -13,7 +13,11 @@ class vehicleHUDManager;
 class healthManagement;
 class playerController;
 class playerWeaponsManager;
+class vehicleWeaponSystem;
 struct healthWeakSpot;
+namespace engine {
+class AudioSource;
+}
 
 class applyDamage {
   public:
@@ -99,6 +103,32 @@ class applyDamage {
     // Player cameras locked on a target that just died release it.
     static void checkIfPlayerIsLookingAtDeadTarget(Transform* deadTarget, Transform* placeToShoot);
     static SceneObject* getCharacterFromPlaceToShoot(Transform* placeToShoot);
+
+    // ---- characters around, sounds, grabbed objects (applyDamageCharacters.cpp) ----
+    // A character's named sound source; null for a null object or an unknown name.
+    static engine::AudioSource* getAudioSource(SceneObject* objectToCheck,
+                                               const std::string& audioSourceName);
+    // Calls the player's remote event of that name with the target's transform.
+    static void sendCharacterAroundToAdd(SceneObject* currentPlayer, Transform* targetToAdd,
+                                         const std::string& sendCharacterAroundToAddName);
+    static void sendCharacterAroundToRemove(SceneObject* currentPlayer, Transform* targetToRemove,
+                                            const std::string& sendCharacterAroundToRemoveName);
+    // An object let go by a holder standing in a zero-gravity room stays in that room: it is
+    // registered with it and floats (its body's gravity off).
+    static void checkGravityRoomForGrabbedObject(SceneObject* grabbedObject,
+                                                 SceneObject* playerControllerGameObject);
+
+    // ---- vehicle commands (applyDamageCharacters.cpp) ----
+    // Each finds the vehicle's central component and, when there is one, passes the command on.
+    static void ejectAllPassengersFromVehicle(SceneObject* objectToCheck);
+    static void activateSelfDestructionOnVehicleExternally(SceneObject* objectToCheck,
+                                                           float newSelfDestructDelayTime);
+    static void setNewVehicleGravityForce(SceneObject* objectToCheck, float newGravityForce);
+    static void setOriginalGravityForce(SceneObject* objectToCheck);
+    static void setReducedVehicleSpeed(SceneObject* objectToCheck,
+                                       float reducedVehicleSpeedMultiplier);
+    // The radius of the vehicle component on the object itself; -1 without one.
+    static float getVehicleRadius(SceneObject* objectToCheck);
 
     // ---- pushes, impact bodies and sticking (applyDamagePush.cpp) ----
     // The body an impact on the object pushes: never a living player's limb, an enemy's or
@@ -190,6 +220,8 @@ class applyDamage {
     static float getFuelAmountToPick(SceneObject* vehicle, float amount);
     static int getPlayerWeaponAmmoAmountToPick(playerWeaponsManager* weaponsManager,
                                                const std::string& weaponName, int ammoAmuntToAdd);
+    static int getVehicleWeaponAmmoAmountToPick(vehicleWeaponSystem* weaponsManager,
+                                                const std::string& weaponName, int ammoAmuntToAdd);
 
     // ---- explosions and noise (applyDamageExplosion.cpp, applyDamageNoise.cpp) ----
     static void setExplosion(

@@ -25,6 +25,7 @@
 #include "src/powers/staminaSystem.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/vehicles/vehicleHUDManager.h"
+#include "src/vehicles/vehicleWeaponSystem.h"
 
 namespace {
 
@@ -235,18 +236,7 @@ void applyDamage::addAuxFuelAmount(SceneObject* vehicle, float amount) {
 
 float applyDamage::getHealthAmountToPick(SceneObject* character, float amount) {
     healthManagement* receiver = receiverOn(character);
-    if (!receiver) return 0;
-    // The health's own debug switch gates the lines (a body part answers for its health).
-    health* owner = dynamic_cast<health*>(receiver);
-    if (!owner)
-        if (auto* part = dynamic_cast<characterDamageReceiver*>(receiver))
-            owner = part->healthManager.get();
-    const bool log = owner && owner->showDamageReceivedDebugInfo;
-    const float room = receiver->getMaxHealthAmountWithHealthManagement() -
-                       receiver->getAuxHealthAmountWithHealthManagement();
-    return reserve(room, amount, log, [receiver](float taken) {
-        receiver->addAuxHealthAmountWithHealthManagement(taken);
-    });
+    return receiver ? receiver->getHealthAmountToPickWithHealthManagement(amount) : 0;
 }
 
 float applyDamage::getShieldAmountToPick(SceneObject* character, float amount) {
@@ -312,5 +302,19 @@ int applyDamage::getPlayerWeaponAmmoAmountToPick(playerWeaponsManager* weaponsMa
     const int taken = std::min(room, ammoAmuntToAdd);
     engine::Debug::log(numberText(taken));
     if (taken > 0) weapon->addAuxRemainAmmo(taken);
+    return taken;
+}
+
+int applyDamage::getVehicleWeaponAmmoAmountToPick(vehicleWeaponSystem* weaponsManager,
+                                                  const std::string& weaponName,
+                                                  int ammoAmuntToAdd) {
+    if (!weaponsManager) return 0;
+    // The last enabled weapon of that exact name; no log lines for vehicles.
+    vehicleWeaponSystem::vehicleWeapons* weapon = nullptr;
+    for (vehicleWeaponSystem::vehicleWeapons& mounted : weaponsManager->weapons)
+        if (mounted.enabled && mounted.Name == weaponName) weapon = &mounted;
+    if (!weapon || !weaponsManager->canIncreaseRemainAmmo(*weapon)) return 0;
+    const int taken = std::min(weaponsManager->ammoAmountToMaximumLimit(*weapon), ammoAmuntToAdd);
+    if (taken > 0) weaponsManager->addAuxRemainAmmo(*weapon, taken);
     return taken;
 }

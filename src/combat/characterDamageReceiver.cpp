@@ -1,6 +1,7 @@
 #include "src/combat/characterDamageReceiver.h"
 
 #include "engine/core/sceneObject.h"
+#include "engine/physics/collision.h"
 #include "src/combat/health.h"
 
 void characterDamageReceiver::setCharacter(SceneObject* characterGameObject,
@@ -224,4 +225,62 @@ void characterDamageReceiver::killCharacterIfCurrentlyDrivingVehicle() {
 
 void characterDamageReceiver::explodeVehicleIfCharacterCurrentlyDriving() {
     if (health* owner = healthManager.get()) owner->explodeVehicleIfCharacterCurrentlyDriving();
+}
+
+void characterDamageReceiver::setDamageTargetOverTimeState(
+    float damageOverTimeDelay, float damageOverTimeDuration, float damageOverTimeAmount,
+    float damageOverTimeRate, bool damageOverTimeToDeath, int damageTypeID) {
+    setDamageTargetOverTimeStateWithHealthManagement(damageOverTimeDelay, damageOverTimeDuration,
+                                                     damageOverTimeAmount, damageOverTimeRate,
+                                                     damageOverTimeToDeath, damageTypeID);
+}
+
+void characterDamageReceiver::removeDamagetTargetOverTimeState() {
+    removeDamagetTargetOverTimeStateWithHealthManagement();
+}
+
+void characterDamageReceiver::sedateCharacter(Vector3 position, float sedateDelay,
+                                              bool useWeakSpotToReduceDelay,
+                                              bool sedateUntilReceiveDamage, float sedateDuration) {
+    sedateCharacterithHealthManagement(position, sedateDelay, useWeakSpotToReduceDelay,
+                                       sedateUntilReceiveDamage, sedateDuration);
+}
+
+void characterDamageReceiver::setDamageTargetOverTimeStateWithHealthManagement(
+    float damageOverTimeDelay, float damageOverTimeDuration, float damageOverTimeAmount,
+    float damageOverTimeRate, bool damageOverTimeToDeath, int damageTypeID) {
+    if (health* owner = healthManager.get())
+        owner->setDamageTargetOverTimeState(damageOverTimeDelay, damageOverTimeDuration,
+                                            damageOverTimeAmount, damageOverTimeRate,
+                                            damageOverTimeToDeath, damageTypeID);
+}
+
+void characterDamageReceiver::removeDamagetTargetOverTimeStateWithHealthManagement() {
+    if (health* owner = healthManager.get()) owner->stopDamageOverTime();
+}
+
+void characterDamageReceiver::sedateCharacterithHealthManagement(Vector3 position,
+                                                                 float sedateDelay,
+                                                                 bool useWeakSpotToReduceDelay,
+                                                                 bool sedateUntilReceiveDamage,
+                                                                 float sedateDuration) {
+    if (health* owner = healthManager.get())
+        owner->sedateCharacter(position, sedateDelay, useWeakSpotToReduceDelay,
+                               sedateUntilReceiveDamage, sedateDuration);
+}
+
+float characterDamageReceiver::getHealthAmountToPickWithHealthManagement(float amount) {
+    health* owner = healthManager.get();
+    return owner ? owner->getHealthAmountToPickWithHealthManagement(amount) : 0;
+}
+
+void characterDamageReceiver::onCollisionEnter(const engine::Collision& collision) {
+    health* owner = healthManager.get();
+    if (!characterAssigned || !owner || owner->dead) return;
+    if (owner->advancedSettings.ragdollCanReceiveDamageOnImpact)
+        owner->setRagdollImpactReceivedInfo(collision.relativeVelocity, collision.collider.get());
+    // The ragdoll's impact may have killed the owner or taken this part away.
+    if (!healthManager || owner->dead) return;
+    if (owner->receiveDamageFromCollisionsEnabled)
+        owner->setImpactReceivedInfo(collision.relativeVelocity);
 }

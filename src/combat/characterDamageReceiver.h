@@ -5,6 +5,10 @@
 
 #include "src/combat/healthManagement.h"
 
+namespace engine {
+struct Collision;
+}
+
 class health;
 
 class characterDamageReceiver : public healthManagement {
@@ -47,11 +51,30 @@ class characterDamageReceiver : public healthManagement {
     void setHeal(float amount);
     int getDecalImpactIndex();
     health* getHealthManager() const { return healthManager.get(); }
+    void setDamageTargetOverTimeState(float damageOverTimeDelay, float damageOverTimeDuration,
+                                      float damageOverTimeAmount, float damageOverTimeRate,
+                                      bool damageOverTimeToDeath, int damageTypeID);
+    void removeDamagetTargetOverTimeState();
+    void sedateCharacter(Vector3 position, float sedateDelay, bool useWeakSpotToReduceDelay,
+                         bool sedateUntilReceiveDamage, float sedateDuration);
+
+    // A contact on the part tells the living owner of the impact: the ragdoll's impact damage
+    // and the collision damage, each when the owner takes it.
+    void onCollisionEnter(const engine::Collision& collision) override;
 
     // ---- forwarded receiver slots ----
     float getCurrentHealthAmount() override;
     bool checkIfDeadWithHealthManagement() override;
     bool checkIfMaxHealthWithHealthManagement() override;
+    void setDamageTargetOverTimeStateWithHealthManagement(
+        float damageOverTimeDelay, float damageOverTimeDuration, float damageOverTimeAmount,
+        float damageOverTimeRate, bool damageOverTimeToDeath, int damageTypeID) override;
+    void removeDamagetTargetOverTimeStateWithHealthManagement() override;
+    void sedateCharacterithHealthManagement(Vector3 position, float sedateDelay,
+                                            bool useWeakSpotToReduceDelay,
+                                            bool sedateUntilReceiveDamage,
+                                            float sedateDuration) override;
+    float getHealthAmountToPickWithHealthManagement(float amount) override;
     void setHealWithHealthManagement(float healAmount) override;
     void setShieldWithHealthManagement(float shieldAmount) override;
     float getCurrentHealthAmountWithHealthManagement() override;

@@ -498,6 +498,9 @@ class health : public healthManagement {
         killCharacter(direction, position, attacker, projectile, damageConstant);
     }
     void killCharacterWithHealthManagement() override { killCharacter(); }
+    // The room left under the maximum (beyond what pickups already promised), reserved at once;
+    // the two lines are printed with the damage diagnostics on.
+    float getHealthAmountToPickWithHealthManagement(float amount) override;
     Transform* getPlaceToShootWithHealthManagement() override { return placeToShoot.get(); }
     SceneObject* getPlaceToShootGameObjectWithHealthManagement() override;
     bool isCharacter() override { return objectIsCharacter; }

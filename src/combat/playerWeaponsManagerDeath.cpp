@@ -125,6 +125,7 @@ void playerWeaponsManager::setIgnoreUseAmmoActiveStateOnAllWeapons(bool state) {
 void playerWeaponsManager::setDeadState(bool state) {
     playerIsDead = state;
     if (state) {
+        stopAllCoroutinesOnDeath();
         if (!cursorLocked) lockOrUnlockCursor(true);
         dropWeaponWhenPlayerDies();
         return;

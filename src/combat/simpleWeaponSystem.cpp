@@ -28,6 +28,7 @@
 #include "src/core/audio/AudioPlayer.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
+#include "src/core/utils/QRN_Utils.h"
 
 const engine::MessageTable* simpleWeaponSystem::messageTable() const {
     static const engine::MessageTable table =
@@ -576,8 +577,9 @@ void simpleWeaponSystem::createShells() {
         Collider* shellCollider = shell.getComponent<Collider>();
         if (shellCollider && playerCollider)
             engine::Physics::ignoreCollision(*shellCollider, *playerCollider, true);
+        // In slow motion shells leave as slowly as everything else.
         if (auto* body = shell.getComponent<Rigidbody>())
-            body->addForce(at->right() * w.shellEjectionForce);
+            body->addForce(at->right() * (w.shellEjectionForce * QRN_Utils::getCurrentScaleTime()));
         if (w.removeDroppedShellsAfterTime) {
             shells.emplace_back(&shell);
             shellsActive = true;

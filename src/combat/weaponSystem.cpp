@@ -29,6 +29,7 @@
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
+#include "src/core/utils/QRN_Utils.h"
 
 const engine::MessageTable* weaponSystem::messageTable() const {
     static const engine::MessageTable table =
@@ -480,10 +481,11 @@ void weaponSystem::getAmmo(int amount) {
 // ---- per frame ----
 
 void weaponSystem::update() {
+    removeShells(false);
     if (!active()) return;
     weaponInfo& w = weaponSettings;
-    if (!shellCreated && (!weaponHasAnimation || !weaponAnimation->isPlaying()))
-        shellCreated = true;
+    // Each shot drops its shells once, after its fire animation.
+    if (!shellCreated && (!weaponHasAnimation || !weaponAnimation->isPlaying())) createShells();
     if (!reloading) {
         if (weaponHasAnimation && getWeaponClipSize() > 0) {
             if (animationForwardPlayed && !weaponAnimation->isPlaying()) {
@@ -532,4 +534,49 @@ void weaponSystem::update() {
         }
         if (currentBurstAmount <= 0) shootingBurst = false;
     }
+}
+
+// ---- shells ----
+
+void weaponSystem::createShells() {
+    weaponInfo& w = weaponSettings;
+    shellCreated = true;
+    if (!w.shell) return;
+    for (const Ref<Transform>& place : w.shellPosition) {
+        Transform* at = place.get();
+        if (!at) continue;
+        SceneObject& shell = engine::instantiate(*w.shell, at->position(), at->rotation());
+        // Every drop sound is equally likely.
+        if (!w.shellDropSoundList.empty())
+            if (auto* source = shell.getComponent<AudioSource>()) {
+                const int i =
+                    engine::Random::range(0, static_cast<int>(w.shellDropSoundList.size()));
+                source->setClip(w.shellDropSoundList[static_cast<size_t>(i)].get());
+            }
+        Collider* shellCollider = shell.getComponent<Collider>();
+        if (shellCollider && playerCollider)
+            engine::Physics::ignoreCollision(*shellCollider, *playerCollider, true);
+        // In slow motion shells leave as slowly as everything else.
+        if (auto* body = shell.getComponent<Rigidbody>())
+            body->addForce(at->right() * (w.shellEjectionForce * QRN_Utils::getCurrentScaleTime()));
+        if (w.removeDroppedShellsAfterTime) {
+            shells.emplace_back(&shell);
+            shellsActive = true;
+            if (static_cast<int>(shells.size()) > w.maxAmountOfShellsBeforeRemoveThem) {
+                if (SceneObject* oldest = shells.front().get()) SceneObject::destroy(*oldest);
+                shells.erase(shells.begin());
+            }
+        }
+    }
+}
+
+void weaponSystem::removeShells(bool all) {
+    if (!shellsActive) return;
+    destroyShellsTimer += engine::Time::deltaTime();
+    if (!all && destroyShellsTimer <= 3) return;
+    for (const Ref<SceneObject>& s : shells)
+        if (SceneObject* shell = s.get()) SceneObject::destroy(*shell);
+    shells.clear();
+    shellsActive = false;
+    destroyShellsTimer = 0;
 }

@@ -90,6 +90,7 @@ class weaponSystem : public engine::Behaviour {
     bool shellCreated = false;
     std::vector<Ref<SceneObject>> shells;
     float destroyShellsTimer = 0;
+    bool shellsActive = false;
     Vector3 forceDirection;
     projectileInfo newProjectileInfo;
     bool projectileInfoAssigned = false;
@@ -120,6 +121,10 @@ class weaponSystem : public engine::Behaviour {
 
     // ---- ammunition (the magazine and reserve this weapon sees) ----
     void manualReload();
+    // The shot's shells drop from each shell place, pushed out to the side; kept ones are
+    // removed 3 s after the last shot, or the oldest as soon as there are too many.
+    void createShells();
+    void removeShells(bool all);
     void reloadWeapon(float waitTimeAmount);
     void getAmmo(int amount);
     void getAndUpdateAmmo(int amount) { getAmmo(amount); }

@@ -2,6 +2,7 @@
 // shoots the barrel into pieces, the turret's hits bring up the red damage overlay, the damage
 // plate drains and the healing plate heals the player to full, the overlay fades, the pieces
 // fade away, and the pilot runs back to the strip.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,13 @@ TEST_F(DemoHazardsArea, TheBarrelBreaksTheTurretHurtsAndThePlatesDrainAndHeal) {
         EXPECT_GT(at, previous);
         previous = at;
     }
+    // The laser sight's dot comes to rest on the barrel as the weapon is aimed at it.
+    const int dot = lineOf("hazards: the laser sight's dot is on the Hazard Barrel");
+    if (dot < 0)
+        for (const std::string& line : lines)
+            if (line.find("hazards: ") != std::string::npos) std::printf("%s\n", line.c_str());
+    EXPECT_GT(dot, lineOf("hazards: right mouse button, aim at the barrel"));
+    EXPECT_LT(dot, lineOf("hazards: the barrel breaks into"));
     EXPECT_GE(lineOf("hazards: the barrel's pieces are gone"), 0);
     EXPECT_GE(lineOf("hazards: the damage overlay has faded"), 0);
     EXPECT_LT(lineOf("hazards: the barrel still stands"), 0);

@@ -1,8 +1,8 @@
 // The special weapons area of the course, run in its level: the bow is drawn and aimed with the
 // arc of the shot shown, the arrow sticks in the target and is picked up again, the emitter's
 // beam is carried on by the weapon laser to the receiver, whose lamp lights, the gravity gun
-// lifts the crate and throws it, the plasma cutter's rotor turns, and the pilot waits
-// west of the radiation zone.
+// lifts the crate and throws it, the plasma cutter's rotor turns, and the pilot runs back round
+// the radiation zone to the strip.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -19,8 +19,7 @@ namespace {
 
 class DemoSpecialWeaponsArea : public testing_support::DemoLevelFixture {};
 
-// Disabled while the area is off the course's list (see courseLevel.cpp).
-TEST_F(DemoSpecialWeaponsArea, DISABLED_TheBowTheLaserTheGravityGunAndTheCutterPlayInTurn) {
+TEST_F(DemoSpecialWeaponsArea, TheBowTheLaserTheGravityGunAndTheCutterPlayInTurn) {
     runUntil(content::kSpecialWeaponsStart - 6);  // in the window before this one
     EXPECT_EQ(engine::SceneObject::find("Bow Target"), nullptr) << "set out only in its window";
     runUntil(content::kSpecialWeaponsEnd + 0.5f);
@@ -50,7 +49,6 @@ TEST_F(DemoSpecialWeaponsArea, DISABLED_TheBowTheLaserTheGravityGunAndTheCutterP
         "special weapons: the gravity gun holds the crate",
         "special weapons: hold F11 and let go: throw the crate",
         "special weapons: the crate is thrown with a charge of",
-        "special weapons: the crate lands at z",
         "special weapons: press F12: turn the plasma cutter's rotor",
         "special weapons: the plasma cutter's rotor stands at 90 degrees",
         "special weapons: the special weapons are taken away",
@@ -69,11 +67,15 @@ TEST_F(DemoSpecialWeaponsArea, DISABLED_TheBowTheLaserTheGravityGunAndTheCutterP
         EXPECT_GT(at, previous);
         previous = at;
     }
+    // The thrown crate lands while the pilot already runs back and turns the rotor.
+    EXPECT_GT(lineOf("special weapons: the crate lands at z"),
+              lineOf("special weapons: the crate is thrown with a charge of"));
     EXPECT_EQ(engine::SceneObject::find("Bow Target"), nullptr) << "taken away at the end";
     engine::SceneObject* runner = engine::SceneObject::findWithTag("Player");
     ASSERT_NE(runner, nullptr);
-    // The area ends the level: the player waits west of the radiation zone for the travel.
-    EXPECT_LT(runner->transform().position().x, -45.5f);
+    // Back on the strip round the radiation zone, never through it.
+    expectOnStrip(runner->transform().position());
+    EXPECT_EQ(lineOf("entered the radiation zone", {}, lineOf("special weapons are set out")), -1);
 }
 
 }  // namespace

@@ -320,9 +320,11 @@ const LevelPlan& coursePlan() {
                  addGunsmithAreaDriver(p.object, p.journal);
                  p.pilot.addSteps(gunsmithAreaSteps());
              }},
-            // The special weapons (demoSpecialWeapons.h) are off the list: the course's walk to
-            // its travel station starts at the end of the last window, and from the area's
-            // stations west of the radiation zone the player cannot reach it.
+            {"special weapons", kSpecialWeaponsStart, kSpecialWeaponsEnd, buildSpecialWeaponsArea,
+             [](LevelPlayer& p) {
+                 addSpecialWeaponsDriver(p.object, p.journal);
+                 p.pilot.addSteps(specialWeaponsAreaSteps());
+             }},
             {"hazards", kHazardsStart, kHazardsEnd, buildHazardsArea,
              [](LevelPlayer& p) {
                  addHazardsAreaDriver(p.object, p.journal);

@@ -14,6 +14,8 @@
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
 #include "engine/physics/boxCollider.h"
+#include "engine/physics/layerMask.h"
+#include "engine/render/lineRenderer.h"
 #include "engine/render/material.h"
 #include "engine/render/meshFilter.h"
 #include "engine/render/meshRenderer.h"
@@ -30,6 +32,7 @@
 #include "src/combat/damageOrHealTrigger.h"
 #include "src/combat/damageScreenSystem.h"
 #include "src/combat/health.h"
+#include "src/combat/laserAttachment.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/combat/projectiles/fakeProjectileTrailSystem.h"
@@ -59,6 +62,7 @@ const Vector3 kHealPlate(7, 0, 42);
 const Vector3 kEastStrip(16.6f, 0, 0.3f), kPastBell(16.6f, 0, 10.2f);
 const Vector3 kPastWall(14.8f, 0, 13.5f), kYardGate(14.8f, 0, 38.5f);
 const Vector3 kStripEnd(14, 0, -2);
+constexpr int kIgnoreRaycastLayer = 2;
 
 engine::Material* look(const char* name, Color color) {
     engine::Material* m = engine::Material::create(engine::Shader::find("Standard"));
@@ -128,6 +132,7 @@ class HazardsDriver : public engine::Behaviour {
         if (cleared) return;
         aimTurret(now);
         watch();
+        watchLaserSight();
         if (lookTarget && weapons) steerLookToward(*weapons->playerInput, *view(), lookPoint);
         if (now < waitUntil || phase >= steps.size()) return;
         if (steps[phase]()) {
@@ -155,6 +160,40 @@ class HazardsDriver : public engine::Behaviour {
     float lastHealth = -1;
     bool overlayShown = false, overlayFaded = false;
     bool healed = false, piecesGone = false, turretHit = false;
+    engine::Ref<laserAttachment> sight;
+    int dotNotes = 0;
+    engine::Ref<SceneObject> dotOn;
+
+    // A laser sight on the drawn weapon, its red dot on what the beam meets. The beam and the
+    // dot leave the player's own body out; the dot has no collider, so the beam never meets it.
+    void fitLaserSight() {
+        playerWeaponSystem* gun = weapons->getCurrentWeaponSystem();
+        if (!gun) return;
+        SceneObject& sightObject = SceneObject::create("Laser Sight", &gun->transform());
+        sightObject.transform().setLocalPosition(Vector3(0, 0.06f, 0.25f));
+        auto& line = sightObject.addComponent<engine::LineRenderer>();
+        line.startWidth = line.endWidth = 0.01f;
+        line.startColor = line.endColor = Color(1, 0.1f, 0.1f, 1);
+        SceneObject& dotObject = SceneObject::create("Laser Dot");
+        dotObject.transform().setLocalScale(Vector3(0.06f, 0.06f, 0.06f));
+        dotObject.addComponent<engine::MeshFilter>().setSharedMesh(
+            engine::RenderSystem::instance().primitive(engine::PrimitiveType::Sphere));
+        dotObject.addComponent<engine::MeshRenderer>().setSharedMaterial(
+            look("Laser Dot", Color(1, 0.05f, 0.05f, 1)));
+        dotObject.setActive(false);
+        auto& laser = sightObject.addComponent<laserAttachment>();
+        laser.layer.value =
+            ~((1 << kIgnoreRaycastLayer) | (1 << engine::LayerMask::nameToLayer("Player")));
+        laser.useLaserDot = true;
+        laser.laserDot = &dotObject;
+        laser.weaponManager = gun;
+        laser.IkWeaponManager = weapons->currentIKWeapon;
+        laser.weaponsManager = weapons;
+        laser.lRenderer = &line;
+        sight = &laser;
+        setOut.push_back(&sightObject);
+        setOut.push_back(&dotObject);
+    }
 
     engine::Transform* view() const {
         return weapons ? weapons->getMainCameraTransform() : nullptr;
@@ -334,6 +373,17 @@ class HazardsDriver : public engine::Behaviour {
     }
 
     // The turret turns to the player's chest and fires at its rate while it is switched on.
+    // Each surface the laser sight's dot comes to rest on, as the view swings onto the barrel.
+    void watchLaserSight() {
+        laserAttachment* dot = sight.get();
+        if (!dot || dotNotes >= 4) return;
+        const SceneObject* on = dot->lastObjectDetected.get();
+        if (!dot->laserDotActive || !dot->hittingSurface || !on || on == dotOn.get()) return;
+        dotOn = const_cast<SceneObject*>(on);
+        ++dotNotes;
+        note(std::string("the laser sight's dot is on the ") + on->name());
+    }
+
     void aimTurret(float now) {
         if (!turretOn || !turret) return;
         engine::Transform& head = turret->transform();
@@ -401,6 +451,7 @@ class HazardsDriver : public engine::Behaviour {
                 lookPoint = kBarrelAim;
                 lookTarget = true;
                 click(1, "right mouse button, aim at the barrel");
+                fitLaserSight();
                 return true;
             },
             [this] {
@@ -428,6 +479,7 @@ class HazardsDriver : public engine::Behaviour {
                 return false;
             },
             [this] {
+                if (laserAttachment* dot = sight.get()) dot->setLaserEnabledState(false);
                 press(KeyCode::G, "press G, holster");
                 turretOn = true;
                 return true;
@@ -492,15 +544,15 @@ std::vector<DemoPilot::Step> hazardsAreaSteps() {
         S::walkToStep(t + 0.1f, "run north past the bell", kPastBell, true, 0.8f),
         S::walkToStep(t + 0.2f, "run between the ledge and the camera wall", kPastWall, true, 0.8f),
         S::walkToStep(t + 0.3f, "run north to the yard", kYardGate, true, 0.8f),
-        S::walkToStep(t + 0.4f, "walk to the barrel", kStand, false, 0.3f),
-        S::walkToStep(t + 19, "run onto the damage plate", kDamagePlate, true, 0.4f),
-        S::walkToStep(t + 21.5f, "run onto the healing plate", kHealPlate, true, 0.4f),
-        S::walkToStep(t + 26, "run out of the yard", kYardGate, true, 0.8f),
-        S::walkToStep(t + 26.1f, "run south between the camera wall and the ledge", kPastWall, true,
+        S::walkToStep(t + 0.4f, "run to the barrel", kStand, true, 0.3f),
+        S::walkToStep(t + 20, "run onto the damage plate", kDamagePlate, true, 0.4f),
+        S::walkToStep(t + 22.5f, "run onto the healing plate", kHealPlate, true, 0.4f),
+        S::walkToStep(t + 26.5f, "run out of the yard", kYardGate, true, 0.8f),
+        S::walkToStep(t + 26.6f, "run south between the camera wall and the ledge", kPastWall, true,
                       0.8f),
-        S::walkToStep(t + 26.2f, "run south past the bell", kPastBell, true, 0.8f),
-        S::walkToStep(t + 26.3f, "run back to the strip", kEastStrip, true, 0.8f),
-        S::walkToStep(t + 26.4f, "walk onto the strip", kStripEnd, false, 0.4f),
+        S::walkToStep(t + 26.7f, "run south past the bell", kPastBell, true, 0.8f),
+        S::walkToStep(t + 26.8f, "run back to the strip", kEastStrip, true, 0.8f),
+        S::walkToStep(t + 26.9f, "run onto the strip", kStripEnd, true, 0.4f),
         S::Step{kHazardsEnd - 0.3f, "stop on the strip", 0, 0, false, false},
     };
 }

@@ -101,16 +101,21 @@ class SpecialWeaponsDriver : public engine::Behaviour {
     engine::Ref<plasmaCutterSystem> cutter;
     float lastCharge = 0;
     bool laserAiming = false;
+    Vector3 lastPosition;
     bool arrowStuck = false, laserHandedOver = false, crateLifted = false, crateThrown = false,
          crateLanded = false, rotorReported = false;
 
     void note(const std::string& what) {
         journal->push_back(timeStamp() + "special weapons: " + what);
     }
-    bool standsAt(Vector3 spot) const {
+    bool standsAt(Vector3 spot, float radius = 0.6f) const {
         Vector3 off = transform().position() - spot;
         off.y = 0;
-        return off.magnitude() < 0.6f;
+        return off.magnitude() < radius;
+    }
+    // The body has not moved since the last frame.
+    bool standsStill() const {
+        return (transform().position() - lastPosition).magnitude() < 0.002f;
     }
     // The pilot's hands: press a key now and let go of it `frames` frames later.
     bool press(KeyCode key, const std::string& what, int frames = 1) {
@@ -138,11 +143,15 @@ class SpecialWeaponsDriver : public engine::Behaviour {
         if (cleared) return;
         readKeys();
         watch();
-        if (next < actions.size() && now >= lastDone + std::max(0.1f, actions[next].after) &&
-            actions[next].run()) {
+        const Vector3 here = transform().position();
+        const bool ran = next < actions.size() &&
+                         now >= lastDone + std::max(0.1f, actions[next].after) &&
+                         actions[next].run();
+        if (ran) {
             ++next;
             lastDone = now;
         }
+        lastPosition = here;
     }
 
   private:
@@ -447,7 +456,9 @@ class SpecialWeaponsDriver : public engine::Behaviour {
              }},
             {0.2f,
              [this] {
-                 if (!standsAt(kLaserSpot) || !laserHandedOver) return false;
+                 // The beam's catch point is where the body stands: it must have come to rest.
+                 if (!standsAt(kLaserSpot, 0.35f) || !standsStill() || !laserHandedOver)
+                     return false;
                  return true;
              }},
             {0.3f,
@@ -504,20 +515,28 @@ void addSpecialWeaponsDriver(SceneObject& player, std::vector<std::string>& jour
 
 std::vector<DemoPilot::Step> specialWeaponsAreaSteps() {
     const float t = kSpecialWeaponsStart;
+    // The way round the radiation zone's south-east corner, both ways.
+    const Vector3 southOfTunnel(-3, 0, -5.5f), zoneCorner(-21.5f, 0, -21.3f),
+        southWest(-47, 0, -20.8f);
     return {
-        DemoPilot::walkToStep(t, "run south of the tunnel", Vector3(-3, 0, -5.5f), true, 0.8f),
-        DemoPilot::walkToStep(t + 0.1f, "run south along the radiation zone's east edge",
-                              Vector3(-3, 0, -20.8f), true, 0.8f),
-        DemoPilot::walkToStep(t + 0.2f, "run west along its south edge", Vector3(-47, 0, -20.8f),
+        DemoPilot::walkToStep(t, "run south of the tunnel", southOfTunnel, true, 0.8f),
+        DemoPilot::walkToStep(t + 0.1f, "run to the radiation zone's south-east corner", zoneCorner,
                               true, 0.8f),
-        DemoPilot::walkToStep(t + 0.3f, "face the bow target", kBowSpot),
-        DemoPilot::walkToStep(t + 25, "run to the target for the arrow", kTargetFront, true),
-        DemoPilot::walkToStep(t + 28, "walk into the emitter's beam", Vector3(-46, 0, -9.5f)),
-        DemoPilot::walkToStep(t + 28.1f, "face the laser receiver", kLaserSpot),
-        DemoPilot::walkToStep(t + 32, "walk to the crate", Vector3(-48.8f, 0, -14)),
-        DemoPilot::walkToStep(t + 32.1f, "face the crate", kGunSpot),
-        DemoPilot::Step{kSpecialWeaponsEnd - 0.3f, "stop west of the radiation zone", 0, 0, false,
-                        false},
+        DemoPilot::walkToStep(t + 0.2f, "run west along its south edge", southWest, true, 0.8f),
+        DemoPilot::walkToStep(t + 0.3f, "face the bow target", kBowSpot, true),
+        DemoPilot::walkToStep(t + 19.5f, "run to the target for the arrow", kTargetFront, true),
+        DemoPilot::walkToStep(t + 22, "walk into the emitter's beam", Vector3(-46, 0, -9.5f)),
+        DemoPilot::walkToStep(t + 22.1f, "face the laser receiver", kLaserSpot),
+        DemoPilot::walkToStep(t + 26.5f, "run to the crate", Vector3(-48.8f, 0, -14), true),
+        DemoPilot::walkToStep(t + 26.6f, "face the crate", kGunSpot),
+        // Back round the zone to the strip, the crate held and thrown and the rotor turned on
+        // the way.
+        DemoPilot::walkToStep(t + 29, "run back to the zone's south edge", southWest, true, 0.8f),
+        DemoPilot::walkToStep(t + 29.1f, "run east to its south-east corner", zoneCorner, true,
+                              0.8f),
+        DemoPilot::walkToStep(t + 29.2f, "run north-east to the tunnel", southOfTunnel, true, 0.8f),
+        DemoPilot::walkToStep(t + 29.3f, "run onto the strip", Vector3(-3, 0, -2.5f), true, 0.5f),
+        DemoPilot::Step{kSpecialWeaponsEnd - 0.3f, "stop on the strip", 0, 0, false, false},
     };
 }
 

@@ -3,7 +3,8 @@
 // previewed), shoots an arrow that sticks in a target and picks it up again; a laser emitter's beam
 // falls on the player, whose weapon laser carries it on to a receiver that lights a lamp; the
 // gravity gun lifts a crate and throws it; the plasma cutter turns its rotor. Everything is set out
-// as the window opens and taken away as it ends.
+// as the window opens and taken away as it ends; the pilot comes and goes round the zone's south
+// edge.
 #pragma once
 
 #include <string>
@@ -25,8 +26,7 @@ void buildSpecialWeaponsArea(std::vector<std::string>& journal);
 // Adds the hands that play the area (and the key wiring of the tools) to the player.
 void addSpecialWeaponsDriver(engine::SceneObject& player, std::vector<std::string>& journal);
 
-// The pilot's walks round the radiation zone and between the stations. The area ends the
-// level, whose travel starts wherever the player stands: he stays west of the zone.
+// The pilot's walks round the radiation zone, between the stations and back to the strip.
 std::vector<DemoPilot::Step> specialWeaponsAreaSteps();
 
 }  // namespace content

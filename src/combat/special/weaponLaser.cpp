@@ -126,6 +126,9 @@ void weaponLaser::update() {
         if (weapon->remainAmmoInClip() && !weapon->reloading) {
             weapon->useAmmo(std::min(amountEnergyUsed, weapon->getWeaponClipSize()));
             lastTimeUsed = Time::time();
+            // The inventory shows the weapon's ammunition: it follows the energy used.
+            if (playerWeaponsManager* manager = weapon->weaponsManager.get())
+                manager->checkToUpdateInventoryWeaponAmmoText();
         }
         if (!weapon->remainAmmoInClip() || weapon->reloading) {
             setWeaponLaserState(false);

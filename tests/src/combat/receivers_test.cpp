@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/boxCollider.h"
+#include "engine/physics/collision.h"
 #include "src/combat/characterDamageReceiver.h"
 #include "tests/src/combat/combatScene.h"
 
@@ -167,3 +168,43 @@ TEST_F(Receivers, TheOwnerGathersItsBodyPartsCollidersOnce) {
 }
 
 }  // namespace
+
+TEST_F(Receivers, TimedStatesAndPickupRoomGoThroughAPartToItsOwner) {
+    health& h = target(100);
+    characterDamageReceiver& arm = part(h, 3);
+    step();
+    h.healthAmount = 60;
+    h.auxHealthAmount = 60;
+    // Damage over time started and stopped on the part runs on the owner.
+    applyDamage::setDamageTargetOverTimeState(&arm.sceneObject(), 0, 5, 1, 0.5f, false, -1);
+    EXPECT_TRUE(h.isReceivingDamageOverTimeActive());
+    applyDamage::removeDamagetTargetOverTimeState(&arm.sceneObject());
+    EXPECT_FALSE(h.isReceivingDamageOverTimeActive());
+    // The room a pickup may fill is the owner's, reserved at once; the multiplier plays no part.
+    EXPECT_FLOAT_EQ(applyDamage::getHealthAmountToPick(&arm.sceneObject(), 25), 25);
+    EXPECT_FLOAT_EQ(applyDamage::getHealthAmountToPick(&h.sceneObject(), 25), 15);
+    EXPECT_FLOAT_EQ(applyDamage::getHealthAmountToPick(&arm.sceneObject(), 25), 0);
+    EXPECT_FLOAT_EQ(h.auxHealthAmount, 100);
+    EXPECT_FLOAT_EQ(h.healthAmount, 60);
+}
+
+TEST_F(Receivers, AContactOnAPartHurtsAnOwnerThatTakesCollisionDamage) {
+    health& h = target(100);
+    characterDamageReceiver& leg = part(h, 1, "Leg");
+    step(2);
+    engine::Collision contact;
+    contact.relativeVelocity = Vector3(0, -12, 0);
+    // Off by default: the contact does nothing.
+    leg.onCollisionEnter(contact);
+    EXPECT_FLOAT_EQ(h.healthAmount, 100);
+    h.receiveDamageFromCollisionsEnabled = true;
+    h.minVelocityToReceiveDamageOnImpact = 5;
+    h.receiveDamageOnImpactMultiplier = 1;
+    leg.onCollisionEnter(contact);
+    EXPECT_FLOAT_EQ(h.healthAmount, 88);
+    // A dead owner takes no more.
+    applyDamage::killCharacter(&h.sceneObject());
+    step(60);
+    leg.onCollisionEnter(contact);
+    EXPECT_EQ(h.healthAmount, 0);
+}

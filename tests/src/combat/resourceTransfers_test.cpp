@@ -1,11 +1,18 @@
 // Resources through the damage entry point: what each operation reaches, the limits of the
 // amount-to-pick reservations, and the failures that must not read as success.
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "engine/physics/rigidbody.h"
+#include "src/character/gravitySystem.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/combat/grabbedObjectState.h"
 #include "src/combat/playerWeaponsManager.h"
+#include "src/core/events/remoteEventSystem.h"
 #include "src/powers/otherPowers.h"
 #include "src/powers/staminaSystem.h"
+#include "src/vehicles/vehicleWeaponSystem.h"
 #include "tests/src/combat/combatScene.h"
 
 namespace {
@@ -90,6 +97,80 @@ TEST_F(ResourceTransfers, MissingTargetsAnswerNothingAndFailuresSayFalse) {
     log.clear();
     EXPECT_EQ(applyDamage::getPlayerWeaponAmmoAmountToPick(&weapons, "Pistol", 12), 0);
     EXPECT_TRUE(log.entries().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResourceTransfers, VehicleWeaponAmmoFillsTheLastEnabledWeaponOfThatName) {
+    SceneObject& tank = object("Tank");
+    auto& weapons = tank.addComponent<vehicleWeaponSystem>();
+    weapons.weapons.resize(3);
+    for (auto& w : weapons.weapons) {
+        w.Name = "Cannon";
+        w.enabled = true;
+        w.ammoLimit = 20;
+        w.auxRemainAmmo = 12;
+    }
+    weapons.weapons[2].enabled = false;
+    weapons.weapons[0].auxRemainAmmo = 0;
+    log.clear();
+    // The second record is the last enabled one: 8 rounds of room, reserved at once.
+    EXPECT_EQ(applyDamage::getVehicleWeaponAmmoAmountToPick(&weapons, "Cannon", 5), 5);
+    EXPECT_EQ(applyDamage::getVehicleWeaponAmmoAmountToPick(&weapons, "Cannon", 5), 3);
+    EXPECT_EQ(applyDamage::getVehicleWeaponAmmoAmountToPick(&weapons, "Cannon", 5), 0);
+    EXPECT_EQ(weapons.weapons[1].auxRemainAmmo, 20);
+    EXPECT_EQ(weapons.weapons[0].auxRemainAmmo, 0);
+    EXPECT_EQ(applyDamage::getVehicleWeaponAmmoAmountToPick(&weapons, "cannon", 5), 0);
+    EXPECT_EQ(applyDamage::getVehicleWeaponAmmoAmountToPick(nullptr, "Cannon", 5), 0);
+    // Vehicles print nothing.
+    EXPECT_TRUE(log.entries().empty());
+    // Commands and queries on what is not a vehicle do nothing.
+    EXPECT_EQ(applyDamage::getVehicleRadius(&tank), -1);
+    applyDamage::ejectAllPassengersFromVehicle(&tank);
+    applyDamage::setReducedVehicleSpeed(nullptr, 0.5f);
+}
+
+TEST_F(ResourceTransfers, CharactersAroundReachThePlayersRemoteEvents) {
+    SceneObject& player = object("Player");
+    auto& events = player.addComponent<remoteEventSystem>();
+    events.eventInfoList.resize(1);
+    remoteEventSystem::eventInfo& added = events.eventInfoList[0];
+    added.Name = "Add Around";
+    added.useTransformOnEvent = true;
+    std::vector<engine::Transform*> sent;
+    added.eventToActiveTransform.addListener([&](engine::Transform* t) { sent.push_back(t); });
+    step();
+    SceneObject& bandit = object("Bandit");
+    applyDamage::sendCharacterAroundToAdd(&player, &bandit.transform(), "Add Around");
+    applyDamage::sendCharacterAroundToRemove(nullptr, &bandit.transform(), "Add Around");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], &bandit.transform());
+    EXPECT_EQ(applyDamage::getAudioSource(nullptr, "Steps"), nullptr);
+    EXPECT_EQ(applyDamage::getAudioSource(&player, "Steps"), nullptr);
+}
+
+TEST_F(ResourceTransfers, AnObjectLetGoInAGravityRoomStaysThereAndFloats) {
+    SceneObject& holder = object("Holder");
+    auto& gravity = holder.addComponent<gravitySystem>();
+    SceneObject& crate = object("Crate");
+    auto& body = crate.addComponent<engine::Rigidbody>();
+    // Outside a room nothing changes.
+    applyDamage::checkGravityRoomForGrabbedObject(&crate, &holder);
+    EXPECT_EQ(crate.getComponent<grabbedObjectState>(), nullptr);
+    EXPECT_TRUE(body.useGravity());
+    gravity.playerInsideGravityRoom = true;
+    applyDamage::checkGravityRoomForGrabbedObject(&crate, &holder);
+    grabbedObjectState* state = crate.getComponent<grabbedObjectState>();
+    ASSERT_NE(state, nullptr);
+    EXPECT_TRUE(state->insideZeroGravityRoom);
+    EXPECT_EQ(state->getCurrentHolder(), &holder);
+    EXPECT_FALSE(state->isGrabbedState());
+    EXPECT_FALSE(body.useGravity());
+    // A second call keeps the one state.
+    applyDamage::checkGravityRoomForGrabbedObject(&crate, &holder);
+    EXPECT_EQ(crate.getComponents<grabbedObjectState>().size(), 1u);
 }
 
 }  // namespace

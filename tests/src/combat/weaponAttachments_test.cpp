@@ -272,6 +272,30 @@ TEST_F(MountedWeapon, AnEmptyMagazineReloadsFromItsOwnReserve) {
     EXPECT_EQ(mounted->weaponSettings.remainAmmo, 2);
 }
 
+TEST_F(MountedWeapon, EachShotDropsItsShellsOnceAndTheyGoAfterThreeSeconds) {
+    mount(false);
+    SceneObject& place = object("Launcher Shell Place", &mounted->transform());
+    SceneObject& shell = SceneObject::createTemplate("Launcher Shell");
+    mounted->weaponSettings.shell = &shell;
+    mounted->weaponSettings.shellPosition = {&place.transform()};
+    step();
+    manager->carryingWeaponInThirdPerson = true;
+    manager->aimingInThirdPerson = true;
+    mounted->inputShootWeaponOnPressDown();
+    step(5);
+    ASSERT_EQ(mounted->shells.size(), 1u) << "one shell per shot, however long it stays aimed";
+    engine::Ref<SceneObject> first = mounted->shells[0];
+    step(35);
+    mounted->inputShootWeaponOnPressDown();
+    step(5);
+    EXPECT_EQ(mounted->shells.size(), 2u);
+    EXPECT_TRUE(first);
+    // Three seconds after the last shot the dropped shells are removed.
+    step(200);
+    EXPECT_TRUE(mounted->shells.empty());
+    EXPECT_FALSE(first);
+}
+
 TEST_F(WeaponAttachments, TheBuilderSwapsMeshesAndKeepsTheIKTransforms) {
     SceneObject& weapon = object("Old Rifle");
     SceneObject& meshes = object("Meshes", &weapon.transform());
