@@ -159,7 +159,12 @@ std::string Application::persistentDataPath() {
 }
 
 void Application::setPersistentDataPath(std::string path) {
-    state().dataPath.code = std::move(path);
+    // An empty path is no folder: it puts the default back, so saves never land in the
+    // working folder.
+    if (path.empty())
+        state().dataPath.code.reset();
+    else
+        state().dataPath.code = std::move(path);
     state().dataPathCreated = false;
 }
 

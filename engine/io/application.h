@@ -24,6 +24,7 @@ class Application {
     // Persistent data folder; created on first use. Default: $XDG_DATA_HOME/<company>/<product>,
     // or ~/.local/share/<company>/<product> when XDG_DATA_HOME is unset or not absolute.
     static std::string persistentDataPath();
+    // An empty path restores the default.
     static void setPersistentDataPath(std::string path);
 
     // Read-only assets shipped with the game. Default: the nearest "content" folder at or above

@@ -155,6 +155,12 @@ TEST_F(ApplicationTest, SettingsComeFromCodeThenCommandLineThenEnvironment) {
     EXPECT_EQ(log.messages(),
               std::vector<std::string>{"Unknown platform 'windows' on the command "
                                        "line was ignored (desktop, android or ios)"});
+
+    // An empty data path set in code is no folder: the command line's comes back.
+    Application::setPersistentDataPath(dir / "code");
+    EXPECT_EQ(Application::persistentDataPath(), dir / "code");
+    Application::setPersistentDataPath("");
+    EXPECT_EQ(Application::persistentDataPath(), dir / "cli");
 }
 
 TEST_F(ApplicationTest, DefaultAssetsFolderIsFoundFromTheExecutable) {
