@@ -1,5 +1,6 @@
 #include "engine/core/debug.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 
@@ -41,16 +42,51 @@ void Debug::setSink(Sink s) {
     sink() = std::move(s);
 }
 
+namespace {
+
+struct Listeners {
+    int nextToken = 1;
+    std::vector<std::pair<int, Debug::Sink>> list;
+};
+
+Listeners& listeners() {
+    static Listeners l;
+    return l;
+}
+
+}  // namespace
+
+int Debug::addListener(Sink listener) {
+    if (!listener) return 0;
+    std::lock_guard lock(logMutex());
+    const int token = listeners().nextToken++;
+    listeners().list.emplace_back(token, std::move(listener));
+    return token;
+}
+
+void Debug::removeListener(int token) {
+    std::lock_guard lock(logMutex());
+    auto& list = listeners().list;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [token](const auto& l) { return l.first == token; }),
+               list.end());
+}
+
 void Debug::write(LogType type, std::string_view message, const Object* context) {
     LogEntry entry{type, std::string(message), context ? context->instanceId() : 0};
-    std::lock_guard lock(logMutex());
-    if (sink()) {
-        sink()(entry);
-        return;
+    std::vector<Sink> heard;
+    {
+        std::lock_guard lock(logMutex());
+        if (sink()) {
+            sink()(entry);
+        } else {
+            static constexpr const char* prefix[] = {"", "warning: ", "error: "};
+            std::fprintf(stderr, "%s%.*s\n", prefix[static_cast<int>(type)],
+                         static_cast<int>(message.size()), message.data());
+        }
+        for (const auto& [token, listener] : listeners().list) heard.push_back(listener);
     }
-    static constexpr const char* prefix[] = {"", "warning: ", "error: "};
-    std::fprintf(stderr, "%s%.*s\n", prefix[static_cast<int>(type)],
-                 static_cast<int>(message.size()), message.data());
+    for (const Sink& listener : heard) listener(entry);
 }
 
 LogCapture::LogCapture() {

@@ -29,6 +29,11 @@ class Debug {
     using Sink = std::function<void(const LogEntry&)>;
     static void setSink(Sink sink);
 
+    // Listeners hear every line besides the sink (an on-screen log, say); they are called after
+    // the line is written, outside the log's lock, so a listener may log itself.
+    static int addListener(Sink listener);
+    static void removeListener(int token);
+
   private:
     static void write(LogType type, std::string_view message, const Object* context);
 };
