@@ -203,6 +203,8 @@ void grabObjects::setCarriedLocalPose(Vector3 position, Quaternion rotation) {
 }
 
 void grabObjects::update() {
+    if (usedByAI) return;
+    updateFloatingAndAim();
     if (holdingLaunchInputActive) addForceToLaunchObject();
     if (!carryingPhysicalObject) return;
     trackCarriedObjectVelocity();
