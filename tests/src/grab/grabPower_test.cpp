@@ -85,8 +85,8 @@ TEST_F(GrabPower, AReleaseAtExactlyTheMinimumDropsAndGivesTheCollisionBack) {
     EXPECT_FALSE(power->carryingObjects);
     EXPECT_EQ(body.sceneObject().tag(), "box");
     EXPECT_EQ(body.sceneObject().getComponent<launchedObjects>(), nullptr);
-    EXPECT_FALSE(engine::Physics::getIgnoreCollision(*body.sceneObject().getComponent<engine::Collider>(),
-                                                     *heroBody));
+    EXPECT_FALSE(engine::Physics::getIgnoreCollision(
+        *body.sceneObject().getComponent<engine::Collider>(), *heroBody));
     EXPECT_TRUE(body.useGravity());
     EXPECT_EQ(body.sceneObject().getComponent<grabbedObjectState>(), nullptr);
 }

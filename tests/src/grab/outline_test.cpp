@@ -41,7 +41,8 @@ class Outline : public testing_support::SceneFixture {
 
 TEST_F(Outline, EveryMaterialGetsItsOwnShaderBackAfterOutlineAndTransparency) {
     outline->setOutlineState(true, outlineShader, 0.1f, engine::Color(0, 1, 0, 1), nullptr);
-    EXPECT_EQ(shaders(), (std::vector<engine::Shader*>{outlineShader, outlineShader, outlineShader}));
+    EXPECT_EQ(shaders(),
+              (std::vector<engine::Shader*>{outlineShader, outlineShader, outlineShader}));
     EXPECT_FLOAT_EQ(renderer->materials()[1]->getFloat("_Outline"), 0.1f);
     outline->setOutlineState(false, nullptr, 0, engine::Color::white(), nullptr);
     EXPECT_EQ(shaders(), (std::vector<engine::Shader*>{a, b, c}));
@@ -57,7 +58,8 @@ TEST_F(Outline, TransparencyOffLeavesTheLastOutlineOn) {
     outline->setOutlineState(true, outlineShader, 0.2f, engine::Color(1, 0, 0, 1), nullptr);
     outline->setTransparencyState(true, seeThrough, 0.5f);
     outline->setTransparencyState(false, nullptr, 0);
-    EXPECT_EQ(shaders(), (std::vector<engine::Shader*>{outlineShader, outlineShader, outlineShader}));
+    EXPECT_EQ(shaders(),
+              (std::vector<engine::Shader*>{outlineShader, outlineShader, outlineShader}));
     EXPECT_FLOAT_EQ(renderer->materials()[2]->getFloat("_Outline"), 0.2f);
     EXPECT_TRUE(outline->isOutlineActive());
 }
