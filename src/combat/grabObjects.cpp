@@ -16,6 +16,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/slider.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/gravitySystem.h"
 #include "src/character/playerController.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/grab/grabObjectParent.h"
@@ -23,7 +24,10 @@
 #include "src/combat/grabPhysicalObjectSystem.h"
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
 #include "src/combat/grabbedObjectState.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/core/events/remoteEventSystem.h"
+#include "src/devices/usingDevicesSystem.h"
+#include "src/input/playerInputManager.h"
 
 using engine::Debug;
 
@@ -53,6 +57,12 @@ void grabObjects::start() {
         playerControllerManager = sceneObject().getComponent<playerController>();
     if (!playerCameraManager && playerControllerManager)
         playerCameraManager = playerControllerManager->getPlayerCameraManager();
+    // Siblings left unset in scene data are the character's own.
+    if (!weaponsManager) weaponsManager = sceneObject().getComponent<playerWeaponsManager>();
+    if (!gravityManager) gravityManager = sceneObject().getComponent<gravitySystem>();
+    if (!playerInput) playerInput = sceneObject().getComponent<playerInputManager>();
+    if (!usingDevicesManager)
+        usingDevicesManager = sceneObject().getComponent<usingDevicesSystem>();
     if (!useCursor && cursor && cursor->activeSelf()) cursor->setActive(false);
     if (engine::Slider* slider = powerSlider.get()) {
         slider->setMaxValue(maxThrowForce);
@@ -182,6 +192,11 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
     }
     if (isGrabbedObject()) return false;
     holdTimer = 0;
+    useThrowAnimationOnCharacterEnabled = false;
+    currentThrowAnimationName.clear();
+    useDelayToThrowObjectDuringAnimation = false;
+    delayToThrowObjectDuringAnimation = 0;
+    currentObjectWasInsideGravityRoom = false;
     enableOrDisableFoundObjectToGrabCursor(false);
     // What is held: a vehicle's root, a ragdoll's body part, or the object a grab-parent part
     // names.
@@ -265,6 +280,23 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
         heldOriginalParent = objectToGrab->transform().parent();
         physical->currentPlayer = &sceneObject();
         physical->grabObject(&sceneObject());
+        if (auto* carriedState = objectToGrab->getComponent<grabbedObjectState>())
+            carriedState->setCarryingObjectPhysicallyState(true);
+        // The object's throw animation, unless this character ignores it.
+        const bool ignoreAnimation =
+            ignoreThrowAnimationForPhysicalObjects ||
+            (physical->isMeleeWeapon && ignoreThrowAnimationForMeleePhysicalObjects);
+        if (!ignoreAnimation) {
+            useThrowAnimationOnCharacterEnabled = physical->useThrowAnimationOnCharacterEnabled;
+            if (useThrowAnimationOnCharacterEnabled) {
+                currentThrowAnimationName = physical->useRightHand && physical->useLeftHand
+                                                ? physical->throwAnimationTwoHands
+                                                : physical->throwAnimationOneHand;
+                useDelayToThrowObjectDuringAnimation =
+                    physical->useDelayToThrowObjectDuringAnimation;
+                delayToThrowObjectDuringAnimation = physical->delayToThrowObjectDuringAnimation;
+            }
+        }
         if (physical->isMeleeWeapon && mainGrabbedObjectMeleeAttackSystem)
             mainGrabbedObjectMeleeAttackSystem->setNewGrabPhysicalObjectMeleeAttackSystem(
                 physical->getMainGrabPhysicalObjectMeleeAttackSystem());

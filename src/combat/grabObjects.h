@@ -29,6 +29,7 @@ class playerInputManager;
 class playerStatsSystem;
 class usingDevicesSystem;
 class gravitySystem;
+class playerWeaponsManager;
 class headTrack;
 class playerController;
 namespace engine {
@@ -134,6 +135,9 @@ class grabObjects : public engine::Behaviour {
     bool useGrabbedParticles = false;
     Ref<Transform> grabZoneTransform;
     Ref<gravitySystem> gravityManager;
+    Ref<playerWeaponsManager> weaponsManager;
+    // The character had weapons drawn when the carry began: they come back after the drop.
+    bool carryingWeaponsPreviously = false;
     // Where melee weapons sit while in hand (the right hand); the character's root when unset.
     Ref<Transform> weaponHoldTransform;
     bool showDebugPrint = false;

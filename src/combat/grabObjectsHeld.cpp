@@ -53,11 +53,6 @@ void grabObjects::applyGrabChangesToHeldObject(SceneObject& held) {
     enableOrDisableGrabObjectCursor(false);
     if (grabbedObjectCursor && !grabbedObjectCursor->activeSelf())
         grabbedObjectCursor->setActive(true);
-    useThrowAnimationOnCharacterEnabled = false;
-    currentThrowAnimationName.clear();
-    useDelayToThrowObjectDuringAnimation = false;
-    delayToThrowObjectDuringAnimation = 0;
-    currentObjectWasInsideGravityRoom = false;
 }
 
 void grabObjects::restoreHeldObjectOnDrop(SceneObject& held) {
