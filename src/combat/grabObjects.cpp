@@ -79,7 +79,9 @@ bool grabObjects::carriedObjectSettling() const {
 // ---- input ----
 
 void grabObjects::inputGrabObject() {
-    if (!grabObjectsEnabled || grabObjectsInputPaused) return;
+    if (!grabObjectsEnabled || grabObjectsInputPaused || grabObjectsInputDisabled || !canUseInput())
+        return;
+    if (playerControllerManager && playerControllerManager->usingDevice) return;
     lastTimeGrabbedObjectInput = engine::Time::time();
     if (isGrabbedObject()) {
         // A melee weapon in hand is put away through the weapons manager, not dropped here.
@@ -91,6 +93,9 @@ void grabObjects::inputGrabObject() {
         dropObject();
         return;
     }
+    // Nothing held: a grab needs the aim or an object whose grab zone the character is in.
+    if (!aiming && physicalObjectToGrabFoundList.empty()) return;
+    holdingLaunchInputActive = false;
     grabObject();
 }
 
@@ -380,6 +385,11 @@ void grabObjects::fixedUpdate() {
     }
     if (carryingPhysicalObject) return;
     engine::Rigidbody* body = objectHeldRigidbody.get();
+    // Rails and gears are worked each frame; they settle at once wherever they are.
+    if (rail || gear) {
+        if (!grabbed && (timer += engine::Time::deltaTime()) > 0.5f) timer = 0, grabbed = true;
+        return;
+    }
     if (!body || body->isKinematic()) return;
     // The break-away distance is measured from the camera, not from the hold point: a quick
     // turn moves the hold point away from the object, but the object stays within reach. The

@@ -29,6 +29,7 @@ class playerInputManager;
 class playerStatsSystem;
 class usingDevicesSystem;
 class gravitySystem;
+class railMechanism;
 class playerWeaponsManager;
 class headTrack;
 class playerController;
@@ -134,7 +135,11 @@ class grabObjects : public engine::Behaviour {
     std::vector<Ref<SceneObject>> particles;
     bool useGrabbedParticles = false;
     Ref<Transform> grabZoneTransform;
+    Ref<SceneObject> smoke;
     Ref<gravitySystem> gravityManager;
+    // The rail of a held rail object, and the angle to the camera at which it rests.
+    Ref<railMechanism> currentRailMechanism;
+    float railAngle = 0;
     Ref<playerWeaponsManager> weaponsManager;
     // The character had weapons drawn when the carry began: they come back after the drop.
     bool carryingWeaponsPreviously = false;
@@ -452,6 +457,7 @@ class grabObjects : public engine::Behaviour {
     // aim-ray search for candidates and the weight panel (grabObjectsAim.cpp).
     void updateFloatingAndAim();
     void updateAimRaySearch();
+    void moveHeldRail(SceneObject& held, const Transform& eye);
     // The closest physical candidate of this physics step, shown by the icon.
     void updatePhysicalCandidates();
     const engine::MessageTable* messageTable() const override;

@@ -1,6 +1,8 @@
 // The grab component's per-frame search: the aim ray that finds candidates while the character
 // aims, the closest physical candidate of each physics step, and the frame's work on a held
 // object (turning it with the look axis, gears).
+#include <cmath>
+
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -12,6 +14,7 @@
 #include "src/combat/applyDamage.h"
 #include "src/combat/grab/grabObjectParent.h"
 #include "src/combat/grabObjects.h"
+#include "src/core/physics/railMechanism.h"
 #include "src/core/physics/rotatoryGear.h"
 #include "src/input/playerInputManager.h"
 
@@ -36,6 +39,8 @@ void grabObjects::updateFloatingAndAim() {
             holdDistance = 0;
         if (gear)
             held->transform().rotate(Vector3(0, 0, kGearTurnSpeed * engine::Time::deltaTime()));
+        else if (rail)
+            moveHeldRail(*held, eye);
         else if (regularObject && !rotatingObject &&
                  ((grabInFixedPosition && rotateToCameraInFixedPosition) ||
                   (!grabInFixedPosition && rotateToCameraInFreePosition)))
@@ -49,6 +54,29 @@ void grabObjects::updateFloatingAndAim() {
         if (weightPanel) weightPanel->setActive(false);
         weigthPanelActive = false;
     }
+}
+
+void grabObjects::moveHeldRail(SceneObject& held, const Transform& eye) {
+    // Turning the view away from the rail's resting angle slides it along its own axis.
+    const float angle = Vector3::angle(held.transform().forward(), eye.forward());
+    float direction = 0;
+    if (angle <= railAngle - 5)
+        direction = 1;
+    else if (angle >= railAngle + 5)
+        direction = -1;
+    engine::RaycastHit onRail;
+    if (engine::Physics::raycast(eye.position(), eye.forward(), onRail, maxDistanceGrab,
+                                 layer.value) &&
+        onRail.collider && &onRail.collider->sceneObject() == &held) {
+        railAngle = angle;
+        direction = 0;
+    }
+    if (std::fabs(angle - railAngle) <= 10) direction = 0;
+    const railMechanism* railPart = currentRailMechanism.get();
+    const float speed = railPart ? railPart->displaceRailSpeed : 0;
+    held.transform().setPosition(held.transform().position() +
+                                 held.transform().forward() *
+                                     (direction * speed * engine::Time::deltaTime()));
 }
 
 void grabObjects::updateAimRaySearch() {

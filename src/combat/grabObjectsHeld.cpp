@@ -3,6 +3,7 @@
 // and the hold's zoom, turning and fixed-position reset.
 #include <algorithm>
 
+#include "engine/core/instantiate.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
@@ -18,6 +19,8 @@
 #include "src/combat/grabObjectProperties.h"
 #include "src/combat/grabObjects.h"
 #include "src/combat/grabbedObjectState.h"
+#include "src/core/physics/railMechanism.h"
+#include "src/core/physics/rotatoryGear.h"
 #include "src/input/playerInputManager.h"
 #include "src/items/pickUpObject.h"
 
@@ -39,15 +42,40 @@ void grabObjects::applyGrabChangesToHeldObject(SceneObject& held) {
     if (auto* gravity = held.getComponent<artificialObjectGravity>()) gravity->active = false;
     if (auto* pickup = held.getComponent<pickUpObject>()) pickup->activateObjectTrigger();
     if (auto* events = held.getComponent<grabObjectEventSystem>()) events->callEventOnGrab();
-    // A regular floating object keeps its facing while held.
+    // The powers mode works rails and gears instead of floating them.
     engine::Rigidbody* body = objectHeldRigidbody.get();
-    if (body && !carryingPhysicalObject && !objectIsVehicle) {
+    const Transform& eye = mainCameraTransform ? *mainCameraTransform : transform();
+    if (currentGrabMode == grabMode::powers && !carryingPhysicalObject) {
+        if (auto* railPart = held.getComponent<railMechanism>()) {
+            currentRailMechanism = railPart;
+            railAngle = Vector3::angle(held.transform().forward(), eye.forward());
+            rail = true;
+            railPart->setUsingRailState(true);
+            if (grabbedObjectTagLayerStored) held.setLayer(originalGrabbedObjectLayer);
+        } else if (auto* gearPart = held.getComponent<rotatoryGear>();
+                   gearPart && gearPart->rotationEnabled) {
+            gear = true;
+        }
+    }
+    // A regular floating object keeps its facing while held.
+    if (body && !carryingPhysicalObject && !objectIsVehicle && !rail && !gear) {
         objectHeldRigidbodyConstraints = body->constraints();
         objectHeldRigidbodyConstraintsStored = true;
         body->setConstraints(body->constraints() | engine::RigidbodyConstraints::FreezeRotation);
         regularObject = true;
     }
     if (held.getComponent<pickUpObject>()) held.transform().setParent(nullptr, true);
+    // The powers mode's glow, and a smoke that follows the object.
+    if (currentGrabMode == grabMode::powers && useGrabbedParticles) {
+        if (particles.size() > 3 && particles[3]) {
+            SceneObject& trail = engine::instantiate(*particles[3], held.transform().position(),
+                                                     held.transform().rotation());
+            trail.transform().setParent(&held.transform(), true);
+            trail.setActive(true);
+            smoke = &trail;
+        }
+        if (!particles.empty() && particles[0]) particles[0]->setActive(true);
+    }
     checkEnableOrDisableTransparencyOnPhysicalObject(true);
     if (engine::Slider* slider = powerSlider.get()) slider->setValue(0);
     enableOrDisableGrabObjectCursor(false);
@@ -98,7 +126,13 @@ void grabObjects::restoreHeldObjectOnDrop(SceneObject& held) {
             state->removeGrabbedObjectComponent();
         }
     }
+    if (railMechanism* railPart = currentRailMechanism.get()) railPart->setUsingRailState(false);
+    currentRailMechanism = nullptr;
     if (auto* events = held.getComponent<grabObjectEventSystem>()) events->callEventOnDrop();
+    for (size_t i = 0; i < particles.size() && i < 2; ++i)
+        if (particles[i]) particles[i]->setActive(false);
+    if (SceneObject* trail = smoke.get()) engine::Object::destroy(trail);
+    smoke = nullptr;
     regularObject = false;
     gear = false;
     rail = false;
