@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/animation/animator.h"
 #include "engine/core/debug.h"
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
@@ -212,11 +213,29 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
             vehicle ? vehicle->getComponent<engine::Rigidbody>() : nullptr;
         if (!vehicleBody || vehicleBody->isKinematic()) return false;
         objectToGrab = vehicle;
-    } else if (auto* parentPart = objectToGrab->getComponent<grabObjectParent>();
-               parentPart && parentPart->getObjectToGrab()) {
-        objectToGrab = parentPart->getObjectToGrab();
     }
-    currentCharacterGrabbed = objectToGrab;
+    grabbedObjectIsRagdoll = false;
+    // Objects with a carry description (weapons sheathed on a body among them) are never taken
+    // for the body of the character they hang on.
+    SceneObject* character =
+        objectIsVehicle || objectToGrab->getComponent<grabPhysicalObjectSystem>()
+            ? nullptr
+            : applyDamage::getCharacter(objectToGrab);
+    if (character && character != objectToGrab) {
+        // A character's body part: the ragdoll is held by its hips.
+        currentCharacterGrabbed = character;
+        if (auto* animator = character->getComponent<engine::Animator>())
+            if (Transform* hips = animator->getBoneTransform(engine::HumanBodyBones::Hips)) {
+                objectToGrab = &hips->sceneObject();
+                grabbedObjectIsRagdoll = true;
+            }
+    } else if (auto* parentPart = objectToGrab->getComponent<grabObjectParent>();
+               !objectIsVehicle && parentPart && parentPart->getObjectToGrab()) {
+        objectToGrab = parentPart->getObjectToGrab();
+        currentCharacterGrabbed = objectToGrab;
+    } else {
+        currentCharacterGrabbed = objectToGrab;
+    }
     auto* body = objectToGrab->getComponent<engine::Rigidbody>();
     auto* physical = objectToGrab->getComponent<grabPhysicalObjectSystem>();
     if (!body && !physical) return false;

@@ -264,6 +264,9 @@ class grabObjects : public engine::Behaviour {
     bool objectIsVehicle = false;
     float currentObjectWeight = 0;
     Ref<SceneObject> currentCharacterGrabbed;
+    // A character's hips were grabbed; its body colliders' layers while held.
+    bool grabbedObjectIsRagdoll = false;
+    std::vector<int> currentObjectGrabbedLayerList;
     Ref<outlineObjectSystem> currentOutlineObjectSystem;
     Ref<grabObjectGenericModeMountPointSystem> currentGrabObjectGenericModeMountPointSystem;
     bool currentGrabObjectGenericModeMountPointSystemAssigned = false;

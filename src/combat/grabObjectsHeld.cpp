@@ -14,6 +14,7 @@
 #include "src/camera/playerCamera.h"
 #include "src/character/artificialObjectGravity.h"
 #include "src/character/gravitySystem.h"
+#include "src/combat/applyDamage.h"
 #include "src/combat/grab/grabObjectEventSystem.h"
 #include "src/combat/grab/grabObjectParent.h"
 #include "src/combat/grabObjectProperties.h"
@@ -33,7 +34,16 @@ void grabObjects::applyGrabChangesToHeldObject(SceneObject& held) {
         if (!grabbedObjectTag.empty()) held.setTag(grabbedObjectTag);
         const int layerIndex =
             grabbedObjectLayer.empty() ? -1 : engine::LayerMask::nameToLayer(grabbedObjectLayer);
-        if (layerIndex >= 0) held.setLayer(layerIndex);
+        if (grabbedObjectIsRagdoll && currentCharacterGrabbed) {
+            // Every body collider of a grabbed ragdoll takes the held layer.
+            if (std::vector<int>* layers =
+                    applyDamage::getBodyColliderLayerList(currentCharacterGrabbed.get()))
+                currentObjectGrabbedLayerList = *layers;
+            if (layerIndex >= 0)
+                applyDamage::setBodyColliderLayerList(currentCharacterGrabbed.get(), layerIndex);
+        } else if (layerIndex >= 0) {
+            held.setLayer(layerIndex);
+        }
         if (auto* parentPart = held.getComponentInChildren<grabObjectParent>()) {
             secondaryOriginalGrabbedObjectLayer = parentPart->sceneObject().layer();
             if (layerIndex >= 0) parentPart->sceneObject().setLayer(layerIndex);
@@ -86,7 +96,13 @@ void grabObjects::applyGrabChangesToHeldObject(SceneObject& held) {
 void grabObjects::restoreHeldObjectOnDrop(SceneObject& held) {
     if (grabbedObjectTagLayerStored) {
         held.setTag(originalGrabbedObjectTag);
-        held.setLayer(originalGrabbedObjectLayer);
+        if (grabbedObjectIsRagdoll && currentCharacterGrabbed &&
+            !currentObjectGrabbedLayerList.empty())
+            applyDamage::setBodyColliderLayerList(currentCharacterGrabbed.get(),
+                                                  currentObjectGrabbedLayerList);
+        else
+            held.setLayer(originalGrabbedObjectLayer);
+        currentObjectGrabbedLayerList.clear();
         if (auto* parentPart = held.getComponentInChildren<grabObjectParent>())
             parentPart->sceneObject().setLayer(secondaryOriginalGrabbedObjectLayer);
         grabbedObjectTagLayerStored = false;
