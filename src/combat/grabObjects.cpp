@@ -291,6 +291,7 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
     }
     setHeldCollisionWithCharacter(true);
 
+    applyGrabChangesToHeldObject(*objectToGrab);
     if (carryingPhysicalObject) {
         // The object must allow the present view; otherwise the grab is undone.
         const bool firstPerson = isFirstPersonActive();
@@ -336,7 +337,6 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
 
     if (auto* properties = objectToGrab->getComponent<grabObjectProperties>())
         properties->checkEventsOnGrabObject(&sceneObject());
-    applyGrabChangesToHeldObject(*objectToGrab);
     if (regularObject) {
         // In fixed position the object stays where it was taken, relative to the camera.
         const Transform& eye = mainCameraTransform ? *mainCameraTransform : transform();

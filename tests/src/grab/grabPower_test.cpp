@@ -88,6 +88,7 @@ TEST_F(GrabPower, AReleaseAtExactlyTheMinimumDropsAndGivesTheCollisionBack) {
     EXPECT_FALSE(engine::Physics::getIgnoreCollision(
         *body.sceneObject().getComponent<engine::Collider>(), *heroBody));
     EXPECT_TRUE(body.useGravity());
+    step(1);
     EXPECT_EQ(body.sceneObject().getComponent<grabbedObjectState>(), nullptr);
 }
 
@@ -108,8 +109,8 @@ TEST_F(GrabPower, ALaunchGivesEveryMassTheSameSpeedAlongTheCamera) {
 
 TEST_F(GrabPower, NothingIsLiftedWhileTheHandsCarrySomething) {
     crate({1, 0.5f, 1});
-    grab->carryingPhysicalObject = true;
     step(2);
+    grab->carryingPhysicalObject = true;
     power->inputGrabObjects();
     EXPECT_TRUE(power->grabbedObjectList.empty());
 }
