@@ -29,7 +29,7 @@ class DemoGrabYardArea : public testing_support::DemoLevelFixture {
 TEST_F(DemoGrabYardArea, ACrateIsCarriedOntoTheMountAndAnotherHurledByThePower) {
     EXPECT_EQ(engine::SceneObject::find("Grab Yard Area"), nullptr);
     while (lineOf("grab yard: back on the strip") < 0 &&
-           content::levelTime() < content::kGrabYardEnd + 2)
+           content::levelTime() < content::kGrabYardEnd - 0.5f)
         step(1);
 
     const std::vector<std::string> expected = {
@@ -59,7 +59,9 @@ TEST_F(DemoGrabYardArea, ACrateIsCarriedOntoTheMountAndAnotherHurledByThePower) 
     ASSERT_NE(crate, nullptr);
     EXPECT_EQ(crate->transform().parent(),
               &engine::SceneObject::find("Crate Stand Mount")->transform());
-    expectOnStrip(player->transform().position());
+    engine::SceneObject* runner = engine::SceneObject::findWithTag("Player");
+    ASSERT_NE(runner, nullptr);
+    expectOnStrip(runner->transform().position());
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ class GrabYardDriver : public engine::Behaviour {
                 }
                 break;
             case 11:
-                if (transform().position().z < -1.2f) {
+                if (transform().position().z < -1.2f && transform().position().x > -6) {
                     note("back on the strip");
                     ++stage;
                 }
@@ -342,14 +342,15 @@ std::vector<DemoPilot::Step> grabYardSteps() {
         S::walkToStep(t, "run west along the strip to the grab yard", Vector3(-38, 0, -2.5f), true,
                       0.5f),
         S::walkToStep(t + 0.1f, "run into the grab yard", kYardGate, true, 0.5f),
+        S::walkToStep(t + 0.15f, "run up to the crate", Vector3(-44, 0, 5.2f), true, 0.4f),
         S::walkToStep(t + 0.2f, "walk up to the crate", kCrateSpot, false, 0.25f),
         S::walkToStep(t + 12.0f, "carry the crate to the stand", kStandSpot, false, 0.25f),
         S::walkToStep(t + 20.0f, "walk over to the loose crate", kPowerSpot, false, 0.3f),
-        S::walkToStep(kGrabYardEnd - 14, "run back out of the grab yard", kYardGate, true, 0.5f),
-        S::walkToStep(kGrabYardEnd - 13.9f, "run east along the strip", Vector3(-6, 0, -2.5f), true,
+        S::walkToStep(kGrabYardEnd - 19, "run back out of the grab yard", kYardGate, true, 0.5f),
+        S::walkToStep(kGrabYardEnd - 18.9f, "run east along the strip", Vector3(-6, 0, -2.5f), true,
                       0.5f),
-        S::walkToStep(kGrabYardEnd - 13.8f, "run onto the strip", Vector3(0, 0, -2.5f), true, 0.5f),
-        DemoPilot::Step{kGrabYardEnd - 13.7f, "stop on the strip", 0, 0, false, false},
+        S::walkToStep(kGrabYardEnd - 18.8f, "run onto the strip", Vector3(0, 0, -2.5f), true, 0.5f),
+        DemoPilot::Step{kGrabYardEnd - 18.7f, "stop on the strip", 0, 0, false, false},
     };
 }
 
