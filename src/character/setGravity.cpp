@@ -165,7 +165,7 @@ void setGravity::checkObjectOnGravitySystem(SceneObject* objectToCheck, bool isE
     currentGrabbedObject = objectToCheck->getComponent<grabbedObjectState>();
     if (grabbedObjectState* grabbed = currentGrabbedObject.get();
         grabbed && dropObjectIfGabbed &&
-        !(dropObjectOnlyIfNotGrabbedPhysically && grabbed->carryingPhysically))
+        !(dropObjectOnlyIfNotGrabbedPhysically && grabbed->carryingObjectPhysically))
         if (SceneObject* holder = grabbed->getCurrentHolder())
             QRN_Utils::dropObject(holder, objectToCheck);
     print(std::string(useWithVehicles ? "true" : "false") + " " +

@@ -26,9 +26,17 @@ class grabObjectProperties : public engine::Behaviour {
     float getObjectWeight() const { return objectUsesWeight ? objectWeight : 0; }
     float getExtraGrabDistance() const { return useExtraGrabDistance ? extraGrabDistance : 0; }
     engine::Collider* getMainTrigger() const { return mainTrigger.get(); }
-    void checkEventsOnGrabObject(SceneObject* player) {
+    void checkEventsOnGrabObject() {
         if (useEventsOnGrabObject) eventOnGrabObject.invoke();
-        if (useEventToSetPlayer) eventToSetPlayer.invoke(player);
+    }
+    // Hands the grabbing character's object to the set-player list.
+    void checkEventToSetPlayer(SceneObject* newPlayer) {
+        if (useEventToSetPlayer) eventToSetPlayer.invoke(newPlayer);
+    }
+    // The grab list, then the set-player list with `player`.
+    void checkEventsOnGrabObject(SceneObject* player) {
+        checkEventsOnGrabObject();
+        checkEventToSetPlayer(player);
     }
     void checkEventsOnDropObject() {
         if (useEventsOnDropObject) eventOnDropObject.invoke();

@@ -1,7 +1,9 @@
 #include "src/combat/grabObjects.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "engine/animation/animator.h"
 #include "engine/core/debug.h"
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
@@ -11,11 +13,22 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/slider.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/gravitySystem.h"
 #include "src/character/playerController.h"
+#include "src/combat/applyDamage.h"
+#include "src/combat/grab/grabObjectParent.h"
 #include "src/combat/grabObjectProperties.h"
 #include "src/combat/grabPhysicalObjectSystem.h"
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
 #include "src/combat/grabbedObjectState.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/core/events/remoteEventSystem.h"
+#include "src/devices/usingDevicesSystem.h"
+#include "src/input/playerInputManager.h"
 
 using engine::Debug;
 
@@ -24,7 +37,16 @@ const engine::MessageTable* grabObjects::messageTable() const {
         engine::MessageTable(Behaviour::messageTable())
             .add("inputGrabObject", &grabObjects::inputGrabObject)
             .add("inputDropObject", &grabObjects::inputDropObject)
-            .add("dropObject", &grabObjects::dropObject);
+            .add("dropObject", &grabObjects::dropObject)
+            .add("inputHoldToLaunchObject", &grabObjects::inputHoldToLaunchObject)
+            .add("inputReleaseToLaunchObject", &grabObjects::inputReleaseToLaunchObject)
+            .add("inputSetRotateObjectState", &grabObjects::inputSetRotateObjectState)
+            .add("inputZoomObject", &grabObjects::inputZoomObject)
+            .add("inputResetFixedGrabedTransformPosition",
+                 &grabObjects::inputResetFixedGrabedTransformPosition)
+            .add("checkToDropObjectOnDeath", &grabObjects::checkToDropObjectOnDeath)
+            .add("checkGrabbedObjectAction", &grabObjects::checkGrabbedObjectAction)
+            .add("setAimingState", &grabObjects::setAimingState);
     return &table;
 }
 
@@ -34,6 +56,20 @@ void grabObjects::start() {
     if (!mainIKSystem) mainIKSystem = sceneObject().getComponent<IKSystem>();
     if (!playerControllerManager)
         playerControllerManager = sceneObject().getComponent<playerController>();
+    if (!playerCameraManager && playerControllerManager)
+        playerCameraManager = playerControllerManager->getPlayerCameraManager();
+    // Siblings left unset in scene data are the character's own.
+    if (!weaponsManager) weaponsManager = sceneObject().getComponent<playerWeaponsManager>();
+    if (!gravityManager) gravityManager = sceneObject().getComponent<gravitySystem>();
+    if (!playerInput) playerInput = sceneObject().getComponent<playerInputManager>();
+    if (!usingDevicesManager)
+        usingDevicesManager = sceneObject().getComponent<usingDevicesSystem>();
+    if (!useCursor && cursor && cursor->activeSelf()) cursor->setActive(false);
+    if (engine::Slider* slider = powerSlider.get()) {
+        slider->setMaxValue(maxThrowForce);
+        slider->setValue(maxThrowForce);
+    }
+    grabObjectIconLocated = grabObjectIcon.get() != nullptr;
     locateClonnedCollider();
 }
 
@@ -44,7 +80,9 @@ bool grabObjects::carriedObjectSettling() const {
 // ---- input ----
 
 void grabObjects::inputGrabObject() {
-    if (!grabObjectsEnabled || grabObjectsInputPaused) return;
+    if (!grabObjectsEnabled || grabObjectsInputPaused || grabObjectsInputDisabled || !canUseInput())
+        return;
+    if (playerControllerManager && playerControllerManager->usingDevice) return;
     lastTimeGrabbedObjectInput = engine::Time::time();
     if (isGrabbedObject()) {
         // A melee weapon in hand is put away through the weapons manager, not dropped here.
@@ -56,6 +94,9 @@ void grabObjects::inputGrabObject() {
         dropObject();
         return;
     }
+    // Nothing held: a grab needs the aim or an object whose grab zone the character is in.
+    if (!aiming && physicalObjectToGrabFoundList.empty()) return;
+    holdingLaunchInputActive = false;
     grabObject();
 }
 
@@ -69,29 +110,45 @@ void grabObjects::inputDropObject() {
 
 // ---- candidates ----
 
-void grabObjects::addPhysicalObjectToGrabFound(SceneObject* object) {
-    if (!object || !grabObjectsPhysicallyEnabled) return;
-    for (const Ref<SceneObject>& o : physicalObjectToGrabFoundList)
-        if (o.get() == object) return;
-    physicalObjectToGrabFoundList.emplace_back(object);
-}
-
-void grabObjects::removePhysicalObjectToGrabFound(SceneObject* object) {
-    std::erase_if(physicalObjectToGrabFoundList,
-                  [object](const Ref<SceneObject>& o) { return !o || o.get() == object; });
-}
-
 SceneObject* grabObjects::getClosestPhysicalObjectToGrab() {
+    if (carryingPhysicalObject) return nullptr;
     std::erase_if(physicalObjectToGrabFoundList, [](const Ref<SceneObject>& o) { return !o; });
+    if (physicalObjectToGrabFoundList.empty()) elementsOnPhysicalObjectsFoundList = false;
     const Vector3 here = transform().position();
+    engine::Camera* camera = playerCameraManager ? playerCameraManager->getMainCamera() : nullptr;
+    const bool centreRule = getClosestDeviceToCameraCenter && camera && playerCameraManager &&
+                            playerCameraManager->isCameraTypeFree();
+    const Vector3 centre(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f, 0);
     SceneObject* best = nullptr;
-    float bestDistance = 0;
+    float bestDistance = std::numeric_limits<float>::infinity();
     for (const Ref<SceneObject>& o : physicalObjectToGrabFoundList) {
         if (!o->activeInHierarchy()) continue;
-        const float d = Vector3::distance(here, o->transform().position());
-        if (!best || d < bestDistance) best = o.get(), bestDistance = d;
+        float d = 0;
+        if (centreRule) {
+            d = Vector3::distance(camera->worldToScreenPoint(o->transform().position()), centre);
+            // A candidate exactly at the limit is already too far from the centre.
+            if (useMaxDistanceToCameraCenter && !(d < maxDistanceToCameraCenter)) continue;
+        } else {
+            d = Vector3::distance(here, o->transform().position());
+        }
+        // Strictly nearer wins, so the first of equal distances stays chosen.
+        if (d < bestDistance) best = o.get(), bestDistance = d;
     }
-    currentPhysicalObjectToGrabFound = best;
+    if (!best) {
+        if (centreRule && useMaxDistanceToCameraCenter && currentPhysicalObjectToGrabFound) {
+            checkIfSetOriginalShaderToPreviousObjectToGrabFound();
+            currentPhysicalObjectToGrabFound = nullptr;
+            checkDisableWeightPanel();
+        }
+        return nullptr;
+    }
+    if (best != currentPhysicalObjectToGrabFound.get()) {
+        checkIfSetOriginalShaderToPreviousObjectToGrabFound();
+        currentPhysicalObjectToGrabFound = best;
+        setKeyText(true);
+        checkIfSetNewShaderToObjectToGrabFound(best);
+        checkObjectWeight(best);
+    }
     return best;
 }
 
@@ -107,9 +164,7 @@ SceneObject* grabObjects::findObjectToGrabByAim() {
         if (found == &sceneObject() || found->transform().isChildOf(transform())) continue;
         if (engine::Rigidbody* body = hit.collider->attachedRigidbody())
             found = &body->sceneObject();
-        const bool tagged = std::find(ableToGrabTags.begin(), ableToGrabTags.end(), found->tag()) !=
-                            ableToGrabTags.end();
-        if (tagged || found->getComponent<grabPhysicalObjectSystem>()) return found;
+        if (checkTypeObject(&hit.collider->sceneObject()) || checkTypeObject(found)) return found;
         // The first solid thing in the way hides whatever lies behind it.
         return nullptr;
     }
@@ -127,6 +182,15 @@ bool grabObjects::grabObject() {
     return grabThisObject(candidate);
 }
 
+void grabObjects::grabCurrenObject(SceneObject* objectToGrab) {
+    if (!objectToGrab) {
+        Debug::log("trying to grab destroyed object, cancelling", this);
+        return;
+    }
+    if (!checkTypeObject(objectToGrab)) return;
+    grabThisObject(objectToGrab);
+}
+
 bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
     if (!objectToGrab) {
         Debug::log("trying to grab destroyed object, cancelling", this);
@@ -134,6 +198,44 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
     }
     if (isGrabbedObject()) return false;
     holdTimer = 0;
+    useThrowAnimationOnCharacterEnabled = false;
+    currentThrowAnimationName.clear();
+    useDelayToThrowObjectDuringAnimation = false;
+    delayToThrowObjectDuringAnimation = 0;
+    currentObjectWasInsideGravityRoom = false;
+    enableOrDisableFoundObjectToGrabCursor(false);
+    // What is held: a vehicle's root, a ragdoll's body part, or the object a grab-parent part
+    // names.
+    objectIsVehicle = canGrabVehicles && applyDamage::isVehicle(objectToGrab);
+    if (objectIsVehicle) {
+        SceneObject* vehicle = applyDamage::getCharacterOrVehicle(objectToGrab);
+        engine::Rigidbody* vehicleBody =
+            vehicle ? vehicle->getComponent<engine::Rigidbody>() : nullptr;
+        if (!vehicleBody || vehicleBody->isKinematic()) return false;
+        objectToGrab = vehicle;
+    }
+    grabbedObjectIsRagdoll = false;
+    // Objects with a carry description (weapons sheathed on a body among them) are never taken
+    // for the body of the character they hang on.
+    SceneObject* character =
+        objectIsVehicle || objectToGrab->getComponent<grabPhysicalObjectSystem>()
+            ? nullptr
+            : applyDamage::getCharacter(objectToGrab);
+    if (character && character != objectToGrab) {
+        // A character's body part: the ragdoll is held by its hips.
+        currentCharacterGrabbed = character;
+        if (auto* animator = character->getComponent<engine::Animator>())
+            if (Transform* hips = animator->getBoneTransform(engine::HumanBodyBones::Hips)) {
+                objectToGrab = &hips->sceneObject();
+                grabbedObjectIsRagdoll = true;
+            }
+    } else if (auto* parentPart = objectToGrab->getComponent<grabObjectParent>();
+               !objectIsVehicle && parentPart && parentPart->getObjectToGrab()) {
+        objectToGrab = parentPart->getObjectToGrab();
+        currentCharacterGrabbed = objectToGrab;
+    } else {
+        currentCharacterGrabbed = objectToGrab;
+    }
     auto* body = objectToGrab->getComponent<engine::Rigidbody>();
     auto* physical = objectToGrab->getComponent<grabPhysicalObjectSystem>();
     if (!body && !physical) return false;
@@ -149,6 +251,15 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
         }
     }
     lastGrabRefusal.clear();
+    // A character with a generic model carries only what allows it.
+    if (physical && playerControllerManager &&
+        playerControllerManager->isUsingGenericModelActive() &&
+        !physical->canBeGrabbedOnGenericMode)
+        return false;
+    if (useRemoteEventOnObjectsFound)
+        if (auto* receiver = objectToGrab->getComponent<remoteEventSystem>())
+            for (const std::string& name : remoteEventNameListOnGrabObject)
+                receiver->callRemoteEvent(name);
     // Each grab starts from the configured distance; an object may ask to be held farther.
     holdDistance = orignalHoldDistance;
     currentGrabExtraDistance = 0;
@@ -164,11 +275,15 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
     carryingPhysicalObject = physical && physical->grabObjectPhysically;
     removePhysicalObjectToGrabFound(objectToGrab);
 
+    // The powers mode marks what it floats; the realistic mode leaves a state only where one is.
     auto* state = objectToGrab->getComponent<grabbedObjectState>();
-    if (!state) state = &objectToGrab->addComponent<grabbedObjectState>();
-    state->setCurrentHolder(&sceneObject());
-    state->setGrabbedState(true);
-    state->carryingPhysically = carryingPhysicalObject;
+    if (!state && currentGrabMode == grabMode::powers)
+        state = &objectToGrab->addComponent<grabbedObjectState>();
+    if (state) {
+        state->setCurrentHolder(&sceneObject());
+        state->setGrabbedState(true);
+        state->setCarryingObjectPhysicallyState(carryingPhysicalObject);
+    }
 
     if (body) {
         heldGravity = body->useGravity();
@@ -176,6 +291,7 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
     }
     setHeldCollisionWithCharacter(true);
 
+    applyGrabChangesToHeldObject(*objectToGrab);
     if (carryingPhysicalObject) {
         // The object must allow the present view; otherwise the grab is undone.
         const bool firstPerson = isFirstPersonActive();
@@ -187,15 +303,32 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
             return false;
         }
         heldOriginalParent = objectToGrab->transform().parent();
-        physical->setCurrentPlayer(&sceneObject());
+        physical->currentPlayer = &sceneObject();
         physical->grabObject(&sceneObject());
+        if (auto* carriedState = objectToGrab->getComponent<grabbedObjectState>())
+            carriedState->setCarryingObjectPhysicallyState(true);
+        // The object's throw animation, unless this character ignores it.
+        const bool ignoreAnimation =
+            ignoreThrowAnimationForPhysicalObjects ||
+            (physical->isMeleeWeapon && ignoreThrowAnimationForMeleePhysicalObjects);
+        if (!ignoreAnimation) {
+            useThrowAnimationOnCharacterEnabled = physical->useThrowAnimationOnCharacterEnabled;
+            if (useThrowAnimationOnCharacterEnabled) {
+                currentThrowAnimationName = physical->useRightHand && physical->useLeftHand
+                                                ? physical->throwAnimationTwoHands
+                                                : physical->throwAnimationOneHand;
+                useDelayToThrowObjectDuringAnimation =
+                    physical->useDelayToThrowObjectDuringAnimation;
+                delayToThrowObjectDuringAnimation = physical->delayToThrowObjectDuringAnimation;
+            }
+        }
         if (physical->isMeleeWeapon && mainGrabbedObjectMeleeAttackSystem)
             mainGrabbedObjectMeleeAttackSystem->setNewGrabPhysicalObjectMeleeAttackSystem(
                 physical->getMainGrabPhysicalObjectMeleeAttackSystem());
     } else if (body) {
         if (physical) {
             physical->setObjectGrabbedState(true);
-            physical->setCurrentPlayer(&sceneObject());
+            physical->currentPlayer = &sceneObject();
         }
         body->setIsKinematic(false);
         body->setUseGravity(false);
@@ -204,9 +337,21 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
 
     if (auto* properties = objectToGrab->getComponent<grabObjectProperties>())
         properties->checkEventsOnGrabObject(&sceneObject());
-    if (useRemoteEventOnObjectsFound)
-        for (const std::string& name : remoteEventNameListOnGrabObject)
-            objectToGrab->sendMessage(name);
+    if (regularObject) {
+        // In fixed position the object stays where it was taken, relative to the camera.
+        const Transform& eye = mainCameraTransform ? *mainCameraTransform : transform();
+        if (!fixedGrabedTransform)
+            fixedGrabedTransform = &SceneObject::create("Fixed Grabbed Transform").transform();
+        if (grabInFixedPosition) {
+            fixedGrabedTransform->setParent(const_cast<Transform*>(&eye), true);
+            fixedGrabedTransform->setPosition(objectToGrab->transform().position());
+            fixedGrabedTransform->setRotation(eye.rotation());
+            currentMaxDistanceHeld =
+                Vector3::distance(objectToGrab->transform().position(), eye.position()) +
+                holdDistance;
+            holdDistance = 0;
+        }
+    }
     eventOnGrabObject.invoke(objectToGrab);
     return true;
 }
@@ -225,11 +370,24 @@ Vector3 grabObjects::getHoldPosition() const {
         const Transform* parent = held->transform().parent();
         return parent ? parent->position() : held->transform().position();
     }
-    // Ahead of the camera by the hold distance plus the object's own local scale x, so a
-    // larger object is held farther out.
-    const float scale = held ? held->transform().localScale().x : 0.0f;
     const Transform& eye = mainCameraTransform ? *mainCameraTransform : transform();
-    return getHoldOrigin() + eye.forward() * (holdDistance + scale);
+    Vector3 point;
+    const Transform* axes = &eye;
+    if (grabInFixedPosition && fixedGrabedTransform) {
+        // Held where it was taken, relative to the camera, moved by the zoom.
+        axes = fixedGrabedTransform.get();
+        point = fixedGrabedTransform->position() + fixedGrabedTransform->forward() * holdDistance;
+    } else {
+        // Ahead of the camera by the hold distance plus the object's own local scale x, so a
+        // larger object is held farther out.
+        const float scale = held ? held->transform().localScale().x : 0.0f;
+        point = getHoldOrigin() + eye.forward() * (holdDistance + scale);
+    }
+    if (useGrabbedObjectOffsetThirdPerson && !isFirstPersonActive())
+        point += axes->right() * grabbedObjectOffsetThirdPerson.x +
+                 axes->up() * grabbedObjectOffsetThirdPerson.y +
+                 axes->forward() * grabbedObjectOffsetThirdPerson.z;
+    return point;
 }
 
 Vector3 grabObjects::getHoldOrigin() const {
@@ -238,12 +396,19 @@ Vector3 grabObjects::getHoldOrigin() const {
 }
 
 void grabObjects::fixedUpdate() {
+    if (usedByAI) return;
+    updatePhysicalCandidates();
     if (!objectHeld) {
         if (objectHeldRigidbody || carryingPhysicalObject) dropHeldObject();
         return;
     }
     if (carryingPhysicalObject) return;
     engine::Rigidbody* body = objectHeldRigidbody.get();
+    // Rails and gears are worked each frame; they settle at once wherever they are.
+    if (rail || gear) {
+        if (!grabbed && (timer += engine::Time::deltaTime()) > 0.5f) timer = 0, grabbed = true;
+        return;
+    }
     if (!body || body->isKinematic()) return;
     // The break-away distance is measured from the camera, not from the hold point: a quick
     // turn moves the hold point away from the object, but the object stays within reach. The
@@ -287,7 +452,7 @@ void grabObjects::dropObject() {
             physical->dropObject();
         else
             dropPhysicalObject();
-        physical->setCurrentPlayer(nullptr);
+        physical->currentPlayer = nullptr;
     } else {
         setHeldCollisionWithCharacter(false);
         if (engine::Rigidbody* body = objectHeldRigidbody.get()) {
@@ -297,19 +462,17 @@ void grabObjects::dropObject() {
         }
         if (physical) {
             physical->setObjectGrabbedState(false);
-            physical->setCurrentPlayer(nullptr);
+            physical->currentPlayer = nullptr;
         }
-    }
-    // The state stays on the object (devices that took the object keep their link to it) but
-    // no longer names a holder.
-    if (auto* state = held->getComponent<grabbedObjectState>()) {
-        state->setGrabbedState(false);
-        state->setCurrentHolder(nullptr);
     }
     if (auto* properties = held->getComponent<grabObjectProperties>())
         properties->checkEventsOnDropObject();
+    restoreHeldObjectOnDrop(*held);
     if (useRemoteEventOnObjectsFound)
-        for (const std::string& name : remoteEventNameListOnDropObject) held->sendMessage(name);
+        if (auto* receiver = held->getComponent<remoteEventSystem>())
+            for (const std::string& name : remoteEventNameListOnDropObject)
+                receiver->callRemoteEvent(name);
+    if (playerCamera* camera = playerCameraManager.get()) camera->changeCameraRotationState(true);
     dropHeldObject();
     eventOnDropObject.invoke(held);
 }
@@ -370,8 +533,4 @@ void grabObjects::grabPhysicalObjectExternally(SceneObject* objectToGrab) {
     }
     if (isGrabbedObject()) dropObject();
     grabThisObject(objectToGrab);
-}
-
-void grabObjects::enableOrDisableGeneralCursorFromExternalComponent(bool state) {
-    generalCursorActive = state;
 }

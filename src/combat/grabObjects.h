@@ -11,14 +11,35 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/task.h"
 #include "engine/core/taskHandle.h"
+#include "engine/math/color.h"
+#include "engine/physics/layerMask.h"
 #include "engine/physics/physicsTypes.h"
+#include "engine/physics/raycastHit.h"
 #include "src/character/body/IKSystem.h"
 #include "src/combat/grabPhysicalObjectSystem.h"
 #include "src/core/events/eventParameters.h"
 #include "src/prelude.h"
 
 class grabbedObjectMeleeAttackSystem;
+class grabObjectGenericModeMountPointSystem;
+class grabObjectProperties;
+class outlineObjectSystem;
+class playerCamera;
+class playerInputManager;
+class playerStatsSystem;
+class usingDevicesSystem;
+class gravitySystem;
+class railMechanism;
+class playerWeaponsManager;
+class headTrack;
 class playerController;
+namespace engine {
+class Shader;
+class Slider;
+class Text;
+class RectTransform;
+class PhysicMaterial;
+}  // namespace engine
 
 class grabObjects : public engine::Behaviour {
   public:
@@ -51,6 +72,77 @@ class grabObjects : public engine::Behaviour {
     bool ignoreDropMeleeWeaponIfCarried = true;
     Ref<Transform> mainCameraTransform;
     Ref<engine::Collider> mainCollider;
+
+    // ---- holding, zoom and turning ----
+    // Which way the character grabs: floated as by a power (charged throws, rails and gears,
+    // a grabbed-state component) or realistically (a release only drops; power-shoot throws).
+    enum class grabMode { powers = 0, realistic = 1 };
+    grabMode currentGrabMode = grabMode::powers;
+    float alphaTransparency = 0.5f;
+    bool objectCanBeRotated = false;
+    float rotationSpeed = 0;
+    float rotateSpeed = 0;
+    bool useGrabbedObjectOffsetThirdPerson = false;
+    Vector3 grabbedObjectOffsetThirdPerson;
+    bool keepMeleeWeaponOnDeathEnabled = false;
+    bool grabInFixedPosition = false;
+    bool rotateToCameraInFixedPosition = false;
+    bool rotateToCameraInFreePosition = false;
+    float closestHoldDistanceInFixedPosition = 0;
+    // Tag and layer name a held object wears (empty: unchanged); vehicles keep theirs.
+    std::string grabbedObjectTag;
+    std::string grabbedObjectLayer;
+    bool useCursor = true;
+    Ref<SceneObject> cursor;
+    Ref<engine::RectTransform> cursorRectTransform;
+    Ref<SceneObject> foundObjectToGrabCursor;
+    Ref<SceneObject> grabbedObjectCursor;
+    // Computer-run character: the per-frame and per-step work and the body-aim state do nothing.
+    bool usedByAI = false;
+    Ref<engine::Shader> pickableShader;
+    std::string defaultShaderName = "Legacy Shaders/Transparent/Diffuse";
+    float headTrackBodyWeightOnAim = 1;
+    std::string customAimReticleName = "Reticle 1";
+    bool enableTransparency = true;
+    float zoomSpeed = 0;
+    float maxZoomDistance = 0;
+    float minZoomDistance = 0;
+    bool useObjectToGrabFoundShader = false;
+    Ref<engine::Shader> objectToGrabFoundShader;
+    float shaderOutlineWidth = 0;
+    Color shaderOutlineColor;
+    bool pauseCameraMouseWheelWhileObjectGrabbed = false;
+    std::string grabObjectActionName = "Grab Object";
+    std::string extraTextStartActionKey = "[";
+    std::string extraTextEndActionKey = "]";
+    Ref<engine::Text> keyText;
+    Ref<SceneObject> touchButtonIcon;
+    bool showCurrentObjectWeight = false;
+    Ref<SceneObject> weightPanel;
+    Ref<engine::Text> currentObjectWeightText;
+    Color regularWeightTextColor = Color::white();
+    Color tooHeavyWeightTextColor{1, 0, 0, 1};
+    Ref<playerStatsSystem> playerStatsManager;
+    std::string strengthAmountStatName = "Strength";
+    bool canGrabVehicles = true;
+    Ref<playerInputManager> playerInput;
+    Ref<playerCamera> playerCameraManager;
+    Ref<usingDevicesSystem> usingDevicesManager;
+    Ref<::headTrack> mainHeadTrack;
+    Ref<engine::Slider> powerSlider;
+    // [0] glow while held in powers mode, [1] charge effect, [2] launch effect template,
+    // [3] smoke template that follows a held object.
+    std::vector<Ref<SceneObject>> particles;
+    bool useGrabbedParticles = false;
+    Ref<Transform> grabZoneTransform;
+    Ref<SceneObject> smoke;
+    Ref<gravitySystem> gravityManager;
+    // The rail of a held rail object, and the angle to the camera at which it rests.
+    Ref<railMechanism> currentRailMechanism;
+    float railAngle = 0;
+    Ref<playerWeaponsManager> weaponsManager;
+    // The character had weapons drawn when the carry began: they come back after the drop.
+    bool carryingWeaponsPreviously = false;
     // Where melee weapons sit while in hand (the right hand); the character's root when unset.
     Ref<Transform> weaponHoldTransform;
     bool showDebugPrint = false;
@@ -142,6 +234,63 @@ class grabObjects : public engine::Behaviour {
     bool carryingPhysicalObjectPreviously = false;
     bool holdingLaunchInputActive = false;
     float lastTimeGrabbedObjectInput = -1000;
+    bool objectFocus = false;
+    bool elementsOnPhysicalObjectsFoundList = false;
+    Ref<SceneObject> currentPhysicsObjectElement;
+    bool showGrabObjectIconEnabled = false;
+    bool getClosestDeviceToCameraCenter = false;
+    bool useMaxDistanceToCameraCenter = false;
+    float maxDistanceToCameraCenter = 0;
+    engine::RaycastHit hit;
+    bool grabObjectIconActive = false;
+    bool grabObjectIconLocated = false;
+    Ref<SceneObject> grabObjectIcon;
+    bool gear = false;
+    bool rail = false;
+    bool regularObject = false;
+    bool rotatingObject = false;
+    bool usingDoor = false;
+    bool aiming = false;
+    bool grabObjectsInputDisabled = false;
+    bool ignoreDropMeleeWeaponOnDeath = false;
+    bool weigthPanelActive = false;
+    bool hasPlayerStatsManager = false;
+    bool checkBodyAimStateActive = false;
+    bool grabbedObjectTagLayerStored = false;
+    std::string originalGrabbedObjectTag;
+    int originalGrabbedObjectLayer = 0;
+    int secondaryOriginalGrabbedObjectLayer = 0;
+    bool currentObjectUsingTransparency = false;
+    bool objectIsVehicle = false;
+    float currentObjectWeight = 0;
+    Ref<SceneObject> currentCharacterGrabbed;
+    // A character's hips were grabbed; its body colliders' layers while held.
+    bool grabbedObjectIsRagdoll = false;
+    std::vector<int> currentObjectGrabbedLayerList;
+    Ref<outlineObjectSystem> currentOutlineObjectSystem;
+    Ref<grabObjectGenericModeMountPointSystem> currentGrabObjectGenericModeMountPointSystem;
+    bool currentGrabObjectGenericModeMountPointSystemAssigned = false;
+    bool isPlayerMovingOn3dWorld = false;
+    bool isCameraTypeFree = false;
+    Vector2 axisValues;
+    // Realistic throw and custom gravity of the power-shoot action.
+    float throwPower = 0;
+    engine::ForceMode realisticForceMode = engine::ForceMode::Force;
+    LayerMask gravityObjectsLayer;
+    std::string layerForCustomGravityObject;
+    bool changeGravityObjectsEnabled = true;
+    Ref<engine::PhysicMaterial> highFrictionMaterial;
+    bool useCustomMassToThrowActive = false;
+    float currentCustomMassToThrow = 0;
+    float currentCustomObjectMassDividerOnThrow = 1;
+    bool useLoadThrowParticles = false;
+    bool ignoreThrowAnimationForPhysicalObjects = false;
+    bool ignoreThrowAnimationForMeleePhysicalObjects = false;
+    bool useThrowAnimationOnCharacterEnabled = false;
+    std::string currentThrowAnimationName;
+    bool useDelayToThrowObjectDuringAnimation = false;
+    float delayToThrowObjectDuringAnimation = 0;
+    bool currentObjectWasInsideGravityRoom = false;
 
     void start() override;
     void fixedUpdate() override;
@@ -150,6 +299,77 @@ class grabObjects : public engine::Behaviour {
     // The grab action: drops what is held, or grabs the best candidate.
     void inputGrabObject();
     void inputDropObject();
+
+    // Rotate, zoom and reset inputs of a floating hold.
+    void inputSetRotateObjectState(bool rotationEnabled);
+    void inputZoomObject(bool zoomIn);
+    void inputResetFixedGrabedTransformPosition();
+    void changeGrabbedZoom(int zoomType);
+    void resetFixedGrabedTransformPosition();
+    void stopResetFixedGrabedTransformPositionCoroutine();
+    // False during a close-combat attack, and for a generic model without grabbing mount points.
+    bool canUseInput() const;
+
+    // ---- grabbing ----
+    // The grab sequence for an object that passes the grabbable test.
+    void grabCurrenObject(SceneObject* objectToGrab);
+    // Tag in `ableToGrabTags`, a grabbable vehicle, a tagged character's body part, or a part
+    // that names its grab parent; objects with a physical carry description offer themselves.
+    bool checkTypeObject(SceneObject* objectToCheck) const;
+    void checkIfDropObjectIfNotPhysical(bool disableAimState);
+    void checkIfDropObjectIfPhysical();
+    void checkToDropObjectIfNotPhysicalWeaponElseKeepWeapon();
+    void checkToDropObjectIfCarryingRegularPhysicalObject();
+    void checkToDropObjectOnDeath();
+    void setIgnoreDropMeleeWeaponOnDeathState(bool state) { ignoreDropMeleeWeaponOnDeath = state; }
+    void setAimingState(bool state);
+
+    // ---- candidates and queries ----
+    void addCurrentPhysicalObjectToGrabFound(SceneObject* objectToGrab);
+    void removeCurrentPhysicalObjectToGrabFound(SceneObject* objectToGrab);
+    void clearPhysicalObjectToGrabFoundList();
+    bool objectInphysicalObjectToGrabFoundList(SceneObject* objectToCheck) const;
+    bool physicalObjectToGrabFound() const { return currentPhysicalObjectToGrabFound.get(); }
+    bool isCurrentObjectToGrabFound(SceneObject* objectToCheck) const;
+    SceneObject* getGrabbedObject() const { return objectHeld.get(); }
+    bool isCarryingMeleeWeapon() const;
+    bool isCarryingRegularPhysicalObject() const;
+    bool isGrabObjectsEnabled() const { return grabObjectsEnabled; }
+    bool isGrabObjectsPhysicallyEnabled() const { return grabObjectsPhysicallyEnabled; }
+    bool isPauseCameraMouseWheelWhileObjectGrabbedActive() const {
+        return pauseCameraMouseWheelWhileObjectGrabbed;
+    }
+    void setGrabObjectsEnabledState(bool state) { grabObjectsEnabled = state; }
+    void setGrabObjectsPhysicallyEnabledState(bool state) { grabObjectsPhysicallyEnabled = state; }
+    void setGrabObjectsInputPausedState(bool state) { grabObjectsInputPaused = state; }
+    void setGrabObjectsInputDisabledState(bool state) { grabObjectsInputDisabled = state; }
+    void setUsedByAIState(bool state) { usedByAI = state; }
+    void setUseObjectToGrabFoundShaderState(bool state) { useObjectToGrabFoundShader = state; }
+    void setUseInfiniteStrengthState(bool state) { useInfiniteStrength = state; }
+    void setCurrentGrabObjectGenericModeMountPointSystem(
+        grabObjectGenericModeMountPointSystem* mountPoints);
+    void activateReturnProjectilesOnContact();
+
+    // ---- strength ----
+    void initializeStrengthAmount(float newValue) { strengthAmount = newValue; }
+    void updateStrengthAmountWithoutUpdatingStatManager(int statId, float amount) {
+        strengthAmount = amount;
+    }
+    void increaseStrengthAmount(float newValue) { strengthAmount += newValue; }
+    void increaseStrengthAmountAndUpdateStat(float newValue);
+
+    // ---- screen parts ----
+    void enableOrDisableGeneralCursor(bool state);
+    void enableOrDisableFoundObjectToGrabCursor(bool state);
+    void enableOrDisableIconButton(bool state);
+    void enableOrDisableGrabObjectCursor(bool state);
+    void setKeyText(bool state);
+    void checkObjectWeight(SceneObject* objectToCheck);
+    void checkDisableWeightPanel();
+    void checkIfSetNewShaderToObjectToGrabFound(SceneObject* objectToCheck);
+    void checkIfSetOriginalShaderToPreviousObjectToGrabFound();
+    void checkEnableOrDisableTransparencyOnPhysicalObject(bool state);
+    void checkBodyAimState(bool state);
 
     // ---- grabbing ----
     // Grabs the closest physical candidate, else what the aim ray finds. False when nothing
@@ -162,8 +382,13 @@ class grabObjects : public engine::Behaviour {
     SceneObject* findObjectToGrabByAim();
     // The physical candidate closest to the character, or none.
     SceneObject* getClosestPhysicalObjectToGrab();
-    void addPhysicalObjectToGrabFound(SceneObject* object);
-    void removePhysicalObjectToGrabFound(SceneObject* object);
+    // Older names of the candidate-list operations.
+    void addPhysicalObjectToGrabFound(SceneObject* object) {
+        addCurrentPhysicalObjectToGrabFound(object);
+    }
+    void removePhysicalObjectToGrabFound(SceneObject* object) {
+        removeCurrentPhysicalObjectToGrabFound(object);
+    }
     // The point a floating or carried object is pulled to.
     Vector3 getHoldPosition() const;
     // Where a floating object is held from: the camera, or the character's eye height.
@@ -198,6 +423,13 @@ class grabObjects : public engine::Behaviour {
     // Toward what the camera looks at, skipping the thrower; the camera's forward otherwise.
     Vector3 getThrowDirection();
     float getLastHoldTimer() const { return holdTimer; }
+    // The power-shoot action on a held object: custom gravity toward the aim (powers mode) or
+    // the realistic throw.
+    void checkGrabbedObjectAction();
+    void throwRealisticGrabbedObject();
+    void setPowerSliderState(bool state);
+    // Follows a ragdoll's joint chain to its root and throws from there.
+    void checkJointsInObject(SceneObject* objectToThrow, float force);
 
     // ---- carrying in the hands ----
     // Called by the object's half of the grab: carries it at once when this object is
@@ -224,6 +456,13 @@ class grabObjects : public engine::Behaviour {
     bool isFirstPersonActive() const;
 
     void update() override;
+    // The per-frame work that does not belong to the carry: turning a held object, gears, the
+    // aim-ray search for candidates and the weight panel (grabObjectsAim.cpp).
+    void updateFloatingAndAim();
+    void updateAimRaySearch();
+    void moveHeldRail(SceneObject& held, const Transform& eye);
+    // The closest physical candidate of this physics step, shown by the icon.
+    void updatePhysicalCandidates();
     const engine::MessageTable* messageTable() const override;
 
   protected:
@@ -244,6 +483,16 @@ class grabObjects : public engine::Behaviour {
     engine::Task clonnedColliderCoroutine();
     engine::Task translatePhysicalObjectCoroutine(Vector3 worldPosition);
     engine::Task droppingCoroutineBody();
+    engine::Task resetFixedGrabedTransformPositionTask();
+    engine::Task throwAnimationTask();
+    engine::TaskHandle setFixedGrabbedTransformCoroutine;
+    engine::TaskHandle throwAnimationCoroutine;
+    Ref<Transform> fixedGrabedTransform;
+    // Restores what the grab changed on the held object (tag, layer, custom gravity, events).
+    void restoreHeldObjectOnDrop(SceneObject& held);
+    void applyGrabChangesToHeldObject(SceneObject& held);
+    engine::RigidbodyConstraints objectHeldRigidbodyConstraints{};
+    bool objectHeldRigidbodyConstraintsStored = false;
     engine::TaskHandle grabbingCoroutine;
     engine::TaskHandle droppingCoroutine;
     engine::TaskHandle translateGrabbedPhysicalObject;

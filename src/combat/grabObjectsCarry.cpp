@@ -10,9 +10,13 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "src/character/gravitySystem.h"
 #include "src/character/playerController.h"
+#include "src/character/zeroGravityRoomSystem.h"
+#include "src/combat/grab/grabObjectGenericModeMountPointSystem.h"
 #include "src/combat/grabObjects.h"
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/playerWeaponsManager.h"
 
 namespace {
 
@@ -106,6 +110,12 @@ void grabObjects::grabPhysicalObjectDirectly(
 
     stopTask(droppingCoroutine);
     carryingPhysicalObject = true;
+    // Fire weapons are put away while the hands are full, and drawn again after the drop.
+    if (playerWeaponsManager* weapons = weaponsManager.get()) {
+        carryingWeaponsPreviously = weapons->isUsingWeapons();
+        weapons->setCarryingPhysicalObjectState(true);
+        if (carryingWeaponsPreviously) weapons->checkIfDisableCurrentWeapon();
+    }
     currentPhysicalObjectGrabbed = object;
     removePhysicalObjectToGrabFound(object);
     grabbed = false;
@@ -191,6 +201,23 @@ void grabObjects::grabPhysicalObjectDirectly(
     }
     if (engine::Rigidbody* body = physical->getMainRigidbody()) body->setIsKinematic(true);
     if (firstPerson && parent) translatePhysicalObject(parent->position());
+    // A carried object leaves the zero-gravity room the character is in.
+    if (gravitySystem* gravity = gravityManager.get())
+        if (gravity->isPlayerInsiderGravityRoom())
+            if (zeroGravityRoomSystem* room = gravity->getCurrentZeroGravityRoom())
+                room->removeObjectFromRoom(object);
+    // A generic model shows the object at its own scale, times the mount points' multiplier.
+    if (controller && controller->isUsingGenericModelActive() &&
+        physical->setCustomObjectScaleOnGenericMode) {
+        Vector3 scale = physical->customObjectScaleOnGenericMode;
+        if (grabObjectGenericModeMountPointSystem* points =
+                currentGrabObjectGenericModeMountPointSystem.get();
+            points && points->isUseCustomGrabbedObjectScaleMultiplierActive())
+            scale = scale * points->getCustomGrabbedObjectScaleMultiplier();
+        physical->setCustomScale(scale);
+        if (Transform* clone = grabbedObjectClonnedColliderTransform.get())
+            clone->setLocalScale(physical->customObjectScaleOnGenericMode);
+    }
 }
 
 void grabObjects::setCarriedLocalPose(Vector3 position, Quaternion rotation) {
@@ -203,6 +230,8 @@ void grabObjects::setCarriedLocalPose(Vector3 position, Quaternion rotation) {
 }
 
 void grabObjects::update() {
+    if (usedByAI) return;
+    updateFloatingAndAim();
     if (holdingLaunchInputActive) addForceToLaunchObject();
     if (!carryingPhysicalObject) return;
     trackCarriedObjectVelocity();
@@ -370,6 +399,8 @@ void grabObjects::dropPhysicalObject() {
     if (!object && !carryingPhysicalObject) return;
     carryingPhysicalObject = false;
     if (controller) controller->setCarryingPhysicalObjectState(false);
+    if (playerWeaponsManager* weapons = weaponsManager.get())
+        weapons->setCarryingPhysicalObjectState(false);
     if (IKSystem* ik = mainIKSystem.get()) ik->setGrabedObjectState(false, false, handInfoList);
     IKSystemEnabledOnCurrentGrabbedObject = false;
     currentPhysicalObjectGrabbed = nullptr;
@@ -396,6 +427,11 @@ engine::Task grabObjects::droppingCoroutineBody() {
 
 void grabObjects::checkStateAfterDroppingPhysicalObject() {
     playerController* controller = playerControllerManager.get();
+    if (carryingWeaponsPreviously && controller && !controller->playerIsBusy() &&
+        !controller->driving)
+        if (playerWeaponsManager* weapons = weaponsManager.get())
+            weapons->checkIfDrawSingleOrDualWeapon();
+    carryingWeaponsPreviously = false;
     for (const Ref<engine::Collider>& c : grabeObjectColliderList) {
         if (!c) continue;
         if (mainCollider) engine::Physics::ignoreCollision(*mainCollider, *c, false);

@@ -1,16 +1,25 @@
 // The throwing side of the grab component: a charge that grows while the launch action is
 // held, the release that throws (or only drops after a short press), the throw direction toward
 // what the camera looks at, and the force given to the thrown object's bodies.
+#include "engine/core/instantiate.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/physics/characterJoint.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/slider.h"
 #include "src/ai/senses/noiseSystem.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/artificialObjectGravity.h"
+#include "src/character/playerController.h"
+#include "src/combat/grab/grabObjectParent.h"
 #include "src/combat/grabObjects.h"
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/powers/launchedObjects.h"
 
 namespace {
 // The launch inputs wait this long after the grab input, so the press that grabbed cannot throw.
@@ -25,31 +34,71 @@ bool partOf(const engine::Collider* collider, const SceneObject* object) {
 }  // namespace
 
 bool grabObjects::launchInputAllowed() const {
-    return grabObjectsEnabled && !grabObjectsInputPaused && grabbed &&
+    return !grabObjectsInputPaused && !grabObjectsInputDisabled && canUseInput() && grabbed &&
            engine::Time::time() > lastTimeGrabbedObjectInput + kLaunchInputDelay;
 }
 
 void grabObjects::inputHoldToLaunchObject() {
     if (!launchInputAllowed()) return;
-    if (ignoreDropMeleeWeaponIfCarried && mainGrabbedObjectMeleeAttackSystem &&
-        mainGrabbedObjectMeleeAttackSystem->carryingObject)
-        return;
+    if (ignoreDropMeleeWeaponIfCarried && isCarryingMeleeWeapon()) return;
     holdingLaunchInputActive = true;
+    const playerController* controller = playerControllerManager.get();
+    isPlayerMovingOn3dWorld = controller && controller->isPlayerMovingOn3dWorld();
+    const playerCamera* camera = playerCameraManager.get();
+    isCameraTypeFree = !camera || camera->isCameraTypeFree();
 }
 
 void grabObjects::inputReleaseToLaunchObject() {
     if (!launchInputAllowed()) return;
     holdingLaunchInputActive = false;
-    if (ignoreDropMeleeWeaponIfCarried && mainGrabbedObjectMeleeAttackSystem &&
-        mainGrabbedObjectMeleeAttackSystem->carryingObject)
+    if (ignoreDropMeleeWeaponIfCarried && isCarryingMeleeWeapon()) return;
+    if (useThrowAnimationOnCharacterEnabled && useDelayToThrowObjectDuringAnimation &&
+        holdTimer > minTimeToIncreaseThrowForce) {
+        stopTask(throwAnimationCoroutine);
+        throwAnimationCoroutine = startTask(throwAnimationTask());
         return;
+    }
     launchObject();
 }
 
+engine::Task grabObjects::throwAnimationTask() {
+    if (playerController* controller = playerControllerManager.get())
+        controller->playerCrossFadeInFixedTime(currentThrowAnimationName);
+    // The object leaves the hands' targets and rides the right hand until it is let go.
+    if (SceneObject* held = objectHeld.get()) {
+        IKSystem* ik = mainIKSystem.get();
+        if (ik && ik->rightHandMountPoint)
+            held->transform().setParent(ik->rightHandMountPoint.get());
+        if (ik) ik->setGrabedObjectState(false, false, handInfoList);
+    }
+    co_await engine::waitForSeconds(delayToThrowObjectDuringAnimation);
+    launchObject();
+}
+
+void grabObjects::setPowerSliderState(bool state) {
+    engine::Slider* slider = powerSlider.get();
+    if (!slider || slider->sceneObject().activeSelf() == state) return;
+    slider->sceneObject().setActive(state);
+}
+
 void grabObjects::addForceToLaunchObject() {
-    // Only an object held floating charges; one carried in the hands is only dropped.
-    if (carryingPhysicalObject || !objectHeld) return;
-    if (holdTimer < maxThrowForce) holdTimer += engine::Time::deltaTime() * increaseThrowForceSpeed;
+    // Only a regular floating object in the powers mode charges; others are only dropped.
+    if (carryingPhysicalObject || !objectHeld || currentGrabMode != grabMode::powers) return;
+    engine::Slider* slider = powerSlider.get();
+    if (holdTimer > minTimeToIncreaseThrowForce && slider && !slider->sceneObject().activeSelf()) {
+        if (useLoadThrowParticles && particles.size() > 1 && particles[1])
+            particles[1]->setActive(true);
+        setPowerSliderState(true);
+    }
+    if (holdTimer < maxThrowForce) {
+        const float growth = engine::Time::deltaTime() * increaseThrowForceSpeed;
+        holdTimer += growth;
+        if (slider) slider->setValue(slider->value() + growth);
+    }
+    // A locked or 2.5D view aims the body with the camera while the throw charges.
+    if (!(isPlayerMovingOn3dWorld && isCameraTypeFree) && !isCarryingMeleeWeapon() &&
+        !checkBodyAimStateActive)
+        checkBodyAimState(true);
 }
 
 void grabObjects::computeDropThrowDirection() {
@@ -104,18 +153,43 @@ Vector3 grabObjects::getThrowDirection() {
 }
 
 void grabObjects::launchObject() {
+    setPowerSliderState(false);
     SceneObject* held = objectHeld.get();
     if (!held) return;
     currentObjectToThrow = held;
     engine::Rigidbody* body = held->getComponent<engine::Rigidbody>();
-    const bool regularObject = !carryingPhysicalObject;
+    if (!body)
+        if (auto* physical = held->getComponent<grabPhysicalObjectSystem>())
+            body = physical->getMainRigidbody();
+    const bool regularFloating = !carryingPhysicalObject;
+    const bool vehicle = objectIsVehicle;
     carryingPhysicalObjectPreviously = carryingPhysicalObject;
     computeDropThrowDirection();
     dropObject();
-    if (!body) return;
-    body->setUseGravity(true);
-    if (regularObject && holdTimer > minTimeToIncreaseThrowForce) {
-        addForceToThrownRigidbody(held, holdTimer + extraThorwForce);
+    if (!body) {
+        holdTimer = 0;
+        return;
+    }
+    if (!vehicle && !currentObjectWasInsideGravityRoom) body->setUseGravity(true);
+    if (currentGrabMode == grabMode::powers && holdTimer > minTimeToIncreaseThrowForce) {
+        // A hard throw damages what it hits.
+        auto* launched = held->getComponent<launchedObjects>();
+        if (!launched) launched = &held->addComponent<launchedObjects>();
+        launched->setCurrentPlayer(&sceneObject());
+        if (useLoadThrowParticles && particles.size() > 2 && particles[2]) {
+            const Transform& eye = mainCameraTransform ? *mainCameraTransform : transform();
+            const Vector3 at = grabZoneTransform ? grabZoneTransform->position() : eye.position();
+            SceneObject& effect = engine::instantiate(*particles[2], at, eye.rotation());
+            effect.transform().setParent(nullptr, true);
+            effect.setActive(true);
+        }
+        if (held->getComponent<engine::CharacterJoint>())
+            checkJointsInObject(held, holdTimer);
+        else
+            addForceToThrownRigidbody(held, holdTimer + extraThorwForce);
+        if (useThrowAnimationOnCharacterEnabled && !useDelayToThrowObjectDuringAnimation)
+            if (playerController* controller = playerControllerManager.get())
+                controller->playerCrossFadeInFixedTime(currentThrowAnimationName);
     } else if (useForceWhenObjectDropped) {
         const bool firstPerson = isFirstPersonActive();
         if (firstPerson && useForceWhenObjectDroppedOnFirstPerson)
@@ -123,7 +197,19 @@ void grabObjects::launchObject() {
         else if (!firstPerson && useForceWhenObjectDroppedOnThirdPerson)
             addForceToThrownRigidbody(held, forceWhenObjectDroppedOnThirdPerson);
     }
+    (void)regularFloating;
     holdTimer = 0;
+}
+
+void grabObjects::checkJointsInObject(SceneObject* objectToThrow, float force) {
+    // A ragdoll is thrown from the root of its joint chain.
+    SceneObject* current = objectToThrow;
+    for (int guard = 0; current && guard < 64; ++guard) {
+        auto* joint = current->getComponent<engine::CharacterJoint>();
+        if (!joint || !joint->connectedBody()) break;
+        current = &joint->connectedBody()->sceneObject();
+    }
+    addForceToThrownRigidbody(current, force);
 }
 
 void grabObjects::addForceToThrownRigidbody(SceneObject* objectToThrow, float force) {
@@ -131,7 +217,9 @@ void grabObjects::addForceToThrownRigidbody(SceneObject* objectToThrow, float fo
     const Transform& eye = mainCameraTransform ? *mainCameraTransform : transform();
     for (engine::Rigidbody* body : objectToThrow->getComponentsInChildren<engine::Rigidbody>()) {
         if (body->isKinematic()) continue;
-        if (body->sceneObject().getComponents<engine::Collider>().empty()) continue;
+        if (body->sceneObject().getComponents<engine::Collider>().empty() &&
+            !body->sceneObject().getComponentInChildren<grabObjectParent>())
+            continue;
         Vector3 direction = eye.forward();
         if (carryingPhysicalObjectPreviously && !isFirstPersonActive()) {
             if (holdTimer < minTimeToIncreaseThrowForce) {
@@ -142,13 +230,59 @@ void grabObjects::addForceToThrownRigidbody(SceneObject* objectToThrow, float fo
         }
         if (useThrowObjectsLayer && throwObjectDirection.sqrMagnitude() > 0)
             direction = throwObjectDirection;
-        const float amount = takeObjectMassIntoAccountOnThrowEnabled
-                                 ? force / (body->mass() * objectMassDividerOnThrow)
-                                 : body->mass() * force;
+        float amount = body->mass() * force;
+        if (useCustomMassToThrowActive)
+            amount = force / (currentCustomMassToThrow * currentCustomObjectMassDividerOnThrow);
+        else if (takeObjectMassIntoAccountOnThrowEnabled)
+            amount = force / (body->mass() * objectMassDividerOnThrow);
         const Vector3 push = direction * amount;
         body->addForce(push, powerForceMode);
         checkIfEnableNoiseOnCollision(objectToThrow, push.magnitude());
     }
+}
+
+void grabObjects::checkGrabbedObjectAction() {
+    SceneObject* held = objectHeld.get();
+    if (!held) return;
+    if (currentGrabMode == grabMode::realistic) {
+        throwRealisticGrabbedObject();
+        return;
+    }
+    if (!changeGravityObjectsEnabled) return;
+    engine::Rigidbody* body = held->getComponent<engine::Rigidbody>();
+    if (!body)
+        if (auto* physical = held->getComponent<grabPhysicalObjectSystem>())
+            body = physical->getMainRigidbody();
+    if (!body) return;
+    const bool vehicle = objectIsVehicle;
+    dropObject();
+    if (vehicle) return;
+    // The object falls toward where the camera looks, and rests on what it lands on.
+    const int layerIndex = layerForCustomGravityObject.empty()
+                               ? -1
+                               : engine::LayerMask::nameToLayer(layerForCustomGravityObject);
+    if (layerIndex >= 0) held->setLayer(layerIndex);
+    auto* gravity = held->getComponent<artificialObjectGravity>();
+    if (!gravity) gravity = &held->addComponent<artificialObjectGravity>();
+    const Transform& eye = mainCameraTransform ? *mainCameraTransform : transform();
+    gravity->enableGravity(gravityObjectsLayer, highFrictionMaterial.get(), eye.forward());
+}
+
+void grabObjects::throwRealisticGrabbedObject() {
+    setPowerSliderState(false);
+    SceneObject* held = objectHeld.get();
+    if (!held) return;
+    engine::Rigidbody* body = held->getComponent<engine::Rigidbody>();
+    if (!body)
+        if (auto* physical = held->getComponent<grabPhysicalObjectSystem>())
+            body = physical->getMainRigidbody();
+    const bool wasRegular = regularObject;
+    dropObject();
+    if (!wasRegular || !body) return;
+    const Transform& eye = mainCameraTransform ? *mainCameraTransform : transform();
+    const Vector3 force = eye.forward() * (body->mass() * throwPower);
+    body->addForce(force, realisticForceMode);
+    checkIfEnableNoiseOnCollision(held, force.magnitude());
 }
 
 void grabObjects::checkIfEnableNoiseOnCollision(SceneObject* objectToCheck, float launchSpeed) {

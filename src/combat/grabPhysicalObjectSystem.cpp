@@ -1,46 +1,73 @@
 #include "src/combat/grabPhysicalObjectSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layerMask.h"
 #include "engine/physics/rigidbody.h"
+#include "src/character/ragdollActivator.h"
 #include "src/combat/grabObjects.h"
 #include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
-
-namespace {
-
-// The grabbing component of the character whose collider `other` is, if any.
-grabObjects* grabberOf(engine::Collider& other) {
-    return other.sceneObject().getComponent<grabObjects>();
-}
-
-}  // namespace
+#include "src/core/events/remoteEventSystem.h"
+#include "src/core/utils/QRN_Utils.h"
 
 void grabPhysicalObjectSystem::start() {
+    assignObjectToGrabParentIfNull();
     if (objectName.empty()) objectName = sceneObject().name();
     if (!mainGrabPhysicalObjectMeleeAttackSystem)
         mainGrabPhysicalObjectMeleeAttackSystem =
             sceneObject().getComponent<grabPhysicalObjectMeleeAttackSystem>();
-    if (mainGrabPhysicalObjectMeleeAttackSystem) isMeleeWeapon = true;
+    if (mainGrabPhysicalObjectMeleeAttackSystem) isMeleeWeapon = useMeleeAttackSystem = true;
+}
+
+void grabPhysicalObjectSystem::assignObjectToGrabParentIfNull() {
+    if (!objectToGrabParent) objectToGrabParent = &sceneObject();
 }
 
 void grabPhysicalObjectSystem::onTriggerEnter(engine::Collider& other) {
-    if (!grabObjectPhysically || objectGrabbed) return;
-    if (!layerForUsers.contains(other.sceneObject().layer())) return;
-    if (grabObjects* grabber = grabberOf(other))
-        grabber->addPhysicalObjectToGrabFound(&sceneObject());
+    checkTriggerInfo(&other, true);
 }
 
 void grabPhysicalObjectSystem::onTriggerExit(engine::Collider& other) {
-    if (objectGrabbed) return;
-    if (grabObjects* grabber = grabberOf(other))
-        grabber->removePhysicalObjectToGrabFound(&sceneObject());
+    checkTriggerInfo(&other, false);
+}
+
+void grabPhysicalObjectSystem::checkTriggerInfo(engine::Collider* col, bool isEnter) {
+    if (!col || objectGrabed) return;
+    SceneObject& user = col->sceneObject();
+    if (!layerForUsers.contains(user.layer())) return;
+    grabObjects* grabber = user.getComponent<grabObjects>();
+    if (!grabber) return;
+    assignObjectToGrabParentIfNull();
+    if (!isEnter) {
+        grabber->removeCurrentPhysicalObjectToGrabFound(objectToGrabParent.get());
+        auto found = std::find_if(grabObjectsList.begin(), grabObjectsList.end(),
+                                  [grabber](const Ref<grabObjects>& g) { return g == grabber; });
+        if (found != grabObjectsList.end()) grabObjectsList.erase(found);
+        return;
+    }
+    if (!grabber->isGrabObjectsPhysicallyEnabled()) return;
+    currentUser = &user;
+    if (!grabObjectPhysically) return;
+    // A ragdolled body is not offered to its own character.
+    if (objectIsCharacter && character == &user) return;
+    grabObjectsList.emplace_back(grabber);
+    grabber->addCurrentPhysicalObjectToGrabFound(objectToGrabParent.get());
+}
+
+void grabPhysicalObjectSystem::setCurrentPlayer(SceneObject* player) {
+    currentPlayer = player;
+    if (!player) return;
+    if (auto* collider = player->getComponent<engine::Collider>()) checkTriggerInfo(collider, true);
 }
 
 grabPhysicalObjectSystem::grabPhysicalObjectInfo
 grabPhysicalObjectSystem::makeGrabPhysicalObjectInfo() const {
     grabPhysicalObjectInfo info;
-    info.objectToGrab = const_cast<SceneObject*>(&sceneObject());
+    info.objectToGrab =
+        objectToGrabParent ? objectToGrabParent.get() : const_cast<SceneObject*>(&sceneObject());
     info.IKSystemEnabled = IKSystemEnabled;
     info.changeAnimationSpeed = changeAnimationSpeed;
     info.animationSpeed = animationSpeed;
@@ -65,38 +92,166 @@ grabPhysicalObjectSystem::makeGrabPhysicalObjectInfo() const {
     return info;
 }
 
+void grabPhysicalObjectSystem::setRigidbodyList() {
+    if (!rigidbodyList.empty()) return;
+    assignObjectToGrabParentIfNull();
+    for (engine::Rigidbody* body :
+         objectToGrabParent->getComponentsInChildren<engine::Rigidbody>(true)) {
+        rigidbodyList.emplace_back(body);
+        rigidbodyMassList.push_back(body->mass());
+        layerMaskList.push_back(body->sceneObject().layer());
+    }
+}
+
 void grabPhysicalObjectSystem::grabObject(SceneObject* player) {
-    if (objectGrabbed || !player) return;
+    if (objectGrabed || !player) return;
     auto* grabber = player->getComponent<grabObjects>();
     if (!grabber) return;
-    objectGrabbed = true;
+    objectGrabed = true;
     grabObjectsManager = grabber;
     setGrabObjectTriggerState(false);
-    lastPositionBeforeGrabbed = transform().position();
-    lastRotationBeforeGrabbed = transform().rotation();
+    assignObjectToGrabParentIfNull();
+    lastPositionBeforeGrabbed = objectToGrabParent->transform().position();
+    lastRotationBeforeGrabbed = objectToGrabParent->transform().rotation();
     grabber->grabPhysicalObject(makeGrabPhysicalObjectInfo());
+    for (const Ref<grabObjects>& other : grabObjectsList)
+        if (other && other != grabber)
+            other->removeCurrentPhysicalObjectToGrabFound(objectToGrabParent.get());
+    if (setRigidbodyMassValue) {
+        setRigidbodyList();
+        const int ignoreRaycast = engine::LayerMask::nameToLayer("Ignore Raycast");
+        for (const Ref<engine::Rigidbody>& body : rigidbodyList) {
+            if (!body) continue;
+            body->setMass(rigidbodyMassValue);
+            if (ignoreRaycast >= 0) body->sceneObject().setLayer(ignoreRaycast);
+        }
+    }
+    if (setExtraListKinematic)
+        for (const Ref<engine::Rigidbody>& body : extraListKinematic)
+            if (body) body->setIsKinematic(true);
+    if (objectIsCharacter && character)
+        if (auto* ragdoll = character->getComponent<ragdollActivator>())
+            ragdoll->setCheckGetUpPausedState(true);
+    checkEventsOnGrabDrop(true);
+    checkRemoteEventOnStart();
     if (disableObjectColliderWhileGrabbed) setMainColliderEnabledState(false);
 }
 
 void grabPhysicalObjectSystem::dropObject() {
-    objectGrabbed = false;
-    lastPositionBeforeDropped = transform().position();
-    lastRotationBeforeDropped = transform().rotation();
+    objectGrabed = false;
+    assignObjectToGrabParentIfNull();
+    lastPositionBeforeDropped = objectToGrabParent->transform().position();
+    lastRotationBeforeDropped = objectToGrabParent->transform().rotation();
     if (grabObjects* grabber = grabObjectsManager.get()) grabber->dropPhysicalObject();
     grabObjectsManager = nullptr;
     setGrabObjectTriggerState(true);
+    if (setExtraListKinematic)
+        for (const Ref<engine::Rigidbody>& body : extraListKinematic)
+            if (body) body->setIsKinematic(false);
+    if (setRigidbodyMassValue) {
+        // The masses and layers collected at the first grab come back.
+        for (size_t i = 0; i < rigidbodyList.size(); ++i) {
+            engine::Rigidbody* body = rigidbodyList[i].get();
+            if (!body) continue;
+            body->setMass(rigidbodyMassList[i]);
+            body->sceneObject().setLayer(layerMaskList[i]);
+        }
+    }
+    if (objectIsCharacter && character) {
+        if (auto* ragdoll = character->getComponent<ragdollActivator>()) {
+            ragdoll->setCheckGetUpPausedState(false);
+            if (!characterBody && ragdoll->characterBody)
+                characterBody = &ragdoll->characterBody->transform();
+        }
+        // The body goes back under its character's body transform where it was dropped.
+        if (Transform* body = characterBody.get()) {
+            body->setPosition(objectToGrabParent->transform().position());
+            objectToGrabParent->transform().setParent(body, true);
+        }
+    }
+    checkEventsOnGrabDrop(false);
+    checkRemoteEventOnEnd();
     if (disableObjectColliderWhileGrabbed) setMainColliderEnabledState(true);
     keepGrabbedObjectState = false;
     currentObjectParent = nullptr;
 }
 
+void grabPhysicalObjectSystem::removeAllGrabObjectsFound() {
+    assignObjectToGrabParentIfNull();
+    for (size_t i = grabObjectsList.size(); i-- > 0;) {
+        grabObjects* grabber = grabObjectsList[i].get();
+        if (grabber) {
+            if (grabber->isCarryingPhysicalObject() &&
+                grabber->getCurrentPhysicalObjectGrabbed() == objectToGrabParent.get())
+                grabber->checkIfDropObject(objectToGrabParent.get());
+            grabber->removeCurrentPhysicalObjectToGrabFound(objectToGrabParent.get());
+        }
+        grabObjectsList.erase(grabObjectsList.begin() + long(i));
+    }
+}
+
+void grabPhysicalObjectSystem::disableGrabPhysicalObject() {
+    grabObjectPhysically = false;
+    if (SceneObject* user = currentUser.get())
+        if (auto* grabber = user->getComponent<grabObjects>()) {
+            assignObjectToGrabParentIfNull();
+            grabber->removeCurrentPhysicalObjectToGrabFound(objectToGrabParent.get());
+        }
+}
+
+void grabPhysicalObjectSystem::disableGrabPhysicalObjectComponent() {
+    removeAllGrabObjectsFound();
+    setGrabObjectTriggerState(false);
+    setActiveOrInactiveObjectState(false);
+}
+
+void grabPhysicalObjectSystem::setActiveOrInactiveObjectState(bool state) {
+    assignObjectToGrabParentIfNull();
+    std::string& tag = state ? tagForObjectWhenActive : tagForObjectWhenInactive;
+    if (tag.empty()) tag = state ? "box" : "Untagged";
+    objectToGrabParent->setTag(tag);
+}
+
+void grabPhysicalObjectSystem::checkEventsOnGrabDrop(bool state) {
+    if (!useEventsOnGrabDrop) return;
+    if (state)
+        eventOnGrab.invoke();
+    else
+        eventOnDrop.invoke();
+}
+
+void grabPhysicalObjectSystem::checkRemoteEvents(bool state) {
+    if (!useRemoteEventOnObjectsFound || !currentUser) return;
+    auto* receiver = currentUser->getComponent<remoteEventSystem>();
+    if (!receiver) return;
+    for (const std::string& name : state ? remoteEventNameListOnStart : remoteEventNameListOnEnd)
+        receiver->callRemoteEvent(name);
+}
+
+void grabPhysicalObjectSystem::grabPhysicalObjectExternally(SceneObject* player) {
+    assignObjectToGrabParentIfNull();
+    if (player) QRN_Utils::grabPhysicalObjectExternally(player, objectToGrabParent.get());
+}
+
+void grabPhysicalObjectSystem::activateReturnProjectilesOnContact() {
+    if (objectGrabed && grabObjectsManager)
+        grabObjectsManager->activateReturnProjectilesOnContact();
+}
+
+void grabPhysicalObjectSystem::setKeepOrCarryGrabbebObjectState(bool state) {
+    if (!objectGrabed) return;
+    // The melee component reads the same state through this component.
+    keepGrabbedObjectState = state;
+}
+
 engine::Rigidbody* grabPhysicalObjectSystem::getMainRigidbody() const {
     if (mainRigidbody) return mainRigidbody.get();
-    return sceneObject().getComponent<engine::Rigidbody>();
+    const SceneObject* parent = objectToGrabParent ? objectToGrabParent.get() : &sceneObject();
+    return parent->getComponent<engine::Rigidbody>();
 }
 
 void grabPhysicalObjectSystem::setGrabObjectTriggerState(bool state) {
-    if (engine::Collider* trigger = grabTrigger.get()) trigger->setEnabled(state);
+    if (engine::Collider* trigger = grabObjectTrigger.get()) trigger->setEnabled(state);
 }
 
 void grabPhysicalObjectSystem::setMainColliderEnabledState(bool state) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
@@ -48,6 +49,12 @@ class grabPhysicalObjectSystem : public engine::Behaviour {
     // Size and centre of the carrier's clone collider while this object is carried.
     Vector3 colliderScale;
     Vector3 colliderOffset;
+    // While carried, every body under the object takes this mass and the "Ignore Raycast" layer.
+    bool setRigidbodyMassValue = false;
+    float rigidbodyMassValue = 1;
+    // Tags given by `setActiveOrInactiveObjectState`; empty means "box" and "Untagged".
+    std::string tagForObjectWhenActive;
+    std::string tagForObjectWhenInactive;
     bool carryObjectOutOfPlayerBody = false;
     bool disableObjectColliderWhileGrabbed = false;
     bool changeAnimationSpeed = false;
@@ -66,6 +73,7 @@ class grabPhysicalObjectSystem : public engine::Behaviour {
     bool useReferencePositionForEveryView = false;
     Ref<Transform> referencePositionThirdPerson;
     Ref<Transform> referencePositionFirstPerson;
+    Ref<Transform> referencePositionFBA;
     Ref<Transform> referencePositionToKeepObject;
     // The hands hold the object through IK at the carry point; off, it hangs from a hand.
     bool IKSystemEnabled = true;
@@ -87,19 +95,51 @@ class grabPhysicalObjectSystem : public engine::Behaviour {
     int boneToKeepObject = 0;
     bool useMountPointToKeepObject = false;
     std::string mountPointTokeepObjectName;
+    // Characters with a generic (non-humanoid) model may grab it, on this mount point.
+    bool canBeGrabbedOnGenericMode = false;
+    std::string mountPointNameToCarryOnGenericMode = "Mouth";
+    bool setCustomObjectScaleOnGenericMode = false;
+    Vector3 customObjectScaleOnGenericMode;
+    bool setExtraListKinematic = false;
+    std::vector<Ref<engine::Rigidbody>> extraListKinematic;
+    bool useMeleeAttackSystem = false;
+    bool enableTransparencyOnFBA = false;
+    bool useThrowAnimationOnCharacterEnabled = false;
+    std::string throwAnimationOneHand = "Throw Physical Object One Hand";
+    std::string throwAnimationTwoHands = "Throw Physical Object Two Hands";
+    bool useDelayToThrowObjectDuringAnimation = false;
+    float delayToThrowObjectDuringAnimation = 0;
+    // The object is the body of a ragdolled character.
+    bool objectIsCharacter = false;
+    Ref<SceneObject> character;
+    Ref<Transform> characterBody;
+    bool useEventsOnGrabDrop = false;
+    Event<> eventOnGrab;
+    Event<> eventOnDrop;
+    bool useRemoteEventOnObjectsFound = false;
+    std::vector<std::string> remoteEventNameListOnStart;
+    std::vector<std::string> remoteEventNameListOnEnd;
+    // The object actually carried; this object when unset.
+    Ref<SceneObject> objectToGrabParent;
     // A melee weapon is held fixed in the hand instead of floated by velocity.
     bool isMeleeWeapon = false;
     Ref<grabPhysicalObjectMeleeAttackSystem> mainGrabPhysicalObjectMeleeAttackSystem;
     // The trigger that offers the object; a trigger collider of this object when unset.
-    Ref<engine::Collider> grabTrigger;
+    Ref<engine::Collider> grabObjectTrigger;
     Ref<engine::Collider> mainCollider;
     Ref<engine::Rigidbody> mainRigidbody;
 
     // Run-time state.
-    bool objectGrabbed = false;
+    bool objectGrabed = false;
     bool keepGrabbedObjectState = false;
     Ref<SceneObject> currentPlayer;
     Ref<grabObjects> grabObjectsManager;
+    // The grab components of the characters inside the grab trigger.
+    std::vector<Ref<grabObjects>> grabObjectsList;
+    Ref<SceneObject> currentUser;
+    std::vector<Ref<engine::Rigidbody>> rigidbodyList;
+    std::vector<float> rigidbodyMassList;
+    std::vector<int> layerMaskList;
     Ref<Transform> currentObjectParent;
     // A parent the melee and throw systems remember for the object.
     Ref<Transform> lastParentAssigned;
@@ -111,6 +151,51 @@ class grabPhysicalObjectSystem : public engine::Behaviour {
     void start() override;
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
+    // Offers the object to a character entering the trigger, withdraws it on exit.
+    void checkTriggerInfo(engine::Collider* col, bool isEnter);
+    // Every character inside loses the object as a candidate; one carrying it drops it.
+    void removeAllGrabObjectsFound();
+    // No longer carried physically (placed into a slot): the user loses it as a candidate.
+    void disableGrabPhysicalObject();
+    void disableGrabPhysicalObjectComponent();
+    void setActiveOrInactiveObjectState(bool state);
+    void setGrabObjectPhysicallyEnabledState(bool state) { grabObjectPhysically = state; }
+    void checkEventsOnGrabDrop(bool state);
+    void checkRemoteEvents(bool state);
+    void checkRemoteEventOnStart() { checkRemoteEvents(true); }
+    void checkRemoteEventOnEnd() { checkRemoteEvents(false); }
+    void assignObjectToGrabParentIfNull();
+    void setRigidbodyList();
+    void grabPhysicalObjectExternally(SceneObject* currentPlayer);
+    void activateReturnProjectilesOnContact();
+    Vector3 getLastPositionBeforeGrabbed() const { return lastPositionBeforeGrabbed; }
+    Quaternion getLastRotationBeforeGrabbed() const { return lastRotationBeforeGrabbed; }
+    Vector3 getLastPositionBeforeDropped() const { return lastPositionBeforeDropped; }
+    Quaternion getLastRotationBeforeDropped() const { return lastRotationBeforeDropped; }
+    bool isGrabObjectPhysicallyEnabled() const { return grabObjectPhysically; }
+    bool isCanBeGrabbedOnFirstPersonEnabled() const { return canBeGrabbedOnFirstPerson; }
+    bool isCanBeGrabbedOnThirdPersonEnabled() const { return canBeGrabbedOnThirdPerson; }
+    bool isCanBeGrabbedOnGenericModeEnabled() const { return canBeGrabbedOnGenericMode; }
+    bool isUseReferencePositionForEveryViewActive() const {
+        return useReferencePositionForEveryView;
+    }
+    bool isUseRightHandActive() const { return useRightHand; }
+    bool isUseLeftHandActive() const { return useLeftHand; }
+    bool hasObjectMeleeAttackSystem() const { return useMeleeAttackSystem || isMeleeWeapon; }
+    Transform* getReferencePosition() const { return referencePosition.get(); }
+    Transform* getReferencePositionThirdPerson() const {
+        return referencePositionThirdPerson.get();
+    }
+    Transform* getReferencePositionFirstPerson() const {
+        return referencePositionFirstPerson.get();
+    }
+    Transform* getReferencePositionFBA() const { return referencePositionFBA.get(); }
+    // Called after the carrier parents the object; nothing to do here.
+    void checkParentAssignedState() {}
+    void checkNewParentAssignedState(Transform*) {}
+    void setCharacterBody(Transform* body) { characterBody = body; }
+    void setCharacter(SceneObject* newCharacter) { character = newCharacter; }
+    void setObjectToGrabParent(SceneObject* parent) { objectToGrabParent = parent; }
 
     // The object's half of the grab: hands `player`'s grab component the hold record.
     void grabObject(SceneObject* player);
@@ -118,12 +203,12 @@ class grabPhysicalObjectSystem : public engine::Behaviour {
     void dropObject();
     grabPhysicalObjectInfo makeGrabPhysicalObjectInfo() const;
 
-    void setCurrentPlayer(SceneObject* player) { currentPlayer = player; }
-    void setObjectGrabbedState(bool state) { objectGrabbed = state; }
-    bool isObjectGrabbed() const { return objectGrabbed; }
-    void setKeepOrCarryGrabbebObjectState(bool state) {
-        if (objectGrabbed) keepGrabbedObjectState = state;
-    }
+    // Treats the character's collider as entering the grab trigger (a null player only
+    // forgets the last one).
+    void setCurrentPlayer(SceneObject* player);
+    void setObjectGrabbedState(bool state) { objectGrabed = state; }
+    bool isObjectGrabbed() const { return objectGrabed; }
+    void setKeepOrCarryGrabbebObjectState(bool state);
     engine::Rigidbody* getMainRigidbody() const;
     void setGrabObjectTriggerState(bool state);
     void setMainColliderEnabledState(bool state);

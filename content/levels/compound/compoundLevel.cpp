@@ -6,6 +6,7 @@
 #include "content/levels/compound/demoBladeYard.h"
 #include "content/levels/compound/demoBrawl.h"
 #include "content/levels/compound/demoDevices.h"
+#include "content/levels/compound/demoGrabYard.h"
 #include "content/levels/compound/demoHideout.h"
 #include "content/levels/compound/demoLab.h"
 #include "content/levels/compound/demoMelee.h"
@@ -104,6 +105,11 @@ const LevelPlan& compoundPlan() {
              [](LevelPlayer& p) {
                  addHideoutAreaDriver(p.object);
                  p.pilot.addSteps(hideoutAreaSteps());
+             }},
+            {"grab yard", kGrabYardStart, kGrabYardEnd, buildGrabYardArea,
+             [](LevelPlayer& p) {
+                 addGrabYardDriver(p.object, p.journal);
+                 p.pilot.addSteps(grabYardSteps());
              }},
             // The turn-based fight (buildTurnCombatArea, 655-700 s) and the companion
             // (buildCompanionArea, 705-740 s) are off until they play in the whole run: there the

@@ -172,10 +172,8 @@ TEST_F(Grabbing, ADroppedObjectKeepsItsMomentumAndFallsAgain) {
     grab->dropObject();
     EXPECT_FALSE(grab->isGrabbedObject());
     step(1);
-    auto* state = body.sceneObject().getComponent<grabbedObjectState>();
-    ASSERT_NE(state, nullptr);
-    EXPECT_FALSE(state->isGrabbedState());
-    EXPECT_EQ(state->getCurrentHolder(), nullptr);
+    // Outside a zero-gravity room the grabbed state goes with the drop.
+    EXPECT_EQ(body.sceneObject().getComponent<grabbedObjectState>(), nullptr);
     EXPECT_NEAR(body.velocity().x, swing.x, 0.1f);
     EXPECT_LT(body.velocity().y, 0);  // gravity is back
     step(60);

@@ -1,0 +1,132 @@
+// The grab component's per-frame search: the aim ray that finds candidates while the character
+// aims, the closest physical candidate of each physics step, and the frame's work on a held
+// object (turning it with the look axis, gears).
+#include <cmath>
+
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/raycastHit.h"
+#include "engine/render/camera.h"
+#include "src/camera/playerCamera.h"
+#include "src/combat/applyDamage.h"
+#include "src/combat/grab/grabObjectParent.h"
+#include "src/combat/grabObjects.h"
+#include "src/core/physics/railMechanism.h"
+#include "src/core/physics/rotatoryGear.h"
+#include "src/input/playerInputManager.h"
+
+namespace {
+// Degrees per second a held gear turns.
+constexpr float kGearTurnSpeed = 150;
+}  // namespace
+
+void grabObjects::updateFloatingAndAim() {
+    SceneObject* held = objectHeld.get();
+    const Transform& eye = mainCameraTransform ? *mainCameraTransform : transform();
+    if (rotatingObject && held) {
+        if (playerInputManager* input = playerInput.get()) axisValues = input->getPlayerMouseAxis();
+        held->transform().rotateAround(held->transform().position(), eye.up(),
+                                       -axisValues.x * rotateSpeed);
+        held->transform().rotateAround(held->transform().position(), eye.right(),
+                                       axisValues.y * rotateSpeed);
+    }
+    if (held && !carryingPhysicalObject) {
+        playerCamera* camera = playerCameraManager.get();
+        if (camera && (camera->is2_5ViewActive() || camera->isTopdownViewEnabled()))
+            holdDistance = 0;
+        if (gear)
+            held->transform().rotate(Vector3(0, 0, kGearTurnSpeed * engine::Time::deltaTime()));
+        else if (rail)
+            moveHeldRail(*held, eye);
+        else if (regularObject && !rotatingObject &&
+                 ((grabInFixedPosition && rotateToCameraInFixedPosition) ||
+                  (!grabInFixedPosition && rotateToCameraInFreePosition)))
+            held->transform().setRotation(
+                Quaternion::slerp(held->transform().rotation(), eye.rotation(),
+                                  engine::Time::deltaTime() * rotationSpeed));
+    }
+    updateAimRaySearch();
+    if (showCurrentObjectWeight && weigthPanelActive && !aiming &&
+        !currentPhysicalObjectToGrabFound) {
+        if (weightPanel) weightPanel->setActive(false);
+        weigthPanelActive = false;
+    }
+}
+
+void grabObjects::moveHeldRail(SceneObject& held, const Transform& eye) {
+    // Turning the view away from the rail's resting angle slides it along its own axis.
+    const float angle = Vector3::angle(held.transform().forward(), eye.forward());
+    float direction = 0;
+    if (angle <= railAngle - 5)
+        direction = 1;
+    else if (angle >= railAngle + 5)
+        direction = -1;
+    engine::RaycastHit onRail;
+    if (engine::Physics::raycast(eye.position(), eye.forward(), onRail, maxDistanceGrab,
+                                 layer.value) &&
+        onRail.collider && &onRail.collider->sceneObject() == &held) {
+        railAngle = angle;
+        direction = 0;
+    }
+    if (std::fabs(angle - railAngle) <= 10) direction = 0;
+    const railMechanism* railPart = currentRailMechanism.get();
+    const float speed = railPart ? railPart->displaceRailSpeed : 0;
+    held.transform().setPosition(held.transform().position() +
+                                 held.transform().forward() *
+                                     (direction * speed * engine::Time::deltaTime()));
+}
+
+void grabObjects::updateAimRaySearch() {
+    if (!aiming || objectHeld || currentPhysicalObjectToGrabFound || !grabObjectsEnabled) return;
+    const Transform& eye = mainCameraTransform ? *mainCameraTransform : transform();
+    const auto loseFocus = [this] {
+        if (!objectFocus) return;
+        enableOrDisableFoundObjectToGrabCursor(false);
+        objectFocus = false;
+        checkIfSetOriginalShaderToPreviousObjectToGrabFound();
+        checkDisableWeightPanel();
+    };
+    if (!engine::Physics::raycast(eye.position(), eye.forward(), hit, maxDistanceGrab,
+                                  layer.value)) {
+        loseFocus();
+        currentObjectToGrabFound = nullptr;
+        return;
+    }
+    SceneObject* found = &hit.collider->sceneObject();
+    if (found == currentObjectToGrabFound.get()) return;
+    currentObjectToGrabFound = found;
+    if (!checkTypeObject(found)) {
+        loseFocus();
+        return;
+    }
+    SceneObject* target = applyDamage::getCharacterOrVehicle(found);
+    if (!target)
+        if (auto* parentPart = found->getComponent<grabObjectParent>())
+            target = parentPart->getObjectToGrab();
+    if (!target) target = found;
+    if (!objectInphysicalObjectToGrabFoundList(target)) {
+        checkIfSetOriginalShaderToPreviousObjectToGrabFound();
+        checkIfSetNewShaderToObjectToGrabFound(target);
+    }
+    if (!useInfiniteStrength) checkObjectWeight(target);
+    if (!objectFocus) {
+        enableOrDisableFoundObjectToGrabCursor(true);
+        objectFocus = true;
+    }
+}
+
+void grabObjects::updatePhysicalCandidates() {
+    if (!elementsOnPhysicalObjectsFoundList || physicalObjectToGrabFoundList.empty()) return;
+    SceneObject* closest = getClosestPhysicalObjectToGrab();
+    if (!closest) return;
+    currentPhysicsObjectElement = closest;
+    if (!showGrabObjectIconEnabled || !grabObjectIcon || !playerCameraManager) return;
+    engine::Camera* camera = playerCameraManager->getMainCamera();
+    if (!camera) return;
+    const Vector3 point = camera->worldToViewportPoint(closest->transform().position());
+    const bool onScreen = point.x > 0 && point.x < 1 && point.y > 0 && point.y < 1 && point.z > 0;
+    if (onScreen != grabObjectIconActive) enableOrDisableIconButton(onScreen);
+}
