@@ -7,10 +7,33 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "src/camera/captures/cameraCaptureSystem.h"
+#include "src/combat/grabObjects.h"
+#include "src/combat/outlineObjectSystem.h"
 
 void playerCamera::takeCapture() {
     if (cameraCaptureSystem* captures = mainCameraCaptureSystem.get())
         captures->takeCapture(getMainCamera());
+}
+
+void playerCamera::checkIfDropObjectIfNotPhysical(bool disableAimState) {
+    if (grabObjects* grab = grabObjectsManager.get())
+        grab->checkIfDropObjectIfNotPhysical(disableAimState);
+}
+
+void playerCamera::checkTargetToLookShader(Transform* newObjectFound) {
+    if (pauseOutlineShaderChecking || !useObjectToGrabFoundShader) return;
+    playerController* controller = playerControllerManager.get();
+    if (outlineObjectSystem* previous = currentOutlineObjectSystem.get())
+        previous->setOutlineState(false, objectToGrabFoundShader.get(), shaderOutlineWidth,
+                                  shaderOutlineColor, controller);
+    currentOutlineObjectSystem = nullptr;
+    if (!newObjectFound) return;
+    if (auto* outline =
+            newObjectFound->sceneObject().getComponentInChildren<outlineObjectSystem>()) {
+        currentOutlineObjectSystem = outline;
+        outline->setOutlineState(true, objectToGrabFoundShader.get(), shaderOutlineWidth,
+                                 shaderOutlineColor, controller);
+    }
 }
 
 Camera* playerCamera::getMainCamera() {

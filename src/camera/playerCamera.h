@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/task.h"
+#include "engine/math/color.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/ray.h"
 #include "src/camera/cameraControllerManager.h"
@@ -24,8 +25,11 @@ class playerInputManager;
 class playerController;
 class headBob;
 class cameraCaptureSystem;
+class grabObjects;
+class outlineObjectSystem;
 namespace engine {
 class RectTransform;
+class Shader;
 class SphereCollider;
 }  // namespace engine
 
@@ -78,6 +82,14 @@ class playerCamera : public cameraControllerManager {
     Ref<playerController> playerControllerManager;
     Ref<headBob> headBobManager;
     Ref<cameraCaptureSystem> mainCameraCaptureSystem;
+    Ref<grabObjects> grabObjectsManager;
+    // The look target's outline.
+    bool useObjectToGrabFoundShader = false;
+    Ref<engine::Shader> objectToGrabFoundShader;
+    float shaderOutlineWidth = 0;
+    Color shaderOutlineColor;
+    Ref<outlineObjectSystem> currentOutlineObjectSystem;
+    bool pauseOutlineShaderChecking = false;
 
     cameraSettings settings;
 
@@ -846,6 +858,10 @@ class playerCamera : public cameraControllerManager {
     Camera* getMainCamera();
     // A photo of the main camera's view, through the capture system when one is referenced.
     void takeCapture();
+    // Asks the grab system to drop what it holds unless it is carried physically.
+    void checkIfDropObjectIfNotPhysical(bool disableAimState);
+    // Moves the outline from the previous look target to the new one.
+    void checkTargetToLookShader(Transform* newObjectFound);
     Transform* getCameraTransform() { return mainCameraTransform.get(); }
     SceneObject* getPlayerControllerGameObject() { return playerControllerGameObject.get(); }
     void setTargetToFollow(Transform* newTargetToFollow);

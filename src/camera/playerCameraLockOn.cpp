@@ -104,6 +104,7 @@ bool playerCamera::getClosestTargetToLook() {
     lastCharacterToLook = choice;
     if (!choice) return false;
     checkRemoveEventOnLockedOnStart(choice);
+    checkTargetToLookShader(choice);
 
     SceneObject& chosen = choice->sceneObject();
     // Named body parts of characters: the one nearest the screen centre.

@@ -57,10 +57,10 @@ void cameraPerspectiveSystem::checkCurrentPlayerPosition(Transform* playerPositi
     if (disableObjectOnCapture)
         for (const Ref<SceneObject>& object : objectToDisableList)
             if (object && object->activeSelf()) object->setActive(false);
-    if (useEventFunction && eventFunction.hasBoundCallbacks())
-        eventFunction.invoke();
+    if (useEventFunction && eventFunction.hasBoundCallbacks()) eventFunction.invoke();
     captureTakenCorrectly = true;
-    if (smartphoneDevice* phone = smartphoneDeviceManager.get()) phone->removeCurrentPerspectiveSystem();
+    if (smartphoneDevice* phone = smartphoneDeviceManager.get())
+        phone->removeCurrentPerspectiveSystem();
     stopUpdateCoroutine();
     if (showDebugPrint) engine::Debug::log("capture done correctly");
 }
@@ -81,7 +81,8 @@ void cameraPerspectiveSystem::onTriggerEnter(engine::Collider& other) {
     if (phone) phone->setCurrentPerspectiveSystem(this);
     if (rig) usingScreenSpaceCamera = rig->isUsingScreenSpaceCamera();
     if (positionToStay)
-        triggerDistance = Vector3::distance(object.transform().position(), positionToStay->position());
+        triggerDistance =
+            Vector3::distance(object.transform().position(), positionToStay->position());
     if (bipAudioSource) bipAudioSource->setPitch(1);
     stopUpdateCoroutine();
     updateCoroutine = startTask(beepTask());

@@ -47,13 +47,16 @@ void smartphoneDevice::initializeComponents() {
 
 void smartphoneDevice::setSmartphoneState(bool state) {
     isActivated = state;
-    for (const Ref<SceneObject>& part : {smartphoneScreenCanvas, smartphoneScreenCenter, smartphoneCamera})
+    for (const Ref<SceneObject>& part :
+         {smartphoneScreenCanvas, smartphoneScreenCenter, smartphoneCamera})
         if (part) part->setActive(state);
     changingZoom = false;
     initializeComponents();
     if (state && mainPlayerWeaponsManager) {
-        if (smartphoneScreenCanvas) mainPlayerWeaponsManager->setWeaponPartLayer(*smartphoneScreenCanvas);
-        if (smartphoneScreenCenter) mainPlayerWeaponsManager->setWeaponPartLayer(*smartphoneScreenCenter);
+        if (smartphoneScreenCanvas)
+            mainPlayerWeaponsManager->setWeaponPartLayer(*smartphoneScreenCanvas);
+        if (smartphoneScreenCenter)
+            mainPlayerWeaponsManager->setWeaponPartLayer(*smartphoneScreenCenter);
     }
     if (useEventsOnSmartphoneTurnOnOff)
         (state ? eventOnSmartphoneTurnedOn : eventOnSmartphoneTurnedOff).invoke();
@@ -70,7 +73,8 @@ engine::Task smartphoneDevice::zoomTask() {
         co_await engine::waitForFixedUpdate();
         Camera* camera = smartphoneMainCamera.get();
         if (!isActivated || !canUseZoom || !changingZoom || !camera) continue;
-        currentFov = camera->fieldOfView + engine::Time::fixedDeltaTime() * zoomSpeed * zoomDirection;
+        currentFov =
+            camera->fieldOfView + engine::Time::fixedDeltaTime() * zoomSpeed * zoomDirection;
         camera->fieldOfView = currentFov;
         if (zoomDirection > 0 && currentFov > maxZoomAmout) zoomDirection = -1;
         if (zoomDirection < 0 && currentFov < minZoomAmount) zoomDirection = 1;

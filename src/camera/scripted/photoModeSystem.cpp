@@ -51,7 +51,8 @@ void photoModeSystem::setPhotoModeActiveState(bool state) {
             lastCameraPosition = camera->position();
             previousMainCameraParent = camera->parent();
             mainTransform->setPosition(camera->position());
-            if (mainPlayerCamera) mainTransform->setRotation(mainPlayerCamera->transform().rotation());
+            if (mainPlayerCamera)
+                mainTransform->setRotation(mainPlayerCamera->transform().rotation());
             Vector3 body = mainTransform->eulerAngles();
             body.y = camera->eulerAngles().y;
             mainTransform->setEulerAngles(body);
@@ -92,11 +93,12 @@ void photoModeSystem::flyStep(float dt) {
     }
     currentLookAngle.y = std::clamp(currentLookAngle.y, -clampTiltX.x, clampTiltX.y);
     currentPivotRotation = Quaternion::euler(currentLookAngle.y, 0, 0);
-    pivotTransform->setLocalRotation(Quaternion::slerp(
-        pivotTransform->localRotation(), currentPivotRotation, smoothCameraRotationSpeedVertical * dt));
-    currentCameraUpRotation = engine::Mathf::lerp(
-        currentCameraUpRotation, currentLookAngle.x,
-        std::clamp(smoothCameraRotationSpeedHorizontal * dt, 0.0f, 1.0f));
+    pivotTransform->setLocalRotation(Quaternion::slerp(pivotTransform->localRotation(),
+                                                       currentPivotRotation,
+                                                       smoothCameraRotationSpeedVertical * dt));
+    currentCameraUpRotation =
+        engine::Mathf::lerp(currentCameraUpRotation, currentLookAngle.x,
+                            std::clamp(smoothCameraRotationSpeedHorizontal * dt, 0.0f, 1.0f));
     mainTransform->rotate(Vector3::up(), currentCameraUpRotation);
     if (rotatingCameraToRight) {
         mainTransform->rotate(Vector3::forward(), -sidesRotationSpeed);
@@ -108,7 +110,8 @@ void photoModeSystem::flyStep(float dt) {
     }
     const float speed = movementSpeed * (turboActive ? turboSpeedMultiplier : 1);
     moveInput = (pivotTransform->forward() * movementAxisValues.y +
-                 pivotTransform->right() * movementAxisValues.x) * speed;
+                 pivotTransform->right() * movementAxisValues.x) *
+                speed;
     if (movingCameraUp) {
         moveInput += Vector3::up() * speed;
         movingCameraUp = false;
@@ -172,7 +175,8 @@ engine::Task photoModeSystem::returnTask() {
         t += duration > 0 ? engine::Time::unscaledDeltaTime() / duration : 1;
         const float k = std::clamp(t, 0.0f, 1.0f);
         camera->setLocalPosition(camera->localPosition() * (1 - k));
-        camera->setLocalRotation(Quaternion::lerp(camera->localRotation(), Quaternion::identity(), t));
+        camera->setLocalRotation(
+            Quaternion::lerp(camera->localRotation(), Quaternion::identity(), t));
         co_await engine::nextFrame();
     }
 }

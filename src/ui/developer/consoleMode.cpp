@@ -57,7 +57,8 @@ std::vector<std::string> digitPieces(const std::string& text) {
 }
 
 bool anyDigits(const std::vector<std::string>& pieces) {
-    return std::any_of(pieces.begin(), pieces.end(), [](const std::string& p) { return !p.empty(); });
+    return std::any_of(pieces.begin(), pieces.end(),
+                       [](const std::string& p) { return !p.empty(); });
 }
 
 int lastNumber(const std::vector<std::string>& pieces) {
@@ -113,7 +114,8 @@ void consoleMode::openOrCloseConsoleMode(bool state) {
     if (playerInput) playerInput->inputEnabled = !state;
     canStartDeletingText = false;
     deletingText = false;
-    if (menuPause* hub = pauseManager.get()) hub->setIngameMenuOpenedState("Console Mode", state, true);
+    if (menuPause* hub = pauseManager.get())
+        hub->setIngameMenuOpenedState("Console Mode", state, true);
 }
 
 engine::Task consoleMode::readKeys() {
@@ -179,8 +181,8 @@ void consoleMode::checkKeyPressed(const std::string& keyName) {
             } else if (key == "uparrow") {
                 previousCommandListIndex = std::max(0, previousCommandListIndex - 1);
             } else {
-                previousCommandListIndex = std::min(static_cast<int>(previousCommandList.size()) - 1,
-                                                    previousCommandListIndex + 1);
+                previousCommandListIndex = std::min(
+                    static_cast<int>(previousCommandList.size()) - 1, previousCommandListIndex + 1);
             }
             previousCommandListIndex = std::clamp(previousCommandListIndex, 0,
                                                   static_cast<int>(previousCommandList.size()) - 1);
@@ -300,7 +302,8 @@ bool consoleMode::checkCurrentCommand(const std::string& typedLine) {
         if (command->containsAmount) command->eventToCallAmount.invoke(static_cast<float>(amount));
         if (command->containsBool) command->eventToCallBool.invoke(flag);
         if (command->containsName) command->eventToCallName.invoke(nameText);
-    } else if (command->eventToCall.hasBoundCallbacks() || command->eventToCall.listenerCount() > 0) {
+    } else if (command->eventToCall.hasBoundCallbacks() ||
+               command->eventToCall.listenerCount() > 0) {
         command->eventToCall.invoke();
     }
     createNewCommandText(command->commandExecutedText);

@@ -18,11 +18,14 @@ class Console : public testing_support::SceneFixture {
         console = &objectWith<consoleMode>("Console");
         SceneObject& lines = object("Lines");
         console->commandTextParent = &lines.transform();
-        console->currentConsoleCommandText = &object("Prompt", &lines.transform()).addComponent<engine::Text>();
+        console->currentConsoleCommandText =
+            &object("Prompt", &lines.transform()).addComponent<engine::Text>();
         console->incorrectCommandMessage = "Unknown command";
-        for (const char* k : {"a", "b", "d", "e", "g", "h", "i", "l", "m", "o", "p", "r", "s", "t",
-                              "u", "v", "w", "alpha1", "alpha2", "alpha5", "space", "tab",
-                              "return", "backspace", "uparrow", "downarrow", "leftshift"})
+        for (const char* k :
+             {"a",   "b",      "d",         "e",       "g",         "h",        "i",
+              "l",   "m",      "o",         "p",       "r",         "s",        "t",
+              "u",   "v",      "w",         "alpha1",  "alpha2",    "alpha5",   "space",
+              "tab", "return", "backspace", "uparrow", "downarrow", "leftshift"})
             console->allowedKeysList.push_back(k);
         consoleMode::commandInfo heal;
         heal.Name = "heal";
@@ -65,9 +68,8 @@ TEST_F(Console, typedCommandsRunWithTheirParameters) {
     // A number not at the end passes 0.
     EXPECT_EQ(heard, (std::vector<std::string>{"heal 25", "heal 0", "god on"}));
     EXPECT_EQ(output(), (std::vector<std::string>{"> heal 25", "healed", "> heal 2 hp", "healed",
-                                                  "> god mode true", "> god mode",
-                                                  "true or false", "> who", "Unknown command",
-                                                  "> "}));
+                                                  "> god mode true", "> god mode", "true or false",
+                                                  "> who", "Unknown command", "> "}));
 }
 
 TEST_F(Console, tabCompletesShiftCapitalisesAndArrowsRecallTheHistory) {
