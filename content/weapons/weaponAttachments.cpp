@@ -1,5 +1,7 @@
 #include "content/weapons/weaponAttachments.h"
 
+#include <type_traits>
+
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/render/primitiveMesh.h"
@@ -87,6 +89,8 @@ weaponAttachmentSystem& addPistolAttachments(IKWeaponSystem& held, bool unlocked
     muzzle.attachmentPlaceInfoList = {silencer};
 
     attachments.attachmentInfoList = {sight, muzzle};
+    // Room for the magazine place, so that adding it moves none of the bound records.
+    attachments.attachmentInfoList.reserve(3);
 
     // The callbacks are bound on the stored records (a copied list keeps only scene bindings).
     // They change the figures through the weapons manager, on the weapon being configured.
@@ -110,6 +114,39 @@ weaponAttachmentSystem& addPistolAttachments(IKWeaponSystem& held, bool unlocked
     attachments.weaponSystem = firearm;
     held.setWeaponAttachmentSystem(&attachments);
     return attachments;
+}
+
+// Growing the place list moves the records: their bound callbacks must move with them.
+static_assert(std::is_nothrow_move_constructible_v<weaponAttachmentSystem::attachmentPlace>);
+
+int addPistolQuickMagazine(weaponAttachmentSystem& attachments) {
+    for (size_t i = 0; i < attachments.attachmentInfoList.size(); ++i)
+        if (attachments.attachmentInfoList[i].Name == "Magazine") return static_cast<int>(i);
+    IKWeaponSystem* held = attachments.IKWeaponManager.get();
+    playerWeaponsManager* manager = attachments.weaponsManager.get();
+    Transform& weapon = held ? held->transform() : attachments.transform();
+    weaponAttachmentSystem::attachmentPlace magazine;
+    magazine.Name = "Magazine";
+    magazine.noAttachmentText = "Standard Magazine";
+    magazine.attachmentPlaceTransform =
+        &pose("Pistol Magazine Place", weapon, Vector3(0, -0.08f, -0.02f));
+    attachmentInfo quick;
+    quick.Name = "Quick Magazine";
+    quick.attachmentEnabled = true;
+    quick.attachmentGameObject = &part("Pistol Quick Magazine", weapon, Vector3(0, -0.1f, -0.02f),
+                                       Vector3(0.035f, 0.08f, 0.05f));
+    quick.useAttachmentHoverInfo = true;
+    quick.attachmentHoverInfo = "Reloads twice as fast";
+    magazine.attachmentPlaceInfoList = {quick};
+    attachments.attachmentInfoList.push_back(magazine);
+    attachmentInfo& stored = attachments.attachmentInfoList.back().attachmentPlaceInfoList[0];
+    stored.activateEvent.addListener([manager] {
+        manager->weaponStatIncreaseExtraReloadSpeedStat(kQuickMagazineExtraReloadSpeed);
+    });
+    stored.deactivateEvent.addListener([manager] {
+        manager->weaponStatIncreaseExtraReloadSpeedStat(-kQuickMagazineExtraReloadSpeed);
+    });
+    return static_cast<int>(attachments.attachmentInfoList.size()) - 1;
 }
 
 }  // namespace content

@@ -15,4 +15,10 @@ inline constexpr float kScopeExtraDamageMultiplier = 0.5f;
 // attachment locked; `unlocked` unlocks them (not chosen).
 weaponAttachmentSystem& addPistolAttachments(IKWeaponSystem& held, bool unlocked = false);
 
+inline constexpr float kQuickMagazineExtraReloadSpeed = 1;
+
+// Adds a magazine place with a quick magazine (unlocked) that doubles the reload speed, once:
+// a second call changes nothing. Returns the place's index.
+int addPistolQuickMagazine(weaponAttachmentSystem& attachments);
+
 }  // namespace content

@@ -35,6 +35,8 @@ class IKWeaponSystem : public weaponObjectInfo {
         // Written by the character's IK: the hint's weight and the weight it moves toward.
         float elbowIKWeight = 0;
         float targetValue = 0;
+        // Where the hint returns to when the hands take hold again.
+        Ref<Transform> elbowOriginalPosition;
     };
 
     // One hand on the weapon. Limb: 2 the left hand, 3 the right hand.
@@ -86,6 +88,8 @@ class IKWeaponSystem : public weaponObjectInfo {
         bool handsInPosition = false;
         // Hand IK only while aiming.
         bool deactivateIKIfNotAiming = false;
+        // Before a draw the weapon jumps to this side's keep pose.
+        bool placeWeaponOnKeepPositionSideBeforeDraw = false;
         // The weapon's local pose in this hand while hand IK is off.
         Ref<Transform> weaponPositionInHandForDeactivateIK;
         // The visible hand of this side in first person for a dual pair.
@@ -368,6 +372,11 @@ class IKWeaponSystem : public weaponObjectInfo {
     bool moving = false;
     bool weaponEnabled = false;
     bool weaponCanFire = true;
+    // Aiming is refused only in full-body awareness against a surface, when the record says so.
+    bool weaponCanAim() const {
+        return !(fullBodyAwarenessActive && surfaceDetected &&
+                 firstPersonWeaponInfo.avoidAimingIfSurfaceDetected);
+    }
     bool weaponOnRecoil = false;
     // The muzzle is blocked by a surface close ahead.
     bool surfaceDetected = false;
@@ -681,6 +690,21 @@ class IKWeaponSystem : public weaponObjectInfo {
 
     // ---- recoil and sway (IKWeaponSystemRecoil.cpp) ----
     void startRecoil(bool isThirdPersonView);
+    // A kick for the current view while aimed (for callback lists), and the return of one.
+    void startRecoilFromExternalFunction();
+    void endRecoil(bool isThirdPersonView);
+    // The periodic bob and idle offset: amount times the sine of speed times the game time.
+    Vector3 getSwayPosition(Vector3 speed, Vector3 amount, float multiplier);
+    // Brings the weapon mesh back onto the weapon; the sway step waits for it.
+    void resetSwayValue();
+    void stopResetSwayValue();
+    void checkIfResetWeaponSway();
+    void checkIfResetWeaponSway(bool ignoreIfAiming);
+    // While paused the sway step leaves the mesh where it is.
+    void setWeaponSwayPausedState(bool state) { weaponSwayPaused = state; }
+    bool resetingWeaponSwayValue = false;
+    bool weaponSwayPaused = false;
+    Vector3 currentSwayPosition;
     // Hands the shot to the first-person weapon animator.
     void checkShootAnimatorState(bool state);
     void setWeaponHasRecoilState(bool state);
@@ -805,6 +829,24 @@ class IKWeaponSystem : public weaponObjectInfo {
     // Hand and elbow target weights (left, right) of the hands that hold the weapon.
     void setHandsIKTargetValue(float leftValue, float rightValue);
     void setElbowsIKTargetValue(float leftValue, float rightValue);
+
+    // ---- straight into the drawing hand (IKWeaponSystemDrawHand.cpp) ----
+    // Drawing puts the weapon into the drawing hand and moves it on to the walk pose;
+    // holstering lets the hands go and puts it away once their weights are gone.
+    void placeWeaponDirectlyOnDrawHand(bool state);
+    // The hand weights (left, right) of the main hands, or of this side's hand of a pair.
+    void setIKWeight(float leftValue, float rightValue);
+    void setHandIKWeightValue(IKWeaponsPosition& handInfo, float newValue);
+    void setHandTargetValue(IKWeaponsPosition& handInfo, float newValue);
+    void setElbowTargetValue(IKWeaponsPosition& handInfo, float newValue);
+    // Elbow hints back under their original places.
+    void resetElbowIKPositions();
+    // Before a draw: to the side's keep pose at once when the record asks for it.
+    void checkWeaponSidePosition();
+    // With hand IK off while not aiming: the weights drop and the weapon sits in the drawing hand.
+    void checkDeactivateIKIfNotAiming();
+    // The mount point a hand holds the weapon with (its hand bone when missing).
+    Transform* mountPointForHand(const IKWeaponsPosition& hand) const;
     bool isActionTaskRunning() const { return actionIKCoroutine.running(); }
 
     // The transform that moves: `weaponTransform`, else the weapon object's own.
@@ -816,9 +858,17 @@ class IKWeaponSystem : public weaponObjectInfo {
     void placeHandsOnWeapon(bool state);
 
   private:
+    engine::Task placeWeaponInHandTask(bool drawing);
+    engine::TaskHandle placeInHandMovement;
+    // Set while the place-in-hand task runs the quick draw or holster, which must not stop it.
+    bool placingInHand = false;
+    void letHandGo(IKWeaponsPosition& hand);
+    // The resets every draw or holster request ends with.
+    void drawRequestResets();
     bool weaponUpdateActive = false;
     engine::TaskHandle handAttachmentCoroutine;
     engine::Task editAttachmentTask(bool state);
+    engine::Task editAttachmentMoveTask(bool state, bool firstPerson);
     engine::Task handForAttachmentTask(bool state);
     // The record of the hand in use while one of a pair, else null (for the edit poses).
     const dualWeaponInfo* editDualRecord() const;
@@ -877,5 +927,6 @@ class IKWeaponSystem : public weaponObjectInfo {
     engine::Task firstPersonAimTask();
     engine::Task recoilMovementBack(bool isThirdPersonView);
     engine::Task recoilMovementForward(bool isThirdPersonView);
+    engine::Task resetSwayValueTask();
     engine::Task approach(Vector3 position, Quaternion rotation, float duration);
 };

@@ -45,9 +45,24 @@ engine::Task IKWeaponSystem::editAttachmentTask(bool state) {
     disableOtherWeaponsStates();
     editingAttachments = state;
     const bool firstPerson = managerInFirstPerson();
-    const dualWeaponInfo* dual = editDualRecord();
-    if (!checkIfIKHandsIsActive()) co_return;
+    // In third person with hand IK off while not aiming, the hands take the weapon for the edit
+    // and give it back to the drawing hand afterwards.
+    const bool handsOffWhileNotAiming = !firstPerson && isDeactivateIKIfNotAimingActive();
+    if (state && handsOffWhileNotAiming)
+        for (IKWeaponsPosition* hand : drawingHands()) {
+            setHandDeactivateIKStateToDisable(*hand);
+            if (&transform() != &weaponTransformRef()) setWeaponTransformParent(&transform());
+        }
+    if (checkIfIKHandsIsActive()) co_await editAttachmentMoveTask(state, firstPerson);
+    if (!state && handsOffWhileNotAiming) {
+        for (IKWeaponsPosition* hand : drawingHands()) letHandGo(*hand);
+        setHandsIKTargetValue(0, 0);
+        setElbowsIKTargetValue(0, 0);
+    }
+}
 
+engine::Task IKWeaponSystem::editAttachmentMoveTask(bool state, bool firstPerson) {
+    const dualWeaponInfo* dual = editDualRecord();
     moving = true;
     IKWeaponInfo& record = firstPerson ? firstPersonWeaponInfo : thirdPersonWeaponInfo;
     const float speed = record.editAttachmentMovementSpeed;

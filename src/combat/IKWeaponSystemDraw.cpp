@@ -56,6 +56,12 @@ void IKWeaponSystem::placeHandsOnWeapon(bool state) {
 
 void IKWeaponSystem::stopWeaponMovement() {
     stopTask(weaponMovement);
+    if (!placingInHand) stopTask(placeInHandMovement);
+    // A running sway reset stops with the movement.
+    if (resetingWeaponSwayValue) {
+        stopTask(weaponMeshMovement);
+        resetingWeaponSwayValue = false;
+    }
     weaponOnRecoil = false;
 }
 

@@ -147,6 +147,7 @@ void IKWeaponSystem::setWeaponSway(float mouseX, float mouseY, float vertical, f
         else
             checkRunAnimatorState(true);
     }
+    if (weaponSwayPaused || resetingWeaponSwayValue) return;
     if (!currentlyUsingSway || !currentSwayInfo.useSway || !carrying) return;
     Transform* mesh = weaponSwayTransform.get();
     if (!mesh) return;

@@ -50,6 +50,8 @@ void playerWeaponSystem::initializeComponents() {
     originalPushCharacterState = weaponSettings.pushCharacters;
     originalWeaponProjectile = weaponProjectile;
     originalProjectileWithAbilityValue = weaponSettings.projectileWithAbility;
+    originalSliceObjectsDetected = weaponSettings.sliceObjectsDetected;
+    originalWeaponSpeed = weaponSpeed;
     currentRaycastDistance = weaponSettings.useInfiniteRaycastDistance
                                  ? std::numeric_limits<float>::infinity()
                                  : weaponSettings.maxRaycastDistance;

@@ -151,6 +151,8 @@ class playerWeaponSystem : public engine::Behaviour {
     bool originalPushCharacterState = false;
     Ref<SceneObject> originalWeaponProjectile;
     bool originalProjectileWithAbilityValue = false;
+    bool originalSliceObjectsDetected = false;
+    float originalWeaponSpeed = 1;
 
     void awake() override;
     void start() override;
@@ -213,6 +215,39 @@ class playerWeaponSystem : public engine::Behaviour {
     void setInfiniteAmmoValue(bool state) { weaponSettings.infiniteAmmo = state; }
     void setOriginalInfiniteAmmo() { weaponSettings.infiniteAmmo = originalInfiniteAmmo; }
     void setNumberKey(int value);
+
+    // ---- secondary actions, accessors and more run-time modifiers
+    //      (playerWeaponSystemActions.cpp) ----
+    // Allowed in first person; in third person unless they are kept for aiming, or in
+    // full-body awareness where the weapon allows it.
+    bool canUseSecondaryAction() const;
+    void activateSecondaryAction();
+    void activateSecondaryActionOnDownPress();
+    void activateSecondaryActionOnUpPress();
+    void activateSecondaryActionOnUpHold();
+    void activateForwardAcion();
+    void activateBackwardAcion();
+    // After a reload the draw lists run again in full-body awareness, else the aim lists.
+    void checkWeaponEventsAfterReload();
+    void resetWeaponMeshTransform();
+    Transform* getWeaponParent() const;
+    Transform* getWeaponsParent() const { return weaponSettings.weaponParent.get(); }
+    IKWeaponSystem* getIKWeaponSystem() const { return IKWeaponManager.get(); }
+    playerWeaponsManager* getPlayerWeaponsManger() const { return weaponsManager.get(); }
+    bool isAimingInThirdPerson() const { return aimingInThirdPerson; }
+    void setWeaponUseRayCastShoot(bool state) { weaponSettings.useRayCastShoot = state; }
+    void setOriginalWeaponUseRayCastShoot() {
+        weaponSettings.useRayCastShoot = originalUseRayCastShootValue;
+    }
+    void setKillOneShotState(bool state) { weaponSettings.killInOneShot = state; }
+    void setSliceObjectsDetectedState(bool state) { weaponSettings.sliceObjectsDetected = state; }
+    void setOriginalSliceObjectsDetected() {
+        weaponSettings.sliceObjectsDetected = originalSliceObjectsDetected;
+    }
+    void setWeaponShootSoundEffect(AudioClip* clip);
+    void setWeaponImpactSoundEffect(AudioClip* clip);
+    void setReducedVelocity(float multiplier) { weaponSpeed = originalWeaponSpeed * multiplier; }
+    void setNormalVelocity() { weaponSpeed = originalWeaponSpeed; }
     // Run-time changes of the shot, made by attachments through the weapons manager; each
     // `setOriginal...` restores the value the firearm was configured with.
     void setSpreadState(bool state) { weaponSettings.useProjectileSpread = state; }
@@ -277,6 +312,18 @@ class playerWeaponSystem : public engine::Behaviour {
     // ---- firing (playerWeaponSystemFire.cpp) ----
     void shootWeapon(bool isThirdPersonView, bool shootAtKeyDown, bool fullbodyAwarenessActive);
     float getFireRate() const;
+    // A weapon with an ability: the press (true) or release callbacks, and the hold callbacks
+    // the weapons manager runs after each pressed shot.
+    void checkWeaponAbility(bool keyDown);
+    void checkWeaponAbilityHoldButton();
+    void setProjectileSpecialActionActiveState(bool state) {
+        projectileSpecialActionActive = state;
+    }
+    void setProjectileSpecialActionValue(bool state) { projectileSpecialActionValue = state; }
+    bool projectileSpecialActionActive = false;
+    bool projectileSpecialActionValue = false;
+    // The authored reload time of the view, over the weapons manager's reload speed stat.
+    float getReloadTime(bool firstPerson) const;
     void setProjectileInfo();
     void setProjectileInfoAssignedValue(bool state) { projectileInfoAssigned = state; }
     // Random scatter angles (degrees, about x, y, z) for the current view.

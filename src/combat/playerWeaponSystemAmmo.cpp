@@ -253,11 +253,19 @@ engine::Task playerWeaponSystem::waitToReload() {
         co_await engine::waitForSeconds(firstPerson ? w.reloadDelayFirstPerson
                                                     : w.reloadDelayThirdPerson);
     if (w.reloadAudioElement.clip) playSound(w.reloadAudioElement);
-    co_await engine::waitForSeconds(firstPerson ? w.reloadTimeFirstPerson
-                                                : w.reloadTimeThirdPerson);
+    co_await engine::waitForSeconds(getReloadTime(firstPerson));
     checkRemainAmmo();
     reloading = false;
     co_await engine::nextFrame();
+}
+
+float playerWeaponSystem::getReloadTime(bool firstPerson) const {
+    const float time =
+        firstPerson ? weaponSettings.reloadTimeFirstPerson : weaponSettings.reloadTimeThirdPerson;
+    // The reload speed stat (1 by default) shortens the reload as it grows; a stat of zero or
+    // below would stop reloads for good, so it leaves the time as authored.
+    const float speed = weaponsManager ? weaponsManager->getExtraReloadSpeedStat() : 1.0f;
+    return speed > 0 ? time / speed : time;
 }
 
 void playerWeaponSystem::dropClip() {

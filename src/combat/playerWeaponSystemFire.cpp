@@ -20,6 +20,26 @@
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
 
+void playerWeaponSystem::checkWeaponAbility(bool keyDown) {
+    weaponInfo& w = weaponSettings;
+    if (!w.projectileWithAbility) return;
+    if (keyDown) {
+        if (w.useDownButton) w.downButtonAction.invoke();
+        return;
+    }
+    if (!w.useUpButton) return;
+    // In full-body awareness the release may count only in free-fire mode.
+    if (fullBodyAwarenessActive && w.ignoreUpButtonActionOnFBA &&
+        !(weaponsManager && weaponsManager->isUsingFreeFireMode()))
+        return;
+    w.upButtonAction.invoke();
+}
+
+void playerWeaponSystem::checkWeaponAbilityHoldButton() {
+    weaponInfo& w = weaponSettings;
+    if (w.projectileWithAbility && w.useHoldButton) w.holdButtonAction.invoke();
+}
+
 float playerWeaponSystem::getFireRate() const {
     const float multiplier = weaponsManager ? weaponsManager->fireRateMultiplierStat : 1.0f;
     return weaponSettings.fireRate * multiplier;
@@ -120,6 +140,8 @@ void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
     // 1. A blocked, moving or reloading weapon does not fire.
     if (held && (!held->weaponCanFire || held->moving)) return;
     if (reloading || reloadingWithAnimationActive) return;
+    // 2. A weapon with an ability runs its press or release callbacks.
+    checkWeaponAbility(shootAtKeyDown);
     // 3. Empty magazine.
     if (w.weaponUsesAmmo && w.clipSize < 1) {
         if (w.remainAmmo != 0 || w.infiniteAmmo) return;
@@ -241,6 +263,8 @@ void playerWeaponSystem::fireMuzzles(Vector3 cameraPosition, Vector3 cameraDirec
             projectileSystem* shot =
                 projectile ? projectile->getComponent<projectileSystem>() : nullptr;
             if (shot) shot->checkToResetProjectile();
+            if (shot && projectileSpecialActionActive)
+                shot->setProjectileSpecialActionActiveState(projectileSpecialActionValue);
 
             // The camera ray turns the projectile toward what the player aims at.
             if (cameraRayHit) {

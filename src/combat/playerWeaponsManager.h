@@ -36,7 +36,9 @@ class Animator;
 class RectTransform;
 class RawImage;
 class Button;
+class Camera;
 }  // namespace engine
+class IKSystem;
 
 class playerWeaponsManager : public engine::Behaviour {
   public:
@@ -459,6 +461,138 @@ class playerWeaponsManager : public engine::Behaviour {
     virtual void enableOrDisableIKOnWeaponsDuringAction(bool state);
     // While a weapon is carried, shows or hides the current weapon object.
     virtual void enableOrDisableCurrentWeaponsMesh(bool state);
+
+    // ---- fire input for other components (playerWeaponsManagerFireInput.cpp) ----
+    bool canAimOnAirThirdPerson = true;
+    // With aiming in the air not allowed, the aim stops once the character leaves the ground.
+    bool stopAimingOnAirThirdPerson = false;
+    bool ignoreShakeUpperBodyEnabled = false;
+    // Kept while firing is stopped from outside: the free-fire state stays.
+    bool ignoreDisableAimModeIfActive = false;
+    bool playerCanAIm() const;
+    // The current (right in a pair) weapon allows aiming here; true without a weapon.
+    bool weaponCanAim() const;
+    void inputHoldShootRightWeapon();
+    void inputHoldShootLeftWeapon();
+    void inputActivateSecondaryAction();
+    void inputActivateSecondaryActionOnPressDown();
+    void inputActivateSecondaryActionOnPressUp();
+    void inputActivateSecondaryActionOnPressHold();
+    void activateSecondaryAction();
+    void activateSecondaryActionOnDownPress();
+    void activateSecondaryActionOnUpPress();
+    void activateSecondaryActionOnUpHold();
+    void activateForwardAcion();
+    void activateBackwardAcion();
+    void inputLockOrUnLockCursor();
+    void setHoldRightShootWeaponState(bool state);
+    void setHoldLeftShootWeaponState(bool state);
+    void stopUpdateHoldRightShootWeaponCoroutine();
+    void stopUpdateHoldLeftShootWeaponCoroutine();
+    bool stopShootingFireWeaponIfActiveWithoutChangingAimState();
+    void stopFreeFireOnDrawWeaponWithAnimation();
+    bool isAimingWeaponFromShootingActive() const { return aimingWeaponFromShooting; }
+    void setAimingWeaponFromShootingState(bool state) { aimingWeaponFromShooting = state; }
+    bool isCheckToKeepWeaponAfterAimingWeaponFromShooting() const {
+        return checkToKeepWeaponAfterAimingWeaponFromShooting;
+    }
+    void disableAimModeInputPressedState() { aimModeInputPressed = false; }
+    void checkShakeUpperBodyRotationCoroutine(float extraAngleValue, float speedValue);
+    void checkDualWeaponShakeUpperBodyRotationCoroutine(float extraAngleValue, float speedValue,
+                                                        bool isRightWeapon);
+    void setLastTimeReload();
+    float getLastTimeReload() const { return lastTimeReload; }
+    // False for 0.8 s after a reload; a passed stamp is cleared.
+    bool reloadingActionNotActive();
+    // Death stops every running task of the manager and lets go of the triggers.
+    void stopAllCoroutinesOnDeath();
+
+    // ---- state queries and switches (playerWeaponsManagerState.cpp) ----
+    // Remote control of the character hands the weapons to a player (false) or back.
+    void overrideTurretControlState(bool state) { usedByAI = !state; }
+    // The camera's first-person state; the view flag keeps its negation.
+    bool checkTypeView();
+    bool checkTypeViewBeforeStart() { return checkTypeView(); }
+    bool isCarryingWeaponInThirdPerson() const { return carryingWeaponInThirdPerson; }
+    bool isCarryingWeaponInFirstPerson() const { return carryingWeaponInFirstPerson; }
+    bool isAimingInThirdPerson() const { return aimingInThirdPerson; }
+    bool isAimingInFirstPerson() const { return aimingInFirstPerson; }
+    bool weaponsAreMoving() const { return changingWeapon || keepingWeapon; }
+    bool checkIfWeaponStateIsBusy() { return currentWeaponIsMoving() || !isPlayerCarringWeapon(); }
+    // A device in use, a carried object or an attachment edit; a submenu or the player menu
+    // outside a turn-based combat action.
+    bool playerIsBusy() const;
+    // No close-combat attack is under way.
+    bool canUseInput() const;
+    bool canUseWeapons() const { return weaponsModeActive; }
+    bool isWeaponsModeActive() const { return weaponsModeActive; }
+    bool canPlayerMove() const { return canMove; }
+    void updateCanMoveValue();
+    bool isPlayerOnGround() const { return playerOnGround; }
+    // On the ground, on a ladder or running along a wall.
+    bool isPlayerOnGroundForWeapons() const;
+    bool isPlayerMoving() const;
+    bool isPlayerCrouching() const;
+    bool isActionActiveInPlayer() const;
+    bool isObstacleToAvoidMovementFound() const;
+    void activateCrouch();
+    Vector3 getCurrentNormal() const;
+    void setRunningState(bool state) { running = state; }
+    bool isPlayerRunning() const { return running; }
+    bool isCameraTypeFree() const { return !lockedCameraActive; }
+    void setLockedCameraActiveState(bool state) { lockedCameraActive = state; }
+    bool isCameraPlacedInFirstPerson() const;
+    engine::Camera* getMainCamera();
+    Vector2 getMainCanvasSizeDelta() const;
+    bool isUsingScreenSpaceCamera() const;
+    void setShotCameraNoise(Vector2 noiseAmount);
+    void setShotCameraNoiseWithDuration(Vector2 noiseAmount, float duration);
+    // The third-person hands of the current weapon (or of one weapon of a pair) hold it.
+    bool currentWeaponWithHandsInPosition() const;
+    bool currentDualWeaponWithHandsInPosition(bool isRightWeapon) const;
+    float getLastTimeFired() const { return lastTimeFired; }
+    void setLastTimeUsed();
+    const std::string& getCurrentWeaponName() const { return currentWeaponName; }
+    IKSystem* getIKSystem() const;
+    Transform* getRightHandMountPoint() const;
+    Transform* getLeftHandMountPoint() const;
+    Transform* getWeaponsParent() const { return weaponsParent.get(); }
+    Transform* getTemporalParentForWeapons() const { return temporalParentForWeapons.get(); }
+    void checkIfCurrentIkWeaponNotNull() { currentIKWeaponLocated = currentIKWeapon != nullptr; }
+    void setIgnoreCrouchWhileWeaponActiveState(bool state) {
+        ignoreCrouchWhileWeaponActive = state;
+    }
+    bool isIgnoreCrouchWhileWeaponActive() const { return ignoreCrouchWhileWeaponActive; }
+    void setPivotPointRotationActiveOnCurrentWeaponState(bool state);
+    void setPauseRecoilOnWeaponActiveState(bool state) { pauseRecoilOnWeaponActive = state; }
+    bool isPauseRecoilOnWeaponActive() const { return pauseRecoilOnWeaponActive; }
+    void setPauseWeaponReloadActiveState(bool state) { pauseWeaponReloadActive = state; }
+    bool isPauseWeaponReloadActive() const { return pauseWeaponReloadActive; }
+    void setCarryWeaponInLowerPositionActiveState(bool state) {
+        carryWeaponInLowerPositionActive = state;
+    }
+    bool isCarryWeaponInLowerPositionActive() const { return carryWeaponInLowerPositionActive; }
+    void setFireWeaponsInputActiveState(bool state) { fireWeaponsInputActive = state; }
+    void setGeneralWeaponsInputActiveState(bool state) { generalWeaponsInputActive = state; }
+    void setChangeWeaponsWithNumberKeysActiveState(bool state) {
+        changeWeaponsWithNumberKeysActive = state;
+    }
+    void setChangeWeaponsWithKeysActive(bool state) { changeWeaponsWithKeysActive = state; }
+    void setChangingWeaponState(bool state) { changingWeapon = state; }
+    void setDrawWeaponsPausedState(bool state) { drawWeaponsPaused = state; }
+    void setActivateWaitOnDrawWeaponWithAnimationOnThirdPersonState(bool state) {
+        activateWaitOnDrawWeaponWithAnimationOnThirdPerson = state;
+    }
+    void setUsingDualWeaponsState(bool state) { usingDualWeapon = state; }
+    void setSelectingWeaponState(bool state) { usingDualWeapon = state; }
+    bool isActivateDualWeaponsEnabled() const { return activateDualWeaponsEnabled; }
+    bool isDrawKeepWeaponWhenModeChangedEnabled() const { return drawKeepWeaponWhenModeChanged; }
+    // The character's IK hub lets the weapon hands go at once.
+    void resetWeaponHandIKWeight();
+    // Locked camera views (the manager is told by the camera).
+    bool lockedCameraActive = false;
+    // Holds weapon parts outside the character in third person.
+    Ref<Transform> temporalParentForWeapons;
 
     // ---- weapons HUD (playerWeaponsManagerHUD.cpp) ----
     // Shows or hides the layout of the current weapon; the root follows unless the HUD is

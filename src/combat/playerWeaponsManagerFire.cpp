@@ -113,6 +113,7 @@ void playerWeaponsManager::shootWeapon(bool state) {
     shootingSingleWeapon = !firearm->isWeaponReloading() && firearm->getWeaponClipSize() >= 1;
     shootingActive = shootingSingleWeapon;
     firearm->shootWeapon(isThirdPersonView, true, fullBodyAwarenessActive);
+    firearm->checkWeaponAbilityHoldButton();
     lastTimeFired = engine::Time::time();
     lastTimeWeaponUsed = lastTimeFired;
 }
@@ -148,8 +149,11 @@ bool playerWeaponsManager::stopShootingFireWeaponIfActive() {
 
 void playerWeaponsManager::resetWeaponFiringAndAimingIfPlayerDisabled() {
     if (!weaponsModeActive) return;
-    disableFreeFireModeState();
-    shootWeapon(false);
+    if (!ignoreDisableAimModeIfActive) disableFreeFireModeState();
+    if (usingDualWeapon)
+        shootDualWeapon(false, false, false);
+    else
+        shootWeapon(false);
 }
 
 void playerWeaponsManager::enableFreeFireModeState() {

@@ -93,14 +93,10 @@ void playerWeaponsManager::weaponReadyToMove() {
 }
 
 void playerWeaponsManager::weaponReadyToMoveDirectlyOnDrawHand() {
-    // The weapon goes straight into the drawing hand: the quick placement of its third-person
-    // pose (or the quick return to the holster).
-    IKWeaponSystem* weapon = currentIKWeapon.get();
-    if (!weapon) return;
-    if (carryingWeaponInThirdPerson)
-        weapon->quickDrawWeaponThirdPerson();
-    else
-        weapon->quickKeepWeaponThirdPerson();
+    // The weapon goes straight into the drawing hand and on to its walk pose (or back from the
+    // hand to the holster).
+    if (IKWeaponSystem* weapon = currentIKWeapon.get())
+        weapon->placeWeaponDirectlyOnDrawHand(carryingWeaponInThirdPerson);
 }
 
 void playerWeaponsManager::dualWeaponReadyToMove(bool isRightWeapon) {
@@ -110,11 +106,7 @@ void playerWeaponsManager::dualWeaponReadyToMove(bool isRightWeapon) {
 
 void playerWeaponsManager::dualWeaponReadyToMoveDirectlyOnDrawHand(bool isRightWeapon) {
     IKWeaponSystem* weapon = isRightWeapon ? currentRightIKWeapon.get() : currentLeftIkWeapon.get();
-    if (!weapon) return;
-    if (carryingWeaponInThirdPerson)
-        weapon->quickDrawWeaponThirdPerson();
-    else
-        weapon->quickKeepWeaponThirdPerson();
+    if (weapon) weapon->placeWeaponDirectlyOnDrawHand(carryingWeaponInThirdPerson);
 }
 
 void playerWeaponsManager::activateCustomAction(const std::string& actionName) {

@@ -173,6 +173,7 @@ class weaponAttachmentSystem : public engine::Behaviour {
     void buildOrRefreshMenu();
     void placeIcons();
     void checkNumberKeys();
+    void placePointerAndLine(attachmentPlace& place, const Camera& lens);
     void checkHover();
     void pressSlot(attachmentSlot& slot);
     // A slot made for the menu sends its clicks to the weapons manager, which routes them to the

@@ -335,7 +335,40 @@ void weaponAttachmentSystem::placeIcons() {
         Vector3 screen = lens->worldToScreenPoint(point->position());
         if (!useOffsetPanels) screen.z = 0;
         icon->setPosition(screen);
+        if (useOffsetPanels) placePointerAndLine(place, *lens);
     }
+}
+
+// The pointer dot sits on the attachment's point on the weapon and the line joins the offset
+// icon to it: turned toward the dot about the screen normal and stretched to the distance.
+void weaponAttachmentSystem::placePointerAndLine(attachmentPlace& place, const Camera& lens) {
+    Transform* pointer = place.attachmentIconManager.attachmentPointTransform.get();
+    Transform* line = place.attachmentIconManager.attachmentLineTransform.get();
+    if (pointer) {
+        setShown(&pointer->sceneObject(), true);
+        if (Transform* spot = place.offsetAttachmentPointTransform.get())
+            pointer->setPosition(lens.worldToScreenPoint(spot->position()));
+    }
+    if (!line) return;
+    setShown(&line->sceneObject(), true);
+    if (!pointer) return;
+    line->setRotation(Quaternion::identity());
+    const Vector3 forward(0, 0, 1);
+    Vector3 toPointer = pointer->position() - line->position();
+    toPointer.z = 0;
+    const float angle = Vector3::signedAngle(-line->up(), toPointer, forward);
+    line->setRotation(Quaternion::angleAxis(angle, forward) * line->rotation());
+    // Distances are taken between anchored positions in the canvas plane; a position exactly at
+    // zero counts as (1, 1) for the line and (-1, -1) for the pointer.
+    auto anchored = [](Transform* t, float atZero) {
+        const auto* rect = t->sceneObject().getComponent<engine::RectTransform>();
+        Vector2 p =
+            rect ? rect->anchoredPosition : Vector2(t->localPosition().x, t->localPosition().y);
+        if (p.x == 0 && p.y == 0) p = Vector2(atZero, atZero);
+        return Vector3(p.x, p.y, 0);
+    };
+    const float d = Vector3::distance(anchored(line, 1), anchored(pointer, -1));
+    line->setLocalScale(Vector3(1, d * UILinesScaleMultiplier, 1));
 }
 
 void weaponAttachmentSystem::routeClicks(attachmentSlot& slot) {

@@ -4,6 +4,7 @@
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
+#include "src/combat/weaponAttachmentSystem.h"
 #include "src/save/saveFileStore.h"
 #include "src/save/saveSectionSlots.h"
 
@@ -55,9 +56,15 @@ persistanceWeaponListByPlayerInfo savePlayerWeaponsInfo::getPersistanceList(int 
         saved.isCurrentWeapon = weapon->currentWeapon;
         const playerWeaponSystem* firearm = weapon->weaponSystemManager.get();
         saved.remainingAmmo = firearm ? firearm->weaponSettings.remainAmmo + clipOf(*weapon) : 0;
-        // The attachments switch gates the whole list. The weapons carry no attachment system,
-        // so the place list stays empty.
-        if (weapons->saveWeaponAttachmentsInfoToSaveFile) record.weaponList.push_back(saved);
+        // The attachments switch gates the whole list, as stored files expect.
+        if (!weapons->saveWeaponAttachmentsInfoToSaveFile) continue;
+        if (weapon->weaponUsesAttachment) {
+            saved.weaponUsesAttachment = true;
+            if (const weaponAttachmentSystem* attachments = weapon->getWeaponAttachmentSystem())
+                saved.weaponAttachmentPlaceList =
+                    attachments->getPersistanceAttachmentWeaponInfoList();
+        }
+        record.weaponList.push_back(saved);
     }
     return record;
 }
@@ -124,19 +131,36 @@ void savePlayerWeaponsInfo::loadInfoOnMainComponent() {
     if (!weapons) return;
     weapons->initializePlayerWeaponsValues();
     if (persistanceInfoList.empty()) return;
-    // Weapons kept as inventory items come back through the inventory section; only their
-    // attachments would be restored here, and the weapons carry none.
-    if (weapons->storePickedWeaponsOnInventory) return;
-    if (!weapons->loadCurrentPlayerWeaponsFromSaveFile) return;
     const int count = static_cast<int>(weapons->weaponsList.size());
+    auto weaponAt = [&](int index) -> IKWeaponSystem* {
+        if (index < 0 || index >= count) return nullptr;
+        return weapons->weaponsList[static_cast<std::size_t>(index)].get();
+    };
+    // Older saves carry no place list: the attachments then keep their authored state.
+    auto restoreAttachments = [](IKWeaponSystem& weapon, const persistanceWeaponInfo& saved) {
+        if (!saved.weaponUsesAttachment) return;
+        if (weaponAttachmentSystem* attachments = weapon.getWeaponAttachmentSystem())
+            attachments->initializeAttachmentValues(&saved.weaponAttachmentPlaceList);
+    };
+    // Weapons kept as inventory items come back through the inventory section; only their
+    // attachments are restored here.
+    if (weapons->storePickedWeaponsOnInventory) {
+        if (!weapons->loadWeaponAttachmentsInfoFromSaveFile ||
+            !weapons->loadCurrentPlayerWeaponsFromSaveFile)
+            return;
+        for (const persistanceWeaponInfo& saved : persistanceInfoList)
+            if (IKWeaponSystem* weapon = weaponAt(saved.index)) restoreAttachments(*weapon, saved);
+        return;
+    }
+    if (!weapons->loadCurrentPlayerWeaponsFromSaveFile) return;
     for (const persistanceWeaponInfo& saved : persistanceInfoList) {
-        if (saved.index < 0 || saved.index >= count) continue;
-        IKWeaponSystem* weapon = weapons->weaponsList[static_cast<std::size_t>(saved.index)].get();
+        IKWeaponSystem* weapon = weaponAt(saved.index);
         if (!weapon) continue;
         weapon->setWeaponEnabledState(saved.isWeaponEnabled);
         weapon->setCurrentWeaponState(saved.isCurrentWeapon);
         if (playerWeaponSystem* firearm = weapon->weaponSystemManager.get())
             firearm->weaponSettings.remainAmmo = saved.remainingAmmo - clipOf(*weapon);
+        if (weapons->loadWeaponAttachmentsInfoFromSaveFile) restoreAttachments(*weapon, saved);
     }
     for (const Ref<IKWeaponSystem>& weapon : weapons->weaponsList)
         if (weapon && weapon->currentWeapon) return;

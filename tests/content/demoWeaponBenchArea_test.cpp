@@ -1,6 +1,8 @@
 // The weapon bench of the course, played in its level: the wheel opened with Tab chooses the
 // rifle and then the pistol with the mouse, the attachment editor opened with V fits the scope
-// with a click (the aim view narrows, the damage rises) and the silencer with the key 2, and the
+// with a click (the aim view narrows, the damage rises), the silencer with the key 2 and a quick
+// magazine with the key 3 (the reload time halves); three shots flash at the muzzle and eject a
+// shell each, the reload takes the shortened time, the shells go 3 s after the last shot, and the
 // player holsters and runs back to the strip; the bench is cleared as the window ends.
 #include <gtest/gtest.h>
 
@@ -19,14 +21,16 @@ namespace {
 
 class DemoWeaponBenchArea : public testing_support::DemoLevelFixture {};
 
-TEST_F(DemoWeaponBenchArea, TheWheelChoosesWeaponsAndTheEditorFitsTheScopeAndSilencer) {
+TEST_F(DemoWeaponBenchArea,
+       TheWheelChoosesWeaponsTheEditorFitsAttachmentsAndShotsFlashAndEjectShells) {
     EXPECT_EQ(engine::SceneObject::find("Weapon Bench"), nullptr);
     for (int frame = 0; frame < 60000 && content::levelTime() < content::kWeaponBenchEnd + 0.5f;
          ++frame)
         step(1);
 
     const std::vector<std::string> expected = {
-        "weapon bench: a bench with a scope, a red dot and a silencer for the pistol",
+        "weapon bench: a bench with a scope, a red dot, a silencer and a quick magazine for the "
+        "pistol",
         "weapon bench: stands at the weapon bench",
         "weapon bench: hold Tab",
         "weapon bench: the weapon wheel is open with 2 weapons",
@@ -40,15 +44,25 @@ TEST_F(DemoWeaponBenchArea, TheWheelChoosesWeaponsAndTheEditorFitsTheScopeAndSil
         "weapon bench: the pistol is drawn: aim view 50 degrees, damage multiplier 1.00, silencer "
         "off",
         "weapon bench: press V to edit the pistol's attachments",
-        "weapon bench: the attachment editor shows the places Sight and Muzzle",
+        "weapon bench: the attachment editor shows the places Sight, Muzzle and Magazine",
         "weapon bench: click the slot SCOPE",
         "weapon bench: the scope is fitted: aim view 20 degrees, damage multiplier 1.50, silencer "
         "off",
         "weapon bench: press 2 for the muzzle's next attachment",
         "weapon bench: the silencer is fitted: aim view 20 degrees, damage multiplier 1.50, "
         "silencer on",
+        "weapon bench: press 3 for the magazine's quick magazine",
+        "weapon bench: the quick magazine is fitted: reload speed 2.00, reload time 0.60 s",
         "weapon bench: press V to close the editor",
         "weapon bench: the editor is closed and the pistol back in the hands",
+        "weapon bench: right mouse button, aim the pistol at the bench",
+        "weapon bench: left mouse button, fire",
+        "weapon bench: 3 shots: the muzzle flashed 3 times and 3 shells lie on the ground",
+        "weapon bench: press R to reload",
+        "weapon bench: the reload took 0.6 s with the quick magazine",
+        "weapon bench: the shells are gone 3 s after the last shot",
+        "weapon bench: right mouse button, lower the pistol",
+        "weapon bench: press G to holster the pistol",
         "weapon bench: the pistol is holstered",
         "weapon bench: the bench is taken away and the pistol's attachments come off: aim view 50 "
         "degrees, damage multiplier 1.00, silencer off",

@@ -6,12 +6,14 @@
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/weapons/weaponAttachments.h"
+#include "content/weapons/weaponShotEffects.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
+#include "engine/render/light.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -106,9 +108,10 @@ class WeaponBenchDriver : public engine::Behaviour {
             releaseKey = KeyCode::None;
         }
         if (mouseDown) {
-            input->scripted().releaseMouseButton(0);
+            input->scripted().releaseMouseButton(mouseButton);
             mouseDown = false;
         }
+        watchShots();
         const float now = levelTime();
         if (now < kWeaponBenchStart || now >= kWeaponBenchEnd + 1) return;
         if (!started) start(now);
@@ -149,9 +152,43 @@ class WeaponBenchDriver : public engine::Behaviour {
         pointAt((corners[0] + corners[2]) * 0.5f);
         engine::InputSystem::current()->scripted().pressMouseButton(0);
         mouseDown = true;
+        mouseButton = 0;
         note(what);
         return true;
     }
+    // A press and release of a mouse button wherever the pointer is.
+    bool mouseTap(int button, const std::string& what) {
+        engine::InputSystem::current()->scripted().pressMouseButton(button);
+        mouseDown = true;
+        mouseButton = button;
+        note(what);
+        return true;
+    }
+    playerWeaponSystem* pistolGun() const {
+        return pistol ? pistol->weaponSystemManager.get() : nullptr;
+    }
+    // Counts the muzzle light's flashes and times the reload from its start to its end.
+    void watchShots() {
+        if (const engine::Light* light = muzzleLight.get()) {
+            if (light->enabled() && !flashShown) ++flashes;
+            flashShown = light->enabled();
+        }
+        const playerWeaponSystem* gun = pistolGun();
+        const bool reloadingNow = gun && gun->isWeaponReloading();
+        if (reloadingNow && !reloadSeen) reloadStartedAt = levelTime();
+        if (!reloadingNow && reloadSeen) reloadTook = levelTime() - reloadStartedAt;
+        reloadSeen = reloadingNow;
+    }
+    std::string reloadFigures() const {
+        const playerWeaponSystem* gun = pistolGun();
+        if (!gun || !weapons) return "no pistol";
+        return figure("reload speed %.2f", weapons->getExtraReloadSpeedStat()) +
+               figure(", reload time %.2f s", gun->getReloadTime(false));
+    }
+    engine::Ref<engine::Light> muzzleLight;
+    int flashes = 0;
+    bool flashShown = false, reloadSeen = false;
+    float reloadStartedAt = 0, reloadTook = -1;
     bool standsAt(Vector3 spot) const {
         Vector3 off = transform().position() - spot;
         off.y = 0;
@@ -180,6 +217,7 @@ class WeaponBenchDriver : public engine::Behaviour {
     bool started = false, cleared = false;
     KeyCode releaseKey = KeyCode::None;
     bool mouseDown = false;
+    int mouseButton = 0;
 
     void start(float now) {
         started = true;
@@ -200,6 +238,8 @@ class WeaponBenchDriver : public engine::Behaviour {
             if (wheel->selectingWeapon) wheel->selectWeaponsSlots(false);
             wheel->setWeaponListManagerEnabledState(false);
         }
+        if (pistol) removeShotEffects(*pistol);
+        muzzleLight = nullptr;
         for (const engine::Ref<SceneObject>& o : setOut)
             if (o) SceneObject::destroy(o.get());
         setOut.clear();
@@ -400,7 +440,7 @@ std::vector<Action> script(WeaponBenchDriver& d) {
              SceneObject* menu = d.attachments->currentWeaponAttachmentsMenu.get();
              if (!menu || !menu->activeSelf() || d.attachments->chechAttachmentPlaces) return false;
              layOutPlaceSlots(*d.attachments);
-             d.note("the attachment editor shows the places Sight and Muzzle");
+             d.note("the attachment editor shows the places Sight, Muzzle and Magazine");
              return true;
          }},
         {0.6f,
@@ -425,13 +465,54 @@ std::vector<Action> script(WeaponBenchDriver& d) {
              d.note("the silencer is fitted: " + d.pistolFigures());
              return true;
          }},
-        {0.8f, [&d] { return d.tap(KeyCode::V, "press V to close the editor"); }},
+        {0.5f,
+         [&d] { return d.tap(KeyCode::Alpha3, "press 3 for the magazine's quick magazine"); }},
+        {0.3f,
+         [&d] {
+             if (!d.attachments->isAttachmentAlreadyActiveOnWeapon("Quick Magazine")) return false;
+             d.note("the quick magazine is fitted: " + d.reloadFigures());
+             return true;
+         }},
+        {0.6f, [&d] { return d.tap(KeyCode::V, "press V to close the editor"); }},
         {0.3f,
          [&d] {
              if (d.attachments->isEditingAttachments() || d.pistol->moving) return false;
              d.note("the editor is closed and the pistol back in the hands");
              return true;
          }},
+        {0.2f, [&d] { return d.mouseTap(1, "right mouse button, aim the pistol at the bench"); }},
+        {0.2f,
+         [&d] {
+             if (!d.weapons->isAimingWeapons() || d.pistol->moving) return false;
+             d.flashes = 0;
+             return true;
+         }},
+        {0.3f, [&d] { return d.mouseTap(0, "left mouse button, fire"); }},
+        {0.35f, [&d] { return d.mouseTap(0, "left mouse button, fire"); }},
+        {0.35f, [&d] { return d.mouseTap(0, "left mouse button, fire"); }},
+        {0.3f,
+         [&d] {
+             const playerWeaponSystem* gun = d.pistolGun();
+             if (!gun || d.flashes < 3) return false;
+             d.note("3 shots: the muzzle flashed " + std::to_string(d.flashes) + " times and " +
+                    std::to_string(gun->shells.size()) + " shells lie on the ground");
+             return true;
+         }},
+        {0.2f, [&d] { return d.tap(KeyCode::R, "press R to reload"); }},
+        {0.2f,
+         [&d] {
+             if (d.reloadTook < 0) return false;
+             d.note(figure("the reload took %.1f s with the quick magazine", d.reloadTook));
+             return true;
+         }},
+        {0.2f,
+         [&d] {
+             const playerWeaponSystem* gun = d.pistolGun();
+             if (!gun || !gun->shells.empty()) return false;
+             d.note("the shells are gone 3 s after the last shot");
+             return true;
+         }},
+        {0.2f, [&d] { return d.mouseTap(1, "right mouse button, lower the pistol"); }},
         {0.3f, [&d] { return d.tap(KeyCode::G, "press G to holster the pistol"); }},
         {0.3f,
          [&d] {
@@ -459,6 +540,8 @@ void setOutBench(WeaponBenchDriver& d, SceneObject& player) {
     weaponAttachmentSystem* attachments = pistol->getWeaponAttachmentSystem();
     if (!attachments) attachments = &addPistolAttachments(*pistol, true);
     d.attachments = attachments;
+    addPistolQuickMagazine(*attachments);
+    d.muzzleLight = addShotEffects(*pistol);
     setOutEditorMenu(d, *attachments);
     if (auto* router = player.getComponent<playerInputManager>()) {
         router->bindInputHandler(kKeyGroup, "Open Weapon Wheel", *d.wheel, "inputOpenWeaponsWheel");
@@ -467,7 +550,7 @@ void setOutBench(WeaponBenchDriver& d, SceneObject& player) {
         router->bindInputHandler(kKeyGroup, "Edit Attachments", *weapons,
                                  "inputEditWeaponAttachments");
     }
-    d.note("a bench with a scope, a red dot and a silencer for the pistol");
+    d.note("a bench with a scope, a red dot, a silencer and a quick magazine for the pistol");
     d.actions = script(d);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
@@ -184,6 +185,53 @@ TEST_F(AttachmentEditor, TheQuickEditPoseIsTakenAtOnceAndStopEditingOnlyActsWhil
     EXPECT_FALSE(pistol->editingAttachments);
     EXPECT_EQ(pistol->getThirdPersonAttachmentCameraPosition(),
               pistol->thirdPersonWeaponInfo.attachmentCameraPosition.get());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AttachmentEditor, OffsetPanelsPutThePointerOnTheWeaponAndTurnTheLineTowardIt) {
+    buildEditor();
+    // The icon template's pointer dot and line.
+    engine::SceneObject& iconTemplate = *attachments->attachmentInfoGameObject;
+    attachmentIcon& templateRecord =
+        iconTemplate.getComponent<attachmentIconInfo>()->attachmentIconManager;
+    engine::SceneObject& pointer = object("Pointer", &iconTemplate.transform());
+    pointer.addComponent<engine::RectTransform>();
+    engine::SceneObject& line = object("Line", &iconTemplate.transform());
+    line.addComponent<engine::RectTransform>();
+    templateRecord.attachmentPointTransform = &pointer.transform();
+    templateRecord.attachmentLineTransform = &line.transform();
+    engine::SceneObject& lens = object("Editor Camera");
+    lens.transform().setPosition(engine::Vector3(0, 1.5f, -2));
+    attachments->mainCamera = &lens.addComponent<engine::Camera>();
+    attachments->useOffsetPanels = true;
+    weaponAttachmentSystem::attachmentPlace& sight = attachments->attachmentInfoList[0];
+    sight.offsetAttachmentPlaceTransform = &object("Sight Panel", &hero->transform()).transform();
+    sight.offsetAttachmentPlaceTransform->setPosition(engine::Vector3(-0.6f, 2.2f, 1));
+    sight.offsetAttachmentPointTransform = sight.attachmentPlaceTransform;
+
+    drawAndWait();
+    weapons->inputEditWeaponAttachments();
+    waitStill();
+    step(2);
+    attachmentIcon& icon = sight.attachmentIconManager;
+    ASSERT_TRUE(icon.attachmentPointTransform && icon.attachmentLineTransform);
+    ASSERT_NE(icon.attachmentPointTransform.get(), &pointer.transform());  // the place's own copy
+    EXPECT_TRUE(icon.attachmentPointTransform->sceneObject().activeSelf());
+    EXPECT_TRUE(icon.attachmentLineTransform->sceneObject().activeSelf());
+    const engine::Vector3 onScreen =
+        attachments->mainCamera->worldToScreenPoint(sight.attachmentPlaceTransform->position());
+    EXPECT_LT(engine::Vector3::distance(icon.attachmentPointTransform->position(), onScreen),
+              0.01f);
+    // The line hangs from the panel toward the dot, stretched by the distance.
+    engine::Vector3 toDot =
+        icon.attachmentPointTransform->position() - icon.attachmentLineTransform->position();
+    toDot.z = 0;
+    EXPECT_LT(engine::Vector3::angle(-icon.attachmentLineTransform->up(), toDot), 1.0f);
+    EXPECT_GT(icon.attachmentLineTransform->localScale().y, 0.0f);
+    EXPECT_NE(icon.attachmentLineTransform->localScale().y, 1.0f);
 }
 
 }  // namespace

@@ -1,0 +1,165 @@
+// The weapons manager's state queries that reach the character's other parts: the motor, the
+// camera, the IK hub, the close-combat system and the grab and device systems.
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/body/IKSystem.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/closeCombatSystem.h"
+#include "src/combat/grabObjects.h"
+#include "src/combat/playerWeaponsManager.h"
+
+namespace {
+
+playerComponentsManager* registryOf(const playerWeaponsManager& manager) {
+    if (SceneObject* player = manager.getPlayerGameObject())
+        if (auto* registry = player->getComponent<playerComponentsManager>()) return registry;
+    return manager.sceneObject().getComponent<playerComponentsManager>();
+}
+
+playerCamera* cameraOf(const playerWeaponsManager& manager) {
+    if (playerCamera* camera = manager.playerCameraManager.get()) return camera;
+    playerComponentsManager* registry = registryOf(manager);
+    return registry ? registry->getPlayerCamera() : nullptr;
+}
+
+}  // namespace
+
+bool playerWeaponsManager::checkTypeView() {
+    const playerCamera* camera = cameraOf(*this);
+    const bool firstPerson = camera ? camera->isFirstPersonActive() : firstPersonActive;
+    isThirdPersonView = !firstPerson;
+    return firstPerson;
+}
+
+bool playerWeaponsManager::playerIsBusy() const {
+    const playerController* motor = playerControllerManager.get();
+    if (motor && motor->isUsingDevice()) return true;
+    if (editingWeaponAttachments) return true;
+    if (playerComponentsManager* registry = registryOf(*this))
+        if (const grabObjects* grab = registry->getGrabObjects();
+            grab && grab->carryingPhysicalObject)
+            return true;
+    if (turnBasedCombatActionActive) return false;
+    return motor && (motor->isUsingSubMenu() || motor->isPlayerMenuActive());
+}
+
+bool playerWeaponsManager::canUseInput() const {
+    playerComponentsManager* registry = registryOf(*this);
+    const closeCombatSystem* combat = registry ? registry->getCloseCombatSystem() : nullptr;
+    return !(combat && combat->isAttackInProcess());
+}
+
+void playerWeaponsManager::updateCanMoveValue() {
+    const playerController* motor = playerControllerManager.get();
+    canMove = motor ? !motor->isPlayerDead() && motor->canPlayerMove() : canMove;
+}
+
+bool playerWeaponsManager::isPlayerOnGroundForWeapons() const {
+    if (playerOnGround) return true;
+    const playerController* motor = playerControllerManager.get();
+    return motor && (motor->isLadderFound() || motor->isWallRunningActive());
+}
+
+bool playerWeaponsManager::isPlayerMoving() const {
+    const playerController* motor = playerControllerManager.get();
+    return motor && motor->isPlayerMoving(0);
+}
+
+bool playerWeaponsManager::isPlayerCrouching() const {
+    const playerController* motor = playerControllerManager.get();
+    return motor && motor->isCrouching();
+}
+
+bool playerWeaponsManager::isActionActiveInPlayer() const {
+    const playerController* motor = playerControllerManager.get();
+    return motor && motor->isActionActive();
+}
+
+bool playerWeaponsManager::isObstacleToAvoidMovementFound() const {
+    const playerController* motor = playerControllerManager.get();
+    return motor && motor->isObstacleToAvoidMovementFound();
+}
+
+void playerWeaponsManager::activateCrouch() {
+    if (playerController* motor = playerControllerManager.get()) motor->crouch();
+}
+
+Vector3 playerWeaponsManager::getCurrentNormal() const {
+    const playerController* motor = playerControllerManager.get();
+    return motor ? motor->getCurrentNormal() : Vector3::up();
+}
+
+bool playerWeaponsManager::isCameraPlacedInFirstPerson() const {
+    const playerCamera* camera = cameraOf(*this);
+    return camera ? camera->isFirstPersonActive() : firstPersonActive;
+}
+
+engine::Camera* playerWeaponsManager::getMainCamera() {
+    playerCamera* camera = cameraOf(*this);
+    return camera ? camera->getMainCamera() : nullptr;
+}
+
+Vector2 playerWeaponsManager::getMainCanvasSizeDelta() const {
+    const playerCamera* camera = cameraOf(*this);
+    return camera ? camera->getMainCanvasSizeDelta() : Vector2::zero();
+}
+
+bool playerWeaponsManager::isUsingScreenSpaceCamera() const {
+    const playerCamera* camera = cameraOf(*this);
+    return camera && camera->isUsingScreenSpaceCamera();
+}
+
+void playerWeaponsManager::setShotCameraNoise(Vector2 noiseAmount) {
+    if (playerCamera* camera = cameraOf(*this)) camera->setShotCameraNoise(noiseAmount);
+}
+
+void playerWeaponsManager::setShotCameraNoiseWithDuration(Vector2 noiseAmount, float duration) {
+    if (playerCamera* camera = cameraOf(*this))
+        camera->setShotCameraNoiseWithDuration(noiseAmount, duration);
+}
+
+bool playerWeaponsManager::currentWeaponWithHandsInPosition() const {
+    const IKWeaponSystem* weapon = currentIKWeapon.get();
+    return weapon && weapon->thirdPersonWeaponInfo.handsInPosition;
+}
+
+bool playerWeaponsManager::currentDualWeaponWithHandsInPosition(bool isRightWeapon) const {
+    const IKWeaponSystem* weapon =
+        isRightWeapon ? currentRightIKWeapon.get() : currentLeftIkWeapon.get();
+    if (!weapon) return false;
+    const IKWeaponSystem::IKWeaponInfo& third = weapon->thirdPersonWeaponInfo;
+    return isRightWeapon ? third.rightHandDualWeaopnInfo.handsInPosition
+                         : third.leftHandDualWeaponInfo.handsInPosition;
+}
+
+void playerWeaponsManager::setLastTimeUsed() {
+    lastTimeWeaponUsed = engine::Time::time();
+}
+
+IKSystem* playerWeaponsManager::getIKSystem() const {
+    if (IKSystem* ik = sceneObject().getComponent<IKSystem>()) return ik;
+    playerComponentsManager* registry = registryOf(*this);
+    return registry ? registry->getIKSystem() : nullptr;
+}
+
+Transform* playerWeaponsManager::getRightHandMountPoint() const {
+    const IKSystem* ik = getIKSystem();
+    return ik ? ik->getRightHandMountPoint() : nullptr;
+}
+
+Transform* playerWeaponsManager::getLeftHandMountPoint() const {
+    const IKSystem* ik = getIKSystem();
+    return ik ? ik->getLeftHandMountPoint() : nullptr;
+}
+
+void playerWeaponsManager::setPivotPointRotationActiveOnCurrentWeaponState(bool state) {
+    if (IKWeaponSystem* weapon = currentIKWeapon.get()) weapon->pivotPointRotationActive = state;
+}
+
+void playerWeaponsManager::resetWeaponHandIKWeight() {
+    if (IKSystem* ik = getIKSystem()) ik->resetWeaponHandIKWeight();
+}
