@@ -357,8 +357,9 @@ void weaponListManager::setRightOrLeftWeapon(bool state) {
 }
 
 void weaponListManager::setTouchingMenuPanelState(bool state) {
-    // The hub's touch zones stay as they are: this build's hub keeps no list of zones to spare.
     fingerPressingTouchPanel = state;
+    // Held, the panel keeps the touch zones the hub would otherwise put away.
+    if (menuPause* hub = pauseManager.get()) hub->setIgnoreDisableTouchZoneListState(state);
 }
 
 void weaponListManager::changeSlotSize(weaponSlotInfo& slotInfo, bool setRegularSize,
