@@ -138,6 +138,10 @@ class IKDrivingSystem : public mainRiderSystem {
     bool addAngularDirectionToPassengers = false;
     float vehicleStabilitySpeed = 1;
     bool forcePassengersToGetOffOnExternalDestroy = true;
+    // The driver's overlays: the controls menu and the unlocked cursor (both pause the vehicle
+    // camera and the vehicle's weapons while open).
+    bool controlsMenuOpened = false;
+    bool cursorUnlocked = false;
     Ref<inputActionManager> actionManager;
     Ref<vehicleHUDManager> HUDManager;
     Ref<Collider> mainCollider;
@@ -252,12 +256,29 @@ class IKDrivingSystem : public mainRiderSystem {
     void stopCameraTranslationByPlayerCamera(playerCamera* camera);
     void setPlayerCameraDirectionWithVehicleCameraDirection(passengerComponents& record);
     void pauseOrPlayVehicleCamera(bool state);
+    // A camera without a passenger record (control handed back from a remote-driven object):
+    // its main camera moves as a driver's does.
+    void checkCameraTranslationByPlayerCamera(bool state, playerCamera* camera);
+    void stopCheckCameraTranslation(engine::TaskHandle& task) { stopTask(task); }
     // Puts a seated character's view back into the vehicle: the vehicle camera drives again
     // (its rotation reset) and the main camera moves onto its current camera transform.
     void setPlayerCameraParentAndPosition(Transform* mainCamera, playerCamera* camera);
     // The camera steps of a get-on or get-off (called by setPassengerOnVehicleState).
     void handOverCamera(SceneObject* passenger, passengerComponents& record, bool gettingOn,
                         bool isPlayer, bool driverSeat);
+
+    // ---- the driver's controls menu and cursor (IKDrivingSystemMenus.cpp) ----
+    void openOrCloseControlsMenu(bool state);
+    // The show-controls input: ignored while the driver's menus by name are paused.
+    void inputOpenOrCloseControlsMenu(bool state);
+    void checkDisableShowControlsMenu() {
+        if (controlsMenuOpened) openOrCloseControlsMenu(false);
+    }
+    // Whether anything changed.
+    bool setUnlockCursorState(bool state);
+    void setCameraAndWeaponsPauseState(bool state);
+    // The seated driver's record, or none.
+    passengerComponents* getDriverComponents();
 
   private:
     engine::TaskHandle cameraMovement_;

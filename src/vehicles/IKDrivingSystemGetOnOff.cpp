@@ -7,10 +7,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "src/character/body/IKSystem.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
 #include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/playerHUDManager.h"
 #include "src/vehicles/vehicleController.h"
 #include "src/vehicles/vehicleHUDManager.h"
 
@@ -51,8 +53,10 @@ bool IKDrivingSystem::setPassengerOnVehicleState(SceneObject* passenger, Transfo
                                                  bool passengerIsGettingOn, bool isPlayer,
                                                  bool passengerOnDriverSeat) {
     const bool G = passengerIsGettingOn;
-    const vehicleHUDManager* hub = HUDManager.get();
+    vehicleHUDManager* hub = HUDManager.get();
     playerController* controller = record.playerControllerManager.get();
+    // A driver leaving with the controls menu open closes it first (it needs the driver seated).
+    if (!G && passengerOnDriverSeat) checkDisableShowControlsMenu();
     if (controller) {
         controller->setDrivingState(G, vehicle.get(), hub ? hub->vehicleName : std::string());
         // The motor is paused while seated: the seat carries the body.
@@ -101,6 +105,17 @@ bool IKDrivingSystem::setPassengerOnVehicleState(SceneObject* passenger, Transfo
         if (heading.sqrMagnitude() > 1e-6f)
             body.setRotation(Quaternion::lookRotation(heading, normal));
         removePassengerInfo(seat);
+    }
+    // The player's HUD: hidden while seated when the hub says so; a driver's vehicle HUD shows
+    // this vehicle's bars.
+    auto* components = isPlayer ? passenger->getComponent<playerComponentsManager>() : nullptr;
+    if (playerHUDManager* HUD = components ? components->getPlayerHUDManager() : nullptr;
+        HUD && hub) {
+        if (hub->disablePlayerHUDEnabled) HUD->enableOrDisableHUD(!G);
+        if (passengerOnDriverSeat && hub->showVehicleHUD) {
+            HUD->enableOrDisableVehicleHUD(G);
+            hub->getHUDBars(HUD, HUD->getHudElements(), G);
+        }
     }
     handOverCamera(passenger, record, G, isPlayer, passengerOnDriverSeat);
     // The devices user: while seated it lists only the vehicle, so the same use key that got

@@ -379,9 +379,12 @@ class vehicleHUDManager : public healthManagement {
     void setReducedVehicleSpeed(float newValue);
     // Hands a seated player's main camera back to the vehicle camera.
     void setPlayerCameraParentAndPosition(Transform* mainCamera, playerCamera* camera);
-    void disableUnlockedCursor() {
-        if (canUnlockCursor) cursorUnlocked = false;
-    }
+    // The driver's free cursor: only where the vehicle camera's view allows it; cleared when
+    // the rider system does not take it.
+    void setUnlockCursorState(bool state);
+    void disableUnlockedCursor();
+    void inputShowControlsMenu();
+    void inputUnLockCursor();
     void setNewVehicleGravityForce(float newValue);
     void setOriginalGravityForce();
     void setColliderList();
