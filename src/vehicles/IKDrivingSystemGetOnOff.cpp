@@ -116,6 +116,10 @@ bool IKDrivingSystem::setPassengerOnVehicleState(SceneObject* passenger, Transfo
             HUD->enableOrDisableVehicleHUD(G);
             hub->getHUDBars(HUD, HUD->getHudElements(), G);
         }
+        // The controls menu lists this vehicle's keys; the HUD knows the vehicle it is in.
+        if (G)
+            if (inputActionManager* router = actionManager.get()) HUD->setControlList(*router);
+        HUD->setCurrentVehicleHUD(G ? vehicle.get() : nullptr);
     }
     handOverCamera(passenger, record, G, isPlayer, passengerOnDriverSeat);
     // The devices user: while seated it lists only the vehicle, so the same use key that got
