@@ -12,6 +12,7 @@
 #include "src/prelude.h"
 #include "src/vehicles/mainRiderSystem.h"
 
+class actionSystem;
 class vehicleHUDManager;
 class inputActionManager;
 class playerController;
@@ -41,6 +42,20 @@ class IKDrivingSystem : public mainRiderSystem {
         bool isPassengerAI = false;
         bool currentlyOnFirstPerson = false;
         bool useActionSystemToEnterExitSeat = false;
+        // Getting on and off through animated actions: the walk to the door and the climb in,
+        // the climb out, or a jump out of a moving vehicle.
+        Event<> eventOnActionToEnter, eventOnActionToExit, eventToCancelActionEnterAndExit;
+        Ref<actionSystem> actionSystemToEnterVehicle, actionSystemToExitVehicle,
+            actionSystemToJumpOffFromVehicle;
+        std::string remoteEventToCancelActionEnterExitInsideVehicle =
+            "Cancel Action Enter Exit Inside Vehicle";
+        std::string remoteEventToCancelActionEnterExitOutsideVehicle =
+            "Cancel Action Enter Exit Outside Vehicle";
+        bool cancelActionEnterExitVehicleIfSpeedTooHigh = true;
+        float minSpeedToCancelActionEnterExitVehicle = 40;
+        float minSpeedToJumpOffFromVehicle = 30;
+        float delayToStartJumpOff = 0.5f;
+        bool enterExitActionInProcess = false;
         // The seated character's grabbing-hand poses (0 = none).
         bool useGrabbingHandID = false;
         int rightGrabbingHandID = 0;
@@ -106,6 +121,8 @@ class IKDrivingSystem : public mainRiderSystem {
         Ref<Transform> originalParent;
         // Where the character's main camera hangs in its own rig, while it sits here.
         Ref<Transform> originalCameraParentTransform;
+        // The running enter or exit action.
+        engine::TaskHandle actionSystemCoroutine;
     };
 
     Ref<SceneObject> vehicle;
@@ -220,11 +237,14 @@ class IKDrivingSystem : public mainRiderSystem {
     // ---- getting on and off (IKDrivingSystemGetOnOff.cpp) ----
     bool startOrStopVehicle(SceneObject* passenger, Transform* passengerParent, Vector3 normal,
                             Vector3 nextPlayerPos);
+    // `useActionSystemToEnterExitSeat`: called at the end of an enter or exit action, which has
+    // already put the character where it stands.
     bool setPassengerOnVehicleState(SceneObject* passenger, Transform* passengerParent,
                                     Vector3 normal, Vector3 nextPlayerPos,
                                     passengerComponents& record, IKDrivingInformation& seat,
                                     bool passengerIsGettingOn, bool isPlayer,
-                                    bool passengerOnDriverSeat);
+                                    bool passengerOnDriverSeat,
+                                    bool useActionSystemToEnterExitSeat = false);
 
     // ---- placement, ejection, destruction (IKDrivingSystemGetOff.cpp) ----
     Vector3 getPassengerGetOffPosition(SceneObject* passenger);
@@ -281,6 +301,12 @@ class IKDrivingSystem : public mainRiderSystem {
     passengerComponents* getDriverComponents();
 
   private:
+    // The enter or exit action of one character (IKDrivingSystemActions.cpp).
+    engine::Task enterExitActionTask(Ref<SceneObject> passenger, Ref<Transform> passengerParent,
+                                     Vector3 normal, Vector3 nextPlayerPos, int seatIndex,
+                                     bool gettingOn, bool isPlayer, bool driverSeat);
+    bool actionAllowed(const IKDrivingInformation& seat, const passengerComponents& record,
+                       bool gettingOn) const;
     engine::TaskHandle cameraMovement_;
     Ref<playerCamera> cameraMoving_;
     engine::Task cameraMoveTask(bool state, Ref<Transform> mainCamera, Ref<playerCamera> camera,

@@ -36,22 +36,40 @@ bool IKDrivingSystem::startOrStopVehicle(SceneObject* passenger, Transform* pass
     const playerController* controller = record->playerControllerManager.get();
     const bool isPlayer = !controller || !controller->usedByAI;
     seat->vehicleSeatInfo.isPassengerAI = !isPlayer;
-    // Getting off removes the record from the list: it works on a copy then.
-    passengerComponents copy = *record;
-    setPassengerOnVehicleState(passenger, passengerParent, normal, nextPlayerPos,
-                               gettingOn ? *record : copy, *seat, gettingOn, isPlayer, driverSeat);
-    if (vehicleHUDManager* hub = HUDManager.get())
-        if (vehicleController* c = hub->mainVehicleController.get())
-            c->checkVehicleStateOnPassengerGettingOnOrOff(gettingOn);
-    return driverSeat;
+    if (controller) {
+        auto* motor = record->playerControllerManager.get();
+        motor->setActionToGetOnVehicleActiveState(false);
+        motor->setActionToGetOffFromVehicleActiveState(false);
+    }
+    // A player who takes a passenger seat closes the driver's controls menu.
+    if (isPlayer && !driverSeat) checkDisableShowControlsMenu();
+    vehicleHUDManager* hub = HUDManager.get();
+    vehicleController* vehicleKind = hub ? hub->mainVehicleController.get() : nullptr;
+    stopTask(record->actionSystemCoroutine);
+    if (!actionAllowed(*seat, *record, gettingOn)) {
+        // Getting off removes the record from the list: it works on a copy then.
+        passengerComponents copy = *record;
+        setPassengerOnVehicleState(passenger, passengerParent, normal, nextPlayerPos,
+                                   gettingOn ? *record : copy, *seat, gettingOn, isPlayer,
+                                   driverSeat);
+        if (vehicleKind) vehicleKind->checkVehicleStateOnPassengerGettingOnOrOff(gettingOn);
+        return driverSeat;
+    }
+    if (vehicleKind) vehicleKind->checkVehicleStateOnPassengerGettingOnOrOff(gettingOn);
+    // Through the enter or exit action: a get-on leaves the driven state to the action's end.
+    if (gettingOn && hub) hub->setIgnoreSettingPassengerStateActiveState(true);
+    const bool inProcess = seat->vehicleSeatInfo.enterExitActionInProcess;
+    const int seatIndex = static_cast<int>(seat - IKVehiclePassengersList.data());
+    record->actionSystemCoroutine =
+        startTask(enterExitActionTask(passenger, passengerParent, normal, nextPlayerPos, seatIndex,
+                                      gettingOn, isPlayer, driverSeat));
+    return gettingOn || inProcess ? false : driverSeat;
 }
 
-bool IKDrivingSystem::setPassengerOnVehicleState(SceneObject* passenger, Transform* passengerParent,
-                                                 Vector3 normal, Vector3 nextPlayerPos,
-                                                 passengerComponents& record,
-                                                 IKDrivingInformation& seat,
-                                                 bool passengerIsGettingOn, bool isPlayer,
-                                                 bool passengerOnDriverSeat) {
+bool IKDrivingSystem::setPassengerOnVehicleState(
+    SceneObject* passenger, Transform* passengerParent, Vector3 normal, Vector3 nextPlayerPos,
+    passengerComponents& record, IKDrivingInformation& seat, bool passengerIsGettingOn,
+    bool isPlayer, bool passengerOnDriverSeat, bool useActionSystemToEnterExitSeat) {
     const bool G = passengerIsGettingOn;
     vehicleHUDManager* hub = HUDManager.get();
     playerController* controller = record.playerControllerManager.get();
@@ -98,7 +116,8 @@ bool IKDrivingSystem::setPassengerOnVehicleState(SceneObject* passenger, Transfo
             body.setPositionAndRotation(at->position(), at->rotation());
     } else {
         body.setParent(nullptr, true);
-        body.setPosition(nextPlayerPos);
+        // The exit action has put the character down already.
+        if (!useActionSystemToEnterExitSeat) body.setPosition(nextPlayerPos);
         // Stand upright, facing the way the vehicle faces.
         Vector3 heading = vehicle ? vehicle->transform().forward() : body.forward();
         heading = heading - normal * Vector3::dot(heading, normal);

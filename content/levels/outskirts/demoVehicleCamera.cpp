@@ -280,7 +280,7 @@ class VehicleCameraArea : public engine::Behaviour {
                 if (bikeRider->isPassengerAboard(p)) {
                     note("on the motorbike, its engine " +
                          std::string(bikeController->isTurnedOn ? "on" : "off") +
-                         ": the forward key rides it west");
+                         ": the stick rides it west");
                     enter(Phase::riding);
                 } else if (t > 1.5f) {
                     press(keys, KeyCode::E);
@@ -290,19 +290,19 @@ class VehicleCameraArea : public engine::Behaviour {
             case Phase::riding: {
                 const Vector3 at = bikeController->transform().position();
                 if (!pastBend && at.x < kBikeBend.x + 1) pastBend = true;
-                steerBike(keys, pastBend ? kBikeStop : kBikeBend);
-                hold(keys, KeyCode::W, true);
+                steerBike(*input, pastBend ? kBikeStop : kBikeBend);
                 leanMost = std::max(leanMost, std::abs(bikeController->horizontalLean));
                 rollMost = std::max(
                     rollMost, Vector3::angle(bikeController->transform().up(), Vector3::up()));
-                if (bikeController->currentGear > 0 && !noted) {
-                    noted = true;
+                if (bikeController->currentGear > 0 && !gearNoted) {
+                    gearNoted = true;
                     note("the gearbox shifts up to gear " +
                          std::to_string(bikeController->currentGear + 1) +
                          format(" at %.0f km/h", bikeController->currentSpeed));
                 }
                 if (at.x < kBikeStop.x + 2.5f || t > 7) {
-                    releaseAll(keys);
+                    input->manualMovementHorizontalInput = 0;
+                    input->manualMovementVerticalInput = 0;
                     hold(keys, kBikeBrakeKey, true);
                     note(format("the bend leans the bike %.0f degrees", leanMost) +
                          format(", the body tips at most %.0f", rollMost) +
@@ -312,6 +312,8 @@ class VehicleCameraArea : public engine::Behaviour {
                 break;
             }
             case Phase::braking:
+                input->manualMovementHorizontalInput = 0;
+                input->manualMovementVerticalInput = 0;
                 if (bikeController->currentSpeed < 1 || t > 4) {
                     releaseAll(keys);
                     note(format("stopped at %.1f km/h: the use key to get off",
@@ -364,7 +366,7 @@ class VehicleCameraArea : public engine::Behaviour {
     KeyCode heldKey = KeyCode::None;
     bool noted = false, zoomed = false, zoomNoted = false;
     bool active = false;
-    bool pastBend = false;
+    bool pastBend = false, gearNoted = false;
     float leanMost = 0, rollMost = 0;
     std::vector<KeyCode> held;
 
@@ -390,17 +392,16 @@ class VehicleCameraArea : public engine::Behaviour {
         for (KeyCode k : held) keys.releaseKey(k);
         held.clear();
     }
-    // The steering keys turn the bike toward `point`.
-    void steerBike(engine::ScriptedInput& keys, Vector3 point) {
+    // The stick turns the bike toward `point`, full throttle.
+    void steerBike(playerInputManager& input, Vector3 point) {
         const engine::Transform& at = bikeController->transform();
         Vector3 to = point - at.position();
         to.y = 0;
         const Vector3 f = at.forward();
         const float angle =
             std::atan2(f.x * to.z - f.z * to.x, f.x * to.x + f.z * to.z) * engine::Mathf::rad2Deg;
-        // A positive angle: the point lies to the left.
-        hold(keys, KeyCode::A, angle > 4);
-        hold(keys, KeyCode::D, angle < -4);
+        input.manualMovementHorizontalInput = engine::Mathf::clamp(-angle / 25, -1.0f, 1.0f);
+        input.manualMovementVerticalInput = 1;
     }
     // Where the player stands to get on: the bike's left (south) side.
     Vector3 bikeSide() const {
@@ -411,8 +412,8 @@ class VehicleCameraArea : public engine::Behaviour {
     void walkBack() {
         const float now = levelTime();
         if (DemoPilot* pl = pilot.get())
-            pl->addSteps({DemoPilot::walkToStep(now, "run to the strip's east end",
-                                                Vector3(17.8f, 0, -19.5f), true, 0.8f),
+            pl->addSteps({DemoPilot::walkToStep(now, "run west, south of the motorbike",
+                                                Vector3(17.3f, 0, -22.5f), true, 0.8f),
                           DemoPilot::walkToStep(now + 0.1f, "run north back to the strip",
                                                 Vector3(17.8f, 0, -2.5f), true, 0.8f),
                           DemoPilot::walkToStep(now + 0.2f, "run west onto the open strip",

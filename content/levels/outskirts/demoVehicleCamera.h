@@ -5,8 +5,8 @@
 // (Keypad8) narrows it for a moment; a crash into a wall at the area's east end jolts the
 // driver's seat, damages the car by the impact speed and shakes the camera; backing away, the
 // chase view swings round toward the way the car goes; the player gets out, walks to a
-// motorbike, rides it west through a bend with the keys (forward, steering, a brake key,
-// Keypad2), gets off and walks back to the strip. Everything of the area is switched off outside
+// motorbike, rides it west through a bend on the stick, brakes with its brake key
+// (Keypad2), gets off and walks back to the strip. Everything of the area is switched off outside
 // its window.
 #pragma once
 
