@@ -413,10 +413,14 @@ class VehicleCameraArea : public engine::Behaviour {
         const float now = levelTime();
         if (DemoPilot* pl = pilot.get())
             pl->addSteps({DemoPilot::walkToStep(now, "run west, south of the motorbike",
-                                                Vector3(17.3f, 0, -22.5f), true, 0.8f),
-                          DemoPilot::walkToStep(now + 0.1f, "run north back to the strip",
+                                                Vector3(15.3f, 0, -22.8f), true, 0.8f),
+                          DemoPilot::walkToStep(now + 0.1f, "run north, west of the motorbike",
+                                                Vector3(15.3f, 0, -19.8f), true, 0.8f),
+                          DemoPilot::walkToStep(now + 0.2f, "run to the strip's east end",
+                                                Vector3(17.8f, 0, -19.5f), true, 0.8f),
+                          DemoPilot::walkToStep(now + 0.3f, "run north back to the strip",
                                                 Vector3(17.8f, 0, -2.5f), true, 0.8f),
-                          DemoPilot::walkToStep(now + 0.2f, "run west onto the open strip",
+                          DemoPilot::walkToStep(now + 0.4f, "run west onto the open strip",
                                                 Vector3(15, 0, -2.5f), true, 0.6f)});
         enter(Phase::walkingBack);
     }

@@ -173,3 +173,43 @@ TEST_F(MotorbikeTest, AFootGoesDownAtLowSpeedAndComesBackWhenMovingOff) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(MotorbikeTest, ARiderGetsOnAndOffAndWalksAgain) {
+    engine::SceneObject& hero = character("Hero", Vector3(-1.2f, 0.9f, 0));
+    auto* motor = hero.getComponent<playerController>();
+    bike.hub->setCurrentPassenger(&hero);
+    bike.root->sendMessage("activateDevice");
+    steps(5);
+    ASSERT_TRUE(bike.rider->isPassengerAboard(&hero));
+    EXPECT_FALSE(motor->enabled());
+    bike.hub->setCurrentPassenger(&hero);
+    bike.root->sendMessage("activateDevice");
+    steps(5);
+    EXPECT_FALSE(bike.rider->isPassengerAboard(&hero));
+    EXPECT_TRUE(motor->enabled());
+    // Then a car, then the bike again.
+    parts = content::buildCar(Vector3(6, 0.8f, 0), engine::Quaternion::identity(), nullptr, false);
+    steps(20);
+    hero.transform().setPosition(Vector3(6 - 1.6f, 0.9f, 0.1f));
+    steps(2);
+    use(hero);
+    steps(5);
+    ASSERT_TRUE(parts.rider->isPassengerAboard(&hero));
+    use(hero);
+    steps(5);
+    ASSERT_FALSE(parts.rider->isPassengerAboard(&hero));
+    EXPECT_TRUE(motor->enabled());
+    hero.transform().setPosition(Vector3(-1.2f, 0.9f, 0));
+    steps(2);
+    bike.hub->setCurrentPassenger(&hero);
+    bike.root->sendMessage("activateDevice");
+    steps(5);
+    ASSERT_TRUE(bike.rider->isPassengerAboard(&hero));
+    bike.hub->setCurrentPassenger(&hero);
+    bike.root->sendMessage("activateDevice");
+    steps(5);
+    EXPECT_FALSE(bike.rider->isPassengerAboard(&hero));
+    EXPECT_TRUE(motor->enabled());
+}
+}  // namespace
