@@ -388,6 +388,9 @@ class vehicleHUDManager : public healthManagement {
     void setNewVehicleGravityForce(float newValue);
     void setOriginalGravityForce();
     void setColliderList();
+    // Every solid collider of the vehicle ignores `colliderToIgnore`, or collides with it again:
+    // an object stuck to the vehicle's surface rides along without pushing it.
+    void ignoreCollisionWithSolidVehicleColliderList(Collider* colliderToIgnore, bool state);
     // Every damage receiver under the vehicle gets this vehicle and the hub's spot-health switch.
     void setVehicleDamageReceivers();
     void updateVehicleDamageReceivers() { setVehicleDamageReceivers(); }
