@@ -12,6 +12,7 @@
 #include "src/prelude.h"
 #include "src/vehicles/mainRiderSystem.h"
 
+class actionSystem;
 class vehicleHUDManager;
 class inputActionManager;
 class playerController;
@@ -41,6 +42,20 @@ class IKDrivingSystem : public mainRiderSystem {
         bool isPassengerAI = false;
         bool currentlyOnFirstPerson = false;
         bool useActionSystemToEnterExitSeat = false;
+        // Getting on and off through animated actions: the walk to the door and the climb in,
+        // the climb out, or a jump out of a moving vehicle.
+        Event<> eventOnActionToEnter, eventOnActionToExit, eventToCancelActionEnterAndExit;
+        Ref<actionSystem> actionSystemToEnterVehicle, actionSystemToExitVehicle,
+            actionSystemToJumpOffFromVehicle;
+        std::string remoteEventToCancelActionEnterExitInsideVehicle =
+            "Cancel Action Enter Exit Inside Vehicle";
+        std::string remoteEventToCancelActionEnterExitOutsideVehicle =
+            "Cancel Action Enter Exit Outside Vehicle";
+        bool cancelActionEnterExitVehicleIfSpeedTooHigh = true;
+        float minSpeedToCancelActionEnterExitVehicle = 40;
+        float minSpeedToJumpOffFromVehicle = 30;
+        float delayToStartJumpOff = 0.5f;
+        bool enterExitActionInProcess = false;
         // The seated character's grabbing-hand poses (0 = none).
         bool useGrabbingHandID = false;
         int rightGrabbingHandID = 0;
@@ -106,6 +121,8 @@ class IKDrivingSystem : public mainRiderSystem {
         Ref<Transform> originalParent;
         // Where the character's main camera hangs in its own rig, while it sits here.
         Ref<Transform> originalCameraParentTransform;
+        // The running enter or exit action.
+        engine::TaskHandle actionSystemCoroutine;
     };
 
     Ref<SceneObject> vehicle;
@@ -138,6 +155,10 @@ class IKDrivingSystem : public mainRiderSystem {
     bool addAngularDirectionToPassengers = false;
     float vehicleStabilitySpeed = 1;
     bool forcePassengersToGetOffOnExternalDestroy = true;
+    // The driver's overlays: the controls menu and the unlocked cursor (both pause the vehicle
+    // camera and the vehicle's weapons while open).
+    bool controlsMenuOpened = false;
+    bool cursorUnlocked = false;
     Ref<inputActionManager> actionManager;
     Ref<vehicleHUDManager> HUDManager;
     Ref<Collider> mainCollider;
@@ -216,11 +237,14 @@ class IKDrivingSystem : public mainRiderSystem {
     // ---- getting on and off (IKDrivingSystemGetOnOff.cpp) ----
     bool startOrStopVehicle(SceneObject* passenger, Transform* passengerParent, Vector3 normal,
                             Vector3 nextPlayerPos);
+    // `useActionSystemToEnterExitSeat`: called at the end of an enter or exit action, which has
+    // already put the character where it stands.
     bool setPassengerOnVehicleState(SceneObject* passenger, Transform* passengerParent,
                                     Vector3 normal, Vector3 nextPlayerPos,
                                     passengerComponents& record, IKDrivingInformation& seat,
                                     bool passengerIsGettingOn, bool isPlayer,
-                                    bool passengerOnDriverSeat);
+                                    bool passengerOnDriverSeat,
+                                    bool useActionSystemToEnterExitSeat = false);
 
     // ---- placement, ejection, destruction (IKDrivingSystemGetOff.cpp) ----
     Vector3 getPassengerGetOffPosition(SceneObject* passenger);
@@ -252,6 +276,10 @@ class IKDrivingSystem : public mainRiderSystem {
     void stopCameraTranslationByPlayerCamera(playerCamera* camera);
     void setPlayerCameraDirectionWithVehicleCameraDirection(passengerComponents& record);
     void pauseOrPlayVehicleCamera(bool state);
+    // A camera without a passenger record (control handed back from a remote-driven object):
+    // its main camera moves as a driver's does.
+    void checkCameraTranslationByPlayerCamera(bool state, playerCamera* camera);
+    void stopCheckCameraTranslation(engine::TaskHandle& task) { stopTask(task); }
     // Puts a seated character's view back into the vehicle: the vehicle camera drives again
     // (its rotation reset) and the main camera moves onto its current camera transform.
     void setPlayerCameraParentAndPosition(Transform* mainCamera, playerCamera* camera);
@@ -259,7 +287,26 @@ class IKDrivingSystem : public mainRiderSystem {
     void handOverCamera(SceneObject* passenger, passengerComponents& record, bool gettingOn,
                         bool isPlayer, bool driverSeat);
 
+    // ---- the driver's controls menu and cursor (IKDrivingSystemMenus.cpp) ----
+    void openOrCloseControlsMenu(bool state);
+    // The show-controls input: ignored while the driver's menus by name are paused.
+    void inputOpenOrCloseControlsMenu(bool state);
+    void checkDisableShowControlsMenu() {
+        if (controlsMenuOpened) openOrCloseControlsMenu(false);
+    }
+    // Whether anything changed.
+    bool setUnlockCursorState(bool state);
+    void setCameraAndWeaponsPauseState(bool state);
+    // The seated driver's record, or none.
+    passengerComponents* getDriverComponents();
+
   private:
+    // The enter or exit action of one character (IKDrivingSystemActions.cpp).
+    engine::Task enterExitActionTask(Ref<SceneObject> passenger, Ref<Transform> passengerParent,
+                                     Vector3 normal, Vector3 nextPlayerPos, int seatIndex,
+                                     bool gettingOn, bool isPlayer, bool driverSeat);
+    bool actionAllowed(const IKDrivingInformation& seat, const passengerComponents& record,
+                       bool gettingOn) const;
     engine::TaskHandle cameraMovement_;
     Ref<playerCamera> cameraMoving_;
     engine::Task cameraMoveTask(bool state, Ref<Transform> mainCamera, Ref<playerCamera> camera,

@@ -7,10 +7,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "src/character/body/IKSystem.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
 #include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/playerHUDManager.h"
 #include "src/vehicles/vehicleController.h"
 #include "src/vehicles/vehicleHUDManager.h"
 
@@ -34,25 +36,45 @@ bool IKDrivingSystem::startOrStopVehicle(SceneObject* passenger, Transform* pass
     const playerController* controller = record->playerControllerManager.get();
     const bool isPlayer = !controller || !controller->usedByAI;
     seat->vehicleSeatInfo.isPassengerAI = !isPlayer;
-    // Getting off removes the record from the list: it works on a copy then.
-    passengerComponents copy = *record;
-    setPassengerOnVehicleState(passenger, passengerParent, normal, nextPlayerPos,
-                               gettingOn ? *record : copy, *seat, gettingOn, isPlayer, driverSeat);
-    if (vehicleHUDManager* hub = HUDManager.get())
-        if (vehicleController* c = hub->mainVehicleController.get())
-            c->checkVehicleStateOnPassengerGettingOnOrOff(gettingOn);
-    return driverSeat;
+    if (controller) {
+        auto* motor = record->playerControllerManager.get();
+        motor->setActionToGetOnVehicleActiveState(false);
+        motor->setActionToGetOffFromVehicleActiveState(false);
+    }
+    // A player who takes a passenger seat closes the driver's controls menu.
+    if (isPlayer && !driverSeat) checkDisableShowControlsMenu();
+    vehicleHUDManager* hub = HUDManager.get();
+    vehicleController* vehicleKind = hub ? hub->mainVehicleController.get() : nullptr;
+    stopTask(record->actionSystemCoroutine);
+    if (!actionAllowed(*seat, *record, gettingOn)) {
+        // Getting off removes the record from the list: it works on a copy then.
+        passengerComponents copy = *record;
+        setPassengerOnVehicleState(passenger, passengerParent, normal, nextPlayerPos,
+                                   gettingOn ? *record : copy, *seat, gettingOn, isPlayer,
+                                   driverSeat);
+        if (vehicleKind) vehicleKind->checkVehicleStateOnPassengerGettingOnOrOff(gettingOn);
+        return driverSeat;
+    }
+    if (vehicleKind) vehicleKind->checkVehicleStateOnPassengerGettingOnOrOff(gettingOn);
+    // Through the enter or exit action: a get-on leaves the driven state to the action's end.
+    if (gettingOn && hub) hub->setIgnoreSettingPassengerStateActiveState(true);
+    const bool inProcess = seat->vehicleSeatInfo.enterExitActionInProcess;
+    const int seatIndex = static_cast<int>(seat - IKVehiclePassengersList.data());
+    record->actionSystemCoroutine =
+        startTask(enterExitActionTask(passenger, passengerParent, normal, nextPlayerPos, seatIndex,
+                                      gettingOn, isPlayer, driverSeat));
+    return gettingOn || inProcess ? false : driverSeat;
 }
 
-bool IKDrivingSystem::setPassengerOnVehicleState(SceneObject* passenger, Transform* passengerParent,
-                                                 Vector3 normal, Vector3 nextPlayerPos,
-                                                 passengerComponents& record,
-                                                 IKDrivingInformation& seat,
-                                                 bool passengerIsGettingOn, bool isPlayer,
-                                                 bool passengerOnDriverSeat) {
+bool IKDrivingSystem::setPassengerOnVehicleState(
+    SceneObject* passenger, Transform* passengerParent, Vector3 normal, Vector3 nextPlayerPos,
+    passengerComponents& record, IKDrivingInformation& seat, bool passengerIsGettingOn,
+    bool isPlayer, bool passengerOnDriverSeat, bool useActionSystemToEnterExitSeat) {
     const bool G = passengerIsGettingOn;
-    const vehicleHUDManager* hub = HUDManager.get();
+    vehicleHUDManager* hub = HUDManager.get();
     playerController* controller = record.playerControllerManager.get();
+    // A driver leaving with the controls menu open closes it first (it needs the driver seated).
+    if (!G && passengerOnDriverSeat) checkDisableShowControlsMenu();
     if (controller) {
         controller->setDrivingState(G, vehicle.get(), hub ? hub->vehicleName : std::string());
         // The motor is paused while seated: the seat carries the body.
@@ -94,13 +116,29 @@ bool IKDrivingSystem::setPassengerOnVehicleState(SceneObject* passenger, Transfo
             body.setPositionAndRotation(at->position(), at->rotation());
     } else {
         body.setParent(nullptr, true);
-        body.setPosition(nextPlayerPos);
+        // The exit action has put the character down already.
+        if (!useActionSystemToEnterExitSeat) body.setPosition(nextPlayerPos);
         // Stand upright, facing the way the vehicle faces.
         Vector3 heading = vehicle ? vehicle->transform().forward() : body.forward();
         heading = heading - normal * Vector3::dot(heading, normal);
         if (heading.sqrMagnitude() > 1e-6f)
             body.setRotation(Quaternion::lookRotation(heading, normal));
         removePassengerInfo(seat);
+    }
+    // The player's HUD: hidden while seated when the hub says so; a driver's vehicle HUD shows
+    // this vehicle's bars.
+    auto* components = isPlayer ? passenger->getComponent<playerComponentsManager>() : nullptr;
+    if (playerHUDManager* HUD = components ? components->getPlayerHUDManager() : nullptr;
+        HUD && hub) {
+        if (hub->disablePlayerHUDEnabled) HUD->enableOrDisableHUD(!G);
+        if (passengerOnDriverSeat && hub->showVehicleHUD) {
+            HUD->enableOrDisableVehicleHUD(G);
+            hub->getHUDBars(HUD, HUD->getHudElements(), G);
+        }
+        // The controls menu lists this vehicle's keys; the HUD knows the vehicle it is in.
+        if (G)
+            if (inputActionManager* router = actionManager.get()) HUD->setControlList(*router);
+        HUD->setCurrentVehicleHUD(G ? vehicle.get() : nullptr);
     }
     handOverCamera(passenger, record, G, isPlayer, passengerOnDriverSeat);
     // The devices user: while seated it lists only the vehicle, so the same use key that got

@@ -6,6 +6,7 @@
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "src/input/inputActionManager.h"
+#include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/vehicleHUDManager.h"
 
 namespace {
@@ -105,6 +106,12 @@ void playerHUDManager::setControlList(inputActionManager& manager) {
 
 void playerHUDManager::openOrCloseControlsMenu(bool state) {
     setActive(vehicleControlsMenu.get(), state);
+}
+
+void playerHUDManager::closeControlsMenu() {
+    vehicleHUDManager* hub = currentVehicleHUDManager.get();
+    if (IKDrivingSystem* rider = hub ? hub->IKDrivingManager.get() : nullptr)
+        rider->openOrCloseControlsMenu(false);
 }
 
 vehicleHUDManager* playerHUDManager::drivenVehicle() const {

@@ -87,6 +87,8 @@ class playerHUDManager : public engine::Behaviour {
     void setCurrentVehicleHUD(SceneObject* vehicle);
     void setControlList(inputActionManager& manager);
     void openOrCloseControlsMenu(bool state);
+    // The controls menu's close button: the current vehicle's rider system closes it.
+    void closeControlsMenu();
     vehicleHUDElements& getHudElements() { return hudElements; }
     SceneObject* getVehicleCursor() const { return hudElements.vehicleCursor.get(); }
     void setTouchingMenuPanelState(bool state) { fingerPressingTouchPanel = state; }

@@ -37,6 +37,12 @@ void vehicleDamageReceiver::setHeal(float amount) {
     if (vehicleHUDManager* hub = hudManager.get()) hub->getHealth(amount);
 }
 
+void vehicleDamageReceiver::ignoreCollisionWithSolidVehicleColliderList(Collider* colliderToIgnore,
+                                                                        bool state) {
+    if (vehicleHUDManager* hub = hudManager.get())
+        hub->ignoreCollisionWithSolidVehicleColliderList(colliderToIgnore, state);
+}
+
 float vehicleDamageReceiver::getCurrentHealthAmount() {
     vehicleHUDManager* hub = hudManager.get();
     return hub ? hub->getCurrentHealthAmount() : 0;

@@ -24,6 +24,8 @@ class vehicleDamageReceiver : public healthManagement {
                    SceneObject* projectile, bool damageConstant, bool searchClosestWeakSpot,
                    bool damageCanBeBlocked);
     void setHeal(float amount);
+    // Forwarded to the hub: its solid colliders ignore the collider, or collide with it again.
+    void ignoreCollisionWithSolidVehicleColliderList(Collider* colliderToIgnore, bool state);
     float getMaxHealthAmount();
     float getAuxHealthAmount();
     void addAuxHealthAmount(float amount);

@@ -326,6 +326,8 @@ const engine::MessageTable* vehicleHUDManager::messageTable() const {
             .add("inputHoldOrReleaseTurbo", &H::inputHoldOrReleaseTurbo)
             .add("inputSetTurnOnState", &H::inputSetTurnOnState)
             .add("inputHorn", &H::inputHorn)
+            .add("inputShowControlsMenu", &H::inputShowControlsMenu)
+            .add("inputUnLockCursor", &H::inputUnLockCursor)
             .add("inputHoldOrReleaseBrake", &H::inputHoldOrReleaseBrake)
             .add("inputSelfDestruct", &H::inputSelfDestruct);
     return &table;

@@ -379,12 +379,18 @@ class vehicleHUDManager : public healthManagement {
     void setReducedVehicleSpeed(float newValue);
     // Hands a seated player's main camera back to the vehicle camera.
     void setPlayerCameraParentAndPosition(Transform* mainCamera, playerCamera* camera);
-    void disableUnlockedCursor() {
-        if (canUnlockCursor) cursorUnlocked = false;
-    }
+    // The driver's free cursor: only where the vehicle camera's view allows it; cleared when
+    // the rider system does not take it.
+    void setUnlockCursorState(bool state);
+    void disableUnlockedCursor();
+    void inputShowControlsMenu();
+    void inputUnLockCursor();
     void setNewVehicleGravityForce(float newValue);
     void setOriginalGravityForce();
     void setColliderList();
+    // Every solid collider of the vehicle ignores `colliderToIgnore`, or collides with it again:
+    // an object stuck to the vehicle's surface rides along without pushing it.
+    void ignoreCollisionWithSolidVehicleColliderList(Collider* colliderToIgnore, bool state);
     // Every damage receiver under the vehicle gets this vehicle and the hub's spot-health switch.
     void setVehicleDamageReceivers();
     void updateVehicleDamageReceivers() { setVehicleDamageReceivers(); }

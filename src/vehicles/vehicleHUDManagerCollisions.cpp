@@ -10,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/projectiles/audioClipBip.h"
@@ -201,4 +202,12 @@ engine::Task vehicleHUDManager::damageOverTimeTask(float delay, float duration, 
         }
         co_await engine::nextFrame();
     }
+}
+
+void vehicleHUDManager::ignoreCollisionWithSolidVehicleColliderList(Collider* colliderToIgnore,
+                                                                    bool state) {
+    if (!colliderToIgnore) return;
+    for (Ref<Collider>& part : colliderParts)
+        if (Collider* c = part.get(); c && c != colliderToIgnore)
+            engine::Physics::ignoreCollision(*c, *colliderToIgnore, state);
 }

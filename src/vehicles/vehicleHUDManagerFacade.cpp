@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"
 #include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/vehicleCameraController.h"
 #include "src/vehicles/vehicleController.h"
 #include "src/vehicles/vehicleDamageReceiver.h"
 #include "src/vehicles/vehicleGravityControl.h"
@@ -119,4 +120,28 @@ void vehicleHUDManager::setPlayerCameraParentAndPosition(Transform* mainCamera,
                                                          playerCamera* camera) {
     if (IKDrivingSystem* rider = IKDrivingManager.get())
         rider->setPlayerCameraParentAndPosition(mainCamera, camera);
+}
+
+void vehicleHUDManager::setUnlockCursorState(bool state) {
+    IKDrivingSystem* rider = IKDrivingManager.get();
+    vehicleCameraController* camera = rider ? rider->vehicleCameraManager.get() : nullptr;
+    if (!camera || !camera->currentState.canUnlockCursor) return;
+    cursorUnlocked = state;
+    if (!rider->setUnlockCursorState(state)) cursorUnlocked = false;
+}
+
+void vehicleHUDManager::disableUnlockedCursor() {
+    if (!canUnlockCursor) return;
+    cursorUnlocked = false;
+    if (IKDrivingSystem* rider = IKDrivingManager.get()) rider->setUnlockCursorState(false);
+}
+
+void vehicleHUDManager::inputShowControlsMenu() {
+    if (!isBeingDriven) return;
+    if (IKDrivingSystem* rider = IKDrivingManager.get())
+        rider->inputOpenOrCloseControlsMenu(!rider->controlsMenuOpened);
+}
+
+void vehicleHUDManager::inputUnLockCursor() {
+    if (isBeingDriven && canUnlockCursor) setUnlockCursorState(!cursorUnlocked);
 }

@@ -15,6 +15,7 @@
 #include "src/combat/projectiles/projectileInfo.h"
 #include "src/core/audio/AudioElement.h"
 #include "src/prelude.h"
+#include "src/vehicles/playerHUDManager.h"
 #include "src/vehicles/vehicleCameraController.h"
 
 class vehicleHUDManager;
@@ -27,6 +28,8 @@ class playerHUDManager;
 class vehicleLaser;
 class launchTrayectory;
 namespace engine {
+class RawImage;
+class RectTransform;
 class Animation;
 class Light;
 class Task;
@@ -281,6 +284,13 @@ class vehicleWeaponSystem : public engine::Behaviour {
     Ref<Camera> mainCamera;
     Ref<playerCamera> playerCameraManager;
     Ref<playerHUDManager> vehicleHUDInfoManager;
+    // The HUD's vehicle cursor, its image and element record, its size and the screen bounds
+    // it moves within.
+    Ref<engine::RectTransform> weaponCursor;
+    Ref<engine::RawImage> weaponCursorImage;
+    playerHUDManager::vehicleHUDElements currentHUDElements;
+    Vector2 currentLockedCameraCursorSize;
+    float horizontaLimit = 0, verticalLimit = 0;
     Ref<playerInputManager> playerInput;
     bool weaponsPaused = false;
     bool currentCameraUseRotationInput = false;

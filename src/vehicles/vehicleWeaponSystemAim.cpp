@@ -6,6 +6,9 @@
 #include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/render/screen.h"
+#include "engine/ui/rawImage.h"
+#include "engine/ui/rectTransform.h"
 #include "src/camera/playerCamera.h"
 #include "src/vehicles/vehicleCameraController.h"
 #include "src/vehicles/vehicleLaser.h"
@@ -26,9 +29,27 @@ void vehicleWeaponSystem::getCameraInfo(Transform* camera, bool useRotationInput
 }
 
 // The HUD's vehicle cursor is bound through the driver's HUD; without a bound HUD cursor there is
-// nothing to refresh, re-centre or tint.
-void vehicleWeaponSystem::getWeaponCursorElements() {}
-void vehicleWeaponSystem::resetWeaponCursorPosition() {}
+// nothing to refresh or re-centre.
+void vehicleWeaponSystem::getWeaponCursorElements() {
+    playerHUDManager* hud = vehicleHUDInfoManager.get();
+    SceneObject* cursor = hud ? hud->getVehicleCursor() : nullptr;
+    if (!cursor) return;
+    if (!weaponCursor) {
+        weaponCursor = dynamic_cast<engine::RectTransform*>(&cursor->transform());
+        weaponCursorImage = cursor->getComponent<engine::RawImage>();
+        currentHUDElements = hud->getHudElements();
+    }
+    resetWeaponCursorPosition();
+    if (const engine::RectTransform* rect = weaponCursor.get()) {
+        currentLockedCameraCursorSize = rect->sizeDelta;
+        horizontaLimit = static_cast<float>(engine::Screen::width()) - rect->sizeDelta.x;
+        verticalLimit = static_cast<float>(engine::Screen::height()) - rect->sizeDelta.y;
+    }
+}
+
+void vehicleWeaponSystem::resetWeaponCursorPosition() {
+    if (engine::RectTransform* rect = weaponCursor.get()) rect->anchoredPosition = Vector2();
+}
 
 void vehicleWeaponSystem::checkCurrentWeaponCustomReticle() {
     const vehicleWeapons* w = getCurrentWeapon();

@@ -17,6 +17,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/light.h"
 #include "src/combat/applyDamage.h"
+#include "src/combat/projectiles/copyShotSettings.h"
 #include "src/combat/projectiles/launchTrayectory.h"
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/combat/projectiles/weaponShellSystem.h"
@@ -52,59 +53,18 @@ void vehicleWeaponSystem::setProjectileInfo() {
         return;
     }
     p = projectileInfo{};
+    // The shot settings shared with hand-held weapons and powers, then what only a vehicle
+    // weapon carries.
+    copyShotSettings(w, p);
     p.forwardDirection = projectileDirectionToLook;
-    p.isHommingProjectile = w.isHommingProjectile;
-    p.isSeeker = w.isSeeker;
-    p.targetOnScreenForSeeker = w.targetOnScreenForSeeker;
-    p.waitTimeToSearchTarget = w.waitTimeToSearchTarget;
-    p.useRayCastShoot = w.useRayCastShoot;
-    p.useRaycastCheckingOnRigidbody = w.useRaycastCheckingOnRigidbody;
-    p.customRaycastCheckingRate = w.customRaycastCheckingRate;
-    p.customRaycastCheckingDistance = w.customRaycastCheckingDistance;
     p.useRaycastShootDelay = w.useRaycastShootDelay;
     p.raycastShootDelay = w.raycastShootDelay;
     p.getDelayWithDistance = w.getDelayWithDistance;
     p.delayWithDistanceSpeed = w.delayWithDistanceSpeed;
     p.maxDelayWithDistance = w.maxDelayWithDistance;
     p.useFakeProjectileTrails = w.useFakeProjectileTrails;
-    p.forceMode = w.forceMode;
-    p.applyImpactForceToVehicles = w.applyImpactForceToVehicles;
     p.projectileDamage = w.projectileDamage;
-    p.projectileSpeed = w.projectileSpeed;
-    p.impactForceApplied = w.impactForceApplied;
-    p.impactForceToVehiclesMultiplier = w.impactForceToVehiclesMultiplier;
-    p.projectileWithAbility = w.projectileWithAbility;
-    p.impactSoundEffect = w.impactSoundEffect;
-    p.impactAudioElement = w.impactAudioElement;
-    p.scorch = w.scorch;
-    p.scorchRayCastDistance = w.scorchRayCastDistance;
-    p.projectileParticles = w.projectileParticles;
-    p.impactParticles = w.impactParticles;
-    p.isImplosive = w.isImplosive;
-    p.isExplosive = w.isExplosive;
-    p.explosionForce = w.explosionForce;
-    p.explosionRadius = w.explosionRadius;
-    p.useExplosionDelay = w.useExplosionDelay;
-    p.explosionDelay = w.explosionDelay;
-    p.explosionDamage = w.explosionDamage;
-    p.pushCharacters = w.pushCharacters;
-    p.searchClosestWeakSpot = w.searchClosestWeakSpot;
-    p.applyExplosionForceToVehicles = w.applyExplosionForceToVehicles;
-    p.explosionForceToVehiclesMultiplier = w.explosionForceToVehiclesMultiplier;
-    p.killInOneShot = w.killInOneShot;
-    p.useDisableTimer = w.useDisableTimer;
-    p.noImpactDisableTimer = w.noImpactDisableTimer;
-    p.impactDisableTimer = w.impactDisableTimer;
     p.impactDecalIndex = w.impactDecalIndex;
-    p.launchProjectile = w.launchProjectile;
-    p.adhereToSurface = w.adhereToSurface;
-    p.adhereToLimbs = w.adhereToLimbs;
-    p.ignoreSetProjectilePositionOnImpact = w.ignoreSetProjectilePositionOnImpact;
-    p.useGravityOnLaunch = w.useGravityOnLaunch;
-    p.useGraivtyOnImpact = w.useGraivtyOnImpact;
-    p.damageTypeID = w.damageTypeID;
-    p.damageCanBeBlocked = w.damageCanBeBlocked;
-    p.projectileCanBeDeflected = w.projectileCanBeDeflected;
 
     p.owner = vehicle;
     p.targetToDamageLayer = layer;
@@ -113,38 +73,6 @@ void vehicleWeaponSystem::setProjectileInfo() {
     p.customTagsToIgnoreList = std::make_shared<std::vector<std::string>>(customTagsToIgnoreList);
     p.projectilesPoolEnabled = projectilesPoolEnabled;
     p.maxAmountOfPoolElementsOnWeapon = maxAmountOfPoolElementsOnWeapon;
-
-    // Each optional group is handed on only with its switch.
-    if (w.breakThroughObjects) {
-        p.breakThroughObjects = true;
-        p.numberOfImpacts = w.numberOfImpacts;
-        p.infiniteNumberOfImpacts = w.infiniteNumberOfImpacts;
-        p.canDamageSameObjectMultipleTimes = w.canDamageSameObjectMultipleTimes;
-        p.ignoreNewRotationOnProjectileImpact = w.ignoreNewRotationOnProjectileImpact;
-        p.canBreakThroughArmorSurface = w.canBreakThroughArmorSurface;
-        p.breakThroughArmorSurfacePriorityValue = w.breakThroughArmorSurfacePriorityValue;
-    }
-    if (w.damageTargetOverTime) {
-        p.damageTargetOverTime = true;
-        p.damageOverTimeDelay = w.damageOverTimeDelay;
-        p.damageOverTimeDuration = w.damageOverTimeDuration;
-        p.damageOverTimeAmount = w.damageOverTimeAmount;
-        p.damageOverTimeRate = w.damageOverTimeRate;
-        p.damageOverTimeToDeath = w.damageOverTimeToDeath;
-        p.removeDamageOverTimeState = w.removeDamageOverTimeState;
-    }
-    if (w.sedateCharacters) {
-        p.sedateCharacters = true;
-        p.sedateDelay = w.sedateDelay;
-        p.useWeakSpotToReduceDelay = w.useWeakSpotToReduceDelay;
-        p.sedateUntilReceiveDamage = w.sedateUntilReceiveDamage;
-        p.sedateDuration = w.sedateDuration;
-    }
-    if (w.pushCharacter) {
-        p.pushCharacter = true;
-        p.pushCharacterForce = w.pushCharacterForce;
-        p.pushCharacterRagdollForce = w.pushCharacterRagdollForce;
-    }
     if (w.useRemoteEventOnObjectsFound) {
         p.useRemoteEventOnObjectsFound = true;
         p.remoteEventNameList = std::make_shared<std::vector<std::string>>(w.remoteEventNameList);
@@ -152,23 +80,6 @@ void vehicleWeaponSystem::setProjectileInfo() {
     if (w.useRemoteEventOnObjectsFoundOnExplosion) {
         p.useRemoteEventOnObjectsFoundOnExplosion = true;
         p.remoteEventNameOnExplosion = w.remoteEventNameOnExplosion;
-    }
-    if (w.ignoreShield) {
-        p.ignoreShield = true;
-        p.canActivateReactionSystemTemporally = w.canActivateReactionSystemTemporally;
-        p.damageReactionID = w.damageReactionID;
-    }
-    if (w.sliceObjectsDetected) {
-        p.sliceObjectsDetected = true;
-        p.layerToSlice = w.layerToSlice;
-        p.useBodyPartsSliceList = w.useBodyPartsSliceList;
-        p.bodyPartsSliceList = std::make_shared<std::vector<std::string>>(w.bodyPartsSliceList);
-        p.maxDistanceToBodyPart = w.maxDistanceToBodyPart;
-        p.randomSliceDirection = w.randomSliceDirection;
-        p.showSliceGizmo = w.showSliceGizmo;
-        p.activateRigidbodiesOnNewObjects = w.activateRigidbodiesOnNewObjects;
-        p.useGeneralProbabilitySliceObjects = w.useGeneralProbabilitySliceObjects;
-        p.generalProbabilitySliceObjects = w.generalProbabilitySliceObjects;
     }
     w.newProjectileInfoCreated = true;
 }

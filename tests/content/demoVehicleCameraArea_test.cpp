@@ -1,7 +1,8 @@
 // The vehicle camera show of the outskirts run for fixed frames: the player gets into the camera
 // car, the look turns the chase view and it swings back, the change-camera key gives the
 // driver's view and the zoom, back to the chase view, a crash jolts the driver's seat, and the
-// player gets out with its own view back and ends on the strip.
+// player gets out with its own view back, rides a motorbike west through a bend with the keys,
+// brakes, gets off and ends on the strip.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -67,6 +68,12 @@ TEST_F(DemoVehicleCameraArea,
         "the crash into the wall jolts the driver's seat",
         "the crash damages the car: health",
         "got out, the view back in the player's own camera: yes",
+        "at the motorbike: the use key",
+        "on the motorbike, its engine on: the stick rides it west",
+        "the gearbox shifts up to gear 2",
+        "the bend leans the bike",
+        "stopped at",
+        "got off the motorbike",
     };
     int at = 0;
     for (const std::string& text : order) {
@@ -81,6 +88,12 @@ TEST_F(DemoVehicleCameraArea,
     EXPECT_LT(numberAfter(lines[lineOf("the crash damages")], "health "), 99);
     EXPECT_NE(lines[lineOf("the crash damages")].find("the damage shakes the camera"),
               std::string::npos);
+    // The ride: through the bend upright, braked to a stop.
+    EXPECT_GT(numberAfter(lines[lineOf("the bend leans")], "leans the bike "), 1);
+    EXPECT_LT(numberAfter(lines[lineOf("the bend leans")], "tips at most "), 25);
+    EXPECT_GT(numberAfter(lines[lineOf("the bend leans")], "the brake key at "), 15);
+    EXPECT_LT(numberAfter(lines[lineOf("stopped at")], "stopped at "), 1.5f);
+    EXPECT_LT(lineOf("time is up", "vehicle camera"), 0);
     expectOnStrip(player->transform().position());
     EXPECT_FALSE(car->activeSelf()) << "switched off after its window";
 }

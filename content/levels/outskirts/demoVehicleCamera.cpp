@@ -7,7 +7,9 @@
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/vehicles/carTemplate.h"
+#include "content/vehicles/motorbikeTemplate.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/inputSystem.h"
@@ -24,6 +26,7 @@
 #include "src/input/playerInputManager.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/carController.h"
+#include "src/vehicles/motorBikeController.h"
 #include "src/vehicles/vehicleCameraController.h"
 #include "src/vehicles/vehicleCameraShake.h"
 #include "src/vehicles/vehicleHUDManager.h"
@@ -41,10 +44,28 @@ const Vector3 kCarAt(20, 0.8f, -24);
 const Vector3 kWallAt(44, 1.5f, -24);
 constexpr KeyCode kChangeCameraKey = KeyCode::Keypad7;
 constexpr KeyCode kZoomKey = KeyCode::Keypad8;
+// The motorbike stands north-west of where the car ends up, facing west, toward the strip.
+const Vector3 kBikeAt(34, 0.6f, -21);
+// The ride back west: a bend north, then back south to the strip's east end.
+const Vector3 kBikeBend(26, 0, -19.8f);
+const Vector3 kBikeStop(19.5f, 0, -21.3f);
+constexpr KeyCode kBikeBrakeKey = KeyCode::Keypad2;
 // Past this time the car stops wherever it is and the player gets out.
-constexpr float kDriveEnds = kVehicleCameraStart + 25;
-// The walk back starts here: by then the player is out of the car.
-constexpr float kWalkBack = kVehicleCameraStart + 28;
+constexpr float kDriveEnds = kVehicleCameraStart + 22;
+// Whatever happened by then, the player gets off and walks back to the strip.
+constexpr float kWalkBack = kVehicleCameraStart + 33;
+
+// The motorbike's brake, held on its key.
+class BikeBrakeKey : public engine::Behaviour {
+  public:
+    engine::Ref<vehicleHUDManager> hub;
+    void held() {
+        if (hub) hub->inputHoldOrReleaseBrake(true);
+    }
+    void released() {
+        if (hub) hub->inputHoldOrReleaseBrake(false);
+    }
+};
 
 // The car's heading's angle from the rig's, degrees (positive: the view turned right of it).
 float viewOffHeading(const engine::Transform& rig, const engine::Transform& car) {
@@ -63,6 +84,10 @@ class VehicleCameraArea : public engine::Behaviour {
     engine::Ref<carController> controller;
     engine::Ref<vehicleHUDManager> hub;
     engine::Ref<vehicleCameraController> rig;
+    engine::Ref<SceneObject> bike, bikeRigObject;
+    engine::Ref<IKDrivingSystem> bikeRider;
+    engine::Ref<motorBikeController> bikeController;
+    engine::Ref<DemoPilot> pilot;
 
     void update() override {
         const float now = levelTime();
@@ -79,6 +104,21 @@ class VehicleCameraArea : public engine::Behaviour {
         }
         const bool seated = rider->isPassengerAboard(p);
         const float t = now - since;
+        if (now > kWalkBack && phase < Phase::walkingBack) {
+            releaseAll(keys);
+            input->manualMovementHorizontalInput = 0;
+            input->manualMovementVerticalInput = 0;
+            if (seated || (bikeRider && bikeRider->isPassengerAboard(p))) {
+                if (t > 1.5f) {
+                    press(keys, KeyCode::E);
+                    since = now;
+                }
+                return;
+            }
+            note("time is up: back to the strip");
+            walkBack();
+            return;
+        }
         switch (phase) {
             case Phase::walking: {
                 const Vector3 door = rider->IKVehiclePassengersList[0]
@@ -212,13 +252,88 @@ class VehicleCameraArea : public engine::Behaviour {
                         !lens->transform().parent()->isChildOf(rigObject->transform());
                     note(std::string("got out, the view back in the player's own camera: ") +
                          (ownView ? "yes" : "no"));
-                    enter(Phase::done);
+                    if (DemoPilot* pl = pilot.get())
+                        pl->addSteps({DemoPilot::walkToStep(now, "walk to the motorbike",
+                                                            bikeSide(), false, 0.4f)});
+                    enter(Phase::toBike);
                 } else if (t > 1.5f) {
                     press(keys, KeyCode::E);
                     since = now;
                 }
                 break;
-            case Phase::done:
+            case Phase::toBike: {
+                Vector3 d = bikeSide() - p->transform().position();
+                d.y = 0;
+                auto* devices = p->getComponent<usingDevicesSystem>();
+                const bool offered = devices && devices->getCurrentDeviceToUse() == bike.get();
+                const bool still = input->manualMovementHorizontalInput == 0 &&
+                                   input->manualMovementVerticalInput == 0;
+                if ((d.magnitude() < 1.2f && still && offered) || t > 6) {
+                    note(offered ? "at the motorbike: the use key"
+                                 : "at the motorbike, not offered: the use key anyway");
+                    press(keys, KeyCode::E);
+                    enter(Phase::gettingOnBike);
+                }
+                break;
+            }
+            case Phase::gettingOnBike:
+                if (bikeRider->isPassengerAboard(p)) {
+                    note("on the motorbike, its engine " +
+                         std::string(bikeController->isTurnedOn ? "on" : "off") +
+                         ": the stick rides it west");
+                    enter(Phase::riding);
+                } else if (t > 1.5f) {
+                    press(keys, KeyCode::E);
+                    since = now;
+                }
+                break;
+            case Phase::riding: {
+                const Vector3 at = bikeController->transform().position();
+                if (!pastBend && at.x < kBikeBend.x + 1) pastBend = true;
+                steerBike(*input, pastBend ? kBikeStop : kBikeBend);
+                leanMost = std::max(leanMost, std::abs(bikeController->horizontalLean));
+                rollMost = std::max(
+                    rollMost, Vector3::angle(bikeController->transform().up(), Vector3::up()));
+                if (bikeController->currentGear > 0 && !gearNoted) {
+                    gearNoted = true;
+                    note("the gearbox shifts up to gear " +
+                         std::to_string(bikeController->currentGear + 1) +
+                         format(" at %.0f km/h", bikeController->currentSpeed));
+                }
+                if (at.x < kBikeStop.x + 2.5f || t > 7) {
+                    input->manualMovementHorizontalInput = 0;
+                    input->manualMovementVerticalInput = 0;
+                    hold(keys, kBikeBrakeKey, true);
+                    note(format("the bend leans the bike %.0f degrees", leanMost) +
+                         format(", the body tips at most %.0f", rollMost) +
+                         format("; the brake key at %.0f km/h", bikeController->currentSpeed));
+                    enter(Phase::braking);
+                }
+                break;
+            }
+            case Phase::braking:
+                input->manualMovementHorizontalInput = 0;
+                input->manualMovementVerticalInput = 0;
+                if (bikeController->currentSpeed < 1 || t > 4) {
+                    releaseAll(keys);
+                    note(format("stopped at %.1f km/h: the use key to get off",
+                                bikeController->currentSpeed));
+                    press(keys, KeyCode::E);
+                    enter(Phase::gettingOffBike);
+                }
+                break;
+            case Phase::gettingOffBike:
+                if (!bikeRider->isPassengerAboard(p)) {
+                    note(format("got off the motorbike, standing %.1f m from it",
+                                Vector3::distance(p->transform().position(),
+                                                  bikeController->transform().position())));
+                    walkBack();
+                } else if (t > 1.5f) {
+                    press(keys, KeyCode::E);
+                    since = now;
+                }
+                break;
+            case Phase::walkingBack:
                 if (now > kVehicleCameraEnd - 1) enter(Phase::over);
                 break;
             case Phase::over:
@@ -238,7 +353,12 @@ class VehicleCameraArea : public engine::Behaviour {
         reverse,
         stopping,
         gettingOut,
-        done,
+        toBike,
+        gettingOnBike,
+        riding,
+        braking,
+        gettingOffBike,
+        walkingBack,
         over
     };
     Phase phase = Phase::walking;
@@ -246,6 +366,9 @@ class VehicleCameraArea : public engine::Behaviour {
     KeyCode heldKey = KeyCode::None;
     bool noted = false, zoomed = false, zoomNoted = false;
     bool active = false;
+    bool pastBend = false, gearNoted = false;
+    float leanMost = 0, rollMost = 0;
+    std::vector<KeyCode> held;
 
     void enter(Phase next) {
         phase = next;
@@ -255,14 +378,61 @@ class VehicleCameraArea : public engine::Behaviour {
         keys.pressKey(key);
         heldKey = key;
     }
+    void hold(engine::ScriptedInput& keys, KeyCode key, bool down) {
+        const auto at = std::find(held.begin(), held.end(), key);
+        if (down && at == held.end()) {
+            keys.pressKey(key);
+            held.push_back(key);
+        } else if (!down && at != held.end()) {
+            keys.releaseKey(key);
+            held.erase(at);
+        }
+    }
+    void releaseAll(engine::ScriptedInput& keys) {
+        for (KeyCode k : held) keys.releaseKey(k);
+        held.clear();
+    }
+    // The stick turns the bike toward `point`, full throttle.
+    void steerBike(playerInputManager& input, Vector3 point) {
+        const engine::Transform& at = bikeController->transform();
+        Vector3 to = point - at.position();
+        to.y = 0;
+        const Vector3 f = at.forward();
+        const float angle =
+            std::atan2(f.x * to.z - f.z * to.x, f.x * to.x + f.z * to.z) * engine::Mathf::rad2Deg;
+        input.manualMovementHorizontalInput = engine::Mathf::clamp(-angle / 25, -1.0f, 1.0f);
+        input.manualMovementVerticalInput = 1;
+    }
+    // Where the player stands to get on: the bike's left (south) side.
+    Vector3 bikeSide() const {
+        const Vector3 side =
+            bikeRider->IKVehiclePassengersList[0].vehicleSeatInfo.leftGetOffPosition->position();
+        return Vector3(side.x, 0, side.z);
+    }
+    void walkBack() {
+        const float now = levelTime();
+        if (DemoPilot* pl = pilot.get())
+            pl->addSteps({DemoPilot::walkToStep(now, "run west, south of the motorbike",
+                                                Vector3(15.3f, 0, -22.8f), true, 0.8f),
+                          DemoPilot::walkToStep(now + 0.1f, "run north, west of the motorbike",
+                                                Vector3(15.3f, 0, -19.8f), true, 0.8f),
+                          DemoPilot::walkToStep(now + 0.2f, "run to the strip's east end",
+                                                Vector3(17.8f, 0, -19.5f), true, 0.8f),
+                          DemoPilot::walkToStep(now + 0.3f, "run north back to the strip",
+                                                Vector3(17.8f, 0, -2.5f), true, 0.8f),
+                          DemoPilot::walkToStep(now + 0.4f, "run west onto the open strip",
+                                                Vector3(15, 0, -2.5f), true, 0.6f)});
+        enter(Phase::walkingBack);
+    }
     void note(const std::string& what) {
         if (journal) journal->push_back(timeStamp() + "vehicle camera: " + what);
     }
-    // The car, its camera and the wall take part only while the area plays.
+    // The car, the bike, their cameras and the wall take part only while the area plays.
     void setAreaActive(bool state) {
         if (state == active) return;
         active = state;
-        for (SceneObject* o : {car.get(), rigObject.get(), wall.get()})
+        for (SceneObject* o :
+             {car.get(), rigObject.get(), wall.get(), bike.get(), bikeRigObject.get()})
             if (o) o->setActive(state);
     }
     // East along the area's middle at `wanted` metres per second.
@@ -311,6 +481,32 @@ void bindCameraKeys(inputActionManager& router, vehicleCameraController& rig) {
     router.multiAxesList.push_back(entries);
 }
 
+// The brake key: held, the motorbike's brake; let go, released.
+void bindBrakeKey(inputActionManager& router, BikeBrakeKey& brake) {
+    inputManager::multiAxes group;
+    group.axesName = "Motorbike Brake";
+    inputManager::Axes action;
+    action.Name = "Brake";
+    action.key = kBikeBrakeKey;
+    action.keyButton = "Keypad 2";
+    group.axes = {action};
+    const int groupIndex = addLevelActionGroup(group);
+    inputActionManager::multiAxes entries;
+    entries.axesName = "Motorbike Brake";
+    entries.multiAxesStringIndex = groupIndex;
+    inputActionManager::Axes pressed;
+    pressed.Name = pressed.actionName = "Brake";
+    pressed.axesStringIndex = 0;
+    pressed.buttonPressType = inputManager::buttonType::getKeyDown;
+    pressed.buttonEvent.addPersistentListener(brake, &BikeBrakeKey::held);
+    inputActionManager::Axes released = pressed;
+    released.buttonPressType = inputManager::buttonType::getKeyUp;
+    released.buttonEvent = {};
+    released.buttonEvent.addPersistentListener(brake, &BikeBrakeKey::released);
+    entries.axes = {pressed, released};
+    router.multiAxesList.push_back(entries);
+}
+
 }  // namespace
 
 void buildVehicleCameraArea(std::vector<std::string>& journal) {
@@ -328,8 +524,16 @@ void buildVehicleCameraArea(std::vector<std::string>& journal) {
     wall.addComponent<engine::BoxCollider>(Vector3(1, 3, 12));
     giveBoxLook(wall, Vector3(1, 3, 12));
 
+    // The motorbike ridden back to the strip, its brake on a key of its own.
+    BikeParts ride = buildMotorbike(kBikeAt, engine::Quaternion::euler(0, -90, 0), nullptr);
+    SceneObject* bikeRigObject = &ride.camera->sceneObject();
+    auto& brake = ride.root->addComponent<BikeBrakeKey>();
+    brake.hub = ride.hub;
+    bindBrakeKey(*ride.router, brake);
+
     // Off until the window opens.
-    for (SceneObject* o : {parts.root, rigObject, &wall}) o->setActive(false);
+    for (SceneObject* o : {parts.root, rigObject, &wall, ride.root, bikeRigObject})
+        o->setActive(false);
     SceneObject& area = SceneObject::create("Vehicle Camera Area");
     auto& driver = area.addComponent<VehicleCameraArea>();
     driver.journal = &journal;
@@ -340,6 +544,10 @@ void buildVehicleCameraArea(std::vector<std::string>& journal) {
     driver.controller = parts.car;
     driver.hub = parts.hub;
     driver.rig = parts.camera;
+    driver.bike = ride.root;
+    driver.bikeRigObject = bikeRigObject;
+    driver.bikeRider = ride.rider;
+    driver.bikeController = ride.bike;
     // The player is created after the areas: found on the first frame.
     struct Finder : engine::Behaviour {
         engine::Ref<VehicleCameraArea> area;
@@ -358,6 +566,10 @@ void buildVehicleCameraArea(std::vector<std::string>& journal) {
     area.addComponent<Finder>().area = &driver;
 }
 
+void addVehicleCameraDriver(DemoPilot& pilot) {
+    if (auto* area = engine::findObjectOfType<VehicleCameraArea>()) area->pilot = &pilot;
+}
+
 std::vector<DemoPilot::Step> vehicleCameraAreaSteps() {
     using S = DemoPilot;
     return {
@@ -367,12 +579,6 @@ std::vector<DemoPilot::Step> vehicleCameraAreaSteps() {
                       Vector3(17.8f, 0, -21.8f), true, 0.8f),
         S::walkToStep(kVehicleCameraStart + 0.2f, "walk to the camera car's door",
                       Vector3(20.1f, 0, -21.8f), false, 0.4f),
-        S::walkToStep(kWalkBack, "run west to the strip's east end", Vector3(17.8f, 0, -19.5f),
-                      true, 0.8f),
-        S::walkToStep(kWalkBack + 0.1f, "run north back to the strip", Vector3(17.8f, 0, -2.5f),
-                      true, 0.8f),
-        S::walkToStep(kWalkBack + 0.2f, "run west onto the open strip", Vector3(15, 0, -2.5f), true,
-                      0.6f),
     };
 }
 

@@ -58,7 +58,10 @@ const LevelPlan& outskirtsPlan() {
              buildTraversalPowersArea,
              [](LevelPlayer& p) { addTraversalPowersDriver(p.object, p.pilot, p.journal); }},
             {"vehicle camera", kVehicleCameraStart, kVehicleCameraEnd, buildVehicleCameraArea,
-             [](LevelPlayer& p) { p.pilot.addSteps(vehicleCameraAreaSteps()); }},
+             [](LevelPlayer& p) {
+                 p.pilot.addSteps(vehicleCameraAreaSteps());
+                 addVehicleCameraDriver(p.pilot);
+             }},
             {"hook swing", kHookSwingStart, kHookSwingEnd, buildHookSwingArea,
              [](LevelPlayer& p) { addHookSwingDriver(p.object, p.pilot, p.journal); }},
             // The walk to the course starts 6 s before its window: the rope is 55 m east.

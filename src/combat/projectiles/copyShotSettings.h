@@ -40,7 +40,8 @@ void copyShotSettings(const Source& w, projectileInfo& p) {
     p.explosionDelay = w.explosionDelay;
     p.explosionDamage = w.explosionDamage;
     p.pushCharacters = w.pushCharacters;
-    p.canDamageProjectileOwner = w.canDamageProjectileOwner;
+    if constexpr (requires { w.canDamageProjectileOwner; })
+        p.canDamageProjectileOwner = w.canDamageProjectileOwner;
     p.applyExplosionForceToVehicles = w.applyExplosionForceToVehicles;
     p.explosionForceToVehiclesMultiplier = w.explosionForceToVehiclesMultiplier;
     p.searchClosestWeakSpot = w.searchClosestWeakSpot;

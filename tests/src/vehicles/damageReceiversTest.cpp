@@ -2,6 +2,7 @@
 // can destroy the car or stop the part passing damage on, and it answers the hub's state.
 #include <gtest/gtest.h>
 
+#include "engine/physics/physics.h"
 #include "src/combat/applyDamage.h"
 #include "src/vehicles/vehicleDamageReceiver.h"
 #include "tests/src/vehicles/vehicleScene.h"
@@ -95,4 +96,19 @@ TEST_F(DamageReceiversTest, DamageOverTimeThroughAPartIsNotScaledAndCanBeStopped
     EXPECT_FLOAT_EQ(parts.hub->healthAmount, stopped);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(DamageReceiversTest, AStuckObjectIgnoresTheVehiclesSolidCollidersThroughAPart) {
+    SceneObject& arrow = object("Stuck Arrow");
+    auto& tip = arrow.addComponent<engine::BoxCollider>(Vector3(0.05f, 0.05f, 0.5f));
+    ASSERT_FALSE(parts.hub->colliderParts.empty());
+    turret->ignoreCollisionWithSolidVehicleColliderList(&tip, true);
+    for (const auto& part : parts.hub->colliderParts)
+        EXPECT_TRUE(engine::Physics::getIgnoreCollision(*part, tip));
+    turret->ignoreCollisionWithSolidVehicleColliderList(&tip, false);
+    for (const auto& part : parts.hub->colliderParts)
+        EXPECT_FALSE(engine::Physics::getIgnoreCollision(*part, tip));
+    turret->ignoreCollisionWithSolidVehicleColliderList(nullptr, true);  // nothing to ignore
+}
 }  // namespace

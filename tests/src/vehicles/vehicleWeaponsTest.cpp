@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/sphereCollider.h"
+#include "engine/render/screen.h"
+#include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/vehicles/playerHUDManager.h"
@@ -306,4 +308,29 @@ TEST_F(VehicleWeaponsTest, TheHubBindsTheDriversVehicleHUD) {
     EXPECT_FALSE(weapons->weaponsActivate);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(VehicleWeaponsTest, TheCursorComesFromTheDriversHUDCentredWithinTheScreen) {
+    SceneObject& hudObject = object("Player HUD");
+    auto& hud = hudObject.addComponent<playerHUDManager>();
+    SceneObject& cursor = object("Cursor");
+    auto& rect = cursor.addComponent<engine::RectTransform>();
+    rect.sizeDelta = engine::Vector2(60, 40);
+    rect.anchoredPosition = engine::Vector2(30, 20);
+    hud.vehicleCursor = &cursor;
+    steps(1);
+    weapons->getWeaponCursorElements();  // no HUD bound yet: nothing happens
+    EXPECT_EQ(weapons->weaponCursor.get(), nullptr);
+    weapons->vehicleHUDInfoManager = &hud;
+    weapons->getWeaponCursorElements();
+    EXPECT_EQ(weapons->weaponCursor.get(), &rect);
+    EXPECT_EQ(rect.anchoredPosition, engine::Vector2(0, 0));
+    EXPECT_EQ(weapons->currentLockedCameraCursorSize, engine::Vector2(60, 40));
+    EXPECT_FLOAT_EQ(weapons->horizontaLimit, static_cast<float>(engine::Screen::width()) - 60);
+    EXPECT_FLOAT_EQ(weapons->verticalLimit, static_cast<float>(engine::Screen::height()) - 40);
+    rect.anchoredPosition = engine::Vector2(5, 5);
+    weapons->resetWeaponCursorPosition();
+    EXPECT_EQ(rect.anchoredPosition, engine::Vector2(0, 0));
+}
 }  // namespace

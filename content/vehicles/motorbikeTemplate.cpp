@@ -1,0 +1,201 @@
+#include "content/vehicles/motorbikeTemplate.h"
+
+#include "content/look/levelDressing.h"
+#include "content/scenes/levelLook.h"
+#include "content/scenes/playerTemplate.h"
+#include "content/vehicles/carTemplate.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/layerMask.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheelCollider.h"
+#include "src/devices/deviceStringAction.h"
+#include "src/input/inputActionManager.h"
+#include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/motorBikeController.h"
+#include "src/vehicles/skidsManager.h"
+#include "src/vehicles/vehicleCameraController.h"
+#include "src/vehicles/vehicleHUDManager.h"
+
+namespace content {
+
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+engine::Transform& point(const char* name, engine::Transform& parent, Vector3 local) {
+    SceneObject& o = SceneObject::create(name, &parent);
+    o.transform().setLocalPosition(local);
+    return o.transform();
+}
+
+}  // namespace
+
+BikeParts buildMotorbike(Vector3 position, engine::Quaternion rotation, skidsManager* skids,
+                         bool withLook) {
+    engine::LayerMask::setLayerName(kVehicleLayer, "Vehicle");
+    SceneObject& root = SceneObject::create("Motorbike");
+    root.setLayer(kVehicleLayer);
+    root.setTag("vehicle");
+    root.transform().setPositionAndRotation(position, rotation);
+    auto& body = root.addComponent<engine::Rigidbody>();
+    body.setMass(220);
+    body.setAngularDrag(1);
+    root.addComponent<engine::BoxCollider>(Vector3(0.5f, 0.5f, 1.8f), Vector3(0, 0.15f, 0));
+    auto& reach =
+        root.addComponent<engine::BoxCollider>(Vector3(3.6f, 2, 3.4f), Vector3(0, 0.4f, 0));
+    reach.setIsTrigger(true);
+    auto& prompt = root.addComponent<deviceStringAction>();
+    prompt.deviceName = "Motorbike";
+    prompt.deviceAction = "Ride";
+
+    BikeParts parts;
+    parts.root = &root;
+    auto& router = root.addComponent<inputActionManager>();
+    auto& hub = root.addComponent<vehicleHUDManager>();
+    auto& rider = root.addComponent<IKDrivingSystem>();
+    auto& bike = root.addComponent<motorBikeController>();
+    parts.router = &router;
+    parts.hub = &hub;
+    parts.rider = &rider;
+    parts.bike = &bike;
+
+    hub.vehicleName = "Motorbike";
+    hub.healthAmount = 60;
+    hub.maxHealthAmount = 60;
+    hub.autoTurnOnWhenGetOn = true;
+    hub.canSetTurnOnState = true;
+    hub.IKDrivingManager = &rider;
+    hub.mainVehicleController = &bike;
+    hub.mainRigidbody = &body;
+    hub.layer = ~(1 << kVehicleLayer);
+
+    rider.vehicle = &root;
+    rider.HUDManager = &hub;
+    rider.actionManager = &router;
+    rider.mainCollider = &reach;
+    IKDrivingSystem::IKDrivingInformation seat;
+    seat.Name = "Rider Seat";
+    auto& s = seat.vehicleSeatInfo;
+    s.seatTransform = &point("Rider Seat", root.transform(), Vector3(0, 0.4f, -0.2f));
+    s.leftGetOffPosition = &point("Left Get Off", root.transform(), Vector3(-1.2f, 0.2f, 0));
+    s.rightGetOffPosition = &point("Right Get Off", root.transform(), Vector3(1.2f, 0.2f, 0));
+    s.getOffPlace = IKDrivingSystem::seatInfo::getOffSide::left;
+    s.getOffDistance = 2;
+    s.isDriverSeat = true;
+    rider.IKVehiclePassengersList = {seat};
+
+    bike.mainVehicleHUDManager = &hub;
+    bike.mainRigidbody = &body;
+    bike.mainIKDrivingSystem = &rider;
+    bike.mainInputActionManager = &router;
+    bike.vehicleControllerSettings.maxForwardSpeed = kBikeTopSpeed;
+    bike.vehicleControllerSettings.autoBrakeOnGetOff = true;
+    bike.vehicleControllerSettings.canJump = true;
+    bike.vehicleControllerSettings.jumpPower = 250;
+    bike.settings.layer = ~((1 << kVehicleLayer) | (1 << kTriggerVolumeLayer));
+    bike.settings.engineTorque = 260;
+    bike.settings.brake = 120;
+    bike.settings.maxBackwardSpeed = 8;
+    bike.settings.steerAngleLimit = 25;
+    bike.settings.highSpeedSteerAngle = 8;
+    bike.settings.highSpeedSteerAngleAtSpeed = 45;
+    bike.settings.chassisLean = Vector2(12, 2);
+    bike.settings.chassisLeanLimit = Vector2(25, 5);
+    // Upright is the world's up; the stabiliser rolls the bike back toward the camera's up. Its
+    // gain suits this light body at the physics step of 0.02 s: about 13 rad/s of roll stiffness,
+    // with a look-ahead of a tenth of a second that damps it.
+    bike.stabilitySpeed = 40;
+    bike.stabilityForce = 4;
+    bike.setNormal(Vector3(0, 1, 0));
+    bike.skidMarksManager = skids;
+    bike.gearsList.resize(3);
+    bike.gearsList[0].Name = "First";
+    bike.gearsList[0].gearSpeed = 15;
+    bike.gearsList[1].Name = "Second";
+    bike.gearsList[1].gearSpeed = 30;
+    bike.gearsList[2].Name = "Third";
+    bike.gearsList[2].gearSpeed = 200;
+    // The centre of mass sits low, between the wheels.
+    bike.otherCarParts.COM = &point("Centre Of Mass", root.transform(), Vector3(0, -0.25f, 0));
+    SceneObject& chassis = SceneObject::create("Chassis", &root.transform());
+    bike.otherCarParts.chassis = &chassis.transform();
+    bike.otherCarParts.steeringHandlebar =
+        &point("Handlebar", chassis.transform(), Vector3(0, 0.75f, 0.55f));
+
+    const struct {
+        const char* name;
+        float z;
+        motorBikeController::wheelType side;
+    } wheels[] = {{"Front Wheel", 0.75f, motorBikeController::wheelType::front},
+                  {"Rear Wheel", -0.75f, motorBikeController::wheelType::rear}};
+    for (const auto& w : wheels) {
+        SceneObject& holder = SceneObject::create(w.name, &root.transform());
+        holder.transform().setLocalPosition(Vector3(0, -0.1f, w.z));
+        auto& collider = holder.addComponent<engine::WheelCollider>();
+        collider.radius = 0.35f;
+        collider.mass = 12;
+        collider.suspensionSpring = 9000;
+        collider.suspensionDamper = 1200;
+        motorBikeController::Wheels wheel;
+        wheel.Name = w.name;
+        wheel.wheelCollider = &collider;
+        wheel.wheelSide = w.side;
+        if (withLook) {
+            SceneObject& mesh =
+                SceneObject::create(std::string(w.name) + " Mesh", &root.transform());
+            giveWheelLook(mesh, collider.radius, 0.15f);
+            wheel.wheelMesh = &mesh;
+        }
+        bike.wheelsList.push_back(wheel);
+    }
+    if (withLook) {
+        SceneObject& frame = SceneObject::create("Bike Frame", &chassis.transform());
+        frame.transform().setLocalPosition(Vector3(0, 0.2f, 0));
+        giveBoxLook(frame, Vector3(0.35f, 0.4f, 1.5f));
+        SceneObject& tank = SceneObject::create("Bike Tank", &chassis.transform());
+        tank.transform().setLocalPosition(Vector3(0, 0.5f, 0.2f));
+        giveBoxLook(tank, Vector3(0.4f, 0.25f, 0.6f));
+        SceneObject& bar =
+            SceneObject::create("Handlebar Look", bike.otherCarParts.steeringHandlebar.get());
+        giveBoxLook(bar, Vector3(0.7f, 0.05f, 0.05f));
+    }
+
+    SceneObject& cameraRig = SceneObject::create("Motorbike Camera");
+    cameraRig.transform().setPositionAndRotation(position, rotation);
+    auto& vehicleCamera = cameraRig.addComponent<vehicleCameraController>();
+    vehicleCamera.vehicle = &root;
+    vehicleCamera.IKDrivingManager = &rider;
+    vehicleCamera.hudManager = &hub;
+    vehicleCamera.actionManager = &router;
+    vehicleCamera.mainRigidbody = &body;
+    vehicleCamera.layer = ~((1 << kVehicleLayer) | (1 << kTriggerVolumeLayer));
+    vehicleCamera.currentStateName = "Third Person";
+    vehicleCamera.smoothBetweenState = 2;
+    vehicleCamera.thirdPersonHorizontalRotationSpeed = 4;
+    vehicleCamera.thirdPersonVerticalRotationSpeed = 3;
+    engine::Transform& pivot = point("Third Person", cameraRig.transform(), Vector3(0, 1.8f, 0));
+    engine::Transform& lens = point("Camera Position", pivot, Vector3(0, 0, -5));
+    lens.setLocalRotation(engine::Quaternion::euler(10, 0, 0));
+    vehicleCameraController::vehicleCameraStateInfo state;
+    state.name = "Third Person";
+    state.pivotTransform = &pivot;
+    state.cameraTransform = &lens;
+    state.enabled = true;
+    state.useRotationInput = true;
+    state.cameraFixed = true;
+    state.rotationDamping = 120;
+    state.xLimits = Vector2(20, 30);
+    vehicleCamera.vehicleCameraStates.push_back(state);
+    vehicleCamera.setCameraPosition(false);
+    rider.vehicelCameraGameObject = &cameraRig;
+    rider.vehicleCameraManager = &vehicleCamera;
+    parts.camera = &vehicleCamera;
+    hub.setColliderList();
+    return parts;
+}
+
+}  // namespace content
