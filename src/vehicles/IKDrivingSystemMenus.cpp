@@ -51,6 +51,7 @@ void IKDrivingSystem::openOrCloseControlsMenu(bool state) {
         pause->openOrClosePlayerMenu(state, menu ? &menu->transform() : nullptr,
                                      HUD ? HUD->useBlurUIPanel : false);
         pause->showOrHideCursor(state);
+        pause->checkTouchControls(!state);
     }
     controller->playerMenuActive = state;
     pauseOrPlayVehicleCamera(state);
