@@ -1020,9 +1020,6 @@ class playerWeaponsManager : public engine::Behaviour {
     }
     // Death (true) or getting up again (false), as the ragdoll reports them.
     void setDeadState(bool state);
-    // At death: the message, field-of-view, HUD-delay, extra-rotation and hold-fire tasks stop
-    // and the hold flags clear.
-    void stopAllCoroutinesOnDeath();
     void dropWeaponWhenPlayerDies();
     void dropAllWeaponsExternally();
     void setIgnoreDropWeaponOnDeathState(bool state) { ignoreDropWeaponOnDeath = state; }
