@@ -55,8 +55,10 @@ void searchMeleeSurfaceSystem::checkSurfaceType(bool checkByRaycast) {
             bool ownHit = false;
             for (Transform* t = &hit.collider->transform(); t; t = t->parent())
                 if (&t->sceneObject() == own) ownHit = true;
+            // (A hair below the hit point, so the ray starts clear of the character's surface.)
             if (ownHit)
-                found = Physics::raycast(hit.point, down, hit, raycastDistance, layerToCheck.value);
+                found = Physics::raycast(hit.point + down * 0.001f, down, hit, raycastDistance,
+                                         layerToCheck.value);
         }
         if (found && hit.collider) {
             lastSurfaceDetected = &hit.collider->sceneObject();
