@@ -14,6 +14,9 @@ class dualWieldMeleeWeaponObjectSystem;
 class durabilityInfo;
 class objectStatsSystem;
 class hitCombat;
+namespace engine {
+class Collider;
+}
 
 class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
   public:
@@ -136,6 +139,86 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
     Vector3 customReferenceToKeepObjectMeshEuler;
     // The weapon is in flight (thrown).
     bool objectThrown = false;
+    // ---- throwing and returning (read by the thrower of the holder) ----
+    bool holdToThrowObjectEnabled = false;
+    bool locateObjectstToTrackOnHoldEnabled = false;
+    LayerMask layerToLocateObjectsToTrack;
+    float maxRaycastDistanceToLocateObjectToTrack = 0;
+    bool canThrowObject = false;
+    bool canReturnObject = false;
+    bool canReUseObjectIfNotReturnActive = true;
+    float throwSpeed = 0;
+    float returnSpeed = 0;
+    bool useDownForceOnWeaponTravel = false;
+    float downForceOnWeaponTravel = 0;
+    float returnSplineSpeed = 0;
+    float resetObjectRotationSpeed = 0;
+    float delayToThrowObject = 0;
+    float delayToReturnObject = 0;
+    float maxTimeOnAirIfNoSurfaceFound = 0;
+    bool ignoreRigidbodiesOnThrowWeapon = false;
+    bool ignoreAttachToLocatedObjectOnThrow = false;
+    float followObjectOnThrowMeleeWeaponSpeed = 45;
+    bool pushCharactersDetectedOnIgnoreRigidbodiesOnThrowWeapon = false;
+    float pushCharactersDetectedOnIgnoreRigidbodiesOnThrowWeaponMultiplier = 1;
+    std::string pushCharactersDetectedOnIgnoreRigidbodiesOnThrowWeaponMessageNameToSend =
+        "pushCharacter";
+    bool pushCharactersDetectedOnIgnoreRigidbodiesOnReturnWeapon = false;
+    float pushCharactersDetectedOnIgnoreRigidbodiesOnReturnWeaponMultiplier = 1;
+    std::string pushCharactersDetectedOnIgnoreRigidbodiesOnReturnWeaponMessageNameToSend =
+        "pushCharacter";
+    bool throwObjectWithRotation = true;
+    float throwObjectRotationSpeed = 500;
+    bool returnObjectWithRotation = true;
+    float returnObjectRotationSpeed = 500;
+    bool rotateObjectToThrowDirection = false;
+    bool useSplineForReturn = true;
+    bool canReturnWeaponIfNoSurfaceFound = false;
+    bool ignoreIfSurfaceFoundToReturnWeapon = false;
+    bool rotateWeaponToSurfaceLocatedWhenCloseEnough = false;
+    float attachToSurfaceAdjustSpeed = 5;
+    bool useCutOnThrowObject = false;
+    bool useCutOnReturnObject = false;
+    Vector3 cutOverlapBoxSize = Vector3(5, 0.1f, 5);
+    Ref<Transform> cutPositionTransform;
+    Ref<Transform> cutDirectionTransform;
+    Ref<Transform> planeDefiner1;
+    Ref<Transform> planeDefiner2;
+    Ref<Transform> planeDefiner3;
+    bool returnWeaponIfObjectDetected = false;
+    bool useThrowActionName = false;
+    std::string throwActionName;
+    bool useStartReturnActionName = false;
+    std::string startReturnActionName;
+    bool useEndReturnActionName = false;
+    std::string endReturnActionName;
+    float forceToApplyToSurfaceFound = 0;
+    float forceExtraToApplyOnVehiclesFound = 0;
+    float damageOnSurfaceDetectedOnThrow = 0;
+    bool applyDamageOnSurfaceDetectedOnReturn = false;
+    float damageOnSurfaceDetectedOnReturn = 0;
+    bool applyDamageOnObjectReturnPath = true;
+    float damageOnObjectReturnPath = 20;
+    bool useEventsOnThrowReturn = false;
+    Event<> eventOnThrowStart;
+    Event<> eventOnThrowEnd;
+    Event<> eventOnReturnStart;
+    Event<> eventOnReturnEnd;
+    bool useRemoteEventOnThrow = false;
+    std::vector<std::string> remoteEventOnThrowNameList;
+    bool useRemoteEventOnReturn = false;
+    std::vector<std::string> remoteEventOnReturnNameList;
+    bool teleportPlayerOnThrowEnabled = true;
+    bool throwWeaponQuicklyAndTeleportIfSurfaceFound = false;
+    float extraSpeedOnThrowWeaponQuicklyAndTeleport = 6;
+    // The weapon's own physical collider, its sweep origin, the pivot's parent, the pose it
+    // settles into when it sticks in a character, and the runner's collider copy switch.
+    Ref<engine::Collider> mainObjectCollider;
+    Ref<Transform> raycastCheckTransfrom;
+    Ref<Transform> objectRotationPointParent;
+    Ref<Transform> attachToCharactersReferenceTransform;
+    bool disableMeleeObjectCollider = false;
+    bool previousStrafeMode = false;
     // The cutting mode may be switched on with this weapon.
     bool canActivateCuttingMode = false;
     // The weapon's second blade, when it is a dual-wield weapon.
@@ -189,6 +272,10 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
     hitCombat* getMainHitCombat() const { return mainHitCombat.get(); }
     void setAttacksEnabledState(bool state) { attacksEnabled = state; }
     void setObjectThrownState(bool state) { objectThrown = state; }
+    // The throw's and the return's start (true) and end (false) callbacks.
+    void checkEventOnThrow(bool state);
+    void checkEventOnReturn(bool state);
+    void setMainObjectColliderEnabledState(bool state);
     bool isObjectThrown() const { return objectThrown; }
 
     void enableOrDisableRemoteEventsOnSurfacesDetected(bool state) {

@@ -17,6 +17,7 @@
 #include "src/combat/hitCombat.h"
 #include "src/combat/melee/dualWieldMeleeWeaponObjectSystem.h"
 #include "src/combat/melee/matchPlayerToTargetSystem.h"
+#include "src/combat/melee/meleeCombatThrowReturnWeaponSystem.h"
 #include "src/combat/meleeWeaponsGrabbedManager.h"
 #include "src/powers/staminaSystem.h"
 
@@ -43,7 +44,14 @@ const engine::MessageTable* grabbedObjectMeleeAttackSystem::messageTable() const
                  &grabbedObjectMeleeAttackSystem::setNoDamageDetectedOnDualWieldTriggerById)
             .add("drawOrKeepMeleeWeapon", &grabbedObjectMeleeAttackSystem::drawOrKeepMeleeWeapon)
             .add("inputActivateBlock", &grabbedObjectMeleeAttackSystem::inputActivateBlock)
-            .add("inputDeactivateBlock", &grabbedObjectMeleeAttackSystem::inputDeactivateBlock);
+            .add("inputDeactivateBlock", &grabbedObjectMeleeAttackSystem::inputDeactivateBlock)
+            .add("inputThrowOrReturnObject",
+                 &grabbedObjectMeleeAttackSystem::inputThrowOrReturnObject)
+            .add("inputPressDownThrowObject",
+                 &grabbedObjectMeleeAttackSystem::inputPressDownThrowObject)
+            .add("inputPressUpThrowObject",
+                 &grabbedObjectMeleeAttackSystem::inputPressUpThrowObject)
+            .add("inputActivateTeleport", &grabbedObjectMeleeAttackSystem::inputActivateTeleport);
     return &table;
 }
 
@@ -103,12 +111,22 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
     weapon->setCurrentCharacter(playerControllerGameObject ? playerControllerGameObject.get()
                                                            : &sceneObject());
     weapon->addObjectStatsToMainManager();
+    if (meleeCombatThrowReturnWeaponSystem* thrower = throwSystem()) {
+        thrower->setNewGrabPhysicalObjectSystem(currentGrabPhysicalObjectSystem.get());
+        thrower->setCurrentGrabbedWeaponInfo(currentGrabbedWeaponInfoIndex);
+        thrower->setNewGrabPhysicalObjectMeleeAttackSystem(weapon);
+    }
     if (showDebugPrint) Debug::log("armed with " + weapon->getWeaponName(), this);
 }
 
 void grabbedObjectMeleeAttackSystem::removeGrabPhysicalObjectMeleeAttackSystem() {
     if (!currentMeleeWeapon && !carryingObject) return;
     disableCurrentAttackInProcess();
+    if (meleeCombatThrowReturnWeaponSystem* thrower = throwSystem()) {
+        thrower->stopThrowStateOnRemoveMeleeWeapon();
+        thrower->removeGrabPhysicalObjectMeleeAttackSystem();
+    }
+    objectThrown = false;
     stopTask(raiseBlockCoroutine);
     blockActivePreviously = false;
     if (blockActive) disableBlockState();
@@ -187,6 +205,8 @@ void grabbedObjectMeleeAttackSystem::activateGrabbedObjectMeleeAttack(
     if (showDebugPrint) Debug::log("input activated", this);
     grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
     if (!weapon || !carryingObject || meleeAttackInputPaused || !canUseWeaponsInput()) return;
+    // A thrown weapon is not in the hand; cutting mode holds it to cut.
+    if (objectThrown || cuttingModeActive) return;
     attackActivatedOnAir = false;
     if (!onGround()) {
         if (playerOnGroundToActivateAttack) return;
@@ -413,6 +433,11 @@ void grabbedObjectMeleeAttackSystem::checkEventsOnAttack(bool state) {
 }
 
 void grabbedObjectMeleeAttackSystem::disableCurrentAttackInProcess() {
+    // A throw still being prepared goes back to the hand; one in flight flies on.
+    if (meleeCombatThrowReturnWeaponSystem* thrower = throwSystem())
+        if (objectThrown && !thrower->isContinueObjecThrowActivated() &&
+            !thrower->isObjectThrownTravellingToTarget())
+            thrower->cancelThrowObject();
     if (!attackInProcess) return;
     stopActivateGrabbedObjectMeleeAttackCoroutine();
     stopActivateDamageTriggerCoroutine();
@@ -459,7 +484,11 @@ void grabbedObjectMeleeAttackSystem::drawMeleeWeaponGrabbedCheckingAnimationDela
 }
 
 // Thrown weapons are not part of this character's kit: there is nothing in flight to drop.
-void grabbedObjectMeleeAttackSystem::checkIfDropThrownWeaponWhenUsingDevice() {}
+void grabbedObjectMeleeAttackSystem::checkIfDropThrownWeaponWhenUsingDevice() {
+    meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get();
+    if (manager && manager->meleeWeaponsGrabbedManagerActive)
+        manager->checkIfDropThrownWeaponWhenUsingDevice();
+}
 
 void grabbedObjectMeleeAttackSystem::enableOrDisableWeaponMeshActiveState(bool state) {
     if (grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get())

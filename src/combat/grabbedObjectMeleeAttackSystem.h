@@ -24,6 +24,7 @@ class matchPlayerToTargetSystem;
 class playerController;
 class playerInputManager;
 class dualWieldMeleeWeaponObjectSystem;
+class meleeCombatThrowReturnWeaponSystem;
 
 class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
   public:
@@ -189,6 +190,9 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     Event<> eventToActivateMeleeModeWhenUsingShieldWithoutMeleeWeapon;
     bool weaponsCanBeStolenFromCharacter = true;
     Ref<health> mainHealth;
+    // Throwing the held weapon and calling it back.
+    bool useThrowReturnMeleeWeaponSystemEnabled = false;
+    Ref<meleeCombatThrowReturnWeaponSystem> mainMeleeCombatThrowReturnWeaponSystem;
 
     // Surface reactions of hits (sounds, particles, bounces, pushes, heals).
     bool checkSurfaceInfoEnabled = true;
@@ -433,6 +437,38 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     float lastTimeSurfaceAudioPlayed = 0;
     LayerMask currentLayerMaskToCheck;
 
+    // ---- throwing and returning (grabbedObjectMeleeAttackSystemThrow.cpp) ----
+    // Each does nothing unless the throw system is used.
+    void inputThrowOrReturnObject();
+    void inputPressDownThrowObject();
+    void inputPressUpThrowObject();
+    void inputActivateTeleport();
+    void setThrowObjectEnabledState(bool state);
+    void setReturnObjectEnabledState(bool state);
+    void setApplyDamageOnSurfaceDetectedOnReturnEnabledState(bool state);
+    void setApplyDamageOnObjectReturnPathEnabledState(bool state);
+    void setGeneralDamageMultiplierOnObjectReturnValue(float value);
+    void setGeneralDamageMultiplierOnReturnPathValue(float value);
+    void setGeneralDamageOnSurfaceDetectedOnThrowValue(float value);
+    void setThrowWeaponActionPausedState(bool state);
+    void setThrowObjectInputPausedForStaminaState(bool state);
+    bool isObjectThrownTravellingToTarget() const;
+    float getLastTimeObjectReturn() const;
+    float getLastTimeObjectThrown() const;
+    bool isCurrentWeaponThrown() const { return objectThrown; }
+    // Drops the held weapon through the grabbing component; false when none is held.
+    bool dropMeleeWeaponsExternally();
+    void dropMeleeWeaponsExternallyWithoutResult() { dropMeleeWeaponsExternally(); }
+    void setObjectThrownState(bool state) { objectThrown = state; }
+
+    // ---- strafing and movement ids (grabbedObjectMeleeAttackSystemStrafe.cpp) ----
+    void setStrafeModeState(bool state, int strafeID);
+    void setCurrentCrouchIDValue(int value);
+    bool isStrafeModeActive() const;
+    int getCurrentStrafeID() const;
+    int getCurrentCrouchID() const;
+    bool isActionActive() const;
+
     // ---- framework operations ----
     virtual void drawOrKeepMeleeWeapon();
     virtual void drawOrKeepMeleeWeaponWithoutCheckingInputActive();
@@ -452,6 +488,7 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     const engine::MessageTable* messageTable() const override;
 
   private:
+    meleeCombatThrowReturnWeaponSystem* throwSystem() const;
     // The profile's callbacks for a reported hit of `attackId`.
     void checkEventsOnDamageDetected(int attackId);
     engine::Task attackTask();

@@ -93,6 +93,11 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
     std::vector<shieldPrefabInfo> shieldPrefabInfoList;
     std::vector<shieldGrabbedInfo> shieldGrabbedInfoList;
 
+    // A thrown weapon is dropped instead of called back when another weapon is chosen from
+    // outside, and dropped when the character starts using a device.
+    bool dropThrownWeaponIfChangingToAnotherWeaponEnabled = false;
+    bool dropThrownWeaponWhenUsingDeviceEnabled = false;
+
     // Run-time state.
     bool meleeWeaponsGrabbedManagerActive = true;
     int currentWeaponIndex = 0;
@@ -143,6 +148,9 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
     // ---- inventory hooks (meleeWeaponsGrabbedManagerInventory.cpp) ----
     // An inventory equip is in progress: a weapon recorded meanwhile is not added to it.
     bool equipMeleeWeaponPaused = false;
+    // A thrown weapon is called back (true) or dropped (false) before another is chosen.
+    bool checkIfReturnThrowWeaponOrDropItExternally();
+    void checkIfDropThrownWeaponWhenUsingDevice();
     // The inventory equips a melee item: a carried weapon is selected (drawn when the hand is
     // free); a new one is made from its template and parked, not drawn. False when melee
     // attacks are off, or for a name without an entry (with `checkIfWeaponNotFound`) or without

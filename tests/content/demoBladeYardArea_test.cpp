@@ -1,7 +1,8 @@
 // The blade yard on the compound's east edge, run in its level after the level's other areas:
 // the sword drawn and the buckler strapped on at the sparring post, one swing taken, the next
 // blocked by the buckler, the one after dodged in its wind-up (the perfect dodge slows the
-// post), the crate cut in two by the sword's slicing edge, and the walk back to the strip.
+// post), the crate cut in two by the sword's slicing edge, the sword thrown into a target board
+// and called back into the hand, and the walk back to the strip.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ class DemoBladeYardArea : public testing_support::DemoLevelFixture {
     DemoBladeYardArea() : DemoLevelFixture(content::kCompoundLevel) {}
 };
 
-TEST_F(DemoBladeYardArea, ThePilotBlocksDodgesAndCutsTheCrateThenReturnsToTheStrip) {
+TEST_F(DemoBladeYardArea, ThePilotBlocksDodgesCutsTheCrateAndThrowsTheSwordThenReturnsToTheStrip) {
     EXPECT_EQ(engine::SceneObject::find("Blade Yard Area"), nullptr);
     runUntil(content::kBladeYardStart + 0.1f);
     engine::Ref<engine::SceneObject> area = engine::SceneObject::find("Blade Yard Area");
@@ -49,6 +50,12 @@ TEST_F(DemoBladeYardArea, ThePilotBlocksDodgesAndCutsTheCrateThenReturnsToTheStr
         "blade yard: click to slash the crate",
         "blade yard: the slicing edge cuts the crate",
         "blade yard: the crate is cut in two",
+        "blade yard: press , to throw the sword at the target board",
+        "blade yard: the thrown sword strikes the target board",
+        "blade yard: the sword sticks in the target board",
+        "blade yard: press , to call the sword back",
+        "blade yard: the sword is pulled out of the board",
+        "blade yard: the sword flies back into the hand",
         "blade yard: press H to put the buckler away",
         "blade yard: press V to sheathe the sword",
         "blade yard: back on the strip",

@@ -21,6 +21,8 @@
 #include "src/combat/applyDamage.h"
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
 #include "src/combat/health.h"
+#include "src/combat/melee/meleeAttackSurfaceInfo.h"
+#include "src/combat/melee/meleeCombatThrowReturnWeaponSystem.h"
 #include "src/combat/melee/meleeShieldObjectSystem.h"
 #include "src/combat/melee/perfectDodgeSystem.h"
 #include "src/combat/melee/sliceObject.h"
@@ -40,6 +42,8 @@ using engine::Vector3;
 constexpr int kSliceableLayer = 14;
 constexpr const char* kBuckler = "Buckler";
 const Vector3 kPostSpot(44.6f, 0, -6), kCrateSpot(46, 0, -12.9f);
+// The target board the sword is thrown at, north-east of the crate.
+const Vector3 kBoardSpot(48.6f, 1.2f, -10.5f);
 constexpr float kSwingDamage = 5;
 // The post winds up this long before each swing lands: a dodge in that time is perfect.
 constexpr float kWindUp = 0.5f;
@@ -51,6 +55,7 @@ float flatDistance(Vector3 a, Vector3 b) {
 struct Yard {
     engine::Ref<SceneObject> root;
     engine::Ref<SceneObject> crate;
+    engine::Ref<SceneObject> board;
     engine::Ref<SceneObject> bucklerTemplate;
     engine::Ref<perfectDodgeSystem> dodge;
     class SparringPost* post = nullptr;
@@ -253,13 +258,33 @@ class BladeYardDriver : public engine::Behaviour {
                     note("the crate is cut in two");
                     cutNoted = true;
                 }
-                if (now > lastPress + 1.5f && !runner->isAttackInProcess())
-                    press(keys, KeyCode::H, "press H to put the buckler away");
+                if (now > lastPress + 1.5f && !runner->isAttackInProcess()) {
+                    aimAtBoard();
+                    press(keys, KeyCode::Comma, "press , to throw the sword at the target board");
+                }
                 break;
-            case 9:
-                if (now > lastPress + 0.5f) press(keys, KeyCode::V, "press V to sheathe the sword");
+            case 9:  // the sword sticks in the board; the same key calls it back
+                if (auto* thrower = getComponent<meleeCombatThrowReturnWeaponSystem>();
+                    thrower && thrower->surfaceDetected && now > lastPress + 0.5f) {
+                    if (thrower->isAttachedToSurface) note("the sword sticks in the target board");
+                    press(keys, KeyCode::Comma, "press , to call the sword back");
+                }
                 break;
             case 10:
+                if (auto* thrower = getComponent<meleeCombatThrowReturnWeaponSystem>();
+                    thrower && !thrower->objectThrown) {
+                    note("the sword flies back into the hand");
+                    ++phase;
+                }
+                break;
+            case 11:
+                if (now > lastPress + 0.5f)
+                    press(keys, KeyCode::H, "press H to put the buckler away");
+                break;
+            case 12:
+                if (now > lastPress + 0.5f) press(keys, KeyCode::V, "press V to sheathe the sword");
+                break;
+            case 13:
                 if (flatDistance(at, Vector3(14, 0, -3)) < 1.0f) {
                     note("back on the strip");
                     ++phase;
@@ -280,6 +305,27 @@ class BladeYardDriver : public engine::Behaviour {
 
     void note(const std::string& line) {
         if (journal) journal->push_back(timeStamp() + "blade yard: " + line);
+    }
+    // The throw goes where the aim looks: at the board, from head height. The sword is made a
+    // throwing weapon for it: it spins out at 12 m/s, sticks, and flies back at 15 m/s.
+    void aimAtBoard() {
+        auto* thrower = getComponent<meleeCombatThrowReturnWeaponSystem>();
+        auto* runner = getComponent<grabbedObjectMeleeAttackSystem>();
+        grabPhysicalObjectMeleeAttackSystem* sword =
+            runner ? runner->currentMeleeWeapon.get() : nullptr;
+        if (!thrower || !thrower->mainCameraTransform || !sword) return;
+        thrower->mainCameraTransform->lookAt(kBoardSpot);
+        sword->canThrowObject = true;
+        sword->canReturnObject = true;
+        sword->throwSpeed = 8;
+        sword->delayToThrowObject = 0.1f;
+        sword->maxTimeOnAirIfNoSurfaceFound = 2;
+        sword->returnSpeed = 15;
+        sword->resetObjectRotationSpeed = 15;
+        sword->useSplineForReturn = false;
+        sword->applyDamageOnObjectReturnPath = false;
+        sword->capsuleCastRadius = 0.15f;
+        sword->capsuleCastDistance = 0.3f;
     }
     void press(engine::ScriptedInput& keys, KeyCode key, const std::string& what,
                float holdFor = 0) {
@@ -371,6 +417,24 @@ void buildBladeYardArea(std::vector<std::string>& journal) {
     });
     yard().crate = &crate;
 
+    // The target board: a thrown sword sticks in it.
+    SceneObject& board = SceneObject::create("Blade Yard Target Board", &area.transform());
+    board.transform().setPosition(kBoardSpot);
+    board.transform().lookAt(Vector3(kCrateSpot.x, kBoardSpot.y, kCrateSpot.z));
+    board.addComponent<engine::BoxCollider>(Vector3(1.0f, 1.0f, 0.15f));
+    giveBoxLook(board, Vector3(1.0f, 1.0f, 0.15f));
+    auto& boardSurface = board.addComponent<meleeAttackSurfaceInfo>();
+    boardSurface.surfaceName = "Wood";
+    boardSurface.useEventOnThrowWeapon = true;
+    boardSurface.eventOnThrowWeapon.addListener([&journal] {
+        journal.push_back(timeStamp() + "blade yard: the thrown sword strikes the target board");
+    });
+    boardSurface.useEventOnReturnWeapon = true;
+    boardSurface.eventOnReturnWeapon.addListener([&journal] {
+        journal.push_back(timeStamp() + "blade yard: the sword is pulled out of the board");
+    });
+    yard().board = &board;
+
     SceneObject& buckler = SceneObject::createTemplate(kBuckler);
     giveBoxLook(buckler, Vector3(0.5f, 0.5f, 0.06f));
     auto& shield = buckler.addComponent<meleeShieldObjectSystem>();
@@ -380,7 +444,8 @@ void buildBladeYardArea(std::vector<std::string>& journal) {
     yard().bucklerTemplate = &buckler;
 
     area.setActive(false);
-    journal.push_back("Blade yard built: sparring post, perfect dodge, crate, buckler");
+    journal.push_back(
+        "Blade yard built: sparring post, perfect dodge, crate, target board, buckler");
 }
 
 void addBladeYardDriver(SceneObject& player, std::vector<std::string>& journal) {
@@ -404,18 +469,39 @@ void addBladeYardDriver(SceneObject& player, std::vector<std::string>& journal) 
     manager->shieldPrefabInfoList.push_back(prefab);
     if (!manager->playerGameObject) manager->playerGameObject = &player;
 
+    // The player throws the sword and calls it back with the comma key; the throw aims from
+    // head height along the aim's forward.
+    SceneObject& aim = SceneObject::create("Sword Throw Aim", &player.transform());
+    aim.transform().setLocalPosition(Vector3(0, 1.5f, 0));
+    auto& thrower = player.addComponent<meleeCombatThrowReturnWeaponSystem>();
+    thrower.mainCameraTransform = &aim.transform();
+    thrower.throwObjectsForceMode = engine::ForceMode::VelocityChange;
+    thrower.throwObjectsLayerToCheck = LayerMask(1 << 0);
+    thrower.useStaminaOnThrowObjectEnabled = false;
+    thrower.useStaminaOnReturnObjectEnabled = false;
+    thrower.useHoldToThrowObjectOnAllWeaponsOn2_5dEnabled = false;
+    thrower.useHoldToThrowObjectOnAllWeaponsOn3dLockedViewEnabled = false;
+    thrower.player = &player;
+    runner->useThrowReturnMeleeWeaponSystemEnabled = true;
+    runner->mainMeleeCombatThrowReturnWeaponSystem = &thrower;
+
     auto& keys = player.addComponent<BladeYardKeys>();
     using B = inputManager::buttonType;
     addLevelKeyGroup(*router, "Blade Yard",
-                     {{"Buckler", KeyCode::H}, {"Block", KeyCode::J}, {"Dodge", KeyCode::LeftAlt}},
+                     {{"Buckler", KeyCode::H},
+                      {"Block", KeyCode::J},
+                      {"Dodge", KeyCode::LeftAlt},
+                      {"Throw", KeyCode::Comma}},
                      {{"Buckler", 0, B::getKeyDown},
                       {"Block", 1, B::getKeyDown},
                       {"Block Release", 1, B::getKeyUp},
-                      {"Dodge", 2, B::getKeyDown}});
+                      {"Dodge", 2, B::getKeyDown},
+                      {"Throw", 3, B::getKeyDown}});
     router->bindInputHandler("Blade Yard", "Buckler", keys, "toggleBuckler");
     router->bindInputHandler("Blade Yard", "Block", *runner, "inputActivateBlock");
     router->bindInputHandler("Blade Yard", "Block Release", *runner, "inputDeactivateBlock");
     router->bindInputHandler("Blade Yard", "Dodge", keys, "dodge");
+    router->bindInputHandler("Blade Yard", "Throw", *runner, "inputThrowOrReturnObject");
     player.addComponent<BladeYardDriver>().journal = &journal;
 }
 
@@ -428,9 +514,9 @@ std::vector<DemoPilot::Step> bladeYardSteps() {
         S::walkToStep(t + 0.2f, "step up to the sparring post", kPostSpot, false, 0.2f),
         S::walkToStep(t + 20, "walk to the crate", Vector3(46, 0, -11.5f), false, 0.3f),
         S::walkToStep(t + 20.1f, "step up to the crate", kCrateSpot, false, 0.2f),
-        S::walkToStep(t + 27, "run back north-west", Vector3(40, 0, -3.5f), true),
-        S::walkToStep(t + 27.1f, "run back to the strip", Vector3(14, 0, -3), true, 0.5f),
-        DemoPilot::Step{t + 27.2f, "stop on the strip", 0, 0, false, false},
+        S::walkToStep(t + 31, "run back north-west", Vector3(40, 0, -3.5f), true),
+        S::walkToStep(t + 31.1f, "run back to the strip", Vector3(14, 0, -3), true, 0.5f),
+        DemoPilot::Step{t + 31.2f, "stop on the strip", 0, 0, false, false},
     };
 }
 

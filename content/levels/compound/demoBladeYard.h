@@ -1,7 +1,8 @@
 // The blade yard on the compound's east edge (x 40..49, z -20..0): a sparring post that swings
 // at whoever stands before it, a buckler the player straps on with H and raises with J to block the
-// post's swing, a perfect dodge (left Alt during the post's wind-up) that slows the post down, and
-// a tall crate the sword cuts in two once its edge is made a slicing blade. The pilot plays it
+// post's swing, a perfect dodge (left Alt during the post's wind-up) that slows the post down,
+// a tall crate the sword cuts in two once its edge is made a slicing blade, and a target board the
+// sword is thrown into and called back from (the comma key). The pilot plays it
 // between kBladeYardStart and kBladeYardEnd seconds, starting and ending on the open strip; the
 // yard's objects stay switched off outside that window.
 #pragma once

@@ -96,3 +96,20 @@ bool meleeWeaponsGrabbedManager::unEquipMeleeWeapon(const std::string& weaponNam
     currentWeaponIndex = index < 0 ? 0 : index;
     return true;
 }
+
+bool meleeWeaponsGrabbedManager::checkIfReturnThrowWeaponOrDropItExternally() {
+    grabbedObjectMeleeAttackSystem* runner = mainGrabbedObjectMeleeAttackSystem.get();
+    if (!runner || !runner->isCurrentWeaponThrown()) return false;
+    if (dropThrownWeaponIfChangingToAnotherWeaponEnabled) {
+        runner->dropMeleeWeaponsExternallyWithoutResult();
+        return false;
+    }
+    runner->inputThrowOrReturnObject();
+    return true;
+}
+
+void meleeWeaponsGrabbedManager::checkIfDropThrownWeaponWhenUsingDevice() {
+    grabbedObjectMeleeAttackSystem* runner = mainGrabbedObjectMeleeAttackSystem.get();
+    if (dropThrownWeaponWhenUsingDeviceEnabled && runner && runner->isCurrentWeaponThrown())
+        runner->dropMeleeWeaponsExternallyWithoutResult();
+}
