@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "content/characters/aiCharacterTemplate.h"
+#include "content/levels/compound/demoGunfight.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
-#include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/weapons/meleeSword.h"
 #include "content/weapons/meleeWeaponProfiles.h"
@@ -132,28 +132,22 @@ class HideoutArea : public engine::Behaviour {
         if (!awake && !(playerInArea() && (wakeUp(), true))) return;
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || !weapons) return;
-        engine::ScriptedInput& scripted = input->scripted();
         watchCover();
         watchBlade();
         watchShock();
-        onTarget = steerLook();
-        if (held) {
-            heldIsMouse ? scripted.releaseMouseButton(heldButton) : scripted.releaseKey(heldKey);
-            held = false;
-            return;
-        }
-        if (now < waitUntil) return;
+        fight.steerLook();
+        if (fight.releaseHeld() || fight.waiting()) return;
         const Vector3 at = weapons->sceneObject().transform().position();
         switch (phase) {
             case Phase::walking:
                 if (flatDistance(at, kFightSpot) > 0.6f && now < kHideoutEnd - 25) return;
-                press(kDrawKey, "hideout: press 5, draw the " + weapons->currentWeaponName);
+                fight.press(kDrawKey, "hideout: press 5, draw the " + weapons->currentWeaponName);
                 next(Phase::drawing, 0.2f);
                 break;
             case Phase::drawing:
                 if (!weapons->isPlayerCarringWeapon()) return;
                 aimAtNext();
-                click(1, "hideout: right mouse button, aim at the bandits");
+                fight.click(1, "hideout: right mouse button, aim at the bandits");
                 next(Phase::fighting, 0.5f);
                 break;
             case Phase::fighting: {
@@ -166,21 +160,22 @@ class HideoutArea : public engine::Behaviour {
                      (cover.hidden || cover.parts.life->isDead())) ||
                     now > kHideoutEnd - 14) {
                     if (now > kHideoutEnd - 14) note("hideout: out of time");
-                    press(kDrawKey, "hideout: press 5, holster");
-                    lookTarget = false;
-                    steerLook();
+                    fight.press(kDrawKey, "hideout: press 5, holster");
+                    fight.stopAiming();
+                    fight.steerLook();
                     next(Phase::done, 0.2f);
                     return;
                 }
-                playerWeaponSystem* gun = weapons->getCurrentWeaponSystem();
-                if (gun && gun->isWeaponReloading()) return;
-                if (gun && gun->getProjectilesInMagazine() == 0) {
-                    press(kReloadKey, "hideout: press 4, reload");
-                    next(Phase::fighting, 0.3f);
-                    return;
+                switch (fight.reloadIfNeeded(kReloadKey, "hideout: press 4, reload")) {
+                    case GunfightDriver::Reload::underWay:
+                        return;
+                    case GunfightDriver::Reload::pressed:
+                        next(Phase::fighting, 0.3f);
+                        return;
+                    case GunfightDriver::Reload::none:
+                        break;
                 }
-                if (aimAtNext() > 20 || !onTarget) return;
-                click(0, "");
+                if (!fight.fireIfOnTarget(aimAtNext())) return;
                 next(Phase::fighting, 0.35f);
                 break;
             }
@@ -194,12 +189,7 @@ class HideoutArea : public engine::Behaviour {
     Phase phase = Phase::walking;
     bool awake = false, asleep = false;
     playerWeaponsManager* weapons = nullptr;
-    float waitUntil = 0;
-    bool held = false, heldIsMouse = false;
-    int heldButton = 0;
-    KeyCode heldKey = KeyCode::None;
-    Vector3 lookPoint;
-    bool lookTarget = false, onTarget = false;
+    GunfightDriver fight;
     bool shockEngaged = false, shockPausedNoted = false, shockDownNoted = false;
     bool bladeDownNoted = false, bladeEngaged = false, bladeArmedNoted = false;
 
@@ -220,6 +210,8 @@ class HideoutArea : public engine::Behaviour {
             swordsman->checkIfDrawMeleeWeaponActive = true;
         SceneObject* player = SceneObject::findWithTag("Player");
         weapons = player ? player->getComponent<playerWeaponsManager>() : nullptr;
+        fight.journal = journal;
+        fight.weapons = weapons;
         if (player && !player->getComponent<characterFactionManager>()) {
             auto& member = player->addComponent<characterFactionManager>();
             member.factionName = "Player";
@@ -302,34 +294,12 @@ class HideoutArea : public engine::Behaviour {
     // The chest of the first living bandit in the open: the Cover Bandit, the Shock Bandit, then
     // the swordsman (one in hiding is out of sight); the distance to it.
     float aimAtNext() {
-        constexpr float none = 1e9f;
-        engine::Transform* view = weapons->getMainCameraTransform();
-        if (!view) return none;
-        const hideoutBandit* best = nullptr;
-        float bestDistance = none;
         for (const hideoutBandit* b : {&cover, &shock, &blade}) {
             if (b->parts.life->isDead() || b->hiding) continue;
-            const float d =
-                Vector3::distance(b->parts.body->transform().position(), view->position());
-            bestDistance = d;
-            best = b;
-            break;
+            return fight.aimAt(b->parts.body->transform().position());
         }
-        lookTarget = best != nullptr;
-        if (!best) return none;
-        lookPoint = best->parts.body->transform().position() + Vector3(0, 1.2f, 0);
-        return bestDistance;
-    }
-
-    bool steerLook() {
-        auto* router = weapons ? weapons->playerInput.get() : nullptr;
-        engine::Transform* view = weapons ? weapons->getMainCameraTransform() : nullptr;
-        if (!router || !view) return false;
-        if (!lookTarget) {
-            releaseLook(*router);
-            return false;
-        }
-        return steerLookToward(*router, *view, lookPoint, LookSteering{0.03f, 3});
+        fight.stopAiming();
+        return 1e9f;
     }
 
     void note(const std::string& line) {
@@ -337,21 +307,7 @@ class HideoutArea : public engine::Behaviour {
     }
     void next(Phase p, float delay) {
         phase = p;
-        waitUntil = levelTime() + delay;
-    }
-    void press(KeyCode key, const std::string& line) {
-        note(line);
-        engine::InputSystem::current()->scripted().pressKey(key);
-        held = true;
-        heldIsMouse = false;
-        heldKey = key;
-    }
-    void click(int button, const std::string& line) {
-        note(line);
-        engine::InputSystem::current()->scripted().pressMouseButton(button);
-        held = true;
-        heldIsMouse = true;
-        heldButton = button;
+        fight.waitFor(delay);
     }
 };
 
