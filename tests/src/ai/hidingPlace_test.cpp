@@ -167,6 +167,22 @@ TEST_F(HidingPlace, ADetectedPlayerCannotHide) {
     EXPECT_FALSE(device->deviceCanBeUsed);
     place->enableOrDisableHideState();
     EXPECT_FALSE(place->hidingCharacter) << "a detected player stays out";
+
+    // Found while hidden: the detection is handled once (the player's devices user is asked to
+    // use the place again, which lets him out), and the body was never switched off.
+    bandit.removeDetectedEnemyFromFaction(player);
+    place->checkIfDetected();
+    place->checkIfDetectedWhileHidden = true;
+    place->enableOrDisableHideState();
+    ASSERT_TRUE(place->hidingCharacter);
+    EXPECT_TRUE(body->enabled());
+    place->fixedUpdate();
+    EXPECT_FALSE(place->characterFoundInsideHidePlace);
+    bandit.addDetectedEnemyFromFaction(player);
+    place->fixedUpdate();
+    EXPECT_TRUE(place->characterFoundInsideHidePlace);
+    place->enableOrDisableHideState();
+    EXPECT_FALSE(place->characterFoundInsideHidePlace) << "cleared on leaving";
 }
 
 }  // namespace
