@@ -75,4 +75,18 @@ TEST_F(BowAction, AFireRateSpacesTheRequestsAndTheDurationEndsTheAction) {
     EXPECT_EQ(ended, 1);
 }
 
+// Started again while it runs, an action counts its length from the second start.
+TEST_F(BowAction, ASecondStartCountsTheDurationAfresh) {
+    action->useUpdateSystemCoroutine = false;
+    action->actionDuration = 1;
+    action->startAIAction();
+    step(30);
+    action->startAIAction();
+    step(40);  // 1.17 s after the first start, 0.67 s after the second
+    EXPECT_TRUE(action->actionActive);
+    step(30);
+    EXPECT_FALSE(action->actionActive);
+    EXPECT_EQ(ended, 1);
+}
+
 }  // namespace
