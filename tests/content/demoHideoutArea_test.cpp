@@ -1,7 +1,7 @@
 // The hideout area of the compound, run in its level after the level's other areas: the player
 // walks in and shoots at two bandits; the hurt Cover Bandit runs behind the wall and hides, the
-// Shock Bandit fights back and uses his shock wave through his abilities brain until he is down,
-// and the player walks back to the strip.
+// Shock Bandit fights back and uses his shock wave through his abilities brain until he is down;
+// the player hides a moment in the locker, unseen by the AI, and walks back to the strip.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -42,6 +42,10 @@ TEST_F(DemoHideoutArea, AHurtBanditHidesAndTheOtherUsesHisShockWave) {
         "hideout: the Shock Bandit is down",
         "hideout: the Blade Bandit is down",
         "hideout: press 5, holster",
+        "hideout: press E at the locker, step in",
+        "hideout: the player hides in the locker, out of the AI's sight",
+        "hideout: press E, step out of the locker",
+        "hideout: the player steps out of the locker, seen again",
         "hideout: the area sleeps",
     };
     int previous = -1;

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "content/characters/aiCharacterTemplate.h"
+#include "content/levels/compound/demoGunfight.h"
 #include "content/scenes/levelKit.h"
-#include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/weapons/fireWeapons.h"
 #include "engine/core/behaviour.h"
@@ -101,15 +101,9 @@ class AIArea : public engine::Behaviour {
         if (!awake && !(playerInArea() && (wakeUp(), true))) return;
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || !weapons) return;
-        engine::ScriptedInput& scripted = input->scripted();
         // The look input eases toward the aimed bandit each frame while the weapon is out.
-        onTarget = steerLook();
-        if (held) {
-            heldIsMouse ? scripted.releaseMouseButton(heldButton) : scripted.releaseKey(heldKey);
-            held = false;
-            return;
-        }
-        if (now < waitUntil) return;
+        fight.steerLook();
+        if (fight.releaseHeld() || fight.waiting()) return;
         noteEngagements();
         callFriendWhenSpotted(now);
         const Vector3 at = weapons->sceneObject().transform().position();
@@ -118,35 +112,36 @@ class AIArea : public engine::Behaviour {
                 if (Vector3::distance(Vector3(at.x, 0, at.z), kFightSpot) > 0.6f &&
                     now < kAIAreaEnd - 15)
                     return;
-                press(KeyCode::G, "ai: press G, draw the " + weapons->currentWeaponName);
+                fight.press(KeyCode::G, "ai: press G, draw the " + weapons->currentWeaponName);
                 next(Phase::drawing, 0.2f);
                 break;
             case Phase::drawing:
                 if (!weapons->isPlayerCarringWeapon()) return;
                 aimAtNearest();
-                click(1, "ai: right mouse button, aim at the bandits");
+                fight.click(1, "ai: right mouse button, aim at the bandits");
                 next(Phase::fighting, 0.5f);
                 break;
             case Phase::fighting: {
                 if (standing() == 0 || now > kAIAreaEnd - 11) {
                     note(standing() == 0 ? "ai: both bandits are down" : "ai: out of time");
                     noteShots();
-                    press(KeyCode::G, "ai: press G, holster");
-                    lookTarget = false;
-                    steerLook();
+                    fight.press(KeyCode::G, "ai: press G, holster");
+                    fight.stopAiming();
+                    fight.steerLook();
                     next(Phase::done, 0.2f);
                     return;
                 }
-                playerWeaponSystem* gun = weapons->getCurrentWeaponSystem();
-                if (gun && gun->isWeaponReloading()) return;
-                if (gun && gun->getProjectilesInMagazine() == 0) {
-                    press(KeyCode::R, "ai: press R, reload");
-                    next(Phase::fighting, 0.3f);
-                    return;
+                switch (fight.reloadIfNeeded(KeyCode::R, "ai: press R, reload")) {
+                    case GunfightDriver::Reload::underWay:
+                        return;
+                    case GunfightDriver::Reload::pressed:
+                        next(Phase::fighting, 0.3f);
+                        return;
+                    case GunfightDriver::Reload::none:
+                        break;
                 }
                 // The player holds fire until a bandit comes within 20 m and the look rests on it.
-                if (aimAtNearest() > 20 || !onTarget) return;
-                click(0, "");
+                if (!fight.fireIfOnTarget(aimAtNearest())) return;
                 ++shots;
                 next(Phase::fighting, 0.3f);
                 break;
@@ -163,14 +158,9 @@ class AIArea : public engine::Behaviour {
     bool friendCalled = false;
     float spottedAt = -1;
     playerWeaponsManager* weapons = nullptr;
-    float waitUntil = 0;
+    GunfightDriver fight;
     int shots = 0;
-    bool held = false, heldIsMouse = false;
-    int heldButton = 0;
-    KeyCode heldKey = KeyCode::None;
     std::vector<const findObjectivesSystem*> engaged;
-    Vector3 lookPoint;
-    bool lookTarget = false, onTarget = false;
 
     // The player has come south of the devices building's line, east of x 20.5.
     bool playerInArea() {
@@ -190,6 +180,8 @@ class AIArea : public engine::Behaviour {
         bandits[0].core->visionRange = 360;
         SceneObject* player = SceneObject::findWithTag("Player");
         weapons = player ? player->getComponent<playerWeaponsManager>() : nullptr;
+        fight.journal = journal;
+        fight.weapons = weapons;
         if (player && !player->getComponent<characterFactionManager>()) {
             auto& member = player->addComponent<characterFactionManager>();
             member.factionName = "Player";
@@ -270,23 +262,11 @@ class AIArea : public engine::Behaviour {
                 best = &c;
             }
         }
-        lookTarget = best != nullptr;
-        if (!best) return none;
-        lookPoint = best->body->transform().position() + Vector3(0, 1.2f, 0);
-        return bestDistance;
-    }
-
-    // The shots leave along the camera's view, which the rig turns from the look input.
-    // Whether the view's centre rests on the point (within a chest's width at fighting range).
-    bool steerLook() {
-        auto* router = weapons ? weapons->playerInput.get() : nullptr;
-        engine::Transform* view = weapons ? weapons->getMainCameraTransform() : nullptr;
-        if (!router || !view) return false;
-        if (!lookTarget) {
-            releaseLook(*router);
-            return false;
+        if (!best) {
+            fight.stopAiming();
+            return none;
         }
-        return steerLookToward(*router, *view, lookPoint, LookSteering{0.03f, 3});
+        return fight.aimAt(best->body->transform().position());
     }
 
     void note(const std::string& line) {
@@ -294,21 +274,7 @@ class AIArea : public engine::Behaviour {
     }
     void next(Phase p, float delay) {
         phase = p;
-        waitUntil = levelTime() + delay;
-    }
-    void press(KeyCode key, const std::string& line) {
-        note(line);
-        engine::InputSystem::current()->scripted().pressKey(key);
-        held = true;
-        heldIsMouse = false;
-        heldKey = key;
-    }
-    void click(int button, const std::string& line) {
-        note(line);
-        engine::InputSystem::current()->scripted().pressMouseButton(button);
-        held = true;
-        heldIsMouse = true;
-        heldButton = button;
+        fight.waitFor(delay);
     }
 };
 

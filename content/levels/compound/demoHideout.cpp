@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "content/characters/aiCharacterTemplate.h"
+#include "content/levels/compound/demoGunfight.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
-#include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/weapons/meleeSword.h"
 #include "content/weapons/meleeWeaponProfiles.h"
@@ -18,6 +18,7 @@
 #include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
+#include "engine/physics/boxCollider.h"
 #include "engine/render/material.h"
 #include "engine/render/meshRenderer.h"
 #include "engine/render/shader.h"
@@ -30,6 +31,8 @@
 #include "src/ai/behaviors/weaponsAIBehavior.h"
 #include "src/ai/characterFactionManager.h"
 #include "src/ai/findObjectivesSystem.h"
+#include "src/ai/hiding/hideCharacterFixedPlaceSystem.h"
+#include "src/ai/hiding/hideCharacterFixedPlaceSystemPlayerManagement.h"
 #include "src/ai/navigation/AIHidePositionsManager.h"
 #include "src/ai/orders/customOrderBehaviorToHide.h"
 #include "src/character/body/IKSystem.h"
@@ -42,6 +45,8 @@
 #include "src/combat/meleeWeaponsGrabbedManager.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
+#include "src/devices/deviceStringAction.h"
+#include "src/devices/electronicDevice.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/powers/abilityInfo.h"
@@ -62,6 +67,13 @@ const Vector3 kHidePlace(-46, 0, -16.5f);
 const Vector3 kCoverStart(-45.5f, 0, -11), kShockStart(-42.5f, 0, -10),
     kBladeStart(-44.5f, 0, -7.5f);
 const Vector3 kFightSpot(-43, 0, -3);
+// The locker west of the fight spot, the trigger in front of it where it is used, and where the
+// player stands to use it.
+const Vector3 kLockerCentre(-45.6f, 1, -3), kLockerSize(0.8f, 2, 0.8f);
+const Vector3 kLockerUseCentre(-44.6f, 1, -3), kLockerUseSize(2.2f, 2, 2.2f);
+const Vector3 kLockerSpot(-44.4f, 0, -3);
+// How long the player stays hidden in the locker.
+constexpr float kHideTime = 1.2f;
 // The Cover Bandit breaks off once his health falls below this.
 constexpr float kHurtHealth = 45;
 // The shock wave hurts the player when he stands within this distance of the bandit.
@@ -120,6 +132,8 @@ class HideoutArea : public engine::Behaviour {
     AIAbilitiesSystemBrain* shockBrain = nullptr;
     shockWaveAbility* wave = nullptr;
     customOrderBehaviorToHide* hideChoice = nullptr;
+    hideCharacterFixedPlaceSystem* locker = nullptr;
+    engine::Collider* lockerBody = nullptr;
 
     void update() override {
         const float now = levelTime();
@@ -128,32 +142,29 @@ class HideoutArea : public engine::Behaviour {
             sleep();
             return;
         }
-        if (phase == Phase::done) return;
+        if (phase == Phase::done) {
+            useLocker(now);
+            return;
+        }
         if (!awake && !(playerInArea() && (wakeUp(), true))) return;
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || !weapons) return;
-        engine::ScriptedInput& scripted = input->scripted();
         watchCover();
         watchBlade();
         watchShock();
-        onTarget = steerLook();
-        if (held) {
-            heldIsMouse ? scripted.releaseMouseButton(heldButton) : scripted.releaseKey(heldKey);
-            held = false;
-            return;
-        }
-        if (now < waitUntil) return;
+        fight.steerLook();
+        if (fight.releaseHeld() || fight.waiting()) return;
         const Vector3 at = weapons->sceneObject().transform().position();
         switch (phase) {
             case Phase::walking:
                 if (flatDistance(at, kFightSpot) > 0.6f && now < kHideoutEnd - 25) return;
-                press(kDrawKey, "hideout: press 5, draw the " + weapons->currentWeaponName);
+                fight.press(kDrawKey, "hideout: press 5, draw the " + weapons->currentWeaponName);
                 next(Phase::drawing, 0.2f);
                 break;
             case Phase::drawing:
                 if (!weapons->isPlayerCarringWeapon()) return;
                 aimAtNext();
-                click(1, "hideout: right mouse button, aim at the bandits");
+                fight.click(1, "hideout: right mouse button, aim at the bandits");
                 next(Phase::fighting, 0.5f);
                 break;
             case Phase::fighting: {
@@ -166,21 +177,22 @@ class HideoutArea : public engine::Behaviour {
                      (cover.hidden || cover.parts.life->isDead())) ||
                     now > kHideoutEnd - 14) {
                     if (now > kHideoutEnd - 14) note("hideout: out of time");
-                    press(kDrawKey, "hideout: press 5, holster");
-                    lookTarget = false;
-                    steerLook();
+                    fight.press(kDrawKey, "hideout: press 5, holster");
+                    fight.stopAiming();
+                    fight.steerLook();
                     next(Phase::done, 0.2f);
                     return;
                 }
-                playerWeaponSystem* gun = weapons->getCurrentWeaponSystem();
-                if (gun && gun->isWeaponReloading()) return;
-                if (gun && gun->getProjectilesInMagazine() == 0) {
-                    press(kReloadKey, "hideout: press 4, reload");
-                    next(Phase::fighting, 0.3f);
-                    return;
+                switch (fight.reloadIfNeeded(kReloadKey, "hideout: press 4, reload")) {
+                    case GunfightDriver::Reload::underWay:
+                        return;
+                    case GunfightDriver::Reload::pressed:
+                        next(Phase::fighting, 0.3f);
+                        return;
+                    case GunfightDriver::Reload::none:
+                        break;
                 }
-                if (aimAtNext() > 20 || !onTarget) return;
-                click(0, "");
+                if (!fight.fireIfOnTarget(aimAtNext())) return;
                 next(Phase::fighting, 0.35f);
                 break;
             }
@@ -192,14 +204,12 @@ class HideoutArea : public engine::Behaviour {
   private:
     enum class Phase { walking, drawing, fighting, done };
     Phase phase = Phase::walking;
+    enum class Locker { away, steppingIn, hidden, steppingOut, left };
+    Locker lockerStep = Locker::away;
+    float hiddenAt = 0;
     bool awake = false, asleep = false;
     playerWeaponsManager* weapons = nullptr;
-    float waitUntil = 0;
-    bool held = false, heldIsMouse = false;
-    int heldButton = 0;
-    KeyCode heldKey = KeyCode::None;
-    Vector3 lookPoint;
-    bool lookTarget = false, onTarget = false;
+    GunfightDriver fight;
     bool shockEngaged = false, shockPausedNoted = false, shockDownNoted = false;
     bool bladeDownNoted = false, bladeEngaged = false, bladeArmedNoted = false;
 
@@ -210,6 +220,7 @@ class HideoutArea : public engine::Behaviour {
 
     void wakeUp() {
         awake = true;
+        if (lockerBody) lockerBody->setEnabled(true);
         for (hideoutBandit* b : {&cover, &blade, &shock}) {
             b->parts.body->setActive(true);
             b->parts.core->setEnabled(true);
@@ -220,6 +231,8 @@ class HideoutArea : public engine::Behaviour {
             swordsman->checkIfDrawMeleeWeaponActive = true;
         SceneObject* player = SceneObject::findWithTag("Player");
         weapons = player ? player->getComponent<playerWeaponsManager>() : nullptr;
+        fight.journal = journal;
+        fight.weapons = weapons;
         if (player && !player->getComponent<characterFactionManager>()) {
             auto& member = player->addComponent<characterFactionManager>();
             member.factionName = "Player";
@@ -237,12 +250,63 @@ class HideoutArea : public engine::Behaviour {
     void sleep() {
         if (asleep) return;
         asleep = true;
+        if (lockerBody) lockerBody->setEnabled(false);
         phase = Phase::done;
         shock.parts.core->setUseAbilitiesBehaviorState(false);
         for (hideoutBandit* b : {&cover, &blade, &shock}) b->parts.core->setEnabled(false);
         note("hideout: the Shock Bandit sent " + std::to_string(wave ? wave->waves : 0) +
              " shock waves");
         note("hideout: the area sleeps");
+    }
+
+    // After the fight the player steps into the locker (E), stays hidden from the AI a moment
+    // and steps out again (E).
+    void useLocker(float now) {
+        if (!locker || !weapons || lockerStep == Locker::left) return;
+        if (fight.releaseHeld() || fight.waiting()) return;
+        playerController* motor = weapons->playerControllerManager.get();
+        const Vector3 at = weapons->sceneObject().transform().position();
+        switch (lockerStep) {
+            case Locker::away:
+                if (flatDistance(at, kLockerSpot) > 0.5f || now > kHideoutEnd - 11.5f) return;
+                fight.press(KeyCode::E, "hideout: press E at the locker, step in");
+                lockerStep = Locker::steppingIn;
+                hiddenAt = now;
+                fight.waitFor(0.2f);
+                break;
+            case Locker::steppingIn:
+                if (!locker->hidingCharacter) {
+                    if (now < hiddenAt + 1) return;
+                    note("hideout: the locker does not take the player in");
+                    lockerStep = Locker::left;
+                    return;
+                }
+                hiddenAt = now;
+                note(std::string("hideout: the player hides in the locker") +
+                     (motor && !motor->isCharacterVisibleToAI() ? ", out of the AI's sight"
+                                                                : ", but the AI still sees him"));
+                lockerStep = Locker::hidden;
+                break;
+            case Locker::hidden:
+                if (!locker->hidingCharacter) {
+                    note("hideout: a bandit finds the player in the locker and he comes out");
+                    lockerStep = Locker::left;
+                    return;
+                }
+                if (now < hiddenAt + kHideTime) return;
+                fight.press(KeyCode::E, "hideout: press E, step out of the locker");
+                lockerStep = Locker::steppingOut;
+                fight.waitFor(0.2f);
+                break;
+            case Locker::steppingOut:
+                if (locker->hidingCharacter) return;
+                note(std::string("hideout: the player steps out of the locker") +
+                     (motor && motor->isCharacterVisibleToAI() ? ", seen again" : ""));
+                lockerStep = Locker::left;
+                break;
+            case Locker::left:
+                break;
+        }
     }
 
     // Once hurt, the Cover Bandit stops fighting and runs to the hiding place nearest to him.
@@ -256,6 +320,9 @@ class HideoutArea : public engine::Behaviour {
                 hideChoice ? hideChoice->getClosestHidePosition(&c.body->transform()) : nullptr;
             c.core->setEnabled(false);
             c.core->setDrawOrHolsterWeaponState(false);
+            // He breaks off: the player is no longer his enemy in sight.
+            if (auto* faction = c.body->getComponent<characterFactionManager>())
+                faction->clearDetectedEnemyFromFaction();
             if (place) {
                 c.nav->hide(place);
                 c.nav->setTargetType(false, true);
@@ -302,34 +369,12 @@ class HideoutArea : public engine::Behaviour {
     // The chest of the first living bandit in the open: the Cover Bandit, the Shock Bandit, then
     // the swordsman (one in hiding is out of sight); the distance to it.
     float aimAtNext() {
-        constexpr float none = 1e9f;
-        engine::Transform* view = weapons->getMainCameraTransform();
-        if (!view) return none;
-        const hideoutBandit* best = nullptr;
-        float bestDistance = none;
         for (const hideoutBandit* b : {&cover, &shock, &blade}) {
             if (b->parts.life->isDead() || b->hiding) continue;
-            const float d =
-                Vector3::distance(b->parts.body->transform().position(), view->position());
-            bestDistance = d;
-            best = b;
-            break;
+            return fight.aimAt(b->parts.body->transform().position());
         }
-        lookTarget = best != nullptr;
-        if (!best) return none;
-        lookPoint = best->parts.body->transform().position() + Vector3(0, 1.2f, 0);
-        return bestDistance;
-    }
-
-    bool steerLook() {
-        auto* router = weapons ? weapons->playerInput.get() : nullptr;
-        engine::Transform* view = weapons ? weapons->getMainCameraTransform() : nullptr;
-        if (!router || !view) return false;
-        if (!lookTarget) {
-            releaseLook(*router);
-            return false;
-        }
-        return steerLookToward(*router, *view, lookPoint, LookSteering{0.03f, 3});
+        fight.stopAiming();
+        return 1e9f;
     }
 
     void note(const std::string& line) {
@@ -337,21 +382,7 @@ class HideoutArea : public engine::Behaviour {
     }
     void next(Phase p, float delay) {
         phase = p;
-        waitUntil = levelTime() + delay;
-    }
-    void press(KeyCode key, const std::string& line) {
-        note(line);
-        engine::InputSystem::current()->scripted().pressKey(key);
-        held = true;
-        heldIsMouse = false;
-        heldKey = key;
-    }
-    void click(int button, const std::string& line) {
-        note(line);
-        engine::InputSystem::current()->scripted().pressMouseButton(button);
-        held = true;
-        heldIsMouse = true;
-        heldButton = button;
+        fight.waitFor(delay);
     }
 };
 
@@ -519,6 +550,35 @@ void giveSword(hideoutBandit& b, std::vector<std::string>& journal) {
     behaviour.setSystemActiveState(true);
 }
 
+// The locker: a cabinet (solid only in the area's window) with a usable trigger in front of it.
+// Using it hides the player in it; using it again lets him out.
+void buildLocker(HideoutArea& area) {
+    SceneObject& cabinet = box("Hideout Locker", kLockerCentre, kLockerSize);
+    colour(cabinet, engine::Color(0.3f, 0.36f, 0.42f, 1), "Hideout Locker");
+    area.lockerBody = cabinet.getComponent<engine::Collider>();
+    if (area.lockerBody) area.lockerBody->setEnabled(false);
+    SceneObject& use = SceneObject::create("Hideout Locker Door");
+    use.setTag("device");
+    use.setLayer(kTriggerVolumeLayer);
+    use.transform().setPosition(kLockerUseCentre);
+    use.addComponent<engine::BoxCollider>(kLockerUseSize).setIsTrigger(true);
+    auto& prompt = use.addComponent<deviceStringAction>();
+    prompt.deviceName = "Locker";
+    prompt.deviceAction = "Hide";
+    prompt.secondaryDeviceAction = "Leave";
+    auto& device = use.addComponent<electronicDevice>();
+    device.useMoveCameraToDevice = true;  // each use switches hiding on or off
+    auto& place = use.addComponent<hideCharacterFixedPlaceSystem>();
+    // The player's body stays where it is (the trigger keeps seeing him); the bandits still
+    // throw him out should one of them have him as its enemy.
+    place.checkIfDetectedWhileHidden = true;
+    place.activateActionScreen = false;
+    place.useCharacterStateIcon = false;
+    device.functionToUseDevice.addPersistentListener(
+        place, &hideCharacterFixedPlaceSystem::enableOrDisableHideState);
+    area.locker = &place;
+}
+
 }  // namespace
 
 void buildHideoutArea(std::vector<std::string>& journal) {
@@ -544,6 +604,7 @@ void buildHideoutArea(std::vector<std::string>& journal) {
     choice.mainAIHidePositionsManager = &places;
     area.hideChoice = &choice;
     giveShockWave(area, journal);
+    buildLocker(area);
     journal.push_back(
         "hideout area built: a wall at (-46, 0, -14) with a hiding place behind it, the Cover "
         "Bandit at (-45.5, 0, -11), the Blade Bandit at (-44.5, 0, -7.5), the Shock Bandit at "
@@ -552,6 +613,9 @@ void buildHideoutArea(std::vector<std::string>& journal) {
 
 void addHideoutAreaDriver(SceneObject& player) {
     bindHideoutKeys(player, player.addComponent<HideoutKeys>());
+    auto& hiding = player.addComponent<hideCharacterFixedPlaceSystemPlayerManagement>();
+    if (auto* registry = player.getComponent<playerComponentsManager>())
+        registry->mainHideCharacterFixedPlaceSystemPlayerManagement = &hiding;
 }
 
 std::vector<DemoPilot::Step> hideoutAreaSteps() {
@@ -561,9 +625,10 @@ std::vector<DemoPilot::Step> hideoutAreaSteps() {
         S::walkToStep(t, "run west along the strip towards the hideout", Vector3(-38, 0, -2.5f),
                       true, 0.8f),
         S::walkToStep(t + 0.1f, "walk into the hideout", kFightSpot, false, 0.5f),
-        S::walkToStep(kHideoutEnd - 13, "run back east along the strip", Vector3(-6, 0, -2.5f),
+        S::walkToStep(kHideoutEnd - 13.5f, "walk to the locker", kLockerSpot, false, 0.3f),
+        S::walkToStep(kHideoutEnd - 11, "run back east along the strip", Vector3(-6, 0, -2.5f),
                       true, 0.8f),
-        S::walkToStep(kHideoutEnd - 12.9f, "run onto the strip", Vector3(0, 0, -2.5f), true, 0.5f),
+        S::walkToStep(kHideoutEnd - 10.9f, "run onto the strip", Vector3(0, 0, -2.5f), true, 0.5f),
         DemoPilot::Step{kHideoutEnd - 1, "stop on the strip", 0, 0, false, false},
     };
 }

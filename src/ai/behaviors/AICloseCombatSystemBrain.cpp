@@ -194,7 +194,6 @@ void AICloseCombatSystemBrain::AICloseCombatAttack() {
     std::vector<closeCombatSystem::combatTypeInfo>& list = combat->combatTypeInfoList;
     const int count = static_cast<int>(list.size());
     if (makeFullCombos && !waitingForFullComboComplete) {
-        waitingForFullComboComplete = true;
         closeCombatSystem::combatTypeInfo* chosen = nullptr;
         for (int tries = 0; tries < 100 && count > 0; ++tries) {
             closeCombatSystem::combatTypeInfo* candidate =
@@ -205,7 +204,9 @@ void AICloseCombatSystemBrain::AICloseCombatAttack() {
                 break;
             }
         }
+        // The combo counts as running only once one was found: the next call chooses again.
         if (!chosen) return;
+        waitingForFullComboComplete = true;
         currentComboInProcess = static_cast<int>(chosen - list.data());
         currentComboNameSelected = chosen->Name;
         log("Combo selected " + currentComboNameSelected);

@@ -109,9 +109,12 @@ void AICombatBrain::checkJumpState() {
     if (lastTimeJump > 0 && now <= lastTimeJump + minTimeToJumpAgain) return;
     const float d = core->getDistanceToTarget();
     if (!(rangeDistanceToJumpToTarget.x < d && d < rangeDistanceToJumpToTarget.y)) return;
-    // The chance setting never cancels the jump: a failed draw only switches it off.
-    if (useJumpProbability && Random::range(0.0f, 100.0f) > jumpProbability)
-        useJumpProbability = false;
+    // A failed chance draw skips this jump (the next chance comes after the usual pause) and
+    // keeps the setting: switching it off for good would change the designer's tuning.
+    if (useJumpProbability && Random::range(0.0f, 100.0f) > jumpProbability) {
+        lastTimeJump = now;
+        return;
+    }
     if (setNewJumpForce && (!setNewJumpForceMinDistance || d >= newJumpForceMinDistance)) {
         core->setJumpPower(newJumpForce);
         core->activateJumpExternally(0);

@@ -176,6 +176,7 @@ bool AIFireWeaponsSystemBrain::checkIfStealWeaponFromCurrentTarget() {
         log("target is not using fire weapons");
         return false;
     }
+    if (!theirs->canWeaponsBeStolenFromCharacter()) return false;
     log("target is using fire weapons, checking weapon it self");
     const std::string name = theirs->currentWeaponName;
     log(name + " is the weapon detected, checking if can be picked");
@@ -190,6 +191,7 @@ bool AIFireWeaponsSystemBrain::checkIfStealWeaponFromCurrentTarget() {
         inventory->removeObjectAmountFromInventoryByName(name, 1);
     own->equipWeapon(name, false, false, "", "");
     repairWeapon(own, name);
+    theirs->checkEventOnWeaponStolen();
     if (useEventOnSteal) eventOnStealWeapon.invoke();
     log("weapon stolen from target");
     return true;

@@ -88,6 +88,7 @@ void AIMeleeCombatSystemBrain::updateAI() {
         weaponEquiped = true;
     }
     checkWalkEnd();
+    updateWeaponSearch();
     if (!turnBasedCombatActionActive) {
         if (checkCurrentTargetState) checkTargetState();
         checkUnreachableTarget();
@@ -513,11 +514,6 @@ void AIMeleeCombatSystemBrain::checkIfDrawMeleeWeaponAfterResumingAI() {
 void AIMeleeCombatSystemBrain::updateWeaponsAvailableState() {
     const meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get();
     characterHasWeapons = manager && manager->getCurrentNumberOfWeaponsAvailable() > 0;
-}
-
-void AIMeleeCombatSystemBrain::checkNoMeleeWeaponsAvailableState() {
-    updateWeaponsAvailableState();
-    if (!characterHasWeapons && useEventsOnNoWeaponsAvailable) eventOnNoWeaponsAvailable.invoke();
 }
 
 // ---- resets and stops ----

@@ -66,6 +66,14 @@ class AIMeleeCombatSystemBrain : public AICombatBrain {
     float minWaitTimeToAimMeleeWeaponAfterDraw = 2;
     bool useEventsOnNoWeaponsAvailable = false;
     Event<> eventOnNoWeaponsAvailable;
+    // When unarmed: look once for a melee weapon pickup, or else a loose melee weapon, that the
+    // navigation mesh reaches, walk to it and take it within 1 m.
+    bool searchWeaponsPickupsOnLevelIfNoWeaponsAvailable = false;
+    bool useMaxDistanceToGetPickupWeapon = false;
+    float maxDistanceToGetPickupWeapon = 0;
+    bool useEventOnNoWeaponToPickFromScene = false;
+    Event<> eventOnNoWeaponToPickFromScene;
+    bool useEventsOnNoWeaponsAvailableAfterCheckWeaponsOnScene = false;
     bool showAttackDebugPrint = false;
     // A target that is seen but cannot be reached: the scene is told once per activation.
     bool useMeleeAttackAtDistanceIfTargetCantBeReached = false;
@@ -108,6 +116,12 @@ class AIMeleeCombatSystemBrain : public AICombatBrain {
     float lastTimeBlockActiveFromAttack = 0;
     float lastTimeTryingToBlockFromAttackProbabilityFailed = 0;
     bool checkIfDrawMeleeWeaponActive = false;
+    // The weapon search: one per unarmed spell, the object walked to and its weapon's name.
+    bool searchingWeapon = false;
+    bool checkIfSearchWeapon = false;
+    Ref<SceneObject> currentWeaponToGet;
+    std::string currentWeaponNameToPick;
+    float lastTimeWeaponPicked = 0;
     // The last diagnostic of the reactive block ("block can be activated", ...), for the HUD
     // and tests.
     std::string lastBlockDecision;
@@ -154,8 +168,17 @@ class AIMeleeCombatSystemBrain : public AICombatBrain {
     void resetStates();
 
     bool isSystemActive() const override { return combatSystemActive; }
+    bool isSearchingWeapon() const override { return searchingWeapon; }
+    // The level search (once per unarmed spell); true when a weapon to walk to was chosen.
+    bool searchWeaponPickupsOnLevel();
+    // Whether the melee weapons manager has a template of that name.
+    bool checkIfCanUseMeleeWeaponPrefabByName(const std::string& weaponName) const;
 
   private:
+    // The walk to the chosen weapon: taken within 1 m. False while still on the way.
+    bool updateWeaponSearch();
+    void finishWeaponSearch();
+    void checkEventOnNoWeaponsAvailable();
     void checkAttackState();
     void checkTargetState();
     void checkUnreachableTarget();

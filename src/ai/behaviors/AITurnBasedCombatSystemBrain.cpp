@@ -201,19 +201,30 @@ void AITurnBasedCombatSystemBrain::attackTarget() {
     log("category selected " + chosen.Name);
     const int commandCount = static_cast<int>(chosen.turnBasedCombatAttackInfoList.size());
     if (commandCount == 0) return;
-    int command = 0;
+    // The 101st draw is the last resort: it may repeat the last command, but a disabled
+    // command or one whose cost cannot be paid never runs; with none usable the turn passes.
+    int command = -1;
     for (int tries = 0; tries < 101; ++tries) {
-        command = engine::Random::range(0, commandCount);
-        if (tries == 100) break;  // the last draw is taken whatever it is
-        const turnBasedCombatAttackInfo& a = chosen.turnBasedCombatAttackInfoList[command];
-        if (command == lastAttackUsedIndex || !a.attackEnabled) continue;
+        const int draw = engine::Random::range(0, commandCount);
+        const turnBasedCombatAttackInfo& a = chosen.turnBasedCombatAttackInfoList[draw];
+        if (tries == 100) {
+            if (a.attackEnabled && statAllows(a)) command = draw;
+            break;
+        }
+        if (draw == lastAttackUsedIndex || !a.attackEnabled) continue;
         if (!ignoreProbabilityToUseAttack && a.useProbabilityToUseAttack) {
             const int number = roll();
             if (a.probabilityToUseAttack <= static_cast<float>(number)) continue;
             log("command probability reached " + std::to_string(number));
         }
         if (!statAllows(a)) continue;
+        command = draw;
         break;
+    }
+    if (command < 0) {
+        log("no command of the category can be used, passing the turn");
+        setNextTurn();
+        return;
     }
     lastAttackUsedIndex = command;
     currentCategory = category;

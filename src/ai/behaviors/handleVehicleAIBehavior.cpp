@@ -11,6 +11,7 @@
 #include "src/ai/findObjectivesSystem.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/QRNSimpleRiderSystem.h"
+#include "src/vehicles/vehicleAINavMesh.h"
 #include "src/vehicles/vehicleHUDManager.h"
 
 void handleVehicleAIBehavior::log(const std::string& line) {
@@ -36,11 +37,13 @@ engine::Task handleVehicleAIBehavior::startSearchTask() {
     activateAIBehavior();
 }
 
-// Each call starts a task of its own (two calls run two).
+// A second call restarts the update task rather than running a second one beside it, which
+// could no longer be stopped.
 void handleVehicleAIBehavior::activateAIBehavior() {
     if (!searchVehicleEnabled) return;
     if (const findObjectivesSystem* core = mainFindObjectivesSystem.get())
         characterOnVehicle = core->characterOnVehicle;
+    stopUpdateCoroutine();
     updateCoroutine = startTask(updateTask());
 }
 
@@ -71,7 +74,9 @@ void handleVehicleAIBehavior::updateSystem() {
         return;
     }
     if (!characterOnVehicle) {
-        if (Transform* vehicle = currentVehicleToGet.get()) {
+        Transform* vehicle = currentVehicleToGet.get();
+        bool boarded = false;
+        if (vehicle) {
             const Vector3 from = nav ? nav->transform().position() : characterPosition();
             if (Vector3::distance(from, vehicle->position()) >= minDistanceToGetOnCurrentVehicle)
                 return;
@@ -83,13 +88,18 @@ void handleVehicleAIBehavior::updateSystem() {
                 seats->setDriverExternally(character);
                 if (nav) nav->removeTarget();
             } else if (vehicle->sceneObject().getComponent<QRNSimpleRiderSystem>()) {
-                // The rider system has no seating call of its own yet: the character only
-                // counts as on board.
+                // The rider system has no seating call of its own: the character counts as on
+                // board through the decision core.
                 if (core) core->setAICharacterOnVehicle(&vehicle->sceneObject());
             }
             log("sending character to vehicle");
+            boarded = true;
+        } else if (nav) {
+            // The vehicle is gone: the walk towards it ends too.
+            nav->removeTarget();
         }
-        // Reached, or the vehicle is gone: the search ends either way.
+        // Reached, or the vehicle is gone: the search ends either way, but only a boarded
+        // character counts as on a vehicle.
         if (core) {
             core->searchingObject = false;
             core->ignoreVisionRangeActive = true;
@@ -99,13 +109,17 @@ void handleVehicleAIBehavior::updateSystem() {
         }
         searchingVehicle = false;
         currentVehicleToGet = nullptr;
-        characterOnVehicle = true;
+        characterOnVehicle = boarded;
+        if (!boarded) {
+            currentVehicleAINavMesh = nullptr;
+            currentVehicleAINavmeshLocated = false;
+        }
         log("vehicle picked, resuming state on AI");
         if (stopBehaviorUpdateOnVehicleReached) stopUpdateCoroutine();
         return;
     }
     if (!currentVehicleAINavmeshLocated) return;
-    const AINavMesh* vehicleNav = currentVehicleAINavMesh.get();
+    const vehicleAINavMesh* vehicleNav = currentVehicleAINavMesh.get();
     if (!vehicleNav) return;
     if (vehicleNav->followingTarget) {
         followingTargetPreviously = true;
@@ -164,8 +178,9 @@ void handleVehicleAIBehavior::checkToFindVehicle() {
             currentVehicleAINavMesh = nullptr;
             currentVehicleAINavmeshLocated = false;
             if (c.vehicle->sceneObject().getComponent<vehicleHUDManager>()) {
-                // The vehicle's own navigation driver, on the vehicle object.
-                currentVehicleAINavMesh = c.vehicle->sceneObject().getComponent<AINavMesh>();
+                // The vehicle's own computer driver, on the vehicle or below it.
+                currentVehicleAINavMesh =
+                    c.vehicle->sceneObject().getComponentInChildren<vehicleAINavMesh>();
                 currentVehicleAINavmeshLocated = currentVehicleAINavMesh.get() != nullptr;
             }
             nav->setTarget(c.vehicle);

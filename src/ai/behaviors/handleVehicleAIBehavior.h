@@ -15,6 +15,7 @@ class findObjectivesSystem;
 class AINavMesh;
 class vehicleHUDManager;
 class QRNSimpleRiderSystem;
+class vehicleAINavMesh;
 
 class handleVehicleAIBehavior : public AIBehaviorInfo {
   public:
@@ -32,8 +33,8 @@ class handleVehicleAIBehavior : public AIBehaviorInfo {
     bool currentVehicleAINavmeshLocated = false;
     bool getOffFromVehicleOnDestinyReached = false;
     Ref<Transform> currentVehicleToGet;
-    // The chosen vehicle's own navigation driver, when it has one.
-    Ref<AINavMesh> currentVehicleAINavMesh;
+    // The chosen vehicle's own computer driver, when it has one.
+    Ref<vehicleAINavMesh> currentVehicleAINavMesh;
     bool useEventOnNoVehicleToPickFromScene = false;
     Event<> eventOnNoVehicleToPickFromScene;
     Ref<Transform> AITransform;

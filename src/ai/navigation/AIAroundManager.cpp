@@ -89,8 +89,9 @@ void AIAroundManager::addCharacterAround(Transform* newCharacter) {
     if (charactersAround.size() == 1) checkEventOnFirstTargetDetected();
     checkEventsOnTargetsChange(true);
     if (showDebugPrint) engine::Debug::log("Adding target " + newCharacter->name(), this);
+    // One entry per character, a missing core included, so that both lists keep one index.
     findObjectivesSystem* core = coreOf(newCharacter);
-    if (core) findObjectivesSystemList.push_back(core);
+    findObjectivesSystemList.push_back(core);
     currentTargetsAmount = static_cast<int>(charactersAround.size());
     if (onlyStoreAIAndIgnoreToSetStates) return;
     if (AIManagerActive) {
@@ -113,10 +114,7 @@ void AIAroundManager::addCharacterAround(Transform* newCharacter) {
 
 void AIAroundManager::afterRemoval() {
     currentTargetsAmount = static_cast<int>(charactersAround.size());
-    if (currentTargetsAmount <= 1) {
-        stopUpdateCoroutine();
-        AIManagerActive = false;
-    }
+    if (currentTargetsAmount <= 1) stopTurns();
     lastTimeAttackStateAssigned = 0;
     lastAIAttackAssignedIndex = -1;
     if (charactersAround.empty()) {
@@ -131,7 +129,11 @@ void AIAroundManager::removeCharacterAround(Transform* newCharacter) {
         std::find_if(charactersAround.begin(), charactersAround.end(),
                      [&](const Ref<Transform>& t) { return t.get() == newCharacter; });
     if (listed != charactersAround.end()) {
+        const auto index = static_cast<std::size_t>(listed - charactersAround.begin());
         charactersAround.erase(listed);
+        if (index < findObjectivesSystemList.size())
+            findObjectivesSystemList.erase(findObjectivesSystemList.begin() +
+                                           static_cast<std::ptrdiff_t>(index));
         checkRemoveEmptyObjects();
         if (showDebugPrint && newCharacter)
             engine::Debug::log("Removing target " + newCharacter->name(), this);
@@ -144,10 +146,6 @@ void AIAroundManager::removeCharacterAround(Transform* newCharacter) {
                     nav->setOriginalUseDynamicObstacleDetection();
             if (useRandomWalkEnabled) core->setOriginalUseRandomWalkEnabledState();
         }
-        findObjectivesSystemList.erase(
-            std::remove_if(findObjectivesSystemList.begin(), findObjectivesSystemList.end(),
-                           [core](const Ref<findObjectivesSystem>& r) { return r.get() == core; }),
-            findObjectivesSystemList.end());
     }
     afterRemoval();
 }
@@ -209,6 +207,16 @@ engine::Task AIAroundManager::updateCoroutineTask() {
     }
 }
 
+// With one attacker left there are no turns to take: whoever was still waiting may attack.
+void AIAroundManager::stopTurns() {
+    const bool wasActive = AIManagerActive;
+    stopUpdateCoroutine();
+    AIManagerActive = false;
+    if (!wasActive || onlyStoreAIAndIgnoreToSetStates) return;
+    for (const Ref<findObjectivesSystem>& core : findObjectivesSystemList)
+        if (core) release(*core);
+}
+
 void AIAroundManager::stopUpdateCoroutine() {
     if (!updateCoroutine.empty()) stopTask(updateCoroutine);
 }
@@ -232,8 +240,8 @@ void AIAroundManager::updateAttackAssignState() {
             const int draw = engine::Random::range(0, cores);
             const findObjectivesSystem* core =
                 findObjectivesSystemList[static_cast<std::size_t>(draw)].get();
-            if ((previous == -1 || draw != previous) &&
-                !(core && core->ignoreWaitToAttackWithOtherAIAroundEnabled)) {
+            if ((previous == -1 || draw != previous) && core &&
+                !core->ignoreWaitToAttackWithOtherAIAroundEnabled) {
                 chosen = draw;
                 found = true;
                 break;
@@ -269,10 +277,7 @@ void AIAroundManager::updateAttackAssignState() {
             findObjectivesSystemList.erase(findObjectivesSystemList.begin() + i);
     }
     currentTargetsAmount = static_cast<int>(charactersAround.size());
-    if (currentTargetsAmount <= 1) {
-        stopUpdateCoroutine();
-        AIManagerActive = false;
-    }
+    if (currentTargetsAmount <= 1) stopTurns();
     if (charactersAround.empty()) {
         checkEventsOnTargetsChange(false);
         checkEventOnLastTargetRemoved();

@@ -56,6 +56,7 @@ class AIAroundManager : public engine::Behaviour {
     void updateSystem();
     void updateAttackAssignState();
     void stopUpdateCoroutine();
+    void stopTurns();
     void checkRemoveEmptyObjects();
     void checkEventsOnTargetsChange(bool state);
     void checkEventOnFirstTargetDetected();

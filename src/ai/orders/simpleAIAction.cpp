@@ -28,8 +28,10 @@ void simpleAIAction::stopActionCoroutine() {
     stopTask(actionTask);
 }
 
-// A second start beside a running task keeps the first one: either may end the action.
+// A second start replaces the running task: an earlier duration task left running could end
+// the restarted action early, and its handle would be lost.
 void simpleAIAction::activateCoroutine() {
+    stopActionCoroutine();
     actionTask = startTask(useUpdateSystemCoroutine ? updateSystemTask() : durationTask());
 }
 

@@ -81,9 +81,11 @@ TEST_F(AttackTurns, NewcomersWaitAndTheLastButOneStopsTheTurns) {
     EXPECT_TRUE(waits[2]->waiting);
     manager->removeCharacterAround(&attackers[2]->transform());
     EXPECT_FALSE(waits[2]->waiting) << "a removed attacker is released";
+    waits[0]->waiting = true;
     manager->removeCharacterAround(&attackers[1]->transform());
     EXPECT_FALSE(manager->AIManagerActive);
     EXPECT_EQ(manager->lastAIAttackAssignedIndex, -1);
+    EXPECT_FALSE(waits[0]->waiting) << "the last attacker is not left waiting for a turn";
     int removed = 0;
     manager->useEventOnLastTargetRemoved = true;
     manager->eventOnLastTargetRemoved.addListener([&] { ++removed; });
@@ -118,6 +120,22 @@ TEST_F(AttackTurns, MinDistanceToPlayerWithoutSpottedAttackers) {
     manager->addCharacterAround(&attackers[0]->transform());
     EXPECT_EQ(manager->getMinDistanceToPlayer(&manager->transform(), true), -1);
     EXPECT_FALSE(manager->characterDetectedByAIAround());
+}
+
+// A character without a decision core among the attackers keeps its own place in the list:
+// once it is gone, the cores that stay are the other attackers' own.
+TEST_F(AttackTurns, AnAttackerWithoutACoreKeepsTheCoresInStep) {
+    auto& dog = object("Dog");
+    manager->addCharacterAround(&attackers[0]->transform());
+    manager->addCharacterAround(&dog.transform());
+    manager->addCharacterAround(&attackers[1]->transform());
+    engine::Object::destroy(dog);
+    step(1);
+    manager->checkRemoveEmptyObjects();
+    ASSERT_EQ(manager->getCharactersAround().size(), 2u);
+    ASSERT_EQ(manager->findObjectivesSystemList.size(), 2u);
+    EXPECT_EQ(manager->findObjectivesSystemList[0].get(), cores[0]);
+    EXPECT_EQ(manager->findObjectivesSystemList[1].get(), cores[1]);
 }
 
 }  // namespace

@@ -109,6 +109,11 @@ TEST_F(CloseCombatBrain, NoComboOfTheCurrentType) {
     brain->makeFullCombos = true;
     run(30);
     EXPECT_TRUE(attacks.empty());
+    EXPECT_FALSE(brain->waitingForFullComboComplete) << "no combo was found, none is running";
+    // Once a combo of the type exists, the next choice finds it and plays it.
+    combat->combatTypeID = 0;
+    run(30);
+    EXPECT_FALSE(attacks.empty());
 }
 
 // The random block: prepared inside the attack distance, raised after its wait and lowered after

@@ -2,6 +2,10 @@
 
 #include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
 #include "src/ai/behaviors/weaponsAIBehavior.h"
+#include "src/ai/findObjectivesSystem.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {
@@ -94,6 +98,43 @@ TEST_F(FireBrain, AnUnarmedCharacterSearchesTheLevelOncePerUnarmedSpell) {
     brain->stealWeaponFromCurrentTarget = true;
     brain->probabilityToStealWeapon = 100;
     EXPECT_FALSE(brain->checkIfStealWeaponFromCurrentTarget());
+}
+
+// A target whose weapons manager forbids theft is not robbed: the thief does not even look at
+// the weapon in its hands. Allowed, the weapon is looked at (and here cannot be used).
+TEST_F(FireBrain, StealingAsksTheTargetsPermissionFirst) {
+    auto& victim = object("Victim");
+    auto& controller = victim.addComponent<playerController>();
+    auto& theirs = victim.addComponent<playerWeaponsManager>();
+    theirs.setEnabled(false);
+    controller.weaponsManager = &theirs;
+    controller.setPlayerUsingWeaponsState(true);
+    theirs.currentWeaponName = "Pistol";
+    auto& registry = victim.addComponent<playerComponentsManager>();
+    registry.mainPlayerController = &controller;
+    registry.mainPlayerWeaponsManager = &theirs;
+    auto& own = object("Thief Weapons").addComponent<playerWeaponsManager>();
+    own.setEnabled(false);
+    auto& core = object("Thief Core").addComponent<findObjectivesSystem>();
+    core.setEnabled(false);
+    core.targetToAttack = &victim;
+    brain->mainFindObjectivesSystem = &core;
+    brain->mainPlayerWeaponsManager = &own;
+    brain->stealWeaponFromCurrentTarget = true;
+    brain->probabilityToStealWeapon = 100;
+    brain->showDebugPrint = true;
+    int stolen = 0;
+    theirs.useEventOnWeaponStolen = true;
+    theirs.eventOnWeaponStolen.addListener([&] { ++stolen; });
+
+    theirs.setCanWeaponsBeStolenFromCharacter(false);
+    EXPECT_FALSE(brain->checkIfStealWeaponFromCurrentTarget());
+    EXPECT_FALSE(log.contains("Pistol is the weapon detected, checking if can be picked"));
+    theirs.setCanWeaponsBeStolenFromCharacter(true);
+    EXPECT_FALSE(brain->checkIfStealWeaponFromCurrentTarget());
+    EXPECT_TRUE(log.contains("Pistol is the weapon detected, checking if can be picked"));
+    EXPECT_TRUE(log.contains("AI can't use weapon from target"));
+    EXPECT_EQ(stolen, 0);
 }
 
 }  // namespace

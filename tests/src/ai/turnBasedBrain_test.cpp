@@ -132,13 +132,20 @@ TEST_F(TurnBasedBrain, ChancesSwitchesAndCosts) {
     EXPECT_EQ(ran["Slash"], 0);
 }
 
-// With one command and that command used last, every draw repeats it and the 101st takes it.
+// With one command and that command used last, every draw repeats it and the 101st takes it;
+// but a disabled command is never taken that way: the turn is passed without a command.
 TEST_F(TurnBasedBrain, TheLastDrawIsTaken) {
     categories({{"Melee", true, false, 0, {command("Slash")}}});
     brain->ignoreIfLastCategoryPreviouslySelected = true;
     playTurn();
     playTurn();
     EXPECT_EQ(ran["Slash"], 2);
+    brain->turnBasedCombatAttackCategoryInfoList[0].turnBasedCombatAttackInfoList[0].attackEnabled =
+        false;
+    const int turns = combat->turns;
+    playTurn();
+    EXPECT_EQ(ran["Slash"], 2);
+    EXPECT_EQ(combat->turns, turns + 1) << "the turn is handed on";
 }
 
 // A fighter of the player's team never chooses; by name it runs an enabled command and nothing

@@ -90,4 +90,30 @@ TEST_F(VehicleBehaviour, TheRangeCountsInclusivelyAndNothingInRangeCancels) {
     EXPECT_EQ(noVehicle, 1);
 }
 
+// The chosen car is destroyed on the way: the search ends with the character still on foot.
+TEST_F(VehicleBehaviour, ACarGoneOnTheWayEndsTheSearchOnFoot) {
+    behaviour->activateAIBehavior();
+    step();
+    ASSERT_TRUE(behaviour->searchingVehicle);
+    engine::SceneObject::destroy(*reachable);
+    step(2);
+    EXPECT_FALSE(behaviour->searchingVehicle);
+    EXPECT_FALSE(behaviour->characterOnVehicle);
+    EXPECT_FALSE(core->searchingObject);
+    EXPECT_FALSE(behaviour->isUpdateRunning());
+}
+
+// Activating twice keeps one update task: once deactivated, nothing searches again.
+TEST_F(VehicleBehaviour, ActivatingTwiceKeepsOneUpdateTask) {
+    behaviour->stopBehaviorUpdateOnVehicleReached = false;
+    behaviour->activateAIBehavior();
+    behaviour->activateAIBehavior();
+    behaviour->deactivateAIBehavior();
+    behaviour->searchingVehicle = false;
+    behaviour->currentVehicleToGet = nullptr;
+    step(3);
+    EXPECT_FALSE(behaviour->searchingVehicle);
+    EXPECT_FALSE(behaviour->isUpdateRunning());
+}
+
 }  // namespace

@@ -1,0 +1,157 @@
+// AIMeleeCombatSystemBrain: what an unarmed character does. Once per unarmed spell it looks
+// for a melee weapon pickup in the level, or failing those for a loose melee weapon that nobody
+// carries, whose weapon its melee weapons manager knows and that the navigation mesh reaches;
+// it walks there and takes it within 1 m: a pickup through its button, a loose weapon by
+// grabbing it.
+#include <string>
+#include <vector>
+
+#include "engine/core/debug.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "src/ai/AINavMesh.h"
+#include "src/ai/behaviors/AIMeleeCombatSystemBrain.h"
+#include "src/ai/findObjectivesSystem.h"
+#include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
+#include "src/combat/meleeWeaponsGrabbedManager.h"
+#include "src/core/behaviours/simpleActionButton.h"
+#include "src/core/utils/QRN_Utils.h"
+#include "src/items/meleeWeaponPickup.h"
+
+using engine::Time;
+
+bool AIMeleeCombatSystemBrain::checkIfCanUseMeleeWeaponPrefabByName(
+    const std::string& weaponName) const {
+    const meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get();
+    if (!manager) return false;
+    for (const auto& prefab : manager->meleeWeaponPrefabInfoList)
+        if (prefab.Name == weaponName) return true;
+    return false;
+}
+
+void AIMeleeCombatSystemBrain::checkEventOnNoWeaponsAvailable() {
+    if (useEventsOnNoWeaponsAvailable) eventOnNoWeaponsAvailable.invoke();
+}
+
+bool AIMeleeCombatSystemBrain::updateWeaponSearch() {
+    if (!searchingWeapon) return true;
+    if (SceneObject* weapon = currentWeaponToGet.get()) {
+        const AINavMesh* nav = mainAINavmeshManager.get();
+        const Vector3 here = nav ? nav->transform().position() : transform().position();
+        if (Vector3::distance(here, weapon->transform().position()) >= 1) return false;
+        findObjectivesSystem* core = mainFindObjectivesSystem.get();
+        SceneObject* character = core ? &core->sceneObject() : &sceneObject();
+        if (weapon->getComponent<meleeWeaponPickup>()) {
+            if (core)
+                for (simpleActionButton* button :
+                     weapon->getComponentsInChildren<simpleActionButton>()) {
+                    core->takeObject(&button->sceneObject());
+                    break;
+                }
+        } else if (weapon->getComponent<grabPhysicalObjectMeleeAttackSystem>()) {
+            QRN_Utils::grabPhysicalObjectExternally(character, weapon);
+        } else {
+            return false;
+        }
+    }
+    finishWeaponSearch();
+    return true;
+}
+
+void AIMeleeCombatSystemBrain::finishWeaponSearch() {
+    updateWeaponsAvailableState();
+    findObjectivesSystem* core = mainFindObjectivesSystem.get();
+    if (core) core->searchingWeapon = false;
+    searchingWeapon = false;
+    checkIfSearchWeapon = false;
+    currentWeaponToGet = nullptr;
+    // Targets are looked for around the character again, whatever its vision range.
+    if (core) {
+        core->ignoreVisionRangeActive = true;
+        core->resetAITargets();
+        core->ignoreVisionRangeActive = false;
+    }
+    if (meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get())
+        manager->repairObjectFully(currentWeaponNameToPick);
+    lastTimeWeaponPicked = Time::time();
+    if (showDebugPrint) engine::Debug::log("Weapon picked, resuming state on AI", this);
+}
+
+void AIMeleeCombatSystemBrain::checkNoMeleeWeaponsAvailableState() {
+    if (!combatSystemActive || searchingWeapon || checkIfSearchWeapon) return;
+    const float now = Time::time();
+    if (lastTimeWeaponPicked > 0) {
+        if (now < lastTimeWeaponPicked + 0.75f) return;
+        lastTimeWeaponPicked = 0;
+    }
+    updateWeaponsAvailableState();
+    if (characterHasWeapons) return;
+    if (!useEventsOnNoWeaponsAvailableAfterCheckWeaponsOnScene) checkEventOnNoWeaponsAvailable();
+    if (searchWeaponsPickupsOnLevelIfNoWeaponsAvailable && searchWeaponPickupsOnLevel()) return;
+    if (showDebugPrint)
+        engine::Debug::log(
+            "no weapons located or out of range, activating no weapons detected mode", this);
+    if (useEventsOnNoWeaponsAvailableAfterCheckWeaponsOnScene) checkEventOnNoWeaponsAvailable();
+    if (findObjectivesSystem* core = mainFindObjectivesSystem.get())
+        core->lookingAtTargetPosition = false;
+}
+
+bool AIMeleeCombatSystemBrain::searchWeaponPickupsOnLevel() {
+    checkIfSearchWeapon = true;
+    const auto log = [this](const std::string& line) {
+        if (showDebugPrint) engine::Debug::log(line, this);
+    };
+    log("checking if weapons found on scene");
+    const Vector3 here = transform().position();
+    const auto inRange = [&](const Transform& t) {
+        return !useMaxDistanceToGetPickupWeapon ||
+               Vector3::distance(here, t.position()) <= maxDistanceToGetPickupWeapon;
+    };
+    struct candidate {
+        SceneObject* object;
+        std::string name;
+    };
+    std::vector<candidate> candidates;
+    for (meleeWeaponPickup* p : engine::findObjectsOfType<meleeWeaponPickup>())
+        if (p->enabled() && p->sceneObject().activeInHierarchy() && inRange(p->transform()))
+            candidates.push_back({&p->sceneObject(), p->weaponName});
+    if (candidates.empty()) {
+        log("no pickups detected, searching for physical objects");
+        const float now = Time::time();
+        for (grabPhysicalObjectMeleeAttackSystem* w :
+             engine::findObjectsOfType<grabPhysicalObjectMeleeAttackSystem>()) {
+            if (w->isWeaponCarriedByCharacter() || !w->sceneObject().activeInHierarchy() ||
+                !inRange(w->transform()))
+                continue;
+            // A weapon just dropped is not taken up again at once.
+            if (now <= w->lastTimeWeaponDropped + 1) continue;
+            candidates.push_back({&w->sceneObject(), w->weaponName});
+        }
+    }
+    AINavMesh* nav = mainAINavmeshManager.get();
+    findObjectivesSystem* core = mainFindObjectivesSystem.get();
+    for (const candidate& c : candidates) {
+        if (!checkIfCanUseMeleeWeaponPrefabByName(c.name)) {
+            log("weapon " + c.name + " can't be used");
+            continue;
+        }
+        if (!nav || !nav->updateCurrentNavMeshPath(c.object->transform().position())) {
+            log("weapon to use located " + c.name + ", but can't be reached");
+            continue;
+        }
+        currentWeaponNameToPick = c.name;
+        if (core) core->searchingWeapon = true;
+        currentWeaponToGet = c.object;
+        nav->setTarget(&c.object->transform());
+        nav->setTargetType(false, true);
+        nav->lookAtTaget(false);
+        log("weapon to use located " + c.name + ", setting searching weapon state on AI");
+        searchingWeapon = true;
+        if (core) core->lookingAtTargetPosition = false;
+        return true;
+    }
+    if (useEventOnNoWeaponToPickFromScene) eventOnNoWeaponToPickFromScene.invoke();
+    return false;
+}
