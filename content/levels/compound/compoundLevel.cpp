@@ -5,11 +5,13 @@
 #include "content/levels/compound/demoActions.h"
 #include "content/levels/compound/demoBladeYard.h"
 #include "content/levels/compound/demoBrawl.h"
+#include "content/levels/compound/demoCompanion.h"
 #include "content/levels/compound/demoDevices.h"
 #include "content/levels/compound/demoHideout.h"
 #include "content/levels/compound/demoLab.h"
 #include "content/levels/compound/demoMelee.h"
 #include "content/levels/compound/demoSaveRebuild.h"
+#include "content/levels/compound/demoTurnCombat.h"
 #include "content/levels/compound/demoVault.h"
 #include "content/levels/compound/demoWatchPost.h"
 #include "content/levels/course/courseLevel.h"
@@ -105,10 +107,10 @@ const LevelPlan& compoundPlan() {
                  addHideoutAreaDriver(p.object);
                  p.pilot.addSteps(hideoutAreaSteps());
              }},
-            // The turn-based fight (buildTurnCombatArea, 655-700 s) and the companion
-            // (buildCompanionArea, 705-740 s) are off until they play in the whole run: there the
-            // player who comes by travel holds no health kit for the combat's item list, and the
-            // fight waits on it; each area alone plays through.
+            {"turn combat", kTurnCombatStart, kTurnCombatEnd, buildTurnCombatArea,
+             [](LevelPlayer& p) { addTurnCombatAreaDriver(p.object, p.pilot, p.journal); }},
+            {"companion", kCompanionStart, kCompanionEnd, buildCompanionArea,
+             [](LevelPlayer& p) { addCompanionAreaDriver(p.object, p.pilot, p.journal); }},
         },
         startAlone,
         kOutskirtsLevel,
