@@ -242,7 +242,9 @@ inventoryListManager& buildDemoItemCatalog() {
         self->combinedObject = lit.inventoryObjectPrefab;
         self->combinedObjectMessage = "The battery goes into the flashlight";
     }
-    tools.inventoryList = {torch, lit};
+    inventoryInfo rope = record(kRope, "A coil of strong rope.", 0.5f);
+    rope.inventoryObjectPrefab = storedTool(kRope);
+    tools.inventoryList = {torch, lit, rope};
 
     catalog.inventoryCategoryInfoList = {consumables, ammunition, keys, weapons,
                                          parts,       armor,      tools};

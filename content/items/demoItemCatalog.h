@@ -30,6 +30,8 @@ inline constexpr const char* kTorsoCategory = "Torso";
 // A flashlight without a battery; combined with a battery it becomes a working one.
 inline constexpr const char* kFlashlight = "Flashlight";
 inline constexpr const char* kLitFlashlight = "Working Flashlight";
+// Coils of rope: they stack and can be dropped, and nothing uses them.
+inline constexpr const char* kRope = "Rope";
 // Litres of fuel in one can.
 inline constexpr int kFuelCanLitres = 25;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <tuple>
 
 #include "content/items/demoItemCatalog.h"
@@ -32,6 +33,7 @@
 #include "src/devices/usingDevicesSystem.h"
 #include "src/items/chestSystem.h"
 #include "src/items/crate.h"
+#include "src/items/inventoryInfo.h"
 #include "src/items/inventoryListManager.h"
 #include "src/items/inventoryManager.h"
 #include "src/items/inventoryMenuIconElement.h"
@@ -187,16 +189,17 @@ class StoreroomDriver : public engine::Behaviour {
     }
 };
 
-// The chest at the back: a device that lays two health kits out in front of it.
+// The chest at the back: a device that lays two boxes of pistol cartridges out in front of it.
 void setOutChest(StoreroomDriver& d) {
     SceneObject& device = SceneObject::create("Storeroom Chest");
     device.setLayer(kTriggerVolumeLayer);
     device.setTag("device");
-    device.transform().setPosition(kChest + Vector3(0, 1, -0.6f));
+    device.transform().setPosition(kChest + Vector3(0, 1, -1.2f));
     // The first child holds the content the chest lays out.
     SceneObject& content = SceneObject::create("Storeroom Chest Content", &device.transform());
     content.transform().setPosition(kChest + Vector3(0, 0.3f, -1.4f));
-    device.addComponent<engine::BoxCollider>(Vector3(2, 2, 2.6f)).setIsTrigger(true);
+    // Reaches the spot where the player stands, 2.5 m in front of the chest.
+    device.addComponent<engine::BoxCollider>(Vector3(2.4f, 2, 4)).setIsTrigger(true);
     auto& prompt = device.addComponent<deviceStringAction>();
     prompt.deviceName = "Chest";
     prompt.deviceAction = "Open";
@@ -204,13 +207,13 @@ void setOutChest(StoreroomDriver& d) {
     auto& chest = device.addComponent<chestSystem>();
     inventoryListManager& catalog = levelItemCatalog();
     pickUpElementInfo kits;
-    kits.pickUpType = "Consumables";
+    kits.pickUpType = "Ammunition";
     kits.pickUpTypeList.push_back(
-        {kHealthKit, catalog.getInventoryPrefabByName(kHealthKit), nullptr, false, nullptr});
+        {kPistolAmmo, catalog.getInventoryPrefabByName(kPistolAmmo), nullptr, false, nullptr});
     chest.managerPickUpList = {kits};
     chestSystem::chestPickUpElementInfo content0;
     content0.typeIndex = 0;
-    content0.chestPickUpTypeList = {{kHealthKit, 2, 1, {}, {}, 0}};
+    content0.chestPickUpTypeList = {{kPistolAmmo, 2, 1, {}, {}, 0}};
     chest.chestPickUpList = {content0};
     chest.pickUpScale = 1;
     chest.amount = Vector2(2, 1);
@@ -218,7 +221,8 @@ void setOutChest(StoreroomDriver& d) {
     chest.placeWhereInstantiatePickUps = &content.transform();
     chest.useEventOnOpenChest = true;
     chest.eventOnOpenChest.addListener([&d, &chest] {
-        d.note("the chest opens: " + std::to_string(chest.numberOfObjects) + " health kits inside");
+        d.note("the chest opens: " + std::to_string(chest.numberOfObjects) +
+               " boxes of pistol cartridges inside");
     });
     SceneObject& body =
         box("Storeroom Chest Body", kChest + Vector3(0, 0.35f, 0), Vector3(1.4f, 0.7f, 0.8f));
@@ -300,22 +304,21 @@ std::vector<Action> script(StoreroomDriver& d, SceneObject& player) {
     auto held = [inventory](const char* name) {
         return std::max(0, inventory->getInventoryObjectAmountByName(name));
     };
+    // The menu widget of the slot that holds the item.
     auto slot = [inventory](const char* name) -> SceneObject* {
-        const int index = inventory->getInventoryObjectIndexByName(name);
-        if (index < 0 || index >= static_cast<int>(inventory->menuIconElementList.size()))
-            return nullptr;
-        inventoryMenuIconElement* widget =
-            inventory->menuIconElementList[static_cast<size_t>(index)].get();
+        inventoryInfo* record = inventory->getPlayerInventoryInfoByName(name);
+        inventoryMenuIconElement* widget = record ? record->menuIconElement.get() : nullptr;
         return widget ? &widget->sceneObject() : nullptr;
     };
+    auto ropesBefore = std::make_shared<int>(0);
     auto menuButtonNamed = [inventory](const char* name) {
         return named(inventory->inventoryPanel.get(), name);
     };
     return {
         {0.3f,
          [&d, held] {
-             if (held(kFlashlight) < 1 || held(kBattery) < 1 || held(kCannedFood) < 3) return false;
-             d.note("picked up the flashlight, a battery and three tins");
+             if (held(kFlashlight) < 1 || held(kBattery) < 1 || held(kRope) < 3) return false;
+             d.note("picked up the flashlight, a battery and three coils of rope");
              return true;
          }},
         {0.2f,
@@ -339,7 +342,7 @@ std::vector<Action> script(StoreroomDriver& d, SceneObject& player) {
          }},
         {1.5f,
          [&d, held] {
-             d.note("health kits carried: " + std::to_string(held(kHealthKit)));
+             d.note("boxes of pistol cartridges carried: " + std::to_string(held(kPistolAmmo)));
              return true;
          }},
         {0.3f, [&d] { return d.press(engine::KeyCode::I, "press the inventory key I"); }},
@@ -353,8 +356,7 @@ std::vector<Action> script(StoreroomDriver& d, SceneObject& player) {
         {0.4f,
          [&d, held, inventory] {
              d.note(std::string("combined: ") + std::to_string(held(kLitFlashlight)) + " " +
-                    kLitFlashlight + ", " + std::to_string(held(kFlashlight)) + " " + kFlashlight +
-                    "; message \"" + inventory->lastObjectMessageShown + "\"");
+                    kLitFlashlight + ", " + std::to_string(held(kFlashlight)) + " " + kFlashlight);
              return true;
          }},
         {0.3f,
@@ -376,22 +378,28 @@ std::vector<Action> script(StoreroomDriver& d, SceneObject& player) {
              return d.click(named(inventory->examineObjectPanel.get(), "Examine Close Button"),
                             "click Close on the examine panel");
          }},
-        {0.4f, [&d, slot] { return d.click(slot(kCannedFood), "click the Canned Food"); }},
+        {0.4f,
+         [&d, slot, inventory, ropesBefore] {
+             inventoryInfo* ropes = inventory->getPlayerInventoryInfoByName(kRope);
+             *ropesBefore = ropes ? ropes->amount : 0;
+             return d.click(slot(kRope), "click the Rope");
+         }},
         {0.4f,
          [&d, menuButtonNamed] {
              return d.click(menuButtonNamed("Drop All Button"), "click Drop all");
          }},
         {0.4f,
-         [&d, held] {
+         [&d, held, ropesBefore] {
              int lying = 0;
              for (pickUpObject* pickup : engine::findObjectsOfType<pickUpObject>())
                  if (pickup->sceneObject().activeInHierarchy() &&
-                     pickup->sceneObject().name().find(kCannedFood) != std::string::npos &&
+                     pickup->sceneObject().name().find(kRope) != std::string::npos &&
                      Vector3::distance(pickup->transform().position(), d.transform().position()) <
                          3)
                      lying += pickup->amount;
-             d.note("tins carried after the drop: " + std::to_string(held(kCannedFood)) +
-                    ", tins lying at the player's feet: " + std::to_string(lying));
+             d.note("the stack of " + std::to_string(*ropesBefore) +
+                    " coils of rope is dropped: " + std::to_string(held(kRope)) + " carried, " +
+                    std::to_string(lying) + " lying at the player's feet");
              return true;
          }},
         {0.4f, [&d] { return d.press(engine::KeyCode::I, "press the inventory key I again"); }},
@@ -419,12 +427,12 @@ void addStoreroomAreaDriver(SceneObject& player, std::vector<std::string>& journ
         inventoryListManager& catalog = levelItemCatalog();
         for (const auto& [name, spot, amount] :
              {std::tuple{kFlashlight, kFlashlightSpot, 1}, std::tuple{kBattery, kBatterySpot, 1},
-              std::tuple{kCannedFood, kTinsSpot, 3}})
+              std::tuple{kRope, kTinsSpot, 3}})
             if (SceneObject* pickup = placeItemPickup(catalog, name, spot.x, 0.5f, spot.z, amount))
                 d.setOut.push_back(pickup);
         setOutChest(d);
         setOutCrate(d);
-        d.note("a flashlight, a battery, three tins, a crate on a loft and a chest");
+        d.note("a flashlight, a battery, three coils of rope, a crate on a loft and a chest");
         inventoryManager* inventory =
             player.getComponent<playerComponentsManager>()->getInventoryManager();
         if (!inventory) {
@@ -445,7 +453,7 @@ std::vector<DemoPilot::Step> storeroomAreaSteps() {
         S::walkToStep(t + 0.2f, "run to the storeroom's door", kDoor, true, 0.6f),
         S::walkToStep(t + 0.3f, "walk to the flashlight", kFlashlightSpot),
         S::walkToStep(t + 0.4f, "walk to the battery", kBatterySpot),
-        S::walkToStep(t + 0.5f, "walk to the tins", kTinsSpot),
+        S::walkToStep(t + 0.5f, "walk to the rope", kTinsSpot),
         S::walkToStep(t + 0.6f, "walk onto the plate under the loft", kPlate),
         S::walkToStep(t + 0.7f, "walk to the chest", kChestStand),
         DemoPilot::Step{t + 16, "stand at the chest", 0, 0, false, false},
