@@ -19,6 +19,7 @@
 #include "content/levels/course/demoRewards.h"
 #include "content/levels/course/demoSave.h"
 #include "content/levels/course/demoSpecialWeapons.h"
+#include "content/levels/course/demoStoreroom.h"
 #include "content/levels/course/demoSurvival.h"
 #include "content/levels/course/demoTouchAutoFire.h"
 #include "content/levels/course/demoTradePost.h"
@@ -328,9 +329,11 @@ const LevelPlan& coursePlan() {
                  addHazardsAreaDriver(p.object, p.journal);
                  p.pilot.addSteps(hazardsAreaSteps());
              }},
-            // The storeroom (demoStoreroom.h, 695-740 s) is off the list: it plays through in
-            // the course, but after it the compound's turn-based fight does not take the
-            // pilot's click on the health kit in its item list, and the whole run stalls there.
+            {"storeroom", kStoreroomStart, kStoreroomEnd, buildStoreroomArea,
+             [](LevelPlayer& p) {
+                 addStoreroomAreaDriver(p.object, p.journal);
+                 p.pilot.addSteps(storeroomAreaSteps());
+             }},
         },
         nullptr,
         kCompoundLevel,
