@@ -457,11 +457,11 @@ std::vector<DemoPilot::Step> storeroomAreaSteps() {
         S::walkToStep(t + 0.6f, "walk onto the plate under the loft", kPlate),
         S::walkToStep(t + 0.7f, "walk to the chest", kChestStand),
         DemoPilot::Step{t + 16, "stand at the chest", 0, 0, false, false},
-        S::walkToStep(kStoreroomEnd - 9, "run out of the storeroom", kDoor, true, 0.6f),
-        S::walkToStep(kStoreroomEnd - 8.9f, "run west along the strip", Vector3(30, 0, 3), true,
+        S::walkToStep(kStoreroomEnd - 14, "run out of the storeroom", kDoor, true, 0.6f),
+        S::walkToStep(kStoreroomEnd - 13.9f, "run west along the strip", Vector3(30, 0, 3), true,
                       0.8f),
-        S::walkToStep(kStoreroomEnd - 8.8f, "run back to the strip", kEastStrip, true, 0.8f),
-        S::walkToStep(kStoreroomEnd - 8.7f, "walk onto the strip", kStripEnd, false, 0.4f),
+        S::walkToStep(kStoreroomEnd - 13.8f, "run back to the strip", kEastStrip, true, 0.8f),
+        S::walkToStep(kStoreroomEnd - 13.7f, "walk onto the strip", kStripEnd, false, 0.4f),
     };
 }
 
