@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <tuple>
+#include <utility>
 
 #include "content/items/demoItemIcons.h"
 
@@ -217,7 +218,36 @@ inventoryListManager& buildDemoItemCatalog() {
         });
     armor.inventoryList.push_back(vest);
 
-    catalog.inventoryCategoryInfoList = {consumables, ammunition, keys, weapons, parts, armor};
+    // Tools: a flashlight that takes one of the batteries when the two are combined in the
+    // inventory menu. Last again, for the indexes of older saves.
+    inventoryCategoryInfo tools;
+    tools.Name = "Tools";
+    const auto storedTool = [](const std::string& name) -> SceneObject& {
+        return pickupTemplate(name, [](SceneObject& root, inventoryObject&) {
+            auto& kind = root.addComponent<inventoryPickup>();
+            kind.storePickupOnInventory = true;
+            kind.useCustomPickupMessage = false;
+        });
+    };
+    inventoryInfo lit = record(kLitFlashlight, "A flashlight with a fresh battery.", 0.6f);
+    lit.canBeExamined = true;
+    lit.inventoryObjectPrefab = storedTool(kLitFlashlight);
+    inventoryInfo& cell = parts.inventoryList.front();
+    inventoryInfo torch = record(kFlashlight, "A flashlight. It needs a battery.", 0.4f);
+    torch.canBeExamined = true;
+    torch.inventoryObjectPrefab = storedTool(kFlashlight);
+    for (auto [self, other] : {std::pair{&torch, &cell}, std::pair{&cell, &torch}}) {
+        self->canBeCombined = true;
+        self->objectToCombine = other->inventoryGameObject;
+        self->combinedObject = lit.inventoryObjectPrefab;
+        self->combinedObjectMessage = "The battery goes into the flashlight";
+    }
+    inventoryInfo rope = record(kRope, "A coil of strong rope.", 0.5f);
+    rope.inventoryObjectPrefab = storedTool(kRope);
+    tools.inventoryList = {torch, lit, rope};
+
+    catalog.inventoryCategoryInfoList = {consumables, ammunition, keys, weapons,
+                                         parts,       armor,      tools};
     catalog.updateInventoryList();
     return catalog;
 }

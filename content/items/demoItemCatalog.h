@@ -27,6 +27,11 @@ inline constexpr const char* kIronIngot = "Iron Ingot";
 // A torso piece worn through the armor and cloth system; its body category.
 inline constexpr const char* kArmorVest = "Armor Vest";
 inline constexpr const char* kTorsoCategory = "Torso";
+// A flashlight without a battery; combined with a battery it becomes a working one.
+inline constexpr const char* kFlashlight = "Flashlight";
+inline constexpr const char* kLitFlashlight = "Working Flashlight";
+// Coils of rope: they stack and can be dropped, and nothing uses them.
+inline constexpr const char* kRope = "Rope";
 // Litres of fuel in one can.
 inline constexpr int kFuelCanLitres = 25;
 

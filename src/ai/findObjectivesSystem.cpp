@@ -57,6 +57,7 @@ void findObjectivesSystem::firstFrameSetUp() {
 
 void findObjectivesSystem::update() {
     if (!setUpDone) firstFrameSetUp();
+    checkPartnerState();
     if (AIPaused) {
         if (targetDetectionActiveOnPausedAIState && !searchingWeapon && !searchingObject) {
             queryDetectionSphere();
@@ -72,11 +73,21 @@ void findObjectivesSystem::update() {
             abilities->updateAIBehaviorState();
             abilities->updateAIAttackState(true);
         }
+    // During a turn-based combat the turn-based brain plays the character's turns every frame.
+    if (turnBasedCombatActionActive)
+        if (AIBehaviorInfo* turns = turnBasedCombatAIBehavior.get()) {
+            turns->updateAI();
+            turns->updateAIBehaviorState();
+            turns->updateAIAttackState(true);
+        }
     if (AINavMesh* nav = AINavMeshManager.get())
         if (playerController* motor = playerControllerManager.get())
             nav->setOnGroundState(motor->playerOnGround);
     queryDetectionSphere();
-    if (!searchingWeapon && !searchingObject) closestTarget();
+    if (!searchingWeapon && !searchingObject) {
+        closestTarget();
+        checkPartnerRemovalByDistanceOrDelay();
+    }
     if (attackType != AIAttackType::none) {
         if (!searchingWeapon && !searchingObject) checkTargetToAttack();
     } else if (avoidEnemies) {
@@ -85,6 +96,9 @@ void findObjectivesSystem::update() {
     // A suspect being watched holds the noise timer.
     if (!onSpotted && !isCheckingThreat()) updateNoiseCheck();
     checkReturnToPositionArrival();
+    if (!wanderStatePaused && !checkingNoiseActive && !runningAwayFromPosition &&
+        !turnBasedCombatActionActive)
+        checkWanderState();
 }
 
 // Reports what entered and what left the detection sphere since the last query.
@@ -184,42 +198,6 @@ void findObjectivesSystem::resetAIToOriginalPosition() {
     setAINewRotation(parent->eulerAngles());
 }
 
-// ---- partner ----
-
-void findObjectivesSystem::removePartner() {
-    if (removePartnerPaused) {
-        engine::Debug::log(
-            "trying to remove partner on dead AI during turn combat system active, cancelling");
-        return;
-    }
-    if (AINavMesh* nav = AINavMeshManager.get()) nav->removePartner();
-    currentPartner = nullptr;
-    partnerFound = false;
-}
-
-void findObjectivesSystem::addPlayerAsPartner(SceneObject* objectToCheck) {
-    followPartnerOnTrigger = true;
-    if (!objectToCheck) return;
-    currentPartner = objectToCheck;
-    partnerFound = true;
-    if (AINavMesh* nav = AINavMeshManager.get()) {
-        nav->partnerFound(&objectToCheck->transform());
-        nav->setTargetType(true, false);
-    }
-}
-
-void findObjectivesSystem::removeCurrentPartner() {
-    followPartnerOnTrigger = false;
-    removePartner();
-}
-
-// Vehicles and the 2.5D view belong to other parts of the AI; a character keeps its own state.
-void findObjectivesSystem::setAICharacterOnVehicle(SceneObject* newVehicle) {
-    characterOnVehicle = newVehicle != nullptr;
-}
-void findObjectivesSystem::getOffFromVehicle() {
-    characterOnVehicle = false;
-}
 void findObjectivesSystem::enableOrDisable2_5ModeOnAIWithPivotPositionValues(bool state, Vector3,
                                                                              bool moveInX) {
     locked2_5dModeActive = state;

@@ -108,6 +108,22 @@ class findObjectivesSystem : public engine::Behaviour {
     float alertFactionRadius = 10;
     bool partnerFound = false;
     bool ignoreRandomWalkInFrontDirectionEnabled = true;
+    // When the partner is dropped: too far, dead, or after a delay; where to go afterwards.
+    bool removePartnerIfTooFarFromAI = false;
+    float minDistanceToRemovePartner = 0;
+    bool removePartnerIfDead = false;
+    bool removePartnerAfterDelay = false;
+    float delayToRemoveCurrentPartner = 0;
+    bool returnToPositionWhenPartnerRemoved = false;
+    Ref<Transform> positionToReturnAfterPartnerRemoved;
+    // Partner state: its controller, when it was found, and the vehicle ridden with it.
+    Ref<playerController> playerControllerPartner;
+    float lastTimePartnerFound = 0;
+    Ref<SceneObject> currentVehicle;
+    // Do not ride with the partner: follow its vehicle on foot at the vehicle's radius.
+    bool ignoreCheckPartnerOnVehicle = false;
+    bool followingPartnerDrivingOnFoot = false;
+    bool currentVehicleFull = false;
 
     // ---- threats in view ----
     bool checkThreatsEnabled = true;
@@ -134,6 +150,32 @@ class findObjectivesSystem : public engine::Behaviour {
     bool useCustomMovementSpeedOnWonder = false;
     bool useEventsOnInterruptWanderState = false;
     Event<> eventsOnInterruptWanderState;
+    // Waits between walks (seconds) and walk radius (metres), each a (min, max) range.
+    Vector2 delaySecondsToWanderToRandomPositionRange = Vector2(2, 5);
+    Vector2 wanderPositionRange = Vector2(3, 8);
+    bool useMaxDistanceToWanderFromInitialPosition = false;
+    float maxDistanceToWanderFromInitialPosition = 0;
+    bool wanderAlwaysFartherFromInitialPosition = false;
+    bool useRandomMovementSpeedOnWander = false;
+    Vector2 randomRangeMovementSpeedOnWander = Vector2(0.5f, 1);
+    float movementSpeedOnWander = 0;
+    bool useEventOnWanderPositionReached = false;
+    Event<> eventOnWanderPositionReached;
+    struct wanderingInfo {
+        std::string Name;
+        bool isCurrentState = false;
+        Event<> eventOnWanderPositionReached;
+    };
+    bool useEventsOnWanderingInfoListOnPositionReached = false;
+    std::vector<wanderingInfo> wanderingInfoList;
+    // Wander state: paused by scene logic, the wait drawn, the last point's distance from home.
+    bool wanderStatePaused = false;
+    float currentWaitTimeToCalculateNextWanderPosition = 0;
+    float lastWanderPositionDistance = 0;
+    int currentWanderingInfo = -1;
+    bool wanderingInfoAssigned = false;
+    bool wanderInitialPositionTaken = false;
+    Vector3 wanderInitialPosition;
 
     // ---- hearing ----
     bool canHearNoises = true;
@@ -445,6 +487,14 @@ class findObjectivesSystem : public engine::Behaviour {
     void disableWanderState();
     void setWanderEnabledState(bool state) { wanderEnabled = state; }
     void setOriginalWanderEnabled() { wanderEnabled = originalWanderEnabled; }
+    // The frame's wander step: wait, pick a reachable point near, walk there, wait again.
+    void checkWanderState();
+    void setWanderStatePaused(bool state);
+    bool isWanderStatePaused() const { return wanderStatePaused; }
+    // Makes every entry of that name the current wandering state.
+    void setWanderingInfoState(const std::string& nameToSearch);
+    // Where wandering is measured from: the character's parent, else where it first wandered.
+    Vector3 getWanderInitialPosition();
 
     // ---- forwarded to the navigation driver ----
     void placeAIOnNewPosition(Vector3 newPosition);
@@ -481,6 +531,21 @@ class findObjectivesSystem : public engine::Behaviour {
     // Around a character action: true pauses a running patrol, false resumes it (or follows
     // the partner again).
     void checkPauseOrResumePatrolStateDuringActionActive(bool state);
+    // The frame's partner step: into and out of the partner's vehicle, a dead partner dropped.
+    void checkPartnerState();
+    // After the partner is dropped: back to the patrol, or to the set return position.
+    void checkIfResumeAfterRemovingPartner();
+    // The frame's partner drops: too far away, or after the delay.
+    void checkPartnerRemovalByDistanceOrDelay();
+    void sendRemoteEventToPartner(const std::string& remoteEventName);
+    void enterOnVehicle(SceneObject* newVehicleObject);
+    void removeStateOnVehicle();
+    void setFollowPartnerOnTriggerState(bool state) { followPartnerOnTrigger = state; }
+    void setRemovePartnerAfterDelayState(bool state) { removePartnerAfterDelay = state; }
+    void setDelayToRemoveCurrentPartnerValue(float value) { delayToRemoveCurrentPartner = value; }
+    void setIgnoreCheckPartnerOnVehicleState(bool state) { ignoreCheckPartnerOnVehicle = state; }
+    bool isPartnerFound() const { return partnerFound; }
+    bool isCharacterOnVehicle() const { return characterOnVehicle; }
 
     // ---- services other subsystems call ----
     virtual void setAICharacterOnVehicle(SceneObject* newVehicle);

@@ -393,6 +393,8 @@ void turnBasedCombatUISystem::setSingleCharacterTeamState(bool state, characterI
     // 1. Combat flags.
     if (controller) controller->setTurnBasedCombatActionActiveState(state);
     if (rig) rig->setTurnBasedCombatActionActiveState(state);
+    if (playerWeaponsManager* weapons = info.mainPlayerWeaponsManager.get())
+        weapons->setTurnBasedCombatActionActiveState(state);
     if (controller && controller->usedByAI && finder)
         finder->setTurnBasedCombatActionActiveState(state);
     if (actions) actions->setTurnBasedCombatActionActiveState(state);

@@ -1,5 +1,7 @@
 #include "src/items/crate.h"
 
+#include <algorithm>
+
 #include "engine/audio/audioSource.h"
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
@@ -34,9 +36,13 @@ void crate::setBarrelRigidbody(Rigidbody* body) {
     mainRigidbody = body;
 }
 
-void crate::onCollisionEnter(const engine::Collision&) {
+void crate::onCollisionEnter(const engine::Collision& collision) {
     if (!mainRigidbody || !canBeBroken || broken) return;
-    if (mainRigidbody->velocity().magnitude() > minVelocityToBreak) breakCrate();
+    // The collision is reported after the solver has stopped the body, so its speed now is that
+    // after the impact; the speed it hit with is the collision's relative speed.
+    const float speed =
+        std::max(mainRigidbody->velocity().magnitude(), collision.relativeVelocity.magnitude());
+    if (speed > minVelocityToBreak) breakCrate();
 }
 
 void crate::breakCrate() {

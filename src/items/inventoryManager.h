@@ -37,6 +37,8 @@ class RectTransform;
 class Image;
 class RawImage;
 class Text;
+class ScrollRect;
+class Scrollbar;
 }  // namespace engine
 
 class inventoryManager : public inventoryManagerInfo {
@@ -211,6 +213,9 @@ class inventoryManager : public inventoryManagerInfo {
     bool selectFirstInventoryObjectWhenOpeningMenu = true;
     Ref<SceneObject> objectIcon;
     Ref<SceneObject> inventoryListContent;
+    // The grid's scroll view and the scroll bars of the grid and of the information text.
+    Ref<engine::ScrollRect> inventoryListScrollRect;
+    Ref<engine::Scrollbar> inventorySlotsScrollbar, inventoryObjectInforScrollbar;
     std::vector<Ref<inventoryMenuIconElement>> menuIconElementList;
     bool showInventoryObjectsName = true;
     bool showObjectAmountIfEqualOne = true;
@@ -468,6 +473,10 @@ class inventoryManager : public inventoryManagerInfo {
     void inputOpenOrCloseInventory();
     void openOrCLoseInventoryFromTouch();
     void setOpenOrCloseInventoryMenuState();
+    // Sets the bar to 1 after two frame ends (the grid is laid out by then).
+    void resetScroll(engine::Scrollbar* scrollBarToReset);
+    // Lays the grid out at once and scrolls it to the top after two frame ends.
+    void resetInventorySlotsRectTransform();
     bool isInventoryMenuOpened() const { return inventoryOpened; }
     void createInventoryIcons();
     void createInventoryIcon(inventoryInfo& record, int index);
@@ -685,6 +694,8 @@ class inventoryManager : public inventoryManagerInfo {
     // The catalog, found lazily.
     inventoryListManager* catalog();
     engine::Task moveObjectInCameraPosition();
+    engine::Task resetScrollTask(Ref<engine::Scrollbar> scrollBarToReset);
+    engine::Task resetSlotsScrollTask();
     engine::Task rotateObjectInCamera();
     engine::Task moveCameraFov(float targetValue);
     engine::TaskHandle objectInCameraPositionTask;

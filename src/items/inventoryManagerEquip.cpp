@@ -426,9 +426,13 @@ bool inventoryManager::unEquipFireWeaponOnWeaponsManager(const std::string& weap
     return true;
 }
 
+// The melee manager puts the weapon on by name, creating it from its template when the
+// character does not carry it yet; its answer decides whether the inventory marks the equip.
 bool inventoryManager::equipMeleeWeaponOnMeleeManager(const std::string& weaponName) {
-    return false;
+    meleeWeaponsGrabbedManager* melee = mainMeleeWeaponsGrabbedManager.get();
+    return melee && melee->equipMeleeWeapon(weaponName, false);
 }
 bool inventoryManager::unEquipMeleeWeaponOnMeleeManager(const std::string& weaponName) {
-    return false;
+    meleeWeaponsGrabbedManager* melee = mainMeleeWeaponsGrabbedManager.get();
+    return melee && melee->unEquipMeleeWeapon(weaponName, false);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/task.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -13,8 +14,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/eventSystem.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layoutRebuilder.h"
 #include "engine/ui/rawImage.h"
 #include "engine/ui/rectTransform.h"
+#include "engine/ui/scrollRect.h"
+#include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "src/character/playerController.h"
 #include "src/input/playerInputManager.h"
@@ -88,6 +92,9 @@ void inventoryManager::setOpenOrCloseInventoryMenuState() {
     inventoryQuickAccessSlotsSystem* bar = mainInventoryQuickAccessSlotsSystem.get();
     if (inventoryOpened) {
         createInventoryIcons();
+        resetScroll(inventorySlotsScrollbar.get());
+        resetScroll(inventoryObjectInforScrollbar.get());
+        resetInventorySlotsRectTransform();
         if (bar) bar->updateAllQuickAccessSlotsAmount();
     } else {
         disableCurrentObjectInfo();
@@ -426,4 +433,28 @@ const engine::MessageTable* inventoryManager::messageTable() const {
                  &inventoryManager::inputUnEquipCurrentObjectFromMenu)
             .add("inputDropCurrentObject", &inventoryManager::inputDropCurrentObject);
     return &table;
+}
+
+void inventoryManager::resetScroll(engine::Scrollbar* scrollBarToReset) {
+    if (scrollBarToReset) startTask(resetScrollTask(scrollBarToReset));
+}
+
+engine::Task inventoryManager::resetScrollTask(Ref<engine::Scrollbar> scrollBarToReset) {
+    co_await engine::waitForEndOfFrame();
+    co_await engine::waitForEndOfFrame();
+    if (engine::Scrollbar* bar = scrollBarToReset.get()) bar->setValue(1);
+}
+
+void inventoryManager::resetInventorySlotsRectTransform() {
+    if (SceneObject* content = inventoryListContent.get())
+        if (auto* rect = content->getComponent<engine::RectTransform>())
+            engine::LayoutRebuilder::forceRebuildLayoutImmediate(*rect);
+    if (inventoryListScrollRect) startTask(resetSlotsScrollTask());
+}
+
+engine::Task inventoryManager::resetSlotsScrollTask() {
+    co_await engine::waitForEndOfFrame();
+    co_await engine::waitForEndOfFrame();
+    if (engine::ScrollRect* scroll = inventoryListScrollRect.get())
+        scroll->setVerticalNormalizedPosition(1);
 }

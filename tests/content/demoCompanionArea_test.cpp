@@ -20,8 +20,7 @@ class DemoCompanionArea : public testing_support::DemoLevelFixture {
     DemoCompanionArea() : DemoLevelFixture(content::kCompoundLevel) {}
 };
 
-// Off with its area: the area is not on the compound's list while the whole run's player
-// health runs out in the added time.
+// Off with its area: the companion is not on the compound's list (see compoundLevel.cpp).
 TEST_F(DemoCompanionArea, DISABLED_ACompanionFollowsAndObeysTheMenusOrders) {
     EXPECT_EQ(engine::SceneObject::find("Rook"), nullptr);
     runUntil(content::kCompanionStart + 0.1f);

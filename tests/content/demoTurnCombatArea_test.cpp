@@ -23,9 +23,7 @@ class DemoTurnCombatArea : public testing_support::DemoLevelFixture {
     DemoTurnCombatArea() : DemoLevelFixture(content::kCompoundLevel) {}
 };
 
-// Off with its area: the area is not on the compound's list while the whole run's player
-// health runs out in the added time.
-TEST_F(DemoTurnCombatArea, DISABLED_ThePilotWinsATurnBasedFightFromTheCombatHud) {
+TEST_F(DemoTurnCombatArea, ThePilotWinsATurnBasedFightFromTheCombatHud) {
     EXPECT_EQ(engine::SceneObject::find("Turn Bandit 1"), nullptr);
     runUntil(content::kTurnCombatStart + 0.1f);
     ASSERT_NE(engine::SceneObject::find("Turn Bandit 1"), nullptr);

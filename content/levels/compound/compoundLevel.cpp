@@ -11,6 +11,7 @@
 #include "content/levels/compound/demoLab.h"
 #include "content/levels/compound/demoMelee.h"
 #include "content/levels/compound/demoSaveRebuild.h"
+#include "content/levels/compound/demoTurnCombat.h"
 #include "content/levels/compound/demoVault.h"
 #include "content/levels/compound/demoWatchPost.h"
 #include "content/levels/course/courseLevel.h"
@@ -106,15 +107,16 @@ const LevelPlan& compoundPlan() {
                  addHideoutAreaDriver(p.object);
                  p.pilot.addSteps(hideoutAreaSteps());
              }},
+            {"turn combat", kTurnCombatStart, kTurnCombatEnd, buildTurnCombatArea,
+             [](LevelPlayer& p) { addTurnCombatAreaDriver(p.object, p.pilot, p.journal); }},
+            // The companion (buildCompanionArea, 705-740 s) is off: after it the outskirts'
+            // areas from 410 s on find the player stuck at (-24.8, 0, 26.5) and run out of time;
+            // alone it plays through.
             {"grab yard", kGrabYardStart, kGrabYardEnd, buildGrabYardArea,
              [](LevelPlayer& p) {
                  addGrabYardDriver(p.object, p.journal);
                  p.pilot.addSteps(grabYardSteps());
              }},
-            // The turn-based fight (buildTurnCombatArea, 655-700 s) and the companion
-            // (buildCompanionArea, 705-740 s) are off until they play in the whole run: there the
-            // player who comes by travel holds no health kit for the combat's item list, and the
-            // fight waits on it; each area alone plays through.
         },
         startAlone,
         kOutskirtsLevel,

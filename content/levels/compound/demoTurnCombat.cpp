@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/verticalLayoutGroup.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
 #include "src/ai/findObjectivesSystem.h"
@@ -100,9 +101,17 @@ void buildHud(TurnCombatArea& a, turnBasedCombatUISystem& menu) {
     a.itemsButton = &itemsButton.sceneObject();
     itemsButton.onClick.addPersistentListener(menu, &turnBasedCombatUISystem::openPanelInfo,
                                               &itemsButton.sceneObject());
-    SceneObject& itemsPanel = menuPanel(canvas, "Turn Combat Items", Vector2(300, 120),
+    SceneObject& itemsPanel = menuPanel(canvas, "Turn Combat Items", Vector2(300, 300),
                                         engine::Color(0.08f, 0.1f, 0.14f, 0.94f));
     itemsPanel.getComponent<engine::RectTransform>()->anchoredPosition = Vector2(-400, 100);
+    // One row per usable item, top down, so that a player who carries several sees each.
+    auto& rows = itemsPanel.addComponent<engine::VerticalLayoutGroup>();
+    rows.spacing = 6;
+    rows.childControlWidth = false;
+    rows.childControlHeight = false;
+    rows.childForceExpandWidth = false;
+    rows.childForceExpandHeight = false;
+    rows.childAlignment = engine::TextAnchor::UpperCenter;
     // The item buttons' template: a button that carries its own record.
     engine::Button& itemButton = menuButton(itemsPanel, "Item Button Template", "", Vector2(0, 0));
     SceneObject& itemTemplate = itemButton.sceneObject();

@@ -19,6 +19,7 @@
 #include "content/levels/course/demoRewards.h"
 #include "content/levels/course/demoSave.h"
 #include "content/levels/course/demoSpecialWeapons.h"
+#include "content/levels/course/demoStoreroom.h"
 #include "content/levels/course/demoSurvival.h"
 #include "content/levels/course/demoTouchAutoFire.h"
 #include "content/levels/course/demoTradePost.h"
@@ -329,6 +330,11 @@ const LevelPlan& coursePlan() {
              [](LevelPlayer& p) {
                  addHazardsAreaDriver(p.object, p.journal);
                  p.pilot.addSteps(hazardsAreaSteps());
+             }},
+            {"storeroom", kStoreroomStart, kStoreroomEnd, buildStoreroomArea,
+             [](LevelPlayer& p) {
+                 addStoreroomAreaDriver(p.object, p.journal);
+                 p.pilot.addSteps(storeroomAreaSteps());
              }},
         },
         nullptr,

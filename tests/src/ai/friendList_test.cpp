@@ -14,8 +14,13 @@
 #include "src/ai/friendListManager.h"
 #include "src/ai/orders/characterToReceiveOrders.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
 #include "src/combat/health.h"
 #include "src/core/events/remoteEventSystem.h"
+#include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/vehicleCameraController.h"
+#include "src/vehicles/vehicleHUDManager.h"
+#include "src/vehicles/vehicleWeaponSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {
@@ -131,6 +136,37 @@ TEST_F(FriendList, generalAndIndividualOrdersReachTheirCompanions) {
     heard.clear();
     friends->setGeneralOrderByName("Dance");
     EXPECT_TRUE(heard.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// While the player drives, the open menu holds the car's camera and weapons still.
+TEST_F(FriendList, theMenuPausesTheDrivenCarsCameraAndWeaponsWhileOpen) {
+    auto& motor = player->addComponent<playerController>();
+    motor.setEnabled(false);
+    friends->playerControllerManager = &motor;
+    auto& car = object("Car");
+    auto& hud = car.addComponent<vehicleHUDManager>();
+    hud.setEnabled(false);
+    auto& seats = car.addComponent<IKDrivingSystem>();
+    seats.setEnabled(false);
+    auto& camera = object("Car Camera").addComponent<vehicleCameraController>();
+    camera.setEnabled(false);
+    auto& weapons = car.addComponent<vehicleWeaponSystem>();
+    weapons.setEnabled(false);
+    seats.vehicleCameraManager = &camera;
+    hud.IKDrivingManager = &seats;
+    hud.weaponsManager = &weapons;
+    motor.driving = true;
+    motor.currentVehicle = &car;
+    friends->openOrCloseFriendMenu(true);
+    EXPECT_TRUE(camera.isVehicleCameraPaused());
+    EXPECT_TRUE(weapons.weaponsPaused);
+    friends->openOrCloseFriendMenu(false);
+    EXPECT_FALSE(camera.isVehicleCameraPaused());
+    EXPECT_FALSE(weapons.weaponsPaused);
 }
 
 }  // namespace

@@ -34,6 +34,28 @@ class CratesAndBarrels : public testing_support::SceneFixture {
     }
 };
 
+// The crate's speed at the impact decides: a fall from 3 m breaks it, a crate set down gently
+// on the floor stays whole (the body has already stopped when the collision is reported).
+TEST_F(CratesAndBarrels, aCrateThatFallsOntoTheFloorBreaksAndOneSetDownGentlyDoesNot) {
+    auto& floor = object("Floor");
+    floor.transform().setPosition({0, -0.5f, 0});
+    floor.addComponent<engine::BoxCollider>(Vector3(20, 1, 20));
+    std::vector<crate*> crates;
+    for (const float height : {3.5f, 0.52f}) {
+        auto& box = object("Crate");
+        box.transform().setPosition({height > 1 ? -3.0f : 3.0f, height, 0});
+        box.addComponent<engine::BoxCollider>();
+        box.addComponent<engine::Rigidbody>();
+        auto& breakable = box.addComponent<crate>();
+        breakable.minVelocityToBreak = 3;
+        breakable.brokenCrate = &brokenTemplate("Broken Crate");
+        crates.push_back(&breakable);
+    }
+    step(90);
+    EXPECT_TRUE(crates[0]->broken) << "about 7 m/s at the impact";
+    EXPECT_FALSE(crates[1]->broken);
+}
+
 TEST_F(CratesAndBarrels, aCrateBrokenAtRestThrowsItsPiecesOutwardOnceAndFadesAway) {
     auto& box = object("Crate");
     box.addComponent<engine::BoxCollider>();

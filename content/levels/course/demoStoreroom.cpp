@@ -1,0 +1,468 @@
+#include "content/levels/course/demoStoreroom.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <tuple>
+
+#include "content/items/demoItemCatalog.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/playerTemplate.h"
+#include "content/ui/menuWidgets.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
+#include "engine/render/meshFilter.h"
+#include "engine/render/meshRenderer.h"
+#include "engine/render/primitiveMesh.h"
+#include "engine/render/renderSystem.h"
+#include "engine/render/shader.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/text.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/devices/deviceStringAction.h"
+#include "src/devices/usingDevicesSystem.h"
+#include "src/items/chestSystem.h"
+#include "src/items/crate.h"
+#include "src/items/inventoryInfo.h"
+#include "src/items/inventoryListManager.h"
+#include "src/items/inventoryManager.h"
+#include "src/items/inventoryMenuIconElement.h"
+#include "src/items/pickUpObject.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+
+// Where things stand in the storeroom.
+const Vector3 kDoor(42, 0, 6), kFlashlightSpot(44, 0, 8), kBatterySpot(45.5f, 0, 8);
+const Vector3 kTinsSpot(43, 0, 10.5f), kPlate(47, 0, 10), kChest(46, 0, 16.5f);
+const Vector3 kChestStand(46, 0, 14), kCrateSpot(47.5f, 0, 12);
+constexpr float kLoftHeight = 3.2f;
+const Vector3 kEastStrip(16.6f, 0, 0.3f), kStripEnd(14, 0, -2);
+
+struct Action {
+    float after;
+    std::function<bool()> run;
+};
+
+SceneObject* named(SceneObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->name() == name) return root;
+    for (engine::Transform* child : root->transform().children())
+        if (SceneObject* found = named(&child->sceneObject(), name)) return found;
+    return nullptr;
+}
+
+engine::Material* paint(const char* name, Color color) {
+    engine::Material* m = engine::Material::create(engine::Shader::find("Standard"));
+    m->setName(name);
+    m->setColor(color);
+    return m;
+}
+
+SceneObject& cube(const char* name, Vector3 at, Vector3 scale, engine::Material* material,
+                  engine::Transform* parent = nullptr, bool asTemplate = false) {
+    SceneObject& o =
+        asTemplate ? SceneObject::createTemplate(name, parent) : SceneObject::create(name, parent);
+    if (asTemplate)
+        o.transform().setLocalPosition(at);
+    else
+        o.transform().setPosition(at);
+    o.transform().setLocalScale(scale);
+    o.addComponent<engine::MeshFilter>().setSharedMesh(
+        engine::RenderSystem::instance().primitive(engine::PrimitiveType::Cube));
+    o.addComponent<engine::MeshRenderer>().setSharedMaterial(material);
+    return o;
+}
+
+class StoreroomDriver;
+
+// The plate under the loft: stepping on it drops the loft's floor, once.
+class LoftPlate : public engine::Behaviour {
+  public:
+    engine::Ref<SceneObject> loftFloor;
+    std::function<void()> onPressed;
+    void onTriggerEnter(engine::Collider& other) override {
+        if (pressed || !other.compareTag("Player")) return;
+        pressed = true;
+        if (SceneObject* floor = loftFloor.get()) floor->setActive(false);
+        if (onPressed) onPressed();
+    }
+
+  private:
+    bool pressed = false;
+};
+
+// Plays the area with the use key, the inventory key and the mouse on the inventory menu, and
+// writes what happens into the journal.
+class StoreroomDriver : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    std::vector<Action> actions;
+    std::vector<engine::Ref<SceneObject>> setOut;
+    engine::Ref<chestSystem> chest;
+    engine::Ref<crate> box;
+    std::function<void(StoreroomDriver&)> setOutArea;
+
+    void update() override {
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input) return;
+        if (releaseKey != engine::KeyCode::None) {
+            input->scripted().releaseKey(releaseKey);
+            releaseKey = engine::KeyCode::None;
+        }
+        if (mouseDown) {
+            input->scripted().releaseMouseButton(0);
+            mouseDown = false;
+        }
+        const float now = levelTime();
+        if (now < kStoreroomStart || now >= kStoreroomEnd + 1) return;
+        if (!started) {
+            started = true;
+            lastDone = now;
+            if (setOutArea) setOutArea(*this);
+        }
+        if (box && box->broken && !crateReported) {
+            crateReported = true;
+            note("the crate hits the floor and shatters");
+        }
+        if (!cleared && now >= kStoreroomEnd - 0.5f) clearAway();
+        if (next < actions.size() && !cleared &&
+            now >= lastDone + std::max(0.2f, actions[next].after) && actions[next].run()) {
+            ++next;
+            lastDone = now;
+        }
+    }
+
+    void note(const std::string& what) { journal->push_back(timeStamp() + "storeroom: " + what); }
+    bool press(engine::KeyCode key, const std::string& what) {
+        engine::InputSystem::current()->scripted().pressKey(key);
+        releaseKey = key;
+        note(what);
+        return true;
+    }
+    bool click(SceneObject* target, const std::string& what) {
+        auto* rect = target ? target->getComponent<engine::RectTransform>() : nullptr;
+        if (!rect || !target->activeInHierarchy()) return false;
+        const auto corners = rect->worldCorners();
+        const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        auto& scripted = engine::InputSystem::current()->scripted();
+        scripted.moveMouse(Vector2(centre.x, centre.y));
+        scripted.pressMouseButton(0);
+        mouseDown = true;
+        note(what);
+        return true;
+    }
+    bool standsAt(Vector3 spot) const {
+        Vector3 off = transform().position() - spot;
+        off.y = 0;
+        return off.magnitude() < 0.6f;
+    }
+
+  private:
+    size_t next = 0;
+    float lastDone = 0;
+    bool started = false, cleared = false, crateReported = false;
+    engine::KeyCode releaseKey = engine::KeyCode::None;
+    bool mouseDown = false;
+
+    void clearAway() {
+        cleared = true;
+        for (const engine::Ref<SceneObject>& o : setOut)
+            if (o) SceneObject::destroy(o.get());
+        setOut.clear();
+        note("the storeroom is taken away");
+    }
+};
+
+// The chest at the back: a device that lays two boxes of pistol cartridges out in front of it.
+void setOutChest(StoreroomDriver& d) {
+    SceneObject& device = SceneObject::create("Storeroom Chest");
+    device.setLayer(kTriggerVolumeLayer);
+    device.setTag("device");
+    device.transform().setPosition(kChest + Vector3(0, 1, -1.2f));
+    // The first child holds the content the chest lays out.
+    SceneObject& content = SceneObject::create("Storeroom Chest Content", &device.transform());
+    content.transform().setPosition(kChest + Vector3(0, 0.3f, -1.4f));
+    // Reaches the spot where the player stands, 2.5 m in front of the chest.
+    device.addComponent<engine::BoxCollider>(Vector3(2.4f, 2, 4)).setIsTrigger(true);
+    auto& prompt = device.addComponent<deviceStringAction>();
+    prompt.deviceName = "Chest";
+    prompt.deviceAction = "Open";
+    prompt.showIcon = true;
+    auto& chest = device.addComponent<chestSystem>();
+    inventoryListManager& catalog = levelItemCatalog();
+    pickUpElementInfo kits;
+    kits.pickUpType = "Ammunition";
+    kits.pickUpTypeList.push_back(
+        {kPistolAmmo, catalog.getInventoryPrefabByName(kPistolAmmo), nullptr, false, nullptr});
+    chest.managerPickUpList = {kits};
+    chestSystem::chestPickUpElementInfo content0;
+    content0.typeIndex = 0;
+    content0.chestPickUpTypeList = {{kPistolAmmo, 2, 1, {}, {}, 0}};
+    chest.chestPickUpList = {content0};
+    chest.pickUpScale = 1;
+    chest.amount = Vector2(2, 1);
+    chest.space = Vector3(0.8f, 0.5f, 0.8f);
+    chest.placeWhereInstantiatePickUps = &content.transform();
+    chest.useEventOnOpenChest = true;
+    chest.eventOnOpenChest.addListener([&d, &chest] {
+        d.note("the chest opens: " + std::to_string(chest.numberOfObjects) +
+               " boxes of pistol cartridges inside");
+    });
+    SceneObject& body =
+        box("Storeroom Chest Body", kChest + Vector3(0, 0.35f, 0), Vector3(1.4f, 0.7f, 0.8f));
+    body.transform().setParent(&device.transform(), true);
+    d.chest = &chest;
+    d.setOut.push_back(&device);
+}
+
+// The crate on its loft over the plate, and the pieces it breaks into.
+void setOutCrate(StoreroomDriver& d) {
+    engine::Material* wood = paint("Storeroom Crate Wood", Color(0.62f, 0.42f, 0.2f, 1));
+    SceneObject& loft = box("Storeroom Loft", kCrateSpot + Vector3(0, kLoftHeight - 0.1f, 0),
+                            Vector3(1.6f, 0.2f, 1.6f));
+    d.setOut.push_back(&loft);
+    SceneObject& crateObject =
+        cube("Storeroom Crate", kCrateSpot + Vector3(0, kLoftHeight + 0.4f, 0),
+             Vector3(0.8f, 0.8f, 0.8f), wood);
+    crateObject.addComponent<engine::BoxCollider>();
+    crateObject.addComponent<engine::Rigidbody>();
+    auto& breakable = crateObject.addComponent<crate>();
+    breakable.minVelocityToBreak = 3;
+    breakable.forceMode = engine::ForceMode::VelocityChange;
+    breakable.breakForce = 2;
+    SceneObject& pieces = SceneObject::createTemplate("Storeroom Crate Pieces");
+    for (int i = 0; i < 4; ++i)
+        cube("Crate Board", Vector3(i % 2 ? 0.2f : -0.2f, 0, i < 2 ? 0.2f : -0.2f),
+             Vector3(0.38f, 0.7f, 0.38f), wood, &pieces.transform(), true);
+    breakable.brokenCrate = &pieces;
+    d.box = &breakable;
+    d.setOut.push_back(&crateObject);
+    SceneObject& plate = SceneObject::create("Storeroom Plate");
+    plate.setLayer(kTriggerVolumeLayer);
+    plate.transform().setPosition(kPlate + Vector3(0, 0.5f, 0));
+    plate.addComponent<engine::BoxCollider>(Vector3(1.2f, 1, 1.2f)).setIsTrigger(true);
+    auto& pressure = plate.addComponent<LoftPlate>();
+    pressure.loftFloor = &loft;
+    auto& body = *crateObject.getComponent<engine::Rigidbody>();
+    pressure.onPressed = [&d, &body] {
+        body.wakeUp();
+        d.note("the plate clicks and the loft's floor drops away");
+    };
+    cube("Storeroom Plate Top", kPlate + Vector3(0, 0.02f, 0), Vector3(1.2f, 0.04f, 1.2f),
+         paint("Storeroom Plate Metal", Color(0.5f, 0.5f, 0.55f, 1)), &plate.transform());
+    d.setOut.push_back(&plate);
+}
+
+// The inventory menu's Combine, Examine and Drop all buttons, and the examine panel, on a menu
+// that lacks them.
+void addMenuButtons(inventoryManager& inventory) {
+    SceneObject* menu = inventory.inventoryPanel.get();
+    if (!menu) return;
+    if (!named(menu, "Combine Button"))
+        menuButton(*menu, "Combine Button", "Combine", Vector2(-420, -165))
+            .onClick.addPersistentListener(inventory, &inventoryManager::setCombiningObjectsState,
+                                           true);
+    if (!named(menu, "Drop All Button"))
+        menuButton(*menu, "Drop All Button", "Drop all", Vector2(160, -165))
+            .onClick.addPersistentListener(inventory, &inventoryManager::dropAllUnitsObjectAtOnce);
+    if (!named(menu, "Examine Button"))
+        menuButton(*menu, "Examine Button", "Examine", Vector2(-130, -165))
+            .onClick.addPersistentListener(inventory, &inventoryManager::examineCurrentObject,
+                                           true);
+    if (!inventory.examineObjectPanel) {
+        SceneObject& panel = menuPanel(*menu, "Examine Object Panel", Vector2(620, 300),
+                                       Color(0.1f, 0.12f, 0.16f, 0.97f));
+        inventory.examineObjectPanel = &panel;
+        inventory.examineObjectName = &menuLabel(panel, "", Vector2(0, 100), 30);
+        inventory.examineObjectDescription = &menuLabel(panel, "", Vector2(0, 20), 20);
+        menuButton(panel, "Examine Close Button", "Close", Vector2(0, -100))
+            .onClick.addPersistentListener(inventory, &inventoryManager::examineCurrentObject,
+                                           false);
+        panel.setActive(false);
+    }
+}
+
+std::vector<Action> script(StoreroomDriver& d, SceneObject& player) {
+    auto* registry = player.getComponent<playerComponentsManager>();
+    inventoryManager* inventory = registry->getInventoryManager();
+    auto held = [inventory](const char* name) {
+        return std::max(0, inventory->getInventoryObjectAmountByName(name));
+    };
+    // The menu widget of the slot that holds the item.
+    auto slot = [inventory](const char* name) -> SceneObject* {
+        inventoryInfo* record = inventory->getPlayerInventoryInfoByName(name);
+        inventoryMenuIconElement* widget = record ? record->menuIconElement.get() : nullptr;
+        return widget ? &widget->sceneObject() : nullptr;
+    };
+    auto ropesBefore = std::make_shared<int>(0);
+    auto menuButtonNamed = [inventory](const char* name) {
+        return named(inventory->inventoryPanel.get(), name);
+    };
+    return {
+        {0.3f,
+         [&d, held] {
+             if (held(kFlashlight) < 1 || held(kBattery) < 1 || held(kRope) < 3) return false;
+             d.note("picked up the flashlight, a battery and three coils of rope");
+             return true;
+         }},
+        {0.2f,
+         [&d] {
+             if (!d.box || !d.box->broken) return false;
+             return true;
+         }},
+        {0.2f,
+         [&d] {
+             if (!d.standsAt(kChestStand)) return false;
+             d.note("stands at the chest");
+             return true;
+         }},
+        {0.3f,
+         [&d, registry] {
+             usingDevicesSystem* devices = registry->getUsingDevicesSystem();
+             if (!d.chest || !devices ||
+                 devices->getCurrentDeviceToUse() != &d.chest->sceneObject())
+                 return false;
+             return d.press(engine::KeyCode::E, "press E at the chest");
+         }},
+        {1.5f,
+         [&d, held] {
+             d.note("boxes of pistol cartridges carried: " + std::to_string(held(kPistolAmmo)));
+             return true;
+         }},
+        {0.3f, [&d] { return d.press(engine::KeyCode::I, "press the inventory key I"); }},
+        {0.6f,
+         [&d, slot] { return d.click(slot(kFlashlight), "click the Flashlight in the menu"); }},
+        {0.4f,
+         [&d, menuButtonNamed] {
+             return d.click(menuButtonNamed("Combine Button"), "click Combine");
+         }},
+        {0.4f, [&d, slot] { return d.click(slot(kBattery), "click the Battery to combine with"); }},
+        {0.4f,
+         [&d, held, inventory] {
+             d.note(std::string("combined: ") + std::to_string(held(kLitFlashlight)) + " " +
+                    kLitFlashlight + ", " + std::to_string(held(kFlashlight)) + " " + kFlashlight);
+             return true;
+         }},
+        {0.3f,
+         [&d, slot] { return d.click(slot(kLitFlashlight), "click the Working Flashlight"); }},
+        {0.4f,
+         [&d, menuButtonNamed] {
+             return d.click(menuButtonNamed("Examine Button"), "click Examine");
+         }},
+        {0.5f,
+         [&d, inventory] {
+             d.note(std::string("the examine panel ") +
+                    (inventory->playerIsExaminingInventoryObject() ? "shows " : "is closed, ") +
+                    (inventory->examineObjectName ? inventory->examineObjectName->text
+                                                  : std::string()));
+             return true;
+         }},
+        {2.0f,
+         [&d, inventory] {
+             return d.click(named(inventory->examineObjectPanel.get(), "Examine Close Button"),
+                            "click Close on the examine panel");
+         }},
+        {0.4f,
+         [&d, slot, inventory, ropesBefore] {
+             inventoryInfo* ropes = inventory->getPlayerInventoryInfoByName(kRope);
+             *ropesBefore = ropes ? ropes->amount : 0;
+             return d.click(slot(kRope), "click the Rope");
+         }},
+        {0.4f,
+         [&d, menuButtonNamed] {
+             return d.click(menuButtonNamed("Drop All Button"), "click Drop all");
+         }},
+        {0.4f,
+         [&d, held, ropesBefore] {
+             int lying = 0;
+             for (pickUpObject* pickup : engine::findObjectsOfType<pickUpObject>())
+                 if (pickup->sceneObject().activeInHierarchy() &&
+                     pickup->sceneObject().name().find(kRope) != std::string::npos &&
+                     Vector3::distance(pickup->transform().position(), d.transform().position()) <
+                         3)
+                     lying += pickup->amount;
+             d.note("the stack of " + std::to_string(*ropesBefore) +
+                    " coils of rope is dropped: " + std::to_string(held(kRope)) + " carried, " +
+                    std::to_string(lying) + " lying at the player's feet");
+             return true;
+         }},
+        {0.4f, [&d] { return d.press(engine::KeyCode::I, "press the inventory key I again"); }},
+        {0.4f,
+         [&d, inventory] {
+             d.note(std::string("the inventory menu is ") +
+                    (inventory->isInventoryMenuOpened() ? "open" : "closed"));
+             return true;
+         }},
+    };
+}
+
+}  // namespace
+
+void buildStoreroomArea(std::vector<std::string>& journal) {
+    journal.push_back("Storeroom built: set out as its window opens");
+}
+
+void addStoreroomAreaDriver(SceneObject& player, std::vector<std::string>& journal) {
+    auto* registry = player.getComponent<playerComponentsManager>();
+    if (!registry) return;
+    auto& driver = player.addComponent<StoreroomDriver>();
+    driver.journal = &journal;
+    driver.setOutArea = [&player](StoreroomDriver& d) {
+        inventoryListManager& catalog = levelItemCatalog();
+        for (const auto& [name, spot, amount] :
+             {std::tuple{kFlashlight, kFlashlightSpot, 1}, std::tuple{kBattery, kBatterySpot, 1},
+              std::tuple{kRope, kTinsSpot, 3}})
+            if (SceneObject* pickup = placeItemPickup(catalog, name, spot.x, 0.5f, spot.z, amount))
+                d.setOut.push_back(pickup);
+        setOutChest(d);
+        setOutCrate(d);
+        d.note("a flashlight, a battery, three coils of rope, a crate on a loft and a chest");
+        inventoryManager* inventory =
+            player.getComponent<playerComponentsManager>()->getInventoryManager();
+        if (!inventory) {
+            d.note("no inventory on the player: the storeroom stands unused");
+            return;
+        }
+        addMenuButtons(*inventory);
+        d.actions = script(d, player);
+    };
+}
+
+std::vector<DemoPilot::Step> storeroomAreaSteps() {
+    using S = DemoPilot;
+    const float t = kStoreroomStart;
+    return {
+        S::walkToStep(t, "run east along the strip", kEastStrip, true, 0.8f),
+        S::walkToStep(t + 0.1f, "run east to the storeroom", Vector3(30, 0, 3), true, 0.8f),
+        S::walkToStep(t + 0.2f, "run to the storeroom's door", kDoor, true, 0.6f),
+        S::walkToStep(t + 0.3f, "walk to the flashlight", kFlashlightSpot),
+        S::walkToStep(t + 0.4f, "walk to the battery", kBatterySpot),
+        S::walkToStep(t + 0.5f, "walk to the rope", kTinsSpot),
+        S::walkToStep(t + 0.6f, "walk onto the plate under the loft", kPlate),
+        S::walkToStep(t + 0.7f, "walk to the chest", kChestStand),
+        DemoPilot::Step{t + 16, "stand at the chest", 0, 0, false, false},
+        S::walkToStep(kStoreroomEnd - 14, "run out of the storeroom", kDoor, true, 0.6f),
+        S::walkToStep(kStoreroomEnd - 13.9f, "run west along the strip", Vector3(30, 0, 3), true,
+                      0.8f),
+        S::walkToStep(kStoreroomEnd - 13.8f, "run back to the strip", kEastStrip, true, 0.8f),
+        S::walkToStep(kStoreroomEnd - 13.7f, "walk onto the strip", kStripEnd, false, 0.4f),
+    };
+}
+
+}  // namespace content

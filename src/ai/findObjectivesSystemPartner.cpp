@@ -1,0 +1,212 @@
+// Partner following and vehicles: a character follows its partner on foot, rides with it when the
+// partner drives (or follows the vehicle on foot when told not to ride), gets out to fight or when
+// the partner gets out, and drops a partner that died, went too far or was followed long enough.
+#include "engine/core/debug.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "src/ai/AINavMesh.h"
+#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/navigation/AIPatrolSystem.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/core/utils/QRN_Utils.h"
+#include "src/devices/usingDevicesSystem.h"
+#include "src/vehicles/vehicleHUDManager.h"
+
+using engine::Time;
+
+namespace {
+
+// The radius and fullness of a vehicle, from its vehicle HUD; none: 0 and not full.
+float radiusOf(SceneObject* vehicle) {
+    vehicleHUDManager* hud = vehicle ? vehicle->getComponent<vehicleHUDManager>() : nullptr;
+    return hud ? hud->vehicleRadius : 0.0f;
+}
+bool isFull(SceneObject* vehicle) {
+    vehicleHUDManager* hud = vehicle ? vehicle->getComponent<vehicleHUDManager>() : nullptr;
+    return hud && hud->isVehicleFull();
+}
+
+}  // namespace
+
+void findObjectivesSystem::removePartner() {
+    if (removePartnerPaused) {
+        Debug::log(
+            "trying to remove partner on dead AI during turn combat system active, "
+            "cancelling");
+        return;
+    }
+    partnerFound = false;
+    if (AINavMesh* nav = AINavMeshManager.get()) nav->removePartner();
+    currentPartner = nullptr;
+    playerControllerPartner = nullptr;
+    lastTimePartnerFound = 0;
+    if (showDebugPrint) Debug::log("remove partner", this);
+}
+
+void findObjectivesSystem::addPlayerAsPartner(SceneObject* objectToCheck) {
+    followPartnerOnTrigger = true;
+    if (!objectToCheck) return;
+    currentPartner = objectToCheck;
+    partnerFound = true;
+    if (AINavMesh* nav = AINavMeshManager.get()) {
+        nav->partnerFound(&objectToCheck->transform());
+        nav->setTargetType(true, false);
+    }
+}
+
+void findObjectivesSystem::removeCurrentPartner() {
+    followPartnerOnTrigger = false;
+    removePartner();
+}
+
+void findObjectivesSystem::checkIfResumeAfterRemovingPartner() {
+    AINavMesh* nav = AINavMeshManager.get();
+    AIPatrolSystem* patrol = AIPatrolManager.get();
+    if (patrol && !wanderEnabled) {
+        if (patrol->isPatrolPaused()) return;
+        if (nav) nav->setPatrolPauseState(false);
+        patrol->setClosestWayPoint();
+        if (nav) nav->setPatrolState(true);
+        patrol->setReturningToPatrolState(true);
+        if (nav) nav->setTargetType(false, true);
+        return;
+    }
+    if (!returnToPositionWhenPartnerRemoved) return;
+    Transform* back = positionToReturnAfterPartnerRemoved.get();
+    if (!back) return;
+    if (nav) {
+        nav->setTarget(back);
+        nav->setTargetType(false, true);
+    }
+    currentPositionToReturn = back;
+    returningToPositionActive = true;
+    adjustRotationOnReturnToPositionActive = adjustPlayerRotationAfterPlayerRemoved;
+}
+
+void findObjectivesSystem::checkPartnerRemovalByDistanceOrDelay() {
+    SceneObject* partner = currentPartner.get();
+    if (!partner || !AITransform) return;
+    if (removePartnerIfTooFarFromAI &&
+        Vector3::distance(AITransform->position(), partner->transform().position()) >
+            minDistanceToRemovePartner) {
+        removePartner();
+        checkIfResumeAfterRemovingPartner();
+        return;
+    }
+    if (removePartnerAfterDelay &&
+        Time::time() > lastTimePartnerFound + delayToRemoveCurrentPartner) {
+        removePartner();
+        checkIfResumeAfterRemovingPartner();
+        if (originalWanderEnabled) wanderEnabled = true;
+    }
+}
+
+void findObjectivesSystem::checkPartnerState() {
+    SceneObject* partner = currentPartner.get();
+    if (!partner) return;
+    // A new partner: its controller is taken and the time it was found is stamped.
+    if (!playerControllerPartner || &playerControllerPartner->sceneObject() != partner) {
+        playerControllerPartner = partner->getComponent<playerController>();
+        lastTimePartnerFound = Time::time();
+    }
+    playerController* partnerMotor = playerControllerPartner.get();
+    if (!partnerMotor) return;
+    AINavMesh* nav = AINavMeshManager.get();
+    playerController* motor = playerControllerManager.get();
+    const bool partnerDrives = partnerMotor->driving;
+    if (!nav || !nav->waiting) {
+        const bool navAttacking = nav && nav->attacking;
+        if (ignoreCheckPartnerOnVehicle) {
+            if (partnerDrives && !followingPartnerDrivingOnFoot) {
+                currentVehicle = partnerMotor->getCurrentVehicle();
+                const float radius = radiusOf(currentVehicle.get());
+                setExtraMinDistanceState(true, radius);
+                if (nav) nav->setExtraMinDistanceState(true, radius);
+                followingPartnerDrivingOnFoot = true;
+            } else if ((followingPartnerDrivingOnFoot && navAttacking) || !partnerDrives) {
+                if (followingPartnerDrivingOnFoot || currentVehicle) removeStateOnVehicle();
+            }
+        } else if (partnerDrives) {
+            if (!characterOnVehicle && !navAttacking) {
+                if (!currentVehicle) {
+                    currentVehicle = partnerMotor->getCurrentVehicle();
+                    const float radius = radiusOf(currentVehicle.get());
+                    setExtraMinDistanceState(true, radius);
+                    if (nav) nav->setExtraMinDistanceState(true, radius);
+                    addNotEnemey(partner);
+                }
+                // Asked again each frame: a vehicle that is full stays refused until a seat
+                // frees up.
+                currentVehicleFull = isFull(currentVehicle.get());
+                const bool caughtUp = !nav || !nav->isFollowingTarget();
+                if (caughtUp && !currentVehicleFull && motor && motor->canGetOnVehicles)
+                    enterOnVehicle(currentVehicle.get());
+            }
+            if (characterOnVehicle && navAttacking) getOffFromVehicle();
+        } else if (characterOnVehicle) {
+            getOffFromVehicle();
+        }
+    }
+    if (removePartnerIfDead && partnerMotor->isDead) removePartner();
+}
+
+void findObjectivesSystem::sendRemoteEventToPartner(const std::string& remoteEventName) {
+    if (SceneObject* partner = currentPartner.get())
+        QRN_Utils::activateRemoteEvent(remoteEventName, partner);
+}
+
+void findObjectivesSystem::setAICharacterOnVehicle(SceneObject* newVehicle) {
+    if (characterOnVehicle || !newVehicle) return;
+    currentVehicle = newVehicle;
+    const bool full = isFull(newVehicle);
+    const float radius = radiusOf(newVehicle);
+    setExtraMinDistanceState(true, radius);
+    if (AINavMesh* nav = AINavMeshManager.get()) nav->setExtraMinDistanceState(true, radius);
+    playerController* motor = playerControllerManager.get();
+    if (!full && motor && motor->canGetOnVehicles) enterOnVehicle(newVehicle);
+}
+
+void findObjectivesSystem::enterOnVehicle(SceneObject* newVehicleObject) {
+    SceneObject* character = AIGameObject ? AIGameObject.get() : &sceneObject();
+    auto* registry = character->getComponent<playerComponentsManager>();
+    usingDevicesSystem* devices = registry ? registry->getUsingDevicesSystem() : nullptr;
+    if (!devices || !newVehicleObject) return;
+    characterOnVehicle = true;
+    if (showDebugPrint) Debug::log("characterOnVehicle true", this);
+    if (AINavMesh* nav = AINavMeshManager.get()) nav->pauseAI(true);
+    devices->addDeviceToList(newVehicleObject);
+    devices->getclosestDevice(false, false);
+    devices->setCurrentVehicle(newVehicleObject);
+    devices->useCurrentDevice(newVehicleObject);
+}
+
+void findObjectivesSystem::getOffFromVehicle() {
+    if (!characterOnVehicle) return;
+    playerController* motor = playerControllerManager.get();
+    if (motor && motor->canGetOnVehicles) {
+        SceneObject* character = AIGameObject ? AIGameObject.get() : &sceneObject();
+        auto* registry = character->getComponent<playerComponentsManager>();
+        if (usingDevicesSystem* devices = registry ? registry->getUsingDevicesSystem() : nullptr)
+            devices->useDevice();
+        if (AINavMesh* nav = AINavMeshManager.get()) nav->pauseAI(false);
+    }
+    removeStateOnVehicle();
+}
+
+void findObjectivesSystem::removeStateOnVehicle() {
+    currentVehicle = nullptr;
+    characterOnVehicle = false;
+    followingPartnerDrivingOnFoot = false;
+    currentVehicleFull = false;
+    minDistanceToDraw = originalMinDistanceToDraw;
+    minDistanceToAim = originalMinDistanceToAim;
+    minDistanceToShoot = originalMinDistanceToShoot;
+    minDistanceToAimPower = originalMinDistanceToAimPower;
+    minDistanceToShootPower = originalMinDistanceToShootPower;
+    minDistanceToCloseCombat = originalMinDistanceToCloseCombat;
+    minDistanceToMelee =
+        currentMeleeWeaponAtDistance ? minDistanceToMeleeAtDistance : originalMinDistanceToMelee;
+    if (AINavMesh* nav = AINavMeshManager.get()) nav->setExtraMinDistanceState(false, 0);
+}
