@@ -780,7 +780,7 @@ void meleeCombatThrowReturnWeaponSystem::dropWeaponThatCannotReturn() {
     engine::Rigidbody* body = currentWeaponRigidbody.get();
     const bool reuse = weapon->canReUseObjectIfNotReturnActive;
     grabPhysicalObjectSystem* physical = currentGrabPhysicalObjectSystem.get();
-    Ref<engine::Collider> trigger = physical ? physical->grabTrigger : nullptr;
+    Ref<engine::Collider> trigger = physical ? physical->grabObjectTrigger : nullptr;
     SceneObject* weaponObject = &weapon->sceneObject();
     const bool attached = isAttachedToSurface;
     if (grabObjects* grab = mainGrabObjects.get()) grab->dropObject();
