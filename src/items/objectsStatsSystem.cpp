@@ -30,3 +30,5 @@ const std::vector<objectStatInfo>* objectsStatsSystem::getStatsFromObjectByName(
 bool objectsStatsSystem::objectCanBeUpgraded(const std::string& objectName) const {
     return findRegistered(objectName) != nullptr;
 }
+
+void objectsStatsSystem::increaseStat(const std::string&, float) {}

@@ -26,8 +26,9 @@ class objectsStatsSystem : public engine::Behaviour {
         const std::string& objectName) const;
     // Enabled and an object of that name is registered.
     bool objectCanBeUpgraded(const std::string& objectName) const;
-    // Upgrading a stat changes nothing yet.
-    void increaseStat(const std::string&, float) {}
+    // Upgrading a stat through the registry changes nothing: upgrades go to the object's own
+    // stats through their bound callbacks.
+    void increaseStat(const std::string& statName, float statExtraValue);
     void setObjectsStatsSystemEnabledState(bool state) { objectsStatsSystemEnabled = state; }
     void setObjectsStatsSystemEnabledStateFromEditor(bool state) {
         setObjectsStatsSystemEnabledState(state);

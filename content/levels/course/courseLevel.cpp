@@ -14,6 +14,7 @@
 #include "content/levels/course/demoMapTravel.h"
 #include "content/levels/course/demoMotor.h"
 #include "content/levels/course/demoMotor2.h"
+#include "content/levels/course/demoPhoneSettings.h"
 #include "content/levels/course/demoProgression.h"
 #include "content/levels/course/demoProjectiles.h"
 #include "content/levels/course/demoRewards.h"
@@ -336,6 +337,8 @@ const LevelPlan& coursePlan() {
                  addStoreroomAreaDriver(p.object, p.journal);
                  p.pilot.addSteps(storeroomAreaSteps());
              }},
+            {"phone settings", kPhoneSettingsStart, kPhoneSettingsEnd, nullptr,
+             [](LevelPlayer& p) { addPhoneSettingsAreaDriver(p.object, p.journal); }},
         },
         nullptr,
         kCompoundLevel,

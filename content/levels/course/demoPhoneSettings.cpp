@@ -1,0 +1,252 @@
+#include "content/levels/course/demoPhoneSettings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <utility>
+
+#include "content/scenes/levelKit.h"
+#include "content/scenes/menuPilot.h"
+#include "content/ui/menuWidgets.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/sceneObject.h"
+#include "engine/render/qualitySettings.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/scrollbar.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "src/mobile/settings/HUDCustomizationManager.h"
+#include "src/mobile/settings/MobileFpsLocker.h"
+#include "src/mobile/settings/MobileShadowDisabler.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector2;
+
+constexpr float kShowTime = kPhoneSettingsStart + 0.5f;
+constexpr float kShadowsOffTime = kPhoneSettingsStart + 3.0f;
+constexpr float kShadowsOnTime = kPhoneSettingsStart + 15.0f;
+constexpr float kFastCapTime = kPhoneSettingsStart + 19.0f;
+constexpr float kCapTime = kPhoneSettingsStart + 22.0f;
+constexpr float kHudTime = kPhoneSettingsStart + 26.0f;
+constexpr float kResetTime = kPhoneSettingsStart + 34.0f;
+constexpr float kHideTime = kPhoneSettingsStart + 40.0f;
+
+void note(std::vector<std::string>* journal, const std::string& text) {
+    if (journal) journal->push_back(timeStamp() + "phone settings: " + text);
+}
+
+class PhoneSettingsArea : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    Ref<SceneObject> canvas;
+    Ref<SceneObject> lockerObject;
+    Ref<SceneObject> shadowsOff;
+    Ref<SceneObject> shadowsOn;
+    Ref<SceneObject> cap120;
+    Ref<SceneObject> cap60;
+    Ref<SceneObject> sizeMark;
+    Ref<SceneObject> resetHud;
+    Ref<engine::RectTransform> preview;
+    Ref<engine::Text> sizeText;
+
+    void update() override {
+        if (release) {
+            releaseMouse();
+            release = false;
+            // The click lands with the release, as the UI reads it.
+            settle = 3;
+            return;
+        }
+        if (settle > 0) {
+            --settle;
+            return;
+        }
+        const float now = levelTime();
+        if (phase == 0 && now >= kShowTime) {
+            phase = 1;
+            if (canvas) canvas->setActive(true);
+            if (lockerObject) lockerObject->setActive(true);
+            note(journal, "the settings panel opens");
+        } else if (phase == 1 && now >= kShowTime + 1.0f) {
+            // The panel's components have started and applied what they read: report it.
+            phase = 2;
+            note(journal,
+                 "shadows " + shadows() + ", frame cap " + frameCap() + ", HUD size " + hudSize());
+        } else if (phase == 2 && now >= kShadowsOffTime) {
+            phase = 3;
+            click(shadowsOff, "Shadows Off");
+        } else if (phase == 3 && !release) {
+            phase = 4;
+            note(journal, "shadows " + shadows());
+        } else if (phase == 4 && now >= kShadowsOnTime) {
+            phase = 5;
+            click(shadowsOn, "Shadows On");
+        } else if (phase == 5 && !release) {
+            phase = 6;
+            note(journal, "shadows " + shadows());
+        } else if (phase == 6 && now >= kFastCapTime) {
+            phase = 7;
+            click(cap120, "120");
+        } else if (phase == 7 && !release) {
+            phase = 8;
+            note(journal, "frame cap " + frameCap());
+        } else if (phase == 8 && now >= kCapTime) {
+            phase = 9;
+            click(cap60, "60");
+        } else if (phase == 9 && !release) {
+            phase = 10;
+            note(journal, "frame cap " + frameCap());
+        } else if (phase == 10 && now >= kHudTime) {
+            phase = 11;
+            note(journal, "click the HUD size slider at four fifths");
+            if (sizeMark && pressMouseOn(*sizeMark)) release = true;
+        } else if (phase == 11 && !release) {
+            phase = 12;
+            note(journal, "HUD size " + hudSize() + ", the preview at " + previewScale());
+        } else if (phase == 12 && now >= kResetTime) {
+            phase = 13;
+            click(resetHud, "Reset HUD");
+        } else if (phase == 13 && !release) {
+            phase = 14;
+            note(journal, "HUD size " + hudSize() + ", the preview at " + previewScale());
+        } else if (phase == 14 && now >= kHideTime) {
+            phase = 15;
+            if (canvas) canvas->setActive(false);
+            note(journal, "the settings panel closes");
+        }
+    }
+
+  private:
+    int phase = 0;
+    bool release = false;
+    int settle = 0;
+
+    static std::string shadows() {
+        return engine::QualitySettings::shadows() == engine::ShadowQuality::Disable ? "off" : "on";
+    }
+
+    static std::string frameCap() {
+        MobileFpsLocker* locker = MobileFpsLocker::Instance();
+        if (!locker) return "unset";
+        return std::to_string(MobileFpsLocker::FPS_VALUES[static_cast<size_t>(
+            std::clamp(locker->GetCurrentIndex(), 0, 3))]);
+    }
+
+    std::string hudSize() const { return sizeText ? sizeText->text : std::string("?"); }
+
+    std::string previewScale() const {
+        if (!preview || preview->childCount() == 0) return "?";
+        const auto* item = dynamic_cast<engine::RectTransform*>(preview->getChild(0));
+        if (!item) return "?";
+        char text[16];
+        std::snprintf(text, sizeof text, "%.2f", item->localScale().x);
+        return text;
+    }
+
+    void click(const Ref<SceneObject>& button, const char* name) {
+        note(journal, std::string("click \"") + name + "\"");
+        if (button && pressMouseOn(*button)) release = true;
+    }
+};
+
+Ref<SceneObject> button(SceneObject& parent, const std::string& label, Vector2 at,
+                        std::function<void()> action) {
+    engine::Button& b = menuButton(parent, label + " Button", label, at);
+    b.sceneObject().getComponent<engine::RectTransform>()->sizeDelta = Vector2(170, 48);
+    b.onClick.addListener(std::move(action));
+    return Ref<SceneObject>(&b.sceneObject());
+}
+
+}  // namespace
+
+void addPhoneSettingsAreaDriver(SceneObject& player, std::vector<std::string>& journal) {
+    auto& area = player.addComponent<PhoneSettingsArea>();
+    area.journal = &journal;
+    SceneObject& root = menuCanvas("Phone Settings Canvas", 20);
+    root.setActive(false);
+    area.canvas = &root;
+    SceneObject& panel =
+        menuPanel(root, "Phone Settings", Vector2(760, 420), Color(0.05f, 0.07f, 0.1f, 0.85f));
+    static_cast<engine::RectTransform&>(panel.transform()).anchoredPosition = Vector2(0, 120);
+    menuLabel(panel, "Settings", Vector2(0, 175), 28);
+
+    // Shadows: the switch is a two-state scrollbar; the buttons move it as a player's thumb would.
+    SceneObject& switchBar =
+        menuPanel(panel, "Shadows Switch", Vector2(120, 20), Color(0.2f, 0.24f, 0.3f, 1));
+    static_cast<engine::RectTransform&>(switchBar.transform()).anchoredPosition = Vector2(0, 110);
+    auto& scrollbar = switchBar.addComponent<engine::Scrollbar>();
+    scrollbar.setValueWithoutNotify(1);
+    Ref<engine::Scrollbar> bar(&scrollbar);
+    area.shadowsOff = button(panel, "Shadows Off", Vector2(-250, 110), [bar] {
+        if (bar) bar->setValue(0);
+    });
+    area.shadowsOn = button(panel, "Shadows On", Vector2(250, 110), [bar] {
+        if (bar) bar->setValue(1);
+    });
+    auto& shadowsSwitch = root.addComponent<MobileShadowDisabler>();
+    shadowsSwitch.shadowsScrollbar = &scrollbar;
+    // The stand-in device's memory is small: the demo keeps the scene's shadows on at first.
+    shadowsSwitch.androidRamThresholdGB = 0;
+    shadowsSwitch.iosRamThresholdGB = 0;
+
+    // The frame cap: the locker lives for the rest of the run on an object of its own, woken
+    // with the panel; the buttons reach the run's one locker.
+    SceneObject& lockerObject = SceneObject::create("Mobile Fps Locker");
+    lockerObject.setActive(false);
+    lockerObject.addComponent<MobileFpsLocker>();
+    area.lockerObject = &lockerObject;
+    area.cap120 = button(panel, "120", Vector2(-100, 40), [] {
+        if (MobileFpsLocker* locker = MobileFpsLocker::Instance()) locker->ForceSyncFromIndex(3);
+    });
+    area.cap60 = button(panel, "60", Vector2(100, 40), [] {
+        if (MobileFpsLocker* locker = MobileFpsLocker::Instance()) locker->ForceSyncFromIndex(1);
+    });
+
+    // The HUD size: a slider over a preview of three HUD buttons.
+    SceneObject& sizeBar =
+        menuPanel(panel, "HUD Size Slider", Vector2(400, 24), Color(0.15f, 0.18f, 0.24f, 1));
+    static_cast<engine::RectTransform&>(sizeBar.transform()).anchoredPosition = Vector2(0, -30);
+    SceneObject& sizeFill =
+        menuPanel(sizeBar, "HUD Size Fill", Vector2(0, 0), Color(0.9f, 0.7f, 0.2f, 1));
+    sizeFill.getComponent<engine::Image>()->raycastTarget = false;
+    auto& slider = sizeBar.addComponent<engine::Slider>();
+    slider.fillRect = sizeFill.getComponent<engine::RectTransform>();
+    // The place the pilot clicks: four fifths along the bar.
+    SceneObject& mark = SceneObject::create("HUD Size Mark", &sizeBar.transform());
+    auto& markRect = mark.addComponent<engine::RectTransform>();
+    markRect.anchoredPosition = Vector2(120, 0);
+    markRect.sizeDelta = Vector2(8, 24);
+    area.sizeMark = &mark;
+    area.sizeText = &menuLabel(panel, "100%", Vector2(270, -30), 22);
+    SceneObject& preview = SceneObject::create("HUD Preview", &panel.transform());
+    auto& previewRect = preview.addComponent<engine::RectTransform>();
+    previewRect.anchoredPosition = Vector2(0, -110);
+    previewRect.sizeDelta = Vector2(400, 80);
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& item = menuPanel(preview, "HUD Preview Button " + std::to_string(i),
+                                      Vector2(60, 60), Color(0.3f, 0.6f, 0.9f, 1));
+        static_cast<engine::RectTransform&>(item.transform()).anchoredPosition =
+            Vector2(-120.0f + 120.0f * static_cast<float>(i), 0);
+    }
+    area.preview = &previewRect;
+    auto& hud = root.addComponent<HUDCustomizationManager>();
+    hud.sizeSlider = &slider;
+    hud.sizeValueText = area.sizeText;
+    hud.customizationTargets.push_back(&previewRect);
+    Ref<HUDCustomizationManager> hudRef(&hud);
+    area.resetHud = button(panel, "Reset HUD", Vector2(0, -175), [hudRef] {
+        if (hudRef) hudRef->ResetSettings();
+    });
+    journal.push_back(
+        "Phone settings area: a settings panel with the shadows switch, two frame caps and the "
+        "HUD size slider");
+}
+
+}  // namespace content
