@@ -36,6 +36,9 @@
 namespace content {
 namespace {
 
+// The editor's key: the player's melee draw already answers V in every level.
+constexpr engine::KeyCode kEditKey = engine::KeyCode::Semicolon;
+
 using engine::Color;
 using engine::KeyCode;
 using engine::SceneObject;
@@ -434,7 +437,7 @@ std::vector<Action> script(WeaponBenchDriver& d) {
              d.note("the pistol is drawn: " + d.pistolFigures());
              return true;
          }},
-        {0.3f, [&d] { return d.tap(KeyCode::V, "press V to edit the pistol's attachments"); }},
+        {0.3f, [&d] { return d.tap(kEditKey, "press ; to edit the pistol's attachments"); }},
         {0.3f,
          [&d] {
              SceneObject* menu = d.attachments->currentWeaponAttachmentsMenu.get();
@@ -473,7 +476,7 @@ std::vector<Action> script(WeaponBenchDriver& d) {
              d.note("the quick magazine is fitted: " + d.reloadFigures());
              return true;
          }},
-        {0.6f, [&d] { return d.tap(KeyCode::V, "press V to close the editor"); }},
+        {0.6f, [&d] { return d.tap(kEditKey, "press ; to close the editor"); }},
         {0.3f,
          [&d] {
              if (d.attachments->isEditingAttachments() || d.pistol->moving) return false;
@@ -566,7 +569,7 @@ void addWeaponBenchAreaDriver(SceneObject& player, std::vector<std::string>& jou
     if (auto* router = player.getComponent<playerInputManager>()) {
         using type = inputManager::buttonType;
         addLevelKeyGroup(*router, kKeyGroup,
-                         {{"Weapon Wheel", KeyCode::Tab}, {"Edit Attachments", KeyCode::V}},
+                         {{"Weapon Wheel", KeyCode::Tab}, {"Edit Attachments", kEditKey}},
                          {{"Open Weapon Wheel", 0, type::getKeyDown},
                           {"Close Weapon Wheel", 0, type::getKeyUp},
                           {"Edit Attachments", 1, type::getKeyDown}});

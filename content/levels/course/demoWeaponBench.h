@@ -1,9 +1,9 @@
 // The weapon bench at the open east end of the yard (a bench at x 41, z -8.5; the player stands
 // at x 41, z -6): holding Tab opens the weapon wheel and the mouse picks the rifle, then the
-// pistol, each chosen as Tab is let go; G draws the pistol and V opens the attachment editor,
+// pistol, each chosen as Tab is let go; G draws the pistol and ";" opens the attachment editor,
 // where the camera moves over the pistol and a menu shows its sight and muzzle places: a click
 // fits the scope (the aim view narrows from 50 to 20 degrees and the damage rises by half) and
-// the key 2 fits the silencer and the key 3 a quick magazine that halves the reload time. V
+// the key 2 fits the silencer and the key 3 a quick magazine that halves the reload time. ";"
 // closes the editor; the right mouse button aims at the bench and three clicks fire, each with
 // a muzzle flash and an ejected shell; R reloads in the shortened time, the shells go 3 s after
 // the last shot, G holsters and the player runs back to the strip. The bench, the menus and the

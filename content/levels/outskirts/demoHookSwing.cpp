@@ -83,6 +83,7 @@ class HookSwingArea : public engine::Behaviour {
         if (journal) journal->push_back(timeStamp() + "hook swing: " + what);
     }
 
+    void fixedUpdate() override { followWalk(); }
     void update() override {
         const float now = levelTime();
         if (now < kHookSwingStart || phase == Phase::done || !motor || !router || !hook) return;
@@ -248,6 +249,9 @@ class HookSwingArea : public engine::Behaviour {
     float sampleFrom = 0;
     bool turnToBandits = false;
     std::vector<Vector3> sampledAt;
+    // Each bandit's fastest walk since the sample, in metres per real second, physics step by
+    // physics step, so a turn or a pause at the end of the patrol does not count as slower.
+    std::vector<float> travelled;
     std::vector<Ref<SceneObject>> bandits;
     KeyCode held = KeyCode::None;
 
@@ -282,16 +286,33 @@ class HookSwingArea : public engine::Behaviour {
     void sample() {
         sampleFrom = engine::Time::unscaledTime();
         sampledAt.clear();
+        travelled.clear();
         for (const Ref<SceneObject>& b : bandits)
-            if (b) sampledAt.push_back(b->transform().position());
+            if (b) {
+                sampledAt.push_back(b->transform().position());
+                travelled.push_back(0);
+            }
+    }
+    void followWalk() {
+        for (std::size_t i = 0; i < bandits.size() && i < sampledAt.size(); ++i)
+            if (bandits[i]) {
+                const Vector3 now = bandits[i]->transform().position();
+                // A step of game time lasts step / time scale real seconds.
+                const float step = engine::Time::fixedDeltaTime();
+                const float realStep = step / std::max(engine::Time::timeScale(), 1e-6f);
+                if (step > 0)
+                    travelled[i] =
+                        std::max(travelled[i], flatDistance(now, sampledAt[i]) / realStep);
+                sampledAt[i] = now;
+            }
     }
     // The bandits' mean walk since the sample.
     float walked() const {
         float total = 0;
         std::size_t n = 0;
-        for (std::size_t i = 0; i < bandits.size() && i < sampledAt.size(); ++i)
+        for (std::size_t i = 0; i < bandits.size() && i < travelled.size(); ++i)
             if (bandits[i]) {
-                total += flatDistance(bandits[i]->transform().position(), sampledAt[i]);
+                total += travelled[i];
                 ++n;
             }
         return n ? total / static_cast<float>(n) : 0;
