@@ -14,6 +14,7 @@
 #include "engine/io/application.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
+#include "engine/math/mathf.h"
 #include "engine/ui/canvasGroup.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/slider.h"
@@ -57,15 +58,8 @@ bool parseFloat(std::string text, float& out) {
     return end == text.c_str() + text.size() && std::isfinite(out);
 }
 
-bool nearlyEqual(float a, float b) {
-    if (std::isnan(a) || std::isnan(b)) return false;
-    const float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                                     std::numeric_limits<float>::denorm_min() * 8);
-    return std::fabs(a - b) < tolerance;
-}
-
 int percent(float value) {
-    return static_cast<int>(std::nearbyint(value * 100));
+    return engine::Mathf::roundToInt(value * 100);
 }
 
 }  // namespace
@@ -200,14 +194,14 @@ void HUDCustomizationManager::load() {
 }
 
 void HUDCustomizationManager::ApplyCustomization() {
-    if (!nearlyEqual(appliedSize, currentSize)) {
+    if (!engine::Mathf::approximately(appliedSize, currentSize)) {
         for (const Ref<engine::RectTransform>& item : scaleItems) {
             auto it = initialScales.find(item.get());
             if (item && it != initialScales.end()) item->setLocalScale(it->second * currentSize);
         }
         appliedSize = currentSize;
     }
-    if (!nearlyEqual(appliedAlpha, currentAlpha)) {
+    if (!engine::Mathf::approximately(appliedAlpha, currentAlpha)) {
         for (const Ref<engine::CanvasGroup>& group : targetGroups)
             if (group) group->alpha = currentAlpha;
         appliedAlpha = currentAlpha;

@@ -7,26 +7,20 @@
 #include <string>
 
 #include "engine/core/sceneObject.h"
+#include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderTexture.h"
 #include "engine/ui/rawImage.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
+#include "src/core/utils/textCase.h"
 
 namespace {
 
 bool scopeName(const std::string& name) {
     if (name == "Sight") return true;
-    std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = toLowerText(name);
     return lower.find("sight") != std::string::npos || lower.find("scope") != std::string::npos;
-}
-
-bool nearlyEqual(float a, float b) {
-    const float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                                     std::numeric_limits<float>::denorm_min() * 8);
-    return std::fabs(a - b) < tolerance;
 }
 
 }  // namespace
@@ -73,7 +67,8 @@ void ScopeCameraOptimizer::setCameras(bool on, float farClip) {
     for (const Ref<Camera>& camera : scopeCameras) {
         if (!camera) continue;
         if (camera->enabled() != on) camera->setEnabled(on);
-        if (on && !nearlyEqual(camera->farClipPlane, farClip)) camera->farClipPlane = farClip;
+        if (on && !engine::Mathf::approximately(camera->farClipPlane, farClip))
+            camera->farClipPlane = farClip;
     }
 }
 

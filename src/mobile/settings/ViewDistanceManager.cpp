@@ -12,6 +12,7 @@
 #include "engine/core/transform.h"
 #include "engine/io/application.h"
 #include "engine/io/preferences.h"
+#include "engine/math/mathf.h"
 #include "engine/platform/systemInfo.h"
 #include "engine/render/camera.h"
 #include "engine/ui/slider.h"
@@ -22,12 +23,6 @@ namespace {
 ViewDistanceManager*& live() {
     static ViewDistanceManager* instance = nullptr;
     return instance;
-}
-
-bool nearlyEqual(float a, float b) {
-    const float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                                     std::numeric_limits<float>::denorm_min() * 8);
-    return std::fabs(a - b) < tolerance;
 }
 
 engine::Text* childText(engine::Transform& parent, const std::string& name) {
@@ -100,7 +95,7 @@ void ViewDistanceManager::SyncRangeFromSlider() {
 
 void ViewDistanceManager::ApplyDistance(float distance) {
     currentDistance = std::clamp(distance, minDistance, maxDistance);
-    const int whole = static_cast<int>(std::nearbyint(currentDistance));
+    const int whole = engine::Mathf::roundToInt(currentDistance);
     if (valueText && whole != lastAppliedInt) {
         valueText->text = std::to_string(whole);
         lastAppliedInt = whole;
@@ -131,8 +126,8 @@ void ViewDistanceManager::ApplyDistance(float distance) {
 
 void ViewDistanceManager::OnSliderChanged(float value) {
     if (isInitializing) return;
-    const float whole = std::nearbyint(value);
-    if (nearlyEqual(whole, currentDistance)) return;
+    const float whole = engine::Mathf::round(value);
+    if (engine::Mathf::approximately(whole, currentDistance)) return;
     ApplyDistance(whole);
     engine::Preferences::setFloat(PREFS_KEY, currentDistance);
     engine::Preferences::save();

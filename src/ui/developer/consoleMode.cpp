@@ -20,18 +20,13 @@
 #include "src/combat/health.h"
 #include "src/core/managers/gameManager.h"
 #include "src/core/managers/prefabsManager.h"
+#include "src/core/utils/textCase.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/ui/menuPause.h"
 #include "src/vehicles/vehicleHUDManager.h"
 
 namespace {
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::string upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -126,13 +121,14 @@ engine::Task consoleMode::readKeys() {
         const std::string down = keys->getKeyPressed(inputManager::buttonType::getKeyDown, true);
         if (!down.empty()) {
             checkKeyPressed(down);
-            const std::string name = lower(down);
+            const std::string name = toLowerText(down);
             if (name == "delete" || name == "backspace") {
                 canStartDeletingText = true;
                 lastTimeDeletePressed = engine::Time::unscaledTime();
             }
         }
-        const std::string up = lower(keys->getKeyPressed(inputManager::buttonType::getKeyUp, true));
+        const std::string up =
+            toLowerText(keys->getKeyPressed(inputManager::buttonType::getKeyUp, true));
         if (up == "leftshift") capsLockActivated = !capsLockActivated;
         if (up == "delete" || up == "backspace") stopDeletingText();
         const float now = engine::Time::unscaledTime();
@@ -163,11 +159,11 @@ void consoleMode::resetAutocompleteParameters() {
 }
 
 void consoleMode::appendText(std::string text) {
-    currentTextWritten += capsLockActivated ? upper(std::move(text)) : lower(std::move(text));
+    currentTextWritten += capsLockActivated ? upper(std::move(text)) : toLowerText(std::move(text));
 }
 
 void consoleMode::checkKeyPressed(const std::string& keyName) {
-    std::string key = lower(keyName);
+    std::string key = toLowerText(keyName);
     if (std::find(allowedKeysList.begin(), allowedKeysList.end(), key) == allowedKeysList.end())
         return;
     if (key.find("alpha") != std::string::npos) key = key.substr(key.size() - 1);
@@ -197,10 +193,11 @@ void consoleMode::checkKeyPressed(const std::string& keyName) {
                 currentAutocompleteCommandFound = currentTextWritten;
                 currentAutocompleteCommandIndex = -1;
             }
-            const std::string prefix = lower(currentAutocompleteCommandFound);
+            const std::string prefix = toLowerText(currentAutocompleteCommandFound);
             const auto findFrom = [&](int from) {
                 for (int i = from; i < static_cast<int>(commandInfoList.size()); ++i)
-                    if (lower(commandInfoList[static_cast<size_t>(i)].Name).rfind(prefix, 0) == 0)
+                    if (toLowerText(commandInfoList[static_cast<size_t>(i)].Name)
+                            .rfind(prefix, 0) == 0)
                         return i;
                 return -1;
             };
@@ -237,7 +234,7 @@ void consoleMode::checkKeyPressed(const std::string& keyName) {
     if (typeText && !typed.empty()) appendText(typed);
     drawPrompt();
     if (key == "return" || key == "enter") {
-        previousTextWritten = lower(currentTextWritten);
+        previousTextWritten = toLowerText(currentTextWritten);
         checkCurrentCommand(currentTextWritten);
         currentTextWritten.clear();
         drawPrompt();
@@ -255,10 +252,10 @@ bool consoleMode::checkCurrentCommand(const std::string& typedLine) {
     arrowKeyPressed = false;
     resetAutocompleteParameters();
     createNewCommandText("> " + typedLine);
-    const std::string line = lower(typedLine);
+    const std::string line = toLowerText(typedLine);
     commandInfo* command = nullptr;
     for (commandInfo& candidate : commandInfoList) {
-        const std::string name = lower(candidate.Name);
+        const std::string name = toLowerText(candidate.Name);
         const bool takesParameters =
             candidate.containsAmount || candidate.containsBool || candidate.containsName;
         if (name == line || (takesParameters && line.find(name) != std::string::npos)) {
@@ -270,7 +267,7 @@ bool consoleMode::checkCurrentCommand(const std::string& typedLine) {
         createNewCommandText(incorrectCommandMessage);
         return false;
     }
-    const std::string name = lower(command->Name);
+    const std::string name = toLowerText(command->Name);
     const std::vector<std::string> pieces = digitPieces(line);
     bool wrong = false;
     std::string nameText;

@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "src/camera/playerCamera.h"
+#include "src/core/utils/textCase.h"
 #include "src/mobile/settings/MobileFpsLocker.h"
 #include "src/save/savePlayerOptionsInfo.h"
 
@@ -113,10 +114,7 @@ void playerOptionsEditorSystem::setOptionByScrollBar(engine::Scrollbar* scrollBa
 }
 
 void playerOptionsEditorSystem::applyBuiltInAimAssistOption(optionInfo& option, bool state) {
-    std::string name = option.Name;
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (name.find("aim assist") == std::string::npos) return;
+    if (toLowerText(option.Name).find("aim assist") == std::string::npos) return;
     if (!cachedPlayerCameraForAimAssist)
         cachedPlayerCameraForAimAssist = engine::findObjectOfType<playerCamera>(true);
     if (playerCamera* camera = cachedPlayerCameraForAimAssist.get())

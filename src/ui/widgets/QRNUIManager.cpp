@@ -5,16 +5,7 @@
 
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
-
-namespace {
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-}  // namespace
+#include "src/core/utils/textCase.h"
 
 void QRNUIManager::enableOrDisableUIElement(const std::string& objectName, bool state) {
     if (!managerEnabled) return;
@@ -37,7 +28,7 @@ void QRNUIManager::showObjectsBySearchName() {
     if (objectSearcherName.empty()) return;
     objectSearchResultList.clear();
     searchObjectsActive = true;
-    const std::string wanted = lower(objectSearcherName);
+    const std::string wanted = toLowerText(objectSearcherName);
     const auto add = [&](const std::string& name) {
         if (std::find(objectSearchResultList.begin(), objectSearchResultList.end(), name) ==
             objectSearchResultList.end())
@@ -45,10 +36,10 @@ void QRNUIManager::showObjectsBySearchName() {
     };
     for (const UIElementInfo& element : UIElementInfoList) {
         if (element.Name.empty()) continue;
-        if (lower(element.Name).find(wanted) != std::string::npos) add(element.Name);
+        if (toLowerText(element.Name).find(wanted) != std::string::npos) add(element.Name);
         if (!element.useMoreNameTagsToSearch) continue;
         for (const std::string& tag : element.moreNameTagsToSearchList)
-            if (lower(tag).find(wanted) != std::string::npos) add(element.Name);
+            if (toLowerText(tag).find(wanted) != std::string::npos) add(element.Name);
     }
 }
 
