@@ -6,7 +6,8 @@
 namespace content {
 
 const std::vector<std::string>& demoLevels() {
-    static const std::vector<std::string> levels = {kCourseLevel, kCompoundLevel, kOutskirtsLevel};
+    static const std::vector<std::string> levels = {kCourseLevel, kCompoundLevel, kOutskirtsLevel,
+                                                    kHarbourLevel};
     return levels;
 }
 
@@ -18,6 +19,7 @@ void registerDemoScenes(std::vector<std::string>& journal) {
                                         [&journal] { buildCompoundLevel(journal); });
     engine::SceneManager::registerScene(kOutskirtsLevel,
                                         [&journal] { buildOutskirtsLevel(journal); });
+    engine::SceneManager::registerScene(kHarbourLevel, [&journal] { buildHarbourLevel(journal); });
     // The loading screen is the build's last scene, where the loading hand-off looks for it.
     engine::SceneManager::registerScene("Loading Screen Scene",
                                         [&journal] { buildLoadingScreenScene(journal); });

@@ -1,5 +1,6 @@
 #include "content/levels/outskirts/outskirtsLevel.h"
 
+#include "content/levels/harbour/harbourLevel.h"
 #include "content/levels/outskirts/demoCharacterBody.h"
 #include "content/levels/outskirts/demoHookSwing.h"
 #include "content/levels/outskirts/demoLockedCamera.h"
@@ -74,6 +75,9 @@ const LevelPlan& outskirtsPlan() {
             {"vehicle weapons", kVehicleWeaponsStart, kVehicleWeaponsEnd, buildVehicleWeaponsArea,
              [](LevelPlayer& p) { addVehicleWeaponsDriver(p.object, p.pilot, p.journal); }},
         },
+        nullptr,
+        kHarbourLevel,
+        4,
     };
     return plan;
 }
