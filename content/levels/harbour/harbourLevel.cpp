@@ -10,13 +10,13 @@ namespace {
 using engine::SceneObject;
 using engine::Vector3;
 
-// The quay: a low stone edge along the arrival strip's south side, the harbour's landmark. It
-// stands clear of the strip itself (x -6..16, z -4..-1), where every area starts and ends.
-void buildQuay(std::vector<std::string>& journal) {
-    SceneObject& quay = SceneObject::create("Harbour Quay");
-    quay.transform().setPosition(Vector3(5, 0.15f, -5));
-    quay.addComponent<engine::BoxCollider>(Vector3(22, 0.3f, 0.6f));
-    journal.push_back("harbour: the quay is built");
+// The harbour's sign post, off the arrival strip's south-west corner, clear of the strip (x
+// -6..16, z -4..-1) where every area starts and ends, and of the walks south from it.
+void buildSignPost(std::vector<std::string>& journal) {
+    SceneObject& post = SceneObject::create("Harbour Sign Post");
+    post.transform().setPosition(Vector3(-7.5f, 1, -6));
+    post.addComponent<engine::BoxCollider>(Vector3(0.3f, 2, 0.3f));
+    journal.push_back("harbour: the sign post stands at the strip's south-west corner");
 }
 
 // The areas of the level, one line each: name, window of the level's clock, build, play.
@@ -26,7 +26,7 @@ const LevelPlan& harbourPlan() {
         4,
         Vector3(14, 0.02f, -2.5f),
         {
-            {"quay", 0, 0, buildQuay, nullptr},
+            {"sign post", 0, 0, buildSignPost, nullptr},
         },
     };
     return plan;
