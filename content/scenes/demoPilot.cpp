@@ -11,6 +11,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/debug.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
 #include "engine/physics/rigidbody.h"
@@ -38,6 +39,23 @@ void DemoPilot::start() {
     // The router's manual values stand in for a touch stick.
     if (playerInputManager* r = router.get()) r->manualControlActive = true;
     nextReport = levelTime() + reportInterval;
+    releaseKeysHeldFromBefore();
+}
+
+// A key an area's script pressed and never let go stays down across the travel to the next
+// level, where it plays on (a held crouch key changes how the player swims): the pilot lets go
+// of it as the level starts and says which it was, so the area that left it can be mended.
+void DemoPilot::releaseKeysHeldFromBefore() {
+    engine::InputSystem* input = engine::InputSystem::current();
+    if (!input) return;
+    std::string held;
+    for (int code = 1; code < 512; ++code) {
+        const auto key = static_cast<engine::KeyCode>(code);
+        if (!engine::Input::getKey(key)) continue;
+        input->scripted().releaseKey(key);
+        held += (held.empty() ? "" : ", ") + engine::keyCodeName(key);
+    }
+    if (!held.empty()) note("let go of keys held from before the level: " + held, levelTime());
 }
 
 void DemoPilot::update() {

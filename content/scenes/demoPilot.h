@@ -94,6 +94,7 @@ class DemoPilot : public engine::Behaviour {
     void report();
     void updateTap(float now);
     void note(const std::string& what, float now);
+    void releaseKeysHeldFromBefore();
 };
 
 }  // namespace content

@@ -185,8 +185,18 @@ playerNavMeshSystem& addTapToMove(engine::SceneObject& player, engine::Camera& c
 }
 
 const char* baseLayerStateName(int shortNameHash) {
-    static const char* const names[] = {"Grounded", "Crouch", "Jump", "Fall",
-                                        "Land",     "Strafe", "Death"};
+    static const char* const names[] = {"Grounded",
+                                        "Crouch",
+                                        "Jump",
+                                        "Fall",
+                                        "Land",
+                                        "Strafe",
+                                        "Death",
+                                        "Dive",
+                                        "Roll Dive",
+                                        "Get Up From Back",
+                                        "Get Up From Belly",
+                                        "Driving"};
     for (const char* name : names)
         if (engine::StringHash::fnv1a(name) == shortNameHash) return name;
     return "";

@@ -20,8 +20,7 @@ class DemoCompanionArea : public testing_support::DemoLevelFixture {
     DemoCompanionArea() : DemoLevelFixture(content::kCompoundLevel) {}
 };
 
-// Off with its area: the companion is not on the compound's list (see compoundLevel.cpp).
-TEST_F(DemoCompanionArea, DISABLED_ACompanionFollowsAndObeysTheMenusOrders) {
+TEST_F(DemoCompanionArea, ACompanionFollowsAndObeysTheMenusOrders) {
     EXPECT_EQ(engine::SceneObject::find("Rook"), nullptr);
     runUntil(content::kCompanionStart + 0.1f);
     while (content::levelTime() < content::kCompanionEnd) step(1);

@@ -5,6 +5,7 @@
 #include "content/levels/compound/demoActions.h"
 #include "content/levels/compound/demoBladeYard.h"
 #include "content/levels/compound/demoBrawl.h"
+#include "content/levels/compound/demoCompanion.h"
 #include "content/levels/compound/demoDevices.h"
 #include "content/levels/compound/demoGrabYard.h"
 #include "content/levels/compound/demoHideout.h"
@@ -109,9 +110,8 @@ const LevelPlan& compoundPlan() {
              }},
             {"turn combat", kTurnCombatStart, kTurnCombatEnd, buildTurnCombatArea,
              [](LevelPlayer& p) { addTurnCombatAreaDriver(p.object, p.pilot, p.journal); }},
-            // The companion (buildCompanionArea, 705-740 s) is off: after it the outskirts'
-            // areas from 410 s on find the player stuck at (-24.8, 0, 26.5) and run out of time;
-            // alone it plays through.
+            {"companion", kCompanionStart, kCompanionEnd, buildCompanionArea,
+             [](LevelPlayer& p) { addCompanionAreaDriver(p.object, p.pilot, p.journal); }},
             {"grab yard", kGrabYardStart, kGrabYardEnd, buildGrabYardArea,
              [](LevelPlayer& p) {
                  addGrabYardDriver(p.object, p.journal);

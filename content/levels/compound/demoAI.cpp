@@ -97,6 +97,8 @@ class AIArea : public engine::Behaviour {
 
     void update() override {
         const float now = levelTime();
+        // The holster key pressed on the last step is let go once the area is done.
+        if (phase == Phase::done) fight.releaseHeld();
         if (now < kAIAreaStart || phase == Phase::done) return;
         if (!awake && !(playerInArea() && (wakeUp(), true))) return;
         engine::InputSystem* input = engine::InputSystem::current();

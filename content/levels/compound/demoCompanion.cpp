@@ -60,7 +60,7 @@ class CompanionDriver : public engine::Behaviour {
     void update() override {
         CompanionArea* a = area();
         const float now = levelTime();
-        if (!a || now < kCompanionStart || now > kCompanionEnd || step == Step::done) return;
+        // A key or button pressed on the last step is let go even once the area is over.
         auto& scripted = engine::InputSystem::current()->scripted();
         if (mouseDown) {
             scripted.releaseMouseButton(0);
@@ -70,6 +70,7 @@ class CompanionDriver : public engine::Behaviour {
             scripted.releaseKey(heldKey);
             heldKey = KeyCode::None;
         }
+        if (!a || now < kCompanionStart || now > kCompanionEnd || step == Step::done) return;
         if (now < waitUntil) return;
         auto* friends = sceneObject().getComponent<friendListManager>();
         findObjectivesSystem* core = a->core.get();

@@ -53,7 +53,7 @@ constexpr KeyCode kBikeBrakeKey = KeyCode::Keypad2;
 // Past this time the car stops wherever it is and the player gets out.
 constexpr float kDriveEnds = kVehicleCameraStart + 22;
 // Whatever happened by then, the player gets off and walks back to the strip.
-constexpr float kWalkBack = kVehicleCameraStart + 33;
+constexpr float kWalkBack = kVehicleCameraStart + 35;
 
 // The motorbike's brake, held on its key.
 class BikeBrakeKey : public engine::Behaviour {
