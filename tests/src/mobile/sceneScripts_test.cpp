@@ -10,12 +10,17 @@
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
 #include "engine/physics/boxCollider.h"
+#include "engine/render/meshFilter.h"
+#include "engine/render/meshRenderer.h"
+#include "engine/render/primitiveMesh.h"
 #include "engine/ui/text.h"
 #include "src/character/playerController.h"
 #include "src/mobile/scene/Door.h"
 #include "src/mobile/scene/MorvithController.h"
 #include "src/mobile/scene/MoveAxis.h"
 #include "src/mobile/scene/ObjectiveSubTaskGroup.h"
+#include "src/mobile/scene/RotateMe.h"
+#include "src/mobile/scene/decal_shift.h"
 #include "src/mobile/scene/playerGroundSpeedModifier.h"
 #include "src/progression/externalStatsManager.h"
 #include "src/progression/playerStatsSystem.h"
@@ -245,6 +250,46 @@ TEST_F(SceneScripts, ExternalStatInputSetsTheNamedStatOnceAndNothingWhenDisabled
     external.updateStatValueExternally("Coins", 1);
     external.updateStatValueExternally(0, 1);
     EXPECT_EQ(stats.statInfoList[0].currentValue, 6);
+}
+
+TEST_F(SceneScripts, TheRotatorTurnsAboutItsRenderersCentreAndAnObjectWithoutOneStaysStill) {
+    // A cube 2 m east of the object's origin: the pivot is the cube's centre, so the cube turns
+    // in place while the origin swings round it.
+    SceneObject& spinner = object("Spinner");
+    SceneObject& cube = object("Cube");
+    cube.transform().setParent(&spinner.transform());
+    cube.transform().setLocalPosition(Vector3(2, 0, 0));
+    cube.addComponent<engine::MeshFilter>().setSharedMesh(
+        engine::PrimitiveMesh::get(engine::PrimitiveType::Cube));
+    cube.addComponent<engine::MeshRenderer>();
+    auto& rotate = spinner.addComponent<RotateMe>();
+    SceneObject& bare = object("Bare");
+    bare.addComponent<RotateMe>();
+    seconds(1);
+    EXPECT_NEAR(rotate.center_to_ratate.x, 2, 1e-3f);
+    EXPECT_NEAR(Vector3::distance(cube.transform().position(), Vector3(2, 0, 0)), 0, 1e-3f);
+    EXPECT_GT(Vector3::distance(spinner.transform().position(), Vector3::zero()), 0.1f);
+    EXPECT_NEAR(Vector3::distance(spinner.transform().position(), Vector3(2, 0, 0)), 2, 1e-3f);
+    EXPECT_EQ(bare.transform().rotation(), engine::Quaternion::identity());
+}
+
+TEST_F(SceneScripts, TheDecalSnapsBiasInFrontOfTheSurfaceItFacesOnlyWithinReach) {
+    SceneObject& wall = object("Wall");
+    wall.transform().setPosition(Vector3(0, 0, 5));
+    wall.addComponent<engine::BoxCollider>(Vector3(4, 4, 1));
+    SceneObject& near = object("Near Decal");
+    auto& snap = near.addComponent<decal_shift>();
+    SceneObject& far = object("Far Decal");
+    far.transform().setPosition(Vector3(0, 0, -10));
+    auto& tooFar = far.addComponent<decal_shift>();
+    snap.PressHereToMove = tooFar.PressHereToMove = true;
+    step(1);
+    // The wall's face is at z 4.5: the decal rests 0.05 m in front of it.
+    EXPECT_NEAR(near.transform().position().z, 4.45f, 1e-3f);
+    EXPECT_FALSE(snap.PressHereToMove);
+    // 14.5 m away is beyond the 10 m reach: the flag clears, the decal stays.
+    EXPECT_NEAR(far.transform().position().z, -10, 1e-4f);
+    EXPECT_FALSE(tooFar.PressHereToMove);
 }
 
 }  // namespace

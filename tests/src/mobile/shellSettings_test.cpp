@@ -13,12 +13,15 @@
 #include "engine/io/application.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
+#include "engine/render/qualitySettings.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "src/mobile/shell/AudioManager.h"
 #include "src/mobile/shell/GameInput.h"
 #include "src/mobile/shell/InputComponent.h"
 #include "src/mobile/shell/Orbit.h"
+#include "src/mobile/shell/QualitySettingsMenu.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {
@@ -128,6 +131,39 @@ TEST_F(ShellSettings, anOrbitStartsAtTheCentrePlusItsSpread) {
     orbit.yOffset = 0.5f;
     orbit.update();
     EXPECT_EQ(orbit.transform().position(), engine::Vector3(3, 0.5f, 1));
+}
+
+TEST_F(ShellSettings, theGraphicsMenuLoadsTheStoredValuesAndSavesWhatWasApplied) {
+    using engine::QualitySettings;
+    Preferences::setString("shadowQuality", "HardOnly");
+    Preferences::setString("shadowRes", "no such resolution");  // the current one stays
+    Preferences::setInt("aliasing", 4);
+    Preferences::setInt("texRes", 1);
+    QualitySettings::setVSyncCount(1);
+    const auto resolutionBefore = QualitySettings::shadowResolution();
+    SceneObject& menuObject = object("Graphics Menu");
+    auto& menu = menuObject.addComponent<QualitySettingsMenu>();
+    menu.aliasingDropdown = &object("Aliasing").addComponent<engine::Dropdown>();
+    menu.anisoDropdown = &object("Aniso").addComponent<engine::Dropdown>();
+    step(1);
+    EXPECT_EQ(QualitySettings::shadows(), engine::ShadowQuality::HardOnly);
+    EXPECT_EQ(QualitySettings::shadowResolution(), resolutionBefore);
+    EXPECT_EQ(QualitySettings::antiAliasing(), 4);
+    EXPECT_EQ(QualitySettings::globalTextureMipmapLimit(), 1);
+    EXPECT_EQ(QualitySettings::vSyncCount(), 0);
+    EXPECT_EQ(menu.anisoLevel(), 16);
+    EXPECT_EQ(menu.aliasingDropdown->value(), 2);  // "4x"
+
+    menu.aliasingDropdown->setValue(3);
+    menu.anisoDropdown->setValue(1);
+    menu.applySettings();
+    EXPECT_EQ(QualitySettings::antiAliasing(), 8);
+    EXPECT_EQ(Preferences::getInt("aliasing"), 8);
+    EXPECT_EQ(Preferences::getInt("aniso"), 2);
+    EXPECT_EQ(Preferences::getInt("vSync", -1), 0);
+    EXPECT_EQ(Preferences::getString("shadowQuality"), "HardOnly");
+    EXPECT_EQ(Preferences::getString("shadowRes"),
+              std::string(engine::shadowResolutionName(resolutionBefore)));
 }
 
 }  // namespace
