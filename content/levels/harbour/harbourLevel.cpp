@@ -1,5 +1,6 @@
 #include "content/levels/harbour/harbourLevel.h"
 
+#include "content/levels/harbour/demoHarbourGate.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"
@@ -27,6 +28,8 @@ const LevelPlan& harbourPlan() {
         Vector3(14, 0.02f, -2.5f),
         {
             {"sign post", 0, 0, buildSignPost, nullptr},
+            {"gate", kHarbourGateStart, kHarbourGateEnd, buildHarbourGateArea,
+             [](LevelPlayer& p) { addHarbourGateDriver(p.object, p.pilot, p.journal); }},
         },
     };
     return plan;

@@ -1,0 +1,248 @@
+#include "content/levels/harbour/demoHarbourGate.h"
+
+#include "content/scenes/demoPilot.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/levelLook.h"
+#include "content/ui/menuWidgets.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/math/vector2.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/render/camera.h"
+#include "engine/render/postProcessSettings.h"
+#include "engine/ui/text.h"
+#include "src/mobile/scene/Door.h"
+#include "src/mobile/scene/MorvithController.h"
+#include "src/mobile/scene/PostEffectsDoorAdaptation_OneShot.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+// Along the band east of the strip, at the strip's z.
+const Vector3 kHazard(21, 0, -2.5f);
+const Vector3 kDoor(26, 0, -2.5f);
+const Vector3 kDoorway(30, 0, -2.5f);
+const Vector3 kBeforeDoor(25, 0, -2.5f);
+const Vector3 kInside(33, 0, -2.5f);
+const Vector3 kStrip(14, 0, -2.5f);
+
+struct GateObjects {
+    Ref<SceneObject> rest, flare, blaze;
+    Ref<MorvithController> hazard;
+    Ref<Door> door;
+    Ref<PostEffectsDoorAdaptation_OneShot> doorway;
+    Ref<engine::Text> prompt;
+    std::vector<Ref<SceneObject>> shown;
+};
+GateObjects& gate() {
+    static GateObjects objects;
+    return objects;
+}
+
+SceneObject& look(const char* name, Vector3 size) {
+    SceneObject& o = SceneObject::create(name);
+    o.transform().setPosition(kHazard + Vector3(0, size.y / 2, 2));
+    giveBoxLook(o, size);
+    return o;
+}
+
+class HarbourGateArea : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    Ref<DemoPilot> pilot;
+
+    void note(const std::string& what) {
+        if (journal) journal->push_back(timeStamp() + "harbour gate: " + what);
+    }
+
+    void update() override {
+        const float now = levelTime();
+        GateObjects& g = gate();
+        if (now < kHarbourGateStart || phase == Phase::done || !g.hazard || !g.door) return;
+        auto& keys = engine::InputSystem::current()->scripted();
+        if (keyDown) {
+            keys.releaseKey(engine::KeyCode::E);
+            keyDown = false;
+        }
+        noteHazardLook();
+        switch (phase) {
+            case Phase::starting:
+                for (auto& o : g.shown)
+                    if (o) o->setActive(true);
+                walk("walk east through the hazard to the door", kBeforeDoor);
+                enter(Phase::toDoor);
+                break;
+            case Phase::toDoor:
+                if (!arrived(kBeforeDoor)) break;
+                if (now < since + 0.5f) break;
+                note("at the door, the prompt reads \"" + promptText() + "\": the E key");
+                keys.pressKey(engine::KeyCode::E);
+                keyDown = true;
+                enter(Phase::opening);
+                break;
+            case Phase::opening:
+                if (now < since + 3) break;
+                note("the prompt reads \"" + promptText() + "\"" +
+                     format(", the door turned %.0f degrees", doorAngle()));
+                walk("walk through the doorway", kInside);
+                enter(Phase::goingIn);
+                break;
+            case Phase::goingIn:
+                noteLook(0.4f, "going in");
+                if (!arrived(kInside) || now < since + 2) break;
+                walk("walk back out through the doorway", kBeforeDoor);
+                enter(Phase::goingOut);
+                lookNoted = false;
+                break;
+            case Phase::goingOut:
+                noteLook(0.4f, "coming out");
+                if (!arrived(kBeforeDoor) || now < since + 2) break;
+                noteBase();
+                walk("walk back to the strip", kStrip);
+                enter(Phase::leaving);
+                break;
+            case Phase::leaving:
+                if (!arrived(kStrip) && now < kHarbourGateEnd - 1) break;
+                note(format("back on the strip at x %.1f", transform().position().x));
+                for (auto& o : g.shown)
+                    if (o) o->setActive(false);
+                enter(Phase::done);
+                break;
+            case Phase::done:
+                break;
+        }
+    }
+
+  private:
+    enum class Phase { starting, toDoor, opening, goingIn, goingOut, leaving, done };
+    Phase phase = Phase::starting;
+    float since = 0;
+    bool keyDown = false;
+    bool lookNoted = false;
+    float doorwayAt = -1;
+    std::string lastHazardLook = "rest";
+
+    void enter(Phase next) {
+        phase = next;
+        since = levelTime();
+    }
+    void walk(const char* what, Vector3 to) {
+        if (DemoPilot* p = pilot.get()) p->addSteps({DemoPilot::walkToStep(levelTime(), what, to)});
+    }
+    bool arrived(Vector3 to) const {
+        Vector3 d = to - transform().position();
+        d.y = 0;
+        return d.magnitude() < 0.5f;
+    }
+    std::string promptText() const {
+        return gate().prompt ? gate().prompt->text : std::string("(none)");
+    }
+    float doorAngle() const { return gate().door ? gate().door->transform().eulerAngles().y : 0; }
+    void noteHazardLook() {
+        GateObjects& g = gate();
+        const std::string now = g.flare && g.flare->activeSelf()   ? "flare"
+                                : g.blaze && g.blaze->activeSelf() ? "blaze"
+                                                                   : "rest";
+        if (now == lastHazardLook) return;
+        lastHazardLook = now;
+        note(now == "flare"   ? "the hazard flares up"
+             : now == "blaze" ? "the hazard blazes"
+                              : "the hazard settles back to rest");
+    }
+    // Once the doorway's effect has run `after` seconds, the camera's look in a line.
+    void noteLook(float after, const char* way) {
+        if (lookNoted) return;
+        auto* doorway = gate().doorway.get();
+        if (!doorway || !doorway->postEffects) return;
+        if (PostEffectsDoorAdaptation_OneShot::activeOwner != doorway) {
+            doorwayAt = -1;
+            return;
+        }
+        if (doorwayAt < 0) doorwayAt = levelTime();
+        if (levelTime() < doorwayAt + after) return;
+        lookNoted = true;
+        doorwayAt = -1;
+        const engine::PostProcessSettings& s = doorway->postEffects->settings;
+        note(std::string(way) + format(": brightness %.2f", s.brightness) +
+             format(", contrast %.2f", s.contrast) + format(", vignette %.2f", s.vignetteFade));
+    }
+    void noteBase() {
+        auto* doorway = gate().doorway.get();
+        if (!doorway || !doorway->postEffects) return;
+        const engine::PostProcessSettings& s = doorway->postEffects->settings;
+        note(format("the look eased back: brightness %.2f", s.brightness) +
+             format(", contrast %.2f", s.contrast) +
+             (s.vignetteEnabled ? ", the vignette on" : ", the vignette off"));
+    }
+};
+
+}  // namespace
+
+void buildHarbourGateArea(std::vector<std::string>& journal) {
+    GateObjects& g = gate();
+    g = GateObjects{};
+    // The hazard: a low trigger across the band, its three looks beside it.
+    SceneObject& hazard = SceneObject::create("Harbour Hazard");
+    hazard.transform().setPosition(kHazard + Vector3(0, 0.5f, 0));
+    hazard.addComponent<engine::BoxCollider>(Vector3(1, 1, 3)).setIsTrigger(true);
+    hazard.setActive(false);
+    g.rest = &look("Hazard Rest", Vector3(0.6f, 0.3f, 0.6f));
+    g.flare = &look("Hazard Flare", Vector3(0.6f, 0.9f, 0.6f));
+    g.blaze = &look("Hazard Blaze", Vector3(0.8f, 1.6f, 0.8f));
+    // The hazard shows its resting look until something sets it off.
+    g.flare->setActive(false);
+    g.blaze->setActive(false);
+    auto& m = hazard.addComponent<MorvithController>();
+    m.defaultMorvithPrefab = g.rest;
+    m.secondMorvithPrefab = g.flare;
+    m.thirdMorvithPrefab = g.blaze;
+    m.activationTags = {"Player"};
+    g.hazard = &m;
+
+    // The hinged door: its trigger round the hinge, the panel a child beside it.
+    SceneObject& door = SceneObject::create("Harbour Door");
+    door.transform().setPosition(kDoor + Vector3(0, 1, 0));
+    door.addComponent<engine::BoxCollider>(Vector3(3, 2, 3)).setIsTrigger(true);
+    SceneObject& panel = SceneObject::create("Harbour Door Panel", &door.transform());
+    panel.transform().setLocalPosition(Vector3(0, 0, 0.6f));
+    giveBoxLook(panel, Vector3(0.1f, 2, 1.2f));
+    SceneObject& canvas = menuCanvas("Harbour Door Prompt", 15);
+    g.prompt = &menuLabel(canvas, " ", engine::Vector2(0, -200), 28);
+    auto& hinge = door.addComponent<Door>();
+    hinge.txt = g.prompt;
+    g.door = &hinge;
+
+    // The doorway behind it, its forward (east) pointing inside.
+    SceneObject& doorway = SceneObject::create("Harbour Doorway");
+    doorway.transform().setPosition(kDoorway + Vector3(0, 1, 0));
+    doorway.transform().setRotation(engine::Quaternion::euler(0, 90, 0));
+    doorway.addComponent<engine::BoxCollider>(Vector3(3, 2, 0.4f)).setIsTrigger(true);
+    doorway.setActive(false);
+    g.doorway = &doorway.addComponent<PostEffectsDoorAdaptation_OneShot>();
+
+    g.shown = {&hazard, &doorway};
+    journal.push_back("harbour gate: the hazard, the door and the doorway are built");
+}
+
+void addHarbourGateDriver(SceneObject& player, DemoPilot& pilot,
+                          std::vector<std::string>& journal) {
+    // The doorway acts on the main camera's post-processing look: give it one at its defaults.
+    if (engine::Camera* main = engine::Camera::main())
+        if (!main->sceneObject().getComponent<engine::PostProcessEffect>()) {
+            auto& look = main->sceneObject().addComponent<engine::PostProcessEffect>();
+            look.settings.brightness = 1;
+            look.settings.contrast = 1;
+        }
+    auto& area = player.addComponent<HarbourGateArea>();
+    area.journal = &journal;
+    area.pilot = &pilot;
+}
+
+}  // namespace content
