@@ -25,6 +25,9 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"hazards: the red damage overlay is on screen", "damage-overlay"},
         {"hazards: the laser sight's dot is on the Hazard Barrel", "laser-dot"},
         {"special weapons: the arrow sticks in the", "arrow-stuck"},
+        {"phone settings: shadows on, frame cap ", "shadows-on"},
+        {"phone settings: shadows off", "shadows-off"},
+        {"harbour gate: the prompt reads \"Close E\"", "door-open"},
     };
     return moments;
 }

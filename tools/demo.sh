@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game in Release and runs the demo headless for the given number of frames (by
-# default the whole scripted run: the home menu, the loading screen, then the three levels, the
+# default the whole scripted run: the home menu, the loading screen, then the four levels, the
 # player travelling from each to the next), drawing
 # every 600th frame (every 10 s of game time) offscreen into build/screenshots/ as PNG, with
 # home-menu.png and loading-screen.png from the first frames. The build has the SDL2 window too
@@ -15,4 +15,4 @@ cmake --build "$build" --parallel "$(nproc)" --target game_demo
 rm -rf build/screenshots
 # The ad service is an in-process stand-in: any key starts it; a real deployment sets its own.
 export ENGINE_AD_APP_KEY="${ENGINE_AD_APP_KEY:-demo-stand-in}"
-"$build/app/game_demo" --frames "${1:-110000}" --screenshot-every 600 build/screenshots
+"$build/app/game_demo" --frames "${1:-130000}" --screenshot-every 600 build/screenshots
