@@ -27,6 +27,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"special weapons: the arrow sticks in the", "arrow-stuck"},
         {"phone settings: shadows on, frame cap ", "shadows-on"},
         {"phone settings: shadows off", "shadows-off"},
+        {"harbour gate: the tutorial \"Gate Controls\" opens", "tutorial-open"},
         {"harbour gate: the prompt reads \"Close E\"", "door-open"},
     };
     return moments;

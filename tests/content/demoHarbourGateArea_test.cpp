@@ -1,4 +1,5 @@
-// The harbour's gate, run in its level: the hazard flares up and settles as the player walks
+// The harbour's gate, run in its level: the gate's two-page tutorial opens and is paged through
+// with Space, the hazard flares up and settles as the player walks
 // through it, the door opens on the E key with its prompt, the doorway darkens the look going in
 // and brightens it coming out, then eases back, and the pilot walks back to the strip.
 #include <string>
@@ -25,6 +26,11 @@ TEST_F(DemoHarbourGateArea, TheHazardFlaresTheDoorOpensOnEAndTheDoorwayAdaptsThe
            content::levelTime() < content::kHarbourGateEnd)
         step(1);
     const std::vector<std::string> expected = {
+        "harbour gate: the tutorial \"Gate Controls\" opens: \"Walk into the hazard: it flares up, "
+        "then settles\"",
+        "harbour gate: press Space, the next page",
+        "harbour gate: the tutorial's second page: \"Press E at the door to open it\"",
+        "harbour gate: the tutorial is closed",
         "harbour gate: the hazard flares up",
         "harbour gate: the hazard blazes",
         "harbour gate: at the door, the prompt reads \"Open E\": the E key",

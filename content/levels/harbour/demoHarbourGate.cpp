@@ -10,14 +10,20 @@
 #include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
+#include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/render/camera.h"
 #include "engine/render/postProcessSettings.h"
 #include "engine/ui/text.h"
+#include "src/character/playerController.h"
 #include "src/mobile/scene/Door.h"
 #include "src/mobile/scene/MorvithController.h"
 #include "src/mobile/scene/PostEffectsDoorAdaptation_OneShot.h"
+#include "src/ui/menuPause.h"
+#include "src/ui/tutorials/playerTutorialSystem.h"
+#include "src/ui/tutorials/tutorialActivatorSystem.h"
+#include "src/ui/tutorials/tutorialUISystem.h"
 
 namespace content {
 namespace {
@@ -39,6 +45,9 @@ struct GateObjects {
     Ref<Door> door;
     Ref<PostEffectsDoorAdaptation_OneShot> doorway;
     Ref<engine::Text> prompt;
+    Ref<tutorialActivatorSystem> tutorialSign;
+    Ref<SceneObject> tutorialFrame;
+    std::vector<Ref<engine::Text>> tutorialPages;
     std::vector<Ref<SceneObject>> shown;
 };
 GateObjects& gate() {
@@ -71,14 +80,49 @@ class HarbourGateArea : public engine::Behaviour {
             keys.releaseKey(engine::KeyCode::E);
             keyDown = false;
         }
+        if (spaceDown) {
+            keys.releaseKey(engine::KeyCode::Space);
+            spaceDown = false;
+            return;
+        }
         noteHazardLook();
         switch (phase) {
             case Phase::starting:
                 for (auto& o : g.shown)
                     if (o) o->setActive(true);
-                walk("walk east through the hazard to the door", kBeforeDoor);
-                enter(Phase::toDoor);
+                // The gate's sign opens its tutorial as the player comes, as a trigger would.
+                if (g.tutorialSign) g.tutorialSign->activateTutorial(&sceneObject());
+                enter(Phase::tutorial);
                 break;
+            case Phase::tutorial: {
+                auto* tutorials = sceneObject().getComponent<playerTutorialSystem>();
+                const bool open = tutorials && tutorials->tutorialOpened;
+                if (open && pagesTurned == 0 && !tutorialNoted) {
+                    tutorialNoted = true;
+                    note("the tutorial \"Gate Controls\" opens: \"" + tutorialPage() + "\"");
+                }
+                if (open && now > since + 2.0f + 0.6f * static_cast<float>(pagesTurned)) {
+                    note("press Space, the next page");
+                    keys.pressKey(engine::KeyCode::Space);
+                    spaceDown = true;
+                    ++pagesTurned;
+                    break;
+                }
+                if (open && pagesTurned == 1 && !secondNoted && !spaceDown) {
+                    secondNoted = true;
+                    note("the tutorial's second page: \"" + tutorialPage() + "\"");
+                }
+                if (!open && pagesTurned > 0) {
+                    note("the tutorial is closed");
+                    walk("walk east through the hazard to the door", kBeforeDoor);
+                    enter(Phase::toDoor);
+                } else if (now > since + 8) {
+                    note("the tutorial did not play through");
+                    walk("walk east through the hazard to the door", kBeforeDoor);
+                    enter(Phase::toDoor);
+                }
+                break;
+            }
             case Phase::toDoor:
                 if (!arrived(kBeforeDoor)) break;
                 if (now < since + 0.5f) break;
@@ -121,10 +165,13 @@ class HarbourGateArea : public engine::Behaviour {
     }
 
   private:
-    enum class Phase { starting, toDoor, opening, goingIn, goingOut, leaving, done };
+    enum class Phase { starting, tutorial, toDoor, opening, goingIn, goingOut, leaving, done };
     Phase phase = Phase::starting;
     float since = 0;
     bool keyDown = false;
+    bool spaceDown = false;
+    int pagesTurned = 0;
+    bool tutorialNoted = false, secondNoted = false;
     bool lookNoted = false;
     float doorwayAt = -1;
     std::string lastHazardLook = "rest";
@@ -143,6 +190,11 @@ class HarbourGateArea : public engine::Behaviour {
     }
     std::string promptText() const {
         return gate().prompt ? gate().prompt->text : std::string("(none)");
+    }
+    std::string tutorialPage() const {
+        for (auto& page : gate().tutorialPages)
+            if (page && page->sceneObject().activeInHierarchy()) return page->text;
+        return "(no page)";
     }
     float doorAngle() const { return gate().door ? gate().door->transform().eulerAngles().y : 0; }
     void noteHazardLook() {
@@ -227,6 +279,32 @@ void buildHarbourGateArea(std::vector<std::string>& journal) {
     doorway.setActive(false);
     g.doorway = &doorway.addComponent<PostEffectsDoorAdaptation_OneShot>();
 
+    // The gate's tutorial: two pages on a canvas of their own, opened by the sign.
+    SceneObject& tutorialCanvas = menuCanvas("Harbour Tutorial Canvas", 30);
+    auto& tutorials = tutorialCanvas.addComponent<tutorialUISystem>();
+    tutorials.tutorialsPanel = &tutorialCanvas.transform();
+    SceneObject& frame = menuPanel(tutorialCanvas, "Gate Tutorial Frame", engine::Vector2(620, 180),
+                                   engine::Color(0.1f, 0.12f, 0.16f, 0.9f));
+    frame.setActive(false);
+    tutorialInfo gateTutorial;
+    gateTutorial.Name = "Gate Controls";
+    gateTutorial.panelGameObject = &frame;
+    gateTutorial.pressAnyButtonToNextTutorial = true;
+    gateTutorial.openTutorialDelay = 0.5f;
+    for (const char* text :
+         {"Walk into the hazard: it flares up, then settles", "Press E at the door to open it"}) {
+        engine::Text& page = menuLabel(frame, text, engine::Vector2(0, 0), 26);
+        page.sceneObject().setActive(false);
+        g.tutorialPages.push_back(&page);
+        gateTutorial.tutorialPanelList.push_back({text, &page.sceneObject()});
+    }
+    tutorials.tutorialInfoList.push_back(gateTutorial);
+    SceneObject& sign = SceneObject::create("Harbour Gate Sign");
+    sign.transform().setPosition(Vector3(17, 0, -4.5f));
+    auto& activator = sign.addComponent<tutorialActivatorSystem>();
+    activator.tutorialName = "Gate";
+    g.tutorialSign = &activator;
+
     g.shown = {&hazard, &doorway};
     journal.push_back("harbour gate: the hazard, the door and the doorway are built");
 }
@@ -240,6 +318,11 @@ void addHarbourGateDriver(SceneObject& player, DemoPilot& pilot,
             look.settings.brightness = 1;
             look.settings.contrast = 1;
         }
+    // The player's tutorial system, paused and resumed through his controller and pause menu.
+    auto& tutorials = player.addComponent<playerTutorialSystem>();
+    tutorials.tutorialsEnabled = true;
+    tutorials.playerControllerManager = player.getComponent<playerController>();
+    tutorials.pauseManager = player.getComponent<menuPause>();
     auto& area = player.addComponent<HarbourGateArea>();
     area.journal = &journal;
     area.pilot = &pilot;

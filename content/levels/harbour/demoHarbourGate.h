@@ -1,4 +1,5 @@
-// The harbour's gate, east of the strip: the player walks through a hazard that flares up in its
+// The harbour's gate, east of the strip: its sign opens a two-page tutorial the player pages
+// through with Space; then he walks through a hazard that flares up in its
 // two phases and settles, opens a hinged door with the E key (its prompt "Open E" turning to
 // "Close E"), and passes the doorway behind it in and out, the picture darkening with a vignette
 // going in and flashing brighter coming out before easing back.
