@@ -49,8 +49,7 @@ void DemoPilot::releaseKeysHeldFromBefore() {
     engine::InputSystem* input = engine::InputSystem::current();
     if (!input) return;
     std::string held;
-    for (int code = 1; code < 512; ++code) {
-        const auto key = static_cast<engine::KeyCode>(code);
+    for (const engine::KeyCode key : engine::allKeyCodes()) {
         if (!engine::Input::getKey(key)) continue;
         input->scripted().releaseKey(key);
         held += (held.empty() ? "" : ", ") + engine::keyCodeName(key);
