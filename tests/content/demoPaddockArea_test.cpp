@@ -29,8 +29,6 @@ TEST_F(DemoPaddockArea, ThePlayerCallsTheWolfRidesItUpTheLaneAndBack) {
 
     while (lineOf("paddock: back on the strip") < 0 && content::levelTime() < content::kPaddockEnd)
         step(1);
-    for (const std::string& l : lines)
-        if (l.find("paddock") != std::string::npos) std::printf("%s\n", l.c_str());
 
     const std::vector<std::string> expected = {
         "paddock: the wolf knows its rider: Player",
@@ -39,7 +37,7 @@ TEST_F(DemoPaddockArea, ThePlayerCallsTheWolfRidesItUpTheLaneAndBack) {
         "paddock: the wolf stands",
         "paddock: beside the wolf: the use key",
         "paddock: on the wolf's saddle, the wolf ridden",
-        "paddock: up the lane: the wolf walked",
+        "paddock: up the lane: the wolf walked 29 m north",
         "paddock: back down the lane",
         "paddock: stopped: the use key to get off",
         "paddock: got off the wolf",
