@@ -12,20 +12,29 @@
 #include "src/character/playerController.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/devices/usingDevicesSystem.h"
+#include "src/vehicles/QRNSimpleRiderSystem.h"
 #include "src/vehicles/vehicleHUDManager.h"
 
 using engine::Time;
 
 namespace {
 
-// The radius and fullness of a vehicle, from its vehicle HUD; none: 0 and not full.
+// The radius and fullness of a vehicle, from its vehicle HUD or else, for a rideable creature,
+// its simple rider (a mount for one rider counts as full); none: 0 and not full.
+QRNSimpleRiderSystem* mountOf(SceneObject* vehicle) {
+    return vehicle ? vehicle->getComponentInChildren<QRNSimpleRiderSystem>() : nullptr;
+}
 float radiusOf(SceneObject* vehicle) {
     vehicleHUDManager* hud = vehicle ? vehicle->getComponent<vehicleHUDManager>() : nullptr;
-    return hud ? hud->vehicleRadius : 0.0f;
+    if (hud) return hud->vehicleRadius;
+    const QRNSimpleRiderSystem* mount = mountOf(vehicle);
+    return mount ? mount->vehicleRadius : 0.0f;
 }
 bool isFull(SceneObject* vehicle) {
     vehicleHUDManager* hud = vehicle ? vehicle->getComponent<vehicleHUDManager>() : nullptr;
-    return hud && hud->isVehicleFull();
+    if (hud) return hud->isVehicleFull();
+    const QRNSimpleRiderSystem* mount = mountOf(vehicle);
+    return mount && (mount->isVehicleFull() || mount->vehicleOnlyForOnePlayer);
 }
 
 }  // namespace

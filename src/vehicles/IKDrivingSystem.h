@@ -273,6 +273,11 @@ class IKDrivingSystem : public mainRiderSystem {
     void checkCameraTranslation(bool state, passengerComponents& record);
     void adjustCameraDirectly(bool state, Transform* mainCamera, playerCamera* camera,
                               bool driverSeat);
+    // A passenger's rig takes its vehicle-passenger state and follows the vehicle camera while
+    // seated, and its own state and target again when it gets off; a driver seen in a 2.5D view
+    // follows the vehicle camera. `fullBodyVariants`: the full-body-awareness states count.
+    void setPassengerCameraState(bool gettingOn, Transform* mainCamera, playerCamera* camera,
+                                 bool driverSeat, bool fullBodyVariants);
     void stopCameraTranslationByPlayerCamera(playerCamera* camera);
     void setPlayerCameraDirectionWithVehicleCameraDirection(passengerComponents& record);
     void pauseOrPlayVehicleCamera(bool state);

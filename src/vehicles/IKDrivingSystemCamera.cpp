@@ -4,7 +4,9 @@
 // main camera glides to its new parent's origin over half a second.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
@@ -85,31 +87,63 @@ void IKDrivingSystem::stopCameraTranslationByPlayerCamera(playerCamera* camera) 
     if (camera && cameraMoving_.get() == camera) stopTask(cameraMovement_);
 }
 
-void IKDrivingSystem::adjustCameraDirectly(bool state, Transform* lens, playerCamera* camera,
-                                           bool driverSeat) {
+void IKDrivingSystem::setPassengerCameraState(bool G, Transform* lens, playerCamera* camera,
+                                              bool driverSeat, bool fullBodyVariants) {
     if (!camera) return;
     vehicleCameraController* vehicleCamera = vehicleCameraManager.get();
-    if (!driverSeat) {
-        if (state && vehicleCamera)
+    const bool fullBody = fullBodyVariants && camera->fullBodyAwarenessActive;
+    if (!driverSeat && G) {
+        // A passenger's own rig takes its passenger state and follows the vehicle camera, at the
+        // offsets of the vehicle camera's current state.
+        if (fullBody)
+            camera->setCameraState(camera->defaultVehiclePassengerStateName);
+        else
+            camera->setCameraStateExternally(camera->defaultVehiclePassengerStateName);
+        if (vehicleCamera) {
+            const Transform* pivot = vehicleCamera->getCurrentCameraPivot();
+            const Transform* view = vehicleCamera->getCurrentCameraTransform();
+            if (pivot && view)
+                camera->configureCurrentLerpState(pivot->localPosition(), view->localPosition());
+            camera->setTargetToFollow(&vehicleCamera->transform());
+        }
+        camera->resetCurrentCameraStateAtOnce();
+        camera->configureCameraAndPivotPositionAtOnce();
+    } else if (!driverSeat) {
+        camera->pauseOrPlayCamera(false);
+        if (lens) lens->setParent(nullptr, true);
+        camera->setCameraStateExternally(fullBody ? camera->defaultFullBodyAwarenessStateName
+                                                  : camera->defaultThirdPersonStateName);
+        camera->resetCurrentCameraStateAtOnce();
+        camera->configureCameraAndPivotPositionAtOnce();
+        camera->setOriginalTargetToFollow();
+    }
+    if (!driverSeat && lens)
+        if (Transform* holder = camera->mainCameraTransform.get()) lens->setParent(holder, true);
+    if (driverSeat && camera->is2_5ViewActive()) {
+        engine::Debug::log(std::string("2.5D view, getting ") + (G ? "on" : "off"), this);
+        if (G && vehicleCamera)
             camera->setTargetToFollow(&vehicleCamera->transform());
         else
             camera->setOriginalTargetToFollow();
     }
+}
+
+void IKDrivingSystem::adjustCameraDirectly(bool state, Transform* lens, playerCamera* camera,
+                                           bool driverSeat) {
+    if (!camera) return;
+    setPassengerCameraState(state, lens, camera, driverSeat, false);
     if (lens) lens->setLocalPositionAndRotation(mainCameraTargetPosition, mainCameraTargetRotation);
     if ((!driverSeat && state) || !state) camera->pauseOrPlayCamera(true);
 }
 
 engine::Task IKDrivingSystem::cameraMoveTask(bool G, Ref<Transform> lens, Ref<playerCamera> camera,
                                              bool driverSeat) {
-    // A passenger keeps its own rig and lets it follow the vehicle camera.
-    if (!driverSeat && camera) {
-        vehicleCameraController* vehicleCamera = vehicleCameraManager.get();
-        if (G && vehicleCamera)
-            camera->setTargetToFollow(&vehicleCamera->transform());
-        else if (!G)
-            camera->setOriginalTargetToFollow();
-    }
-    if (camera && camera->fullBodyAwarenessActive && lens) {
+    setPassengerCameraState(G, lens.get(), camera.get(), driverSeat, true);
+    // A game that starts with the character seated has its camera in place at once, as has a
+    // camera in full-body awareness.
+    const bool atOnce = (camera && camera->fullBodyAwarenessActive) ||
+                        (startGameInThisVehicle && !checkIfPlayerStartInVehicle);
+    if (atOnce && lens) {
         lens->setLocalPositionAndRotation(mainCameraTargetPosition, mainCameraTargetRotation);
     } else if (lens) {
         const Quaternion fromRotation = lens->localRotation();

@@ -140,6 +140,7 @@ void airCraftController::vehicleUpdate() {
         verticalAxis = 0;
         rawAxisValues = Vector2();
     }
+    if (!playerMovingOn3dWorld) update2_5DState();
     if (driving) controlsAndSoundStep(Time::deltaTime());
 }
 

@@ -130,6 +130,7 @@ void flyingController::vehicleUpdate() {
         motorInput = 0;
         if (isTurnedOn) turnOnOrOff(false, true);
     }
+    if (!playerMovingOn3dWorld) update2_5DState();
 
     // Sound, levers and righting.
     otherVehicleParts& p = otherCarParts;

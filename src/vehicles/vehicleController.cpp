@@ -9,6 +9,7 @@
 #include "src/core/audio/AudioPlayer.h"
 #include "src/input/inputActionManager.h"
 #include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/vehicleCameraController.h"
 #include "src/vehicles/vehicleHUDManager.h"
 
 using engine::Time;
@@ -36,6 +37,14 @@ Vector2 vehicleController::getPlayerMovementAxis() const {
 void vehicleController::vehicleUpdate() {
     inputActionManager* router = mainInputActionManager.get();
     vehicleHUDManager* hub = mainVehicleHUDManager.get();
+    // The view kind, as the vehicle camera has it this frame.
+    if (const IKDrivingSystem* rider = mainIKDrivingSystem.get())
+        if (vehicleCameraController* camera = rider->vehicleCameraManager.get()) {
+            checkCameraType(camera->cameraTypeFree, camera->playerMovingOn3dWorld);
+            moveInXAxisOn2_5d = camera->isMoveInXAxisOn2_5d();
+        }
+    // In the side view the sideways stick drives the vehicle.
+    const bool sideInput = !playerMovingOn3dWorld && update2_5dInputEnabled;
     if (!driving || usingGravityControl) {
         horizontalAxis = 0;
         verticalAxis = 0;
@@ -45,13 +54,21 @@ void vehicleController::vehicleUpdate() {
         const bool forcedForward =
             vehicleControllerSettings.canUseBoostWithoutVerticalInput && usingBoost;
         if (forcedForward) axisValues.y = 1;
-        horizontalAxis = axisValues.x;
+        horizontalAxis = sideInput ? 0 : axisValues.x;
         rawAxisValues = router ? router->getPlayerRawMovementAxis() : Vector2();
-        if (forcedForward) rawAxisValues.y = 1;
-        if (!useHorizontalInputLerp && !touchPlatform) horizontalAxis = rawAxisValues.x;
+        if (forcedForward) {
+            rawAxisValues.y = 1;
+            if (sideInput) rawAxisValues.x = 1;
+        }
+        if (!useHorizontalInputLerp && !touchPlatform)
+            horizontalAxis = sideInput ? 0 : rawAxisValues.x;
 
         if (isTurnedOn) {
             verticalAxis = axisValues.y;
+            if (!playerMovingOn3dWorld) {
+                if (update2_5dInputEnabled) verticalAxis = axisValues.x;
+                if (ignoreVerticalInputOn2_5d) axisValues.y = verticalAxis = rawAxisValues.y = 0;
+            }
             if (vehicleControllerSettings.canImpulseHoldingJump && usingImpulse) {
                 if (vehicleControllerSettings.impulseUseEnergy &&
                     Time::time() >
@@ -87,17 +104,23 @@ void vehicleController::vehicleUpdate() {
     motorInput = verticalAxis;
     // Forward throttle is cut during a gear change; reverse stays.
     if (changingGear) motorInput = engine::Mathf::clamp(motorInput, -1.0f, 0.0f);
+    // In the side view both stick directions drive forward: the vehicle turns to face the way
+    // the stick points.
+    if (sideInput && motorInput < -0.01f) motorInput = -motorInput;
     updateMovingState();
     if (moving && hub && !hub->useFuel()) {
         motorInput = 0;
         if (isTurnedOn) turnOnOrOff(false, true);
     }
     checkAutoBrakeOnGetOffState();
+    if (!playerMovingOn3dWorld) update2_5DState();
     isMovingBackwards();
 }
 
 void vehicleController::changeVehicleState() {
     driving = !driving;
+    // A new driver starts with no side-view facing.
+    rotatingVehicleIn2_5dToRight = rotatingVehicleIn2_5dToRLeft = false;
     if (!driving)
         turnOnOrOff(false, isTurnedOn);
     else if (vehicleHUDManager* hub = mainVehicleHUDManager.get(); hub && hub->autoTurnOnWhenGetOn)

@@ -48,6 +48,12 @@ class vehicleController : public engine::Behaviour {
     bool updatePassengersAngularDirection = false;
     bool useHorizontalInputLerp = true;
     vehicleControllerSettingsInfo vehicleControllerSettings;
+    bool update2_5dInputEnabled = true;
+    bool ignoreVerticalInputOn2_5d = false;
+    bool keepVelocityOnChangeOfDirectionOn2_5dView = false;
+    bool forceVehicleRotationTo2_5dViewDirection = true;
+    bool update2_5dRotationLeftOrRightEnabled = true;
+    bool updateOnlyRightAxisRotationOn2_5d = false;
     bool set3dWolrdStateOnGettingOff = false;
     bool useHoverboardWaypointsEnabled = false;
     float hoverboardWaypointsExtraRotation = 0;
@@ -77,6 +83,17 @@ class vehicleController : public engine::Behaviour {
     float lastTimeReleasedFromWaypoint = 0;
     bool cameraTypeFree = true;
     bool playerMovingOn3dWorld = true;
+    // The 2.5D plane runs along the world's x axis (copied from the vehicle camera).
+    bool moveInXAxisOn2_5d = false;
+    // Debug switches: skip the side view's turning, or only its drift correction.
+    bool pauseUpdate2_5dRotationToLeftOrRightByInputDebug = false;
+    bool pauseUpdate2_5dRotationToLeftOrRightDebug = false;
+    Ref<Transform> currentLockedCameraTransform;
+    // The side view: which way the vehicle faces, the last facing and when it last turned.
+    bool rotatingVehicleIn2_5dToRight = false;
+    bool rotatingVehicleIn2_5dToRLeft = false;
+    Vector3 lastLookingInRightDirectionOn2_5d;
+    float lastTimeRotatedToLeftOrRight = 0;
     bool ignoreToTurnOnOrOffInputActive = false;
     bool movingBackwards = false;
     float horizontalAxis = 0;
@@ -131,6 +148,11 @@ class vehicleController : public engine::Behaviour {
     virtual void activateAutoBrakeOnGetOff();
     virtual void checkAutoBrakeOnGetOffState();
     virtual bool isVehicleOnGround() { return false; }
+    // ---- the side view (vehicleControllerSideView.cpp) ----
+    // Holds the vehicle on the locked side view's plane and turns it to face the view's right
+    // or left with the stick, correcting its yaw drift.
+    void update2_5DState();
+    Vector3 getLastLookingInRightDirectionOn2_5d() const;
     // ---- waypoint rails (vehicleControllerRails.cpp) ----
     virtual bool canUseHoverboardWaypoints() { return useHoverboardWaypointsEnabled; }
     virtual bool isUsingHoverBoardWaypoint() { return usingHoverBoardWaypoint; }

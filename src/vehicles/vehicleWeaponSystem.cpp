@@ -80,6 +80,7 @@ void vehicleWeaponSystem::update() {
     if (weaponsActivate && getCurrentWeapon()) {
         aimStep();
         weaponChangeByKeyStep();
+        weaponChangeBySwipeStep();
         firingDirectionStep();
         checkAutoShootOnTag();
         homingMarkStep();

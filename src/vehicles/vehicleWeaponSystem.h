@@ -10,7 +10,9 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/taskHandle.h"
+#include "engine/input/touch.h"
 #include "engine/math/color.h"
+#include "engine/math/ray.h"
 #include "engine/physics/physicsTypes.h"
 #include "src/combat/projectiles/projectileInfo.h"
 #include "src/core/audio/AudioElement.h"
@@ -266,6 +268,9 @@ class vehicleWeaponSystem : public engine::Behaviour {
     bool aimingHomingProjectile = false, usingLaser = false, launchingProjectile = false,
          objectiveFound = false;
     bool touchPlatform = false, touchEnabled = false, touching = false;
+    // The touch being read and where the current swipe began.
+    engine::Touch currentTouch;
+    Vector3 swipeStartPos;
     bool shootingPreviously = false;
     Ref<SceneObject> currentProjectile;
     Ref<projectileSystem> currentProjectileSystem;
@@ -298,6 +303,12 @@ class vehicleWeaponSystem : public engine::Behaviour {
     Vector3 pointTargetPosition;
     Vector3 projectileDirectionToLook;
     Ref<SceneObject> currentDetectedSurface, currentTargetDetected;
+    // The cursor-steered aim: this frame's look axis, the clamped cursor place and the ray
+    // through the cursor.
+    Vector2 axisValues;
+    float horizontalMouse = 0, verticalMouse = 0;
+    float posX = 0, posY = 0;
+    engine::Ray newRay;
     Ref<Transform> currentTargetToAim;
     Vector3 targetDirection;
     Quaternion targetRotation;
@@ -386,6 +397,9 @@ class vehicleWeaponSystem : public engine::Behaviour {
     void checkIfEnableWeaponCursor();
     void checkIfDisableWeaponCursor();
     void rotateWeapon();
+    // Steps the cursor-driven aim (a camera without rotation input or a locked camera): the
+    // look axis moves the HUD cursor, and the weapons aim at what lies under it.
+    void steerCursorAim();
 
   private:
     void initializeComponents();
@@ -393,6 +407,7 @@ class vehicleWeaponSystem : public engine::Behaviour {
     void firingDirectionStep();
     void baseTurnStep(float dt);
     void weaponChangeByKeyStep();
+    void weaponChangeBySwipeStep();
     void homingMarkStep();
     void laserStep();
     void launchStep();

@@ -100,6 +100,7 @@ void vehicleWeaponSystem::aimStep() {
             currentCameraUseRotationInput = false;
         }
         // The cursor-driven aim needs the HUD's cursor: without one the aim keeps its values.
+        steerCursorAim();
     }
 
     // Base targets from the aim, limited by the windows.

@@ -1,6 +1,7 @@
 #include "content/levels/harbour/harbourLevel.h"
 
 #include "content/levels/harbour/demoHarbourGate.h"
+#include "content/levels/harbour/demoPaddock.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"
@@ -30,6 +31,11 @@ const LevelPlan& harbourPlan() {
             {"sign post", 0, 0, buildSignPost, nullptr},
             {"gate", kHarbourGateStart, kHarbourGateEnd, buildHarbourGateArea,
              [](LevelPlayer& p) { addHarbourGateDriver(p.object, p.pilot, p.journal); }},
+            {"paddock", kPaddockStart, kPaddockEnd, buildPaddockArea,
+             [](LevelPlayer& p) {
+                 p.pilot.addSteps(paddockAreaSteps());
+                 addPaddockDriver(p.object, p.pilot);
+             }},
         },
     };
     return plan;

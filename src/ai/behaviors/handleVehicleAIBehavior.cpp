@@ -87,10 +87,8 @@ void handleVehicleAIBehavior::updateSystem() {
             if (manager && seats) {
                 seats->setDriverExternally(character);
                 if (nav) nav->removeTarget();
-            } else if (vehicle->sceneObject().getComponent<QRNSimpleRiderSystem>()) {
-                // The rider system has no seating call of its own: the character counts as on
-                // board through the decision core.
-                if (core) core->setAICharacterOnVehicle(&vehicle->sceneObject());
+            } else if (auto* mount = vehicle->sceneObject().getComponent<QRNSimpleRiderSystem>()) {
+                mount->setDriverExternally(character);
             }
             log("sending character to vehicle");
             boarded = true;
@@ -154,7 +152,7 @@ void handleVehicleAIBehavior::checkToFindVehicle() {
     for (const Ref<vehicleHUDManager>& r : vehicleHUDManagerList)
         if (vehicleHUDManager* v = r.get()) consider(&v->transform(), v->getCurrentDriver());
     for (const Ref<QRNSimpleRiderSystem>& r : simpleRiderSystemList)
-        if (QRNSimpleRiderSystem* v = r.get()) consider(&v->transform(), v->isBeingDriven);
+        if (QRNSimpleRiderSystem* v = r.get()) consider(&v->transform(), v->getCurrentDriver());
 
     if (candidates.empty()) {
         log("no vehicles detected");

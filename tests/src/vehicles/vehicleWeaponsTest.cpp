@@ -1,9 +1,11 @@
 // The car's mounted weapons: selection by slot with its wrap and shared keys, the clip and the
 // reserve through reloads and pickups, ray-cast shots per muzzle and per projectile with the fire
 // rate, a shot past the vehicle's own hull, the aiming windows of the turning base, the HUD
-// texts, and the weapons following the driver.
+// texts, the weapons following the driver, the cursor-driven aim and the weapon swipe.
 #include <gtest/gtest.h>
 
+#include "engine/input/inputSystem.h"
+#include "engine/input/scriptedInput.h"
 #include "engine/physics/sphereCollider.h"
 #include "engine/render/screen.h"
 #include "engine/ui/rectTransform.h"
@@ -332,5 +334,97 @@ TEST_F(VehicleWeaponsTest, TheCursorComesFromTheDriversHUDCentredWithinTheScreen
     rect.anchoredPosition = engine::Vector2(5, 5);
     weapons->resetWeaponCursorPosition();
     EXPECT_EQ(rect.anchoredPosition, engine::Vector2(0, 0));
+}
+}  // namespace
+
+namespace {
+// The cursor-driven aim: the look axis moves the HUD cursor, held within its screen limits in
+// the 3D view and on a circle round the centre in a 2.5D view; it stays put while the game is
+// paused or the weapons may not turn without the camera.
+TEST_F(VehicleWeaponsTest, TheLookMovesTheCursorWithinItsLimitsOrOntoTheSideViewsCircle) {
+    SceneObject& hudObject = object("Player HUD");
+    auto& hud = hudObject.addComponent<playerHUDManager>();
+    SceneObject& cursor = object("Cursor");
+    auto& rect = cursor.addComponent<engine::RectTransform>();
+    rect.sizeDelta = engine::Vector2(20, 20);
+    hud.vehicleCursor = &cursor;
+    weapons->weapons = {gun("Cannon", 0)};
+    steps(1);
+    weapons->vehicleHUDInfoManager = &hud;
+    weapons->getWeaponCursorElements();
+    inputActionManager& router = *parts.router;
+    router.manualControlActive = true;
+    router.setAutomaticValuesOnMouseHorizontalInput = true;
+    router.setAutomaticValuesOnVerticalVerticalInput = true;
+    auto look = [&](float x, float y) {
+        router.manualMouseHorizontalInput = x;
+        router.manualMouseVerticalInput = y;
+        weapons->steerCursorAim();
+    };
+
+    look(10, 5);
+    EXPECT_EQ(rect.anchoredPosition, engine::Vector2(0, 0)) << "may not turn without the camera";
+    weapons->canRotateWeaponsWithNoCameraInput = true;
+    weapons->weaponCursorMovementSpeed = 10;
+    weapons->useWeaponCursorScreenLimit = true;
+    weapons->weaponCursorHorizontalLimit = 50;
+    weapons->weaponCursorVerticalLimit = 30;
+    look(10, 5);
+    EXPECT_EQ(rect.anchoredPosition, engine::Vector2(50, 30));
+    look(-2, -1);
+    EXPECT_EQ(rect.anchoredPosition, engine::Vector2(30, 20));
+
+    // The side view: onto the circle of radius verticalLimit / circleCameraLimit2_5d.
+    weapons->playerMovingOn3dWorld = false;
+    weapons->verticalLimit = 140;
+    weapons->circleCameraLimit2_5d = 7;
+    look(0, 0);
+    EXPECT_NEAR(rect.anchoredPosition.magnitude(), 20, 1e-4f);
+    weapons->resetWeaponCursorPosition();
+    look(0, 0);
+    EXPECT_EQ(rect.anchoredPosition, engine::Vector2(0, 0)) << "the centre stays the centre";
+    look(3, 0);
+    EXPECT_NEAR(rect.anchoredPosition.x, 20, 1e-4f);
+    EXPECT_NEAR(rect.anchoredPosition.y, 0, 1e-4f);
+
+    // A weapon that fires straight ahead keeps the cursor centred.
+    current().fireWeaponForward = true;
+    look(3, 3);
+    EXPECT_EQ(rect.anchoredPosition, engine::Vector2(0, 0));
+}
+}  // namespace
+
+namespace {
+// With touch controls a swipe that starts on the HUD's touch panel changes weapon: to the left
+// the next, to the right the previous; a short one or one off the panel does nothing.
+TEST_F(VehicleWeaponsTest, ASwipeFromTheTouchPanelChangesWeapon) {
+    SceneObject& hudObject = object("Player HUD");
+    auto& hud = hudObject.addComponent<playerHUDManager>();
+    parts.hub->currentVehicleHUDInfo = &hud;
+    weapons->weapons = {gun("Cannon", 0), gun("Rockets", 1), gun("Flares", 2)};
+    parts.router->isUsingTouchControls = true;
+    activate();
+    ASSERT_TRUE(weapons->touchEnabled);
+    ASSERT_EQ(weapons->currentWeaponName, "Cannon");
+    engine::ScriptedInput& input = engine::InputSystem::current()->scripted();
+    auto swipe = [&](float from, float to, bool onPanel) {
+        input.touchDown(0, engine::Vector2(from, 300));
+        steps(1);
+        hud.setTouchingMenuPanelState(onPanel);
+        input.touchMove(0, engine::Vector2((from + to) / 2, 300));
+        steps(1);
+        input.touchUp(0, engine::Vector2(to, 300));
+        steps(1);
+        steps(1);
+    };
+    swipe(400, 300, true);
+    EXPECT_EQ(weapons->currentWeaponName, "Rockets") << "to the left: the next";
+    EXPECT_FALSE(hud.isFingerPressingTouchPanel()) << "an ended touch clears the panel's finger";
+    swipe(300, 310, true);
+    EXPECT_EQ(weapons->currentWeaponName, "Rockets") << "shorter than the minimum";
+    swipe(300, 100, false);
+    EXPECT_EQ(weapons->currentWeaponName, "Rockets") << "not from the panel";
+    swipe(100, 300, true);
+    EXPECT_EQ(weapons->currentWeaponName, "Cannon") << "to the right: the previous";
 }
 }  // namespace

@@ -1,0 +1,320 @@
+// The simple rider and the AI mount. A mount without a rider finds the scene's player on the
+// first request and mounts it on the second; the rider sits under the seat parent with its
+// motor, collider and body paused, and always gets off (on the preferred side when both are
+// blocked, 3 m above the seat parent when ejected); a mount for one rider ignores the device
+// message; a start-mounted mount seats its player; getting off a wall-walking mount changes the
+// rider's gravity past 40 degrees only. The AI mount is called near, put by the rider when
+// farther, left alone out of range, and forgotten once dead.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/capsuleCollider.h"
+#include "engine/physics/rigidbody.h"
+#include "src/character/gravitySystem.h"
+#include "src/character/playerController.h"
+#include "src/combat/healthManagement.h"
+#include "src/core/events/remoteEventSystem.h"
+#include "src/core/managers/playerCharactersManager.h"
+#include "src/vehicles/AIMountManager.h"
+#include "src/vehicles/QRNSimpleRiderSystem.h"
+#include "tests/support/sceneFixture.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+class SimpleRider : public testing_support::SceneFixture {
+  protected:
+    SceneObject* player = nullptr;
+    playerController* motor = nullptr;
+    engine::Rigidbody* body = nullptr;
+    SceneObject* mount = nullptr;
+    QRNSimpleRiderSystem* rider = nullptr;
+    engine::Transform* seatParent = nullptr;
+
+    engine::Transform& point(const char* name, Vector3 local) {
+        SceneObject& o = object(name, &mount->transform());
+        o.transform().setLocalPosition(local);
+        return o.transform();
+    }
+    void build(bool withRoster = true) {
+        SceneObject& ground = object("Ground");
+        ground.addComponent<engine::BoxCollider>(Vector3(60, 1, 60));
+        ground.transform().setPosition({0, -0.5f, 0});
+        player = &object("Player");
+        player->transform().setPosition({0, 0, -4});
+        body = &player->addComponent<engine::Rigidbody>();
+        body->setFreezeRotation(true);
+        auto& capsule = player->addComponent<engine::CapsuleCollider>(0.3f, 1.8f);
+        motor = &player->addComponent<playerController>();
+        motor->canDrive = motor->canGetOnVehicles = true;
+        motor->mainCollider = &capsule;
+        motor->mainRigidbody = body;
+        if (withRoster) {
+            auto& roster = objectWith<playerCharactersManager>("Roster");
+            playerCharactersManager::playerInfo entry;
+            entry.playerControllerGameObject = player;
+            roster.playerList.push_back(entry);
+        }
+        mount = &object("Mount");
+        mount->transform().setPosition({0, 0.8f, 0});
+        mount->addComponent<engine::BoxCollider>(Vector3(0.8f, 1, 2));
+        rider = &mount->addComponent<QRNSimpleRiderSystem>();
+        rider->vehicleGameObject = mount;
+        rider->vehicleName = "Wolf";
+        rider->obstacleLayer = ~0;
+        seatParent = &point("Saddle", {0, 0.6f, 0});
+        rider->passengerParent = seatParent;
+        auto& seat = rider->IKRiderInfo.vehicleSeatInfo;
+        seat.seatTransform = seatParent;
+        seat.isDriverSeat = true;
+        seat.leftGetOffPosition = &point("Left", {-1.5f, 0, 0});
+        seat.rightGetOffPosition = &point("Right", {1.5f, 0, 0});
+        seat.getOffPlace = IKDrivingSystem::seatInfo::getOffSide::right;
+        seat.getOffDistance = 2;
+        step();
+    }
+};
+
+TEST_F(SimpleRider, TheFirstRequestFindsThePlayerAndTheSecondMountsIt) {
+    build();
+    rider->setRiderState(true);
+    EXPECT_EQ(rider->currentRiderGameObject.get(), player);
+    EXPECT_TRUE(rider->playerAssignedProperly);
+    EXPECT_FALSE(rider->isBeingDriven) << "found, not mounted yet";
+    rider->setRiderState(true);
+    ASSERT_TRUE(rider->isBeingDriven);
+    EXPECT_EQ(rider->getCurrentDriver(), player);
+    EXPECT_TRUE(rider->isVehicleFull());
+    EXPECT_EQ(player->transform().parent(), seatParent);
+    EXPECT_TRUE(body->isKinematic());
+    EXPECT_FALSE(motor->mainCollider->enabled());
+    EXPECT_FALSE(motor->enabled());
+    EXPECT_TRUE(motor->driving);
+    EXPECT_EQ(motor->getCurrentVehicleName(), "Wolf");
+    EXPECT_TRUE(motor->isUsingGeneralDriveRiderSystem());
+
+    rider->setRiderState(false);
+    EXPECT_FALSE(rider->isBeingDriven);
+    EXPECT_EQ(rider->getCurrentDriver(), nullptr);
+    EXPECT_EQ(player->transform().parent(), nullptr);
+    EXPECT_FALSE(body->isKinematic());
+    EXPECT_TRUE(motor->mainCollider->enabled());
+    EXPECT_FALSE(motor->driving);
+    EXPECT_NEAR(player->transform().position().x, 1.5f, 1e-3f) << "the preferred right side";
+    EXPECT_TRUE(rider->passengerGameObjectList.empty());
+}
+
+TEST_F(SimpleRider, WithoutAPlayerOnTheSceneNothingMounts) {
+    build(false);
+    rider->setRiderState(true);
+    rider->setRiderState(true);
+    EXPECT_FALSE(rider->isBeingDriven);
+    EXPECT_EQ(rider->currentRiderGameObject.get(), nullptr);
+}
+
+TEST_F(SimpleRider, BothSidesBlockedTheRiderStillGetsOffOnThePreferredSide) {
+    build();
+    rider->setRiderState(true);
+    rider->setRiderState(true);
+    for (float x : {-1.5f, 1.5f}) {
+        SceneObject& wall = object("Wall");
+        wall.addComponent<engine::BoxCollider>(Vector3(0.4f, 3, 3));
+        wall.transform().setPosition({x, 1.5f, 0});
+    }
+    step();
+    rider->setRiderState(false);
+    EXPECT_FALSE(rider->isBeingDriven);
+    EXPECT_NEAR(player->transform().position().x, 1.5f, 1e-3f);
+    EXPECT_NEAR(player->transform().position().y, 0.8f, 1e-3f) << "the get-off transform itself";
+}
+
+TEST_F(SimpleRider, AnEjectedRiderLandsAboveTheSeatParentOnce) {
+    build();
+    rider->currentRiderGameObject = player;
+    rider->setRiderState(true);
+    ASSERT_TRUE(rider->isBeingDriven);
+    rider->customPassengerPosition = seatParent->position() + seatParent->up() * 3;
+    rider->setRiderState(false);
+    EXPECT_EQ(player->transform().position(), Vector3(0, 4.4f, 0));
+    EXPECT_EQ(rider->customPassengerPosition, Vector3()) << "one-shot";
+    rider->setRiderState(true);
+    rider->setRiderState(false);
+    EXPECT_NEAR(player->transform().position().x, 1.5f, 1e-3f) << "the regular place again";
+}
+
+TEST_F(SimpleRider, AMountForOneRiderIgnoresTheDeviceMessage) {
+    build();
+    rider->currentRiderGameObject = player;
+    mount->sendMessage("activateDevice");
+    EXPECT_FALSE(rider->isBeingDriven);
+    rider->vehicleOnlyForOnePlayer = false;
+    rider->IKVehiclePassengersList = {rider->IKRiderInfo};
+    mount->sendMessage("setCurrentUser", engine::MessageArgument(player));
+    mount->sendMessage("activateDevice");
+    EXPECT_TRUE(rider->isBeingDriven);
+    EXPECT_TRUE(rider->riderActive);
+    mount->sendMessage("activateDevice");
+    EXPECT_FALSE(rider->isBeingDriven);
+}
+
+// A game saved while riding starts mounted again, although the default mount ignores the
+// device message that seating from outside sends.
+TEST_F(SimpleRider, AStartMountedMountSeatsItsPlayer) {
+    build();
+    SceneObject& other = object("Saved Mount");
+    auto& again = other.addComponent<QRNSimpleRiderSystem>();
+    again.vehicleGameObject = &other;
+    again.IKRiderInfo = rider->IKRiderInfo;
+    again.passengerParent = seatParent;
+    again.setPlayerToStartGameOnThisVehicle(player);
+    step(3);
+    EXPECT_TRUE(again.isBeingDriven);
+    EXPECT_EQ(again.getCurrentDriver(), player);
+    EXPECT_TRUE(again.checkIfPlayerStartInVehicle);
+}
+
+TEST_F(SimpleRider, GettingOffAWallWalkerChangesGravityPastTheAngleOnly) {
+    build();
+    auto& gravity = player->addComponent<gravitySystem>();
+    step();
+    rider->checkVehicleUpDirectionForGravityOnGetOff = true;
+    struct Case {
+        float angle;
+        bool changes;
+    };
+    for (const Case c : {Case{40, false}, Case{41, true}}) {
+        gravity.setCurrentNormal(Vector3::up());
+        mount->transform().setRotation(engine::Quaternion::euler(0, 0, c.angle));
+        rider->checkRiderGravityOnGetOff(player);
+        const Vector3 normal = gravity.getCurrentNormal();
+        EXPECT_EQ(Vector3::angle(normal, mount->transform().up()) < 0.1f, c.changes) << c.angle;
+    }
+}
+
+// ---- the AI mount ----
+
+class DeadReceiver : public healthManagement {
+  public:
+    bool dead = false;
+    bool isDead() override { return dead; }
+};
+
+class AIMount : public testing_support::SceneFixture {
+  protected:
+    SceneObject* riderObject = nullptr;
+    AIMountManager* manager = nullptr;
+    SceneObject* horse = nullptr;
+    SceneObject* spot = nullptr;
+    std::vector<std::string> calls;
+
+    SceneObject& creature(const char* name, Vector3 at) {
+        SceneObject& root = object(name);
+        SceneObject& character = object(std::string(name) + " Character", &root.transform());
+        character.transform().setPosition(at);
+        character.addComponent<playerController>();
+        auto& events = character.addComponent<remoteEventSystem>();
+        for (const char* e : {"Set Player As Target For Mount AI", "Assign Player To Mount AI"}) {
+            remoteEventSystem::eventInfo info;
+            info.Name = e;
+            info.useRegularEvent = false;
+            info.useGameObjectOnEvent = true;
+            const std::string label = std::string(e) + " " + name;
+            info.eventToActiveGameObject.addListener([this, label](SceneObject* who) {
+                calls.push_back(label + (who ? " by " + who->name() : ""));
+            });
+            events.eventInfoList.push_back(std::move(info));
+        }
+        return character;
+    }
+    void SetUp() override {
+        riderObject = &object("Rider");
+        manager = &riderObject->addComponent<AIMountManager>();
+        manager->playerTransform = &riderObject->transform();
+        spot = &object("Call Spot");
+        spot->transform().setPosition({2, 5, 0});
+        manager->teleportAIMountTargetTransform = &spot->transform();
+        manager->eventOnCallAIMount.addListener([this] { calls.push_back("called"); });
+        manager->eventOnTeleportAIMountBefore.addListener([this] { calls.push_back("before"); });
+        manager->eventOnTeleportAIMountAfter.addListener([this] { calls.push_back("after"); });
+        horse = &creature("Horse", {10, 0, 0});
+        step();
+    }
+    void assign(SceneObject& o) {
+        manager->assignCurrentMountGameObject(
+            o.transform().parent() ? &o.transform().parent()->sceneObject() : &o);
+        step(2);
+    }
+};
+
+TEST_F(AIMount, TheMountIsCalledNearPutByTheRiderFartherAndLeftOutOfRange) {
+    assign(*horse);
+    ASSERT_TRUE(manager->currentMountAssigned);
+    EXPECT_EQ(manager->currentMountGameObject.get(), horse) << "found below the given object";
+    EXPECT_EQ(calls, (std::vector<std::string>{"Assign Player To Mount AI Horse by Rider"}));
+    calls.clear();
+    manager->callCurrentMount();
+    EXPECT_TRUE(calls.empty()) << "within a second of the assignment";
+    step(60, 0.02f);
+
+    struct Case {
+        float distance;
+        std::vector<std::string> expected;
+        bool moved;
+    };
+    const std::vector<Case> cases = {
+        {19, {"Set Player As Target For Mount AI Horse by Rider", "called"}, false},
+        {20,
+         {"before", "Set Player As Target For Mount AI Horse by Rider", "after", "called"},
+         true},
+        {100, {}, false},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        horse->transform().setPosition({c.distance, 0, 0});
+        manager->callCurrentMount();
+        EXPECT_EQ(calls, c.expected) << c.distance;
+        // No ground under the spot within the (zero) ray: exactly at the spot.
+        EXPECT_EQ(horse->transform().position() == Vector3(2, 5, 0), c.moved) << c.distance;
+    }
+}
+
+TEST_F(AIMount, ATeleportedMountStandsOnTheGroundUnderTheSpot) {
+    SceneObject& ground = object("Ground");
+    ground.addComponent<engine::BoxCollider>(Vector3(60, 1, 60));
+    ground.transform().setPosition({0, -0.5f, 0});
+    manager->raycastDistance = 10;
+    manager->layerToTeleportRaycast = ~0;
+    assign(*horse);
+    step(60, 0.02f);
+    horse->transform().setPosition({30, 0, 0});
+    manager->callCurrentMount();
+    EXPECT_NEAR(horse->transform().position().y, 0.1f, 1e-3f);
+    EXPECT_NEAR(horse->transform().position().x, 2, 1e-3f);
+}
+
+TEST_F(AIMount, ADeadMountIsForgottenAndAnObjectWithoutACharacterChangesNothing) {
+    assign(*horse);
+    step(60, 0.02f);
+    SceneObject& box = object("Box");
+    assign(box);
+    EXPECT_EQ(manager->currentMountGameObject.get(), horse) << "no character in the box";
+    auto& receiver = horse->addComponent<DeadReceiver>();
+    receiver.dead = true;
+    calls.clear();
+    manager->callCurrentMount();
+    EXPECT_FALSE(manager->currentMountAssigned);
+    EXPECT_EQ(manager->currentMountGameObject.get(), nullptr);
+    receiver.dead = false;
+    horse->transform().setPosition({5, 0, 0});
+    manager->callCurrentMount();
+    EXPECT_TRUE(calls.empty()) << "nothing until another mount is assigned";
+}
+
+}  // namespace
