@@ -114,11 +114,11 @@ class HarbourGateArea : public engine::Behaviour {
                 }
                 if (!open && pagesTurned > 0) {
                     note("the tutorial is closed");
-                    walk("walk east through the hazard to the door", kBeforeDoor);
+                    walk("run east through the hazard to the door", kBeforeDoor);
                     enter(Phase::toDoor);
                 } else if (now > since + 8) {
                     note("the tutorial did not play through");
-                    walk("walk east through the hazard to the door", kBeforeDoor);
+                    walk("run east through the hazard to the door", kBeforeDoor);
                     enter(Phase::toDoor);
                 }
                 break;
@@ -135,21 +135,26 @@ class HarbourGateArea : public engine::Behaviour {
                 if (now < since + 3) break;
                 note("the prompt reads \"" + promptText() + "\"" +
                      format(", the door turned %.0f degrees", doorAngle()));
-                walk("walk through the doorway", kInside);
+                walk("run through the doorway", kInside);
                 enter(Phase::goingIn);
                 break;
             case Phase::goingIn:
                 noteLook(0.4f, "going in");
-                if (!arrived(kInside) || now < since + 2) break;
-                walk("walk back out through the doorway", kBeforeDoor);
+                // Out again once the going-in look has eased back.
+                if (!arrived(kInside) || now < since + 2 ||
+                    PostEffectsDoorAdaptation_OneShot::activeOwner == g.doorway.get())
+                    break;
+                walk("run back out through the doorway", kBeforeDoor);
                 enter(Phase::goingOut);
                 lookNoted = false;
                 break;
             case Phase::goingOut:
                 noteLook(0.4f, "coming out");
-                if (!arrived(kBeforeDoor) || now < since + 2) break;
+                if (!arrived(kBeforeDoor) || now < since + 2 ||
+                    PostEffectsDoorAdaptation_OneShot::activeOwner == g.doorway.get())
+                    break;
                 noteBase();
-                walk("walk back to the strip", kStrip);
+                walk("run back to the strip", kStrip);
                 enter(Phase::leaving);
                 break;
             case Phase::leaving:
@@ -181,7 +186,8 @@ class HarbourGateArea : public engine::Behaviour {
         since = levelTime();
     }
     void walk(const char* what, Vector3 to) {
-        if (DemoPilot* p = pilot.get()) p->addSteps({DemoPilot::walkToStep(levelTime(), what, to)});
+        if (DemoPilot* p = pilot.get())
+            p->addSteps({DemoPilot::walkToStep(levelTime(), what, to, true)});
     }
     bool arrived(Vector3 to) const {
         Vector3 d = to - transform().position();
