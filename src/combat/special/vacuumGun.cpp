@@ -31,8 +31,8 @@ void vacuumGun::initializeComponents() {
     playerWeaponsManager* manager = weapon ? weapon->weaponsManager.get() : nullptr;
     if (auto* registry =
             manager ? manager->sceneObject().getComponent<playerComponentsManager>() : nullptr) {
-        mainPlayerController = registry->getPlayerController();
-        mainPlayerCamera = registry->getPlayerCamera();
+        if (!mainPlayerController) mainPlayerController = registry->getPlayerController();
+        if (!mainPlayerCamera) mainPlayerCamera = registry->getPlayerCamera();
         if (!mainCameraTransform && mainPlayerCamera)
             mainCameraTransform = mainPlayerCamera->getCameraTransform();
     }

@@ -56,8 +56,10 @@ class vacuumGun : public engine::Behaviour {
     std::vector<std::string> removeEventNameList;
     Ref<inventoryManager> mainInventoryManager;
     Ref<playerWeaponSystem> mainPlayerWeaponSystem;
-    // The aim; resolved from the character's camera when left empty.
+    // The aim and the character; resolved through the carrying weapon when left empty.
     Ref<Transform> mainCameraTransform;
+    Ref<playerController> mainPlayerController;
+    Ref<playerCamera> mainPlayerCamera;
 
     // ---- run-time state ----
     bool vacuumActive = false;
@@ -91,8 +93,6 @@ class vacuumGun : public engine::Behaviour {
     void expelObjects();
     // Destroys or lets go of a body that was pulled and not stored.
     void finishObject(Rigidbody* body);
-    Ref<playerController> mainPlayerController;
-    Ref<playerCamera> mainPlayerCamera;
     engine::TaskHandle updateTask;
     bool componentsInitialized = false;
 };
