@@ -147,7 +147,7 @@ void songsManager::ReloadSounds() {
 engine::Task songsManager::LoadFile(std::string path) {
     std::shared_ptr<engine::AudioClipRequest> request =
         engine::AudioClipLoader::requestFromUrl(fileUrl(path));
-    co_await engine::waitUntil([request] { return request->isDone(); });
+    while (!request->isDone()) co_await engine::nextFrame();
     AudioClip* clip = request->error().empty() ? request->clip() : nullptr;
     if (!clip) {
         Debug::logWarning("some issue happening when trying to load file " + path);

@@ -50,31 +50,32 @@ class CollisionDamageScene : public testing_support::SceneFixture {
 };
 
 TEST_F(CollisionDamageScene, DamageFollowsTheImpactSpeedAboveTheMinimum) {
-    health& target = victim("Target", Vector3(0, 0, 3), 100);
     auto& hazard = object("Swinging Log").addComponent<damageCharacterOnCollision>();
     hazard.killCharacterOnCollision = false;
     hazard.applyDamageWhenPushCharacter = true;
     hazard.damageMultiplier = 2;
     hazard.useMinimumCollisionSpeed = true;
     hazard.minimumCollisionSpeed = 5;
+    // A receiver takes one hit from a given object without a shot of its own: one walker each.
     struct Case {
         float speed;
         float damage;
     } cases[] = {{4.9f, 0}, {5, 10}, {6, 12}, {12.5f, 25}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.speed);
-        target.healthAmount = 100;
+        health& target = victim("Walker " + std::to_string(c.speed), Vector3(0, 0, 3), 100);
         hazard.onCollisionEnter(hit(target.sceneObject(), c.speed));
         EXPECT_NEAR(100 - target.healthAmount, c.damage, 1e-3f);
     }
     hazard.applyFixedDamageValue = true;
     hazard.fixedDamageValue = 7;
-    target.healthAmount = 100;
-    hazard.onCollisionEnter(hit(target.sceneObject(), 30));
-    EXPECT_NEAR(target.healthAmount, 93, 1e-3f) << "a fixed value ignores the speed";
+    health& fixed = victim("Fixed Walker", Vector3(0, 0, 3), 100);
+    hazard.onCollisionEnter(hit(fixed.sceneObject(), 30));
+    EXPECT_NEAR(fixed.healthAmount, 93, 1e-3f) << "a fixed value ignores the speed";
     hazard.disableDamage();
-    hazard.onCollisionEnter(hit(target.sceneObject(), 30));
-    EXPECT_NEAR(target.healthAmount, 93, 1e-3f) << "switched off";
+    health& spared = victim("Spared Walker", Vector3(0, 0, 3), 100);
+    hazard.onCollisionEnter(hit(spared.sceneObject(), 30));
+    EXPECT_EQ(spared.healthAmount, 100) << "switched off";
 }
 
 TEST_F(CollisionDamageScene, ASlowImpactDoesNothingAtAllAndTheDefaultHazardKillsAndThrows) {
@@ -90,6 +91,7 @@ TEST_F(CollisionDamageScene, ASlowImpactDoesNothingAtAllAndTheDefaultHazardKills
     loose.addComponent<engine::BoxCollider>(Vector3(0.5f, 1, 0.5f));
     auto& barrel = loose.addComponent<engine::Rigidbody>();
     barrel.setUseGravity(false);
+    step();  // the barrel joins the physics world
 
     auto& hazard = object("Falling Rock").addComponent<damageCharacterOnCollision>();
     hazard.useRemoteEventOnObjectsFound = true;
@@ -100,6 +102,7 @@ TEST_F(CollisionDamageScene, ASlowImpactDoesNothingAtAllAndTheDefaultHazardKills
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(target.healthAmount, 80);
 
+    step();
     hazard.onCollisionEnter(hit(target.sceneObject(), 5));
     EXPECT_EQ(calls, 1);
     EXPECT_LE(target.healthAmount, 0) << "killed: damage equal to its health";
@@ -154,8 +157,9 @@ TEST_F(CollisionDamageScene, TheHitObjectsGroupKillsOrDamagesWhatTheCrateLandsOn
     crate.onCollisionEnter(hit(below.sceneObject(), 4));
     EXPECT_NEAR(below.healthAmount, 48, 1e-3f);
     crate.killDetectedObject = true;
-    crate.onCollisionEnter(hit(below.sceneObject(), 1));
-    EXPECT_LE(below.healthAmount, 0);
+    health& other = victim("Other", Vector3(0, 0, 0), 60);
+    crate.onCollisionEnter(hit(other.sceneObject(), 1));
+    EXPECT_LE(other.healthAmount, 0);
 }
 
 }  // namespace

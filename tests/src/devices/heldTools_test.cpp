@@ -355,7 +355,7 @@ TEST_F(HeldToolsScene, ADraggedCrateSquaresToTheNearestQuarterTurnAndGlidesWithi
         step(90);
         EXPECT_FALSE(drag.adjustingObjectPosition);
         walker.transform().setPosition(Vector3(0, 0, 2));
-        step();
+        step(3);
         EXPECT_GE(drag.playerDistance, 1.0f);
         drag.dropObject();
         engine::Object::destroy(walker);

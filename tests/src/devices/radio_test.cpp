@@ -118,8 +118,8 @@ TEST_F(RadioScene, AMissingOrEmptyFolderGivesNoSongsButCountsAsLoaded) {
     step(2);
     EXPECT_TRUE(manager->allSongsLoaded());
     EXPECT_TRUE(manager->getSongsList()->empty());
-    EXPECT_EQ(songsManager::resolveMusicFolder("."),
-              fs::path(engine::Application::persistentDataPath()).lexically_normal().string())
+    EXPECT_EQ(fs::path(songsManager::resolveMusicFolder(".")),
+              (fs::path(engine::Application::persistentDataPath()) / ".").lexically_normal())
         << "a relative folder lies under the data folder";
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"
 #include "src/combat/health.h"
 #include "src/devices/props/clock.h"
@@ -110,6 +111,7 @@ TEST_F(ScenePropsScene, ARechargerButtonWakesOnlyWhenThePlayerIsMissingHealth) {
     player.setTag("Player");
     player.transform().setPosition(Vector3(0, 20, 0));
     player.addComponent<engine::BoxCollider>(Vector3(0.5f, 1.8f, 0.5f));
+    player.addComponent<engine::Rigidbody>().setIsKinematic(true);
     health& h = player.addComponent<health>();
     h.healthAmount = h.maxHealthAmount = 100;
     step();
