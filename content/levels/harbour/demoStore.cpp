@@ -36,7 +36,9 @@
 #include "src/devices/electronicDevice.h"
 #include "src/devices/props/radioSystem.h"
 #include "src/devices/songsManager.h"
+#include "src/devices/usingDevicesSystem.h"
 #include "src/items/inventoryManager.h"
+#include "src/items/pickUpObject.h"
 
 namespace content {
 
@@ -86,6 +88,8 @@ class StoreDriver : public engine::Behaviour {
     int ropeStored = 0, ropeAtStart = 0;
     float sweep = 0;
     bool sweeping = false, songReported = false;
+    int retries = 0;
+    float retryAt = 0;
 
     void note(const std::string& what) { journal->push_back(timeStamp() + "store: " + what); }
     bool standsAt(Vector3 spot, float radius = 0.6f) const {
@@ -148,6 +152,13 @@ class StoreDriver : public engine::Behaviour {
             f->changeFlashLightState();
         if (vacuumGun* v = vacuum.get(); v && Input::getKeyDown(kVacuumKey))
             v->enableOrDisableVacuum(!v->vacuumActive);
+    }
+
+    // The player's device user has the radio's switch selected: E works it.
+    bool radioSelected() {
+        auto* user = sceneObject().getComponent<usingDevicesSystem>();
+        SceneObject* selected = user ? user->getCurrentDeviceToUse() : nullptr;
+        return selected && selected->name() == "Radio Switch";
     }
 
     int ropeInInventory() const {
@@ -270,6 +281,7 @@ class StoreDriver : public engine::Behaviour {
                 placeItemPickup(levelItemCatalog(), kRope, 34.2f + 0.8f * i, 1.3f, kShelfAt.z, 1);
             if (!coil) continue;
             coil->setName("Rope Coil " + std::to_string(i + 1));
+            if (auto* pickup = coil->getComponent<pickUpObject>()) pickup->staticPickUp = false;
             // A loose coil on the shelf: it rests there and can be pulled off it.
             coil->addComponent<engine::BoxCollider>(Vector3(0.3f, 0.3f, 0.3f));
             coil->addComponent<engine::Rigidbody>().setMass(0.5f);
@@ -378,8 +390,20 @@ void StoreDriver::planActions() {
          }},
         {0.2f,
          [this] {
-             if (!standsAt(kRadioSpot) || !standsStill()) return false;
+             if (!standsAt(kRadioSpot) || !standsStill() || !radioSelected()) return false;
              return press(KeyCode::E, "press E at the Radio");
+         }},
+        {0.5f,
+         [this] {
+             // A press that the device user did not pass on is given again, as a player would.
+             radioSystem* r = radio.get();
+             if (!r || r->radioActive || retries >= 3) return true;
+             if (levelTime() >= retryAt) {
+                 ++retries;
+                 retryAt = levelTime() + 0.5f;
+                 press(KeyCode::E, "press E again at the Radio");
+             }
+             return false;
          }},
         {3.0f,
          [this] {
