@@ -2,6 +2,7 @@
 
 #include "content/levels/harbour/demoHarbourGate.h"
 #include "content/levels/harbour/demoPaddock.h"
+#include "content/levels/harbour/demoStore.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"
@@ -35,6 +36,11 @@ const LevelPlan& harbourPlan() {
              [](LevelPlayer& p) {
                  p.pilot.addSteps(paddockAreaSteps());
                  addPaddockDriver(p.object, p.pilot);
+             }},
+            {"store", kStoreStart, kStoreEnd, buildStoreArea,
+             [](LevelPlayer& p) {
+                 addStoreDriver(p.object, p.journal);
+                 p.pilot.addSteps(storeAreaSteps());
              }},
         },
     };
