@@ -1,5 +1,7 @@
 #include "content/levels/harbour/harbourLevel.h"
 
+#include "content/levels/harbour/demoScanner.h"
+
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"
@@ -27,6 +29,7 @@ const LevelPlan& harbourPlan() {
         Vector3(14, 0.02f, -2.5f),
         {
             {"sign post", 0, 0, buildSignPost, nullptr},
+            {"scanner grounds", kScannerStart, kScannerEnd, buildScannerArea, playScannerArea},
         },
     };
     return plan;
