@@ -308,7 +308,8 @@ class ScannerArea : public engine::Behaviour {
                 }
                 const Rigidbody* body = thrown->getComponent<Rigidbody>();
                 const Vector3 at = thrown->transform().position();
-                if (at.y < 0.3f && levelTime() > since + 0.3f) {
+                // On the ground: the sphere's centre within its radius (0.08 m) of it.
+                if (at.y < 0.1f && levelTime() > since + 0.3f) {
                     const float miss = std::hypot(at.x - previewEnd.x, at.z - previewEnd.z);
                     note("the grenade landed at (" + format("%.1f", at.x) + ", " +
                          format("%.1f", at.z) + "), " + format("%.1f", miss) +
