@@ -6,6 +6,7 @@
 
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/trailRenderer.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/powers/gravityBoots/gravityBootsSystem.h"
 #include "src/powers/gravityBoots/gravityWallRunSystem.h"
@@ -118,6 +119,36 @@ TEST_F(GravityBoots, TheWallRunWaitsForAHeldRunAndAZoneSwitchesItOn) {
     trigger.stopWallRunningOnExit = true;
     trigger.checkTriggerInfo(*character->getComponent<engine::Collider>(), false);
     EXPECT_FALSE(wallRun.wallWalkEnabled);
+}
+
+TEST_F(GravityBoots, AStoppedWallRunFadesItsTrailsForTwoSecondsThenItsTaskEnds) {
+    build(Vector3(0, 0, 0));
+    auto& wallRun = character->addComponent<gravityWallRunSystem>();
+    wallRun.layer = ~(1 << characterLayer);
+    auto& trail =
+        object("Run Power Trail 1", &character->transform()).addComponent<engine::TrailRenderer>();
+    trail.setEnabled(false);
+    wallRun.trails.push_back(&trail);
+    motor->noAnimatorCanRun = true;
+    motor->unroutedMovementAxis = engine::Vector2(0, 1);
+    motor->unroutedRawMovementAxis = engine::Vector2(0, 1);
+    step(2);
+    wallRun.enableOrDisableWalkWallExternally(true, true);
+    ASSERT_TRUE(wallRun.isWallWalkActive());
+    EXPECT_TRUE(trail.enabled());
+    EXPECT_FLOAT_EQ(trail.time, 1);
+    // Switched off: the trails fade over two seconds and the task outlives the switch meanwhile.
+    wallRun.setWalkWallEnabledState(false);
+    EXPECT_FALSE(wallRun.isWallWalkActive());
+    EXPECT_FLOAT_EQ(wallRun.trailTimer, 2);
+    step(60);
+    EXPECT_TRUE(wallRun.mainCoroutineActive);
+    EXPECT_TRUE(trail.enabled());
+    EXPECT_LT(trail.time, 0.1f);
+    step(70);
+    EXPECT_FALSE(trail.enabled());
+    EXPECT_FLOAT_EQ(wallRun.trailTimer, -1);
+    EXPECT_FALSE(wallRun.mainCoroutineActive);
 }
 
 }  // namespace
