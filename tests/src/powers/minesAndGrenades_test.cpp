@@ -9,10 +9,16 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphereCollider.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/items/getObjectFromInventorySystem.h"
+#include "src/powers/abilityInfo.h"
+#include "src/powers/grenades/addGrenadeToThrowAwayFromCharacter.h"
 #include "src/powers/grenades/throwGrenadeSystem.h"
 #include "src/powers/grenades/throwObjectTrayectorySystem.h"
 #include "src/powers/mines/manualDetonationMineObject.h"
 #include "src/powers/mines/manualDetonationMineSystem.h"
+#include "src/powers/playerAbilitiesSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {
@@ -142,8 +148,8 @@ TEST_F(Throwing, TheGrenadeLandsWhereItsPreviewedArcEnds) {
     const float flight = Vector3::distance(origin, thrower->getCurrentTargetPosition()) / 20;
     std::vector<Vector3> arc;
     for (int i = 0; i <= 400; ++i)
-        arc.push_back(throwObjectTrayectorySystem::getTrajectoryPoint(origin, velocity,
-                                                                      flight * i / 400.0f));
+        arc.push_back(
+            throwObjectTrayectorySystem::getTrajectoryPoint(origin, velocity, flight * i / 400.0f));
     float worst = 0;
     for (float elapsed = 0; elapsed < flight * 0.9f; elapsed += 0.02f) {
         step(1, 0.02f);
@@ -175,6 +181,34 @@ TEST_F(Throwing, TheGrenadeInputNeedsStockAndOneStartThrowsOnce) {
     input.inputConfirmThrowGrenade();
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(throws, 1);
+}
+
+TEST_F(Throwing, AGrenadeOfferedAndWithdrawnLeavesTheExtraAmountAsItWas) {
+    auto& character = object("Character");
+    auto& motor = character.addComponent<playerController>();
+    auto& manager = character.addComponent<playerAbilitiesSystem>();
+    manager.mainPlayerController = &motor;
+    auto& abilityObject = object("Throw Grenade Ability", &character.transform());
+    auto& ability = abilityObject.addComponent<abilityInfo>();
+    ability.Name = "Throw Grenade";
+    manager.abilityInfoList.push_back(&ability);
+    auto& getter = object("Grenade Getter", &abilityObject.transform())
+                       .addComponent<getObjectFromInventorySystem>();
+    getter.extraInventoryObjectAmount = 2;
+    character.addComponent<playerComponentsManager>().mainPlayerAbilitiesSystem = &manager;
+    auto& live = objectWith<addGrenadeToThrowAwayFromCharacter>("Live Grenade");
+    step(1);
+
+    live.addGrenadeToCharacterSystem(&character);
+    EXPECT_EQ(getter.extraInventoryObjectAmount, 3);
+    EXPECT_EQ(live.currentPlayer.get(), &character);
+    live.removeGrenadeToCharacterSystem();
+    EXPECT_EQ(getter.extraInventoryObjectAmount, 2);
+    EXPECT_EQ(live.currentPlayer.get(), nullptr);
+    EXPECT_FALSE(live.confirmThrowGrenadeActive);
+    // Nobody to offer it to: nothing.
+    live.addGrenadeToCharacterSystem(nullptr);
+    EXPECT_EQ(getter.extraInventoryObjectAmount, 2);
 }
 
 }  // namespace
