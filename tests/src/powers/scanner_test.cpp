@@ -17,6 +17,7 @@
 #include "src/combat/health.h"
 #include "src/powers/scanner/scanElementInfo.h"
 #include "src/powers/scanner/scannerSystem.h"
+#include "src/powers/scanner/simpleScannerSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {
@@ -193,6 +194,44 @@ TEST_F(Scanner, ACharactersWeakSpotsGetMarkersWithTheirMultipliers) {
     EXPECT_EQ(healthAmount.text, "100");
     // On screen, the head's marker is shown where the camera sees the head.
     EXPECT_TRUE(scanner->healtWeakSpotList[0].healthElement->activeSelf());
+}
+
+TEST_F(Scanner, AnElementSwitchedOffWhileLocatedIsDropped) {
+    scanElementInfo& e = element("Drone", 5);
+    step(1);
+    scanner->enableScanner();
+    step(2);
+    ASSERT_TRUE(found(e));
+    scanner->inputHoldScanner();
+    e.sceneObject().setActive(false);
+    step(2);
+    EXPECT_FALSE(scanner->holdScannerInputActive);
+    EXPECT_FALSE(scanner->objectToScanLocated);
+    EXPECT_EQ(scanner->scannedObject.get(), nullptr);
+    // The ray still rested on it when it went: the visor stays open.
+    EXPECT_TRUE(scanner->isScannerActivated());
+}
+
+TEST_F(Scanner, TheSimpleScannerSwitchesTheCameraBetweenItsMasks) {
+    auto& eye = object("Scanner Camera").addComponent<engine::Camera>();
+    auto& simple = objectWith<simpleScannerSystem>("Simple Scanner");
+    simple.mainCamera = &eye;
+    simple.regularLayerMask = 0b0011;
+    simple.scannerLayerMask = 0b1111;
+    simple.useEventsOnCameraStateChange = true;
+    int on = 0, off = 0;
+    simple.eventOnCameraActive.addListener([&] { ++on; });
+    simple.eventOnCameraDeactivate.addListener([&] { ++off; });
+    simple.toggleCameraEnabledState();
+    EXPECT_EQ(eye.cullingMask, 0b1111);
+    simple.enableOrDisableCamera(true);
+    EXPECT_EQ(on, 1);
+    simple.toggleCameraEnabledState();
+    EXPECT_EQ(eye.cullingMask, 0b0011);
+    EXPECT_EQ(off, 1);
+    simple.simpleScannerCameraEnabled = false;
+    simple.toggleCameraEnabledState();
+    EXPECT_EQ(eye.cullingMask, 0b0011);
 }
 
 }  // namespace
