@@ -2,7 +2,9 @@
 
 #include "content/levels/harbour/demoHarbourGate.h"
 #include "content/levels/harbour/demoPaddock.h"
+#include "content/levels/harbour/demoScanner.h"
 #include "content/levels/harbour/demoStore.h"
+
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"
@@ -42,6 +44,7 @@ const LevelPlan& harbourPlan() {
                  addStoreDriver(p.object, p.journal);
                  p.pilot.addSteps(storeAreaSteps());
              }},
+            {"scanner grounds", kScannerStart, kScannerEnd, buildScannerArea, playScannerArea},
         },
     };
     return plan;
