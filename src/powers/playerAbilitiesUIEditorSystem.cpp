@@ -195,7 +195,9 @@ void playerAbilitiesUIEditorSystem::setWheelFlag(const std::string& abilityName,
             if (listIndex < 0) listIndex = static_cast<int>(i);
         }
     if (hud) {
-        hud->checkIfAssignActivatedAbilitiesToFreeDpadSlots(abilityName, listIndex, onWheel);
+        // An unknown ability has no d-pad place to look for.
+        if (listIndex >= 0)
+            hud->checkIfAssignActivatedAbilitiesToFreeDpadSlots(abilityName, listIndex, onWheel);
         hud->updateSlotsInfo();
     }
 }
