@@ -3,6 +3,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/messageTable.h"
 #include "src/character/playerController.h"
+#include "src/powers/playerAbilitiesUISystem.h"
 #include "src/progression/playerStatsSystem.h"
 
 const engine::MessageTable* playerAbilitiesSystem::messageTable() const {
@@ -36,6 +37,7 @@ const engine::MessageTable* playerAbilitiesSystem::messageTable() const {
 }
 
 void playerAbilitiesSystem::start() {
+    mainPlayerAbilitiesUISystemAssigned = mainPlayerAbilitiesUISystem.get() != nullptr;
     if (!abilitiesSystemEnabled) return;
     if (playerStatsSystem* stats = mainPlayerStatsSystem.get())
         energyStatIndex = stats->getStatValueIndex(energyStatName);
@@ -193,10 +195,14 @@ void playerAbilitiesSystem::disableAbilityByName(const std::string& abilityName)
     if (!ability) return;
     disableAbilityState(*ability);
     if (showDebugPrint) Debug::log("disable ability " + abilityName);
-    // The d-pad icons would be refreshed here once the abilities UI exists.
+    playerAbilitiesUISystem* ui =
+        mainPlayerAbilitiesUISystemAssigned ? mainPlayerAbilitiesUISystem.get() : nullptr;
+    if (ui) ui->updateDpadIconsOnAbilitiesDeactivated();
     if (ability == currentAbilityInfo.get()) {
         if (showDebugPrint) Debug::log("disabling current ability " + ability->Name);
         setFirstAbilityAvailable();
+        const abilityInfo* now = currentAbilityInfo.get();
+        if (ui && now && now->abilityEnabled) ui->setCurrentAbilityIconAssignedByName(now->Name);
     }
 }
 
@@ -221,6 +227,9 @@ void playerAbilitiesSystem::disableAbilityGroupByName(const std::vector<std::str
 void playerAbilitiesSystem::disableAllAbilites() {
     for (const Ref<abilityInfo>& ref : abilityInfoList)
         if (abilityInfo* ability = ref.get()) disableAbilityState(*ability);
+    if (mainPlayerAbilitiesUISystemAssigned)
+        if (playerAbilitiesUISystem* ui = mainPlayerAbilitiesUISystem.get())
+            ui->updateDpadIconsOnAbilitiesDeactivated();
     previousAbilityActiveName.clear();
 }
 

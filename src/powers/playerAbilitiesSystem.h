@@ -11,6 +11,7 @@
 #include "src/powers/abilityInfo.h"
 #include "src/prelude.h"
 
+class playerAbilitiesUISystem;
 class playerController;
 class playerStatsSystem;
 
@@ -44,7 +45,8 @@ class playerAbilitiesSystem : public engine::Behaviour {
     bool canMove = false;
     bool abilitiesModeActive = false;
     int energyStatIndex = -1;
-    // The abilities wheel and d-pad are not part of this build: no UI is ever assigned.
+    // The abilities wheel and d-pad; absent on computer-run characters.
+    Ref<playerAbilitiesUISystem> mainPlayerAbilitiesUISystem;
     bool mainPlayerAbilitiesUISystemAssigned = false;
 
     void start() override;

@@ -3,8 +3,8 @@
 #include "content/levels/harbour/demoHarbourGate.h"
 #include "content/levels/harbour/demoPaddock.h"
 #include "content/levels/harbour/demoScanner.h"
+#include "content/levels/harbour/demoShield.h"
 #include "content/levels/harbour/demoStore.h"
-
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"
@@ -45,6 +45,7 @@ const LevelPlan& harbourPlan() {
                  p.pilot.addSteps(storeAreaSteps());
              }},
             {"scanner grounds", kScannerStart, kScannerEnd, buildScannerArea, playScannerArea},
+            {"shield", kShieldStart, kShieldEnd, buildShieldArea, playShieldArea},
         },
     };
     return plan;

@@ -1,0 +1,8 @@
+#include "src/powers/templateAbilitySystem.h"
+
+templateAbilitySystem::templateAbilitySystem() {
+    addAbilityToUIWheelActive = true;
+    abilityVisibleOnWheelSelection = true;
+    abilityCanBeShownOnWheelSelection = true;
+    coolDownMultiplier = 1;
+}
