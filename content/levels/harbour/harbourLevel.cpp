@@ -1,5 +1,6 @@
 #include "content/levels/harbour/harbourLevel.h"
 
+#include "content/levels/harbour/demoPlatforms.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"
@@ -27,6 +28,11 @@ const LevelPlan& harbourPlan() {
         Vector3(14, 0.02f, -2.5f),
         {
             {"sign post", 0, 0, buildSignPost, nullptr},
+            {"platforms", kPlatformsStart, kPlatformsEnd, buildPlatformsArea,
+             [](LevelPlayer& p) {
+                 addPlatformsAreaDriver(p.object, p.journal);
+                 p.pilot.addSteps(platformsAreaSteps());
+             }},
         },
     };
     return plan;
