@@ -3,6 +3,8 @@
 // down-input rules, only the entering character's entry changed).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/physics/collision.h"
 #include "engine/physics/physics.h"
 #include "src/devices/platforms/fallingPlatform.h"
@@ -51,10 +53,15 @@ TEST_F(FallingPlatforms, TimeOnItAddsUpThenItFallsLiesStillAndFliesBack) {
     EXPECT_FALSE(platform->inside);
 
     // It falls onto the ground, lies still for a second, then flies back and holds again.
-    step(120);
-    EXPECT_LT(body->transform().position().y, 1);
-    for (int i = 0; i < 400 && !platform->movePlatformToPosition; ++i) step();
+    float lowest = 3;
+    int frames = 0;
+    for (; frames < 400 && !platform->movePlatformToPosition; ++frames) {
+        step();
+        lowest = std::min(lowest, body->transform().position().y);
+    }
     EXPECT_TRUE(platform->movePlatformToPosition);
+    EXPECT_LT(lowest, 0.2f);
+    EXPECT_GT(frames, 60 + 30);  // a fall of about half a second, then a second of lying still
     EXPECT_TRUE(body->isKinematic());
     step(120);
     EXPECT_FALSE(platform->movePlatformToPosition);

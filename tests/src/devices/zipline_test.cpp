@@ -4,10 +4,31 @@
 // until it is connected and grown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/core/task.h"
+
 #include "src/devices/zipline.h"
 #include "tests/src/devices/devicesScene.h"
 
 namespace {
+
+// The fastest the body went along x, read right after each physics step (before the character
+// controller's own step steers the body again).
+class velocityProbe : public engine::Behaviour {
+  public:
+    engine::Ref<engine::Rigidbody> body;
+    float fastestX = 0;
+    void start() override { startTask(watch()); }
+
+  private:
+    engine::Task watch() {
+        while (true) {
+            co_await engine::waitForFixedUpdate();
+            if (body) fastestX = std::max(fastestX, body->velocity().x);
+        }
+    }
+};
 
 class Ziplines : public DevicesScene {
   protected:
@@ -46,6 +67,8 @@ class Ziplines : public DevicesScene {
         adapter->setCurrentPlayerEvent.addPersistentListener(*line, &zipline::setCurrentPlayer);
         adapter->functionToUseDevice.addPersistentListener(*line, &zipline::activateZipLine);
         o.setActive(true);
+        // The throw goes through the controller's body.
+        motor->mainRigidbody = player->getComponent<engine::Rigidbody>();
         settle();
     }
     bool hanging() const { return player->transform().parent() == handle; }
@@ -105,17 +128,18 @@ TEST_F(Ziplines, ASecondUseLetsGoWithAThrowTheStickMakesStronger) {
     const float atX = handle->position().x;
     EXPECT_NEAR(atX, 3.2f, 0.4f);  // the ride itself keeps its speed
     router->manualControlActive = false;
+    auto& probe = object("Probe").addComponent<velocityProbe>();
+    probe.body = player->getComponent<engine::Rigidbody>();
     pressUse();
     EXPECT_FALSE(line->usingZipline);
     EXPECT_FALSE(hanging());
     EXPECT_TRUE(motor->lastJumpActivatedExternally);
     EXPECT_FLOAT_EQ(line->speed, 6);  // back to its own speed for the next ride
-    // Thrown along the handle: twice the speed the stick had raised (the press took one frame
+    // Thrown along the handle at twice the speed the stick had raised (the press took a frame
     // more of input, so a little more than measured).
-    step(2);
-    const Vector3 v = player->getComponent<engine::Rigidbody>()->velocity();
-    EXPECT_GE(v.x, 2 * heldSpeed - 0.5f);
-    EXPECT_LE(v.x, 2 * 12 + 0.5f);
+    step(3);
+    EXPECT_GE(probe.fastestX, 2 * heldSpeed - 0.5f);
+    EXPECT_LE(probe.fastestX, 2 * 12 + 0.5f);
     step(120);
     EXPECT_NEAR(handle->position().x, 0, 1e-3f);
 }
