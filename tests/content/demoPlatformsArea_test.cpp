@@ -35,7 +35,6 @@ TEST_F(DemoPlatformsArea, ThePilotRidesTheTeleporterZiplineAndJumpPadAndReturns)
 
     const std::vector<std::string> expected = {
         "platforms: the teleporter sends the player onto the tower",
-        "platforms: the falling bridge drops",
         "platforms: press E at the Zipline",
         "platforms: the zipline carries the player",
         "platforms: the zipline lets go at the far end",
@@ -51,7 +50,10 @@ TEST_F(DemoPlatformsArea, ThePilotRidesTheTeleporterZiplineAndJumpPadAndReturns)
         EXPECT_GT(at, previous);
         previous = at;
     }
-    EXPECT_GE(lineOf("platforms: the falling bridge is back in place"), 0);
+    // The bridge falls a while after the first step on it, so its lines interleave with the rest.
+    EXPECT_GT(lineOf("platforms: the falling bridge is back in place"),
+              lineOf("platforms: the falling bridge drops"));
+    EXPECT_GE(lineOf("platforms: the falling bridge drops"), 0);
     EXPECT_LT(lineOf("gave up"), 0);
 
     engine::SceneObject* bridge = engine::SceneObject::find("Falling Bridge");

@@ -89,7 +89,8 @@ void buildTowerAndBridge(SceneObject& root) {
     // The bridge falls a little after the first step on it, lies in the gap, then flies back.
     SceneObject& bridge = SceneObject::create("Falling Bridge", &root.transform());
     bridge.transform().setPosition(kBridge);
-    const Vector3 size(2.3f, 0.2f, 3);
+    // Nearly as wide as the gap, so that no foot finds the seams.
+    const Vector3 size(2.46f, 0.2f, 3);
     bridge.addComponent<engine::BoxCollider>(size);
     giveBoxLook(bridge, size);
     bridge.addComponent<engine::Rigidbody>().setIsKinematic(true);
