@@ -2,6 +2,7 @@
 
 #include "content/levels/harbour/demoHarbourGate.h"
 #include "content/levels/harbour/demoPaddock.h"
+#include "content/levels/harbour/demoPlatforms.h"
 #include "content/levels/harbour/demoScanner.h"
 #include "content/levels/harbour/demoShield.h"
 #include "content/levels/harbour/demoStore.h"
@@ -46,6 +47,11 @@ const LevelPlan& harbourPlan() {
              }},
             {"scanner grounds", kScannerStart, kScannerEnd, buildScannerArea, playScannerArea},
             {"shield", kShieldStart, kShieldEnd, buildShieldArea, playShieldArea},
+            {"platforms", kPlatformsStart, kPlatformsEnd, buildPlatformsArea,
+             [](LevelPlayer& p) {
+                 addPlatformsAreaDriver(p.object, p.journal);
+                 p.pilot.addSteps(platformsAreaSteps());
+             }},
         },
     };
     return plan;

@@ -236,13 +236,13 @@ TEST_F(IKHub, AZiplineRiderHangsFromTheLineWithTheRampedWeight) {
     };
     engine::SceneObject& line = object("Zipline");
     auto& rope = line.addComponent<zipline>();
-    rope.IKZiplineSettings.IKGoals.push_back(
-        {engine::AvatarIKGoal::RightHand, point("Grip", {0.1f, 2.2f, 0})});
-    rope.IKZiplineSettings.IKHints.push_back(
-        {engine::AvatarIKHint::RightElbow, point("Elbow", {0.4f, 1.8f, 0})});
-    rope.IKZiplineSettings.bodyPosition = point("Body", {3, 0.4f, 2});
+    rope.IKZipline.IKGoals.push_back(
+        {engine::AvatarIKGoal::RightHand, point("Grip", {0.1f, 2.2f, 0}), "Grip"});
+    rope.IKZipline.IKHints.push_back(
+        {engine::AvatarIKHint::RightElbow, point("Elbow", {0.4f, 1.8f, 0}), "Elbow"});
+    rope.IKZipline.bodyPosition = point("Body", {3, 0.4f, 2});
     ik->IKSpeed = 2;
-    ik->ziplineState(true, &rope.IKZiplineSettings, &rope);
+    ik->ziplineState(true, &rope.IKZipline, &rope);
     step();
     ik->onAnimatorIK(0);
     const float dt = engine::Time::deltaTime();
