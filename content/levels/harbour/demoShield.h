@@ -12,7 +12,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kShieldStart = 160.0f, kShieldEnd = 220.0f;
+inline constexpr float kShieldStart = 485.0f, kShieldEnd = 545.0f;
 
 // The bandit (asleep until the window) and the area's driver object.
 void buildShieldArea(std::vector<std::string>& journal);
