@@ -25,6 +25,8 @@ void IKWeaponSystem::setWeaponParent(bool state) {
     const playerWeaponsManager* manager = weaponsManager.get();
     if (manager && manager->ignoreParentWeaponOutsidePlayerBodyWhenNotActive) return;
     stopSetWeaponParent();
+    // A weapon object switched off runs no task (it is placed when it is next used).
+    if (!sceneObject().activeInHierarchy()) return;
     setWeaponParentCoroutine = startTask(setWeaponParentTask(state));
 }
 
