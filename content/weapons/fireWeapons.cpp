@@ -126,7 +126,9 @@ IKWeaponSystem& addFireWeapon(playerWeaponsManager& manager, Transform& weaponsP
     third.keepPosition = &keep;
     third.aimRecoilPosition = &aimRecoil;
     third.walkRecoilPosition = &walkRecoil;
-    third.keepPath = {&waypoint};
+    // Out of the holster over the shoulder and on to the walk pose (the other way round when
+    // holstering, then into the holster).
+    third.keepPath = {&waypoint, &walk};
     third.drawWeaponMovementSpeed = 3;
     third.aimMovementSpeed = 8;
     // The hands' grips on the weapon (the hand bones point along the grip's forward) and the

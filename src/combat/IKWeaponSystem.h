@@ -92,6 +92,13 @@ class IKWeaponSystem : public weaponObjectInfo {
         bool placeWeaponOnKeepPositionSideBeforeDraw = false;
         // The weapon's local pose in this hand while hand IK is off.
         Ref<Transform> weaponPositionInHandForDeactivateIK;
+        // The draw path while hand IK is off (visited in reverse when holstering).
+        std::vector<Ref<Transform>> deactivateIKDrawPath;
+        // The draw along a curve instead of the keep path.
+        bool useBezierCurve = false;
+        Ref<BezierSpline> spline;
+        float bezierDuration = 0.5f;
+        float lookDirectionSpeed = 11;
         // The visible hand of this side in first person for a dual pair.
         Ref<SceneObject> firstPersonHandMesh;
         // The pose of a first-person blow with this hand's weapon.
@@ -285,10 +292,22 @@ class IKWeaponSystem : public weaponObjectInfo {
         bool useExtraRandomRecoilRotation = true;
         Vector3 extraRandomRecoilRotation;
         bool useQuickDrawKeepWeapon = false;
-        // Draws and holsters by a character animation.
+        // Draws and holsters by a character animation: the weapons manager plays the named
+        // actions, and the weapon changes hands after the delays.
         bool useDrawKeepWeaponAnimation = false;
+        std::string drawWeaponActionName;
+        std::string keepWeaponActionName;
+        float delayToPlaceWeaponOnHandOnDrawAnimation = 1;
+        float delayToPlaceWeaponOnKeepAnimation = 1;
         // Waypoints visited in list order when drawing and in reverse order when holstering.
         std::vector<Ref<Transform>> keepPath;
+        // The draw along a curve instead of the keep path.
+        bool useBezierCurve = false;
+        Ref<BezierSpline> spline;
+        float bezierDuration = 0.5f;
+        float lookDirectionSpeed = 11;
+        // The draw path while hand IK is off (visited in reverse when holstering).
+        std::vector<Ref<Transform>> deactivateIKDrawPath;
         // Camera states the rig takes while this weapon aims in third person.
         // ---- dual and one-hand wield ----
         bool dualWeaponActive = false;
@@ -466,6 +485,9 @@ class IKWeaponSystem : public weaponObjectInfo {
     bool fullBodyAwarenessActive = false;
     bool hideWeaponIfKeptInThirdPerson = false;
     bool canBeDropped = true;
+    // A holstered weapon's container leaves the character's body (it hangs from the manager's
+    // holder for weapon parts) and comes back when the weapon is drawn.
+    bool parentWeaponOutsidePlayerBodyWhenNotActive = true;
     bool aimingWeaponInProcess = false;
     float lastTimeMoved = 0;
     // Drawn while crouching: the first-person carry pose is the crouch one.
@@ -598,6 +620,13 @@ class IKWeaponSystem : public weaponObjectInfo {
     void setWeaponTransformParent(Transform* newParent);
     // Aiming in third person moves to the aim pose; leaving it back to the walk pose.
     void aimOrDrawWeaponThirdPerson(bool state);
+
+    // ---- the weapon's container in and out of the body (IKWeaponSystemParent.cpp) ----
+    // In use (true) the container hangs from the manager's weapons parent; holstered (false)
+    // it goes to the holder for weapon parts once the hands have let go. The weapon itself
+    // hangs in its holster at the keep pose (or under the container in first person).
+    void setWeaponParent(bool state);
+    void stopSetWeaponParent();
 
     // ---- drawing and aiming in first person (IKWeaponSystemFirstPerson.cpp) ----
     // The view model moves from its keep pose to its walk (or crouch) pose at the first-person
@@ -787,6 +816,8 @@ class IKWeaponSystem : public weaponObjectInfo {
 
     // ---- reloading movement (IKWeaponSystemReload.cpp) ----
     Ref<Transform> currentReloadPosition;
+    // The curve of the running draw, holster or reload movement.
+    bool useBezierCurve = false;
     Ref<BezierSpline> spline;
     float bezierDuration = 1;
     float lookDirectionSpeed = 11;
@@ -860,6 +891,8 @@ class IKWeaponSystem : public weaponObjectInfo {
   private:
     engine::Task placeWeaponInHandTask(bool drawing);
     engine::TaskHandle placeInHandMovement;
+    engine::TaskHandle setWeaponParentCoroutine;
+    engine::Task setWeaponParentTask(bool state);
     // Set while the place-in-hand task runs the quick draw or holster, which must not stop it.
     bool placingInHand = false;
     void letHandGo(IKWeaponsPosition& hand);
@@ -894,6 +927,12 @@ class IKWeaponSystem : public weaponObjectInfo {
     IKWeaponInfo& currentViewRecord();
 
   public:
+    // ---- the pose buffer of the set-up tools (IKWeaponSystemTransformBuffer.cpp) ----
+    // Copies the transform's local pose into the weapons manager's pose store (which then
+    // holds only that pose), and pastes the stored pose onto a transform; both log the pose.
+    void copyTransformValuesToBuffer(Transform* transformToCopy);
+    void pasteTransformValuesToBuffer(Transform* transformToPaste);
+
     // The character's movement speed and running while the weapon is drawn or aimed; its own
     // values back when neither.
     void setPlayerControllerMovementValues();
@@ -920,6 +959,16 @@ class IKWeaponSystem : public weaponObjectInfo {
     // Whether the character crouches, as its controller says.
     bool characterCrouching() const;
     engine::Task drawOrKeepWeaponTask(bool drawing);
+    // The ways of the draw and holster task (IKWeaponSystemDrawWays.cpp).
+    engine::Task bezierDrawOrKeep(bool drawing);
+    engine::Task animatedDrawOrKeep(bool drawing, bool handsOff);
+    // The keep path, deactivated-IK path, walk and keep poses of the active position set.
+    std::vector<Ref<Transform>> activeKeepPath() const;
+    Transform* activeWalkPose(bool countPreviousPair) const;
+    Transform* activeKeepPose(bool countPreviousPair) const;
+    // The path of the running draw or holster (a reversed copy while holstering).
+    std::vector<Ref<Transform>> currentKeepPath;
+    std::vector<Ref<Transform>> inverseKeepPath;
     engine::Task thirdPersonAimTask();
     engine::Task firstPersonDrawTask(bool drawing);
     engine::Task oneHandWieldTask(bool rightHand);

@@ -69,54 +69,135 @@ void IKWeaponSystem::setWeaponTransformParent(Transform* newParent) {
     weaponTransformRef().setParent(newParent, true);
 }
 
+std::vector<Ref<Transform>> IKWeaponSystem::activeKeepPath() const {
+    // One of a pair travels along its hand's path where it has one.
+    if (const dualWeaponInfo* hand = currentDualWeaponInfo(); hand && !hand->keepPath.empty())
+        return hand->keepPath;
+    return thirdPersonWeaponInfo.keepPath;
+}
+
+Transform* IKWeaponSystem::activeWalkPose(bool countPreviousPair) const {
+    const IKWeaponInfo& third = thirdPersonWeaponInfo;
+    const dualWeaponInfo* hand = currentDualWeaponInfo();
+    if (!hand && countPreviousPair && weaponConfiguredAsDualWeaponPreviously)
+        hand = usingRightHandDualWeapon ? &third.rightHandDualWeaopnInfo
+                                        : &third.leftHandDualWeaponInfo;
+    if (hand && hand->walkPosition) return hand->walkPosition.get();
+    return third.walkPosition.get();
+}
+
+Transform* IKWeaponSystem::activeKeepPose(bool countPreviousPair) const {
+    const IKWeaponInfo& third = thirdPersonWeaponInfo;
+    const dualWeaponInfo* hand = currentDualWeaponInfo();
+    if (!hand && countPreviousPair && weaponConfiguredAsDualWeaponPreviously)
+        hand = usingRightHandDualWeapon ? &third.rightHandDualWeaopnInfo
+                                        : &third.leftHandDualWeaponInfo;
+    if (hand && hand->keepPosition) return hand->keepPosition.get();
+    return third.keepPosition.get();
+}
+
 void IKWeaponSystem::drawOrKeepWeaponThirdPerson(bool state) {
     carrying = state;
     if (state) {
+        checkIfSetNewAnimatorWeaponID();
+        if (carrying) setWeaponParent(true);
+        currentKeepPath = activeKeepPath();
         stopWeaponMovement();
         weaponMovement = startTask(drawOrKeepWeaponTask(true));
     } else if (carryingWeapon || moving) {
+        inverseKeepPath = activeKeepPath();
+        std::reverse(inverseKeepPath.begin(), inverseKeepPath.end());
+        currentKeepPath = inverseKeepPath;
         aiming = false;
         stopWeaponMovement();
         weaponMovement = startTask(drawOrKeepWeaponTask(false));
     } else {
         stopWeaponMovement();
     }
+    drawRequestResets();
     setLastTimeMoved();
-    setPlayerControllerMovementValues();
+    if (!state) checkIfSetNewAnimatorWeaponID();
 }
 
 engine::Task IKWeaponSystem::drawOrKeepWeaponTask(bool drawing) {
+    // 1. The way of this movement is fixed for its whole length.
     moving = true;
-    const IKWeaponInfo& info = thirdPersonWeaponInfo;
+    const bool animated = isUseDrawKeepWeaponAnimationActive();
+    const bool handsOff = isDeactivateIKIfNotAimingActive();
+    IKWeaponInfo& third = thirdPersonWeaponInfo;
     Transform& weapon = weaponTransformRef();
-    // The hands let go as the weapon leaves them and take hold once it is drawn.
-    if (!drawing) placeHandsOnWeapon(false);
+    dualWeaponInfo* pairHand = isUsingDualWeapon()
+                                   ? (usingRightHandDualWeapon ? &third.rightHandDualWeaopnInfo
+                                                               : &third.leftHandDualWeaponInfo)
+                                   : nullptr;
+    // The hands let go as a path or curve holster leaves them (the animated way hands the
+    // weapon over itself).
+    if (!drawing && !animated) placeHandsOnWeapon(false);
+    // 2. Out of the holster into the hands' parent, the mesh shown and the ammunition panel
+    // beside the weapon.
     if (drawing) {
-        if (drawnParent) setWeaponTransformParent(drawnParent.get());
-        if (weaponSystemManager) weaponSystemManager->enableOrDisableWeaponMesh(true);
+        if (!animated && drawnParent) setWeaponTransformParent(drawnParent.get());
+        if (playerWeaponSystem* firearm = weaponSystemManager.get()) {
+            firearm->enableOrDisableWeaponMesh(true);
+            firearm->changeHUDPosition(true);
+        }
     }
-    // One of a pair travels along its hand's path to its hand's poses where it has them.
-    const dualWeaponInfo* hand = currentDualWeaponInfo();
-    std::vector<Ref<Transform>> path =
-        hand && !hand->keepPath.empty() ? hand->keepPath : info.keepPath;
-    Transform* walkPose =
-        hand && hand->walkPosition ? hand->walkPosition.get() : info.walkPosition.get();
-    Transform* keepPose =
-        hand && hand->keepPosition ? hand->keepPosition.get() : info.keepPosition.get();
-    if (!drawing) std::reverse(path.begin(), path.end());
-    const float speed = std::max(info.drawWeaponMovementSpeed, 0.0001f);
-    for (const Ref<Transform>& waypoint : path) {
-        if (!waypoint) continue;
-        const float duration = Vector3::distance(weapon.position(), waypoint->position()) / speed;
-        co_await approach(waypoint->localPosition(), waypoint->localRotation(), duration);
+    // 3. With hand IK off while not aiming the weapon takes its one-hand path.
+    const bool oneHandPath = handsOff || IKPausedOnHandsActive;
+    if (oneHandPath) {
+        std::vector<Ref<Transform>> path = pairHand && !pairHand->deactivateIKDrawPath.empty()
+                                               ? pairHand->deactivateIKDrawPath
+                                               : third.deactivateIKDrawPath;
+        if (!drawing) {
+            std::reverse(path.begin(), path.end());
+            for (IKWeaponsPosition* hand : drawingHands()) setHandDeactivateIKStateToDisable(*hand);
+            // Where the component is the weapon itself, the hands' parent holds it.
+            Transform* holder = &transform() == &weapon ? drawnParent.get() : &transform();
+            if (holder) setWeaponTransformParent(holder);
+        }
+        currentKeepPath = std::move(path);
     }
+    // 4. Elbows.
     if (drawing) {
-        // The walk pose ends the draw.
-        if (Transform* walk = walkPose) {
+        resetElbowIKPositions();
+    } else if (pairHand) {
+        if (!pairHand->handsInfo.empty()) pairHand->handsInfo[0].elbowInfo.targetValue = 0;
+    } else {
+        for (IKWeaponsPosition& hand : third.handsInfo) {
+            hand.elbowInfo.targetValue = 0;
+            Transform* hint = hand.elbowInfo.position.get();
+            if (!hand.usedToDrawWeapon && hint && hand.elbowInfo.elbowOriginalPosition)
+                hint->setParent(&transform(), true);
+        }
+    }
+    // 5. The curve of the active set.
+    useBezierCurve = pairHand ? pairHand->useBezierCurve : third.useBezierCurve;
+    if (useBezierCurve) {
+        spline = pairHand ? pairHand->spline : third.spline;
+        bezierDuration = pairHand ? pairHand->bezierDuration : third.bezierDuration;
+        lookDirectionSpeed = pairHand ? pairHand->lookDirectionSpeed : third.lookDirectionSpeed;
+    }
+    // 6. Curve, path or animation.
+    const float speed = std::max(third.drawWeaponMovementSpeed, 0.0001f);
+    if (animated) {
+        co_await animatedDrawOrKeep(drawing, handsOff);
+    } else if (useBezierCurve && spline) {
+        co_await bezierDrawOrKeep(drawing);
+    } else {
+        for (const Ref<Transform>& waypoint : currentKeepPath) {
+            if (!waypoint) continue;
+            const float duration =
+                Vector3::distance(weapon.position(), waypoint->position()) / speed;
+            co_await approach(waypoint->localPosition(), waypoint->localRotation(), duration);
+        }
+        // The draw ends on the walk pose of the active set, where the path does not end there
+        // already (one of a pair goes to its own hand's walk pose).
+        Transform* walk = drawing && !oneHandPath ? activeWalkPose(false) : nullptr;
+        if (walk && (currentKeepPath.empty() || currentKeepPath.back().get() != walk)) {
             const float duration = Vector3::distance(weapon.position(), walk->position()) / speed;
             co_await approach(walk->localPosition(), walk->localRotation(), duration);
         }
-        if (fullBodyAwarenessActive) {
+        if (drawing && fullBodyAwarenessActive) {
             // In full-body awareness the draw ends on the carry offset itself (the crouch one
             // while crouching).
             checkIfAddFBAWalkPositionOffset();
@@ -129,24 +210,55 @@ engine::Task IKWeaponSystem::drawOrKeepWeaponTask(bool drawing) {
             const float duration = Vector3::distance(weapon.localPosition(), offset) / speed;
             co_await approach(offset, Quaternion::euler(angles), duration);
         }
-    } else if (!aiming) {
+    }
+    // 7. The end.
+    std::vector<IKWeaponsPosition*> hands = drawingHands();
+    if (drawing) {
+        for (IKWeaponsPosition* hand : hands) hand->elbowInfo.targetValue = 1;
+    } else if (!animated && !aiming) {
         if (holsterParent) setWeaponTransformParent(holsterParent.get());
-        if (Transform* keep = keepPose) {
+        currentDrawPositionTransform = activeKeepPose(true);
+        if (Transform* keep = currentDrawPositionTransform.get()) {
             const float duration = Vector3::distance(weapon.position(), keep->position()) / speed;
             co_await approach(keep->localPosition(), keep->localRotation(), duration);
         }
+        setHandsIKTargetValue(0, 0);
+        setElbowsIKTargetValue(0, 0);
+        if (pairHand) weaponConfiguredAsDualWeaponPreviously = false;
+        for (IKWeaponsPosition* hand : hands) {
+            hand->handInPositionToAim = false;
+            if (Transform* follower = hand->waypointFollower.get(); follower && hand->position)
+                follower->setPositionAndRotation(hand->position->position(),
+                                                 hand->position->rotation());
+            hand->transformFollowByHand = hand->waypointFollower;
+        }
+        checkWeaponSidePosition();
     }
     moving = false;
     carryingWeapon = carrying;
-    if (drawing) placeHandsOnWeapon(true);
+    if (carryingWeapon && !pairHand && !animated) placeHandsOnWeapon(true);
+    if (carryingWeapon && usingWeaponAsOneHandWield) {
+        for (IKWeaponsPosition& hand : third.handsInfo) hand.handInPositionToAim = true;
+        if (IKSystem* ik = characterIK()) ik->checkHandsInPosition(true);
+    }
     if (!carryingWeapon && hideWeaponIfKeptInThirdPerson && weaponSystemManager)
         weaponSystemManager->enableOrDisableWeaponMesh(false);
+    if ((handsOff || IKPausedOnHandsActive) && carryingWeapon) {
+        for (IKWeaponsPosition* hand : drawingHands()) letHandGo(*hand);
+        setHandsIKTargetValue(0, 0);
+        setElbowsIKTargetValue(0, 0);
+    }
+    if (!carryingWeapon) {
+        setWeaponParent(false);
+        IKPausedOnHandsActive = false;
+    }
     setLastTimeMoved();
 }
 
 void IKWeaponSystem::quickDrawWeaponThirdPerson() {
     stopWeaponMovement();
     carrying = true;
+    setWeaponParent(true);
     Transform& weapon = weaponTransformRef();
     if (drawnParent) setWeaponTransformParent(drawnParent.get());
     Transform* walk = thirdPersonWeaponInfo.walkPosition.get();
@@ -208,6 +320,7 @@ void IKWeaponSystem::quickKeepWeaponThirdPerson() {
         weaponSystemManager->enableOrDisableWeaponMesh(false);
     moving = false;
     carryingWeapon = false;
+    setWeaponParent(false);
     checkIfSetNewAnimatorWeaponID();
     setLastTimeMoved();
     setPlayerControllerMovementValues();

@@ -122,6 +122,7 @@ void IKWeaponSystem::placeWeaponDirectlyOnDrawHand(bool state) {
     carrying = state;
     if (state) {
         checkIfSetNewAnimatorWeaponID();
+        if (carrying) setWeaponParent(true);
         Transform* walk = thirdPersonWeaponInfo.walkPosition.get();
         if (const dualWeaponInfo* hand = currentDualWeaponInfo(); hand && hand->walkPosition)
             walk = hand->walkPosition.get();
@@ -234,5 +235,8 @@ engine::Task IKWeaponSystem::placeWeaponInHandTask(bool drawing) {
     }
     moving = false;
     carryingWeapon = carrying;
-    if (!carryingWeapon) IKPausedOnHandsActive = false;
+    if (!carryingWeapon) {
+        setWeaponParent(false);
+        IKPausedOnHandsActive = false;
+    }
 }

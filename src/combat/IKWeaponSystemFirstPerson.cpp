@@ -23,6 +23,7 @@ void IKWeaponSystem::drawOrKeepWeaponFirstPerson(bool state) {
     if (!carryingWeapon && !moving && state) resetWeaponPositionInFirstPerson();
     carrying = state;
     if (state) {
+        setWeaponParent(true);
         if (drawnParent) setWeaponTransformParent(drawnParent.get());
     } else {
         aiming = false;
@@ -83,6 +84,7 @@ engine::Task IKWeaponSystem::firstPersonDrawTask(bool drawing) {
     }
     moving = false;
     carryingWeapon = carrying;
+    if (!carryingWeapon) setWeaponParent(false);
 }
 
 void IKWeaponSystem::aimOrDrawWeaponFirstPerson(bool state) {

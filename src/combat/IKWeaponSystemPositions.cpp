@@ -59,6 +59,7 @@ void IKWeaponSystem::setInitialWeaponState() {
             firearm->enableOrDisableWeaponMesh(false);
     startInitialized = true;
     lastTimeWeaponActive = engine::Time::time();
+    if (!carrying) setWeaponParent(false);
 }
 
 void IKWeaponSystem::updateWeaponState() {

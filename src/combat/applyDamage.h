@@ -105,7 +105,8 @@ class applyDamage {
     static SceneObject* getCharacterFromPlaceToShoot(Transform* placeToShoot);
 
     // ---- characters around, sounds, grabbed objects (applyDamageCharacters.cpp) ----
-    // A character's named sound source; null for a null object or an unknown name.
+    // A character's or a vehicle's named sound source; null for a null object or an unknown
+    // name.
     static engine::AudioSource* getAudioSource(SceneObject* objectToCheck,
                                                const std::string& audioSourceName);
     // Calls the player's remote event of that name with the target's transform.
@@ -121,6 +122,7 @@ class applyDamage {
     // ---- vehicle commands (applyDamageCharacters.cpp) ----
     // Each finds the vehicle's central component and, when there is one, passes the command on.
     static void ejectAllPassengersFromVehicle(SceneObject* objectToCheck);
+    static void setVehicleInteractionTriggerState(SceneObject* objectToCheck, bool state);
     static void activateSelfDestructionOnVehicleExternally(SceneObject* objectToCheck,
                                                            float newSelfDestructDelayTime);
     static void setNewVehicleGravityForce(SceneObject* objectToCheck, float newGravityForce);

@@ -32,6 +32,8 @@ engine::AudioSource* applyDamage::getAudioSource(SceneObject* objectToCheck,
             return states->getAudioSourceElement(audioSourceName);
     if (auto* states = objectToCheck->getComponent<playerStatesManager>())
         return states->getAudioSourceElement(audioSourceName);
+    if (vehicleHUDManager* vehicle = getVehicleHUDManager(objectToCheck))
+        return vehicle->getAudioSourceElement(audioSourceName);
     return nullptr;
 }
 
@@ -73,6 +75,11 @@ void applyDamage::checkGravityRoomForGrabbedObject(SceneObject* grabbedObject,
 void applyDamage::ejectAllPassengersFromVehicle(SceneObject* objectToCheck) {
     if (vehicleHUDManager* vehicle = getVehicleHUDManager(objectToCheck))
         vehicle->ejectFromVehicle();
+}
+
+void applyDamage::setVehicleInteractionTriggerState(SceneObject* objectToCheck, bool state) {
+    if (vehicleHUDManager* vehicle = getVehicleHUDManager(objectToCheck))
+        vehicle->setVehicleInteractionTriggerState(state);
 }
 
 void applyDamage::activateSelfDestructionOnVehicleExternally(SceneObject* objectToCheck,

@@ -179,7 +179,7 @@ void applyDamage::increaseStrengthAmountAndUpdateStat(float strengthToIncrease,
                                                       SceneObject* objectToAddAmount) {
     playerComponentsManager* registry = registryOn(objectToAddAmount);
     if (grabObjects* grab = registry ? registry->getGrabObjects() : nullptr)
-        grab->strengthAmount += strengthToIncrease;
+        grab->increaseStrengthAmountAndUpdateStat(strengthToIncrease);
 }
 
 // ---- queries ----

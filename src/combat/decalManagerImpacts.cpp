@@ -2,6 +2,7 @@
 // on the surface and counted against a limit, and projectiles stuck into what they hit.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/instantiate.h"
 #include "engine/core/sceneObject.h"
@@ -10,6 +11,8 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/decal.h"
+#include "src/character/parentAssignedSystem.h"
+#include "src/character/ragdollActivator.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/characterDamageReceiver.h"
 #include "src/combat/decalManager.h"
@@ -171,7 +174,6 @@ bool decalManager::placeProjectileInSurface(Quaternion rotation, Transform* proj
                                             const engine::RaycastHit& hit,
                                             SceneObject* objectToDamage, bool attachToLimbs,
                                             bool ignoreSetProjectilePositionOnImpact) {
-    (void)attachToLimbs;
     if (!projectile) return false;
     if (!ignoreSetProjectilePositionOnImpact) {
         projectile->setRotation(rotation);
@@ -180,17 +182,38 @@ bool decalManager::placeProjectileInSurface(Quaternion rotation, Transform* proj
     Transform* parent = getDecalParent();
     if (objectToDamage) {
         if (objectToDamage->getComponent<Rigidbody>()) {
-            parent = &objectToDamage->transform();
-            if (auto* part = objectToDamage->getComponent<characterDamageReceiver>())
-                if (SceneObject* character = part->character.get())
-                    parent = &character->transform();
+            auto* ragdoll =
+                attachToLimbs ? objectToDamage->getComponent<ragdollActivator>() : nullptr;
+            if (ragdoll) {
+                // Into the limb nearest the projectile (the first of equals); a character
+                // without limbs leaves the projectile where it hangs.
+                parent = projectile->parent();
+                float nearest = std::numeric_limits<float>::infinity();
+                for (const ragdollActivator::bodyPart& part : ragdoll->getBodyPartsList()) {
+                    if (!part.transform) continue;
+                    const float d =
+                        Vector3::distance(part.transform->position(), projectile->position());
+                    if (d < nearest) {
+                        nearest = d;
+                        parent = part.transform.get();
+                    }
+                }
+            } else {
+                parent = &objectToDamage->transform();
+                if (auto* part = objectToDamage->getComponent<characterDamageReceiver>())
+                    if (SceneObject* character = part->character.get())
+                        parent = &character->transform();
+            }
         } else if (SceneObject* vehicle = applyDamage::getVehicle(objectToDamage)) {
             healthManagement* r = vehicle->getComponent<healthManagement>();
             Transform* aim = r ? r->getPlaceToShootWithHealthManagement() : nullptr;
             parent = aim ? aim : &vehicle->transform();
+        } else if (auto* assigned = objectToDamage->getComponent<parentAssignedSystem>()) {
+            if (Transform* assignedParent = assigned->getAssignedParentTransform())
+                parent = assignedParent;
         }
     }
-    projectile->setParent(parent);
+    if (parent != projectile->parent()) projectile->setParent(parent);
     return true;
 }
 

@@ -456,6 +456,12 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     float getLastTimeObjectReturn() const;
     float getLastTimeObjectThrown() const;
     bool isCurrentWeaponThrown() const { return objectThrown; }
+    // A bow is being aimed (the bow keeps this in step with its own aim state).
+    bool aimingBowActive = false;
+    void setAimBowState(bool state) { aimingBowActive = state; }
+    bool isAimingBowActive() const { return aimingBowActive; }
+    // The held object's cloned collider on or off, through the grabbing component.
+    void setGrabbedObjectClonnedColliderEnabledState(bool state);
     // Drops the held weapon through the grabbing component; false when none is held.
     bool dropMeleeWeaponsExternally();
     void dropMeleeWeaponsExternallyWithoutResult() { dropMeleeWeaponsExternally(); }

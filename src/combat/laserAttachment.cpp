@@ -196,8 +196,15 @@ void laserAttachment::updateLaser() {
                 if (firstPerson != firstPersonActive || !firstPersonViewFirstCheck) {
                     firstPersonActive = firstPerson;
                     firstPersonViewFirstCheck = true;
-                    Transform* parent = firstPerson ? transform().parent()
-                                                    : (manager ? &manager->transform() : nullptr);
+                    // In third person the dot hangs from the object that holds weapon parts
+                    // outside the body (the manager itself when it has none).
+                    Transform* parent = transform().parent();
+                    if (!firstPerson && manager) {
+                        parent = manager->getTemporalParentForWeapons();
+                        if (!parent) parent = &manager->transform();
+                    } else if (!firstPerson) {
+                        parent = nullptr;
+                    }
                     dot->transform().setParent(parent, true);
                     if (manager) manager->setWeaponPartLayerFromCameraView(*dot, firstPerson);
                 }

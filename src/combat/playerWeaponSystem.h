@@ -16,6 +16,7 @@ class IKWeaponSystem;
 class durabilityInfo;
 class playerWeaponsManager;
 class weaponShellSystem;
+class noiseMeshSystem;
 namespace engine {
 class Task;
 struct RaycastHit;
@@ -78,6 +79,9 @@ class playerWeaponSystem : public engine::Behaviour {
     Ref<AudioSource> currentWeaponEffectsSource;
     bool currentWeaponEffectsSourceLocated = false;
     std::vector<Ref<AudioSource>> weaponEffectsSourceList;
+    // The scene's noise rings, found on the first shot that shows one.
+    Ref<noiseMeshSystem> noiseMeshManager;
+    bool noiseMeshManagerFound = false;
 
     // ---- run-time state ----
     bool componentsInitialized = false;
@@ -348,6 +352,9 @@ class playerWeaponSystem : public engine::Behaviour {
     void playSound(Trelvik::Audio::AudioElement& clipSound);
     AudioSource* getAudioSourceFromPool();
     void checkWeaponShootNoise();
+    // The noise-ring manager: the cached one, the scene's instance, one created by its name, or
+    // any in the scene; null when there is none.
+    noiseMeshSystem* getNoiseMeshManager();
     void createMuzzleFlash();
     void enableMuzzleFlashLight();
     void createShells();

@@ -4,12 +4,14 @@
 
 #include "engine/audio/audioSource.h"
 #include "engine/core/instantiate.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/random.h"
 #include "engine/render/light.h"
+#include "src/ai/noiseMeshSystem.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/projectiles/weaponShellSystem.h"
@@ -235,9 +237,28 @@ void playerWeaponSystem::playSound(AudioElement& clipSound) {
 void playerWeaponSystem::checkWeaponShootNoise() {
     const weaponInfo& w = weaponSettings;
     if (silencerActive || !w.useNoise) return;
-    if (!w.useNoiseDetection) return;
     SceneObject* character = playerControllerGameObject.get();
     const Vector3 position = character ? character->transform().position() : transform().position();
-    applyDamage::sendNoiseSignal(w.noiseRadius, position, w.noiseDetectionLayer, w.noiseDecibels,
-                                 w.forceNoiseDetection, w.showNoiseDetectionGizmo, w.noiseID);
+    if (w.useNoiseDetection)
+        applyDamage::sendNoiseSignal(w.noiseRadius, position, w.noiseDetectionLayer,
+                                     w.noiseDecibels, w.forceNoiseDetection,
+                                     w.showNoiseDetectionGizmo, w.noiseID);
+    // The ring that shows the shot's noise grows from above the character's feet.
+    if (w.useNoiseMesh)
+        if (noiseMeshSystem* rings = getNoiseMeshManager())
+            rings->addNoiseMesh(w.noiseRadius, position + Vector3::up(), w.noiseExpandSpeed);
+}
+
+noiseMeshSystem* playerWeaponSystem::getNoiseMeshManager() {
+    if (noiseMeshManagerFound && noiseMeshManager) return noiseMeshManager.get();
+    noiseMeshSystem* manager = noiseMeshSystem::Instance();
+    if (!manager) {
+        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
+            noiseMeshSystem::getMainManagerName(), componentClass::of<noiseMeshSystem>(), true);
+        manager = noiseMeshSystem::Instance();
+    }
+    if (!manager) manager = engine::findObjectOfType<noiseMeshSystem>();
+    noiseMeshManager = manager;
+    noiseMeshManagerFound = manager != nullptr;
+    return manager;
 }

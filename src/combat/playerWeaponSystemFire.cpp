@@ -186,10 +186,21 @@ void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
     if (manager && manager->useCameraShakeOnShootEnabled)
         manager->checkWeaponCameraShake(usingRightHandDualWeapon);
     if (held) {
-        held->setShotCameraNoise();
         held->startRecoil(isThirdPersonView);
         held->setLastTimeMoved();
     }
+    // 11. The upper body shakes with the shot: one of a pair shakes toward its own hand.
+    if (manager) {
+        if (held && held->usingDualWeapon) {
+            if (w.shakeUpperBodyShootingDualWeapons)
+                manager->checkDualWeaponShakeUpperBodyRotationCoroutine(
+                    w.dualWeaponShakeAmount, w.dualWeaponShakeSpeed, usingRightHandDualWeapon);
+        } else if (w.shakeUpperBodyWhileShooting) {
+            manager->checkShakeUpperBodyRotationCoroutine(w.shakeAmount, w.shakeSpeed);
+        }
+    }
+    // 12. Camera noise and the shot's noise.
+    if (held) held->setShotCameraNoise();
     // 13. Count and sound.
     checkWeaponShootNoise();
     ++lastAmountOfFiredProjectiles;

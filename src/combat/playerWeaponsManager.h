@@ -39,6 +39,7 @@ class Button;
 class Camera;
 }  // namespace engine
 class IKSystem;
+class objectTransformData;
 
 class playerWeaponsManager : public engine::Behaviour {
   public:
@@ -593,6 +594,13 @@ class playerWeaponsManager : public engine::Behaviour {
     bool lockedCameraActive = false;
     // Holds weapon parts outside the character in third person.
     Ref<Transform> temporalParentForWeapons;
+    // Keeps every holstered weapon's container on the body, whatever the weapon says.
+    bool ignoreParentWeaponOutsidePlayerBodyWhenNotActive = false;
+    // The pose the weapons' copy and paste set-up buttons share.
+    Ref<objectTransformData> mainObjectTransformData;
+    objectTransformData* getMainObjectTransformData() const {
+        return mainObjectTransformData.get();
+    }
 
     // ---- weapons HUD (playerWeaponsManagerHUD.cpp) ----
     // Shows or hides the layout of the current weapon; the root follows unless the HUD is

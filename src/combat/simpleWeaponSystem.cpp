@@ -9,6 +9,7 @@
 #include "engine/audio/audioSource.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/messageTable.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
@@ -18,6 +19,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/light.h"
+#include "src/ai/noiseMeshSystem.h"
 #include "src/character/artificialObjectGravity.h"
 #include "src/character/gravitySystem.h"
 #include "src/character/playerComponentsManager.h"
@@ -114,11 +116,16 @@ void simpleWeaponSystem::shoot(bool isThirdPersonView, bool press) {
     if (!(now > lastShoot + w.fireRate)) return;
     if (weaponHasAnimation && (animationForwardPlayed || animationBackPlayed)) return;
     // 4. Noise, sound and the muzzle light.
-    if (w.useNoise && w.useNoiseDetection) {
+    if (w.useNoise) {
         SceneObject* owner = playerControllerGameObject.get();
         const Vector3 at = owner ? owner->transform().position() : transform().position();
-        applyDamage::sendNoiseSignal(w.noiseRadius, at, w.noiseDetectionLayer, w.noiseDecibels,
-                                     w.forceNoiseDetection, w.showNoiseDetectionGizmo, w.noiseID);
+        if (w.useNoiseDetection)
+            applyDamage::sendNoiseSignal(w.noiseRadius, at, w.noiseDetectionLayer, w.noiseDecibels,
+                                         w.forceNoiseDetection, w.showNoiseDetectionGizmo,
+                                         w.noiseID);
+        if (w.useNoiseMesh)
+            if (noiseMeshSystem* rings = getNoiseMeshManager())
+                rings->addNoiseMesh(w.noiseRadius, at + Vector3::up(), w.noiseExpandSpeed);
     }
     playSound(w.shootAudioElement);
     if (w.useMuzzleFlash)
@@ -600,4 +607,17 @@ void simpleWeaponSystem::removeShells(bool all) {
     shells.clear();
     shellsActive = false;
     destroyShellsTimer = 0;
+}
+
+noiseMeshSystem* simpleWeaponSystem::getNoiseMeshManager() {
+    if (noiseMeshManager) return noiseMeshManager.get();
+    noiseMeshSystem* manager = noiseMeshSystem::Instance();
+    if (!manager) {
+        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
+            mainNoiseMeshManagerName, componentClass::of<noiseMeshSystem>(), true);
+        manager = noiseMeshSystem::Instance();
+    }
+    if (!manager) manager = engine::findObjectOfType<noiseMeshSystem>();
+    noiseMeshManager = manager;
+    return manager;
 }

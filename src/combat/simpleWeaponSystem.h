@@ -18,6 +18,7 @@
 
 class playerWeaponsManager;
 class projectileSystem;
+class noiseMeshSystem;
 namespace engine {
 class Animation;
 class Task;
@@ -54,6 +55,8 @@ class simpleWeaponSystem : public engine::Behaviour {
     Ref<playerWeaponsManager> mainPlayerWeaponsManager;
     std::string mainDecalManagerName = "Decal Manager";
     std::string mainNoiseMeshManagerName = "Noise Mesh Manager";
+    // The scene's noise rings, found on the first shot that shows one.
+    Ref<noiseMeshSystem> noiseMeshManager;
     int impactDecalIndex = 0;
     float weaponSpeed = 1;
 
@@ -148,6 +151,9 @@ class simpleWeaponSystem : public engine::Behaviour {
     int getWeaponClipSize() const { return weaponSettings.clipSize; }
     const std::string& getWeaponSystemName() const { return weaponSettings.Name; }
     std::string getCurrentAmmoText() const;
+    // The noise-ring manager: the cached one, the scene's instance, one created by
+    // `mainNoiseMeshManagerName`, or any in the scene; null when there is none.
+    noiseMeshSystem* getNoiseMeshManager();
 
     const engine::MessageTable* messageTable() const override;
 

@@ -3,6 +3,7 @@
 // hover text.
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "engine/core/instantiate.h"
 #include "engine/core/sceneObject.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/gridLayoutGroup.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/uiRaycaster.h"
 #include "src/camera/playerCamera.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/attachmentIconInfo.h"
@@ -415,21 +417,42 @@ void weaponAttachmentSystem::checkNumberKeys() {
 void weaponAttachmentSystem::checkHover() {
     if (!showCurrentAttachmentHoverInfo || Time::time() <= lastTimeAttachmentsActive + 0.5f) return;
     if (IKWeaponManager && IKWeaponManager->moving) return;
-    // The pointer rests on a slot when it lies inside the slot button's rectangle.
-    const Vector3 mouse = engine::Input::mousePosition();
-    attachmentInfo* hovered = nullptr;
-    for (attachmentPlace& place : attachmentInfoList) {
-        if (!place.attachmentPlaceEnabled) continue;
-        for (attachmentInfo& a : place.attachmentPlaceInfoList) {
-            SceneObject* button = buttonObject(a.attachmentSlotManager);
-            if (!a.attachmentEnabled || !button || !button->activeInHierarchy()) continue;
-            auto* rect = button->getComponent<engine::RectTransform>();
-            if (!rect) continue;
-            const auto corners = rect->worldCorners();
-            if (mouse.x >= corners[0].x && mouse.x <= corners[2].x && mouse.y >= corners[0].y &&
-                mouse.y <= corners[2].y)
-                hovered = &a;
+    // Each touch (the mouse pointer elsewhere) that rests or moves is cast against the UI; the
+    // slot button of an unlocked attachment under it is the hovered one.
+    std::vector<engine::Vector2> points;
+    if (touchPlatform) {
+        for (int i = 0; i < engine::Input::touchCount(); ++i) {
+            const engine::Touch touch = engine::Input::getTouch(i);
+            if (touch.phase == engine::TouchPhase::Moved ||
+                touch.phase == engine::TouchPhase::Stationary)
+                points.push_back(touch.position);
         }
+    } else {
+        const Vector3 mouse = engine::Input::mousePosition();
+        points.emplace_back(mouse.x, mouse.y);
+    }
+    auto slotUnder = [&](const std::vector<engine::RaycastResult>& hits) -> attachmentInfo* {
+        for (const engine::RaycastResult& hit : hits) {
+            SceneObject* widget = hit.gameObject.get();
+            if (!widget) continue;
+            for (attachmentPlace& place : attachmentInfoList) {
+                if (!place.attachmentPlaceEnabled) continue;
+                for (attachmentInfo& a : place.attachmentPlaceInfoList) {
+                    SceneObject* button = buttonObject(a.attachmentSlotManager);
+                    if (!a.attachmentEnabled || !button) continue;
+                    // A hit on the button or on one of its own widgets (its label).
+                    for (Transform* t = &widget->transform(); t; t = t->parent())
+                        if (&t->sceneObject() == button) return &a;
+                }
+            }
+        }
+        return nullptr;
+    };
+    attachmentInfo* hovered = nullptr;
+    for (const engine::Vector2& point : points) {
+        std::vector<engine::RaycastResult> hits;
+        engine::UiRaycaster::raycastAll(point, hits);
+        if (attachmentInfo* found = slotUnder(hits)) hovered = found;
     }
     SceneObject* panel = attachmentHoverInfoPanelGameObject
                              ? &attachmentHoverInfoPanelGameObject->sceneObject()

@@ -11,6 +11,7 @@
 #include "engine/audio/audioSource.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/messageTable.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
@@ -20,6 +21,11 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "src/ai/noiseMeshSystem.h"
+#include "src/character/artificialObjectGravity.h"
+#include "src/character/gravitySystem.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/playerWeaponSystem.h"
@@ -282,9 +288,19 @@ void weaponSystem::shoot(bool isThirdPersonView, bool press) {
             manager->setHeadBobShotShakeState(held->thirdPersonshotShakeInfo);
         held->startRecoil(isThirdPersonView);
         held->setLastTimeMoved();
-        held->setShotCameraNoise();
     }
+    // The upper body shakes as for a single weapon, never as one of a pair.
+    if (manager && w.shakeUpperBodyWhileShooting)
+        manager->checkShakeUpperBodyRotationCoroutine(w.shakeAmount, w.shakeSpeed);
+    if (held) held->setShotCameraNoise();
+    shotNoise();
     playSound(w.shootAudioElement);
+    if (w.useMuzzleFlash)
+        if (engine::Light* light = w.muzzleFlahsLight.get()) {
+            light->sceneObject().setActive(true);
+            muzzleLightOn = true;
+            muzzleLightOffTime = now + w.muzzleFlahsDuration;
+        }
     Transform* camera = mainCameraTransform.get();
     const Vector3 aimPosition = camera ? camera->position() : transform().position();
     const Vector3 aimDirection = camera ? camera->forward() : transform().forward();
@@ -359,13 +375,8 @@ void weaponSystem::fireMuzzle(Transform& muzzle, size_t muzzleIndex, Vector3 aim
     if (!w.launchProjectile && !crossing && aimRay(aimPosition, aimDirection, hit))
         projectile->transform().setRotation(
             Quaternion::lookRotation(hit.point - muzzle.position()));
-    if (Rigidbody* body = shot->getProjectileRigibody(); body && w.launchProjectile) {
-        body->setIsKinematic(false);
-        const Transform* launchTransform = w.parableDirectionTransform.get();
-        body->addForce(
-            (launchTransform ? launchTransform->forward() : aimDirection) * w.projectileSpeed,
-            engine::ForceMode::Impulse);
-    }
+    if (Rigidbody* body = shot->getProjectileRigibody(); body && w.launchProjectile)
+        launchProjectile(*projectile, *body, aimPosition, aimDirection);
     Vector3 spread = Vector3::zero();
     if (w.useProjectileSpread) {
         spread = setProjectileSpread();
@@ -482,6 +493,12 @@ void weaponSystem::getAmmo(int amount) {
 
 void weaponSystem::update() {
     removeShells(false);
+    if (muzzleLightOn &&
+        (engine::Time::time() >= muzzleLightOffTime || weaponSettings.muzzleFlahsDuration <= 0)) {
+        if (engine::Light* light = weaponSettings.muzzleFlahsLight.get())
+            light->sceneObject().setActive(false);
+        muzzleLightOn = false;
+    }
     if (!active()) return;
     weaponInfo& w = weaponSettings;
     // Each shot drops its shells once, after its fire animation.
@@ -579,4 +596,100 @@ void weaponSystem::removeShells(bool all) {
     shells.clear();
     shellsActive = false;
     destroyShellsTimer = 0;
+}
+
+// ---- noise and launched projectiles ----
+
+void weaponSystem::shotNoise() {
+    const weaponInfo& w = weaponSettings;
+    if (!w.useNoise) return;
+    SceneObject* owner = playerControllerGameObject.get();
+    const Vector3 at = owner ? owner->transform().position() : transform().position();
+    if (w.useNoiseDetection)
+        applyDamage::sendNoiseSignal(w.noiseRadius, at, w.noiseDetectionLayer, w.noiseDecibels,
+                                     w.forceNoiseDetection, w.showNoiseDetectionGizmo, w.noiseID);
+    if (w.useNoiseMesh)
+        if (noiseMeshSystem* rings = getNoiseMeshManager())
+            rings->addNoiseMesh(w.noiseRadius, at + Vector3::up(), w.noiseExpandSpeed);
+}
+
+noiseMeshSystem* weaponSystem::getNoiseMeshManager() {
+    if (noiseMeshManager) return noiseMeshManager.get();
+    noiseMeshSystem* manager = noiseMeshSystem::Instance();
+    if (!manager) {
+        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
+            mainNoiseMeshManagerName, componentClass::of<noiseMeshSystem>(), true);
+        manager = noiseMeshSystem::Instance();
+    }
+    if (!manager) manager = engine::findObjectOfType<noiseMeshSystem>();
+    noiseMeshManager = manager;
+    return manager;
+}
+
+void weaponSystem::launchProjectile(SceneObject& projectile, Rigidbody& body, Vector3 aimPosition,
+                                    Vector3 aimDirection) {
+    const weaponInfo& w = weaponSettings;
+    body.setIsKinematic(true);
+    // On a character walking on custom gravity the projectile falls the character's way.
+    if (playerWeaponsManager* manager = weaponsManager.get()) {
+        auto* registry = manager->sceneObject().getComponent<playerComponentsManager>();
+        gravitySystem* gravity = registry ? registry->getGravitySystem() : nullptr;
+        const Vector3 up = gravity ? gravity->getCurrentNormal() : Vector3::up();
+        if (up != Vector3::up()) {
+            auto* fall = projectile.getComponent<artificialObjectGravity>();
+            if (!fall) fall = &projectile.addComponent<artificialObjectGravity>();
+            fall->setCurrentGravity(-up);
+        }
+    }
+    if (w.useParableSpeed) {
+        // A fresh aim ray gives the point to land on; a re-cast past the character's own
+        // collider that finds nothing keeps the last point.
+        const auto ignore = engine::QueryTriggerInteraction::Ignore;
+        engine::RaycastHit hit;
+        if (!engine::Physics::raycast(aimPosition, aimDirection, hit, engine::Physics::infinity,
+                                      layer.value, ignore)) {
+            objectiveFound = false;
+        } else if (!playerCollider || hit.collider.get() != playerCollider.get()) {
+            aimedZone = hit.point;
+            objectiveFound = true;
+        } else if (engine::Physics::raycast(hit.point + aimDirection * 0.2f, aimDirection, hit,
+                                            engine::Physics::infinity, layer.value, ignore)) {
+            aimedZone = hit.point;
+            objectiveFound = true;
+        }
+    }
+    body.setIsKinematic(false);
+    if (w.useParableSpeed) {
+        if (!objectiveFound && !w.useMaxDistanceWhenNoSurfaceFound) {
+            body.addForce(body.transform().forward() * 100, engine::ForceMode::VelocityChange);
+            return;
+        }
+        body.addForce(parableSpeed(body.transform().position(), aimDirection),
+                      engine::ForceMode::VelocityChange);
+        return;
+    }
+    const Transform* launchTransform = w.parableDirectionTransform.get();
+    const Vector3 direction = launchTransform ? launchTransform->forward() : aimDirection;
+    body.addForce(direction * w.projectileSpeed, engine::ForceMode::Impulse);
+}
+
+// The velocity that lands the projectile on the aim point (or the point the set distance along
+// the aim when nothing was aimed at) after |d| / 20 seconds, vertical parts measured in the
+// camera rig's frame.
+Vector3 weaponSystem::parableSpeed(Vector3 origin, Vector3 aimDirection) const {
+    const Vector3 target =
+        objectiveFound ? aimedZone
+                       : origin + aimDirection * weaponSettings.maxDistanceWhenNoSurfaceFound;
+    const SceneObject* frame = playerCameraGameObject.get();
+    const Vector3 up = frame ? frame->transform().up() : Vector3::up();
+    const Vector3 d = target - origin;
+    const float h = Vector3::dot(d, up);
+    const Vector3 p = d - up * h;
+    const float g = p.magnitude();
+    const Vector3 n = g > 0.00001f ? p / g : Vector3::zero();
+    const float time = d.magnitude() / 20;
+    if (time <= 0) return Vector3::zero();
+    const Vector3 horizontal = n * (g / time);
+    return horizontal - up * Vector3::dot(horizontal, up) +
+           up * (h / time + time * engine::Physics::gravity().magnitude() * 0.5f);
 }

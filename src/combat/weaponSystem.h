@@ -17,6 +17,7 @@
 
 class IKWeaponSystem;
 class launchTrayectory;
+class noiseMeshSystem;
 class playerWeaponSystem;
 class playerWeaponsManager;
 namespace engine {
@@ -68,6 +69,8 @@ class weaponSystem : public engine::Behaviour {
     Ref<engine::Animation> weaponAnimation;
     Ref<launchTrayectory> parable;
     Ref<Collider> playerCollider;
+    // The scene's noise rings, found on the first shot that shows one.
+    Ref<noiseMeshSystem> noiseMeshManager;
 
     // ---- run-time state ----
     bool carryingWeaponInThirdPerson = false;
@@ -170,4 +173,14 @@ class weaponSystem : public engine::Behaviour {
     bool aimRay(Vector3 origin, Vector3 direction, engine::RaycastHit& hit) const;
     void showParable(bool state);
     void playSound(Trelvik::Audio::AudioElement& sound);
+    // The shot's noise signal and ring, from the character's position.
+    void shotNoise();
+    noiseMeshSystem* getNoiseMeshManager();
+    // A launched projectile: custom gravity, the aim point of a fresh aim ray, then its motion
+    // (the arc velocity that lands it on the aim point, or the plain push).
+    void launchProjectile(SceneObject& projectile, Rigidbody& body, Vector3 aimPosition,
+                          Vector3 aimDirection);
+    Vector3 parableSpeed(Vector3 origin, Vector3 aimDirection) const;
+    float muzzleLightOffTime = -1;
+    bool muzzleLightOn = false;
 };

@@ -10,6 +10,7 @@
 
 #include "engine/core/taskHandle.h"
 #include "src/combat/healthManagement.h"
+#include "src/core/behaviours/audioSourceInfo.h"
 #include "src/prelude.h"
 #include "src/vehicles/playerHUDManager.h"
 
@@ -180,6 +181,8 @@ class vehicleHUDManager : public healthManagement {
     std::vector<Ref<SceneObject>> previousPassengerGameObjectList;
     bool ignoreSettingPassengerStateActive = false;
     bool interactionDisabledOnVehicle = false;
+    // Named sound sources of the vehicle, looked up by exact name.
+    std::vector<audioSourceInfo> audioSourceList;
     // The receivers on the vehicle's colliders, given this vehicle by setVehicleDamageReceivers.
     std::vector<Ref<vehicleDamageReceiver>> vehicleDamageReceiverList;
     // Every non-trigger collider of the vehicle (its own surfaces).
@@ -377,6 +380,12 @@ class vehicleHUDManager : public healthManagement {
     void activateHorn();
     bool checkIfDetectSurfaceBelongToVehicle(Collider* surfaceFound) const;
     void setReducedVehicleSpeed(float newValue);
+    // The rider system's interaction collider on or off; switched off, the vehicle cannot be
+    // got on until it is switched on again.
+    void setVehicleInteractionTriggerState(bool state);
+    bool isInteractionDisabledOnVehicle() const { return interactionDisabledOnVehicle; }
+    // The source of the first entry named exactly `name`; null when there is none.
+    AudioSource* getAudioSourceElement(const std::string& name) const;
     // Hands a seated player's main camera back to the vehicle camera.
     void setPlayerCameraParentAndPosition(Transform* mainCamera, playerCamera* camera);
     // The driver's free cursor: only where the vehicle camera's view allows it; cleared when

@@ -48,6 +48,18 @@ void vehicleHUDManager::setReducedVehicleSpeed(float newValue) {
     if (Rigidbody* body = mainRigidbody.get()) body->setVelocity(body->velocity() * newValue);
 }
 
+void vehicleHUDManager::setVehicleInteractionTriggerState(bool state) {
+    if (IKDrivingSystem* rider = IKDrivingManager.get())
+        if (Collider* trigger = rider->getMainCollider()) trigger->setEnabled(state);
+    interactionDisabledOnVehicle = !state;
+}
+
+AudioSource* vehicleHUDManager::getAudioSourceElement(const std::string& name) const {
+    for (const audioSourceInfo& entry : audioSourceList)
+        if (entry.audioSourceName == name) return entry.audioSource.get();
+    return nullptr;
+}
+
 void vehicleHUDManager::setNewVehicleGravityForce(float newValue) {
     if (vehicleGravityControl* gravity = vehicleGravitymanager.get())
         gravity->setNewGravityForce(newValue);

@@ -1,4 +1,5 @@
-// The weapon bench of the course, played in its level: the wheel opened with Tab chooses the
+// The weapon bench of the course, played in its level: the pistol draws along a curve that swings
+// out to the right and holsters back along it; the wheel opened with Tab chooses the
 // rifle and then the pistol with the mouse, the attachment editor opened with V fits the scope
 // with a click (the aim view narrows, the damage rises), the silencer with the key 2 and a quick
 // magazine with the key 3 (the reload time halves); three shots flash at the muzzle and eject a
@@ -31,6 +32,7 @@ TEST_F(DemoWeaponBenchArea,
     const std::vector<std::string> expected = {
         "weapon bench: a bench with a scope, a red dot, a silencer and a quick magazine for the "
         "pistol",
+        "weapon bench: the pistol draws along a curve out to the right",
         "weapon bench: stands at the weapon bench",
         "weapon bench: hold Tab",
         "weapon bench: the weapon wheel is open with 2 weapons",
@@ -43,6 +45,7 @@ TEST_F(DemoWeaponBenchArea,
         "weapon bench: press G to draw the pistol",
         "weapon bench: the pistol is drawn: aim view 50 degrees, damage multiplier 1.00, silencer "
         "off",
+        "weapon bench: the pistol came out along its curve, swinging",
         "weapon bench: press ; to edit the pistol's attachments",
         "weapon bench: the attachment editor shows the places Sight, Muzzle and Magazine",
         "weapon bench: click the slot SCOPE",
@@ -63,7 +66,7 @@ TEST_F(DemoWeaponBenchArea,
         "weapon bench: the shells are gone 3 s after the last shot",
         "weapon bench: right mouse button, lower the pistol",
         "weapon bench: press G to holster the pistol",
-        "weapon bench: the pistol is holstered",
+        "weapon bench: the pistol is holstered, back along its curve",
         "weapon bench: the bench is taken away and the pistol's attachments come off: aim view 50 "
         "degrees, damage multiplier 1.00, silencer off",
     };

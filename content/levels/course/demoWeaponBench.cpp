@@ -1,5 +1,6 @@
 #include "content/levels/course/demoWeaponBench.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -31,6 +32,7 @@
 #include "src/combat/weaponAttachmentSystem.h"
 #include "src/combat/weaponListManager.h"
 #include "src/combat/weaponSlotElement.h"
+#include "src/core/utils/BezierSpline.h"
 #include "src/input/playerInputManager.h"
 
 namespace content {
@@ -172,6 +174,7 @@ class WeaponBenchDriver : public engine::Behaviour {
     }
     // Counts the muzzle light's flashes and times the reload from its start to its end.
     void watchShots() {
+        watchDrawCurve();
         if (const engine::Light* light = muzzleLight.get()) {
             if (light->enabled() && !flashShown) ++flashes;
             flashShown = light->enabled();
@@ -188,6 +191,16 @@ class WeaponBenchDriver : public engine::Behaviour {
         return figure("reload speed %.2f", weapons->getExtraReloadSpeedStat()) +
                figure(", reload time %.2f s", gun->getReloadTime(false));
     }
+    // How far the pistol swings out to the right of its straight way while it moves along its
+    // draw curve (in the weapons parent's frame).
+    void watchDrawCurve() {
+        if (!pistol || !pistol->moving || !drawCurve || !weapons || !weapons->weaponsParent) return;
+        const Vector3 local =
+            weapons->weaponsParent->inverseTransformPoint(pistol->transform().position());
+        curveSwing = std::max(curveSwing, local.x - curveStraightX);
+    }
+    engine::Ref<BezierSpline> drawCurve;
+    float curveStraightX = 0, curveSwing = 0;
     engine::Ref<engine::Light> muzzleLight;
     int flashes = 0;
     bool flashShown = false, reloadSeen = false;
@@ -241,7 +254,11 @@ class WeaponBenchDriver : public engine::Behaviour {
             if (wheel->selectingWeapon) wheel->selectWeaponsSlots(false);
             wheel->setWeaponListManagerEnabledState(false);
         }
-        if (pistol) removeShotEffects(*pistol);
+        if (pistol) {
+            removeShotEffects(*pistol);
+            pistol->thirdPersonWeaponInfo.useBezierCurve = false;
+            pistol->thirdPersonWeaponInfo.spline = nullptr;
+        }
         muzzleLight = nullptr;
         for (const engine::Ref<SceneObject>& o : setOut)
             if (o) SceneObject::destroy(o.get());
@@ -435,6 +452,11 @@ std::vector<Action> script(WeaponBenchDriver& d) {
              if (!d.weapons->isPlayerCarringWeapon() || d.weapons->currentWeaponIsMoving())
                  return false;
              d.note("the pistol is drawn: " + d.pistolFigures());
+             if (d.drawCurve)
+                 d.note(
+                     figure("the pistol came out along its curve, swinging %.1f m out to the "
+                            "right",
+                            d.curveSwing));
              return true;
          }},
         {0.3f, [&d] { return d.tap(kEditKey, "press ; to edit the pistol's attachments"); }},
@@ -520,12 +542,43 @@ std::vector<Action> script(WeaponBenchDriver& d) {
         {0.3f,
          [&d] {
              if (d.weapons->isUsingWeapons() || d.weapons->currentWeaponIsMoving()) return false;
-             d.note("the pistol is holstered");
+             d.note(d.drawCurve ? "the pistol is holstered, back along its curve"
+                                : "the pistol is holstered");
              return true;
          }},
     };
     for (const Action& a : editing) all.push_back(a);
     return all;
+}
+
+// The pistol's draw swings out to the right along a curve from the holster to the walk pose, and
+// its holster runs the curve back.
+void setOutDrawCurve(WeaponBenchDriver& d, playerWeaponsManager& weapons, IKWeaponSystem& pistol) {
+    engine::Transform* parent = weapons.weaponsParent.get();
+    IKWeaponSystem::IKWeaponInfo& third = pistol.thirdPersonWeaponInfo;
+    if (!parent || !third.walkPosition || pistol.carryingWeapon) return;
+    SceneObject& curveObject = SceneObject::create("Pistol Draw Curve", parent);
+    auto& curve = curveObject.addComponent<BezierSpline>();
+    const Vector3 start = parent->inverseTransformPoint(pistol.transform().position());
+    const Vector3 end = third.walkPosition->localPosition();
+    curve.points = {start, start + Vector3(0.55f, 0.15f, 0.1f), end + Vector3(0.5f, 0.1f, 0), end};
+    curve.modes = {BezierSpline::BezierControlPointMode::Free,
+                   BezierSpline::BezierControlPointMode::Free};
+    // The weapon turns toward the walk pose's turn all along; the curve's end is where the
+    // holster starts from.
+    SceneObject& look = SceneObject::create("Pistol Draw Look", &curveObject.transform());
+    look.transform().setLocalPosition(start);
+    look.transform().setLocalRotation(third.walkPosition->localRotation());
+    SceneObject& lookEnd = SceneObject::create("Pistol Draw Look End", &curveObject.transform());
+    lookEnd.transform().setLocalPosition(end);
+    lookEnd.transform().setLocalRotation(third.walkPosition->localRotation());
+    curve.lookDirectionList = {&look.transform(), &lookEnd.transform()};
+    third.useBezierCurve = true;
+    third.spline = &curve;
+    third.bezierDuration = 0.6f;
+    d.drawCurve = &curve;
+    d.curveStraightX = std::max(start.x, end.x);
+    d.setOut.push_back(&curveObject);
 }
 
 void setOutBench(WeaponBenchDriver& d, SceneObject& player) {
@@ -545,6 +598,7 @@ void setOutBench(WeaponBenchDriver& d, SceneObject& player) {
     d.attachments = attachments;
     addPistolQuickMagazine(*attachments);
     d.muzzleLight = addShotEffects(*pistol);
+    setOutDrawCurve(d, *weapons, *pistol);
     setOutEditorMenu(d, *attachments);
     if (auto* router = player.getComponent<playerInputManager>()) {
         router->bindInputHandler(kKeyGroup, "Open Weapon Wheel", *d.wheel, "inputOpenWeaponsWheel");
@@ -554,6 +608,7 @@ void setOutBench(WeaponBenchDriver& d, SceneObject& player) {
                                  "inputEditWeaponAttachments");
     }
     d.note("a bench with a scope, a red dot, a silencer and a quick magazine for the pistol");
+    if (d.drawCurve) d.note("the pistol draws along a curve out to the right");
     d.actions = script(d);
 }
 

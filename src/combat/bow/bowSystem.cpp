@@ -62,14 +62,16 @@ bool bowSystem::canUseWeaponsInput() const {
 void bowSystem::setBowActiveState(bool state) {
     if (bowActive == state) return;
     grabbedObjectMeleeAttackSystem* melee = mainGrabbedObjectMeleeAttackSystem.get();
-    // Without the throw-and-return feature the last throw and return times are 0.
-    const float lastThrowOrReturn = 0;
+    // The draw and holster actions wait 0.7 s after a thrown melee weapon came back or left
+    // (both times are 0 without the throw-and-return feature).
+    const float lastReturn = melee ? melee->getLastTimeObjectReturn() : 0;
+    const float lastThrow = melee ? melee->getLastTimeObjectThrown() : 0;
     const bool objectThrown = melee && melee->objectThrown;
     if (state) {
         bowActive = true;
         mainPlayerCameraLocated = mainPlayerCamera != nullptr;
         if (useDrawHolsterActionAnimations && !ignoreUseDrawHolsterActionAnimations &&
-            realTime() > lastThrowOrReturn + 0.7f && !objectThrown)
+            realTime() > lastReturn + 0.7f && !objectThrown)
             playAction(drawBowActionName);
         eventOnBowEnabled.invoke();
         SceneObject* bow = heldBowObject();
@@ -110,7 +112,7 @@ void bowSystem::setBowActiveState(bool state) {
     const durabilityInfo* durability = currentBowDurabilityInfo.get();
     if (canMove && !(durability && durability->isDurabilityEmpty()) &&
         useDrawHolsterActionAnimations && !ignoreUseDrawHolsterActionAnimations &&
-        realTime() > lastThrowOrReturn + 0.7f && !objectThrown)
+        realTime() > lastThrow + 0.7f && !objectThrown)
         playAction(holsterBowActionName);
     eventOnBowDisabled.invoke();
     if (bowLoadedActive) {

@@ -126,6 +126,8 @@ void bowSystem::checkUpperBodyRotationSystemValues(bool state) {
 void bowSystem::setAimBowState(bool state) {
     if (!bowActive) return;
     aimingBowActive = state;
+    grabbedObjectMeleeAttackSystem* melee = mainGrabbedObjectMeleeAttackSystem.get();
+    if (melee) melee->setAimBowState(state);
     if (state) {
         eventOnStartAim.invoke();
         checkBowEventOnStartAim();
@@ -134,6 +136,9 @@ void bowSystem::setAimBowState(bool state) {
         checkBowEventOnEndAim();
     }
     if (!fireArrowWithoutAimActive) checkCameraState(state);
+    // The held bow collides with the world only while it is aimed.
+    if (activateBowCollisionWhenAiming && melee)
+        melee->setGrabbedObjectClonnedColliderEnabledState(aimingBowActive);
     checkEventOnBulletTimeState(state);
 }
 

@@ -62,6 +62,11 @@ float grabbedObjectMeleeAttackSystem::getLastTimeObjectThrown() const {
     return t ? t->getLastTimeObjectThrown() : 0;
 }
 
+void grabbedObjectMeleeAttackSystem::setGrabbedObjectClonnedColliderEnabledState(bool state) {
+    if (grabObjects* grab = mainGrabObjects.get())
+        grab->setGrabbedObjectClonnedColliderEnabledState(state);
+}
+
 bool grabbedObjectMeleeAttackSystem::dropMeleeWeaponsExternally() {
     grabObjects* grab = mainGrabObjects.get();
     if (!currentMeleeWeapon || !carryingObject || !grab) return false;

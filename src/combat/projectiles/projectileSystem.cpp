@@ -22,6 +22,7 @@
 #include "src/combat/projectiles/fakeProjectileTrailSystem.h"
 #include "src/combat/projectiles/projectileImpactSystem.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
+#include "src/progression/map/mapObjectInformation.h"
 
 // ---- part lookups ----
 
@@ -142,10 +143,27 @@ void projectileSystem::resetProjectile() {
     stopTask(targetCoroutine);
 }
 
+mapObjectInformation* projectileSystem::findMapObjectInformation() {
+    if (!mapObjectInformationAssigned && !mainMapObjectInformation)
+        mainMapObjectInformation = getComponent<mapObjectInformation>();
+    mapObjectInformationAssigned = true;
+    return mainMapObjectInformation.get();
+}
+
+void projectileSystem::checkMapIcon() {
+    if (mapObjectInformation* icon = findMapObjectInformation()) icon->removeMapObject();
+}
+
+void projectileSystem::createMapIconInfo() {
+    if (mapObjectInformation* icon = findMapObjectInformation()) icon->createMapIconInfo();
+}
+
 void projectileSystem::checkToResetProjectile() {
     if (projectileRemovedPreviously) {
         resetProjectile();
         projectileRemovedPreviously = false;
+        // A pooled projectile fired again shows its icon again.
+        createMapIconInfo();
     } else {
         projectileCaptured = false;
     }
@@ -385,6 +403,7 @@ void projectileSystem::setDestroyTrailAfterTimeState(bool state) {
 // ---- removal ----
 
 void projectileSystem::destroyProjectile() {
+    checkMapIcon();
     projectileInitialized = false;
     if (!currentProjectileInfo.projectilesPoolEnabled) {
         destroy(&sceneObject());

@@ -23,6 +23,7 @@ class fakeProjectileTrailSystem;
 class projectileImpactSystem;
 class audioClipBip;
 class healthManagement;
+class mapObjectInformation;
 
 class projectileSystem : public engine::Behaviour {
   public:
@@ -55,6 +56,8 @@ class projectileSystem : public engine::Behaviour {
     Ref<SceneObject> secondaryBulletMesh;
     Ref<projectileImpactSystem> mainProjectileImpactSystem;
     Ref<fakeProjectileTrailSystem> fakeProjectileTrail;
+    // The projectile's icon on the map and the on-screen markers, when it has one.
+    Ref<mapObjectInformation> mainMapObjectInformation;
     float rotationSpeed = 10;
     float targetPositionOffset = 0.1f;
 
@@ -113,6 +116,9 @@ class projectileSystem : public engine::Behaviour {
 
     // ---- shooter interface (lifecycle and flight) ----
     void checkToResetProjectile();
+    // Removes the projectile's map icon; createMapIconInfo registers it again.
+    void checkMapIcon();
+    void createMapIconInfo();
     void setProjectileLocalRotation(Vector3 value) { projectileLocalRotation = value; }
     void setProjectileInfo(const projectileInfo& info);
     void setProjectileOnwer(SceneObject* owner) { currentProjectileInfo.owner = owner; }
@@ -182,6 +188,7 @@ class projectileSystem : public engine::Behaviour {
     Collider* findCollider();
     engine::TrailRenderer* findTrailRenderer();
     fakeProjectileTrailSystem* findTracer();
+    mapObjectInformation* findMapObjectInformation();
     projectileImpactSystem* findImpactSystem();
     audioClipBip* findBip();
     void findMeshes();
@@ -204,7 +211,7 @@ class projectileSystem : public engine::Behaviour {
     engine::TaskHandle targetCoroutine;
     bool rigidbodyAssigned = false, colliderAssigned = false, trailAssigned = false,
          tracerAssigned = false, impactSystemAssigned = false, bipAssigned = false,
-         meshesAssigned = false;
+         meshesAssigned = false, mapObjectInformationAssigned = false;
     bool removing = false;
     // The guard's query buffer, kept between steps.
     std::vector<engine::RaycastHit> guardHits;

@@ -1,5 +1,5 @@
-// The bow: drawing, the real-time gates of aiming and shooting, cancelling a load, and arrow
-// types with the held bow's id list.
+// The bow: drawing, the real-time gates of aiming and shooting, cancelling a load, arrow types
+// with the held bow's id list, and the aim state shared with the melee side.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,8 +7,10 @@
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
+#include "engine/physics/boxCollider.h"
 #include "src/combat/bow/bowHolderSystem.h"
 #include "src/combat/bow/bowSystem.h"
+#include "src/combat/grabObjects.h"
 #include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
 #include "tests/support/sceneFixture.h"
@@ -148,6 +150,35 @@ TEST_F(BowScene, HolsteringALoadedBowUnloadsIt) {
     EXPECT_FALSE(bow->aimingBowActive);
     EXPECT_EQ(bow->currentBowHolderSystem.get(), nullptr);
     EXPECT_EQ(events, (std::vector<std::string>{"holder end aim"}));
+}
+
+TEST_F(BowScene, TheMeleeSideMirrorsTheAimAndTheHeldBowCollidesOnlyWhileAimed) {
+    // The grabbing component's stand-in collider for the held bow.
+    auto& grab = melee->sceneObject().addComponent<grabObjects>();
+    engine::SceneObject& clone = object("Bow Clone Collider", &melee->transform());
+    auto& box = clone.addComponent<engine::BoxCollider>(engine::Vector3(0.2f, 1.2f, 0.1f));
+    box.setEnabled(false);
+    grab.grabbedObjectClonnedCollider = &box;
+    melee->mainGrabObjects = &grab;
+    // Its first frame empties the stand-in; holding the bow gives it the bow's size.
+    step(1);
+    box.setSize(engine::Vector3(0.2f, 1.2f, 0.1f));
+    bow->activateBowCollisionWhenAiming = true;
+    bow->setBowActiveState(true);
+    bow->inputSetAimBowState(true);
+    EXPECT_TRUE(melee->isAimingBowActive());
+    // The collider comes on once the bow is in place.
+    wait(0.7f);
+    EXPECT_TRUE(box.enabled());
+    bow->inputSetAimBowState(false);
+    EXPECT_FALSE(melee->isAimingBowActive());
+    EXPECT_FALSE(box.enabled());
+    // Holstering while aimed clears both as well.
+    bow->inputSetAimBowState(true);
+    wait(0.7f);
+    bow->setBowActiveState(false);
+    EXPECT_FALSE(melee->aimingBowActive);
+    EXPECT_FALSE(box.enabled());
 }
 
 }  // namespace

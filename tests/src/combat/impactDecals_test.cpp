@@ -5,7 +5,11 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
+#include "engine/physics/raycastHit.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/decal.h"
+#include "src/character/parentAssignedSystem.h"
+#include "src/character/ragdollActivator.h"
 #include "src/combat/decalManager.h"
 #include "src/combat/decalTypeInformation.h"
 #include "tests/support/sceneFixture.h"
@@ -94,6 +98,46 @@ TEST_F(ImpactDecals, ASurfaceTakesANewDecalKindByName) {
     EXPECT_EQ(surface->impactDecalIndex, 2);
     surface->setNewDecalType("Concrete");
     EXPECT_EQ(surface->getDecalImpactIndex(), 0);
+}
+
+TEST_F(ImpactDecals, AStuckProjectileGoesIntoTheNearestLimbOrWhatCarriesTheSurface) {
+    // A character with a body and two limbs; the projectile lands near the left forearm.
+    engine::SceneObject& bandit = object("Bandit");
+    bandit.addComponent<engine::Rigidbody>().setIsKinematic(true);
+    auto& ragdoll = bandit.addComponent<ragdollActivator>();
+    engine::SceneObject& chest = object("Chest", &bandit.transform());
+    chest.transform().setLocalPosition({0, 1.4f, 0});
+    engine::SceneObject& forearm = object("Forearm", &bandit.transform());
+    forearm.transform().setLocalPosition({-0.4f, 1.1f, 0});
+    step(1);
+    ragdoll.bodyParts = {{"Chest", &chest.transform(), {}, {}},
+                         {"Forearm", &forearm.transform(), {}, {}}};
+    engine::RaycastHit hit;
+    hit.point = {-0.35f, 1.1f, -0.1f};
+    hit.normal = {0, 0, -1};
+    engine::SceneObject& arrow = object("Arrow");
+    const engine::Quaternion along = engine::Quaternion::lookRotation(Vector3::forward());
+    ASSERT_TRUE(decalManager::placeProjectileInSurface(along, &arrow.transform(), hit, &bandit,
+                                                       true, false));
+    EXPECT_EQ(arrow.transform().parent(), &forearm.transform());
+    EXPECT_NEAR(arrow.transform().position().z, -0.13f, 1e-4f);
+    // Without limb sticking it hangs from the character itself.
+    decalManager::placeProjectileInSurface(along, &arrow.transform(), hit, &bandit, false, false);
+    EXPECT_EQ(arrow.transform().parent(), &bandit.transform());
+    // A character without limbs leaves it where it hangs.
+    ragdoll.bodyParts.clear();
+    engine::SceneObject& loose = object("Loose Arrow");
+    decalManager::placeProjectileInSurface(along, &loose.transform(), hit, &bandit, true, true);
+    EXPECT_EQ(loose.transform().parent(), nullptr);
+    // A moving platform without a body carries it on its assigned parent.
+    engine::SceneObject& platform = object("Platform");
+    engine::SceneObject& deck = object("Deck");
+    platform.addComponent<parentAssignedSystem>().assignParent(&deck);
+    decalManager::placeProjectileInSurface(along, &loose.transform(), hit, &platform, true, true);
+    EXPECT_EQ(loose.transform().parent(), &deck.transform());
+    // A plain wall: the decal parent.
+    decalManager::placeProjectileInSurface(along, &loose.transform(), hit, wall, true, true);
+    EXPECT_EQ(loose.transform().parent(), decalManager::getDecalParent());
 }
 
 }  // namespace

@@ -4,14 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audioSource.h"
+#include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
 #include "src/character/gravitySystem.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/combat/grabObjects.h"
 #include "src/combat/grabbedObjectState.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/powers/otherPowers.h"
 #include "src/powers/staminaSystem.h"
+#include "src/progression/playerStatsSystem.h"
+#include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/vehicleHUDManager.h"
 #include "src/vehicles/vehicleWeaponSystem.h"
 #include "tests/src/combat/combatScene.h"
 
@@ -171,6 +177,53 @@ TEST_F(ResourceTransfers, AnObjectLetGoInAGravityRoomStaysThereAndFloats) {
     // A second call keeps the one state.
     applyDamage::checkGravityRoomForGrabbedObject(&crate, &holder);
     EXPECT_EQ(crate.getComponents<grabbedObjectState>().size(), 1u);
+}
+
+TEST_F(ResourceTransfers, StrengthRaisesTheGrabStrengthAndWritesItsStat) {
+    SceneObject& player = object("Player");
+    auto& registry = player.addComponent<playerComponentsManager>();
+    auto& grab = player.addComponent<grabObjects>();
+    auto& stats = player.addComponent<playerStatsSystem>();
+    stats.statInfoList.resize(1);
+    stats.statInfoList[0].Name = "Strength";
+    registry.mainGrabObjects = &grab;
+    step();
+    grab.strengthAmount = 2;
+    applyDamage::increaseStrengthAmountAndUpdateStat(1.5f, &player);
+    EXPECT_FLOAT_EQ(grab.strengthAmount, 3.5f);
+    EXPECT_FLOAT_EQ(stats.getStatValue("Strength"), 3.5f);
+    // Nobody to raise: nothing happens.
+    applyDamage::increaseStrengthAmountAndUpdateStat(1, nullptr);
+    EXPECT_FLOAT_EQ(grab.strengthAmount, 3.5f);
+}
+
+TEST_F(ResourceTransfers, AVehiclesSoundsAndInteractionTriggerAnswerThroughTheEntryPoint) {
+    SceneObject& car = object("Car");
+    auto& hub = car.addComponent<vehicleHUDManager>();
+    auto& rider = car.addComponent<IKDrivingSystem>();
+    auto& horn = car.addComponent<engine::AudioSource>();
+    SceneObject& door = object("Door");
+    door.transform().setParent(&car.transform(), false);
+    auto& trigger = door.addComponent<engine::BoxCollider>();
+    trigger.setIsTrigger(true);
+    rider.mainCollider = &trigger;
+    hub.IKDrivingManager = &rider;
+    hub.audioSourceList.push_back({"Horn", &horn});
+    step();
+    EXPECT_EQ(applyDamage::getAudioSource(&car, "Horn"), &horn);
+    // The name is matched exactly.
+    EXPECT_EQ(applyDamage::getAudioSource(&car, "horn"), nullptr);
+    applyDamage::setVehicleInteractionTriggerState(&car, false);
+    EXPECT_FALSE(trigger.enabled());
+    EXPECT_TRUE(hub.isInteractionDisabledOnVehicle());
+    applyDamage::setVehicleInteractionTriggerState(&car, true);
+    EXPECT_TRUE(trigger.enabled());
+    EXPECT_FALSE(hub.isInteractionDisabledOnVehicle());
+    // A vehicle without a rider system still records the state.
+    hub.IKDrivingManager = nullptr;
+    applyDamage::setVehicleInteractionTriggerState(&car, false);
+    EXPECT_TRUE(hub.isInteractionDisabledOnVehicle());
+    applyDamage::setVehicleInteractionTriggerState(nullptr, false);
 }
 
 }  // namespace

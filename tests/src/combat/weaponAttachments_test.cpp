@@ -1,12 +1,18 @@
 // The weapon's add-ons: the laser sight's beam and dot, the HUD laser dot, the
 // attachment-mounted weapon (its gate on the main weapon's view, shared ammunition, the push at
 // the shot) and the weapon builder's part swap.
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
+#include "engine/core/objectQueries.h"
 #include "engine/core/time.h"
 #include "engine/physics/boxCollider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/lineRenderer.h"
+#include "src/character/body/upperBodyRotationSystem.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/laserAttachment.h"
 #include "src/combat/laserDotOnScreenSystem.h"
@@ -135,6 +141,13 @@ TEST_F(WeaponAttachments, RecoilStopsTheAimAndAViewChangeMovesTheDotOnce) {
     step(2);
     EXPECT_EQ(dot.transform().parent(), l.transform().parent());
     EXPECT_TRUE(l.firstPersonActive);
+    // Back in third person with a holder for weapon parts outside the body: the dot hangs there.
+    SceneObject& holder = object("Weapon Parts");
+    manager->temporalParentForWeapons = &holder.transform();
+    firearm->carryingWeaponInFirstPerson = false;
+    step(2);
+    EXPECT_EQ(dot.transform().parent(), &holder.transform());
+    EXPECT_FALSE(l.firstPersonActive);
 }
 
 TEST_F(WeaponAttachments, TheHudDotNeverShowsAPointBehindTheCamera) {
@@ -294,6 +307,61 @@ TEST_F(MountedWeapon, EachShotDropsItsShellsOnceAndTheyGoAfterThreeSeconds) {
     step(200);
     EXPECT_TRUE(mounted->shells.empty());
     EXPECT_FALSE(first);
+}
+
+TEST_F(MountedWeapon, ALaunchedRoundLandsOnTheAimedPointAndTheBodyShakes) {
+    mount(false);
+    // The round flies on its own body; the aim ray finds a wall 10 m ahead.
+    SceneObject& round = *mounted->weaponProjectile;
+    round.addComponent<engine::Rigidbody>();
+    SceneObject& wall = object("Wall");
+    wall.transform().setPosition({0, 1.5f, 10});
+    wall.addComponent<engine::BoxCollider>(Vector3(10, 4, 0.5f));
+    mounted->weaponSettings.launchProjectile = true;
+    mounted->weaponSettings.useParableSpeed = true;
+    mounted->weaponSettings.shakeUpperBodyWhileShooting = true;
+    mounted->weaponSettings.shakeAmount = 4;
+    mounted->weaponSettings.shakeSpeed = 10;
+    auto& upper = manager->sceneObject().addComponent<upperBodyRotationSystem>();
+    upper.IKUpperBodyActive = true;
+    manager->upperBodyRotationManager = &upper;
+    step();
+    manager->carryingWeaponInThirdPerson = true;
+    manager->aimingInThirdPerson = true;
+    mounted->inputShootWeaponOnPressDown();
+    ASSERT_TRUE(mounted->objectiveFound);
+    EXPECT_NEAR(mounted->aimedZone.z, 9.75f, 1e-3f);
+    EXPECT_TRUE(upper.shakeUpperBodyRotationCoroutine.running());
+    // The wall goes so that the round flies its whole arc: it reaches the aimed point after
+    // |d| / 20 seconds.
+    const auto rounds = engine::findObjectsOfType<projectileSystem>();
+    ASSERT_EQ(rounds.size(), 1u);
+    SceneObject* flying = &rounds[0]->sceneObject();
+    const Vector3 start = flying->transform().position();
+    const float flight = Vector3::distance(mounted->aimedZone, start) / 20;
+    wall.setActive(false);
+    // The body moves in physics steps: the path between two steps passes the aimed point.
+    float closest = 1e9f, closestAt = 0;
+    const float launched = engine::Time::time();
+    Vector3 previous = flying->transform().position();
+    for (int i = 0; i < 90; ++i) {
+        step(1);
+        const Vector3 now = flying->transform().position();
+        const Vector3 along = now - previous;
+        const float length2 = along.sqrMagnitude();
+        const float k =
+            length2 > 0 ? std::clamp(Vector3::dot(mounted->aimedZone - previous, along) / length2,
+                                     0.0f, 1.0f)
+                        : 0.0f;
+        const float d = Vector3::distance(previous + along * k, mounted->aimedZone);
+        if (d < closest) {
+            closest = d;
+            closestAt = engine::Time::time() - launched;
+        }
+        previous = now;
+    }
+    EXPECT_LT(closest, 0.05f);
+    EXPECT_NEAR(closestAt, flight, 0.05f);
 }
 
 TEST_F(WeaponAttachments, TheBuilderSwapsMeshesAndKeepsTheIKTransforms) {

@@ -5,6 +5,9 @@
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/objectTransformData.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/combat/weaponTransformData.h"
 #include "src/combat/weaponTransformInfoSystem.h"
 #include "tests/support/sceneFixture.h"
@@ -136,6 +139,33 @@ TEST_F(WeaponTransforms, GroupShiftsMoveInWorldAxes) {
     tool->setCurrentOffsetParentOnFirstPerson();
     EXPECT_NEAR((aim->position() - aimBefore).x, 1, 1e-5f);
     EXPECT_EQ(weapon.position(), weaponBefore + Vector3(0, 0, 1));
+}
+
+TEST_F(WeaponTransforms, TheHeldWeaponCopiesOnePoseAndPastesItElsewhere) {
+    SceneObject& character = object("Character");
+    auto& manager = character.addComponent<playerWeaponsManager>();
+    objectTransformData pose;
+    manager.mainObjectTransformData = &pose;
+    auto& held = tool->sceneObject().addComponent<IKWeaponSystem>();
+    held.weaponsManager = &manager;
+    // Pasting before any copy changes nothing.
+    held.pasteTransformValuesToBuffer(aim);
+    EXPECT_EQ(aim->localPosition(), Vector3(0, 1, 0));
+    EXPECT_TRUE(
+        log.contains("WARNING: there is no previous transform info saved, make sure to "
+                     "press the copy button before the paste button"));
+    grip->setLocalRotation(engine::Quaternion::euler(0, -90, 0));
+    held.copyTransformValuesToBuffer(aim);
+    held.copyTransformValuesToBuffer(grip);
+    // The second copy replaces the first.
+    ASSERT_EQ(pose.objectTransformInfoList.size(), 1u);
+    held.pasteTransformValuesToBuffer(aim);
+    EXPECT_EQ(aim->localPosition(), grip->localPosition());
+    EXPECT_LT(engine::Quaternion::angle(aim->localRotation(), grip->localRotation()), 1e-3f);
+    // The pasted turn is written with positive angles.
+    EXPECT_TRUE(
+        log.contains("Pasted transform values to Aim: (0.1000000, 0.2000000, "
+                     "0.3000000)_(0.0000000, 270.0000000, 0.0000000)"));
 }
 
 }  // namespace

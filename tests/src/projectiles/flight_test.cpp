@@ -1,10 +1,13 @@
 // Projectile flight: the tunnelling guard at any speed, the first collider along the path, the
-// ray-cast road through several objects, delayed ray-cast impacts, timeouts and pooled reuse.
+// ray-cast road through several objects, delayed ray-cast impacts, timeouts and pooled reuse
+// (with the map icon taken off and put back).
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
 #include "engine/math/quaternion.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
+#include "src/progression/map/mapObjectInformation.h"
+#include "src/progression/mapCreator.h"
 #include "tests/src/projectiles/projectileScene.h"
 
 namespace {
@@ -94,6 +97,9 @@ TEST_F(Flight, ThePhysicalFlightTimesOutAndAPooledProjectileComesBackClean) {
     bullet.addComponent<engine::SphereCollider>(0.05f).setIsTrigger(true);
     engine::SceneObject::createTemplate("Bullet Mesh", &bullet.transform());
     bullet.addComponent<projectileSystem>();
+    // The bullet shows on the map while it flies.
+    bullet.addComponent<mapObjectInformation>().typeName = "Projectile";
+    object("Map Creator").addComponent<mapCreator>();
     wall("Wall", {0, 1, 3}, {4, 4, 0.5f});
 
     projectileInfo info = record(10, 20);
@@ -115,6 +121,8 @@ TEST_F(Flight, ThePhysicalFlightTimesOutAndAPooledProjectileComesBackClean) {
     step(20);
     EXPECT_FALSE(first->sceneObject().activeSelf());
     EXPECT_NEAR(first->transform().position().y, 3000, 1e-3f);
+    mapObjectInformation* icon = first->sceneObject().getComponent<mapObjectInformation>();
+    EXPECT_TRUE(icon->mapObjectRemoved);
     // Away from the wall: removed by the no-impact timer after 1 s, not before.
     first->rotationSpeed = 40;
     projectileSystem* second = shoot(Vector3::back());
@@ -123,6 +131,8 @@ TEST_F(Flight, ThePhysicalFlightTimesOutAndAPooledProjectileComesBackClean) {
     EXPECT_EQ(second->rotationSpeed, 10);
     EXPECT_FALSE(second->isProjectileUsed());
     EXPECT_TRUE(second->bulletMesh->activeSelf());
+    // Fired again, its icon is registered again.
+    EXPECT_FALSE(icon->mapObjectRemoved);
     step(54);
     EXPECT_TRUE(second->sceneObject().activeSelf());
     step(10);

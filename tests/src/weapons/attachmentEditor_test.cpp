@@ -1,7 +1,7 @@
 // The attachment editor: opening only with a drawn, still, unaimed weapon; the held weapon's move
 // to its edit pose and back; the menu built once from the templates and reused; the number keys
 // stepping through a place's attachments; closing forcing the next shot to rebuild its projectile;
-// and the quick (instant) edit pose.
+// the quick (instant) edit pose, and the hover text of the slot under the pointer.
 #include <gtest/gtest.h>
 
 #include "content/weapons/weaponAttachments.h"
@@ -10,6 +10,8 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "src/combat/attachmentIconInfo.h"
@@ -59,6 +61,7 @@ class AttachmentEditor : public WeaponScene {
     void waitStill() {
         for (int i = 0; i < 300 && pistol->moving; ++i) step(1);
     }
+    static engine::ScriptedInput& input() { return engine::InputSystem::current()->scripted(); }
     // A press and release of the key, one frame apart.
     void pressKey(engine::KeyCode key) {
         engine::InputSystem::current()->scripted().pressKey(key);
@@ -232,6 +235,52 @@ TEST_F(AttachmentEditor, OffsetPanelsPutThePointerOnTheWeaponAndTurnTheLineTowar
     EXPECT_LT(engine::Vector3::angle(-icon.attachmentLineTransform->up(), toDot), 1.0f);
     EXPECT_GT(icon.attachmentLineTransform->localScale().y, 0.0f);
     EXPECT_NE(icon.attachmentLineTransform->localScale().y, 1.0f);
+}
+
+TEST_F(AttachmentEditor, TheSlotUnderThePointerShowsItsHoverText) {
+    buildEditor();
+    // The editor's canvas is drawn over the screen; a slot button is a picture the pointer can
+    // rest on, and the hover panel sits beside the menu.
+    engine::SceneObject& canvas = *engine::SceneObject::find("Editor Canvas");
+    canvas.addComponent<engine::Canvas>();
+    engine::SceneObject& slotTemplate = *attachments->attachmentSlotGameObject;
+    auto* slotRect = slotTemplate.getComponent<engine::RectTransform>();
+    if (!slotRect) slotRect = &slotTemplate.addComponent<engine::RectTransform>();
+    slotRect->sizeDelta = engine::Vector2(120, 30);
+    slotTemplate.addComponent<engine::Image>();
+    engine::SceneObject& panel = object("Hover Panel", &canvas.transform());
+    attachments->attachmentHoverInfoPanelGameObject = &panel.addComponent<engine::RectTransform>();
+    attachments->attachmentHoverInfoText =
+        &object("Hover Text", &panel.transform()).addComponent<engine::Text>();
+    attachments->showCurrentAttachmentHoverInfo = true;
+    attachmentInfo& scope = attachments->attachmentInfoList[0].attachmentPlaceInfoList[0];
+    scope.useAttachmentHoverInfo = true;
+    scope.attachmentHoverInfo = "Zooms the aim";
+    drawAndWait();
+    weapons->inputEditWeaponAttachments();
+    waitStill();
+    step(40);
+    // The scope's slot stands apart from the others.
+    engine::SceneObject* button = &scope.attachmentSlotManager.slotButton->sceneObject();
+    auto* buttonRect = button->getComponent<engine::RectTransform>();
+    buttonRect->setParent(&canvas.transform(), false);
+    buttonRect->anchoredPosition = engine::Vector2(300, 200);
+    step(1);
+    const auto corners = buttonRect->worldCorners();
+    const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    // Away from every slot: no panel.
+    input().moveMouse(engine::Vector2(2, 2));
+    step(2);
+    EXPECT_FALSE(panel.activeSelf());
+    input().moveMouse(engine::Vector2(centre.x, centre.y));
+    step(2);
+    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_EQ(attachments->attachmentHoverInfoText->text, "Zooms the aim");
+    EXPECT_EQ(attachments->currentHoverAttachmentInfo, &scope);
+    input().moveMouse(engine::Vector2(2, 2));
+    step(2);
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_EQ(attachments->currentHoverAttachmentInfo, nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/light.h"
 #include "src/ai/findObjectivesSystem.h"
+#include "src/ai/noiseMeshSystem.h"
 #include "src/combat/noiseSignalListener.h"
 #include "src/combat/projectiles/weaponShellSystem.h"
 #include "tests/src/weapons/weaponScene.h"
@@ -110,7 +111,7 @@ TEST_F(ShotEffects, TheSoundPoolGrowsWhileEverySourceIsBusyAndPlaysTheShotAtWeap
     EXPECT_EQ(pistolGun->weaponEffectsSourceList.size(), 2u);
 }
 
-TEST_F(ShotEffects, AShotIsHeardInsideTheNoiseRadiusUnlessTheWeaponIsSilenced) {
+TEST_F(ShotEffects, AShotIsHeardAndShowsItsRingUnlessTheWeaponIsSilenced) {
     noiseSignalListener::heard().clear();
     build([&](playerWeaponSystem& p, playerWeaponSystem&) {
         weaponInfo& w = p.weaponSettings;
@@ -119,7 +120,12 @@ TEST_F(ShotEffects, AShotIsHeardInsideTheNoiseRadiusUnlessTheWeaponIsSilenced) {
         w.noiseDetectionLayer = LayerMask{~0};
         w.noiseDecibels = 80;
         w.noiseID = 3;
+        w.noiseExpandSpeed = 2;
     });
+    // The scene's noise rings.
+    auto& rings = objectWith<noiseMeshSystem>("Noise Mesh Manager");
+    rings.noiseMeshPrefab = &object("Ring");
+    step(1);
     engine::SceneObject& guard = object("Guard");
     guard.transform().setPosition({8, 1, 0});
     guard.addComponent<engine::BoxCollider>(Vector3(0.5f, 1.8f, 0.5f));
@@ -133,10 +139,21 @@ TEST_F(ShotEffects, AShotIsHeardInsideTheNoiseRadiusUnlessTheWeaponIsSilenced) {
     EXPECT_EQ(n.noisePosition, hero->transform().position());
     EXPECT_EQ(n.noiseDecibels, 80);
     EXPECT_EQ(n.noiseID, 3);
+    // The shot's ring rises 1 m above the shooter's feet.
+    ASSERT_EQ(rings.noiseMeshesParent->childCount(), 1);
+    EXPECT_EQ(rings.noiseMeshesParent->getChild(0)->position(),
+              hero->transform().position() + Vector3::up());
     pistolGun->silencerActive = true;
     shoot();
     EXPECT_EQ(pistolGun->getLastAmountOfFiredProjectiles(), 2);
     EXPECT_EQ(noiseSignalListener::heard().size(), 1u);
+    EXPECT_EQ(rings.noiseMeshesParent->childCount(), 1);
+    // Without noise detection the ring still shows.
+    pistolGun->silencerActive = false;
+    pistolGun->weaponSettings.useNoiseDetection = false;
+    shoot();
+    EXPECT_EQ(noiseSignalListener::heard().size(), 1u);
+    EXPECT_EQ(rings.noiseMeshesParent->childCount(), 2);
 }
 
 }  // namespace
