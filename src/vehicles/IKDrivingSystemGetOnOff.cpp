@@ -9,6 +9,7 @@
 #include "src/character/body/IKSystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
+#include "src/core/physics/vehiclePassengerUnderwater.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
 #include "src/vehicles/IKDrivingSystem.h"
@@ -151,5 +152,10 @@ bool IKDrivingSystem::setPassengerOnVehicleState(
         devices->setDrivingState(G);
         devices->setUseDeviceButtonEnabledState(true);
     }
+    // Out of a vehicle under water: the character's underwater state ends, without its events.
+    if (!G)
+        if (auto* registry = passenger->getComponent<playerComponentsManager>())
+            if (vehiclePassengerUnderwater* underwater = registry->getVehiclePassengerUnderwater())
+                underwater->disableVehiclePassengerUnderwaterStateWithoutCallingEvents();
     return passengerOnDriverSeat;
 }
