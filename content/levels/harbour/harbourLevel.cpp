@@ -1,5 +1,7 @@
 #include "content/levels/harbour/harbourLevel.h"
 
+#include "content/levels/harbour/demoWater.h"
+#include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"
@@ -27,6 +29,8 @@ const LevelPlan& harbourPlan() {
         Vector3(14, 0.02f, -2.5f),
         {
             {"sign post", 0, 0, buildSignPost, nullptr},
+            {"water", kWaterStart, kWaterEnd, buildWaterArea,
+             [](LevelPlayer& p) { p.pilot.addSteps(waterAreaSteps()); }},
         },
     };
     return plan;
