@@ -167,14 +167,11 @@ HoverboardParts buildHoverboard(Vector3 position, engine::Quaternion rotation, b
     parts.panel = &panel;
     buildPanel(panel, parts);
     // The panel is on while the board is ridden.
-    engine::Ref<vehicleInterface> owner = &panel;
     hub.useEventsOnStateChanged = true;
-    hub.eventOnGetOn.addListener([owner] {
-        if (owner) owner->enableOrDisableInterface(true);
-    });
-    hub.eventOnGetOff.addListener([owner] {
-        if (owner) owner->enableOrDisableInterface(false);
-    });
+    hub.eventOnGetOn.addPersistentListener(panel, &vehicleInterface::enableOrDisableInterface,
+                                           true);
+    hub.eventOnGetOff.addPersistentListener(panel, &vehicleInterface::enableOrDisableInterface,
+                                            false);
 
     if (withLook) {
         SceneObject& deck = SceneObject::create("Hoverboard Deck", &root.transform());

@@ -2,6 +2,7 @@
 // the craft flies south over it, and the player rides the hoverboard: on with the use key, the
 // lights switched on the board's panel with the mouse, east onto the rail that carries him to its
 // end, a stop, off with the use key, and back to the strip.
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,14 @@ TEST_F(DemoWaterArea, TheBoatFloatsTheCraftFliesAndThePlayerRidesTheRail) {
         "water: stopped at x",
         "water: off the board",
     };
+    // On a failure the area's lines tell what happened.
+    struct Dump {
+        ~Dump() {
+            if (::testing::Test::HasFailure())
+                for (const std::string& l : lines)
+                    if (l.find("water: ") != std::string::npos) std::cout << l << "\n";
+        }
+    } dump;
     int previous = -1;
     for (const std::string& line : expected) {
         SCOPED_TRACE(line);
@@ -47,7 +56,7 @@ TEST_F(DemoWaterArea, TheBoatFloatsTheCraftFliesAndThePlayerRidesTheRail) {
         previous = at;
     }
     for (const char* line : {"water: the boat floats at its waterline", "water: the boat crossed",
-                             "water: the craft takes off", "water: the craft flew over the basin",
+                             "water: the craft lifts off", "water: the craft flew over the basin",
                              "water: the craft hovers beyond the basin"}) {
         SCOPED_TRACE(line);
         EXPECT_GE(lineOf(line), 0);

@@ -53,7 +53,7 @@ const Vector3 kBoardAt(12, 0.9f, -9);
 const Vector3 kRailPoints[] = {Vector3(17, 1.2f, -9), Vector3(24, 2.4f, -9), Vector3(32, 2.4f, -9),
                                Vector3(39, 1.2f, -9)};
 // The walk back starts here: by then the player is off the board.
-constexpr float kWalkBack = kWaterStart + 32;
+constexpr float kWalkBack = kWaterStart + 18;
 
 // The basin, the vehicles and the rail: switched on only in the window.
 struct WaterObjects {
@@ -87,11 +87,14 @@ class WaterArea : public engine::Behaviour {
     }
 
     void lightsSwitched(bool on) {
+        // The first frame's reset of the switch is not the player's doing.
+        if (ride < Ride::panel) return;
         note(std::string("the board's lights are ") + (on ? "on" : "off"));
     }
 
   private:
-    bool active = true;
+    // Built switched off: on only in the window.
+    bool active = false;
     int boatStage = 0, flightStage = 0;
     float boatFromX = 0;
     float flightTop = 0;
@@ -150,7 +153,7 @@ class WaterArea : public engine::Behaviour {
         if (flightStage == 0 && t > 4) {
             objects.flyerHub->setUsedByAIState(true);
             objects.flyerRouter->overrideInputValues(Vector2(0, 1), 0, 0, true);
-            note(format("the craft takes off at %.1f m", at.y));
+            note(format("the craft lifts off from %.1f m", at.y));
             flightStage = 1;
         } else if (flightStage == 1) {
             const bool overWater = std::fabs(at.x - kBasinCentre.x) < kBasinHalf &&
@@ -427,6 +430,8 @@ void buildWaterArea(std::vector<std::string>& journal) {
     objects.lightsSwitch = board.lightsSwitch;
     buildRail(objects);
 
+    for (const engine::Ref<SceneObject>& o : objects.all)
+        if (SceneObject* s = o.get()) s->setActive(false);
     SceneObject& area = SceneObject::create("Water Driver");
     auto& driver = area.addComponent<WaterArea>();
     driver.journal = &journal;

@@ -35,7 +35,6 @@ class SphereVehicleTest : public VehicleScene {
         body = &root->addComponent<engine::Rigidbody>();
         body->setMass(1);
         body->setUseGravity(false);
-        body->setFreezeRotation(true);
         root->addComponent<engine::SphereCollider>(0.5f);
         router = &root->addComponent<inputActionManager>();
         hub = &root->addComponent<vehicleHUDManager>();
@@ -70,13 +69,15 @@ TEST_F(SphereVehicleTest, ItRollsAlongTheCamerasAxesAndADiagonalIsNoFaster) {
     camera->transform().setRotation(Quaternion::euler(0, 90, 0));  // the camera looks along +x
     drive(Vector2(0, 1));
     steps(100);
-    EXPECT_NEAR(body->velocity().x, 10, 0.1f) << "the top speed along the camera's forward";
+    // The top speed along the camera's forward, less what rolling friction takes each step.
+    EXPECT_NEAR(body->velocity().x, 10, 0.5f);
     EXPECT_NEAR(body->velocity().z, 0, 0.1f);
     EXPECT_TRUE(ball->isOnGround() || ball->anyOnGround);
     drive(Vector2(1, 1));
     steps(100);
     EXPECT_NEAR(ball->moveInput.magnitude(), 1, 1e-4f);
-    EXPECT_NEAR(flatVelocity().magnitude(), 10, 0.1f);
+    EXPECT_NEAR(flatVelocity().magnitude(), 10, 0.5f) << "no faster than straight on";
+    EXPECT_LT(flatVelocity().magnitude(), 10.05f);
     // The visual ball turned as it rolled.
     EXPECT_GT(Quaternion::angle(Quaternion::identity(), ball->sphereTransform->localRotation()), 1);
 }

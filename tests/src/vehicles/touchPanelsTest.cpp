@@ -67,12 +67,11 @@ TEST_F(VehicleInterfaceTest, ElementsSendTheirValuesAndTheLightsGoBackOffWithThe
         e.eventToCallBool.addListener(
             [&](bool on) { calls.push_back(std::string("horn ") + (on ? "on" : "off")); });
     }
+    panel->checkPressedUIElememt(&hornUi);
+    EXPECT_TRUE(calls.empty()) << "presses before the first frame's update are ignored";
     step(1);
     EXPECT_FALSE(canvas->activeSelf()) << "off from its first frame";
     EXPECT_FALSE(lights.isOn()) << "the toggle takes its entry's value";
-    panel->checkPressedUIElememt(&lightsUi);
-    EXPECT_TRUE(calls.empty()) << "presses before the first frame's update are ignored";
-    step(1);
     panel->enableOrDisableInterface(true);
     EXPECT_TRUE(canvas->activeSelf());
     lights.setIsOn(true);
@@ -85,8 +84,9 @@ TEST_F(VehicleInterfaceTest, ElementsSendTheirValuesAndTheLightsGoBackOffWithThe
     panel->enableOrDisableInterface(false);
     EXPECT_FALSE(lights.isOn());
     EXPECT_FALSE(canvas->activeSelf());
-    const std::vector<std::string> expected = {"lights on", "level 25", "horn on", "horn off",
-                                               "lights off"};
+    // The first frame switches the panel off, which puts the lights back to their first state.
+    const std::vector<std::string> expected = {"lights off", "lights on", "level 25",
+                                               "horn on",    "horn off",  "lights off"};
     EXPECT_EQ(calls, expected);
 }
 
@@ -126,11 +126,13 @@ TEST_F(InteractionPanelTest, AVehicleInReachShowsItsSeatsAndTheDriverEntryWaitsA
     EXPECT_FALSE(panel->vehicleDetected) << "entering clears the detection";
     use(*hero);  // off again
     ASSERT_EQ(parts.rider->getcurrentDriver(), nullptr);
-    panel->setCurrentVehicleDetected(parts.root);
+    // (The character has no devices user here: the panel is set for the car by hand.)
     steps(10);  // 0.2 s after getting off: refused
+    panel->setCurrentVehicleDetected(parts.root);
     panel->inputEnterOnVehicleAsDriver();
     EXPECT_EQ(parts.rider->getcurrentDriver(), nullptr);
     steps(10);  // 0.4 s: it seats him
+    panel->setCurrentVehicleDetected(parts.root);
     panel->inputEnterOnVehicleAsDriver();
     EXPECT_EQ(parts.rider->getcurrentDriver(), hero);
 }

@@ -33,28 +33,31 @@ TEST_F(VehicleBuilderTest, ItBuildsThePartsNamesTheVehicleAndAppliesTheSettings)
     roof.currentVehicleMesh = &oldRoof;
     roof.newVehicleMesh = &newRoof;
     roof.useEventOnUseVehiclePartEnabled = true;
-    roof.eventOnUseVehiclePartEnabled.addListener([&] { ++roofUsed; });
     vehicleBuilder::vehiclePartInfo wing;
     wing.Name = "Spoiler";
     wing.useVehiclePart = false;
     wing.currentVehicleMesh = &spoiler;
     wing.extraVehiclePartMeshesList.push_back(&spoilerBolts);
     wing.useEventOnUseVehiclePartDisabled = true;
-    wing.eventOnUseVehiclePartDisabled.addListener([&] { ++spoilerDropped; });
     builder.vehiclePartInfoList = {roof, wing};
+    builder.vehiclePartInfoList[0].eventOnUseVehiclePartEnabled.addListener([&] { ++roofUsed; });
+    builder.vehiclePartInfoList[1].eventOnUseVehiclePartDisabled.addListener(
+        [&] { ++spoilerDropped; });
     float topSpeed = 0;
     bool lights = false;
     vehicleBuilder::vehicleSettingsInfo speed;
     speed.Name = "Top Speed";
     speed.useFloatValue = true;
     speed.floatValue = 42;
-    speed.eventToSetFloatValue.addListener([&](float v) { topSpeed = v; });
     vehicleBuilder::vehicleSettingsInfo beams;
     beams.Name = "Lights";
     beams.useBoolState = true;
     beams.boolState = true;
-    beams.eventToSetBoolState.addListener([&](bool on) { lights = on; });
     builder.vehicleSettingsInfoList = {speed, beams};
+    builder.vehicleSettingsInfoList[0].eventToSetFloatValue.addListener(
+        [&](float v) { topSpeed = v; });
+    builder.vehicleSettingsInfoList[1].eventToSetBoolState.addListener(
+        [&](bool on) { lights = on; });
 
     builder.buildVehicle();
     step(1);

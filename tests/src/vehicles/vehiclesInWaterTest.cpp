@@ -37,6 +37,8 @@ class VehiclesInWaterTest : public VehicleScene {
         auto& volume = pond.addComponent<engine::BoxCollider>(Vector3(20, 4, 20));
         volume.setIsTrigger(true);
         jeep = &object("Jeep");
+        // Out of the pond until a test puts it in.
+        jeep->transform().setPosition(Vector3(0, 10, 0));
         auto& body = jeep->addComponent<engine::Rigidbody>();
         // Held in place: the marker's height is what the test moves.
         body.setIsKinematic(true);
@@ -57,6 +59,7 @@ class VehiclesInWaterTest : public VehicleScene {
         SceneObject& level = object("Water Level Marker", &jeep->transform());
         level.transform().setLocalPosition(Vector3(0, 1, 0));
         marker = &level.transform();
+        floating->vehicleMaxWaterLevelTransform = marker;
         floating->useEventsOnVehicleBelowOrAboveSurface = true;
         floating->eventsOnVehicleAboveSurface.addListener([this] { ++above; });
         floating->eventsOnVehicleBelowSurface.addListener([this] { ++below; });
@@ -91,7 +94,7 @@ TEST_F(VehiclesInWaterTest, AGroundedVehicleClearOfTheSurfaceStaysOutUntilItLeav
 }
 
 TEST_F(VehiclesInWaterTest, ItSinksThreeSecondsAfterEnteringByHalfADensityEveryTenthOfASecond) {
-    placeAt(-2);
+    placeAt(-2.5f);
     const float density = floating->density;
     enterWater();
     steps(1);
@@ -120,7 +123,7 @@ TEST_F(VehiclesInWaterTest, TheWaterHurtsAtItsRateAndTheWreckNoLongerExplodes) {
     floating->sinkVehicleAfterDelayEnabled = false;
     hub->maxHealthAmount = 100;
     seconds(2);
-    placeAt(-2);
+    placeAt(-2.5f);
     enterWater();
     steps(1);
     EXPECT_NEAR(hub->healthAmount, 95, 0.01f) << "the first hit at once";
@@ -141,7 +144,7 @@ TEST_F(VehiclesInWaterTest, TheEngineStopsInTheWaterAndItsInputWorksAgainAfterLe
     hub->setUsedByAIState(true);
     controller->turnOnOrOff(true, false);
     ASSERT_TRUE(controller->isTurnedOn);
-    placeAt(-2);
+    placeAt(-2.5f);
     enterWater();
     steps(1);
     EXPECT_FALSE(controller->isTurnedOn);
