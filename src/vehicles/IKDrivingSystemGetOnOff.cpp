@@ -14,6 +14,7 @@
 #include "src/input/inputActionManager.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/playerHUDManager.h"
+#include "src/vehicles/regularVehicleOnWater.h"
 #include "src/vehicles/vehicleController.h"
 #include "src/vehicles/vehicleHUDManager.h"
 
@@ -152,6 +153,10 @@ bool IKDrivingSystem::setPassengerOnVehicleState(
         devices->setDrivingState(G);
         devices->setUseDeviceButtonEnabledState(true);
     }
+    // Onto a vehicle that is sinking: the character goes under with it.
+    if (G && vehicle)
+        if (auto* water = vehicle->getComponent<regularVehicleOnWater>())
+            water->checkVehiclePassengersState();
     // Out of a vehicle under water: the character's underwater state ends, without its events.
     if (!G)
         if (auto* registry = passenger->getComponent<playerComponentsManager>())

@@ -194,6 +194,12 @@ TEST_F(SinkingCarTest, OccupantsGoUnderwaterWhenItSinksAndGettingOffEndsItSilent
     EXPECT_FALSE(parts.hub->isBeingDriven);
     EXPECT_FALSE(underwater.vehiclePassengerUnderwaterActive);
     EXPECT_EQ(ends, 0);
+    // Getting back on the sinking car takes him under again.
+    steps(20);
+    use(hero);
+    ASSERT_TRUE(parts.hub->isBeingDriven);
+    EXPECT_TRUE(underwater.vehiclePassengerUnderwaterActive);
+    EXPECT_EQ(starts, 2);
 }
 
 }  // namespace
