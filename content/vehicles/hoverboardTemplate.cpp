@@ -57,6 +57,7 @@ SceneObject& buildPanel(vehicleInterface& panel, HoverboardParts& parts) {
     labelRect.sizeDelta = {0, 0};
     auto& text = label.addComponent<engine::Text>();
     text.fontSize = 22;
+    text.color = engine::Color(1, 1, 1, 1);
     text.alignment = engine::TextAnchor::MiddleCenter;
     text.text = "Lights OFF";
     vehicleInterface::interfaceElement element;
