@@ -155,6 +155,18 @@ TEST_F(VehiclesInWaterTest, TheEngineStopsInTheWaterAndItsInputWorksAgainAfterLe
     EXPECT_TRUE(controller->isTurnedOn);
 }
 
+TEST_F(VehiclesInWaterTest, AVehicleWithoutAGravityControlFallsAgainAfterTheWater) {
+    // Without a gravity control of its own the body uses the world's gravity: leaving the water
+    // gives it back rather than leaving the vehicle weightless.
+    jeep->getComponent<engine::Rigidbody>()->setUseGravity(true);
+    placeAt(-2.5f);
+    enterWater();
+    steps(1);
+    ASSERT_TRUE(floating->isVehicleBelowWaterLevel);
+    floating->setWaterVolumeState(water, false);
+    EXPECT_TRUE(jeep->getComponent<engine::Rigidbody>()->useGravity());
+}
+
 // The occupants: underwater once the car sinks; the one who gets off leaves that state without
 // its end events.
 class SinkingCarTest : public VehicleScene {};
