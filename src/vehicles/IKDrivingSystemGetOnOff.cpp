@@ -9,10 +9,12 @@
 #include "src/character/body/IKSystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
+#include "src/core/physics/vehiclePassengerUnderwater.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/playerHUDManager.h"
+#include "src/vehicles/regularVehicleOnWater.h"
 #include "src/vehicles/vehicleController.h"
 #include "src/vehicles/vehicleHUDManager.h"
 
@@ -151,5 +153,14 @@ bool IKDrivingSystem::setPassengerOnVehicleState(
         devices->setDrivingState(G);
         devices->setUseDeviceButtonEnabledState(true);
     }
+    // Onto a vehicle that is sinking: the character goes under with it.
+    if (G && vehicle)
+        if (auto* water = vehicle->getComponent<regularVehicleOnWater>())
+            water->checkVehiclePassengersState();
+    // Out of a vehicle under water: the character's underwater state ends, without its events.
+    if (!G)
+        if (auto* registry = passenger->getComponent<playerComponentsManager>())
+            if (vehiclePassengerUnderwater* underwater = registry->getVehiclePassengerUnderwater())
+                underwater->disableVehiclePassengerUnderwaterStateWithoutCallingEvents();
     return passengerOnDriverSeat;
 }

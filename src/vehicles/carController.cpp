@@ -9,6 +9,7 @@
 #include "engine/math/mathf.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheelCollider.h"
+#include "src/vehicles/shipInterfaceInfo.h"
 #include "src/vehicles/skidsManager.h"
 #include "src/vehicles/vehicleGravityControl.h"
 
@@ -109,6 +110,11 @@ void carController::fixedUpdate() {
     anyOnGround = std::any_of(wheelsList.begin(), wheelsList.end(), [](const Wheels& w) {
         return w.wheelCollider && w.wheelCollider->isGrounded();
     });
+    if (shipInterfaceInfo* panel = interfaceInfo.get())
+        if (interfaceActive != isTurnedOn) {
+            interfaceActive = isTurnedOn;
+            panel->shipEnginesState(interfaceActive);
+        }
 }
 
 void carController::wheelPass(float dt) {
@@ -251,6 +257,7 @@ void carController::changeVehicleState() {
     vehicleController::changeVehicleState();
     if (auto* gravity = sceneObject().getComponent<vehicleGravityControl>())
         gravity->changeGravityControlState(driving);
+    if (shipInterfaceInfo* panel = interfaceInfo.get()) panel->enableOrDisableInterface(driving);
 }
 
 void carController::disableVehicle() {
@@ -270,6 +277,7 @@ void carController::disableVehicle() {
             c->brakeTorque = settings.brake / 10;
         }
     setEnabled(false);
+    if (shipInterfaceInfo* panel = interfaceInfo.get()) panel->enableOrDisableInterface(false);
 }
 
 void carController::setTurnOffState(bool previouslyTurnedOn) {

@@ -11,6 +11,7 @@
 #include "src/vehicles/vehicleController.h"
 
 class skidsManager;
+class shipInterfaceInfo;
 namespace engine {
 class WheelCollider;
 }
@@ -63,6 +64,10 @@ class carController : public vehicleController {
     bool externalBrakeActive = false;
     bool reversing = false;
     Ref<skidsManager> skidMarksManager;
+    // The optional instrument panel: on while the car is driven, its engine light follows the
+    // engine.
+    Ref<shipInterfaceInfo> interfaceInfo;
+    bool interfaceActive = false;
     bool colliding = false;
     float steerInput = 0;
     float acceleration = 0;

@@ -6,6 +6,8 @@
 #include "content/levels/harbour/demoScanner.h"
 #include "content/levels/harbour/demoShield.h"
 #include "content/levels/harbour/demoStore.h"
+#include "content/levels/harbour/demoWater.h"
+#include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"
@@ -52,6 +54,8 @@ const LevelPlan& harbourPlan() {
                  addPlatformsAreaDriver(p.object, p.journal);
                  p.pilot.addSteps(platformsAreaSteps());
              }},
+            {"water", kWaterStart, kWaterEnd, buildWaterArea,
+             [](LevelPlayer& p) { p.pilot.addSteps(waterAreaSteps()); }},
         },
     };
     return plan;

@@ -1,0 +1,475 @@
+#include "content/levels/harbour/demoWater.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/scenes/levelKit.h"
+#include "content/scenes/levelLook.h"
+#include "content/scenes/menuPilot.h"
+#include "content/scenes/playerTemplate.h"
+#include "content/vehicles/carTemplate.h"
+#include "content/vehicles/flyerTemplate.h"
+#include "content/vehicles/hoverboardTemplate.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/math/mathf.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/capsuleCollider.h"
+#include "engine/physics/rigidbody.h"
+#include "src/core/physics/FloatingObject.h"
+#include "src/core/physics/simpleWaterSurfaceSystem.h"
+#include "src/devices/usingDevicesSystem.h"
+#include "src/input/inputActionManager.h"
+#include "src/input/playerInputManager.h"
+#include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/boatController.h"
+#include "src/vehicles/flyingController.h"
+#include "src/vehicles/hoverBoardController.h"
+#include "src/vehicles/hoverBoardWayPoints.h"
+#include "src/vehicles/vehicleCameraController.h"
+#include "src/vehicles/vehicleHUDManager.h"
+#include "src/vehicles/vehicleInterface.h"
+
+namespace content {
+namespace {
+
+using engine::KeyCode;
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+
+// The basin's water: 16 x 16 m inside low walls, its surface 1 m above the ground.
+const Vector3 kBasinCentre(30, 0, -30);
+constexpr float kBasinHalf = 8, kWaterLevel = 1;
+// The boat starts at the basin's west side facing east; the craft north of it facing south.
+const Vector3 kBoatAt(25, kWaterLevel, -34);
+const Vector3 kFlyerAt(35, 1, -15);
+// The board stands west of its rail facing east; the rail runs east along z -9.
+const Vector3 kBoardAt(12, 0.9f, -9);
+const Vector3 kRailPoints[] = {Vector3(17, 1.2f, -9), Vector3(24, 2.4f, -9), Vector3(32, 2.4f, -9),
+                               Vector3(39, 1.2f, -9)};
+// The walk back starts here: by then the player is off the board.
+constexpr float kWalkBack = kWaterStart + 18;
+
+// The basin, the vehicles and the rail: switched on only in the window.
+struct WaterObjects {
+    std::vector<engine::Ref<SceneObject>> all;
+    engine::Ref<boatController> boat;
+    engine::Ref<vehicleHUDManager> boatHub;
+    engine::Ref<inputActionManager> boatRouter;
+    engine::Ref<flyingController> flyer;
+    engine::Ref<vehicleHUDManager> flyerHub;
+    engine::Ref<inputActionManager> flyerRouter;
+    engine::Ref<hoverBoardController> board;
+    engine::Ref<IKDrivingSystem> boardRider;
+    engine::Ref<SceneObject> lightsSwitch;
+};
+
+class WaterArea : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<SceneObject> player;
+    WaterObjects objects;
+
+    void update() override {
+        const float now = levelTime();
+        const bool inWindow = now >= kWaterStart && now < kWaterEnd;
+        setAreaActive(inWindow);
+        if (!inWindow) return;
+        const float t = now - kWaterStart;
+        boatStep(t);
+        flightStep(t);
+        rideStep(now);
+    }
+
+    void lightsSwitched(bool on) {
+        // The first frame's reset of the switch is not the player's doing.
+        if (ride < Ride::panel) return;
+        note(std::string("the board's lights are ") + (on ? "on" : "off"));
+    }
+
+  private:
+    // Built switched off: on only in the window.
+    bool active = false;
+    int boatStage = 0, flightStage = 0;
+    float boatFromX = 0;
+    float flightTop = 0;
+    enum class Ride {
+        walking,
+        gettingOn,
+        panel,
+        clicking,
+        toRail,
+        onRail,
+        braking,
+        gettingOff,
+        done
+    };
+    Ride ride = Ride::walking;
+    float since = 0;
+    bool keyHeld = false;
+    bool mouseHeld = false;
+
+    void note(const std::string& what) {
+        if (journal) journal->push_back(timeStamp() + "water: " + what);
+    }
+    void setAreaActive(bool state) {
+        if (state == active) return;
+        active = state;
+        for (const engine::Ref<SceneObject>& o : objects.all)
+            if (SceneObject* s = o.get()) s->setActive(state);
+    }
+
+    // The boat: it settles on the water, then its computer driver takes it east across.
+    void boatStep(float t) {
+        boatController* boat = objects.boat.get();
+        if (!boat) return;
+        const Vector3 at = boat->transform().position();
+        if (boatStage == 0 && t > 2) {
+            note(format("the boat floats at its waterline, its hull's centre %.1f m",
+                        at.y - kWaterLevel) +
+                 " from the surface");
+            boatFromX = at.x;
+            objects.boatHub->setUsedByAIState(true);
+            objects.boatRouter->overrideInputValues(Vector2(0, 1), 0, 0, true);
+            boatStage = 1;
+        } else if (boatStage == 1 && t > 10) {
+            objects.boatRouter->overrideInputValues(Vector2(), 0, 0, true);
+            note(format("the boat crossed %.0f m of the basin", at.x - boatFromX) +
+                 (std::fabs(at.y - kWaterLevel) < 0.5f ? ", still afloat" : ", no longer afloat"));
+            boatStage = 2;
+        }
+    }
+
+    // The craft: a computer driver flies it south over the basin and lets it stop beyond.
+    void flightStep(float t) {
+        flyingController* flyer = objects.flyer.get();
+        if (!flyer) return;
+        const Vector3 at = flyer->transform().position();
+        if (flightStage == 0 && t > 4) {
+            objects.flyerHub->setUsedByAIState(true);
+            objects.flyerRouter->overrideInputValues(Vector2(0, 1), 0, 0, true);
+            note(format("the craft lifts off from %.1f m", at.y));
+            flightStage = 1;
+        } else if (flightStage == 1) {
+            const bool overWater = std::fabs(at.x - kBasinCentre.x) < kBasinHalf &&
+                                   std::fabs(at.z - kBasinCentre.z) < kBasinHalf;
+            if (overWater) flightTop = std::max(flightTop, at.y - kWaterLevel);
+            if (at.z < kBasinCentre.z - 4 || t > 12) {
+                objects.flyerRouter->overrideInputValues(Vector2(), 0, 0, true);
+                note(format("the craft flew over the basin, %.1f m above the water", flightTop));
+                flightStage = 2;
+            }
+        } else if (flightStage == 2 && flyer->mainRigidbody &&
+                   flyer->mainRigidbody->velocity().magnitude() < 0.5f) {
+            note(format("the craft hovers beyond the basin at z %.0f", at.z));
+            flightStage = 3;
+        }
+    }
+
+    void press(engine::ScriptedInput& keys, KeyCode key) {
+        keys.pressKey(key);
+        keyHeld = true;
+    }
+
+    // The player's ride, played through the keys, the stick and the mouse.
+    void rideStep(float now) {
+        SceneObject* p = player.get();
+        hoverBoardController* board = objects.board.get();
+        IKDrivingSystem* rider = objects.boardRider.get();
+        if (!p || !board || !rider) return;
+        auto* input = p->getComponent<playerInputManager>();
+        if (!input) return;
+        engine::ScriptedInput& keys = engine::InputSystem::current()->scripted();
+        if (keyHeld) {
+            keys.releaseKey(KeyCode::E);
+            keyHeld = false;
+        }
+        if (mouseHeld) {
+            releaseMouse();
+            mouseHeld = false;
+        }
+        const bool seated = rider->isPassengerAboard(p);
+        const float speed = board->currentSpeed;
+        if (now > kWalkBack - 3 && ride < Ride::braking) {
+            note("time is up: off the board");
+            ride = Ride::braking;
+        }
+        switch (ride) {
+            case Ride::walking: {
+                Vector3 d = board->transform().position() - p->transform().position();
+                d.y = 0;
+                auto* devices = p->getComponent<usingDevicesSystem>();
+                const bool offered =
+                    devices && devices->getCurrentDeviceToUse() == &board->sceneObject();
+                const bool still = input->manualMovementHorizontalInput == 0 &&
+                                   input->manualMovementVerticalInput == 0;
+                if ((d.magnitude() < 2 && still && offered) || now > kWaterStart + 12) {
+                    note(std::string("at the board: the use key") +
+                         (offered ? "" : " (it is not offered)"));
+                    press(keys, KeyCode::E);
+                    since = now;
+                    ride = Ride::gettingOn;
+                }
+                break;
+            }
+            case Ride::gettingOn:
+                if (seated) {
+                    note("on the board, its engine runs: " +
+                         std::string(board->isTurnedOn ? "yes" : "no"));
+                    since = now;
+                    ride = Ride::panel;
+                } else if (now > since + 1.5f) {
+                    ride = Ride::walking;
+                }
+                break;
+            case Ride::panel:
+                if (now > since + 0.5f) {
+                    SceneObject* lights = objects.lightsSwitch.get();
+                    if (lights && pressMouseOn(*lights)) {
+                        note("the board's panel is up: click its lights switch");
+                        mouseHeld = true;
+                    } else {
+                        note("the board's panel is not shown");
+                    }
+                    since = now;
+                    ride = Ride::toRail;
+                }
+                break;
+            case Ride::toRail: {
+                // East along the rail's line, steering back onto it.
+                const Vector3 at = board->transform().position();
+                const Vector3 f = board->transform().forward();
+                const Vector3 to =
+                    Vector3(kRailPoints[0].x + 2, 0, kRailPoints[0].z) - Vector3(at.x, 0, at.z);
+                const float angle = std::atan2(f.x * to.z - f.z * to.x, f.x * to.x + f.z * to.z) *
+                                    engine::Mathf::rad2Deg;
+                input->manualMovementHorizontalInput =
+                    engine::Mathf::clamp(-angle / 30, -1.0f, 1.0f);
+                input->manualMovementVerticalInput = speed < 4 ? 0.8f : 0.2f;
+                if (board->isUsingHoverBoardWaypoint()) {
+                    note(format("the rail takes the board at x %.0f", at.x));
+                    input->manualMovementHorizontalInput = 0;
+                    ride = Ride::onRail;
+                } else if (now > since + 10) {
+                    note("the board missed the rail");
+                    ride = Ride::braking;
+                }
+                break;
+            }
+            case Ride::onRail:
+                // Stick forward: the rail carries the board faster.
+                input->manualMovementVerticalInput = 1;
+                if (!board->isUsingHoverBoardWaypoint()) {
+                    const Vector3 at = board->transform().position();
+                    note(format("the board leaves the rail at its end, x %.0f", at.x) +
+                         format(", %.1f m up", at.y));
+                    since = now;
+                    ride = Ride::braking;
+                }
+                break;
+            case Ride::braking:
+                input->manualMovementHorizontalInput = 0;
+                input->manualMovementVerticalInput = speed > 1 ? -1.0f : 0.0f;
+                if (!seated) {
+                    ride = Ride::done;
+                } else if (speed <= 1 && board->isVehicleOnGround()) {
+                    input->manualMovementVerticalInput = 0;
+                    note(format("stopped at x %.0f: the use key", board->transform().position().x));
+                    press(keys, KeyCode::E);
+                    since = now;
+                    ride = Ride::gettingOff;
+                }
+                break;
+            case Ride::gettingOff:
+                if (!seated) {
+                    const Vector3 at = p->transform().position();
+                    note(format("off the board at x %.0f", at.x) + format(", z %.0f", at.z));
+                    ride = Ride::done;
+                } else if (now > since + 1.5f) {
+                    ride = Ride::braking;
+                }
+                break;
+            case Ride::done:
+                break;
+        }
+    }
+};
+
+SceneObject& wall(const char* name, Vector3 centre, Vector3 size, WaterObjects& objects) {
+    SceneObject& w = box(name, centre, size);
+    objects.all.push_back(&w);
+    return w;
+}
+
+void buildBasin(WaterObjects& objects) {
+    const float h = 1.4f, thick = 0.5f, span = 2 * kBasinHalf + 2 * thick;
+    const Vector3 c = kBasinCentre;
+    wall("Basin North Wall", c + Vector3(0, h / 2, kBasinHalf + thick / 2), Vector3(span, h, thick),
+         objects);
+    wall("Basin South Wall", c + Vector3(0, h / 2, -kBasinHalf - thick / 2),
+         Vector3(span, h, thick), objects);
+    wall("Basin East Wall", c + Vector3(kBasinHalf + thick / 2, h / 2, 0),
+         Vector3(thick, h, 2 * kBasinHalf), objects);
+    wall("Basin West Wall", c + Vector3(-kBasinHalf - thick / 2, h / 2, 0),
+         Vector3(thick, h, 2 * kBasinHalf), objects);
+    SceneObject& water = SceneObject::create("Basin Water");
+    water.setLayer(kTriggerVolumeLayer);
+    water.transform().setPosition(Vector3(c.x, kWaterLevel, c.z));
+    water.addComponent<simpleWaterSurfaceSystem>();
+    auto& volume = water.addComponent<engine::BoxCollider>(
+        Vector3(2 * kBasinHalf, kWaterLevel, 2 * kBasinHalf), Vector3(0, -kWaterLevel / 2, 0));
+    volume.setIsTrigger(true);
+    SceneObject& surface = SceneObject::create("Basin Surface", &water.transform());
+    surface.transform().setLocalPosition(Vector3(0, -0.05f, 0));
+    giveBoxLook(surface, Vector3(2 * kBasinHalf, 0.1f, 2 * kBasinHalf));
+    objects.all.push_back(&water);
+}
+
+void buildBoat(WaterObjects& objects) {
+    SceneObject& root = SceneObject::create("Basin Boat");
+    root.setTag("vehicle");
+    root.transform().setPositionAndRotation(kBoatAt, engine::Quaternion::euler(0, 90, 0));
+    auto& collider = root.addComponent<engine::BoxCollider>(Vector3(1.6f, 0.6f, 3.6f));
+    auto& body = root.addComponent<engine::Rigidbody>();
+    body.setMass(400);
+    auto& floating = root.addComponent<FloatingObject>();
+    floating.mainCollider = &collider;
+    floating.mainRigidbody = &body;
+    floating.density = 0.5f;
+    floating.dragInWater = 1;
+    auto& router = root.addComponent<inputActionManager>();
+    auto& hub = root.addComponent<vehicleHUDManager>();
+    auto& boat = root.addComponent<boatController>();
+    hub.vehicleName = "Boat";
+    hub.healthAmount = hub.maxHealthAmount = 100;
+    hub.mainVehicleController = &boat;
+    hub.mainRigidbody = &body;
+    hub.autoTurnOnWhenGetOn = true;
+    boat.mainVehicleHUDManager = &hub;
+    boat.mainRigidbody = &body;
+    boat.mainInputActionManager = &router;
+    boat.mainObjectOnWater = &floating;
+    boat.moveForwardSpeedMultiplier = 3000;
+    boat.densityClampValues = Vector2(0.3f, 0.7f);
+    SceneObject& hull = SceneObject::create("Basin Boat Hull", &root.transform());
+    giveBoxLook(hull, Vector3(1.6f, 0.6f, 3.6f));
+    objects.all.push_back(&root);
+    objects.boat = &boat;
+    objects.boatHub = &hub;
+    objects.boatRouter = &router;
+}
+
+void buildRail(WaterObjects& objects) {
+    SceneObject& r = SceneObject::create("Board Rail");
+    auto& rail = r.addComponent<hoverBoardWayPoints>();
+    rail.movementSpeed = 5;
+    rail.forceAtEnd = 0;
+    const int n = static_cast<int>(std::size(kRailPoints));
+    for (int k = 0; k < n; ++k) {
+        SceneObject& w = SceneObject::create("Rail Point", &r.transform());
+        w.transform().setPosition(kRailPoints[k]);
+        SceneObject& d = SceneObject::create("Rail Direction", &w.transform());
+        const Vector3 next =
+            k + 1 < n ? kRailPoints[k + 1] : kRailPoints[k] * 2 - kRailPoints[k - 1];
+        d.transform().lookAt(next);
+        SceneObject& piece = SceneObject::create("Rail Piece", &w.transform());
+        if (k + 1 < n) {
+            const Vector3 along = kRailPoints[k + 1] - kRailPoints[k];
+            piece.transform().setPositionAndRotation(
+                (kRailPoints[k] + kRailPoints[k + 1]) / 2 - Vector3(0, 0.3f, 0),
+                engine::Quaternion::lookRotation(along));
+            giveBoxLook(piece, Vector3(0.15f, 0.1f, along.magnitude()));
+        }
+        hoverBoardWayPoints::wayPointsInfo info;
+        info.Name = std::to_string(k + 1);
+        info.wayPoint = &w.transform();
+        info.direction = &d.transform();
+        rail.wayPoints.push_back(info);
+    }
+    // The rail's trigger at its first point takes a driven board that reaches it.
+    SceneObject& start = SceneObject::create("Rail Trigger", &r.transform());
+    start.setLayer(kTriggerVolumeLayer);
+    start.transform().setPosition(kRailPoints[0]);
+    auto& capsule = start.addComponent<engine::CapsuleCollider>(1.2f, 3.0f);
+    capsule.setIsTrigger(true);
+    struct Relay : engine::Behaviour {
+        engine::Ref<hoverBoardWayPoints> rail;
+        void onTriggerEnter(engine::Collider& other) override {
+            if (rail) rail->onTriggerEnter(other);
+        }
+    };
+    start.addComponent<Relay>().rail = &rail;
+    objects.all.push_back(&r);
+}
+
+}  // namespace
+
+void buildWaterArea(std::vector<std::string>& journal) {
+    WaterObjects objects;
+    buildBasin(objects);
+    buildBoat(objects);
+    FlyerParts craft = buildFlyer(kFlyerAt, engine::Quaternion::euler(0, 180, 0));
+    craft.root->setName("Basin Craft");
+    objects.all.push_back(craft.root);
+    objects.all.push_back(&craft.camera->sceneObject());
+    objects.flyer = craft.flyer;
+    objects.flyerHub = craft.hub;
+    objects.flyerRouter = craft.router;
+    HoverboardParts board = buildHoverboard(kBoardAt, engine::Quaternion::euler(0, 90, 0));
+    objects.all.push_back(board.root);
+    objects.all.push_back(&board.camera->sceneObject());
+    if (board.panel && board.panel->interfaceCanvas)
+        objects.all.push_back(board.panel->interfaceCanvas.get());
+    objects.board = board.board;
+    objects.boardRider = board.rider;
+    objects.lightsSwitch = board.lightsSwitch;
+    buildRail(objects);
+
+    for (const engine::Ref<SceneObject>& o : objects.all)
+        if (SceneObject* s = o.get()) s->setActive(false);
+    SceneObject& area = SceneObject::create("Water Driver");
+    auto& driver = area.addComponent<WaterArea>();
+    driver.journal = &journal;
+    driver.objects = objects;
+    engine::Ref<WaterArea> owner = &driver;
+    if (board.panel && !board.panel->interfaceElementList.empty())
+        board.panel->interfaceElementList[0].eventToCallBool.addListener([owner](bool on) {
+            if (owner) owner->lightsSwitched(on);
+        });
+    // The player is created after the areas: found on the first frame.
+    struct Finder : engine::Behaviour {
+        engine::Ref<WaterArea> area;
+        void start() override {
+            SceneObject* player = SceneObject::findWithTag("Player");
+            if (!player || !area) return;
+            area->player = player;
+            // The player's devices user lists vehicles too: the board is used with the use key.
+            if (auto* devices = player->getComponent<usingDevicesSystem>()) {
+                std::vector<std::string> tags = devices->tagsForDevices;
+                if (std::find(tags.begin(), tags.end(), "vehicle") == tags.end())
+                    tags.push_back("vehicle");
+                devices->setTagsForDevices(tags);
+            }
+        }
+    };
+    area.addComponent<Finder>().area = &driver;
+    journal.push_back("water: the basin, the boat, the craft and the board are built");
+}
+
+std::vector<DemoPilot::Step> waterAreaSteps() {
+    using S = DemoPilot;
+    return {
+        S::walkToStep(kWaterStart, "run to the hoverboard", Vector3(12, 0, -7.6f), true, 0.5f),
+        S::walkToStep(kWalkBack, "run west along the rail's north side", Vector3(15, 0, -7.8f),
+                      true, 0.8f),
+        S::walkToStep(kWalkBack + 0.1f, "run north onto the strip", Vector3(14, 0, -2.5f), true,
+                      0.6f),
+    };
+}
+
+}  // namespace content

@@ -1,0 +1,215 @@
+#include "content/vehicles/hoverboardTemplate.h"
+
+#include "content/scenes/levelLook.h"
+#include "content/scenes/playerTemplate.h"
+#include "content/vehicles/carTemplate.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/layerMask.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "src/devices/deviceStringAction.h"
+#include "src/input/inputActionManager.h"
+#include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/hoverBoardController.h"
+#include "src/vehicles/vehicleCameraController.h"
+#include "src/vehicles/vehicleHUDManager.h"
+#include "src/vehicles/vehicleInterface.h"
+
+namespace content {
+
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+engine::Transform& point(const char* name, engine::Transform& parent, Vector3 local) {
+    SceneObject& o = SceneObject::create(name, &parent);
+    o.transform().setLocalPosition(local);
+    return o.transform();
+}
+
+// The board's own panel: a canvas at the screen's bottom right with one lights switch.
+SceneObject& buildPanel(vehicleInterface& panel, HoverboardParts& parts) {
+    SceneObject& canvas = SceneObject::create("Hoverboard Panel Canvas");
+    auto& area = canvas.addComponent<engine::RectTransform>();
+    area.anchorMin = {0, 0};
+    area.anchorMax = {1, 1};
+    area.sizeDelta = {0, 0};
+    canvas.addComponent<engine::Canvas>().sortingOrder = 4;
+    SceneObject& lights = SceneObject::create("Hoverboard Lights Switch", &canvas.transform());
+    auto& rect = lights.addComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0.85f, 0.2f};
+    rect.sizeDelta = {160, 60};
+    lights.addComponent<engine::Image>().color = engine::Color(0.15f, 0.2f, 0.3f, 0.85f);
+    auto& toggle = lights.addComponent<engine::Toggle>();
+    toggle.setIsOnWithoutNotify(false);
+    SceneObject& label = SceneObject::create("Hoverboard Lights Label", &lights.transform());
+    auto& labelRect = label.addComponent<engine::RectTransform>();
+    labelRect.anchorMin = {0, 0};
+    labelRect.anchorMax = {1, 1};
+    labelRect.sizeDelta = {0, 0};
+    auto& text = label.addComponent<engine::Text>();
+    text.fontSize = 22;
+    text.color = engine::Color(1, 1, 1, 1);
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.text = "Lights OFF";
+    vehicleInterface::interfaceElement element;
+    element.Name = "Lights";
+    element.uiElement = &lights;
+    element.eventSendValues = true;
+    element.containsBool = true;
+    element.disableWhenVehicleOff = true;
+    element.setValueOnText = true;
+    element.valuetText = &text;
+    element.useCustomValueOnText = true;
+    element.boolActiveCustomText = "Lights ON";
+    element.boolNoActiveCustomText = "Lights OFF";
+    panel.interfaceElementList.push_back(element);
+    panel.interfaceCanvas = &canvas;
+    // The switch hands its change to the panel, as the panel's scene wiring does.
+    engine::Ref<vehicleInterface> owner = &panel;
+    engine::Ref<SceneObject> ui = &lights;
+    toggle.onValueChanged.addListener([owner, ui](bool) {
+        if (owner && ui) owner->checkPressedUIElememt(ui.get());
+    });
+    parts.lightsSwitch = &lights;
+    return canvas;
+}
+
+}  // namespace
+
+HoverboardParts buildHoverboard(Vector3 position, engine::Quaternion rotation, bool withLook) {
+    engine::LayerMask::setLayerName(kVehicleLayer, "Vehicle");
+    SceneObject& root = SceneObject::create("Hoverboard");
+    root.setLayer(kVehicleLayer);
+    root.setTag("vehicle");
+    root.transform().setPositionAndRotation(position, rotation);
+    auto& body = root.addComponent<engine::Rigidbody>();
+    body.setMass(40);
+    body.setAngularDrag(2);
+    root.addComponent<engine::BoxCollider>(Vector3(0.7f, 0.12f, 1.8f));
+    auto& reach = root.addComponent<engine::BoxCollider>(Vector3(3, 3, 3.4f));
+    reach.setIsTrigger(true);
+    auto& prompt = root.addComponent<deviceStringAction>();
+    prompt.deviceName = "Hoverboard";
+    prompt.deviceAction = "Ride";
+
+    HoverboardParts parts;
+    parts.root = &root;
+    auto& router = root.addComponent<inputActionManager>();
+    auto& hub = root.addComponent<vehicleHUDManager>();
+    auto& rider = root.addComponent<IKDrivingSystem>();
+    auto& board = root.addComponent<hoverBoardController>();
+    parts.router = &router;
+    parts.hub = &hub;
+    parts.rider = &rider;
+    parts.board = &board;
+
+    hub.vehicleName = "Hoverboard";
+    hub.healthAmount = 100;
+    hub.maxHealthAmount = 100;
+    hub.autoTurnOnWhenGetOn = true;
+    hub.canSetTurnOnState = true;
+    hub.IKDrivingManager = &rider;
+    hub.mainVehicleController = &board;
+    hub.mainRigidbody = &body;
+    hub.layer = ~(1 << kVehicleLayer);
+
+    rider.vehicle = &root;
+    rider.HUDManager = &hub;
+    rider.actionManager = &router;
+    rider.mainCollider = &reach;
+    IKDrivingSystem::IKDrivingInformation seat;
+    seat.Name = "Rider Spot";
+    auto& s = seat.vehicleSeatInfo;
+    s.seatTransform = &point("Rider Spot", root.transform(), Vector3(0, 0.1f, 0));
+    s.leftGetOffPosition = &point("Left Get Off", root.transform(), Vector3(-1.2f, 0, 0));
+    s.rightGetOffPosition = &point("Right Get Off", root.transform(), Vector3(1.2f, 0, 0));
+    s.getOffPlace = IKDrivingSystem::seatInfo::getOffSide::left;
+    s.getOffDistance = 3;
+    s.isDriverSeat = true;
+    rider.IKVehiclePassengersList = {seat};
+
+    board.mainVehicleHUDManager = &hub;
+    board.mainRigidbody = &body;
+    board.mainIKDrivingSystem = &rider;
+    board.mainInputActionManager = &router;
+    board.settings.layer = ~((1 << kVehicleLayer) | (1 << kTriggerVolumeLayer));
+    board.settings.maxSpeed = 12;
+    board.settings.maxForwardAcceleration = 6;
+    board.settings.accelerationCurve = engine::AnimationCurve::linear(0, 1, 1, 0.4f);
+    board.useHoverboardWaypointsEnabled = true;
+    board.vehicleControllerSettings.canJump = true;
+    board.vehicleControllerSettings.jumpPower = 5;
+    board.vehicleControllerSettings.maxForwardSpeed = 12;
+    board.hoverboardJumpForce = 3;
+    // Regular gravity: the board's up is the world's.
+    board.setNormal(Vector3(0, 1, 0));
+    for (const Vector3 at : {Vector3(-0.3f, -0.06f, 0.75f), Vector3(0.3f, -0.06f, 0.75f),
+                             Vector3(-0.3f, -0.06f, -0.75f), Vector3(0.3f, -0.06f, -0.75f),
+                             Vector3(0, -0.06f, -0.85f)}) {
+        hoverBoardController::hoverEngineSettings engine;
+        engine.mainEngine = board.hoverEngineList.size() == 4;
+        engine.Name = engine.mainEngine ? "Main Engine" : "Hover Engine";
+        engine.engineTransform = &point(engine.Name.c_str(), root.transform(), at);
+        board.hoverEngineList.push_back(engine);
+    }
+
+    auto& panel = root.addComponent<vehicleInterface>();
+    panel.vehicle = &root;
+    panel.HUDManager = &hub;
+    parts.panel = &panel;
+    buildPanel(panel, parts);
+    // The panel is on while the board is ridden.
+    hub.useEventsOnStateChanged = true;
+    hub.eventOnGetOn.addPersistentListener(panel, &vehicleInterface::enableOrDisableInterface,
+                                           true);
+    hub.eventOnGetOff.addPersistentListener(panel, &vehicleInterface::enableOrDisableInterface,
+                                            false);
+
+    if (withLook) {
+        SceneObject& deck = SceneObject::create("Hoverboard Deck", &root.transform());
+        giveBoxLook(deck, Vector3(0.7f, 0.12f, 1.8f));
+    }
+
+    SceneObject& cameraRig = SceneObject::create("Hoverboard Camera");
+    cameraRig.transform().setPositionAndRotation(position, rotation);
+    auto& vehicleCamera = cameraRig.addComponent<vehicleCameraController>();
+    vehicleCamera.vehicle = &root;
+    vehicleCamera.IKDrivingManager = &rider;
+    vehicleCamera.hudManager = &hub;
+    vehicleCamera.actionManager = &router;
+    vehicleCamera.mainRigidbody = &body;
+    vehicleCamera.layer = ~((1 << kVehicleLayer) | (1 << kTriggerVolumeLayer));
+    vehicleCamera.currentStateName = "Third Person";
+    vehicleCamera.smoothBetweenState = 2;
+    engine::Transform& pivot = point("Third Person", cameraRig.transform(), Vector3(0, 1.6f, 0));
+    engine::Transform& lens = point("Camera Position", pivot, Vector3(0, 0, -5));
+    lens.setLocalRotation(engine::Quaternion::euler(10, 0, 0));
+    vehicleCameraController::vehicleCameraStateInfo state;
+    state.name = "Third Person";
+    state.pivotTransform = &pivot;
+    state.cameraTransform = &lens;
+    state.enabled = true;
+    state.cameraFixed = true;
+    state.rotationDamping = 120;
+    state.xLimits = Vector2(20, 30);
+    vehicleCamera.vehicleCameraStates.push_back(state);
+    vehicleCamera.setCameraPosition(false);
+    rider.vehicelCameraGameObject = &cameraRig;
+    rider.vehicleCameraManager = &vehicleCamera;
+    board.vehicleCameraTransform = &cameraRig.transform();
+    parts.camera = &vehicleCamera;
+
+    hub.setColliderList();
+    return parts;
+}
+
+}  // namespace content

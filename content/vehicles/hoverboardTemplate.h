@@ -1,0 +1,38 @@
+// The demo's hoverboard, built in code: a 40 kg board floating a little under a metre over the
+// ground on four hover engines at its corners, pushed by one main engine at its tail, with one
+// rider seat and get-off places on both sides, the state hub, the rider system, the vehicle's
+// input router, an interaction trigger that makes it a device, a chase camera, and a panel of its
+// own (a lights switch) shown while it is ridden. It may ride waypoint rails.
+#pragma once
+
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+
+class hoverBoardController;
+class vehicleHUDManager;
+class IKDrivingSystem;
+class inputActionManager;
+class vehicleCameraController;
+class vehicleInterface;
+namespace engine {
+class SceneObject;
+}
+
+namespace content {
+
+struct HoverboardParts {
+    engine::SceneObject* root = nullptr;
+    hoverBoardController* board = nullptr;
+    vehicleHUDManager* hub = nullptr;
+    IKDrivingSystem* rider = nullptr;
+    inputActionManager* router = nullptr;
+    vehicleCameraController* camera = nullptr;
+    vehicleInterface* panel = nullptr;
+    // The panel's lights switch (a toggle on the panel's canvas).
+    engine::SceneObject* lightsSwitch = nullptr;
+};
+
+HoverboardParts buildHoverboard(engine::Vector3 position, engine::Quaternion rotation,
+                                bool withLook = true);
+
+}  // namespace content
