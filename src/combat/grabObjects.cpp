@@ -1,4 +1,5 @@
 #include "src/combat/grabObjects.h"
+#include "src/devices/puzzles/objectToPlaceSystem.h"
 
 #include <algorithm>
 #include <limits>
@@ -276,6 +277,8 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
     removePhysicalObjectToGrabFound(objectToGrab);
 
     // The powers mode marks what it floats; the realistic mode leaves a state only where one is.
+    if (auto* placed = objectToGrab->getComponent<objectToPlaceSystem>())
+        placed->setObjectInGrabbedState(true);
     auto* state = objectToGrab->getComponent<grabbedObjectState>();
     if (!state && currentGrabMode == grabMode::powers)
         state = &objectToGrab->addComponent<grabbedObjectState>();

@@ -22,6 +22,7 @@
 #include "src/combat/grabbedObjectState.h"
 #include "src/core/physics/railMechanism.h"
 #include "src/core/physics/rotatoryGear.h"
+#include "src/devices/puzzles/objectToPlaceSystem.h"
 #include "src/input/playerInputManager.h"
 #include "src/items/pickUpObject.h"
 
@@ -123,6 +124,8 @@ void grabObjects::restoreHeldObjectOnDrop(SceneObject& held) {
         currentCustomObjectMassDividerOnThrow = properties->customObjectMassDividerOnThrow;
     }
     checkEnableOrDisableTransparencyOnPhysicalObject(false);
+    if (auto* placed = held.getComponent<objectToPlaceSystem>())
+        placed->setObjectInGrabbedState(false);
     // The grabbed state: a zero-gravity room takes the object back; otherwise the state goes.
     if (auto* state = held.getComponent<grabbedObjectState>()) {
         const gravitySystem* gravityOfCharacter = gravityManager.get();

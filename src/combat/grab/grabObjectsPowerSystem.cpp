@@ -1,4 +1,5 @@
 #include "src/combat/grab/grabObjectsPowerSystem.h"
+#include "src/devices/puzzles/objectToPlaceSystem.h"
 
 #include <algorithm>
 #include <limits>
@@ -166,6 +167,8 @@ void grabObjectsPowerSystem::checkObjectToGrab(engine::Collider* currentCollider
         properties->checkEventsOnGrabObject();
     auto* state = object.getComponent<grabbedObjectState>();
     if (!state) state = &object.addComponent<grabbedObjectState>();
+    if (auto* placed = object.getComponent<objectToPlaceSystem>())
+        placed->setObjectInGrabbedState(true);
     if (auto* pickup = object.getComponent<pickUpObject>()) pickup->activateObjectTrigger();
     if (auto* device = object.getComponentInChildren<deviceStringAction>())
         device->iconEnabled = false;
@@ -282,6 +285,8 @@ void grabObjectsPowerSystem::dropObject(grabbedObject& objectInfo, Vector3 launc
         properties->checkEventsOnDropObject();
     if (auto* device = object->getComponentInChildren<deviceStringAction>())
         device->iconEnabled = true;
+    if (auto* placed = object->getComponent<objectToPlaceSystem>())
+        placed->setObjectInGrabbedState(false);
     if (auto* state = object->getComponent<grabbedObjectState>()) {
         if (state->isInsideZeroGravityRoom()) state->checkGravityRoomState();
         state->setGrabbedState(false);

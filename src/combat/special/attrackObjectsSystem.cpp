@@ -24,6 +24,7 @@
 #include "src/combat/playerWeaponsManager.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/devices/deviceStringAction.h"
+#include "src/devices/puzzles/objectToPlaceSystem.h"
 #include "src/items/pickUpObject.h"
 #include "src/powers/launchedObjects.h"
 
@@ -129,6 +130,8 @@ void attrackObjectsSystem::grabCloseObjects() {
             properties->checkEventsOnGrabObject();
         grabbedObjectState* state = object->getComponent<grabbedObjectState>();
         if (!state) state = &object->addComponent<grabbedObjectState>();
+        if (auto* placed = object->getComponent<objectToPlaceSystem>())
+            placed->setObjectInGrabbedState(true);
         if (auto* pickup = object->getComponent<pickUpObject>())
             if (Collider* trigger = pickup->mainCollider.get()) trigger->setEnabled(true);
         if (auto* prompt = object->getComponentInChildren<deviceStringAction>())
@@ -219,6 +222,8 @@ void attrackObjectsSystem::dropObject(grabbedObject& record, Vector3 launchPosit
         properties->checkEventsOnDropObject();
     if (auto* prompt = object->getComponentInChildren<deviceStringAction>())
         prompt->setIconEnabledState(true);
+    if (auto* placed = object->getComponent<objectToPlaceSystem>())
+        placed->setObjectInGrabbedState(false);
     if (auto* state = object->getComponent<grabbedObjectState>()) {
         const bool inRoom = state->isInsideZeroGravityRoom();
         state->checkGravityRoomState();

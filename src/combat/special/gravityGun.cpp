@@ -1,4 +1,5 @@
 #include "src/combat/special/gravityGun.h"
+#include "src/devices/puzzles/objectToPlaceSystem.h"
 
 #include <algorithm>
 
@@ -249,6 +250,8 @@ void gravityGun::grabCurrenObject(SceneObject* objectToGrab) {
         constraintsStored = true;
         body->setFreezeRotation(true);
     }
+    if (auto* placed = held->getComponent<objectToPlaceSystem>())
+        placed->setObjectInGrabbedState(true);
     if (currentGrabMode == grabMode::powers) {
         grabbedObjectState* state = held->getComponent<grabbedObjectState>();
         if (!state) state = &held->addComponent<grabbedObjectState>();

@@ -21,6 +21,7 @@
 #include "src/combat/special/gravityGun.h"
 #include "src/core/behaviours/simpleAnimationSystem.h"
 #include "src/core/events/remoteEventSystem.h"
+#include "src/devices/puzzles/objectToPlaceSystem.h"
 
 namespace {
 std::string text(Vector3 v) {
@@ -88,6 +89,8 @@ void gravityGun::dropObject() {
             if (auto* events = grabbedCharacter->getComponent<remoteEventSystem>())
                 for (const std::string& name : remoteEventNameListOnDropObject)
                     events->callRemoteEvent(name);
+        if (auto* placed = held->getComponent<objectToPlaceSystem>())
+            placed->setObjectInGrabbedState(false);
         if (auto* state = held->getComponent<grabbedObjectState>()) {
             currentObjectWasInsideGravityRoom = state->insideZeroGravityRoom;
             state->setGrabbedState(false);

@@ -1,5 +1,7 @@
 #include "src/powers/grenades/addGrenadeToThrowAwayFromCharacter.h"
 
+#include "src/powers/playerAbilitiesUISystem.h"
+
 #include <string>
 
 #include "engine/core/messageTable.h"
@@ -12,6 +14,7 @@
 #include "src/items/getObjectFromInventorySystem.h"
 #include "src/powers/abilityInfo.h"
 #include "src/powers/playerAbilitiesSystem.h"
+#include "src/powers/playerAbilitiesUISystem.h"
 #include "src/ui/showMessageOnHUDSystem.h"
 
 const engine::MessageTable* addGrenadeToThrowAwayFromCharacter::messageTable() const {
@@ -53,9 +56,9 @@ void addGrenadeToThrowAwayFromCharacter::checkPlayer(bool addingGrenade) {
 
     if (addingGrenade) {
         getter->addExtraInventoryObjectAmount(1);
-        // The abilities UI answers this message on the character when it has one.
         if (setThrowGrenadeAbilityAutomatically)
-            player->broadcastMessage("selectAbilityByName", throwGrenadeAbilityName);
+            if (playerAbilitiesUISystem* ui = abilities->mainPlayerAbilitiesUISystem.get())
+                ui->selectAbilityByName(throwGrenadeAbilityName);
         if (weapon) weapon->addExternalProjectileToFire(&sceneObject());
         if (messages) messages->showMessagePanel(messagePanelName);
         return;
