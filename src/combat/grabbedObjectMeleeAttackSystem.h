@@ -291,6 +291,10 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     Ref<Transform> mainCameraTransform;
     bool objectThrown = false;
     bool cuttingModeActive = false;
+    // A bow-type melee weapon is being aimed (set by its aiming input).
+    bool aimingBowActive = false;
+    void setAimBowState(bool state) { aimingBowActive = state; }
+    bool isAimingBowActive() const { return aimingBowActive; }
     bool cutActivatedOnAttackChecked = false;
     float lastTimeCutActiveOnAttack = 0;
     // The held weapon's second blade and its trigger; the two flags mark a contact report as

@@ -409,3 +409,37 @@ void meleeWeaponsGrabbedManager::setCheckDrawKeepWeaponAnimationPauseState(bool 
     if (grabbedObjectMeleeAttackSystem* runner = mainGrabbedObjectMeleeAttackSystem.get())
         runner->checkDrawKeepWeaponAnimationPauseState = state;
 }
+
+bool meleeWeaponsGrabbedManager::isCuttingModeActive() const {
+    return mainGrabbedObjectMeleeAttackSystem &&
+           mainGrabbedObjectMeleeAttackSystem->cuttingModeActive;
+}
+
+bool meleeWeaponsGrabbedManager::isBlockActive() const {
+    return mainGrabbedObjectMeleeAttackSystem && mainGrabbedObjectMeleeAttackSystem->blockActive;
+}
+
+void meleeWeaponsGrabbedManager::activateGrabbedObjectMeleeAttackByIndex() {
+    if (grabbedObjectMeleeAttackSystem* runner = mainGrabbedObjectMeleeAttackSystem.get())
+        runner->activateGrabbedObjectMeleeAttackByIndex();
+}
+
+void meleeWeaponsGrabbedManager::activateOrDeactivateBlockGrabbedObjectMeleee(bool state) {
+    grabbedObjectMeleeAttackSystem* runner = mainGrabbedObjectMeleeAttackSystem.get();
+    if (!runner) return;
+    if (state)
+        runner->inputActivateBlock();
+    else
+        runner->inputDeactivateBlock();
+}
+
+void meleeWeaponsGrabbedManager::activateOrDeactivateBlockGrabbedObjectMeleeeCheckingCurrentState(
+    bool state) {
+    const grabbedObjectMeleeAttackSystem* runner = mainGrabbedObjectMeleeAttackSystem.get();
+    if (runner && runner->blockActive != state) activateOrDeactivateBlockGrabbedObjectMeleee(state);
+}
+
+bool meleeWeaponsGrabbedManager::isAimingBowActive() const {
+    return mainGrabbedObjectMeleeAttackSystem &&
+           mainGrabbedObjectMeleeAttackSystem->isAimingBowActive();
+}

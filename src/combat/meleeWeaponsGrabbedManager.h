@@ -224,6 +224,14 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
     void setIgnoreUseDrawKeepWeaponAnimationState(bool state);
     void setOriginalIgnoreUseDrawKeepWeaponAnimationState();
     void setCheckDrawKeepWeaponAnimationPauseState(bool state);
+    // The runner's flags, and its attack and block inputs, for the quick mode switch and the
+    // melee brain.
+    bool isAimingBowActive() const;
+    bool isCuttingModeActive() const;
+    bool isBlockActive() const;
+    void activateGrabbedObjectMeleeAttackByIndex();
+    void activateOrDeactivateBlockGrabbedObjectMeleee(bool state);
+    void activateOrDeactivateBlockGrabbedObjectMeleeeCheckingCurrentState(bool state);
 
     // Adds a weapon made from the template `weaponName` to the carried list; false (with a
     // warning) when no template has that name.
