@@ -139,8 +139,8 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
 
 void grabbedObjectMeleeAttackSystem::removeGrabPhysicalObjectMeleeAttackSystem() {
     if (!currentMeleeWeapon && !carryingObject) return;
-    if (playerController* controller = playerControllerManager.get())
-        controller->playerUsingMeleeWeapons = false;
+    // The controller's melee flag stays as it is: the quick-access bar and the mode switch read
+    // it as the melee mode, which a sheathed weapon does not leave.
     // A weapon that leaves the hand by another cause than the manager leaves its list.
     if (grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get()) {
         const std::string name = weapon->getWeaponName();

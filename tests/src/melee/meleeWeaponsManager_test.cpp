@@ -268,7 +268,6 @@ TEST_F(MeleeWeaponsManager, theMeleeBrainStealsTheWeaponInItsTargetsHands) {
     ASSERT_TRUE(brain.checkIfStealWeaponFromCurrentTarget());
     step(1);
     EXPECT_EQ(inHand(), "");
-    EXPECT_FALSE(controller.isPlayerUsingMeleeWeapons());
     EXPECT_EQ(entry("Sword"), nullptr);
     EXPECT_EQ(stolen, 1);
     EXPECT_TRUE(banditRunner.carryingObject);
