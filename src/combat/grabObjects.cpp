@@ -16,6 +16,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/rectTransform.h"
 #include "engine/ui/slider.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/gravitySystem.h"
@@ -71,6 +72,13 @@ void grabObjects::start() {
         slider->setValue(maxThrowForce);
     }
     grabObjectIconLocated = grabObjectIcon.get() != nullptr;
+    if (grabObjectIcon && !iconRectTransform)
+        iconRectTransform = grabObjectIcon->getComponent<engine::RectTransform>();
+    if (playerCameraManager) {
+        mainCanvasSizeDelta = playerCameraManager->getMainCanvasSizeDelta();
+        halfMainCanvasSizeDelta = mainCanvasSizeDelta * 0.5f;
+        usingScreenSpaceCamera = playerCameraManager->isUsingScreenSpaceCamera();
+    }
     locateClonnedCollider();
 }
 

@@ -245,6 +245,15 @@ class grabObjects : public engine::Behaviour {
     bool grabObjectIconActive = false;
     bool grabObjectIconLocated = false;
     Ref<SceneObject> grabObjectIcon;
+    // The icon's rectangle and where the candidate's point lands on the screen: the canvas
+    // size comes from the player camera on the first frame.
+    Ref<engine::RectTransform> iconRectTransform;
+    Vector3 currentIconPosition;
+    Vector2 mainCanvasSizeDelta;
+    Vector2 halfMainCanvasSizeDelta;
+    Vector2 iconPosition2d;
+    bool usingScreenSpaceCamera = true;
+    bool targetOnScreen = false;
     bool gear = false;
     bool rail = false;
     bool regularObject = false;

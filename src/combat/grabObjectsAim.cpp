@@ -10,6 +10,8 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
 #include "engine/render/camera.h"
+#include "engine/render/particleSystem.h"
+#include "engine/ui/rectTransform.h"
 #include "src/camera/playerCamera.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/grab/grabObjectParent.h"
@@ -47,6 +49,17 @@ void grabObjects::updateFloatingAndAim() {
             held->transform().setRotation(
                 Quaternion::slerp(held->transform().rotation(), eye.rotation(),
                                   engine::Time::deltaTime() * rotationSpeed));
+        // The powers mode's smoke points back at the grab zone and streams faster the
+        // farther the object floats from it.
+        if (SceneObject* trail = smoke.get();
+            trail && currentGrabMode == grabMode::powers && grabZoneTransform) {
+            const Vector3 zone = grabZoneTransform->position();
+            trail->transform().lookAt(zone);
+            const float speed = Vector3::distance(trail->transform().position(), zone) * 0.5f;
+            for (engine::ParticleSystem* effect :
+                 trail->getComponentsInChildren<engine::ParticleSystem>())
+                effect->main.startSpeed = engine::MinMaxCurve(speed);
+        }
     }
     updateAimRaySearch();
     if (showCurrentObjectWeight && weigthPanelActive && !aiming &&
@@ -126,7 +139,22 @@ void grabObjects::updatePhysicalCandidates() {
     if (!showGrabObjectIconEnabled || !grabObjectIcon || !playerCameraManager) return;
     engine::Camera* camera = playerCameraManager->getMainCamera();
     if (!camera) return;
-    const Vector3 point = camera->worldToViewportPoint(closest->transform().position());
-    const bool onScreen = point.x > 0 && point.x < 1 && point.y > 0 && point.y < 1 && point.z > 0;
-    if (onScreen != grabObjectIconActive) enableOrDisableIconButton(onScreen);
+    currentIconPosition = closest->transform().position();
+    engine::RectTransform* icon = iconRectTransform.get();
+    if (usingScreenSpaceCamera) {
+        const Vector3 point = camera->worldToViewportPoint(currentIconPosition);
+        targetOnScreen = point.x > 0 && point.x < 1 && point.y > 0 && point.y < 1 && point.z > 0;
+        if (targetOnScreen && icon) {
+            iconPosition2d = Vector2(point.x * mainCanvasSizeDelta.x - halfMainCanvasSizeDelta.x,
+                                     point.y * mainCanvasSizeDelta.y - halfMainCanvasSizeDelta.y);
+            icon->anchoredPosition = iconPosition2d;
+        }
+    } else {
+        const Vector3 point = camera->worldToScreenPoint(currentIconPosition);
+        targetOnScreen = point.z > 0 && point.x > 0 && point.x < camera->pixelWidth() &&
+                         point.y > 0 && point.y < camera->pixelHeight();
+        if (targetOnScreen && grabObjectIcon)
+            grabObjectIcon->transform().setPosition(Vector3(point.x, point.y, 0));
+    }
+    if (targetOnScreen != grabObjectIconActive) enableOrDisableIconButton(targetOnScreen);
 }

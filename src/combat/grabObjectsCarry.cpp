@@ -17,6 +17,7 @@
 #include "src/combat/grabObjects.h"
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
 #include "src/combat/playerWeaponsManager.h"
+#include "src/core/utils/QRN_Utils.h"
 
 namespace {
 
@@ -194,6 +195,9 @@ void grabObjects::grabPhysicalObjectDirectly(
 
     if (controller) {
         if (info.changeAnimationSpeed) controller->setWalkSpeedValue(info.animationSpeed);
+        if (info.setNewMovementTreeID) controller->setPlayerStatusIDValue(info.newMovementTreeID);
+        if (info.applyAnimatorVelocityWithoutMoving)
+            controller->setApplyAnimatorVelocityWithoutMovingState(true);
         if (info.disableJumpOnGrabbedObject) controller->setJumpInputPausedState(true);
         if (info.disableRunOnGrabbedObject) controller->setRunInputPausedState(true);
         if (info.disableCrouchOnGrabbedObjet) controller->setCrouchInputPausedState(true);
@@ -349,7 +353,20 @@ void grabObjects::checkPhysicalObjectGrabbedPosition(bool firstPersonActive) {
         carryObjectOutOfPlayerBody = true;
     }
     const bool kept = keepGrabbedObjectState && positionToKeepObject;
-    if (kept) parent = positionToKeepObject.get();
+    if (kept) {
+        // Kept on the body: on a named mount point or a bone when the object asks for one,
+        // else (or when that is missing) at the keeping position.
+        parent = positionToKeepObject.get();
+        if (physical->useBoneToKeepObject) {
+            Transform* onBody = nullptr;
+            if (physical->useMountPointToKeepObject)
+                onBody = QRN_Utils::getMountPointTransformByName(
+                    physical->mountPointTokeepObjectName, &sceneObject().transform());
+            else if (playerController* controller = playerControllerManager.get())
+                onBody = controller->getCharacterHumanBone(physical->boneToKeepObject);
+            if (onBody) parent = onBody;
+        }
+    }
     Transform& t = object->transform();
     t.setParent(parent, true);
     physical->assignObjectParent(parent);
@@ -375,6 +392,9 @@ void grabObjects::dropPhysicalObject() {
     if (object) {
         if (controller && physical) {
             if (physical->changeAnimationSpeed) controller->setOriginalWalkSpeed();
+            if (physical->setNewMovementTreeID) controller->resetPlayerStatusID();
+            if (physical->applyAnimatorVelocityWithoutMoving)
+                controller->setApplyAnimatorVelocityWithoutMovingState(false);
             if (physical->disableJumpOnGrabbedObject) controller->setJumpInputPausedState(false);
             if (physical->disableRunOnGrabbedObject) controller->setRunInputPausedState(false);
             if (physical->disableCrouchOnGrabbedObjet) controller->setCrouchInputPausedState(false);
@@ -392,6 +412,8 @@ void grabObjects::dropPhysicalObject() {
         }
     } else if (carryingPhysicalObject && controller) {
         controller->setOriginalWalkSpeed();
+        controller->resetPlayerStatusID();
+        controller->setApplyAnimatorVelocityWithoutMovingState(false);
         controller->setJumpInputPausedState(false);
         controller->setRunInputPausedState(false);
         controller->setCrouchInputPausedState(false);

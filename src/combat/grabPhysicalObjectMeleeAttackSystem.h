@@ -10,6 +10,7 @@
 #include "src/prelude.h"
 
 class armorSurfaceSystem;
+class meleeWeaponAttackInfo;
 class dualWieldMeleeWeaponObjectSystem;
 class durabilityInfo;
 class objectStatsSystem;
@@ -130,6 +131,13 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
     // while the weapon is carried but not in hand, placed by the reference (or the custom
     // local position and Euler angles).
     bool hideWeaponMeshWhenNotUsed = false;
+    // Drawing and keeping play these actions of the character; a switch to another weapon
+    // waits for the keep action to end.
+    bool useDrawKeepWeaponAnimation = false;
+    std::string drawWeaponActionName;
+    std::string keepWeaponActionName;
+    Event<> eventOnDrawWeapon;
+    Event<> eventOnKeepWeapon;
     Ref<SceneObject> weaponMesh;
     bool useCustomWeaponMeshToInstantiate = false;
     Ref<SceneObject> customWeaponMeshToInstantiate;
@@ -269,6 +277,22 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
     bool isMeleeWeapon() override { return true; }
 
     int getAttackListCount() const { return static_cast<int>(attackInfoList.size()); }
+    // ---- attack-set templates (grabPhysicalObjectMeleeAttackSystemTemplates.cpp) ----
+    // The attack set the weapon's list comes from; switched by the runner while held.
+    Ref<meleeWeaponAttackInfo> mainMeleeWeaponAttackInfoTemplate;
+    // The weapon takes the template's attacks (only a template with at least one); the list is
+    // copied: nothing changes attack lists while the game runs.
+    void copyTemplateToWeaponAttackInfo(bool settingInfoOnEditorTime);
+    // The template takes the weapon's name and attacks (only when the weapon has one).
+    void copyWeaponInfoToTemplate(bool settingInfoOnEditorTime);
+    void setNewMeleeWeaponAttackInfoTemplate(meleeWeaponAttackInfo* newTemplate,
+                                             bool settingInfoOnEditorTime);
+    // The sheathed copy's stored place on the body (a set-up tool writes it).
+    void setReferencePositionToKeepObjectMeshPositionFromEditor(Vector3 position,
+                                                                Quaternion rotation) {
+        customReferenceToKeepObjectMeshPosition = position;
+        customReferenceToKeepObjectMeshEuler = rotation.eulerAngles();
+    }
     hitCombat* getMainHitCombat() const { return mainHitCombat.get(); }
     void setAttacksEnabledState(bool state) { attacksEnabled = state; }
     void setObjectThrownState(bool state) { objectThrown = state; }

@@ -80,6 +80,10 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
     currentGrabPhysicalObjectSystem =
         weapon->sceneObject().getComponent<grabPhysicalObjectSystem>();
     carryingObject = true;
+    if (playerController* controller = playerControllerManager.get())
+        controller->playerUsingMeleeWeapons = true;
+    if (meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get())
+        manager->setIsCarryingObjectState(true);
     currentAttackIndex = 0;
     currentAttackInfoIndex = -1;
     currentWaitTimeToNextAttack = 0;
@@ -108,6 +112,17 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
         if (armorSurfaceSystem* surface = weapon->mainArmoreSurfaceSystem.get())
             surface->sceneObject().setActive(true);
     lastTimeDrawMeleeWeapon = Time::time();
+    // The profile's first attack set (or the one it names) gives a weapon that was not thrown
+    // its attacks.
+    currentAttackInfoTemplateIndex = 0;
+    if (const grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo();
+        profile && !objectThrown && profile->useMeleeWeaponAttackInfoList &&
+        profile->setInitialWeaponAttackInfoList) {
+        int first = profile->initialWeaponAttackInfoListIndex;
+        if (first < 0 || first >= static_cast<int>(profile->meleeWeaponAttackInfoList.size()))
+            first = 0;
+        setAttackInfoTemplateByIndex(first);
+    }
     weapon->setCurrentCharacter(playerControllerGameObject ? playerControllerGameObject.get()
                                                            : &sceneObject());
     weapon->addObjectStatsToMainManager();
@@ -116,11 +131,24 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
         thrower->setCurrentGrabbedWeaponInfo(currentGrabbedWeaponInfoIndex);
         thrower->setNewGrabPhysicalObjectMeleeAttackSystem(weapon);
     }
+    // The manager records the weapon (a draw of its own is not recorded twice).
+    if (meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get())
+        manager->checkWeaponToStore(weapon->getWeaponName(), &weapon->sceneObject());
     if (showDebugPrint) Debug::log("armed with " + weapon->getWeaponName(), this);
 }
 
 void grabbedObjectMeleeAttackSystem::removeGrabPhysicalObjectMeleeAttackSystem() {
     if (!currentMeleeWeapon && !carryingObject) return;
+    // The controller's melee flag stays as it is: the quick-access bar and the mode switch read
+    // it as the melee mode, which a sheathed weapon does not leave.
+    // A weapon that leaves the hand by another cause than the manager leaves its list.
+    if (grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get()) {
+        const std::string name = weapon->getWeaponName();
+        if (removeWeaponsFromManager)
+            if (meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get())
+                manager->checkToDropWeaponFromList(name);
+        if (objectThrown && removeWeaponsFromManager) weapon->setObjectThrownState(false);
+    }
     disableCurrentAttackInProcess();
     if (meleeCombatThrowReturnWeaponSystem* thrower = throwSystem()) {
         thrower->stopThrowStateOnRemoveMeleeWeapon();
@@ -134,6 +162,7 @@ void grabbedObjectMeleeAttackSystem::removeGrabPhysicalObjectMeleeAttackSystem()
     if (grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo())
         if (profile->useEventsOnGrabDropObject) profile->eventOnDropObject.invoke();
     currentGrabbedWeaponInfoIndex = -1;
+    currentAttackInfoTemplateIndex = 0;
     lastTimeDrawMeleeWeapon = -1;
     if (deflectProjectilesEnabled || deflectProjectilesOnBlockEnabled)
         if (grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get())
@@ -155,6 +184,8 @@ void grabbedObjectMeleeAttackSystem::removeGrabPhysicalObjectMeleeAttackSystem()
     currentHitCombat = nullptr;
     currentHitCombatBoxCollider = nullptr;
     carryingObject = false;
+    if (meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get())
+        manager->setIsCarryingObjectState(false);
     currentAttackInfoIndex = -1;
 }
 
@@ -469,18 +500,20 @@ void grabbedObjectMeleeAttackSystem::setNoDamageDetectedOnTriggerById(SceneObjec
 // ---- framework operations ----
 
 void grabbedObjectMeleeAttackSystem::drawOrKeepMeleeWeapon() {
-    if (meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get())
-        manager->inputDrawOrKeepMeleeWeapon();
+    meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get();
+    if (manager && manager->meleeWeaponsGrabbedManagerActive) manager->inputDrawOrKeepMeleeWeapon();
 }
 
 void grabbedObjectMeleeAttackSystem::drawOrKeepMeleeWeaponWithoutCheckingInputActive() {
-    if (meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get())
-        manager->drawOrKeepCurrentWeapon();
+    meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get();
+    if (manager && manager->meleeWeaponsGrabbedManagerActive)
+        manager->drawOrKeepMeleeWeaponWithoutCheckingInputActive();
 }
 
 void grabbedObjectMeleeAttackSystem::drawMeleeWeaponGrabbedCheckingAnimationDelay() {
-    if (meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get())
-        if (!carryingObject) manager->drawCurrentWeapon();
+    meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get();
+    if (manager && manager->meleeWeaponsGrabbedManagerActive)
+        manager->drawMeleeWeaponGrabbedCheckingAnimationDelay();
 }
 
 // Thrown weapons are not part of this character's kit: there is nothing in flight to drop.

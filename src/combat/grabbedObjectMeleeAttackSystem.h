@@ -15,6 +15,7 @@
 #include "src/prelude.h"
 
 class meleeWeaponsGrabbedManager;
+class meleeWeaponAttackInfo;
 class grabObjects;
 class grabPhysicalObjectSystem;
 class health;
@@ -79,12 +80,37 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
         std::vector<eventOnDamageInfo> eventOnDamageInfoList;
         bool useEventOnEmptyDurability = false;
         Event<> eventOnEmptyDurability;
+        bool useEventsOnKeepOrDrawMeleeWeapon = false;
+        Event<> eventsOnKeepMeleeWeapon;
+        Event<> eventsOnDrawMeleeWeapon;
         bool useEventsOnGrabDropObject = false;
         Event<> eventOnGrabObject;
         Event<> eventOnDropObject;
         bool useEventsOnDeflectProjectile = false;
         Event<> eventsOnDeflectProjectile;
         bool ignoreParryOnPerfectBlock = false;
+        // Switchable attack sets: the held weapon takes its attacks from one of these, the
+        // first (or `initialWeaponAttackInfoListIndex`) when it is armed.
+        bool useMeleeWeaponAttackInfoList = false;
+        bool setInitialWeaponAttackInfoList = false;
+        int initialWeaponAttackInfoListIndex = 0;
+        std::vector<Ref<meleeWeaponAttackInfo>> meleeWeaponAttackInfoList;
+        bool activateStrafeModeOnLockOnTargetActive = false;
+        bool toggleStrafeModeIfRunningActive = false;
+        bool setNewCrouchID = false;
+        int crouchIDUsed = 0;
+        // The weapon's place in the hand and its sheathed copy's on the body: a transform to
+        // copy, or stored values.
+        bool useCustomGrabbedWeaponReferencePosition = false;
+        Ref<Transform> customGrabbedWeaponReferencePosition;
+        bool useGrabbedWeaponReferenceValues = false;
+        Vector3 grabbedWeaponReferenceValuesPosition;
+        Vector3 grabbedWeaponReferenceValuesEuler;
+        bool useCustomReferencePositionToKeepObjectMesh = false;
+        Ref<Transform> customReferencePositionToKeepObjectMesh;
+        bool useReferenceToKeepObjectMeshValues = false;
+        Vector3 referenceToKeepObjectMeshValuesPosition;
+        Vector3 referenceToKeepObjectMeshValuesEuler;
     };
 
     // One surface reaction of melee hits, looked up by its exact `surfaceName`: the sounds,
@@ -189,6 +215,21 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     bool useRightHandMountPointForShieldActive = false;
     Event<> eventToActivateMeleeModeWhenUsingShieldWithoutMeleeWeapon;
     bool weaponsCanBeStolenFromCharacter = true;
+    // The character may take melee weapons into the hand at all (inventory equips are refused
+    // without it).
+    bool canGrabMeleeObjectsEnabled = true;
+    // Weapons are drawn and kept without their draw and keep actions.
+    bool ignoreUseDrawKeepWeaponAnimation = false;
+    bool originalIgnoreUseDrawKeepWeaponAnimation = false;
+    bool originalIgnoreUseDrawKeepWeaponAnimationStored = false;
+    // The next draw or keep step is skipped once (a stolen weapon comes straight into the hand).
+    bool checkDrawKeepWeaponAnimationPauseState = false;
+    // The weapon drawn last, its parent and its place in the hand, for the keep action.
+    Ref<grabPhysicalObjectMeleeAttackSystem> lastMeleeWeaponSystemUsed;
+    std::string lastKeepWeaponActionName;
+    Ref<Transform> lastWeaponParent;
+    Vector3 lastWeaponLocalPosition;
+    Vector3 lastWeaponLocalEuler;
     Ref<health> mainHealth;
     // Throwing the held weapon and calling it back.
     bool useThrowReturnMeleeWeaponSystemEnabled = false;
@@ -250,6 +291,10 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     Ref<Transform> mainCameraTransform;
     bool objectThrown = false;
     bool cuttingModeActive = false;
+    // A bow-type melee weapon is being aimed (set by its aiming input).
+    bool aimingBowActive = false;
+    void setAimBowState(bool state) { aimingBowActive = state; }
+    bool isAimingBowActive() const { return aimingBowActive; }
     bool cutActivatedOnAttackChecked = false;
     float lastTimeCutActiveOnAttack = 0;
     // The held weapon's second blade and its trigger; the two flags mark a contact report as
@@ -274,6 +319,8 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     // Index of the attack chosen last in the weapon's list, -1 for none.
     int currentAttackInfoIndex = -1;
     bool removeWeaponsFromManager = true;
+    // The attack set of the profile the held weapon uses now.
+    int currentAttackInfoTemplateIndex = 0;
 
     void start() override;
 
@@ -282,6 +329,46 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     void setNewGrabPhysicalObjectMeleeAttackSystem(grabPhysicalObjectMeleeAttackSystem* weapon);
     void removeGrabPhysicalObjectMeleeAttackSystem();
     bool isCarryingObject() const { return carryingObject; }
+    void setRemoveWeaponsFromManagerState(bool state) { removeWeaponsFromManager = state; }
+
+    // ---- attack sets (grabbedObjectMeleeAttackSystemTemplates.cpp) ----
+    // The held weapon takes the profile's attack set `index` and its movement values.
+    void setAttackInfoTemplateByIndex(int index);
+    // By name, or the next one (wrapping), while a weapon is held, its profile uses attack sets
+    // and no attack runs.
+    void setNewMeleeWeaponAttackInfoTemplate(const std::string& templateName);
+    void setNextMeleeWeaponAttackInfoTemplate();
+    void inputSetNextMeleeWeaponAttackInfoTemplate() { setNextMeleeWeaponAttackInfoTemplate(); }
+    // The held weapon's profile name, or an empty text.
+    std::string getCurrentMeleeWeaponTypeName();
+    // Copies each profile's placement transforms into its stored values (a set-up tool).
+    void updateGrabbedWeaponReferenceValuesOnAllWeaponInfoList();
+
+    // ---- draw and keep steps, stealing and forwards (grabbedObjectMeleeAttackSystemDrawKeep.cpp)
+    void activateStartDrawAnimation();
+    void activateEndDrawAnimation();
+    void activateStartKeepAnimation();
+    void placeLastWeaponOnCharacterHand();
+    void activateEndKeepAnimation();
+    void removeDrawKeepWeaponAnimationInfo();
+    void setCheckDrawKeepWeaponAnimationPauseState(bool state) {
+        checkDrawKeepWeaponAnimationPauseState = state;
+    }
+    void setIgnoreUseDrawKeepWeaponAnimationState(bool state);
+    void setOriginalIgnoreUseDrawKeepWeaponAnimationState();
+    // The weapon's own draw or keep callbacks, then the profile's (`state` true when keeping).
+    void checkEventWhenKeepingOrDrawingMeleeWeapon(bool state);
+    bool canWeaponsBeStolenFromCharacter() const { return weaponsCanBeStolenFromCharacter; }
+    void setCanWeaponsBeStolenFromCharacter(bool state) { weaponsCanBeStolenFromCharacter = state; }
+    // A stolen weapon: the attack and every action stop, the weapon is dropped and destroyed.
+    void dropMeleeWeaponsExternallyWithoutResultAndDestroyIt();
+    void checkToKeepWeapon();
+    void checkToKeepWeaponWithoutCheckingInputActive();
+    bool checkIfCanUseMeleeWeaponPrefabByName(const std::string& weaponName) const;
+    int getCurrentNumberOfWeaponsAvailable() const;
+    void drawNextWeaponAvailable();
+    void drawRandomWeaponFromPrefabList(const std::string& previousWeaponName);
+    void resetStartWithWeaponCheckedOnCharacterSpawn();
     grabPhysicalObjectMeleeAttackSystem* getCurrentGrabPhysicalObjectMeleeAttackSystem() const {
         return currentMeleeWeapon.get();
     }

@@ -4,10 +4,16 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/math/random.h"
+#include "src/character/playerController.h"
 #include "src/combat/grabObjects.h"
+#include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
+#include "src/combat/grabPhysicalObjectSystem.h"
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
 #include "src/combat/weaponObjectInfo.h"
+#include "src/input/playerInputManager.h"
 
 using engine::Debug;
 
@@ -16,7 +22,14 @@ const engine::MessageTable* meleeWeaponsGrabbedManager::messageTable() const {
         engine::MessageTable(Behaviour::messageTable())
             .add("inputDrawOrKeepMeleeWeapon",
                  &meleeWeaponsGrabbedManager::inputDrawOrKeepMeleeWeapon)
-            .add("checkToKeepWeapon", &meleeWeaponsGrabbedManager::checkToKeepWeapon);
+            .add("checkToKeepWeapon", &meleeWeaponsGrabbedManager::checkToKeepWeapon)
+            .add("enableOrDisableMeleeWeaponsGrabbedManager",
+                 &meleeWeaponsGrabbedManager::enableOrDisableMeleeWeaponsGrabbedManager)
+            .add("inputSetWeaponByIndex", &meleeWeaponsGrabbedManager::inputSetWeaponByIndex)
+            .add("drawNextWeaponAvailable", &meleeWeaponsGrabbedManager::drawNextWeaponAvailable)
+            .add("selectAndDrawFirstBowMeleeWeaponTypeAvailable",
+                 &meleeWeaponsGrabbedManager::selectAndDrawFirstBowMeleeWeaponTypeAvailable)
+            .add("checkEventOnWeaponStolen", &meleeWeaponsGrabbedManager::checkEventOnWeaponStolen);
     return &table;
 }
 
@@ -27,42 +40,217 @@ void meleeWeaponsGrabbedManager::start() {
             sceneObject().getComponent<grabbedObjectMeleeAttackSystem>();
     if (!playerGameObject)
         playerGameObject = mainGrabObjects ? &mainGrabObjects->sceneObject() : &sceneObject();
-    if (startGameWithListOfWeapons)
-        for (const std::string& name : listOfWeaponsToStart) addWeaponToListByName(name);
-    startInitialized = true;
+    if (!mainPlayerController)
+        mainPlayerController = sceneObject().getComponent<playerController>();
+    if (!meleeWeaponsGrabbedManagerEnabled) meleeWeaponsGrabbedManagerActive = false;
+    // A start-up list given as settings is set up at once (a loaded game has set up its own).
+    if (startGameWithListOfWeapons && !startGameWithWeapon && !isLoadingGame)
+        setInitialWeaponsList();
+    getCurrentNumberOfWeaponsAvailable();
 }
 
-bool meleeWeaponsGrabbedManager::addWeaponToListByName(const std::string& weaponName) {
-    for (const meleeWeaponPrefabInfo& prefab : meleeWeaponPrefabInfoList) {
-        if (prefab.Name != weaponName || !prefab.weaponPrefab) continue;
-        meleeWeaponGrabbedInfo entry;
-        entry.Name = weaponName;
-        entry.weaponPrefabIndex = prefab.weaponPrefabIndex;
-        if (meleeWeaponGrabbedInfoList.empty()) entry.isCurrentWeapon = true;
-        meleeWeaponGrabbedInfoList.push_back(entry);
-        instantiateWeapon(meleeWeaponGrabbedInfoList.back());
-        refreshStoredWeaponList();
-        return true;
+void meleeWeaponsGrabbedManager::update() {
+    startInitialized = true;
+    if (!meleeWeaponsGrabbedManagerActive) return;
+    // Number keys, in list mode.
+    if (!storePickedWeaponsOnInventory && numberKeysToChangeBetweenMeleeWeaponsEnabled &&
+        playerInput) {
+        const grabbedObjectMeleeAttackSystem* runner = mainGrabbedObjectMeleeAttackSystem.get();
+        const bool travelling = runner && runner->isObjectThrownTravellingToTarget();
+        if (!travelling && canUseInput()) {
+            const int key = playerInput->checkNumberInput(currentNumberOfWeaponsAvailable + 1);
+            if (key >= 0) inputSetWeaponByIndex(key);
+        }
     }
-    Debug::logWarning("WARNING: melee weapon prefab with the name " + weaponName +
-                          " not found, make sure to configure a weapon with that info.",
-                      this);
-    return false;
+    checkStartUpSteps();
+}
+
+bool meleeWeaponsGrabbedManager::canUseInput() const {
+    const playerController* controller = mainPlayerController.get();
+    if (!controller) return true;
+    // A running action (a draw, a keep, a roll) is busy, as for the draw task.
+    return !controller->iscloseCombatAttackInProcess() && !controller->isActionActive();
+}
+
+void meleeWeaponsGrabbedManager::checkStartUpSteps() {
+    const bool grabbing = isGrabObjectsEnabled();
+    if (!startWithShieldChecked && startGameWithShield && grabbing) {
+        setShieldActiveState(true, shieldNameToStartGame);
+        startWithShieldChecked = true;
+    }
+    if (startWithWeaponChecked) return;
+    if (startGameWithWeapon) {
+        if (!grabbing) return;
+        if (!isCarryingWeaponInHand()) {
+            if (startGameWithListOfWeapons && !isLoadingGame) setInitialWeaponsList();
+            if (startWithRandomWeapon) {
+                if (startWithRandomWeaponFromListOfWeaponsToStart && startGameWithListOfWeapons) {
+                    if (!meleeWeaponGrabbedInfoList.empty())
+                        weaponNameToStartGame =
+                            meleeWeaponGrabbedInfoList
+                                [static_cast<std::size_t>(engine::Random::range(
+                                     0, static_cast<int>(meleeWeaponGrabbedInfoList.size())))]
+                                    .Name;
+                } else if (!meleeWeaponPrefabInfoList.empty()) {
+                    weaponNameToStartGame =
+                        meleeWeaponPrefabInfoList[static_cast<std::size_t>(engine::Random::range(
+                                                      0, static_cast<int>(
+                                                             meleeWeaponPrefabInfoList.size())))]
+                            .Name;
+                }
+            }
+            if (!weaponNameToStartGame.empty() && drawWeaponOnStartEnabled)
+                checkMeleeWeaponToUse(weaponNameToStartGame, startWithWeaponOnlyIfAlreadyAvailable);
+        }
+        startWithWeaponChecked = true;
+    } else if (drawWeaponAtStartIfConfiguredExternally) {
+        if (grabbing && isCarryingWeaponInHand()) {
+            const std::string name = getCurrentWeaponName();
+            if (!name.empty()) {
+                if (showDebugPrint) Debug::log("weapon already carried " + name, this);
+                updateQuickAccesSlotOnInventory(name);
+            }
+        } else if (grabbing && !meleeWeaponGrabbedInfoList.empty()) {
+            checkMeleeWeaponToUse(meleeWeaponGrabbedInfoList.front().Name, false);
+            if (showDebugPrint)
+                Debug::log(
+                    "checking to draw weapon when starting game and checking for grabbed "
+                    "object list",
+                    this);
+        }
+        startWithWeaponChecked = true;
+    }
+}
+
+void meleeWeaponsGrabbedManager::setInitialWeaponsList() {
+    for (const std::string& name : listOfWeaponsToStart) {
+        const meleeWeaponPrefabInfo* prefab = getWeaponPrefabByName(name);
+        if (!prefab) continue;
+        if (indexOfWeapon(name) >= 0) {
+            if (showDebugPrint) Debug::log("melee weapon was already on the initial list", this);
+            continue;
+        }
+        meleeWeaponGrabbedInfo entry;
+        entry.Name = name;
+        entry.weaponPrefabIndex = prefab->weaponPrefabIndex;
+        entry.weaponInstantiated = false;
+        meleeWeaponGrabbedInfoList.push_back(entry);
+    }
+    if (!isGrabObjectsEnabled()) return;
+    for (meleeWeaponGrabbedInfo& entry : meleeWeaponGrabbedInfoList) {
+        entry.weaponInstantiated = true;
+        entry.carryingWeapon = true;
+        if (!getWeaponPrefabByName(entry.Name)) continue;
+        // An object the entry had already is replaced by a fresh one.
+        if (SceneObject* old = entry.weaponStored.get()) {
+            if (!old->activeSelf()) engine::Object::destroy(*old);
+            entry.weaponStored = nullptr;
+        }
+        SceneObject* weapon = instantiateWeapon(entry);
+        checkObjectMeshToEnableOrDisable(
+            !checkIfHideWeaponMeshWhenNotUsed(entry.hideWeaponMeshWhenNotUsed), entry);
+        if (weapon) weapon->setActive(false);
+    }
+    refreshStoredWeaponList();
+    getCurrentNumberOfWeaponsAvailable();
+}
+
+void meleeWeaponsGrabbedManager::enableOrDisableMeleeWeaponsGrabbedManager(bool state) {
+    if (!meleeWeaponsGrabbedManagerEnabled || state == meleeWeaponsGrabbedManagerActive) return;
+    meleeWeaponsGrabbedManagerActive = state;
+    grabbedObjectMeleeAttackSystem* runner = mainGrabbedObjectMeleeAttackSystem.get();
+    if (!state) {
+        if (runner && runner->isCurrentWeaponThrown()) {
+            // The thrown weapon is dropped where it is.
+            for (meleeWeaponGrabbedInfo& entry : meleeWeaponGrabbedInfoList)
+                entry.isCurrentWeapon = false;
+            pauseRunnerReports();
+            if (grabObjects* grab = mainGrabObjects.get()) grab->dropObject();
+            resumeRunnerReports();
+        } else {
+            for (std::size_t i = 0; i < meleeWeaponGrabbedInfoList.size(); ++i)
+                if (meleeWeaponGrabbedInfoList[i].isCurrentWeapon) {
+                    keepWeapon(static_cast<int>(i));
+                    meleeWeaponGrabbedInfoList[i].isCurrentWeapon = false;
+                }
+        }
+    } else if (!drawMeleeWeaponsPaused && (!startGameWithWeapon || startWithWeaponChecked) &&
+               !isCarryingWeaponInHand() && startInitialized) {
+        checkWeaponByNumber(currentWeaponIndex);
+        if (isCarryingWeaponInHand() && currentEntry())
+            updateQuickAccesSlotOnInventory(currentEntry()->Name);
+    }
+    if (useEventsOnStateChange) {
+        if (state)
+            eventOnStateActive.invoke();
+        else
+            eventOnStateDeactivate.invoke();
+    }
+    drawMeleeWeaponsPaused = false;
+    if (!state) currentMeleeWeaponSheathedOrCarried = false;
+}
+
+// ---- the runner's reports around the manager's own grabs and drops ----
+
+void meleeWeaponsGrabbedManager::pauseRunnerReports() {
+    if (grabbedObjectMeleeAttackSystem* runner = mainGrabbedObjectMeleeAttackSystem.get())
+        runner->setRemoveWeaponsFromManagerState(false);
+}
+
+void meleeWeaponsGrabbedManager::resumeRunnerReports() {
+    if (grabbedObjectMeleeAttackSystem* runner = mainGrabbedObjectMeleeAttackSystem.get())
+        runner->setRemoveWeaponsFromManagerState(true);
+}
+
+Vector3 meleeWeaponsGrabbedManager::frontOfCharacter() const {
+    const Transform& body = mainGrabObjects    ? mainGrabObjects->transform()
+                            : playerGameObject ? playerGameObject->transform()
+                                               : transform();
+    return body.position() + body.up() + body.forward();
+}
+
+void meleeWeaponsGrabbedManager::releaseWeaponObject(meleeWeaponGrabbedInfo& entry) {
+    SceneObject* weapon = entry.weaponStored.get();
+    if (!weapon) return;
+    if (!checkIfHideWeaponMeshWhenNotUsed(entry.hideWeaponMeshWhenNotUsed))
+        checkObjectMeshToEnableOrDisable(false, entry);
+    weapon->transform().setPosition(frontOfCharacter());
+    weapon->setActive(true);
+}
+
+// ---- the list ----
+
+bool meleeWeaponsGrabbedManager::addWeaponToListByName(const std::string& weaponName) {
+    const meleeWeaponPrefabInfo* prefab = getWeaponPrefabByName(weaponName);
+    if (!prefab) {
+        Debug::logWarning("WARNING: melee weapon prefab with the name " + weaponName +
+                              " not found, make sure to configure a weapon with that info.",
+                          this);
+        return false;
+    }
+    meleeWeaponGrabbedInfo entry;
+    entry.Name = weaponName;
+    entry.weaponPrefabIndex = prefab->weaponPrefabIndex;
+    meleeWeaponGrabbedInfoList.push_back(entry);
+    instantiateWeapon(meleeWeaponGrabbedInfoList.back());
+    meleeWeaponGrabbedInfoList.back().weaponInstantiated = true;
+    refreshStoredWeaponList();
+    getCurrentNumberOfWeaponsAvailable();
+    return true;
 }
 
 SceneObject* meleeWeaponsGrabbedManager::instantiateWeapon(meleeWeaponGrabbedInfo& entry) {
-    for (const meleeWeaponPrefabInfo& prefab : meleeWeaponPrefabInfoList) {
-        if (prefab.Name != entry.Name || !prefab.weaponPrefab) continue;
-        SceneObject& copy = engine::instantiate(
-            *prefab.weaponPrefab, Vector3::up() * kParkingHeight, engine::Quaternion::identity());
-        copy.setActive(false);
-        entry.weaponStored = &copy;
-        entry.weaponInstantiated = true;
-        if (auto* weapon = copy.getComponent<grabPhysicalObjectMeleeAttackSystem>())
-            entry.hideWeaponMeshWhenNotUsed = weapon->hideWeaponMeshWhenNotUsed;
-        return &copy;
-    }
-    return nullptr;
+    const meleeWeaponPrefabInfo* prefab = getWeaponPrefabByName(entry.Name);
+    if (!prefab) return nullptr;
+    SceneObject& copy = engine::instantiate(*prefab->weaponPrefab, Vector3::up() * kParkingHeight,
+                                            engine::Quaternion::identity());
+    copy.setActive(false);
+    entry.weaponStored = &copy;
+    entry.weaponInstantiated = true;
+    entry.weaponPrefabIndex = prefab->weaponPrefabIndex;
+    if (auto* weapon = copy.getComponent<grabPhysicalObjectMeleeAttackSystem>())
+        entry.hideWeaponMeshWhenNotUsed = weapon->hideWeaponMeshWhenNotUsed;
+    return &copy;
 }
 
 void meleeWeaponsGrabbedManager::refreshStoredWeaponList() {
@@ -80,6 +268,30 @@ meleeWeaponsGrabbedManager::meleeWeaponGrabbedInfo* meleeWeaponsGrabbedManager::
     return &meleeWeaponGrabbedInfoList[static_cast<std::size_t>(currentWeaponIndex)];
 }
 
+int meleeWeaponsGrabbedManager::indexOfWeapon(const std::string& weaponName) const {
+    for (std::size_t i = 0; i < meleeWeaponGrabbedInfoList.size(); ++i)
+        if (meleeWeaponGrabbedInfoList[i].Name == weaponName) return static_cast<int>(i);
+    return -1;
+}
+
+// ---- hand state ----
+
+void meleeWeaponsGrabbedManager::setIsCarryingObjectState(bool state) {
+    carryingObject = state;
+    if (state) {
+        if (useEventOnGrabDropWeapon) eventOnGrabWeapon.invoke();
+    } else if (useEventOnGrabDropWeapon) {
+        eventOnDropWeapon.invoke();
+    }
+}
+
+void meleeWeaponsGrabbedManager::updateQuickAccesSlotOnInventory(const std::string&) {
+    // The inventory's weapon slot bar follows the weapon on its own when it selects it; only the
+    // inventory mode shows it, and the inventory keeps its own selection then.
+}
+
+// ---- queries ----
+
 bool meleeWeaponsGrabbedManager::isGrabObjectsEnabled() const {
     const grabObjects* grab = mainGrabObjects.get();
     return grab && grab->grabObjectsEnabled;
@@ -87,77 +299,6 @@ bool meleeWeaponsGrabbedManager::isGrabObjectsEnabled() const {
 
 bool meleeWeaponsGrabbedManager::isCarryingWeaponInHand() const {
     return mainGrabbedObjectMeleeAttackSystem && mainGrabbedObjectMeleeAttackSystem->carryingObject;
-}
-
-void meleeWeaponsGrabbedManager::inputDrawOrKeepMeleeWeapon() {
-    if (!meleeWeaponsGrabbedManagerEnabled || !meleeWeaponsGrabbedManagerActive) return;
-    if (mainGrabbedObjectMeleeAttackSystem && mainGrabbedObjectMeleeAttackSystem->attackInProcess)
-        return;
-    drawOrKeepCurrentWeapon();
-}
-
-void meleeWeaponsGrabbedManager::drawOrKeepCurrentWeapon() {
-    if (isCarryingWeaponInHand())
-        checkToKeepWeapon();
-    else
-        drawCurrentWeapon();
-}
-
-bool meleeWeaponsGrabbedManager::drawCurrentWeapon() {
-    grabObjects* grab = mainGrabObjects.get();
-    meleeWeaponGrabbedInfo* entry = currentEntry();
-    if (!grab || !entry || !entry->carryingWeapon) return false;
-    // An entry whose object was lost (destroyed) gets a fresh one from its template.
-    SceneObject* weapon = entry->weaponStored.get();
-    if (!weapon) weapon = instantiateWeapon(*entry);
-    if (!weapon) return false;
-    for (meleeWeaponGrabbedInfo& other : meleeWeaponGrabbedInfoList) other.isCurrentWeapon = false;
-    entry->isCurrentWeapon = true;
-    currentMeleeWeaponSheathedOrCarried = true;
-    weapon->setActive(true);
-    grab->grabPhysicalObjectExternally(weapon);
-    refreshStoredWeaponList();
-    if (showDebugPrint) Debug::log("draw " + entry->Name, this);
-    if (useEventOnGrabDropWeapon) eventOnGrabWeapon.invoke();
-    return isCarryingWeaponInHand();
-}
-
-void meleeWeaponsGrabbedManager::checkToKeepWeapon() {
-    grabObjects* grab = mainGrabObjects.get();
-    meleeWeaponGrabbedInfo* entry = currentEntry();
-    if (!grab || !entry) return;
-    SceneObject* weapon = entry->weaponStored.get();
-    if (!weapon) return;
-    grab->checkIfDropObject(weapon);
-    // Parked out of the way until drawn again.
-    weapon->transform().setPosition(Vector3::up() * kParkingHeight);
-    weapon->setActive(false);
-    if (showDebugPrint) Debug::log("keep " + entry->Name, this);
-    if (useEventOnGrabDropWeapon) eventOnDropWeapon.invoke();
-}
-
-bool meleeWeaponsGrabbedManager::checkWeaponToSelectOnQuickAccessSlots(
-    const std::string& weaponName) {
-    int index = -1;
-    for (std::size_t i = 0; i < meleeWeaponGrabbedInfoList.size(); ++i)
-        if (meleeWeaponGrabbedInfoList[i].Name == weaponName) {
-            index = static_cast<int>(i);
-            break;
-        }
-    if (index < 0) return false;
-    meleeWeaponGrabbedInfo& entry = meleeWeaponGrabbedInfoList[static_cast<std::size_t>(index)];
-    if (!entry.isCurrentWeapon || index != currentWeaponIndex) {
-        // The weapon in hand goes away before the other one is taken.
-        if (isCarryingWeaponInHand()) checkToKeepWeapon();
-        for (meleeWeaponGrabbedInfo& other : meleeWeaponGrabbedInfoList)
-            other.isCurrentWeapon = false;
-        entry.isCurrentWeapon = true;
-        entry.carryingWeapon = true;
-        currentWeaponIndex = index;
-    }
-    if (showDebugPrint) Debug::log("check weapon by number", this);
-    if (!isCarryingWeaponInHand()) drawCurrentWeapon();
-    return entry.isCurrentWeapon;
 }
 
 float meleeWeaponsGrabbedManager::getLastTimeDrawMeleeWeapon() const {
@@ -172,11 +313,79 @@ std::string meleeWeaponsGrabbedManager::getCurrentWeaponName() const {
     return "";
 }
 
+std::string meleeWeaponsGrabbedManager::getCurrentWeaponActiveName() const {
+    if (currentWeaponIndex < 0 ||
+        currentWeaponIndex >= static_cast<int>(meleeWeaponGrabbedInfoList.size()))
+        return "";
+    return meleeWeaponGrabbedInfoList[static_cast<std::size_t>(currentWeaponIndex)].Name;
+}
+
 int meleeWeaponsGrabbedManager::getCurrentNumberOfWeaponsAvailable() const {
     int n = 0;
     for (const meleeWeaponGrabbedInfo& entry : meleeWeaponGrabbedInfoList)
         if (entry.carryingWeapon) ++n;
+    currentNumberOfWeaponsAvailable = n;
     return n;
+}
+
+const meleeWeaponsGrabbedManager::meleeWeaponPrefabInfo*
+meleeWeaponsGrabbedManager::getWeaponPrefabByName(const std::string& weaponName) const {
+    for (const meleeWeaponPrefabInfo& prefab : meleeWeaponPrefabInfoList)
+        if (prefab.Name == weaponName && prefab.weaponPrefab) return &prefab;
+    return nullptr;
+}
+
+bool meleeWeaponsGrabbedManager::isWeaponInGrabbedInfoList(const std::string& weaponName) const {
+    return indexOfWeapon(weaponName) >= 0;
+}
+
+bool meleeWeaponsGrabbedManager::checkIfCarryingWeaponByName(const std::string& weaponName) const {
+    for (const meleeWeaponGrabbedInfo& entry : meleeWeaponGrabbedInfoList)
+        if (entry.Name == weaponName && entry.carryingWeapon) return true;
+    return false;
+}
+
+std::string meleeWeaponsGrabbedManager::getFirstRegularMeleeWeaponTypeAvailableName() const {
+    for (const meleeWeaponPrefabInfo& prefab : meleeWeaponPrefabInfoList)
+        if (!prefab.useBowWeaponType && checkIfCarryingWeaponByName(prefab.Name))
+            return prefab.Name;
+    return "";
+}
+
+std::string meleeWeaponsGrabbedManager::getFirstBowMeleeWeaponTypeAvailableName() const {
+    for (const meleeWeaponPrefabInfo& prefab : meleeWeaponPrefabInfoList)
+        if (prefab.useBowWeaponType && checkIfCarryingWeaponByName(prefab.Name)) return prefab.Name;
+    return "";
+}
+
+bool meleeWeaponsGrabbedManager::isThereAnyBowMeleeWeaponTypeAvailable() const {
+    for (const meleeWeaponPrefabInfo& prefab : meleeWeaponPrefabInfoList)
+        if (prefab.useBowWeaponType && isWeaponInGrabbedInfoList(prefab.Name)) return true;
+    return false;
+}
+
+bool meleeWeaponsGrabbedManager::characterIsCarryingWeapon() const {
+    return meleeWeaponsGrabbedManagerActive && isCarryingWeaponInHand();
+}
+
+bool meleeWeaponsGrabbedManager::isCurrentWeaponThrown() const {
+    return mainGrabbedObjectMeleeAttackSystem &&
+           mainGrabbedObjectMeleeAttackSystem->isCurrentWeaponThrown();
+}
+
+bool meleeWeaponsGrabbedManager::isCarryingRegularPhysicalObject() const {
+    const grabObjects* grab = mainGrabObjects.get();
+    if (!grab || !grab->objectHeld) return false;
+    const auto* physical = grab->objectHeld->getComponent<grabPhysicalObjectSystem>();
+    return !(physical && physical->isMeleeWeapon);
+}
+
+Transform* meleeWeaponsGrabbedManager::getCurrentGrabbedObjectTransform() const {
+    const grabbedObjectMeleeAttackSystem* runner = mainGrabbedObjectMeleeAttackSystem.get();
+    if (!meleeWeaponsGrabbedManagerActive || !runner || !runner->carryingObject) return nullptr;
+    grabPhysicalObjectMeleeAttackSystem* weapon =
+        runner->getCurrentGrabPhysicalObjectMeleeAttackSystem();
+    return weapon ? &weapon->transform() : nullptr;
 }
 
 weaponObjectInfo* meleeWeaponsGrabbedManager::getWeaponGrabbedByName(
@@ -186,39 +395,51 @@ weaponObjectInfo* meleeWeaponsGrabbedManager::getWeaponGrabbedByName(
     return nullptr;
 }
 
-bool meleeWeaponsGrabbedManager::checkMeleeWeaponToUse(const std::string& weaponNameToSearch,
-                                                       bool checkIfWeaponNotFound) {
-    if (showDebugPrint) Debug::log(weaponNameToSearch, this);
-    bool found = false;
-    for (const meleeWeaponGrabbedInfo& entry : meleeWeaponGrabbedInfoList)
-        if (entry.Name == weaponNameToSearch) {
-            found = true;
-            if (entry.weaponInstantiated)
-                return checkWeaponToSelectOnQuickAccessSlots(weaponNameToSearch);
-        }
-    if (!found && checkIfWeaponNotFound) return false;
-    if (showDebugPrint) Debug::log("instantiate new weapon", this);
-    // The new weapon is recorded as carried when it comes into the hand.
-    if (!addWeaponToListByName(weaponNameToSearch)) return false;
-    currentWeaponIndex = static_cast<int>(meleeWeaponGrabbedInfoList.size()) - 1;
-    return checkWeaponToSelectOnQuickAccessSlots(weaponNameToSearch);
+void meleeWeaponsGrabbedManager::setIgnoreUseDrawKeepWeaponAnimationState(bool state) {
+    if (grabbedObjectMeleeAttackSystem* runner = mainGrabbedObjectMeleeAttackSystem.get())
+        runner->ignoreUseDrawKeepWeaponAnimation = state;
 }
 
-void meleeWeaponsGrabbedManager::disableCurrentMeleeWeapon(const std::string& weaponName) {
-    if (!isCarryingWeaponInHand()) return;
-    for (meleeWeaponGrabbedInfo& entry : meleeWeaponGrabbedInfoList) {
-        if (entry.Name != weaponName || !entry.isCurrentWeapon) continue;
-        if (SceneObject* weapon = entry.weaponStored.get()) {
-            if (grabObjects* grab = mainGrabObjects.get()) grab->checkIfDropObject(weapon);
-            weapon->transform().setPosition(Vector3::up() * kParkingHeight);
-            weapon->setActive(false);
-            enableOrDisableMeleeWeaponMeshOnCharacterBodyByName(true, entry.Name);
-        }
-        entry.isCurrentWeapon = false;
-        entry.carryingWeapon = false;
-        if (currentWeaponIndex >= 0 &&
-            &meleeWeaponGrabbedInfoList[static_cast<std::size_t>(currentWeaponIndex)] == &entry)
-            currentMeleeWeaponSheathedOrCarried = false;
-        return;
-    }
+void meleeWeaponsGrabbedManager::setOriginalIgnoreUseDrawKeepWeaponAnimationState() {
+    if (grabbedObjectMeleeAttackSystem* runner = mainGrabbedObjectMeleeAttackSystem.get())
+        runner->setOriginalIgnoreUseDrawKeepWeaponAnimationState();
+}
+
+void meleeWeaponsGrabbedManager::setCheckDrawKeepWeaponAnimationPauseState(bool state) {
+    if (grabbedObjectMeleeAttackSystem* runner = mainGrabbedObjectMeleeAttackSystem.get())
+        runner->checkDrawKeepWeaponAnimationPauseState = state;
+}
+
+bool meleeWeaponsGrabbedManager::isCuttingModeActive() const {
+    return mainGrabbedObjectMeleeAttackSystem &&
+           mainGrabbedObjectMeleeAttackSystem->cuttingModeActive;
+}
+
+bool meleeWeaponsGrabbedManager::isBlockActive() const {
+    return mainGrabbedObjectMeleeAttackSystem && mainGrabbedObjectMeleeAttackSystem->blockActive;
+}
+
+void meleeWeaponsGrabbedManager::activateGrabbedObjectMeleeAttackByIndex() {
+    if (grabbedObjectMeleeAttackSystem* runner = mainGrabbedObjectMeleeAttackSystem.get())
+        runner->activateGrabbedObjectMeleeAttackByIndex();
+}
+
+void meleeWeaponsGrabbedManager::activateOrDeactivateBlockGrabbedObjectMeleee(bool state) {
+    grabbedObjectMeleeAttackSystem* runner = mainGrabbedObjectMeleeAttackSystem.get();
+    if (!runner) return;
+    if (state)
+        runner->inputActivateBlock();
+    else
+        runner->inputDeactivateBlock();
+}
+
+void meleeWeaponsGrabbedManager::activateOrDeactivateBlockGrabbedObjectMeleeeCheckingCurrentState(
+    bool state) {
+    const grabbedObjectMeleeAttackSystem* runner = mainGrabbedObjectMeleeAttackSystem.get();
+    if (runner && runner->blockActive != state) activateOrDeactivateBlockGrabbedObjectMeleee(state);
+}
+
+bool meleeWeaponsGrabbedManager::isAimingBowActive() const {
+    return mainGrabbedObjectMeleeAttackSystem &&
+           mainGrabbedObjectMeleeAttackSystem->isAimingBowActive();
 }

@@ -1,12 +1,18 @@
 // The character's carried melee weapons: a list of weapons made from templates by name, one of
 // them current. Drawing has the grab component take the current weapon's object into the hand;
-// keeping drops it from the hand and parks it, inactive, until it is drawn again.
+// keeping drops it from the hand and parks it, inactive, until it is drawn again. The attack
+// runner reports every weapon that comes into the hand (`checkWeaponToStore`) and every one that
+// leaves it by another cause than this manager (`checkToDropWeaponFromList`); the manager's own
+// grabs and drops clear the runner's `removeWeaponsFromManager` around them so that they are not
+// reported back.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/task.h"
+#include "engine/core/taskHandle.h"
 #include "src/prelude.h"
 
 class grabObjects;
@@ -14,6 +20,7 @@ class inventoryManager;
 class meleeShieldObjectSystem;
 class grabPhysicalObjectMeleeAttackSystem;
 class playerController;
+class playerInputManager;
 class grabbedObjectMeleeAttackSystem;
 class weaponObjectInfo;
 
@@ -24,6 +31,7 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
         std::string Name;
         bool weaponInstantiated = false;
         Ref<SceneObject> weaponStored;
+        bool canBeSpawnedInfiniteTimes = false;
         bool isCurrentWeapon = false;
         bool carryingWeapon = true;
         int weaponPrefabIndex = -1;
@@ -38,6 +46,8 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
         std::string Name;
         Ref<SceneObject> weaponPrefab;
         int weaponPrefabIndex = 0;
+        // A bow-type weapon, drawn by computer-run characters for targets they cannot reach.
+        bool useBowWeaponType = false;
     };
 
     // One shield template.
@@ -68,6 +78,31 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
     };
 
     bool meleeWeaponsGrabbedManagerEnabled = true;
+    // Every weapon that comes into the hand is recorded in the carried list; with
+    // `storeOnlyOneWeapon` only the newest is kept and older ones are set down in front.
+    bool storeEachGrabbedWeapon = false;
+    bool storeOnlyOneWeapon = false;
+    bool canSpawnAnyWeaponStoredInfiniteTimes = false;
+    bool drawWeaponAtStartIfFoundOnInitializingInventory = false;
+    // Number keys select carried weapons (list mode only): "1".."9", then "0" for the tenth.
+    bool numberKeysToChangeBetweenMeleeWeaponsEnabled = true;
+    // Start-up: draw a weapon once grabbing is possible.
+    bool startGameWithWeapon = false;
+    bool drawWeaponOnStartEnabled = true;
+    std::string weaponNameToStartGame;
+    bool startWithRandomWeapon = false;
+    bool startWithRandomWeaponFromListOfWeaponsToStart = false;
+    bool startWithWeaponOnlyIfAlreadyAvailable = false;
+    bool drawWeaponAtStartIfConfiguredExternally = false;
+    bool startGameWithShield = false;
+    std::string shieldNameToStartGame;
+    bool useEventsOnStateChange = false;
+    Event<> eventOnStateActive;
+    Event<> eventOnStateDeactivate;
+    bool useEventOnWeaponStolen = false;
+    Event<> eventOnWeaponStolen;
+    // The source of the number keys; none leaves them unread.
+    Ref<playerInputManager> playerInput;
     // The melee save section keeps the carried list; weapons kept as inventory items are the
     // inventory section's instead.
     bool saveCurrentMeleeWeaponListToSaveFile = true;
@@ -100,6 +135,16 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
 
     // Run-time state.
     bool meleeWeaponsGrabbedManagerActive = true;
+    mutable int currentNumberOfWeaponsAvailable = 0;
+    // A melee weapon is in hand, as the runner last reported.
+    bool carryingObject = false;
+    bool fullBodyAwarenessActive = false;
+    bool startWithWeaponChecked = false;
+    bool startWithShieldChecked = false;
+    // The next activation of the mode does not draw.
+    bool drawMeleeWeaponsPaused = false;
+    // The draw that waits for the keep action of the previous weapon to end.
+    engine::TaskHandle drawKeepTask;
     int currentWeaponIndex = 0;
     bool startInitialized = false;
     // A current weapon exists, in hand or sheathed.
@@ -113,6 +158,80 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
     static constexpr float kParkingHeight = 1000;
 
     void start() override;
+    void update() override;
+
+    // ---- activation and start-up ----
+    void enableOrDisableMeleeWeaponsGrabbedManager(bool state);
+    void setDrawMeleeWeaponsPausedState(bool state) { drawMeleeWeaponsPaused = state; }
+    bool isMeleeWeaponsGrabbedManagerActive() const { return meleeWeaponsGrabbedManagerActive; }
+    // The save section calls it when a load is done; nothing is left to set up.
+    void initializeMeleeManagerValues() {}
+    void resetStartWithWeaponCheckedOnCharacterSpawn() { startWithWeaponChecked = false; }
+    void setStartGameWithWeaponState(bool state) { startGameWithWeapon = state; }
+    void setWeaponNameToStartGame(const std::string& name) { weaponNameToStartGame = name; }
+    void setInitialWeaponsList();
+
+    // ---- draw, keep and switch (meleeWeaponsGrabbedManagerDraw.cpp) ----
+    void drawOrKeepMeleeWeapon(bool checkIfInputActive);
+    void drawOrKeepMeleeWeaponWithoutCheckingInputActive() { drawOrKeepMeleeWeapon(false); }
+    void drawMeleeWeaponGrabbedCheckingAnimationDelay();
+    void checkIfDrawWeapon();
+    void keepWeapon(int weaponIndex);
+    void keepWeaponExternally(bool checkIfInputActive);
+    void checkToKeepWeaponWithoutCheckingInputActive() { keepWeaponExternally(false); }
+    void checkWeaponByNumber(int weaponIndex);
+    void confirmToDrawNextWeapon(bool isCurrentWeapon, int weaponIndex);
+    void activateDrawkeepMeleeWeaponAnimation(int weaponIndex, bool useExtraDelay);
+    void stopActivateDrawkeepMeleeWeaponAnimationCoroutine();
+    void inputSetWeaponByIndex(int keyDigit);
+    void drawNextWeaponAvailable();
+    void drawRandomWeaponFromPrefabList(const std::string& previousWeaponName);
+    void selectAndDrawFirstBowMeleeWeaponTypeAvailable();
+    void disableIsCurrentWeaponStateOnAllWeapons();
+
+    // ---- hand state and events ----
+    void setIsCarryingObjectState(bool state);
+    void setFullBodyAwarenessActiveState(bool state) { fullBodyAwarenessActive = state; }
+    void checkEventOnWeaponStolen() {
+        if (useEventOnWeaponStolen) eventOnWeaponStolen.invoke();
+    }
+    void updateQuickAccesSlotOnInventory(const std::string& weaponNameToSearch);
+    // The runner reports a melee weapon that came into the hand, and one that left it by another
+    // cause than this manager (meleeWeaponsGrabbedManagerInventory.cpp).
+    void checkWeaponToStore(const std::string& weaponName, SceneObject* weaponGameObject);
+    void checkToDropWeaponFromList(const std::string& weaponName);
+
+    // ---- queries ----
+    std::string getCurrentWeaponActiveName() const;
+    const meleeWeaponPrefabInfo* getWeaponPrefabByName(const std::string& weaponName) const;
+    bool checkIfCanUseMeleeWeaponPrefabByName(const std::string& weaponName) const {
+        return getWeaponPrefabByName(weaponName) != nullptr;
+    }
+    bool isWeaponInGrabbedInfoList(const std::string& weaponName) const;
+    bool checkIfCarryingWeaponByName(const std::string& weaponName) const;
+    std::string getFirstRegularMeleeWeaponTypeAvailableName() const;
+    std::string getFirstBowMeleeWeaponTypeAvailableName() const;
+    bool isThereAnyBowMeleeWeaponTypeAvailable() const;
+    bool characterIsCarryingWeapon() const;
+    bool isCurrentWeaponThrown() const;
+    bool isCarryingRegularPhysicalObject() const;
+    Transform* getCurrentGrabbedObjectTransform() const;
+    bool isDrawWeaponAtStartIfFoundOnInitializingInventoryActive() const {
+        return drawWeaponAtStartIfFoundOnInitializingInventory;
+    }
+    // The number keys are read while no close-combat attack runs and no action plays.
+    bool canUseInput() const;
+    void setIgnoreUseDrawKeepWeaponAnimationState(bool state);
+    void setOriginalIgnoreUseDrawKeepWeaponAnimationState();
+    void setCheckDrawKeepWeaponAnimationPauseState(bool state);
+    // The runner's flags, and its attack and block inputs, for the quick mode switch and the
+    // melee brain.
+    bool isAimingBowActive() const;
+    bool isCuttingModeActive() const;
+    bool isBlockActive() const;
+    void activateGrabbedObjectMeleeAttackByIndex();
+    void activateOrDeactivateBlockGrabbedObjectMeleee(bool state);
+    void activateOrDeactivateBlockGrabbedObjectMeleeeCheckingCurrentState(bool state);
 
     // Adds a weapon made from the template `weaponName` to the carried list; false (with a
     // warning) when no template has that name.
@@ -123,7 +242,7 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
     // Takes the current carried weapon into the hand. False when there is none.
     bool drawCurrentWeapon();
     // Puts the current melee weapon away.
-    virtual void checkToKeepWeapon();
+    virtual void checkToKeepWeapon() { keepWeaponExternally(true); }
     bool isCarryingWeaponInHand() const;
     // Makes the carried weapon named `weaponName` the current one and draws it, sheathing the
     // weapon in hand first when it is another. True when that weapon is now current; false for a
@@ -223,6 +342,18 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
     float lastDroppedWeaponDurability = -1;
 
   private:
+    // The runner's `removeWeaponsFromManager` is cleared around the manager's own grabs and
+    // drops, so that they are not reported back to it, and set again after.
+    void pauseRunnerReports();
+    void resumeRunnerReports();
+    // The character's front: a metre up and a metre ahead of the grab component.
+    Vector3 frontOfCharacter() const;
+    // Sets a weapon object released from the list down in front of the character, active.
+    void releaseWeaponObject(meleeWeaponGrabbedInfo& entry);
+    int indexOfWeapon(const std::string& weaponName) const;
+    engine::Task drawKeepWeaponTask(int weaponIndex, bool useExtraDelay);
+    engine::Task delayedDrawTask();
+    void checkStartUpSteps();
     bool durabilityInUse() const;
     bool blockDurabilityInUse() const;
     shieldGrabbedInfo* carriedShieldByName(const std::string& shieldName);

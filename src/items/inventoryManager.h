@@ -453,6 +453,10 @@ class inventoryManager : public inventoryManagerInfo {
     // Drops units of the equipped slot of that name or index (spawned ahead of the
     // character).
     void dropEquipByName(const std::string& objectName, int amount);
+    // The same, creating the pickup only with `instantiateObject` (a thrown melee weapon leaves
+    // the inventory without one); `showMessage` is kept for callers and shows nothing.
+    void dropEquipByName(const std::string& objectName, int amount, bool instantiateObject,
+                         bool showMessage);
     void dropEquipByIndex(int index, int amount);
 
     // ---- Combining (inventoryManagerCombine.cpp) ----

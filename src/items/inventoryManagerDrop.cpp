@@ -105,6 +105,8 @@ SceneObject* inventoryManager::dropObject(SceneObject* objectTemplate, Vector3 p
             pickup->useAmountPerUnit = currentInventoryObject.amountPerUnit > 0 &&
                                        !currentInventoryObject.storeTotalAmountPerUnit;
             pickup->setPickUpAmount(amount);
+            // Dropped at the player's feet: not taken straight back while he stands there.
+            pickup->setDroppedBy(&sceneObject());
         }
         if (auto* pickup = spawned.getComponentInChildren<pickUpObject>();
             pickup && checkDurabilityOnObjectEnabled && currentInventoryObject.useDurability)

@@ -174,6 +174,17 @@ void inventoryManager::dropEquipByName(const std::string& objectName, int amount
         }
 }
 
+void inventoryManager::dropEquipByName(const std::string& objectName, int amount,
+                                       bool instantiateObject, bool) {
+    for (size_t i = 0; i < inventoryList.size(); ++i)
+        if (inventoryList[i].Name == objectName && inventoryList[i].isEquipped) {
+            selectSlot(static_cast<int>(i));
+            numberOfObjectsToUse = amount;
+            dropCurrentObject(instantiateObject);
+            return;
+        }
+}
+
 void inventoryManager::dropEquipByIndex(int index, int amount) {
     // Only an equipped slot is dropped this way; no match drops nothing.
     if (index < 0 || static_cast<size_t>(index) >= inventoryList.size() ||

@@ -82,11 +82,30 @@ void pickUpObject::onTriggerEnter(Collider& other) {
 
 void pickUpObject::onTriggerExit(Collider& other) {
     SceneObject* leaving = &other.sceneObject();
+    if (droppedBy.get() == leaving) droppedBy = nullptr;
     std::erase_if(playerFoundList,
                   [leaving](const Ref<SceneObject>& p) { return p.get() == leaving; });
 }
 
+void pickUpObject::onTriggerStay(Collider& other) {
+    if (droppedBy.get() == &other.sceneObject()) droppedByLastInsideTime = engine::Time::time();
+}
+
+void pickUpObject::setDroppedBy(SceneObject* dropper) {
+    droppedBy = dropper;
+    droppedByLastInsideTime = engine::Time::time();
+}
+
+void pickUpObject::fixedUpdate() {
+    // No contact with the dropper for a moment: he has walked off (or the pickup landed out of
+    // his reach), and his next step into the trigger takes it.
+    if (droppedBy && engine::Time::time() > droppedByLastInsideTime + kDroppedByLeaveDelay)
+        droppedBy = nullptr;
+}
+
 void pickUpObject::setCurrentUser(SceneObject* user) {
+    // Handed to a user on purpose: a drop of his own is his to take again.
+    if (droppedBy.get() == user) droppedBy = nullptr;
     checkTriggerInfoByGameObject(user);
 }
 
@@ -103,6 +122,10 @@ void pickUpObject::checkTriggerInfoByGameObject(SceneObject* objectToCheck) {
 void pickUpObject::checkTriggerInfo(Collider& collider) {
     if (touched) return;
     SceneObject& other = collider.sceneObject();
+    if (droppedBy.get() == &other) {
+        droppedByLastInsideTime = engine::Time::time();
+        return;
+    }
     if (gameObjectDetected.get() == &other) {
         if (showDebugPrint) engine::Debug::log(other.name() + " already detected");
         return;

@@ -92,10 +92,21 @@ class pickUpObject : public engine::Behaviour {
     bool pickupIconRemoved = false;
     Ref<inventoryManager> playerInventoryManager;
     Ref<pickUpsScreenInfo> pickUpsScreenInfoManager;
+    // The character that dropped this pickup from his inventory: he does not take it back
+    // until he has left its trigger (or was never in it), so a drop at his feet stays there.
+    Ref<SceneObject> droppedBy;
+    float droppedByLastInsideTime = 0;
+    // How long without a trigger contact counts as having left.
+    static constexpr float kDroppedByLeaveDelay = 0.25f;
+
+    void setDroppedBy(SceneObject* dropper);
+    bool isWaitingForDropperToLeave() const { return static_cast<bool>(droppedBy); }
 
     void start() override;
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
+    void onTriggerStay(Collider& other) override;
+    void fixedUpdate() override;
     // Unregisters the on-screen icon, while the game runs, when that has not been done.
     void onDestroy() override;
 

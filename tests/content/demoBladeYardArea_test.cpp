@@ -57,6 +57,11 @@ TEST_F(DemoBladeYardArea, ThePilotBlocksDodgesCutsTheCrateAndThrowsTheSwordThenR
         "blade yard: the sword is pulled out of the board",
         "blade yard: the sword flies back into the hand",
         "blade yard: press H to put the buckler away",
+        "blade yard: the rack hands over a Yard Axe: 2 melee weapons carried",
+        "blade yard: press N to take the next melee weapon",
+        "blade yard: for the axe: Yard Axe in hand, Training Sword kept",
+        "blade yard: press N to take the sword again",
+        "blade yard: for the sword: Training Sword in hand, Yard Axe kept",
         "blade yard: press V to sheathe the sword",
         "blade yard: back on the strip",
     };

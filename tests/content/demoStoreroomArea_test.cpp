@@ -46,9 +46,11 @@ TEST_F(DemoStoreroomArea, ThePilotCombinesExaminesDropsAStackOpensTheChestAndBre
         "storeroom: click Close on the examine panel",
         "storeroom: click the Rope",
         "storeroom: click Drop all",
-        "storeroom: the stack of 3 coils of rope is dropped: ",
+        "storeroom: the stack of 3 coils of rope is dropped: 0 carried, 3 lying at the player's "
+        "feet",
         "storeroom: press the inventory key I again",
         "storeroom: the inventory menu is closed",
+        "storeroom: the rope stays where it fell: 3 coils on the ground, 0 carried",
         "storeroom: the storeroom is taken away",
     };
     std::string played;

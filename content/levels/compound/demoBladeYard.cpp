@@ -6,6 +6,7 @@
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
+#include "content/weapons/meleeSword.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
@@ -19,8 +20,10 @@
 #include "src/character/characterStateAffectedInfo.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/applyDamage.h"
+#include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
 #include "src/combat/health.h"
+#include "src/combat/hitCombat.h"
 #include "src/combat/melee/meleeAttackSurfaceInfo.h"
 #include "src/combat/melee/meleeCombatThrowReturnWeaponSystem.h"
 #include "src/combat/melee/meleeShieldObjectSystem.h"
@@ -41,6 +44,9 @@ using engine::Vector3;
 // The layer of what the sword's slicing edge cuts.
 constexpr int kSliceableLayer = 14;
 constexpr const char* kBuckler = "Buckler";
+// The second melee weapon the yard hands the player, and the one he brought.
+constexpr const char* kYardAxe = "Yard Axe";
+constexpr const char* kTrainingSword = "Training Sword";
 const Vector3 kPostSpot(44.6f, 0, -6), kCrateSpot(46, 0, -12.9f);
 // The target board the sword is thrown at, north-east of the crate.
 const Vector3 kBoardSpot(48.6f, 1.2f, -10.5f);
@@ -163,11 +169,20 @@ class BladeYardKeys : public engine::Behaviour {
     void dodge() {
         if (SparringPost* post = yard().post) post->dodge();
     }
+    // N: the manager takes the next carried melee weapon, as its number key would.
+    void nextMeleeWeapon() {
+        auto* manager = getComponent<meleeWeaponsGrabbedManager>();
+        if (!manager || manager->meleeWeaponGrabbedInfoList.empty()) return;
+        const int count = static_cast<int>(manager->meleeWeaponGrabbedInfoList.size());
+        const int next = (manager->currentWeaponIndex + 1) % count;
+        manager->inputSetWeaponByIndex(next == 9 ? 0 : next + 1);
+    }
     const engine::MessageTable* messageTable() const override {
         static const engine::MessageTable table =
             engine::MessageTable(Behaviour::messageTable())
                 .add("toggleBuckler", &BladeYardKeys::toggleBuckler)
-                .add("dodge", &BladeYardKeys::dodge);
+                .add("dodge", &BladeYardKeys::dodge)
+                .add("nextMeleeWeapon", &BladeYardKeys::nextMeleeWeapon);
         return &table;
     }
 };
@@ -281,10 +296,30 @@ class BladeYardDriver : public engine::Behaviour {
                 if (now > lastPress + 0.5f)
                     press(keys, KeyCode::H, "press H to put the buckler away");
                 break;
-            case 12:
-                if (now > lastPress + 0.5f) press(keys, KeyCode::V, "press V to sheathe the sword");
+            case 12:  // a second weapon from the yard's rack; N switches between the two
+                if (now > lastPress + 0.5f) {
+                    auto* manager = getComponent<meleeWeaponsGrabbedManager>();
+                    if (manager && !manager->isWeaponInGrabbedInfoList(kYardAxe) &&
+                        manager->addWeaponToListByName(kYardAxe))
+                        note("the rack hands over a Yard Axe: " +
+                             std::to_string(manager->getCurrentNumberOfWeaponsAvailable()) +
+                             " melee weapons carried");
+                    press(keys, KeyCode::N, "press N to take the next melee weapon");
+                }
                 break;
             case 13:
+                if (now > lastPress + 0.6f) {
+                    noteHands("the axe");
+                    press(keys, KeyCode::N, "press N to take the sword again");
+                }
+                break;
+            case 14:
+                if (now > lastPress + 0.6f) {
+                    noteHands("the sword");
+                    press(keys, KeyCode::V, "press V to sheathe the sword");
+                }
+                break;
+            case 15:
                 if (flatDistance(at, Vector3(14, 0, -3)) < 1.0f) {
                     note("back on the strip");
                     ++phase;
@@ -305,6 +340,20 @@ class BladeYardDriver : public engine::Behaviour {
 
     void note(const std::string& line) {
         if (journal) journal->push_back(timeStamp() + "blade yard: " + line);
+    }
+    // What the hands hold after a switch, and what is kept sheathed.
+    void noteHands(const std::string& wanted) {
+        auto* runner = getComponent<grabbedObjectMeleeAttackSystem>();
+        auto* manager = getComponent<meleeWeaponsGrabbedManager>();
+        if (!runner || !manager) return;
+        const std::string inHand =
+            runner->carryingObject ? runner->getCurrentMeleeWeaponName() : std::string("nothing");
+        std::string kept;
+        for (const auto& entry : manager->meleeWeaponGrabbedInfoList)
+            if (entry.carryingWeapon && !entry.isCurrentWeapon)
+                kept += (kept.empty() ? "" : ", ") + entry.Name;
+        note("for " + wanted + ": " + inHand + " in hand, " + (kept.empty() ? "nothing" : kept) +
+             " kept");
     }
     // The throw goes where the aim looks: at the board, from head height. The sword is made a
     // throwing weapon for it: it spins out at 12 m/s, sticks, and flies back at 15 m/s.
@@ -491,17 +540,40 @@ void addBladeYardDriver(SceneObject& player, std::vector<std::string>& journal) 
                      {{"Buckler", KeyCode::H},
                       {"Block", KeyCode::J},
                       {"Dodge", KeyCode::LeftAlt},
-                      {"Throw", KeyCode::Comma}},
+                      {"Throw", KeyCode::Comma},
+                      {"Next Melee Weapon", KeyCode::N}},
                      {{"Buckler", 0, B::getKeyDown},
                       {"Block", 1, B::getKeyDown},
                       {"Block Release", 1, B::getKeyUp},
                       {"Dodge", 2, B::getKeyDown},
-                      {"Throw", 3, B::getKeyDown}});
+                      {"Throw", 3, B::getKeyDown},
+                      {"Next Melee Weapon", 4, B::getKeyDown}});
     router->bindInputHandler("Blade Yard", "Buckler", keys, "toggleBuckler");
     router->bindInputHandler("Blade Yard", "Block", *runner, "inputActivateBlock");
     router->bindInputHandler("Blade Yard", "Block Release", *runner, "inputDeactivateBlock");
     router->bindInputHandler("Blade Yard", "Dodge", keys, "dodge");
     router->bindInputHandler("Blade Yard", "Throw", *runner, "inputThrowOrReturnObject");
+    router->bindInputHandler("Blade Yard", "Next Melee Weapon", keys, "nextMeleeWeapon");
+
+    // The yard's axe: the player's sword with a heavier head, made on the same template shape.
+    for (const auto& prefab : manager->meleeWeaponPrefabInfoList) {
+        if (prefab.Name != kTrainingSword || !prefab.weaponPrefab) continue;
+        const auto* sword =
+            prefab.weaponPrefab->getComponent<grabPhysicalObjectMeleeAttackSystem>();
+        const int layer = sword && sword->mainHitCombat
+                              ? sword->mainHitCombat->sceneObject().layer()
+                              : prefab.weaponPrefab->layer();
+        SceneObject& axe = createTrainingSwordTemplate(layer);
+        axe.setName(kYardAxe);
+        if (auto* weapon = axe.getComponent<grabPhysicalObjectMeleeAttackSystem>())
+            weapon->weaponName = kYardAxe;
+        SceneObject& head = SceneObject::createTemplate("Axe Head", &axe.transform());
+        head.transform().setLocalPosition(Vector3(0.1f, 0, 0.85f));
+        giveBoxLook(head, Vector3(0.22f, 0.04f, 0.2f));
+        manager->meleeWeaponPrefabInfoList.push_back(
+            {kYardAxe, &axe, static_cast<int>(manager->meleeWeaponPrefabInfoList.size())});
+        break;
+    }
     player.addComponent<BladeYardDriver>().journal = &journal;
 }
 

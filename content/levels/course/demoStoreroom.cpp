@@ -409,6 +409,18 @@ std::vector<Action> script(StoreroomDriver& d, SceneObject& player) {
                     (inventory->isInventoryMenuOpened() ? "open" : "closed"));
              return true;
          }},
+        // Standing on the dropped stack does not take it back.
+        {1.5f,
+         [&d, held] {
+             int lying = 0;
+             for (pickUpObject* pickup : engine::findObjectsOfType<pickUpObject>())
+                 if (pickup->sceneObject().activeInHierarchy() &&
+                     pickup->sceneObject().name().find(kRope) != std::string::npos)
+                     lying += pickup->amount;
+             d.note("the rope stays where it fell: " + std::to_string(lying) +
+                    " coils on the ground, " + std::to_string(held(kRope)) + " carried");
+             return true;
+         }},
     };
 }
 

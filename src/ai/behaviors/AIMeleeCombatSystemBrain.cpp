@@ -96,8 +96,8 @@ void AIMeleeCombatSystemBrain::updateAI() {
     if (jumpToTargetOnRangeDistance) checkJumpState();
 }
 
-// A spotted target that the navigation mesh does not reach but the character sees. Without a
-// bow-type melee weapon to draw, the scene is told once per activation.
+// A spotted target that the navigation mesh does not reach but the character sees: the first
+// carried bow-type melee weapon is drawn; without one, the scene is told once per activation.
 void AIMeleeCombatSystemBrain::checkUnreachableTarget() {
     findObjectivesSystem* core = mainFindObjectivesSystem.get();
     if (!core || insideMinDistanceToAttack || currentMeleeWeaponAtDistance || !core->onSpotted)
@@ -105,6 +105,11 @@ void AIMeleeCombatSystemBrain::checkUnreachableTarget() {
     if (core->getCanReachCurrentTargetValue() || !core->checkIfTargetVisible(0)) return;
     if (showDebugPrint) engine::Debug::log("target is visible but can't be reached", this);
     if (!useMeleeAttackAtDistanceIfTargetCantBeReached) return;
+    meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get();
+    if (manager && manager->isThereAnyBowMeleeWeaponTypeAvailable()) {
+        manager->selectAndDrawFirstBowMeleeWeaponTypeAvailable();
+        return;
+    }
     if (useEventIfTargetCantBeReachedButVisible && !eventIfTargetCantBeReachedButVisibleActivated) {
         eventIfTargetCantBeReachedButVisibleActivated = true;
         eventIfTargetCantBeReachedButVisible.invoke();

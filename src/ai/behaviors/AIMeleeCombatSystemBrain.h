@@ -74,6 +74,14 @@ class AIMeleeCombatSystemBrain : public AICombatBrain {
     bool useEventOnNoWeaponToPickFromScene = false;
     Event<> eventOnNoWeaponToPickFromScene;
     bool useEventsOnNoWeaponsAvailableAfterCheckWeaponsOnScene = false;
+    // When unarmed: take the target's melee weapon out of its hands, with this chance (percent).
+    bool stealWeaponFromCurrentTarget = false;
+    float probabilityToStealWeapon = 0;
+    bool stealWeaponOnlyIfNotPickupsLocated = false;
+    bool useMaxDistanceToStealWeapon = false;
+    float maxDistanceToGetStealWeapon = 0;
+    bool useEventOnSteal = false;
+    Event<> eventOnStealWeapon;
     bool showAttackDebugPrint = false;
     // A target that is seen but cannot be reached: the scene is told once per activation.
     bool useMeleeAttackAtDistanceIfTargetCantBeReached = false;
@@ -171,6 +179,9 @@ class AIMeleeCombatSystemBrain : public AICombatBrain {
     bool isSearchingWeapon() const override { return searchingWeapon; }
     // The level search (once per unarmed spell); true when a weapon to walk to was chosen.
     bool searchWeaponPickupsOnLevel();
+    // Takes the target's melee weapon when the chance, the distance and the target allow;
+    // true when it was stolen.
+    bool checkIfStealWeaponFromCurrentTarget();
     // Whether the melee weapons manager has a template of that name.
     bool checkIfCanUseMeleeWeaponPrefabByName(const std::string& weaponName) const;
 

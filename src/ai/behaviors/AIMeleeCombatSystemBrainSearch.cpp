@@ -11,13 +11,18 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/math/random.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIMeleeCombatSystemBrain.h"
 #include "src/ai/findObjectivesSystem.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
 #include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
+#include "src/combat/grabbedObjectMeleeAttackSystem.h"
 #include "src/combat/meleeWeaponsGrabbedManager.h"
 #include "src/core/behaviours/simpleActionButton.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/items/inventoryManager.h"
 #include "src/items/meleeWeaponPickup.h"
 
 using engine::Time;
@@ -88,8 +93,10 @@ void AIMeleeCombatSystemBrain::checkNoMeleeWeaponsAvailableState() {
     }
     updateWeaponsAvailableState();
     if (characterHasWeapons) return;
+    if (!stealWeaponOnlyIfNotPickupsLocated && checkIfStealWeaponFromCurrentTarget()) return;
     if (!useEventsOnNoWeaponsAvailableAfterCheckWeaponsOnScene) checkEventOnNoWeaponsAvailable();
     if (searchWeaponsPickupsOnLevelIfNoWeaponsAvailable && searchWeaponPickupsOnLevel()) return;
+    if (stealWeaponOnlyIfNotPickupsLocated && checkIfStealWeaponFromCurrentTarget()) return;
     if (showDebugPrint)
         engine::Debug::log(
             "no weapons located or out of range, activating no weapons detected mode", this);
@@ -152,6 +159,61 @@ bool AIMeleeCombatSystemBrain::searchWeaponPickupsOnLevel() {
         if (core) core->lookingAtTargetPosition = false;
         return true;
     }
+    if (stealWeaponOnlyIfNotPickupsLocated && checkIfStealWeaponFromCurrentTarget()) return true;
     if (useEventOnNoWeaponToPickFromScene) eventOnNoWeaponToPickFromScene.invoke();
     return false;
+}
+
+bool AIMeleeCombatSystemBrain::checkIfStealWeaponFromCurrentTarget() {
+    if (!stealWeaponFromCurrentTarget) return false;
+    const auto log = [this](const std::string& line) {
+        if (showDebugPrint) engine::Debug::log(line, this);
+    };
+    log("Checking probability to steal weapon");
+    if (!(probabilityToStealWeapon > static_cast<float>(engine::Random::range(0, 100))))
+        return false;
+    log("AI can check if steal object, checking target state");
+    findObjectivesSystem* core = mainFindObjectivesSystem.get();
+    SceneObject* target = core ? core->targetToAttack.get() : nullptr;
+    if (!target) return false;
+    if (useMaxDistanceToStealWeapon &&
+        Vector3::distance(transform().position(), target->transform().position()) >
+            maxDistanceToGetStealWeapon)
+        return false;
+    auto* components = target->getComponent<playerComponentsManager>();
+    if (!components) return false;
+    playerController* controller = components->getPlayerController();
+    grabbedObjectMeleeAttackSystem* theirs = components->mainGrabbedObjectMeleeAttackSystem.get();
+    if (!controller || !theirs || !controller->isPlayerUsingMeleeWeapons()) {
+        log("target is not using melee weapons");
+        return false;
+    }
+    if (!theirs->canWeaponsBeStolenFromCharacter()) return false;
+    log("target is using melee weapons, checking weapon it self");
+    const std::string name = theirs->getCurrentMeleeWeaponName();
+    log(name + " is the weapon detected, checking if can be picked");
+    grabbedObjectMeleeAttackSystem* own = mainGrabbedObjectMeleeAttackSystem.get();
+    meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get();
+    if (name.empty() || !own || !manager || !own->checkIfCanUseMeleeWeaponPrefabByName(name)) {
+        log("AI can't use weapon from target");
+        return false;
+    }
+    // A computer-run target loses the weapon itself; the player loses it from the inventory.
+    // A player whose inventory does not hold it (his melee manager keeps its own list) loses
+    // the weapon in his hands, or the weapon would be in both characters' hands at once.
+    bool removed = false;
+    if (!controller->usedByAI)
+        if (inventoryManager* inventory = components->getInventoryManager())
+            if (inventory->getInventoryObjectAmountByName(name) > 0) {
+                inventory->removeObjectAmountFromInventoryByName(name, 1);
+                removed = true;
+            }
+    if (!removed) theirs->dropMeleeWeaponsExternallyWithoutResultAndDestroyIt();
+    manager->checkMeleeWeaponToUse(name, false);
+    if (meleeWeaponsGrabbedManager* victim = theirs->mainMeleeWeaponsGrabbedManager.get())
+        victim->checkEventOnWeaponStolen();
+    if (useEventOnSteal) eventOnStealWeapon.invoke();
+    updateWeaponsAvailableState();
+    log("weapon stolen from target");
+    return true;
 }

@@ -1,6 +1,12 @@
 // Equipping and unequipping: items through their behaviour, weapons through their owner system
 // and under the weapon limit, and the equip marks of the slots.
+#include "engine/physics/boxCollider.h"
 #include "src/character/appearance/armorClothPickup.h"
+#include "src/combat/grabObjects.h"
+#include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
+#include "src/combat/grabPhysicalObjectSystem.h"
+#include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/meleeWeaponsGrabbedManager.h"
 #include "src/items/inventoryQuickAccessSlotElement.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
 #include "src/items/objectOnInventory.h"
@@ -125,6 +131,65 @@ TEST_F(Equipping, withoutAFireWeaponOwnerNoWeaponIsEquipped) {
     hero.inventory->inventoryList[0].isEquipped = true;
     hero.inventory->unEquipObjectByName(content::kPistol);
     EXPECT_FALSE(hero.inventory->checkIfInventoryObjectEquipped(content::kPistol));
+}
+
+// A melee item goes through the melee weapons manager: the first equip records the weapon,
+// parked and undrawn, and the inventory keeps its weapon object; a second one with the hands
+// free draws it; unequipping hides it and leaves the manager's entry not carried.
+TEST_F(Equipping, aMeleeItemEquipsThroughTheMeleeWeaponsManager) {
+    buildCatalog();
+    inventoryInfo machete = item("Machete", 0, 1, 1);
+    machete.canBeEquiped = true;
+    machete.isWeapon = true;
+    machete.isMeleeWeapon = true;
+    catalog->addNewInventoryObject(0, machete);
+    itemsCharacter hero = character();
+    auto& grab = hero.object->addComponent<grabObjects>();
+    auto& runner = hero.object->addComponent<grabbedObjectMeleeAttackSystem>();
+    grab.mainGrabbedObjectMeleeAttackSystem = &runner;
+    runner.mainGrabObjects = &grab;
+    auto& melee = hero.object->addComponent<meleeWeaponsGrabbedManager>();
+    melee.mainGrabObjects = &grab;
+    melee.mainGrabbedObjectMeleeAttackSystem = &runner;
+    melee.mainInventoryManager = hero.inventory;
+    runner.mainMeleeWeaponsGrabbedManager = &melee;
+    hero.inventory->mainMeleeWeaponsGrabbedManager = &melee;
+    engine::SceneObject& prefab = engine::SceneObject::createTemplate("Machete Weapon");
+    prefab.addComponent<engine::Rigidbody>().setIsKinematic(true);
+    prefab.addComponent<engine::BoxCollider>(engine::Vector3(0.1f, 0.1f, 0.8f));
+    auto& weapon = prefab.addComponent<grabPhysicalObjectMeleeAttackSystem>();
+    weapon.weaponName = "Machete";
+    auto& physical = prefab.addComponent<grabPhysicalObjectSystem>();
+    physical.mainGrabPhysicalObjectMeleeAttackSystem = &weapon;
+    physical.isMeleeWeapon = true;
+    physical.IKSystemEnabled = false;
+    melee.meleeWeaponPrefabInfoList.push_back({"Machete", &prefab, 0});
+    step(1);
+    hero.inventory->tryToPickUpObjectByName("Machete", 1);
+
+    hero.inventory->equipObjectByName("Machete");
+    EXPECT_TRUE(hero.inventory->checkIfInventoryObjectEquipped("Machete"));
+    ASSERT_EQ(melee.meleeWeaponGrabbedInfoList.size(), 1u);
+    engine::SceneObject* object = melee.meleeWeaponGrabbedInfoList[0].weaponStored.get();
+    ASSERT_NE(object, nullptr);
+    EXPECT_FALSE(object->activeSelf()) << "recorded and parked, not drawn";
+    EXPECT_FALSE(runner.carryingObject);
+    EXPECT_EQ(hero.inventory->inventoryList[0].mainWeaponObjectInfo.get(),
+              object->getComponent<grabPhysicalObjectMeleeAttackSystem>());
+
+    // Equipped again with the hands free: drawn.
+    EXPECT_TRUE(melee.equipMeleeWeapon("Machete", true));
+    EXPECT_TRUE(runner.carryingObject);
+    EXPECT_EQ(runner.getCurrentMeleeWeaponName(), "Machete");
+    EXPECT_EQ(melee.meleeWeaponGrabbedInfoList.size(), 1u) << "the draw is not recorded again";
+
+    hero.inventory->setCurrenObjectByPrefab(nullptr, "Machete");
+    hero.inventory->unEquipCurrentObject();
+    EXPECT_FALSE(hero.inventory->checkIfInventoryObjectEquipped("Machete"));
+    EXPECT_FALSE(runner.carryingObject);
+    EXPECT_FALSE(object->activeSelf());
+    ASSERT_EQ(melee.meleeWeaponGrabbedInfoList.size(), 1u) << "the manager's own drop keeps it";
+    EXPECT_FALSE(melee.meleeWeaponGrabbedInfoList[0].carryingWeapon);
 }
 
 // Two torso pieces and a bar whose one customization slot takes torso pieces only.

@@ -9,6 +9,8 @@
 #include "engine/core/objectQueries.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "src/character/playerController.h"
 #include "src/items/inventoryMenuIconElement.h"
@@ -161,6 +163,79 @@ TEST_F(InventoryMenu, droppingEverythingSpawnsEachSlotWholeWithItsDurability) {
         else
             EXPECT_FLOAT_EQ(pickup->durabilityAmount, 35);
     }
+}
+
+// A stack dropped at the player's feet stays on the ground while he stands on it; once he has
+// walked off, stepping back onto it takes it again.
+TEST_F(InventoryMenu, aDroppedStackIsNotTakenBackUntilThePlayerHasLeftIt) {
+    hero.inventory->tryToPickUpObjectByName(content::kCannedFood, 3);
+    hero.inventory->openOrCloseInventory(true);
+    press(0);
+    hero.inventory->dropAllUnitsObjectAtOnce();
+    hero.inventory->openOrCloseInventory(false);
+    ASSERT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kCannedFood), -1);
+    // Taken pickups are destroyed: the references empty themselves.
+    std::vector<engine::Ref<pickUpObject>> lying;
+    for (pickUpObject* pickup : engine::findObjectsOfType<pickUpObject>())
+        if (pickup->sceneObject().name() == std::string(content::kCannedFood) + " (inventory)")
+            lying.push_back(pickup);
+    ASSERT_EQ(lying.size(), 3u);
+    // Every unit lands right on the player.
+    auto holdOn = [&](Vector3 at) {
+        for (int i = 0; i < 30; ++i) {
+            for (const engine::Ref<pickUpObject>& ref : lying)
+                if (pickUpObject* pickup = ref.get();
+                    pickup && pickup->sceneObject().activeInHierarchy()) {
+                    pickup->transform().setPosition(at);
+                    if (pickup->mainRigidbody) pickup->mainRigidbody->setVelocity(Vector3());
+                }
+            step(1);
+        }
+    };
+    const Vector3 feet = hero.object->transform().position() + Vector3(0, 0.5f, 0);
+    holdOn(feet);
+    EXPECT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kCannedFood), -1);
+    for (const engine::Ref<pickUpObject>& ref : lying) {
+        ASSERT_NE(ref.get(), nullptr);
+        EXPECT_TRUE(ref->sceneObject().activeInHierarchy());
+    }
+
+    // He walks off and comes back: the stack is his again.
+    hero.object->transform().setPosition(Vector3(8, 0, 0));
+    holdOn(feet);
+    hero.object->transform().setPosition(Vector3(0, 0, 0));
+    step(120);
+    EXPECT_GT(hero.inventory->getInventoryObjectAmountByName(content::kCannedFood), 0);
+}
+
+// Opening the menu scrolls the slot grid and the item's text back to their tops, once the
+// layout has settled (two frames after the opening).
+TEST_F(InventoryMenu, openingTheMenuScrollsBothBarsBackToTheTop) {
+    auto bar = [&](const char* name) -> engine::Scrollbar& {
+        SceneObject& o = object(name);
+        o.addComponent<engine::RectTransform>().sizeDelta = engine::Vector2(20, 200);
+        return o.addComponent<engine::Scrollbar>();
+    };
+    engine::Scrollbar& slots = bar("Slots Bar");
+    engine::Scrollbar& text = bar("Text Bar");
+    hero.inventory->inventorySlotsScrollbar = &slots;
+    hero.inventory->inventoryObjectInforScrollbar = &text;
+    step(1);
+    slots.setValue(0);
+    text.setValue(0.25f);
+    hero.inventory->openOrCloseInventory(true);
+    EXPECT_FLOAT_EQ(slots.value(), 0) << "not before the layout has settled";
+    step(3);
+    EXPECT_FLOAT_EQ(slots.value(), 1);
+    EXPECT_FLOAT_EQ(text.value(), 1);
+    // Scrolled down and closed: the next opening is at the top again.
+    slots.setValue(0);
+    hero.inventory->openOrCloseInventory(false);
+    step(3);
+    EXPECT_FLOAT_EQ(slots.value(), 0) << "closing leaves the bar alone";
+    hero.inventory->openOrCloseInventory(true);
+    step(3);
+    EXPECT_FLOAT_EQ(slots.value(), 1);
 }
 
 TEST_F(InventoryMenu, theQuickAccessBarMovesIntoTheMenuAndBack) {

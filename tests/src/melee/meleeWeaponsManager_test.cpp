@@ -1,0 +1,280 @@
+// The melee weapons manager's carried list: switching between carried weapons keeps both entries
+// (its own drops are not reported back to it), a weapon dropped by other means leaves the list,
+// weapons grabbed in the world are recorded (one per name, or only the newest), a switch from a
+// weapon with a keep action waits for it, number keys and random draws, bow lookups, and the
+// melee brain taking a weapon out of its target's hands.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/instantiate.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "src/ai/behaviors/AIMeleeCombatSystemBrain.h"
+#include "src/ai/findObjectivesSystem.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/combat/meleeWeaponsGrabbedManager.h"
+#include "tests/src/melee/meleeScene.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+class MeleeWeaponsManager : public MeleeScene {
+  protected:
+    meleeWeaponsGrabbedManager* manager = nullptr;
+
+    void SetUp() override {
+        makeHero();
+        manager = &equip(*hero, *grab, *runner);
+        step(1);
+    }
+
+    // A manager with sword, axe and bow templates on a character.
+    meleeWeaponsGrabbedManager& equip(SceneObject& who, grabObjects& g,
+                                      grabbedObjectMeleeAttackSystem& r) {
+        auto& m = who.addComponent<meleeWeaponsGrabbedManager>();
+        m.playerGameObject = &who;
+        m.mainGrabObjects = &g;
+        m.mainGrabbedObjectMeleeAttackSystem = &r;
+        r.mainMeleeWeaponsGrabbedManager = &m;
+        m.meleeWeaponGrabbedInfoList.reserve(8);
+        for (const char* name : {"Sword", "Axe", "Bow"}) {
+            m.meleeWeaponPrefabInfoList.push_back(
+                {name, &weaponTemplate(name), static_cast<int>(m.meleeWeaponPrefabInfoList.size()),
+                 std::string(name) == "Bow"});
+        }
+        return m;
+    }
+
+    static SceneObject& weaponTemplate(const std::string& name) {
+        SceneObject& t = SceneObject::createTemplate(name);
+        t.addComponent<engine::Rigidbody>().setIsKinematic(true);
+        t.addComponent<engine::BoxCollider>(engine::Vector3(0.1f, 0.1f, 1));
+        auto& weapon = t.addComponent<grabPhysicalObjectMeleeAttackSystem>();
+        weapon.weaponName = name;
+        weapon.attackInfoList = {attack("Regular", 10, 0.5f, 0.1f, 0.4f)};
+        auto& physical = t.addComponent<grabPhysicalObjectSystem>();
+        physical.mainGrabPhysicalObjectMeleeAttackSystem = &weapon;
+        physical.isMeleeWeapon = true;
+        physical.IKSystemEnabled = false;
+        return t;
+    }
+
+    // A loose weapon lying in the world at `at`.
+    grabPhysicalObjectMeleeAttackSystem& loose(const std::string& name, Vector3 at) {
+        SceneObject& w = engine::instantiate(weaponTemplate(name), at, engine::Quaternion());
+        return *w.getComponent<grabPhysicalObjectMeleeAttackSystem>();
+    }
+
+    meleeWeaponsGrabbedManager::meleeWeaponGrabbedInfo* entry(const std::string& name) {
+        for (auto& e : manager->meleeWeaponGrabbedInfoList)
+            if (e.Name == name) return &e;
+        return nullptr;
+    }
+    std::string inHand() const {
+        return runner->carryingObject ? runner->getCurrentMeleeWeaponName() : "";
+    }
+};
+
+TEST_F(MeleeWeaponsManager, switchingBetweenCarriedWeaponsKeepsEveryEntry) {
+    manager->listOfWeaponsToStart = {"Sword", "Axe"};
+    manager->setInitialWeaponsList();
+    ASSERT_EQ(manager->meleeWeaponGrabbedInfoList.size(), 2u);
+    EXPECT_EQ(manager->getCurrentNumberOfWeaponsAvailable(), 2);
+
+    manager->inputDrawOrKeepMeleeWeapon();
+    EXPECT_EQ(inHand(), "Sword");
+    EXPECT_TRUE(runner->removeWeaponsFromManager);
+    // The second key takes the axe: the sword is parked, both are still carried.
+    manager->inputSetWeaponByIndex(2);
+    EXPECT_EQ(inHand(), "Axe");
+    EXPECT_EQ(manager->getCurrentWeaponName(), "Axe");
+    EXPECT_EQ(manager->currentWeaponIndex, 1);
+    ASSERT_EQ(manager->meleeWeaponGrabbedInfoList.size(), 2u);
+    EXPECT_TRUE(entry("Sword")->carryingWeapon);
+    EXPECT_FALSE(entry("Sword")->weaponStored->activeSelf());
+    EXPECT_EQ(entry("Sword")->weaponStored->transform().position(), Vector3(0, 1000, 0));
+    EXPECT_TRUE(runner->removeWeaponsFromManager);
+    // Keys beyond the list, and "0" with fewer than ten weapons, do nothing.
+    manager->inputSetWeaponByIndex(3);
+    manager->inputSetWeaponByIndex(0);
+    EXPECT_EQ(inHand(), "Axe");
+    // Keeping and drawing again.
+    manager->inputDrawOrKeepMeleeWeapon();
+    EXPECT_EQ(inHand(), "");
+    EXPECT_EQ(manager->getCurrentNumberOfWeaponsAvailable(), 2);
+    manager->inputDrawOrKeepMeleeWeapon();
+    EXPECT_EQ(inHand(), "Axe");
+
+    // Dropped by the player himself: the axe leaves the list and stays in the world.
+    SceneObject* axe = entry("Axe")->weaponStored.get();
+    grab->dropObject();
+    EXPECT_EQ(inHand(), "");
+    EXPECT_EQ(entry("Axe"), nullptr);
+    ASSERT_EQ(manager->meleeWeaponGrabbedInfoList.size(), 1u);
+    EXPECT_TRUE(axe->activeSelf());
+    EXPECT_FALSE(manager->isCurrentMeleeWeaponSheathedOrCarried());
+}
+
+TEST_F(MeleeWeaponsManager, weaponsGrabbedInTheWorldAreRecordedOncePerName) {
+    manager->storeEachGrabbedWeapon = true;
+    auto& first = loose("Sword", Vector3(0, 0, 1));
+    step(1);
+    ASSERT_TRUE(grab->grabThisObject(&first.sceneObject()));
+    ASSERT_NE(entry("Sword"), nullptr);
+    EXPECT_EQ(entry("Sword")->weaponStored.get(), &first.sceneObject());
+    EXPECT_TRUE(entry("Sword")->isCurrentWeapon);
+
+    // The sword is put away and a second one picked up: one entry, the first set down 1 m up
+    // and 1 m ahead, active.
+    manager->checkToKeepWeapon();
+    EXPECT_FALSE(first.sceneObject().activeSelf());
+    auto& second = loose("Sword", Vector3(0.5f, 0, 1));
+    ASSERT_TRUE(grab->grabThisObject(&second.sceneObject()));
+    ASSERT_EQ(manager->meleeWeaponGrabbedInfoList.size(), 1u);
+    EXPECT_EQ(entry("Sword")->weaponStored.get(), &second.sceneObject());
+    EXPECT_TRUE(first.sceneObject().activeSelf());
+    EXPECT_EQ(first.transform().position(), Vector3(0, 1, 1));
+
+    // Only the newest kept: the axe replaces the sword, which lands in front.
+    manager->storeOnlyOneWeapon = true;
+    manager->checkToKeepWeapon();
+    auto& axe = loose("Axe", Vector3(-0.5f, 0, 1));
+    ASSERT_TRUE(grab->grabThisObject(&axe.sceneObject()));
+    ASSERT_EQ(manager->meleeWeaponGrabbedInfoList.size(), 1u);
+    EXPECT_EQ(manager->meleeWeaponGrabbedInfoList[0].Name, "Axe");
+    EXPECT_EQ(manager->currentWeaponIndex, 0);
+    EXPECT_EQ(second.transform().position(), Vector3(0, 1, 1));
+
+    // A weapon without a template is refused with a warning.
+    manager->storeOnlyOneWeapon = false;
+    manager->checkToKeepWeapon();
+    auto& club = loose("Club", Vector3(0, 0, 1));
+    log.clear();
+    ASSERT_TRUE(grab->grabThisObject(&club.sceneObject()));
+    EXPECT_EQ(manager->meleeWeaponGrabbedInfoList.size(), 1u);
+    EXPECT_TRUE(
+        log.contains("WARNING: melee weapon prefab with the name Club not found, make "
+                     "sure to configure a weapon with that info."));
+}
+
+TEST_F(MeleeWeaponsManager, aSwitchFromAWeaponWithAKeepActionWaitsForIt) {
+    manager->listOfWeaponsToStart = {"Sword", "Axe"};
+    manager->setInitialWeaponsList();
+    entry("Sword")
+        ->weaponStored->getComponent<grabPhysicalObjectMeleeAttackSystem>()
+        ->useDrawKeepWeaponAnimation = true;
+    manager->inputDrawOrKeepMeleeWeapon();
+    ASSERT_EQ(inHand(), "Sword");
+    const float switchedAt = now();
+    manager->checkWeaponByNumber(1);
+    EXPECT_EQ(inHand(), "") << "the sword is kept, the axe not taken yet";
+    float grabbedAt = -1;
+    for (int i = 0; i < 60 && grabbedAt < 0; ++i) {
+        step(1);
+        if (inHand() == "Axe") grabbedAt = now();
+    }
+    ASSERT_GT(grabbedAt, 0);
+    EXPECT_GE(grabbedAt - switchedAt, 0.3f);
+    EXPECT_LT(grabbedAt - switchedAt, 0.4f);
+
+    // Without the keep action the switch happens in the same call.
+    runner->ignoreUseDrawKeepWeaponAnimation = true;
+    manager->checkWeaponByNumber(0);
+    EXPECT_EQ(inHand(), "Sword");
+}
+
+TEST_F(MeleeWeaponsManager, randomDrawsBowLookupsAndTheModeSwitch) {
+    // The only other template than the previous one is drawn.
+    const auto templates = manager->meleeWeaponPrefabInfoList;
+    manager->meleeWeaponPrefabInfoList.resize(2);
+    manager->drawRandomWeaponFromPrefabList("Sword");
+    EXPECT_EQ(inHand(), "Axe");
+    manager->meleeWeaponPrefabInfoList.resize(1);
+    manager->checkToKeepWeapon();
+    manager->drawRandomWeaponFromPrefabList("Sword");
+    EXPECT_EQ(inHand(), "") << "a single template of the previous name draws nothing";
+
+    manager->meleeWeaponPrefabInfoList = templates;
+    EXPECT_FALSE(manager->isThereAnyBowMeleeWeaponTypeAvailable());
+    ASSERT_TRUE(manager->addWeaponToListByName("Bow"));
+    EXPECT_TRUE(manager->isThereAnyBowMeleeWeaponTypeAvailable());
+    EXPECT_EQ(manager->getFirstBowMeleeWeaponTypeAvailableName(), "Bow");
+    EXPECT_EQ(manager->getFirstRegularMeleeWeaponTypeAvailableName(), "Axe");
+    manager->selectAndDrawFirstBowMeleeWeaponTypeAvailable();
+    EXPECT_EQ(inHand(), "Bow");
+
+    // Switching melee mode off sheathes the bow; on again draws it.
+    int offEvents = 0;
+    manager->useEventsOnStateChange = true;
+    manager->eventOnStateDeactivate.addListener([&] { ++offEvents; });
+    manager->enableOrDisableMeleeWeaponsGrabbedManager(false);
+    EXPECT_EQ(inHand(), "");
+    EXPECT_EQ(offEvents, 1);
+    manager->selectAndDrawFirstBowMeleeWeaponTypeAvailable();
+    EXPECT_EQ(inHand(), "") << "nothing is drawn while the mode is off";
+    manager->enableOrDisableMeleeWeaponsGrabbedManager(true);
+    EXPECT_EQ(inHand(), "Bow");
+}
+
+// A bandit without a weapon takes the sword out of the player's hands: the player's list loses
+// it and his stolen event fires; the bandit draws a sword of his own kind.
+TEST_F(MeleeWeaponsManager, theMeleeBrainStealsTheWeaponInItsTargetsHands) {
+    auto& controller = hero->addComponent<playerController>();
+    controller.setEnabled(false);
+    runner->playerControllerManager = &controller;
+    auto& registry = hero->addComponent<playerComponentsManager>();
+    registry.mainPlayerController = &controller;
+    registry.mainGrabbedObjectMeleeAttackSystem = runner;
+    int stolen = 0;
+    manager->useEventOnWeaponStolen = true;
+    manager->eventOnWeaponStolen.addListener([&] { ++stolen; });
+    manager->listOfWeaponsToStart = {"Sword"};
+    manager->setInitialWeaponsList();
+    manager->inputDrawOrKeepMeleeWeapon();
+    ASSERT_EQ(inHand(), "Sword");
+    EXPECT_TRUE(controller.isPlayerUsingMeleeWeapons());
+
+    SceneObject& bandit = object("Bandit");
+    bandit.transform().setPosition(Vector3(0, 0, 1.5f));
+    bandit.addComponent<engine::Rigidbody>().setIsKinematic(true);
+    auto& banditGrab = bandit.addComponent<grabObjects>();
+    auto& banditRunner = bandit.addComponent<grabbedObjectMeleeAttackSystem>();
+    banditGrab.mainGrabbedObjectMeleeAttackSystem = &banditRunner;
+    banditRunner.mainGrabObjects = &banditGrab;
+    meleeWeaponsGrabbedManager& banditManager = equip(bandit, banditGrab, banditRunner);
+    auto& core = bandit.addComponent<findObjectivesSystem>();
+    core.setEnabled(false);
+    auto& brain = bandit.addComponent<AIMeleeCombatSystemBrain>();
+    brain.setEnabled(false);
+    brain.mainFindObjectivesSystem = &core;
+    brain.mainMeleeWeaponsGrabbedManager = &banditManager;
+    brain.mainGrabbedObjectMeleeAttackSystem = &banditRunner;
+    step(1);
+    core.targetToAttack = hero;
+
+    brain.stealWeaponFromCurrentTarget = true;
+    brain.probabilityToStealWeapon = 100;
+    brain.useMaxDistanceToStealWeapon = true;
+    brain.maxDistanceToGetStealWeapon = 1;
+    EXPECT_FALSE(brain.checkIfStealWeaponFromCurrentTarget()) << "too far";
+    brain.maxDistanceToGetStealWeapon = 2;
+    runner->setCanWeaponsBeStolenFromCharacter(false);
+    EXPECT_FALSE(brain.checkIfStealWeaponFromCurrentTarget()) << "the player's weapons are safe";
+    runner->setCanWeaponsBeStolenFromCharacter(true);
+    ASSERT_TRUE(brain.checkIfStealWeaponFromCurrentTarget());
+    step(1);
+    EXPECT_EQ(inHand(), "");
+    EXPECT_EQ(entry("Sword"), nullptr);
+    EXPECT_EQ(stolen, 1);
+    EXPECT_TRUE(banditRunner.carryingObject);
+    EXPECT_EQ(banditRunner.getCurrentMeleeWeaponName(), "Sword");
+    EXPECT_EQ(banditManager.getCurrentWeaponName(), "Sword");
+    // Nothing left in the player's hands: nothing more to steal.
+    EXPECT_FALSE(brain.checkIfStealWeaponFromCurrentTarget());
+}
+
+}  // namespace
