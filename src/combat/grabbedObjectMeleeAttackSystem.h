@@ -291,7 +291,8 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     Ref<Transform> mainCameraTransform;
     bool objectThrown = false;
     bool cuttingModeActive = false;
-    // A bow-type melee weapon is being aimed (set by its aiming input).
+    // A bow-type melee weapon is being aimed (set by its aiming input; the bow keeps it in step
+    // with its own aim state).
     bool aimingBowActive = false;
     void setAimBowState(bool state) { aimingBowActive = state; }
     bool isAimingBowActive() const { return aimingBowActive; }
@@ -543,10 +544,6 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     float getLastTimeObjectReturn() const;
     float getLastTimeObjectThrown() const;
     bool isCurrentWeaponThrown() const { return objectThrown; }
-    // A bow is being aimed (the bow keeps this in step with its own aim state).
-    bool aimingBowActive = false;
-    void setAimBowState(bool state) { aimingBowActive = state; }
-    bool isAimingBowActive() const { return aimingBowActive; }
     // The held object's cloned collider on or off, through the grabbing component.
     void setGrabbedObjectClonnedColliderEnabledState(bool state);
     // Drops the held weapon through the grabbing component; false when none is held.
