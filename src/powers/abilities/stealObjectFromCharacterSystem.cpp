@@ -13,6 +13,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/meleeWeaponsGrabbedManager.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/items/inventoryManager.h"
 
@@ -94,11 +95,19 @@ bool stealObjectFromCharacterSystem::checkIfStealWeaponFromCurrentTarget() {
         if (!melee || !melee->weaponsCanBeStolenFromCharacter) return false;
         const std::string name = melee->getCurrentMeleeWeaponName();
         if (victimIsAI) {
-            melee->dropMeleeWeaponsExternallyWithoutResult();
+            melee->dropMeleeWeaponsExternallyWithoutResultAndDestroyIt();
         } else if (inventoryManager* theirs = registry->getInventoryManager()) {
             theirs->removeObjectAmountFromInventoryByName(name, 1);
         }
+        // The stolen weapon comes into the thief's hands without his draw animation.
+        if (ignoreDrawOnStealWeapon && mainPlayerController)
+            if (auto* own =
+                    mainPlayerController->sceneObject().getComponent<playerComponentsManager>())
+                if (meleeWeaponsGrabbedManager* ownMelee = own->getMeleeWeaponsGrabbedManager())
+                    ownMelee->setCheckDrawKeepWeaponAnimationPauseState(true);
         if (ownInventory) ownInventory->addObjectAmountToInventoryByName(name, 1);
+        if (meleeWeaponsGrabbedManager* theirMelee = registry->getMeleeWeaponsGrabbedManager())
+            theirMelee->checkEventOnWeaponStolen();
     } else if (victim && victim->isPlayerUsingWeapons()) {
         playerWeaponsManager* weapons = registry->getPlayerWeaponsManager();
         if (!weapons || !weapons->canWeaponsBeStolenFromCharacter()) return false;
