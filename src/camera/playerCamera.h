@@ -23,6 +23,7 @@
 
 class playerInputManager;
 class playerController;
+class scannerSystem;
 class headBob;
 class cameraCaptureSystem;
 class grabObjects;
@@ -605,7 +606,14 @@ class playerCamera : public cameraControllerManager {
     void setDefaultNearClipPlaneValue() { setNewNearClipPlaneValue(defaultNearClipPlane); }
     void setZoomEnabledState(bool state) { settings.zoomEnabled = state; }
     bool isUsingZoom() const { return usingZoomOn; }
-    void setUsingZoomOnValue(bool state) { usingZoomOn = state; }
+    void setUsingZoomOnValue(bool state) {
+        usingZoomOn = state;
+        setScannerManagerState(state);
+    }
+    // The scanner on the character, told of the zoom; the view does not switch while it scans.
+    Ref<::scannerSystem> scannerManager;
+    bool scannerLocated = false;
+    void setScannerManagerState(bool state);
     void setForwardRotationValue(float value) { targetForwardRotationAngle = value; }
     void inputMoveSetRotateToLeftState(bool keyDown);
     void inputMoveSetRotateToRightState(bool keyDown);

@@ -6,7 +6,9 @@
 #include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "src/camera/playerCamera.h"
+
 #include "src/character/playerController.h"
+#include "src/powers/scanner/scannerSystem.h"
 
 float playerCamera::getMainCameraCurrentFov() {
     Camera* camera = mainCamera.get();
@@ -78,6 +80,13 @@ void playerCamera::disableZoom() {
     if (!usingZoomOn) return;
     usingZoomOn = false;
     setOriginalRotationSpeed();
+    setScannerManagerState(false);
+}
+
+void playerCamera::setScannerManagerState(bool state) {
+    scannerSystem* scanner = scannerManager.get();
+    scannerLocated = scanner != nullptr;
+    if (scanner) scanner->enableOrDisableScannerZoom(state);
 }
 
 void playerCamera::setZoom(bool state) {
@@ -96,6 +105,7 @@ void playerCamera::setZoom(bool state) {
     } else {
         setOriginalRotationSpeed();
     }
+    setScannerManagerState(state);
 }
 
 void playerCamera::inputZoom() {

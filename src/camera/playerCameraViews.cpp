@@ -6,11 +6,13 @@
 #include "engine/core/transform.h"
 #include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
+
 #include "src/character/characterStateIconSystem.h"
 #include "src/character/gravityObjectManager.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/combat/playerWeaponsManager.h"
+#include "src/powers/scanner/scannerSystem.h"
 
 void playerCamera::inputChangeCameraView() {
     playerController* controller = playerControllerManager.get();
@@ -45,6 +47,8 @@ void playerCamera::inputChangeCameraView() {
 void playerCamera::changeCameraToThirdOrFirstView() {
     playerController* controller = playerControllerManager.get();
     if (controller && controller->aimingInThirdPerson) return;
+    if (scannerSystem* scanner = scannerManager.get(); scanner && scanner->scannerModeIsActivated)
+        return;
     changeCameraView();
 }
 

@@ -21,6 +21,7 @@ class usingDevicesSystem;
 class playerController;
 class playerWeaponsManager;
 class grabObjects;
+class scannerSystem;
 class gravitySystem;
 
 class playerStatesManager : public engine::Behaviour {
@@ -145,6 +146,7 @@ class playerStatesManager : public engine::Behaviour {
     Ref<::playerController> playerManager;
     Ref<::playerWeaponsManager> weaponsManager;
     Ref<::grabObjects> grabManager;
+    Ref<::scannerSystem> scannerManager;
     Ref<::gravitySystem> gravityManager;
     // Runs the chosen steps in their fixed order: weapons, aim mode, grabbing, scanner,
     // animator, gravity power, powers, and last the regular control mode.
@@ -156,6 +158,7 @@ class playerStatesManager : public engine::Behaviour {
     void disableWeapons();
     void disableAimMode();
     void disableGrabMode();
+    void disableScannerMode();
     void resetAnimatorState();
     void disableGravityPower();
     void disablePowers();

@@ -8,6 +8,7 @@
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/locomotion/externalControllerBehavior.h"
+#include "src/powers/scanner/scannerSystem.h"
 
 void playerStatesManager::checkPlayerStates(bool disableWeaponsValue, bool disableAimModeValue,
                                             bool disableGrabModeValue, bool disableScannerModeValue,
@@ -17,13 +18,16 @@ void playerStatesManager::checkPlayerStates(bool disableWeaponsValue, bool disab
     if (disableWeaponsValue) disableWeapons();
     if (disableAimModeValue) disableAimMode();
     if (disableGrabModeValue) disableGrabMode();
-    // The scanner has no component on this character type yet; its step runs here, between
-    // grabbing and the animator, once it exists.
-    (void)disableScannerModeValue;
+    if (disableScannerModeValue) disableScannerMode();
     if (resetAnimatorStateValue) resetAnimatorState();
     if (disableGravityPowerValue) disableGravityPower();
     if (disablePowersValue) disablePowers();
     if (disablePlayerModesValue) disablePlayerModes();
+}
+
+void playerStatesManager::disableScannerMode() {
+    scannerSystem* scanner = scannerManager.get();
+    if (scanner && scanner->scannerModeIsActivated) scanner->disableScanner();
 }
 
 void playerStatesManager::disableWeapons() {

@@ -29,6 +29,7 @@
 #include "src/character/gravitySystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
+#include "src/character/playerStatesManager.h"
 #include "src/combat/health.h"
 #include "src/input/playerInputManager.h"
 #include "src/powers/gravityBoots/gravityBootsSystem.h"
@@ -573,6 +574,11 @@ void playScannerArea(LevelPlayer& level) {
     scanner.scanStatus = &status;
     scanner.mainPlayerCamera = camera;
     scanner.playerControllerManager = motor;
+    // The camera tells the scanner of its zoom and keeps its view while scanning; clearing the
+    // character's states puts the scanner away.
+    camera->scannerManager = &scanner;
+    if (playerStatesManager* states = registry->getPlayerStatesManager())
+        states->scannerManager = &scanner;
     SceneObject& bar = SceneObject::create("Scan Progress", &hud.transform());
     bar.addComponent<engine::RectTransform>();
     scanner.slider = &bar.addComponent<engine::Slider>();

@@ -14,6 +14,8 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerStatesManager.h"
 #include "src/combat/health.h"
 #include "src/powers/scanner/scanElementInfo.h"
 #include "src/powers/scanner/scannerSystem.h"
@@ -232,6 +234,28 @@ TEST_F(Scanner, TheSimpleScannerSwitchesTheCameraBetweenItsMasks) {
     simple.simpleScannerCameraEnabled = false;
     simple.toggleCameraEnabledState();
     EXPECT_EQ(eye.cullingMask, 0b0011);
+}
+
+TEST_F(Scanner, TheCameraTellsItsZoomAndClearingTheStatesPutsTheVisorAway) {
+    scanner->scanDistanceAffectedByZoom = true;
+    scanner->scanDistanceExtraWithZoom = 5;
+    // The rig only relays here: kept inactive, it does not run.
+    auto& rigs = object("Rigs");
+    rigs.setActive(false);
+    auto& rig = object("Rig", &rigs.transform()).addComponent<playerCamera>();
+    rig.scannerManager = scanner;
+    rig.setUsingZoomOnValue(true);
+    EXPECT_FLOAT_EQ(scanner->scanDistance, 15);
+    EXPECT_TRUE(rig.scannerLocated);
+    rig.setUsingZoomOnValue(false);
+    EXPECT_FLOAT_EQ(scanner->scanDistance, 10);
+
+    auto& states = object("States").addComponent<playerStatesManager>();
+    states.scannerManager = scanner;
+    scanner->enableScanner();
+    ASSERT_TRUE(scanner->scannerModeIsActivated);
+    states.checkPlayerStates(false, false, false, true, false, false, false, false);
+    EXPECT_FALSE(scanner->scannerModeIsActivated);
 }
 
 }  // namespace
