@@ -244,11 +244,13 @@ TEST_F(Scanner, TheCameraTellsItsZoomAndClearingTheStatesPutsTheVisorAway) {
     rigs.setActive(false);
     auto& rig = object("Rig", &rigs.transform()).addComponent<playerCamera>();
     rig.scannerManager = scanner;
+    step(1);
+    scanner->start();
     rig.setUsingZoomOnValue(true);
-    EXPECT_FLOAT_EQ(scanner->scanDistance, 15);
+    EXPECT_FLOAT_EQ(scanner->distanceToScan, 15);
     EXPECT_TRUE(rig.scannerLocated);
     rig.setUsingZoomOnValue(false);
-    EXPECT_FLOAT_EQ(scanner->scanDistance, 10);
+    EXPECT_FLOAT_EQ(scanner->distanceToScan, 10);
 
     auto& states = object("States").addComponent<playerStatesManager>();
     states.scannerManager = scanner;
