@@ -1,5 +1,6 @@
 #include "src/locomotion/freeClimbSystem.h"
 #include "src/locomotion/freeClimbZoneSystem.h"
+#include "src/locomotion/climbDetectionCollisionSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -243,11 +244,30 @@ void freeClimbSystem::setClimbActiveState(bool state) {
     resetAnimatorIDValue = state;
     if (activateClimbStateOnNextSurfaceDetectedActive)
         setActivateClimbStateOnNextSurfaceDetectedActiveState(false);
+    climbDetectionCollisionSystem* sphere =
+        useRaycastDetectionToClimb ? nullptr : mainClimbDetectionCollisionSystem.get();
     if (state) {
         movementInputPausedActive = true;
-        // Climb zones (which may give the character a moving parent) are not part of this
-        // build: no surface parents the climber.
+        positionToAdjustPlayerToSurfaceCollision = Vector3::zero();
+        lastTimeCollisionDetectionWithSurfaceNotFound = 0;
+        if (!useRaycastDetectionToClimb) adjustingPlayerToSurfaceCollisionDetection = true;
+        // A climb zone on the surface may carry the climber (a moving wall): parent to it.
+        engine::Transform* t = body();
+        engine::RaycastHit grabbed;
+        if (engine::Physics::raycast(t->position() + t->up(), t->forward(), grabbed,
+                                     raycastDistance, raycastLayermask.value))
+            if (const auto* zone = grabbed.collider->sceneObject().getComponent<freeClimbZoneSystem>())
+                if (engine::Transform* parent = zone->checkPlayerParentState()) {
+                    motor->setPlayerAndCameraParent(parent);
+                    if (sphere) sphere->setNewParent(parent);
+                    playerParentAssigned = true;
+                }
     } else {
+        if (playerParentAssigned) {
+            motor->setPlayerAndCameraParent(nullptr);
+            if (sphere) sphere->setNewParent(nullptr);
+        }
+        playerParentAssigned = false;
         movementInputDisabledOnSurface = false;
     }
     if (slidingDownActive || activateAutoSlideDownOnSurface) {
@@ -258,6 +278,7 @@ void freeClimbSystem::setClimbActiveState(bool state) {
     firstPersonChecked = state && isFirstPersonActive;
     thirdPersonChecked = state && !isFirstPersonActive;
     motor->setPausePlayerRotateToCameraDirectionOnFirstPersonActiveState(firstPersonChecked);
+    if (sphere) sphere->enableOrDisableClimbDetection(state);
     if (camera && camera->isFullBodyAwarenessActive()) {
         camera->ignorePlayerRotationToCameraOnFBA = state;
         if (state) {

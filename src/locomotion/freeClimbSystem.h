@@ -21,6 +21,7 @@ class playerController;
 class playerCamera;
 class playerWeaponsManager;
 class headTrack;
+class climbDetectionCollisionSystem;
 
 class freeClimbSystem : public externalControllerBehavior {
   public:
@@ -35,8 +36,14 @@ class freeClimbSystem : public externalControllerBehavior {
     bool ignoreActivateClimbStateOnNextSurfaceDetectedActive = false;
     float surfaceOffset = 0.05f;
     float minWaitTimeSinceLastTimeActionActiveToClimb = 0.6f;
-    // Rays are the only surface-following technique of this build; false is kept for scene data.
+    // Rays when true; the contact sphere when false.
     bool useRaycastDetectionToClimb = true;
+    Ref<climbDetectionCollisionSystem> mainClimbDetectionCollisionSystem;
+    Vector3 climbDetectionCollisionPositionOffset;
+    bool updateRigidbodyPositionSmoothlyOnDetectionCollision = true;
+    float minDelayToAdjustDetectionCollision = 1;
+    float adjustToFoundSurfaceSpeed = 4;
+    float adjustToFoundSurfaceOffset = 0.3f;
     float resetPlayerRotationSpeed = 5;
     bool rotateCameraToPlayerRotationOnClimbActiveEnabled = true;
     bool useCameraOffsetOnClimbActiveEnabled = false;
@@ -173,6 +180,11 @@ class freeClimbSystem : public externalControllerBehavior {
     int climbContactCount = 0;
     Vector3 contactNormal;
     Vector3 lastClimbNormal;
+    float angleDifferenceWithSurface = 0;
+    bool adjustingPlayerToSurfaceCollisionDetection = false;
+    Vector3 positionToAdjustPlayerToSurfaceCollision;
+    float lastTimeCollisionDetectionWithSurfaceNotFound = 0;
+    bool playerParentAssigned = false;
     float currentVerticalMovement = 0;
     float currentHorizontalMovement = 0;
     Vector2 rawAxisValues;
@@ -284,11 +296,16 @@ class freeClimbSystem : public externalControllerBehavior {
     void checkSurfaceAngleToStopClimb();
     void checkTopBottomAndFrontSurfaces();
     void checkEventsOnTurbo(bool state);
+    // Surface following with the contact sphere, one physics step; false when the climb ended.
+    bool updateCollisionDetectionState(Vector3 currentRaycastDirection,
+                                       float currentFixedUpdateDeltaTime);
 
     // The signed angle from a to b around c, in degrees.
     static float signedAngle(Vector3 a, Vector3 b, Vector3 c);
 
   private:
+    // Ends the climb onto a gently sloped top: the character lands and walks on.
+    void stopClimbToWalkOnSurface();
     engine::Task resetPlayerRotationCoroutine();
     engine::Task resetCameraRotationCoroutine();
     engine::Task rotateCharacterOnJumpCoroutine();

@@ -14,6 +14,7 @@
 #include "engine/physics/rigidbody.h"
 #include "src/character/playerController.h"
 #include "src/locomotion/freeClimbSystem.h"
+#include "src/locomotion/freeClimbZoneSystem.h"
 
 float freeClimbSystem::signedAngle(Vector3 a, Vector3 b, Vector3 c) {
     if (a.magnitude() == 0 || b.magnitude() == 0) return 0;
@@ -38,7 +39,8 @@ void freeClimbSystem::updateControllerBehavior() {
     currentVerticalMovement = motor->getVerticalInput();
     currentHorizontalMovement = motor->getHorizontalInput();
     isPlayerMovingOn3dWorld = motor->isPlayerMovingOn3dWorld();
-    if (movementInputPausedActive || movementInputDisabledOnSurface)
+    if (movementInputPausedActive || movementInputDisabledOnSurface ||
+        adjustingPlayerToSurfaceCollisionDetection)
         currentVerticalMovement = currentHorizontalMovement = 0;
     if (!isPlayerMovingOn3dWorld) currentHorizontalMovement = 0;
     rawAxisValues = motor->getRawAxisValues();
@@ -46,10 +48,14 @@ void freeClimbSystem::updateControllerBehavior() {
         currentHorizontalMovement = 0;
     if (rawAxisValues.y == 0 && std::fabs(currentVerticalMovement) > 0.001f)
         currentVerticalMovement = 0;
-    if (!updateRaycastDetectionState(upPoint(), playerTransformForward, dt)) return;
+    const bool holding = useRaycastDetectionToClimb
+                             ? updateRaycastDetectionState(upPoint(), playerTransformForward, dt)
+                             : updateCollisionDetectionState(playerTransformForward, dt);
+    if (!holding || !climbActive) return;
     checkSurfaceAngleToStopClimb();
     if (!climbActive) return;
-    if (!surfaceFoundOnSide) checkIfTopSurfaceReached();
+    if (!surfaceFoundOnSide && !adjustingPlayerToSurfaceCollisionDetection)
+        checkIfTopSurfaceReached();
     if (!climbActive) return;
     checkTopBottomAndFrontSurfaces();
 }
@@ -289,11 +295,11 @@ void freeClimbSystem::checkCurrentSurfaceDetected() {
     const float y = slidingDownResult ? -1.0f : rawAxisValues.y;
     if (y > 0) origin = origin + t->up() * (y * upOffsetToDetectSurfaceOnMovementInput);
     if (y < 0) origin = origin + t->up() * (y * downOffsetToDetectSurfaceOnMovementInput);
-    // Climb zones are not part of this build: every surface counts as one without a zone.
     const auto judge = [&](SceneObject* object) {
         if (object == previousSurfaceDetected.get()) return;
         previousSurfaceDetected = object;
-        if (avoidMovementTowardNoClimbZones) cancelMovementInputActive = true;
+        if (avoidMovementTowardNoClimbZones)
+            cancelMovementInputActive = object->getComponent<freeClimbZoneSystem>() == nullptr;
         if (avoidMovementTowardSurfacesToIgnore) {
             if (tagIsIgnored(*object)) {
                 if (stopClimbIfSurfaceToIgnoreDetected)

@@ -13,6 +13,14 @@
 #include "src/character/playerController.h"
 #include "src/locomotion/freeClimbSystem.h"
 
+void freeClimbSystem::stopClimbToWalkOnSurface() {
+    stopClimbToWalkOnSurfaceActive = true;
+    if (Animator* animator = mainAnimator.get())
+        animator->crossFadeInFixedTime(stopClimbToWalkOnSurfaceActionName, 0.1f);
+    lastTimeSurfaceNotFound = 0;
+    stopClimbAndDetectState();
+}
+
 void freeClimbSystem::checkIfTopSurfaceReached() {
     playerController* motor = mainPlayerController.get();
     engine::Transform* t = body();
@@ -26,11 +34,7 @@ void freeClimbSystem::checkIfTopSurfaceReached() {
         std::fabs(tilt) > 5 ? Quaternion::angleAxis(tilt, right) * forward : forward;
 
     const auto walkOff = [&] {
-        stopClimbToWalkOnSurfaceActive = true;
-        if (Animator* animator = mainAnimator.get())
-            animator->crossFadeInFixedTime(stopClimbToWalkOnSurfaceActionName, 0.1f);
-        lastTimeSurfaceNotFound = 0;
-        stopClimbAndDetectState();
+        stopClimbToWalkOnSurface();
         Debug::log("stop climb to walk normally");
     };
     const auto walkOffCheck = [&] {
@@ -40,7 +44,7 @@ void freeClimbSystem::checkIfTopSurfaceReached() {
         if (angle > 10 && angle < 20) {
             if (showDebugPrint)
                 Debug::log("surface valid to climb on top by stopping climb " +
-                           std::to_string(angle));
+                           std::to_string(angle) + " " + contact.toString());
             walkOff();
         }
     };
@@ -67,7 +71,9 @@ void freeClimbSystem::checkIfTopSurfaceReached() {
             else if (reach > 2 && probeHit.distance > 2)
                 reach -= 0.06f;
         } else if (!hitOnce) {
+            // The same ray from the same place would miss again: give up for this step.
             Debug::log("NO LOCATED");
+            break;
         } else {
             edgeFound = true;
         }
