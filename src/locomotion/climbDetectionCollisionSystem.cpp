@@ -16,7 +16,9 @@
 #include "src/locomotion/freeClimbSystem.h"
 
 namespace {
-float cosineOf(float degrees) { return std::cos(degrees * engine::Mathf::deg2Rad); }
+float cosineOf(float degrees) {
+    return std::cos(degrees * engine::Mathf::deg2Rad);
+}
 }  // namespace
 
 Vector3 climbDetectionCollisionSystem::projectDirectionOnPlane(Vector3 direction, Vector3 normal) {
@@ -60,7 +62,8 @@ void climbDetectionCollisionSystem::enableOrDisableClimbDetection(bool state) {
         minClimbDotProduct = cosineOf(maxClimbAngle);
         if (Collider* sphere = mainCollider.get()) {
             if (playerCollider) engine::Physics::ignoreCollision(*sphere, *playerCollider, true);
-            if (motor) motor->setIgnoreCollisionOnExternalColliderOnlyWithExtraColliderList(sphere, true);
+            if (motor)
+                motor->setIgnoreCollisionOnExternalColliderOnlyWithExtraColliderList(sphere, true);
         }
         if (playerCollider) {
             const engine::Transform& from = playerCollider->transform();
@@ -82,7 +85,9 @@ void climbDetectionCollisionSystem::enableOrDisableClimbDetection(bool state) {
     if (state) updateCoroutine = startTask(updateSystemCoroutine());
 }
 
-void climbDetectionCollisionSystem::stopUpdateCoroutine() { stopTask(updateCoroutine); }
+void climbDetectionCollisionSystem::stopUpdateCoroutine() {
+    stopTask(updateCoroutine);
+}
 
 engine::Task climbDetectionCollisionSystem::updateSystemCoroutine() {
     while (true) {
@@ -290,17 +295,18 @@ void climbDetectionCollisionSystem::updateSphereRotation(float dt) {
         return;
     }
     const Vector3 rollAxis = Vector3::cross(planeNormal, movement).normalized();
-    rotation = Quaternion::euler(rollAxis * (factor * distance * 57.29578f / sphereRadius)) * rotation;
+    rotation =
+        Quaternion::euler(rollAxis * (factor * distance * 57.29578f / sphereRadius)) * rotation;
     if (sphereAlignSpeed > 0) {
         // Turn the sphere's up toward the roll axis, at most sphereAlignSpeed degrees per metre.
         const Vector3 sphereUp = rotation * Vector3::up();
-        const float angle =
-            std::acos(std::clamp(Vector3::dot(sphereUp, rollAxis), -1.0f, 1.0f)) *
-            engine::Mathf::rad2Deg;
+        const float angle = std::acos(std::clamp(Vector3::dot(sphereUp, rollAxis), -1.0f, 1.0f)) *
+                            engine::Mathf::rad2Deg;
         const float maxAngle = sphereAlignSpeed * distance;
         const Quaternion aligned = Quaternion::fromToRotation(sphereUp, rollAxis) * rotation;
-        rotation = angle <= maxAngle ? aligned
-                                     : Quaternion::slerpUnclamped(rotation, aligned, maxAngle / angle);
+        rotation = angle <= maxAngle
+                       ? aligned
+                       : Quaternion::slerpUnclamped(rotation, aligned, maxAngle / angle);
     }
     sphere->setLocalRotation(rotation);
 }

@@ -1,6 +1,6 @@
 #include "src/locomotion/freeClimbSystem.h"
-#include "src/locomotion/freeClimbZoneSystem.h"
 #include "src/locomotion/climbDetectionCollisionSystem.h"
+#include "src/locomotion/freeClimbZoneSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -256,7 +256,8 @@ void freeClimbSystem::setClimbActiveState(bool state) {
         engine::RaycastHit grabbed;
         if (engine::Physics::raycast(t->position() + t->up(), t->forward(), grabbed,
                                      raycastDistance, raycastLayermask.value))
-            if (const auto* zone = grabbed.collider->sceneObject().getComponent<freeClimbZoneSystem>())
+            if (const auto* zone =
+                    grabbed.collider->sceneObject().getComponent<freeClimbZoneSystem>())
                 if (engine::Transform* parent = zone->checkPlayerParentState()) {
                     motor->setPlayerAndCameraParent(parent);
                     if (sphere) sphere->setNewParent(parent);

@@ -99,15 +99,16 @@ bool freeClimbSystem::updateCollisionDetectionState(Vector3 direction, float dt)
                 Vector3 target = hit.point + hit.normal * adjustToFoundSurfaceOffset;
                 const float lean = signedAngle(t->forward(), -hit.normal, t->right());
                 if (std::fabs(lean) > 8)
-                    target = target + (Quaternion::angleAxis(lean, t->right()) * -t->up()).normalized();
+                    target =
+                        target + (Quaternion::angleAxis(lean, t->right()) * -t->up()).normalized();
                 else
                     target = target - t->up();
                 positionToAdjustPlayerToSurfaceCollision = target;
             }
         } else {
             const Vector3 target = positionToAdjustPlayerToSurfaceCollision;
-            rigidbody->setPosition(
-                Vector3::moveTowards(rigidbody->position(), target, adjustToFoundSurfaceSpeed * dt));
+            rigidbody->setPosition(Vector3::moveTowards(rigidbody->position(), target,
+                                                        adjustToFoundSurfaceSpeed * dt));
             if (Vector3::distance(rigidbody->position(), target) < 0.01f &&
                 now > lastTimeClimbActive + minDelayToAdjustDetectionCollision) {
                 adjustingPlayerToSurfaceCollisionDetection = false;
@@ -140,7 +141,8 @@ bool freeClimbSystem::updateCollisionDetectionState(Vector3 direction, float dt)
 
     // Facing: toward the wall the sphere touches; held still, the last facing is kept.
     const bool lookNotSet = lastClimbNormalValue == Vector3(-1, -1, -1);
-    const Vector3 look = moving || lookNotSet ? -sphere->getLastClimbNormal() : lastClimbNormalValue;
+    const Vector3 look =
+        moving || lookNotSet ? -sphere->getLastClimbNormal() : lastClimbNormalValue;
     if (moving) lastClimbNormalValue = look;
     engine::RaycastHit face;
     const Vector3 spherePosition = sphere->getMainRigidbodyPosition();
@@ -153,8 +155,8 @@ bool freeClimbSystem::updateCollisionDetectionState(Vector3 direction, float dt)
     if (angleDifferenceWithSurface < 3 && !moving) turnRate *= 0.8f;
     if (angleDifferenceWithSurface >= 1) {
         const float fraction = std::clamp(turnRate * dt, 0.0f, 1.0f);
-        t->setRotation(Quaternion::lerp(t->rotation(), Quaternion::lookRotation(facing, Vector3::up()),
-                                        fraction));
+        t->setRotation(Quaternion::lerp(t->rotation(),
+                                        Quaternion::lookRotation(facing, Vector3::up()), fraction));
         if (rotateCameraToPlayerRotationOnClimbActiveEnabled)
             if (engine::Transform* pivot = playerCameraTransform.get())
                 pivot->setRotation(Quaternion::lerp(
@@ -164,7 +166,8 @@ bool freeClimbSystem::updateCollisionDetectionState(Vector3 direction, float dt)
     }
 
     // Losing the wall: after 1.2 s without a climbable contact the climb ends.
-    if (now <= lastTimeClimbActive + 0.5f || adjustingPlayerToSurfaceCollisionDetection) return true;
+    if (now <= lastTimeClimbActive + 0.5f || adjustingPlayerToSurfaceCollisionDetection)
+        return true;
     if (climbContactCount >= 1) {
         lastTimeCollisionDetectionWithSurfaceNotFound = 0;
         return true;

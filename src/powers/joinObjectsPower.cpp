@@ -40,8 +40,8 @@ void joinObjectsPower::markObject(bool first) {
     const bool fixed = !applyDamage::canApplyForce(struck);
     SceneObject* effect = nullptr;
     if (SceneObject* prefab = impactParticles.get()) {
-        effect = &engine::instantiate(*prefab, hit.point, Quaternion::lookRotation(hit.normal),
-                                      marked);
+        effect =
+            &engine::instantiate(*prefab, hit.point, Quaternion::lookRotation(hit.normal), marked);
         effect->setActive(true);
     }
     if (first) {
@@ -114,7 +114,9 @@ engine::Task joinObjectsPower::updateSystemCoroutine() {
     }
 }
 
-void joinObjectsPower::stopUpdateCoroutine() { stopTask(updateCoroutine); }
+void joinObjectsPower::stopUpdateCoroutine() {
+    stopTask(updateCoroutine);
+}
 
 void joinObjectsPower::updateSystem() {
     if (!joinObjects) return;
@@ -135,11 +137,11 @@ void joinObjectsPower::updateSystem() {
     joinDirection2 = heading2.normalized();
     // The beams reach halfway across each second.
     if (engine::ParticleSystem* p = particles1.get())
-        p->main.startSpeed = engine::MinMaxCurve(
-            Vector3::distance(p->transform().position(), position2) / 2);
+        p->main.startSpeed =
+            engine::MinMaxCurve(Vector3::distance(p->transform().position(), position2) / 2);
     if (engine::ParticleSystem* p = particles2.get())
-        p->main.startSpeed = engine::MinMaxCurve(
-            Vector3::distance(p->transform().position(), position1) / 2);
+        p->main.startSpeed =
+            engine::MinMaxCurve(Vector3::distance(p->transform().position(), position1) / 2);
 
     Rigidbody* body1 = currentRigidbody1.get();
     Rigidbody* body2 = currentRigidbody2.get();

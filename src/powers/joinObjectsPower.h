@@ -59,8 +59,8 @@ class joinObjectsPower : public engine::Behaviour {
     void activatePower();
     void updateSystem();
     void removeObjectsjoin();
-    void addForce(Vector3 direction, Rigidbody* rigidbodyAffected, engine::ForceMode forceModeToUsse,
-                  bool isVehicle);
+    void addForce(Vector3 direction, Rigidbody* rigidbodyAffected,
+                  engine::ForceMode forceModeToUsse, bool isVehicle);
     engine::Task updateSystemCoroutine();
     void stopUpdateCoroutine();
 

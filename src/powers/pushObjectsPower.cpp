@@ -24,7 +24,8 @@ const engine::MessageTable* pushObjectsPower::messageTable() const {
             .add("activatePower", &self::activatePower)
             .add("setPowerEnabledState", &self::setPowerEnabledState)
             .add("cleanGameObjectFoundList", &self::cleanGameObjectFoundList)
-            .add("setUseRemoteEventOnObjectsFoundState", &self::setUseRemoteEventOnObjectsFoundState)
+            .add("setUseRemoteEventOnObjectsFoundState",
+                 &self::setUseRemoteEventOnObjectsFoundState)
             .add("setUseMessageToPushCharactersFoundState",
                  &self::setUseMessageToPushCharactersFoundState)
             .add("setUseOfPowerPausedState", &self::setUseOfPowerPausedState)
@@ -73,7 +74,8 @@ void pushObjectsPower::activatePower() {
     initializeComponents();
     vehiclesRigidbodyFoundList.clear();
     if (otherPowers* powers = powersManager.get()) powers->createShootParticles();
-    const Vector3 centre = pushObjectsCenter ? pushObjectsCenter->position() : transform().position();
+    const Vector3 centre =
+        pushObjectsCenter ? pushObjectsCenter->position() : transform().position();
     colliders = engine::Physics::overlapSphere(centre, pushCenterDistance, layer.value);
     // The list is kept: pushing may move or remove what it holds, so objects are taken first.
     std::vector<Ref<SceneObject>> found;
@@ -124,9 +126,9 @@ void pushObjectsPower::checkObjectToApplyForce(SceneObject* currentObject) {
     objectToDamageMainRigidbody = carrier;
     if (canApplyForceToVehicles) {
         const bool alreadyPushed =
-            carrier && std::any_of(vehiclesRigidbodyFoundList.begin(),
-                                   vehiclesRigidbodyFoundList.end(),
-                                   [&](const Ref<Rigidbody>& r) { return r.get() == carrier; });
+            carrier &&
+            std::any_of(vehiclesRigidbodyFoundList.begin(), vehiclesRigidbodyFoundList.end(),
+                        [&](const Ref<Rigidbody>& r) { return r.get() == carrier; });
         if (!carrier || alreadyPushed) {
             checkRemoteEvent(currentObject);
             return;

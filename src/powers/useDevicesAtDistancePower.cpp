@@ -39,7 +39,8 @@ void useDevicesAtDistancePower::activatePower() {
         devices->objectToRemoveAferStopUse = device;
     };
     if (auto* electronic = device->getComponent<electronicDevice>()) {
-        if (Collider* collider = playerCollider.get()) electronic->checkTriggerInfo(*collider, true);
+        if (Collider* collider = playerCollider.get())
+            electronic->checkTriggerInfo(*collider, true);
         use();
     }
     if (device->getComponent<simpleSwitch>()) use();

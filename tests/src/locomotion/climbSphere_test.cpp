@@ -111,9 +111,13 @@ TEST_F(ClimbSphere, TheGrabFitsTheBodyThenTheSphereLeadsTheClimb) {
 
 // Once the wall is gone for more than 1.2 s the climb ends: with ground within a metre under the
 // sphere the character walks on, otherwise it falls.
-TEST_F(ClimbSphere, LosingTheWallNearTheGroundWalksOn) { EXPECT_TRUE(landsAfterLosingTheWall(0.3f)); }
+TEST_F(ClimbSphere, LosingTheWallNearTheGroundWalksOn) {
+    EXPECT_TRUE(landsAfterLosingTheWall(0.3f));
+}
 
-TEST_F(ClimbSphere, LosingTheWallHighUpFalls) { EXPECT_FALSE(landsAfterLosingTheWall(3.0f)); }
+TEST_F(ClimbSphere, LosingTheWallHighUpFalls) {
+    EXPECT_FALSE(landsAfterLosingTheWall(3.0f));
+}
 
 // Contacts are sorted by their angle to the character's up: a wall or an overhang up to 140
 // degrees is climbable, a V-shaped crevice averaging into ground keeps the last single wall.
@@ -125,7 +129,11 @@ TEST_F(ClimbSphere, ContactsAreSortedByTheirAngleToUp) {
     const auto touch = [&](std::vector<Vector3> normals) {
         engine::Collision hit;
         hit.collider = wall->getComponent<engine::BoxCollider>();
-        for (Vector3 n : normals) hit.contacts.push_back({Vector3(), n.normalized()});
+        for (Vector3 n : normals) {
+            engine::ContactPoint contact;
+            contact.normal = n.normalized();
+            hit.contacts.push_back(contact);
+        }
         sphere->EvaluateCollision(hit);
     };
     const Vector3 overhang = Quaternion::angleAxis(-120, Vector3::right()) * Vector3::up();

@@ -92,7 +92,7 @@ TEST_F(GeneralPowers, TheSwapLandsEachOnTheGroundBelowTheOthersPlace) {
     aimAt({0, 2.5f, 10});
     swap.activatePower();
     expectNear(player->transform().position(), {0, 2, 10});  // on the terrace's top
-    expectNear(crate.transform().position(), {0, 1, 0});      // the ground + one up
+    expectNear(crate.transform().position(), {0, 1, 0});     // the ground + one up
     auto& wallOnly = box("Wall", {0, 3, -6}, {4, 4, 1}, false);
     step();
     const Vector3 before = player->transform().position();
