@@ -68,6 +68,29 @@ TEST_F(Teleport, HoldingAimsAndReleasingTravelsToTheSurface) {
     EXPECT_NEAR(character->transform().position().z, 19.6f, 0.05f);
 }
 
+// The aim stops at the first surface on the teleport's layers: a pillar in the way takes the
+// target unless its layer is left out, and then the wall behind it does.
+TEST_F(Teleport, APillarInTheWayBlocksTheAimUnlessItsLayerIsLeftOut) {
+    build(20);
+    engine::SceneObject& pillar = object("Pillar");
+    pillar.addComponent<engine::BoxCollider>(Vector3(4, 4, 0.5f));
+    pillar.transform().setPosition({0, 2, 8.25f});
+    pillar.setLayer(12);
+    step(1);
+    for (const auto& [mask, expectedZ] :
+         {std::pair{teleport->teleportLayerMask.value, 7.6f},
+          std::pair{teleport->teleportLayerMask.value & ~(1 << 12), 19.6f}}) {
+        SCOPED_TRACE(expectedZ);
+        teleport->teleportLayerMask = mask;
+        hold(0.5f);
+        ASSERT_TRUE(teleport->getTeleportCanBeExecutedState());
+        EXPECT_TRUE(teleport->teleportSurfaceFound);
+        EXPECT_NEAR(teleport->currentTeleportPosition.z, expectedZ, 1e-3f);
+        teleport->stopTeleportInProcess();
+        step(2);
+    }
+}
+
 TEST_F(Teleport, BeyondTheReachTheAirTargetIsTenMetresAhead) {
     build(20);
     teleport->maxDistanceToTeleport = 15;
