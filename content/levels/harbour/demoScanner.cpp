@@ -213,11 +213,11 @@ class ScannerArea : public engine::Behaviour {
                 break;
             case Phase::stepBack:
                 if (!arrived(kMineWatch)) break;
-                tap(KeyCode::J);
+                tap(KeyCode::X);
                 enter(Phase::detonated);
                 break;
             case Phase::detonated:
-                if (release(KeyCode::J)) break;
+                if (release(KeyCode::X)) break;
                 if (!blasted) {
                     if (levelTime() > since + 3) giveUp("the mine did not go off");
                     break;
@@ -620,7 +620,7 @@ void playScannerArea(LevelPlayer& level) {
     addLevelKeyGroup(*router, kGroup,
                      {{"Scan", KeyCode::K},
                       {"Lay Mine", KeyCode::M},
-                      {"Detonate Mine", KeyCode::J},
+                      {"Detonate Mine", KeyCode::X},
                       {"Gravity Boots", KeyCode::G},
                       {"Grenade", KeyCode::T}},
                      {{"Scan Held", 0, press::getKeyDown},

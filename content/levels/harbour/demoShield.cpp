@@ -248,6 +248,10 @@ class ShieldArea : public engine::Behaviour {
             case Phase::walkingBack:
                 if (!arrived(kBackOnStrip) && now < kShieldEnd - 0.5f) return;
                 note(arrived(kBackOnStrip) ? "back on the strip" : "did not reach the strip");
+                // The d-pad belongs to this area: it goes with it, so later areas' pictures
+                // do not carry it.
+                if (SceneObject* canvas = SceneObject::find("Abilities Canvas"))
+                    canvas->setActive(false);
                 enter(Phase::done);
                 break;
             case Phase::done:
