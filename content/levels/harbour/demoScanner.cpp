@@ -213,11 +213,11 @@ class ScannerArea : public engine::Behaviour {
                 break;
             case Phase::stepBack:
                 if (!arrived(kMineWatch)) break;
-                tap(KeyCode::X);
+                tap(KeyCode::Keypad0);
                 enter(Phase::detonated);
                 break;
             case Phase::detonated:
-                if (release(KeyCode::X)) break;
+                if (release(KeyCode::Keypad0)) break;
                 if (!blasted) {
                     if (levelTime() > since + 3) giveUp("the mine did not go off");
                     break;
@@ -620,7 +620,7 @@ void playScannerArea(LevelPlayer& level) {
     addLevelKeyGroup(*router, kGroup,
                      {{"Scan", KeyCode::K},
                       {"Lay Mine", KeyCode::M},
-                      {"Detonate Mine", KeyCode::X},
+                      {"Detonate Mine", KeyCode::Keypad0},
                       {"Gravity Boots", KeyCode::G},
                       {"Grenade", KeyCode::T}},
                      {{"Scan Held", 0, press::getKeyDown},
