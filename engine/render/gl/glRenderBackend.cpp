@@ -16,6 +16,7 @@
 #include "engine/render/gl/eglSurfacelessContext.h"
 #include "engine/render/gl/glSampling.h"
 #include "engine/render/gl/glShaderSources.h"
+#include "engine/render/imageEffect.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/materialLook.h"
@@ -179,7 +180,9 @@ bool GlRenderBackend::init(std::string& error) {
     sky_.sun = sky_.program.uniform("uSun");
     sky_.sunColor = sky_.program.uniform("uSunColor");
     glGenVertexArrays(1, &skyVao_);
-    if (!overlay_.init(error) || !decals_.init(error) || !canvases_.init(error)) return false;
+    if (!overlay_.init(error) || !decals_.init(error) || !canvases_.init(error) ||
+        !image_.init(error))
+        return false;
     GLint alignment = 256;
     glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &alignment);
     uboAlignment_ = std::size_t(std::max(alignment, 16));
@@ -588,11 +591,127 @@ void GlRenderBackend::renderCamera(Camera& camera, FrameLights& f) {
     RenderTexture* target = camera.targetTexture.get();
     GlFramebuffer* fb = target ? &targetFor(*target) : &screen_;
     if (!fb->id()) return;
-    fb->bind();
     const Rect px = camera.pixelRect();
     const int x = int(std::lround(px.x)), y = int(std::lround(px.y));
     const int w = int(std::lround(px.width)), h = int(std::lround(px.height));
     if (w <= 0 || h <= 0) return;
+    ++stats_.cameras;
+    // A camera drawn from inside an image effect is drawn plainly (no effects within effects).
+    if (inImageEffects_ || !gatherImageEffects(camera)) {
+        drawScene(camera, *fb, x, y, w, h, f);
+        return;
+    }
+    // With image effects the camera draws into a picture of its viewport's size, the effects
+    // run over it in order, and the result is copied into the viewport.
+    RenderTexture* picture = RenderTexture::getTemporary(w, h, 24);
+    if (!picture) {
+        drawScene(camera, *fb, x, y, w, h, f);
+        return;
+    }
+    GlFramebuffer& drawn = targetFor(*picture);
+    if (!drawn.id()) {
+        RenderTexture::releaseTemporary(picture);
+        drawScene(camera, *fb, x, y, w, h, f);
+        return;
+    }
+    if (camera.clearFlags == CameraClearFlags::Depth ||
+        camera.clearFlags == CameraClearFlags::Nothing) {
+        // A camera drawn over what is there: its picture starts from the viewport's pixels.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fb->id());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawn.id());
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(x, y, x + w, y + h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    drawScene(camera, drawn, 0, 0, w, h, f);
+    RenderTexture* result = runImageEffects(camera, *picture);
+    fb->bind();
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    image_.draw(targetFor(*result).colorTexture(), nullptr, 0, textures_);
+    glDisable(GL_SCISSOR_TEST);
+    RenderTexture::releaseTemporary(result);
+}
+
+bool GlRenderBackend::gatherImageEffects(Camera& camera) {
+    effects_.clear();
+    for (const auto& c : camera.sceneObject().components()) {
+        auto* effect = dynamic_cast<ImageEffect*>(c.get());
+        if (effect && c->isActiveAndEnabled() && effect->wantsImage()) effects_.push_back(c.get());
+    }
+    return !effects_.empty();
+}
+
+RenderTexture* GlRenderBackend::runImageEffects(Camera& camera, RenderTexture& picture) {
+    RenderTexture* source = &picture;
+    const bool outer = !inImageEffects_;
+    inImageEffects_ = true;
+    // Effects are run by component; one that removes or disables another mid-chain only
+    // changes the next frame's chain.
+    for (Component* c : effects_) {
+        auto* effect = dynamic_cast<ImageEffect*>(c);
+        if (!effect) continue;
+        RenderTexture* destination =
+            RenderTexture::getTemporary(source->width(), source->height(), 0);
+        if (!destination) break;
+        pendingDestination_ = destination;
+        wroteDestination_ = false;
+        effect->onRenderImage(*source, *destination, camera);
+        ++stats_.imagePasses;
+        pendingDestination_ = nullptr;
+        if (wroteDestination_) {
+            RenderTexture::releaseTemporary(source);
+            source = destination;
+        } else {
+            // Nothing drawn: the picture passes on unchanged.
+            RenderTexture::releaseTemporary(destination);
+        }
+    }
+    inImageEffects_ = !outer;
+    return source;
+}
+
+bool GlRenderBackend::blit(RenderTexture& source, RenderTexture& destination,
+                           const Material* material, int pass) {
+    if (!context_->makeCurrent()) return false;
+    GlFramebuffer& from = targetFor(source);
+    GlFramebuffer& to = targetFor(destination);
+    if (!from.id() || !to.id()) return false;
+    if (!GlImagePass::known(material))
+        warnOnce("Graphics.blit: shader \"" + material->shader()->name() +
+                 "\" has no image program, the image is copied unchanged");
+    const int passes = GlImagePass::passCount(material);
+    glDisable(GL_SCISSOR_TEST);
+    if (pass >= 0 || passes == 1) {
+        to.bind();
+        glViewport(0, 0, to.width(), to.height());
+        image_.draw(from.colorTexture(), material, std::min(std::max(pass, 0), passes - 1),
+                    textures_);
+    } else {
+        // Every pass in order, each one's result the next one's source.
+        RenderTexture* between = RenderTexture::getTemporary(to.width(), to.height(), 0);
+        GlFramebuffer* mid = between ? &targetFor(*between) : nullptr;
+        unsigned input = from.colorTexture();
+        for (int p = 0; p < passes; ++p) {
+            GlFramebuffer& out = (p == passes - 1 || !mid || !mid->id()) ? to : *mid;
+            out.bind();
+            glViewport(0, 0, out.width(), out.height());
+            image_.draw(input, material, p, textures_);
+            input = out.colorTexture();
+        }
+        RenderTexture::releaseTemporary(between);
+    }
+    if (&destination == pendingDestination_) wroteDestination_ = true;
+    // A blit into a game's own image outside a camera's passes is read back, like a camera's
+    // target, so its pixels show what was drawn.
+    if (!inImageEffects_) readBack(destination, to);
+    return true;
+}
+
+void GlRenderBackend::drawScene(Camera& camera, GlFramebuffer& target, int x, int y, int w,
+                                int h, FrameLights& f) {
+    GlFramebuffer* fb = &target;
+    fb->bind();
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
@@ -655,7 +774,6 @@ void GlRenderBackend::renderCamera(Camera& camera, FrameLights& f) {
     stats_.overlayQuads += overlay_.draw(camera, viewProj);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
-    ++stats_.cameras;
 }
 
 void GlRenderBackend::renderFrame(const std::vector<Camera*>& cameras) {
