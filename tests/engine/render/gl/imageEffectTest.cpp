@@ -167,3 +167,53 @@ TEST_F(GlRenderFixture, BlitIntoAGamesImageIsReadBackAndAnUnknownShaderCopiesWit
               "Graphics.blit: shader \"Game/Odd Look\" has no image program, the image is copied "
               "unchanged");
 }
+
+TEST_F(GlRenderFixture, PixelateDrawsEachBlockInTheColourAtItsCentre) {
+    // 4 x 3 blocks of 16 pixels; a small white square over the centre of the block at
+    // (16..32, 16..32) fills that whole block, and nothing else.
+    Camera& cam = camera();
+    const Vector3 at = cam.screenToWorldPoint(Vector3(24, 24, 2));
+    shape(PrimitiveType::Quad, at, Color(1, 1, 1, 1))
+        .transform()
+        .setLocalScale(Vector3(0.1f, 0.1f, 1));
+    auto& effect = cam.sceneObject().addComponent<GradeEffect>();
+    effect.material = Material::create(Shader::find("Hidden/Camera Pixelate"));
+    effect.material->setVector("BlockCount", Vector4(4, 3, 0, 0));
+    effect.material->setVector("BlockSize", Vector4(0.25f, 1.0f / 3, 0, 0));
+    effect.material->setColor("_TintColor", Color(1, 0.5f, 1, 1));
+    render();
+    Texture2D image = frame();
+    EXPECT_TRUE(near(image.getPixel(17, 17), Color(1, 0.5f, 1)));
+    EXPECT_TRUE(near(image.getPixel(30, 30), Color(1, 0.5f, 1)));
+    EXPECT_TRUE(near(image.getPixel(33, 24), Color(0, 0, 0)));
+    EXPECT_TRUE(near(image.getPixel(24, 33), Color(0, 0, 0)));
+}
+
+TEST_F(GlRenderFixture, SpriteCellsPickTheSpritesFrameByBrightness) {
+    // A sprite strip of two 4 x 4 frames, dark green then bright blue; the view half dim grey,
+    // half white, in cells of 4 pixels.
+    Camera& cam = camera();
+    shape(PrimitiveType::Quad, Vector3(-2.5f, 0, 1), Color(0.3f, 0.3f, 0.3f, 1))
+        .transform()
+        .setLocalScale(Vector3(5, 5, 1));
+    shape(PrimitiveType::Quad, Vector3(2.5f, 0, 1), Color(1, 1, 1, 1))
+        .transform()
+        .setLocalScale(Vector3(5, 5, 1));
+    auto& sprite = engine.createAsset<Texture2D>(8, 4, TextureFormat::RGBA32, false);
+    sprite.filterMode = FilterMode::Point;
+    std::vector<Color32> texels(32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            texels[size_t(y * 8 + x)] = x < 4 ? Color32(0, 255, 0, 255) : Color32(0, 0, 255, 255);
+    sprite.setPixels32(texels);
+    sprite.apply();
+    auto& effect = cam.sceneObject().addComponent<GradeEffect>();
+    effect.material = Material::create(Shader::find("Hidden/Camera Sprite Cells"));
+    effect.material->setVector("BlockCount", Vector4(16, 12, 0, 0));
+    effect.material->setVector("BlockSize", Vector4(1.0f / 16, 1.0f / 12, 0, 0));
+    effect.material->setTexture("_SprTex", &sprite);
+    render();
+    Texture2D image = frame();
+    EXPECT_TRUE(near(image.getPixel(10, 25), Color(0, 0.3f, 0)));
+    EXPECT_TRUE(near(image.getPixel(53, 25), Color(0, 0, 1)));
+}
