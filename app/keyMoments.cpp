@@ -29,6 +29,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"phone settings: shadows off", "shadows-off"},
         {"harbour gate: the tutorial \"Gate Controls\" opens", "tutorial-open"},
         {"harbour gate: the prompt reads \"Close E\"", "door-open"},
+        {"harbour gate: going in: brightness", "doorway-going-in"},
+        {"harbour gate: coming out: brightness", "doorway-coming-out"},
     };
     return moments;
 }
