@@ -274,10 +274,14 @@ void GlRenderBackend::gatherLights(FrameLights& f) {
     set4(f.timeParams, Time::time(), 0, 0, 0);
 }
 
-void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f) {
+void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f,
+                                      bool reuseAllowed) {
     const Light* caster = shadowLight(lights_);
     stats_.shadowCasters = 0;
-    if (!caster || !caster->enabled() || !mainCamera) return;
+    if (!caster || !caster->enabled() || !mainCamera) {
+        shadowDrawn_ = false;
+        return;
+    }
     // A square of the ground around the point 15 m ahead of the main camera, seen along the
     // light: enough for a third-person view at these sizes.
     const Transform& ct = mainCamera->transform();
@@ -287,8 +291,25 @@ void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f) 
     const Vector3 dir = caster->transform().forward();
     const Matrix4x4 view = Matrix4x4::TRS(centre - dir * 60.0f, rotation, Vector3::one()).inverse();
     const Matrix4x4 lightMatrix = Matrix4x4::ortho(-half, half, -half, half, 0.5f, 120.0f) * view;
-    std::memcpy(f.shadowMatrix, lightMatrix.m, sizeof f.shadowMatrix);
     set4(f.shadowParams, caster->shadowStrength, 0.0015f + caster->shadowBias * 0.002f, 1, 0);
+    // The map is drawn at most every other frame of the loop: a frame in between keeps the
+    // last map and the matrix it was drawn with, as long as the light has not turned and the
+    // view has not moved far (moving casters' shadows then trail by one frame).
+    if (reuseAllowed && shadowDrawn_ && !shadowReused_ && caster->instanceId() == shadowLightId_ &&
+        Quaternion::dot(rotation, shadowRotation_) > 0.99999f &&
+        (centre - shadowCentre_).magnitude() < 1.0f) {
+        shadowReused_ = true;
+        std::memcpy(f.shadowMatrix, shadowMatrix_, sizeof f.shadowMatrix);
+        stats_.shadowCasters = lastShadowCasters_;
+        return;
+    }
+    shadowReused_ = false;
+    shadowDrawn_ = true;
+    shadowLightId_ = caster->instanceId();
+    shadowRotation_ = rotation;
+    shadowCentre_ = centre;
+    std::memcpy(shadowMatrix_, lightMatrix.m, sizeof shadowMatrix_);
+    std::memcpy(f.shadowMatrix, lightMatrix.m, sizeof f.shadowMatrix);
 
     // The map is drawn while no texture unit samples it (a target that is also sampled can
     // make the driver finish its work at every draw).
@@ -352,6 +373,7 @@ void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f) 
                                     GLsizei(run.count));
     }
     glBindVertexArray(0);
+    lastShadowCasters_ = stats_.shadowCasters;
 }
 
 void GlRenderBackend::gatherBonePalettes() {
@@ -452,7 +474,8 @@ bool GlRenderBackend::ensureScreen() {
     return false;
 }
 
-void GlRenderBackend::prepareScene(const Camera* mainCamera, FrameLights& f) {
+void GlRenderBackend::prepareScene(const Camera* mainCamera, FrameLights& f,
+                                   bool reuseShadowMap) {
     // Skinned meshes are baked again: the bones may have moved since the last draw.
     skinnedThisFrame_.clear();
     meshes_.sweep();
@@ -460,7 +483,7 @@ void GlRenderBackend::prepareScene(const Camera* mainCamera, FrameLights& f) {
     DrawList::gatherRenderers(renderers_, found_);
     gatherBonePalettes();
     gatherLights(f);
-    renderShadowMap(mainCamera, f);
+    renderShadowMap(mainCamera, f, reuseShadowMap);
 }
 
 void GlRenderBackend::readBack(RenderTexture& texture, GlFramebuffer& fb) {
@@ -747,8 +770,9 @@ void GlRenderBackend::drawScene(Camera& camera, GlFramebuffer& target, int x, in
     std::memcpy(f.viewProj, viewProj.m, sizeof f.viewProj);
     const Vector3 eye = camera.transform().position();
     set4(f.cameraPos, eye.x, eye.y, eye.z, 1);
+    // A fresh store per camera: the previous camera's draws may still read the old values.
     glBindBuffer(GL_UNIFORM_BUFFER, frameUbo_);
-    glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(FrameLights), &f);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameLights), &f, GL_STREAM_DRAW);
 
     drawList_.build(camera, renderers_);
     stats_.culled += drawList_.culled();
@@ -789,7 +813,7 @@ void GlRenderBackend::renderFrame(const std::vector<Camera*>& cameras) {
     // The shadow map first: switching targets in the middle of the screen's drawing makes the
     // driver finish and reload the screen.
     FrameLights f{};
-    prepareScene(shadowViewCamera(cameras), f);
+    prepareScene(shadowViewCamera(cameras), f, true);
     // The screen starts black each frame; cameras clear their own viewports.
     screen_.bind();
     glDisable(GL_SCISSOR_TEST);
@@ -820,7 +844,9 @@ bool GlRenderBackend::renderCameraNow(Camera& camera) {
     const GlFrameStats frame = stats_;
     FrameLights f{};
     const Camera* main = Camera::main();
-    prepareScene(main ? main : &camera, f);
+    prepareScene(main ? main : &camera, f, false);
+    // The next frame draws its own map: this one may be centred elsewhere.
+    shadowDrawn_ = false;
     renderCamera(camera, f);
     if (target) {
         auto it = targets_.find(target->instanceId());

@@ -85,7 +85,8 @@ class GlRenderBackend : public RenderBackend {
     bool init(std::string& error);
     struct FrameLights;
     void gatherLights(FrameLights& out);
-    void renderShadowMap(const Camera* mainCamera, FrameLights& lights);
+    // `reuseAllowed`: the loop's frames may keep the last map on every other frame.
+    void renderShadowMap(const Camera* mainCamera, FrameLights& lights, bool reuseAllowed);
     void renderCamera(Camera& camera, FrameLights& lights);
     // The clear and the scene of `camera` into the given viewport of `target`.
     void drawScene(Camera& camera, GlFramebuffer& target, int x, int y, int w, int h,
@@ -108,7 +109,7 @@ class GlRenderBackend : public RenderBackend {
     // warning when it cannot be made.
     bool ensureScreen();
     // Shadow map, lights and renderers as the scene stands, for drawing cameras.
-    void prepareScene(const Camera* mainCamera, FrameLights& lights);
+    void prepareScene(const Camera* mainCamera, FrameLights& lights, bool reuseShadowMap);
     void readBack(RenderTexture& texture, GlFramebuffer& fb);
     void warnOnce(const std::string& message);
     // Warns once per message about a GL error raised while drawing `drawing`.
@@ -148,6 +149,13 @@ class GlRenderBackend : public RenderBackend {
     std::size_t uboAlignment_ = 256;
     unsigned shadowFbo_ = 0, shadowTexture_ = 0;
     int shadowSize_ = 1024;
+    // The map last drawn: its light, the light's turn, its centre and matrix.
+    bool shadowDrawn_ = false, shadowReused_ = false;
+    std::int32_t shadowLightId_ = 0;
+    Quaternion shadowRotation_;
+    Vector3 shadowCentre_;
+    float shadowMatrix_[16] = {};
+    int lastShadowCasters_ = 0;
     GlFramebuffer screen_;
     // A render texture's GL copy, kept while the texture lives (so a picture drawn outside the
     // frame can still be shown by the UI in later frames).
