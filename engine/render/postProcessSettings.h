@@ -47,8 +47,7 @@ class PostProcessEffect : public Component, public ImageEffect {
 
     // Whether the settings change the picture at all (neutral settings skip the pass).
     bool wantsImage() const override;
-    void onRenderImage(RenderTexture& source, RenderTexture& destination,
-                       Camera& camera) override;
+    void onRenderImage(RenderTexture& source, RenderTexture& destination, Camera& camera) override;
 
   private:
     Ref<Material> material_;

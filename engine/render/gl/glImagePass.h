@@ -28,8 +28,7 @@ class GlImagePass {
     // Whether the material's shader has an image program (null material: a copy, so true).
     static bool known(const Material* material);
     // Draws `sourceTexture` through pass `pass` (0-based, clamped to the program's passes).
-    void draw(unsigned sourceTexture, const Material* material, int pass,
-              GlTextureCache& textures);
+    void draw(unsigned sourceTexture, const Material* material, int pass, GlTextureCache& textures);
 
   private:
     GlProgram program_;

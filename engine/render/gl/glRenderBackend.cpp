@@ -274,8 +274,7 @@ void GlRenderBackend::gatherLights(FrameLights& f) {
     set4(f.timeParams, Time::time(), 0, 0, 0);
 }
 
-void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f,
-                                      bool reuseAllowed) {
+void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f, bool reuseAllowed) {
     const Light* caster = shadowLight(lights_);
     stats_.shadowCasters = 0;
     if (!caster || !caster->enabled() || !mainCamera) {
@@ -474,8 +473,7 @@ bool GlRenderBackend::ensureScreen() {
     return false;
 }
 
-void GlRenderBackend::prepareScene(const Camera* mainCamera, FrameLights& f,
-                                   bool reuseShadowMap) {
+void GlRenderBackend::prepareScene(const Camera* mainCamera, FrameLights& f, bool reuseShadowMap) {
     // Skinned meshes are baked again: the bones may have moved since the last draw.
     skinnedThisFrame_.clear();
     meshes_.sweep();
@@ -731,8 +729,8 @@ bool GlRenderBackend::blit(RenderTexture& source, RenderTexture& destination,
     return true;
 }
 
-void GlRenderBackend::drawScene(Camera& camera, GlFramebuffer& target, int x, int y, int w,
-                                int h, FrameLights& f) {
+void GlRenderBackend::drawScene(Camera& camera, GlFramebuffer& target, int x, int y, int w, int h,
+                                FrameLights& f) {
     GlFramebuffer* fb = &target;
     fb->bind();
     glViewport(x, y, w, h);

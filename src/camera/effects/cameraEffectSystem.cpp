@@ -27,9 +27,8 @@ cameraEffectSystem::cameraEffectInfo* cameraEffectSystem::currentEntry() {
 }
 
 bool cameraEffectSystem::canUseCameraEffect() const {
-    return cameraEffectEnabled &&
-           !(cameraEffectChangeDisabled &&
-             (!startWithCameraEffectActive || cameraEffectAtStartConfigured));
+    return cameraEffectEnabled && !(cameraEffectChangeDisabled && (!startWithCameraEffectActive ||
+                                                                   cameraEffectAtStartConfigured));
 }
 
 void cameraEffectSystem::setCameraEffectActiveState(bool state) {

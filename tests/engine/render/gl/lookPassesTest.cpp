@@ -163,8 +163,8 @@ TEST_F(GlRenderFixture, SunShadowMapIsRedrawnEveryOtherFrameAndAtOnceWhenTheSunT
     shape(PrimitiveType::Cube, Vector3(0, -0.05f, 0), Color(1, 1, 1, 1), "Standard")
         .transform()
         .setLocalScale(Vector3(10, 0.1f, 10));
-    SceneObject& caster = shape(PrimitiveType::Cube, Vector3(0, 1.5f, 0), Color(1, 1, 1, 1),
-                                "Standard");
+    SceneObject& caster =
+        shape(PrimitiveType::Cube, Vector3(0, 1.5f, 0), Color(1, 1, 1, 1), "Standard");
     auto shadeAt = [&](float x) {
         const Vector3 p = cam.worldToScreenPoint(Vector3(x, 0, 0));
         return frame().getPixel(int(p.x), int(p.y)).r;
