@@ -30,6 +30,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"harbour gate: the tutorial \"Gate Controls\" opens", "tutorial-open"},
         {"harbour gate: the prompt reads \"Close E\"", "door-open"},
         {"climbing wall: hands and feet on the holds", "climb-holds"},
+        {"harbour gate: going in: brightness", "doorway-going-in"},
+        {"harbour gate: coming out: brightness", "doorway-coming-out"},
     };
     return moments;
 }

@@ -51,4 +51,9 @@ bool ScreenshotRecorder::renderCameraNow(engine::Camera& camera) {
     return gl_->renderCameraNow(camera);
 }
 
+bool ScreenshotRecorder::blit(engine::RenderTexture& source, engine::RenderTexture& destination,
+                              const engine::Material* material, int pass) {
+    return gl_->blit(source, destination, material, pass);
+}
+
 }  // namespace app

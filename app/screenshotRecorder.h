@@ -26,6 +26,8 @@ class ScreenshotRecorder : public engine::RenderBackend {
 
     void renderFrame(const std::vector<engine::Camera*>& cameras) override;
     bool renderCameraNow(engine::Camera& camera) override;
+    bool blit(engine::RenderTexture& source, engine::RenderTexture& destination,
+              const engine::Material* material, int pass) override;
     void shootNext(std::string name) { named_.push_back(std::move(name)); }
     int written() const { return written_; }
     const std::string& folder() const { return folder_; }

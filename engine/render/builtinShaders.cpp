@@ -140,6 +140,26 @@ std::vector<std::unique_ptr<Shader>> makeBuiltinShaders() {
          texture("_UpTex", "grey"), texture("_DownTex", "grey")},
         RenderQueue::Background);
     add("Hidden/Internal-Colored", {color("_Color")}, X);
+    // Image shaders, for `Graphics::blit` and camera effects (full-screen passes, no queue use).
+    const int O = RenderQueue::Overlay;
+    auto vector = [](const char* name, Vector4 v) -> ShaderProperty {
+        return {name, T::Vector, v, ""};
+    };
+    add("Hidden/BlitCopy", {texture("_MainTex")}, O);
+    add("Hidden/Camera Pixelate",
+        {texture("_MainTex"), vector("BlockCount", {128, 72, 0, 0}),
+         vector("BlockSize", {1.0f / 128, 1.0f / 72, 0, 0}), color("_TintColor")},
+        O);
+    add("Hidden/Camera Sprite Cells",
+        {texture("_MainTex"), vector("BlockCount", {128, 72, 0, 0}),
+         vector("BlockSize", {1.0f / 128, 1.0f / 72, 0, 0}), color("_TintColor"), color("_Color"),
+         texture("_SprTex")},
+        O);
+    add("Hidden/Camera Color Grade",
+        {texture("_MainTex"), number("_Brightness", 1.0f), number("_Contrast", 1.0f),
+         number("_VignetteFade", 0.0f, T::Range), number("_VignetteIntensity", 0.45f, T::Range)},
+        O);
+    add("Hidden/Camera Blur", {texture("_MainTex"), number("_Size", 1.0f)}, O);
     return out;
 }
 

@@ -1,10 +1,14 @@
 // Post-processing values kept as data: eye adaptation (auto exposure), bloom, ambient
 // occlusion, colour grading basics and the vignette. A headless run keeps them for the game to
-// read back; a display backend applies them. `PostProcessEffect` carries one record on a camera
-// object, with the component's enabled flag switching the whole effect.
+// read back. `PostProcessEffect` carries one record on a camera object, with the component's
+// enabled flag switching the whole effect; a display backend draws its colour grade and vignette
+// over that camera's picture (brightness and contrast are factors, 1 leaving the picture as it
+// is; the vignette darkens the corners by `vignetteFade` while `vignetteEnabled`).
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/render/imageEffect.h"
 
 namespace engine {
 
@@ -21,9 +25,12 @@ struct PostProcessSettings {
     float bloomThreshold = 1.0f;
     bool ambientOcclusionEnabled = false;
     float ambientOcclusionIntensity = 1.0f;
-    float brightness = 0.0f;
-    float contrast = 0.0f;
+    // The picture times `brightness`, its spread around mid grey times `contrast`.
+    float brightness = 1.0f;
+    float contrast = 1.0f;
     bool vignetteEnabled = false;
+    // How much the corners darken (0 none, 1 black), and how far in from them the darkening
+    // reaches (a fraction of the distance from the centre to a corner).
     float vignetteFade = 0.0f;
     float vignetteIntensity = 0.45f;
 
@@ -32,9 +39,18 @@ struct PostProcessSettings {
     float adaptExposure(float exposure, float target, float deltaSeconds) const;
 };
 
-class PostProcessEffect : public Component {
+class Material;
+
+class PostProcessEffect : public Component, public ImageEffect {
   public:
     PostProcessSettings settings;
+
+    // Whether the settings change the picture at all (neutral settings skip the pass).
+    bool wantsImage() const override;
+    void onRenderImage(RenderTexture& source, RenderTexture& destination, Camera& camera) override;
+
+  private:
+    Ref<Material> material_;
 };
 
 }  // namespace engine

@@ -45,6 +45,13 @@ class RenderBackend {
         (void)camera;
         return false;
     }
+    // Draws `source` over `destination` through the material's image program (see
+    // `Graphics::blit`). False when this backend does not draw images (the data side copies).
+    virtual bool blit(RenderTexture& source, RenderTexture& destination, const Material* material,
+                      int pass) {
+        (void)source, (void)destination, (void)material, (void)pass;
+        return false;
+    }
 };
 
 class RenderSystem : public EngineSystem {

@@ -38,10 +38,9 @@ void GlInstanceBuffer::upload() {
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     const size_t bytes = data_.size() * sizeof(float);
     size_t& capacity = capacities_[current_];
-    if (bytes > capacity) {
-        capacity = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
-    }
+    // A fresh store each upload (the driver need not wait for draws that read the old one).
+    if (bytes > capacity) capacity = bytes * 2;
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), data_.data());
 }
 

@@ -116,6 +116,8 @@ void GlMeshCache::upload(Entry& e, const Mesh& mesh) {
                      GL_DYNAMIC_DRAW);
         e.vertexCapacity = vertexBytes;
     } else {
+        // Orphaned first, so draws still reading the old vertices do not stall the upload.
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(e.vertexCapacity), nullptr, GL_DYNAMIC_DRAW);
         glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertexBytes), vertexScratch_.data());
     }
     if (indexBytes > e.indexCapacity) {
@@ -123,6 +125,8 @@ void GlMeshCache::upload(Entry& e, const Mesh& mesh) {
                      GL_DYNAMIC_DRAW);
         e.indexCapacity = indexBytes;
     } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(e.indexCapacity), nullptr,
+                     GL_DYNAMIC_DRAW);
         glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(indexBytes), indexScratch_.data());
     }
     glBindVertexArray(0);

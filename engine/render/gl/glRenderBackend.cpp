@@ -16,6 +16,7 @@
 #include "engine/render/gl/eglSurfacelessContext.h"
 #include "engine/render/gl/glSampling.h"
 #include "engine/render/gl/glShaderSources.h"
+#include "engine/render/imageEffect.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/materialLook.h"
@@ -179,7 +180,9 @@ bool GlRenderBackend::init(std::string& error) {
     sky_.sun = sky_.program.uniform("uSun");
     sky_.sunColor = sky_.program.uniform("uSunColor");
     glGenVertexArrays(1, &skyVao_);
-    if (!overlay_.init(error) || !decals_.init(error) || !canvases_.init(error)) return false;
+    if (!overlay_.init(error) || !decals_.init(error) || !canvases_.init(error) ||
+        !image_.init(error))
+        return false;
     GLint alignment = 256;
     glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &alignment);
     uboAlignment_ = std::size_t(std::max(alignment, 16));
@@ -271,10 +274,13 @@ void GlRenderBackend::gatherLights(FrameLights& f) {
     set4(f.timeParams, Time::time(), 0, 0, 0);
 }
 
-void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f) {
+void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f, bool reuseAllowed) {
     const Light* caster = shadowLight(lights_);
     stats_.shadowCasters = 0;
-    if (!caster || !caster->enabled() || !mainCamera) return;
+    if (!caster || !caster->enabled() || !mainCamera) {
+        shadowDrawn_ = false;
+        return;
+    }
     // A square of the ground around the point 15 m ahead of the main camera, seen along the
     // light: enough for a third-person view at these sizes.
     const Transform& ct = mainCamera->transform();
@@ -284,8 +290,25 @@ void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f) 
     const Vector3 dir = caster->transform().forward();
     const Matrix4x4 view = Matrix4x4::TRS(centre - dir * 60.0f, rotation, Vector3::one()).inverse();
     const Matrix4x4 lightMatrix = Matrix4x4::ortho(-half, half, -half, half, 0.5f, 120.0f) * view;
-    std::memcpy(f.shadowMatrix, lightMatrix.m, sizeof f.shadowMatrix);
     set4(f.shadowParams, caster->shadowStrength, 0.0015f + caster->shadowBias * 0.002f, 1, 0);
+    // The map is drawn at most every other frame of the loop: a frame in between keeps the
+    // last map and the matrix it was drawn with, as long as the light has not turned and the
+    // view has not moved far (moving casters' shadows then trail by one frame).
+    if (reuseAllowed && shadowDrawn_ && !shadowReused_ && caster->instanceId() == shadowLightId_ &&
+        Quaternion::dot(rotation, shadowRotation_) > 0.99999f &&
+        (centre - shadowCentre_).magnitude() < 1.0f) {
+        shadowReused_ = true;
+        std::memcpy(f.shadowMatrix, shadowMatrix_, sizeof f.shadowMatrix);
+        stats_.shadowCasters = lastShadowCasters_;
+        return;
+    }
+    shadowReused_ = false;
+    shadowDrawn_ = true;
+    shadowLightId_ = caster->instanceId();
+    shadowRotation_ = rotation;
+    shadowCentre_ = centre;
+    std::memcpy(shadowMatrix_, lightMatrix.m, sizeof shadowMatrix_);
+    std::memcpy(f.shadowMatrix, lightMatrix.m, sizeof f.shadowMatrix);
 
     // The map is drawn while no texture unit samples it (a target that is also sampled can
     // make the driver finish its work at every draw).
@@ -349,6 +372,7 @@ void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f) 
                                     GLsizei(run.count));
     }
     glBindVertexArray(0);
+    lastShadowCasters_ = stats_.shadowCasters;
 }
 
 void GlRenderBackend::gatherBonePalettes() {
@@ -449,7 +473,7 @@ bool GlRenderBackend::ensureScreen() {
     return false;
 }
 
-void GlRenderBackend::prepareScene(const Camera* mainCamera, FrameLights& f) {
+void GlRenderBackend::prepareScene(const Camera* mainCamera, FrameLights& f, bool reuseShadowMap) {
     // Skinned meshes are baked again: the bones may have moved since the last draw.
     skinnedThisFrame_.clear();
     meshes_.sweep();
@@ -457,7 +481,7 @@ void GlRenderBackend::prepareScene(const Camera* mainCamera, FrameLights& f) {
     DrawList::gatherRenderers(renderers_, found_);
     gatherBonePalettes();
     gatherLights(f);
-    renderShadowMap(mainCamera, f);
+    renderShadowMap(mainCamera, f, reuseShadowMap);
 }
 
 void GlRenderBackend::readBack(RenderTexture& texture, GlFramebuffer& fb) {
@@ -588,11 +612,127 @@ void GlRenderBackend::renderCamera(Camera& camera, FrameLights& f) {
     RenderTexture* target = camera.targetTexture.get();
     GlFramebuffer* fb = target ? &targetFor(*target) : &screen_;
     if (!fb->id()) return;
-    fb->bind();
     const Rect px = camera.pixelRect();
     const int x = int(std::lround(px.x)), y = int(std::lround(px.y));
     const int w = int(std::lround(px.width)), h = int(std::lround(px.height));
     if (w <= 0 || h <= 0) return;
+    ++stats_.cameras;
+    // A camera drawn from inside an image effect is drawn plainly (no effects within effects).
+    if (inImageEffects_ || !gatherImageEffects(camera)) {
+        drawScene(camera, *fb, x, y, w, h, f);
+        return;
+    }
+    // With image effects the camera draws into a picture of its viewport's size, the effects
+    // run over it in order, and the result is copied into the viewport.
+    RenderTexture* picture = RenderTexture::getTemporary(w, h, 24);
+    if (!picture) {
+        drawScene(camera, *fb, x, y, w, h, f);
+        return;
+    }
+    GlFramebuffer& drawn = targetFor(*picture);
+    if (!drawn.id()) {
+        RenderTexture::releaseTemporary(picture);
+        drawScene(camera, *fb, x, y, w, h, f);
+        return;
+    }
+    if (camera.clearFlags == CameraClearFlags::Depth ||
+        camera.clearFlags == CameraClearFlags::Nothing) {
+        // A camera drawn over what is there: its picture starts from the viewport's pixels.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fb->id());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawn.id());
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(x, y, x + w, y + h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    drawScene(camera, drawn, 0, 0, w, h, f);
+    RenderTexture* result = runImageEffects(camera, *picture);
+    fb->bind();
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    image_.draw(targetFor(*result).colorTexture(), nullptr, 0, textures_);
+    glDisable(GL_SCISSOR_TEST);
+    RenderTexture::releaseTemporary(result);
+}
+
+bool GlRenderBackend::gatherImageEffects(Camera& camera) {
+    effects_.clear();
+    for (const auto& c : camera.sceneObject().components()) {
+        auto* effect = dynamic_cast<ImageEffect*>(c.get());
+        if (effect && c->isActiveAndEnabled() && effect->wantsImage()) effects_.push_back(c.get());
+    }
+    return !effects_.empty();
+}
+
+RenderTexture* GlRenderBackend::runImageEffects(Camera& camera, RenderTexture& picture) {
+    RenderTexture* source = &picture;
+    const bool outer = !inImageEffects_;
+    inImageEffects_ = true;
+    // Effects are run by component; one that removes or disables another mid-chain only
+    // changes the next frame's chain.
+    for (Component* c : effects_) {
+        auto* effect = dynamic_cast<ImageEffect*>(c);
+        if (!effect) continue;
+        RenderTexture* destination =
+            RenderTexture::getTemporary(source->width(), source->height(), 0);
+        if (!destination) break;
+        pendingDestination_ = destination;
+        wroteDestination_ = false;
+        effect->onRenderImage(*source, *destination, camera);
+        ++stats_.imagePasses;
+        pendingDestination_ = nullptr;
+        if (wroteDestination_) {
+            RenderTexture::releaseTemporary(source);
+            source = destination;
+        } else {
+            // Nothing drawn: the picture passes on unchanged.
+            RenderTexture::releaseTemporary(destination);
+        }
+    }
+    inImageEffects_ = !outer;
+    return source;
+}
+
+bool GlRenderBackend::blit(RenderTexture& source, RenderTexture& destination,
+                           const Material* material, int pass) {
+    if (!context_->makeCurrent()) return false;
+    GlFramebuffer& from = targetFor(source);
+    GlFramebuffer& to = targetFor(destination);
+    if (!from.id() || !to.id()) return false;
+    if (!GlImagePass::known(material))
+        warnOnce("Graphics.blit: shader \"" + material->shader()->name() +
+                 "\" has no image program, the image is copied unchanged");
+    const int passes = GlImagePass::passCount(material);
+    glDisable(GL_SCISSOR_TEST);
+    if (pass >= 0 || passes == 1) {
+        to.bind();
+        glViewport(0, 0, to.width(), to.height());
+        image_.draw(from.colorTexture(), material, std::min(std::max(pass, 0), passes - 1),
+                    textures_);
+    } else {
+        // Every pass in order, each one's result the next one's source.
+        RenderTexture* between = RenderTexture::getTemporary(to.width(), to.height(), 0);
+        GlFramebuffer* mid = between ? &targetFor(*between) : nullptr;
+        unsigned input = from.colorTexture();
+        for (int p = 0; p < passes; ++p) {
+            GlFramebuffer& out = (p == passes - 1 || !mid || !mid->id()) ? to : *mid;
+            out.bind();
+            glViewport(0, 0, out.width(), out.height());
+            image_.draw(input, material, p, textures_);
+            input = out.colorTexture();
+        }
+        RenderTexture::releaseTemporary(between);
+    }
+    if (&destination == pendingDestination_) wroteDestination_ = true;
+    // A blit into a game's own image outside a camera's passes is read back, like a camera's
+    // target, so its pixels show what was drawn.
+    if (!inImageEffects_) readBack(destination, to);
+    return true;
+}
+
+void GlRenderBackend::drawScene(Camera& camera, GlFramebuffer& target, int x, int y, int w, int h,
+                                FrameLights& f) {
+    GlFramebuffer* fb = &target;
+    fb->bind();
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
@@ -628,8 +768,9 @@ void GlRenderBackend::renderCamera(Camera& camera, FrameLights& f) {
     std::memcpy(f.viewProj, viewProj.m, sizeof f.viewProj);
     const Vector3 eye = camera.transform().position();
     set4(f.cameraPos, eye.x, eye.y, eye.z, 1);
+    // A fresh store per camera: the previous camera's draws may still read the old values.
     glBindBuffer(GL_UNIFORM_BUFFER, frameUbo_);
-    glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(FrameLights), &f);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameLights), &f, GL_STREAM_DRAW);
 
     drawList_.build(camera, renderers_);
     stats_.culled += drawList_.culled();
@@ -655,7 +796,6 @@ void GlRenderBackend::renderCamera(Camera& camera, FrameLights& f) {
     stats_.overlayQuads += overlay_.draw(camera, viewProj);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
-    ++stats_.cameras;
 }
 
 void GlRenderBackend::renderFrame(const std::vector<Camera*>& cameras) {
@@ -671,7 +811,7 @@ void GlRenderBackend::renderFrame(const std::vector<Camera*>& cameras) {
     // The shadow map first: switching targets in the middle of the screen's drawing makes the
     // driver finish and reload the screen.
     FrameLights f{};
-    prepareScene(shadowViewCamera(cameras), f);
+    prepareScene(shadowViewCamera(cameras), f, true);
     // The screen starts black each frame; cameras clear their own viewports.
     screen_.bind();
     glDisable(GL_SCISSOR_TEST);
@@ -702,7 +842,9 @@ bool GlRenderBackend::renderCameraNow(Camera& camera) {
     const GlFrameStats frame = stats_;
     FrameLights f{};
     const Camera* main = Camera::main();
-    prepareScene(main ? main : &camera, f);
+    prepareScene(main ? main : &camera, f, false);
+    // The next frame draws its own map: this one may be centred elsewhere.
+    shadowDrawn_ = false;
     renderCamera(camera, f);
     if (target) {
         auto it = targets_.find(target->instanceId());

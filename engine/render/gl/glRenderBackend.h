@@ -22,6 +22,7 @@
 #include "engine/render/gl/glContext.h"
 #include "engine/render/gl/glDecalPass.h"
 #include "engine/render/gl/glFramebuffer.h"
+#include "engine/render/gl/glImagePass.h"
 #include "engine/render/gl/glInstanceBuffer.h"
 #include "engine/render/gl/glMeshCache.h"
 #include "engine/render/gl/glOverlayPass.h"
@@ -34,6 +35,7 @@ namespace engine {
 
 class Component;
 class Light;
+class Material;
 class RenderTexture;
 class Texture2D;
 
@@ -47,6 +49,7 @@ struct GlFrameStats {
     int overlayQuads = 0;  // line, trail and particle quads
     int decals = 0;
     int uiGraphics = 0;
+    int imagePasses = 0;  // image effects run over cameras' pictures
 };
 
 class GlRenderBackend : public RenderBackend {
@@ -63,6 +66,9 @@ class GlRenderBackend : public RenderBackend {
     // One camera drawn outside the frame, lit and shadowed as the scene stands now; a target
     // texture is read back before this returns. The frame's statistics are left as they were.
     bool renderCameraNow(Camera& camera) override;
+    // `Graphics::blit` on the GPU; a destination outside a camera's image effects is read back.
+    bool blit(RenderTexture& source, RenderTexture& destination, const Material* material,
+              int pass) override;
 
     // The screen as drawn by the last frame (RGB24, bottom row first). False before any frame.
     bool captureScreen(Texture2D& out);
@@ -79,8 +85,16 @@ class GlRenderBackend : public RenderBackend {
     bool init(std::string& error);
     struct FrameLights;
     void gatherLights(FrameLights& out);
-    void renderShadowMap(const Camera* mainCamera, FrameLights& lights);
+    // `reuseAllowed`: the loop's frames may keep the last map on every other frame.
+    void renderShadowMap(const Camera* mainCamera, FrameLights& lights, bool reuseAllowed);
     void renderCamera(Camera& camera, FrameLights& lights);
+    // The clear and the scene of `camera` into the given viewport of `target`.
+    void drawScene(Camera& camera, GlFramebuffer& target, int x, int y, int w, int h,
+                   FrameLights& lights);
+    // The camera object's enabled image effects that want to draw, in component order.
+    bool gatherImageEffects(Camera& camera);
+    // Runs them over `picture` (a temporary image); returns the temporary holding the result.
+    RenderTexture* runImageEffects(Camera& camera, RenderTexture& picture);
     void drawItems(const std::vector<DrawItem>& items, bool transparent);
     void drawSky(const Camera& camera, const Matrix4x4& viewProj);
     // Bone matrices of every skinned renderer the GPU skins this frame, in one upload.
@@ -95,7 +109,7 @@ class GlRenderBackend : public RenderBackend {
     // warning when it cannot be made.
     bool ensureScreen();
     // Shadow map, lights and renderers as the scene stands, for drawing cameras.
-    void prepareScene(const Camera* mainCamera, FrameLights& lights);
+    void prepareScene(const Camera* mainCamera, FrameLights& lights, bool reuseShadowMap);
     void readBack(RenderTexture& texture, GlFramebuffer& fb);
     void warnOnce(const std::string& message);
     // Warns once per message about a GL error raised while drawing `drawing`.
@@ -135,6 +149,13 @@ class GlRenderBackend : public RenderBackend {
     std::size_t uboAlignment_ = 256;
     unsigned shadowFbo_ = 0, shadowTexture_ = 0;
     int shadowSize_ = 1024;
+    // The map last drawn: its light, the light's turn, its centre and matrix.
+    bool shadowDrawn_ = false, shadowReused_ = false;
+    std::int32_t shadowLightId_ = 0;
+    Quaternion shadowRotation_;
+    Vector3 shadowCentre_;
+    float shadowMatrix_[16] = {};
+    int lastShadowCasters_ = 0;
     GlFramebuffer screen_;
     // A render texture's GL copy, kept while the texture lives (so a picture drawn outside the
     // frame can still be shown by the UI in later frames).
@@ -148,6 +169,11 @@ class GlRenderBackend : public RenderBackend {
     GlOverlayPass overlay_;
     GlDecalPass decals_;
     GlCanvasPass canvases_;
+    GlImagePass image_;
+    std::vector<Component*> effects_;
+    RenderTexture* pendingDestination_ = nullptr;
+    bool wroteDestination_ = false;
+    bool inImageEffects_ = false;
     DrawList drawList_;
     std::vector<Renderer*> renderers_;
     std::vector<Light*> lights_;

@@ -289,6 +289,67 @@ void main() {
 }
 )";
 
+// Full-screen image passes (`Graphics::blit`): a triangle over the destination, sampling the
+// source at the same place. uMode picks the pass: 0 copy, 1 pixelate (the source sampled once
+// per block), 2 sprite cells (each cell a frame of the sprite strip picked by the block's
+// brightness), 3 colour grade and vignette, 4 and 5 the horizontal and vertical blur.
+constexpr std::string_view kImageVertex = R"(#version 330 core
+out vec2 vUV;
+void main() {
+    vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    vUV = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view kImageFragment = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uSource;
+uniform sampler2D uSprite;
+uniform int uMode;
+uniform vec4 uBlockCount;
+uniform vec4 uBlockSize;
+uniform vec4 uTint;
+uniform vec4 uColor;
+uniform vec4 uGrade;   // brightness, contrast, vignette fade, vignette reach
+uniform float uSize;
+uniform float uFrames; // sprite frames along the strip
+out vec4 fragColor;
+void main() {
+    if (uMode == 1) {
+        vec2 at = (floor(vUV * uBlockCount.xy) + 0.5) * uBlockSize.xy;
+        fragColor = texture(uSource, at) * uTint;
+    } else if (uMode == 2) {
+        vec2 cell = vUV * uBlockCount.xy;
+        vec4 c = texture(uSource, (floor(cell) + 0.5) * uBlockSize.xy);
+        float lum = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+        float frame = min(floor(lum * uFrames), uFrames - 1.0);
+        vec2 inCell = fract(cell);
+        vec4 s = texture(uSprite, vec2((frame + inCell.x) / uFrames, inCell.y));
+        fragColor = c * s * uColor * uTint;
+    } else if (uMode == 3) {
+        vec4 c = texture(uSource, vUV);
+        vec3 g = ((c.rgb - 0.5) * uGrade.y + 0.5) * uGrade.x;
+        float d = length(vUV - 0.5) * 1.41421356;
+        g *= 1.0 - uGrade.z * smoothstep(1.0 - uGrade.w, 1.0, d);
+        fragColor = vec4(clamp(g, 0.0, 1.0), c.a);
+    } else if (uMode == 4 || uMode == 5) {
+        vec2 step = (uMode == 4 ? vec2(1.0, 0.0) : vec2(0.0, 1.0)) * uSize /
+                    vec2(textureSize(uSource, 0));
+        vec4 sum = vec4(0.0);
+        float weight = 0.0;
+        for (int i = -4; i <= 4; ++i) {
+            float k = exp(-0.125 * float(i * i));
+            sum += texture(uSource, vUV + step * float(i)) * k;
+            weight += k;
+        }
+        fragColor = sum / weight;
+    } else {
+        fragColor = texture(uSource, vUV);
+    }
+}
+)";
+
 void replace(std::string& s, const std::string& key, std::string_view with) {
     if (auto at = s.find(key); at != std::string::npos) s.replace(at, key.size(), with);
 }
@@ -312,7 +373,7 @@ struct Table {
     std::string shadowSkinnedVertex = expand(kShadowVertex, "#define SKINNED");
     std::string overlayFragment = expand(kOverlayFragment);
     std::string blurFragment = expand(kOverlayFragment, "#define BLUR");
-    GlShaderSource sources[8] = {
+    GlShaderSource sources[9] = {
         {"lit", litVertex, litFragment},
         {"lit skinned", litSkinnedVertex, litFragment},
         {"water", litVertex, waterFragment},
@@ -321,6 +382,7 @@ struct Table {
         {"overlay", kOverlayVertex, overlayFragment},
         {"overlay blur", kOverlayVertex, blurFragment},
         {"sky", kSkyVertex, kSkyFragment},
+        {"image", kImageVertex, kImageFragment},
     };
 };
 

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 namespace engine {
 
 GlVertexStream::~GlVertexStream() {
@@ -37,12 +39,11 @@ void GlVertexStream::draw() {
     if (vertices_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const size_t bytes = vertices_.size() * sizeof(float);
-    if (bytes > capacity_) {
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), vertices_.data(), GL_STREAM_DRAW);
-        capacity_ = bytes;
-    } else {
-        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
-    }
+    // A fresh store for every batch: writing over the one the previous batch still reads
+    // would make the driver finish that batch first (one stall per UI texture change).
+    capacity_ = std::max(capacity_, bytes);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertexCount()));
     vertices_.clear();
 }

@@ -155,3 +155,31 @@ TEST_F(GlRenderFixture, SunShadowFallsBelowACasterAndFarCastersAreLeftOut) {
     // The floor and the cube above it; the cube 300 m away is outside the light's box.
     EXPECT_EQ(backend->stats().shadowCasters, 2);
 }
+
+TEST_F(GlRenderFixture, SunShadowMapIsRedrawnEveryOtherFrameAndAtOnceWhenTheSunTurns) {
+    Camera& cam = camera(Vector3(0, 6, -6));
+    cam.transform().lookAt(Vector3(0, 0, 0));
+    Light& light = sun(Quaternion::euler(90, 0, 0), LightShadows::Hard);
+    shape(PrimitiveType::Cube, Vector3(0, -0.05f, 0), Color(1, 1, 1, 1), "Standard")
+        .transform()
+        .setLocalScale(Vector3(10, 0.1f, 10));
+    SceneObject& caster =
+        shape(PrimitiveType::Cube, Vector3(0, 1.5f, 0), Color(1, 1, 1, 1), "Standard");
+    auto shadeAt = [&](float x) {
+        const Vector3 p = cam.worldToScreenPoint(Vector3(x, 0, 0));
+        return frame().getPixel(int(p.x), int(p.y)).r;
+    };
+    render();
+    EXPECT_LT(shadeAt(0), 0.05f);
+    // Moved: its shadow follows within two frames of the loop.
+    caster.transform().setPosition(Vector3(2.5f, 1.5f, 0));
+    render();
+    render();
+    EXPECT_LT(shadeAt(2.5f), 0.05f);
+    EXPECT_GT(shadeAt(0), 0.95f);
+    // A turned sun is never shown with the old map: straight down no more, the shadow leaves.
+    render();
+    light.transform().setRotation(Quaternion::euler(50, 90, 0));
+    render();
+    EXPECT_GT(shadeAt(2.5f), 0.3f);
+}
