@@ -43,6 +43,12 @@ void IKDrivingSystem::lateUpdate() {
         if (!passenger || !at || seat.vehicleSeatInfo.seatIsFree ||
             !seat.adjustPassengerPositionActive)
             continue;
+        // A character whose enter action still walks it to the door is not held on the seat.
+        bool seated = false;
+        for (std::size_t i = 0; i < passengerGameObjectList.size(); ++i)
+            if (passengerGameObjectList[i].get() == passenger)
+                seated = passengerComponentsList[i].passengerPhysicallyOnVehicle;
+        if (!seated) continue;
         passenger->transform().setPositionAndRotation(at->position(), at->rotation());
     }
 }
