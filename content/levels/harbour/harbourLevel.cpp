@@ -1,5 +1,6 @@
 #include "content/levels/harbour/harbourLevel.h"
 
+#include "content/levels/harbour/demoCarDoors.h"
 #include "content/levels/harbour/demoHarbourGate.h"
 #include "content/levels/harbour/demoPaddock.h"
 #include "content/levels/harbour/demoPlatforms.h"
@@ -56,6 +57,8 @@ const LevelPlan& harbourPlan() {
              }},
             {"water", kWaterStart, kWaterEnd, buildWaterArea,
              [](LevelPlayer& p) { p.pilot.addSteps(waterAreaSteps()); }},
+            {"car doors", kCarDoorsStart, kCarDoorsEnd, buildCarDoorsArea,
+             [](LevelPlayer& p) { p.pilot.addSteps(carDoorsAreaSteps()); }},
         },
     };
     return plan;
