@@ -32,6 +32,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"climbing wall: hands and feet on the holds", "climb-holds"},
         {"harbour gate: going in: brightness", "doorway-going-in"},
         {"harbour gate: coming out: brightness", "doorway-coming-out"},
+        {"car doors: the exit action plays", "car-exit-action"},
     };
     return moments;
 }

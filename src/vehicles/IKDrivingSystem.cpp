@@ -43,6 +43,12 @@ void IKDrivingSystem::lateUpdate() {
         if (!passenger || !at || seat.vehicleSeatInfo.seatIsFree ||
             !seat.adjustPassengerPositionActive)
             continue;
+        // A character whose enter action still walks it to the door is not held on the seat.
+        bool seated = false;
+        for (std::size_t i = 0; i < passengerGameObjectList.size(); ++i)
+            if (passengerGameObjectList[i].get() == passenger)
+                seated = passengerComponentsList[i].passengerPhysicallyOnVehicle;
+        if (!seated) continue;
         passenger->transform().setPositionAndRotation(at->position(), at->rotation());
     }
 }
@@ -134,13 +140,49 @@ void IKDrivingSystem::setPassengerComponents(SceneObject* passenger) {
     record.usingDevicesManager = passenger->getComponent<usingDevicesSystem>();
     record.playerCameraManager = passenger->getComponentInChildren<playerCamera>();
     record.mainRigidbody = passenger->getComponent<Rigidbody>();
+    keepAnimatorIDs(record);
     passengerComponentsList.push_back(record);
+}
+
+void IKDrivingSystem::keepAnimatorIDs(passengerComponents& record) {
+    playerController* controller = record.playerControllerManager.get();
+    if (!controller) return;
+    record.previousPlayerStatusID = controller->getPlayerStatusID();
+    record.previousIdleID = controller->getCurrentIdleID();
+    record.previousStrafeID = controller->getCurrentStrafeIDValue();
+    controller->setPlayerStatusIDValue(0);
+    controller->setCurrentIdleIDValue(0);
+    controller->setCurrentStrafeIDValue(0);
+    controller->updatePlayerStatusIDOnAnimator();
+    controller->updateIdleIDOnAnimator();
+    controller->updateStrafeIDOnAnimator();
+}
+
+void IKDrivingSystem::restoreAnimatorIDs(const passengerComponents& record) {
+    playerController* controller = record.playerControllerManager.get();
+    if (!controller) return;
+    controller->setPlayerStatusIDValue(record.previousPlayerStatusID);
+    controller->setCurrentIdleIDValueFloat(record.previousIdleID);
+    controller->setCurrentStrafeIDValue(record.previousStrafeID);
+    controller->updatePlayerStatusIDOnAnimator();
+    controller->updateIdleIDOnAnimator();
+    controller->updateStrafeIDOnAnimator();
 }
 
 void IKDrivingSystem::removePassengerInfo(IKDrivingInformation& seat) {
     SceneObject* passenger = seat.vehicleSeatInfo.currentPassenger.get();
     for (std::size_t i = 0; i < passengerGameObjectList.size(); ++i) {
         if (passengerGameObjectList[i].get() != passenger) continue;
+        restoreAnimatorIDs(passengerComponentsList[i]);
+        // A vehicle that cannot be used while inside is not offered to a character leaving it.
+        if (const vehicleHUDManager* hub = HUDManager.get();
+            hub && hub->interactionDisabledOnVehicle)
+            if (usingDevicesSystem* devices = passengerComponentsList[i].usingDevicesManager.get()) {
+                SceneObject* self = vehicle ? vehicle.get() : &sceneObject();
+                devices->removeDeviceFromList(self);
+                devices->removeCurrentVehicle(self);
+                devices->setIconButtonCanBeShownState(false);
+            }
         passengerGameObjectList.erase(passengerGameObjectList.begin() + static_cast<long>(i));
         passengerComponentsList.erase(passengerComponentsList.begin() + static_cast<long>(i));
         break;

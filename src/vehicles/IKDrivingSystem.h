@@ -123,7 +123,15 @@ class IKDrivingSystem : public mainRiderSystem {
         Ref<Transform> originalCameraParentTransform;
         // The running enter or exit action.
         engine::TaskHandle actionSystemCoroutine;
+        // The character's animation IDs before it got on, given back when it leaves the seat.
+        int previousPlayerStatusID = 0;
+        float previousIdleID = 0;
+        int previousStrafeID = 0;
     };
+    // Keeps the character's status, idle and strafe IDs in the record and sets them to 0 while
+    // seated; puts them back (on the animator too, in that order) when it leaves.
+    static void keepAnimatorIDs(passengerComponents& record);
+    static void restoreAnimatorIDs(const passengerComponents& record);
 
     Ref<SceneObject> vehicle;
     Ref<SceneObject> vehicelCameraGameObject;
@@ -137,6 +145,8 @@ class IKDrivingSystem : public mainRiderSystem {
     bool ejectPlayerWhenDestroyed = false;
     float ejectingPlayerForce = 0;
     bool resetCameraRotationWhenGetOn = true;
+    // Turn the player's camera to the vehicle's heading on getting off.
+    bool resetCameraRotationWhenGetOff = false;
     bool startGameInThisVehicle = false;
     Ref<SceneObject> playerForVehicle;
     bool playerIsAlwaysDriver = true;
@@ -280,6 +290,10 @@ class IKDrivingSystem : public mainRiderSystem {
                                  bool driverSeat, bool fullBodyVariants);
     void stopCameraTranslationByPlayerCamera(playerCamera* camera);
     void setPlayerCameraDirectionWithVehicleCameraDirection(passengerComponents& record);
+    // The character's camera object turns about its up axis until it faces the way the vehicle
+    // faces.
+    void turnCameraTowardVehicleHeading(passengerComponents& record);
+    static void turnCameraTowardHeading(playerCamera* camera, const Transform& heading);
     void pauseOrPlayVehicleCamera(bool state);
     // A camera without a passenger record (control handed back from a remote-driven object):
     // its main camera moves as a driver's does.

@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "src/actions/actionSystem.h"
 #include "src/actions/playerActionSystem.h"
 #include "src/camera/playerCamera.h"
@@ -146,8 +147,20 @@ engine::Task IKDrivingSystem::enterExitActionTask(Ref<SceneObject> passengerRef,
                 co_await engine::nextFrame();
                 if (!passengerRef) co_return;
             }
+            // Let go: the character leaves the vehicle, and its view leaves with it now
+            // rather than when the jump animation ends.
             if (controller) controller->setExtraCharacterVelocity(Vector3());
             passenger->transform().setParent(nullptr, true);
+            if (passengerComponents* record = recordOf(*this, passenger)) {
+                if (resetCameraRotationWhenGetOff)
+                    turnCameraTowardVehicleHeading(*record);
+                else if (driverSeat)
+                    setPlayerCameraDirectionWithVehicleCameraDirection(*record);
+                if (Camera* lens = camera->getMainCamera())
+                    if (Transform* back = record->originalCameraParentTransform.get())
+                        lens->transform().setParent(back, true);
+                checkCameraTranslation(false, *record);
+            }
         }
         // 8. Watch, each frame while the action runs.
         while (actionActive) {

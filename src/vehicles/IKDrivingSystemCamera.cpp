@@ -58,7 +58,10 @@ void IKDrivingSystem::handOverCamera(SceneObject* passenger, passengerComponents
                 lens->setParent(into, true);
         mainCameraTargetRotation = Quaternion::identity();
     } else {
-        if (driverSeat && vehicleCamera) setPlayerCameraDirectionWithVehicleCameraDirection(record);
+        if (resetCameraRotationWhenGetOff)
+            turnCameraTowardVehicleHeading(record);
+        else if (driverSeat && vehicleCamera)
+            setPlayerCameraDirectionWithVehicleCameraDirection(record);
         if (free && driverSeat && lens)
             if (Transform* back = record.originalCameraParentTransform.get())
                 lens->setParent(back, true);
@@ -184,6 +187,21 @@ void IKDrivingSystem::setPlayerCameraDirectionWithVehicleCameraDirection(
     if (pitch < 0) pitch += 360;
     if (pitch > 180) pitch -= 360;
     camera->setLookAngleValue(Vector2(0, pitch));
+}
+
+void IKDrivingSystem::turnCameraTowardVehicleHeading(passengerComponents& record) {
+    turnCameraTowardHeading(cameraOf(record), vehicle ? vehicle->transform() : transform());
+}
+
+void IKDrivingSystem::turnCameraTowardHeading(playerCamera* camera, const Transform& heading) {
+    if (!camera) return;
+    Transform& rig = camera->transform();
+    const Vector3 vehicleForward = heading.forward();
+    const Vector3 cameraForward = rig.forward();
+    const float angle = Vector3::angle(vehicleForward, cameraForward);
+    // The sign comes from the camera-local height of the two headings' cross product.
+    const float side = Vector3::dot(Vector3::cross(vehicleForward, cameraForward), rig.up());
+    rig.rotate(rig.up(), side >= 0 ? -angle : angle, engine::Space::World);
 }
 
 void IKDrivingSystem::pauseOrPlayVehicleCamera(bool state) {

@@ -62,9 +62,14 @@ bool IKDrivingSystem::startOrStopVehicle(SceneObject* passenger, Transform* pass
     if (gettingOn && hub) hub->setIgnoreSettingPassengerStateActiveState(true);
     const bool inProcess = seat->vehicleSeatInfo.enterExitActionInProcess;
     const int seatIndex = static_cast<int>(seat - IKVehiclePassengersList.data());
-    record->actionSystemCoroutine =
+    engine::TaskHandle task =
         startTask(enterExitActionTask(passenger, passengerParent, normal, nextPlayerPos, seatIndex,
                                       gettingOn, isPlayer, driverSeat));
+    // The task's first run may already have taken the character out of the lists (an entering
+    // given up at once), which moves or drops its record.
+    for (std::size_t i = 0; i < passengerGameObjectList.size(); ++i)
+        if (passengerGameObjectList[i].get() == passenger)
+            passengerComponentsList[i].actionSystemCoroutine = task;
     return gettingOn || inProcess ? false : driverSeat;
 }
 
@@ -125,7 +130,6 @@ bool IKDrivingSystem::setPassengerOnVehicleState(
         heading = heading - normal * Vector3::dot(heading, normal);
         if (heading.sqrMagnitude() > 1e-6f)
             body.setRotation(Quaternion::lookRotation(heading, normal));
-        removePassengerInfo(seat);
     }
     // The player's HUD: hidden while seated when the hub says so; a driver's vehicle HUD shows
     // this vehicle's bars.
@@ -153,6 +157,8 @@ bool IKDrivingSystem::setPassengerOnVehicleState(
         devices->setDrivingState(G);
         devices->setUseDeviceButtonEnabledState(true);
     }
+    // Off: the seat leaves the lists once the devices user no longer drives.
+    if (!G) removePassengerInfo(seat);
     // Onto a vehicle that is sinking: the character goes under with it.
     if (G && vehicle)
         if (auto* water = vehicle->getComponent<regularVehicleOnWater>())

@@ -204,6 +204,13 @@ void QRNSimpleRiderSystem::setPassengerComponents(SceneObject* passenger) {
     if (playerController* controller = record.playerControllerManager.get();
         controller && !record.playerCameraManager)
         record.playerCameraManager = controller->playerCameraManager;
+    IKDrivingSystem::keepAnimatorIDs(record);
+    // A rider mounts from wherever it was, mid-jump too: it sits with the ground animations.
+    if (playerController* controller = record.playerControllerManager.get()) {
+        controller->setOriginalAirIDValue();
+        controller->updateAirIDOnAnimator();
+        controller->setOnGroundAnimatorIDValue(true);
+    }
     passengerComponentsList.push_back(record);
 }
 
@@ -212,6 +219,10 @@ void QRNSimpleRiderSystem::removePassengerInfo(IKDrivingInformation& seat) {
     for (std::size_t i = 0; i < passengerGameObjectList.size(); ++i) {
         if (passengerGameObjectList[i].get() != passenger) continue;
         playerController* controller = passengerComponentsList[i].playerControllerManager.get();
+        IKDrivingSystem::restoreAnimatorIDs(passengerComponentsList[i]);
+        // Off the mount the rider counts as falling from now, so its fall damage and landing
+        // start here and not at its last fall before it mounted.
+        if (controller) controller->setLastTimeFalling();
         passengerGameObjectList.erase(passengerGameObjectList.begin() + static_cast<long>(i));
         passengerComponentsList.erase(passengerComponentsList.begin() + static_cast<long>(i));
         if (controller && checkIfDriverIsOnGroundOnGetOff && passenger) {
@@ -221,7 +232,12 @@ void QRNSimpleRiderSystem::removePassengerInfo(IKDrivingInformation& seat) {
             const bool ground =
                 engine::Physics::raycast(body.position() + body.up() * 0.5f, -body.up(), hit,
                                          controller->rayDistance + 0.5f, obstacleLayer);
+            controller->setcheckOnGroundStatePausedState(false);
             controller->setPlayerOnGroundState(ground);
+            controller->setPauseResetAnimatorStateFOrGroundAnimatorState(true);
+            controller->setPlayerOnGroundAnimatorStateOnOverrideOnGroundWithTime(true);
+            controller->disableOverrideOnGroundAnimatorValue();
+            controller->setOnGroundAnimatorIDValue(ground);
         }
         break;
     }
@@ -372,11 +388,27 @@ void QRNSimpleRiderSystem::startOrStopVehicle(bool) {
         isBeingDriven = passengerIsGettingOn;
     }
     record->passengerOnDriverSeat = driverSeat;
-    // Entering from a distance (remote control) never uses the enter action; mounting here is
-    // always immediate (the enter and exit actions are the seated rider system's).
-    enteringOnVehicleFromDistance = false;
+    // Entering from a distance (remote control) never uses the enter action, nor does a rider
+    // who looks in first person getting on.
+    bool useAction = seat->vehicleSeatInfo.useActionSystemToEnterExitSeat;
+    if (enteringOnVehicleFromDistance) {
+        enteringOnVehicleFromDistance = false;
+        useAction = false;
+    }
+    if (passengerIsGettingOn)
+        if (const playerCamera* camera = record->playerCameraManager.get();
+            camera && camera->isFirstPersonActive())
+            useAction = false;
     stopTask(record->actionSystemCoroutine);
     const bool isPlayer = !controller || !controller->usedByAI;
+    if (useAction) {
+        const int seatIndex = static_cast<int>(seat - IKVehiclePassengersList.data());
+        engine::TaskHandle task = startTask(enterExitActionTask(
+            rider, place, seatIndex, passengerIsGettingOn, isPlayer, driverSeat));
+        // The task's first run may already have taken the rider out of the lists.
+        if (passengerComponents* still = recordOf(rider)) still->actionSystemCoroutine = task;
+        return;
+    }
     // Getting off removes the record from the list: the state works on a copy then.
     passengerComponents copy = *record;
     setPassengerOnVehicleState(rider, place, passengerIsGettingOn ? *record : copy, *seat,

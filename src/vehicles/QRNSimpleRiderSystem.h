@@ -154,11 +154,16 @@ class QRNSimpleRiderSystem : public mainRiderSystem {
     // ---- the mount state of one rider (QRNSimpleRiderSystemMount.cpp) ----
     void setPassengerOnVehicleState(SceneObject* passenger, Vector3 nextPlayerPos,
                                     passengerComponents& record, IKDrivingInformation& seat,
-                                    bool gettingOn, bool isPlayer, bool onDriverSeat);
+                                    bool gettingOn, bool isPlayer, bool onDriverSeat,
+                                    bool useActionSystemToEnterExitSeat = false);
     // The rider's gravity on getting off a mount that walks on walls.
     void checkRiderGravityOnGetOff(SceneObject* rider);
 
   private:
+    // The enter or exit action of one rider (QRNSimpleRiderSystemActions.cpp).
+    engine::Task enterExitActionTask(Ref<SceneObject> passenger, Vector3 nextPlayerPos,
+                                     int seatIndex, bool gettingOn, bool isPlayer,
+                                     bool driverSeat);
     passengerComponents* recordOf(SceneObject* passenger);
     passengerComponents* driverRecord() { return recordOf(currentPassengerDriverComponents.get()); }
     bool sideIsFree(const Transform& seat, Vector3 point, Vector3 direction) const;

@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "src/camera/playerCamera.h"
 #include "src/character/body/IKSystem.h"
 #include "src/character/gravitySystem.h"
 #include "src/character/playerComponentsManager.h"
@@ -38,7 +39,8 @@ void callRemoteEvents(SceneObject* passenger, const std::vector<std::string>& na
 void QRNSimpleRiderSystem::setPassengerOnVehicleState(SceneObject* passenger, Vector3 nextPlayerPos,
                                                       passengerComponents& record,
                                                       IKDrivingInformation& seat, bool G,
-                                                      bool isPlayer, bool onDriverSeat) {
+                                                      bool isPlayer, bool onDriverSeat,
+                                                      bool useActionSystemToEnterExitSeat) {
     playerController* controller = record.playerControllerManager.get();
     SceneObject* mount = vehicleGameObject ? vehicleGameObject.get() : &sceneObject();
     // 1. The controller: driving this mount, its motor paused while mounted.
@@ -101,14 +103,23 @@ void QRNSimpleRiderSystem::setPassengerOnVehicleState(SceneObject* passenger, Ve
             if (playerHUDManager* HUD = components->getPlayerHUDManager())
                 HUD->setCurrentVehicleHUD(nullptr);
         body.setParent(nullptr, true);
-        body.setPosition(nextPlayerPos);
-        if (Rigidbody* rb = record.mainRigidbody.get()) rb->setPosition(nextPlayerPos);
-        const gravitySystem* gravity = components ? components->getGravitySystem() : nullptr;
-        const Vector3 normal = gravity ? gravity->getCurrentNormal() : Vector3::up();
-        Vector3 heading = mount->transform().forward();
-        heading = heading - normal * Vector3::dot(heading, normal);
-        if (heading.sqrMagnitude() > 1e-6f)
-            body.setRotation(Quaternion::lookRotation(heading, normal));
+        // The exit action has put the rider down already.
+        if (!useActionSystemToEnterExitSeat) {
+            body.setPosition(nextPlayerPos);
+            if (Rigidbody* rb = record.mainRigidbody.get()) rb->setPosition(nextPlayerPos);
+            const gravitySystem* gravity = components ? components->getGravitySystem() : nullptr;
+            const Vector3 normal = gravity ? gravity->getCurrentNormal() : Vector3::up();
+            Vector3 heading = mount->transform().forward();
+            heading = heading - normal * Vector3::dot(heading, normal);
+            if (heading.sqrMagnitude() > 1e-6f)
+                body.setRotation(Quaternion::lookRotation(heading, normal));
+            // The view stands where the rider does, turned the way the mount faces when so set.
+            if (playerCamera* camera = record.playerCameraManager.get()) {
+                camera->transform().setPositionAndRotation(nextPlayerPos, body.rotation());
+                if (resetCameraRotationWhenGetOff)
+                    IKDrivingSystem::turnCameraTowardHeading(camera, mount->transform());
+            }
+        }
         checkRiderGravityOnGetOff(passenger);
         if (usingDevicesSystem* devices = record.usingDevicesManager.get())
             devices->setDrivingState(false);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/sceneObject.h"
+#include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
@@ -59,6 +60,63 @@ void carController::vehicleUpdate() {
                                     (verticalAxis > 0 ? kShiftDownMarginUnderThrottle : 0))
             changeGear(currentGear - 1);
     }
+
+    // Rolled over and slow: after 1.5 s of tilt (not reset while upright) the car rights itself.
+    if (isUseOfGravityActive() && currentSpeed < 5) {
+        const Vector3 up = transform().up();
+        const float tilt = currentNormal.sqrMagnitude() > 0 && up.sqrMagnitude() > 0
+                               ? Vector3::angle(currentNormal, up)
+                               : 0.0f;
+        if (tilt > minInclinationToRotateVehicle && !rotating) {
+            resetTimer += dt;
+            if (resetTimer > 1.5f) {
+                resetTimer = 0;
+                if (rotateVehicleUpward && !pauseAutoRotationActiveState) rotateVehicle();
+            }
+        }
+        if (currentGear > 0 && !changingGear) changeGear(0);
+    }
+}
+
+bool carController::isUseOfGravityActive() {
+    const vehicleGravityControl* gravity = sceneObject().getComponent<vehicleGravityControl>();
+    return gravity && gravity->useGravity;
+}
+
+void carController::rotateVehicle() {
+    stopTask(rightingTask_);
+    rightingTask_ = startTask(rightingTask());
+}
+
+engine::Task carController::rightingTask() {
+    rotating = true;
+    const Quaternion from = transform().rotation();
+    Vector3 forward = transform().forward();
+    const Vector3 up = currentNormal.normalized();
+    forward = forward - up * Vector3::dot(forward, up);
+    if (forward.sqrMagnitude() < 1e-6f) forward = Vector3::cross(transform().right(), up);
+    const Quaternion to = Quaternion::lookRotation(forward, up);
+    float t = 0;
+    while (t < 1) {
+        t = std::min(1.0f, t + Time::deltaTime() * rotateVehicleUpwardSpeed);
+        transform().setRotation(Quaternion::slerp(from, to, t));
+        if (Rigidbody* body = mainRigidbody.get()) {
+            body->setRotation(transform().rotation());
+            body->setVelocity(Vector3());
+        }
+        co_await engine::nextFrame();
+    }
+    rotating = false;
+}
+
+void carController::useVehicleJumpPlatform(Vector3 direction) {
+    if (Rigidbody* body = mainRigidbody.get())
+        body->addForce(direction * body->mass(), engine::ForceMode::Impulse);
+}
+
+void carController::useJumpPlatformParable(Vector3 direction) {
+    if (Rigidbody* body = mainRigidbody.get())
+        body->addForce(direction, engine::ForceMode::VelocityChange);
 }
 
 void carController::changeGear(int gear) {

@@ -74,6 +74,15 @@ class carController : public vehicleController {
     float lastVelocity = 0;
     float defSteerAngle = 0;
     float originalJumpPower = 0;
+    // Righting after a roll-over: tilted more than `minInclinationToRotateVehicle` degrees from
+    // the gravity up while slow, for 1.5 s, the car turns upright at `rotateVehicleUpwardSpeed`
+    // (interpolation progress per second).
+    bool rotateVehicleUpward = true;
+    float minInclinationToRotateVehicle = 60;
+    float rotateVehicleUpwardSpeed = 3;
+    bool pauseAutoRotationActiveState = false;
+    float resetTimer = 0;
+    bool rotating = false;
 
     void start() override;
     void fixedUpdate() override;
@@ -94,6 +103,19 @@ class carController : public vehicleController {
     void setMaxSpeed(float value) { vehicleControllerSettings.maxForwardSpeed = value; }
     void setMaxAcceleration(float value) { settings.engineTorque = value; }
     void setMaxBrakePower(float value) { settings.brake = value; }
+    void setJumpPower(float value) { vehicleControllerSettings.jumpPower = value; }
+    void setNewJumpPower(float value) { vehicleControllerSettings.jumpPower = value * 100; }
+    void setOriginalJumpPower() { vehicleControllerSettings.jumpPower = originalJumpPower; }
+    void setMaxTurboPower(float value) { vehicleControllerSettings.maxBoostMultiplier = value; }
+    void setRotateVehicleUpwardState(bool state) { rotateVehicleUpward = state; }
+    void setPauseAutoRotationActiveState(bool state) { pauseAutoRotationActiveState = state; }
+    // Jump platforms: an impulse of direction times the car's mass, or a velocity change.
+    void useVehicleJumpPlatform(Vector3 direction);
+    void useJumpPlatformParable(Vector3 direction);
+    // Stops a running righting and starts a new one.
+    void rotateVehicle();
+    // Whether the car's own gravity pulls it (false without a gravity component).
+    bool isUseOfGravityActive();
 
   private:
     void wheelPass(float dt);
@@ -103,4 +125,6 @@ class carController : public vehicleController {
     void skidPass(float dt);
     float gearChangeEnds_ = -1;
     int gearTarget_ = 0;
+    engine::TaskHandle rightingTask_;
+    engine::Task rightingTask();
 };

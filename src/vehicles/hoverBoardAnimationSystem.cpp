@@ -9,6 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/rigidbody.h"
+#include "src/character/body/upperBodyRotationSystem.h"
 #include "src/vehicles/hoverBoardController.h"
 
 using engine::Mathf;
@@ -20,11 +21,26 @@ void hoverBoardAnimationSystem::start() {
 
 void hoverBoardAnimationSystem::changeVehicleState(bool state) {
     driving = animationActive = state;
-    if (!state) return;
+    if (!state) {
+        // Off the board: the rider's upper body aims at its usual target again.
+        if (upperBodyRotationSystem* upper = mainUpperBodyRotationSystem.get();
+            upper && addMovementToBody) {
+            upper->enableOrDisableIKUpperBody(false);
+            upper->setTemporalObjectToFollow(nullptr);
+        }
+        return;
+    }
     Transform* board = hoverBoardTransform.get();
     if (!board) return;
-    if (Transform* pivot = bodyLookPivot.get()) pivot->setLocalEulerAngles(Vector3());
     // The rider sits among the board's children while riding.
+    mainUpperBodyRotationSystem =
+        board->sceneObject().getComponentInChildren<upperBodyRotationSystem>();
+    if (upperBodyRotationSystem* upper = mainUpperBodyRotationSystem.get();
+        upper && addMovementToBody) {
+        upper->enableOrDisableIKUpperBody(true);
+        upper->setTemporalObjectToFollow(bodyLookCenter.get());
+    }
+    if (Transform* pivot = bodyLookPivot.get()) pivot->setLocalEulerAngles(Vector3());
     animator = board->sceneObject().getComponentInChildren<engine::Animator>();
     if (engine::Animator* a = animator.get()) {
         rightArm = a->getBoneTransform(engine::HumanBodyBones::RightUpperArm);

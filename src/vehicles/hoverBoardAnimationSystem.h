@@ -7,6 +7,7 @@
 #include "src/prelude.h"
 
 class hoverBoardController;
+class upperBodyRotationSystem;
 namespace engine {
 class Animator;
 }
@@ -38,6 +39,8 @@ class hoverBoardAnimationSystem : public engine::Behaviour {
     bool driving = false;
     Ref<engine::Animator> animator;
     Ref<Transform> rightArm, leftArm;
+    // The rider's upper-body aim, handed to `bodyLookCenter` while riding.
+    Ref<upperBodyRotationSystem> mainUpperBodyRotationSystem;
     bool firstPersonActive = false, animationActive = false;
 
     void start() override;

@@ -1,6 +1,7 @@
 #include "src/vehicles/vehicleInteractionPanelSystem.h"
 
 #include "engine/core/debug.h"
+#include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
@@ -17,6 +18,15 @@ void show(SceneObject* object, bool state) {
     if (object && object->activeSelf() != state) object->setActive(state);
 }
 }  // namespace
+
+const engine::MessageTable* vehicleInteractionPanelSystem::messageTable() const {
+    using P = vehicleInteractionPanelSystem;
+    static const engine::MessageTable table =
+        engine::MessageTable()
+            .add("inputEnterOnVehicleAsDriver", &P::inputEnterOnVehicleAsDriver)
+            .add("inputEnterOnVehicleAsPassenger", &P::inputEnterOnVehicleAsPassenger);
+    return &table;
+}
 
 void vehicleInteractionPanelSystem::start() {
     if (vehicleInteractionEnabled) updateCoroutine = startTask(updateTask());

@@ -43,6 +43,9 @@ class vehicleInteractionPanelSystem : public engine::Behaviour {
     engine::TaskHandle updateCoroutine;
 
     void start() override;
+    // The two input handlers, bound by name to the router's "Enter Vehicle As Driver" and
+    // "Enter Vehicle As Passenger" actions.
+    const engine::MessageTable* messageTable() const override;
 
     void inputEnterOnVehicleAsDriver();
     void inputEnterOnVehicleAsPassenger();

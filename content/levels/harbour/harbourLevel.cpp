@@ -1,6 +1,7 @@
 #include "content/levels/harbour/harbourLevel.h"
 
 #include "content/levels/harbour/demoClimbWall.h"
+#include "content/levels/harbour/demoCarDoors.h"
 #include "content/levels/harbour/demoHarbourGate.h"
 #include "content/levels/harbour/demoPaddock.h"
 #include "content/levels/harbour/demoPlatforms.h"
@@ -59,6 +60,8 @@ const LevelPlan& harbourPlan() {
              [](LevelPlayer& p) { p.pilot.addSteps(waterAreaSteps()); }},
             {"climbing wall", kClimbWallStart, kClimbWallEnd, buildClimbWallArea,
              playClimbWallArea},
+            {"car doors", kCarDoorsStart, kCarDoorsEnd, buildCarDoorsArea,
+             [](LevelPlayer& p) { p.pilot.addSteps(carDoorsAreaSteps()); }},
         },
     };
     return plan;

@@ -1,7 +1,10 @@
 // The camera hand-over at the start of a game: a player who starts seated has the main camera
 // in place in the vehicle camera at once, where a player who gets in later sees it glide there.
+// A driver jumping out of a fast car rides on with it for the seat's jump delay, then lets go
+// and has its view back in its own rig while the jump still plays.
 #include <gtest/gtest.h>
 
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "src/camera/playerCamera.h"
 #include "src/vehicles/vehicleCameraController.h"
@@ -51,6 +54,31 @@ TEST_F(CameraHandOver, GettingInLaterGlidesTheCameraIntoPlace) {
     EXPECT_GT(offAfterOneFrame(), 0.1f);
     steps(40);
     EXPECT_LT(lens->localPosition().magnitude(), 1e-4f);
+}
+
+TEST_F(CameraHandOver, AJumpingDriverLetsGoAfterTheDelayWithItsViewBackInItsRig) {
+    use(*hero);
+    steps(40);
+    ASSERT_EQ(lens->parent(), parts.camera->getCurrentCameraTransform());
+    auto& seat = parts.rider->IKVehiclePassengersList[0].vehicleSeatInfo;
+    seat.useActionSystemToEnterExitSeat = true;
+    auto* motor = hero->getComponent<playerController>();
+    parts.car->mainRigidbody->setVelocity(Vector3(0, 0, 15));  // 45 in the car's unit
+    steps(1);
+    motor->actionActive = true;  // the jump plays
+    use(*hero);
+    steps(20);  // 0.4 s of the 0.5 s delay: still carried
+    EXPECT_TRUE(hero->transform().isChildOf(parts.root->transform()));
+    EXPECT_EQ(lens->parent(), parts.camera->getCurrentCameraTransform());
+    steps(6);
+    EXPECT_EQ(hero->transform().parent(), nullptr);
+    EXPECT_EQ(lens->parent(), motor->playerCameraManager->mainCameraTransform.get());
+    EXPECT_TRUE(parts.rider->isPassengerAboard(hero)) << "the jump has not ended yet";
+    steps(30);
+    EXPECT_LT(lens->localPosition().magnitude(), 1e-4f);
+    motor->actionActive = false;
+    steps(3);
+    EXPECT_FALSE(parts.rider->isPassengerAboard(hero));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The car on flat ground: top speed, stopping distance, steering, skid marks; and the skid-mark
-// ring itself.
+// The car on flat ground: top speed, stopping distance, steering, skid marks, righting itself
+// after a roll-over; and the skid-mark ring itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 
 #include "engine/math/mathf.h"
 #include "engine/physics/wheelCollider.h"
+#include "src/vehicles/vehicleGravityControl.h"
 #include "tests/src/vehicles/vehicleScene.h"
 
 using engine::Vector2;
@@ -98,6 +99,40 @@ TEST_F(CarTest, LockedRearWheelsAtTopSpeedSkidAndStayUpright) {
         EXPECT_LT(parts.car->mainRigidbody->velocity().magnitude(), 0.3f);
         EXPECT_TRUE(parts.car->isVehicleOnGround());
     }
+}
+
+// Rolled onto its roof and left there, the car stands up again after 1.5 s of tilt, unless
+// righting is switched off.
+TEST_F(CarTest, ARolledOverCarRightsItselfAfterItsTime) {
+    auto& gravity = parts.root->addComponent<vehicleGravityControl>();
+    gravity.mainRigidbody = parts.car->mainRigidbody.get();
+    gravity.mainVehicleController = parts.car;
+    steps(2);
+    const auto tilt = [this] {
+        return Vector3::angle(parts.root->transform().up(), Vector3::up());
+    };
+    const auto rollOver = [this] {
+        parts.car->mainRigidbody->setRotation(engine::Quaternion::euler(Vector3(0, 0, 180)));
+        parts.car->mainRigidbody->setPosition(Vector3(0, 1.5f, 0));
+        steps(25);  // settled on its roof
+    };
+    parts.car->rotateVehicleUpward = false;
+    rollOver();
+    ASSERT_GT(tilt(), 60);
+    steps(150);
+    EXPECT_GT(tilt(), 60) << "righting is off";
+    EXPECT_FALSE(parts.car->rotating);
+
+    parts.car->rotateVehicleUpward = true;
+    parts.car->resetTimer = 0;
+    rollOver();
+    steps(60);  // 1.2 s of tilt: not yet
+    EXPECT_GT(tilt(), 60);
+    steps(20);
+    EXPECT_TRUE(parts.car->rotating);
+    steps(40);  // a third of a second to turn upright, then it settles
+    EXPECT_FALSE(parts.car->rotating);
+    EXPECT_LT(tilt(), 10);
 }
 
 class SkidRingTest : public testing_support::SceneFixture {

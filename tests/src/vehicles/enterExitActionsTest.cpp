@@ -50,6 +50,10 @@ TEST_F(EnterExitActionsTest, AGetOnLeavesTheDrivenStateToTheEndOfTheAction) {
     EXPECT_FALSE(parts.hub->isBeingDriven);
     steps(10);
     EXPECT_FALSE(parts.hub->isBeingDriven);
+    // Not held on the seat while the action plays.
+    EXPECT_GT(Vector3::distance(hero->transform().position(),
+                                driverSeat().seatTransform->position()),
+              1);
     motor->actionActive = false;  // the character has climbed in
     steps(3);
     EXPECT_FALSE(driverSeat().enterExitActionInProcess);

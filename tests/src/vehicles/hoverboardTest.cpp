@@ -1,8 +1,11 @@
 // The hoverboard: it hovers where its engines carry its weight, the steering's yaw and roll
 // torques, the main engine's thrust, brake and automatic brake, the half second without hover
-// after a jump, the flip back when left on its side, and the jump off a rail.
+// after a jump, the flip back when left on its side, the jump off a rail, and the rider's upper
+// body aiming at the board's body target while riding.
 #include <gtest/gtest.h>
 
+#include "src/character/body/upperBodyRotationSystem.h"
+#include "src/vehicles/hoverBoardAnimationSystem.h"
 #include "src/vehicles/hoverBoardController.h"
 #include "src/vehicles/hoverBoardWayPoints.h"
 #include "src/vehicles/hoverEngineModel.h"
@@ -217,6 +220,23 @@ TEST_F(HoverboardTest, OnARailTheJumpLeavesItAndKeepsTheBoardsRotation) {
     EXPECT_GT(body->velocity().z, 1) << "pushed ahead and up";
     EXPECT_FALSE(board->resetVehicleTransformRotationInProcess) << "the board keeps its rotation";
     EXPECT_LT(Quaternion::angle(riding, root->transform().rotation()), 20);
+}
+
+TEST_F(HoverboardTest, TheRidersUpperBodyAimsAtTheBodyTargetWhileRiding) {
+    auto& pose = root->addComponent<hoverBoardAnimationSystem>();
+    pose.addMovementToBody = true;
+    pose.hoverBoardTransform = &root->transform();
+    SceneObject& target = object("Body Look Center", &root->transform());
+    pose.bodyLookCenter = &target.transform();
+    SceneObject& rider = object("Rider", &root->transform());
+    auto& upper = rider.addComponent<upperBodyRotationSystem>();
+    steps(1);
+    pose.changeVehicleState(true);
+    EXPECT_EQ(pose.mainUpperBodyRotationSystem.get(), &upper);
+    EXPECT_TRUE(upper.isIKUpperBodyActive());
+    EXPECT_EQ(upper.temporalObjectToFollow.get(), &target.transform());
+    pose.changeVehicleState(false);
+    EXPECT_EQ(upper.temporalObjectToFollow.get(), nullptr);
 }
 
 }  // namespace

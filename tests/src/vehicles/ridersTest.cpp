@@ -58,6 +58,25 @@ TEST_F(RidersTest, ThePlayerGetsOnAsDriverAndOffBesideTheDoor) {
 
 // The character's devices user offers the car once it stands in the car's reach; its use
 // button gets it on (the car then is its only device) and off again.
+TEST_F(RidersTest, ASeatedCharactersAnimationIDsAreClearedAndGivenBackOnGettingOff) {
+    engine::SceneObject& hero = character("Hero", Vector3(-2, 0.9f, 0));
+    auto* motor = hero.getComponent<playerController>();
+    motor->playerStatusID = 2;
+    motor->currentIdleID = 3;
+    motor->currentStrafeID = 1;
+    use(hero);
+    ASSERT_TRUE(parts.rider->isPassengerAboard(&hero));
+    EXPECT_EQ(motor->playerStatusID, 0);
+    EXPECT_EQ(motor->currentIdleID, 0);
+    EXPECT_EQ(motor->currentStrafeID, 0);
+    steps(5);
+    use(hero);
+    ASSERT_FALSE(parts.rider->isPassengerAboard(&hero));
+    EXPECT_EQ(motor->playerStatusID, 2);
+    EXPECT_EQ(motor->currentIdleID, 3);
+    EXPECT_EQ(motor->currentStrafeID, 1);
+}
+
 TEST_F(RidersTest, TheDevicesUserOffersTheCarAndItsUseButtonGetsOnAndOff) {
     engine::SceneObject& hero = character("Hero", Vector3(-6, 0.9f, 0));
     auto& devices = hero.addComponent<usingDevicesSystem>();

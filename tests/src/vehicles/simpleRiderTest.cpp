@@ -15,6 +15,8 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/capsuleCollider.h"
 #include "engine/physics/rigidbody.h"
+#include "src/actions/actionSystem.h"
+#include "src/actions/playerActionSystem.h"
 #include "src/character/gravitySystem.h"
 #include "src/character/playerController.h"
 #include "src/combat/healthManagement.h"
@@ -109,6 +111,128 @@ TEST_F(SimpleRider, TheFirstRequestFindsThePlayerAndTheSecondMountsIt) {
     EXPECT_FALSE(motor->driving);
     EXPECT_NEAR(player->transform().position().x, 1.5f, 1e-3f) << "the preferred right side";
     EXPECT_TRUE(rider->passengerGameObjectList.empty());
+}
+
+// The seat's climb-on, climb-off and jump-off actions on a mount that moves on its own body.
+class SimpleRiderActions : public SimpleRider {
+  protected:
+    actionSystem* climbOn = nullptr;
+    actionSystem* climbOff = nullptr;
+    actionSystem* jumpOff = nullptr;
+    engine::Rigidbody* mountBody = nullptr;
+    std::vector<std::string> heard;
+    int cancels = 0;
+    void SetUp() override {
+        build();
+        auto& seat = rider->IKRiderInfo.vehicleSeatInfo;
+        seat.useActionSystemToEnterExitSeat = true;
+        seat.actionSystemToEnterVehicle = climbOn = &objectWith<actionSystem>("Climb On");
+        seat.actionSystemToExitVehicle = climbOff = &objectWith<actionSystem>("Climb Off");
+        seat.actionSystemToJumpOffFromVehicle = jumpOff = &objectWith<actionSystem>("Jump Off");
+        rider->IKVehiclePassengersList.push_back(rider->IKRiderInfo);
+        this->seat().eventToCancelActionEnterAndExit.addListener([this] { ++cancels; });
+        mountBody = &mount->addComponent<engine::Rigidbody>();
+        mountBody->setUseGravity(false);
+        rider->mainVehicleRigidbody = mountBody;
+        auto& remote = player->addComponent<remoteEventSystem>();
+        for (const char* name : {"Cancel Action Enter Exit Outside Vehicle",
+                                 "Cancel Action Enter Exit Inside Vehicle"}) {
+            remoteEventSystem::eventInfo e;
+            e.Name = name;
+            remote.eventInfoList.push_back(e);
+            remote.eventInfoList.back().eventToActive.addListener(
+                [this, name] { heard.emplace_back(name); });
+        }
+        rider->currentRiderGameObject = player;
+    }
+    IKDrivingSystem::seatInfo& seat() { return rider->IKVehiclePassengersList[0].vehicleSeatInfo; }
+};
+
+TEST_F(SimpleRiderActions, TheRiderSitsAtTheEndOfTheClimbAndJumpsOffARunningMountAtOnce) {
+    motor->actionActive = true;  // the climb plays
+    rider->setRiderState(true);
+    EXPECT_TRUE(rider->isBeingDriven) << "the seat is taken from the start";
+    EXPECT_TRUE(climbOn->isPlayerInList(player));
+    EXPECT_TRUE(motor->isActionToGetOnVehicleActive());
+    EXPECT_EQ(motor->getTemporalVehicle(), mount);
+    step(3);
+    EXPECT_EQ(player->transform().parent(), &mount->transform()) << "on the mount, not seated";
+    EXPECT_TRUE(motor->enabled());
+    motor->actionActive = false;
+    step(3);
+    EXPECT_EQ(player->transform().parent(), seatParent);
+    EXPECT_FALSE(motor->enabled());
+    EXPECT_FALSE(climbOn->isPlayerInList(player));
+    EXPECT_FALSE(seat().enterExitActionInProcess);
+    EXPECT_FALSE(motor->isActionToGetOnVehicleActive());
+
+    // 35 m/s, over the jump speed of 30: the jump-off plays at once, nothing brakes the mount.
+    mountBody->setVelocity(Vector3(0, 0, 35));
+    motor->actionActive = true;
+    rider->setRiderState(false);
+    EXPECT_TRUE(jumpOff->isPlayerInList(player));
+    EXPECT_FALSE(climbOff->isPlayerInList(player));
+    EXPECT_FALSE(rider->isBeingDriven);
+    EXPECT_TRUE(motor->enabled());
+    EXPECT_FALSE(motor->isUsingGeneralDriveRiderSystem());
+    EXPECT_FALSE(body->isKinematic());
+    step(2);
+    EXPECT_NEAR(mountBody->velocity().z, 35, 1e-3f);
+    EXPECT_EQ(rider->passengerGameObjectList.size(), 1u) << "in the lists until the action ends";
+    motor->actionActive = false;
+    step(3);
+    EXPECT_TRUE(rider->passengerGameObjectList.empty());
+    EXPECT_EQ(player->transform().parent(), nullptr);
+    EXPECT_FALSE(motor->driving);
+    EXPECT_FALSE(jumpOff->isPlayerInList(player));
+    EXPECT_EQ(cancels, 0);
+}
+
+TEST_F(SimpleRiderActions, AMountRunningOffCancelsTheClimbAndCanBeMountedAgain) {
+    auto& actions = player->addComponent<playerActionSystem>();
+    actions.walkingToDirectionActive = true;  // still walking to the mount
+    motor->actionActive = true;
+    rider->setRiderState(true);
+    mountBody->setVelocity(Vector3(0, 0, 45));
+    step(1);
+    EXPECT_TRUE(rider->passengerGameObjectList.empty());
+    EXPECT_TRUE(seat().seatIsFree);
+    EXPECT_FALSE(seat().enterExitActionInProcess);
+    EXPECT_FALSE(rider->isBeingDriven) << "nobody got on";
+    EXPECT_EQ(rider->getCurrentDriver(), nullptr);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(heard, std::vector<std::string>{"Cancel Action Enter Exit Outside Vehicle"});
+
+    // The mount stands again: the next request mounts the rider.
+    mountBody->setVelocity(Vector3());
+    actions.walkingToDirectionActive = false;
+    motor->actionActive = false;
+    rider->setRiderState(true);
+    step(3);
+    EXPECT_TRUE(rider->isBeingDriven);
+    EXPECT_EQ(player->transform().parent(), seatParent);
+}
+
+TEST_F(SimpleRider, TheRiderSitsWithItsAnimationIDsClearedAndGetsThemBack) {
+    build();
+    motor->playerStatusID = 2;
+    motor->currentIdleID = 3;
+    motor->currentStrafeID = 1;
+    motor->currentAirID = 5;
+    motor->regularAirboneID = -1;
+    rider->setRiderState(true);
+    rider->setRiderState(true);
+    ASSERT_TRUE(rider->isBeingDriven);
+    EXPECT_EQ(motor->playerStatusID, 0);
+    EXPECT_EQ(motor->currentIdleID, 0);
+    EXPECT_EQ(motor->currentStrafeID, 0);
+    EXPECT_EQ(motor->currentAirID, -1) << "its air ID back at its regular value";
+    step(30);
+    rider->setRiderState(false);
+    EXPECT_EQ(motor->playerStatusID, 2);
+    EXPECT_EQ(motor->currentIdleID, 3);
+    EXPECT_EQ(motor->currentStrafeID, 1);
+    EXPECT_NEAR(motor->getLastTimeFalling(), engine::Time::time(), 1e-4f) << "falls from here";
 }
 
 TEST_F(SimpleRider, WithoutAPlayerOnTheSceneNothingMounts) {

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "src/devices/usingDevicesSystem.h"
+#include "src/input/playerInputManager.h"
 #include "src/vehicles/vehicleInteractionPanelSystem.h"
 #include "src/vehicles/vehicleInterface.h"
 #include "tests/src/vehicles/vehicleScene.h"
@@ -134,6 +135,25 @@ TEST_F(InteractionPanelTest, AVehicleInReachShowsItsSeatsAndTheDriverEntryWaitsA
     steps(10);  // 0.4 s: it seats him
     panel->setCurrentVehicleDetected(parts.root);
     panel->inputEnterOnVehicleAsDriver();
+    EXPECT_EQ(parts.rider->getcurrentDriver(), hero);
+}
+
+TEST_F(InteractionPanelTest, TheNamedGetInActionsReachTheirHandlers) {
+    playerInputManager::multiAxes group;
+    group.axesName = "Vehicles";
+    for (const char* name : {"Enter Vehicle As Driver", "Enter Vehicle As Passenger"}) {
+        playerInputManager::Axes entry;
+        entry.Name = entry.actionName = name;
+        group.axes.push_back(entry);
+    }
+    auto& router = hero->addComponent<playerInputManager>();
+    router.multiAxesList.push_back(group);
+    EXPECT_TRUE(router.bindInputHandler("Vehicles", panel->enterVehicleAsDriverInputName, *panel,
+                                        "inputEnterOnVehicleAsDriver"));
+    EXPECT_TRUE(router.bindInputHandler("Vehicles", panel->enterVehicleAsPassengerInputName,
+                                        *panel, "inputEnterOnVehicleAsPassenger"));
+    panel->setCurrentVehicleDetected(parts.root);
+    router.multiAxesList[0].axes[0].buttonEvent.invoke();
     EXPECT_EQ(parts.rider->getcurrentDriver(), hero);
 }
 

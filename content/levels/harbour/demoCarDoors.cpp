@@ -1,0 +1,269 @@
+#include "content/levels/harbour/demoCarDoors.h"
+
+#include <algorithm>
+
+#include "content/scenes/levelKit.h"
+#include "content/vehicles/carTemplate.h"
+#include "engine/animation/animator.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/physics/collider.h"
+#include "src/actions/actionSystem.h"
+#include "src/actions/playerActionSystem.h"
+#include "src/camera/headBob.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/headTrack.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/combat/health.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/devices/usingDevicesSystem.h"
+#include "src/input/playerInputManager.h"
+#include "src/powers/otherPowers.h"
+#include "src/ui/menuPause.h"
+#include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/carController.h"
+#include "src/vehicles/vehicleHUDManager.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+// The car stands north of the strip facing north, its driver's door (west side) toward the walk.
+const Vector3 kCarAt(10, 0.8f, 34);
+const Vector3 kDoorSpot(7.9f, 0, 34.1f);
+const Vector3 kStrip(10, 0, -2.5f);
+// The walk back waits for this time: by then the player is out of the car.
+constexpr float kWalkBack = kCarDoorsStart + 24;
+// How long the player sits before he gets out.
+constexpr float kSitFor = 3;
+
+// One entry of a seat action: steps to `mark` (turning as it faces) and plays `state` for
+// `duration` seconds, the camera free to turn.
+void addDoorEntry(actionSystem& action, const char* name, engine::Transform& mark,
+                  float duration) {
+    actionSystem::actionInfo& entry = action.actionInfoList.emplace_back();
+    entry.Name = name;
+    entry.useActionName = true;
+    entry.actionName = name;
+    entry.animationDuration = duration;
+    entry.resumePlayerAfterAction = true;
+    entry.useInteractionButtonToActivateAnimation = false;
+    // The seat starts it; getting out starts it from the seat, off the ground.
+    entry.animationTriggeredByExternalEvent = true;
+    entry.checkIfPlayerOnGround = false;
+    entry.pausePlayerCameraViewChange = false;
+    entry.usePositionToAdjustPlayer = true;
+    entry.positionToAdjustPlayer = &mark;
+    entry.adjustPlayerPositionSpeed = 2;
+}
+
+// The player's action runner, which plays the seat's actions on him (kept when the player has
+// one already).
+void addActionRunner(SceneObject& player) {
+    auto* registry = player.getComponent<playerComponentsManager>();
+    auto* motor = player.getComponent<playerController>();
+    if (!registry || !motor || registry->getPlayerActionSystem()) return;
+    auto& r = player.addComponent<playerActionSystem>();
+    r.playerTransform = &player.transform();
+    r.mainAnimator = player.getComponent<engine::Animator>();
+    r.mainPlayerController = motor;
+    r.mainPlayerCamera = registry->getPlayerCamera();
+    r.mainCollider = player.getComponent<engine::Collider>();
+    r.mainHeadbob = registry->getHeadBob();
+    r.mainHeadTrack = registry->getHeadTrack();
+    r.mainPlayerInputManager = registry->getPlayerInputManager();
+    r.mainPlayerWeaponsManager = registry->getPlayerWeaponsManager();
+    r.mainOtherPowers = registry->getOtherPowers();
+    r.mainUsingDevicesSystem = registry->getUsingDevicesSystem();
+    r.mainHealth = registry->getHealth();
+    r.pauseManager = registry->getPauseManager();
+    registry->mainPlayerActionSystem = &r;
+    motor->mainPlayerActionSystem = &r;
+}
+
+// Plays the area as the player would: the use key at the door, the use key again to get out.
+class CarDoorsArea : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    engine::Ref<SceneObject> player;
+    engine::Ref<IKDrivingSystem> rider;
+    engine::Ref<vehicleHUDManager> hub;
+
+    void update() override {
+        SceneObject* p = player.get();
+        IKDrivingSystem* r = rider.get();
+        if (!p || !r || levelTime() < kCarDoorsStart || phase == Phase::done) return;
+        engine::ScriptedInput& keys = engine::InputSystem::current()->scripted();
+        if (keyHeld) {
+            keys.releaseKey(engine::KeyCode::E);
+            keyHeld = false;
+        }
+        IKDrivingSystem::seatInfo& seat = r->IKVehiclePassengersList[0].vehicleSeatInfo;
+        auto* motor = p->getComponent<playerController>();
+        const bool aboard = r->isPassengerAboard(p);
+        const bool seated = aboard && motor && motor->driving;
+        const float now = levelTime();
+        switch (phase) {
+            case Phase::walking: {
+                auto* input = p->getComponent<playerInputManager>();
+                auto* devices = p->getComponent<usingDevicesSystem>();
+                Vector3 d = kDoorSpot - p->transform().position();
+                d.y = 0;
+                const bool atRest = input && input->manualMovementHorizontalInput == 0 &&
+                                    input->manualMovementVerticalInput == 0;
+                const bool offered =
+                    devices && devices->getCurrentDeviceToUse() == r->vehicle.get();
+                if ((d.magnitude() < 1.2f && atRest && offered) || now > kCarDoorsStart + 16) {
+                    note(format("at the driver's door, %.1f m from it", d.magnitude()) +
+                         (offered ? ", the car is offered: the use key"
+                                  : ", the car is not offered: the use key anyway"));
+                    press(keys, Phase::entering);
+                }
+                break;
+            }
+            case Phase::entering:
+                if (!aboard) {
+                    // The press was not answered: back to the door.
+                    if (now > pressedAt + 1) phase = Phase::walking;
+                    break;
+                }
+                if (!reported && seat.enterExitActionInProcess) {
+                    reported = true;
+                    note(std::string("the enter action plays: the driver's seat is taken, ") +
+                         (seated ? "already seated" : "not seated yet") +
+                         format(", %.1f m from the seat",
+                                Vector3::distance(p->transform().position(),
+                                                  seat.seatTransform->position())));
+                }
+                if (seated) {
+                    note(format("the enter action is over after %.1f s: seated as the driver",
+                                now - pressedAt) +
+                         format(", %.2f m from the seat",
+                                Vector3::distance(p->transform().position(),
+                                                  seat.seatTransform->position())) +
+                         ", the car is driven: " + (hub && hub->isBeingDriven ? "yes" : "no"));
+                    phase = Phase::sitting;
+                    since = now;
+                    reported = false;
+                }
+                break;
+            case Phase::sitting:
+                if (now < since + kSitFor) break;
+                note("the use key again to get out");
+                press(keys, Phase::leaving);
+                break;
+            case Phase::leaving:
+                if (!reported && seat.enterExitActionInProcess) {
+                    reported = true;
+                    note(std::string("the exit action plays: the car stands, the seat is free, ") +
+                         "the player is still in the car's lists: " + (aboard ? "yes" : "no"));
+                }
+                if (!aboard) {
+                    const Vector3 at = p->transform().position();
+                    note(format("the exit action is over after %.1f s", now - pressedAt) +
+                         format(": out beside the driver's door at x %.1f", at.x) +
+                         format(", z %.1f", at.z) +
+                         ", the car is driven: " + (hub && hub->isBeingDriven ? "yes" : "no"));
+                    phase = Phase::done;
+                } else if (now > kWalkBack - 1) {
+                    note("the exit action did not end in time");
+                    phase = Phase::done;
+                }
+                break;
+            case Phase::done:
+                break;
+        }
+    }
+
+  private:
+    enum class Phase { walking, entering, sitting, leaving, done };
+    Phase phase = Phase::walking;
+    bool keyHeld = false;
+    bool reported = false;
+    float pressedAt = 0;
+    float since = 0;
+
+    void press(engine::ScriptedInput& keys, Phase next) {
+        keys.pressKey(engine::KeyCode::E);
+        keyHeld = true;
+        pressedAt = levelTime();
+        phase = next;
+    }
+    void note(const std::string& what) {
+        if (journal) journal->push_back(timeStamp() + "car doors: " + what);
+    }
+};
+
+}  // namespace
+
+void buildCarDoorsArea(std::vector<std::string>& journal) {
+    CarParts parts = buildCar(kCarAt, engine::Quaternion::identity(), nullptr);
+    parts.root->setName("Door Car");
+    engine::Transform& car = parts.root->transform();
+    // The door marks: where the player stands to climb in (facing the car) and where the exit
+    // puts him down (facing the way the car faces).
+    SceneObject& inMark = SceneObject::create("Door Car Enter Mark", &car);
+    inMark.transform().setLocalPosition(Vector3(-1.6f, -0.7f, 0.1f));
+    inMark.transform().setLocalEulerAngles(Vector3(0, 90, 0));
+    SceneObject& outMark = SceneObject::create("Door Car Exit Mark", &car);
+    outMark.transform().setLocalPosition(Vector3(-1.7f, -0.7f, 0.1f));
+    SceneObject& enter = SceneObject::create("Door Car Get In", &car);
+    auto& enterAction = enter.addComponent<actionSystem>();
+    addDoorEntry(enterAction, "Get In Car", inMark.transform(), 1.0f);
+    SceneObject& exit = SceneObject::create("Door Car Get Out", &car);
+    auto& exitAction = exit.addComponent<actionSystem>();
+    addDoorEntry(exitAction, "Get Out Of Car", outMark.transform(), 0.8f);
+    IKDrivingSystem::seatInfo& seat = parts.rider->IKVehiclePassengersList[0].vehicleSeatInfo;
+    seat.useActionSystemToEnterExitSeat = true;
+    seat.actionSystemToEnterVehicle = &enterAction;
+    seat.actionSystemToExitVehicle = &exitAction;
+    seat.actionSystemToJumpOffFromVehicle = &exitAction;
+
+    SceneObject& area = SceneObject::create("Car Doors Area");
+    auto& driver = area.addComponent<CarDoorsArea>();
+    driver.journal = &journal;
+    driver.rider = parts.rider;
+    driver.hub = parts.hub;
+    // The player is created after the areas: found on the first frame.
+    struct Finder : engine::Behaviour {
+        engine::Ref<CarDoorsArea> area;
+        void start() override {
+            SceneObject* player = SceneObject::findWithTag("Player");
+            if (!player || !area) return;
+            area->player = player;
+            addActionRunner(*player);
+            // The player's devices user lists vehicles too: the car is used with the use key.
+            if (auto* devices = player->getComponent<usingDevicesSystem>()) {
+                std::vector<std::string> tags = devices->tagsForDevices;
+                if (std::find(tags.begin(), tags.end(), "vehicle") == tags.end())
+                    tags.push_back("vehicle");
+                devices->setTagsForDevices(tags);
+            }
+        }
+    };
+    area.addComponent<Finder>().area = &driver;
+    journal.push_back(
+        "Car doors area: a car at (10, 0, 34) facing north whose driver's seat is got in and out "
+        "of through its enter and exit actions");
+}
+
+std::vector<DemoPilot::Step> carDoorsAreaSteps() {
+    using S = DemoPilot;
+    return {
+        S::walkToStep(kCarDoorsStart + 0.1f, "run north to the car", Vector3(7.9f, 0, 31), true,
+                      0.8f),
+        S::walkToStep(kCarDoorsStart + 0.2f, "walk to the car's door", kDoorSpot, false, 0.4f),
+        S::walkToStep(kWalkBack, "step away from the car to the west", Vector3(6, 0, 32), true,
+                      0.6f),
+        S::walkToStep(kWalkBack + 0.1f, "run south back to the strip", kStrip, true, 0.6f),
+    };
+}
+
+}  // namespace content
