@@ -465,6 +465,15 @@ class playerWeaponsManager : public engine::Behaviour,
     void inputStartAimWeapon() { inputStartOrStopAimWeapon(true); }
     void inputStopAimWeapon() { inputStartOrStopAimWeapon(false); }
     void setAimWeaponState(bool state);
+    // Aim on or off in the current view for other components; the input form toggles.
+    void aimCurrentWeapon(bool state);
+    void aimCurrentWeaponInput();
+    // Without jumping while aiming, the controller may jump exactly while not aiming.
+    void checkPlayerCanJumpWhenAimingState();
+    // An aim that cannot stand the character up from its crouch is stopped.
+    void checkIfStopAimIfPlayerCantGetUpFromCrouch();
+    // The grab component learns the aim state; stopping the aim drops what it holds.
+    void enableOrDisableGrabObjectsManager(bool state);
     // Switches the rig's aim view (with the weapon's own aim camera states) and the motor's
     // aiming state.
     void activateOrDeactivateAimMode(bool state);

@@ -19,6 +19,14 @@ struct playerWeaponsManagerCarryState {
     bool shootingSingleWeapon = false;
     bool fullBodyAwarenessActive = false;
 
+    // Aiming in third person: jumping, grabbed objects and running.
+    bool canJumpWhileAimingThirdPerson = true;
+    bool canGrabObjectsCarryingWeapons = false;
+    bool runWhenAimingWeaponInThirdPerson = false;
+    bool stopRunIfPreviouslyNotRunning = false;
+    bool runAlsoWhenFiringWithoutAiming = false;
+    bool runningPreviouslyAiming = false;
+
     // ---- gates and timers ----
     bool weaponsModeActive = false;
     bool canMove = true;
