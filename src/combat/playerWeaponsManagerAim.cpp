@@ -1,4 +1,6 @@
 // Aim input: aiming on and off in the current view.
+#include <vector>
+
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "src/camera/playerCamera.h"
@@ -67,8 +69,13 @@ void playerWeaponsManager::setAimWeaponState(bool state) {
         aimingInThirdPerson = state;
         checkPlayerCanJumpWhenAimingState();
         enableOrDisableGrabObjectsManager(state);
-        weapon->aimOrDrawWeaponThirdPerson(state);
-        firearm->setWeaponAimState(state, false);
+        // Both weapons of a pair aim (right, then left); otherwise the selected one.
+        for (IKWeaponSystem* aimed :
+             usingDualWeapon ? weaponsInUse() : std::vector<IKWeaponSystem*>{weapon}) {
+            aimed->aimOrDrawWeaponThirdPerson(state);
+            if (playerWeaponSystem* gun = aimed->weaponSystemManager.get())
+                gun->setWeaponAimState(state, false);
+        }
         activateOrDeactivateAimMode(state);
         // Running on aim, unless the aim only comes from firing and that does not run.
         if (motor && runWhenAimingWeaponInThirdPerson && state != wasAiming &&
@@ -89,6 +96,9 @@ void playerWeaponsManager::setAimWeaponState(bool state) {
         weapon->aimOrDrawWeaponFirstPerson(state);
         changeCameraFov(state);
         firearm->setWeaponAimState(false, state);
+        // The character's own aiming state follows (its animator and air state read it).
+        if (playerController* motor = playerControllerManager.get())
+            motor->enableOrDisableAiminig(state);
     }
     if (!state && usingFreeFireMode && !aimingWeaponFromShooting) disableFreeFireModeState();
     enableOrDisableWeaponCursor(true);
