@@ -23,6 +23,36 @@ void IKWeaponSystem::awake() {
     setCurrentSwayInfo(true);
 }
 
+void IKWeaponSystem::start() {
+    if (thirdPersonWeaponInfo.useWeaponRotationPoint) checkWeaponRotationPointHolderInitialized();
+}
+
+void IKWeaponSystem::checkWeaponRotationPointHolderInitialized() {
+    if (weaponRotationPointHolderInitialized) return;
+    weaponRotationPointHolderInitialized = true;
+    IKWeaponInfo& third = thirdPersonWeaponInfo;
+    const Transform& self = transform();
+    auto takeOwnPose = [&](Transform* holder) {
+        if (holder) holder->setPositionAndRotation(self.position(), self.rotation());
+    };
+    takeOwnPose(third.weaponRotationPointHolder.get());
+    for (const dualWeaponInfo* dual :
+         {&third.rightHandDualWeaopnInfo, &third.leftHandDualWeaponInfo})
+        if (dual->useDualRotationPoint) takeOwnPose(dual->weaponRotationPointHolder.get());
+    Transform* holder = third.weaponRotationPointHolder.get();
+    if (!holder) return;
+    for (const Ref<Transform>& pose :
+         {third.aimPosition, third.walkPosition, third.aimRecoilPosition}) {
+        Transform* t = pose.get();
+        if (!t || t == holder) continue;
+        const Vector3 position = t->localPosition();
+        const Vector3 angles = t->localEulerAngles();
+        t->setParent(holder, false);
+        t->setLocalPosition(position);
+        t->setLocalEulerAngles(angles);
+    }
+}
+
 Transform& IKWeaponSystem::weaponTransformRef() {
     return weaponTransform ? *weaponTransform : transform();
 }

@@ -561,6 +561,12 @@ class IKWeaponSystem : public weaponObjectInfo {
     Quaternion swayRotation;
 
     void awake() override;
+    // First frame: the rotation point holder, when the third-person poses turn about it.
+    void start() override;
+    // Once: the holders take this weapon's pose and the aim, walk and aim-recoil poses hang
+    // from the third-person holder, keeping their local poses, so they turn with it.
+    void checkWeaponRotationPointHolderInitialized();
+    bool weaponRotationPointHolderInitialized = false;
     // The character's hand bones and mount points, for a weapon added at run time.
     void setHandTransform(Transform* rightHand, Transform* leftHand,
                           Transform* newRightHandMountPoint, Transform* newLeftHandMountPoint);
@@ -583,6 +589,7 @@ class IKWeaponSystem : public weaponObjectInfo {
     std::string getAmmoText() override;
     int getProjectilesInWeaponMagazine() override;
     std::string getWeaponAmmoName() override;
+    std::string getWeaponSystemAmmoName() { return getWeaponAmmoName(); }
     void setWeaponRemainAmmoAmount(int newRemainAmmoAmount) override;
     bool isWeaponUseRemainAmmoFromInventoryActive() override;
 
@@ -757,6 +764,8 @@ class IKWeaponSystem : public weaponObjectInfo {
     bool isCursorHidden() const { return cursorHidden; }
     void setCursorHiddenState(bool state) { cursorHidden = state; }
     void setCameraPositionMouseWheelEnabledState(bool state);
+    // A weapon built by the weapon builder takes this character's weapons parent from it.
+    void checkWeaponBuilder();
     // Clears the obstacle, run and melee states (the attachment edit uses it).
     void disableOtherWeaponsStates();
     void checkIdleAnimatorState(bool state);

@@ -86,9 +86,22 @@ engine::Task IKWeaponSystem::editAttachmentMoveTask(bool state, bool firstPerson
         co_return;
     }
     currentEditAttachmentPositionTransform = pose;
-    const Vector3 target = pose->localPosition();
-    const Quaternion targetRotation = pose->localRotation();
+    Vector3 target = pose->localPosition();
+    Quaternion targetRotation = pose->localRotation();
     const Vector3 worldTarget = pose->position();
+    if (!state && !firstPerson) {
+        checkIfAddFBAWalkPositionOffset();
+        checkIfAddFBACrouchPositionOffset();
+    }
+    // Back from the edit in full-body awareness the weapon returns to its carry offset (the
+    // crouch one while crouching), as a draw leaves it.
+    if (!state && fullBodyAwarenessActive) {
+        weaponPositionTarget = target;
+        weaponRotationTarget = targetRotation;
+        applyFBAOffset(characterCrouching() ? FBASituation::Crouch : FBASituation::Walk);
+        target = weaponPositionTarget;
+        targetRotation = weaponRotationTarget;
+    }
 
     // The weapon moves to the pose.
     Transform& weapon = weaponTransformRef();
@@ -198,10 +211,13 @@ void IKWeaponSystem::quickEnableOrDisableEditAttachment(bool state) {
     if (state)
         pose = dual && dual->editAttachmentPosition ? dual->editAttachmentPosition.get()
                                                     : record.editAttachmentPosition.get();
-    else if (!firstPerson)
+    else if (!firstPerson) {
         pose = dual && dual->walkPosition ? dual->walkPosition.get()
                                           : thirdPersonWeaponInfo.walkPosition.get();
-    else if (dual)
+        // Refreshed for the movements that follow; the instant change does not apply them.
+        checkIfAddFBAWalkPositionOffset();
+        checkIfAddFBACrouchPositionOffset();
+    } else if (dual)
         pose = crouchingActive ? dual->crouchPosition.get() : dual->walkPosition.get();
     else
         pose = crouchingActive && firstPersonWeaponInfo.crouchPosition

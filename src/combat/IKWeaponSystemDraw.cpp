@@ -232,6 +232,8 @@ engine::Task IKWeaponSystem::drawOrKeepWeaponTask(bool drawing) {
                                                  hand->position->rotation());
             hand->transformFollowByHand = hand->waypointFollower;
         }
+        // The record no longer counts its hands as holding the weapon (the fire gate reads it).
+        if (IKSystem* ik = characterIK()) ik->checkHandsInPosition(false);
         checkWeaponSidePosition();
     }
     moving = false;

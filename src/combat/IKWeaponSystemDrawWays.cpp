@@ -64,7 +64,9 @@ engine::Task IKWeaponSystem::animatedDrawOrKeep(bool drawing, bool handsOff) {
         const bool quick = handsOff || third.useQuickDrawKeepWeapon ||
                            (manager && manager->forceWeaponToUseQuickDrawKeepWeaponActive);
         if (!quick && drawnParent) setWeaponTransformParent(drawnParent.get());
-        if (ik) ik->setDisableSingleWeaponState(true);
+        // Both weapon states (single and pair) are being switched off: the IK ends weapon use
+        // once the hands have let go.
+        if (ik) ik->setDisableWeaponsState(true);
         if (!quick) {
             bool rightHand = false;
             for (IKWeaponsPosition* hand : hands)

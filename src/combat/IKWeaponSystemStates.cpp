@@ -7,6 +7,12 @@
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/combat/weaponAnimatorSystem.h"
+#include "src/combat/weaponBuilder.h"
+
+void IKWeaponSystem::checkWeaponBuilder() {
+    if (auto* builder = sceneObject().getComponent<weaponBuilder>())
+        builder->checkWeaponBuilder(weaponsManager.get());
+}
 
 void IKWeaponSystem::setCameraPositionMouseWheelEnabledState(bool state) {
     if (playerWeaponsManager* manager = weaponsManager.get())

@@ -177,6 +177,17 @@ class playerWeaponSystem : public engine::Behaviour {
     // The weapon's own reticles, read by the weapons manager's cursor.
     bool useCustomReticleEnabled() const { return weaponSettings.useCustomReticle; }
     Texture* getRegularCustomReticle() const { return weaponSettings.regularCustomReticle.get(); }
+    Texture* getWeaponIcon() const { return weaponSettings.weaponIcon.get(); }
+    Texture* getWeaponInventorySlotIcon() const {
+        return weaponSettings.weaponInventorySlotIcon.get();
+    }
+    // A missing texture keeps the icon there is.
+    void setWeaponInventorySlotIcon(Texture* newIcon);
+    // Whether the reload clip may play in the view the weapon is carried in.
+    bool canUseReloadAnimation() const {
+        return carryingWeaponInFirstPerson ? weaponSettings.useReloadOnFirstPerson
+                                           : weaponSettings.useReloadOnThirdPerson;
+    }
     bool useAimCustomReticleEnabled() const { return weaponSettings.useAimCustomReticle; }
     Texture* getAimCustomReticle() const { return weaponSettings.aimCustomReticle.get(); }
     bool useDynamicReticleEnabled() const { return weaponSettings.useDynamicReticle; }

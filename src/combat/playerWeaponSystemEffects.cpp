@@ -11,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/random.h"
 #include "engine/render/light.h"
+#include "engine/render/texture.h"
 #include "src/ai/noiseMeshSystem.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/playerWeaponSystem.h"
@@ -261,4 +262,8 @@ noiseMeshSystem* playerWeaponSystem::getNoiseMeshManager() {
     noiseMeshManager = manager;
     noiseMeshManagerFound = manager != nullptr;
     return manager;
+}
+
+void playerWeaponSystem::setWeaponInventorySlotIcon(Texture* newIcon) {
+    if (newIcon) weaponSettings.weaponInventorySlotIcon = newIcon;
 }

@@ -11,6 +11,15 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/taskHandle.h"
 #include "src/combat/IKWeaponSystem.h"
+#include "src/combat/playerWeaponsManagerAttachmentState.h"
+#include "src/combat/playerWeaponsManagerBodyState.h"
+#include "src/combat/playerWeaponsManagerCarryState.h"
+#include "src/combat/playerWeaponsManagerDeathState.h"
+#include "src/combat/playerWeaponsManagerDualState.h"
+#include "src/combat/playerWeaponsManagerFiringState.h"
+#include "src/combat/playerWeaponsManagerHUDState.h"
+#include "src/combat/playerWeaponsManagerPickupState.h"
+#include "src/combat/playerWeaponsManagerSelectionState.h"
 #include "src/prelude.h"
 
 class playerWeaponSystem;
@@ -41,350 +50,17 @@ class Camera;
 class IKSystem;
 class objectTransformData;
 
-class playerWeaponsManager : public engine::Behaviour {
+class playerWeaponsManager : public engine::Behaviour,
+                             public playerWeaponsManagerSelectionState,
+                             public playerWeaponsManagerCarryState,
+                             public playerWeaponsManagerFiringState,
+                             public playerWeaponsManagerHUDState,
+                             public playerWeaponsManagerDualState,
+                             public playerWeaponsManagerPickupState,
+                             public playerWeaponsManagerBodyState,
+                             public playerWeaponsManagerDeathState,
+                             public playerWeaponsManagerAttachmentState {
   public:
-    // ---- weapon list and selection ----
-    std::vector<Ref<IKWeaponSystem>> weaponsList;
-    int weaponListCount = 0;
-    int choosedWeapon = 0;
-    Ref<IKWeaponSystem> currentIKWeapon;
-    Ref<playerWeaponSystem> currentWeaponSystem;
-    bool currentIKWeaponLocated = false;
-    // The carried weapon's name; may be empty.
-    std::string currentWeaponName;
-    bool anyWeaponAvailable = false;
-    // The highest number key for next and previous; 9 or less is raised by one on the first frame.
-    int weaponsSlotsAmount = 0;
-    int chooseDualWeaponIndex = -1;
-    bool usingDualWeapon = false;
-    // Every weapon draws and holsters a dual pair without its path.
-    bool forceWeaponToUseQuickDrawKeepWeaponActive = false;
-
-    // ---- view, carry and aim ----
-    bool carryingWeaponInThirdPerson = false;
-    bool carryingWeaponInFirstPerson = false;
-    bool aimingInThirdPerson = false;
-    bool aimingInFirstPerson = false;
-    // The aim input is considered held: toggled by the aim toggle, set by hold-to-aim.
-    bool aimModeInputPressed = false;
-    bool isThirdPersonView = true;
-    bool shootingSingleWeapon = false;
-    bool fullBodyAwarenessActive = false;
-
-    // ---- gates and timers ----
-    bool weaponsModeActive = false;
-    bool canMove = true;
-    bool playerOnGround = true;
-    bool playerIsDead = false;
-    bool playerCurrentlyBusy = false;
-    bool usedByAI = false;
-    bool cursorLocked = true;
-    bool generalWeaponsInputActive = true;
-    bool fireWeaponsInputActive = true;
-    bool shootWeaponEnabled = true;
-    bool startInitialized = false;
-    bool initialWeaponChecked = false;
-    float lastTimeFired = 0;
-    float lastTimeMoved = 0;
-    float lastTimeWeaponUsed = 0;
-    float lastTimeDrawWeapon = 0;
-    float lastTimeReload = 0;
-    bool keepWeaponAfterDelayThirdPerson = false;
-    bool keepWeaponAfterDelayFirstPerson = false;
-    float keepWeaponDelay = 0;
-    bool changeWeaponsWithNumberKeysActive = true;
-    bool changeWeaponsWithKeysActive = true;
-    bool changeWeaponsWithMouseWheelActive = true;
-    bool carryWeaponInLowerPositionActive = false;
-    bool IKOnWeaponsDuringActionEnabled = true;
-    bool currentWeaponsMeshActive = true;
-
-    // ---- start-up choice ----
-    bool startGameWithCurrentWeapon = false;
-    bool startWithFirstWeaponAvailable = false;
-    bool startWithRandomWeapon = false;
-    bool drawInitialWeaponSelected = false;
-    std::string weaponToStartName;
-    std::vector<std::string> avaliableWeaponList;
-    bool loadCurrentPlayerWeaponsFromSaveFile = false;
-    bool storePickedWeaponsOnInventory = false;
-    // The fire weapons save section: saving at all, saving the weapon list (with attachments),
-    // loading attachments.
-    bool saveCurrentPlayerWeaponsToSaveFile = false;
-    bool saveWeaponAttachmentsInfoToSaveFile = false;
-    bool loadWeaponAttachmentsInfoFromSaveFile = false;
-
-    // ---- firing ----
-    bool canFireWeaponsWithoutAiming = false;
-    bool drawWeaponIfFireButtonPressed = false;
-    float timeToStopAimAfterStopFiring = 0.85f;
-    bool useQuickDrawWeapon = false;
-    bool usingFreeFireMode = false;
-    // Firing without aiming also moves the camera to its aim view.
-    bool useAimCameraOnFreeFireMode = false;
-    bool aimingWeaponFromShooting = false;
-    bool checkToKeepWeaponAfterAimingWeaponFromShooting = false;
-    bool holdShootActive = false;
-    // Raised around one number-key decision by a quick-access slot: a single press draws.
-    bool changeToWeaponWithoutDoubleSelectionActive = false;
-
-    // ---- values the firearms read ----
-    float fireRateMultiplierStat = 1;
-    float extraDamageStat = 0;
-    float damageMultiplierStat = 1;
-    float spreadMultiplierStat = 1;
-    // Set by a dynamic reticle that feeds its size into the spread; 0 counts as 1.
-    float externalSpreadMultiplier = 0;
-    int magazineExtraSizeStat = 0;
-    LayerMask targetToDamageLayer = ~(1 << 2);
-    bool useCustomLayerToCheck = false;
-    LayerMask customLayerToCheck = ~(1 << 2);
-    // Surfaces the shots leave scorch marks on.
-    LayerMask targetForScorchLayer = ~(1 << 2);
-    // Tags the shots of every weapon pass through.
-    bool useCustomIgnoreTags = false;
-    std::vector<std::string> customTagsToIgnoreList;
-    bool useCameraShakeOnShootEnabled = true;
-    bool pauseWeaponReloadActive = false;
-    bool pauseRecoilOnWeaponActive = false;
-    bool changeToNextWeaponIfAmmoEmpty = false;
-    bool useAmmoFromInventoryInAllWeapons = false;
-
-    // ---- weapons HUD (UI elements from scene data) ----
-    Ref<SceneObject> weaponsHUD;
-    bool weaponsHUDCanBeActive = true;
-    // The player's option; off keeps the root hidden.
-    bool weaponsHUDEnabled = true;
-    bool weaponsHUDActive = false;
-    bool disableWeaponsHUDAfterDelayEnabled = false;
-    float delayToDisableWeaponsHUD = 3;
-    Ref<SceneObject> singleWeaponHUD;
-    Ref<SceneObject> dualWeaponHUD;
-    Ref<engine::Text> currentWeaponNameText;
-    Ref<engine::Text> currentWeaponAmmoText;
-    Ref<engine::Text> remainAmmoWeaponText;
-    // The reserve goes in its own text instead of after a slash.
-    bool useRemainAmmoWeaponText = false;
-    bool showRemainAmmoText = true;
-    Ref<engine::Slider> ammoSlider;
-    Ref<engine::Image> currentWeaponIcon;
-    Ref<engine::Text> currentRightWeaponAmmoText;
-    Ref<engine::Text> currentLeftWeaponAmmoText;
-
-    // ---- weapon cursors ----
-    bool weaponCursorActive = true;
-    // The parent of every weapon cursor.
-    Ref<SceneObject> weaponCursor;
-    Ref<SceneObject> weaponCursorRegular;
-    Ref<SceneObject> weaponCursorAimingInFirstPerson;
-    Ref<SceneObject> weaponCursorUnableToShoot;
-    // The cursor's screen rectangle, centred again whenever the cursor is shown.
-    Ref<engine::RectTransform> weaponCursorRectTransform;
-    // Shows the firearm's own reticle image in place of the cursor.
-    Ref<engine::Image> weaponCustomReticle;
-    bool useWeaponCursorUnableToShootThirdPerson = true;
-    bool useWeaponCursorUnableToShootFirstPerson = false;
-    // The cursors' shown states, kept while the unable-to-shoot cursor is up.
-    bool weaponCursorRegularPreviouslyEnabled = false;
-    bool weaponCursorAimingInFirstPersonPreviouslyEnabled = false;
-    // The shared animated reticles, chosen by the firearm's reticle name, and the sniper sight.
-    Ref<dynamicReticleSystem> mainDynamicReticleSystem;
-    Ref<simpleSniperSightSystem> mainSimpleSniperSightSystem;
-
-    // ---- change sequence ----
-    bool changingWeapon = false;
-    bool keepingWeapon = false;
-    // The change ends in a pair, or in a single weapon after a pair.
-    bool changingDualWeapon = false;
-    bool changingSingleWeapon = false;
-    // What was drawn when the change began.
-    bool carryingSingleWeaponPreviously = false;
-    bool carryingDualWeaponsPreviously = false;
-    Ref<IKWeaponSystem> previousSingleIKWeapon;
-    Ref<IKWeaponSystem> previousRightIKWeapon;
-    Ref<IKWeaponSystem> previousLeftIKWeapon;
-
-    // ---- dual pair, one weapon in each hand ----
-    Ref<IKWeaponSystem> currentRightIKWeapon;
-    Ref<IKWeaponSystem> currentLeftIkWeapon;
-    Ref<playerWeaponSystem> currentRightWeaponSystem;
-    Ref<playerWeaponSystem> currentLeftWeaponSystem;
-    std::string currentRighWeaponName;
-    std::string currentLeftWeaponName;
-    // Pairs may be formed from the current weapon.
-    bool activateDualWeaponsEnabled = true;
-    // A pair was put away around an outside action; it is drawn again on return.
-    bool usingDualWeaponsPreviously = false;
-    // After a pair is put away, this single weapon is selected.
-    bool settingSingleWeaponFromNumberKeys = false;
-    std::string singleWeaponNameToChangeFromNumberkeys;
-    // After a pair is dissolved the right weapon (else the left) becomes the single weapon.
-    bool setRightWeaponAsCurrentSingleWeapon = true;
-    // The inventory equips a pair: it is drawn without the usual gates.
-    bool equippingDualWeaponsFromInventoryMenu = false;
-    // The left fire input fires both weapons of a pair; the right one does nothing.
-    bool shootDualWeaponsWithSingleInputEnabled = false;
-    // The right fire input aims the pair (hold to aim) instead of firing.
-    bool aimDualWeaponsWithRightShootInputEnabled = false;
-    bool shootingRightWeapon = false;
-    bool shootingLeftWeapon = false;
-    bool holdRightShootActive = false;
-    bool holdLeftShootActive = false;
-
-    // ---- the fire-weapons mode and outside actions ----
-    // Entering the mode draws what was drawn before; leaving it puts the weapons away.
-    bool drawKeepWeaponWhenModeChanged = false;
-    // The next mode entry skips its draw once.
-    bool drawWeaponsPaused = false;
-    // The mode set before the first frame draws nothing.
-    bool notActivateWeaponsAtStart = false;
-    bool useEventsOnStateChange = false;
-    Event<> evenOnStateEnabled;
-    Event<> eventOnStateDisabled;
-    // The next draw after an action waits for the draw animation (all weapon input off meanwhile).
-    bool activateWaitOnDrawWeaponWithAnimationOnThirdPerson = false;
-    // Read by the weapons when they choose their draw path.
-    bool ignoreUseDrawKeepWeaponAnimation = false;
-    bool useDrawKeepWeaponAnimationOnAllWeaponsOnFBA = false;
-
-    // ---- computer-run requests ----
-    bool drawWeaponRequested = false;
-    bool keepWeaponRequested = false;
-    bool aimWeaponRequested = false;
-    bool stopAimWeaponRequested = false;
-
-    // ---- owning, picking and dropping ----
-    // A body place (a holster, the back) with its sub-pockets; each sub-pocket holds at most
-    // one owned weapon.
-    struct weaponListOnPocket {
-        std::string Name;
-        std::vector<Ref<SceneObject>> weaponList;
-    };
-    struct weaponPocket {
-        std::string Name;
-        Ref<Transform> pocketTransform;
-        std::vector<weaponListOnPocket> weaponOnPocketList;
-    };
-    // A weapon created from its template the first time it is needed.
-    struct usableWeaponPrefabInfo {
-        std::string Name;
-        Ref<SceneObject> usableWeaponPrefab;
-    };
-    std::vector<weaponPocket> weaponPocketList;
-    bool useUsableWeaponPrefabInfoList = false;
-    std::vector<usableWeaponPrefabInfo> usableWeaponPrefabInfoList;
-    bool setWeaponWhenPicked = false;
-    bool drawWeaponWhenPicked = false;
-    bool drawPickedWeaponOnlyItNotPreviousWeaponEquipped = false;
-    bool changeToNextWeaponWhenEquipped = false;
-    bool changeToNextWeaponWhenUnequipped = false;
-    bool changeToNextWeaponWhenDrop = false;
-    bool canStoreAnyNumberSameWeapon = true;
-    bool overrideOptionToHideWeaponMeshWhenNotUsed = false;
-    bool hideWeaponMeshWhenNotUsed = false;
-    bool canDropWeapons = false;
-    float dropWeaponForceThirdPerson = 0;
-    float dropWeaponForceFirstPerson = 0;
-    bool throwWeaponInCameraDirectionEnabled = false;
-    bool holdDropButtonToIncreaseForce = false;
-    float dropIncreaseForceSpeed = 0;
-    float maxDropForce = 0;
-    bool holdingDropButtonToIncreaseForce = false;
-    float currentDropForce = 0;
-    float lastTimeHoldDropButton = 0;
-    bool dropWeaponInventoryObjectsPickups = false;
-    bool checkAimOnThrowWeaponStateEnabled = false;
-    float headTrackBodyWeightOnAimOnThrowWeapon = 1;
-    std::string customAimReticleName = "Reticle 1";
-    bool checkBodyAimThrowWeaponStateActive = false;
-    std::string cantPickWeaponMessage;
-    std::string cantDropCurrentWeaponMessage;
-    std::string cantPickAttachmentMessage;
-    float weaponMessageDuration = 0;
-    // A panel with a text under it.
-    Ref<SceneObject> weaponsMessageWindow;
-
-    // ---- fields of view ----
-    // The camera that draws the weapons, when it is a separate one.
-    Ref<Camera> weaponsCamera;
-    float originalWeaponsCameraFov = 0;
-    float originalFov = 0;
-    bool playerRunningWithNewFov = false;
-
-    // ---- marking targets ----
-    bool canMarkTargets = false;
-    bool currentWeaponCanMarkTargets = false;
-    Ref<playerScreenObjectivesSystem> playerScreenObjectivesManager;
-    float lastTimeDropWeapon = 0;
-    Ref<SceneObject> lastWeaponDroppedObject;
-    bool ignoreInstantiateDroppedWeaponActive = false;
-    Ref<IKWeaponSystem> IKWeaponToDrop;
-    Ref<IKWeaponSystem> currentIKWeaponBeforeCheckPockets;
-    bool equippingPickedWeaponActive = false;
-    bool equipSingleWeaponAfterRemovingDualWeaponActive = false;
-    std::string weaponNameToEquipAfterRemovingDualWeapon;
-    // Collisions the dropped weapons ignore.
-    Ref<engine::Collider> mainCollider;
-    // The layer of weapon meshes in first person ("Default" in third person).
-    std::string weaponsLayer;
-
-    // ---- full-body awareness ----
-    // Set at edit time: applied on the first frame update.
-    bool fullBodyAwarenessActiveOnStart = false;
-    bool fullBodyAwarenessActiveOnStartInitialized = false;
-    // The weapons parent's local position under the camera pivot in full-body awareness.
-    Vector3 fullBodyAwarenessWeaponsParentOffsetPosition{-0.0941f, -1.68f, 0};
-    Ref<Transform> currentPivotCameraTransform;
-    // Head tracking turns the upper body instead of the weapons' own turn.
-    bool ignoreUpperBodyRotationSystem = false;
-    // The upper-body turn is left alone (bullet-time firing holds it, for example).
-    bool pauseUpperBodyRotationSystemActive = false;
-
-    // ---- upper-body turn while aiming, copied from the selected weapon ----
-    Ref<SceneObject> currentWeaponGameObject;
-    // The goal of the extra yaw: the weapon's, or 0 for a pair, a pair change or a one-hand grip.
-    float targetRotation = 0;
-    float extraRotation = 0;
-    // The weapon's own bending multipliers; both -1 when the weapon sets none.
-    bool setUpperBodyBendingMultiplier = false;
-    float horizontalBendingMultiplier = -1;
-    float verticalBendingMultiplier = -1;
-    bool followFullRotationPointDirection = false;
-    Vector2 followFullRotationClampX;
-    Vector2 followFullRotationClampY;
-    Vector2 followFullRotationClampZ;
-    Ref<upperBodyRotationSystem> upperBodyRotationManager;
-
-    // ---- durability ----
-    bool checkDurabilityOnObjectEnabled = false;
-    bool useEventOnDurabilityEmptyOnMeleeWeapon = false;
-    Event<> eventOnDurabilityEmptyOnMeleeWeapon;
-    // A box collider that follows the drawn weapon in full-body awareness (or in every
-    // third-person view), so the weapon does not pass through walls.
-    bool useExtraColliderOnFireWeaponOnFBA = false;
-    bool useExtraColliderOnFireWeaponsOnThirdPerson = false;
-    Ref<Transform> extraColliderOnFireWeaponOnFBATransform;
-    Ref<engine::BoxCollider> extraColliderOnFireWeaponOnFBA;
-    bool extraColliderOnFireWeaponOnFBAActive = false;
-    bool extraColliderOnFireWeaponOnFBAActivePaused = false;
-    // The bone weapons created at run time hang from, found once.
-    Ref<Transform> temporalWeaponsParent;
-    Ref<engine::Animator> mainCharacterAnimator;
-    Ref<Transform> chest;
-    Ref<Transform> spine;
-    bool animatorInfoAssigned = false;
-
-    // Where the weapons parent hangs in each view, and the local poses it takes there.
-    Ref<Transform> thirdPersonParent;
-    Ref<Transform> firstPersonParent;
-    Ref<Transform> weaponsTransformInThirdPerson;
-    Ref<Transform> weaponsTransformInFirstPerson;
-
-    // ---- empty magazines ----
-    bool removeCurrentWeaponAsNotUsableIfAmmoEmptyEnabled = false;
-    bool useEventOnEmptyAmmoOnCurrentWeapon = false;
-    Event<> eventOnEmptyAmmoOnCurrentWeapon;
-
     // ---- links ----
     Ref<playerController> playerControllerManager;
     Ref<playerInputManager> playerInput;
@@ -398,18 +74,6 @@ class playerWeaponsManager : public engine::Behaviour {
     // The parent of drawn weapons, and the holster point of kept ones.
     Ref<Transform> weaponsParent;
 
-    // ---- state mirrored for other subsystems ----
-    bool usingWeapons = false;
-    bool carryingWeapon = false;
-    bool shootingActive = false;
-    // The character's camera is in first-person view.
-    bool firstPersonActive = false;
-    // Mirrors the character's run state (the motor sets it).
-    bool running = false;
-    // Pushes handed over by shots, summed (read by the motor and by tests).
-    Vector3 lastExternalForce;
-    int emptyAmmoChecks = 0;
-
     void awake() override;
     void start() override;
     void update() override;
@@ -422,10 +86,6 @@ class playerWeaponsManager : public engine::Behaviour {
     bool checkAndSetWeaponsAvailable();
     void getCurrentWeapon();
     void checkInitialWeapon();
-    void resetInitialWeaponCheckedOnCharacterSpawn() { initialWeaponChecked = false; }
-    void setUsedByAIState(bool state) { usedByAI = state; }
-    bool isFirstPersonActive() const { return firstPersonActive; }
-    bool isAimingWeapons() const { return aimingInThirdPerson || aimingInFirstPerson; }
     // True while a fire weapon is carried in first or third person.
     virtual bool isUsingWeapons();
     // Whether a fire weapon is held drawn.
@@ -446,13 +106,8 @@ class playerWeaponsManager : public engine::Behaviour {
     int getWeaponSystemKeyNumber(const IKWeaponSystem& weapon) const;
     Transform* getMainCameraTransform() const { return mainCameraTransform.get(); }
     playerWeaponSystem* getCurrentWeaponSystem() const { return currentWeaponSystem.get(); }
-    // Free fire lasts past the release while the keep-after-shooting timeout runs.
-    bool isUsingFreeFireMode() const {
-        return usingFreeFireMode || checkToKeepWeaponAfterAimingWeaponFromShooting;
-    }
     // Also the controller's: whether enemies can see the character.
     void setVisibleToAIState(bool state);
-    void externalForce(Vector3 force) { lastExternalForce = lastExternalForce + force; }
     bool isShootingBurst() const;
     bool canUseWeaponsInput() const;
     bool canUseCarriedWeaponsInput() const;
@@ -464,12 +119,6 @@ class playerWeaponsManager : public engine::Behaviour {
     virtual void enableOrDisableCurrentWeaponsMesh(bool state);
 
     // ---- fire input for other components (playerWeaponsManagerFireInput.cpp) ----
-    bool canAimOnAirThirdPerson = true;
-    // With aiming in the air not allowed, the aim stops once the character leaves the ground.
-    bool stopAimingOnAirThirdPerson = false;
-    bool ignoreShakeUpperBodyEnabled = false;
-    // Kept while firing is stopped from outside: the free-fire state stays.
-    bool ignoreDisableAimModeIfActive = false;
     bool playerCanAIm() const;
     // The current (right in a pair) weapon allows aiming here; true without a weapon.
     bool weaponCanAim() const;
@@ -492,44 +141,26 @@ class playerWeaponsManager : public engine::Behaviour {
     void stopUpdateHoldLeftShootWeaponCoroutine();
     bool stopShootingFireWeaponIfActiveWithoutChangingAimState();
     void stopFreeFireOnDrawWeaponWithAnimation();
-    bool isAimingWeaponFromShootingActive() const { return aimingWeaponFromShooting; }
-    void setAimingWeaponFromShootingState(bool state) { aimingWeaponFromShooting = state; }
-    bool isCheckToKeepWeaponAfterAimingWeaponFromShooting() const {
-        return checkToKeepWeaponAfterAimingWeaponFromShooting;
-    }
-    void disableAimModeInputPressedState() { aimModeInputPressed = false; }
     void checkShakeUpperBodyRotationCoroutine(float extraAngleValue, float speedValue);
     void checkDualWeaponShakeUpperBodyRotationCoroutine(float extraAngleValue, float speedValue,
                                                         bool isRightWeapon);
     void setLastTimeReload();
-    float getLastTimeReload() const { return lastTimeReload; }
     // False for 0.8 s after a reload; a passed stamp is cleared.
     bool reloadingActionNotActive();
     // Death stops every running task of the manager and lets go of the triggers.
     void stopAllCoroutinesOnDeath();
 
     // ---- state queries and switches (playerWeaponsManagerState.cpp) ----
-    // Remote control of the character hands the weapons to a player (false) or back.
-    void overrideTurretControlState(bool state) { usedByAI = !state; }
     // The camera's first-person state; the view flag keeps its negation.
     bool checkTypeView();
     bool checkTypeViewBeforeStart() { return checkTypeView(); }
-    bool isCarryingWeaponInThirdPerson() const { return carryingWeaponInThirdPerson; }
-    bool isCarryingWeaponInFirstPerson() const { return carryingWeaponInFirstPerson; }
-    bool isAimingInThirdPerson() const { return aimingInThirdPerson; }
-    bool isAimingInFirstPerson() const { return aimingInFirstPerson; }
-    bool weaponsAreMoving() const { return changingWeapon || keepingWeapon; }
     bool checkIfWeaponStateIsBusy() { return currentWeaponIsMoving() || !isPlayerCarringWeapon(); }
     // A device in use, a carried object or an attachment edit; a submenu or the player menu
     // outside a turn-based combat action.
     bool playerIsBusy() const;
     // No close-combat attack is under way.
     bool canUseInput() const;
-    bool canUseWeapons() const { return weaponsModeActive; }
-    bool isWeaponsModeActive() const { return weaponsModeActive; }
-    bool canPlayerMove() const { return canMove; }
     void updateCanMoveValue();
-    bool isPlayerOnGround() const { return playerOnGround; }
     // On the ground, on a ladder or running along a wall.
     bool isPlayerOnGroundForWeapons() const;
     bool isPlayerMoving() const;
@@ -538,10 +169,6 @@ class playerWeaponsManager : public engine::Behaviour {
     bool isObstacleToAvoidMovementFound() const;
     void activateCrouch();
     Vector3 getCurrentNormal() const;
-    void setRunningState(bool state) { running = state; }
-    bool isPlayerRunning() const { return running; }
-    bool isCameraTypeFree() const { return !lockedCameraActive; }
-    void setLockedCameraActiveState(bool state) { lockedCameraActive = state; }
     bool isCameraPlacedInFirstPerson() const;
     engine::Camera* getMainCamera();
     Vector2 getMainCanvasSizeDelta() const;
@@ -551,53 +178,16 @@ class playerWeaponsManager : public engine::Behaviour {
     // The third-person hands of the current weapon (or of one weapon of a pair) hold it.
     bool currentWeaponWithHandsInPosition() const;
     bool currentDualWeaponWithHandsInPosition(bool isRightWeapon) const;
-    float getLastTimeFired() const { return lastTimeFired; }
     void setLastTimeUsed();
-    const std::string& getCurrentWeaponName() const { return currentWeaponName; }
     IKSystem* getIKSystem() const;
     Transform* getRightHandMountPoint() const;
     Transform* getLeftHandMountPoint() const;
     Transform* getWeaponsParent() const { return weaponsParent.get(); }
     Transform* getTemporalParentForWeapons() const { return temporalParentForWeapons.get(); }
     void checkIfCurrentIkWeaponNotNull() { currentIKWeaponLocated = currentIKWeapon != nullptr; }
-    void setIgnoreCrouchWhileWeaponActiveState(bool state) {
-        ignoreCrouchWhileWeaponActive = state;
-    }
-    bool isIgnoreCrouchWhileWeaponActive() const { return ignoreCrouchWhileWeaponActive; }
     void setPivotPointRotationActiveOnCurrentWeaponState(bool state);
-    void setPauseRecoilOnWeaponActiveState(bool state) { pauseRecoilOnWeaponActive = state; }
-    bool isPauseRecoilOnWeaponActive() const { return pauseRecoilOnWeaponActive; }
-    void setPauseWeaponReloadActiveState(bool state) { pauseWeaponReloadActive = state; }
-    bool isPauseWeaponReloadActive() const { return pauseWeaponReloadActive; }
-    void setCarryWeaponInLowerPositionActiveState(bool state) {
-        carryWeaponInLowerPositionActive = state;
-    }
-    bool isCarryWeaponInLowerPositionActive() const { return carryWeaponInLowerPositionActive; }
-    void setFireWeaponsInputActiveState(bool state) { fireWeaponsInputActive = state; }
-    void setGeneralWeaponsInputActiveState(bool state) { generalWeaponsInputActive = state; }
-    void setChangeWeaponsWithNumberKeysActiveState(bool state) {
-        changeWeaponsWithNumberKeysActive = state;
-    }
-    void setChangeWeaponsWithKeysActive(bool state) { changeWeaponsWithKeysActive = state; }
-    void setChangingWeaponState(bool state) { changingWeapon = state; }
-    void setDrawWeaponsPausedState(bool state) { drawWeaponsPaused = state; }
-    void setActivateWaitOnDrawWeaponWithAnimationOnThirdPersonState(bool state) {
-        activateWaitOnDrawWeaponWithAnimationOnThirdPerson = state;
-    }
-    void setUsingDualWeaponsState(bool state) { usingDualWeapon = state; }
-    void setSelectingWeaponState(bool state) { usingDualWeapon = state; }
-    bool isActivateDualWeaponsEnabled() const { return activateDualWeaponsEnabled; }
-    bool isDrawKeepWeaponWhenModeChangedEnabled() const { return drawKeepWeaponWhenModeChanged; }
     // The character's IK hub lets the weapon hands go at once.
     void resetWeaponHandIKWeight();
-    // Locked camera views (the manager is told by the camera).
-    bool lockedCameraActive = false;
-    // Holds weapon parts outside the character in third person.
-    Ref<Transform> temporalParentForWeapons;
-    // Keeps every holstered weapon's container on the body, whatever the weapon says.
-    bool ignoreParentWeaponOutsidePlayerBodyWhenNotActive = false;
-    // The pose the weapons' copy and paste set-up buttons share.
-    Ref<objectTransformData> mainObjectTransformData;
     objectTransformData* getMainObjectTransformData() const {
         return mainObjectTransformData.get();
     }
@@ -611,8 +201,6 @@ class playerWeaponsManager : public engine::Behaviour {
     void stopDisableWeaponsHUDAfterDelay();
     // Allows or forbids the HUD (menus forbid it while open).
     void enableOrDisableHUD(bool state);
-    void setWeaponsHUDEnabledState(bool state) { weaponsHUDEnabled = state; }
-    bool isWeaponsHUDActive() const { return weaponsHUDActive; }
     // Name, ammunition texts, slider and the elements the firearm asks for.
     void updateWeaponHUDInfo();
     // The ammunition texts and the slider only: "12/30", "12/Inf".
@@ -641,7 +229,6 @@ class playerWeaponsManager : public engine::Behaviour {
     bool currentWeaponUsesHeadLookWhenAiming() const;
     float getCurrentWeaponHeadLookSpeed() const;
     Vector3 getCurrentHeadLookTargetPosition() const;
-    bool isAimModeInputPressed() const { return aimModeInputPressed; }
 
     // ---- fields of view, cursor lock and target marks (playerWeaponsManagerView.cpp) ----
     // Collects the sibling components and records the cameras' fields of view.
@@ -653,15 +240,12 @@ class playerWeaponsManager : public engine::Behaviour {
     void setPlayerRunningState(bool state, IKWeaponSystem* IKWeaponToUse);
     void disablePlayerRunningState();
     void resetPlayerRunningState();
-    bool isPlayerRunningWithNewFov() const { return playerRunningWithNewFov; }
     // Locks the mouse cursor for play (true) or frees it for the menus (false).
     void lockOrUnlockCursor(bool state);
     void lockCursorAgain();
-    bool isCursorLocked() const { return cursorLocked; }
     void showCantPickAttacmentMessage(const std::string& attachmentName);
     // One marking probe along the camera's view; run each physics step while aimed.
     void checkIfCanMarkTargets();
-    void setCurrentWeaponCanMarkTargetsState(bool state) { currentWeaponCanMarkTargets = state; }
     void addElementToPlayerList(SceneObject* obj, bool addMapIcon, bool useCloseDistance,
                                 float radiusDistance, bool showOffScreen, bool showMapWindowIcon,
                                 bool showDistanceInfo, bool showDistanceOffScreenInfo,
@@ -673,7 +257,6 @@ class playerWeaponsManager : public engine::Behaviour {
     void changeCameraStateInPauseManager(bool state);
     void setChangeTypeOfViewState();
     void setCameraPositionMouseWheelEnabledState(bool state);
-    void setAimModeInputPressedState(bool state) { aimModeInputPressed = state; }
 
     // ---- camera views and weapon parents (playerWeaponsManagerViews.cpp) ----
     // The camera changed view: weapons move to the new view's parents and a drawn weapon stays
@@ -682,9 +265,6 @@ class playerWeaponsManager : public engine::Behaviour {
     // Parents, layers, meshes and keep poses of every weapon for the view.
     void setWeaponsParent(bool isFirstPerson, bool settingInEditor, bool addingOnRunTime);
     void enableOrDisableWeaponsCamera(bool state);
-    bool isFullBodyAwarenessActive() const { return fullBodyAwarenessActive; }
-    void setFirstPersonViewActiveState(bool state) { firstPersonActive = state; }
-    bool checkIfFirstPersonActiveExternally() const { return firstPersonActive; }
     void setThirdPersonParent(Transform* newParent);
     Collider* getHeadColliderOnFBA();
 
@@ -705,53 +285,9 @@ class playerWeaponsManager : public engine::Behaviour {
     // The weapons in use: both of a pair, or the current one.
     std::vector<IKWeaponSystem*> weaponsInUse() const;
 
-    // ---- the character's animator settings a drawn weapon hands over ----
-    bool ignoreNewAnimatorWeaponIDSettings = false;
-    int currentWeaponID = 0;
-    bool usingNewWeaponID = false;
-    int currentCrouchID = 0;
-    float horizontalMaxAngleDifference = 90;
-    float verticalMaxAngleDifference = 90;
-    float originalHorizontalMaxAngleDifference = 90;
-    float originalVerticalMaxAngleDifference = 90;
-    bool ignoreCrouchWhileWeaponActive = false;
-    bool pivotPointRotationActiveOnCurrentWeapon = true;
-    void setCurrentWeaponID(int value) { currentWeaponID = value; }
-    void setUsingNewWeaponID(bool state) { usingNewWeaponID = state; }
-    void setCurrentCrouchID(int value) { currentCrouchID = value; }
-    void setHorizontalMaxAngleDifference(float value) { horizontalMaxAngleDifference = value; }
-    void setVerticalMaxAngleDifference(float value) { verticalMaxAngleDifference = value; }
-    void setOriginalHorizontalMaxAngleDifference() {
-        horizontalMaxAngleDifference = originalHorizontalMaxAngleDifference;
-    }
-    void setOriginalVerticalMaxAngleDifference() {
-        verticalMaxAngleDifference = originalVerticalMaxAngleDifference;
-    }
-    bool isIgnoreNewAnimatorWeaponIDSettings() const { return ignoreNewAnimatorWeaponIDSettings; }
-
     // ---- state queries and switches for other subsystems (playerWeaponsManagerQueries.cpp) ----
-    bool carryingPhysicalObject = false;
-    bool reloadingWithAnimationActive = false;
-    // The held weapons' obstacle checks are off in that view (scripted scenes switch them).
-    bool ignoreCheckSurfaceCollisionThirdPerson = false;
-    bool ignoreCheckSurfaceCollisionFirstPerson = false;
-    // The weapons do not move to and from their aim poses.
-    bool pauseWeaponAimMovementActive = false;
-    void setPauseWeaponAimMovementActiveState(bool state) { pauseWeaponAimMovementActive = state; }
-    bool isPauseWeaponAimMovementActive() const { return pauseWeaponAimMovementActive; }
-    bool fingerPressingTouchPanel = false;
-    bool currentWeaponCanAutoShootOnTag = false;
-    bool currentWeaponCanWeaponAvoidShootAtTag = false;
-    bool pauseCurrentWeaponSwayMovementInputActive = false;
-    // The character's hand bones.
-    Ref<Transform> rightHandTransform;
-    Ref<Transform> leftHandTransform;
-    // Where a weapon sits in each hand while hand IK is off (handed to weapons added at run time).
-    Ref<Transform> rightHandMountPoint;
-    Ref<Transform> leftHandMountPoint;
     bool isPlayerUsingWeapon(const std::string& weaponNameToCheck) const;
     bool isPlayerOnZeroGravityMode() const;
-    const std::vector<Ref<IKWeaponSystem>>& getPlayerWeaponList() const { return weaponsList; }
     Transform* getCurrentWeaponTransform() const;
     Transform* getRightHandTransform() const { return rightHandTransform.get(); }
     Transform* getLeftHandTransform() const { return leftHandTransform.get(); }
@@ -768,19 +304,7 @@ class playerWeaponsManager : public engine::Behaviour {
     void setGamePausedState(bool state);
     void setUsingDeviceState(bool state);
     void setReloadingWithAnimationActiveState(bool state);
-    bool isReloadingWithAnimationActive() const { return reloadingWithAnimationActive; }
     void setShootingState(bool state);
-    void setTouchingMenuPanelState(bool state) { fingerPressingTouchPanel = state; }
-    void setCurrentWeaponCanAutoShootOnTagState(bool state) {
-        currentWeaponCanAutoShootOnTag = state;
-    }
-    void setCurrentWeaponCanWeaponAvoidShootAtTagState(bool state) {
-        currentWeaponCanWeaponAvoidShootAtTag = state;
-    }
-    void setPauseCurrentWeaponSwayMovementInputActiveState(bool state) {
-        pauseCurrentWeaponSwayMovementInputActive = state;
-    }
-    void setCarryingPhysicalObjectState(bool state) { carryingPhysicalObject = state; }
     void resetLastAmountOfFiredProjectiles();
     // A blow with the weapon in hand: each weapon of a pair that is not firing, or the single
     // one when not firing and drawn in first person or held with both hands on its grips.
@@ -822,9 +346,6 @@ class playerWeaponsManager : public engine::Behaviour {
     bool hasMaximumAmmoAmount(const std::string& weaponName) const;
     int getAmmoAmountToMaximumLimit(const std::string& weaponName) const;
     void setKillInOneShootToAllWeaponsState(bool state);
-    bool isUseAmmoFromInventoryInAllWeaponsActive() const {
-        return useAmmoFromInventoryInAllWeapons;
-    }
     // Magazine plus reserve of the first listed weapon of that name; -1 when none.
     int getAllRemainAmmoOnWeapon(const std::string& weaponName) const;
     // The inventory's count of that weapon's ammunition item; -1 when the weapon is not listed.
@@ -865,16 +386,11 @@ class playerWeaponsManager : public engine::Behaviour {
     void unequipWeapon(const std::string& weaponName, bool unequippingDualWeapon,
                        bool equipSingleWeaponDirectlyIfUsed);
     void checkEquipSingleWeaponAfterRemovingDualWeapon();
-    void setEquippingPickedWeaponActiveState(bool state) { equippingPickedWeaponActive = state; }
-    bool checkIfHideWeaponMeshWhenNotUsed(bool currentValue) const {
-        return overrideOptionToHideWeaponMeshWhenNotUsed ? hideWeaponMeshWhenNotUsed : currentValue;
-    }
     bool checkIfWeaponExists(const std::string& weaponName) const;
     bool checkIfWeaponIsAvailable(const std::string& weaponName) const;
     IKWeaponSystem* getIKWeaponSystem(const std::string& weaponName) const;
     int getWeaponIndexByName(const std::string& weaponName) const;
     void removeWeaponConfiguredAsDualWeaponState(int keyNumberToSearch);
-    bool canStoreAnyNumberSameWeaponState() const { return canStoreAnyNumberSameWeapon; }
     // Every listed weapon becomes owned or not, with no other change.
     void enableOrDisableWeaponsListInRuntime(bool value);
     void setWeaponByElement(IKWeaponSystem* weaponToConfigure);
@@ -932,19 +448,10 @@ class playerWeaponsManager : public engine::Behaviour {
     void checkUpperBodyRotationSystemValues(bool state);
     // The turn on or off from outside (an action's hand IK, for example).
     void enableOrDisableIKUpperBodyExternally(bool state);
-    void setPauseUpperBodyRotationSystemActiveState(bool state) {
-        pauseUpperBodyRotationSystemActive = state;
-    }
-    bool isPauseUpperBodyRotationSystemActive() const { return pauseUpperBodyRotationSystemActive; }
-    void setIgnoreUpperBodyRotationSystem(bool state) { ignoreUpperBodyRotationSystem = state; }
     void setOriginalCameraBodyWeightValue();
     upperBodyRotationSystem* getUpperBodyRotationManager();
 
     // ---- durability: the inventory and the weapons ask these ----
-    void checkEventOnEmptyDurability() {
-        if (useEventOnDurabilityEmptyOnMeleeWeapon) eventOnDurabilityEmptyOnMeleeWeapon.invoke();
-    }
-    bool isCheckDurabilityOnObjectEnabled() const { return checkDurabilityOnObjectEnabled; }
     void checkForDisableFreeFireModeAfterStopFiring();
     // An aim input while free fire holds the aim: a real aim from then on. False otherwise.
     bool turnFreeFireIntoAim();
@@ -958,6 +465,15 @@ class playerWeaponsManager : public engine::Behaviour {
     void inputStartAimWeapon() { inputStartOrStopAimWeapon(true); }
     void inputStopAimWeapon() { inputStartOrStopAimWeapon(false); }
     void setAimWeaponState(bool state);
+    // Aim on or off in the current view for other components; the input form toggles.
+    void aimCurrentWeapon(bool state);
+    void aimCurrentWeaponInput();
+    // Without jumping while aiming, the controller may jump exactly while not aiming.
+    void checkPlayerCanJumpWhenAimingState();
+    // An aim that cannot stand the character up from its crouch is stopped.
+    void checkIfStopAimIfPlayerCantGetUpFromCrouch();
+    // The grab component learns the aim state; stopping the aim drops what it holds.
+    void enableOrDisableGrabObjectsManager(bool state);
     // Switches the rig's aim view (with the weapon's own aim camera states) and the motor's
     // aiming state.
     void activateOrDeactivateAimMode(bool state);
@@ -996,15 +512,6 @@ class playerWeaponsManager : public engine::Behaviour {
     void keepCurrentWeaponWhenItIsReady(bool state);
 
     // ---- durability, turn-based combat, stealing and death (playerWeaponsManagerDeath.cpp) ----
-    bool turnBasedCombatActionActive = false;
-    bool weaponsCanBeStolenFromCharacter = true;
-    bool useEventOnWeaponStolen = false;
-    Event<> eventOnWeaponStolen;
-    bool dropCurrentWeaponWhenDie = false;
-    bool dropAllWeaponsWhenDie = false;
-    bool dropWeaponsOnlyIfUsing = false;
-    bool ignoreDropWeaponOnDeath = false;
-    bool drawWeaponWhenResurrect = false;
     // Durability requests by weapon name (nothing, or -1, while durability is off).
     void updateDurabilityAmountStateOnAllObjects();
     void updateDurabilityAmountStateOnObjectByName(const std::string& weaponName);
@@ -1016,56 +523,16 @@ class playerWeaponsManager : public engine::Behaviour {
     void breakFullDurabilityOnCurrentWeapon();
     // Turn-based mode: the firearms fire without spending ammunition and reload at once.
     void setTurnBasedCombatActionActiveState(bool state);
-    bool isTurnBasedCombatActionActive() const { return turnBasedCombatActionActive; }
     void enableOrDisableInfiniteAmmoOnAllWeapons(bool value);
     void setOriginalInfiniteAmmo();
     void setIgnoreReloadAnimationAndDelayActiveStateOnAllWeapons(bool state);
     void setIgnoreUseAmmoActiveStateOnAllWeapons(bool state);
-    bool canWeaponsBeStolenFromCharacter() const { return weaponsCanBeStolenFromCharacter; }
-    void setCanWeaponsBeStolenFromCharacter(bool state) { weaponsCanBeStolenFromCharacter = state; }
-    void checkEventOnWeaponStolen() {
-        if (useEventOnWeaponStolen) eventOnWeaponStolen.invoke();
-    }
     // Death (true) or getting up again (false), as the ragdoll reports them.
     void setDeadState(bool state);
     void dropWeaponWhenPlayerDies();
     void dropAllWeaponsExternally();
-    void setIgnoreDropWeaponOnDeathState(bool state) { ignoreDropWeaponOnDeath = state; }
-    bool isDrawWeaponWhenResurrectActive() const { return drawWeaponWhenResurrect; }
-    // Each listed firearm's (reload-delay, ammunition) ignore flags before turn-based mode.
-    std::vector<std::pair<bool, bool>> flagsBeforeTurnBasedCombat;
 
     // ---- the attachment editor (playerWeaponsManagerAttachments.cpp) ----
-    // A touch element hidden while editing, with its visibility before.
-    struct TouchPanelElementState {
-        Ref<SceneObject> gameObject;
-        bool wasActive = false;
-    };
-    bool openWeaponAttachmentsMenuEnabled = true;
-    bool openWeaponAttachmentsMenuPaused = false;
-    bool ignoreCheckUsingDevicesOnWeaponAttachmentsActive = false;
-    bool setFirstPersonForAttachmentEditor = false;
-    // An attachment picked for a weapon the character does not list goes to the weapon in hand.
-    bool useUniversalAttachments = false;
-    bool editingWeaponAttachments = false;
-    Ref<weaponAttachmentSystem> currentWeaponAttachmentSystem;
-    Ref<weaponAttachmentSystem> currentRightWeaponAttachmentSystem;
-    Ref<weaponAttachmentSystem> currentLeftWeaponAttachmentSystem;
-    // The firearm the attachment setters act on; the attachment system sets it before it runs an
-    // attachment's callbacks.
-    Ref<playerWeaponSystem> currentWeaponSystemWithAttachment;
-    Ref<SceneObject> attachmentPanel;
-    Ref<engine::Text> attachmentAmmoText;
-    Ref<engine::RawImage> currentAttachmentIcon;
-    Ref<SceneObject> rightAttachmentPanel;
-    Ref<SceneObject> leftAttachmentPanel;
-    Ref<engine::Text> rigthAttachmentAmmoText;
-    Ref<engine::RawImage> currentRightAttachmentIcon;
-    Ref<engine::Text> leftAttachmentAmmoText;
-    Ref<engine::RawImage> currentLeftAttachmentIcon;
-    std::vector<TouchPanelElementState> hiddenTouchElements;
-    bool touchElementsHidden = false;
-    bool useForwardDirectionOnLaserAttachments = false;
 
     void inputEditWeaponAttachments();
     void editWeaponAttachmentsByCheckingBusyState();
@@ -1078,7 +545,6 @@ class playerWeaponsManager : public engine::Behaviour {
     void traverseAndDisableTouchPanel(Transform& parent,
                                       const std::vector<Transform*>& keepActiveSet);
     void checkPressedAttachmentButton(engine::Button* pressedButton);
-    bool isEditinWeaponAttachments() const { return editingWeaponAttachments; }
     void setAttachmentPanelState(bool state);
     void setRightWeaponAttachmentPanelState(bool state);
     void setLeftWeaponAttachmentPanelState(bool state);
@@ -1086,18 +552,6 @@ class playerWeaponsManager : public engine::Behaviour {
     void setAttachmentPanelAmmoText(const std::string& ammoText);
     void enableAllAttachmentsInCurrentWeapon();
     bool pickupAttachment(const std::string& weaponName, const std::string& attachmentName);
-    bool isUseForwardDirectionOnLaserAttachmentsActive() const {
-        return useForwardDirectionOnLaserAttachments;
-    }
-    void setOpenWeaponAttachmentsMenuEnabledState(bool state) {
-        openWeaponAttachmentsMenuEnabled = state;
-    }
-    void setOpenWeaponAttachmentsMenuPausedState(bool state) {
-        openWeaponAttachmentsMenuPaused = state;
-    }
-    void setIgnoreCheckUsingDevicesOnWeaponAttachmentsActiveState(bool state) {
-        ignoreCheckUsingDevicesOnWeaponAttachmentsActive = state;
-    }
     void setCurrentWeaponSystemWithAttachment(playerWeaponSystem* weaponToConfigure);
     void assignCurrentWeaponSystemForAttachmentUsage();
 
@@ -1134,41 +588,6 @@ class playerWeaponsManager : public engine::Behaviour {
     void setOriginalWeaponProjectile();
     void setProjectileWithAbilityState(bool newValue);
     void setOriginalProjectileWithAbilityValue();
-    void weaponStatIncreaseDamageMultiplierStat(float extraValue) {
-        damageMultiplierStat += extraValue;
-    }
-    void weaponStatIncreaseExtraDamageStat(float extraValue) { extraDamageStat += extraValue; }
-    void weaponStatIncreaseFireRateMultiplierStat(float extraValue) {
-        fireRateMultiplierStat += extraValue;
-    }
-    void weaponStatIncreaseExtraReloadSpeedStat(float extraValue) {
-        extraReloadSpeedStat += extraValue;
-    }
-    void weaponStatDecreaseSpreadMultiplierStat(float extraValue) {
-        spreadMultiplierStat -= extraValue;
-    }
-    void weaponStatIncreaseMagazineExtraSizeStat(float extraValue) {
-        magazineExtraSizeStat += static_cast<int>(extraValue);
-    }
-    void initializeDamageMultiplierStatAmount(float newValue) { damageMultiplierStat = newValue; }
-    void initializeExtraDamageStatAmount(float newValue) { extraDamageStat = newValue; }
-    void initializeSpreadMultiplierStatAmount(float newValue) { spreadMultiplierStat = newValue; }
-    void initializeFireRateMultiplierStatAmount(float newValue) {
-        fireRateMultiplierStat = newValue;
-    }
-    void initializeExtraReloadSpeedStatAmount(float newValue) { extraReloadSpeedStat = newValue; }
-    void initializeMagazineExtraSizeStatAmount(float newValue) {
-        magazineExtraSizeStat = static_cast<int>(newValue);
-    }
-    float getDamageMultiplierStat() const { return damageMultiplierStat; }
-    float getExtraDamageStat() const { return extraDamageStat; }
-    float getSpreadMultiplierStat() const { return spreadMultiplierStat; }
-    float getFireRateMultiplierStat() const { return fireRateMultiplierStat; }
-    float getExtraReloadSpeedStat() const { return extraReloadSpeedStat; }
-    int getMagazineExtraSizeStat() const { return magazineExtraSizeStat; }
-    void setExternalSpreadMultiplier(float newValue) { externalSpreadMultiplier = newValue; }
-    float getExternalSpreadMultiplierValue() const { return externalSpreadMultiplier; }
-    float extraReloadSpeedStat = 1;
 
     // ---- selection by name, IK callbacks and quick paths (playerWeaponsManagerSelect.cpp) ----
     void inputNextOrPreviousWeapnByMouse(bool setNextWeapon);
@@ -1197,29 +616,13 @@ class playerWeaponsManager : public engine::Behaviour {
     void updateSingleWeaponSlotInfo();
     // The draw-path switches, with their values of the first frame kept for the restores.
     void recordOriginalDrawPathSwitches();
-    void setUseQuickDrawWeaponState(bool state) { useQuickDrawWeapon = state; }
     void setOriginalUseQuickDrawWeaponState() { useQuickDrawWeapon = originalUseQuickDrawWeapon; }
-    void setForceWeaponToUseQuickDrawKeepWeaponActiveState(bool state) {
-        forceWeaponToUseQuickDrawKeepWeaponActive = state;
-    }
     void setOriginalForceWeaponToUseQuickDrawKeepWeaponActiveState() {
         forceWeaponToUseQuickDrawKeepWeaponActive =
             originalForceWeaponToUseQuickDrawKeepWeaponActive;
     }
-    bool isForceWeaponToUseQuickDrawKeepWeaponActive() const {
-        return forceWeaponToUseQuickDrawKeepWeaponActive;
-    }
-    void setIgnoreUseDrawKeepWeaponAnimationState(bool state) {
-        ignoreUseDrawKeepWeaponAnimation = state;
-    }
     void setOriginalIgnoreUseDrawKeepWeaponAnimationState() {
         ignoreUseDrawKeepWeaponAnimation = originalIgnoreUseDrawKeepWeaponAnimation;
-    }
-    bool isIgnoreUseDrawKeepWeaponAnimationActive() const {
-        return ignoreUseDrawKeepWeaponAnimation;
-    }
-    bool isUseDrawKeepWeaponAnimationOnAllWeaponsOnFBAActive() const {
-        return useDrawKeepWeaponAnimationOnAllWeaponsOnFBA;
     }
     bool isUseDrawKeepWeaponAnimationActiveOnCurrentWeapon() const;
     bool drawnInCurrentView() const;
@@ -1243,7 +646,6 @@ class playerWeaponsManager : public engine::Behaviour {
     void disableCurrentDualWeapon();
     // Before drawing again after an action: whether that draw waits for the draw animation.
     void checkIfDrawWeaponWithAnimationAfterAction();
-    bool isUsingDualWeaponsPreviously() const { return usingDualWeaponsPreviously; }
 
     // ---- dual pairs (playerWeaponsManagerDual.cpp) ----
     // Put the pair away and draw the right (left) weapon alone.
@@ -1266,7 +668,6 @@ class playerWeaponsManager : public engine::Behaviour {
     void setCurrentLeftIKWeaponByName(const std::string& weaponName);
     void disableDualWeaponStateOnWeapons();
     void updateCurrentChoosedDualWeaponIndex();
-    bool isUsingDualWeapons() const { return usingDualWeapon; }
     // Fire input of the two hands; a press fires the side at once, a hold repeats for automatics.
     void inputHoldOrReleaseShootRightWeapon(bool holdingButton);
     void inputHoldOrReleaseShootLeftWeapon(bool holdingButton);

@@ -1,11 +1,15 @@
 // Aim input: aiming on and off in the current view.
+#include <vector>
+
 #include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/body/upperBodyRotationSystem.h"
 #include "src/character/headTrack.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/combat/IKWeaponSystem.h"
+#include "src/combat/grabObjects.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 
@@ -53,20 +57,86 @@ void playerWeaponsManager::setAimWeaponState(bool state) {
     if (!weapon || !firearm) return;
     if (isThirdPersonView) {
         if (!carryingWeaponInThirdPerson && state) return;
+        playerController* motor = playerControllerManager.get();
+        // Where crouching and aiming do not go together the character stands up to aim, and
+        // does not aim when it cannot.
+        if (state && !aimingInThirdPerson && motor && motor->isCrouching() &&
+            (ignoreCrouchWhileWeaponActive || !motor->canCrouchWhenUsingWeaponsOnThirdPerson)) {
+            activateCrouch();
+            if (motor->isCrouching()) return;
+        }
+        const bool wasAiming = aimingInThirdPerson;
         aimingInThirdPerson = state;
-        weapon->aimOrDrawWeaponThirdPerson(state);
-        firearm->setWeaponAimState(state, false);
+        checkPlayerCanJumpWhenAimingState();
+        enableOrDisableGrabObjectsManager(state);
+        // Both weapons of a pair aim (right, then left); otherwise the selected one.
+        for (IKWeaponSystem* aimed :
+             usingDualWeapon ? weaponsInUse() : std::vector<IKWeaponSystem*>{weapon}) {
+            aimed->aimOrDrawWeaponThirdPerson(state);
+            if (playerWeaponSystem* gun = aimed->weaponSystemManager.get())
+                gun->setWeaponAimState(state, false);
+        }
         activateOrDeactivateAimMode(state);
+        // Running on aim, unless the aim only comes from firing and that does not run.
+        if (motor && runWhenAimingWeaponInThirdPerson && state != wasAiming &&
+            !(aimingWeaponFromShooting && !runAlsoWhenFiringWithoutAiming)) {
+            if (state) {
+                runningPreviouslyAiming = motor->isPlayerRunning();
+                if (!runningPreviouslyAiming) motor->checkIfCanRun();
+            } else if (stopRunIfPreviouslyNotRunning && !runningPreviouslyAiming) {
+                motor->stopRun();
+            }
+        }
     } else {
+        // A pair has no first-person aim.
+        if (state && usingDualWeapon) return;
         if (!carryingWeaponInFirstPerson && state) return;
         if (state && !weapon->canAimInFirstPerson) return;
         aimingInFirstPerson = state;
         weapon->aimOrDrawWeaponFirstPerson(state);
         changeCameraFov(state);
         firearm->setWeaponAimState(false, state);
+        // The character's own aiming state follows (its animator and air state read it).
+        if (playerController* motor = playerControllerManager.get())
+            motor->enableOrDisableAiminig(state);
     }
     if (!state && usingFreeFireMode && !aimingWeaponFromShooting) disableFreeFireModeState();
     enableOrDisableWeaponCursor(true);
+}
+
+void playerWeaponsManager::aimCurrentWeapon(bool state) {
+    setAimWeaponState(state);
+    setLastTimeFired();
+    lastTimeWeaponUsed = engine::Time::time();
+}
+
+void playerWeaponsManager::aimCurrentWeaponInput() {
+    aimCurrentWeapon(!(isThirdPersonView ? aimingInThirdPerson : aimingInFirstPerson));
+}
+
+void playerWeaponsManager::checkPlayerCanJumpWhenAimingState() {
+    if (canJumpWhileAimingThirdPerson) return;
+    if (playerController* motor = playerControllerManager.get())
+        motor->setcanJumpActiveState(!aimingInThirdPerson);
+}
+
+void playerWeaponsManager::checkIfStopAimIfPlayerCantGetUpFromCrouch() {
+    if (!ignoreCrouchWhileWeaponActive || !aimingInThirdPerson) return;
+    playerController* motor = playerControllerManager.get();
+    if (!motor || motor->playerCanGetUpFromCrouch()) return;
+    aimModeInputPressed = false;
+    setAimWeaponState(false);
+}
+
+void playerWeaponsManager::enableOrDisableGrabObjectsManager(bool state) {
+    if (!canGrabObjectsCarryingWeapons) return;
+    SceneObject* player = playerGameObject.get();
+    if (!player) player = &sceneObject();
+    auto* registry = player->getComponent<playerComponentsManager>();
+    grabObjects* grab = registry ? registry->getGrabObjects() : nullptr;
+    if (!grab) return;
+    grab->setAimingState(state);
+    if (!state) grab->dropObject();
 }
 
 void playerWeaponsManager::activateOrDeactivateAimMode(bool state) {

@@ -107,6 +107,7 @@ void playerWeaponsManager::addWeaponToListInRunTime(SceneObject& weaponObject, b
     weapon->setHandTransform(rightHandTransform.get(), leftHandTransform.get(),
                              rightHandMountPoint.get(), leftHandMountPoint.get());
     if (!weapon->weaponSystemManager) weapon->setWeaponSystemManager();
+    weapon->checkWeaponBuilder();
     playerCamera* camera = getPlayerCamera();
     if (playerWeaponSystem* firearm = weapon->weaponSystemManager.get()) {
         firearm->weaponsManager = this;

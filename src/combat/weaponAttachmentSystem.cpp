@@ -50,6 +50,10 @@ void weaponAttachmentSystem::start() {
         if (mainCamera) mainCameraTransform = &mainCamera->transform();
     }
     touchPlatform = touchJoystick::checkTouchPlatform();
+    // The canvas the editor's icons are laid on, for the placement on a camera-space canvas.
+    mainCanvasSizeDelta = weaponsManager->getMainCanvasSizeDelta();
+    halfMainCanvasSizeDelta = mainCanvasSizeDelta * 0.5f;
+    usingScreenSpaceCamera = weaponsManager->isUsingScreenSpaceCamera();
     weaponsManagerFound = true;
     initializationCoroutine = startTask(initializationTask());
 }

@@ -174,6 +174,7 @@ class weaponAttachmentSystem : public engine::Behaviour {
     void placeIcons();
     void checkNumberKeys();
     void placePointerAndLine(attachmentPlace& place, const Camera& lens);
+    Vector2 canvasPoint(const Camera& lens, Vector3 world) const;
     void checkHover();
     void pressSlot(attachmentSlot& slot);
     // A slot made for the menu sends its clicks to the weapons manager, which routes them to the

@@ -334,9 +334,13 @@ void weaponAttachmentSystem::placeIcons() {
                          false);
         }
         if (!point || !lens) continue;
-        Vector3 screen = lens->worldToScreenPoint(point->position());
-        if (!useOffsetPanels) screen.z = 0;
-        icon->setPosition(screen);
+        if (usingScreenSpaceCamera) {
+            icon->anchoredPosition = canvasPoint(*lens, point->position());
+        } else {
+            Vector3 screen = lens->worldToScreenPoint(point->position());
+            if (!useOffsetPanels) screen.z = 0;
+            icon->setPosition(screen);
+        }
         if (useOffsetPanels) placePointerAndLine(place, *lens);
     }
 }
@@ -348,8 +352,19 @@ void weaponAttachmentSystem::placePointerAndLine(attachmentPlace& place, const C
     Transform* line = place.attachmentIconManager.attachmentLineTransform.get();
     if (pointer) {
         setShown(&pointer->sceneObject(), true);
-        if (Transform* spot = place.offsetAttachmentPointTransform.get())
-            pointer->setPosition(lens.worldToScreenPoint(spot->position()));
+        if (Transform* spot = place.offsetAttachmentPointTransform.get()) {
+            auto* rect = dynamic_cast<engine::RectTransform*>(pointer);
+            if (usingScreenSpaceCamera && rect) {
+                // Laid out in the icon's parent's frame, like the icon, then kept under the icon.
+                Transform* icon = pointer->parent();
+                Transform* frame = icon ? icon->parent() : nullptr;
+                if (frame) pointer->setParent(frame);
+                rect->anchoredPosition = canvasPoint(lens, spot->position());
+                if (frame) pointer->setParent(icon);
+            } else {
+                pointer->setPosition(lens.worldToScreenPoint(spot->position()));
+            }
+        }
     }
     if (!line) return;
     setShown(&line->sceneObject(), true);
@@ -371,6 +386,14 @@ void weaponAttachmentSystem::placePointerAndLine(attachmentPlace& place, const C
     };
     const float d = Vector3::distance(anchored(line, 1), anchored(pointer, -1));
     line->setLocalScale(Vector3(1, d * UILinesScaleMultiplier, 1));
+}
+
+// On a canvas drawn by a camera the anchored position is the viewport point scaled to the
+// canvas, measured from its centre.
+Vector2 weaponAttachmentSystem::canvasPoint(const Camera& lens, Vector3 world) const {
+    const Vector3 viewport = lens.worldToViewportPoint(world);
+    return Vector2(viewport.x * mainCanvasSizeDelta.x - halfMainCanvasSizeDelta.x,
+                   viewport.y * mainCanvasSizeDelta.y - halfMainCanvasSizeDelta.y);
 }
 
 void weaponAttachmentSystem::routeClicks(attachmentSlot& slot) {

@@ -237,6 +237,47 @@ TEST_F(AttachmentEditor, OffsetPanelsPutThePointerOnTheWeaponAndTurnTheLineTowar
     EXPECT_NE(icon.attachmentLineTransform->localScale().y, 1.0f);
 }
 
+TEST_F(AttachmentEditor, OnACameraDrawnCanvasTheIconsAreAnchoredFromTheCanvasCentre) {
+    buildEditor();
+    engine::SceneObject& lens = object("Editor Camera");
+    lens.transform().setPosition(engine::Vector3(0, 1.5f, -2));
+    attachments->mainCamera = &lens.addComponent<engine::Camera>();
+    attachments->usingScreenSpaceCamera = true;
+    attachments->mainCanvasSizeDelta = engine::Vector2(800, 600);
+    attachments->halfMainCanvasSizeDelta = engine::Vector2(400, 300);
+    drawAndWait();
+    weapons->inputEditWeaponAttachments();
+    waitStill();
+    step(2);
+    weaponAttachmentSystem::attachmentPlace& sight = attachments->attachmentInfoList[0];
+    ASSERT_TRUE(sight.attachmentIconManager.iconRectTransform);
+    const engine::Vector3 viewport =
+        attachments->mainCamera->worldToViewportPoint(sight.attachmentPlaceTransform->position());
+    const engine::Vector2 anchored =
+        sight.attachmentIconManager.iconRectTransform->anchoredPosition;
+    EXPECT_NEAR(anchored.x, viewport.x * 800 - 400, 0.01f);
+    EXPECT_NEAR(anchored.y, viewport.y * 600 - 300, 0.01f);
+}
+
+TEST_F(AttachmentEditor, LeavingTheEditInFullBodyAwarenessEndsOnTheCarryOffset) {
+    buildEditor();
+    IKWeaponSystem::IKWeaponInfo& third = pistol->thirdPersonWeaponInfo;
+    third.FBAWalkPositionOffset = {0.3f, 1.4f, 0.25f};
+    third.overrideFBAValuesForOffset = true;
+    drawAndWait();
+    pistol->setFullBodyAwarenessActiveState(true);
+    pistol->enableOrDisableEditAttachment(true);
+    waitStill();
+    EXPECT_LT(engine::Vector3::distance(pistol->transform().localPosition(),
+                                        third.editAttachmentPosition->localPosition()),
+              0.011f);
+    pistol->enableOrDisableEditAttachment(false);
+    waitStill();
+    EXPECT_LT(engine::Vector3::distance(pistol->transform().localPosition(),
+                                        engine::Vector3(0.3f, 1.4f, 0.25f)),
+              0.011f);
+}
+
 TEST_F(AttachmentEditor, TheSlotUnderThePointerShowsItsHoverText) {
     buildEditor();
     // The editor's canvas is drawn over the screen; a slot button is a picture the pointer can

@@ -4,6 +4,7 @@
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "src/character/body/IKSystem.h"
 #include "src/core/utils/BezierSpline.h"
 #include "tests/src/weapons/weaponScene.h"
 
@@ -162,6 +163,36 @@ TEST_F(DrawWays, AHolsteredWeaponsContainerLeavesTheBodyAndComesBackToBeDrawn) {
     settle(*pistol);
     step(2);
     EXPECT_EQ(weaponOf(*pistol).parent(), pistol->holsterParent.get());
+}
+
+TEST_F(DrawWays, AHolsterTellsTheHandIKTheWeaponsAreGoingAndThatTheHandsLetGo) {
+    build();
+    IKSystem& ik = hero->addComponent<IKSystem>();
+    IKWeaponSystem::IKWeaponInfo& third = pistol->thirdPersonWeaponInfo;
+    // Both hands take the weapon out, so the plain holster's end lets both go.
+    for (auto& hand : third.handsInfo) hand.usedToDrawWeapon = true;
+    pistol->drawOrKeepWeaponThirdPerson(true);
+    settle(*pistol);
+    ik.quickDrawWeaponState(&third);
+    ASSERT_TRUE(third.handsInPosition);
+    // The plain holster ends with the record's hands out of position: the fire gate reads it.
+    pistol->drawOrKeepWeaponThirdPerson(false);
+    settle(*pistol);
+    ASSERT_FALSE(pistol->carryingWeapon);
+    EXPECT_FALSE(third.handsInPosition);
+
+    // The animated holster marks the single and the pair weapon states as being switched off.
+    third.useDrawKeepWeaponAnimation = true;
+    third.delayToPlaceWeaponOnHandOnDrawAnimation = third.delayToPlaceWeaponOnKeepAnimation = 0.1f;
+    pistol->drawOrKeepWeaponThirdPerson(true);
+    settle(*pistol);
+    ik.disableWeapons = ik.disablingDualWeapons = false;
+    pistol->drawOrKeepWeaponThirdPerson(false);
+    step(1);
+    EXPECT_TRUE(ik.disableWeapons);
+    EXPECT_TRUE(ik.disablingDualWeapons);
+    settle(*pistol);
+    EXPECT_FALSE(third.handsInPosition);
 }
 
 }  // namespace

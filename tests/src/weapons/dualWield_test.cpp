@@ -326,4 +326,16 @@ TEST_F(DualWield, TheNextWeaponWhileAPairIsDrawnPutsThePairAwayAndDrawsThatWeapo
     expectPairDrawn();
 }
 
+TEST_F(DualWield, BothWeaponsOfAPairAimAndStopTogether) {
+    drawPair();
+    weapons->aimCurrentWeapon(true);
+    EXPECT_TRUE(weapons->aimingInThirdPerson);
+    EXPECT_TRUE(pistol->aiming && rifle->aiming);
+    EXPECT_TRUE(pistolGun->isAimingWeapon() && rifleGun->isAimingWeapon());
+    step(30);
+    weapons->aimCurrentWeapon(false);
+    EXPECT_FALSE(pistol->aiming || rifle->aiming);
+    EXPECT_FALSE(pistolGun->isAimingWeapon() || rifleGun->isAimingWeapon());
+}
+
 }  // namespace

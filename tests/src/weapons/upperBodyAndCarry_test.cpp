@@ -128,6 +128,37 @@ TEST_F(UpperBodyAndCarry, TheCharacterTakesTheCarryThenTheAimSpeedAndItsOwnWhenH
     EXPECT_FLOAT_EQ(body->walkSpeed, std::clamp(own, 0.0f, 1.0f));
 }
 
+TEST_F(UpperBodyAndCarry, AimingStandsTheCharacterUpGatesItsJumpAndStampsTheWeaponsUse) {
+    buildBody();
+    weapons->canJumpWhileAimingThirdPerson = false;
+    weapons->ignoreCrouchWhileWeaponActive = true;
+    drawAndWait();
+    body->crouching = true;
+    step(5);
+    weapons->aimCurrentWeapon(true);
+    EXPECT_FALSE(body->crouching);  // stood up to aim
+    EXPECT_TRUE(weapons->aimingInThirdPerson);
+    EXPECT_FALSE(body->canJumpActive);
+    EXPECT_FLOAT_EQ(weapons->lastTimeWeaponUsed, now());
+    EXPECT_FLOAT_EQ(weapons->getLastTimeFired(), now());
+    step(30);
+    weapons->aimCurrentWeaponInput();  // the toggle ends the aim
+    EXPECT_FALSE(weapons->aimingInThirdPerson);
+    EXPECT_TRUE(body->canJumpActive);
+    // Under a ceiling too low to stand the crouch stays and the aim does not start.
+    body->originalHeight = 1.8f;
+    body->originalRadius = 0.4f;
+    body->layer = ~0;
+    engine::SceneObject& ceiling = object("Ceiling");
+    ceiling.transform().setPosition(body->transform().position() + Vector3(0, 1.2f, 0));
+    ceiling.addComponent<engine::BoxCollider>(Vector3(4, 0.2f, 4));
+    body->crouching = true;
+    step(2);
+    weapons->aimCurrentWeapon(true);
+    EXPECT_TRUE(body->crouching);
+    EXPECT_FALSE(weapons->aimingInThirdPerson);
+}
+
 TEST_F(UpperBodyAndCarry, AViewChangeMovesTheWeaponWithoutADrawOrPutAwaySound) {
     Ref<engine::AudioClip> clip = engine::AudioClip::create("Draw", 44100 / 4, 1, 44100);
     build([&](playerWeaponSystem& p, playerWeaponSystem&) {

@@ -75,4 +75,27 @@ TEST_F(WeaponStates, MinorStatesClearAndLeavingTheCurrentStateEndsAPause) {
     EXPECT_FALSE(pistol->canWeaponAvoidShootAtTag());
 }
 
+TEST_F(WeaponStates, PosesThatTurnAboutTheRotationPointHangFromItsHolder) {
+    engine::Transform* holder = nullptr;
+    engine::Vector3 walkLocal, keepLocal;
+    build([&](playerWeaponSystem&, playerWeaponSystem&) {
+        IKWeaponSystem::IKWeaponInfo& third = pistol->thirdPersonWeaponInfo;
+        third.useWeaponRotationPoint = true;
+        holder = &object("Rotation Holder", pistol->transform().parent()).transform();
+        holder->setLocalPosition({0.4f, 0.2f, 0.1f});
+        third.weaponRotationPointHolder = holder;
+        walkLocal = third.walkPosition->localPosition();
+        keepLocal = third.keepPosition->localPosition();
+    });
+    const IKWeaponSystem::IKWeaponInfo& third = pistol->thirdPersonWeaponInfo;
+    // The holder takes the weapon's own pose; the walk pose hangs from it with its local pose.
+    EXPECT_LT(engine::Vector3::distance(holder->position(), pistol->transform().position()), 1e-4f);
+    EXPECT_EQ(third.walkPosition->parent(), holder);
+    EXPECT_EQ(third.aimPosition->parent(), holder);
+    EXPECT_LT(engine::Vector3::distance(third.walkPosition->localPosition(), walkLocal), 1e-5f);
+    // The keep pose is not one of them.
+    EXPECT_NE(third.keepPosition->parent(), holder);
+    EXPECT_EQ(third.keepPosition->localPosition(), keepLocal);
+}
+
 }  // namespace
