@@ -1,5 +1,6 @@
 #include "content/levels/harbour/harbourLevel.h"
 
+#include "content/levels/harbour/demoArrowLimb.h"
 #include "content/levels/harbour/demoHarbourGate.h"
 #include "content/levels/harbour/demoPaddock.h"
 #include "content/levels/harbour/demoPlatforms.h"
@@ -56,6 +57,11 @@ const LevelPlan& harbourPlan() {
              }},
             {"water", kWaterStart, kWaterEnd, buildWaterArea,
              [](LevelPlayer& p) { p.pilot.addSteps(waterAreaSteps()); }},
+            {"arrow in a limb", kArrowLimbStart, kArrowLimbEnd, buildArrowLimbArea,
+             [](LevelPlayer& p) {
+                 addArrowLimbDriver(p.object, p.journal);
+                 p.pilot.addSteps(arrowLimbAreaSteps());
+             }},
         },
     };
     return plan;
