@@ -178,6 +178,15 @@ bool decalManager::placeProjectileInSurface(Quaternion rotation, Transform* proj
     if (!ignoreSetProjectilePositionOnImpact) {
         projectile->setRotation(rotation);
         projectile->setPosition(hit.point + hit.normal * 0.03f);
+        // Laid along the surface: up is the normal, forward the old forward crossed with it. A
+        // projectile that met the surface head-on has no such cross; it takes any direction
+        // in the surface's plane.
+        Vector3 forward = Vector3::cross(projectile->forward(), hit.normal);
+        if (forward.sqrMagnitude() < 1e-10f) forward = Vector3::cross(Vector3::right(), hit.normal);
+        if (forward.sqrMagnitude() < 1e-10f)
+            forward = Vector3::cross(Vector3::forward(), hit.normal);
+        if (forward.sqrMagnitude() >= 1e-10f)
+            projectile->setRotation(Quaternion::lookRotation(forward.normalized(), hit.normal));
     }
     Transform* parent = getDecalParent();
     if (objectToDamage) {

@@ -288,6 +288,8 @@ class usingDevicesSystem : public engine::Behaviour {
     // ---- the interaction button ----
     void inputActivateDevice();
     void inputActivateDeviceByName(const std::string& inputName);
+    // A pressed interaction label of the prompt: the interaction whose name it shows.
+    void inputActivateDeviceByInteractionNameText(engine::Text* label);
     void inputHoldToPickObjectsAround();
     void inputReleaseToPickObjectsAround();
     virtual void useDevice();
@@ -340,6 +342,45 @@ class usingDevicesSystem : public engine::Behaviour {
     void setHoldInteractionButtonEnabledState(bool state) { holdInteractionButtonEnabled = state; }
     void setUseInteractionActionsState(bool state) { useInteractionActions = state; }
     void setRaycastDistance(float value) { raycastDistance = value; }
+    void setUseDeviceFoundShaderState(bool state) { useDeviceFoundShader = state; }
+    void setIgnoreIfPlayerMenuActiveState(bool state) { ignoreIfPlayerMenuActiveState = state; }
+    void setIgnoreIfUsingDeviceActiveState(bool state) { ignoreIfUsingDeviceActiveState = state; }
+    void setShowDetectedDevicesIconOnScreenState(bool state) {
+        showDetectedDevicesIconOnScreen = state;
+    }
+    void setShowUseDeviceIconEnabledState(bool state) { showUseDeviceIconEnabled = state; }
+    void setUseOnlyDeviceIfVisibleOnCameraState(bool state) {
+        useOnlyDeviceIfVisibleOnCamera = state;
+    }
+    void setGetClosestDeviceToCameraCenterState(bool state) {
+        getClosestDeviceToCameraCenter = state;
+    }
+    void setHoldButtonToTakePickupsAroundState(bool state) {
+        holdButtonToTakePickupsAround = state;
+    }
+    void setShowCurrentDeviceAmountState(bool state) { showCurrentDeviceAmount = state; }
+    void setUseFixedDeviceIconPositionState(bool state) { useFixedDeviceIconPosition = state; }
+    void setUseFixedDeviceIconPositionOnFBAState(bool state) {
+        useFixedDeviceIconPositionOnFBA = state;
+    }
+    void setFollowDeviceIconPositionOnFBAIfObjectOnScreenState(bool state) {
+        followDeviceIconPositionOnFBAIfObjectOnScreen = state;
+    }
+    void setShowInteractionPanelIfObjectNotOnScreenState(bool state) {
+        showInteractionPanelIfObjectNotOnScreen = state;
+    }
+    void setDisableInteractionTouchButtonIfNotDevicesDetectedState(bool state) {
+        disableInteractionTouchButtonIfNotDevicesDetected = state;
+    }
+    void setKeepInteractionTouchButtonAlwaysActiveState(bool state) {
+        keepInteractionTouchButtonAlwaysActive = state;
+    }
+    void setUseMaxDistanceToCameraCenter(float value) { maxDistanceToCameraCenter = value; }
+    void setHoldButtonTime(float value) { holdButtonTime = value; }
+    void setShaderOutlineWidth(float value) { shaderOutlineWidth = value; }
+    void setDeviceFoundShader(engine::Shader* shader);
+    void setShaderOutlineColor(engine::Color color) { shaderOutlineColor = color; }
+    void setLayerMask(LayerMask newLayer) { layer = newLayer; }
 
     // ---- the prompt ----
     void setIconButtonState(bool state);

@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/shader.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/character/playerController.h"
@@ -18,6 +19,8 @@
 #include "src/devices/multipleInteractionSystem.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/items/pickUpObject.h"
+#include "src/ui/gameLanguageSelector.h"
+#include "src/ui/interactionObjectsLocalizationManager.h"
 
 void usingDevicesSystem::inputActivateDevice() {
     if (useDeviceButtonEnabled) {
@@ -38,6 +41,40 @@ void usingDevicesSystem::inputActivateDeviceByName(const std::string& inputName)
     inputActivateDevice();
     checkMultipleInteractionActive = false;
     currentMultipleInteractionName.clear();
+}
+
+void usingDevicesSystem::setDeviceFoundShader(engine::Shader* shader) {
+    deviceFoundShader = shader;
+}
+
+void usingDevicesSystem::inputActivateDeviceByInteractionNameText(engine::Text* label) {
+    const deviceStringAction* prompt = deviceStringManager.get();
+    const iconButtonInfo* panel = currentIconButtonInfo();
+    if (!label || !prompt || !prompt->useMultipleInteraction || !panel) return;
+    if (std::none_of(panel->actionTextList.begin(), panel->actionTextList.end(),
+                     [label](const Ref<engine::Text>& t) { return t.get() == label; }))
+        return;
+    const std::string text = label->text;
+    const bool translated = gameLanguageSelector::checkLanguageActiveValue;
+    for (const multipleInteractionInfo& entry : multipleInteractionInfoList) {
+        bool match = false;
+        for (const std::string& name : entry.multipleInteractionNameList) {
+            std::string shown = name;
+            if (translated) {
+                shown = QRN::Localization::interactionObjectsLocalizationManager::GetLocalizedValue(
+                    name);
+                if (shown.empty()) shown = name;
+            }
+            if (shown == text) {
+                match = true;
+                break;
+            }
+        }
+        if (match) {
+            inputActivateDeviceByName(entry.inputName);
+            return;
+        }
+    }
 }
 
 void usingDevicesSystem::inputHoldToPickObjectsAround() {

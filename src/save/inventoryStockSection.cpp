@@ -36,7 +36,7 @@ bool inventoryStockSection::writeStock(const std::string& path, int saveNumber,
         engine::Debug::log("Current Save Number " + std::to_string(saveNumber));
         engine::Debug::log(std::string("Save Located ") + (found ? "True" : "False"));
     }
-    return saveFileStore::writeList(path, slots);
+    return saveFileStore::writeList(path, std::move(slots));
 }
 
 std::optional<persistanceInventoryListByPlayerInfo> inventoryStockSection::readStock(

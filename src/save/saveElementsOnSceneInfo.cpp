@@ -144,7 +144,7 @@ void saveElementsOnSceneInfo::saveGameContent(int currentSaveNumber, int playerI
     const int sceneIndex = menuPause::getCurrentActiveSceneIndex();
 
     std::vector<persistanceElementsOnSceneBySaveSlotInfo> slots;
-    saveFileStore::readList(path, slots);
+    saveFileStore::readListToRewrite(path, slots);
     persistanceElementsOnSceneBySaveSlotInfo* slot = nullptr;
     for (auto& candidate : slots)
         if (candidate.saveNumber == currentSaveNumber) {
@@ -188,7 +188,7 @@ void saveElementsOnSceneInfo::saveGameContent(int currentSaveNumber, int playerI
         for (const persistanceElementOnSceneInfo& record : fresh.elementOnSceneList)
             if (record.elementScene == sceneIndex) showDetailedDebugInfo(record);
     }
-    lastWriteSucceeded = saveFileStore::writeList(path, slots);
+    lastWriteSucceeded = saveFileStore::writeList(path, std::move(slots));
 }
 
 void saveElementsOnSceneInfo::loadGameContent(int saveNumberToLoad, int playerID,

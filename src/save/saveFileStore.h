@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/debug.h"
@@ -58,9 +59,21 @@ class saveFileStore {
     // Reads `path` into `out` (cleared first). Trailing bytes after the stream end are ignored.
     template <class T>
     static readState readList(const std::string& path, std::vector<T>& out) {
+        return readListFor(path, out, false);
+    }
+    // The same, for a list read to be changed and written back (a save's section): the store
+    // hands over the list it keeps for the file instead of a copy, and keeps the written one.
+    template <class T>
+    static readState readListToRewrite(const std::string& path, std::vector<T>& out) {
+        return readListFor(path, out, true);
+    }
+
+  private:
+    template <class T>
+    static readState readListFor(const std::string& path, std::vector<T>& out, bool handOver) {
         out.clear();
         if (const std::string* staged = stagedBytes(path))
-            return parseKnown(path, *staged, out, nullptr);
+            return parseKnown(path, *staged, out, nullptr, handOver);
         finishInterruptedSave(path);
         if (!engine::Files::exists(path)) return readState::missing;
         std::string error;
@@ -71,11 +84,12 @@ class saveFileStore {
             return readState::damaged;
         }
         std::string reason;
-        const readState state = parseKnown(path, *bytes, out, &reason);
+        const readState state = parseKnown(path, *bytes, out, &reason, handOver);
         if (state == readState::damaged) reject(path, *bytes, reason);
         return state;
     }
 
+  public:
     // Maps stream bytes onto the list; a damaged or foreign stream leaves `out` empty and says
     // why in `reason`. No side effects: the fuzz harness and the tests call it directly.
     template <class T>
@@ -106,6 +120,18 @@ class saveFileStore {
     // which case the previous file is untouched.
     template <class T>
     static bool writeList(const std::string& path, const std::vector<T>& list) {
+        return writeListKept(path, list, [&list] { return list; });
+    }
+    // The same, for a list the caller is done with: the store keeps it as the file's list
+    // without copying it.
+    template <class T>
+    static bool writeList(const std::string& path, std::vector<T>&& list) {
+        return writeListKept(path, list, [&list] { return std::move(list); });
+    }
+
+  private:
+    template <class T, class Keep>
+    static bool writeListKept(const std::string& path, const std::vector<T>& list, Keep keep) {
         engine::nrbf::WriteOptions options;
         options.maxElements = maxElements;
         bool exact = false;
@@ -124,10 +150,11 @@ class saveFileStore {
             return false;
         }
         if (!writeBytes(path, bytes.value())) return false;
-        if (exact) remember(path, bytes.value(), list);
+        if (exact) remember(path, bytes.value(), keep());
         return true;
     }
 
+  public:
     // Writes the file now, or into the open commit.
     static bool writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
         if (stage(path, bytes)) return true;
@@ -165,7 +192,7 @@ class saveFileStore {
         return files;
     }
     template <class T, class Bytes>
-    static void remember(const std::string& path, const Bytes& bytes, const std::vector<T>& list) {
+    static void remember(const std::string& path, const Bytes& bytes, std::vector<T> list) {
         auto& files = knownFiles<T>();
         if (bytes.size() > maxKnownBytes) {
             files.erase(path);
@@ -174,21 +201,27 @@ class saveFileStore {
         if (files.size() >= maxKnownFiles && !files.count(path)) files.clear();
         knownFile<T>& known = files[path];
         known.bytes.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        known.list = list;
+        known.list = std::move(list);
     }
     template <class T>
     static readState parseKnown(const std::string& path, std::string_view bytes,
-                                std::vector<T>& out, std::string* reason) {
+                                std::vector<T>& out, std::string* reason, bool handOver) {
         auto& files = knownFiles<T>();
         if (const auto it = files.find(path); it != files.end() && it->second.bytes == bytes) {
-            out = it->second.list;
+            if (handOver) {
+                // The caller writes the list back: the store takes it again then.
+                out = std::move(it->second.list);
+                files.erase(it);
+            } else {
+                out = it->second.list;
+            }
             return readState::loaded;
         }
         const readState state = parse(bytes, out, reason);
-        if (state == readState::loaded)
-            remember(path, bytes, out);
-        else
+        if (state != readState::loaded)
             files.erase(path);
+        else if (!handOver)
+            remember(path, bytes, out);
         return state;
     }
 

@@ -78,7 +78,7 @@ void saveMeleeWeaponsInfo::saveGameContent(int currentSaveNumber, int playerID,
     saveSectionSlots::putPlayerRecord(slots, currentSaveNumber, std::move(record),
                                       &persistanceMeleeWeaponListBySaveSlotInfo::meleeWeaponList,
                                       &persistanceMeleeWeaponInfo::meleeList);
-    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, slots);
+    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, std::move(slots));
     debugLine(showDebugInfo, "\n\n");
     debugLine(showDebugInfo,
               "Melee Weapons Saved in Save Number " + std::to_string(currentSaveNumber));

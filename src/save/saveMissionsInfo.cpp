@@ -158,7 +158,7 @@ void saveMissionsInfo::saveGameContent(int currentSaveNumber, int playerID,
         engine::Debug::log("\n\n");
         for (const persistanceMissionInfo& mission : written) showDetailedDebugInfo(mission);
     }
-    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, slots);
+    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, std::move(slots));
 }
 
 void saveMissionsInfo::loadGameContent(int saveNumberToLoad, int playerID,

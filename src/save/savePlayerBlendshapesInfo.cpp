@@ -74,7 +74,7 @@ void savePlayerBlendshapesInfo::saveGameContent(int currentSaveNumber, int playe
         engine::Debug::log(std::string("Player Located ") + trueFalse(where.playerFound));
         engine::Debug::log("Save List Index " + std::to_string(where.playerIndex));
     }
-    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, slots);
+    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, std::move(slots));
 }
 
 void savePlayerBlendshapesInfo::loadGameContent(int saveNumberToLoad, int playerID,

@@ -118,7 +118,7 @@ void savePlayerInventoryInfo::saveGameContent(int currentSaveNumber, int playerI
 
     persistanceInventoryListByPlayerInfo record = getPersistanceList(playerID, showDebugInfo);
     std::vector<persistanceInventoryListBySaveSlotInfo> slots;
-    saveFileStore::readList(currentSaveDataPath, slots);
+    saveFileStore::readListToRewrite(currentSaveDataPath, slots);
     debugLine(showDebugInfo,
               "Number of save list for player inventory " + std::to_string(slots.size()));
 
@@ -161,7 +161,7 @@ void savePlayerInventoryInfo::saveGameContent(int currentSaveNumber, int playerI
     debugLine(showDebugInfo, std::string("Player Located ") + trueFalse(playerIndex >= 0));
     debugLine(showDebugInfo, "Player ID " + std::to_string(playerID));
     debugLine(showDebugInfo, "Save List Index " + std::to_string(playerIndex));
-    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, slots);
+    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, std::move(slots));
 }
 
 void savePlayerInventoryInfo::loadGameContent(int saveNumberToLoad, int playerID,

@@ -82,7 +82,7 @@ void savePlayerOptionsInfo::saveGameContent(int currentSaveNumber, int playerID,
                            "  PlayerID: " + std::to_string(playerID));
         showDetailedDebugInfo();
     }
-    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, slots);
+    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, std::move(slots));
     if (saveInfoOnRegularTxtFile) writeDetailedDebugInfo(false);
 }
 

@@ -92,7 +92,7 @@ void savePlayerWeaponsInfo::saveGameContent(int currentSaveNumber, int playerID,
         engine::Debug::log(std::string("Save Located ") + trueFalse(where.slotFound));
         engine::Debug::log(std::string("Player Located ") + trueFalse(where.playerFound));
     }
-    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, slots);
+    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, std::move(slots));
 }
 
 void savePlayerWeaponsInfo::loadGameContent(int saveNumberToLoad, int playerID,

@@ -88,7 +88,7 @@ void saveSkillsInfo::saveGameContent(int currentSaveNumber, int playerID,
         engine::Debug::log(std::string("Player Located ") + trueFalse(where.playerFound));
         engine::Debug::log("Player ID " + std::to_string(playerID));
     }
-    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, slots);
+    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, std::move(slots));
 }
 
 void saveSkillsInfo::loadGameContent(int saveNumberToLoad, int playerID,

@@ -85,7 +85,7 @@ void saveStatsInfo::saveGameContent(int currentSaveNumber, int playerID,
         engine::Debug::log(std::string("Player Located ") + trueFalse(where.playerFound));
         engine::Debug::log("Player ID " + std::to_string(playerID));
     }
-    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, slots);
+    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, std::move(slots));
 }
 
 void saveStatsInfo::loadGameContent(int saveNumberToLoad, int playerID,

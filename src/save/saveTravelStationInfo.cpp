@@ -45,7 +45,7 @@ void saveTravelStationInfo::saveGame(int saveNumber, int playerID,
             break;
         }
     if (!replaced) slot->playerTravelStationList.push_back(std::move(record));
-    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, slots);
+    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, std::move(slots));
 }
 
 void saveTravelStationInfo::loadGame(int saveNumberToLoad, int playerID,

@@ -1,7 +1,8 @@
 #include "content/levels/harbour/harbourLevel.h"
 
-#include "content/levels/harbour/demoClimbWall.h"
+#include "content/levels/harbour/demoArrowLimb.h"
 #include "content/levels/harbour/demoCarDoors.h"
+#include "content/levels/harbour/demoClimbWall.h"
 #include "content/levels/harbour/demoHarbourGate.h"
 #include "content/levels/harbour/demoPaddock.h"
 #include "content/levels/harbour/demoPlatforms.h"
@@ -62,6 +63,11 @@ const LevelPlan& harbourPlan() {
              playClimbWallArea},
             {"car doors", kCarDoorsStart, kCarDoorsEnd, buildCarDoorsArea,
              [](LevelPlayer& p) { p.pilot.addSteps(carDoorsAreaSteps()); }},
+            {"arrow in a limb", kArrowLimbStart, kArrowLimbEnd, buildArrowLimbArea,
+             [](LevelPlayer& p) {
+                 addArrowLimbDriver(p.object, p.journal);
+                 p.pilot.addSteps(arrowLimbAreaSteps());
+             }},
         },
     };
     return plan;

@@ -10,15 +10,49 @@
 
 namespace engine::nrbf {
 
+namespace {
+
+// The thread's working buffer, and whether an encoder holds it.
+struct WorkingBuffer {
+    std::vector<std::uint8_t> bytes;
+    bool busy = false;
+};
+WorkingBuffer& workingBuffer() {
+    thread_local WorkingBuffer buffer;
+    return buffer;
+}
+// A buffer larger than this is given back after its stream, so a rare big stream does not keep
+// its memory for the rest of the run.
+constexpr std::size_t kKeptBufferBytes = std::size_t{4} << 20;
+
+std::vector<std::uint8_t>& takeBuffer(std::vector<std::uint8_t>& own, bool& borrowed) {
+    WorkingBuffer& shared = workingBuffer();
+    if (shared.busy) return own;
+    shared.busy = true;
+    borrowed = true;
+    return shared.bytes;
+}
+
+}  // namespace
+
 RecordEncoder::RecordEncoder(std::int32_t maxObjectId, std::function<bool(std::int32_t)> idInUse)
-    : idInUse_(std::move(idInUse)),
+    : out_(takeBuffer(ownBuffer_, borrowed_)),
+      idInUse_(std::move(idInUse)),
       nextLibraryId_(std::int64_t(maxObjectId) + 1) {}  // library ids stay clear of object ids
+
+RecordEncoder::~RecordEncoder() {
+    if (!borrowed_) return;
+    WorkingBuffer& shared = workingBuffer();
+    if (shared.bytes.capacity() > kKeptBufferBytes) std::vector<std::uint8_t>().swap(shared.bytes);
+    shared.busy = false;
+}
 
 std::vector<std::uint8_t> RecordEncoder::finish() {
     put(RecordType::MessageEnd);
-    out_.resize(used_);  // shrinking keeps the buffer: no copy
+    std::vector<std::uint8_t> stream(out_.begin(),
+                                     out_.begin() + static_cast<std::ptrdiff_t>(used_));
     used_ = 0;
-    return std::move(out_);
+    return stream;
 }
 
 // Doubles the buffer (at least to the bytes asked for), so growth costs amortised O(1) a byte.

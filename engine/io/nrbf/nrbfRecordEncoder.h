@@ -24,6 +24,9 @@ class RecordEncoder {
     // Library ids count up after `maxObjectId`; `idInUse` answers for the rare stream whose
     // object ids reach the largest id, where libraries take the smallest free positive ids.
     RecordEncoder(std::int32_t maxObjectId, std::function<bool(std::int32_t)> idInUse);
+    ~RecordEncoder();
+    RecordEncoder(const RecordEncoder&) = delete;
+    RecordEncoder& operator=(const RecordEncoder&) = delete;
 
     void reserve(std::size_t bytes) {
         if (bytes > out_.size()) out_.resize(bytes);
@@ -76,8 +79,13 @@ class RecordEncoder {
     std::int32_t findMetadataId(const ClassLayout* layout);
 
     // The stream so far is the first `used_` bytes; the buffer past them is room to write into,
-    // so a value costs a copy of its bytes and no resize of its own.
-    std::vector<std::uint8_t> out_;
+    // so a value costs a copy of its bytes and no resize of its own. The buffer is the thread's
+    // working buffer, kept from one stream to the next (a save writes several), so the room is
+    // not cleared and faulted in again for every stream; an encoder made while another one of
+    // the thread is at work has its own.
+    std::vector<std::uint8_t> ownBuffer_;
+    bool borrowed_ = false;
+    std::vector<std::uint8_t>& out_;
     std::size_t used_ = 0;
     std::function<bool(std::int32_t)> idInUse_;
     std::unordered_map<std::string, std::int32_t> libraries_;

@@ -21,6 +21,7 @@
 #include "src/combat/projectiles/audioClipBip.h"
 #include "src/combat/projectiles/fakeProjectileTrailSystem.h"
 #include "src/combat/projectiles/projectileImpactSystem.h"
+#include "src/core/events/remoteEventSystem.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
 #include "src/progression/map/mapObjectInformation.h"
 
@@ -480,6 +481,17 @@ void projectileSystem::parentDestroyed() {
 
 void projectileSystem::checkEventOnProjectileFiredExternally() {
     if (useEventOnProjectileFiredExternally) eventOnProjectileFiredExternally.invoke();
+}
+
+void projectileSystem::checkRemoteEventOnProjectile(const std::string& remoteEventName) {
+    if (remoteEventSystem* events = sceneObject().getComponent<remoteEventSystem>())
+        events->callRemoteEvent(remoteEventName);
+}
+
+void projectileSystem::checkRemoteEventsOnProjectile(const std::vector<std::string>& names) {
+    remoteEventSystem* events = sceneObject().getComponent<remoteEventSystem>();
+    if (!events) return;
+    for (const std::string& name : names) events->callRemoteEvent(name);
 }
 
 void projectileSystem::getProjectileComponents(bool calledFromEditor) {

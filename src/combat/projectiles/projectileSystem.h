@@ -159,6 +159,9 @@ class projectileSystem : public engine::Behaviour {
     void checkProjectilesParent();
     void parentDestroyed();
     void checkEventOnProjectileFiredExternally();
+    // The named remote events on the projectile's own remote event system, when it has one.
+    void checkRemoteEventOnProjectile(const std::string& remoteEventName);
+    void checkRemoteEventsOnProjectile(const std::vector<std::string>& remoteEventNames);
     void getProjectileComponents(bool calledFromEditor);
 
     // ---- impact road (projectileSystemImpact.cpp) ----
@@ -175,6 +178,8 @@ class projectileSystem : public engine::Behaviour {
     void projectimeImpactState(SceneObject* object);
     void callEventOnImpact(SceneObject* object);
     void returnBullet(Vector3 direction, SceneObject* owner, bool ignoreProjectileOwner);
+    // The record's remote events on `object` (the object hit when null), in list order.
+    void checkRemoteEvents(SceneObject* object);
 
     // ---- engine steps ----
     void update() override;

@@ -21,11 +21,13 @@
 #include "src/combat/applyDamage.h"
 #include "src/combat/characterDamageReceiver.h"
 #include "src/combat/decalManager.h"
+#include "src/combat/externalDamageProperties.h"
 #include "src/combat/projectiles/armorSurfaceSystem.h"
 #include "src/combat/projectiles/audioClipBip.h"
 #include "src/combat/projectiles/projectileImpactSystem.h"
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/core/behaviours/checkCollisionType.h"
+#include "src/core/events/remoteEventSystem.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
 
 namespace {
@@ -191,7 +193,12 @@ void projectileSystem::checkSurface(Collider* col) {
                 applyDamage::sedateCharacter(&object, transform().position(), info.sedateDelay,
                                              info.useWeakSpotToReduceDelay,
                                              info.sedateUntilReceiveDamage, info.sedateDuration);
+            if (info.pushCharacter)
+                applyDamage::pushAnyCharacter(&object, info.pushCharacterForce,
+                                              info.pushCharacterRagdollForce,
+                                              transform().forward());
         }
+        if (info.useRemoteEventOnObjectsFound) checkRemoteEvents(&object);
         // The push: along the flight, scaled by the body's mass unless the factor is 0.
         Rigidbody* pushed = nullptr;
         float factor = 1;
@@ -207,6 +214,8 @@ void projectileSystem::checkSurface(Collider* col) {
             pushed->addForce(transform().forward() * (info.impactForceApplied * mass * factor),
                              info.forceMode);
         }
+        if (auto* external = object.getComponent<externalDamageProperties>())
+            external->setDamageOwner(info.owner.get());
     }
 
     // 10. to 12. Explosion, nose along the flight, sticking.
@@ -445,4 +454,15 @@ void projectileSystem::returnBullet(Vector3 direction, SceneObject* owner,
         body->setIsKinematic(false);
         body->setVelocity(transform().forward() * 15.0f);
     }
+}
+
+void projectileSystem::checkRemoteEvents(SceneObject* object) {
+    SceneObject* target = object ? object : objectToDamage.get();
+    if (!target) return;
+    remoteEventSystem* events = target->getComponent<remoteEventSystem>();
+    const projectileInfo::StringList& names = currentProjectileInfo.remoteEventNameList;
+    if (!events || !names) return;
+    // A copy: an event may hand the projectile a new record.
+    const std::vector<std::string> list = *names;
+    for (const std::string& name : list) events->callRemoteEvent(name);
 }

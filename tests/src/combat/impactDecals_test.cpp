@@ -121,6 +121,16 @@ TEST_F(ImpactDecals, AStuckProjectileGoesIntoTheNearestLimbOrWhatCarriesTheSurfa
                                                        true, false));
     EXPECT_EQ(arrow.transform().parent(), &forearm.transform());
     EXPECT_NEAR(arrow.transform().position().z, -0.13f, 1e-4f);
+    // It lies along the surface: up is the normal, forward the old forward crossed with it.
+    engine::SceneObject& slanted = object("Slanted Arrow");
+    const Vector3 slant = Vector3(1, 0, 1).normalized();
+    decalManager::placeProjectileInSurface(engine::Quaternion::lookRotation(slant),
+                                           &slanted.transform(), hit, &bandit, true, false);
+    EXPECT_NEAR(Vector3::distance(slanted.transform().up(), hit.normal), 0, 1e-4f);
+    EXPECT_NEAR(Vector3::distance(slanted.transform().forward(), {0, 1, 0}), 0, 1e-4f);
+    // Head-on it still lies flat on the surface, in some direction of its plane.
+    EXPECT_NEAR(Vector3::distance(arrow.transform().up(), hit.normal), 0, 1e-4f);
+    EXPECT_NEAR(Vector3::dot(arrow.transform().forward(), hit.normal), 0, 1e-4f);
     // Without limb sticking it hangs from the character itself.
     decalManager::placeProjectileInSurface(along, &arrow.transform(), hit, &bandit, false, false);
     EXPECT_EQ(arrow.transform().parent(), &bandit.transform());

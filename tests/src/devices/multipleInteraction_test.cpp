@@ -3,6 +3,7 @@
 // player's list, and a device disabled for good ignores everything after.
 #include <gtest/gtest.h>
 
+#include "engine/ui/text.h"
 #include "src/devices/multipleInteractionSystem.h"
 #include "tests/src/devices/devicesScene.h"
 
@@ -49,6 +50,36 @@ TEST_F(MultipleInteractions, TheFirstEnabledInteractionOfTheListFiresThenTheUse)
     interactions->interactionInfoList[0].interactionEnabled = false;
     devices->inputActivateDeviceByName("Interaction 1");
     devices->inputActivateDeviceByName("Interaction 2");  // only "Kick", now disabled
+    EXPECT_EQ(fired, (std::vector<std::string>{"Kick", "Open"}));
+}
+
+// A pressed label of the prompt's panel runs the interaction whose names include its text; a
+// label of no current panel does nothing.
+TEST_F(MultipleInteractions, APressedLabelRunsTheInteractionItShows) {
+    build();
+    SceneObject& first = SceneObject::create("Label 1");
+    SceneObject& second = SceneObject::create("Label 2");
+    SceneObject& stray = SceneObject::create("Stray Label");
+    auto& open = first.addComponent<engine::Text>();
+    open.text = "Open";
+    auto& kick = second.addComponent<engine::Text>();
+    kick.text = "Kick";
+    auto& other = stray.addComponent<engine::Text>();
+    other.text = "Open";
+    usingDevicesSystem::iconButtonInfo panel;
+    panel.Name = "Several";
+    panel.actionTextList = {&open, &kick};
+    devices->useIconButtonInfoList = true;
+    devices->iconButtonInfoList = {panel};
+    devices->currentIconButtonInfoIndex = 0;
+    devices->inputActivateDeviceByInteractionNameText(&other);
+    EXPECT_TRUE(fired.empty());
+    // The first input whose names include the label's text decides: "Interaction 1" for both
+    // labels, which fires the first enabled interaction of the component's list.
+    devices->inputActivateDeviceByInteractionNameText(&kick);
+    EXPECT_EQ(fired, (std::vector<std::string>{"Kick"}));
+    interactions->interactionInfoList[0].interactionEnabled = false;
+    devices->inputActivateDeviceByInteractionNameText(&open);
     EXPECT_EQ(fired, (std::vector<std::string>{"Kick", "Open"}));
 }
 

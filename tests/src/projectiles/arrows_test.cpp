@@ -8,6 +8,9 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/lineRenderer.h"
+#include "src/character/ragdollActivator.h"
+#include "src/combat/characterDamageReceiver.h"
+#include "src/combat/health.h"
 #include "src/combat/melee/meleeAttackSurfaceInfo.h"
 #include "src/combat/projectiles/arrowProjectile.h"
 #include "src/combat/projectiles/launchTrayectory.h"
@@ -92,6 +95,48 @@ TEST_F(ArrowScene, StickingInWallsMovingObjectsAndBodies) {
     EXPECT_EQ(&second.transform().parent()->sceneObject(), &cart);
     cart.transform().setPosition(Vector3(12, 1, 5));
     EXPECT_NEAR(second.transform().position().x, 12, 0.01f);
+}
+
+// A bandit whose limbs carry body-part receivers: the arrow goes into the limb nearest the point
+// ahead of its tip, slides 0.15 m deeper over the next frames and then moves with the limb.
+TEST_F(ArrowScene, AnArrowInALimbSlidesDeeperAndMovesWithTheLimb) {
+    engine::SceneObject& bandit = object("Bandit");
+    bandit.transform().setPosition(Vector3(0, 0, 5));
+    health& life = bandit.addComponent<health>();
+    life.healthAmount = life.maxHealthAmount = 100;
+    auto& ragdoll = bandit.addComponent<ragdollActivator>();
+    auto limb = [&](const char* name, Vector3 local) -> engine::SceneObject& {
+        engine::SceneObject& o = object(name, &bandit.transform());
+        o.transform().setLocalPosition(local);
+        o.addComponent<engine::BoxCollider>(Vector3(0.3f, 0.6f, 0.3f));
+        o.addComponent<engine::Rigidbody>().setIsKinematic(true);
+        o.addComponent<characterDamageReceiver>().setCharacter(&bandit, &life);
+        return o;
+    };
+    engine::SceneObject& chest = limb("Chest", Vector3(0, 1.4f, 0));
+    engine::SceneObject& thigh = limb("Left Thigh", Vector3(-0.4f, 0.7f, 0));
+    step();
+    ragdoll.bodyParts = {{"Chest", &chest.transform(), {}, {}},
+                         {"Left Thigh", &thigh.transform(), {}, {}}};
+    arrowProjectile& a = arrow(Vector3(-0.4f, 0.7f, 0), Vector3(0, 0, 30), false);
+    float stuckAt = 0;
+    a.useEventOnArrowImpact = true;
+    a.eventOnArrowImpact.addListener([&] { stuckAt = a.transform().localPosition().z; });
+    step(12);
+    ASSERT_TRUE(a.mainProjectileSystem->isProjectileUsed());
+    EXPECT_TRUE(a.attachedToBodyPart);
+    ASSERT_EQ(a.transform().parent(), &thigh.transform());
+    EXPECT_EQ(life.healthAmount, 90);
+    step(240);  // the slide ends within 0.01 m, and at the latest after 3 s
+    EXPECT_NEAR(a.transform().localPosition().z - stuckAt, 0.15f, 0.011f);
+    const Vector3 inLimb = a.transform().localPosition();
+    // The limb swings forward and the bandit walks on: the arrow keeps its place in the limb.
+    thigh.transform().setLocalRotation(engine::Quaternion::euler(-40, 0, 0));
+    bandit.transform().setPosition(Vector3(3, 0, 8));
+    step(2);
+    EXPECT_LT(Vector3::distance(a.transform().position(), thigh.transform().transformPoint(inLimb)),
+              1e-4f);
+    EXPECT_GT(a.transform().position().x, 2.5f);
 }
 
 TEST_F(ArrowScene, BouncingObstacleRulesDropTheArrowOrTurnItIntoAPickup) {

@@ -3,12 +3,17 @@
 // moving body, and the surface table that picks the effects.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/meshRenderer.h"
 #include "src/combat/decalManager.h"
 #include "src/combat/decalTypeInformation.h"
+#include "src/combat/externalDamageProperties.h"
 #include "src/combat/projectiles/audioClipBip.h"
+#include "src/core/events/remoteEventSystem.h"
 #include "tests/src/projectiles/projectileScene.h"
 
 namespace {
@@ -64,6 +69,46 @@ TEST_F(Impact, ADefaultRecordHitsWithoutDamageButPushesWithTheMassFactor) {
         EXPECT_NEAR(body.velocity().z, c.expectedSpeed, 1e-3f) << c.massMultiplier;
         crate.sceneObject().setActive(false);
     }
+}
+
+// A counted hit calls the record's remote events on the object hit, in list order, and tells
+// its damage properties who shot; the projectile's own events run on its own object.
+TEST_F(Impact, ACountedHitCallsTheRecordsRemoteEventsAndNamesTheShooter) {
+    health& crate = wall("Crate", {0, 1, 3}, {1, 1, 1});
+    health& shooter = wall("Shooter", {0, 1, -5}, {1, 1, 1});
+    std::vector<std::string> called;
+    auto events = [&called](engine::SceneObject& o, const std::string& tag) {
+        auto& table = o.addComponent<remoteEventSystem>();
+        for (const char* name : {"Alarm", "Mark"}) {
+            remoteEventSystem::eventInfo entry;
+            entry.Name = name;
+            entry.eventToActive.addListener(
+                [&called, tag, n = std::string(name)] { called.push_back(tag + n); });
+            table.eventInfoList.push_back(std::move(entry));
+        }
+    };
+    events(crate.sceneObject(), "crate ");
+    auto& external = crate.sceneObject().addComponent<externalDamageProperties>();
+    projectileInfo info = record(10);
+    info.owner = &shooter.sceneObject();
+    info.useRemoteEventOnObjectsFound = true;
+    *info.remoteEventNameList = {"Mark", "Alarm", "Unknown"};
+    projectileSystem& p = projectile({0, 1, 2}, Vector3::forward());
+    events(p.sceneObject(), "projectile ");
+    step();
+    p.setProjectileInfo(info);
+    p.checkSurface(colliderOf(crate));
+    EXPECT_EQ(called, (std::vector<std::string>{"crate Mark", "crate Alarm"}));
+    EXPECT_EQ(external.currentDamageOwner.get(), &shooter.sceneObject());
+    called.clear();
+    p.checkRemoteEventsOnProjectile({"Alarm", "Mark"});
+    p.checkRemoteEventOnProjectile("Alarm");
+    EXPECT_EQ(called, (std::vector<std::string>{"projectile Alarm", "projectile Mark",
+                                                "projectile Alarm"}));
+    // A hit that does not count (a used projectile) calls nothing.
+    called.clear();
+    p.checkSurface(colliderOf(crate));
+    EXPECT_TRUE(called.empty());
 }
 
 TEST_F(Impact, ADelayedExplosionBeepsFasterAndExplodesAfterItsDelay) {
