@@ -17,6 +17,7 @@
 #include "src/input/playerInputManager.h"
 #include "src/items/initialinventoryListData.h"
 #include "src/items/inventoryListManager.h"
+#include "src/items/inventoryMenuIconElement.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
 
 namespace {
@@ -408,6 +409,15 @@ void inventoryManager::checkEmptySlots() {
     if (infiniteSlots)
         std::erase_if(inventoryList, [](const inventoryInfo& s) { return s.amount == 0; });
     if (currentSlotIndex >= 0) currentSlotIndex = getInventoryObjectIndexByName(currentName);
+    // The widgets follow the moved slots: widget i shows slot i again; without a slot limit the
+    // widgets of removed slots go with them.
+    updateFullInventorySlots();
+    if (infiniteSlots)
+        while (menuIconElementList.size() > inventoryList.size()) {
+            if (inventoryMenuIconElement* widget = menuIconElementList.back().get())
+                SceneObject::destroy(widget->sceneObject());
+            menuIconElementList.pop_back();
+        }
 }
 
 int inventoryManager::getNumberOfFreeSlots() const {
