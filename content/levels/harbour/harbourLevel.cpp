@@ -1,6 +1,7 @@
 #include "content/levels/harbour/harbourLevel.h"
 
 #include "content/levels/harbour/demoHarbourGate.h"
+#include "content/levels/harbour/demoInventoryBench.h"
 #include "content/levels/harbour/demoPaddock.h"
 #include "content/levels/harbour/demoPlatforms.h"
 #include "content/levels/harbour/demoScanner.h"
@@ -56,6 +57,11 @@ const LevelPlan& harbourPlan() {
              }},
             {"water", kWaterStart, kWaterEnd, buildWaterArea,
              [](LevelPlayer& p) { p.pilot.addSteps(waterAreaSteps()); }},
+            {"inventory bench", kInventoryBenchStart, kInventoryBenchEnd, buildInventoryBenchArea,
+             [](LevelPlayer& p) {
+                 addInventoryBenchDriver(p.object, p.journal);
+                 p.pilot.addSteps(inventoryBenchSteps());
+             }},
         },
     };
     return plan;
