@@ -194,6 +194,7 @@ void inventoryManager::showSlotOnWidget(inventoryMenuIconElement& widget,
 }
 
 void inventoryManager::updateFullInventorySlots() {
+    if (menuIconElementList.empty()) return;
     playerWeaponsManager* weapons = weaponsManager.get();
     meleeWeaponsGrabbedManager* melee = mainMeleeWeaponsGrabbedManager.get();
     if (!melee) melee = sceneObject().getComponent<meleeWeaponsGrabbedManager>();
