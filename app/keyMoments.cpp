@@ -34,6 +34,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"harbour gate: coming out: brightness", "doorway-coming-out"},
         {"car doors: the exit action plays", "car-exit-action"},
         {"arrow in a limb: the bandit limps on with the arrow in his", "arrow-in-limb"},
+        {"bench: the object view shows the ", "object-examined"},
     };
     return moments;
 }

@@ -74,11 +74,19 @@ class LevelExit : public engine::Behaviour {
     }
 };
 
+std::vector<std::string> areasOnly;
+
+// Whether the level builds and plays `area` (see setLevelAreasOnly).
+bool areaChosen(const LevelArea& area) {
+    return areasOnly.empty() || area.end <= area.start ||
+           std::find(areasOnly.begin(), areasOnly.end(), area.name) != areasOnly.end();
+}
+
 // The level's windows, in order, overlapping ones merged.
 std::vector<LevelClock::Window> windowsOf(const LevelPlan& plan) {
     std::vector<LevelClock::Window> windows;
     for (const LevelArea& area : plan.areas)
-        if (area.end > area.start) windows.push_back({area.start, area.end});
+        if (area.end > area.start && areaChosen(area)) windows.push_back({area.start, area.end});
     std::sort(
         windows.begin(), windows.end(),
         [](const LevelClock::Window& a, const LevelClock::Window& b) { return a.start < b.start; });
@@ -161,6 +169,10 @@ void setLevelTravelEnabled(bool enabled) {
     levelTravelEnabled = enabled;
 }
 
+void setLevelAreasOnly(std::vector<std::string> names) {
+    areasOnly = std::move(names);
+}
+
 void buildLevel(const LevelPlan& plan, std::vector<std::string>& journal) {
     auto& clock = SceneObject::create("Level Clock").addComponent<LevelClock>();
     clock.windows = windowsOf(plan);
@@ -171,6 +183,7 @@ void buildLevel(const LevelPlan& plan, std::vector<std::string>& journal) {
 
     std::string names;
     for (const LevelArea& area : plan.areas) {
+        if (!areaChosen(area)) continue;
         if (area.build) area.build(journal);
         names += std::string(names.empty() ? "" : ", ") + area.name;
     }
@@ -186,7 +199,7 @@ void buildLevel(const LevelPlan& plan, std::vector<std::string>& journal) {
     const bool travelled = arrivingByTravel();
     LevelPlayer player = buildPlayer(plan, journal);
     for (const LevelArea& area : plan.areas)
-        if (area.play) area.play(player);
+        if (area.play && areaChosen(area)) area.play(player);
     if (!travelled && plan.startAlone) plan.startAlone(player);
 
     if (!levelTravelEnabled) {

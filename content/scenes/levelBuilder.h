@@ -70,4 +70,9 @@ void buildLevel(const LevelPlan& plan, std::vector<std::string>& journal);
 // test of one area switches it off to stay in the level after its last window.
 void setLevelTravelEnabled(bool enabled);
 
+// The areas the levels built from now on build and play, by name; empty (the default): all of
+// them. Areas without a window (the level's fixtures) are always built. A test of one late area
+// plays only that area, instead of every area before it on the level's clock.
+void setLevelAreasOnly(std::vector<std::string> names);
+
 }  // namespace content

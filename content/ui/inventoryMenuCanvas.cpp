@@ -3,13 +3,21 @@
 #include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/ui/button.h"
+#include "engine/ui/contentSizeFitter.h"
 #include "engine/ui/gridLayoutGroup.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rawImage.h"
+#include "engine/ui/rectMask2D.h"
 #include "engine/ui/rectTransform.h"
+#include "engine/ui/scrollRect.h"
+#include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "engine/ui/trueTypeFont.h"
+#include "engine/ui/uiScreen.h"
+#include "engine/ui/verticalLayoutGroup.h"
 #include "src/items/inventoryManager.h"
 #include "src/items/inventoryMenuIconElement.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
@@ -24,6 +32,12 @@ using engine::SceneObject;
 using engine::Vector2;
 
 constexpr float kCell = 110;
+// The panel, and the window in it through which the object view's camera is seen (panel units,
+// centred on the panel).
+const Vector2 kPanelSize(1180, 660);
+constexpr float kViewLeft = 335, kViewRight = 575, kViewBottom = -65, kViewTop = 60;
+// Far below the level, where nothing else is drawn.
+const engine::Vector3 kObjectViewAt(0, -400, 0);
 
 engine::RectTransform& rectOf(SceneObject& object, Vector2 size, Vector2 position) {
     auto& rt = object.addComponent<engine::RectTransform>();
@@ -69,6 +83,141 @@ class InventoryWeightLabel : public engine::Behaviour {
         return buffer;
     }
 };
+
+// Keeps the object view's camera on the panel's window, wherever the screen's size puts it.
+class ObjectViewWindow : public engine::Behaviour {
+  public:
+    engine::Ref<engine::Camera> camera;
+    void lateUpdate() override {
+        engine::Camera* view = camera.get();
+        auto* rect = sceneObject().getComponent<engine::RectTransform>();
+        const float width = static_cast<float>(engine::UiScreen::width());
+        const float height = static_cast<float>(engine::UiScreen::height());
+        if (!view || !rect || width <= 0 || height <= 0) return;
+        const auto corners = rect->worldCorners();
+        view->rect = engine::Rect(corners[0].x / width, corners[0].y / height,
+                                  (corners[2].x - corners[0].x) / width,
+                                  (corners[2].y - corners[0].y) / height);
+    }
+};
+
+engine::Image& panelPiece(SceneObject& panel, const char* name, float left, float right,
+                          float bottom, float top, Color color) {
+    SceneObject& piece = SceneObject::create(name, &panel.transform());
+    rectOf(piece, Vector2(right - left, top - bottom),
+           Vector2((left + right) * 0.5f, (bottom + top) * 0.5f));
+    auto& image = piece.addComponent<engine::Image>();
+    image.color = color;
+    image.raycastTarget = false;
+    return image;
+}
+
+// The panel's background, open where the object view shows: the canvas is drawn over every
+// camera, so the view is seen through the gap.
+void panelBackground(SceneObject& panel, Color color) {
+    const float l = -kPanelSize.x / 2, r = kPanelSize.x / 2;
+    const float b = -kPanelSize.y / 2, t = kPanelSize.y / 2;
+    panelPiece(panel, "Panel Background West", l, kViewLeft, b, t, color);
+    panelPiece(panel, "Panel Background East", kViewRight, r, b, t, color);
+    panelPiece(panel, "Panel Background North", kViewLeft, kViewRight, kViewTop, t, color);
+    panelPiece(panel, "Panel Background South", kViewLeft, kViewRight, b, kViewBottom, color);
+}
+
+// The object view: a camera far below the level looking at the anchor where the selected item's
+// display object is placed, and a light beside it. The inventory switches both on while the menu
+// is open.
+void buildObjectView(SceneObject& panel, inventoryManager& inventory) {
+    SceneObject& rig = SceneObject::create("Inventory Object View");
+    rig.transform().setPosition(kObjectViewAt);
+    SceneObject& lens = SceneObject::create("Inventory Camera", &rig.transform());
+    auto& camera = lens.addComponent<engine::Camera>();
+    camera.fieldOfView = 25;
+    camera.nearClipPlane = 0.05f;
+    camera.farClipPlane = 30;
+    camera.depth = 5;
+    camera.clearFlags = engine::CameraClearFlags::SolidColor;
+    camera.backgroundColor = Color(0.09f, 0.11f, 0.15f, 1);
+    camera.setEnabled(false);
+    SceneObject& anchor = SceneObject::create("Look Objects Position", &rig.transform());
+    anchor.transform().setLocalPosition(engine::Vector3(0, 0, 0.6f));
+    SceneObject& lamp = SceneObject::create("Inventory Light", &rig.transform());
+    lamp.transform().setLocalPosition(engine::Vector3(0.5f, 0.6f, 0.1f));
+    auto& light = lamp.addComponent<engine::Light>();
+    light.type = engine::LightType::Point;
+    light.range = 6;
+    light.intensity = 1.6f;
+    light.setEnabled(false);
+
+    SceneObject& window = SceneObject::create("Object View Window", &panel.transform());
+    rectOf(window, Vector2(kViewRight - kViewLeft, kViewTop - kViewBottom),
+           Vector2((kViewLeft + kViewRight) * 0.5f, (kViewBottom + kViewTop) * 0.5f));
+    window.addComponent<ObjectViewWindow>().camera = &camera;
+
+    inventory.inventoryCamera = &camera;
+    inventory.inventoryLight = &light;
+    inventory.lookObjectsPosition = &anchor.transform();
+    inventory.rotationSpeed = 6;
+    inventory.zoomSpeed = 20;
+    inventory.maxZoomValue = 15;
+    inventory.minZoomValue = 60;
+}
+
+// A vertical scroll bar with its handle.
+engine::Scrollbar& scrollBar(SceneObject& parent, const char* name, Vector2 size,
+                             Vector2 position) {
+    SceneObject& bar = SceneObject::create(name, &parent.transform());
+    rectOf(bar, size, position);
+    bar.addComponent<engine::Image>().color = Color(0.2f, 0.2f, 0.24f, 1);
+    SceneObject& handle = SceneObject::create("Handle", &bar.transform());
+    auto& handleRect = handle.addComponent<engine::RectTransform>();
+    handleRect.anchorMin = Vector2(0, 0);
+    handleRect.anchorMax = Vector2(1, 1);
+    handleRect.sizeDelta = Vector2(0, 0);
+    handle.addComponent<engine::Image>().color = Color(0.6f, 0.6f, 0.66f, 1);
+    auto& scrollbar = bar.addComponent<engine::Scrollbar>();
+    scrollbar.handleRect = &handleRect;
+    scrollbar.direction = engine::Scrollbar::Direction::BottomToTop;
+    return scrollbar;
+}
+
+// A scroll view over `size` at `position`: a masked viewport whose content (returned) is laid
+// out from the top and grows with what it holds; the bar on the right scrolls it.
+SceneObject& scrollView(SceneObject& parent, const char* name, Vector2 size, Vector2 position,
+                        engine::ScrollRect*& scrollOut, engine::Scrollbar*& barOut) {
+    SceneObject& view = SceneObject::create(name, &parent.transform());
+    rectOf(view, size, position);
+    auto& scroll = view.addComponent<engine::ScrollRect>();
+    scroll.horizontal = false;
+    scroll.movementType = engine::ScrollRect::MovementType::Clamped;
+    scroll.scrollSensitivity = 30;
+    SceneObject& viewport = SceneObject::create("Viewport", &view.transform());
+    auto& viewportRect = viewport.addComponent<engine::RectTransform>();
+    viewportRect.anchorMin = Vector2(0, 0);
+    viewportRect.anchorMax = Vector2(1, 1);
+    viewportRect.sizeDelta = Vector2(0, 0);
+    viewport.addComponent<engine::RectMask2D>();
+    // The viewport takes the wheel and drags over its empty parts too.
+    auto& catcher = viewport.addComponent<engine::Image>();
+    catcher.color = Color(0, 0, 0, 0);
+    SceneObject& content = SceneObject::create(std::string(name) + " Content",
+                                               &viewport.transform());
+    auto& contentRect = content.addComponent<engine::RectTransform>();
+    contentRect.anchorMin = Vector2(0, 1);
+    contentRect.anchorMax = Vector2(1, 1);
+    contentRect.pivot = Vector2(0.5f, 1);
+    contentRect.sizeDelta = Vector2(0, size.y);
+    content.addComponent<engine::ContentSizeFitter>().verticalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll.viewport = &viewportRect;
+    scroll.content = &contentRect;
+    engine::Scrollbar& bar =
+        scrollBar(parent, (std::string(name) + " Scroll Bar").c_str(), Vector2(16, size.y),
+                  Vector2(position.x + size.x / 2 + 14, position.y));
+    scroll.setVerticalScrollbar(&bar);
+    scrollOut = &scroll;
+    barOut = &bar;
+    return content;
+}
 
 // The template slot widget: a button over the cell, the icon, name and amount, the pressed
 // and equipped marks, and the empty look.
@@ -122,17 +271,27 @@ SceneObject& slotWidgetTemplate(SceneObject& grid, inventoryManager& inventory) 
 
 void buildInventoryMenuCanvas(inventoryManager& inventory, inventoryWeightManager* weight) {
     SceneObject& canvas = menuCanvas("Inventory Menu", 30);
-    SceneObject& panel =
-        menuPanel(canvas, "Inventory Panel", Vector2(1180, 660), Color(0.05f, 0.07f, 0.1f, 0.92f));
+    const Color background(0.05f, 0.07f, 0.1f, 0.92f);
+    SceneObject& panel = menuPanel(canvas, "Inventory Panel", kPanelSize, Color(0, 0, 0, 0));
+    panelBackground(panel, background);
+    buildObjectView(panel, inventory);
     menuLabel(panel, "Inventory", Vector2(0, 296), 34);
 
-    SceneObject& grid = SceneObject::create("Inventory List Content", &panel.transform());
-    rectOf(grid, Vector2(6 * (kCell + 8), 2 * (kCell + 8) + 8), Vector2(-200, 150));
+    // The slots in a grid of six columns, two rows in view; the rest scroll.
+    engine::ScrollRect* slotsScroll = nullptr;
+    engine::Scrollbar* slotsBar = nullptr;
+    SceneObject& grid =
+        scrollView(panel, "Inventory List", Vector2(6 * (kCell + 8), 2 * (kCell + 8) + 8),
+                   Vector2(-210, 150), slotsScroll, slotsBar);
+    grid.setName("Inventory List Content");
     auto& layout = grid.addComponent<engine::GridLayoutGroup>();
     layout.cellSize = Vector2(kCell, kCell);
     layout.spacing = Vector2(8, 8);
     layout.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     layout.constraintCount = 6;
+    layout.padding.left = 4;
+    layout.padding.top = 4;
+    layout.padding.bottom = 4;
     SceneObject& slotTemplate = slotWidgetTemplate(grid, inventory);
     slotTemplate.setActive(false);
 
@@ -141,10 +300,21 @@ void buildInventoryMenuCanvas(inventoryManager& inventory, inventoryWeightManage
     rectOf(info, Vector2(360, 300), Vector2(390, 130));
     inventory.currentObjectName = &panelText(info, "Current Object Name", Vector2(340, 36),
                                              Vector2(0, 120), 26, engine::TextAnchor::MiddleLeft);
-    inventory.currentObjectInfo = &panelText(info, "Current Object Info", Vector2(340, 120),
-                                             Vector2(0, 30), 17, engine::TextAnchor::UpperLeft);
+    // The item's picture in the object view's top-left corner.
+    const Vector2 pictureAt(kViewLeft + 24 - 390, kViewTop - 24 - 130);
+    // The description scrolls when it is longer than its box.
+    engine::ScrollRect* infoScroll = nullptr;
+    engine::Scrollbar* infoBar = nullptr;
+    SceneObject& infoContent = scrollView(info, "Current Object Info View", Vector2(320, 120),
+                                          Vector2(-10, 30), infoScroll, infoBar);
+    auto& infoLayout = infoContent.addComponent<engine::VerticalLayoutGroup>();
+    infoLayout.childForceExpandHeight = false;
+    inventory.currentObjectInfo =
+        &panelText(infoContent, "Current Object Info", Vector2(320, 120), Vector2(0, 0), 17,
+                   engine::TextAnchor::UpperLeft);
+    inventory.inventoryObjectInforScrollbar = infoBar;
     SceneObject& picture = SceneObject::create("Object Image", &info.transform());
-    rectOf(picture, Vector2(90, 90), Vector2(120, -90));
+    rectOf(picture, Vector2(40, 40), pictureAt);
     auto& image = picture.addComponent<engine::RawImage>();
     image.color = Color(0.75f, 0.8f, 0.7f, 1);
     image.raycastTarget = false;
@@ -205,6 +375,8 @@ void buildInventoryMenuCanvas(inventoryManager& inventory, inventoryWeightManage
     inventory.inventoryPanel = &panel;
     inventory.objectIcon = &slotTemplate;
     inventory.inventoryListContent = &grid;
+    inventory.inventoryListScrollRect = slotsScroll;
+    inventory.inventorySlotsScrollbar = slotsBar;
     panel.setActive(false);
 }
 

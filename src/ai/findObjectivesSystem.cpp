@@ -14,7 +14,10 @@
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIBehaviorInfo.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
+#include "src/camera/playerCamera.h"
 #include "src/character/playerController.h"
+#include "src/core/utils/QRN_Utils.h"
+#include "src/combat/applyDamage.h"
 #include "src/combat/healthManagement.h"
 
 using engine::Time;
@@ -51,15 +54,23 @@ void findObjectivesSystem::firstFrameSetUp() {
     originalMinDistanceToMelee = minDistanceToMelee;
     if (Transform* pivot = rayCastPosition.get()) originalRayCastPosition = pivot->localPosition();
     AIParent = AITransform->parent();
+    originalLookAtTargetSpeed = lookAtTargetSpeed;
+    if (activate2_5dModeOnStart) enableOrDisable2_5ModeOnAI(true);
     // Each character queries its detection sphere at its own phase.
     nextDetectionTime = Time::time() + engine::Random::range(0.0f, detectionInterval);
 }
 
 void findObjectivesSystem::update() {
     if (!setUpDone) firstFrameSetUp();
+    if (checkIf2_5ModeActiveOnSceneOnStart && !checkIf2_5ModeActiveOnSceneDone) {
+        if (!locked2_5dModeActive)
+            QRN_Utils::checkAndSet2_5dModeOnAiIfCurrentViewInSceneActive(this);
+        checkIf2_5ModeActiveOnSceneDone = true;
+    }
     checkPartnerState();
     if (AIPaused) {
-        if (targetDetectionActiveOnPausedAIState && !searchingWeapon && !searchingObject) {
+        if (targetDetectionActiveOnPausedAIState && !checkingIfCanMoveAfterGettingUp &&
+            !searchingWeapon && !searchingObject) {
             queryDetectionSphere();
             closestTarget();
         }
@@ -80,10 +91,27 @@ void findObjectivesSystem::update() {
             turns->updateAIBehaviorState();
             turns->updateAIAttackState(true);
         }
+    if (checkTargetsOnTriggerPaused &&
+        Time::time() > lastTimeCheckTargetsOnTriggerPaused + checkTargetsOnTriggerPausedDuration) {
+        checkTargetsOnTriggerPaused = false;
+        forceFovTriggerToDetectAnythingAround();
+    }
+    playerController* motor = playerControllerManager.get();
+    // Back from a pause: nothing is chosen until the controller lets the character move.
+    if (checkingIfCanMoveAfterGettingUp && (!motor || motor->canMove)) {
+        checkingIfCanMoveAfterGettingUp = false;
+        if (AIBehaviorInfo* current = currentAIBehaviorAssigned ? currentAIBehavior.get() : nullptr)
+            current->checkIfDrawWeaponsWhenResumingAI();
+    }
     if (AINavMesh* nav = AINavMeshManager.get())
-        if (playerController* motor = playerControllerManager.get())
-            nav->setOnGroundState(motor->playerOnGround);
+        if (motor) nav->setOnGroundState(motor->playerOnGround);
+    if (gettingUpActive && ignoreVisionRangeActive &&
+        Time::time() > lastTimePaused + timeToIgnoreVisionRange) {
+        gettingUpActive = false;
+        ignoreVisionRangeActive = false;
+    }
     queryDetectionSphere();
+    if (checkingIfCanMoveAfterGettingUp) return;
     if (!searchingWeapon && !searchingObject) {
         closestTarget();
         checkPartnerRemovalByDistanceOrDelay();
@@ -153,18 +181,38 @@ void findObjectivesSystem::pauseAction(bool state) {
     AIDead = h && h->isDead();
     if (AIDead) {
         if (AIPatrolSystem* patrol = AIPatrolManager.get()) patrol->pauseOrPlayPatrol(true);
+        // The characters that had this one as a target are told it is gone.
+        if (addAndRemoveEnemyAroundToDetectedPlayers && sendRemoveEnemyAroundOnDeath &&
+            AITransform) {
+            const std::vector<Ref<SceneObject>> targets = enemies;
+            for (const Ref<SceneObject>& enemy : targets)
+                if (SceneObject* e = enemy.get())
+                    applyDamage::sendCharacterAroundToRemove(e, AITransform.get(),
+                                                             sendCharacterAroundToRemoveName);
+        }
         if (AINavMesh* nav = AINavMeshManager.get())
             nav->setMoveNavMeshPausedDuringActionState(false);
     } else {
         resetAttackState();
     }
-    if (state) runningAwayFromPosition = false;
+    if (ignoreVisionRangeWhenGetUp && !(motor && motor->isActionActive())) {
+        ignoreVisionRangeActive = true;
+        gettingUpActive = true;
+        lastTimePaused = Time::time();
+    }
+    if (state)
+        runningAwayFromPosition = false;
+    else
+        checkingIfCanMoveAfterGettingUp = true;
     disableWanderValues();
     targetDetectionActiveOnPausedAIState = false;
     checkTargetsOnTriggerPaused = false;
     resetBehaviorStates();
     if (!state && onSpotted)
         if (AINavMesh* nav = AINavMeshManager.get()) nav->lookAtTaget(true);
+    if (AIDead && turnBasedCombatActionActive)
+        if (AIBehaviorInfo* turns = turnBasedCombatAIBehavior.get())
+            turns->checkStateOnCharacterDead();
 }
 
 void findObjectivesSystem::placeAIOnNewPosition(Vector3 p) {
@@ -198,11 +246,60 @@ void findObjectivesSystem::resetAIToOriginalPosition() {
     setAINewRotation(parent->eulerAngles());
 }
 
-void findObjectivesSystem::enableOrDisable2_5ModeOnAIWithPivotPositionValues(bool state, Vector3,
-                                                                             bool moveInX) {
-    locked2_5dModeActive = state;
-    if (AINavMesh* nav = AINavMeshManager.get()) {
-        nav->setLocked2_5dModeActiveState(state);
-        nav->setMoveInXAxisOn2_5dModeState(moveInX);
+void findObjectivesSystem::setPauseTargetDetectionOnTriggerDuration(float newDuration) {
+    checkTargetsOnTriggerPausedDuration = newDuration;
+    lastTimeCheckTargetsOnTriggerPaused = Time::time();
+}
+
+void findObjectivesSystem::enableOrDisable2_5ModeOnAIWithPivotPositionValues(
+    bool state, Vector3 newLockedCameraPivotPosition, bool moveInX) {
+    if (ignoreEnableOrDisable2_5dMode) return;
+    moveInXAxisOn2_5dMode = moveInX;
+    enableOrDisable2_5ModeOnAI(state);
+    playerController* motor = playerControllerManager.get();
+    if (playerCamera* camera = motor ? motor->getPlayerCameraManager() : nullptr) {
+        camera->setUseCustomOriginalLockedCameraPivotPositionTransformState(false);
+        camera->setCustomOriginalLockedCameraPivotPosition(newLockedCameraPivotPosition);
     }
+}
+
+void findObjectivesSystem::enableOrDisable2_5ModeOnAI(bool state) {
+    locked2_5dModeActive = state;
+    playerController* motor = playerControllerManager.get();
+    playerCamera* camera = motor ? motor->getPlayerCameraManager() : nullptr;
+    if (motor) {
+        motor->setLockedCameraState(state, false, true, false);
+        motor->set3dOr2_5dWorldType(!state);
+    }
+    if (camera) camera->setMoveInXAxisOn2_5dState(moveInXAxisOn2_5dMode);
+    AINavMesh* nav = AINavMeshManager.get();
+    if (nav) {
+        nav->setLocked2_5dModeActiveState(state);
+        nav->setMoveInXAxisOn2_5dModeState(moveInXAxisOn2_5dMode);
+    }
+    if (state) {
+        lookAtTargetSpeed = lookAtTargetSpeedOn2_5dMode;
+        if (camera)
+            camera->changeRotationSpeedValue(cameraVerticalRotationSpeedOn2_5dMode,
+                                             cameraHorizontalRotationSpeedOn2_5dMode);
+        eventOnEnable2_5dMode.invoke();
+        if (nav) nav->setUseDynamicObstacleDetectionState(false);
+    } else {
+        lookAtTargetSpeed = originalLookAtTargetSpeed;
+        if (camera) camera->setOriginalRotationSpeed();
+        eventOnDisable2_5dMode.invoke();
+        if (nav) nav->setOriginalUseDynamicObstacleDetection();
+    }
+    if (camera) camera->checkCurrentRotationSpeed();
+}
+
+Vector3 findObjectivesSystem::clampPositionTo2_5dMode(Vector3 newPosition) const {
+    if (!locked2_5dModeActive) return newPosition;
+    const playerController* motor = playerControllerManager.get();
+    const Vector3 pivot = motor ? motor->getOriginalLockedCameraPivotPosition() : Vector3::zero();
+    if (moveInXAxisOn2_5dMode)
+        newPosition.z = pivot.z;
+    else
+        newPosition.x = pivot.x;
+    return newPosition;
 }

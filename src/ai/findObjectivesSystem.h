@@ -62,6 +62,9 @@ class findObjectivesSystem : public engine::Behaviour {
     bool useMaxTimeToLoseTargetIfNotVisible = false;
     float maxTimeToLoseTargetIfNotVisible = 4;
     float extraFieldOfViewRadiusOnSpot = 0;
+    // After getting up, the vision cone is ignored for a moment.
+    bool ignoreVisionRangeWhenGetUp = false;
+    float timeToIgnoreVisionRange = 1;
     // The detection sphere's radius, and how often it is queried.
     float fovRadius = 10;
     float detectionInterval = 0.2f;
@@ -200,11 +203,38 @@ class findObjectivesSystem : public engine::Behaviour {
     bool adjustPlayerRotationAfterPlayerRemoved = false;
     std::string wonderingCharacterStateName = "Wondering";
 
+    // ---- 2.5D mode: the character moves on the camera's play plane ----
+    bool activate2_5dModeOnStart = false;
+    bool moveInXAxisOn2_5dMode = false;
+    float lookAtTargetSpeedOn2_5dMode = 20;
+    float cameraVerticalRotationSpeedOn2_5dMode = 0;
+    float cameraHorizontalRotationSpeedOn2_5dMode = 0;
+    // Once, on the first frame: switch the mode on when the main player's camera shows a 2.5D view.
+    bool checkIf2_5ModeActiveOnSceneOnStart = false;
+    bool ignoreEnableOrDisable2_5dMode = false;
+    Event<> eventOnEnable2_5dMode;
+    Event<> eventOnDisable2_5dMode;
+
     // ---- events ----
     bool useEventOnSpotted = false;
     Event<> eventOnSpotted;
     bool useEventOnNoEnemies = false;
     Event<> eventOnNoEnemies;
+    // The target acquired and the target lost, each with the target.
+    bool useEventToSendCurrentTarget = false;
+    Event<SceneObject*> eventToSendCurrentTarget;
+    bool useEventToSendRemovedTarget = false;
+    Event<SceneObject*> eventToSendRemovedTarget;
+    // Resume patrol, partner following and the threat reset only this long after the spotted
+    // state ends.
+    bool useDelayToResumeActivityAfterOnSpottedDisable = false;
+    float delayToResumeActivityAfterOnSpottedDisable = 0;
+    bool alertFactionFromPlayerOnDeath = false;
+    // The characters around are told of this one as detected, and of its death.
+    bool addAndRemoveEnemyAroundToDetectedPlayers = false;
+    std::string sendCharacterAroundToAddName = "Add Character Around";
+    std::string sendCharacterAroundToRemoveName = "Remove Character Around";
+    bool sendRemoveEnemyAroundOnDeath = false;
     bool showDebugPrint = false;
 
     // ---- references (scene data) ----
@@ -258,12 +288,22 @@ class findObjectivesSystem : public engine::Behaviour {
     bool behaviorStatesPaused = false;
     bool AIPaused = false;
     bool AIDead = false;
+    // Getting up: targets wait until the controller can move again; the cone may be ignored.
+    bool gettingUpActive = false;
+    float lastTimePaused = 0;
+    bool checkingIfCanMoveAfterGettingUp = false;
     bool searchingWeapon = false, searchingObject = false;
     bool turnBasedCombatActionActive = false;
     // The character sits on a vehicle (set when it is seated, cleared when it gets off).
     bool characterOnVehicle = false;
     bool locked2_5dModeActive = false;
     bool checkTargetsOnTriggerPaused = false;
+    // A timed pause of trigger detection: when it has passed the trigger reports everything
+    // inside it again.
+    float checkTargetsOnTriggerPausedDuration = 0;
+    float lastTimeCheckTargetsOnTriggerPaused = 0;
+    float originalLookAtTargetSpeed = 10;
+    bool checkIf2_5ModeActiveOnSceneDone = false;
     bool targetDetectionActiveOnPausedAIState = false;
     bool randomWalkPositionActive = false;
     Ref<Transform> AIParent;
@@ -329,6 +369,10 @@ class findObjectivesSystem : public engine::Behaviour {
     void setCheckTargetsOnTriggerPausedState(bool state) { checkTargetsOnTriggerPaused = state; }
     void setSearchigWeaponState(bool state) { searchingWeapon = state; }
     bool isSearchingWeapon() const { return searchingWeapon; }
+    void setSearchingObjectState(bool state) { searchingObject = state; }
+    bool isSearchingObject() const { return searchingObject; }
+    // Stores the duration and stamps the clock; the frame lifts a trigger pause once it passed.
+    void setPauseTargetDetectionOnTriggerDuration(float newDuration);
 
     // ---- detection and lists (findObjectivesSystemTargets.cpp) ----
     void checkTriggerInfo(engine::Collider& col, bool isEnter);
@@ -359,6 +403,15 @@ class findObjectivesSystem : public engine::Behaviour {
     void checkEventOnSpottedStateChange();
     void resumeRegularActivity();
     void alertAIFactionFromTargetToAttack(SceneObject* newTarget);
+    // With a current target: a draw from 0 to 99 below the amount chooses and acquires it.
+    void checkIfAIDetectsTargetOnRangeOutOfViewWithProbability(int probablityAmount);
+    void alertAIFactionToSearchAndAttackPlayer();
+    void alertAIFactionToSearchAndAttackPlayerOnDeath();
+    void checkEventsToSendTargetDetected(bool state, SceneObject* newTarget);
+    void stopEnableViewTriggerCoroutine();
+    // (Re)starts the delayed resume, or stops it.
+    void checkResumeRegularActivity();
+    void stopResumeRegularActivityCoroutine();
 
     // ---- attack dispatch (findObjectivesSystemAttack.cpp) ----
     void checkTargetToAttack();
@@ -507,6 +560,9 @@ class findObjectivesSystem : public engine::Behaviour {
     void resetAIToOriginalPosition();
 
     SceneObject* getCurrentTargetToAttack() const { return targetToAttack.get(); }
+    SceneObject* getAIGameObject() const { return AIGameObject.get(); }
+    Vector3 getCurrentEnemyPosition() const { return currentEnemyPosition; }
+    bool isTurnBasedCombatActionActive() const { return turnBasedCombatActionActive; }
     bool isOnSpotted() const { return onSpotted; }
     AINavMesh* getAINavMesh() const { return AINavMeshManager.get(); }
 
@@ -552,10 +608,19 @@ class findObjectivesSystem : public engine::Behaviour {
     virtual void getOffFromVehicle();
     virtual void enableOrDisable2_5ModeOnAIWithPivotPositionValues(
         bool state, Vector3 newLockedCameraPivotPosition, bool moveInXAxisOn2_5dModeState);
+    // The 2.5D mode on or off: the controller, its camera and the navigation driver follow.
+    void enableOrDisable2_5ModeOnAI(bool state);
+    // In 2.5D mode the coordinate off the play plane becomes the camera pivot's (Z when moving
+    // along X, else X); otherwise the position is returned unchanged.
+    Vector3 clampPositionTo2_5dMode(Vector3 newPosition) const;
+    void setMoveInXAxisOn2_5dModeState(bool state) { moveInXAxisOn2_5dMode = state; }
+    bool isLocked2_5dModeActive() const { return locked2_5dModeActive; }
 
   private:
     bool setUpDone = false;
     engine::TaskHandle viewTriggerTask;
+    engine::TaskHandle resumeActivityTask;
+    engine::Task resumeRegularActivityAfterDelay();
     SceneObject* viewTriggerObject() const;
     engine::Task enableViewTrigger();
     float nextDetectionTime = 0;

@@ -4,6 +4,7 @@
 #include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
@@ -17,6 +18,7 @@
 #include "src/character/playerController.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/healthManagement.h"
+#include "src/core/utils/QRN_Utils.h"
 
 using engine::Time;
 
@@ -149,6 +151,7 @@ void findObjectivesSystem::closestTarget() {
             // The patrol waits while the character fights.
             nav->setPatrolPauseState(true);
         }
+        checkEventsToSendTargetDetected(true, targetToAttack.get());
         currentEnemyInfoStored = true;
     }
 }
@@ -170,6 +173,7 @@ bool findObjectivesSystem::checkIfTargetIsPhysicallyVisible(SceneObject* target,
 }
 
 void findObjectivesSystem::targetAdquired() {
+    stopResumeRegularActivityCoroutine();
     onSpotted = true;
     lastTimeSpotted = Time::time();
     // A target found ends the look at a noise.
@@ -184,7 +188,7 @@ void findObjectivesSystem::targetAdquired() {
             extraFieldOfViewRadiusOnSpot +
             (avoidEnemies && nav ? nav->minDistanceToRunFromTarget : 0);
     // The view cone reports no suspects while a target is fought.
-    stopTask(viewTriggerTask);
+    stopEnableViewTriggerCoroutine();
     if (SceneObject* cone = viewTriggerObject(); cone && cone->activeSelf()) cone->setActive(false);
     if (nav) nav->lookAtTaget(true);
     if (playerController* motor = playerControllerManager.get())
@@ -195,11 +199,13 @@ void findObjectivesSystem::targetAdquired() {
     currentEnemyInfoStored = false;
     runningAwayFromPosition = false;
     if (pauseMovementWhenCheckingThreats && nav) nav->setPauseMoveNavMeshState(false);
+    checkEventsToSendTargetDetected(true, targetToAttack.get());
     if (showDebugPrint) engine::Debug::log("Target acquired");
 }
 
 void findObjectivesSystem::removeTargetInfo() {
     if (showDebugPrint) engine::Debug::log("remove target info");
+    const Ref<SceneObject> lostTarget = targetToAttack;
     placeToShoot = nullptr;
     targetToAttack = nullptr;
     previousEnemy = nullptr;
@@ -224,10 +230,57 @@ void findObjectivesSystem::removeTargetInfo() {
         runningAway = false;
         if (disableAvoidEnemiesOnTargetLost) avoidEnemies = false;
     }
-    resumeRegularActivity();
+    if (useDelayToResumeActivityAfterOnSpottedDisable)
+        checkResumeRegularActivity();
+    else
+        resumeRegularActivity();
     if (changeAttackModeBasedOnDistanceToTarget)
         if (changeAIAttackModeByDistance* m = mainDhangeAIAttackModeByDistance.get())
             m->resetAttackModeActiveState();
+    checkEventsToSendTargetDetected(false, lostTarget.get());
+}
+
+void findObjectivesSystem::checkIfAIDetectsTargetOnRangeOutOfViewWithProbability(
+    int probablityAmount) {
+    if (!targetToAttack) return;
+    const int drawn = engine::Random::range(0, 100);
+    if (showDebugPrint)
+        engine::Debug::log("Obtained probability to detect targets " + std::to_string(drawn) +
+                           "  " + std::to_string(probablityAmount));
+    if (drawn >= probablityAmount) return;
+    closestTarget();
+    if (targetToAttack) targetAdquired();
+}
+
+void findObjectivesSystem::alertAIFactionToSearchAndAttackPlayer() {
+    alertAIFactionFromTargetToAttack(QRN_Utils::findMainPlayerOnScene());
+}
+
+void findObjectivesSystem::alertAIFactionToSearchAndAttackPlayerOnDeath() {
+    if (alertFactionFromPlayerOnDeath) alertAIFactionToSearchAndAttackPlayer();
+}
+
+void findObjectivesSystem::checkEventsToSendTargetDetected(bool state, SceneObject* newTarget) {
+    if (!newTarget) return;
+    if (state) {
+        if (useEventToSendCurrentTarget) eventToSendCurrentTarget.invoke(newTarget);
+    } else if (useEventToSendRemovedTarget) {
+        eventToSendRemovedTarget.invoke(newTarget);
+    }
+}
+
+void findObjectivesSystem::stopEnableViewTriggerCoroutine() { stopTask(viewTriggerTask); }
+
+void findObjectivesSystem::checkResumeRegularActivity() {
+    stopResumeRegularActivityCoroutine();
+    resumeActivityTask = startTask(resumeRegularActivityAfterDelay());
+}
+
+void findObjectivesSystem::stopResumeRegularActivityCoroutine() { stopTask(resumeActivityTask); }
+
+engine::Task findObjectivesSystem::resumeRegularActivityAfterDelay() {
+    co_await engine::waitForSeconds(delayToResumeActivityAfterOnSpottedDisable);
+    resumeRegularActivity();
 }
 
 void findObjectivesSystem::checkEventOnSpottedStateChange() {

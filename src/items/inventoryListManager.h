@@ -63,6 +63,9 @@ class inventoryListManager : public engine::Behaviour {
     int getInventoryCategoryIndexByName(const std::string& categoryName) const;
     // The record's index inside its own category; -1.
     int getInventoryInfoIndexByName(const std::string& inventoryObjectName) const;
+    ::inventoryBankManager* getMainInventoryBankManager() const {
+        return mainInventoryBankManager.get();
+    }
 
     // Appends a record to a category (and so to the flat list), with the category's name and
     // index. An index past the categories is refused with a warning.

@@ -8,10 +8,16 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/ui/text.h"
+#include "engine/render/camera.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/meleeWeaponsGrabbedManager.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/input/playerInputManager.h"
+#include "src/items/initialinventoryListData.h"
 #include "src/items/inventoryListManager.h"
+#include "src/items/inventoryMenuIconElement.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
 
 namespace {
@@ -81,10 +87,21 @@ void inventoryManager::getMainInventoryManager() {
 void inventoryManager::start() {
     InitializeAudioElements();
     if (!inventoryEnabled || usedByAI) return;
+    if (SceneObject* icon = objectIcon.get(); icon && icon->activeSelf()) icon->setActive(false);
     lastWeaponCarriedOnHandsNameResult = lastWeaponCarriedOnHandsName;
     initializingInventory = true;
     setInventoryFromInventoryListManager();
     setInventory(true);
+
+    // The menu starts hidden with nothing selected; the object view's camera is off until the
+    // menu opens, and its field of view now is the one every zoom returns to.
+    if (SceneObject* panel = inventoryPanel.get(); panel && panel->activeSelf())
+        panel->setActive(false);
+    disableCurrentObjectInfo();
+    if (engine::Camera* camera = inventoryCamera.get()) {
+        originalFov = camera->fieldOfView;
+        camera->setEnabled(false);
+    }
 
     // Weapons kept in the inventory return equipped as they were saved.
     if (storePickedWeaponsOnInventory) {
@@ -103,10 +120,89 @@ void inventoryManager::start() {
         }
         clearCurrentObject();
     }
+    linkWeaponSlots();
     checkIfWeaponUseAmmoFromInventory();
     initializeQuickAccessSlots();
     initializingInventory = false;
+    setInventoryOptionsOnSlotPanelActiveState(false);
     eventOnInventoryInitialized.invoke();
+    if (storePickedWeaponsOnInventory) startTask(drawWeaponOnStart(isLoadingGame));
+}
+
+// Each weapon slot is tied to the character's weapon of its name: a fire weapon takes back the
+// magazine it was saved with, and a fire weapon the character no longer has leaves an empty slot.
+void inventoryManager::linkWeaponSlots() {
+    playerWeaponsManager* weapons = weaponsManager.get();
+    if (!weapons)
+        if (auto* registry = sceneObject().getComponent<playerComponentsManager>())
+            weapons = registry->getPlayerWeaponsManager();
+    meleeWeaponsGrabbedManager* melee = mainMeleeWeaponsGrabbedManager.get();
+    if (!melee) melee = sceneObject().getComponent<meleeWeaponsGrabbedManager>();
+    bool anyReset = false;
+    for (inventoryInfo& slot : inventoryList) {
+        if (!slot.isWeapon || slot.amount <= 0) continue;
+        if (slot.isMeleeWeapon) {
+            if (melee)
+                if (weaponObjectInfo* weapon = melee->getWeaponGrabbedByName(slot.Name))
+                    slot.mainWeaponObjectInfo = weapon;
+            continue;
+        }
+        // Without a weapons manager nothing can be checked, and nothing is thrown away.
+        if (!weapons) continue;
+        if (IKWeaponSystem* weapon = weapons->getIKWeaponSystem(slot.Name)) {
+            slot.mainWeaponObjectInfo = weapon;
+            if (slot.projectilesInMagazine >= 0)
+                weapon->setInitialProjectilesInMagazine(slot.projectilesInMagazine);
+        } else {
+            slot.resetInventoryInfo();
+            anyReset = true;
+        }
+    }
+    if (anyReset) {
+        checkEmptySlots();
+        updateFullInventorySlots();
+    }
+}
+
+// Shortly after start the weapon to carry is drawn through its quick slot: on a loaded game the
+// one carried when the game was saved, on a new game the first weapon of the kind asked for.
+engine::Task inventoryManager::drawWeaponOnStart(bool loaded) {
+    std::string name;
+    if (loaded) {
+        if (!drawLastWeaponCarriedOnHandsOnLoadEnabled) co_return;
+        name = lastWeaponCarriedOnHandsNameResult;
+    } else if (!drawInitialWeaponEquippedOnStartEnabled) {
+        co_return;
+    }
+    if (loaded && name.empty()) co_return;
+    co_await engine::waitForSeconds(0.1f);
+    inventoryQuickAccessSlotsSystem* bar = mainInventoryQuickAccessSlotsSystem.get();
+    if (!bar) co_return;
+    auto select = [bar](const std::string& weaponName) {
+        if (weaponName.empty()) return;
+        bar->changeToWeaponWithoutDoubleSelection = true;
+        bar->checkQuickAccessSlotToSelectByName(weaponName);
+    };
+    if (loaded) {
+        select(name);
+        co_return;
+    }
+    auto first = [this](int kind) {
+        for (const inventoryInfo& slot : inventoryList)
+            if (slot.amount > 0 && slot.isWeapon &&
+                (kind == 2 || slot.isMeleeWeapon == (kind == 0)))
+                return slot.Name;
+        return std::string();
+    };
+    const std::string melee = first(0), fire = first(1);
+    if (drawFirstMeleeWeaponAvailable && !melee.empty()) {
+        select(melee);
+        if (drawFirstFireWeaponAvailable) select(fire);
+    } else if (drawFirstFireWeaponAvailable && !fire.empty()) {
+        select(fire);
+    } else {
+        select(first(2));
+    }
 }
 
 void inventoryManager::update() {
@@ -150,10 +246,38 @@ void inventoryManager::refreshQuickAccessSlots() {
     for (const std::string& name : names) bar->updateQuickAccessSlotAmountByName(name);
 }
 
+// The starting list from the shared starting inventories: each entry whose name the catalog
+// knows, with the catalog's name and indexes and the entry's amount and flags.
+void inventoryManager::setInventoryListFromInitialData(inventoryListManager& list) {
+    inventoryListManagerList.clear();
+    std::vector<const initialinventoryListData*> assets;
+    if (useMultipleScriptableObjectForInitialInventoryList)
+        assets = mainMultipleInitialInventoryListData;
+    else
+        assets.push_back(mainInitialInventoryListData);
+    for (const initialinventoryListData* asset : assets) {
+        if (!asset) continue;
+        for (const auto& entry : asset->initialInventoryObjectInfoList) {
+            const inventoryInfo* record = list.getInventoryInfoFromCategoryListByName(entry.Name);
+            if (!record) continue;
+            inventoryListElement element;
+            element.Name = record->Name;
+            element.categoryIndex = record->categoryIndex;
+            element.elementIndex = record->elementIndex;
+            element.amount = entry.amount;
+            element.isEquipped = entry.isEquipped;
+            element.addInventoryObject = entry.addInventoryObject;
+            inventoryListManagerList.push_back(element);
+        }
+    }
+}
+
 void inventoryManager::setInventoryFromInventoryListManager() {
     inventoryListManager* list = catalog();
     if (!list) return;
     ++inventoryRebuildCount;
+    if (useScriptableObjectForInitialInventoryList && !isLoadingGame)
+        setInventoryListFromInitialData(*list);
     const auto& categories = list->inventoryCategoryInfoList;
     for (const inventoryListElement& element : inventoryListManagerList) {
         if (!element.addInventoryObject) continue;
@@ -285,6 +409,15 @@ void inventoryManager::checkEmptySlots() {
     if (infiniteSlots)
         std::erase_if(inventoryList, [](const inventoryInfo& s) { return s.amount == 0; });
     if (currentSlotIndex >= 0) currentSlotIndex = getInventoryObjectIndexByName(currentName);
+    // The widgets follow the moved slots: widget i shows slot i again; without a slot limit the
+    // widgets of removed slots go with them.
+    updateFullInventorySlots();
+    if (infiniteSlots)
+        while (menuIconElementList.size() > inventoryList.size()) {
+            if (inventoryMenuIconElement* widget = menuIconElementList.back().get())
+                SceneObject::destroy(widget->sceneObject());
+            menuIconElementList.pop_back();
+        }
 }
 
 int inventoryManager::getNumberOfFreeSlots() const {

@@ -21,6 +21,7 @@ class inventoryQuickAccessSlotsSystem;
 class playerWeaponsManager;
 class meleeWeaponsGrabbedManager;
 class IKWeaponSystem;
+struct initialinventoryListData;
 class inventoryCharacterCustomizationSystem;
 class playerController;
 class playerInputManager;
@@ -57,8 +58,19 @@ class inventoryManager : public inventoryManagerInfo {
     bool usedByAI = false;
     // The starting list, replaced by the saved list on load.
     std::vector<inventoryListElement> inventoryListManagerList;
+    // A new game may build the starting list from shared data instead: one asset, or several in
+    // order. Missing assets are skipped.
+    bool useScriptableObjectForInitialInventoryList = false;
+    const initialinventoryListData* mainInitialInventoryListData = nullptr;
+    bool useMultipleScriptableObjectForInitialInventoryList = false;
+    std::vector<const initialinventoryListData*> mainMultipleInitialInventoryListData;
     bool storePickedWeaponsOnInventory = false;
     bool drawLastWeaponCarriedOnHandsOnLoadEnabled = true;
+    // On a new game, draw a weapon shortly after start: the first melee weapon, the first fire
+    // weapon, or else the first weapon of any kind.
+    bool drawInitialWeaponEquippedOnStartEnabled = false;
+    bool drawFirstMeleeWeaponAvailable = false;
+    bool drawFirstFireWeaponAvailable = false;
     std::string lastWeaponCarriedOnHandsNameResult;
     bool initializingInventory = false;
     int currentNumberOfWeaponsEquipped = 0;
@@ -700,6 +712,10 @@ class inventoryManager : public inventoryManagerInfo {
     engine::Task moveObjectInCameraPosition();
     engine::Task resetScrollTask(Ref<engine::Scrollbar> scrollBarToReset);
     engine::Task resetSlotsScrollTask();
+    // Start-up: weapon slots tied to the character's weapons, and the weapon drawn after start.
+    void linkWeaponSlots();
+    void setInventoryListFromInitialData(inventoryListManager& list);
+    engine::Task drawWeaponOnStart(bool loaded);
     engine::Task rotateObjectInCamera();
     engine::Task moveCameraFov(float targetValue);
     engine::TaskHandle objectInCameraPositionTask;

@@ -21,6 +21,9 @@
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "src/character/playerController.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/meleeWeaponsGrabbedManager.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/items/inventoryManager.h"
 #include "src/items/inventoryMenuIconElement.h"
@@ -191,13 +194,26 @@ void inventoryManager::showSlotOnWidget(inventoryMenuIconElement& widget,
 }
 
 void inventoryManager::updateFullInventorySlots() {
+    if (menuIconElementList.empty()) return;
+    playerWeaponsManager* weapons = weaponsManager.get();
+    meleeWeaponsGrabbedManager* melee = mainMeleeWeaponsGrabbedManager.get();
+    if (!melee) melee = sceneObject().getComponent<meleeWeaponsGrabbedManager>();
     for (size_t i = 0; i < inventoryList.size() && i < menuIconElementList.size(); ++i) {
         inventoryMenuIconElement* widget = menuIconElementList[i].get();
         if (!widget) continue;
-        inventoryList[i].menuIconElement = widget;
-        inventoryList[i].button = widget->button.get();
-        showSlotOnWidget(*widget, inventoryList[i]);
-        checkDurabilityStateOnInventoryIcon(inventoryList[i], widget);
+        inventoryInfo& slot = inventoryList[i];
+        slot.menuIconElement = widget;
+        slot.button = widget->button.get();
+        showSlotOnWidget(*widget, slot);
+        // The weapon link follows the weapon of the slot's name, from the manager that owns it.
+        if (slot.isMeleeWeapon) {
+            if (melee) slot.mainWeaponObjectInfo = melee->getWeaponGrabbedByName(slot.Name);
+        } else if (slot.isWeapon) {
+            if (weapons) slot.mainWeaponObjectInfo = weapons->getIKWeaponSystem(slot.Name);
+        } else {
+            slot.mainWeaponObjectInfo = nullptr;
+        }
+        checkDurabilityStateOnInventoryIcon(slot, widget);
     }
 }
 

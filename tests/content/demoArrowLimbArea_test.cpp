@@ -15,7 +15,7 @@ namespace {
 
 class DemoArrowLimbArea : public testing_support::DemoLevelFixture {
   protected:
-    DemoArrowLimbArea() : DemoLevelFixture(content::kHarbourLevel) {}
+    DemoArrowLimbArea() : DemoLevelFixture(content::kHarbourLevel, false, {"arrow in a limb"}) {}
 };
 
 TEST_F(DemoArrowLimbArea, TheArrowSticksInTheBanditsThighAndLimpsAwayWithHim) {

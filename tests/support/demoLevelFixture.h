@@ -23,8 +23,11 @@ class DemoLevelFixture : public SceneFixture {
   protected:
     // `travel`: the level travels to the next one at its end, as in the run; a test of one
     // area stays in its level.
-    explicit DemoLevelFixture(std::string level = content::kCourseLevel, bool travel = false)
-        : level_(std::move(level)), travel_(travel) {}
+    // `only`: the areas the level builds and plays (all when empty); a test of a late area
+    // names its own, so the clock starts at its window.
+    explicit DemoLevelFixture(std::string level = content::kCourseLevel, bool travel = false,
+                              std::vector<std::string> only = {})
+        : level_(std::move(level)), travel_(travel), only_(std::move(only)) {}
 
     // Static: the registered scenes write to it for as long as the engine may rebuild them
     // (loading a save slot builds the level again).
@@ -34,6 +37,7 @@ class DemoLevelFixture : public SceneFixture {
     void SetUp() override {
         lines.clear();
         content::setLevelTravelEnabled(travel_);
+        content::setLevelAreasOnly(only_);
         content::registerDemoScenes(lines);
         engine::SceneManager::loadScene(level_);
         step(1);
@@ -69,6 +73,7 @@ class DemoLevelFixture : public SceneFixture {
   private:
     std::string level_;
     bool travel_;
+    std::vector<std::string> only_;
 };
 
 }  // namespace testing_support

@@ -4,6 +4,7 @@
 #include "content/levels/harbour/demoCarDoors.h"
 #include "content/levels/harbour/demoClimbWall.h"
 #include "content/levels/harbour/demoHarbourGate.h"
+#include "content/levels/harbour/demoInventoryBench.h"
 #include "content/levels/harbour/demoPaddock.h"
 #include "content/levels/harbour/demoPlatforms.h"
 #include "content/levels/harbour/demoScanner.h"
@@ -67,6 +68,11 @@ const LevelPlan& harbourPlan() {
              [](LevelPlayer& p) {
                  addArrowLimbDriver(p.object, p.journal);
                  p.pilot.addSteps(arrowLimbAreaSteps());
+             }},
+            {"inventory bench", kInventoryBenchStart, kInventoryBenchEnd, buildInventoryBenchArea,
+             [](LevelPlayer& p) {
+                 addInventoryBenchDriver(p.object, p.journal);
+                 p.pilot.addSteps(inventoryBenchSteps());
              }},
         },
     };

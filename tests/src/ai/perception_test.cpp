@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/capsuleCollider.h"
 #include "src/ai/characterFactionManager.h"
 #include "src/ai/factionSystem.h"
 #include "src/ai/findObjectivesSystem.h"
+#include "src/character/playerController.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {
@@ -141,6 +145,80 @@ TEST_F(Perception, AFactionAlertAcquiresWithoutSight) {
     EXPECT_TRUE(guard->enemyAlertActive);
     step();
     EXPECT_TRUE(guard->onSpotted) << "an alert acquires without sight";
+}
+
+// The acquired and the lost target are sent out, the acquired one twice on its frame (acquiring
+// and the target choice's set-up both announce it); a paused trigger ignores arrivals until its
+// timed pause has passed, then reports what is inside.
+TEST_F(Perception, TargetEventsAndATimedTriggerPause) {
+    std::vector<std::string> sent;
+    guard->useEventToSendCurrentTarget = guard->useEventToSendRemovedTarget = true;
+    guard->eventToSendCurrentTarget.addListener(
+        [&sent](engine::SceneObject* o) { sent.push_back("seen " + o->name()); });
+    guard->eventToSendRemovedTarget.addListener(
+        [&sent](engine::SceneObject* o) { sent.push_back("lost " + o->name()); });
+    guard->setCheckTargetsOnTriggerPausedState(true);
+    guard->setPauseTargetDetectionOnTriggerDuration(1);
+    place(Vector3(0, 0, 5));
+    step(30);  // half a second
+    EXPECT_TRUE(guard->enemies.empty());
+    step(60);
+    EXPECT_TRUE(guard->onSpotted);
+    EXPECT_FALSE(guard->checkTargetsOnTriggerPaused);
+    place(Vector3(0, 0, 40));
+    watch();
+    ASSERT_FALSE(guard->onSpotted);
+    EXPECT_EQ(sent, (std::vector<std::string>{"seen Intruder", "seen Intruder", "lost Intruder"}));
+}
+
+// Back from a pause the guard chooses no target until its controller lets it move; getting up
+// with the cone ignored sees behind it for the set time only.
+TEST_F(Perception, ResumingWaitsForTheControllerAndGettingUpIgnoresTheConeForAMoment) {
+    auto& motor = guard->sceneObject().addComponent<playerController>();
+    motor.setEnabled(false);  // only its answers are read here
+    guard->playerControllerManager = &motor;
+    guard->ignoreVisionRangeWhenGetUp = true;
+    guard->timeToIgnoreVisionRange = 1;
+    motor.canMove = false;
+    guard->pauseAction(true);
+    guard->pauseAction(false);
+    EXPECT_TRUE(guard->ignoreVisionRangeActive);
+    place(Vector3(0, 0, -6));  // behind, beyond the close range
+    watch();
+    EXPECT_FALSE(guard->onSpotted) << "still waiting to move";
+    EXPECT_FALSE(guard->enemies.empty());
+    motor.canMove = true;
+    step(2);
+    EXPECT_TRUE(guard->onSpotted) << "the cone is ignored while getting up";
+    guard->resetAITargets();
+    step(60);
+    EXPECT_FALSE(guard->ignoreVisionRangeActive);
+    EXPECT_FALSE(guard->gettingUpActive);
+}
+
+// In 2.5D mode a position is kept on the play plane through the camera pivot's coordinate; out of
+// it, positions pass unchanged. The mode's turning speed replaces the original and comes back.
+TEST_F(Perception, TheTwoAndAHalfDModeKeepsPositionsOnThePlane) {
+    const Vector3 p(3, 1, 7);
+    EXPECT_EQ(guard->clampPositionTo2_5dMode(p), p);
+    int enabled = 0, disabled = 0;
+    guard->eventOnEnable2_5dMode.addListener([&enabled] { ++enabled; });
+    guard->eventOnDisable2_5dMode.addListener([&disabled] { ++disabled; });
+    guard->setMoveInXAxisOn2_5dModeState(true);
+    guard->enableOrDisable2_5ModeOnAI(true);
+    EXPECT_TRUE(guard->isLocked2_5dModeActive());
+    EXPECT_EQ(guard->lookAtTargetSpeed, 20);
+    EXPECT_EQ(guard->clampPositionTo2_5dMode(p), Vector3(3, 1, 0)) << "z on the pivot's";
+    guard->setMoveInXAxisOn2_5dModeState(false);
+    EXPECT_EQ(guard->clampPositionTo2_5dMode(p), Vector3(0, 1, 7)) << "x on the pivot's";
+    guard->enableOrDisable2_5ModeOnAI(false);
+    EXPECT_EQ(guard->lookAtTargetSpeed, 10);
+    EXPECT_EQ(guard->clampPositionTo2_5dMode(p), p);
+    EXPECT_EQ(enabled, 1);
+    EXPECT_EQ(disabled, 1);
+    guard->ignoreEnableOrDisable2_5dMode = true;
+    guard->enableOrDisable2_5ModeOnAIWithPivotPositionValues(true, Vector3(), true);
+    EXPECT_FALSE(guard->isLocked2_5dModeActive());
 }
 
 }  // namespace

@@ -119,6 +119,28 @@ TEST_F(InventoryMenu, usingFromTheMenuChargesTheSlotAndTheWidgetFollows) {
     EXPECT_FLOAT_EQ(hero.life->healthAmount, 80);
 }
 
+// Combining in the open menu: the widgets show the slots as they are afterwards, the result where
+// the flashlight was and the battery's slot empty.
+TEST_F(InventoryMenu, afterCombiningTheWidgetsShowTheSlotsAsTheyAreNow) {
+    hero.inventory->tryToPickUpObjectByName(content::kRope, 2);
+    hero.inventory->tryToPickUpObjectByName(content::kFlashlight, 1);
+    hero.inventory->tryToPickUpObjectByName(content::kBattery, 1);
+    hero.inventory->openOrCloseInventory(true);
+    press(1);
+    hero.inventory->setCombiningObjectsState(true);
+    press(2);
+    step(1);
+    ASSERT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kLitFlashlight), 1);
+    const std::vector<inventoryInfo>& slots = hero.inventory->inventoryList;
+    for (int i = 0; i < 4; ++i) {
+        const bool filled = slots[static_cast<size_t>(i)].amount > 0;
+        EXPECT_EQ(widget(i).activeSlotContent->activeSelf(), filled) << i;
+        if (filled) EXPECT_EQ(widget(i).iconName->text, slots[static_cast<size_t>(i)].Name) << i;
+    }
+    EXPECT_EQ(widget(1).iconName->text, content::kLitFlashlight);
+    EXPECT_FALSE(widget(2).activeSlotContent->activeSelf());
+}
+
 TEST_F(InventoryMenu, droppingSpawnsOnePickupPerUnitAheadAndDiscardingSpawnsNothing) {
     hero.inventory->tryToPickUpObjectByName(content::kCannedFood, 5);
     hero.inventory->openOrCloseInventory(true);

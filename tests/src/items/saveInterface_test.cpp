@@ -3,6 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "content/weapons/fireWeapons.h"
+#include "engine/render/camera.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/items/initialinventoryListData.h"
 #include "src/items/inventoryManagerInfo.h"
 #include "tests/src/items/itemsScene.h"
 
@@ -50,6 +56,80 @@ TEST_F(SaveInterface, aHandedOverListBecomesTheSlotsInSavedOrderOnTheFirstFrame)
     EXPECT_EQ(info.getInventorySlotAmount(), 20);
     EXPECT_EQ(info.getLastWeaponCarriedOnHandsName(), "Pistol");
     EXPECT_TRUE(info.isLoadingGameState());
+}
+
+// On the first frame a loaded fire-weapon slot is tied to the character's weapon of its name and
+// gives it back the magazine it was saved with; a weapon slot the character has no weapon for
+// is emptied. The menu starts hidden and the object view's camera off, its zoom remembered.
+TEST_F(SaveInterface, loadedWeaponSlotsAreTiedToTheCharactersWeaponsOnTheFirstFrame) {
+    itemsCharacter hero = character(4, 10);
+    engine::SceneObject& aim = object("Aim", &hero.object->transform());
+    playerWeaponsManager& weapons = content::addFireWeapons(*hero.object, aim.transform());
+    hero.inventory->weaponsManager = &weapons;
+    engine::SceneObject& panel = object("Inventory Panel");
+    hero.inventory->inventoryPanel = &panel;
+    auto& camera = object("Object View").addComponent<engine::Camera>();
+    camera.fieldOfView = 35;
+    hero.inventory->inventoryCamera = &camera;
+    // The pistol is the weapons' first record; the second slot names a weapon nobody carries.
+    inventoryListElement pistol = saved(content::kPistol, 3, 0, 1);
+    pistol.projectilesInMagazine = 5;
+    inventoryListElement lost = saved("Blaster", 3, 0, 1);
+    lost.projectilesInMagazine = 9;
+    inventoryManagerInfo& info = *hero.inventory;
+    info.setIsLoadingGameState(true);
+    info.initializeInventoryValues();
+    info.setNewInventoryListManagerList({lost, pistol, saved(content::kBattery, 4, 0, 1)});
+    step(2);
+    const std::vector<inventoryInfo>& slots = info.getInventoryList();
+    ASSERT_EQ(slots.size(), 4u);
+    EXPECT_EQ(slots[0].Name, content::kPistol);
+    EXPECT_EQ(slots[1].Name, content::kBattery);
+    EXPECT_EQ(slots[2].amount + slots[3].amount, 0);
+    IKWeaponSystem* gun = weapons.getIKWeaponSystem(content::kPistol);
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(slots[0].mainWeaponObjectInfo.get(), gun);
+    EXPECT_EQ(gun->weaponSystemManager->weaponSettings.clipSize, 5);
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FALSE(camera.enabled());
+    EXPECT_FLOAT_EQ(hero.inventory->originalFov, 35);
+}
+
+// A new game builds the starting list from the shared starting inventories, in asset order,
+// skipping names the catalog lacks and missing assets; a loaded game keeps the saved list.
+TEST_F(SaveInterface, aNewGameStartsFromTheSharedStartingInventories) {
+    initialinventoryListData kit, spare;
+    kit.initialInventoryObjectInfoList = {{content::kHealthKit, 2, false, true},
+                                          {"Unknown Thing", 5, false, true},
+                                          {content::kBattery, 1, false, false}};
+    spare.initialInventoryObjectInfoList = {{content::kFuelCan, 3, false, true}};
+    for (const bool loading : {false, true}) {
+        SCOPED_TRACE(loading ? "loading" : "new game");
+        itemsCharacter hero = character(4, 10);
+        hero.inventory->useScriptableObjectForInitialInventoryList = true;
+        hero.inventory->useMultipleScriptableObjectForInitialInventoryList = true;
+        hero.inventory->mainMultipleInitialInventoryListData = {&kit, nullptr, &spare};
+        hero.inventory->setIsLoadingGameState(loading);
+        hero.inventory->initializeInventoryValues();
+        if (loading) hero.inventory->setNewInventoryListManagerList({saved(content::kRope, 6, 2, 4)});
+        step(1);
+        const std::vector<inventoryInfo>& slots = hero.inventory->inventoryList;
+        ASSERT_EQ(slots.size(), 4u);
+        if (loading) {
+            EXPECT_EQ(slots[0].Name, content::kRope);
+            EXPECT_EQ(slots[0].amount, 4);
+            continue;
+        }
+        EXPECT_EQ(slots[0].Name, content::kHealthKit);
+        EXPECT_EQ(slots[0].amount, 2);
+        EXPECT_EQ(slots[1].Name, content::kFuelCan);
+        EXPECT_EQ(slots[1].amount, 3);
+        EXPECT_EQ(slots[2].amount + slots[3].amount, 0);
+        EXPECT_EQ(hero.inventory->inventoryListManagerList.size(), 2u)
+            << "entries not to add are dropped from the starting list";
+        engine::Object::destroy(hero.object);
+        step(1);
+    }
 }
 
 // The base answers for an inventory of another kind: no starting list, its own values.
