@@ -17,7 +17,11 @@ class dualWieldMeleeWeaponObjectSystem;
 class durabilityInfo;
 class objectStatsSystem;
 class hitCombat;
+class grabPhysicalObjectSystem;
 class remoteEventSystem;
+namespace engine {
+class TrailRenderer;
+}
 namespace engine {
 class Collider;
 }
@@ -70,6 +74,13 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
         float customRefillStaminaDelayAfterUse = 0;
         bool useEventOnCancelAttack = false;
         Event<> eventOnCancelAtatck;
+        // Remote events called on the holder when the attack starts (the string one only
+        // together with the list).
+        bool useRemoteEvent = false;
+        std::vector<std::string> remoteEventNameList;
+        bool useRemoteEventWithString = false;
+        std::string remoteEventWithStringName;
+        std::string remoteEventString;
         bool useForceToApplyOnImpact = false;
         float forceToApplyOnImpact = 0;
         engine::ForceMode forceModeToApplyOnImpact = engine::ForceMode::Impulse;
@@ -232,6 +243,14 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
     // The character's hands stay off this weapon (no hand IK while it is held).
     bool ignoreUseIKOnHands = false;
     bool previousStrafeMode = false;
+    // The weapon is held kept (not ready to attack) by the grabbing component.
+    bool keepGrabbedObjectState = false;
+    Ref<grabPhysicalObjectSystem> mainGrabPhysicalObjectSystem;
+    // The trail behind the weapon in flight, and how fast it fades.
+    bool useTrailOnThrowReturn = false;
+    float trailSpeed = 10;
+    Ref<engine::TrailRenderer> mainTraileRenderer;
+    engine::TaskHandle trailCoroutine;
     // The cutting mode may be switched on with this weapon.
     bool canActivateCuttingMode = false;
     // The weapon's second blade, when it is a dual-wield weapon.
@@ -413,6 +432,26 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
     void setSecondaryAbilityActiveState(bool state) { secondaryAbilityActive = state; }
     bool isSecondaryAbilityActive() const { return secondaryAbilityActive; }
     void setNewGeneralDamageTypeID(int value) { generalDamageTypeID = value; }
+    void setKeepOrCarryGrabbebObjectState(bool state) { keepGrabbedObjectState = state; }
+    bool iskeepGrabbedObjectStateActive() const { return keepGrabbedObjectState; }
+    void setPreviousStrafeModeState(bool state) { previousStrafeMode = state; }
+    bool wasStrafeModeActivePreviously() const { return previousStrafeMode; }
+    grabPhysicalObjectSystem* getGrabPhysicalObjectMeleeAttackSystem() const {
+        return mainGrabPhysicalObjectSystem.get();
+    }
+    // Every attack calls its remote events on what it hits, or none does.
+    void enableOrDisableRemoteEventsOnAttackList(bool state) {
+        for (attackInfo& attack : attackInfoList) attack.useRemoteEvent = state;
+    }
+    // The trail: on at once; off at once while this component is enabled, otherwise fading
+    // out faster and faster.
+    void setTrailActiveState(bool state);
+    void checkDisableTrail() {
+        if (useTrailOnThrowReturn) setTrailActiveState(false);
+    }
+    void stopDisableTrailCoroutine() {
+        if (!trailCoroutine.empty()) stopTask(trailCoroutine);
+    }
     // The sheathed copy's custom place: from a transform's local pose when one is given, or
     // from values.
     void setUseCustomReferencePositionToKeepObjectMesh(bool state, Transform* newTransform);
@@ -431,6 +470,7 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
 
   private:
     engine::Task damageTypeTimer(int entryIndex, float duration);
+    engine::Task trailFade();
     bool wears() const { return useObjectDurabilityOnAttack || useObjectDurabilityOnBlock; }
     bool wearBy(float amount);
 };

@@ -168,7 +168,10 @@ void grabbedObjectMeleeAttackSystem::removeGrabPhysicalObjectMeleeAttackSystem()
         if (removeWeaponsFromManager)
             if (meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get())
                 manager->checkToDropWeaponFromList(name);
-        if (objectThrown && removeWeaponsFromManager) weapon->setObjectThrownState(false);
+        if (objectThrown) {
+            weapon->checkDisableTrail();
+            if (removeWeaponsFromManager) weapon->setObjectThrownState(false);
+        }
     }
     disableCurrentAttackInProcess();
     if (meleeCombatThrowReturnWeaponSystem* thrower = throwSystem()) {
@@ -412,6 +415,14 @@ engine::Task grabbedObjectMeleeAttackSystem::attackTask() {
     if (playerController* controller = playerControllerManager.get())
         controller->setMeleeAttackInProcessState(true);
     if (mainGrabObjects) mainGrabObjects->grabObjectsInputPaused = true;
+    if (attack && attack->useRemoteEvent)
+        if (remoteEventSystem* events = mainRemoteEventSystem.get()) {
+            for (const std::string& name : attack->remoteEventNameList)
+                events->callRemoteEvent(name);
+            if (attack->useRemoteEventWithString)
+                events->callRemoteEventWithString(attack->remoteEventWithStringName,
+                                                  attack->remoteEventString);
+        }
     if (attack && attack->useCustomAction && !attack->ignoreAttackAnimationAndDamageTrigger) {
         if (engine::Animator* animator = mainAnimator.get()) {
             const int layer = animator->getLayerIndex(attackAnimatorLayerName);
@@ -564,5 +575,6 @@ std::string grabbedObjectMeleeAttackSystem::getCurrentMeleeWeaponName() {
 }
 
 bool grabbedObjectMeleeAttackSystem::isSecondaryAbilityActiveOnCurrentWeapon() {
-    return false;
+    const grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
+    return weapon && weapon->isSecondaryAbilityActive();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/trailRenderer.h"
 #include "src/character/playerController.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "tests/src/melee/meleeScene.h"
@@ -214,6 +215,55 @@ TEST_F(ArmedProfile, aDamageTypeBuffReplacesTheOthersAndEndsAfterItsDuration) {
     EXPECT_EQ(iceOff, 1);
     EXPECT_EQ(fireOff, 1) << "the stopped timer of the fire buff never ran out";
     EXPECT_EQ(sword->generalDamageTypeID, 7) << "the id stays when the buff ends";
+}
+
+TEST_F(ArmedProfile, anAttackCallsItsRemoteEventsOnTheHolderWhenItStarts) {
+    listen(*hero, {"Swing", "Shout"});
+    hero->getComponent<remoteEventSystem>()->eventInfoList[1].useRegularEvent = false;
+    hero->getComponent<remoteEventSystem>()->eventInfoList[1].useStringOnEvent = true;
+    std::string shouted;
+    hero->getComponent<remoteEventSystem>()->eventInfoList[1].eventToActivateString.addListener(
+        [&](const std::string& text) { shouted = text; });
+    runner->mainRemoteEventSystem = hero->getComponent<remoteEventSystem>();
+    attackInfo& a = sword->attackInfoList[0];
+    a.remoteEventNameList = {"Swing"};
+    a.useRemoteEventWithString = true;
+    a.remoteEventWithStringName = "Shout";
+    a.remoteEventString = "Hyah";
+    arm(*sword);
+    runner->playerControllerManager = nullptr;  // on the ground
+    runner->inputActivateAttack();
+    ASSERT_TRUE(runner->isAttackInProcess());
+    EXPECT_TRUE(heard.empty()) << "the attack's remote events are off";
+    step(120);
+    sword->enableOrDisableRemoteEventsOnAttackList(true);
+    runner->inputActivateAttack();
+    ASSERT_TRUE(runner->isAttackInProcess());
+    EXPECT_EQ(heard, std::vector<std::string>{"Swing"});
+    EXPECT_EQ(shouted, "Hyah");
+}
+
+// The trail shows while the weapon flies; at the end it goes at once, or, with the weapon's
+// component switched off, shortens faster and faster and then goes.
+TEST_F(ArmedProfile, theTrailShowsInFlightAndFadesWhenTheWeaponIsOff) {
+    auto& trail = object("Trail", &sword->transform()).addComponent<engine::TrailRenderer>();
+    trail.setEnabled(false);
+    sword->mainTraileRenderer = &trail;
+    sword->useTrailOnThrowReturn = true;
+    sword->checkEventOnThrow(true);
+    EXPECT_TRUE(trail.enabled());
+    EXPECT_FLOAT_EQ(trail.time, 1);
+    sword->checkEventOnThrow(false);
+    EXPECT_FALSE(trail.enabled()) << "at once";
+    sword->checkEventOnReturn(true);
+    sword->setEnabled(false);
+    sword->checkEventOnReturn(false);
+    EXPECT_TRUE(trail.enabled());
+    step(10);
+    EXPECT_TRUE(trail.enabled());
+    EXPECT_LT(trail.time, 1);
+    step(40);  // the step grows by a frame's 1/600 each frame: gone within 35 frames
+    EXPECT_FALSE(trail.enabled());
 }
 
 }  // namespace
