@@ -1,5 +1,6 @@
 #include "content/levels/harbour/harbourLevel.h"
 
+#include "content/levels/harbour/demoDoorYard.h"
 #include "content/levels/harbour/demoHarbourGate.h"
 #include "content/levels/harbour/demoPaddock.h"
 #include "content/levels/harbour/demoPlatforms.h"
@@ -49,6 +50,7 @@ const LevelPlan& harbourPlan() {
              }},
             {"scanner grounds", kScannerStart, kScannerEnd, buildScannerArea, playScannerArea},
             {"shield", kShieldStart, kShieldEnd, buildShieldArea, playShieldArea},
+            {"door yard", kDoorYardStart, kDoorYardEnd, buildDoorYardArea, playDoorYardArea},
             {"platforms", kPlatformsStart, kPlatformsEnd, buildPlatformsArea,
              [](LevelPlayer& p) {
                  addPlatformsAreaDriver(p.object, p.journal);
