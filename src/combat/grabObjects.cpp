@@ -416,7 +416,7 @@ void grabObjects::fixedUpdate() {
     if (carryingPhysicalObject) return;
     engine::Rigidbody* body = objectHeldRigidbody.get();
     // Rails and gears are worked each frame; they settle at once wherever they are.
-    if (rail || gear) {
+    if (rail || gear || usingDoor) {
         if (!grabbed && (timer += engine::Time::deltaTime()) > 0.5f) timer = 0, grabbed = true;
         return;
     }

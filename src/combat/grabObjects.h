@@ -21,6 +21,10 @@
 #include "src/prelude.h"
 
 class grabbedObjectMeleeAttackSystem;
+class movableDoor;
+namespace engine {
+class ConfigurableJoint;
+}
 class grabObjectGenericModeMountPointSystem;
 class grabObjectProperties;
 class outlineObjectSystem;
@@ -259,6 +263,11 @@ class grabObjects : public engine::Behaviour {
     bool regularObject = false;
     bool rotatingObject = false;
     bool usingDoor = false;
+    // A held object on a configurable joint is a door: it is swung by the look input within its
+    // `movableDoor` limits instead of floated.
+    Ref<movableDoor> currentMovableDoor;
+    Ref<engine::ConfigurableJoint> currentConfigurableJoint;
+    bool objectUsesConfigurableJoint = false;
     bool aiming = false;
     bool grabObjectsInputDisabled = false;
     bool ignoreDropMeleeWeaponOnDeath = false;
@@ -470,6 +479,8 @@ class grabObjects : public engine::Behaviour {
     void updateFloatingAndAim();
     void updateAimRaySearch();
     void moveHeldRail(SceneObject& held, const Transform& eye);
+    // Swings a held door about its up axis by the look input, inside its limits.
+    void swingHeldDoor(SceneObject& held);
     // The closest physical candidate of this physics step, shown by the icon.
     void updatePhysicalCandidates();
     const engine::MessageTable* messageTable() const override;

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/configurableJoint.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
 #include "engine/render/camera.h"
@@ -18,6 +19,7 @@
 #include "src/combat/grabObjects.h"
 #include "src/core/physics/railMechanism.h"
 #include "src/core/physics/rotatoryGear.h"
+#include "src/devices/props/movableDoor.h"
 #include "src/input/playerInputManager.h"
 
 namespace {
@@ -43,6 +45,8 @@ void grabObjects::updateFloatingAndAim() {
             held->transform().rotate(Vector3(0, 0, kGearTurnSpeed * engine::Time::deltaTime()));
         else if (rail)
             moveHeldRail(*held, eye);
+        else if (usingDoor)
+            swingHeldDoor(*held);
         else if (regularObject && !rotatingObject &&
                  ((grabInFixedPosition && rotateToCameraInFixedPosition) ||
                   (!grabInFixedPosition && rotateToCameraInFreePosition)))
@@ -90,6 +94,21 @@ void grabObjects::moveHeldRail(SceneObject& held, const Transform& eye) {
     held.transform().setPosition(held.transform().position() +
                                  held.transform().forward() *
                                      (direction * speed * engine::Time::deltaTime()));
+}
+
+void grabObjects::swingHeldDoor(SceneObject& held) {
+    const movableDoor* door = currentMovableDoor.get();
+    const engine::ConfigurableJoint* joint = currentConfigurableJoint.get();
+    if (!door || !joint) return;
+    const Vector2 look = playerInput ? playerInput->getPlayerMouseAxis() : Vector2::zero();
+    const float v = joint->axis().y * look.y;
+    Transform& t = held.transform();
+    const Vector3 e = t.localEulerAngles();
+    const Vector3 up = t.up();
+    // The turn about the door's up axis stays inside its limits (angles read in 0..360).
+    const Vector3 target(e.x + v * up.x, door->clampUpAngle(e.y + v * up.y), e.z + v * up.z);
+    t.setLocalRotation(Quaternion::slerp(t.localRotation(), Quaternion::euler(target),
+                                         engine::Time::deltaTime() * door->rotationSpeed));
 }
 
 void grabObjects::updateAimRaySearch() {

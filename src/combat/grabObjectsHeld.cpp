@@ -8,6 +8,7 @@
 #include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/physics/configurableJoint.h"
 #include "engine/physics/layerMask.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/slider.h"
@@ -22,6 +23,7 @@
 #include "src/combat/grabbedObjectState.h"
 #include "src/core/physics/railMechanism.h"
 #include "src/core/physics/rotatoryGear.h"
+#include "src/devices/props/movableDoor.h"
 #include "src/devices/puzzles/objectToPlaceSystem.h"
 #include "src/input/playerInputManager.h"
 #include "src/items/pickUpObject.h"
@@ -68,12 +70,29 @@ void grabObjects::applyGrabChangesToHeldObject(SceneObject& held) {
             gear = true;
         }
     }
+    // A configurable joint makes the object a door, swung in place by the look input.
+    currentConfigurableJoint = held.getComponent<engine::ConfigurableJoint>();
+    objectUsesConfigurableJoint = currentConfigurableJoint.get() != nullptr;
     // A regular floating object keeps its facing while held.
-    if (body && !carryingPhysicalObject && !objectIsVehicle && !rail && !gear) {
+    if (body && !carryingPhysicalObject && !objectIsVehicle && !rail && !gear &&
+        !objectUsesConfigurableJoint) {
         objectHeldRigidbodyConstraints = body->constraints();
         objectHeldRigidbodyConstraintsStored = true;
         body->setConstraints(body->constraints() | engine::RigidbodyConstraints::FreezeRotation);
         regularObject = true;
+    }
+    if (objectUsesConfigurableJoint && !carryingPhysicalObject) {
+        usingDoor = true;
+        currentMovableDoor = held.getComponent<movableDoor>();
+        if (body) {
+            objectHeldRigidbodyConstraints = body->constraints();
+            objectHeldRigidbodyConstraintsStored = true;
+            body->setConstraints(body->constraints() |
+                                 engine::RigidbodyConstraints::FreezeRotation);
+        }
+        // The look input swings the door: the view stays where it is meanwhile.
+        if (playerCamera* camera = playerCameraManager.get())
+            camera->changeCameraRotationState(false);
     }
     if (held.getComponent<pickUpObject>()) held.transform().setParent(nullptr, true);
     // The powers mode's glow, and a smoke that follows the object.
@@ -112,10 +131,10 @@ void grabObjects::restoreHeldObjectOnDrop(SceneObject& held) {
     if (gravity) gravity->active = true;
     if (engine::Rigidbody* body = objectHeldRigidbody.get()) {
         if (gravity) body->setUseGravity(false);
-        if (objectHeldRigidbodyConstraintsStored) {
+        // A door keeps its rotation frozen: it stays at the angle it was let go at.
+        if (objectHeldRigidbodyConstraintsStored && !objectUsesConfigurableJoint)
             body->setConstraints(objectHeldRigidbodyConstraints);
-            objectHeldRigidbodyConstraintsStored = false;
-        }
+        objectHeldRigidbodyConstraintsStored = false;
     }
     useCustomMassToThrowActive = false;
     if (auto* properties = held.getComponent<grabObjectProperties>()) {
@@ -156,6 +175,9 @@ void grabObjects::restoreHeldObjectOnDrop(SceneObject& held) {
     gear = false;
     rail = false;
     usingDoor = false;
+    currentMovableDoor = nullptr;
+    currentConfigurableJoint = nullptr;
+    objectUsesConfigurableJoint = false;
     rotatingObject = false;
     if (grabbedObjectCursor && grabbedObjectCursor->activeSelf())
         grabbedObjectCursor->setActive(false);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/task.h"
+#include "engine/core/taskHandle.h"
 #include "engine/physics/physicsTypes.h"
 #include "src/combat/weaponObjectInfo.h"
 #include "src/prelude.h"
@@ -15,6 +17,11 @@ class dualWieldMeleeWeaponObjectSystem;
 class durabilityInfo;
 class objectStatsSystem;
 class hitCombat;
+class grabPhysicalObjectSystem;
+class remoteEventSystem;
+namespace engine {
+class TrailRenderer;
+}
 namespace engine {
 class Collider;
 }
@@ -67,6 +74,13 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
         float customRefillStaminaDelayAfterUse = 0;
         bool useEventOnCancelAttack = false;
         Event<> eventOnCancelAtatck;
+        // Remote events called on the holder when the attack starts (the string one only
+        // together with the list).
+        bool useRemoteEvent = false;
+        std::vector<std::string> remoteEventNameList;
+        bool useRemoteEventWithString = false;
+        std::string remoteEventWithStringName;
+        std::string remoteEventString;
         bool useForceToApplyOnImpact = false;
         float forceToApplyOnImpact = 0;
         engine::ForceMode forceModeToApplyOnImpact = engine::ForceMode::Impulse;
@@ -226,7 +240,17 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
     Ref<Transform> objectRotationPointParent;
     Ref<Transform> attachToCharactersReferenceTransform;
     bool disableMeleeObjectCollider = false;
+    // The character's hands stay off this weapon (no hand IK while it is held).
+    bool ignoreUseIKOnHands = false;
     bool previousStrafeMode = false;
+    // The weapon is held kept (not ready to attack) by the grabbing component.
+    bool keepGrabbedObjectState = false;
+    Ref<grabPhysicalObjectSystem> mainGrabPhysicalObjectSystem;
+    // The trail behind the weapon in flight, and how fast it fades.
+    bool useTrailOnThrowReturn = false;
+    float trailSpeed = 10;
+    Ref<engine::TrailRenderer> mainTraileRenderer;
+    engine::TaskHandle trailCoroutine;
     // The cutting mode may be switched on with this weapon.
     bool canActivateCuttingMode = false;
     // The weapon's second blade, when it is a dual-wield weapon.
@@ -349,7 +373,104 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
     void setUseObjectDurabilityOnBlockValue(bool state) { useObjectDurabilityOnBlock = state; }
     void setDurabilityUsedOnBlockValue(float value) { durabilityUsedOnBlock = value; }
 
+    // ---- extra actions, damage-type buffs, secondary ability
+    // (grabPhysicalObjectMeleeAttackSystemActions.cpp) ----
+    // A selectable extra action: remote events on the holder when it is selected, left and
+    // activated, and callbacks.
+    struct extraActionMeleeWeaponInfo {
+        std::string Name;
+        bool actionEnabled = true;
+        bool isCurrentAction = false;
+        bool useActionIcon = false;
+        Ref<Texture> actionIcon;
+        bool useRemoteEventToEnableAction = false;
+        std::string remoteEventToEnableAction;
+        bool useRemoteEventToDisableAction = false;
+        std::string remoteEventToDisableAction;
+        bool checkIfCarryingMeleeWeaponToActivateAction = false;
+        std::string remoteEventToActivateAction;
+        bool useEventOnActivateAction = false;
+        Event<> eventOnActivateAction;
+    };
+    // A damage-type buff: while active, the weapon's general damage type is its id.
+    struct damageTypeAndReactionInfo {
+        std::string Name;
+        std::string buffObjectName;
+        bool effectCurrentlyActive = false;
+        int damageTypeID = -1;
+        bool useDamageTypeDuration = false;
+        float damageTypeDuration = 0;
+        bool useEventToActivateDamageType = false;
+        Event<> eventToActivateDamageType;
+        bool useEventToDeactivateDamageType = false;
+        Event<> eventToDeactivateDamageType;
+    };
+    bool useExtraActions = false;
+    int currentExtraActionIndex = 0;
+    std::vector<extraActionMeleeWeaponInfo> extraActionMeleeWeaponInfoList;
+    std::vector<damageTypeAndReactionInfo> damageTypeAndReactionInfoList;
+    bool secondaryAbilityActive = false;
+    engine::TaskHandle damageTypeInfoCoroutine;
+
+    // Steps to the next enabled extra action (wrapping; the index reached after 3 x count + 1
+    // steps when none is enabled).
+    void setNextExtraActionOnMeleeWeapon(remoteEventSystem* holderEvents);
+    void setNewExtraActionByIndex(int newIndex, remoteEventSystem* holderEvents);
+    Texture* getActionIconTexture() const;
+    void activateCurrentExtraActionOnMeleeWeapon(remoteEventSystem* holderEvents);
+    bool checkIfCarryingMeleeWeaponToActivateAction() const;
+    void enableExtraActionByName(const std::string& actionName) {
+        enableOrDisableExtraActionByName(actionName, true);
+    }
+    void disableExtraActionByName(const std::string& actionName) {
+        enableOrDisableExtraActionByName(actionName, false);
+    }
+    void enableOrDisableExtraActionByName(const std::string& actionName, bool state);
+    // Applies the buff of that name (the others go off); false when there is none.
+    bool setDamageTypeAndReactionInfo(const std::string& newBuffObjectName);
+    void stopDamageTypeAndReactionInfoCoroutine();
+    void setSecondaryAbilityActiveState(bool state) { secondaryAbilityActive = state; }
+    bool isSecondaryAbilityActive() const { return secondaryAbilityActive; }
+    void setNewGeneralDamageTypeID(int value) { generalDamageTypeID = value; }
+    void setKeepOrCarryGrabbebObjectState(bool state) { keepGrabbedObjectState = state; }
+    bool iskeepGrabbedObjectStateActive() const { return keepGrabbedObjectState; }
+    void setPreviousStrafeModeState(bool state) { previousStrafeMode = state; }
+    bool wasStrafeModeActivePreviously() const { return previousStrafeMode; }
+    grabPhysicalObjectSystem* getGrabPhysicalObjectMeleeAttackSystem() const {
+        return mainGrabPhysicalObjectSystem.get();
+    }
+    // Every attack calls its remote events on what it hits, or none does.
+    void enableOrDisableRemoteEventsOnAttackList(bool state) {
+        for (attackInfo& attack : attackInfoList) attack.useRemoteEvent = state;
+    }
+    // The trail: on at once; off at once while this component is enabled, otherwise fading
+    // out faster and faster.
+    void setTrailActiveState(bool state);
+    void checkDisableTrail() {
+        if (useTrailOnThrowReturn) setTrailActiveState(false);
+    }
+    void stopDisableTrailCoroutine() {
+        if (!trailCoroutine.empty()) stopTask(trailCoroutine);
+    }
+    // The sheathed copy's custom place: from a transform's local pose when one is given, or
+    // from values.
+    void setUseCustomReferencePositionToKeepObjectMesh(bool state, Transform* newTransform);
+    void setUseCustomReferencePositionToKeepObjectMesh(bool state, Vector3 localPosition,
+                                                       Vector3 localEulerAngles) {
+        useCustomReferencePositionToKeepObjectMesh = state;
+        customReferenceToKeepObjectMeshPosition = localPosition;
+        customReferenceToKeepObjectMeshEuler = localEulerAngles;
+    }
+    Vector3 getCustomReferenceToKeepObjectMeshPosition() const {
+        return customReferenceToKeepObjectMeshPosition;
+    }
+    Vector3 getCustomReferenceToKeepObjectMeshEuler() const {
+        return customReferenceToKeepObjectMeshEuler;
+    }
+
   private:
+    engine::Task damageTypeTimer(int entryIndex, float duration);
+    engine::Task trailFade();
     bool wears() const { return useObjectDurabilityOnAttack || useObjectDurabilityOnBlock; }
     bool wearBy(float amount);
 };

@@ -19,6 +19,7 @@
 #include "src/combat/melee/matchPlayerToTargetSystem.h"
 #include "src/combat/melee/meleeCombatThrowReturnWeaponSystem.h"
 #include "src/combat/meleeWeaponsGrabbedManager.h"
+#include "src/core/events/remoteEventSystem.h"
 #include "src/powers/staminaSystem.h"
 
 using engine::Debug;
@@ -63,6 +64,8 @@ void grabbedObjectMeleeAttackSystem::start() {
     if (!mainAnimator) mainAnimator = sceneObject().getComponent<engine::Animator>();
     if (!mainHealth) mainHealth = sceneObject().getComponent<health>();
     if (!mainStaminaSystem) mainStaminaSystem = sceneObject().getComponent<staminaSystem>();
+    if (!mainRemoteEventSystem)
+        mainRemoteEventSystem = playerControllerGameObject->getComponent<remoteEventSystem>();
     InitializeAudioElements();
 }
 
@@ -101,6 +104,20 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
         }
     }
     selectWeaponProfile();
+    // The sheathed copy's place on the body, as the profile gives it.
+    if (const grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo()) {
+        if (profile->useReferenceToKeepObjectMeshValues)
+            weapon->setUseCustomReferencePositionToKeepObjectMesh(
+                profile->useCustomReferencePositionToKeepObjectMesh,
+                profile->referenceToKeepObjectMeshValuesPosition,
+                profile->referenceToKeepObjectMeshValuesEuler);
+        else
+            weapon->setUseCustomReferencePositionToKeepObjectMesh(
+                profile->useCustomReferencePositionToKeepObjectMesh,
+                profile->customReferencePositionToKeepObjectMesh.get());
+    }
+    // The profile's grab events were fired when it was selected; the quick-access slots hide.
+    checKEventsHideShowInventoryQuickAccessSlots(true);
     countAttackTypes();
     mainDualWieldMeleeWeaponObjectSystem = weapon->mainDualWieldMeleeWeaponObjectSystem;
     isDualWieldWeapon = static_cast<bool>(mainDualWieldMeleeWeaponObjectSystem);
@@ -112,6 +129,8 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
         if (armorSurfaceSystem* surface = weapon->mainArmoreSurfaceSystem.get())
             surface->sceneObject().setActive(true);
     lastTimeDrawMeleeWeapon = Time::time();
+    if (weapon->useExtraActions && showExtraActionIconTexture)
+        setCurrentExtraActionTexture(weapon->getActionIconTexture());
     // The profile's first attack set (or the one it names) gives a weapon that was not thrown
     // its attacks.
     currentAttackInfoTemplateIndex = 0;
@@ -131,6 +150,8 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
         thrower->setCurrentGrabbedWeaponInfo(currentGrabbedWeaponInfoIndex);
         thrower->setNewGrabPhysicalObjectMeleeAttackSystem(weapon);
     }
+    // A weapon that is not coming back from a throw takes the profile's place in the hand.
+    if (!objectThrown) checkGrabbedMeleeWeaponLocalPositionRotationValues();
     // The manager records the weapon (a draw of its own is not recorded twice).
     if (meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get())
         manager->checkWeaponToStore(weapon->getWeaponName(), &weapon->sceneObject());
@@ -147,7 +168,10 @@ void grabbedObjectMeleeAttackSystem::removeGrabPhysicalObjectMeleeAttackSystem()
         if (removeWeaponsFromManager)
             if (meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get())
                 manager->checkToDropWeaponFromList(name);
-        if (objectThrown && removeWeaponsFromManager) weapon->setObjectThrownState(false);
+        if (objectThrown) {
+            weapon->checkDisableTrail();
+            if (removeWeaponsFromManager) weapon->setObjectThrownState(false);
+        }
     }
     disableCurrentAttackInProcess();
     if (meleeCombatThrowReturnWeaponSystem* thrower = throwSystem()) {
@@ -159,8 +183,18 @@ void grabbedObjectMeleeAttackSystem::removeGrabPhysicalObjectMeleeAttackSystem()
     blockActivePreviously = false;
     if (blockActive) disableBlockState();
     if (hitCombat* trigger = currentHitCombat.get()) trigger->setCurrentState(false);
-    if (grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo())
-        if (profile->useEventsOnGrabDropObject) profile->eventOnDropObject.invoke();
+    // The strafe mode from before the weapon, then the profile's settings undone.
+    if (grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get()) {
+        previousStrafeMode = weapon->previousStrafeMode;
+        weapon->previousStrafeMode = false;
+        // Extra actions go back to the first one and their icon hides.
+        if (weapon->useExtraActions) {
+            weapon->setNewExtraActionByIndex(0, mainRemoteEventSystem.get());
+            disableExtraActionIconGameObject();
+        }
+    }
+    checkGrabbedWeaponInfoStateAtEnd();
+    checKEventsHideShowInventoryQuickAccessSlots(false);
     currentGrabbedWeaponInfoIndex = -1;
     currentAttackInfoTemplateIndex = 0;
     lastTimeDrawMeleeWeapon = -1;
@@ -381,6 +415,14 @@ engine::Task grabbedObjectMeleeAttackSystem::attackTask() {
     if (playerController* controller = playerControllerManager.get())
         controller->setMeleeAttackInProcessState(true);
     if (mainGrabObjects) mainGrabObjects->grabObjectsInputPaused = true;
+    if (attack && attack->useRemoteEvent)
+        if (remoteEventSystem* events = mainRemoteEventSystem.get()) {
+            for (const std::string& name : attack->remoteEventNameList)
+                events->callRemoteEvent(name);
+            if (attack->useRemoteEventWithString)
+                events->callRemoteEventWithString(attack->remoteEventWithStringName,
+                                                  attack->remoteEventString);
+        }
     if (attack && attack->useCustomAction && !attack->ignoreAttackAnimationAndDamageTrigger) {
         if (engine::Animator* animator = mainAnimator.get()) {
             const int layer = animator->getLayerIndex(attackAnimatorLayerName);
@@ -533,5 +575,6 @@ std::string grabbedObjectMeleeAttackSystem::getCurrentMeleeWeaponName() {
 }
 
 bool grabbedObjectMeleeAttackSystem::isSecondaryAbilityActiveOnCurrentWeapon() {
-    return false;
+    const grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
+    return weapon && weapon->isSecondaryAbilityActive();
 }

@@ -26,6 +26,11 @@ class playerController;
 class playerInputManager;
 class dualWieldMeleeWeaponObjectSystem;
 class meleeCombatThrowReturnWeaponSystem;
+class remoteEventSystem;
+class findObjectivesSystem;
+namespace engine {
+class RawImage;
+}
 
 class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
   public:
@@ -111,6 +116,17 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
         bool useReferenceToKeepObjectMeshValues = false;
         Vector3 referenceToKeepObjectMeshValuesPosition;
         Vector3 referenceToKeepObjectMeshValuesEuler;
+        // The weapon's own place while kept (a transform to copy, or stored values).
+        bool useCustomReferencePositionToKeepObject = false;
+        Ref<Transform> customReferencePositionToKeepObject;
+        bool useReferenceToKeepObjectValues = false;
+        Vector3 referenceToKeepObjectValuesPosition;
+        Vector3 referenceToKeepObjectValuesEuler;
+        // Remote events called on the weapon when it is taken and dropped.
+        bool useRemoteEventsOnGrabObject = false;
+        std::vector<std::string> remoteEventOnGrabObject;
+        bool useRemoteEventsOnDropObject = false;
+        std::vector<std::string> remoteEventOnDropObject;
     };
 
     // One surface reaction of melee hits, looked up by its exact `surfaceName`: the sounds,
@@ -235,6 +251,18 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     bool useThrowReturnMeleeWeaponSystemEnabled = false;
     Ref<meleeCombatThrowReturnWeaponSystem> mainMeleeCombatThrowReturnWeaponSystem;
 
+    // The inventory's quick-access slots hide while a melee weapon is held.
+    bool hideInventoryQuickAccessSlotsWhenCarryingMeleeWeapon = false;
+    Event<> eventOnHideInventoryQuickAccessSlots;
+    Event<> eventOnShowInventoryQuickAccessSlots;
+    // The held weapon's extra actions: their icon, and the character's remote events they call.
+    bool showExtraActionIconTexture = false;
+    Ref<SceneObject> extraActionIconGameObject;
+    Ref<engine::RawImage> extraActionRawImage;
+    Ref<remoteEventSystem> mainRemoteEventSystem;
+    // Extra actions run only while the throw action is paused.
+    bool throwWeaponActionPaused = false;
+
     // Surface reactions of hits (sounds, particles, bounces, pushes, heals).
     bool checkSurfaceInfoEnabled = true;
     std::string surfaceInfoOnMeleeAttackNameForNotFound = "Regular";
@@ -320,6 +348,8 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     // Index of the attack chosen last in the weapon's list, -1 for none.
     int currentAttackInfoIndex = -1;
     bool removeWeaponsFromManager = true;
+    // The strafe mode the character had before the weapon came into the hand.
+    bool previousStrafeMode = false;
     // The attack set of the profile the held weapon uses now.
     int currentAttackInfoTemplateIndex = 0;
 
@@ -559,6 +589,56 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     int getCurrentCrouchID() const;
     bool isActionActive() const;
 
+    // ---- profiles, placement, events and extra actions
+    // (grabbedObjectMeleeAttackSystemProfile.cpp) ----
+    void setNewGrabPhysicalObjectSystem(grabPhysicalObjectSystem* newObject);
+    // Selects the last profile named `weaponInfoName` and applies its movement settings
+    // (strafe, ids, sprint) and grab events; a thrown weapon skips them when asked.
+    void checkGrabbedWeaponInfoStateAtStart(const std::string& weaponInfoName,
+                                            bool checkIfWeaponThrown);
+    // Undoes the profile's movement settings and fires its drop events.
+    void checkGrabbedWeaponInfoStateAtEnd();
+    grabbedWeaponInfo* getGrabbedWeaponInfoByName(const std::string& name);
+    // The quick-access slots' hide or show events, then the profile's grab or drop events.
+    void checkEventOnGrabDropObject(bool state);
+    void checKEventsHideShowInventoryQuickAccessSlots(bool state);
+    void checkEventsIfObjectGrabbed();
+    void setRemoteEventOnCurrentMeleeWeapon(const std::string& remoteEventName);
+    void setRemoteEventsOnCurrentMeleeWeapon(const std::vector<std::string>& remoteEventNames,
+                                             SceneObject* weaponObject);
+    bool setDamageTypeAndReactionInfo(const std::string& newBuffObjectName);
+    // The weapon's place in the hand and while kept, as the profile gives them.
+    void checkGrabbedMeleeWeaponLocalPositionRotationValues();
+    void checkKeepMeleeWeaponLocalPositionRotationValues();
+    // The profile's place of the weapon's sheathed copy, handed to the weapon.
+    void checkUpdateCustomReferencePositionsToKeepMeshValues(
+        grabPhysicalObjectMeleeAttackSystem* weapon);
+    bool isUseCustomGrabbedWeaponReferencePositionActive();
+    bool isUseGrabbedWeaponReferenceValuesActive();
+    Vector3 getGrabbedWeaponReferenceValuesPosition();
+    Vector3 getGrabbedWeaponReferenceValuesEuler();
+    bool isUseReferenceToKeepObjectValuesActive();
+    Vector3 getReferenceToKeepObjectValuesPosition();
+    Vector3 getReferenceToKeepObjectValuesEuler();
+    Transform* getCustomGrabbedWeaponReferencePosition();
+    Transform* getCustomReferencePositionToKeepObject();
+    // Strafing while locked on a target (bound to the camera's lock-on).
+    void setStrafeModeOnAISystemState(bool state);
+    void checkLookAtTargetActiveState();
+    void checkLookAtTargetDeactivateState();
+    // Extra actions of the held weapon.
+    void inputSetNextExtraActionOnMeleeWeapon();
+    void inputActivateCurrentExtraActionOnMeleeWeapon();
+    void enableExtraActionByName(const std::string& actionName) {
+        enableOrDisableExtraActionByName(actionName, true);
+    }
+    void disableExtraActionByName(const std::string& actionName) {
+        enableOrDisableExtraActionByName(actionName, false);
+    }
+    void enableOrDisableExtraActionByName(const std::string& actionName, bool state);
+    void setCurrentExtraActionTexture(Texture* texture);
+    void disableExtraActionIconGameObject();
+
     // ---- framework operations ----
     virtual void drawOrKeepMeleeWeapon();
     virtual void drawOrKeepMeleeWeaponWithoutCheckingInputActive();
@@ -569,6 +649,10 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     virtual void disableCurrentAttackInProcess();
     virtual std::string getCurrentMeleeWeaponName();
     virtual bool isSecondaryAbilityActiveOnCurrentWeapon();
+    // A weapon is held and keeps the hands' IK off it.
+    bool checkIfCurrentWeaponignoreUseIKOnHands() const;
+    // A weapon is held and its grab settings carry it in the right hand.
+    bool isCurrentWeaponIsCarriedOnRightHand() const;
 
     Transform* getRightHandMountPoint() const { return rightHandMountPoint.get(); }
     Transform* getLeftHandMountPoint() const { return leftHandMountPoint.get(); }

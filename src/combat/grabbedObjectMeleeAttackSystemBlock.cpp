@@ -39,25 +39,11 @@ void grabbedObjectMeleeAttackSystem::selectWeaponProfile() {
     currentGrabbedWeaponInfoIndex = -1;
     grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
     if (!weapon) return;
-    for (std::size_t i = 0; i < grabbedWeaponInfoList.size(); ++i)
-        if (grabbedWeaponInfoList[i].Name == weapon->weaponInfoName) {
-            currentGrabbedWeaponInfoIndex = static_cast<int>(i);
-            break;
-        }
-    grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo();
-    if (!profile) {
-        if (!weapon->weaponInfoName.empty())
-            Debug::logWarning("no weapon profile named \"" + weapon->weaponInfoName +
-                                  "\"; the weapon is held without one",
-                              this);
-        return;
-    }
-    if (playerController* controller = playerControllerManager.get()) {
-        if (profile->setNewIdleID) controller->setCurrentIdleIDValue(profile->idleIDUsed);
-        if (profile->useStrafeMode) controller->setCurrentStrafeIDValue(profile->strafeIDUsed);
-        if (profile->setNewMovementID) controller->setPlayerStatusIDValue(profile->movementIDUsed);
-    }
-    if (profile->useEventsOnGrabDropObject) profile->eventOnGrabObject.invoke();
+    checkGrabbedWeaponInfoStateAtStart(weapon->weaponInfoName, true);
+    if (!getCurrentGrabbedWeaponInfo() && !weapon->weaponInfoName.empty())
+        Debug::logWarning("no weapon profile named \"" + weapon->weaponInfoName +
+                              "\"; the weapon is held without one",
+                          this);
 }
 
 void grabbedObjectMeleeAttackSystem::countAttackTypes() {

@@ -7,6 +7,8 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/random.h"
+#include "src/character/body/IKSystem.h"
+#include "src/character/body/handsOnMeleeWeaponIKSystem.h"
 #include "src/character/playerController.h"
 #include "src/combat/grabObjects.h"
 #include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
@@ -14,6 +16,7 @@
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
 #include "src/combat/weaponObjectInfo.h"
 #include "src/input/playerInputManager.h"
+#include "src/items/inventoryManager.h"
 
 using engine::Debug;
 
@@ -279,15 +282,44 @@ int meleeWeaponsGrabbedManager::indexOfWeapon(const std::string& weaponName) con
 void meleeWeaponsGrabbedManager::setIsCarryingObjectState(bool state) {
     carryingObject = state;
     if (state) {
+        if (const playerController* controller = mainPlayerController.get())
+            fullBodyAwarenessActive = controller->isFullBodyAwarenessActive();
+        checkIKHandsOnGrabWeaponStateChange(true);
         if (useEventOnGrabDropWeapon) eventOnGrabWeapon.invoke();
-    } else if (useEventOnGrabDropWeapon) {
-        eventOnDropWeapon.invoke();
+        // The inventory remembers the weapon last carried in the hands.
+        if (storePickedWeaponsOnInventory)
+            if (inventoryManager* inventory = mainInventoryManager.get())
+                inventory->setLastWeaponCarriedOnHandsName(getCurrentWeaponName());
+    } else {
+        checkIKHandsOnGrabWeaponStateChange(false);
+        if (useEventOnGrabDropWeapon) eventOnDropWeapon.invoke();
     }
 }
 
-void meleeWeaponsGrabbedManager::updateQuickAccesSlotOnInventory(const std::string&) {
-    // The inventory's weapon slot bar follows the weapon on its own when it selects it; only the
-    // inventory mode shows it, and the inventory keeps its own selection then.
+void meleeWeaponsGrabbedManager::checkIKHandsOnGrabWeaponStateChange(bool state) {
+    if (!useIKOnHands) return;
+    IKSystem* ik = mainIKSystem.get();
+    ::handsOnMeleeWeaponIKSystem* hands = handsOnMeleeWeaponIKSystem.get();
+    if (!ik || !hands) return;
+    const grabbedObjectMeleeAttackSystem* runner = mainGrabbedObjectMeleeAttackSystem.get();
+    const bool ignoredByWeapon = runner && runner->checkIfCurrentWeaponignoreUseIKOnHands();
+    if ((useIKOnHandsOnlyOnFba && !fullBodyAwarenessActive) || !state || ignoredByWeapon) {
+        ik->removeThisTemporalOnAnimatorIKComponentIfIsCurrent(hands);
+        return;
+    }
+    if (runner && runner->isCurrentWeaponIsCarriedOnRightHand())
+        hands->enableOnlyRightHand();
+    else
+        hands->enableOnlyLeftHand();
+    ik->setTemporalOnAnimatorIKComponentActiveIfNotInUse(hands);
+}
+
+void meleeWeaponsGrabbedManager::updateQuickAccesSlotOnInventory(
+    const std::string& weaponNameToSearch) {
+    // Inventory mode: the weapon slot bar shows, with this weapon's slot selected.
+    if (!storePickedWeaponsOnInventory) return;
+    if (inventoryManager* inventory = mainInventoryManager.get())
+        inventory->showWeaponSlotsParentWhenWeaponSelectedByName(weaponNameToSearch);
 }
 
 // ---- queries ----

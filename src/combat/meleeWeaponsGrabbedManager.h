@@ -16,6 +16,8 @@
 #include "src/prelude.h"
 
 class grabObjects;
+class IKSystem;
+class handsOnMeleeWeaponIKSystem;
 class inventoryManager;
 class meleeShieldObjectSystem;
 class grabPhysicalObjectMeleeAttackSystem;
@@ -125,6 +127,12 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
     Ref<grabObjects> mainGrabObjects;
     Ref<grabbedObjectMeleeAttackSystem> mainGrabbedObjectMeleeAttackSystem;
     Ref<inventoryManager> mainInventoryManager;
+    // The hands go onto the held weapon by IK (only in the full-body view when asked): the
+    // hands component becomes the IK hub's temporary client while a weapon is in hand.
+    bool useIKOnHands = false;
+    bool useIKOnHandsOnlyOnFba = false;
+    Ref<IKSystem> mainIKSystem;
+    Ref<class handsOnMeleeWeaponIKSystem> handsOnMeleeWeaponIKSystem;
     std::vector<shieldPrefabInfo> shieldPrefabInfoList;
     std::vector<shieldGrabbedInfo> shieldGrabbedInfoList;
 
@@ -192,6 +200,8 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
     // ---- hand state and events ----
     void setIsCarryingObjectState(bool state);
     void setFullBodyAwarenessActiveState(bool state) { fullBodyAwarenessActive = state; }
+    // Puts the hands on the weapon in hand (true) or takes them off.
+    void checkIKHandsOnGrabWeaponStateChange(bool state);
     void checkEventOnWeaponStolen() {
         if (useEventOnWeaponStolen) eventOnWeaponStolen.invoke();
     }

@@ -3,6 +3,7 @@
 #include "content/levels/harbour/demoArrowLimb.h"
 #include "content/levels/harbour/demoCarDoors.h"
 #include "content/levels/harbour/demoClimbWall.h"
+#include "content/levels/harbour/demoDoorYard.h"
 #include "content/levels/harbour/demoHarbourGate.h"
 #include "content/levels/harbour/demoInventoryBench.h"
 #include "content/levels/harbour/demoPaddock.h"
@@ -53,6 +54,7 @@ const LevelPlan& harbourPlan() {
              }},
             {"scanner grounds", kScannerStart, kScannerEnd, buildScannerArea, playScannerArea},
             {"shield", kShieldStart, kShieldEnd, buildShieldArea, playShieldArea},
+            {"door yard", kDoorYardStart, kDoorYardEnd, buildDoorYardArea, playDoorYardArea},
             {"platforms", kPlatformsStart, kPlatformsEnd, buildPlatformsArea,
              [](LevelPlayer& p) {
                  addPlatformsAreaDriver(p.object, p.journal);

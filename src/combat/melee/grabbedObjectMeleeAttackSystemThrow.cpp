@@ -44,6 +44,7 @@ void grabbedObjectMeleeAttackSystem::setGeneralDamageOnSurfaceDetectedOnThrowVal
     if (auto* t = throwSystem()) t->setGeneralDamageOnSurfaceDetectedOnThrowValue(value);
 }
 void grabbedObjectMeleeAttackSystem::setThrowWeaponActionPausedState(bool state) {
+    throwWeaponActionPaused = state;
     if (auto* t = throwSystem()) t->setThrowWeaponActionPausedState(state);
 }
 void grabbedObjectMeleeAttackSystem::setThrowObjectInputPausedForStaminaState(bool state) {

@@ -11,6 +11,7 @@
 #include "src/character/playerController.h"
 #include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
 #include "src/combat/grabPhysicalObjectSystem.h"
+#include "src/combat/grabbedObjectMeleeAttackSystem.h"
 #include "src/combat/meleeWeaponsGrabbedManager.h"
 #include "src/core/utils/QRN_Utils.h"
 
@@ -65,6 +66,10 @@ void meleeWeaponsGrabbedManager::checkObjectMeshToEnableOrDisable(bool enableWea
         if (const playerController* controller = mainPlayerController.get())
             mount = controller->getCharacterHumanBone(grabbable->boneToKeepObject);
 
+    // This character's profile may give the copy its own place on the body.
+    if (enableWeaponMesh)
+        if (grabbedObjectMeleeAttackSystem* runner = mainGrabbedObjectMeleeAttackSystem.get())
+            runner->checkUpdateCustomReferencePositionsToKeepMeshValues(weapon);
     Vector3 position;
     engine::Quaternion rotation = engine::Quaternion::identity();
     if (weapon->useCustomReferencePositionToKeepObjectMesh) {

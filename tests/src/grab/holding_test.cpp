@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "engine/physics/configurableJoint.h"
 #include "engine/physics/layerMask.h"
 #include "src/character/artificialObjectGravity.h"
 #include "src/combat/grab/grabObjectEventSystem.h"
@@ -12,6 +13,8 @@
 #include "src/combat/grabObjectProperties.h"
 #include "src/combat/grabbedObjectState.h"
 #include "src/core/events/remoteEventSystem.h"
+#include "src/devices/props/movableDoor.h"
+#include "src/input/playerInputManager.h"
 #include "tests/src/grab/grabScene.h"
 
 namespace {
@@ -190,3 +193,38 @@ TEST_F(Holding, MountPointsAndPropertiesLookUpByExactName) {
 }
 
 }  // namespace
+
+// A held door on a joint swings in place by the look input, held inside its up-axis limits (up to
+// 90 degrees one way, down to 270 the other), and keeps its angle and frozen rotation when let go.
+TEST_F(Holding, AHeldDoorSwingsByTheLookInputWithinItsLimits) {
+    auto& input = hero->addComponent<playerInputManager>();
+    input.setEnabled(false);  // the test sets the look axis itself
+    grab->playerInput = &input;
+    grab->currentGrabMode = grabObjects::grabMode::realistic;
+    engine::Rigidbody& body = crate({0, 1.6f, 2}, "Door");
+    auto& joint = body.sceneObject().addComponent<engine::ConfigurableJoint>();
+    joint.setAxis({0, 1, 0});
+    auto& door = body.sceneObject().addComponent<movableDoor>();
+    door.limitXAxis = {90, 270};
+    door.rotationSpeed = 60;  // one frame's slerp reaches the target
+    step(1);
+    grab->grabCurrenObject(&body.sceneObject());
+    ASSERT_TRUE(grab->usingDoor);
+    EXPECT_FALSE(grab->regularObject);
+    const engine::Vector3 hinge = body.transform().position();
+    auto swing = [&](float look, int frames) {
+        input.mouseAxis = {0, look};
+        step(frames);
+        return body.transform().localEulerAngles().y;
+    };
+    EXPECT_NEAR(swing(10, 3), 30, 0.5f);
+    EXPECT_NEAR(swing(10, 20), 90, 0.5f);  // held at the first limit
+    EXPECT_NEAR(swing(-10, 4), 50, 0.5f);
+    EXPECT_NEAR(swing(-10, 40), 270, 0.5f);  // through 0 and held at the second limit
+    // Swung, not floated toward the hold point.
+    EXPECT_LT(engine::Vector3::distance(body.transform().position(), hinge), 0.05f);
+    grab->checkIfDropObject();
+    EXPECT_FALSE(grab->usingDoor);
+    EXPECT_TRUE(body.freezeRotation());
+    EXPECT_NEAR(swing(10, 3), 270, 0.5f);
+}

@@ -12,6 +12,8 @@
 #include "engine/core/time.h"
 #include "src/ai/behaviors/AIMeleeCombatSystemBrain.h"
 #include "src/ai/findObjectivesSystem.h"
+#include "src/character/body/IKSystem.h"
+#include "src/character/body/handsOnMeleeWeaponIKSystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/combat/meleeWeaponsGrabbedManager.h"
@@ -275,6 +277,48 @@ TEST_F(MeleeWeaponsManager, theMeleeBrainStealsTheWeaponInItsTargetsHands) {
     EXPECT_EQ(banditManager.getCurrentWeaponName(), "Sword");
     // Nothing left in the player's hands: nothing more to steal.
     EXPECT_FALSE(brain.checkIfStealWeaponFromCurrentTarget());
+}
+
+// The hands go onto the weapon in hand by IK: the hand it is carried in only, as the IK hub's
+// temporary client; off when it leaves the hand, when the weapon refuses hand IK, and outside the
+// full-body view when asked.
+TEST_F(MeleeWeaponsManager, theHandsGoOnTheWeaponInHandByIK) {
+    auto& ik = hero->addComponent<IKSystem>();
+    ik.setEnabled(false);
+    auto& hands = hero->addComponent<handsOnMeleeWeaponIKSystem>();
+    hands.setEnabled(false);
+    hands.handInfoList.resize(2);
+    hands.handInfoList[0].isRightHand = true;
+    manager->useIKOnHands = true;
+    manager->mainIKSystem = &ik;
+    manager->handsOnMeleeWeaponIKSystem = &hands;
+    struct Case {
+        const char* what;
+        bool rightHand, ignoresIK, onlyInFullBody;
+        bool expectIK;
+    };
+    for (const Case& c : {Case{"right hand", true, false, false, true},
+                          Case{"left hand", false, false, false, true},
+                          Case{"weapon refuses hand IK", true, true, false, false},
+                          Case{"only in the full-body view", true, false, true, false}}) {
+        SCOPED_TRACE(c.what);
+        auto& weapon = loose("Sword", {0, 0, 1});
+        weapon.ignoreUseIKOnHands = c.ignoresIK;
+        weapon.sceneObject().getComponent<grabPhysicalObjectSystem>()->useRightHand = c.rightHand;
+        manager->useIKOnHandsOnlyOnFba = c.onlyInFullBody;
+        step(1);
+        ASSERT_TRUE(grab->grabThisObject(&weapon.sceneObject()));
+        EXPECT_EQ(ik.temporalOnAnimatorIKComponentAssigned, c.expectIK);
+        if (c.expectIK) {
+            EXPECT_EQ(ik.temporalOnAnimatorIKComponent.get(), &hands);
+            EXPECT_EQ(hands.handInfoList[0].IKBodyPartEnabled, c.rightHand);
+            EXPECT_EQ(hands.handInfoList[1].IKBodyPartEnabled, !c.rightHand);
+        }
+        grab->dropObject();
+        EXPECT_FALSE(ik.temporalOnAnimatorIKComponentAssigned);
+        engine::Object::destroy(&weapon.sceneObject());
+        step(1);
+    }
 }
 
 }  // namespace
