@@ -29,6 +29,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"phone settings: shadows off", "shadows-off"},
         {"harbour gate: the tutorial \"Gate Controls\" opens", "tutorial-open"},
         {"harbour gate: the prompt reads \"Close E\"", "door-open"},
+        {"split screen: the screen is split: ", "split-screen"},
     };
     return moments;
 }

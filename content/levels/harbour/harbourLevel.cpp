@@ -5,6 +5,7 @@
 #include "content/levels/harbour/demoPlatforms.h"
 #include "content/levels/harbour/demoScanner.h"
 #include "content/levels/harbour/demoShield.h"
+#include "content/levels/harbour/demoSplitScreen.h"
 #include "content/levels/harbour/demoStore.h"
 #include "content/levels/harbour/demoWater.h"
 #include "content/scenes/demoPilot.h"
@@ -56,6 +57,8 @@ const LevelPlan& harbourPlan() {
              }},
             {"water", kWaterStart, kWaterEnd, buildWaterArea,
              [](LevelPlayer& p) { p.pilot.addSteps(waterAreaSteps()); }},
+            {"split screen", kSplitScreenStart, kSplitScreenEnd, buildSplitScreenArea,
+             playSplitScreenArea},
         },
     };
     return plan;
