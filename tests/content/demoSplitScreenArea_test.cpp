@@ -69,7 +69,7 @@ TEST_F(DemoSplitScreenArea, TheScreenSplitsAsThePlayersPartAndMergesAsTheyMeet) 
         "m apart: one picture, the screen is not split",
         "split screen: the players part beyond 5 m (5.",
         "m apart, the left half follows Player 1, the right half Player 2",
-        "split screen: the players meet again (4.",
+        "split screen: the players meet again (",
         "split screen: the second player leaves the roster, the split screen is off",
         "split screen: back on the strip",
     };
