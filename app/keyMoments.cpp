@@ -4,7 +4,8 @@ namespace app {
 
 const std::vector<KeyMoment>& demoKeyMoments() {
     static const std::vector<KeyMoment> moments = {
-        {"progression: mission \"Clear The Yard\" started", "mission-given"},
+        // Given as the level starts, under the fade-in: the picture waits until it has cleared.
+        {"progression: mission \"Clear The Yard\" started", "mission-given", 150},
         {"weapons: reloaded", "pistol-reloaded"},
         {"progression: mission \"Clear The Yard\" complete", "mission-complete"},
         {"devices: the Storehouse Door is unlocked and open", "locked-door-open"},
@@ -35,6 +36,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"car doors: the exit action plays", "car-exit-action"},
         {"arrow in a limb: the bandit limps on with the arrow in his", "arrow-in-limb"},
         {"bench: the object view shows the ", "object-examined"},
+        {"split screen: the screen is split: ", "split-screen"},
     };
     return moments;
 }
@@ -47,6 +49,12 @@ std::vector<std::string> KeyMomentWatcher::marked(const std::string& line) {
             names.emplace_back(moments_[i].name);
         }
     return names;
+}
+
+int KeyMomentWatcher::afterFrames(const std::string& name) const {
+    for (const KeyMoment& m : moments_)
+        if (name == m.name) return m.afterFrames;
+    return 0;
 }
 
 }  // namespace app

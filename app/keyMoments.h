@@ -11,6 +11,9 @@ namespace app {
 struct KeyMoment {
     const char* line;  // a part of the journal line that marks the moment
     const char* name;  // the screenshot's file name without ".png"
+    // Frames to wait after the line before the picture, for a moment that happens while the
+    // screen is still fading in.
+    int afterFrames = 0;
 };
 
 // The demo level's key moments in the order the scripted run meets them.
@@ -24,6 +27,8 @@ class KeyMomentWatcher {
     }
     // The names of the moments `line` marks for the first time.
     std::vector<std::string> marked(const std::string& line);
+    // The frames the named moment's picture waits after its line (0 for an unknown name).
+    int afterFrames(const std::string& name) const;
 
   private:
     std::vector<KeyMoment> moments_;

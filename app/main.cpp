@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/demoOptions.h"
@@ -141,6 +142,8 @@ int main(int argc, char** argv) {
 
     size_t printed = 0;
     app::KeyMomentWatcher moments(app::demoKeyMoments());
+    // Named pictures that wait some frames after their line, with the frames left.
+    std::vector<std::pair<std::string, int>> waiting;
     int shots = 0;
     int ran = 0;
     double last = app::steadySeconds();
@@ -167,11 +170,23 @@ int main(int argc, char** argv) {
             engine.runFrame(dt);
         }
         ++ran;
+        for (auto it = waiting.begin(); recorder && it != waiting.end();) {
+            if (--it->second <= 0) {
+                recorder->shootNext(std::move(it->first));
+                it = waiting.erase(it);
+            } else {
+                ++it;
+            }
+        }
         for (; printed < journal.size(); ++printed) {
             journalOut.print(journal[printed], content::levelTime());
-            if (recorder)
-                for (std::string& name : moments.marked(journal[printed]))
+            if (!recorder) continue;
+            for (std::string& name : moments.marked(journal[printed])) {
+                if (const int wait = moments.afterFrames(name); wait > 0)
+                    waiting.emplace_back(std::move(name), wait);
+                else
                     recorder->shootNext(std::move(name));
+            }
         }
     }
 

@@ -5,11 +5,14 @@
 # shows it.
 #   tools/test-arm64.sh          every test program
 #   tools/test-arm64.sh core     the engine's programs and the save, input and motor suites
+# JOBS sets how many compilers and tests run at once (default: every core); ARM64_BUILD the build
+# folder (default build/arm64).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup-arm64.sh
 suite="${1:-all}"
-build=build/arm64
+build="${ARM64_BUILD:-build/arm64}"
+jobs="${JOBS:-$(nproc)}"
 # -O1: the emulator runs optimised code several times faster, at little extra compile time.
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=tools/cmake/aarch64-linux-gnu.cmake \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DENGINE_BUILD_TESTS=ON \
@@ -22,7 +25,8 @@ case "$suite" in
   core)
     targets=()
     for dir in tests/engine/*/ tests/engine/render/gl/ tests/engine/audio/openal/; do
-      name="test_${dir%/}"
+      name="${dir#tests/}"
+      name="test_${name%/}"
       targets+=("${name//\//_}")
     done
     targets+=(test_src_save test_src_input test_src_character)
@@ -33,7 +37,7 @@ case "$suite" in
     exit 2
     ;;
 esac
-cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
+cmake --build "$build" --parallel "$jobs" --target "${targets[@]}"
 # Each test runs in the emulator (the toolchain names it); a test takes a few times its native
 # time there.
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 1800 "${filter[@]}"
+ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 1800 "${filter[@]}"

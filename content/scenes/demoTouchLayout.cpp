@@ -92,14 +92,48 @@ void addPlayerSticks(SceneObject& root) {
     if (router->rightTouchSensitivity == 0) router->setRightSensitivityValue(1);
 }
 
+// Points the named action of the level's table at a touch button, so the finger on the button
+// fires the action as its key does. False when the table has no such action.
+bool bindTouchButton(const std::string& groupName, const std::string& actionName,
+                     const TouchButtonSlot& slot) {
+    inputManager& table = levelActionTable();
+    bool bound = false;
+    for (inputManager::multiAxes& group : table.multiAxesList)
+        if (group.axesName == groupName)
+            for (inputManager::Axes& action : group.axes)
+                if (action.Name == actionName) {
+                    action.touchButtonPanelIndex = slot.panelIndex;
+                    action.touchButtonIndex = slot.buttonIndex;
+                    for (std::size_t i = 0; i < table.touchButtonList.size(); ++i)
+                        if (table.touchButtonList[i].get() == slot.button)
+                            action.currentTouchButtonIndex = static_cast<int>(i);
+                    bound = true;
+                }
+    table.numberOfTouchControls = static_cast<int>(table.touchButtonList.size());
+    return bound;
+}
+
+// The buttons every level's touch layout holds besides the sticks: the pause (the level's pause
+// menu), and the router's touch panel, so the controls show and hide with the control scheme.
+void addLevelButtons(SceneObject& root) {
+    SceneObject* player = SceneObject::findWithTag("Player");
+    playerInputManager* router = player ? player->getComponent<playerInputManager>() : nullptr;
+    const TouchButtonSlot pause = addLevelTouchButton("Menus", "Pause Button", {0.72f, 0.38f});
+    if (!bindTouchButton("Menus", "Pause", pause) && pause.button)
+        pause.button->sceneObject().setActive(false);  // a level without a pause menu
+    if (router && !router->getTouchPanel()) router->touchPanel = &root;
+}
+
 // A touch platform plays with touch controls: the level's table reads that from the game
-// manager, which the level builds without it. The root only runs on a touch platform.
+// manager, which the level builds without it. The root only runs on a touch platform, where it
+// gives the player the sticks and the level's buttons once the level is built.
 class TouchLayoutStart : public engine::Behaviour {
   public:
     void start() override {
         if (gameManager* game = gameManager::Instance()) game->setUseTouchControlsState(true);
         levelActionTable().usingTouchControls = true;
         addPlayerSticks(sceneObject());
+        addLevelButtons(sceneObject());
     }
 };
 

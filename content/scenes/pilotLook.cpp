@@ -3,11 +3,54 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/behaviour.h"
+#include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/math/quaternion.h"
+#include "engine/render/camera.h"
 #include "src/character/playerController.h"
 #include "src/input/playerInputManager.h"
 
 namespace content {
+namespace {
+
+// The key moment's camera: drawn last, over the whole screen, for a few frames.
+class KeyMomentCamera : public engine::Behaviour {
+  public:
+    int framesLeft = 0;
+    void update() override {
+        if (framesLeft > 0 && --framesLeft == 0)
+            if (auto* lens = getComponent<engine::Camera>()) lens->setEnabled(false);
+    }
+};
+
+}  // namespace
+
+void frameKeyMoment(const engine::Vector3& eye, const engine::Vector3& target, int frames) {
+    engine::SceneObject* o = engine::SceneObject::find("Key Moment Camera");
+    if (!o) {
+        o = &engine::SceneObject::create("Key Moment Camera");
+        auto& lens = o->addComponent<engine::Camera>();
+        lens.depth = 50;
+        lens.nearClipPlane = 0.05f;
+        lens.setEnabled(false);
+        o->addComponent<KeyMomentCamera>();
+    }
+    auto* lens = o->getComponent<engine::Camera>();
+    auto* shot = o->getComponent<KeyMomentCamera>();
+    if (!lens || !shot) return;
+    if (const engine::Camera* main = engine::Camera::main()) {
+        lens->fieldOfView = main->fieldOfView;
+        lens->clearFlags = main->clearFlags;
+        lens->backgroundColor = main->backgroundColor;
+    }
+    o->transform().setPosition(eye);
+    const engine::Vector3 look = target - eye;
+    if (look.magnitude() > 1e-4f)
+        o->transform().setRotation(engine::Quaternion::lookRotation(look, engine::Vector3::up()));
+    shot->framesLeft = frames;
+    lens->setEnabled(true);
+}
 
 bool steerLookToward(playerInputManager& router, const engine::Transform& view,
                      const engine::Vector3& point, const LookSteering& steering) {

@@ -29,6 +29,11 @@ bool steerLookToward(playerInputManager& router, const engine::Transform& view,
 // Lets go of the look input.
 void releaseLook(playerInputManager& router);
 
+// Frames a key moment's picture: for the next `frames` frames a camera of its own, drawn over
+// the player's, looks from `eye` at `target` (the player's camera and what the player does are
+// left as they are); then it switches itself off.
+void frameKeyMoment(const engine::Vector3& eye, const engine::Vector3& target, int frames = 3);
+
 // Pushes the router's movement stick from `from` toward `point` on the ground, as seen from
 // the motor's camera (its pivot's forward, its lens's right), at full tilt.
 void stickToward(playerInputManager& router, const playerController& motor,

@@ -21,6 +21,14 @@ TEST(KeyMoments, EachMomentIsMarkedOnceByTheFirstLineThatHoldsIt) {
               std::vector<std::string>{"bandits-down"});
 }
 
+TEST(KeyMoments, AMomentUnderTheFadeInWaitsItsFramesOthersNone) {
+    const app::KeyMomentWatcher watcher(
+        {{"mission started", "mission-given", 150}, {"saved to slot", "slot-saved"}});
+    EXPECT_EQ(watcher.afterFrames("mission-given"), 150);
+    EXPECT_EQ(watcher.afterFrames("slot-saved"), 0);
+    EXPECT_EQ(watcher.afterFrames("unknown"), 0);
+}
+
 TEST(KeyMoments, EveryDemoMomentHasAFileName) {
     for (const app::KeyMoment& m : app::demoKeyMoments()) {
         EXPECT_FALSE(std::string(m.line).empty());

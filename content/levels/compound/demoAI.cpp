@@ -6,6 +6,7 @@
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/levels/compound/demoGunfight.h"
 #include "content/scenes/levelKit.h"
+#include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/weapons/fireWeapons.h"
 #include "engine/core/behaviour.h"
@@ -125,6 +126,7 @@ class AIArea : public engine::Behaviour {
                 break;
             case Phase::fighting: {
                 if (standing() == 0 || now > kAIAreaEnd - 11) {
+                    if (standing() == 0) frameDownedBandits(at);
                     note(standing() == 0 ? "ai: both bandits are down" : "ai: out of time");
                     noteShots();
                     fight.press(KeyCode::G, "ai: press G, holster");
@@ -192,6 +194,21 @@ class AIArea : public engine::Behaviour {
                 registry->mainCharacterFactionManager = &member;
         }
         note("ai: the player enters the area, the guards wake up");
+    }
+
+    // The picture of the downed bandits: from 5 m before them on the player's side, looking
+    // down at them.
+    void frameDownedBandits(Vector3 player) {
+        Vector3 centre;
+        int n = 0;
+        for (const aiCharacter& c : bandits)
+            if (c.body) centre = centre + c.body->transform().position(), ++n;
+        if (n == 0) return;
+        centre = centre * (1.0f / n);
+        Vector3 back = player - centre;
+        back.y = 0;
+        back = back.magnitude() > 0.1f ? back.normalized() : Vector3(0, 0, -1);
+        frameKeyMoment(centre + back * 5 + Vector3(0, 3, 0), centre);
     }
 
     // The friendly guard comes out of cover a second after a bandit spotted the player.

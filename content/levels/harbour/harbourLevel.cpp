@@ -10,6 +10,7 @@
 #include "content/levels/harbour/demoPlatforms.h"
 #include "content/levels/harbour/demoScanner.h"
 #include "content/levels/harbour/demoShield.h"
+#include "content/levels/harbour/demoSplitScreen.h"
 #include "content/levels/harbour/demoStore.h"
 #include "content/levels/harbour/demoWater.h"
 #include "content/scenes/demoPilot.h"
@@ -76,6 +77,8 @@ const LevelPlan& harbourPlan() {
                  addInventoryBenchDriver(p.object, p.journal);
                  p.pilot.addSteps(inventoryBenchSteps());
              }},
+            {"split screen", kSplitScreenStart, kSplitScreenEnd, buildSplitScreenArea,
+             playSplitScreenArea},
         },
     };
     return plan;
