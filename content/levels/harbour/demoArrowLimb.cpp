@@ -363,6 +363,15 @@ class ArrowLimbDriver : public engine::Behaviour {
     }
 
     void setOut() {
+        // The areas before this one may have worn the player down (the shield ground's bandit,
+        // hunger and thirst); he starts here rested, at full health.
+        if (auto* life = sceneObject().getComponent<health>();
+            life && life->healthAmount < life->getMaxHealthAmount()) {
+            note("the player rests on the strip: health " +
+                 std::to_string(static_cast<int>(life->healthAmount)) + " -> " +
+                 std::to_string(static_cast<int>(life->getMaxHealthAmount())));
+            life->setHealthAmountOnMaxValue();
+        }
         note("the bow is handed over");
         SceneObject& rig = child("Bow Rig", Vector3::zero());
         auto& melee = rig.addComponent<grabbedObjectMeleeAttackSystem>();
