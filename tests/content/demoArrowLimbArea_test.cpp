@@ -15,7 +15,13 @@ namespace {
 
 class DemoArrowLimbArea : public testing_support::DemoLevelFixture {
   protected:
-    DemoArrowLimbArea() : DemoLevelFixture(content::kHarbourLevel, false, {"arrow in a limb"}) {}
+    DemoArrowLimbArea() : DemoLevelFixture(content::kHarbourLevel) {}
+    // The level builds and plays this area only, so its clock starts at the area's window.
+    void SetUp() override {
+        content::setLevelAreasOnly({"arrow in a limb"});
+        DemoLevelFixture::SetUp();
+    }
+    void TearDown() override { content::setLevelAreasOnly({}); }
 };
 
 TEST_F(DemoArrowLimbArea, TheArrowSticksInTheBanditsThighAndLimpsAwayWithHim) {

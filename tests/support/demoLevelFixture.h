@@ -23,11 +23,8 @@ class DemoLevelFixture : public SceneFixture {
   protected:
     // `travel`: the level travels to the next one at its end, as in the run; a test of one
     // area stays in its level.
-    // `only`: the areas the level builds and plays (all when empty); a test of a late area
-    // names its own, so the clock starts at its window.
-    explicit DemoLevelFixture(std::string level = content::kCourseLevel, bool travel = false,
-                              std::vector<std::string> only = {})
-        : level_(std::move(level)), travel_(travel), only_(std::move(only)) {}
+    explicit DemoLevelFixture(std::string level = content::kCourseLevel, bool travel = false)
+        : level_(std::move(level)), travel_(travel) {}
 
     // Static: the registered scenes write to it for as long as the engine may rebuild them
     // (loading a save slot builds the level again).
@@ -37,7 +34,6 @@ class DemoLevelFixture : public SceneFixture {
     void SetUp() override {
         lines.clear();
         content::setLevelTravelEnabled(travel_);
-        content::setLevelAreasOnly(only_);
         content::registerDemoScenes(lines);
         engine::SceneManager::loadScene(level_);
         step(1);
@@ -73,7 +69,6 @@ class DemoLevelFixture : public SceneFixture {
   private:
     std::string level_;
     bool travel_;
-    std::vector<std::string> only_;
 };
 
 }  // namespace testing_support
