@@ -41,9 +41,9 @@ const char* DemoOptions::usage() {
            "  --touch                   with --window: play as on a phone, the touch controls\n"
            "                            shown and the mouse as a finger, in a 19.5:9 window\n"
            "  --level NAME              start straight in the level NAME (course, compound,\n"
-           "                            outskirts or harbour), skipping the home menu and the\n"
-           "                            loading screen; the run then plays the levels after\n"
-           "                            it, travelling from each to the next\n"
+           "                            outskirts, harbour or depot), skipping the home menu\n"
+           "                            and the loading screen; the run then plays the levels\n"
+           "                            after it, travelling from each to the next\n"
            "  --menu                    start at the home menu (the default)\n"
            "  --help                    print this and exit\n";
 }

@@ -7,7 +7,7 @@ namespace content {
 
 const std::vector<std::string>& demoLevels() {
     static const std::vector<std::string> levels = {kCourseLevel, kCompoundLevel, kOutskirtsLevel,
-                                                    kHarbourLevel};
+                                                    kHarbourLevel, kDepotLevel};
     return levels;
 }
 
@@ -20,6 +20,7 @@ void registerDemoScenes(std::vector<std::string>& journal) {
     engine::SceneManager::registerScene(kOutskirtsLevel,
                                         [&journal] { buildOutskirtsLevel(journal); });
     engine::SceneManager::registerScene(kHarbourLevel, [&journal] { buildHarbourLevel(journal); });
+    engine::SceneManager::registerScene(kDepotLevel, [&journal] { buildDepotLevel(journal); });
     // The loading screen is the build's last scene, where the loading hand-off looks for it.
     engine::SceneManager::registerScene("Loading Screen Scene",
                                         [&journal] { buildLoadingScreenScene(journal); });

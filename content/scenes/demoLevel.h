@@ -1,7 +1,7 @@
-// The demo game's scenes: the home menu, its four levels and the loading screen, used by the
+// The demo game's scenes: the home menu, its five levels and the loading screen, used by the
 // demo program and by tests. The levels are played in order, the player travelling from each
 // to the next with his state: the course and the yard, the compound, the outskirts, the
-// harbour.
+// harbour, the depot.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "content/levels/compound/compoundLevel.h"
 #include "content/levels/course/courseLevel.h"
+#include "content/levels/depot/depotLevel.h"
 #include "content/levels/harbour/harbourLevel.h"
 #include "content/levels/outskirts/outskirtsLevel.h"
 

@@ -1,5 +1,6 @@
 #include "content/levels/harbour/harbourLevel.h"
 
+#include "content/levels/depot/depotLevel.h"
 #include "content/levels/harbour/demoArrowLimb.h"
 #include "content/levels/harbour/demoCarDoors.h"
 #include "content/levels/harbour/demoClimbWall.h"
@@ -80,6 +81,9 @@ const LevelPlan& harbourPlan() {
             {"split screen", kSplitScreenStart, kSplitScreenEnd, buildSplitScreenArea,
              playSplitScreenArea},
         },
+        nullptr,
+        kDepotLevel,
+        5,
     };
     return plan;
 }

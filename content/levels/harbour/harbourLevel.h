@@ -1,4 +1,4 @@
-// The fourth and last level of the demo: the harbour, reached from the outskirts through their
+// The fourth level of the demo: the harbour, reached from the outskirts through their
 // door. Its areas lie round the arrival strip: the platforms and the zipline to the north-west,
 // the dark store and the radio to the north-east, the ability grounds to the south-west and
 // south, the open water with its boats and rails to the south-east, and the creature paddock

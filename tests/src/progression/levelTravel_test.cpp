@@ -77,6 +77,24 @@ TEST_F(LevelTravel, ADoorTakesThePlayerWithHisInventoryToTheArrivalPointOfTheTar
               std::string::npos);
 }
 
+// The depot, the last level, is reached the same way: its arrival point is the middle of its
+// strip.
+TEST_F(LevelTravel, TheDepotsArrivalPointTakesThePlayerAtTheMiddleOfItsStrip) {
+    levelManagerIngame& door = content::buildLevelDoor({0, 0, 0}, content::kDepotLevel, 5);
+    door.setCurrentPlayerAndActivateChangeOfLevel(player);
+    for (int i = 0; i < 180 && SceneManager::activeScene().name() != content::kDepotLevel; ++i)
+        step(1);
+    ASSERT_EQ(SceneManager::activeScene().name(), content::kDepotLevel);
+    step(2);
+    player = engine::SceneObject::findWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    EXPECT_LT((player->transform().position() - engine::Vector3(0, 0.02f, 0)).magnitude(), 0.1f);
+    const int built = lineOf("depot level built: gatehouse");
+    ASSERT_GE(built, 0);
+    EXPECT_NE(lines[static_cast<size_t>(built)].find("(the player arrived by travel)"),
+              std::string::npos);
+}
+
 TEST_F(LevelTravel, WithChangingSceneSwitchedOffTheDoorFindsThePlayerAndStays) {
     levelManagerIngame& door = content::buildLevelDoor({0, 0, 0}, content::kOutskirtsLevel, 3);
     door.setChangeSceneEnabledState(false);
