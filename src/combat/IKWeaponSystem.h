@@ -390,7 +390,10 @@ class IKWeaponSystem : public weaponObjectInfo {
     bool carryingWeapon = false;
     bool moving = false;
     bool weaponEnabled = false;
-    bool weaponCanFire = true;
+    // Firing is refused against a surface close ahead: in full-body awareness when the
+    // first-person record says so, otherwise only while the firearm aims in third person and
+    // the third-person record says so.
+    bool weaponCanFire() const;
     // Aiming is refused only in full-body awareness against a surface, when the record says so.
     bool weaponCanAim() const {
         return !(fullBodyAwarenessActive && surfaceDetected &&

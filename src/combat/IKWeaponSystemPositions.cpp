@@ -155,6 +155,13 @@ void IKWeaponSystem::updateWeaponState() {
     }
 }
 
+bool IKWeaponSystem::weaponCanFire() const {
+    if (!surfaceDetected) return true;
+    if (fullBodyAwarenessActive) return !firstPersonWeaponInfo.avoidShootOnSurfaceDetected;
+    const bool aimingInThirdPerson = weaponSystemManager && weaponSystemManager->isAimingInThirdPerson();
+    return !(aimingInThirdPerson && thirdPersonWeaponInfo.avoidShootOnSurfaceDetected);
+}
+
 void IKWeaponSystem::walkOrSurfaceCollision(bool state) {
     if (!currentWeapon) return;
     surfaceDetected = state;

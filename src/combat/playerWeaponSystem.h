@@ -346,11 +346,15 @@ class playerWeaponSystem : public engine::Behaviour {
     // While a homing weapon collects targets: the tagged character or vehicle under the camera
     // ray is locked (its aim point), up to one per muzzle.
     void lockHomingTarget();
-    void removeLocatedEnemiesIcons() { locatedEnemies.clear(); }
+    // Removes the marker of each locked target, in order, and forgets the locks.
+    void removeLocatedEnemiesIcons();
     // The target a seeker shot from `shootPosition` homes on, or null.
     SceneObject* setSeekerProjectileInfo(Vector3 shootPosition);
     // Sets a launched projectile's body moving: the velocity that lands it on the aim point, or
     // a push along the launch direction.
+    // On a character under custom gravity the projectile gets a gravity component pulling
+    // opposite to his up: zero gravity with him, or his spherical walk's values.
+    void applyCharacterGravity(SceneObject& projectile);
     void launchCurrentProjectile(Rigidbody& body, Vector3 cameraDirection);
     // The launch velocity from `origin` that lands on the aim point; (-1, -1, -1) without one.
     Vector3 getParableSpeed(Vector3 origin, Vector3 target, Vector3 cameraDirection) const;

@@ -7,11 +7,13 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/math/color.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "src/character/artificialObjectGravity.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/playerWeaponSystem.h"
@@ -19,6 +21,7 @@
 #include "src/combat/projectiles/copyShotSettings.h"
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
+#include "src/core/utils/QRN_Utils.h"
 
 void playerWeaponSystem::checkWeaponAbility(bool keyDown) {
     weaponInfo& w = weaponSettings;
@@ -138,7 +141,7 @@ void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
     IKWeaponSystem* held = IKWeaponManager.get();
     playerWeaponsManager* manager = weaponsManager.get();
     // 1. A blocked, moving or reloading weapon does not fire.
-    if (held && (!held->weaponCanFire || held->moving)) return;
+    if (held && (!held->weaponCanFire() || held->moving)) return;
     if (reloading || reloadingWithAnimationActive) return;
     // 2. A weapon with an ability runs its press or release callbacks.
     checkWeaponAbility(shootAtKeyDown);
@@ -286,9 +289,10 @@ void playerWeaponSystem::fireMuzzles(Vector3 cameraPosition, Vector3 cameraDirec
             }
             // A launched projectile is a body thrown by the weapon: held still, then launched
             // toward the aim point (or along the launch direction).
-            if (Rigidbody* body = shot ? shot->getProjectileRigibody() : nullptr;
-                body && w.launchProjectile) {
-                body->setIsKinematic(true);
+            Rigidbody* body = shot ? shot->getProjectileRigibody() : nullptr;
+            if (body && w.launchProjectile) body->setIsKinematic(true);
+            if (projectile) applyCharacterGravity(*projectile);
+            if (body && w.launchProjectile) {
                 objectiveFound = false;
                 if (w.useParableSpeed) {
                     engine::RaycastHit aimHit;
@@ -306,6 +310,8 @@ void playerWeaponSystem::fireMuzzles(Vector3 cameraPosition, Vector3 cameraDirec
                 if (spread.sqrMagnitude() >= 1e-10f && projectile)
                     projectile->transform().rotate(spread, engine::Space::Self);
             }
+            if (w.setProjectileMeshRotationToFireRotation && shot)
+                shot->setProjectileLocalRotation(muzzle->localEulerAngles());
             setProjectileInfo();
             if (shot) shot->setProjectileInfo(newProjectileInfo);
             // The projectiles of muzzle i go for the i-th locked target.
@@ -363,6 +369,24 @@ void playerWeaponSystem::fireMuzzles(Vector3 cameraPosition, Vector3 cameraDirec
         useAmmo();
         destroyShellsTimer = 0;
         lastShoot = engine::Time::time();
+    }
+}
+
+void playerWeaponSystem::applyCharacterGravity(SceneObject& projectile) {
+    playerWeaponsManager* manager = weaponsManager.get();
+    if (!weaponSettings.checkGravitySystemOnProjectile || !manager) return;
+    const Vector3 up = manager->getCurrentNormal();
+    if (up == Vector3::up()) return;
+    // Fired on a custom-gravity surface, the projectile falls toward that surface.
+    auto* fall = projectile.getComponent<artificialObjectGravity>();
+    if (!fall) fall = &projectile.addComponent<artificialObjectGravity>();
+    fall->setCurrentGravity(-up);
+    if (manager->isPlayerOnZeroGravityMode()) {
+        fall->setZeroGravityActiveState(true);
+    } else if (weaponSettings.checkCircumnavigationValuesOnProjectile) {
+        QRN_Utils::setGravityValueOnObjectFromPlayerValues(
+            fall, playerControllerGameObject.get(),
+            weaponSettings.gravityForceForCircumnavigationOnProjectile);
     }
 }
 
@@ -441,4 +465,15 @@ void playerWeaponSystem::lockHomingTarget() {
     for (const Ref<SceneObject>& locked : locatedEnemies)
         if (locked.get() == aimPoint) return;
     locatedEnemies.emplace_back(aimPoint);
+    // The lock shows as a screen marker, kept at the screen's edge when off screen.
+    weaponsManager->addElementToPlayerList(aimPoint, false, false, 0, true, false, false, false,
+                                           weaponSettings.locatedEnemyIconName, false,
+                                           Color(1, 1, 1, 1), true, -1, 0, false);
+}
+
+void playerWeaponSystem::removeLocatedEnemiesIcons() {
+    if (playerWeaponsManager* manager = weaponsManager.get())
+        for (const Ref<SceneObject>& locked : locatedEnemies)
+            if (locked) manager->removeLocatedEnemiesIcons(locked.get());
+    locatedEnemies.clear();
 }

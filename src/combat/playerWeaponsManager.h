@@ -122,6 +122,7 @@ class playerWeaponsManager : public engine::Behaviour,
     bool playerCanAIm() const;
     // The current (right in a pair) weapon allows aiming here; true without a weapon.
     bool weaponCanAim() const;
+    bool weaponCanFire() const;
     void inputHoldShootRightWeapon();
     void inputHoldShootLeftWeapon();
     void inputActivateSecondaryAction();
@@ -450,6 +451,16 @@ class playerWeaponsManager : public engine::Behaviour,
     void enableOrDisableIKUpperBodyExternally(bool state);
     void setOriginalCameraBodyWeightValue();
     upperBodyRotationSystem* getUpperBodyRotationManager();
+    // The aim's turn limits: kept here and handed to the upper-body rotation, which turns the
+    // body toward the aim within them.
+    void setHorizontalMaxAngleDifference(float value);
+    void setVerticalMaxAngleDifference(float value);
+    void setOriginalHorizontalMaxAngleDifference();
+    void setOriginalVerticalMaxAngleDifference();
+    // For every weapon with stored transforms: shift its third-person group by
+    // `currentOffsetParentThirdPerson`, or align its draw and keep positions to the weapon.
+    void setCurrentOffsetParentOnThirdPersonOnAllWeapons();
+    void adjustDrawKeepPositionToWeaponPositionOnAllWeapons();
 
     // ---- durability: the inventory and the weapons ask these ----
     void checkForDisableFreeFireModeAfterStopFiring();

@@ -28,6 +28,8 @@ struct playerWeaponsManagerBodyState {
     Ref<Transform> currentPivotCameraTransform;
     // Head tracking turns the upper body instead of the weapons' own turn.
     bool ignoreUpperBodyRotationSystem = false;
+    // The shift handed to every weapon's third-person group of stored transforms.
+    Vector3 currentOffsetParentThirdPerson;
     // The upper-body turn is left alone (bullet-time firing holds it, for example).
     bool pauseUpperBodyRotationSystemActive = false;
 
@@ -85,14 +87,6 @@ struct playerWeaponsManagerBodyState {
     void setCurrentWeaponID(int value) { currentWeaponID = value; }
     void setUsingNewWeaponID(bool state) { usingNewWeaponID = state; }
     void setCurrentCrouchID(int value) { currentCrouchID = value; }
-    void setHorizontalMaxAngleDifference(float value) { horizontalMaxAngleDifference = value; }
-    void setVerticalMaxAngleDifference(float value) { verticalMaxAngleDifference = value; }
-    void setOriginalHorizontalMaxAngleDifference() {
-        horizontalMaxAngleDifference = originalHorizontalMaxAngleDifference;
-    }
-    void setOriginalVerticalMaxAngleDifference() {
-        verticalMaxAngleDifference = originalVerticalMaxAngleDifference;
-    }
     bool isIgnoreNewAnimatorWeaponIDSettings() const { return ignoreNewAnimatorWeaponIDSettings; }
 
     void setIgnoreCrouchWhileWeaponActiveState(bool state) {

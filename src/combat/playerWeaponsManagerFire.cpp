@@ -13,6 +13,7 @@ void playerWeaponsManager::inputHoldOrReleaseShootWeapon(bool holdingButton) {
     if (!generalWeaponsInputActive || usingDualWeapon || !fireWeaponsInputActive ||
         !shootWeaponEnabled)
         return;
+    if (fullBodyAwarenessActive && !weaponCanFire()) return;
     auto releaseOnly = [&] {
         if (!holdingButton) {
             stopUpdateHoldShootWeaponCoroutine();

@@ -16,6 +16,12 @@ bool playerWeaponsManager::playerCanAIm() const {
     return aimingInThirdPerson;
 }
 
+bool playerWeaponsManager::weaponCanFire() const {
+    const IKWeaponSystem* weapon =
+        usingDualWeapon ? currentRightIKWeapon.get() : currentIKWeapon.get();
+    return !weapon || weapon->weaponCanFire();
+}
+
 bool playerWeaponsManager::weaponCanAim() const {
     const IKWeaponSystem* weapon =
         usingDualWeapon ? currentRightIKWeapon.get() : currentIKWeapon.get();

@@ -11,6 +11,7 @@
 #include "src/combat/closeCombatSystem.h"
 #include "src/combat/grabObjects.h"
 #include "src/combat/playerWeaponsManager.h"
+#include "src/combat/weaponTransformInfoSystem.h"
 
 namespace {
 
@@ -162,4 +163,19 @@ void playerWeaponsManager::setPivotPointRotationActiveOnCurrentWeaponState(bool 
 
 void playerWeaponsManager::resetWeaponHandIKWeight() {
     if (IKSystem* ik = getIKSystem()) ik->resetWeaponHandIKWeight();
+}
+
+void playerWeaponsManager::setCurrentOffsetParentOnThirdPersonOnAllWeapons() {
+    for (const Ref<IKWeaponSystem>& weapon : weaponsList)
+        if (weapon)
+            if (auto* stored = weapon->sceneObject().getComponent<weaponTransformInfoSystem>())
+                stored->setCurrentOffsetParentOnThirdPersonWithOffsetValue(
+                    currentOffsetParentThirdPerson);
+}
+
+void playerWeaponsManager::adjustDrawKeepPositionToWeaponPositionOnAllWeapons() {
+    for (const Ref<IKWeaponSystem>& weapon : weaponsList)
+        if (weapon)
+            if (auto* stored = weapon->sceneObject().getComponent<weaponTransformInfoSystem>())
+                stored->adjustDrawKeepPositionToWeaponPosition();
 }

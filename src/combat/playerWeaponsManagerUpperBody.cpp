@@ -149,3 +149,27 @@ void playerWeaponsManager::enableOrDisableIKUpperBodyExternally(bool state) {
 void playerWeaponsManager::setOriginalCameraBodyWeightValue() {
     if (headTrack* head = headTrackOfManager(*this)) head->setOriginalCameraBodyWeightValue();
 }
+
+void playerWeaponsManager::setHorizontalMaxAngleDifference(float value) {
+    horizontalMaxAngleDifference = value;
+    if (upperBodyRotationSystem* body = getUpperBodyRotationManager())
+        body->setHorizontalMaxAngleDifference(value);
+}
+
+void playerWeaponsManager::setVerticalMaxAngleDifference(float value) {
+    verticalMaxAngleDifference = value;
+    if (upperBodyRotationSystem* body = getUpperBodyRotationManager())
+        body->setVerticalMaxAngleDifference(value);
+}
+
+void playerWeaponsManager::setOriginalHorizontalMaxAngleDifference() {
+    horizontalMaxAngleDifference = originalHorizontalMaxAngleDifference;
+    if (upperBodyRotationSystem* body = getUpperBodyRotationManager())
+        body->setOriginalHorizontalMaxAngleDifference();
+}
+
+void playerWeaponsManager::setOriginalVerticalMaxAngleDifference() {
+    verticalMaxAngleDifference = originalVerticalMaxAngleDifference;
+    if (upperBodyRotationSystem* body = getUpperBodyRotationManager())
+        body->setOriginalVerticalMaxAngleDifference();
+}

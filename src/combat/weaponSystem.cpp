@@ -244,7 +244,7 @@ void weaponSystem::shoot(bool isThirdPersonView, bool press) {
     weaponInfo& w = weaponSettings;
     IKWeaponSystem* held = IKWeaponManager.get();
     playerWeaponsManager* manager = weaponsManager.get();
-    if (held && (!held->weaponCanFire || held->moving)) return;
+    if (held && (!held->weaponCanFire() || held->moving)) return;
     if (reloading) return;
     if (w.weaponWithAbility) {
         if (press && w.useDownButton && w.downButtonAction.hasBoundCallbacks())
@@ -537,7 +537,12 @@ void weaponSystem::update() {
                 const bool known =
                     std::any_of(locatedEnemies.begin(), locatedEnemies.end(),
                                 [aim](const Ref<SceneObject>& e) { return e.get() == aim; });
-                if (!known) locatedEnemies.emplace_back(aim);
+                if (!known) {
+                    locatedEnemies.emplace_back(aim);
+                    weaponsManager->addElementToPlayerList(
+                        aim, false, false, 0, true, false, false, false, w.locatedEnemyIconName,
+                        false, Color(1, 1, 1, 1), true, -1, 0, false);
+                }
             }
         }
     }
@@ -692,4 +697,11 @@ Vector3 weaponSystem::parableSpeed(Vector3 origin, Vector3 aimDirection) const {
     const Vector3 horizontal = n * (g / time);
     return horizontal - up * Vector3::dot(horizontal, up) +
            up * (h / time + time * engine::Physics::gravity().magnitude() * 0.5f);
+}
+
+void weaponSystem::removeLocatedEnemiesIcons() {
+    if (playerWeaponsManager* manager = weaponsManager.get())
+        for (const Ref<SceneObject>& locked : locatedEnemies)
+            if (locked) manager->removeLocatedEnemiesIcons(locked.get());
+    locatedEnemies.clear();
 }

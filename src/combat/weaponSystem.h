@@ -118,7 +118,8 @@ class weaponSystem : public engine::Behaviour {
     void setProjectileInfoAssignedValue(bool state) { projectileInfoAssigned = state; }
     void setReducedVelocity(float multiplierValue) { weaponSpeed *= multiplierValue; }
     void setNormalVelocity() { weaponSpeed = originalWeaponSpeed; }
-    void removeLocatedEnemiesIcons() { locatedEnemies.clear(); }
+    // Removes the marker of each locked target, in order, and forgets the locks.
+    void removeLocatedEnemiesIcons();
     // Random scatter angles for the current view.
     Vector3 setProjectileSpread() const;
 

@@ -214,3 +214,46 @@ TEST_P(PooledRounds, EveryPooledRoundOfAnAutomaticWeaponDoesItsDamage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HeldAndBurst, PooledRounds, testing::Bool());
+
+namespace {
+
+class FireGateSurface : public WeaponScene {};
+
+// A surface close ahead blocks the shot only where the weapon's records say so: the first-person
+// record in full-body awareness, the third-person one while the firearm aims in third person.
+TEST_F(FireGateSurface, ASurfaceAheadBlocksFireOnlyWhereTheRecordSaysSo) {
+    build();
+    struct Case {
+        bool surface, fullBody, aimingThird, firstPersonAvoids, thirdPersonAvoids, canFire;
+    };
+    const Case cases[] = {
+        {false, true, true, true, true, true},   {true, true, false, true, false, false},
+        {true, true, true, false, true, true},   {true, false, true, false, true, false},
+        {true, false, false, false, true, true}, {true, false, true, true, false, true},
+    };
+    for (const Case& c : cases) {
+        pistol->surfaceDetected = c.surface;
+        pistol->fullBodyAwarenessActive = c.fullBody;
+        pistolGun->aimingInThirdPerson = c.aimingThird;
+        pistol->firstPersonWeaponInfo.avoidShootOnSurfaceDetected = c.firstPersonAvoids;
+        pistol->thirdPersonWeaponInfo.avoidShootOnSurfaceDetected = c.thirdPersonAvoids;
+        EXPECT_EQ(pistol->weaponCanFire(), c.canFire)
+            << c.surface << c.fullBody << c.aimingThird << c.firstPersonAvoids
+            << c.thirdPersonAvoids;
+        EXPECT_EQ(weapons->weaponCanFire(), c.canFire);
+    }
+}
+
+TEST_F(FireGateSurface, ABlockedWeaponDoesNotFire) {
+    build();
+    health& t = target();
+    drawAndAim();
+    pistol->thirdPersonWeaponInfo.avoidShootOnSurfaceDetected = true;
+    pistol->surfaceDetected = true;
+    press();
+    release();
+    EXPECT_EQ(pistolGun->getLastAmountOfFiredProjectiles(), 0);
+    EXPECT_EQ(t.healthAmount, 1000);
+}
+
+}  // namespace

@@ -8,10 +8,32 @@
 #include "engine/core/objectQueries.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphereCollider.h"
+#include "src/character/artificialObjectGravity.h"
+#include "src/character/playerController.h"
 #include "src/combat/projectiles/projectileSystem.h"
+#include "src/progression/playerScreenObjectivesSystem.h"
 #include "tests/src/weapons/weaponScene.h"
 
 namespace {
+
+// Screen markers as the weapons ask for them: added and removed, in order.
+class RecordedMarkers : public playerScreenObjectivesSystem {
+  public:
+    std::vector<std::string> log;
+    void addElementToPlayerList(engine::SceneObject* obj, bool addMapIcon, bool, float,
+                                bool showOffScreen, bool, bool showDistanceInfo, bool,
+                                const std::string& iconName, bool customColour, engine::Color,
+                                bool, int buildingIndex, float, bool) override {
+        log.push_back("add " + obj->name() + " " + iconName +
+                      (addMapIcon || !showOffScreen || showDistanceInfo || customColour ||
+                               buildingIndex != -1
+                           ? " (wrong settings)"
+                           : ""));
+    }
+    void removeElementFromListByPlayer(engine::SceneObject* obj) override {
+        log.push_back("remove " + (obj ? obj->name() : std::string("none")));
+    }
+};
 
 class ShotRecord : public WeaponScene {
   protected:
@@ -225,6 +247,8 @@ TEST_F(ShotRecord, AHomingWeaponLocksOneTargetPerMuzzleWhileHeldAndFiresOnReleas
     health& a = enemy("A", {-3, 1.5f, 15});
     health& b = enemy("B", {0, 1.5f, 15});
     health& c = enemy("C", {3, 1.5f, 15});
+    auto& markers = object("Markers").addComponent<RecordedMarkers>();
+    weapons->playerScreenObjectivesManager = &markers;
     const engine::Vector3 sky{0, 30, 15};
     lookAt(sky);
     drawAndAim();
@@ -250,10 +274,55 @@ TEST_F(ShotRecord, AHomingWeaponLocksOneTargetPerMuzzleWhileHeldAndFiresOnReleas
     release();
     EXPECT_EQ(pistolGun->getWeaponClipSize(), loaded - 2);
     EXPECT_TRUE(pistolGun->locatedEnemies.empty());
+    // Each lock showed a marker, and the shot took them away in the order of the locks.
+    EXPECT_EQ(markers.log, (std::vector<std::string>{
+                               "add A Homing Located Enemy", "add B Homing Located Enemy",
+                               "remove A", "remove B"}));
     step(120);
     EXPECT_EQ(a.healthAmount, 100 - 20);
     EXPECT_EQ(b.healthAmount, 100 - 20);
     EXPECT_EQ(c.healthAmount, 100);
+}
+
+TEST_F(ShotRecord, OnACustomGravitySurfaceShotsFallTowardItUnlessTheWeaponSaysNot) {
+    engine::SceneObject& dart = dartTemplate();
+    build([&](playerWeaponSystem& p, playerWeaponSystem&) {
+        p.weaponSettings.useRayCastShoot = false;
+        p.weaponSettings.projectileSpeed = 25;
+        p.weaponProjectile = &dart;
+        p.projectilesPoolEnabled = false;
+    });
+    auto& motor = hero->addComponent<playerController>();
+    weapons->playerControllerManager = &motor;
+    drawAndAim();
+    auto lastDartGravity = [&]() -> artificialObjectGravity* {
+        artificialObjectGravity* found = nullptr;
+        for (projectileSystem* shot : engine::findObjectsOfType<projectileSystem>())
+            if (shot->sceneObject().name().rfind("Dart", 0) == 0)
+                found = shot->sceneObject().getComponent<artificialObjectGravity>();
+        return found;
+    };
+    // On regular gravity the dart keeps the world's gravity.
+    press();
+    release();
+    EXPECT_EQ(lastDartGravity(), nullptr);
+
+    // Walking on a wall (up along -X) the dart is pulled toward it, along +X.
+    motor.currentNormal = engine::Vector3(-1, 0, 0);
+    step(20);
+    press();
+    release();
+    artificialObjectGravity* fall = lastDartGravity();
+    ASSERT_NE(fall, nullptr);
+    EXPECT_TRUE(fall->normalAssigned);
+    EXPECT_EQ(fall->normal, engine::Vector3(1, 0, 0));
+
+    // A weapon that does not follow the character's gravity leaves its darts alone.
+    pistolGun->weaponSettings.checkGravitySystemOnProjectile = false;
+    step(20);
+    press();
+    release();
+    EXPECT_EQ(lastDartGravity(), nullptr);
 }
 
 }  // namespace
