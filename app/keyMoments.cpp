@@ -37,6 +37,9 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"arrow in a limb: the bandit limps on with the arrow in his", "arrow-in-limb"},
         {"bench: the object view shows the ", "object-examined"},
         {"split screen: the screen is split: ", "split-screen"},
+        {"armoury: reloaded from the inventory", "inventory-reload"},
+        {"armoury: picked up the Marksman Rifle", "weapon-picked-up"},
+        {"armoury: sniper sight on", "sniper-zoom"},
     };
     return moments;
 }

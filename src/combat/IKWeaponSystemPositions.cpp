@@ -158,7 +158,8 @@ void IKWeaponSystem::updateWeaponState() {
 bool IKWeaponSystem::weaponCanFire() const {
     if (!surfaceDetected) return true;
     if (fullBodyAwarenessActive) return !firstPersonWeaponInfo.avoidShootOnSurfaceDetected;
-    const bool aimingInThirdPerson = weaponSystemManager && weaponSystemManager->isAimingInThirdPerson();
+    const bool aimingInThirdPerson =
+        weaponSystemManager && weaponSystemManager->isAimingInThirdPerson();
     return !(aimingInThirdPerson && thirdPersonWeaponInfo.avoidShootOnSurfaceDetected);
 }
 

@@ -539,9 +539,9 @@ void weaponSystem::update() {
                                 [aim](const Ref<SceneObject>& e) { return e.get() == aim; });
                 if (!known) {
                     locatedEnemies.emplace_back(aim);
-                    weaponsManager->addElementToPlayerList(
-                        aim, false, false, 0, true, false, false, false, w.locatedEnemyIconName,
-                        false, Color(1, 1, 1, 1), true, -1, 0, false);
+                    weaponsManager->addElementToPlayerList(aim, false, false, 0, true, false, false,
+                                                           false, w.locatedEnemyIconName, false,
+                                                           Color(1, 1, 1, 1), true, -1, 0, false);
                 }
             }
         }

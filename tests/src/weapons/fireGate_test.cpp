@@ -161,7 +161,8 @@ TEST_F(FireGate, AnAimInputDuringFreeFireKeepsTheWeaponAimedAsARealAim) {
     struct Case {
         bool holdToAim, whileFiring;
     };
-    for (const Case c : {Case{false, true}, Case{false, false}, Case{true, true}, Case{true, false}}) {
+    for (const Case c :
+         {Case{false, true}, Case{false, false}, Case{true, true}, Case{true, false}}) {
         SCOPED_TRACE(std::string(c.holdToAim ? "hold to aim" : "aim toggle") +
                      (c.whileFiring ? ", fire held" : ", after the release"));
         build();
@@ -237,9 +238,8 @@ TEST_F(FireGateSurface, ASurfaceAheadBlocksFireOnlyWhereTheRecordSaysSo) {
         pistolGun->aimingInThirdPerson = c.aimingThird;
         pistol->firstPersonWeaponInfo.avoidShootOnSurfaceDetected = c.firstPersonAvoids;
         pistol->thirdPersonWeaponInfo.avoidShootOnSurfaceDetected = c.thirdPersonAvoids;
-        EXPECT_EQ(pistol->weaponCanFire(), c.canFire)
-            << c.surface << c.fullBody << c.aimingThird << c.firstPersonAvoids
-            << c.thirdPersonAvoids;
+        EXPECT_EQ(pistol->weaponCanFire(), c.canFire) << c.surface << c.fullBody << c.aimingThird
+                                                      << c.firstPersonAvoids << c.thirdPersonAvoids;
         EXPECT_EQ(weapons->weaponCanFire(), c.canFire);
     }
 }

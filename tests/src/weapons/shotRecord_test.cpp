@@ -20,18 +20,24 @@ namespace {
 class RecordedMarkers : public playerScreenObjectivesSystem {
   public:
     std::vector<std::string> log;
+    // A marker goes on the target's aim point; the log names the target that owns it.
+    static std::string owner(engine::SceneObject* obj) {
+        if (!obj) return "none";
+        engine::Transform* up = obj->transform().parent();
+        return up ? up->sceneObject().name() : obj->name();
+    }
     void addElementToPlayerList(engine::SceneObject* obj, bool addMapIcon, bool, float,
                                 bool showOffScreen, bool, bool showDistanceInfo, bool,
-                                const std::string& iconName, bool customColour, engine::Color,
-                                bool, int buildingIndex, float, bool) override {
-        log.push_back("add " + obj->name() + " " + iconName +
-                      (addMapIcon || !showOffScreen || showDistanceInfo || customColour ||
-                               buildingIndex != -1
-                           ? " (wrong settings)"
-                           : ""));
+                                const std::string& iconName, bool customColour, engine::Color, bool,
+                                int buildingIndex, float, bool) override {
+        log.push_back(
+            "add " + owner(obj) + " " + iconName +
+            (addMapIcon || !showOffScreen || showDistanceInfo || customColour || buildingIndex != -1
+                 ? " (wrong settings)"
+                 : ""));
     }
     void removeElementFromListByPlayer(engine::SceneObject* obj) override {
-        log.push_back("remove " + (obj ? obj->name() : std::string("none")));
+        log.push_back("remove " + owner(obj));
     }
 };
 
@@ -275,9 +281,9 @@ TEST_F(ShotRecord, AHomingWeaponLocksOneTargetPerMuzzleWhileHeldAndFiresOnReleas
     EXPECT_EQ(pistolGun->getWeaponClipSize(), loaded - 2);
     EXPECT_TRUE(pistolGun->locatedEnemies.empty());
     // Each lock showed a marker, and the shot took them away in the order of the locks.
-    EXPECT_EQ(markers.log, (std::vector<std::string>{
-                               "add A Homing Located Enemy", "add B Homing Located Enemy",
-                               "remove A", "remove B"}));
+    EXPECT_EQ(markers.log,
+              (std::vector<std::string>{"add A Homing Located Enemy", "add B Homing Located Enemy",
+                                        "remove A", "remove B"}));
     step(120);
     EXPECT_EQ(a.healthAmount, 100 - 20);
     EXPECT_EQ(b.healthAmount, 100 - 20);

@@ -1,0 +1,498 @@
+#include "content/levels/depot/depotArmoury.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/items/demoItemCatalog.h"
+#include "content/levels/course/demoArmory.h"
+#include "content/scenes/demoPilot.h"
+#include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/levelLook.h"
+#include "content/scenes/pilotLook.h"
+#include "content/weapons/fireWeapons.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/math/color.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/sphereCollider.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rectTransform.h"
+#include "src/camera/cameraStateInfo.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/simpleSniperSightSystem.h"
+#include "src/input/playerInputManager.h"
+#include "src/items/inventoryManager.h"
+#include "src/items/inventoryObjectGiver.h"
+#include "src/items/pickUpObject.h"
+#include "src/items/weaponPickup.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::KeyCode;
+using engine::SceneObject;
+using engine::Vector3;
+
+// The marksman rifle: five rounds, heavy hits, one shot a second, a sight for long shots.
+const fireWeaponTable kMarksmanWeapon{"Marksman Rifle", 3, 5, 20, false, 60, 1.0f, true, 2.5f, 0};
+
+const Vector3 kFiringLine(-25, 0, 20);
+const Vector3 kBoard(-25, 1.5f, 34);
+const Vector3 kBoardMarks[2] = {{-25.3f, 1.7f, 33.85f}, {-24.7f, 1.3f, 33.85f}};
+const Vector3 kMarksmanLies(-33, 0.15f, 24);
+const Vector3 kSpareRifleLies(-14, 0.15f, 13);
+const Vector3 kStrip(-3, 0, -2.5f);
+
+SceneObject& rifleOnTheFloor(const char* name, const Vector3& at, const std::string& weapon) {
+    SceneObject& rifle = box(name, at, Vector3(0.12f, 0.1f, 0.8f));
+    if (auto* solid = rifle.getComponent<engine::BoxCollider>()) solid->setIsTrigger(true);
+    rifle.addComponent<engine::SphereCollider>(0.7f).setIsTrigger(true);
+    rifle.addComponent<pickUpObject>().staticPickUp = true;
+    auto& kind = rifle.addComponent<weaponPickup>();
+    kind.weaponName = weapon;
+    kind.useCustomPickupMessage = false;
+    rifle.setActive(false);
+    return rifle;
+}
+
+// The sight's overlay: a thin black crosshair round an open centre, hidden until the sight is on.
+SceneObject& sightPanel() {
+    SceneObject& canvas = SceneObject::create("Armoury Sight Canvas");
+    canvas.addComponent<engine::RectTransform>();
+    canvas.addComponent<engine::Canvas>().sortingOrder = 3;
+    SceneObject& panel = SceneObject::create("Armoury Sight Panel", &canvas.transform());
+    auto& full = panel.addComponent<engine::RectTransform>();
+    full.anchorMin = {0, 0};
+    full.anchorMax = {1, 1};
+    full.sizeDelta = {0, 0};
+    struct Arm {
+        engine::Vector2 size, at;
+    };
+    for (const Arm arm : {Arm{{200, 3}, {-190, 0}}, Arm{{200, 3}, {190, 0}},
+                          Arm{{3, 100}, {0, 140}}, Arm{{3, 100}, {0, -140}}}) {
+        SceneObject& bar = SceneObject::create("Armoury Sight Line", &panel.transform());
+        auto& rect = bar.addComponent<engine::RectTransform>();
+        rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.5f};
+        rect.sizeDelta = arm.size;
+        rect.anchoredPosition = arm.at;
+        bar.addComponent<engine::Image>().color = Color(0, 0, 0, 0.85f);
+    }
+    panel.setActive(false);
+    return panel;
+}
+
+// Plays the area as a player's fingers would: G draws and holsters, Q selects the next weapon,
+// R reloads, Backspace drops, the right mouse button aims and the left one fires; the look input
+// turns the view onto the board before each shot.
+class DepotArmouryArea : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    DemoPilot* pilot = nullptr;
+    Ref<SceneObject> panel, marksmanPickup, sparePickup;
+
+    void update() override {
+        const float now = levelTime();
+        if (now < kDepotArmouryStart || phase == Phase::done) return;
+        if (!weapons && !setUp()) {
+            phase = Phase::done;
+            return;
+        }
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input) return;
+        const bool onTarget = steerLook();
+        if (held) {
+            if (heldIsMouse)
+                input->scripted().releaseMouseButton(heldButton);
+            else
+                input->scripted().releaseKey(heldKey);
+            held = false;
+            return;
+        }
+        if (now < waitUntil) return;
+        // Past the window's end the area gives up where it stands and sends the player home.
+        if (now > kDepotArmouryEnd - 4 && phase < Phase::walkingOut) {
+            note("armoury: out of time, leaving the armoury");
+            looking = false;
+            walkTo(kStrip, "run back from the armoury to the strip");
+            phase = Phase::walkingOut;
+            return;
+        }
+        playerWeaponSystem* gun = weapons->getCurrentWeaponSystem();
+        const Vector3 at = weapons->sceneObject().transform().position();
+        switch (phase) {
+            case Phase::walkingIn:
+                if (flatDistance(at, kFiringLine) > 0.4f) return;
+                note("armoury: at the firing line facing the target board");
+                next(Phase::selectPistol, 0.2f);
+                break;
+            case Phase::selectPistol:
+                if (!select(kPistolWeapon.name)) return;
+                press(KeyCode::G, "armoury: press G, draw the " + weapons->currentWeaponName);
+                next(Phase::pistolDrawn, 0.2f);
+                break;
+            case Phase::pistolDrawn:
+                if (!weapons->isPlayerCarringWeapon() || !gun || weapons->currentWeaponIsMoving())
+                    return;
+                lookAt(kBoardMarks[0]);
+                click(1, "armoury: right mouse button, aim the pistol");
+                next(Phase::pistolShooting, 0.5f);
+                break;
+            case Phase::pistolShooting:
+                if (shots == 4) {
+                    next(Phase::reloading, 0.4f);
+                    return;
+                }
+                if (!onTarget) return;
+                click(0, "armoury: left mouse button, shoot the board");
+                ++shots;
+                next(Phase::pistolShooting, 0.4f);
+                break;
+            case Phase::reloading:
+                ammoBefore = inventoryAmmo();
+                press(KeyCode::R,
+                      "armoury: press R, reload the pistol (" + gun->getCurrentAmmoText() + ", " +
+                          std::to_string(ammoBefore) + " " + kPistolAmmo + " in the inventory)");
+                next(Phase::reloaded, 0.3f);
+                break;
+            case Phase::reloaded:
+                if (gun->isWeaponReloading()) return;
+                note("armoury: reloaded from the inventory: magazine " +
+                     std::to_string(gun->getWeaponClipSize()) + ", " + kPistolAmmo + " " +
+                     std::to_string(ammoBefore) + " -> " + std::to_string(inventoryAmmo()));
+                looking = false;
+                click(1, "armoury: right mouse button, stop aiming");
+                next(Phase::holsterPistol, 0.4f);
+                break;
+            case Phase::holsterPistol:
+                press(KeyCode::G, "armoury: press G, holster the pistol");
+                next(Phase::selectRifle, 0.5f);
+                break;
+            case Phase::selectRifle:
+                if (weapons->isPlayerCarringWeapon() || weapons->currentWeaponIsMoving()) return;
+                if (!select(kRifleWeapon.name)) return;
+                press(KeyCode::G, "armoury: press G, draw the " + weapons->currentWeaponName);
+                next(Phase::droppingRifle, 0.3f);
+                break;
+            case Phase::droppingRifle:
+                if (!weapons->isPlayerCarringWeapon() || weapons->currentWeaponIsMoving()) return;
+                press(KeyCode::Backspace, "armoury: press Backspace, drop the Rifle");
+                next(Phase::rifleDropped, 0.2f);
+                break;
+            case Phase::rifleDropped: {
+                if (weapons->checkIfWeaponIsAvailable(kRifleWeapon.name)) {
+                    if (now > waitUntil + 2) {
+                        note("armoury: the Rifle could not be dropped");
+                        next(Phase::walkingToMarksman, 0);
+                    }
+                    return;
+                }
+                SceneObject* dropped = weapons->getLastWeaponDroppedObject();
+                const Vector3 lies = dropped ? dropped->transform().position() : Vector3();
+                note("armoury: the Rifle is dropped, " +
+                     std::to_string(weapons->getNumberOfWeaponsAvailable()) +
+                     " weapon owned; it lies at (" + format("%.1f", lies.x) + ", " +
+                     format("%.1f", lies.z) + ")");
+                next(Phase::walkingToMarksman, 0.3f);
+                break;
+            }
+            case Phase::walkingToMarksman:
+                if (marksmanPickup) marksmanPickup->setActive(true);
+                walkTo(kMarksmanLies, "walk over the marksman rifle by the wall");
+                next(Phase::pickingUp, 0.1f);
+                break;
+            case Phase::pickingUp:
+                if (!weapons->checkIfWeaponIsAvailable(kMarksmanWeapon.name)) return;
+                note("armoury: picked up the Marksman Rifle from the floor, " +
+                     std::to_string(weapons->getNumberOfWeaponsAvailable()) + " weapons owned");
+                walkTo(kFiringLine, "walk back to the firing line");
+                next(Phase::backOnLine, 0.5f);
+                break;
+            case Phase::backOnLine:
+                if (flatDistance(at, kFiringLine) > 0.4f) return;
+                next(Phase::selectMarksman, 0.2f);
+                break;
+            case Phase::selectMarksman:
+                if (!select(kMarksmanWeapon.name)) return;
+                press(KeyCode::G, "armoury: press G, draw the " + weapons->currentWeaponName);
+                next(Phase::marksmanDrawn, 0.3f);
+                break;
+            case Phase::marksmanDrawn:
+                if (!weapons->isPlayerCarringWeapon() || weapons->currentWeaponIsMoving()) return;
+                lookAt(kBoardMarks[1]);
+                if (!onTarget) return;
+                fovBefore = degrees();
+                click(1, "armoury: right mouse button, aim through the sniper sight");
+                next(Phase::zoomed, 0.8f);
+                break;
+            case Phase::zoomed:
+                note("armoury: sniper sight on, field of view " + fovBefore + " -> " + degrees());
+                next(Phase::marksmanShot, 0.4f);
+                break;
+            case Phase::marksmanShot:
+                if (!onTarget) return;
+                click(0, "armoury: left mouse button, one shot through the sight");
+                next(Phase::unaiming, 1.2f);
+                break;
+            case Phase::unaiming:
+                looking = false;
+                click(1, "armoury: right mouse button, leave the sight");
+                next(Phase::unaimed, 0.6f);
+                break;
+            case Phase::unaimed:
+                note("armoury: sight off, field of view " + degrees());
+                press(KeyCode::G, "armoury: press G, holster the Marksman Rifle");
+                next(Phase::walkingOut, 0.5f);
+                break;
+            case Phase::walkingOut:
+                if (weapons->isPlayerCarringWeapon() || weapons->currentWeaponIsMoving()) return;
+                if (sparePickup) sparePickup->setActive(true);
+                walkTo(kSpareRifleLies, "walk out over the rack's spare rifle");
+                next(Phase::takingSpare, 0.1f);
+                break;
+            case Phase::takingSpare:
+                if (!weapons->checkIfWeaponIsAvailable(kRifleWeapon.name)) {
+                    if (now < kDepotArmouryEnd - 2.5f) return;
+                    note("armoury: the spare rifle was not reached");
+                } else {
+                    note("armoury: took the rack's spare Rifle, " +
+                         std::to_string(weapons->getNumberOfWeaponsAvailable()) + " weapons owned");
+                }
+                if (sparePickup) sparePickup->setActive(false);
+                walkTo(kStrip, "run back from the armoury to the strip");
+                next(Phase::leaving, 0.2f);
+                break;
+            case Phase::leaving:
+                if (weapons->currentWeaponIsMoving() || weapons->changingWeapon) return;
+                if (!select(kPistolWeapon.name)) return;
+                if (flatDistance(at, kStrip) > 0.6f) return;
+                handBack();
+                note("armoury: back on the strip, the pistol selected");
+                phase = Phase::done;
+                break;
+            case Phase::done:
+                break;
+        }
+    }
+
+  private:
+    enum class Phase {
+        walkingIn,
+        selectPistol,
+        pistolDrawn,
+        pistolShooting,
+        reloading,
+        reloaded,
+        holsterPistol,
+        selectRifle,
+        droppingRifle,
+        rifleDropped,
+        walkingToMarksman,
+        pickingUp,
+        backOnLine,
+        selectMarksman,
+        marksmanDrawn,
+        zoomed,
+        marksmanShot,
+        unaiming,
+        unaimed,
+        walkingOut,
+        takingSpare,
+        leaving,
+        done
+    };
+    Phase phase = Phase::walkingIn;
+    playerWeaponsManager* weapons = nullptr;
+    playerCamera* rig = nullptr;
+    inventoryManager* inventory = nullptr;
+    playerWeaponSystem* pistolGun = nullptr;
+    float waitUntil = 0;
+    int shots = 0, ammoBefore = 0, pistolReserve = 0;
+    bool held = false, heldIsMouse = false, looking = false;
+    int heldButton = 0;
+    KeyCode heldKey = KeyCode::G;
+    Vector3 lookPoint;
+    std::string fovBefore;
+
+    // The rack's ammunition, the pistol's reserve read from it, the sniper sight on the
+    // player's camera and the drop key's handler.
+    bool setUp() {
+        SceneObject* player = SceneObject::findWithTag("Player");
+        weapons = player ? player->getComponent<playerWeaponsManager>() : nullptr;
+        auto* registry = player ? player->getComponent<playerComponentsManager>() : nullptr;
+        rig = registry ? registry->getPlayerCamera() : nullptr;
+        inventory = registry ? registry->getInventoryManager() : nullptr;
+        if (!weapons || !rig || !weapons->playerInput) return false;
+        for (const Ref<IKWeaponSystem>& w : weapons->weaponsList)
+            if (w && w->getWeaponName() == kPistolWeapon.name)
+                pistolGun = w->weaponSystemManager.get();
+        // The manager reads inventory-fed reserves through the player's inventory.
+        if (inventory && !weapons->mainInventoryManager) weapons->mainInventoryManager = inventory;
+        if (inventory && pistolGun) {
+            inventoryObjectGiver::giveInventoryObjectToCharacter(player, kPistolAmmo, 24, nullptr,
+                                                                 0, 0, engine::ForceMode::Impulse,
+                                                                 0, false, false, false);
+            weaponInfo& w = pistolGun->weaponSettings;
+            pistolReserve = w.remainAmmo;
+            w.ammoName = kPistolAmmo;
+            w.useRemainAmmoFromInventory = true;
+            weapons->setWeaponRemainAmmoFromInventory(*pistolGun);
+            note("armoury: the rack hands over two boxes of " + std::string(kPistolAmmo) + " (" +
+                 std::to_string(inventoryAmmo()) +
+                 " rounds in the inventory); the pistol reloads from them");
+        }
+        if (!weapons->mainSimpleSniperSightSystem) {
+            for (const cameraStateInfo& state : rig->playerCameraStates)
+                if (state.Name == "Aim Right") {
+                    cameraStateInfo sniper = state;
+                    sniper.Name = "Sniper Camera View Third Person";
+                    sniper.camPositionOffset = Vector3(0.35f, 0.1f, -0.6f);
+                    rig->playerCameraStates.push_back(sniper);
+                    break;
+                }
+            auto& sight = player->addComponent<simpleSniperSightSystem>();
+            sight.mainPlayerCamera = rig;
+            sight.mainPlayerController = weapons->playerControllerManager;
+            sight.mainPlayerWeaponsManager = weapons;
+            sight.sniperSightPanel = panel;
+            weapons->mainSimpleSniperSightSystem = &sight;
+        }
+        for (const Ref<IKWeaponSystem>& w : weapons->weaponsList)
+            if (w && w->getWeaponName() == kMarksmanWeapon.name)
+                if (playerWeaponSystem* sightGun = w->weaponSystemManager.get())
+                    sightGun->weaponSettings.sniperSightThirdPersonEnabled = true;
+        if (auto* router = weapons->playerInput.get())
+            for (playerInputManager::multiAxes& group : router->multiAxesList)
+                if (group.axesName == "Weapon Drop")
+                    for (playerInputManager::Axes& entry : group.axes)
+                        entry.buttonEvent.addPersistentListener(
+                            *weapons, &playerWeaponsManager::inputPressDownOrReleaseDropWeapon,
+                            entry.Name == "Drop");
+        weapons->canDropWeapons = true;
+        // A dropped weapon lies where it falls as a plain stock-sized box.
+        for (const Ref<IKWeaponSystem>& w : weapons->weaponsList)
+            if (w && !w->weaponPrefabModel)
+                w->weaponPrefabModel = &droppedModel(w->getWeaponName());
+        return true;
+    }
+    // The pistol keeps its own reserve again, as much as was left in the inventory's boxes.
+    void handBack() {
+        weapons->canDropWeapons = false;
+        if (!pistolGun) return;
+        weaponInfo& w = pistolGun->weaponSettings;
+        w.useRemainAmmoFromInventory = false;
+        w.remainAmmo = std::max(pistolReserve, inventoryAmmo());
+    }
+    static SceneObject& droppedModel(const std::string& weaponName) {
+        SceneObject& model = SceneObject::createTemplate(weaponName + " Dropped");
+        model.addComponent<engine::BoxCollider>(Vector3(0.12f, 0.1f, 0.8f));
+        giveBoxLook(model, Vector3(0.12f, 0.1f, 0.8f));
+        return model;
+    }
+    int inventoryAmmo() const {
+        return inventory ? std::max(0, inventory->getInventoryObjectAmountByName(kPistolAmmo)) : 0;
+    }
+    // Presses Q until the named weapon is the selected one; true once it is.
+    bool select(const std::string& name) {
+        if (weapons->currentWeaponName == name) return true;
+        if (weapons->currentWeaponIsMoving() || weapons->changingWeapon) return false;
+        press(KeyCode::Q, "armoury: press Q, next weapon");
+        waitUntil = levelTime() + 0.3f;
+        return false;
+    }
+    static float flatDistance(const Vector3& a, const Vector3& b) {
+        return Vector3::distance(Vector3(a.x, 0, a.z), Vector3(b.x, 0, b.z));
+    }
+    std::string degrees() const {
+        const engine::Camera* lens = rig ? rig->getMainCamera() : nullptr;
+        return lens ? std::to_string(int(std::lround(lens->fieldOfView))) : "?";
+    }
+    void walkTo(const Vector3& point, const char* what) {
+        if (pilot) pilot->addSteps({DemoPilot::walkToStep(levelTime(), what, point, true, 0.3f)});
+    }
+    void note(const std::string& line) {
+        if (journal) journal->push_back(timeStamp() + line);
+    }
+    void next(Phase p, float delay) {
+        phase = p;
+        waitUntil = levelTime() + delay;
+    }
+    void press(KeyCode key, const std::string& line) {
+        note(line);
+        engine::InputSystem::current()->scripted().pressKey(key);
+        held = true;
+        heldIsMouse = false;
+        heldKey = key;
+    }
+    void click(int button, const std::string& line) {
+        note(line);
+        engine::InputSystem::current()->scripted().pressMouseButton(button);
+        held = true;
+        heldIsMouse = true;
+        heldButton = button;
+    }
+    void lookAt(const Vector3& point) {
+        lookPoint = point;
+        looking = true;
+    }
+    bool steerLook() {
+        auto* router = weapons->playerInput.get();
+        engine::Transform* view = weapons->getMainCameraTransform();
+        if (!router || !view) return false;
+        if (!looking) {
+            releaseLook(*router);
+            return false;
+        }
+        return steerLookToward(*router, *view, lookPoint);
+    }
+};
+
+}  // namespace
+
+void buildDepotArmouryArea(std::vector<std::string>& journal) {
+    box("Armoury Target Board", kBoard, Vector3(2, 2, 0.3f));
+    box("Armoury Rack", Vector3(-36, 0.9f, 30), Vector3(0.6f, 1.8f, 3));
+    auto& area = SceneObject::create("Depot Armoury Area").addComponent<DepotArmouryArea>();
+    area.journal = &journal;
+    area.panel = &sightPanel();
+    area.marksmanPickup =
+        &rifleOnTheFloor("Armoury Marksman Rifle", kMarksmanLies, kMarksmanWeapon.name);
+    area.sparePickup = &rifleOnTheFloor("Armoury Spare Rifle", kSpareRifleLies, kRifleWeapon.name);
+    journal.push_back(
+        "depot: the armoury's target board stands at (-25, 34), the firing line at (-25, 20)");
+}
+
+void playDepotArmouryArea(LevelPlayer& player) {
+    auto* weapons = player.object.getComponent<playerWeaponsManager>();
+    if (weapons && weapons->weaponsParent) {
+        // The marksman rifle is listed but not owned until it is picked up.
+        engine::Transform* holster = nullptr;
+        for (engine::Transform* child : player.object.transform().children())
+            if (child->sceneObject().name() == "Weapons Holster") holster = child;
+        if (holster) {
+            IKWeaponSystem& marksman =
+                addFireWeapon(*weapons, *weapons->weaponsParent, *holster, kMarksmanWeapon);
+            marksman.weaponEnabled = false;
+        }
+    }
+    addArmoryDropKey(player.object);
+    if (auto* area = engine::SceneObject::find("Depot Armoury Area"))
+        if (auto* driver = area->getComponent<DepotArmouryArea>()) driver->pilot = &player.pilot;
+    player.pilot.addSteps({
+        DemoPilot::walkToStep(kDepotArmouryStart, "run to the armoury", Vector3(-14, 0, 10), true),
+        DemoPilot::walkToStep(kDepotArmouryStart + 0.1f, "walk up to the firing line", kFiringLine,
+                              true),
+    });
+}
+
+}  // namespace content
