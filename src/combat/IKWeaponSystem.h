@@ -848,6 +848,7 @@ class IKWeaponSystem : public weaponObjectInfo {
     void setInitialProjectilesInMagazine(int newProjectilesInMagazine);
     int getProjectilesInMagazine() const;
     bool isCurrentMagazineEmpty() const;
+    bool isRemainAmmoEmpty() const;
     // The minor states around a movement: the jump and run states end, the cursor returns.
     void resetOtherWeaponsStates();
 
@@ -983,8 +984,8 @@ class IKWeaponSystem : public weaponObjectInfo {
     std::vector<Ref<Transform>> inverseKeepPath;
     engine::Task thirdPersonAimTask();
     engine::Task firstPersonDrawTask(bool drawing);
-    engine::Task oneHandWieldTask(bool rightHand);
-    engine::Task twoHandWieldTask();
+    engine::Task setCurrentWeaponAsOneHandWieldCoroutine(bool rightHandUsedToDrawWeapon);
+    engine::Task setCurrentWeaponAsTwoHandWieldCoroutine(bool rightHandUsedToDrawWeapon);
     engine::Task firstPersonAimTask();
     engine::Task recoilMovementBack(bool isThirdPersonView);
     engine::Task recoilMovementForward(bool isThirdPersonView);

@@ -83,7 +83,7 @@ void IKWeaponSystem::setCurrentWeaponAsOneHandWield() {
     info.usedOnRightHand = rightHand;
     info.dualWeaponActive = true;
     stopWeaponMovement();
-    weaponMovement = startTask(oneHandWieldTask(rightHand));
+    weaponMovement = startTask(setCurrentWeaponAsOneHandWieldCoroutine(rightHand));
 }
 
 // Full-body awareness places the carry pose by the walk offsets.
@@ -99,7 +99,7 @@ void IKWeaponSystem::applyWalkOffsetToTarget() {
     }
 }
 
-engine::Task IKWeaponSystem::oneHandWieldTask(bool rightHand) {
+engine::Task IKWeaponSystem::setCurrentWeaponAsOneHandWieldCoroutine(bool rightHand) {
     moving = true;
     setHandsIKTargetValue(rightHand ? 0 : 1, rightHand ? 1 : 0);
     setElbowsIKTargetValue(rightHand ? 0 : 1, rightHand ? 1 : 0);
@@ -132,10 +132,11 @@ void IKWeaponSystem::setCurrentWeaponAsTwoHandsWield() {
     info.dualWeaponActive = info.usedOnRightHand = false;
     if (handsOffWhenNotAiming) return;
     stopWeaponMovement();
-    weaponMovement = startTask(twoHandWieldTask());
+    weaponMovement = startTask(setCurrentWeaponAsTwoHandWieldCoroutine(usingRightHandDualWeapon));
 }
 
-engine::Task IKWeaponSystem::twoHandWieldTask() {
+// The grip hand does not change the two-hand carry pose.
+engine::Task IKWeaponSystem::setCurrentWeaponAsTwoHandWieldCoroutine(bool) {
     moving = true;
     IKWeaponInfo& info = thirdPersonWeaponInfo;
     Transform& weapon = weaponTransformRef();

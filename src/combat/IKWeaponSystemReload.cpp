@@ -15,8 +15,12 @@
 
 void IKWeaponSystem::reloadWeaponFirstPerson() {
     if (!firstPersonWeaponInfo.useReloadMovement) return;
+    // A reload ends the aim; the aim input counts as released.
     if (aiming)
-        if (playerWeaponsManager* manager = weaponsManager.get()) manager->setAimWeaponState(false);
+        if (playerWeaponsManager* manager = weaponsManager.get()) {
+            manager->aimCurrentWeapon(false);
+            manager->disableAimModeInputPressedState();
+        }
     stopWeaponMovement();
     weaponMovement = startTask(reloadWeaponFirstPersonCoroutine());
     resetOtherWeaponsStates();
@@ -156,6 +160,11 @@ int IKWeaponSystem::getProjectilesInMagazine() const {
 bool IKWeaponSystem::isCurrentMagazineEmpty() const {
     const playerWeaponSystem* firearm = weaponSystemManager.get();
     return firearm && firearm->isCurrentMagazineEmpty();
+}
+
+bool IKWeaponSystem::isRemainAmmoEmpty() const {
+    const playerWeaponSystem* firearm = weaponSystemManager.get();
+    return firearm && firearm->isRemainAmmoEmpty();
 }
 
 void IKWeaponSystem::resetOtherWeaponsStates() {

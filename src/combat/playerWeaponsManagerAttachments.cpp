@@ -32,10 +32,6 @@ playerComponentsManager* registryOf(const playerWeaponsManager& manager) {
     return manager.sceneObject().getComponent<playerComponentsManager>();
 }
 
-void setShown(SceneObject* object, bool state) {
-    if (object && object->activeSelf() != state) object->setActive(state);
-}
-
 // The last transform of that name under `root` (the root included), hidden ones included.
 Transform* lastNamed(Transform& root, const std::string& name) {
     Transform* found = root.sceneObject().name() == name ? &root : nullptr;

@@ -129,8 +129,8 @@ void weaponAnimatorSystem::setShootState(bool state) {
         stopAnimatorCoroutine();
         bool lastShot = false;
         if (checkIfNoAmmoRemain)
-            if (playerWeaponSystem* gun = firearm(); gun && gun->isRemainAmmoEmpty()) {
-                const int inMagazine = gun->getProjectilesInMagazine();
+            if (IKWeaponSystem* held = mainIKWeaponSystem.get(); held && held->isRemainAmmoEmpty()) {
+                const int inMagazine = held->getProjectilesInMagazine();
                 lastShot = inMagazine == 0 || inMagazine == 1;
             }
         if (lastShot) noAmmoActive = true;
@@ -170,8 +170,8 @@ void weaponAnimatorSystem::setReloadState(bool state) {
         idleActive = walkActive = runActive = false;
         idleCurrentlyActive = walkCurrentlyActive = runCurrentlyActive = false;
         shootActive = aimActive = false;
-        playerWeaponSystem* gun = firearm();
-        reloadWithoutAmmoActive = gun && gun->isCurrentMagazineEmpty();
+        IKWeaponSystem* held = mainIKWeaponSystem.get();
+        reloadWithoutAmmoActive = held && held->isCurrentMagazineEmpty();
         stopAnimatorCoroutine();
         animatorCoroutine = startTask(reloadTask());
     }
@@ -179,29 +179,32 @@ void weaponAnimatorSystem::setReloadState(bool state) {
 }
 
 engine::Task weaponAnimatorSystem::reloadTask() {
-    playerWeaponSystem* gun = firearm();
     if (reloadProjectilesOneByOne) {
-        if (pauseRegularReloadSound && gun) gun->playSoundPaused = true;
+        IKWeaponSystem* held = mainIKWeaponSystem.get();
+        if (pauseRegularReloadSound && held) held->pauseOrResumePlaySoundOnWeapon(true);
         reloadWithoutAmmoActive = false;
-        int remaining = gun ? gun->getMagazineSize() - gun->getProjectilesInMagazine() : 0;
+        // The magazine's own capacity: the character's extra magazine size is not loaded here.
+        const playerWeaponSystem* gun = firearm();
+        int remaining = gun && held ? gun->getMagazineSize() - held->getProjectilesInMagazine() : 0;
         if (showDebugPrint) engine::Debug::log("Units to reload " + std::to_string(remaining));
-        if (gun)
-            gun->weaponSettings.reloadTimeFirstPerson = reloadProjectileOpenDuration +
-                                                        remaining * reloadWithAmmoDuration +
-                                                        reloadProjectileCloseDuration;
+        if (held)
+            held->setNewReloadTimeFirstPerson(reloadProjectileOpenDuration +
+                                              remaining * reloadWithAmmoDuration +
+                                              reloadProjectileCloseDuration);
         eventOnReloadProjectileOpen.invoke();
         co_await engine::waitForSeconds(reloadProjectileOpenDuration);
         while (remaining > 0) {
             --remaining;
             eventOnReloadProjectileOneByone.invoke();
             co_await engine::waitForSeconds(reloadWithAmmoDuration);
-            if (playerWeaponSystem* loading = firearm()) loading->reloadSingleProjectile();
+            if (IKWeaponSystem* loading = mainIKWeaponSystem.get()) loading->reloadSingleProjectile();
         }
         if (useReloadProjectileClose) play(reloadProjectileCloseAnimatorName);
         eventOnReloadProjectileClose.invoke();
         co_await engine::waitForSeconds(reloadProjectileCloseDuration);
         if (pauseRegularReloadSound)
-            if (playerWeaponSystem* loading = firearm()) loading->playSoundPaused = false;
+            if (IKWeaponSystem* loading = mainIKWeaponSystem.get())
+                loading->pauseOrResumePlaySoundOnWeapon(false);
     } else {
         co_await engine::waitForSeconds(reloadWithoutAmmoActive ? reloadWithoutAmmoDuration
                                                                 : reloadWithAmmoDuration);

@@ -89,6 +89,19 @@ TEST_F(ReloadMovement, ACancelWithoutAReloadChangesNothingAndAnAnimatedReloadCou
     EXPECT_NE(pistol->lastTimeMoved, 3);
 }
 
+TEST_F(ReloadMovement, AReloadWhileAimingEndsTheAimAndReleasesTheAimInput) {
+    buildFirstPerson();
+    weapons->setAimModeInputPressedState(true);
+    weapons->aimCurrentWeapon(true);
+    step(30);
+    ASSERT_TRUE(weapons->aimingInFirstPerson);
+    ASSERT_TRUE(pistol->aiming);
+    pistol->reloadWeaponFirstPerson();
+    EXPECT_FALSE(weapons->aimingInFirstPerson);
+    EXPECT_FALSE(weapons->isAimModeInputPressed());
+    EXPECT_TRUE(pistol->reloadingWeapon);
+}
+
 TEST_F(ReloadMovement, TheMagazineGoesToTheSupportingHand) {
     buildFirstPerson();
     engine::Transform& mount = object("Left Hand Mount").transform();
