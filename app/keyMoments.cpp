@@ -37,6 +37,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"arrow in a limb: the bandit limps on with the arrow in his", "arrow-in-limb"},
         {"bench: the object view shows the ", "object-examined"},
         {"split screen: the screen is split: ", "split-screen"},
+        {"boxing ring: the bandit counters: his ", "fist-fight"},
+        {"boxing ring: the round shield stops the bandit's ", "shield-block"},
     };
     return moments;
 }
