@@ -40,6 +40,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"armoury: reloaded from the inventory", "inventory-reload"},
         {"armoury: picked up the Marksman Rifle", "weapon-picked-up"},
         {"armoury: sniper sight on", "sniper-zoom"},
+        {"boxing ring: the bandit counters: his ", "fist-fight"},
+        {"boxing ring: the round shield stops the bandit's ", "shield-block"},
     };
     return moments;
 }

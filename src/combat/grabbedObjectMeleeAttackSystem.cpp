@@ -1,4 +1,5 @@
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/melee/sliceSystem.h"
 #include "src/combat/projectiles/armorSurfaceSystem.h"
 
 #include "src/combat/melee/matchPlayerToTargetSystem.h"
@@ -52,7 +53,9 @@ const engine::MessageTable* grabbedObjectMeleeAttackSystem::messageTable() const
                  &grabbedObjectMeleeAttackSystem::inputPressDownThrowObject)
             .add("inputPressUpThrowObject",
                  &grabbedObjectMeleeAttackSystem::inputPressUpThrowObject)
-            .add("inputActivateTeleport", &grabbedObjectMeleeAttackSystem::inputActivateTeleport);
+            .add("inputActivateTeleport", &grabbedObjectMeleeAttackSystem::inputActivateTeleport)
+            .add("inputSetPressDownState", &grabbedObjectMeleeAttackSystem::inputSetPressDownState)
+            .add("inputSetPressUpState", &grabbedObjectMeleeAttackSystem::inputSetPressUpState);
     return &table;
 }
 
@@ -64,8 +67,10 @@ void grabbedObjectMeleeAttackSystem::start() {
     if (!mainAnimator) mainAnimator = sceneObject().getComponent<engine::Animator>();
     if (!mainHealth) mainHealth = sceneObject().getComponent<health>();
     if (!mainStaminaSystem) mainStaminaSystem = sceneObject().getComponent<staminaSystem>();
+    if (!mainSliceSystem) mainSliceSystem = sceneObject().getComponent<::sliceSystem>();
     if (!mainRemoteEventSystem)
         mainRemoteEventSystem = playerControllerGameObject->getComponent<remoteEventSystem>();
+    originalUseMatchTargetSystemOnAttack = useMatchTargetSystemOnAttack;
     InitializeAudioElements();
 }
 

@@ -27,6 +27,7 @@ class playerInputManager;
 class dualWieldMeleeWeaponObjectSystem;
 class meleeCombatThrowReturnWeaponSystem;
 class remoteEventSystem;
+class sliceSystem;
 class findObjectivesSystem;
 namespace engine {
 class RawImage;
@@ -91,6 +92,10 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
         bool useEventsOnGrabDropObject = false;
         Event<> eventOnGrabObject;
         Event<> eventOnDropObject;
+        bool useEventsOnPressDownState = false;
+        Event<> eventOnPressDownState;
+        bool useEventsOnPressUpState = false;
+        Event<> eventOnPressUpState;
         bool useEventsOnDeflectProjectile = false;
         Event<> eventsOnDeflectProjectile;
         bool ignoreParryOnPerfectBlock = false;
@@ -168,6 +173,7 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     Ref<playerController> playerControllerManager;
     Ref<grabObjects> mainGrabObjects;
     Ref<engine::Animator> mainAnimator;
+    Ref<::sliceSystem> mainSliceSystem;
     Ref<meleeWeaponsGrabbedManager> mainMeleeWeaponsGrabbedManager;
     // Attacks move the character to its target through `mainMatchPlayerToTargetSystem`:
     // those whose attack says so, or every one with `ignoreAttackSettingToMatchTarget`.
@@ -418,9 +424,31 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     void resumeState();
     void checkEventsOnAttack(bool state);
     void setMeleeAttackInputPausedState(bool state) { meleeAttackInputPaused = state; }
+    // Pauses attack input and the grabbing input for `pauseDuration` seconds (a running pause
+    // is replaced); stopping the task leaves both flags as they are.
+    void disableMeleeAttackInputPausedStateWithDuration(float pauseDuration);
+    void stopDisableMeleeAttackInputPausedStateWithDurationCoroutine();
     void setGeneralAttackDamageMultiplierValue(float value) {
         generalAttackDamageMultiplier = value;
     }
+    void initializeGeneralAttackDamageMultiplierStatAmount(float value) {
+        generalAttackDamageMultiplier = value;
+    }
+    void generalAttackDamageMultiplierIncreaseStat(float extraValue) {
+        generalAttackDamageMultiplier += extraValue;
+    }
+    float getGeneralAttackDamageMultiplierValue() const { return generalAttackDamageMultiplier; }
+    void setUseMatchTargetSystemOnAttackState(bool state) { useMatchTargetSystemOnAttack = state; }
+    // Back to the value the component had on its first frame.
+    void setOriginaloriginalUseMatchTargetSystemOnAttackState() {
+        useMatchTargetSystemOnAttack = originalUseMatchTargetSystemOnAttack;
+    }
+    // The attack input's press and release: the held weapon's profile runs its callbacks.
+    void inputSetPressDownState();
+    void inputSetPressUpState();
+    void setPressDownState();
+    void setPressUpState();
+    const std::vector<int>& getMeleeAttackTypesAmount() const { return meleeAttackTypesAmount; }
 
     // ---- stamina ----
     void setAttackInputPausedForStaminaState(bool state) { attackInputPausedForStamina = state; }
@@ -543,6 +571,8 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     void enableOrDisableCuttingMode(bool state);
     void setCuttingModeEnabledState(bool state) { cuttingModeEnabled = state; }
     bool isCuttingModeActive() const { return cuttingModeActive; }
+    // In cutting mode, the surface step for each object the slicing system last found.
+    void checkObjectsDetectedOnCuttingMode();
     // The surface step of a contact (located) or of a swing in the air (not located).
     void checkSurfaceFoundOnAttack(bool surfaceLocated);
     void checkSurfaceFoundOnAttackToProcess(const std::string& surfaceName, bool surfaceLocated,
@@ -687,4 +717,7 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     engine::TaskHandle raiseBlockCoroutine;
     engine::TaskHandle pauseBlockInputCoroutine;
     engine::TaskHandle disableHasExitTimeCoroutine;
+    engine::TaskHandle pauseAttackInputCoroutine;
+    engine::Task pauseAttackInputTask(float pauseDuration);
+    bool originalUseMatchTargetSystemOnAttack = false;
 };

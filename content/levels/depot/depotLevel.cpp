@@ -1,6 +1,7 @@
 #include "content/levels/depot/depotLevel.h"
 
 #include "content/levels/depot/depotArmoury.h"
+#include "content/levels/depot/depotBoxingRing.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"
@@ -30,6 +31,8 @@ const LevelPlan& depotPlan() {
             {"gatehouse", 0, 0, buildGatehouse, nullptr},
             {"armoury", kDepotArmouryStart, kDepotArmouryEnd, buildDepotArmouryArea,
              playDepotArmouryArea},
+            {"boxing ring", kBoxingRingStart, kBoxingRingEnd, buildBoxingRingArea,
+             playBoxingRingArea},
         },
     };
     return plan;

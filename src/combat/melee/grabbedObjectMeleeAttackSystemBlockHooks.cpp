@@ -149,3 +149,49 @@ void grabbedObjectMeleeAttackSystem::activateReturnProjectilesOnContact() {
     if (const grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo())
         if (profile->useEventsOnDeflectProjectile) profile->eventsOnDeflectProjectile.invoke();
 }
+
+// ---- attack input add-ons ----
+
+void grabbedObjectMeleeAttackSystem::disableMeleeAttackInputPausedStateWithDuration(
+    float pauseDuration) {
+    stopDisableMeleeAttackInputPausedStateWithDurationCoroutine();
+    pauseAttackInputCoroutine = startTask(pauseAttackInputTask(pauseDuration));
+}
+
+void grabbedObjectMeleeAttackSystem::stopDisableMeleeAttackInputPausedStateWithDurationCoroutine() {
+    if (!pauseAttackInputCoroutine.empty()) stopTask(pauseAttackInputCoroutine);
+}
+
+engine::Task grabbedObjectMeleeAttackSystem::pauseAttackInputTask(float pauseDuration) {
+    meleeAttackInputPaused = true;
+    if (grabObjects* grab = mainGrabObjects.get()) grab->grabObjectsInputPaused = true;
+    co_await engine::waitForSeconds(pauseDuration);
+    meleeAttackInputPaused = false;
+    if (grabObjects* grab = mainGrabObjects.get()) grab->grabObjectsInputPaused = false;
+}
+
+void grabbedObjectMeleeAttackSystem::inputSetPressDownState() {
+    if (showDebugPrint) Debug::log("input activated", this);
+    if (!carryingObject || !currentMeleeWeapon || meleeAttackInputPaused || !canUseWeaponsInput())
+        return;
+    if (!objectThrown && !cuttingModeActive) setPressDownState();
+}
+
+void grabbedObjectMeleeAttackSystem::inputSetPressUpState() {
+    if (showDebugPrint) Debug::log("input activated", this);
+    if (!carryingObject || !currentMeleeWeapon || meleeAttackInputPaused || !canUseWeaponsInput())
+        return;
+    if (!objectThrown && !cuttingModeActive) setPressUpState();
+}
+
+void grabbedObjectMeleeAttackSystem::setPressDownState() {
+    const grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo();
+    if (profile && currentMeleeWeapon && profile->useEventsOnPressDownState)
+        profile->eventOnPressDownState.invoke();
+}
+
+void grabbedObjectMeleeAttackSystem::setPressUpState() {
+    const grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo();
+    if (profile && currentMeleeWeapon && profile->useEventsOnPressUpState)
+        profile->eventOnPressUpState.invoke();
+}

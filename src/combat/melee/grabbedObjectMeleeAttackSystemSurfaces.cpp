@@ -17,6 +17,7 @@
 #include "src/combat/hitCombat.h"
 #include "src/combat/melee/dualWieldMeleeWeaponObjectSystem.h"
 #include "src/combat/melee/meleeAttackSurfaceInfo.h"
+#include "src/combat/melee/sliceSystem.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/core/events/remoteEventSystem.h"
 
@@ -260,5 +261,40 @@ void grabbedObjectMeleeAttackSystem::checkSurfaceFoundOnAttackToProcess(
             copy.transform().lookAt(attackPosition + attackNormal * 3);
             copy.setActive(true);
         }
+    }
+}
+
+// The slicing system's last objects, each met by a ray from chest height: those that name
+// an enabled surface sound, bounce and wear the weapon as a hit would; the others do nothing.
+void grabbedObjectMeleeAttackSystem::checkObjectsDetectedOnCuttingMode() {
+    if (!cuttingModeActive) return;
+    ::sliceSystem* slicer = mainSliceSystem.get();
+    const std::vector<SceneObject*> detected =
+        slicer ? slicer->getLastCollidersListDetected() : std::vector<SceneObject*>{};
+    if (detected.empty()) {
+        checkSurfaceFoundOnAttack(false);
+        return;
+    }
+    SceneObject* root =
+        playerControllerGameObject ? playerControllerGameObject.get() : &sceneObject();
+    const Vector3 origin = root->transform().position() + root->transform().up();
+    const hitCombat* trigger = currentHitCombat.get();
+    const LayerMask mask = trigger ? trigger->layerMask : LayerMask(~0);
+    for (SceneObject* object : detected) {
+        if (!object) continue;
+        meleeAttackSurfaceInfo* data = object->getComponent<meleeAttackSurfaceInfo>();
+        if (!data || !data->isSurfaceEnabled()) continue;
+        const Vector3 to = object->transform().position() - origin;
+        Vector3 point, normal;
+        engine::RaycastHit hit;
+        if (engine::Physics::raycast(origin, to.normalized(), hit, to.magnitude() + 1, mask)) {
+            point = hit.point;
+            normal = hit.normal;
+        }
+        data->checkEventOnSurfaceDetected();
+        checkSurfaceFoundOnAttackToProcess(data->surfaceName, true, point, normal, false, false);
+        checkDurabilityOnAttackOnCurrentWeapon(
+            !checkDurabilityOnAttackEnabled || data->ignoreDurability,
+            data->extraDurabilityMultiplier);
     }
 }

@@ -1,5 +1,7 @@
 // Blocking with the held weapon (what it takes off a hit, the reduced block, unblockable attacks,
 // the block lowered for a swing and raised again after it) and the stamina cost of attacks.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "src/powers/staminaSystem.h"
@@ -63,6 +65,80 @@ TEST_F(BlockAndStamina, TheRaisedBlockTakesItsProtectionOffBlockableHits) {
     // Lowered, the block protects nothing.
     heroHealth->healthAmount = 100;
     EXPECT_NEAR(hit(40), 40, 1e-3f);
+}
+
+// With the weapon's angle limit, only hits from within half the angle either side of the
+// hero's forward are blocked; hits from wider, or from behind, pass in full.
+TEST_F(BlockAndStamina, TheBlockAngleLimitProtectsOnlyTheFront) {
+    sword->blockDamageProtectionAmount = 1;
+    sword->useMaxBlockRangeAngle = true;
+    sword->maxBlockRangeAngle = 90;
+    arm(*sword);
+    runner->inputActivateBlock();
+    ASSERT_TRUE(runner->isBlockActive());
+    struct Case {
+        float degrees;  // from the hero's forward, about his up axis
+        float expectedLoss;
+    } cases[] = {{0, 0}, {40, 0}, {-40, 0}, {50, 30}, {-50, 30}, {100, 30}, {180, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        heroHealth->healthAmount = 100;
+        const float r = c.degrees * 3.14159265f / 180;
+        // Far from the hero (no attacker named): the hit's own position gives its direction.
+        const Vector3 from(6 * std::sin(r), 1, 6 * std::cos(r));
+        const float before = heroHealth->healthAmount;
+        heroHealth->setDamage(30, from.normalized() * -1, from, nullptr, nullptr, false, false,
+                              false, true, true, false, -1, -1);
+        EXPECT_NEAR(before - heroHealth->healthAmount, c.expectedLoss, 1e-3f);
+    }
+    // Without the limit the same hit from behind is blocked too.
+    sword->useMaxBlockRangeAngle = false;
+    runner->checkIfBlockActive();
+    heroHealth->healthAmount = 100;
+    heroHealth->setDamage(30, Vector3(0, 0, 1), Vector3(0, 1, -6), nullptr, nullptr, false, false,
+                          false, true, true, false, -1, -1);
+    EXPECT_NEAR(heroHealth->healthAmount, 100, 1e-3f);
+}
+
+// The timed pause of attack input holds attacks and grabbing, then frees both; the attack
+// input's press and release run the profile's callbacks, not while paused or without a weapon.
+TEST_F(BlockAndStamina, TheAttackInputPauseAndThePressCallbacks) {
+    grabbedObjectMeleeAttackSystem::grabbedWeaponInfo profile;
+    profile.Name = "Sword Profile";
+    int downs = 0, ups = 0;
+    profile.useEventsOnPressDownState = profile.useEventsOnPressUpState = true;
+    runner->grabbedWeaponInfoList = {profile};
+    runner->grabbedWeaponInfoList[0].eventOnPressDownState.addListener([&] { ++downs; });
+    runner->grabbedWeaponInfoList[0].eventOnPressUpState.addListener([&] { ++ups; });
+    sword->weaponInfoName = "Sword Profile";
+    runner->inputSetPressDownState();
+    EXPECT_EQ(downs, 0);
+    arm(*sword);
+    runner->inputSetPressDownState();
+    runner->inputSetPressUpState();
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 1);
+
+    runner->disableMeleeAttackInputPausedStateWithDuration(0.5f);
+    EXPECT_TRUE(runner->meleeAttackInputPaused);
+    EXPECT_TRUE(grab->grabObjectsInputPaused);
+    runner->inputSetPressDownState();
+    EXPECT_EQ(downs, 1);
+    runner->inputActivateAttack();
+    EXPECT_FALSE(runner->isAttackInProcess());
+    step(25);  // 0.42 s
+    EXPECT_TRUE(runner->meleeAttackInputPaused);
+    step(10);
+    EXPECT_FALSE(runner->meleeAttackInputPaused);
+    EXPECT_FALSE(grab->grabObjectsInputPaused);
+    runner->inputActivateAttack();
+    EXPECT_TRUE(runner->isAttackInProcess());
+
+    // A second pause replaces the first; stopping it leaves the flags as they are.
+    runner->disableMeleeAttackInputPausedStateWithDuration(0.2f);
+    runner->stopDisableMeleeAttackInputPausedStateWithDurationCoroutine();
+    step(30);
+    EXPECT_TRUE(runner->meleeAttackInputPaused);
 }
 
 TEST_F(BlockAndStamina, AWeaponThatCannotBlockRaisesNothingAndNoWeaponNothingEither) {

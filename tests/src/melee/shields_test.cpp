@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "engine/core/sceneObject.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/combat/melee/meleeShieldObjectSystem.h"
 #include "src/combat/meleeWeaponsGrabbedManager.h"
 #include "src/items/durabilityInfo.h"
+#include "src/items/meleeShieldOnInventory.h"
+#include "src/items/meleeShieldPickup.h"
 #include "tests/src/melee/meleeScene.h"
 
 using engine::SceneObject;
@@ -199,4 +202,29 @@ TEST_F(Shields, WithAWeaponThatTakesAShieldTheBlockUsesTheShieldsProtection) {
     EXPECT_FALSE(runner->shieldActive);
     EXPECT_FALSE(runner->isBlockActive());
     EXPECT_EQ(entry("A").shieldStored->transform().parent(), runner->shieldBackMountPoint.get());
+}
+
+// The inventory's shield item: equipping it equips the shield of its pickup's name on the
+// character's manager, unequipping takes it off; without a components registry nothing happens.
+TEST_F(Shields, TheInventorysShieldItemEquipsAndUnequipsThroughTheManager) {
+    shieldTemplate("Round Shield", 0.8f);
+    SceneObject& item = object("Round Shield Item");
+    auto& pickup = item.addComponent<meleeShieldPickup>();
+    pickup.shieldName = "Round Shield";
+    auto& behaviour = item.addComponent<meleeShieldOnInventory>();
+    behaviour.mainMeleeShieldPickup = &pickup;
+    step(1);
+    EXPECT_FALSE(behaviour.setObjectEquippedStateOnInventory(hero, true));
+    EXPECT_TRUE(manager->shieldGrabbedInfoList.empty());
+
+    auto& registry = hero->addComponent<playerComponentsManager>();
+    registry.mainMeleeWeaponsGrabbedManager = manager;
+    ASSERT_TRUE(behaviour.setObjectEquippedStateOnInventory(hero, true));
+    EXPECT_EQ(manager->getCurrentShieldName(), "Round Shield");
+    EXPECT_TRUE(runner->carryingShield);
+    EXPECT_TRUE(behaviour.setObjectEquippedStateOnInventory(hero, false));
+    EXPECT_FALSE(entry("Round Shield").carryingShield);
+    EXPECT_FALSE(runner->carryingShield);
+    pickup.shieldName = "Tower Shield";
+    EXPECT_FALSE(behaviour.setObjectEquippedStateOnInventory(hero, true));
 }

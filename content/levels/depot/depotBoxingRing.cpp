@@ -1,0 +1,672 @@
+#include "content/levels/depot/depotBoxingRing.h"
+
+#include <cmath>
+#include <optional>
+
+#include "content/characters/aiCharacterTemplate.h"
+#include "content/scenes/demoPilot.h"
+#include "content/scenes/levelActions.h"
+#include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/levelLook.h"
+#include "content/scenes/pilotLook.h"
+#include "content/scenes/playerTemplate.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/messageTable.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphereCollider.h"
+#include "src/ai/behaviors/AICloseCombatSystemBrain.h"
+#include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
+#include "src/ai/behaviors/closeCombatAIBehavior.h"
+#include "src/ai/characterFactionManager.h"
+#include "src/ai/findObjectivesSystem.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/combat/closeCombatSystem.h"
+#include "src/combat/grabObjects.h"
+#include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
+#include "src/combat/grabPhysicalObjectSystem.h"
+#include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/health.h"
+#include "src/combat/hitCombat.h"
+#include "src/combat/melee/meleeShieldObjectSystem.h"
+#include "src/combat/meleeWeaponsGrabbedManager.h"
+#include "src/input/playerInputManager.h"
+
+namespace content {
+namespace {
+
+using engine::KeyCode;
+using engine::SceneObject;
+using engine::Vector3;
+using P = closeCombatSystem::colliderPlace;
+
+// The ring's mat, its corner posts, where the bandit waits and where the player squares up.
+const Vector3 kRingCentre(26, 0, -26);
+constexpr float kRingHalf = 4;
+const Vector3 kBanditSpot(26, 0, -27);
+const Vector3 kFightSpot(26, 0, -24.8f);
+const Vector3 kStrip(2, 0, -1);
+constexpr const char* kBanditName = "Ring Bandit";
+constexpr const char* kShieldName = "Round Shield";
+// The invisible weapon armed to hold the shield when no weapon is in hand; its profile has the
+// same name.
+constexpr const char* kShieldGrip = "Shield Grip";
+constexpr float kBanditHealth = 100;
+
+float flatDistance(Vector3 a, Vector3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+// A fist: a sphere trigger with a hit trigger on a kinematic body of its own, in front of the
+// chest, listed on the fighter's close combat component.
+void addFist(SceneObject& fighter, closeCombatSystem& combat, const char* name, P type, Vector3 at,
+             float damage) {
+    SceneObject& fist = SceneObject::create(name, &fighter.transform());
+    fist.transform().setLocalPosition(at);
+    fist.addComponent<engine::Rigidbody>().setIsKinematic(true);
+    auto& sphere = fist.addComponent<engine::SphereCollider>(0.3f);
+    sphere.setIsTrigger(true);
+    fist.setLayer(kTriggerVolumeLayer);
+    auto& trigger = fist.addComponent<hitCombat>();
+    trigger.mainSphereCollider = &sphere;
+    combat.addCombatPlace(name, damage, &fist, type);
+    combat.combatLimbList.back().originalTriggerRadius = 0.3f;
+}
+
+// One combo of one punch, its damage window open from 30 % to 70 % of the punch.
+closeCombatSystem::combatTypeInfo punch(const std::string& name, P place, float duration, int id) {
+    closeCombatSystem::combatTypeInfo c;
+    c.Name = name;
+    closeCombatSystem::combatAttackInfo a;
+    a.Name = name;
+    a.limbForAttack = place;
+    a.attackDuration = duration;
+    a.minTimeToPlayNextAttack = duration;
+    a.canMoveWhileAttackActive = true;
+    // The body's controller has no punch states: the attack id parameter carries the punch.
+    a.useAttackID = true;
+    a.attackID = id;
+    a.useEventOnDamage = true;
+    a.useDamageTriggerActiveInfo = true;
+    closeCombatSystem::damageTriggerActiveInfo open, close;
+    open.delayToActiveTrigger = 0.3f;
+    open.useCastAllDamageDetection = true;
+    close.delayToActiveTrigger = 0.7f;
+    close.activateDamageTrigger = false;
+    a.damageTriggerActiveInfoList = {open, close};
+    c.combatAttackInfoList.push_back(a);
+    return c;
+}
+
+// The fighter's close combat component with two fists, a jab and a cross; his block keeps
+// 75 % of a blockable punch off.
+closeCombatSystem& giveFists(SceneObject& fighter, float damage) {
+    auto& combat = fighter.addComponent<closeCombatSystem>();
+    combat.combatSystemEnabled = true;
+    combat.playerControllerManager = fighter.getComponent<playerController>();
+    combat.mainHealth = fighter.getComponent<health>();
+    combat.layerMaskToDamage = ~(1 << kTriggerVolumeLayer);
+    combat.blockEnabled = true;
+    combat.blockDamageProtectionAmount = 0.75f;
+    combat.blockActionName.clear();
+    addFist(fighter, combat, "Right Fist", P::right_arm, Vector3(0.15f, 1.25f, 0.55f), damage);
+    addFist(fighter, combat, "Left Fist", P::left_arm, Vector3(-0.15f, 1.25f, 0.55f), damage);
+    combat.combatTypeInfoList = {punch("Jab", P::left_arm, 0.5f, 1),
+                                 punch("Cross", P::right_arm, 0.6f, 2)};
+    combat.udpateHitCombatInfo();
+    // The fists touch nothing until the mode puts them up.
+    combat.enableOrDisableCloseCombatTriggers(false);
+    return combat;
+}
+
+// The bodies have no punch clips: this plays their animation events, calling the punch's start
+// as it is played and its end once its length has passed.
+class PunchEvents : public engine::Behaviour {
+  public:
+    Ref<closeCombatSystem> combat;
+
+    void update() override {
+        closeCombatSystem* c = combat.get();
+        if (!c) return;
+        const float now = engine::Time::time();
+        if (!ending.empty() && now >= endTime) {
+            const std::string name = ending;
+            ending.clear();
+            c->setAttackEndState(name);
+        }
+        if (c->lastTimeComboAttack == lastSeen || !c->combatPlaying) return;
+        lastSeen = c->lastTimeComboAttack;
+        const auto* played = c->getCombatTypeInfoByName(c->currentComboInProcessName);
+        if (!played || played->comboCounter < 0 ||
+            played->comboCounter >= static_cast<int>(played->combatAttackInfoList.size()))
+            return;
+        const auto& attack =
+            played->combatAttackInfoList[static_cast<std::size_t>(played->comboCounter)];
+        ending = attack.Name;
+        endTime = now + attack.attackDuration / attack.animationSpeed;
+        c->setAttackStartState(attack.Name);
+    }
+
+  private:
+    float lastSeen = -1;
+    std::string ending;
+    float endTime = 0;
+};
+
+// The ring bandit's guard: he reads the player's first jab and raises his block against it,
+// and when a punch lands on his raised block he lowers it and throws his cross straight back.
+class RingGuard : public engine::Behaviour {
+  public:
+    Ref<closeCombatSystem> own;
+    Ref<closeCombatSystem> opponent;
+    bool guardUp = true;
+    int counters = 0;
+
+    void update() override {
+        closeCombatSystem* me = own.get();
+        closeCombatSystem* him = opponent.get();
+        if (!me || !him || !guardUp) return;
+        // Between his own swings his guard stays up while the player is in reach.
+        if (!me->combatPlaying && !me->blockActive && near() && counterAt == 0)
+            me->setBlockStateWithoutInputCheck(true);
+        if (counterAt > 0 && engine::Time::time() >= counterAt) {
+            counterAt = 0;
+            me->setBlockStateWithoutInputCheck(false);
+            me->useAttack("Cross");
+            ++counters;
+        }
+    }
+    // His health took a blow: on the raised block, the counter follows a moment later.
+    void blowTaken() {
+        closeCombatSystem* me = own.get();
+        if (guardUp && me && me->blockActive && counterAt == 0)
+            counterAt = engine::Time::time() + 0.15f;
+    }
+
+  private:
+    float counterAt = 0;
+    bool near() const {
+        const closeCombatSystem* him = opponent.get();
+        return him && flatDistance(him->transform().position(), transform().position()) < 2.5f;
+    }
+};
+
+// The player's keys for the ring: Z fists up or down, L the next punch, H straps the shield on
+// or takes it off, J held raises the shield's block.
+class RingKeys : public engine::Behaviour {
+  public:
+    Ref<closeCombatSystem> fists;
+    void toggleFists() {
+        if (closeCombatSystem* c = fists.get()) c->setCurrentPlayerMode(!c->currentPlayerMode);
+    }
+    void punchNext() {
+        closeCombatSystem* c = fists.get();
+        if (!c) return;
+        c->inputAttack(jab ? "Jab" : "Cross");
+        jab = !jab;
+    }
+    void toggleShield() {
+        auto* manager = getComponent<meleeWeaponsGrabbedManager>();
+        auto* runner = getComponent<grabbedObjectMeleeAttackSystem>();
+        if (!manager || !runner) return;
+        if (runner->carryingShield) {
+            manager->unequipeShield(kShieldName);
+            // The invisible grip goes with the shield; the fists need empty hands.
+            if (runner->carryingObject)
+                if (auto* grab = getComponent<grabObjects>()) grab->dropObject();
+        } else
+            manager->toggleDrawOrSheatheShield(kShieldName);
+    }
+    void raiseShield() {
+        if (auto* runner = getComponent<grabbedObjectMeleeAttackSystem>())
+            runner->inputActivateBlock();
+    }
+    void lowerShield() {
+        if (auto* runner = getComponent<grabbedObjectMeleeAttackSystem>())
+            runner->inputDeactivateBlock();
+    }
+    const engine::MessageTable* messageTable() const override {
+        static const engine::MessageTable table = engine::MessageTable(Behaviour::messageTable())
+                                                      .add("toggleFists", &RingKeys::toggleFists)
+                                                      .add("punchNext", &RingKeys::punchNext)
+                                                      .add("toggleShield", &RingKeys::toggleShield)
+                                                      .add("raiseShield", &RingKeys::raiseShield)
+                                                      .add("lowerShield", &RingKeys::lowerShield);
+        return &table;
+    }
+
+  private:
+    bool jab = true;
+};
+
+// Plays the ring through the keys: the jab into the bandit's guard and his counter, the shield
+// against his next blow, the bell, and the run back to the strip.
+class BoxingRing : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    Ref<DemoPilot> pilot;
+
+    void update() override {
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input) return;
+        engine::ScriptedInput& keys = input->scripted();
+        if (tapped) {
+            keys.releaseKey(*tapped);
+            tapped.reset();
+        }
+        const float now = levelTime();
+        if (now < kBoxingRingStart || phase == Phase::done) return;
+        if (!bandit && !findBandit()) return;
+        wake();
+        const Vector3 at = transform().position();
+        const Vector3 him = bandit->transform().position();
+        const float d = flatDistance(at, him);
+        const bool late = now > kBoxingRingEnd - 11;
+        switch (phase) {
+            case Phase::toRing:
+                if (flatDistance(at, kFightSpot) < 0.6f || now > kBoxingRingStart + 12) {
+                    tap(keys, KeyCode::Z, "press Z, fists up");
+                    enter(Phase::jab);
+                }
+                break;
+            case Phase::jab:
+                if ((guard && guard->counters > 0 && !banditCombat->combatPlaying) ||
+                    now > since + 12 || late) {
+                    guard->guardUp = false;
+                    banditCombat->setBlockStateWithoutInputCheck(false);
+                    tap(keys, KeyCode::Z, "press Z, fists down");
+                    enter(Phase::strapShield);
+                    break;
+                }
+                fight(keys, him, d, now);
+                break;
+            case Phase::strapShield:
+                if (now < since + 0.5f || ownFists->combatPlaying) break;
+                tap(keys, KeyCode::H, "press H, strap on the round shield");
+                enter(Phase::shieldOn);
+                break;
+            case Phase::shieldOn:
+                if (runner->shieldActive && runner->carryingObject) {
+                    note("the round shield is on his arm, no weapon in hand");
+                    enter(Phase::shieldBlock);
+                } else if (now > since + 2) {
+                    note("the shield did not come up");
+                    enter(Phase::shieldOff);
+                }
+                break;
+            case Phase::shieldBlock:
+                // The block goes up as the bandit swings, and comes down once the blow is
+                // stopped.
+                if (!blocking && d < 2.6f && banditCombat->combatPlaying) {
+                    keys.pressKey(KeyCode::J);
+                    blocking = true;
+                    note("hold J, raise the shield against the bandit's swing");
+                }
+                if (shieldBlocks > 0 && !banditCombat->combatPlaying) {
+                    note(format("the shield held: health still %.0f", life->healthAmount));
+                    enter(Phase::shieldOff);
+                } else if (now > since + 10 || late) {
+                    note("the bandit never swung at the shield");
+                    enter(Phase::shieldOff);
+                } else if (!blocking && d > 1.2f) {
+                    stickTo(him);
+                } else {
+                    stopStick();
+                }
+                break;
+            case Phase::shieldOff:
+                stopStick();
+                if (blocking) {
+                    keys.releaseKey(KeyCode::J);
+                    blocking = false;
+                }
+                if (now < since + 0.3f) break;
+                if (runner->carryingShield) tap(keys, KeyCode::H, "press H, take the shield off");
+                // The bell ends the bout: the bandit stands down.
+                banditCore->setEnabled(false);
+                banditCombat->setBlockStateWithoutInputCheck(false);
+                note("the bell: the bout is over");
+                enter(Phase::leave);
+                break;
+            case Phase::leave:
+                if (now < since + 0.5f) break;
+                if (DemoPilot* p = pilot.get())
+                    p->addSteps({DemoPilot::walkToStep(now, "run back from the ring to the strip",
+                                                       kStrip, true, 0.5f)});
+                enter(Phase::back);
+                break;
+            case Phase::back:
+                if (flatDistance(at, kStrip) < 0.7f || now > kBoxingRingEnd) {
+                    note(format("back on the strip at x %.1f", at.x));
+                    // Nobody is left in the ring.
+                    if (bandit) bandit->setActive(false);
+                    enter(Phase::done);
+                }
+                break;
+            case Phase::done:
+                break;
+        }
+    }
+
+    // A blow of the bandit's landed on the player.
+    void blowLanded(const std::string& what) {
+        if (phase == Phase::jab && guard && guard->counters > 0 && !counterNoted) {
+            counterNoted = true;
+            note("the bandit counters: his " + what + " lands");
+            frameKeyMoment(transform().position() + Vector3(-3.5f, 2.2f, 1.5f),
+                           transform().position() + Vector3(0.8f, 1.1f, -0.8f));
+        }
+        if (phase == Phase::shieldBlock && runner && runner->blockActive) {
+            ++shieldBlocks;
+            note("the round shield stops the bandit's " + what + ": health " +
+                 format("%.0f", life ? life->healthAmount : 0));
+            frameKeyMoment(transform().position() + Vector3(-3.5f, 2.2f, 1.5f),
+                           transform().position() + Vector3(0.8f, 1.1f, -0.8f));
+        }
+    }
+    // The bandit took a blow.
+    void banditHit(float amount) {
+        const bool guarded = banditCombat && banditCombat->blockActive;
+        note(format(guarded ? "the bandit's guard takes the jab: %.0f gets through"
+                            : "the bandit takes %.0f",
+                    amount) +
+             format(", his health %.0f", banditLife ? banditLife->healthAmount : 0));
+        if (guard) guard->blowTaken();
+    }
+
+    Ref<health> life;
+    Ref<grabbedObjectMeleeAttackSystem> runner;
+    Ref<closeCombatSystem> ownFists;
+
+  private:
+    enum class Phase {
+        toRing,
+        jab,
+        strapShield,
+        shieldOn,
+        shieldBlock,
+        shieldOff,
+        leave,
+        back,
+        done
+    };
+    Phase phase = Phase::toRing;
+    float since = 0, lastPunch = 0;
+    bool awake = false, blocking = false, turning = false, counterNoted = false;
+    int shieldBlocks = 0;
+    std::optional<KeyCode> tapped;
+    Ref<SceneObject> bandit;
+    Ref<findObjectivesSystem> banditCore;
+    Ref<closeCombatSystem> banditCombat;
+    Ref<health> banditLife;
+    Ref<RingGuard> guard;
+
+    void enter(Phase next) {
+        phase = next;
+        since = levelTime();
+    }
+    void note(const std::string& line) {
+        if (journal) journal->push_back(timeStamp() + "boxing ring: " + line);
+    }
+    void tap(engine::ScriptedInput& keys, KeyCode key, const std::string& line) {
+        keys.pressKey(key);
+        tapped = key;
+        note(line);
+    }
+    bool findBandit() {
+        bandit = SceneObject::find(kBanditName);
+        if (!bandit) return false;
+        banditCore = bandit->getComponent<findObjectivesSystem>();
+        banditCombat = bandit->getComponent<closeCombatSystem>();
+        banditLife = bandit->getComponent<health>();
+        guard = bandit->getComponent<RingGuard>();
+        if (guard) guard->opponent = ownFists;
+        return banditCombat && banditLife;
+    }
+    void wake() {
+        if (awake || !banditCore) return;
+        awake = true;
+        banditCore->setEnabled(true);
+        // He fights with his fists: the pistol the template gave him goes away.
+        if (auto* gun = bandit->getComponent<AIFireWeaponsSystemBrain>()) {
+            gun->setDrawOrHolsterWeaponState(false);
+            gun->setWeaponsSystemActiveState(false);
+        }
+        // The player belongs to his faction (a level built again from a save starts without).
+        if (!sceneObject().getComponent<characterFactionManager>()) {
+            auto& member = sceneObject().addComponent<characterFactionManager>();
+            member.factionName = "Player";
+            member.factionIndex = 0;
+            if (auto* registry = sceneObject().getComponent<playerComponentsManager>())
+                registry->mainCharacterFactionManager = &member;
+        }
+        // The bout is booked: the bandit takes the player for his opponent whatever their
+        // factions make of each other.
+        banditCore->addEnemy(&sceneObject());
+        note("the bandit squares up in the ring");
+    }
+    // The angle in degrees, about the vertical, between the player's facing and `point`.
+    float angleTo(Vector3 point) const {
+        Vector3 to = point - transform().position();
+        Vector3 facing = transform().forward();
+        to.y = facing.y = 0;
+        if (to.magnitude() < 1e-3f || facing.magnitude() < 1e-3f) return 0;
+        return Vector3::angle(facing, to);
+    }
+    void stickTo(Vector3 point) {
+        if (auto* router = getComponent<playerInputManager>())
+            if (auto* motor = getComponent<playerController>())
+                stickToward(*router, *motor, transform().position(), point);
+    }
+    void stopStick() {
+        turning = false;
+        if (auto* router = getComponent<playerInputManager>())
+            router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
+    }
+    // Punches when the bandit is in reach and in front, turns or steps to him otherwise.
+    void fight(engine::ScriptedInput& keys, Vector3 him, float d, float now) {
+        const float off = angleTo(him);
+        if (ownFists->combatPlaying) {
+            stopStick();
+            return;
+        }
+        if (d > 1.15f || off > 12) {
+            if (!turning) note(d > 1.15f ? "step in to the bandit" : "turn to face the bandit");
+            turning = true;
+            stickTo(him);
+            return;
+        }
+        if (turning) stopStick();
+        if (now > lastPunch + 1.5f) {
+            tap(keys, KeyCode::L, "press L, punch");
+            lastPunch = now;
+        }
+    }
+};
+
+// The shield's templates: the round shield itself and the invisible grip armed to hold it when
+// no weapon is in hand.
+struct RingTemplates {
+    Ref<SceneObject> shield;
+    Ref<SceneObject> grip;
+};
+RingTemplates& templates() {
+    static RingTemplates t;
+    return t;
+}
+
+SceneObject& makeShieldGrip() {
+    SceneObject& grip = SceneObject::createTemplate(kShieldGrip);
+    grip.addComponent<engine::Rigidbody>().setIsKinematic(true);
+    grip.addComponent<engine::BoxCollider>(Vector3(0.05f, 0.05f, 0.05f));
+    SceneObject& edge = SceneObject::createTemplate("Shield Grip Trigger", &grip.transform());
+    edge.setLayer(kTriggerVolumeLayer);
+    auto& box = edge.addComponent<engine::BoxCollider>(Vector3(0.05f, 0.05f, 0.05f));
+    box.setIsTrigger(true);
+    auto& trigger = edge.addComponent<hitCombat>();
+    trigger.mainBoxCollider = &box;
+    auto& weapon = grip.addComponent<grabPhysicalObjectMeleeAttackSystem>();
+    weapon.weaponName = kShieldGrip;
+    weapon.weaponInfoName = kShieldGrip;
+    weapon.mainHitCombat = &trigger;
+    weapon.canUseBlock = true;
+    auto& physical = grip.addComponent<grabPhysicalObjectSystem>();
+    physical.isMeleeWeapon = true;
+    physical.IKSystemEnabled = false;
+    physical.mainGrabPhysicalObjectMeleeAttackSystem = &weapon;
+    return grip;
+}
+
+}  // namespace
+
+void buildBoxingRingArea(std::vector<std::string>& journal) {
+    // The mat and a post at each corner.
+    // The mat lies flush with the ground, so nobody trips on its edge.
+    const Vector3 matSize(2 * kRingHalf, 0.02f, 2 * kRingHalf);
+    SceneObject& mat =
+        box("Ring Mat", kRingCentre + Vector3(0, 0.005f - matSize.y / 2, 0), matSize);
+    giveBoxLook(mat, matSize);
+    for (const float sx : {-1.0f, 1.0f})
+        for (const float sz : {-1.0f, 1.0f}) {
+            const Vector3 size(0.2f, 1.4f, 0.2f);
+            SceneObject& post =
+                box("Ring Post", kRingCentre + Vector3(sx * kRingHalf, 0.7f, sz * kRingHalf), size);
+            giveBoxLook(post, size);
+        }
+
+    SceneObject& shield = SceneObject::createTemplate(kShieldName);
+    giveBoxLook(shield, Vector3(0.6f, 0.6f, 0.06f));
+    auto& guard = shield.addComponent<meleeShieldObjectSystem>();
+    guard.blockDamageProtectionAmount = 1;
+    // Held up, the round shield stops a blow from any side.
+    guard.useMaxBlockRangeAngle = false;
+    templates().shield = &shield;
+    templates().grip = &makeShieldGrip();
+
+    // The bandit: close sight, his fists, the close-combat brain; still until the window.
+    aiCharacterParts parts = buildAICharacter(kBanditName, "Bandits", 1, kBanditSpot, 0);
+    SceneObject& body = *parts.body;
+    findObjectivesSystem& core = *parts.core;
+    core.fovRadius = 9;
+    core.visionRange = 360;
+    core.minDistanceToCloseCombat = 1.4f;
+    core.minDistanceToEnemyUsingCloseCombat = 1.1f;
+    closeCombatSystem& fists = giveFists(body, 6);
+    fists.activateCloseCombatSystemAtStart = true;
+    body.addComponent<PunchEvents>().combat = &fists;
+    body.addComponent<RingGuard>().own = &fists;
+    auto& brain = body.addComponent<AICloseCombatSystemBrain>();
+    brain.mainCloseCombatSystem = &fists;
+    brain.mainFindObjectivesSystem = &core;
+    brain.useRandomAttack = true;
+    brain.useRandomTimeBetweenAttacks = true;
+    brain.minRandomTimeBetweenAttacks = 2.2f;
+    brain.maxRandomTimeBetweenAttacks = 2.8f;
+    brain.maxTimeToResetAttacksState = 4;
+    auto& behaviour = body.addComponent<closeCombatAIBehavior>();
+    behaviour.mainAICloseCombatSystemBrain = &brain;
+    core.mainCloseCombatAIBehavior = &behaviour;
+    core.setCloseCombatAttackMode();
+    behaviour.setSystemActiveState(true);
+    health& life = *parts.life;
+    life.healthAmount = life.maxHealthAmount = kBanditHealth;
+    core.setEnabled(false);
+    journal.push_back("Boxing ring built: a ring at (26, 0, -26), a bandit in it");
+}
+
+void playBoxingRingArea(LevelPlayer& player) {
+    SceneObject& body = player.object;
+    auto* router = body.getComponent<playerInputManager>();
+    auto* manager = body.getComponent<meleeWeaponsGrabbedManager>();
+    auto* runner = body.getComponent<grabbedObjectMeleeAttackSystem>();
+    if (!router || !manager || !runner) return;
+
+    closeCombatSystem& fists = giveFists(body, 20);
+    body.addComponent<PunchEvents>().combat = &fists;
+    auto& keys = body.addComponent<RingKeys>();
+    keys.fists = &fists;
+    using B = inputManager::buttonType;
+    addLevelKeyGroup(*router, "Boxing Ring",
+                     {{"Fists", KeyCode::Z},
+                      {"Punch", KeyCode::L},
+                      {"Shield", KeyCode::H},
+                      {"Shield Block", KeyCode::J}},
+                     {{"Fists", 0, B::getKeyDown},
+                      {"Punch", 1, B::getKeyDown},
+                      {"Shield", 2, B::getKeyDown},
+                      {"Shield Block", 3, B::getKeyDown},
+                      {"Shield Block Release", 3, B::getKeyUp}});
+    router->bindInputHandler("Boxing Ring", "Fists", keys, "toggleFists");
+    router->bindInputHandler("Boxing Ring", "Punch", keys, "punchNext");
+    router->bindInputHandler("Boxing Ring", "Shield", keys, "toggleShield");
+    router->bindInputHandler("Boxing Ring", "Shield Block", keys, "raiseShield");
+    router->bindInputHandler("Boxing Ring", "Shield Block Release", keys, "lowerShield");
+
+    // The shield rides on the left forearm and hangs on the back when put away; with no weapon
+    // in hand the runner arms the invisible grip to hold it.
+    SceneObject& arm = SceneObject::create("Shield Arm Mount", &body.transform());
+    arm.transform().setLocalPosition(Vector3(-0.35f, 1.1f, 0.35f));
+    SceneObject& back = SceneObject::create("Shield Back Mount", &body.transform());
+    back.transform().setLocalPosition(Vector3(0, 1.2f, -0.25f));
+    runner->shieldLeftHandMountPoint = &arm.transform();
+    runner->shieldRightHandMountPoint = &arm.transform();
+    runner->shieldBackMountPoint = &back.transform();
+    runner->shieldCanBeUsedWithoutMeleeWeapon = true;
+    grabbedObjectMeleeAttackSystem::grabbedWeaponInfo gripProfile;
+    gripProfile.Name = kShieldGrip;
+    gripProfile.isEmptyWeaponToUseOnlyShield = true;
+    gripProfile.weaponCanUseShield = true;
+    runner->grabbedWeaponInfoList.push_back(gripProfile);
+    meleeWeaponsGrabbedManager::shieldPrefabInfo prefab;
+    prefab.Name = kShieldName;
+    prefab.shieldPrefab = templates().shield;
+    prefab.shieldPrefabIndex = static_cast<int>(manager->shieldPrefabInfoList.size());
+    manager->shieldPrefabInfoList.push_back(prefab);
+    meleeWeaponsGrabbedManager::meleeWeaponPrefabInfo grip;
+    grip.Name = kShieldGrip;
+    grip.weaponPrefab = templates().grip;
+    grip.weaponPrefabIndex = static_cast<int>(manager->meleeWeaponPrefabInfoList.size());
+    manager->meleeWeaponPrefabInfoList.push_back(grip);
+    if (!manager->playerGameObject) manager->playerGameObject = &body;
+
+    auto& area = body.addComponent<BoxingRing>();
+    area.journal = &player.journal;
+    area.pilot = &player.pilot;
+    area.life = body.getComponent<health>();
+    area.runner = runner;
+    area.ownFists = &fists;
+    // The bandit's punches that reach the player, and the blows the bandit takes.
+    if (SceneObject* bandit = SceneObject::find(kBanditName)) {
+        if (auto* his = bandit->getComponent<closeCombatSystem>())
+            for (auto& combo : his->combatTypeInfoList)
+                for (auto& attack : combo.combatAttackInfoList) {
+                    const std::string what = attack.Name;
+                    attack.eventOnDamage.addListener([ring = Ref<BoxingRing>(&area), what] {
+                        if (BoxingRing* r = ring.get()) r->blowLanded(what);
+                    });
+                }
+        if (auto* his = bandit->getComponent<health>()) {
+            his->useEventOnDamageWithAmount = true;
+            his->eventOnDamageWithAmount.addListener([ring = Ref<BoxingRing>(&area)](float amount) {
+                if (BoxingRing* r = ring.get()) r->banditHit(amount);
+            });
+        }
+    }
+    const float t = kBoxingRingStart;
+    player.pilot.addSteps({
+        DemoPilot::walkToStep(t, "run south-east from the strip to the boxing ring",
+                              Vector3(24, 0, -19), true, 0.6f),
+        DemoPilot::walkToStep(t + 0.1f, "step through the ropes and square up to the bandit",
+                              kFightSpot, false, 0.3f),
+    });
+}
+
+}  // namespace content
