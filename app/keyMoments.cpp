@@ -37,6 +37,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"arrow in a limb: the bandit limps on with the arrow in his", "arrow-in-limb"},
         {"bench: the object view shows the ", "object-examined"},
         {"split screen: the screen is split: ", "split-screen"},
+        {"patrol yard: Yard Bandit turned round to face the noise", "noise-heard"},
     };
     return moments;
 }
