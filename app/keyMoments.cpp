@@ -42,6 +42,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"armoury: sniper sight on", "sniper-zoom"},
         {"boxing ring: the bandit counters: his ", "fist-fight"},
         {"boxing ring: the round shield stops the bandit's ", "shield-block"},
+        {"patrol yard: Yard Bandit turned round to face the noise", "noise-heard"},
     };
     return moments;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
+#include "engine/math/random.h"
 #include "engine/navigation/navMesh.h"
 #include "engine/navigation/navMeshAgent.h"
 #include "engine/navigation/navMeshHit.h"
@@ -156,6 +157,11 @@ void AINavMesh::update() {
         }
         return;
     }
+    // A guide heads for the place it leads its partner to, unless it went back for him.
+    if (guidingPartnerActive && !returningToTargetToGuideActive && !attacking &&
+        (targetIsFriendly || targetIsObject) && currentPositionTransformToGuide &&
+        currentTarget.get() != currentPositionTransformToGuide.get())
+        setTarget(currentPositionTransformToGuide.get());
     if (!currentTarget || !agentEnabled()) {
         moveNavMesh(Vector3::zero(), false, false);
         usingSamplePosition = false;
@@ -171,6 +177,7 @@ void AINavMesh::update() {
     targetCurrentPosition = target->position();
     targetTransformUp = target->up();
     currentDistanceToTarget = Vector3::distance(currentPosition, targetCurrentPosition);
+    if (followingPartner && checkToLeaveSpaceToPartner) checkLeaveSpaceToPartner();
 
     bool arrived = false;
     chooseGoal(arrived);
@@ -220,10 +227,11 @@ void AINavMesh::chooseGoal(bool& arrived) {
     const float compared = rangeToTargetReached ? m + currentDistanceToTargetOffset : m;
     const float close = Mathf::clamp(currentDistanceToTarget / 20, 0.1f, 1.0f);
     moveToTargetActive = false;
-    if (currentDistanceToTarget > compared || calculateMoveValueWithDirectionToTargetActive) {
+    if (currentDistanceToTarget > compared || leavingSpaceToPartner ||
+        calculateMoveValueWithDirectionToTargetActive) {
         moveToTargetActive = currentDistanceToTarget > compared;
         currentTargetPosition = targetPoint;
-        navSpeed = smoothSpeedWhenCloseToTarget ? close : 1;
+        navSpeed = smoothSpeedWhenCloseToTarget && !leavingSpaceToPartner ? close : 1;
         rangeToTargetReached = false;
         followingTarget = true;
     } else if (currentDistanceToTarget < minDistanceToMoveBack) {
@@ -366,6 +374,8 @@ void AINavMesh::moveNavMesh(Vector3 moveInput, bool crouch, bool jump) {
         (targetIsFriendly || targetIsObject || useDynamicObstacleWhenTargetIsEnemyEnabled) &&
         !(moveInput == Vector3::zero()) && !locked2_5dModeActive)
         move = avoidObstacles(move);
+    if (guidingPartnerActive && partnerLocated && !attacking && (targetIsFriendly || targetIsObject))
+        move = guidePartner(move);
     if (move.magnitude() < 0.01f || pauseMovementToTarget) move = Vector3::zero();
     currentMovementDirection = move;
     if (locked2_5dModeActive) currentMovementDirection.z = 0;
@@ -677,6 +687,83 @@ void AINavMesh::removePartner() {
     partner = nullptr;
     followingPartner = false;
     partnerLocated = false;
+}
+
+void AINavMesh::checkLeaveSpaceToPartner() {
+    Transform* p = partner.get();
+    if (!p) return;
+    if (currentDistanceToTarget < minDistanceWithPartner && !leavingSpaceToPartner) {
+        const float side = engine::Random::coin() ? 3.0f : -3.0f;
+        const Vector3 base = p->position() + p->forward() * 1.5f;
+        Vector3 candidate = base + p->right() * side;
+        updateCurrentNavMeshPath(candidate);
+        if (!temporalTargetPositionTransform)
+            temporalTargetPositionTransform =
+                &SceneObject::create("Temporal Target Position Transform").transform();
+        bool found = currentNavMeshPath.status == NavMeshPathStatus::PathComplete;
+        if (!found) {
+            // The other side of the partner.
+            candidate = base - p->right() * side;
+            updateCurrentNavMeshPath(candidate);
+            found = currentNavMeshPath.status == NavMeshPathStatus::PathComplete;
+        }
+        if (found) {
+            temporalTargetPositionTransform->setPosition(candidate);
+            leavingSpaceToPartner = true;
+        }
+    }
+    if (!leavingSpaceToPartner || !temporalTargetPositionTransform) return;
+    targetCurrentPosition = temporalTargetPositionTransform->position();
+    targetTransformUp = temporalTargetPositionTransform->up();
+    if (currentDistanceToTarget > maxDistanceToReturnWithPartner ||
+        Vector3::distance(currentPosition, targetCurrentPosition) < 0.3f)
+        leavingSpaceToPartner = false;
+}
+
+Vector3 AINavMesh::guidePartner(Vector3 move) {
+    Transform* p = partner.get();
+    if (!p || !AITransform) return move;
+    currentDistanceToPartnerToGuide = Vector3::distance(p->position(), AITransform->position());
+    if (currentTarget.get() == p) {
+        // Gone back to fetch the partner: lead on once he is near again.
+        if (currentDistanceToPartnerToGuide < maxDistanceToPartnerWhenGuidingHim + 0.5f) {
+            returningToTargetToGuideActive = false;
+            setTarget(currentPositionTransformToGuide.get());
+        }
+        return move;
+    }
+    if (!checkForPartnerToGuidDistance) {
+        partnerToGuideOnRange = currentDistanceToPartnerToGuide < maxDistanceToPartnerWhenGuidingHim;
+        lastMoveDirection = move.normalized();
+    }
+    if (partnerToGuideOnRange) return move;
+    // Out of range: the guide slows to a stop and waits for him.
+    checkForPartnerToGuidDistance = true;
+    lastMoveDirection = Vector3::lerp(
+        lastMoveDirection, Vector3::zero(),
+        Mathf::clamp(Time::deltaTime() * targetToGuideOutOfRangeLerpSpeed, 0.0f, 1.0f));
+    move = lastMoveDirection;
+    if (currentDistanceToPartnerToGuide <
+        maxDistanceToPartnerWhenGuidingHim - distanceOffsetToSetGuideBackToRange)
+        checkForPartnerToGuidDistance = false;
+    if (returnToTargetToGuideWhenOutOfRange &&
+        currentDistanceToPartnerToGuide > maxDistanceToReturnToTargetToGuide) {
+        returningToTargetToGuideActive = true;
+        setTarget(p);
+        lastMoveDirection = Vector3::zero();
+    }
+    return move;
+}
+
+void AINavMesh::setGuidingPartnerActiveState(bool state) {
+    guidingPartnerActive = state;
+    if (state && currentTarget) currentPositionTransformToGuide = currentTarget.get();
+    checkForPartnerToGuidDistance = false;
+}
+
+void AINavMesh::setResetVerticalCameraRotationActiveState(bool state) {
+    if (playerCamera* camera = playerCameraManager.get())
+        camera->setResetVerticalCameraRotationActiveState(state);
 }
 
 // ---- distance and speed overrides ----

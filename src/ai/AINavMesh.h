@@ -60,6 +60,15 @@ class AINavMesh : public engine::Behaviour {
     std::string addAIToFriendListManagerEventName = "Add AI To Friend List Manager";
     std::string removeAIToFriendListManagerEventName = "Remove AI From Friend List Manager";
     bool addAIAsPlayerPartner = true;
+    // Stepping aside when the followed partner comes too close.
+    bool checkToLeaveSpaceToPartner = false;
+    float minDistanceWithPartner = 0, maxDistanceToReturnWithPartner = 0;
+    // Guiding a partner to a place: the guide stops while the partner is out of range.
+    float maxDistanceToPartnerWhenGuidingHim = 10;
+    float targetToGuideOutOfRangeLerpSpeed = 10;
+    float distanceOffsetToSetGuideBackToRange = 1;
+    bool returnToTargetToGuideWhenOutOfRange = false;
+    float maxDistanceToReturnToTargetToGuide = 0;
     bool useDynamicObstacleDetection = false;
     // Avoidance turns in degrees for obstacles nearer than 3, 2 and 1 m.
     float minObstacleRotation = 45, mediumObstacleRotation = 65, maximumObstacleRotation = 85;
@@ -146,6 +155,16 @@ class AINavMesh : public engine::Behaviour {
     bool partnerLocated = false;
     bool followingPartner = false;
     bool removePartnerPausedState = false;
+    bool leavingSpaceToPartner = false;
+    // "Temporal Target Position Transform", created on first need.
+    Ref<Transform> temporalTargetPositionTransform;
+    bool guidingPartnerActive = false;
+    Ref<Transform> currentPositionTransformToGuide;
+    bool partnerToGuideOnRange = false;
+    float currentDistanceToPartnerToGuide = 0;
+    bool returningToTargetToGuideActive = false;
+    bool checkForPartnerToGuidDistance = false;
+    Vector3 lastMoveDirection;
 
     void start() override;
     void update() override;
@@ -204,6 +223,9 @@ class AINavMesh : public engine::Behaviour {
     void setPartnerFoundInfo(Transform* currentPartner);
     void removeFromPartnerList();
     void removePartner();
+    // Guiding: the current target becomes the place to lead the partner to.
+    void setGuidingPartnerActiveState(bool state);
+    void setResetVerticalCameraRotationActiveState(bool state);
 
     // ---- distance and speed overrides ----
     void setDistanceToEnemy(float newDistance);
@@ -289,4 +311,8 @@ class AINavMesh : public engine::Behaviour {
     void jump(Vector3 linkStart, Vector3 linkEnd, float length, bool adjustPower);
     // Ray-cast steering around obstacles: the move to use instead of `move`.
     Vector3 avoidObstacles(Vector3 move);
+    // Steps aside from a partner that came too close; may replace the target point.
+    void checkLeaveSpaceToPartner();
+    // The guide's move while it leads a partner: eased to a stop while the partner lags.
+    Vector3 guidePartner(Vector3 move);
 };

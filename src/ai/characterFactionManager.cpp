@@ -104,29 +104,20 @@ void characterFactionManager::removeDetectedEnemyFromFaction(SceneObject* enemy)
 void characterFactionManager::addCharacterFromFaction() {
     factionManagerAssigned = false;
     getFactionManager();
-    if (factionManagerAssigned) {
-        auto& list = factionManager->characterFactionManagerList;
-        const bool listed = std::any_of(list.begin(), list.end(),
-                                        [this](const auto& m) { return m.get() == this; });
-        if (!listed) list.push_back(this);
-    }
+    if (factionManagerAssigned) factionManager->addCharacterToList(this);
     if (!characterTransform) characterTransform = &transform();
 }
 
 void characterFactionManager::removeCharacterDeadFromFaction() {
     currentDetectedEnemyList.clear();
-    if (!factionManagerAssigned || !factionManager) return;
-    auto& list = factionManager->characterFactionManagerList;
-    list.erase(
-        std::remove_if(list.begin(), list.end(), [this](const auto& m) { return m.get() == this; }),
-        list.end());
+    if (factionManagerAssigned && factionManager) factionManager->removeCharacterToList(this);
 }
 
 void characterFactionManager::changeCharacterToFaction(const std::string& name) {
     factionManagerAssigned = false;
     getFactionManager();
     if (!factionManagerAssigned) return;
-    const int index = factionManager->getFactionIndexByName(name);
+    const int index = factionManager->getFactionIndex(name);
     if (index < 0) return;
     factionName = name;
     factionIndex = index;
@@ -136,7 +127,7 @@ void characterFactionManager::changeCharacterToFactionAndCleanTargetListIngame(
     const std::string& name) {
     getFactionManager();
     if (!factionManagerAssigned) return;
-    const int index = factionManager->getFactionIndexByName(name);
+    const int index = factionManager->getFactionIndex(name);
     if (index < 0) return;
     factionIndex = index;
     factionName = name;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/debug.h"
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -158,14 +159,28 @@ void factionSystem::alertFactionOnSpotted(int factionIndex, float radius, SceneO
     }
 }
 
-int factionSystem::getFactionIndexByName(const std::string& name) const {
+void factionSystem::addCharacterToList(characterFactionManager* member) {
+    if (!member) return;
+    for (const Ref<characterFactionManager>& m : characterFactionManagerList)
+        if (m.get() == member) return;
+    characterFactionManagerList.push_back(member);
+}
+
+void factionSystem::removeCharacterToList(characterFactionManager* member) {
+    auto& list = characterFactionManagerList;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [member](const auto& m) { return m.get() == member; }),
+               list.end());
+}
+
+int factionSystem::getFactionIndex(const std::string& name) const {
     for (size_t i = 0; i < factionList.size(); ++i)
         if (factionList[i].Name == name) return static_cast<int>(i);
     return -1;
 }
 
 bool factionSystem::checkIfFactionExists(const std::string& name) const {
-    return getFactionIndexByName(name) >= 0;
+    return getFactionIndex(name) >= 0;
 }
 
 bool factionSystem::checkIfFactionExistsInStringList(const std::string& name) const {
@@ -192,4 +207,53 @@ void factionSystem::addFaction() {
 void factionSystem::removeFaction(int index) {
     if (index >= 0 && index < static_cast<int>(factionList.size()))
         factionList.erase(factionList.begin() + index);
+}
+
+void factionSystem::updateFactionsList() {
+    const int before = static_cast<int>(factionStringList.size());
+    getFactionStringList();
+    const int difference = static_cast<int>(factionStringList.size()) - before;
+    if (difference < 0)
+        engine::Debug::log(std::to_string(-difference) + " factions were removed");
+    else if (difference > 0)
+        engine::Debug::log(std::to_string(difference) + " factions were added");
+    else
+        engine::Debug::log("No factions were added or removed");
+
+    if (factionList.size() > 1) {
+        engine::Debug::log("Checking for factions removed");
+        for (factionInfo& f : factionList)
+            for (int j = static_cast<int>(f.relationWithFactions.size()) - 1; j >= 0; --j) {
+                const std::string other = f.relationWithFactions[static_cast<size_t>(j)].factionName;
+                if (checkIfFactionExistsInStringList(other)) continue;
+                engine::Debug::log("faction " + other + " was removed, removing relation with " +
+                                   f.Name);
+                f.relationWithFactions.erase(f.relationWithFactions.begin() + j);
+            }
+    }
+
+    engine::Debug::log("Updating factions relations index");
+    for (factionInfo& f : factionList)
+        for (relationInfo& r : f.relationWithFactions) {
+            const int index = getFactionIndex(r.factionName);
+            if (index < 0 || index >= r.factionIndex) continue;
+            engine::Debug::log("Updating faction " + f.Name + " relation index on faction " +
+                               r.factionName + " with index " + std::to_string(index));
+            r.factionIndex = index;
+        }
+
+    engine::Debug::log("Updating relations with new factions added");
+    for (factionInfo& owner : factionList)
+        for (size_t k = 0; k < factionList.size(); ++k) {
+            const factionInfo& other = factionList[k];
+            if (&other == &owner) continue;
+            const bool listed = std::any_of(
+                owner.relationWithFactions.begin(), owner.relationWithFactions.end(),
+                [&other](const relationInfo& r) { return r.factionName == other.Name; });
+            if (listed) continue;
+            engine::Debug::log("New relation to configure on " + owner.Name + " and " +
+                               other.Name + " has been added");
+            owner.relationWithFactions.push_back(
+                {other.Name, static_cast<int>(k), relationInfo::relationType::friend_});
+        }
 }

@@ -63,8 +63,14 @@ class factionSystem : public engine::Behaviour {
     void alertFactionOnSpotted(int factionIndex, float radius, SceneObject* target,
                                Vector3 position);
 
+    // ---- registration ----
+    // Registers a character once; unregistering one that is not listed does nothing.
+    void addCharacterToList(characterFactionManager* member);
+    void removeCharacterToList(characterFactionManager* member);
+
     // ---- the table ----
-    int getFactionIndexByName(const std::string& name) const;
+    // Index of the first faction of that name, -1 when none.
+    int getFactionIndex(const std::string& name) const;
     bool checkIfFactionExists(const std::string& name) const;
     bool checkIfFactionExistsInStringList(const std::string& name) const;
     bool factionContainsRelation(int factionIndex, const std::string& otherFaction) const;
@@ -72,6 +78,9 @@ class factionSystem : public engine::Behaviour {
     void addFaction();
     void removeFaction(int index);
     void updateFactionListNames() { getFactionStringList(); }
+    // Reconciles every faction's relations with the faction list, logging each change:
+    // relations with removed factions go, indices follow, new pairs get a friendly relation.
+    void updateFactionsList();
 
   private:
     static engine::Ref<factionSystem> _factionSystemInstance;

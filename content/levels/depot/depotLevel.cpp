@@ -2,6 +2,7 @@
 
 #include "content/levels/depot/depotArmoury.h"
 #include "content/levels/depot/depotBoxingRing.h"
+#include "content/levels/depot/depotPatrolYard.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"
@@ -33,6 +34,8 @@ const LevelPlan& depotPlan() {
              playDepotArmouryArea},
             {"boxing ring", kBoxingRingStart, kBoxingRingEnd, buildBoxingRingArea,
              playBoxingRingArea},
+            {"patrol yard", kPatrolYardStart, kPatrolYardEnd, buildPatrolYardArea,
+             playPatrolYardArea},
         },
     };
     return plan;

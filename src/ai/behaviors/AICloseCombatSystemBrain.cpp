@@ -47,8 +47,7 @@ void AICloseCombatSystemBrain::setCloseCombatSystemActiveState(bool state) {
         if (const closeCombatSystem* combat = mainCloseCombatSystem.get();
             combat && combat->useStrafeMode)
             if (findObjectivesSystem* core = mainFindObjectivesSystem.get())
-                if (playerController* motor = core->playerControllerManager.get())
-                    motor->strafeModeActive = true;
+                core->strafeModeActive = true;
     lastTimeAttack = 0;
     waitToActivateAttackActive = false;
     waitToActivateAttackActiveCounter = 0;
@@ -92,12 +91,10 @@ void AICloseCombatSystemBrain::updateMainCloseCombatBehavior() {
     if (!blockActive && !walkActive && !attackPlaying()) checkRollState();
     if (rollEnabled && now < lastTimeRollActive + 1) return;
     if (!(insideMinDistanceToAttack && canUseAttackActive)) return;
-    if (checkVerticalDistanceToTarget && core)
-        if (const SceneObject* target = core->getCurrentTargetToAttack()) {
-            const float vertical = std::fabs(Vector3::dot(
-                target->transform().position() - transform().position(), transform().up()));
-            if (vertical != 0 && vertical > maxVerticalDistanceToTarget) return;
-        }
+    if (checkVerticalDistanceToTarget && core) {
+        const float vertical = core->getVerticalDistanceToCurrentEnemyPosition();
+        if (vertical != 0 && vertical > maxVerticalDistanceToTarget) return;
+    }
     if (attackPausedNow()) return;
     if (jumpToTargetOnRangeDistance && avoidAttackOnAir && core && !core->isAIOnGround()) return;
     if (!waitToActivateAttackActive)
@@ -289,15 +286,33 @@ void AICloseCombatSystemBrain::activateAttack(const std::string& attackName) {
 
 // ---- resets ----
 
+void AICloseCombatSystemBrain::stopStrafingUnlessCombatStrafes() {
+    const closeCombatSystem* combat = mainCloseCombatSystem.get();
+    if (combat && combat->useStrafeMode) return;
+    findObjectivesSystem* core = mainFindObjectivesSystem.get();
+    if (!core) return;
+    core->strafeModeActive = false;
+    if (playerController* motor = core->playerControllerManager.get())
+        motor->activateOrDeactivateStrafeMode(false);
+}
+
+void AICloseCombatSystemBrain::resetRandomWalkState() {
+    if (!walkActive && !waitingWalkActive) return;
+    AICombatBrain::resetRandomWalkState();
+    stopStrafingUnlessCombatStrafes();
+}
+
+// The character keeps facing its target while it walks about.
+void AICloseCombatSystemBrain::onWalkStarted() {
+    if (findObjectivesSystem* core = mainFindObjectivesSystem.get()) core->strafeModeActive = true;
+}
+
+void AICloseCombatSystemBrain::onWalkPrepared() {
+    stopStrafingUnlessCombatStrafes();
+}
+
 void AICloseCombatSystemBrain::resetStates() {
-    if (walkActive || waitingWalkActive) {
-        resetRandomWalkState();
-        const closeCombatSystem* combat = mainCloseCombatSystem.get();
-        if (!(combat && combat->useStrafeMode))
-            if (findObjectivesSystem* core = mainFindObjectivesSystem.get())
-                if (playerController* motor = core->playerControllerManager.get())
-                    motor->activateOrDeactivateStrafeMode(false);
-    }
+    resetRandomWalkState();
     resetBlockState();
     waitingRollActive = false;
     lastTimeRollActive = Time::time();

@@ -36,7 +36,6 @@ class AICloseCombatSystemBrain : public AICombatBrain {
     bool debugPauseAttackActivation = false;
 
     Ref<closeCombatSystem> mainCloseCombatSystem;
-    Ref<SceneObject> mainDashSystem;
 
     // ---- run-time state ----
     bool closeCombatSystemActive = false;
@@ -98,11 +97,22 @@ class AICloseCombatSystemBrain : public AICombatBrain {
     void overrideTurretControlState(bool state) { controlledByAI = !state; }
     void activateAttack(const std::string& attackName);
     void resetAttackState() {}
-    void checkBlockState() { updateBlockState(); }
+    void checkBlockState() {
+        if (!ignoreOtherActionsToForceAttackActive && blockEnabled) updateBlockState();
+    }
+    // Only with a walk prepared or running; strafing ends with it unless the fists strafe.
+    void resetRandomWalkState() override;
     void resetStates();
     void resetBlockState();
 
+  protected:
+    void onWalkStarted() override;
+    void onWalkPrepared() override;
+    bool rollWaitsAfterLastRoll() const override { return false; }
+
   private:
+    // Strafing off on the decision core and the motor, unless the fists use strafe mode.
+    void stopStrafingUnlessCombatStrafes();
     bool attackPlaying() const;
     void updateBlockState();
     void AICloseCombatAttack();

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/math/random.h"
 #include "src/ai/findObjectivesSystem.h"
+#include "src/powers/dashSystem.h"
 
 using engine::Random;
 using engine::Time;
@@ -59,6 +60,7 @@ void AICombatBrain::checkWalkState() {
         currentWalkDuration = draw(randomWalkDuration);
         currentWalkRadius = draw(randomWalkRadius);
         walkActive = false;
+        onWalkPrepared();
     } else if (!walkActive && now > lastTimeWaitWalkActive + currentWalkTime) {
         if (findObjectivesSystem* core = mainFindObjectivesSystem.get()) {
             core->ignoreRandomWalkInFrontDirectionEnabled = ignoreRandomWalkInFrontDirectionEnabled;
@@ -89,15 +91,22 @@ void AICombatBrain::checkRollState() {
                 0, static_cast<int>(rollMovementDirectionList.size()))];
             direction = Vector3(d.x, d.y, 0);
         }
-        eventToDashWithDirection.invoke(direction);
+        dashWithDirection(direction);
         waitingRollActive = false;
         lastTimeRollActive = now;
-    } else if (now > lastTimeRollActive + randomWaitTime) {
+    } else if (!rollWaitsAfterLastRoll() || now > lastTimeRollActive + randomWaitTime) {
         currentRollWaitTime = draw(randomRollWaitTime);
         lastTimeWaitRollActive = now;
         waitingRollActive = true;
         randomWaitTime = Random::range(0.1f, 0.5f);
     }
+}
+
+void AICombatBrain::dashWithDirection(Vector3 direction) {
+    if (dashSystem* dash = mainDashSystem.get())
+        dash->activateDashStateWithCustomDirection(direction);
+    else
+        eventToDashWithDirection.invoke(direction);
 }
 
 void AICombatBrain::checkJumpState() {

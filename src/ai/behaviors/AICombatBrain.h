@@ -12,6 +12,7 @@
 #include "src/prelude.h"
 
 class findObjectivesSystem;
+class dashSystem;
 
 class AICombatBrain : public engine::Behaviour {
   public:
@@ -44,6 +45,7 @@ class AICombatBrain : public engine::Behaviour {
     bool showDebugPrint = false;
 
     Ref<findObjectivesSystem> mainFindObjectivesSystem;
+    Ref<dashSystem> mainDashSystem;
     // The roll: the dash with a custom direction (movement-input terms, x sideways, y forward),
     // bound in scene data to the character's dash component.
     Event<Vector3> eventToDashWithDirection;
@@ -66,7 +68,7 @@ class AICombatBrain : public engine::Behaviour {
     bool originalRandomWalkEnabled = false;
 
     // ---- routines ----
-    void resetRandomWalkState();
+    virtual void resetRandomWalkState();
     void checkWalkState();
     void checkRollState();
     void checkJumpState();
@@ -106,4 +108,10 @@ class AICombatBrain : public engine::Behaviour {
     virtual void onWalkStarted() {}
     // Whether this brain applies the roll cool-down in its walk check.
     virtual bool rollCoolDownApplies() const { return true; }
+    // Called as each walk is prepared (before its wait).
+    virtual void onWalkPrepared() {}
+    // Whether a new roll waits a short random spell after the last one.
+    virtual bool rollWaitsAfterLastRoll() const { return true; }
+    // The roll itself: the dash component when set, else the scene-bound callback.
+    void dashWithDirection(Vector3 direction);
 };

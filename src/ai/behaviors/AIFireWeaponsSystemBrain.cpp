@@ -214,7 +214,7 @@ void AIFireWeaponsSystemBrain::checkAttackState() {
                 currentMinTimeToUseNewWeaponAfterChange =
                     AIWeaponInfoList[currentAIWeaponInfo].minTimeToUseNewWeaponAfterChange;
                 if (playerWeaponsManager* w = mainPlayerWeaponsManager.get())
-                    w->setWeaponByName(next);
+                    w->changeCurrentWeaponByName(next);
                 changeWeaponCheckActive = true;
                 lastTimeChangeWeapon = now;
                 resetSetWaitTimeOnFireWeaponBlastValues();
@@ -409,7 +409,13 @@ void AIFireWeaponsSystemBrain::dropWeapon() {
     if (!weaponsSystemActive || AIPaused || behaviorStatesPaused || !canDropWeaponExternallyEnabled)
         return;
     if (shootingWeapon) setShootWeaponState(false);
-    // Dropping belongs to the pickups; without it the weapon stays in hand.
+    playerWeaponsManager* w = mainPlayerWeaponsManager.get();
+    if (!w || !w->dropWeaponCheckingMinDelay()) return;
+    weaponEquiped = false;
+    aimingWeapon = false;
+    resetSetWaitTimeOnFireWeaponBlastValues();
+    updateWeaponsAvailableState();
+    if (characterHasWeapons) setDrawOrHolsterWeaponState(true);
 }
 
 void AIFireWeaponsSystemBrain::updateWeaponsAvailableState() {
@@ -429,8 +435,7 @@ void AIFireWeaponsSystemBrain::stopAttackState() {
     if (!weaponsSystemActive || !weaponDrawn()) return;
     if (weaponMoving() || reloadNotEnding() || actionPlaying() || !managerCanMove()) {
         resetBehaviorStates();
-        if (playerWeaponsManager* w = mainPlayerWeaponsManager.get())
-            w->keepCurrentWeaponWhenItIsReady(true);
+        if (playerWeaponsManager* w = mainPlayerWeaponsManager.get()) w->checkIfDisableCurrentWeapon();
     }
 }
 

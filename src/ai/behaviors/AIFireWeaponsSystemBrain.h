@@ -140,6 +140,10 @@ class AIFireWeaponsSystemBrain : public AICombatBrain {
 
     bool isSystemActive() const override { return weaponsSystemActive; }
 
+  protected:
+    // The walk check's roll cool-down only once rolls are on and one has happened.
+    bool rollCoolDownApplies() const override { return rollEnabled && lastTimeRollActive != 0; }
+
   private:
     bool firstFrameTaken = false;
     void checkAttackState();

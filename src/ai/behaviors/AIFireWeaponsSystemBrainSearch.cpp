@@ -25,8 +25,7 @@ using engine::Time;
 
 namespace {
 void repairWeapon(playerWeaponsManager* weapons, const std::string& name) {
-    if (!weapons) return;
-    if (playerWeaponSystem* gun = weapons->getWeaponSystemByName(name)) gun->repairObjectFully();
+    if (weapons) weapons->repairObjectFully(name);
 }
 }  // namespace
 

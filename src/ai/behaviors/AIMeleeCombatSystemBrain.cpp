@@ -274,12 +274,10 @@ void AIMeleeCombatSystemBrain::updateMainMeleeBehavior() {
 
     const bool atDistance = currentMeleeWeaponAtDistance && core && core->attackTargetDirectly;
     if (!((canUseAttackActive && insideMinDistanceToAttack) || atDistance)) return;
-    if (checkVerticalDistanceToTarget && !currentMeleeWeaponAtDistance && core)
-        if (const SceneObject* target = core->getCurrentTargetToAttack()) {
-            const float vertical = std::fabs(Vector3::dot(
-                target->transform().position() - transform().position(), transform().up()));
-            if (vertical != 0 && vertical > maxVerticalDistanceToTarget) return;
-        }
+    if (checkVerticalDistanceToTarget && !currentMeleeWeaponAtDistance && core) {
+        const float vertical = core->getVerticalDistanceToCurrentEnemyPosition();
+        if (vertical != 0 && vertical > maxVerticalDistanceToTarget) return;
+    }
     if (attackPausedNow()) return;
     if (jumpToTargetOnRangeDistance && avoidAttackOnAir && core && !core->isAIOnGround()) return;
     if (!characterHasWeapons) {
@@ -546,12 +544,17 @@ void AIMeleeCombatSystemBrain::dropWeapon() {
         turnBasedCombatActionActive || !canDropWeaponExternallyEnabled || runner->attackInProcess)
         return;
     if (core && (core->isAIPaused() || core->isActionActive())) return;
-    grabObjects* grab = runner->mainGrabObjects.get();
-    if (!grab || !runner->carryingObject) return;
-    grab->dropObject();
+    const std::string previousWeaponName = runner->getCurrentMeleeWeaponName();
+    if (!runner->dropMeleeWeaponsExternally()) return;
     setAimMeleeWeaponState(false);
     updateWeaponsAvailableState();
     weaponEquiped = characterHasWeapons;
+    if (!characterHasWeapons) return;
+    // The next weapon carried comes out, or a random other one.
+    if (drawRandomWeaponOnWeaponDrop)
+        runner->drawRandomWeaponFromPrefabList(previousWeaponName);
+    else
+        runner->drawNextWeaponAvailable();
 }
 
 void AIMeleeCombatSystemBrain::stopCurrentAttackInProcess() {
@@ -565,12 +568,18 @@ void AIMeleeCombatSystemBrain::stopAttackState() {
     if (!combatSystemActive || !runner || !runner->carryingObject) return;
     if (!runner->attackInProcess && !(core && core->isActionActive())) return;
     resetBehaviorStates();
+    // Put away at once, without the draw and keep animation.
+    meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get();
+    if (manager) manager->setIgnoreUseDrawKeepWeaponAnimationState(true);
     runner->drawOrKeepMeleeWeaponWithoutCheckingInputActive();
+    if (manager) manager->setOriginalIgnoreUseDrawKeepWeaponAnimationState();
     weaponEquiped = false;
 }
 
 void AIMeleeCombatSystemBrain::checkAIBehaviorStateOnCharacterSpawn() {
     if (!checkInitialWeaponsOnCharacterSpawnEnabled) return;
+    if (grabbedObjectMeleeAttackSystem* runner = mainGrabbedObjectMeleeAttackSystem.get())
+        runner->resetStartWithWeaponCheckedOnCharacterSpawn();
     weaponInfoStored = false;
     updateWeaponsAvailableState();
 }

@@ -35,6 +35,7 @@ class AIMeleeCombatSystemBrain : public AICombatBrain {
     bool alternateAttackTypes = false;
     bool keepWeaponsIfNotTargetsToAttack = false;
     bool canDropWeaponExternallyEnabled = true;
+    bool drawRandomWeaponOnWeaponDrop = false;
     // Blocks from time to time inside the attack distance: after a wait drawn from the first
     // range, for a length drawn from the second.
     bool blockEnabled = false;

@@ -20,7 +20,6 @@ class AIPowersSystemBrain : public AICombatBrain {
     bool pauseFirePowerDuringWalkEnabled = true;
 
     Ref<otherPowers> mainOtherPowers;
-    Ref<engine::Behaviour> mainDashSystem;
     Ref<AINavMesh> mainAINavmeshManager;
 
     // ---- run-time state ----

@@ -10,6 +10,7 @@
 #include "src/combat/applyDamage.h"
 #include "src/combat/decalManager.h"
 #include "src/combat/decalTypeInformation.h"
+#include "src/combat/healthManagement.h"
 #include "src/core/utils/QRN_Utils.h"
 
 const engine::MessageTable* noiseSystem::messageTable() const {
@@ -72,9 +73,13 @@ decalManager* noiseSystem::getDecalManager() {
     return manager;
 }
 
+// The impact surface of the object hit: its decal marker while the marker is active, else what
+// its damage receiver (a health, a body part's receiver, a vehicle or a vehicle part) reports.
 int noiseSystem::getImpactSurfaceIndex(SceneObject& object) {
     if (const decalTypeInformation* info = object.getComponent<decalTypeInformation>())
-        return info->getDecalImpactIndex();
+        if (info->decalSurfaceActive) return info->getDecalImpactIndex();
+    if (healthManagement* receiver = object.getComponent<healthManagement>())
+        return receiver->getDecalImpactIndexWithHealthManagement();
     return -1;
 }
 

@@ -166,3 +166,43 @@ TEST_F(CloseCombatBrain, GapBetweenAttacks) {
 }
 
 }  // namespace
+
+namespace {
+
+// A random walk keeps the fighter facing its target (strafing on the decision core); the walk's
+// end turns it off again unless the fists themselves strafe. Rolls come back to back, without
+// the short random wait of the other brains.
+TEST_F(CloseCombatBrain, WalksStrafeAndRollsNeedNoWaitBetweenThem) {
+    findObjectivesSystem* core = brain->mainFindObjectivesSystem.get();
+    brain->randomWalkEnabled = true;
+    brain->randomWalkWaitTime = Vector2(0.2f, 0.2f);
+    brain->randomWalkDuration = Vector2(2, 2);
+    brain->randomWalkRadius = Vector2(3, 3);
+    canAttack = false;
+    // Nothing in the first 0.7 s (the roll cool-down counts from the clock's start), then the
+    // walk is prepared and starts 0.2 s later.
+    run(70);
+    ASSERT_TRUE(brain->walkActive);
+    EXPECT_TRUE(core->strafeModeActive);
+    brain->resetStates();
+    EXPECT_FALSE(brain->walkActive);
+    EXPECT_FALSE(core->strafeModeActive);
+    // Without a walk prepared or running the reset leaves the strafing alone.
+    core->strafeModeActive = true;
+    brain->resetRandomWalkState();
+    EXPECT_TRUE(core->strafeModeActive);
+
+    brain->randomWalkEnabled = false;
+    brain->rollEnabled = true;
+    brain->randomRollWaitTime = Vector2(0.1f, 0.1f);
+    brain->rollMovementDirectionList = {Vector2(1, 0)};
+    std::vector<float> rolls;
+    brain->eventToDashWithDirection.addListener(
+        [&rolls](engine::Vector3) { rolls.push_back(engine::Time::time()); });
+    run(180);  // 3 s
+    // The next roll is prepared on the update after a roll and comes after its 0.1 s wait.
+    ASSERT_GE(rolls.size(), 2u);
+    EXPECT_NEAR(rolls[1] - rolls[0], 0.1f + 2 / 60.0f, 0.01f);
+}
+
+}  // namespace

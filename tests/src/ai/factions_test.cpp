@@ -26,7 +26,7 @@ class Factions : public testing_support::SceneFixture {
     characterFactionManager& member(const std::string& name, const std::string& faction) {
         auto& m = objectWith<characterFactionManager>(name);
         m.factionName = faction;
-        m.factionIndex = manager->getFactionIndexByName(faction);
+        m.factionIndex = manager->getFactionIndex(faction);
         return m;
     }
 };
@@ -97,6 +97,37 @@ TEST_F(Factions, QueriesWithAnIndexOutsideTheTableAreSafe) {
     EXPECT_FALSE(lost.isCharacterEnemy("Bandits"));
     EXPECT_FALSE(lost.isCharacterFriendly("Player"));
     EXPECT_FALSE(lost.isAttackerEnemy("Bandits"));
+}
+
+}  // namespace
+
+namespace {
+
+// The table's edit-time reconciliation: a relation with a removed faction goes, and every pair
+// without a relation gets a friendly one with the other's index.
+TEST_F(Factions, UpdateFactionsListDropsGoneFactionsAndAddsNewPairsAsFriends) {
+    manager->factionList[0].relationWithFactions = {{"Ghosts", 2, relation::enemy}};
+    manager->updateFactionsList();
+    const auto& player = manager->factionList[0].relationWithFactions;
+    ASSERT_EQ(player.size(), 1u);
+    EXPECT_EQ(player[0].factionName, "Bandits");
+    EXPECT_EQ(player[0].factionIndex, 1);
+    EXPECT_EQ(player[0].relation, relation::friend_);
+    const auto& bandits = manager->factionList[1].relationWithFactions;
+    ASSERT_EQ(bandits.size(), 1u);
+    EXPECT_EQ(bandits[0].relation, relation::enemy) << "an existing relation keeps its type";
+    EXPECT_EQ(manager->getFactionIndex("Ghosts"), -1);
+}
+
+// Registration through the manager keeps one entry per character.
+TEST_F(Factions, RegistrationKeepsOneEntryPerCharacter) {
+    characterFactionManager& guard = member("Guard", "Bandits");
+    manager->addCharacterToList(&guard);
+    manager->addCharacterToList(&guard);
+    EXPECT_EQ(manager->characterFactionManagerList.size(), 1u);
+    manager->removeCharacterToList(&guard);
+    manager->removeCharacterToList(&guard);
+    EXPECT_TRUE(manager->characterFactionManagerList.empty());
 }
 
 }  // namespace

@@ -221,3 +221,70 @@ TEST_F(Driver, AvoidanceTurnsAsideFromAnObstacleAhead) {
     nav->moveNavMesh(Vector3(0, 0, 1), false, false);
     EXPECT_NEAR(move().x, 0, 1e-5f);
 }
+
+namespace {
+
+// A guide leads its partner towards a place; a partner that falls out of range makes it ease
+// to a stop, and with fetching on, one that falls far behind makes it turn back for him.
+TEST_F(Driver, AGuideWaitsForAPartnerOutOfRangeAndFetchesOneFarBehind) {
+    auto& partner = object("Partner").transform();
+    partner.setPosition(Vector3(-7, 0, 4));
+    nav->partnerFound(&partner);
+    nav->maxDistanceToPartnerWhenGuidingHim = 5;
+    nav->minDistanceToObjects = 0.5f;
+    aimAt(Vector3(8, 0, 4), false, true);
+    nav->setGuidingPartnerActiveState(true);
+    EXPECT_EQ(nav->currentPositionTransformToGuide.get(), target);
+    step(5);
+    EXPECT_TRUE(nav->partnerToGuideOnRange);
+    EXPECT_GT(move().magnitude(), 0.5f) << "partner in range: the guide goes on";
+
+    // The partner lags 6 m behind: out of range, the move eases to nothing.
+    partner.setPosition(Vector3(-14, 0, 4));
+    step(30);
+    EXPECT_FALSE(nav->partnerToGuideOnRange);
+    EXPECT_LT(move().magnitude(), 0.05f);
+    EXPECT_EQ(nav->getCurrentTarget(), target) << "no fetching without the switch";
+
+    // With fetching on and the partner 9 m behind, the partner becomes the target.
+    nav->returnToTargetToGuideWhenOutOfRange = true;
+    nav->maxDistanceToReturnToTargetToGuide = 8;
+    partner.setPosition(Vector3(-17, 0, 4));
+    step(2);
+    EXPECT_TRUE(nav->returningToTargetToGuideActive);
+    EXPECT_EQ(nav->getCurrentTarget(), &partner);
+    // Back near him, the guide leads on towards the place.
+    partner.setPosition(Vector3(-9, 0, 4));
+    step(2);
+    EXPECT_FALSE(nav->returningToTargetToGuideActive);
+    EXPECT_EQ(nav->getCurrentTarget(), target);
+}
+
+// A partner that comes closer than the set distance makes the follower step 3 m to his side,
+// 1.5 m ahead of him, until it stands there.
+TEST_F(Driver, AFollowerStepsAsideFromAPartnerThatComesTooClose) {
+    auto& partner = object("Partner").transform();
+    partner.setPosition(Vector3(-7, 0, 4));
+    // Facing south, into the floor.
+    partner.setRotation(engine::Quaternion::euler(Vector3(0, 180, 0)));
+    nav->partnerFound(&partner);
+    nav->setTargetType(true, false);
+    nav->minDistanceToFriend = 2;
+    nav->checkToLeaveSpaceToPartner = true;
+    nav->minDistanceWithPartner = 1.5f;
+    nav->maxDistanceToReturnWithPartner = 6;
+    step(2);
+    ASSERT_TRUE(nav->leavingSpaceToPartner);
+    ASSERT_TRUE(nav->temporalTargetPositionTransform);
+    const Vector3 aside = nav->temporalTargetPositionTransform->position();
+    EXPECT_NEAR(std::fabs(aside.x - -7), 3, 0.01f);
+    EXPECT_NEAR(aside.z, 2.5f, 0.01f);
+    EXPECT_TRUE(nav->isFollowingTarget()) << "inside the stopping distance it still moves";
+    EXPECT_GT(move().magnitude(), 0.1f);
+    // Standing at the side point ends it.
+    body->transform().setPosition(aside);
+    step();
+    EXPECT_FALSE(nav->leavingSpaceToPartner);
+}
+
+}  // namespace

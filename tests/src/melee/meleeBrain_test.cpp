@@ -205,3 +205,45 @@ TEST_F(MeleeBrain, AReactiveBlockWaitsForTheOwnSwingAndForReach) {
 }
 
 }  // namespace
+
+namespace {
+
+// The attack by distance: inside the attack distance the held weapon swings; outside it, with a
+// distance weapon in use while the decision core attacks its unreachable target directly, the
+// brain aims once the weapon has been out long enough and looses at its rate, with no swing.
+TEST_F(MeleeBrain, TheAttackFollowsTheDistanceToTheTarget) {
+    brain->attackEnabled = true;
+    brain->minTimeBetweenAttacks = 1;
+    brain->meleeAttackAtDistanceRate = 0.5f;
+    brain->minWaitTimeToAimMeleeWeaponAfterDraw = 0;
+    int aims = 0, shots = 0;
+    brain->eventToStartAimMeleeWeapon.addListener([&aims] { ++aims; });
+    brain->eventToMeleeAttackAtDistance.addListener([&shots] { ++shots; });
+
+    // Far away, no distance weapon: nothing at all.
+    inside = false;
+    run(90);
+    EXPECT_TRUE(starts.empty());
+    EXPECT_EQ(shots, 0);
+
+    // Far away with a distance weapon and a direct attack: aimed once, shots every 0.5 s.
+    brain->setCurrentMeleeWeaponAtDistanceState(true);
+    core->attackTargetDirectly = true;
+    run(120);  // 2 s
+    EXPECT_EQ(aims, 1);
+    EXPECT_GE(shots, 3);
+    EXPECT_LE(shots, 4);
+    EXPECT_TRUE(starts.empty()) << "no swing at a distance";
+
+    // Close again, the distance weapon put away: the swings come back, one a second.
+    brain->setCurrentMeleeWeaponAtDistanceState(false);
+    EXPECT_FALSE(brain->aimingMeleeWeapon);
+    core->attackTargetDirectly = false;
+    inside = true;
+    const int before = shots;
+    run(150);
+    EXPECT_EQ(shots, before);
+    EXPECT_GE(starts.size(), 2u);
+}
+
+}  // namespace
