@@ -1,5 +1,8 @@
 #include "content/levels/depot/depotLevel.h"
 
+#include "content/levels/depot/depotLoadingBay.h"
+
+#include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"
@@ -27,6 +30,8 @@ const LevelPlan& depotPlan() {
         Vector3(0, 0.02f, 0),
         {
             {"gatehouse", 0, 0, buildGatehouse, nullptr},
+            {"loading bay", kLoadingBayStart, kLoadingBayEnd, buildLoadingBayArea,
+             [](LevelPlayer& p) { addLoadingBayDriver(p.object, p.pilot, p.journal); }},
         },
     };
     return plan;
