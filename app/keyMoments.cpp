@@ -43,6 +43,9 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"boxing ring: the bandit counters: his ", "fist-fight"},
         {"boxing ring: the round shield stops the bandit's ", "shield-block"},
         {"patrol yard: Yard Bandit turned round to face the noise", "noise-heard"},
+        {"loading bay: the bandit's loot lies by him", "bandit-loot"},
+        {"loading bay: the crate breaks and its contents fall out", "crate-broken"},
+        {"loading bay: the chest is open, its content laid out", "chest-open"},
     };
     return moments;
 }

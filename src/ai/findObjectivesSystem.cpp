@@ -54,6 +54,12 @@ void findObjectivesSystem::firstFrameSetUp() {
     originalMinDistanceToMelee = minDistanceToMelee;
     if (Transform* pivot = rayCastPosition.get()) originalRayCastPosition = pivot->localPosition();
     AIParent = AITransform->parent();
+    // The movable navigation target for noise spots, wander and random-walk points.
+    if (!emptyTargetPositionTransform) {
+        emptyTargetPositionTransform =
+            &SceneObject::create("Empty Target Position Transform", AIParent.get()).transform();
+        emptyTargetPositionTransform->setRotation(AITransform->rotation());
+    }
     originalLookAtTargetSpeed = lookAtTargetSpeed;
     if (activate2_5dModeOnStart) enableOrDisable2_5ModeOnAI(true);
     // Each character queries its detection sphere at its own phase.
@@ -111,22 +117,57 @@ void findObjectivesSystem::update() {
         ignoreVisionRangeActive = false;
     }
     queryDetectionSphere();
-    if (checkingIfCanMoveAfterGettingUp) return;
-    if (!searchingWeapon && !searchingObject) {
-        closestTarget();
-        checkPartnerRemovalByDistanceOrDelay();
+    if (!checkingIfCanMoveAfterGettingUp) {
+        if (!searchingWeapon && !searchingObject) {
+            closestTarget();
+            checkPartnerRemovalByDistanceOrDelay();
+        }
+        if (attackType != AIAttackType::none) {
+            if (!searchingWeapon && !searchingObject) checkTargetToAttack();
+        } else if (avoidEnemies) {
+            checkTargetToRunAway();
+        }
+        // A suspect being watched holds the noise timer.
+        if (!onSpotted && !isCheckingThreat()) updateNoiseCheck();
+        checkReturnToPositionArrival();
+        if (!wanderStatePaused && !checkingNoiseActive && !runningAwayFromPosition &&
+            !turnBasedCombatActionActive)
+            checkWanderState();
     }
-    if (attackType != AIAttackType::none) {
-        if (!searchingWeapon && !searchingObject) checkTargetToAttack();
-    } else if (avoidEnemies) {
-        checkTargetToRunAway();
+    checkAIParent();
+    if (resetVerticalCameraRotationActive) resetVerticalCameraRotation();
+}
+
+void findObjectivesSystem::checkAIParent() {
+    if (AIParentChecked) return;
+    Transform* parent = AIParent.get();
+    if (!parent || !AITransform) return;
+    AIParentChecked = true;
+    playerController* motor = playerControllerManager.get();
+    SceneObject* cameraObject = motor ? motor->getPlayerCameraGameObject() : nullptr;
+    Transform* camera = cameraObject ? &cameraObject->transform() : nullptr;
+    const bool cameraUnderParent = camera && camera->parent() == parent;
+    AITransform->setParent(nullptr);
+    if (cameraUnderParent) camera->setParent(nullptr);
+    parent->setRotation(engine::Quaternion::identity());
+    AITransform->setParent(parent);
+    if (cameraUnderParent) camera->setParent(parent);
+    if (camera && resetCameraRotationOnStart) camera->setRotation(engine::Quaternion::identity());
+    if (Transform* spot = emptyTargetPositionTransform.get())
+        spot->setRotation(AITransform->rotation());
+}
+
+void findObjectivesSystem::resetVerticalCameraRotation() {
+    Transform* pivot = rayCastPosition.get();
+    if (!pivot) {
+        resetVerticalCameraRotationActive = false;
+        return;
     }
-    // A suspect being watched holds the noise timer.
-    if (!onSpotted && !isCheckingThreat()) updateNoiseCheck();
-    checkReturnToPositionArrival();
-    if (!wanderStatePaused && !checkingNoiseActive && !runningAwayFromPosition &&
-        !turnBasedCombatActionActive)
-        checkWanderState();
+    pivot->setLocalRotation(engine::Quaternion::slerp(pivot->localRotation(),
+                                                      engine::Quaternion::identity(),
+                                                      lookAtTargetSpeed * Time::deltaTime()));
+    if (engine::Quaternion::angle(pivot->localRotation(), engine::Quaternion::identity()) < 0.2f)
+        resetVerticalCameraRotationActive = false;
 }
 
 // Reports what entered and what left the detection sphere since the last query.

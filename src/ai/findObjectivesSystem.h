@@ -102,6 +102,8 @@ class findObjectivesSystem : public engine::Behaviour {
     Ref<changeAIAttackModeByDistance> mainDhangeAIAttackModeByDistance;
     bool ignoreWaitToAttackWithOtherAIAroundEnabled = false;
     float lookAtTargetSpeed = 10;
+    // The character's camera rotation is reset when the character is set under its parent again.
+    bool resetCameraRotationOnStart = false;
 
     // ---- partner and faction alerts ----
     bool followPartnerOnTrigger = true;
@@ -199,6 +201,9 @@ class findObjectivesSystem : public engine::Behaviour {
     bool returnToPositionWhenNoiseChecked = false;
     Ref<Transform> positionToReturnAfterNoiseChecked;
     bool adjustPlayerRotationAfterNoiseChecked = false;
+    // Walking back to a place once the last target is lost.
+    bool returnToPositionAfterNoEnemiesFound = false;
+    Ref<Transform> positionToReturnAfterNoEnemiesFound;
     bool adjustPlayerRotationAfterNoEnemiesFound = false;
     bool adjustPlayerRotationAfterPlayerRemoved = false;
     std::string wonderingCharacterStateName = "Wondering";
@@ -269,6 +274,10 @@ class findObjectivesSystem : public engine::Behaviour {
     bool enemyAlertActive = false;
     bool onSpotted = false;
     float lastTimeSpotted = 0;
+    // Set when a target is lost: the return after no enemies may start, and the view pivot
+    // turns back to level.
+    bool checkIfReturnCompleteActive = false;
+    bool resetVerticalCameraRotationActive = false;
     float currentFovRadius = 0, originalFOVRadius = 0;
     bool ignoreVisionRangeActive = false;
     AIAttackType attackType = AIAttackType::none;
@@ -307,6 +316,7 @@ class findObjectivesSystem : public engine::Behaviour {
     bool targetDetectionActiveOnPausedAIState = false;
     bool randomWalkPositionActive = false;
     Ref<Transform> AIParent;
+    bool AIParentChecked = false;
     Ref<Transform> AITransform;
     Ref<Transform> emptyTargetPositionTransform;
     float originalMinDistanceToDraw = 0, originalMinDistanceToAim = 0,
@@ -531,6 +541,13 @@ class findObjectivesSystem : public engine::Behaviour {
     void setIgnoreVisionRangeActiveState(bool state) { ignoreVisionRangeActive = state; }
     // The frame's arrival at a return position: turn towards it and end the return.
     void checkReturnToPositionArrival();
+    // Walks back to the place set for when no enemy is left.
+    void returnToPositionAfterNoEnemies();
+    // Once, with a parent: the character and its camera are set under the parent again with
+    // the parent's rotation reset.
+    void checkAIParent();
+    // Turns the view pivot back towards level while the reset is on.
+    void resetVerticalCameraRotation();
     bool isRunningAwayFromPosition() const { return runningAwayFromPosition; }
 
     // ---- wander interruption ----

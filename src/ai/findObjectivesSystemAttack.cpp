@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -19,6 +20,12 @@ void findObjectivesSystem::checkTargetToAttack() {
             checkCurrentThreat();
             return;
         }
+        // With nothing left to reach, the character walks back to its place a second after the
+        // last target was lost (a noise being checked keeps it where it is).
+        if (!nav->anyTargetToReach() && !checkingNoiseActive &&
+            returnToPositionAfterNoEnemiesFound && checkIfReturnCompleteActive &&
+            engine::Time::time() > lastTimeSpotted + 1)
+            returnToPositionAfterNoEnemies();
         checkStrafeMode(false);
         return;
     }
@@ -367,4 +374,17 @@ void findObjectivesSystem::setTurnBasedCombatActionActiveState(bool state) {
 void findObjectivesSystem::setRemovePartnerPausedState(bool state) {
     removePartnerPaused = state;
     if (AINavMesh* driver = AINavMeshManager.get()) driver->setRemovePartnerPausedState(state);
+}
+
+void findObjectivesSystem::returnToPositionAfterNoEnemies() {
+    Transform* back = positionToReturnAfterNoEnemiesFound.get();
+    if (!back) return;
+    if (AINavMesh* nav = AINavMeshManager.get()) {
+        nav->setTarget(back);
+        nav->setTargetType(false, true);
+    }
+    currentPositionToReturn = back;
+    returningToPositionActive = true;
+    checkIfReturnCompleteActive = false;
+    adjustRotationOnReturnToPositionActive = adjustPlayerRotationAfterNoEnemiesFound;
 }

@@ -174,6 +174,7 @@ bool findObjectivesSystem::checkIfTargetIsPhysicallyVisible(SceneObject* target,
 
 void findObjectivesSystem::targetAdquired() {
     stopResumeRegularActivityCoroutine();
+    resetVerticalCameraRotationActive = false;
     onSpotted = true;
     lastTimeSpotted = Time::time();
     // A target found ends the look at a noise.
@@ -197,6 +198,7 @@ void findObjectivesSystem::targetAdquired() {
         own->addDetectedEnemyFromFaction(targetToAttack.get());
     if (alertFactionOnSpotted) alertAIFactionFromTargetToAttack(targetToAttack.get());
     currentEnemyInfoStored = false;
+    checkIfReturnCompleteActive = false;
     runningAwayFromPosition = false;
     if (pauseMovementWhenCheckingThreats && nav) nav->setPauseMoveNavMeshState(false);
     checkEventsToSendTargetDetected(true, targetToAttack.get());
@@ -206,6 +208,10 @@ void findObjectivesSystem::targetAdquired() {
 void findObjectivesSystem::removeTargetInfo() {
     if (showDebugPrint) engine::Debug::log("remove target info");
     const Ref<SceneObject> lostTarget = targetToAttack;
+    if (onSpotted) {
+        checkIfReturnCompleteActive = true;
+        resetVerticalCameraRotationActive = true;
+    }
     placeToShoot = nullptr;
     targetToAttack = nullptr;
     previousEnemy = nullptr;

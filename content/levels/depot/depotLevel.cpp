@@ -3,6 +3,9 @@
 #include "content/levels/depot/depotArmoury.h"
 #include "content/levels/depot/depotBoxingRing.h"
 #include "content/levels/depot/depotPatrolYard.h"
+#include "content/levels/depot/depotLoadingBay.h"
+
+#include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"
@@ -36,6 +39,8 @@ const LevelPlan& depotPlan() {
              playBoxingRingArea},
             {"patrol yard", kPatrolYardStart, kPatrolYardEnd, buildPatrolYardArea,
              playPatrolYardArea},
+            {"loading bay", kLoadingBayStart, kLoadingBayEnd, buildLoadingBayArea,
+             [](LevelPlayer& p) { addLoadingBayDriver(p.object, p.pilot, p.journal); }},
         },
     };
     return plan;
