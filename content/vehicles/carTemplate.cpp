@@ -1,5 +1,7 @@
 #include "content/vehicles/carTemplate.h"
 
+#include <utility>
+
 #include "content/look/levelDressing.h"
 #include "content/scenes/levelLook.h"
 #include "engine/core/sceneObject.h"
@@ -140,7 +142,15 @@ CarParts buildCar(Vector3 position, engine::Quaternion rotation, skidsManager* s
     car.settings.highSpeedSteerAngleAtSpeed = 60;
     car.settings.antiRoll = 8000;
     car.skidMarksManager = skids;
-    car.gearsList = {{"First", 25}, {"Second", 45}, {"Third", 200}};
+    for (const auto& [name, speed] :
+         {std::pair{"First", 25.0f}, std::pair{"Second", 45.0f}, std::pair{"Third", 200.0f}}) {
+        carController::Gears gear;
+        gear.Name = name;
+        gear.gearSpeed = speed;
+        car.gearsList.push_back(gear);
+    }
+    // The wheels' suspension rays see everything but the car itself.
+    car.settings.layer = ~(1 << kVehicleLayer);
 
     const struct {
         const char* name;
@@ -178,8 +188,10 @@ CarParts buildCar(Vector3 position, engine::Quaternion rotation, skidsManager* s
         shell.transform().setLocalPosition(Vector3(0, 0.1f, 0));
         giveBoxLook(shell, Vector3(1.8f, 0.5f, 4));
         giveCarCabinLook(root, Vector3(0, 0.85f, -0.1f), Vector3(1.6f, 1.0f, 2.1f));
-        if (engine::Transform* wheel = root.transform().find("Steering Wheel"))
+        if (engine::Transform* wheel = root.transform().find("Steering Wheel")) {
             giveSteeringWheelLook(wheel->sceneObject());
+            car.otherCarParts.SteeringWheel = wheel;
+        }
     }
     // The vehicle camera: a rig that follows the car, a chase view that swings back behind the
     // car's heading (the look input may turn it for a while), and a driver's view that looks

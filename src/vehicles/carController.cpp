@@ -3,16 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audioSource.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
+#include "engine/math/random.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/raycastHit.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/particleSystem.h"
 #include "engine/physics/wheelCollider.h"
+#include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/shipInterfaceInfo.h"
 #include "src/vehicles/skidsManager.h"
+#include "src/vehicles/vehicleCameraController.h"
 #include "src/vehicles/vehicleGravityControl.h"
+#include "src/vehicles/vehicleHUDManager.h"
 
 using engine::Mathf;
 using engine::Time;
@@ -23,11 +32,85 @@ namespace {
 // dip that small keeps the gear; without it the gearbox hunts between the two gears at their
 // shared threshold and the car never gets past it.
 constexpr float kShiftDownMarginUnderThrottle = 3;
+constexpr float kRadToDeg = 57.29578f;
+
+void playEffect(engine::ParticleSystem* effect, bool play) {
+    if (!effect) return;
+    if (play && !effect->isPlaying())
+        effect->play();
+    else if (!play && effect->isPlaying())
+        effect->stop();
+}
+void playEffects(std::vector<Ref<engine::ParticleSystem>>& effects, bool play) {
+    for (Ref<engine::ParticleSystem>& effect : effects) playEffect(effect.get(), play);
+}
+float asinDegrees(float v) {
+    return std::asin(Mathf::clamp(v, -1.0f, 1.0f)) * kRadToDeg;
+}
+// An angle of 0..360 as -180..180.
+float signedDegrees(float a) {
+    return a > 180 ? a - 360 : a;
+}
 }  // namespace
 
+void carController::InitializeAudioElements() {
+    OtherCarParts& p = otherCarParts;
+    if (p.engineStartClip) p.engineStartAudioElement.clip = p.engineStartClip;
+    if (p.engineClip) p.engineAudioElement.clip = p.engineClip;
+    if (p.engineEndClip) p.engineEndAudioElement.clip = p.engineEndClip;
+    if (p.skidClip) p.skidAudioElement.clip = p.skidClip;
+    if (p.hornClip) p.hornAudioElement.clip = p.hornClip;
+    if (!p.crashClips.empty()) {
+        p.crashAudioElements.clear();
+        for (const Ref<AudioClip>& clip : p.crashClips) {
+            AudioElement element;
+            element.clip = clip;
+            p.crashAudioElements.push_back(element);
+        }
+    }
+    if (p.engineStartAudio) p.engineStartAudioElement.audioSource = p.engineStartAudio;
+    if (p.engineAudio) {
+        p.engineAudioElement.audioSource = p.engineAudio;
+        p.engineEndAudioElement.audioSource = p.engineAudio;
+    }
+    if (p.skidAudio) p.skidAudioElement.audioSource = p.skidAudio;
+    if (p.crashAudio)
+        for (AudioElement& crash : p.crashAudioElements) crash.audioSource = p.crashAudio;
+    if (p.hornAudio) p.hornAudioElement.audioSource = p.hornAudio;
+    for (Gears& gear : gearsList) {
+        if (gear.gearShiftingClip) gear.gearShiftingAudioElement.clip = gear.gearShiftingClip;
+        if (p.gearShiftingSound) gear.gearShiftingAudioElement.audioSource = p.gearShiftingSound;
+    }
+}
+
 void carController::start() {
+    InitializeAudioElements();
+    for (Wheels& wheel : wheelsList) {
+        wheel.hasMudGuard = static_cast<bool>(wheel.mudGuard);
+        const Vector3 meshAt =
+            wheel.wheelMesh ? wheel.wheelMesh->transform().localPosition() : Vector3();
+        if (wheel.hasMudGuard) {
+            // The guard turns from its own authored angles.
+            wheel.mudGuardOriginalLocalEuler = wheel.mudGuard->transform().localEulerAngles();
+            wheel.mudGuardOffset = wheel.mudGuard->transform().localPosition() - meshAt;
+        }
+        wheel.hasSuspension = static_cast<bool>(wheel.suspension);
+        if (wheel.hasSuspension)
+            wheel.suspensionOffset = wheel.suspension->transform().localPosition() - meshAt;
+        wheel.hasParticles = static_cast<bool>(wheel.wheelParticleSystem);
+    }
+    setAudioState(otherCarParts.engineAudioElement, 5, 0, true, false, false);
+    setAudioState(otherCarParts.skidAudioElement, 5, 0, true, false, false);
+    setAudioState(otherCarParts.engineStartAudioElement, 5, 0.7f, false, false, false);
     if (Rigidbody* body = mainRigidbody.get()) body->setMaxAngularVelocity(5);
     defSteerAngle = settings.steerAngleLimit;
+    boostingParticles.clear();
+    if (SceneObject* boost = otherCarParts.boostParticles.get())
+        for (engine::ParticleSystem* effect :
+             boost->getComponentsInChildren<engine::ParticleSystem>(true)) {
+            boostingParticles.push_back(effect);
+            effect->sceneObject().setActive(false);
+        }
     originalJumpPower = vehicleControllerSettings.jumpPower;
 }
 
@@ -76,6 +159,16 @@ void carController::vehicleUpdate() {
         }
         if (currentGear > 0 && !changingGear) changeGear(0);
     }
+
+    if (Transform* wheel = otherCarParts.SteeringWheel.get()) {
+        const float angle =
+            2 * driftAngle / static_cast<float>(std::max(1, settings.steeringAssistanceDivider)) -
+            settings.steerAngleLimit * steerInput;
+        if (std::abs(angle) > 0.01f) {
+            const Vector3 e = wheel->localEulerAngles();
+            wheel->setLocalEulerAngles(Vector3(e.x, e.y, angle));
+        }
+    }
 }
 
 bool carController::isUseOfGravityActive() {
@@ -123,6 +216,43 @@ void carController::changeGear(int gear) {
     changingGear = true;
     gearTarget_ = gear;
     gearChangeEnds_ = Time::time() + 0.5f;
+    if (gear >= 0 && gear < static_cast<int>(gearsList.size()))
+        setAudioState(gearsList[gear].gearShiftingAudioElement, 5, 0.3f, false, true, false);
+}
+
+void carController::vehicleBounceMovement(float horizontal, float vertical) {
+    if (!bounceVehicleOnPassengerGettingOnOff) return;
+    stopTask(bounceTask_);
+    bounceTask_ = startTask(bounceTask(horizontal, vertical));
+}
+
+engine::Task carController::bounceTask(float horizontal, float vertical) {
+    bouncingVehicle = true;
+    const float limit = settings.chassisLeanLimit;
+    horizontalLean = Mathf::clamp(horizontal, -limit, limit);
+    verticalLean = Mathf::clamp(vertical, -limit, limit);
+    if (SceneObject* chassis = otherCarParts.chassis.get()) {
+        Transform& t = chassis->transform();
+        const Quaternion c = t.localRotation();
+        const Quaternion target = Quaternion::euler(
+            Quaternion::euler(c.x + verticalLean, c.y, c.z + horizontalLean).eulerAngles());
+        // The kick is eased in within this frame; a lean speed of 0 or a stopped clock would
+        // never get there, so the last step lands on the target.
+        const float stepT = Time::deltaTime() * settings.leanPassengerSpeed;
+        float t01 = 0;
+        for (int i = 0; i < 1000; ++i) {
+            t01 += stepT;
+            t.setLocalRotation(Quaternion::slerp(t.localRotation(), target, std::min(1.0f, t01)));
+            if (t01 >= 1 || (t.localEulerAngles() - target.eulerAngles()).sqrMagnitude() < 1e-10f)
+                break;
+            if (stepT <= 0) {
+                t.setLocalRotation(target);
+                break;
+            }
+        }
+    }
+    bouncingVehicle = false;
+    co_await engine::nextFrame();
 }
 
 void carController::fixedUpdate() {
@@ -130,6 +260,7 @@ void carController::fixedUpdate() {
     if (!body || usingHoverBoardWaypoint) return;
     const float dt = Time::deltaTime();
     wheelPass(dt);
+    airStabilisation(dt);
     brakePass();
     bool frontGrounded = false, rearGrounded = false, allSteerable = false, allPowered = true;
     antiRollPass(true, frontGrounded, allSteerable);
@@ -155,6 +286,7 @@ void carController::fixedUpdate() {
                          static_cast<float>(currentGear + 1),
                      settings.minRPM, settings.maxRPM);
     reversing = currentRearRPM < 20 && motorInput <= 0;
+    engineSound(dt);
     motorPass();
 
     // Parked: held still unless a stop or the automatic brake is already braking.
@@ -165,6 +297,7 @@ void carController::fixedUpdate() {
                 c->brakeTorque = settings.brake / 10;
             }
     skidPass(dt);
+    exhausts();
     anyOnGround = std::any_of(wheelsList.begin(), wheelsList.end(), [](const Wheels& w) {
         return w.wheelCollider && w.wheelCollider->isGrounded();
     });
@@ -175,31 +308,183 @@ void carController::fixedUpdate() {
         }
 }
 
+void carController::airStabilisation(float dt) {
+    Rigidbody* body = mainRigidbody.get();
+    if (!body) return;
+    if (anyOnGround) {
+        body->setFreezeRotation(false);
+        timeToStabilize = currentTimeStabilizing = 0;
+        return;
+    }
+    if (!settings.preserveDirectionWhileInAir || colliding || rotating || currentSpeed <= 5 ||
+        pauseAutoRotationActiveState)
+        return;
+    if (timeToStabilize < settings.minTimeToPreserveDirectionWhileInAir) {
+        timeToStabilize += dt;
+        return;
+    }
+    if (settings.useMaxTimeToPreserveDirectionWhileOnAir) {
+        if (currentTimeStabilizing >= settings.maxTimeToPreserveDirectionWhileOnAir) return;
+        currentTimeStabilizing += dt;
+    }
+    body->setFreezeRotation(true);
+    const Vector3 n = currentNormal.sqrMagnitude() > 0 ? currentNormal.normalized() : Vector3();
+    const Vector3 tilt =
+        transform().inverseTransformDirection(Vector3::cross(n, transform().up()));
+    const Vector3 velocity = body->velocity();
+    const Vector3 flight = velocity.sqrMagnitude() > 0 ? velocity.normalized() : Vector3();
+    const Vector3 yaw =
+        transform().inverseTransformDirection(Vector3::cross(flight, transform().forward()));
+    const Vector3 turn(-asinDegrees(tilt.x) * dt, -asinDegrees(yaw.y) * dt,
+                       -asinDegrees(tilt.z) * dt);
+    transform().setRotation(transform().rotation() * Quaternion::euler(turn));
+    body->setRotation(transform().rotation());
+}
+
+void carController::engineSound(float dt) {
+    AudioSource* source = otherCarParts.engineAudio.get();
+    if (!source) return;
+    const float k = Mathf::clamp01(5 * dt);
+    const float m = reversing ? std::abs(motorInput) : motorInput;
+    source->setVolume(source->volume() + k * (Mathf::clamp(m, 0.35f, 0.85f) - source->volume()));
+    const float pitch = 1 + Mathf::clamp01((currentRPM - settings.minRPM / 1.5f) /
+                                           (settings.minRPM + settings.maxRPM));
+    source->setPitch(source->pitch() + k * (pitch - source->pitch()));
+}
+
+void carController::exhausts() {
+    const bool slow = currentSpeed < 10;
+    playEffects(otherCarParts.normalExhaust, isTurnedOn && slow);
+    playEffects(otherCarParts.heavyExhaust, isTurnedOn && currentSpeed > 10 && motorInput > 0.1f);
+}
+
 void carController::wheelPass(float dt) {
     const float localScaleY = transform().localScale().y;
+    engine::WheelHit frontHit, rearHit, hit;
+    bool haveFront = false, haveRear = false;
+    float sidewaysSlip = 0;
     for (Wheels& wheel : wheelsList) {
         engine::WheelCollider* c = wheel.wheelCollider.get();
         if (!c) continue;
-        const Transform& t = c->transform();
+        Transform& t = c->transform();
         const Vector3 centre = t.transformPoint(c->center);
         const Vector3 up = t.up();
-        engine::WheelHit hit;
         const bool grounded = c->getGroundHit(hit);
+        engine::RaycastHit ray;
         Vector3 meshAt;
-        if (grounded) {
-            const float distance = Vector3::dot(centre - hit.point, up);
-            meshAt = hit.point + up * c->radius * localScaleY;
-            wheel.suspensionSpringPos = -(distance - c->radius);
+        if (engine::Physics::raycast(centre, -up, ray,
+                                     (c->suspensionDistance + c->radius) * localScaleY,
+                                     settings.layer.value,
+                                     engine::QueryTriggerInteraction::Ignore)) {
+            meshAt = ray.point + up * c->radius * localScaleY;
+            wheel.suspensionSpringPos = -(ray.distance - c->radius);
         } else {
             wheel.suspensionSpringPos = -c->suspensionDistance;
             meshAt = centre - up * c->suspensionDistance * localScaleY;
         }
         wheel.rotationValue += dt * c->rpm() * 6;
-        if (SceneObject* mesh = wheel.wheelMesh.get()) {
-            const float steer = wheel.steerable ? c->steerAngle : 0;
-            mesh->transform().setPositionAndRotation(
-                meshAt, t.rotation() * Quaternion::euler(wheel.rotationValue, steer, 0));
+        // Camber: a loaded wheel leans into the load, up to one degree. It is shown on the
+        // wheel mesh: writing the wheel collider's own transform every step makes the physics
+        // world rebuild the car's body, which can throw a landing car on its roof.
+        float camber = Mathf::clamp01((grounded ? hit.force : 0) /
+                                      std::max(1e-4f, settings.steerWheelRotationPercentage)) *
+                           2 -
+                       1;
+        if (wheel.leftSide) camber = -camber;
+        if (std::abs(camber - wheel.lastWheelColliderRotationValue) > 0.01f)
+            wheel.lastWheelColliderRotationValue = camber;
+        const Quaternion q =
+            t.rotation() * Quaternion::euler(0, 0, wheel.lastWheelColliderRotationValue);
+        SceneObject* mesh = wheel.wheelMesh.get();
+        if (mesh) {
+            Quaternion turn = q * Quaternion::euler(wheel.rotationValue, 0, q.z);
+            if (wheel.steerable)
+                turn = q * Quaternion::euler(
+                               wheel.rotationValue,
+                               c->steerAngle +
+                                   driftAngle / static_cast<float>(std::max(
+                                                    1, settings.steeringAssistanceDivider)),
+                               q.z);
+            mesh->transform().setPositionAndRotation(meshAt, turn);
         }
+        const Vector3 meshLocal = mesh ? mesh->transform().localPosition() : Vector3();
+        if (SceneObject* guard = wheel.mudGuard.get()) {
+            Transform& g = guard->transform();
+            if (wheel.steerable) {
+                const Vector3 angles =
+                    wheel.mudGuardOriginalLocalEuler +
+                    Vector3(0, settings.steerAngleLimit * steerInput, 0);
+                if (angles.x != 0 || angles.y != 0 || angles.z != 0) g.setLocalEulerAngles(angles);
+            }
+            g.setLocalPosition(meshLocal + wheel.mudGuardOffset);
+        }
+        if (SceneObject* spring = wheel.suspension.get())
+            spring->transform().setLocalPosition(meshLocal + wheel.suspensionOffset);
+        if (grounded && wheel.powered && wheel.rightSide) {
+            driftAngle += Mathf::clamp01(2 * dt) *
+                          (Mathf::clamp(hit.sidewaysSlip, settings.driftAngleLimit.x,
+                                        settings.driftAngleLimit.y) -
+                           driftAngle);
+            sidewaysSlip = hit.sidewaysSlip;
+        }
+        if (grounded && wheel.powered && wheel.rightSide) {
+            frontHit = hit;
+            haveFront = true;
+        }
+        if (grounded && wheel.steerable && wheel.rightSide) {
+            rearHit = hit;
+            haveRear = true;
+        }
+    }
+    skidSound(dt, haveFront ? &frontHit : nullptr, haveRear ? &rearHit : nullptr);
+    chassisLeanPass(dt, sidewaysSlip);
+}
+
+void carController::skidSound(float dt, const engine::WheelHit* front,
+                              const engine::WheelHit* rear) {
+    AudioSource* skid = otherCarParts.skidAudio.get();
+    if (!skid) return;
+    const Rigidbody* body = mainRigidbody.get();
+    const float fs = front ? std::abs(front->sidewaysSlip) : 0;
+    const float ff = front ? std::abs(front->forwardSlip) : 0;
+    const float rf = rear ? std::abs(rear->forwardSlip) : 0;
+    float v = skid->volume();
+    if (!anyOnGround)
+        v -= 10 * dt;
+    else if (fs > 0.25f || rf > 0.5f || ff > 0.5f)
+        v = body && body->velocity().magnitude() > 1 ? fs + (ff + rf) * 0.25f : v - dt;
+    else
+        v -= dt;
+    skid->setVolume(Mathf::clamp01(v));
+}
+
+void carController::chassisLeanPass(float dt, float sidewaysSlip) {
+    Rigidbody* body = mainRigidbody.get();
+    if (!body) return;
+    const float k = Mathf::clamp01(3 * dt);
+    const float limit = settings.chassisLeanLimit;
+    const Vector3 w = body->angularVelocity();
+    verticalLean += k * (w.x * settings.chassisLean.y - verticalLean);
+    verticalLean = Mathf::clamp(verticalLean, -limit, limit);
+    if (!bouncingVehicle) {
+        const float d = Mathf::clamp(sidewaysSlip, -1.0f, 1.0f) > 0 ? 1.0f : -1.0f;
+        const float yaw = std::abs(transform().inverseTransformDirection(w).y);
+        horizontalLean += k * (-d * yaw * settings.chassisLean.x - horizontalLean);
+        horizontalLean = Mathf::clamp(horizontalLean, -limit, limit);
+        if (SceneObject* chassis = otherCarParts.chassis.get()) {
+            Transform& t = chassis->transform();
+            const Vector3 angles =
+                Quaternion::euler(verticalLean, t.localRotation().y + w.z, horizontalLean)
+                    .eulerAngles();
+            if (angles.magnitude() > 0.01f && !std::isnan(angles.x) && !std::isnan(angles.y) &&
+                !std::isnan(angles.z))
+                t.setLocalEulerAngles(angles);
+        }
+    }
+    if (const Transform* com = otherCarParts.COM.get()) {
+        const Vector3 scale = transform().localScale();
+        body->setCenterOfMass(Vector3::scale(com->localPosition(), Vector3(scale.x, scale.y,
+                                                                           scale.z)));
     }
 }
 
@@ -276,6 +561,7 @@ void carController::skidPass(float dt) {
         engine::WheelHit hit;
         if (!c || !c->getGroundHit(hit)) {
             wheel.lastSkidmark = -1;
+            playEffect(wheel.wheelParticleSystem.get(), false);
             continue;
         }
         wheel.wheelSlipAmountSideways = std::abs(hit.sidewaysSlip);
@@ -289,11 +575,31 @@ void carController::skidPass(float dt) {
                 wheel.lastSkidmark);
         else
             wheel.lastSkidmark = -1;
+        playEffect(wheel.wheelParticleSystem.get(), slipping);
     }
+}
+
+void carController::onCollisionEnter(const engine::Collision& collision) {
+    setCollisionDetected(collision);
+}
+
+void carController::setCollisionDetected(const engine::Collision& collision) {
+    const SceneObject* other = collision.sceneObject();
+    std::vector<AudioElement>& crashes = otherCarParts.crashAudioElements;
+    if (!(other && other->tag() == "Player") &&
+        collision.relativeVelocity.magnitude() > static_cast<float>(collisionForceLimit) &&
+        !crashes.empty())
+        setAudioState(crashes[static_cast<std::size_t>(
+                          engine::Random::range(0, static_cast<int>(crashes.size())))],
+                      5, 1, false, true, false);
+    if (Rigidbody* body = mainRigidbody.get()) body->setFreezeRotation(false);
+    timeToStabilize = currentTimeStabilizing = 0;
+    colliding = true;
 }
 
 void carController::onCollisionStay(const engine::Collision&) {
     if (Rigidbody* body = mainRigidbody.get()) body->setFreezeRotation(false);
+    timeToStabilize = currentTimeStabilizing = 0;
     colliding = true;
 }
 
@@ -319,6 +625,9 @@ void carController::changeVehicleState() {
 }
 
 void carController::disableVehicle() {
+    setAudioState(otherCarParts.engineAudioElement, 5, 0, false, false, false);
+    setAudioState(otherCarParts.skidAudioElement, 5, 0, false, false, false);
+    setAudioState(otherCarParts.engineStartAudioElement, 5, 0.7f, false, false, false);
     if (skidsManager* skids = skidMarksManager.get()) skids->skidsEnabled = false;
     // A wreck keeps no gravity of its own: it falls as anything does and no volume turns it.
     if (auto* gravity = sceneObject().getComponent<vehicleGravityControl>()) {
@@ -334,11 +643,117 @@ void carController::disableVehicle() {
             c->motorTorque = 0;
             c->brakeTorque = settings.brake / 10;
         }
+    for (Wheels& wheel : wheelsList) playEffect(wheel.wheelParticleSystem.get(), false);
+    playEffects(otherCarParts.normalExhaust, false);
+    playEffects(otherCarParts.heavyExhaust, false);
     setEnabled(false);
     if (shipInterfaceInfo* panel = interfaceInfo.get()) panel->enableOrDisableInterface(false);
 }
 
 void carController::setTurnOffState(bool previouslyTurnedOn) {
     vehicleController::setTurnOffState(previouslyTurnedOn);
+    if (previouslyTurnedOn) {
+        setAudioState(otherCarParts.engineAudioElement, 5, 1, false, false, true);
+        setAudioState(otherCarParts.engineEndAudioElement, 5, 1, false, true, false);
+    }
     steerInput = 0;
+}
+
+void carController::setTurnOnState() {
+    setAudioState(otherCarParts.engineAudioElement, 5, 0, true, true, false);
+    setAudioState(otherCarParts.skidAudioElement, 5, 0, true, true, false);
+    setAudioState(otherCarParts.engineStartAudioElement, 5, 0.7f, false, true, false);
+}
+
+void carController::passengerGettingOnOff() {
+    vehicleBounceMovement(settings.horizontalLeanPassengerAmount,
+                          settings.verticalLeanPassengerAmount);
+}
+
+void carController::inputJump() {
+    if (!driving || usingGravityControl || !isTurnedOn || !vehicleControllerSettings.canJump)
+        return;
+    if (!usingHoverBoardWaypoint) {
+        jumpInputPressed = true;
+        return;
+    }
+    pickOrReleaseHoverboardVehicle(false, false);
+    if (Rigidbody* body = mainRigidbody.get()) {
+        Vector3 impulse = (currentNormal + transform().forward()) * body->mass() *
+                          hoverboardJumpForce;
+        if (useHoverboardJumpClamp) impulse = Vector3::clampMagnitude(impulse, hoverboardJumpClamp);
+        body->addForce(impulse, engine::ForceMode::Impulse);
+    }
+}
+
+void carController::inputHoldOrReleaseJump(bool holdingButton) {
+    if (!driving || usingGravityControl || !isTurnedOn ||
+        !vehicleControllerSettings.canImpulseHoldingJump || usingHoverBoardWaypoint)
+        return;
+    if (!holdingButton)
+        usingImpulse = false;
+    else if (Time::time() > lastTimeJump + 0.2f)
+        usingImpulse = true;
+}
+
+void carController::inputHoldOrReleaseTurbo(bool holdingButton) {
+    if (!driving || usingGravityControl || !isTurnedOn || usingHoverBoardWaypoint) return;
+    vehicleCameraController* camera =
+        mainIKDrivingSystem ? mainIKDrivingSystem->vehicleCameraManager.get() : nullptr;
+    const vehicleControllerSettingsInfo& s = vehicleControllerSettings;
+    if (holdingButton) {
+        if (!s.canUseBoost) return;
+        usingBoost = true;
+        if (camera)
+            camera->usingBoost(true, s.boostCameraShakeStateName, s.useBoostCameraShake,
+                               s.moveCameraAwayOnBoost);
+    } else {
+        usingBoost = false;
+        if (camera)
+            camera->usingBoost(false, s.boostCameraShakeStateName, s.useBoostCameraShake,
+                               s.moveCameraAwayOnBoost);
+        usingBoosting();
+        boostInput = 1;
+    }
+}
+
+void carController::inputSetTurnOnState() {
+    const vehicleHUDManager* hub = mainVehicleHUDManager.get();
+    if (driving && !usingGravityControl && hub && hub->canSetTurnOnState) setEngineOnOrOffState();
+}
+
+void carController::inputHorn() {
+    if (driving && !usingGravityControl) pressHorn();
+}
+
+void carController::inputHoldOrReleaseBrake(bool holdingButton) {
+    if (driving && !usingGravityControl) braking = holdingButton;
+}
+
+void carController::pressHorn() {
+    vehicleController::pressHorn();
+    setAudioState(otherCarParts.hornAudioElement, 5, 1, false, true, false);
+}
+
+void carController::changeGravityControlUse(bool state) {
+    vehicleController::changeGravityControlUse(state);
+    if (usingGravityControl) changeGear(0);
+}
+
+void carController::usingBoosting() {
+    vehicleController::usingBoosting();
+    if (!otherCarParts.boostParticles) return;
+    for (Ref<engine::ParticleSystem>& effect : boostingParticles) {
+        engine::ParticleSystem* s = effect.get();
+        if (!s) continue;
+        if (usingBoost) {
+            if (!s->isPlaying()) {
+                s->sceneObject().setActive(true);
+                s->main.loop = true;
+                s->play();
+            }
+        } else if (s->isPlaying()) {
+            s->main.loop = false;
+        }
+    }
 }
