@@ -37,6 +37,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"arrow in a limb: the bandit limps on with the arrow in his", "arrow-in-limb"},
         {"bench: the object view shows the ", "object-examined"},
         {"split screen: the screen is split: ", "split-screen"},
+        // Half a second on, the board is under way with the finger on the stick.
+        {"slipway: the finger on the touch stick", "vehicle-touch-panel", 30},
     };
     return moments;
 }

@@ -1,5 +1,7 @@
 #include "content/levels/depot/depotLevel.h"
 
+#include "content/levels/depot/depotSlipway.h"
+
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"
@@ -27,6 +29,11 @@ const LevelPlan& depotPlan() {
         Vector3(0, 0.02f, 0),
         {
             {"gatehouse", 0, 0, buildGatehouse, nullptr},
+            {"slipway", kSlipwayStart, kSlipwayEnd, buildSlipwayArea,
+             [](LevelPlayer& p) {
+                 addSlipwayDriver(p.object, p.pilot, p.journal);
+                 p.pilot.addSteps(slipwayAreaSteps());
+             }},
         },
     };
     return plan;
