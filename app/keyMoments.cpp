@@ -46,6 +46,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"loading bay: the bandit's loot lies by him", "bandit-loot"},
         {"loading bay: the crate breaks and its contents fall out", "crate-broken"},
         {"loading bay: the chest is open, its content laid out", "chest-open"},
+        // Half a second on, the board is under way with the finger on the stick.
+        {"slipway: the finger on the touch stick", "vehicle-touch-panel", 30},
     };
     return moments;
 }

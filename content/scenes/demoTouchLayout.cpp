@@ -1,9 +1,14 @@
 #include "content/scenes/demoTouchLayout.h"
 
+#include <algorithm>
+
 #include "content/scenes/levelActions.h"
+#include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/io/application.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "engine/math/color.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/eventHandlers.h"
@@ -14,6 +19,7 @@
 #include "src/input/playerInputManager.h"
 #include "src/input/touch/touchButtonListener.h"
 #include "src/input/touch/touchJoystick.h"
+#include "src/ui/menuPause.h"
 
 namespace content {
 namespace {
@@ -92,10 +98,10 @@ void addPlayerSticks(SceneObject& root) {
     if (router->rightTouchSensitivity == 0) router->setRightSensitivityValue(1);
 }
 
-// Points the named action of the level's table at a touch button, so the finger on the button
-// fires the action as its key does. False when the table has no such action.
-bool bindTouchButton(const std::string& groupName, const std::string& actionName,
-                     const TouchButtonSlot& slot) {
+}  // namespace
+
+bool bindLevelTouchButton(const std::string& groupName, const std::string& actionName,
+                          const TouchButtonSlot& slot) {
     inputManager& table = levelActionTable();
     bool bound = false;
     for (inputManager::multiAxes& group : table.multiAxesList)
@@ -113,13 +119,15 @@ bool bindTouchButton(const std::string& groupName, const std::string& actionName
     return bound;
 }
 
+namespace {
+
 // The buttons every level's touch layout holds besides the sticks: the pause (the level's pause
 // menu), and the router's touch panel, so the controls show and hide with the control scheme.
 void addLevelButtons(SceneObject& root) {
     SceneObject* player = SceneObject::findWithTag("Player");
     playerInputManager* router = player ? player->getComponent<playerInputManager>() : nullptr;
     const TouchButtonSlot pause = addLevelTouchButton("Menus", "Pause Button", {0.72f, 0.38f});
-    if (!bindTouchButton("Menus", "Pause", pause) && pause.button)
+    if (!bindLevelTouchButton("Menus", "Pause", pause) && pause.button)
         pause.button->sceneObject().setActive(false);  // a level without a pause menu
     if (router && !router->getTouchPanel()) router->touchPanel = &root;
 }
@@ -201,6 +209,73 @@ TouchButtonSlot addLevelTouchButton(const std::string& panelName, const std::str
     table.touchButtonList.emplace_back(&button);
     return {static_cast<int>(panelIndex) + 1, static_cast<int>(info.touchButtonList.size()) - 1,
             &button};
+}
+
+namespace {
+
+constexpr const char* kControlsRowName = "Controls Button";
+
+// Keeps the controls row's label on the scheme the row switches to.
+class ControlsRowLabel : public engine::Behaviour {
+  public:
+    Ref<engine::Text> label;
+    // The menu is hidden until it opens: the label is right on the frame it shows.
+    void onEnable() override { update(); }
+    void update() override {
+        engine::Text* text = label.get();
+        if (!text) return;
+        const char* wanted =
+            levelActionTable().usingTouchControls ? "Keyboard Controls" : "Touch Controls";
+        if (text->text != wanted) text->text = wanted;
+    }
+};
+
+}  // namespace
+
+LevelControlsSwitch addLevelControlsSwitch(SceneObject& player) {
+    LevelControlsSwitch parts;
+    auto* hub = player.getComponent<menuPause>();
+    SceneObject* pause = hub ? hub->pauseMenu.get() : nullptr;
+    if (!hub || !pause) return parts;
+
+    for (engine::Transform* child : pause->transform().children())
+        if (child->sceneObject().name() == kControlsRowName)
+            parts.row = child->sceneObject().getComponent<engine::Button>();
+    if (!parts.row) {
+        // One more row at the pause menu's foot: the panel grows by a row's pitch and its rows
+        // move up half of it, so the title keeps its margin.
+        auto* panel = pause->getComponent<engine::RectTransform>();
+        float lowest = 0;
+        for (engine::Transform* child : pause->transform().children())
+            if (auto* r = child->sceneObject().getComponent<engine::RectTransform>()) {
+                r->anchoredPosition.y += 35;
+                lowest = std::min(lowest, r->anchoredPosition.y);
+            }
+        if (panel) panel->sizeDelta.y += 70;
+        engine::Button& row = menuButton(*pause, kControlsRowName, "", {0, lowest - 70});
+        row.onClick.addPersistentListener(*hub, &menuPause::switchControls);
+        row.sceneObject().addComponent<ControlsRowLabel>().label =
+            row.sceneObject().getComponentInChildren<engine::Text>(true);
+        parts.row = &row;
+    }
+    parts.label = parts.row->sceneObject().getComponentInChildren<engine::Text>(true);
+
+    // The touch scheme's pause: a button on the screen bound to the pause action. The touch
+    // controls show and hide with the scheme (the router's touch panel).
+    const TouchButtonSlot pauseSlot = addLevelTouchButton("Menus", "Pause Button", {0.72f, 0.38f});
+    bindLevelTouchButton("Menus", "Pause", pauseSlot);
+    parts.pauseButton = pauseSlot.button;
+    if (auto* router = player.getComponent<playerInputManager>()) {
+        if (pauseSlot.button && !router->getTouchPanel()) {
+            engine::Transform* root = &pauseSlot.button->transform();
+            while (root->parent()) root = root->parent();
+            router->touchPanel = &root->sceneObject();
+        }
+        // The table hands a change of scheme to the routers it knows, as the player spawner
+        // registers its player.
+        levelActionTable().setMainPlayerInfo(router, hub);
+    }
+    return parts;
 }
 
 }  // namespace content

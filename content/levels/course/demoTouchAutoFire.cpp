@@ -7,7 +7,6 @@
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
 #include "content/scenes/pilotLook.h"
-#include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -51,9 +50,6 @@ constexpr int kTargetLayer = 9;
 constexpr float kSwitchOnTime = kTouchAutoFireStart + 1.5f;
 constexpr float kLookAwayTime = kTouchAutoFireStart + 7.5f;
 constexpr float kSwitchOffTime = kTouchAutoFireStart + 9.5f;
-
-constexpr const char* kTouchLabel = "Touch Controls";
-constexpr const char* kKeyboardLabel = "Keyboard Controls";
 
 // The auto-fire of the demo's player: its scene data (the setting, the crosshair, the target
 // layer) is in place before it wakes, as a scene file's would be.
@@ -101,7 +97,6 @@ class TouchAutoFireArea : public engine::Behaviour {
             return;
         }
         const bool touch = levelActionTable().usingTouchControls;
-        updateLabel(touch);
         // Auto-fire is the touch scheme's: the keyboard's player fires with the mouse button.
         if (autoFire->enabled() != touch) {
             autoFire->setEnabled(touch);
@@ -223,13 +218,6 @@ class TouchAutoFireArea : public engine::Behaviour {
         return clicked;
     }
 
-    void updateLabel(bool touch) {
-        if (engine::Text* label = controlsLabel.get()) {
-            const char* wanted = touch ? kKeyboardLabel : kTouchLabel;
-            if (label->text != wanted) label->text = wanted;
-        }
-    }
-
     void steerLook() {
         playerWeaponsManager* w = weapons();
         playerInputManager* router = w ? w->playerInput.get() : nullptr;
@@ -348,53 +336,15 @@ void addTouchAutoFireDriver(SceneObject& player, std::vector<std::string>& journ
     auto& autoFire = player.addComponent<DemoAutoFire>(*settings, ticks);
     autoFire.setEnabled(false);
 
-    // One more row at the pause menu's foot: the panel grows by a row's pitch and its rows
-    // move up half of it, so the title keeps its margin.
-    auto* panel = pause->getComponent<engine::RectTransform>();
-    float lowest = 0;
-    for (int i = 0; i < pause->transform().childCount(); ++i)
-        if (auto* r = pause->transform()
-                          .getChild(i)
-                          ->sceneObject()
-                          .getComponent<engine::RectTransform>()) {
-            r->anchoredPosition.y += 35;
-            lowest = std::min(lowest, r->anchoredPosition.y);
-        }
-    panel->sizeDelta.y += 70;
-    engine::Button& row = menuButton(*pause, "Controls Button", "", Vector2(0, lowest - 70));
-    row.onClick.addPersistentListener(*hub, &menuPause::switchControls);
-
-    // The touch scheme's pause: a button on the screen bound to the pause action. The touch
-    // controls show and hide with the scheme (the router's touch panel).
-    const TouchButtonSlot pauseSlot = addLevelTouchButton("Menus", "Pause Button", {0.72f, 0.38f});
-    inputManager& table = levelActionTable();
-    for (inputManager::multiAxes& group : table.multiAxesList)
-        if (group.axesName == "Menus")
-            for (inputManager::Axes& action : group.axes)
-                if (action.Name == "Pause") {
-                    action.touchButtonPanelIndex = pauseSlot.panelIndex;
-                    action.touchButtonIndex = pauseSlot.buttonIndex;
-                    for (std::size_t i = 0; i < table.touchButtonList.size(); ++i)
-                        if (table.touchButtonList[i].get() == pauseSlot.button)
-                            action.currentTouchButtonIndex = static_cast<int>(i);
-                }
-    if (auto* router = player.getComponent<playerInputManager>()) {
-        if (pauseSlot.button && !router->getTouchPanel()) {
-            engine::Transform* root = &pauseSlot.button->transform();
-            while (root->parent()) root = root->parent();
-            router->touchPanel = &root->sceneObject();
-        }
-        // The table hands a change of scheme to the routers it knows, as the player spawner
-        // registers its player.
-        table.setMainPlayerInfo(router, hub);
-    }
+    // The pause menu's controls row, and the pause button the touch scheme pauses with.
+    const LevelControlsSwitch controls = addLevelControlsSwitch(player);
 
     auto& area = player.addComponent<TouchAutoFireArea>();
-    area.pauseButton = pauseSlot.button;
+    area.pauseButton = controls.pauseButton;
     area.journal = &journal;
     area.hub = hub;
-    area.controlsRow = &row;
-    area.controlsLabel = row.sceneObject().getComponentInChildren<engine::Text>(true);
+    area.controlsRow = controls.row;
+    area.controlsLabel = controls.label;
     area.autoFire = &autoFire;
     area.crosshairObject = cross->transform().parent() ? &cross->transform().parent()->sceneObject()
                                                        : &cross->sceneObject();

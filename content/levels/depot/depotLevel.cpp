@@ -6,6 +6,8 @@
 #include "content/levels/depot/depotLoadingBay.h"
 
 #include "content/scenes/demoPilot.h"
+#include "content/levels/depot/depotSlipway.h"
+
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"
@@ -41,6 +43,11 @@ const LevelPlan& depotPlan() {
              playPatrolYardArea},
             {"loading bay", kLoadingBayStart, kLoadingBayEnd, buildLoadingBayArea,
              [](LevelPlayer& p) { addLoadingBayDriver(p.object, p.pilot, p.journal); }},
+            {"slipway", kSlipwayStart, kSlipwayEnd, buildSlipwayArea,
+             [](LevelPlayer& p) {
+                 addSlipwayDriver(p.object, p.pilot, p.journal);
+                 p.pilot.addSteps(slipwayAreaSteps());
+             }},
         },
     };
     return plan;

@@ -191,6 +191,9 @@ void touchJoystick::moveJoystick() {
     const Vector2 finger =
         touchPlatform ? currentPressedTouch.position : xy(Input::mousePosition());
     globalTouchPosition = {finger.x, finger.y, 0};
+    // The ring's place comes from its anchors: laid out before it is read, or the finger would
+    // be measured from wherever the ring's transform stood before its first layout.
+    if (engine::RectTransform* b = baseRectTransform.get()) b->applyLayout();
     const Vector3 basePosition = stickBase ? stickBase->transform().position() : Vector3::zero();
     differenceVector = globalTouchPosition - basePosition;
 

@@ -111,6 +111,38 @@ TEST_F(InputScene, TouchSticksDriveTheAxes) {
     EXPECT_EQ(hero.input->getPlayerMovementAxis(), Vector2::zero());
 }
 
+TEST_F(InputScene, TheStickMeasuresTheFingerFromItsRingsLaidOutPlace) {
+    // The ring is anchored at a fifth of its area: its place comes from the layout, which its
+    // transform does not hold before the first layout.
+    engine::Application::setPlatform(engine::Platform::Android);
+    SceneObject& area = object("Stick Area");
+    area.addComponent<engine::RectTransform>().sizeDelta = {1000, 1000};
+    SceneObject& stickObject = object("Move Stick", &area.transform());
+    auto& stick = stickObject.addComponent<touchJoystick>();
+    SceneObject& base = object("Base", &area.transform());
+    auto& baseRect = base.addComponent<engine::RectTransform>();
+    baseRect.anchorMin = baseRect.anchorMax = {0.2f, 0.2f};
+    stick.stickBase = &base;
+    stick.baseRectTransform = &baseRect;
+    stick.snapsToFinger = false;
+    stick.enableSmoothing = false;
+    stick.enableDynamicSpeed = false;
+    buildLevel();
+    hero.input->touchMovementControl = &stick;
+    passInitialWait();
+
+    // Half a pixel right of the ring's centre (-300, -300): a small push to the right.
+    scripted().touchDown(1, {-299.5f, -300});
+    step(1);
+    stick.setHoverState(true);
+    step(2);
+    EXPECT_GT(stick.currentAxisValue.x, 0.05f);
+    EXPECT_LT(stick.currentAxisValue.x, 0.95f);
+    EXPECT_NEAR(stick.currentAxisValue.y, 0.0f, 1e-4f);
+    scripted().touchUp(1, {-299.5f, -300});
+    step(2);
+}
+
 TEST_F(InputScene, TouchOutsideTheZoneOrScreenSideIsNotCaptured) {
     engine::Application::setPlatform(engine::Platform::Android);
     auto& stick = objectWith<touchJoystick>("Camera Pad");
