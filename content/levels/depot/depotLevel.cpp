@@ -2,12 +2,10 @@
 
 #include "content/levels/depot/depotArmoury.h"
 #include "content/levels/depot/depotBoxingRing.h"
-#include "content/levels/depot/depotPatrolYard.h"
 #include "content/levels/depot/depotLoadingBay.h"
-
-#include "content/scenes/demoPilot.h"
+#include "content/levels/depot/depotPatrolYard.h"
 #include "content/levels/depot/depotSlipway.h"
-
+#include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"
@@ -27,6 +25,14 @@ void buildGatehouse(std::vector<std::string>& journal) {
     journal.push_back("depot: the gatehouse stands north of the strip's west end");
 }
 
+// The depot's yard reaches past the level's shared ground (100 m square) to its outer strips.
+void buildYardGround(std::vector<std::string>& journal) {
+    SceneObject& yard = SceneObject::create("Depot Yard Ground");
+    yard.transform().setPosition(Vector3(0, -0.5f, 0));
+    yard.addComponent<engine::BoxCollider>(Vector3(200, 1, 200));
+    journal.push_back("depot: the yard's ground reaches 100 m out from the strip");
+}
+
 // The areas of the level, one line each: name, window of the level's clock, build, play.
 const LevelPlan& depotPlan() {
     static const LevelPlan plan{
@@ -34,6 +40,7 @@ const LevelPlan& depotPlan() {
         5,
         Vector3(0, 0.02f, 0),
         {
+            {"yard ground", 0, 0, buildYardGround, nullptr},
             {"gatehouse", 0, 0, buildGatehouse, nullptr},
             {"armoury", kDepotArmouryStart, kDepotArmouryEnd, buildDepotArmouryArea,
              playDepotArmouryArea},
