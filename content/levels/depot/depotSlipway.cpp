@@ -166,7 +166,8 @@ class SlipwayArea : public engine::Behaviour {
                 return;
             case Phase::panel:
                 if (now < since + 0.4f) return;
-                if (SceneObject* lights = lightsSwitch.get(); lights && lights->activeInHierarchy()) {
+                if (SceneObject* lights = lightsSwitch.get();
+                    lights && lights->activeInHierarchy()) {
                     note("the board's panel is up: tap its lights switch");
                     tapped = pressMouseOn(*lights);
                 } else {
@@ -194,7 +195,8 @@ class SlipwayArea : public engine::Behaviour {
                     liftFinger();
                     return;
                 }
-                note(format("stopped at z %.0f: tap the use button", board->transform().position().z));
+                note(format("stopped at z %.0f: tap the use button",
+                            board->transform().position().z));
                 tap(useButton.get());
                 since = now;
                 phase = Phase::gettingOff;
@@ -256,8 +258,8 @@ class SlipwayArea : public engine::Behaviour {
 
     void runBack(float now) {
         if (DemoPilot* p = pilot.get())
-            p->addSteps({DemoPilot::walkToStep(now, "run north onto the strip", kStripPoint, true,
-                                               0.6f)});
+            p->addSteps(
+                {DemoPilot::walkToStep(now, "run north onto the strip", kStripPoint, true, 0.6f)});
     }
 
     // Something did not happen: the player goes back on the keyboard scheme if he can, and
@@ -346,8 +348,8 @@ class SlipwayArea : public engine::Behaviour {
             return;
         }
         const Vector3 f = board->transform().forward();
-        const float angle = std::atan2(f.x * to.z - f.z * to.x, f.x * to.x + f.z * to.z) *
-                            engine::Mathf::rad2Deg;
+        const float angle =
+            std::atan2(f.x * to.z - f.z * to.x, f.x * to.x + f.z * to.z) * engine::Mathf::rad2Deg;
         const float steer = engine::Mathf::clamp(-angle / 30, -1.0f, 1.0f);
         const float speed = board->currentSpeed;
         holdStick(Vector2(steer, speed < 5 ? 0.8f : 0.3f));
@@ -365,7 +367,8 @@ class SlipwayArea : public engine::Behaviour {
     }
 };
 
-SceneObject& slab(const char* name, Vector3 centre, Vector3 size, std::vector<Ref<SceneObject>>& all) {
+SceneObject& slab(const char* name, Vector3 centre, Vector3 size,
+                  std::vector<Ref<SceneObject>>& all) {
     SceneObject& s = SceneObject::create(name);
     s.transform().setPosition(centre);
     giveBoxLook(s, size);
@@ -458,7 +461,8 @@ void buildSlipwayArea(std::vector<std::string>& journal) {
     parts.root->setName("Slipway Hoverboard");
     all.push_back(parts.root);
     all.push_back(&parts.camera->sceneObject());
-    if (parts.panel && parts.panel->interfaceCanvas) all.push_back(parts.panel->interfaceCanvas.get());
+    if (parts.panel && parts.panel->interfaceCanvas)
+        all.push_back(parts.panel->interfaceCanvas.get());
     for (const Ref<SceneObject>& o : all)
         if (SceneObject* s = o.get()) s->setActive(false);
 
@@ -504,22 +508,24 @@ void addSlipwayDriver(SceneObject& player, DemoPilot& pilot, std::vector<std::st
     panel.mainUsingDevicesSystem = devices;
     panel.mainPlayerInputManager = router;
     SceneObject& canvas = buildGetInPanel(panel);
-    addLevelKeyGroup(*router, kVehiclesGroup,
-                     {{panel.enterVehicleAsDriverInputName.c_str(), KeyCode::F},
-                      {panel.enterVehicleAsPassengerInputName.c_str(), KeyCode::H}},
-                     {{panel.enterVehicleAsDriverInputName.c_str(), 0,
-                       inputManager::buttonType::getKeyDown},
-                      {panel.enterVehicleAsPassengerInputName.c_str(), 1,
-                       inputManager::buttonType::getKeyDown}});
+    addLevelKeyGroup(
+        *router, kVehiclesGroup,
+        {{panel.enterVehicleAsDriverInputName.c_str(), KeyCode::F},
+         {panel.enterVehicleAsPassengerInputName.c_str(), KeyCode::H}},
+        {{panel.enterVehicleAsDriverInputName.c_str(), 0, inputManager::buttonType::getKeyDown},
+         {panel.enterVehicleAsPassengerInputName.c_str(), 1,
+          inputManager::buttonType::getKeyDown}});
     router->bindInputHandler(kVehiclesGroup, panel.enterVehicleAsDriverInputName, panel,
                              "inputEnterOnVehicleAsDriver");
     router->bindInputHandler(kVehiclesGroup, panel.enterVehicleAsPassengerInputName, panel,
                              "inputEnterOnVehicleAsPassenger");
     const TouchButtonSlot getIn =
-        labelledTouchButton("Vehicles", "Get In Button", "Get In", {0.55f, 0.15f});
+        labelledTouchButton("Vehicles", "Get In Button", "Get In", {0.58f, 0.22f});
     bindLevelTouchButton(kVehiclesGroup, panel.enterVehicleAsDriverInputName, getIn);
     // The use button: on the touch scheme it does what the use key does (getting off included).
-    const TouchButtonSlot use = labelledTouchButton("Devices", "Use Button", "Use", {0.9f, 0.4f});
+    const TouchButtonSlot use = labelledTouchButton("Devices", "Use Button", "Use", {0.58f, 0.42f});
+    // The pause button the level's touch layout holds gets its name written on it too.
+    labelledTouchButton("Menus", "Pause Button", "Pause", {0.72f, 0.38f});
     bindLevelTouchButton(kDevicesGroup, kUseAction, use);
 
     area->player = &player;
@@ -538,7 +544,8 @@ void addSlipwayDriver(SceneObject& player, DemoPilot& pilot, std::vector<std::st
 std::vector<DemoPilot::Step> slipwayAreaSteps() {
     using S = DemoPilot;
     return {
-        S::walkToStep(kSlipwayStart, "run to the hoverboard on the slipway", kBoardSide, true, 0.7f),
+        S::walkToStep(kSlipwayStart, "run to the hoverboard on the slipway", kBoardSide, true,
+                      0.7f),
     };
 }
 

@@ -1,7 +1,7 @@
 // The aircraft: the throttle ramps, lift grows with forward speed (a plane at rest drops like a
 // stone, a fast one holds its height) and fades again at its stop speed, the land-or-take-off
-// input stops the engines in the air when nothing is below, and a take-off from the ground lifts
-// the plane and starts the engines after the wait.
+// input stops the engines in the air when nothing is below, a take-off from the ground lifts
+// the plane and starts the engines after the wait, and over ground within reach it lands.
 #include <gtest/gtest.h>
 
 #include "src/vehicles/airCraftController.h"
@@ -103,6 +103,23 @@ TEST_F(AircraftTest, ATakeOffLiftsThePlaneAndStartsTheEnginesAfterTheWait) {
     EXPECT_FALSE(p.craft->enginesOn);
     steps(100);
     EXPECT_TRUE(p.craft->enginesOn);
+}
+
+TEST_F(AircraftTest, OverGroundWithinReachTheLandInputLandsThePlane) {
+    buildGround();
+    Plane p = plane(Vector3(0, 0.6f, 0), false);
+    steps(20);
+    const float ground = p.craft->transform().position().y;
+    p.craft->inputLandOrTakeOff();
+    steps(110);
+    ASSERT_TRUE(p.craft->enginesOn);
+    ASSERT_TRUE(p.craft->canLand) << "the ground is within the landing reach";
+    p.craft->inputLandOrTakeOff();
+    EXPECT_FALSE(p.craft->takeOff);
+    EXPECT_FALSE(p.craft->enginesOn);
+    steps(150);
+    EXPECT_NEAR(p.craft->transform().position().y, ground, 0.1f) << "back on the ground";
+    EXPECT_FALSE(p.craft->enginesOn);
 }
 
 }  // namespace
