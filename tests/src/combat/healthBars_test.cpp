@@ -158,4 +158,44 @@ TEST_F(HealthBars, ALaterDrawerGetsTheBarsRegisteredBefore) {
     EXPECT_EQ(d.healthSliderInfoList[1].ID, 2);
 }
 
+// The manager's records follow the owners, so a drawer registered after some hits shows the
+// bars as they are now, not as they were at registration.
+TEST_F(HealthBars, ALateDrawerShowsTheAmountsAndNamesOfNow) {
+    playerHealthBarManagementSystem& first = drawer();
+    health& bandit = owner("A", {0, 0, 10});
+    step();
+    hit(bandit.sceneObject(), 35);
+    bandit.updateSliderMaxValue(120);
+    hit(bandit.sceneObject(), 5);
+    bandit.hacked();
+    SceneObject& panel = object("Second Panel");
+    panel.addComponent<engine::RectTransform>();
+    SceneObject& holder = object("Second HUD");
+    holder.setActive(false);
+    auto& late = holder.addComponent<playerHealthBarManagementSystem>();
+    late.healtSlidersParent = &panel.transform();
+    late.mainCamera = eye;
+    holder.setActive(true);
+    for (const playerHealthBarManagementSystem* d : {&first, &late}) {
+        const Bar& b = barOf(*d, bandit);
+        ASSERT_TRUE(b.healthSlider);
+        EXPECT_FLOAT_EQ(b.healthSlider->maxValue(), 120);
+        EXPECT_FLOAT_EQ(b.healthSlider->value(), bandit.healthAmount);
+        EXPECT_EQ(b.sliderInfo->nameText->text, "Guard");
+    }
+}
+
+// An owner destroyed while the game runs takes its bar with it, from the manager as well.
+TEST_F(HealthBars, ADestroyedOwnerTakesItsBarAlong) {
+    playerHealthBarManagementSystem& d = drawer();
+    health& gone = owner("Gone", {0, 0, 10});
+    owner("Stays", {2, 0, 10});
+    step();
+    ASSERT_EQ(manager->healthSliderInfoList.size(), 2u);
+    engine::Object::destroy(&gone.sceneObject());
+    step();
+    EXPECT_EQ(manager->healthSliderInfoList.size(), 1u);
+    EXPECT_EQ(d.healthSliderInfoList.size(), 1u);
+}
+
 }  // namespace
