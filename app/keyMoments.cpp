@@ -37,6 +37,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"arrow in a limb: the bandit limps on with the arrow in his", "arrow-in-limb"},
         {"bench: the object view shows the ", "object-examined"},
         {"split screen: the screen is split: ", "split-screen"},
+        {"barrel yard: bullet holes on the wall: ", "bullet-holes"},
+        {"barrel yard: the barrel blows apart", "barrel-yard-blast", 20},
     };
     return moments;
 }

@@ -1,5 +1,6 @@
 #include "content/levels/depot/depotLevel.h"
 
+#include "content/levels/depot/depotBarrelYard.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"
@@ -27,6 +28,8 @@ const LevelPlan& depotPlan() {
         Vector3(0, 0.02f, 0),
         {
             {"gatehouse", 0, 0, buildGatehouse, nullptr},
+            {"barrel yard", kBarrelYardStart, kBarrelYardEnd, buildBarrelYardArea,
+             playBarrelYardArea},
         },
     };
     return plan;
