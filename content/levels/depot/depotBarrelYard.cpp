@@ -63,7 +63,7 @@ const Vector3 kHoles[3] = {
     {20.2f, 1.9f, kWallFace}, {21.4f, 2.3f, kWallFace}, {22.6f, 1.7f, kWallFace}};
 const Vector3 kBarrel(24, 0, 24);
 const Vector3 kCrates[3] = {{25.4f, 0, 24.2f}, {22.9f, 0, 25.1f}, {24.3f, 0, 25.7f}};
-const Vector3 kNearBandit(26.4f, 0, 25.4f), kFarBandit(17.5f, 0, 27.5f);
+const Vector3 kNearBandit(26.4f, 0, 25.4f), kFarBandit(29.6f, 0, 29.2f);
 constexpr float kBlastRadius = 5, kBlastDamage = 35;
 const char* const kHoleName = "Barrel Yard Bullet Hole";
 
@@ -190,7 +190,7 @@ health& bandit(const char* name, Vector3 at) {
          &body.transform());
     auto& numbers = body.addComponent<damageInScreen>();
     numbers.showScreenInfoEnabled = true;
-    numbers.iconOffset = Vector3(0, 1.1f, 0);
+    numbers.iconOffset = Vector3(0, 1.75f, 0);
     auto& life = body.addComponent<health>();
     life.healthAmount = life.maxHealthAmount = 100;
     life.damageInScreenManager = &numbers;
@@ -243,7 +243,7 @@ SceneObject& yardHud(SceneObject& player) {
     auto& numberRect = number.addComponent<engine::RectTransform>();
     numberRect.sizeDelta = {120, 40};
     auto& numberText = number.addComponent<engine::Text>();
-    numberText.fontSize = 30;
+    numberText.fontSize = 34;
     numberText.alignment = engine::TextAnchor::MiddleCenter;
     auto& numberDrawer = holder.addComponent<playerDamageOnScreenInfoSystem>();
     numberDrawer.player = &player;
