@@ -165,7 +165,7 @@ TEST_F(HealthBars, ALateDrawerShowsTheAmountsAndNamesOfNow) {
     health& bandit = owner("A", {0, 0, 10});
     step();
     hit(bandit.sceneObject(), 35);
-    bandit.updateSliderMaxValue(120);
+    bandit.increaseMaxHealthAmount(20);  // the bars take the new maximum too
     hit(bandit.sceneObject(), 5);
     bandit.hacked();
     SceneObject& panel = object("Second Panel");
