@@ -12,6 +12,7 @@
 #include "src/ai/AIHealtSliderInfo.h"
 #include "src/combat/healthBarManagementSystem.h"
 #include "src/combat/playerHealthBarManagementSystem.h"
+#include "src/combat/shieldSystem.h"
 #include "tests/src/combat/combatScene.h"
 
 namespace {
@@ -183,6 +184,29 @@ TEST_F(HealthBars, ALateDrawerShowsTheAmountsAndNamesOfNow) {
         EXPECT_FLOAT_EQ(b.healthSlider->value(), bandit.healthAmount);
         EXPECT_EQ(b.sliderInfo->nameText->text, "Guard");
     }
+}
+
+// The owner's shield shows in its floating bar: the maximum at registration, then every hit the
+// shield takes and every change of its maximum.
+TEST_F(HealthBars, TheShieldIsMirroredInTheOwnersBar) {
+    SceneObject& shieldBar = SceneObject::createTemplate("Shield", &barTemplate->transform());
+    barTemplate->getComponent<AIHealtSliderInfo>()->shieldSlider =
+        &shieldBar.addComponent<engine::Slider>();
+    playerHealthBarManagementSystem& d = drawer();
+    health& h = owner("Shielded", {0, 0, 10});
+    auto& s = h.sceneObject().addComponent<shieldSystem>();
+    s.shieldAmount = 50;
+    h.mainShieldSystem = &s;
+    h.useShield = true;
+    step();
+    const Bar& b = barOf(d, h);
+    ASSERT_TRUE(b.shieldSlider);
+    EXPECT_FLOAT_EQ(b.shieldSlider->maxValue(), 50);
+    hit(h.sceneObject(), 20);
+    EXPECT_FLOAT_EQ(b.shieldSlider->value(), 30);
+    EXPECT_EQ(h.healthAmount, 100);
+    s.increaseMaxShieldAmount(30);
+    EXPECT_FLOAT_EQ(b.shieldSlider->maxValue(), 80);
 }
 
 // An owner destroyed while the game runs takes its bar with it, from the manager as well.
