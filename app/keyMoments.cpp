@@ -38,7 +38,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"bench: the object view shows the ", "object-examined"},
         {"split screen: the screen is split: ", "split-screen"},
         {"barrel yard: bullet holes on the wall: ", "bullet-holes"},
-        {"barrel yard: the barrel blows apart", "barrel-yard-blast", 20},
+        {"barrel yard: the barrel blows apart", "barrel-yard-blast", 4},
     };
     return moments;
 }

@@ -20,6 +20,8 @@
 #include "engine/render/material.h"
 #include "engine/render/meshFilter.h"
 #include "engine/render/meshRenderer.h"
+#include "engine/render/particleSystem.h"
+#include "engine/render/particleSystemRenderer.h"
 #include "engine/render/primitiveMesh.h"
 #include "engine/render/renderSystem.h"
 #include "engine/render/shader.h"
@@ -42,6 +44,7 @@
 #include "src/combat/playerDamageOnScreenInfoSystem.h"
 #include "src/combat/playerHealthBarManagementSystem.h"
 #include "src/combat/playerWeaponsManager.h"
+#include "src/core/behaviours/destroyGameObject.h"
 #include "src/input/playerInputManager.h"
 
 namespace content {
@@ -118,6 +121,31 @@ int addBrickSurface() {
     entry.scorch = &hole;
     manager->impactListInfo.push_back(entry);
     return int(manager->impactListInfo.size()) - 1;
+}
+
+// The blast's fireball: one burst of orange sparks thrown up and out from the barrel, gone in a
+// moment.
+SceneObject& fireballTemplate() {
+    SceneObject& fireball = SceneObject::createTemplate("Barrel Fireball");
+    SceneObject& sparks =
+        SceneObject::createTemplate("Barrel Fireball Sparks", &fireball.transform());
+    sparks.transform().setLocalRotation(engine::Quaternion::euler(-90, 0, 0));  // facing up
+    auto& particles = sparks.addComponent<engine::ParticleSystem>();
+    particles.main.loop = false;
+    particles.main.duration = 0.5f;
+    particles.main.startLifetime = engine::MinMaxCurve(0.9f);
+    particles.main.startSpeed = engine::MinMaxCurve(5.5f);
+    particles.main.startSize = engine::MinMaxCurve(0.2f);
+    particles.main.startColor = Color(1, 0.55f, 0.1f, 1);
+    particles.main.gravityModifier = engine::MinMaxCurve(0.6f);
+    particles.main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    particles.emission.rateOverTime = engine::MinMaxCurve(0.0f);
+    particles.emission.bursts = {engine::ParticleBurst{0, engine::MinMaxCurve(150.0f)}};
+    particles.shape.angle = 85;
+    sparks.addComponent<engine::ParticleSystemRenderer>().setSharedMaterial(
+        look("Barrel Fireball", Color(1, 0.55f, 0.1f, 1)));
+    fireball.addComponent<destroyGameObject>().timer = 1.5f;
+    return fireball;
 }
 
 // What the area builds and later takes away again.
@@ -438,7 +466,7 @@ class BarrelYardArea : public engine::Behaviour {
             if (o) o->setActive(true);
         hud = &yardHud(sceneObject());
         note("barrel yard: a wall, a barrel among three crates and two bandits with their bars");
-        walk("run north-east to the barrel yard", Vector3(14, 0, 8), true);
+        walk("run north-east to the barrel yard", Vector3(12, 0, 10.5f), true);
         walk("walk onto the barrel yard's stand", kStand, false);
         phase = Phase::walking;
     }
@@ -539,6 +567,7 @@ void buildBarrelYardArea(std::vector<std::string>& journal) {
         cube("Explosive Barrel Band", kBarrel + Vector3(0, h, 0), Vector3(0.84f, 0.08f, 0.84f),
              band, &drum.transform());
     auto& blast = drum.addComponent<destroyableObject>();
+    blast.destroyedParticles = &fireballTemplate();
     blast.useExplosionForceWhenDestroyed = true;
     blast.explosionRadius = kBlastRadius;
     blast.explosionDamage = kBlastDamage;
