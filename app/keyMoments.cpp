@@ -48,6 +48,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"loading bay: the chest is open, its content laid out", "chest-open"},
         // Half a second on, the board is under way with the finger on the stick.
         {"slipway: the finger on the touch stick", "vehicle-touch-panel", 30},
+        {"barrel yard: bullet holes on the wall: ", "bullet-holes"},
+        {"barrel yard: the barrel blows apart", "barrel-yard-blast", 4},
     };
     return moments;
 }

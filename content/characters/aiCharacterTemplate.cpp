@@ -90,6 +90,7 @@ aiCharacterParts buildAICharacter(const std::string& name, const std::string& fa
     behaviour.setSystemActiveState(true);
 
     auto& life = body.addComponent<health>();
+    life.impactDecalIndex = -1;
     life.healthAmount = life.maxHealthAmount = 60;
     motor->healthManager = &life;
     life.deadFuncionCall.addListener([&nav, &core, &member] {

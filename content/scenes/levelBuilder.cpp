@@ -137,7 +137,11 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
     pilot.router = player.getComponent<playerInputManager>();
     addPlayerInventory(player, journal);
     // The player dies into its ragdoll and gets up from it.
-    if (auto* life = player.getComponent<health>()) life->advancedSettings.haveRagdoll = true;
+    // Hits on the player leave no impact entry's mark on him.
+    if (auto* life = player.getComponent<health>()) {
+        life->advancedSettings.haveRagdoll = true;
+        life->impactDecalIndex = -1;
+    }
     addPlayerProgression(player, journal);
     dressDemoLevel();
     addPlayerWeapons(player);

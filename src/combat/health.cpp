@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/instantiate.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/render/particleSystem.h"
 #include "src/character/ragdollActivator.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/characterDamageReceiver.h"
@@ -40,9 +43,20 @@ void health::start() {
     auxHealthAmount = healthAmount;
     originalTag = sceneObject().tag();
     if (!ragdollManager) ragdollManager = sceneObject().getComponent<ragdollActivator>();
+    // The hit effect lives under the object and plays where each hit lands.
+    if (damagePrefab) {
+        SceneObject& effect = engine::instantiate(*damagePrefab, &transform(), false);
+        effect.transform().setLocalPosition(Vector3::zero());
+        damageEffect = effect.getComponentInChildren<engine::ParticleSystem>(true);
+        damageEffectLocated = static_cast<bool>(damageEffect);
+    }
+    if (SceneObject* mark = scorchMarkPrefab.get()) mark->setActive(false);
     setShieldState(useShield);
     // Body parts on the weak spots' transforms forward to this health.
     updateDamageReceivers();
+    initializeOwnSlider();
+    initializeHealthBar();
+    bindBodyPartsAtStart();
     // Attackers aim at this point; a character without one gets it at its origin.
     if (placeToShootActive) {
         if (!placeToShoot) {
@@ -52,8 +66,6 @@ void health::start() {
         }
         originalPlaceToShootPosition = placeToShoot->localPosition();
     }
-    initializeOwnSlider();
-    initializeHealthBar();
     hasPlayerStatsManager = playerStatsManager.get() != nullptr;
     originalGeneralDamageMultiplier = generalDamageMultiplier;
     updateSlider(healthAmount);
@@ -100,6 +112,14 @@ void health::update() {
         // changed, a shield waiting out its delay would never start to regenerate.
         shield->updateSliderState();
     }
+}
+
+void health::onDestroy() {
+    // Only while the game runs: at shutdown or a scene's unloading the bars go with their
+    // manager. Paused time does not count as stopped, so a bar never outlives its owner.
+    const engine::Engine* running = engine::Engine::current();
+    if (!running || running->isTearingDown() || running->quitRequested()) return;
+    removeHealthSlider();
 }
 
 void health::changePlaceToShootPosition(bool state) {

@@ -24,10 +24,12 @@ class ragdollActivator;
 class playerStatsSystem;
 class damageInScreen;
 class healthBarManagementSystem;
+class decalManager;
 namespace engine {
 class Slider;
 class Text;
 class Image;
+class ParticleSystem;
 }  // namespace engine
 
 class health : public healthManagement {
@@ -96,6 +98,10 @@ class health : public healthManagement {
     float lastDamageTime = 0;
 
     // ---- announcements ----
+    // A particle effect made under the object at the first frame, played at each hit's point.
+    Ref<SceneObject> damagePrefab;
+    Ref<engine::ParticleSystem> damageEffect;
+    bool damageEffectLocated = false;
     bool useEventOnDamageEnabled = true;
     Event<> eventOnDamage;
     bool useEventOnDamageWithAmount = false;
@@ -115,6 +121,8 @@ class health : public healthManagement {
     bool useExtraDeadFunctions = false;
     float delayInExtraDeadFunctions = 0;
     Event<> extraDeadFunctionCall;
+    // A mark kept hidden under the object and laid on the ground below it at death.
+    Ref<SceneObject> scorchMarkPrefab;
 
     // ---- the current hit and its context ----
     bool dead = false;
@@ -250,6 +258,26 @@ class health : public healthManagement {
     Ref<Transform> placeToShoot;
     bool placeToShootActive = true;
 
+    // ---- body parts and the impact entry of hits on this object ----
+    // A coloured marker on every body-part collider, seen through the scanner.
+    bool showWeakSpotsInScannerMode = false;
+    Ref<SceneObject> weakSpotMesh;
+    float weakSpotMeshAlphaValue = 0;
+    std::vector<Ref<characterDamageReceiver>> customDamageReceiverList;
+    // Binds every body part under the object at the first frame, instead of only the receiver
+    // on the object itself.
+    bool checkDamageReceiverOnChildrenTransform = false;
+    Ref<characterDamageReceiver> mainDamageReceiver;
+    std::string mainDecalManagerName = "Decal Manager";
+    Ref<decalManager> impactDecalManager;
+    std::vector<std::string> impactDecalList;
+    // The decal manager's entry that hits on this object use (-1: none).
+    int impactDecalIndex = 0;
+    std::string impactDecalName;
+    bool useImpactSurface = false;
+    bool addDamageReceiversToCustomTransformList = false;
+    std::vector<Ref<Transform>> customTransformListDamageReceiver;
+
     // ---- the floating bar and the own slider ----
     struct enemySettings {
         bool useHealthSlider = true;
@@ -296,6 +324,8 @@ class health : public healthManagement {
     void awake() override;
     void start() override;
     void update() override;
+    // Destroyed while the game runs: the floating bar goes with the object.
+    void onDestroy() override;
 
     // ---- the damage pipeline ----
     void setDamage(float damageAmount, Vector3 fromDirection, Vector3 damagePos,
@@ -358,6 +388,9 @@ class health : public healthManagement {
     void killByButtonWithoutRagdollForce();
     // Into ragdoll through the character's ragdoll component (nothing without one): limp, limp
     // for `newValue` seconds, or for `newValue` seconds with `direction` as the push.
+    // Lying in ragdoll: the hips are thrown up (80 times their mass); standing: the whole body
+    // is pushed forward and up.
+    void pushFullCharacter();
     void pushCharacterWithoutForce();
     void pushCharacterWithoutForceXAmountOfTime(float newValue);
     void pushFullCharacterXAmountOfTime(float newValue, Vector3 direction);
@@ -456,6 +489,16 @@ class health : public healthManagement {
     std::vector<engine::Collider*>* getDamageReceiverColliderList() override;
     // A body part on the object itself, bound to this health.
     void addDamageReceiverToObject();
+    // Binds every body part under the object and passes on the pool switch.
+    void updateCharacterDamageReceiverOnObject();
+    // Turns every object of `customTransformListDamageReceiver` into a body part, then empties it.
+    void setCustomTransformListDamageReceiver();
+    // With a ragdoll: a body part on every solid collider under the object that has none, and
+    // the list of all of them; the second removes those parts again.
+    void addDamageReceiversToRagdoll();
+    void removeDamageReceiversFromRagdoll();
+    int getDecalImpactIndex() const { return impactDecalIndex; }
+    int getDecalImpactIndexWithHealthManagement() override { return impactDecalIndex; }
     std::vector<Ref<characterDamageReceiver>> damageReceiverList;
     std::vector<engine::Collider*> damageReceiverColliderList;
     void resetWeakSpotDamageMultipliers();
@@ -609,8 +652,8 @@ class health : public healthManagement {
     void setSliderVisibleStateForPlayer(SceneObject* player, bool state);
     void setSliderLocatedState(bool state);
     void setSliderLocatedState(SceneObject* player, bool state);
-    void updateSliderOffset(float value);
-    void updateOriginalSliderOffset() { updateSliderOffset(settings.sliderOffset.y); }
+    void updateSliderOffset(float value) override;
+    void updateOriginalSliderOffset() override { updateSliderOffset(settings.sliderOffset.y); }
     void setSliderInfo(const std::string& name, Color color);
     void hacked() { updateNameWithAlly(); }
     const std::string& getCharacterName();
@@ -649,6 +692,10 @@ class health : public healthManagement {
     }
     // Plays the death or resurrection on the character's animator and tells its controller.
     void handOverDeathState(bool deadState);
+    // The first-frame binding of the body parts, with their scanner markers.
+    void bindBodyPartsAtStart();
+    // Lays the death mark on the ground below the object.
+    void placeScorchMark();
     // Applies one weak spot's rules to the working damage of the current hit.
     float applyWeakSpot(weakSpot& spot, float d);
     weakSpot* findWeakSpot(const std::string& weakSpotName);

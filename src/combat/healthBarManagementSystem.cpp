@@ -76,7 +76,20 @@ int healthBarManagementSystem::addNewTargetSlider(
 void healthBarManagementSystem::addNewPlayer(playerHealthBarManagementSystem& newPlayer) {
     if (!showSlidersActive) return;
     playerHealthBarManagementSystemList.emplace_back(&newPlayer);
-    for (const healthSliderInfo& info : healthSliderInfoList) newPlayer.addNewTargetSlider(info);
+    for (const healthSliderInfo& info : healthSliderInfoList) {
+        newPlayer.addNewTargetSlider(info);
+        // The bar is made from the record, then brought to the owner's present state.
+        newPlayer.updateSliderMaxValue(info.ID, info.maxHealthAmount);
+        newPlayer.setSliderAmount(info.ID, info.healthAmount);
+        if (info.currentShieldAmount >= 0)
+            newPlayer.setShieldSliderAmount(info.ID, info.currentShieldAmount);
+    }
+}
+
+healthBarManagementSystem::healthSliderInfo* healthBarManagementSystem::findRecord(int objectID) {
+    for (healthSliderInfo& info : healthSliderInfoList)
+        if (info.ID == objectID) return &info;
+    return nullptr;
 }
 
 void healthBarManagementSystem::removeTargetSlider(int objectID) {
@@ -99,6 +112,11 @@ void healthBarManagementSystem::removeElementFromObjectiveListCalledByPlayer(
 void healthBarManagementSystem::setSliderInfo(int objectID, const std::string& newName,
                                               Color textColor, Color backgroundColor) {
     if (!showSlidersActive) return;
+    if (healthSliderInfo* record = findRecord(objectID)) {
+        record->Name = newName;
+        record->textColor = textColor;
+        record->sliderColor = backgroundColor;
+    }
     forEachDrawer([&](playerHealthBarManagementSystem& d) {
         d.setSliderInfo(objectID, newName, textColor, backgroundColor);
     });
@@ -106,17 +124,20 @@ void healthBarManagementSystem::setSliderInfo(int objectID, const std::string& n
 
 void healthBarManagementSystem::setSliderAmount(int objectID, float value) {
     if (!showSlidersActive) return;
+    if (healthSliderInfo* record = findRecord(objectID)) record->healthAmount = value;
     forEachDrawer([&](playerHealthBarManagementSystem& d) { d.setSliderAmount(objectID, value); });
 }
 
 void healthBarManagementSystem::setShieldSliderAmount(int objectID, float value) {
     if (!showSlidersActive) return;
+    if (healthSliderInfo* record = findRecord(objectID)) record->currentShieldAmount = value;
     forEachDrawer(
         [&](playerHealthBarManagementSystem& d) { d.setShieldSliderAmount(objectID, value); });
 }
 
 void healthBarManagementSystem::updateSliderMaxValue(int objectID, float maxSliderValue) {
     if (!showSlidersActive) return;
+    if (healthSliderInfo* record = findRecord(objectID)) record->maxHealthAmount = maxSliderValue;
     forEachDrawer([&](playerHealthBarManagementSystem& d) {
         d.updateSliderMaxValue(objectID, maxSliderValue);
     });
@@ -124,12 +145,14 @@ void healthBarManagementSystem::updateSliderMaxValue(int objectID, float maxSlid
 
 void healthBarManagementSystem::updateShieldSliderMaxValue(int objectID, float maxSliderValue) {
     if (!showSlidersActive) return;
+    if (healthSliderInfo* record = findRecord(objectID)) record->shieldAmount = maxSliderValue;
     forEachDrawer([&](playerHealthBarManagementSystem& d) {
         d.updateShieldSliderMaxValue(objectID, maxSliderValue);
     });
 }
 
 void healthBarManagementSystem::updateSliderOffset(int objectID, float value) {
+    if (healthSliderInfo* record = findRecord(objectID)) record->sliderOffset.y = value;
     forEachDrawer(
         [&](playerHealthBarManagementSystem& d) { d.updateSliderOffset(objectID, value); });
 }

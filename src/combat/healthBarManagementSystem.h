@@ -47,6 +47,10 @@ class healthBarManagementSystem : public engine::Behaviour {
         float maxHealthAmount = 0;
         Ref<SceneObject> sliderPrefab;
         float shieldAmount = 0;
+        // The manager's record follows every later change (health, shield, maxima, name and
+        // colours, offset), so a drawer registered late shows the bars as they are now. The
+        // shield's current value is -1 until the shield sends one.
+        float currentShieldAmount = -1;
         Color textColor;
         Color sliderColor;
         bool healthBarSliderActiveOnStart = false;
@@ -107,4 +111,5 @@ class healthBarManagementSystem : public engine::Behaviour {
     bool instanceInitialized = false;
     template <typename F>
     void forEachDrawer(F&& f);
+    healthSliderInfo* findRecord(int objectID);
 };

@@ -9,6 +9,10 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/raycastHit.h"
+#include "engine/render/particleSystem.h"
 #include "src/character/ragdollActivator.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/damageHitReactionSystem.h"
@@ -16,6 +20,7 @@
 #include "src/combat/health.h"
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/combat/shieldSystem.h"
+#include "src/progression/map/mapObjectInformation.h"
 
 namespace {
 
@@ -284,6 +289,12 @@ void health::finishDamage(float d, float damageAmount, Vector3 fromDirection, Ve
             if (useEventOnDamageEnabled) eventOnDamage.invoke();
             if (useEventOnDamageWithAttacker) eventOnDamageWithAttacker.invoke(attacker);
             if (useEventOnDamageWithAmount) eventOnDamageWithAmount.invoke(d);
+            if (engine::ParticleSystem* effect = damageEffect.get()) {
+                Transform& at = effect->transform();
+                at.setPosition(damagePos);
+                at.setRotation(Quaternion::lookRotation(fromDirection, Vector3::up()));
+                effect->play();
+            }
             if (healthAmount <= 0) {
                 die(d, fromDirection, damagePos, attacker);
             } else {
@@ -328,8 +339,10 @@ void health::finishDamage(float d, float damageAmount, Vector3 fromDirection, Ve
         }
         lastWeakSpotIndex = -1;
     }
-    // 14. Waking a sedated character belongs to the ragdoll, which runs the sleep; a character
-    // without one is never sedated.
+    // 14. A hit wakes a sleeper that sleeps until hit, or any sleeper when so configured.
+    if (!receivingDamageAfterDeath && sedateActive &&
+        (awakeOnDamageIfSedated || sedateUntilReceiveDamageState))
+        if (ragdollActivator* ragdoll = ragdollManager.get()) ragdoll->stopSedateStateCoroutine();
 }
 
 void health::die(float d, Vector3 fromDirection, Vector3 damagePos, SceneObject* attacker) {
@@ -351,10 +364,13 @@ void health::die(float d, Vector3 fromDirection, Vector3 damagePos, SceneObject*
     } else {
         handOverDeathState(true);
     }
+    if (sceneObject().tag() != "Player")
+        if (auto* marker = getComponent<mapObjectInformation>()) marker->removeMapObject();
     if (useExtraDeadFunctions) {
         stopTask(extraDeadFunctionsTask);
         extraDeadFunctionsTask = startTask(extraDeadFunctions());
     }
+    placeScorchMark();
     // Invincibility ends with death, and so does the damage over time that got through it.
     if (invincible) stopTask(damageOverTimeCoroutine);
     if (invincible && !overrideInvincibleStateActive) invincible = false;
@@ -367,4 +383,17 @@ void health::die(float d, Vector3 fromDirection, Vector3 damagePos, SceneObject*
 engine::Task health::extraDeadFunctions() {
     co_await engine::waitForSeconds(delayInExtraDeadFunctions);
     extraDeadFunctionCall.invoke();
+}
+
+void health::placeScorchMark() {
+    SceneObject* mark = scorchMarkPrefab.get();
+    if (!mark) return;
+    mark->setActive(true);
+    mark->transform().setParent(nullptr, true);
+    Transform& self = transform();
+    engine::RaycastHit hit;
+    const int mask = settings.layer.value;
+    if (engine::Physics::raycast(self.position(), -self.up(), hit, 200, mask) && hit.collider &&
+        (mask & (1 << hit.collider->sceneObject().layer())) != 0)
+        mark->transform().setPosition(hit.point + hit.normal * 0.03f);
 }

@@ -65,6 +65,7 @@ void health::updateHealthAmountWithoutUpdatingStatManager(int, float amount) {
 void health::updateMaxHealthAmountWithoutUpdatingStatManager(int, float newAmount) {
     if (!finiteAmount(newAmount, *this, "maximum health")) return;
     maxHealthAmount = lastIncreaseMaxHealthAmount = newAmount;
+    updateSliderMaxValue(maxHealthAmount);
 }
 
 void health::updateRegenerateAmountWithoutUpdatingStatManager(int, float newAmount) {
@@ -93,6 +94,7 @@ void health::increaseMaxHealthAmount(float newAmount) {
     if (!finiteAmount(newAmount, *this, "maximum health")) return;
     lastIncreaseMaxHealthAmount = newAmount;
     maxHealthAmount += newAmount;
+    updateSliderMaxValue(maxHealthAmount);
     updatePlayerStatesManagerMaxHealthValue();
     updateHealthAmountWithoutUpdatingStatManager(0, maxHealthAmount);
     updatePlayerStatsManagerValue();
@@ -101,6 +103,7 @@ void health::increaseMaxHealthAmount(float newAmount) {
 void health::increaseMaxHealthAmountByMultiplier(float amountMultiplier) {
     if (!finiteAmount(amountMultiplier, *this, "maximum health multiplier")) return;
     maxHealthAmount *= amountMultiplier;
+    updateSliderMaxValue(maxHealthAmount);
     updatePlayerStatesManagerMaxHealthValue();
     updateHealthAmountWithoutUpdatingStatManager(0, maxHealthAmount);
     updatePlayerStatsManagerValue();

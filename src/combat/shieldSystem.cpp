@@ -10,6 +10,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "src/combat/health.h"
+#include "src/combat/healthBarManagementSystem.h"
 #include "src/progression/playerStatsSystem.h"
 
 namespace {
@@ -24,6 +25,9 @@ std::string generalFloat(float v) {
 }  // namespace
 
 void shieldSystem::startShieldComponents() {
+    if (!healthBarManagerLocated)
+        healthBarManagerLocated =
+            healthBarManagementSystem::findManager(healthBarManager) != nullptr;
     if (maxShieldAmount == 0) maxShieldAmount = shieldAmount;
     auxShieldAmount = shieldAmount;
     if (engine::Slider* slider = shieldSlider.get()) {
@@ -115,7 +119,14 @@ void shieldSystem::updateMaxShieldAmountWithoutUpdatingStatManager(int, float am
 void shieldSystem::updateShieldSliderMaxValue(float newMaxValue) {
     if (!hasShieldSlider) return;
     if (engine::Slider* slider = shieldSlider.get()) slider->setMaxValue(newMaxValue);
+    if (healthBarManagementSystem* bars = ownersBars())
+        bars->updateShieldSliderMaxValue(mainHealth->currentID, newMaxValue);
     checkHideSliderParent();
+}
+
+healthBarManagementSystem* shieldSystem::ownersBars() const {
+    if (!useHealthBarManager || !healthBarManagerLocated || !mainHealth) return nullptr;
+    return healthBarManager.get();
 }
 
 void shieldSystem::checkEventsForShieldState() {
@@ -132,6 +143,8 @@ void shieldSystem::updateShieldSlider(float value) {
     if (!hasShieldSlider) return;
     updateShieldSliderInternally(value);
     if (shieldSlider) checkHideSliderParent();
+    if (healthBarManagementSystem* bars = ownersBars(); bars && bars->showSlidersActive)
+        bars->updateShieldSliderAmount(mainHealth->currentID, value);
     writeStat(shieldStatName, shieldAmount);
 }
 

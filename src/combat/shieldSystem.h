@@ -17,6 +17,7 @@ class RectTransform;
 }  // namespace engine
 
 class health;
+class healthBarManagementSystem;
 class playerStatsSystem;
 
 class shieldSystem : public engine::Behaviour {
@@ -54,11 +55,14 @@ class shieldSystem : public engine::Behaviour {
     Ref<engine::Slider> shieldSlider;
     Ref<engine::Text> shieldSliderText;
     Ref<health> mainHealth;
+    // The floating health bar of the owner shows the shield too.
+    Ref<healthBarManagementSystem> healthBarManager;
     Ref<playerStatsSystem> playerStatsManager;
 
     // Run-time state.
     bool hasPlayerStatsManager = false;
     bool hasShieldSlider = false;
+    bool healthBarManagerLocated = false;
     // Shield including amounts promised to pickups; equal to `shieldAmount` after each change.
     float auxShieldAmount = 0;
     float lastShieldDamageTime = 0;
@@ -108,4 +112,6 @@ class shieldSystem : public engine::Behaviour {
     void updateShieldSlider(float value);
     void updateShieldSliderInternally(float value);
     void writeStat(const std::string& statName, float value);
+    // The health-bar manager that shows the owner's bar, while the shield is mirrored there.
+    healthBarManagementSystem* ownersBars() const;
 };

@@ -211,6 +211,7 @@ void buildMeleeArea(std::vector<std::string>& journal) {
     Transform& head =
         bodyPart(dummy, "Training Dummy Head", Vector3(0, 1.65f, 0), Vector3(0.3f, 0.3f, 0.3f));
     health& h = dummy.addComponent<health>();
+    h.impactDecalIndex = -1;
     h.healthAmount = h.maxHealthAmount = 100;
     // The body parts take hits through the weak-spot list (the head twice as hard).
     h.advancedSettings.useWeakSpots = true;

@@ -97,6 +97,7 @@ class DamageArea : public engine::Behaviour {
         health* h = player->getComponent<health>();
         if (!h) {
             h = &player->addComponent<health>();
+            h->impactDecalIndex = -1;
             if (journal) journalHealth(*h, *journal);
         }
         if (auto* motor = player->getComponent<playerController>(); motor && !motor->healthManager)
@@ -127,6 +128,7 @@ void buildDamageArea(std::vector<std::string>& journal) {
     Transform& head =
         bodyPart(dummy, "Dummy Head", Vector3(0, 1.65f, 0), Vector3(0.3f, 0.3f, 0.3f));
     health& h = dummy.addComponent<health>();
+    h.impactDecalIndex = -1;
     h.healthAmount = h.maxHealthAmount = 100;
     h.advancedSettings.useWeakSpots = true;
     h.addWeakSpot(&head, "Head", 3, false, 10);

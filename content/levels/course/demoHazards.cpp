@@ -266,6 +266,7 @@ class HazardsDriver : public engine::Behaviour {
         breaker.explosionForceToPieces = 4;
         barrel = &breaker;
         health& drumHealth = drum.addComponent<health>();
+        drumHealth.impactDecalIndex = -1;
         drumHealth.healthAmount = 30;
         drumHealth.maxHealthAmount = 30;
         engine::Ref<simpleBreakObject> breakRef(&breaker);

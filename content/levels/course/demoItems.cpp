@@ -289,6 +289,7 @@ void addPlayerInventory(SceneObject& player, std::vector<std::string>& journal) 
     if (!registry->mainHealth) {
         health* existing = player.getComponent<health>();
         registry->mainHealth = existing ? existing : &player.addComponent<health>();
+        if (!existing) registry->mainHealth->impactDecalIndex = -1;
     }
 
     auto& inventory = player.addComponent<inventoryManager>();

@@ -307,6 +307,7 @@ class SpecialWeaponsDriver : public engine::Behaviour {
         // of the tools sit just before the body, so their rays start outside its collider.
         SceneObject& target = box("Bow Target", kTarget, Vector3(3.4f, 2, 0.3f));
         health& h = target.addComponent<health>();
+        h.impactDecalIndex = -1;
         h.healthAmount = h.maxHealthAmount = 1000;
         setOut.push_back(&target);
 

@@ -272,6 +272,7 @@ void buildTouchAutoFireArea(std::vector<std::string>& journal) {
     SceneObject& post = SceneObject::create(kTargetName);
     post.transform().setPosition(kTargetAt);
     auto& h = post.addComponent<health>();
+    h.impactDecalIndex = -1;
     h.healthAmount = h.maxHealthAmount = 10000;
     SceneObject& body =
         box("Auto-Fire Target Body", kTargetAt + Vector3(0, 1, 0), Vector3(0.8f, 2, 0.8f));

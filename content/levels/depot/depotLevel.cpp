@@ -6,6 +6,7 @@
 #include "content/levels/depot/depotPatrolYard.h"
 #include "content/levels/depot/depotSlipway.h"
 #include "content/scenes/demoPilot.h"
+#include "content/levels/depot/depotBarrelYard.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"
@@ -55,6 +56,8 @@ const LevelPlan& depotPlan() {
                  addSlipwayDriver(p.object, p.pilot, p.journal);
                  p.pilot.addSteps(slipwayAreaSteps());
              }},
+            {"barrel yard", kBarrelYardStart, kBarrelYardEnd, buildBarrelYardArea,
+             playBarrelYardArea},
         },
     };
     return plan;

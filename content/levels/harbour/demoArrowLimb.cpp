@@ -447,6 +447,7 @@ void buildArrowLimbArea(std::vector<std::string>& journal) {
     body.transform().setPosition(kBanditPost);
     body.transform().setRotation(engine::Quaternion::lookRotation(Vector3(0, 0, 1)));
     health& life = body.addComponent<health>();
+    life.impactDecalIndex = -1;
     life.healthAmount = life.maxHealthAmount = 100;
     auto& ragdoll = body.addComponent<ragdollActivator>();
     SceneObject& chest =

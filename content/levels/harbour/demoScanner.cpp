@@ -498,6 +498,7 @@ void buildScannerArea(std::vector<std::string>& journal) {
         SceneObject& bandit =
             keep(box(spec.name, spec.position + Vector3(0, 0.9f, 0), Vector3(0.7f, 1.8f, 0.45f)));
         auto& life = bandit.addComponent<health>();
+        life.impactDecalIndex = -1;
         life.healthAmount = life.maxHealthAmount = 100;
         SceneObject& head = SceneObject::create("Head", &bandit.transform());
         head.transform().setLocalPosition(Vector3(0, 0.75f, 0));
@@ -513,6 +514,7 @@ void buildScannerArea(std::vector<std::string>& journal) {
     SceneObject& barrel =
         keep(box("Mine Barrel", Vector3(-3.5f, 0.5f, -16), Vector3(0.8f, 1, 0.8f)));
     auto& barrelLife = barrel.addComponent<health>();
+    barrelLife.impactDecalIndex = -1;
     barrelLife.healthAmount = barrelLife.maxHealthAmount = 100;
     barrelObject() = &barrel;
     keep(box("Boots Wall", kWallCentre, kWallSize));

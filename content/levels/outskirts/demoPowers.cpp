@@ -193,6 +193,7 @@ void buildPowersArea(std::vector<std::string>& journal) {
     SceneObject& post = box("Seeker Post", kSeekerPost, Vector3(0.8f, 2, 0.8f));
     post.setTag(kPostTag);
     auto& life = post.addComponent<health>();
+    life.impactDecalIndex = -1;
     life.healthAmount = life.maxHealthAmount = 100;
     life.placeToShoot = &post.transform();
     post.setActive(false);

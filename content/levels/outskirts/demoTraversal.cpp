@@ -332,7 +332,7 @@ void buildTraversalArea(std::vector<std::string>& journal) {
 
     // What the power is fired at, north of where the jetpack lands.
     SceneObject& dummy = box("Power Target", kPowerTarget, Vector3(1.4f, 4, 0.4f));
-    dummy.addComponent<health>();
+    dummy.addComponent<health>().impactDecalIndex = -1;
 
     journal.push_back("Traversal area built: climbing wall, pool with water, power target");
     buildTraversalMovesArea(journal);

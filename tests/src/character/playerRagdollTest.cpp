@@ -218,3 +218,32 @@ TEST_F(PlayerRagdoll, SedationFellsThePlayerForItsTimeAndThenItGetsUp) {
     EXPECT_FALSE(ragdoll->sedateActive);
     EXPECT_TRUE(stepUntil([&] { return exits > 1; }, 300));
 }
+
+// Sedation asked of the health: the weak spot nearest the dart shortens the wait by its
+// multiplier (never below none), and a hit on one asleep until damaged wakes it in that call.
+TEST_F(PlayerRagdoll, TheNearestWeakSpotShortensTheSedationAndAHitWakesAtOnce) {
+    health::weakSpot spot;
+    spot.name = "Hips";
+    spot.spotTransform = hips;
+    spot.damageMultiplier = 2;
+    life->advancedSettings.weakSpots.push_back(spot);
+    life->sedateCharacter(hips->position(), 1.5f, true, true, 0);
+    EXPECT_EQ(life->getCurrentSedateDuration(), 0) << "asleep until hit: no duration";
+    step(2);
+    ASSERT_TRUE(limp()) << "a delay of 1.5 less 2 starts the sleep at once";
+    EXPECT_TRUE(life->sedateActive);
+    EXPECT_TRUE(life->sedateUntilReceiveDamageState);
+    life->setDamage(1, Vector3(0, 0, 1), hips->position(), player, player, false, false, true,
+                    false, false, false, -1, -1);
+    EXPECT_FALSE(life->sedateActive) << "woken by the hit itself";
+    EXPECT_FALSE(ragdoll->sedateActive);
+
+    // Without the weak-spot option the delay stands.
+    ASSERT_TRUE(stepUntil([&] { return exits > 0; }, 400));
+    life->sedateCharacter(hips->position(), 1.5f, false, false, 2);
+    EXPECT_EQ(life->getCurrentSedateDuration(), 2);
+    step(60);
+    EXPECT_FALSE(life->sedateActive) << "still waiting out the delay";
+    step(40);
+    EXPECT_TRUE(life->sedateActive);
+}

@@ -12,6 +12,7 @@
 #include "src/ai/AIHealtSliderInfo.h"
 #include "src/combat/healthBarManagementSystem.h"
 #include "src/combat/playerHealthBarManagementSystem.h"
+#include "src/combat/shieldSystem.h"
 #include "tests/src/combat/combatScene.h"
 
 namespace {
@@ -156,6 +157,69 @@ TEST_F(HealthBars, ALaterDrawerGetsTheBarsRegisteredBefore) {
     EXPECT_EQ(d.healthSliderInfoList[0].Name, "Bandit");
     EXPECT_EQ(d.healthSliderInfoList[0].ID, 1);
     EXPECT_EQ(d.healthSliderInfoList[1].ID, 2);
+}
+
+// The manager's records follow the owners, so a drawer registered after some hits shows the
+// bars as they are now, not as they were at registration.
+TEST_F(HealthBars, ALateDrawerShowsTheAmountsAndNamesOfNow) {
+    playerHealthBarManagementSystem& first = drawer();
+    health& bandit = owner("A", {0, 0, 10});
+    step();
+    hit(bandit.sceneObject(), 35);
+    bandit.increaseMaxHealthAmount(20);  // the bars take the new maximum too
+    hit(bandit.sceneObject(), 5);
+    bandit.hacked();
+    SceneObject& panel = object("Second Panel");
+    panel.addComponent<engine::RectTransform>();
+    SceneObject& holder = object("Second HUD");
+    holder.setActive(false);
+    auto& late = holder.addComponent<playerHealthBarManagementSystem>();
+    late.healtSlidersParent = &panel.transform();
+    late.mainCamera = eye;
+    holder.setActive(true);
+    for (const playerHealthBarManagementSystem* d : {&first, &late}) {
+        const Bar& b = barOf(*d, bandit);
+        ASSERT_TRUE(b.healthSlider);
+        EXPECT_FLOAT_EQ(b.healthSlider->maxValue(), 120);
+        EXPECT_FLOAT_EQ(b.healthSlider->value(), bandit.healthAmount);
+        EXPECT_EQ(b.sliderInfo->nameText->text, "Guard");
+    }
+}
+
+// The owner's shield shows in its floating bar: the maximum at registration, then every hit the
+// shield takes and every change of its maximum.
+TEST_F(HealthBars, TheShieldIsMirroredInTheOwnersBar) {
+    SceneObject& shieldBar = SceneObject::createTemplate("Shield", &barTemplate->transform());
+    barTemplate->getComponent<AIHealtSliderInfo>()->shieldSlider =
+        &shieldBar.addComponent<engine::Slider>();
+    playerHealthBarManagementSystem& d = drawer();
+    health& h = owner("Shielded", {0, 0, 10});
+    auto& s = h.sceneObject().addComponent<shieldSystem>();
+    s.shieldAmount = 50;
+    h.mainShieldSystem = &s;
+    h.useShield = true;
+    step();
+    const Bar& b = barOf(d, h);
+    ASSERT_TRUE(b.shieldSlider);
+    EXPECT_FLOAT_EQ(b.shieldSlider->maxValue(), 50);
+    hit(h.sceneObject(), 20);
+    EXPECT_FLOAT_EQ(b.shieldSlider->value(), 30);
+    EXPECT_EQ(h.healthAmount, 100);
+    s.increaseMaxShieldAmount(30);
+    EXPECT_FLOAT_EQ(b.shieldSlider->maxValue(), 80);
+}
+
+// An owner destroyed while the game runs takes its bar with it, from the manager as well.
+TEST_F(HealthBars, ADestroyedOwnerTakesItsBarAlong) {
+    playerHealthBarManagementSystem& d = drawer();
+    health& gone = owner("Gone", {0, 0, 10});
+    owner("Stays", {2, 0, 10});
+    step();
+    ASSERT_EQ(manager->healthSliderInfoList.size(), 2u);
+    engine::Object::destroy(&gone.sceneObject());
+    step();
+    EXPECT_EQ(manager->healthSliderInfoList.size(), 1u);
+    EXPECT_EQ(d.healthSliderInfoList.size(), 1u);
 }
 
 }  // namespace

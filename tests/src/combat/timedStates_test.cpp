@@ -6,6 +6,7 @@
 #include "tests/src/combat/combatScene.h"
 
 using Lines = std::vector<std::string>;
+using engine::SceneObject;
 
 class TimedStates : public CombatScene {};
 
@@ -121,4 +122,32 @@ TEST_F(TimedStates, HardImpactsHurtAboveTheMinimumSpeedAtMostOncePerWait) {
     step(61);
     h.setImpactReceivedInfo({0, -20, 0});
     EXPECT_EQ(h.healthAmount, 36);
+}
+
+// A dodge that worked: hits refused during a timed invincibility fire the dodge events only
+// within the window after the events were switched on, and with the attacker when asked.
+TEST_F(TimedStates, RefusedHitsFireTheDodgeEventsOnlyWithinTheirWindow) {
+    health& h = target(100);
+    h.useEventOnDamageReceivedWithTemporalInvincibility = true;
+    h.maxDelayBetweenDamageReceivedAndInvincibilityStateActive = 0.5f;
+    h.sendAttackerOnEventDamageReceivedWithTemporalInvincibility = true;
+    note(h.eventOnDamageReceivedWithTemporalInvincibility, "dodged");
+    SceneObject& attacker = object("Attacker");
+    h.eventToSendAttackerOnDamageReceivedWithTemporalInvincibility.addListener(
+        [&](SceneObject* who) { journal.add(who ? who->name() : "nobody"); });
+    step();
+    h.setInvincibleStateDuration(2);
+    step();
+    h.setCheckEventsOnTemporalInvincibilityActiveState(true);
+    applyDamage::checkHealth(nullptr, &h.sceneObject(), 10, {0, 0, -1}, {0, 1, 1}, &attacker, true,
+                             false, false, false, true, false, -1, -1);
+    step(36);  // 0.6 s: past the window, still invincible
+    ASSERT_TRUE(h.invincible);
+    hit(h.sceneObject(), 10);
+    EXPECT_EQ(h.healthAmount, 100);
+    EXPECT_EQ(journal.lines, (Lines{"dodged", "Attacker"}));
+    step(120);  // the invincibility is over and the events with it
+    EXPECT_FALSE(h.checkEventsOnTemporalInvincibilityActive);
+    hit(h.sceneObject(), 10);
+    EXPECT_EQ(h.healthAmount, 90);
 }

@@ -1,0 +1,59 @@
+// The depot's barrel yard played alone: the player walks to the stand, draws his pistol, puts
+// three bullet holes in the wall, shoots the explosive barrel, whose blast pushes the crates and
+// hurts the bandit beside it (the far one is untouched), holsters and walks back to the strip;
+// the bandits and their bars go when the window closes.
+#include <string>
+#include <vector>
+
+#include "content/levels/depot/depotBarrelYard.h"
+#include "content/levels/depot/depotLevel.h"
+#include "content/scenes/levelKit.h"
+#include "engine/core/sceneObject.h"
+#include "src/combat/healthBarManagementSystem.h"
+#include "tests/support/demoLevelFixture.h"
+
+namespace {
+
+class DemoBarrelYardArea : public testing_support::DemoLevelFixture {
+  protected:
+    DemoBarrelYardArea() : DemoLevelFixture(content::kDepotLevel) {}
+};
+
+TEST_F(DemoBarrelYardArea, TheBarrelsBlastPushesTheCratesAndHurtsTheBanditBesideIt) {
+    runUntil(content::kBarrelYardStart + 0.1f);
+    while (lineOf("bandits and their bars are gone", "barrel yard") < 0 &&
+           content::levelTime() < content::kBarrelYardEnd + 1)
+        step(1);
+
+    const std::vector<std::string> expected = {
+        "barrel yard: at the stand facing the barrel and the wall",
+        "barrel yard: press G, draw the ",
+        "barrel yard: left mouse button, shoot the wall",
+        "barrel yard: bullet holes on the wall: 3",
+        "barrel yard: left mouse button, shoot the barrel",
+        "barrel yard: the barrel blows apart",
+        "barrel yard: the blast pushed 3 of 3 crates",
+        "barrel yard: the bandit by the barrel is hurt, health 65 of 100",
+        "barrel yard: the bandit by the far wall is untouched, health 100",
+        "barrel yard: holstered",
+        "barrel yard: back on the strip",
+        "barrel yard: the bandits and their bars are gone",
+    };
+    int previous = -1;
+    for (const std::string& line : expected) {
+        SCOPED_TRACE(line);
+        const int at = lineOf(line);
+        ASSERT_GE(at, 0);
+        EXPECT_GT(at, previous);
+        previous = at;
+    }
+    EXPECT_LT(lineOf("out of time", "barrel yard"), 0);
+    EXPECT_LT(lineOf("did not reach the strip", "barrel yard"), 0);
+    step(2);
+    healthBarManagementSystem* bars = healthBarManagementSystem::Instance();
+    ASSERT_NE(bars, nullptr);
+    EXPECT_TRUE(bars->healthSliderInfoList.empty()) << "no bar outlives its bandit";
+    EXPECT_EQ(engine::SceneObject::find("Barrel Yard HUD"), nullptr);
+}
+
+}  // namespace
