@@ -37,6 +37,10 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"arrow in a limb: the bandit limps on with the arrow in his", "arrow-in-limb"},
         {"bench: the object view shows the ", "object-examined"},
         {"split screen: the screen is split: ", "split-screen"},
+        {"fitting shop: the weapon wheel is open with 3 weapons", "weapon-wheel", 2},
+        {"fitting shop: the scope is fitted in the editor", "attachment-editor"},
+        {"fitting shop: the rifle butt strikes the Practice Crate", "rifle-butt"},
+        {"fitting shop: the left hand fires", "dual-pistols"},
     };
     return moments;
 }

@@ -1,5 +1,7 @@
 #include "content/levels/depot/depotLevel.h"
 
+#include "content/levels/depot/depotFittingShop.h"
+
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"
@@ -27,6 +29,8 @@ const LevelPlan& depotPlan() {
         Vector3(0, 0.02f, 0),
         {
             {"gatehouse", 0, 0, buildGatehouse, nullptr},
+            {"fitting shop", kFittingShopStart, kFittingShopEnd, buildFittingShopArea,
+             playFittingShopArea},
         },
     };
     return plan;
