@@ -45,7 +45,7 @@ TEST_F(DemoFittingShopArea, TheWheelTheRifleButtTheScopeAndThePairFiredInTurn) {
         "fitting shop: the pistol is holstered",
         "fitting shop: the wheel closes with the Rifle chosen",
         "fitting shop: the rifle is drawn",
-        "fitting shop: press X to strike with the rifle's butt",
+        "fitting shop: press / to strike with the rifle's butt",
         "fitting shop: the blow plays as an action: the rifle sits in the drawing hand (hands off "
         "the rifle)",
         "fitting shop: the rifle butt strikes the Practice Crate: its health 100 -> 75",

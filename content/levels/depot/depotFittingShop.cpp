@@ -67,7 +67,7 @@ constexpr const char* kKeyGroup = "Fitting Shop";
 constexpr const char* kTwinPistol = "Twin Pistol";
 constexpr const char* kButtAction = "Rifle Butt";
 constexpr KeyCode kEditKey = KeyCode::Semicolon;
-constexpr KeyCode kStrikeKey = KeyCode::X;
+constexpr KeyCode kStrikeKey = KeyCode::Slash;
 constexpr KeyCode kRightHandKey = KeyCode::Period;
 constexpr KeyCode kLeftHandKey = KeyCode::Comma;
 constexpr KeyCode kPutAwayKey = KeyCode::H;
@@ -146,7 +146,7 @@ void addButtState(engine::Animator& animator) {
     controller->markChanged();
 }
 
-// Plays the area with Tab, the mouse, G, X, ";", ".", "," and H, and writes what happens.
+// Plays the area with Tab, the mouse, G, "/", ";", ".", "," and H, and writes what happens.
 class FittingShopDriver : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
@@ -250,10 +250,10 @@ class FittingShopDriver : public engine::Behaviour {
         return figure("aim view %.0f degrees", pistol->aimFovValue) +
                figure(", damage multiplier %.2f", weapons->getDamageMultiplierStat());
     }
-    // The pictures look at the player from his front right, with the crate in view.
+    // The pictures look at the player from his right, a little ahead, with the crate in view.
     void frameMoment() {
         const Vector3 at = transform().position();
-        frameKeyMoment(at + Vector3(2.4f, 1.8f, 2.4f), at + Vector3(0, 1.0f, 0.5f), 4);
+        frameKeyMoment(at + Vector3(2.8f, 1.7f, 1.2f), at + Vector3(0, 1.1f, 0.4f), 4);
     }
 
   private:
@@ -565,7 +565,7 @@ std::vector<Action> script(FittingShopDriver& d) {
     add({
         {0.3f, [&d] { return d.tap(KeyCode::G, "press G to draw the rifle"); }},
         drawn("the rifle is drawn"),
-        {0.4f, [&d] { return d.tap(kStrikeKey, "press X to strike with the rifle's butt"); }},
+        {0.4f, [&d] { return d.tap(kStrikeKey, "press / to strike with the rifle's butt"); }},
         {0.0f,
          [&d] {
              if (!d.runner || !d.runner->actionActive) return false;

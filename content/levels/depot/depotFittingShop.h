@@ -3,7 +3,7 @@
 // him and a target board 8 m ahead. Holding Tab opens the weapon wheel and the mouse picks a
 // weapon as Tab is let go. First the pistol: G draws it and ";" opens the attachment editor,
 // where a click fits the scope (the aim view narrows from 50 to 20 degrees and the damage rises
-// by half, shown by an aimed shot at the board). Then the rifle: G draws it and X strikes the
+// by half, shown by an aimed shot at the board). Then the rifle: G draws it and "/" strikes the
 // crate with its butt, a character action whose impact calls back into the rifle, which sits in
 // the drawing hand while it plays. Last the twin pistol, set up as the pistol's left-hand
 // partner: G draws the pair, "." fires the right hand and "," the left, in turn, H puts the pair
