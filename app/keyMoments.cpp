@@ -50,6 +50,10 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"slipway: the finger on the touch stick", "vehicle-touch-panel", 30},
         {"barrel yard: bullet holes on the wall: ", "bullet-holes"},
         {"barrel yard: the barrel blows apart", "barrel-yard-blast", 4},
+        {"fitting shop: the weapon wheel is open with 3 weapons", "weapon-wheel", 2},
+        {"fitting shop: the scope is fitted in the editor", "attachment-editor"},
+        {"fitting shop: the rifle butt strikes the Practice Crate", "rifle-butt"},
+        {"fitting shop: the left hand fires", "dual-pistols"},
     };
     return moments;
 }

@@ -7,6 +7,8 @@
 #include "content/levels/depot/depotSlipway.h"
 #include "content/scenes/demoPilot.h"
 #include "content/levels/depot/depotBarrelYard.h"
+#include "content/levels/depot/depotFittingShop.h"
+
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"
@@ -58,6 +60,8 @@ const LevelPlan& depotPlan() {
              }},
             {"barrel yard", kBarrelYardStart, kBarrelYardEnd, buildBarrelYardArea,
              playBarrelYardArea},
+            {"fitting shop", kFittingShopStart, kFittingShopEnd, buildFittingShopArea,
+             playFittingShopArea},
         },
     };
     return plan;

@@ -339,3 +339,53 @@ TEST_F(DualWield, BothWeaponsOfAPairAimAndStopTogether) {
 }
 
 }  // namespace
+
+namespace {
+
+class DualWieldLeftHalf : public DualWield {};
+
+TEST_F(DualWieldLeftHalf, ThePutAwayOfAPairFormedByItsLeftHalfDrawsTheRightWeaponAlone) {
+    buildPair();
+    step(1);
+    rifle = &content::addFireWeapon(*weapons, *weapons->weaponsParent, *pistol->holsterParent,
+                                    {"Twin", 3, 12, 30, false, 20, 0.25f, false, 1.2f, 0});
+    weapons->awake();
+    weapons->weaponsSlotsAmount = 3;
+    rifle->thirdPersonWeaponInfo.leftHandDualWeaponInfo.walkPosition = leftPose;
+    step(1);
+    rifle->setWeaponConfiguredAsDualWeaponState(true, "Pistol");
+    rifle->usingRightHandDualWeapon = false;
+    weapons->selectWeaponByName("Twin", false);
+    settle();
+    weapons->inputDrawWeapon();
+    settle();
+    ASSERT_TRUE(weapons->usingDualWeapon);
+    ASSERT_EQ(weapons->currentRightIKWeapon.get(), pistol);
+    ASSERT_EQ(weapons->currentLeftIkWeapon.get(), rifle);
+    weapons->inputAimWeapon();
+    step(30);
+    weapons->inputPressShootRightWeapon();
+    step(1);
+    weapons->inputReleaseShootRightWeapon();
+    step(10);
+    weapons->inputPressShootLeftWeapon();
+    step(1);
+    weapons->inputReleaseShootLeftWeapon();
+    step(10);
+    weapons->inputAimWeapon();
+    // Refused while the pair still lowers its aim, then taken.
+    weapons->inputKeepDualWeapons();
+    EXPECT_TRUE(weapons->usingDualWeapon);
+    for (int i = 0; i < 60 && weapons->usingDualWeapon; ++i) {
+        step(1);
+        weapons->inputKeepDualWeapons();
+    }
+    settle();
+    EXPECT_FALSE(weapons->changingWeapon);
+    EXPECT_FALSE(weapons->usingDualWeapon);
+    EXPECT_FALSE(rifle->carryingWeapon);
+    EXPECT_TRUE(pistol->carryingWeapon);
+    EXPECT_EQ(weapons->currentIKWeapon.get(), pistol);
+}
+
+}  // namespace

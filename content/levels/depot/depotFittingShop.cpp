@@ -1,0 +1,865 @@
+#include "content/levels/depot/depotFittingShop.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+#include "content/scenes/demoPilot.h"
+#include "content/scenes/levelActions.h"
+#include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/pilotLook.h"
+#include "content/weapons/fireWeapons.h"
+#include "content/weapons/weaponAttachments.h"
+#include "engine/animation/animationLibrary.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animatorController.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/engine.h"
+#include "engine/core/engineSystem.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/io/application.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rawImage.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/trueTypeFont.h"
+#include "src/actions/actionSystem.h"
+#include "src/actions/playerActionSystem.h"
+#include "src/camera/headBob.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/headTrack.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/attachmentIconInfo.h"
+#include "src/combat/attachmentSlotInfo.h"
+#include "src/combat/health.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/weaponAttachmentSystem.h"
+#include "src/combat/weaponListManager.h"
+#include "src/combat/weaponSlotElement.h"
+#include "src/devices/usingDevicesSystem.h"
+#include "src/input/playerInputManager.h"
+#include "src/powers/otherPowers.h"
+#include "src/ui/menuPause.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::KeyCode;
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr const char* kKeyGroup = "Fitting Shop";
+constexpr const char* kTwinPistol = "Twin Pistol";
+constexpr const char* kButtAction = "Rifle Butt";
+constexpr KeyCode kEditKey = KeyCode::Semicolon;
+constexpr KeyCode kStrikeKey = KeyCode::Slash;
+constexpr KeyCode kRightHandKey = KeyCode::Period;
+constexpr KeyCode kLeftHandKey = KeyCode::Comma;
+constexpr KeyCode kPutAwayKey = KeyCode::H;
+
+const Vector3 kBench(-27.6f, 0, -31), kStand(-25, 0, -30);
+const Vector3 kCrate(-25, 0.35f, -28.6f), kBoard(-25, 1.6f, -22);
+// The run leaves the strip at its west end and comes in from the south, so that the player
+// ends facing north, as his view does, over the crate toward the board.
+const Vector3 kStripWest(-5, 0, -1.5f), kShopEast(-14, 0, -34), kShopSouth(-25, 0, -35.5f);
+const Vector3 kStripReturn(-4, 0, -2.5f);
+
+struct Action {
+    float after;
+    std::function<bool()> run;
+};
+
+std::string figure(const char* fmt, double value) {
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, fmt, value);
+    return buffer;
+}
+
+engine::RectTransform& rectOf(SceneObject& o, Vector2 position, Vector2 size) {
+    auto& rect = o.addComponent<engine::RectTransform>();
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+SceneObject& panel(const std::string& name, engine::Transform& parent, Vector2 position,
+                   Vector2 size, Color color) {
+    SceneObject& o = SceneObject::create(name, &parent);
+    rectOf(o, position, size);
+    o.addComponent<engine::Image>().color = color;
+    return o;
+}
+
+engine::Text& label(const std::string& name, engine::Transform& parent, Vector2 position, int size,
+                    const std::string& text) {
+    SceneObject& o = SceneObject::create(name, &parent);
+    rectOf(o, position, {220, static_cast<float>(size) + 8});
+    auto& t = o.addComponent<engine::Text>();
+    t.font = engine::TrueTypeFont::systemDefault();
+    t.fontSize = size;
+    t.alignment = engine::TextAnchor::MiddleCenter;
+    t.text = text;
+    // Labels never catch clicks meant for the buttons under them.
+    t.raycastTarget = false;
+    return t;
+}
+
+// The rifle-butt clip for the current engine (animators keep pointers to their clips).
+class FittingShopClips : public engine::EngineSystem {
+  public:
+    std::optional<engine::AnimationLibrary> library;
+    std::vector<const engine::AnimatorController*> prepared;
+};
+
+// The character's animator gets the blow's state, back to the ground states when it ends.
+void addButtState(engine::Animator& animator) {
+    engine::AnimatorController* controller = animator.controller();
+    if (!controller || controller->findLayer("Base Layer") != 0) return;
+    auto& store = engine::Engine::current()->system<FittingShopClips>();
+    if (std::find(store.prepared.begin(), store.prepared.end(), controller) != store.prepared.end())
+        return;
+    store.prepared.push_back(controller);
+    if (!store.library)
+        store.library = engine::AnimationLibrary::loadFolder(
+            engine::Application::streamingAssetsPath() + "/animation");
+    engine::AnimationClip* clip = store.library->clip("meleeChop");
+    if (!clip) return;
+    controller->addState(0, kButtAction, clip);
+    controller->addTransition(0, kButtAction, "Grounded")
+        .when(engine::AnimatorConditionMode::IfNot, "Action Active")
+        .duration = 0.25f;
+    controller->markChanged();
+}
+
+// Plays the area with Tab, the mouse, G, "/", ";", ".", "," and H, and writes what happens.
+class FittingShopDriver : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    std::vector<Action> actions;
+    std::vector<engine::Ref<SceneObject>> setOut;
+    engine::Ref<playerWeaponsManager> weapons;
+    engine::Ref<weaponListManager> wheel;
+    engine::Ref<weaponAttachmentSystem> attachments;
+    engine::Ref<IKWeaponSystem> pistol, rifle, twin;
+    engine::Ref<health> crate, board;
+    engine::Ref<playerActionSystem> runner;
+    std::function<void(FittingShopDriver&)> setOutArea;
+    int rightShots = 0, leftShots = 0;
+    float boardBefore = 0;
+    int pistolRounds = 0, twinRounds = 0;
+
+    void update() override {
+        engine::InputSystem* input = engine::InputSystem::current();
+        if (!input) return;
+        if (releaseKey != KeyCode::None) {
+            input->scripted().releaseKey(releaseKey);
+            releaseKey = KeyCode::None;
+        }
+        if (mouseDown) {
+            input->scripted().releaseMouseButton(mouseButton);
+            mouseDown = false;
+        }
+        const float now = levelTime();
+        if (now < kFittingShopStart || now >= kFittingShopEnd + 1) return;
+        if (!started) start(now);
+        if (next < actions.size() && !cleared &&
+            now >= lastDone + std::max(0.2f, actions[next].after) && actions[next].run()) {
+            ++next;
+            lastDone = now;
+        }
+        if (!cleared && now >= kFittingShopEnd - 0.5f) clearAway();
+    }
+
+    void note(const std::string& what) {
+        journal->push_back(timeStamp() + "fitting shop: " + what);
+    }
+    bool tap(KeyCode key, const std::string& what) {
+        engine::InputSystem::current()->scripted().pressKey(key);
+        releaseKey = key;
+        note(what);
+        return true;
+    }
+    bool hold(KeyCode key, const std::string& what) {
+        engine::InputSystem::current()->scripted().pressKey(key);
+        note(what);
+        return true;
+    }
+    bool letGo(KeyCode key, const std::string& what) {
+        engine::InputSystem::current()->scripted().releaseKey(key);
+        note(what);
+        return true;
+    }
+    static void pointAt(Vector3 screen) {
+        engine::InputSystem::current()->scripted().moveMouse(Vector2(screen.x, screen.y));
+    }
+    bool click(SceneObject* target, const std::string& what) {
+        auto* rect = target ? target->getComponent<engine::RectTransform>() : nullptr;
+        if (!rect || !target->activeInHierarchy()) return false;
+        const auto corners = rect->worldCorners();
+        pointAt((corners[0] + corners[2]) * 0.5f);
+        engine::InputSystem::current()->scripted().pressMouseButton(0);
+        mouseDown = true;
+        mouseButton = 0;
+        note(what);
+        return true;
+    }
+    bool mouseTap(int button, const std::string& what) {
+        engine::InputSystem::current()->scripted().pressMouseButton(button);
+        mouseDown = true;
+        mouseButton = button;
+        note(what);
+        return true;
+    }
+    bool standsAt(Vector3 spot) const {
+        Vector3 off = transform().position() - spot;
+        off.y = 0;
+        return off.magnitude() < 0.6f;
+    }
+    // The wheel's slot showing the weapon of that name, when the wheel is open.
+    weaponListManager::weaponSlotInfo* slotNamed(const std::string& name) const {
+        if (!wheel || !wheel->selectingWeapon) return nullptr;
+        for (weaponListManager::weaponSlotInfo* slot : wheel->weaponSlotInfoList)
+            if (slot->slotActive && slot->Name == name) return slot;
+        return nullptr;
+    }
+    // Nothing drawn, nothing moving.
+    bool weaponsAtRest() const {
+        return !weapons->isUsingWeapons() && !weapons->currentWeaponIsMoving() &&
+               !weapons->changingWeapon;
+    }
+    static int rounds(const IKWeaponSystem* held) {
+        const playerWeaponSystem* gun = held ? held->weaponSystemManager.get() : nullptr;
+        return gun ? gun->getProjectilesInMagazine() : -1;
+    }
+    std::string pistolFigures() const {
+        return figure("aim view %.0f degrees", pistol->aimFovValue) +
+               figure(", damage multiplier %.2f", weapons->getDamageMultiplierStat());
+    }
+    // The pictures look at the player from his right, a little ahead, with the crate in view.
+    void frameMoment() {
+        const Vector3 at = transform().position();
+        frameKeyMoment(at + Vector3(2.8f, 1.7f, 1.2f), at + Vector3(0, 1.1f, 0.4f), 4);
+    }
+
+  private:
+    size_t next = 0;
+    float lastDone = 0;
+    bool started = false, cleared = false;
+    KeyCode releaseKey = KeyCode::None;
+    bool mouseDown = false;
+    int mouseButton = 0;
+
+    void start(float now) {
+        started = true;
+        lastDone = now;
+        if (setOutArea) setOutArea(*this);
+    }
+    // The shop goes: the scope comes off, the twin pistol goes back to the shop, the rifle
+    // loses its blow and the wheel is switched off.
+    void clearAway() {
+        cleared = true;
+        if (attachments && attachments->isEditingAttachments() && weapons)
+            weapons->editWeaponAttachments();
+        if (attachments)
+            for (size_t p = 0; p < attachments->attachmentInfoList.size(); ++p)
+                attachments->setAttachmentState(false, static_cast<int>(p), 0, "");
+        if (wheel) {
+            if (wheel->selectingWeapon) wheel->selectWeaponsSlots(false);
+            wheel->setWeaponListManagerEnabledState(false);
+        }
+        if (twin) {
+            twin->setWeaponConfiguredAsDualWeaponState(false, "");
+            twin->setWeaponEnabledState(false);
+        }
+        if (weapons && weapons->currentIKWeapon.get() == twin.get())
+            weapons->selectWeaponByName("Pistol", false);
+        if (rifle) {
+            IKWeaponSystem::IKWeaponInfo& third = rifle->thirdPersonWeaponInfo;
+            third.useMeleeAttack = third.useActionSystemForMeleeAttack = false;
+        }
+        for (const engine::Ref<SceneObject>& o : setOut)
+            if (o) SceneObject::destroy(o.get());
+        setOut.clear();
+        note("the shop is taken away: the scope comes off (" +
+             (pistol ? pistolFigures() : std::string("no pistol")) +
+             ") and the twin pistol goes back");
+    }
+};
+
+// The wheel, centred on the screen: a slot template (the weapon's icon 110 px out, its name and
+// ammunition, a selected mark), the arrow with its tip and the weapon's name under the wheel.
+weaponListManager& setOutWheel(FittingShopDriver& d, SceneObject& player,
+                               playerWeaponsManager& weapons) {
+    SceneObject& canvas = SceneObject::create("Weapon Wheel Canvas");
+    canvas.addComponent<engine::RectTransform>();
+    canvas.addComponent<engine::Canvas>().sortingOrder = 6;
+    d.setOut.push_back(&canvas);
+    SceneObject& menu = SceneObject::create("Weapon Wheel Menu", &canvas.transform());
+    rectOf(menu, {0, 0}, {420, 420});
+    SceneObject& whole = panel("Complete Weapon Wheel", menu.transform(), {0, 0}, {320, 320},
+                               Color(0.08f, 0.1f, 0.14f, 0.8f));
+    SceneObject& slots = SceneObject::create("Weapon Slots Wheel", &whole.transform());
+    auto& slotsRect = rectOf(slots, {0, 0}, {10, 10});
+    SceneObject& slot = SceneObject::create("Weapon Slot Template", &slots.transform());
+    rectOf(slot, {0, 0}, {10, 10});
+    auto& element = slot.addComponent<weaponSlotElement>();
+    SceneObject& centre = SceneObject::create("Slot Centre", &slot.transform());
+    rectOf(centre, {0, 0}, {10, 10});
+    SceneObject& icon = SceneObject::create("Weapon Icon", &centre.transform());
+    rectOf(icon, {0, 110}, {64, 40});
+    icon.addComponent<engine::RawImage>().color = Color(0.85f, 0.8f, 0.6f, 1);
+    element.slotInfo.weaponIcon = icon.getComponent<engine::RawImage>();
+    // A plate under the (texture-less) icon carries the weapon's name, written as the wheel opens.
+    SceneObject& plate = panel("Weapon Plate", icon.transform(), {0, 0}, {96, 40},
+                               Color(0.75f, 0.68f, 0.45f, 0.95f));
+    label("Weapon Plate Name", plate.transform(), {0, 0}, 16, "");
+    element.slotInfo.weaponAmmoText = &label("Weapon Ammo", icon.transform(), {0, -32}, 14, "");
+    element.slotInfo.currentWeaponSelectedIcon =
+        &panel("Selected Mark", icon.transform(), {0, 26}, {64, 6}, Color(0.3f, 0.9f, 0.4f, 1));
+    element.slotInfo.slotCenter = &centre.transform();
+    SceneObject& arrow =
+        panel("Slot Arrow", whole.transform(), {0, 0}, {8, 60}, Color(0.9f, 0.9f, 0.9f, 0.8f));
+    SceneObject& tip =
+        panel("Slot Arrow Tip", arrow.transform(), {0, 80}, {16, 16}, Color(1, 0.4f, 0.2f, 1));
+    engine::Text& name = label("Wheel Weapon Name", menu.transform(), {0, -190}, 22, "");
+    whole.setActive(false);
+
+    auto& w = player.addComponent<weaponListManager>();
+    w.weaponListManagerEnabled = true;
+    w.selectWeaponOnMenuClose = true;
+    w.changeCurrentSlotSize = true;
+    w.changeCurrentSlotMultiplier = 1.3f;
+    w.weaponsManager = &weapons;
+    w.weaponSlotsMenu = &menu;
+    w.completeWeaponsWheel = &whole;
+    w.weaponsSlotsWheel = &slotsRect;
+    w.weaponsListElement = &slot;
+    w.slotArrow = arrow.getComponent<engine::RectTransform>();
+    w.slotArrowIcon = &tip.transform();
+    w.currentWeaponNameText = &name;
+    if (auto* registry = player.getComponent<playerComponentsManager>()) {
+        w.pauseManager = registry->mainPauseManager;
+        w.playerControllerManager = registry->mainPlayerController;
+    }
+    return w;
+}
+
+// The editor's templates: a menu, a place icon (name, number, a row of slots and the
+// no-attachment button) and a slot (a button with the attachment's name and a selected mark).
+void setOutEditorMenu(FittingShopDriver& d, weaponAttachmentSystem& attachments) {
+    SceneObject& canvas = SceneObject::create("Attachment Editor Canvas");
+    canvas.addComponent<engine::RectTransform>();
+    canvas.addComponent<engine::Canvas>().sortingOrder = 7;
+    d.setOut.push_back(&canvas);
+    SceneObject& menu = SceneObject::create("Attachment Menu Template", &canvas.transform());
+    rectOf(menu, {0, 0}, {10, 10});
+    menu.setActive(false);
+
+    SceneObject& icon = SceneObject::create("Attachment Place Template", &canvas.transform());
+    auto& iconRecord = icon.addComponent<attachmentIconInfo>().attachmentIconManager;
+    iconRecord.iconRectTransform = &rectOf(icon, {0, 0}, {10, 10});
+    iconRecord.attachmentNameText = &label("Place Name", icon.transform(), {0, 70}, 18, "");
+    iconRecord.attachmentNumberText = &label("Place Number", icon.transform(), {-130, 70}, 18, "");
+    SceneObject& content = SceneObject::create("Slots", &icon.transform());
+    rectOf(content, {0, 0}, {10, 10});
+    iconRecord.attachmentContent = &content.transform();
+    SceneObject& none = panel("No Attachment", icon.transform(), {-100, 30}, {90, 34},
+                              Color(0.2f, 0.2f, 0.25f, 0.85f));
+    iconRecord.notAttachmentButton.slotButton = &none.addComponent<engine::Button>();
+    iconRecord.notAttachmentButton.attachmentNameText =
+        &label("No Attachment Name", none.transform(), {0, 0}, 14, "NONE");
+    iconRecord.notAttachmentButton.attachmentSelectedIcon = &panel(
+        "No Attachment Mark", none.transform(), {0, -20}, {90, 5}, Color(0.3f, 0.9f, 0.4f, 1));
+    icon.setActive(false);
+
+    SceneObject& slot = panel("Attachment Slot Template", canvas.transform(), {0, 30}, {90, 34},
+                              Color(0.25f, 0.3f, 0.4f, 0.9f));
+    auto& slotRecord = slot.addComponent<attachmentSlotInfo>().attachmentSlotManager;
+    slotRecord.slotButton = &slot.addComponent<engine::Button>();
+    slotRecord.attachmentNameText = &label("Slot Name", slot.transform(), {0, 0}, 14, "");
+    slotRecord.attachmentSelectedIcon =
+        &panel("Slot Mark", slot.transform(), {0, -20}, {90, 5}, Color(0.3f, 0.9f, 0.4f, 1));
+    slot.setActive(false);
+
+    attachments.weaponAttachmentsMenu = &menu;
+    attachments.attachmentInfoGameObject = &icon;
+    attachments.attachmentSlotGameObject = &slot;
+}
+
+// Each place's icon shows its row of slots (the no-attachment button first), one row under the
+// other so that the rows of places close together on the weapon do not overlap.
+void layOutPlaceSlots(weaponAttachmentSystem& attachments) {
+    auto place = [](SceneObject* o, Vector2 at) {
+        if (auto* rect = o ? o->getComponent<engine::RectTransform>() : nullptr)
+            rect->anchoredPosition = at;
+    };
+    for (size_t p = 0; p < attachments.attachmentInfoList.size(); ++p) {
+        weaponAttachmentSystem::attachmentPlace& entry = attachments.attachmentInfoList[p];
+        const float row = 40 - 100.0f * static_cast<float>(p);
+        attachmentIcon& icon = entry.attachmentIconManager;
+        if (icon.attachmentNameText) place(&icon.attachmentNameText->sceneObject(), {-230, row});
+        if (icon.attachmentNumberText)
+            place(&icon.attachmentNumberText->sceneObject(), {-330, row});
+        if (icon.notAttachmentButton.slotButton)
+            place(&icon.notAttachmentButton.slotButton->sceneObject(), {-100, row});
+        float x = 0;
+        for (attachmentInfo& a : entry.attachmentPlaceInfoList)
+            if (a.attachmentSlotManager.slotButton)
+                place(&a.attachmentSlotManager.slotButton->sceneObject(), {x += 100, row});
+    }
+}
+
+std::vector<Action> script(FittingShopDriver& d) {
+    auto chooseOnWheel = [&d](const char* weaponName) {
+        return std::vector<Action>{
+            {0.4f, [&d] { return d.hold(KeyCode::Tab, "hold Tab"); }},
+            {0.3f,
+             [&d] {
+                 if (!d.wheel->selectingWeapon) return false;
+                 int shown = 0;
+                 for (auto* slot : d.wheel->weaponSlotInfoList) {
+                     shown += slot->slotActive ? 1 : 0;
+                     if (slot->weaponIcon)
+                         for (auto* text : slot->weaponIcon->sceneObject()
+                                               .getComponentsInChildren<engine::Text>())
+                             if (text->sceneObject().name() == "Weapon Plate Name")
+                                 text->text = slot->Name;
+                 }
+                 d.note("the weapon wheel is open with " + std::to_string(shown) + " weapons");
+                 return true;
+             }},
+            {0.3f,
+             [&d, weaponName] {
+                 weaponListManager::weaponSlotInfo* slot = d.slotNamed(weaponName);
+                 if (!slot || !slot->weaponIcon) return false;
+                 const auto corners = slot->weaponIcon->rectTransform()->worldCorners();
+                 d.pointAt((corners[0] + corners[2]) * 0.5f);
+                 d.note(std::string("the mouse points at the ") + weaponName + " on the wheel");
+                 return true;
+             }},
+            {0.4f,
+             [&d, weaponName] {
+                 if (!d.wheel->closestSlot || d.wheel->closestSlot->Name != weaponName)
+                     return false;
+                 d.note(std::string("the wheel highlights the ") + weaponName);
+                 return true;
+             }},
+            {0.3f, [&d] { return d.letGo(KeyCode::Tab, "let go of Tab"); }},
+            {0.2f,
+             [&d, weaponName] {
+                 if (d.wheel->selectingWeapon || d.weapons->currentWeaponName != weaponName)
+                     return false;
+                 d.note(std::string("the wheel closes with the ") + weaponName + " chosen");
+                 return true;
+             }},
+        };
+    };
+    auto drawn = [&d](const char* what) {
+        return Action{0.3f, [&d, what] {
+                          if (!d.weapons->isPlayerCarringWeapon() ||
+                              d.weapons->currentWeaponIsMoving() || d.weapons->changingWeapon)
+                              return false;
+                          d.note(what);
+                          return true;
+                      }};
+    };
+    auto atRest = [&d](const char* what) {
+        return Action{0.3f, [&d, what] {
+                          if (!d.weaponsAtRest()) return false;
+                          d.note(what);
+                          return true;
+                      }};
+    };
+    std::vector<Action> all = {
+        {0.2f,
+         [&d] {
+             if (!d.standsAt(kStand)) return false;
+             d.note("stands at the bench, the crate before him and the board beyond");
+             return true;
+         }},
+    };
+    auto add = [&all](const std::vector<Action>& more) {
+        for (const Action& a : more) all.push_back(a);
+    };
+    // The pistol and its scope.
+    add(chooseOnWheel("Pistol"));
+    add({
+        {0.3f, [&d] { return d.tap(KeyCode::G, "press G to draw the pistol"); }},
+        {0.3f,
+         [&d] {
+             if (!d.weapons->isPlayerCarringWeapon() || d.weapons->currentWeaponIsMoving())
+                 return false;
+             d.note("the pistol is drawn: " + d.pistolFigures());
+             return true;
+         }},
+        {0.3f, [&d] { return d.tap(kEditKey, "press ; to edit the pistol's attachments"); }},
+        {0.3f,
+         [&d] {
+             SceneObject* menu = d.attachments->currentWeaponAttachmentsMenu.get();
+             if (!menu || !menu->activeSelf() || d.attachments->chechAttachmentPlaces) return false;
+             layOutPlaceSlots(*d.attachments);
+             d.note("the attachment editor shows the pistol's places");
+             return true;
+         }},
+        {0.5f,
+         [&d] {
+             attachmentInfo& scope =
+                 d.attachments->attachmentInfoList[0].attachmentPlaceInfoList[0];
+             SceneObject* button = scope.attachmentSlotManager.slotButton
+                                       ? &scope.attachmentSlotManager.slotButton->sceneObject()
+                                       : nullptr;
+             return d.click(button, "click the slot SCOPE");
+         }},
+        {0.3f,
+         [&d] {
+             if (!d.attachments->isAttachmentAlreadyActiveOnWeapon("Scope")) return false;
+             d.note("the scope is fitted in the editor: " + d.pistolFigures());
+             return true;
+         }},
+        {0.8f, [&d] { return d.tap(kEditKey, "press ; to close the editor"); }},
+        {0.3f,
+         [&d] {
+             if (d.attachments->isEditingAttachments() || d.pistol->moving) return false;
+             d.note("the editor is closed and the pistol back in the hands");
+             return true;
+         }},
+        {0.2f, [&d] { return d.mouseTap(1, "right mouse button, aim through the scope"); }},
+        {0.6f,
+         [&d] {
+             if (!d.weapons->isAimingWeapons() || d.pistol->moving) return false;
+             d.note("aimed at the board through the scope");
+             d.boardBefore = d.board ? d.board->healthAmount : 0;
+             return true;
+         }},
+        {0.2f, [&d] { return d.mouseTap(0, "left mouse button, fire at the board"); }},
+        {0.0f,
+         [&d] {
+             if (!d.board || d.board->healthAmount >= d.boardBefore) {
+                 return false;
+             }
+             d.note(figure("the scoped shot takes %.0f from the board (20 with the plain pistol)",
+                           d.boardBefore - d.board->healthAmount));
+             return true;
+         }},
+        {0.3f, [&d] { return d.mouseTap(1, "right mouse button, lower the pistol"); }},
+        {0.3f, [&d] { return d.tap(KeyCode::G, "press G to holster the pistol"); }},
+        atRest("the pistol is holstered"),
+    });
+    // The rifle and its butt.
+    add(chooseOnWheel("Rifle"));
+    add({
+        {0.3f, [&d] { return d.tap(KeyCode::G, "press G to draw the rifle"); }},
+        drawn("the rifle is drawn"),
+        {0.4f, [&d] { return d.tap(kStrikeKey, "press / to strike with the rifle's butt"); }},
+        {0.0f,
+         [&d] {
+             if (!d.runner || !d.runner->actionActive) return false;
+             d.note("the blow plays as an action: the rifle sits in the drawing hand (" +
+                    std::string(d.rifle->actionActive ? "hands off the rifle" : "hands on") +
+                    ")");
+             return true;
+         }},
+        {0.0f,
+         [&d] {
+             if (!d.crate || d.crate->healthAmount >= 100) return false;
+             d.frameMoment();
+             d.note(figure("the rifle butt strikes the Practice Crate: its health 100 -> %.0f",
+                           d.crate->healthAmount));
+             return true;
+         }},
+        {0.3f,
+         [&d] {
+             if (d.runner->actionActive || d.rifle->actionActive || d.rifle->moving) return false;
+             d.note("the blow is over and the rifle back in both hands");
+             return true;
+         }},
+        {0.3f, [&d] { return d.tap(KeyCode::G, "press G to holster the rifle"); }},
+        atRest("the rifle is holstered"),
+    });
+    // The pair.
+    add(chooseOnWheel(kTwinPistol));
+    add({
+        {0.3f, [&d] { return d.tap(KeyCode::G, "press G to draw the twin pistol"); }},
+        {0.3f,
+         [&d] {
+             if (!d.weapons->usingDualWeapon || !d.pistol->carryingWeapon ||
+                 !d.twin->carryingWeapon || d.pistol->moving || d.twin->moving ||
+                 d.weapons->changingWeapon)
+                 return false;
+             d.note(std::string("the pair is drawn: the ") +
+                    d.weapons->currentRightIKWeapon->getWeaponName() + " in the right hand, the " +
+                    d.weapons->currentLeftIkWeapon->getWeaponName() + " in the left");
+             return true;
+         }},
+        {0.2f, [&d] { return d.mouseTap(1, "right mouse button, aim the pair"); }},
+        {0.4f,
+         [&d] {
+             if (!d.weapons->isAimingWeapons() || d.pistol->moving || d.twin->moving) return false;
+             d.pistolRounds = FittingShopDriver::rounds(d.pistol.get());
+             d.twinRounds = FittingShopDriver::rounds(d.twin.get());
+             d.note("both pistols are aimed");
+             return true;
+         }},
+    });
+    for (int round = 0; round < 2; ++round)
+        add({
+            {0.3f, [&d] { return d.tap(kRightHandKey, "press . to fire the right hand"); }},
+            {0.0f,
+             [&d] {
+                 if (FittingShopDriver::rounds(d.pistol.get()) != d.pistolRounds - 1 - d.rightShots)
+                     return false;
+                 ++d.rightShots;
+                 d.note("the right hand fires: Pistol " +
+                        std::to_string(FittingShopDriver::rounds(d.pistol.get())) +
+                        " rounds, Twin Pistol " +
+                        std::to_string(FittingShopDriver::rounds(d.twin.get())));
+                 return true;
+             }},
+            {0.3f, [&d] { return d.tap(kLeftHandKey, "press , to fire the left hand"); }},
+            {0.0f,
+             [&d] {
+                 if (FittingShopDriver::rounds(d.twin.get()) != d.twinRounds - 1 - d.leftShots)
+                     return false;
+                 ++d.leftShots;
+                 if (d.leftShots == 1) d.frameMoment();
+                 d.note("the left hand fires: Pistol " +
+                        std::to_string(FittingShopDriver::rounds(d.pistol.get())) +
+                        " rounds, Twin Pistol " +
+                        std::to_string(FittingShopDriver::rounds(d.twin.get())));
+                 return true;
+             }},
+        });
+    add({
+        {0.3f, [&d] { return d.mouseTap(1, "right mouse button, lower the pair"); }},
+        {0.4f, [&d] { return d.tap(kPutAwayKey, "press H to put the pair away"); }},
+        {0.3f,
+         [&d] {
+             if (d.weapons->usingDualWeapon || d.weapons->changingWeapon ||
+                 !d.pistol->carryingWeapon || d.twin->carryingWeapon || d.pistol->moving ||
+                 d.twin->moving)
+                 return false;
+             d.note("the pair is put away and the pistol drawn alone");
+             return true;
+         }},
+        {0.3f, [&d] { return d.tap(KeyCode::G, "press G to holster the pistol"); }},
+        atRest("the pistol is holstered"),
+    });
+    return all;
+}
+
+// The twin pistol: a second pistol on the number key 3, set up as the pistol's left-hand
+// partner, and the carry poses of both hands.
+IKWeaponSystem& setOutTwinPistol(playerWeaponsManager& weapons, IKWeaponSystem& pistol) {
+    IKWeaponSystem* twin = weapons.getIKWeaponSystem(kTwinPistol);
+    if (!twin) {
+        twin = &addFireWeapon(weapons, *weapons.weaponsParent, *pistol.holsterParent,
+                              {kTwinPistol, 3, 12, 30, false, 20, 0.25f, false, 1.2f, 0});
+        weapons.awake();
+        weapons.weaponsSlotsAmount = std::max(weapons.weaponsSlotsAmount, 3);
+    }
+    twin->setWeaponEnabledState(true);
+    twin->setWeaponConfiguredAsDualWeaponState(true, "Pistol");
+    twin->usingRightHandDualWeapon = false;
+    engine::Transform* parent = weapons.weaponsParent.get();
+    auto pose = [parent](const char* name, Vector3 at) {
+        engine::Transform& t = SceneObject::create(name, parent).transform();
+        t.setLocalPosition(at);
+        return &t;
+    };
+    if (!pistol.thirdPersonWeaponInfo.rightHandDualWeaopnInfo.walkPosition)
+        pistol.thirdPersonWeaponInfo.rightHandDualWeaopnInfo.walkPosition =
+            pose("Pistol Right Hand Walk", Vector3(0.32f, -0.05f, 0.4f));
+    if (!twin->thirdPersonWeaponInfo.leftHandDualWeaponInfo.walkPosition)
+        twin->thirdPersonWeaponInfo.leftHandDualWeaponInfo.walkPosition =
+            pose("Twin Pistol Left Hand Walk", Vector3(-0.32f, -0.05f, 0.4f));
+    return *twin;
+}
+
+// The rifle's butt: a blow played as the character action "Rifle Butt", whose impact at 0.35 s
+// calls the weapons manager back; the hands let go of the rifle while it plays.
+void setOutRifleButt(FittingShopDriver& d, SceneObject& player, playerWeaponsManager& weapons,
+                     IKWeaponSystem& rifle) {
+    auto* registry = player.getComponent<playerComponentsManager>();
+    auto* motor = player.getComponent<playerController>();
+    auto* animator = player.getComponent<engine::Animator>();
+    if (!registry || !motor || !animator) return;
+    addButtState(*animator);
+    playerActionSystem* r = player.getComponent<playerActionSystem>();
+    if (!r) {
+        r = &player.addComponent<playerActionSystem>();
+        r->playerTransform = &player.transform();
+        r->mainAnimator = animator;
+        r->mainPlayerController = motor;
+        r->mainPlayerCamera = registry->getPlayerCamera();
+        r->mainCollider = player.getComponent<engine::Collider>();
+        r->mainHeadbob = registry->getHeadBob();
+        r->mainHeadTrack = registry->getHeadTrack();
+        r->mainPlayerInputManager = registry->getPlayerInputManager();
+        r->mainPlayerWeaponsManager = &weapons;
+        r->mainOtherPowers = registry->getOtherPowers();
+        r->mainUsingDevicesSystem = registry->getUsingDevicesSystem();
+        r->mainHealth = registry->getHealth();
+        r->pauseManager = registry->getPauseManager();
+        registry->mainPlayerActionSystem = r;
+        motor->mainPlayerActionSystem = r;
+    }
+    d.runner = r;
+    SceneObject& holder = SceneObject::create("Rifle Butt Action", &player.transform());
+    d.setOut.push_back(&holder);
+    auto& action = holder.addComponent<actionSystem>();
+    actionSystem::actionInfo& entry = action.actionInfoList.emplace_back();
+    entry.Name = kButtAction;
+    entry.useActionName = true;
+    entry.actionName = kButtAction;
+    entry.animationDuration = 0.9f;
+    entry.resumePlayerAfterAction = true;
+    entry.useInteractionButtonToActivateAnimation = false;
+    entry.pausePlayerCameraViewChange = false;
+    entry.disableIKWeaponsDuringAction = true;
+    entry.useEventInfoList = true;
+    actionSystem::eventInfo& impact = entry.eventInfoList.emplace_back();
+    impact.delayToActivate = 0.35f;
+    impact.eventToUse.addPersistentListener(weapons,
+                                            &playerWeaponsManager::checkMeleeAttackExternally);
+    auto& category = r->customActionStateCategoryInfoList.emplace_back();
+    category.Name = "Weapon Blows";
+    auto& custom = category.actionStateInfoList.emplace_back();
+    custom.Name = kButtAction;
+    custom.categoryName = "Weapon Blows";
+    custom.mainActionSystem = &action;
+    r->updateActionList(true);
+
+    // The blow reaches low and short, from just in front of the hips, into the crate.
+    SceneObject& reach = SceneObject::create("Rifle Butt Reach", &player.transform());
+    reach.transform().setLocalPosition(Vector3(0, 0.4f, 0.45f));
+    d.setOut.push_back(&reach);
+    IKWeaponSystem::IKWeaponInfo& third = rifle.thirdPersonWeaponInfo;
+    third.useMeleeAttack = true;
+    third.useActionSystemForMeleeAttack = true;
+    third.meleeAttackActionName = kButtAction;
+    third.meleeAttackRaycastPosition = &reach.transform();
+    third.meleeAttackRaycastDistance = 1.4f;
+    third.meleeAttackRaycastRadius = 0.4f;
+    third.meleeAttackDamageAmount = 25;
+    third.useCustomMeleeAttackLayer = true;
+    third.customMeleeAttackLayer.value = ~0;
+}
+
+void setOutShop(FittingShopDriver& d, SceneObject& player) {
+    auto* weapons = player.getComponent<playerWeaponsManager>();
+    IKWeaponSystem* pistol = weapons ? weapons->getIKWeaponSystem("Pistol") : nullptr;
+    IKWeaponSystem* rifle = weapons ? weapons->getIKWeaponSystem("Rifle") : nullptr;
+    if (!weapons || !pistol || !rifle || !pistol->weaponEnabled || !rifle->weaponEnabled) {
+        d.note("the player carries no pistol and rifle: the shop stands unused");
+        return;
+    }
+    d.weapons = weapons;
+    d.pistol = pistol;
+    d.rifle = rifle;
+    SceneObject& bench = box("Fitting Shop Bench", kBench + Vector3(0, 0.45f, 0),
+                             Vector3(0.8f, 0.9f, 2.4f));
+    d.setOut.push_back(&bench);
+    SceneObject& crate = box("Practice Crate", kCrate, Vector3(0.7f, 0.7f, 0.7f));
+    health& crateHealth = crate.addComponent<health>();
+    crateHealth.healthAmount = crateHealth.maxHealthAmount = 100;
+    d.crate = &crateHealth;
+    d.setOut.push_back(&crate);
+    SceneObject& board = box("Target Board", kBoard, Vector3(2.6f, 2.6f, 0.2f));
+    health& boardHealth = board.addComponent<health>();
+    boardHealth.healthAmount = boardHealth.maxHealthAmount = 1000;
+    d.board = &boardHealth;
+    d.setOut.push_back(&board);
+
+    d.twin = &setOutTwinPistol(*weapons, *pistol);
+    setOutRifleButt(d, player, *weapons, *rifle);
+    d.wheel = &setOutWheel(d, player, *weapons);
+    weaponAttachmentSystem* attachments = pistol->getWeaponAttachmentSystem();
+    if (!attachments) attachments = &addPistolAttachments(*pistol, true);
+    d.attachments = attachments;
+    setOutEditorMenu(d, *attachments);
+    if (auto* router = player.getComponent<playerInputManager>()) {
+        router->bindInputHandler(kKeyGroup, "Open Weapon Wheel", *d.wheel, "inputOpenWeaponsWheel");
+        router->bindInputHandler(kKeyGroup, "Close Weapon Wheel", *d.wheel,
+                                 "inputCloseWeaponsWheel");
+        router->bindInputHandler(kKeyGroup, "Edit Attachments", *weapons,
+                                 "inputEditWeaponAttachments");
+        router->bindInputHandler(kKeyGroup, "Weapon Blow", *weapons, "inputWeaponMeleeAttack");
+        router->bindInputHandler(kKeyGroup, "Fire Right Hand", *weapons,
+                                 "inputPressShootRightWeapon");
+        router->bindInputHandler(kKeyGroup, "Release Right Hand", *weapons,
+                                 "inputReleaseShootRightWeapon");
+        router->bindInputHandler(kKeyGroup, "Fire Left Hand", *weapons,
+                                 "inputPressShootLeftWeapon");
+        router->bindInputHandler(kKeyGroup, "Release Left Hand", *weapons,
+                                 "inputReleaseShootLeftWeapon");
+        router->bindInputHandler(kKeyGroup, "Put Away Pair", *weapons, "inputKeepDualWeapons");
+    }
+    d.note("a bench with a scope for the pistol, a twin pistol for the left hand, a practice "
+           "crate and a target board");
+    d.actions = script(d);
+}
+
+}  // namespace
+
+void buildFittingShopArea(std::vector<std::string>& journal) {
+    journal.push_back("Fitting shop built: set out as its window opens");
+}
+
+void playFittingShopArea(LevelPlayer& p) {
+    SceneObject& player = p.object;
+    if (auto* router = player.getComponent<playerInputManager>()) {
+        using type = inputManager::buttonType;
+        addLevelKeyGroup(*router, kKeyGroup,
+                         {{"Weapon Wheel", KeyCode::Tab},
+                          {"Edit Attachments", kEditKey},
+                          {"Weapon Blow", kStrikeKey},
+                          {"Right Hand", kRightHandKey},
+                          {"Left Hand", kLeftHandKey},
+                          {"Put Away Pair", kPutAwayKey}},
+                         {{"Open Weapon Wheel", 0, type::getKeyDown},
+                          {"Close Weapon Wheel", 0, type::getKeyUp},
+                          {"Edit Attachments", 1, type::getKeyDown},
+                          {"Weapon Blow", 2, type::getKeyDown},
+                          {"Fire Right Hand", 3, type::getKeyDown},
+                          {"Release Right Hand", 3, type::getKeyUp},
+                          {"Fire Left Hand", 4, type::getKeyDown},
+                          {"Release Left Hand", 4, type::getKeyUp},
+                          {"Put Away Pair", 5, type::getKeyDown}});
+        // The wheel and the editor take the player's menus: their keys work meanwhile.
+        for (playerInputManager::multiAxes& group : router->multiAxesList)
+            if (group.axesName == kKeyGroup) {
+                group.canUseInputOnPlayerPaused = true;
+                for (auto& entry : group.axes) entry.canBeUsedOnPausedGame = true;
+            }
+    }
+    auto& driver = player.addComponent<FittingShopDriver>();
+    driver.journal = &p.journal;
+    driver.setOutArea = [&player](FittingShopDriver& d) { setOutShop(d, player); };
+    p.pilot.addSteps({
+        DemoPilot::walkToStep(kFittingShopStart, "run to the strip's west end", kStripWest, true),
+        DemoPilot::walkToStep(kFittingShopStart + 1, "run to the fitting shop", kShopEast, true),
+        DemoPilot::walkToStep(kFittingShopStart + 2, "run round the shop's south side", kShopSouth,
+                              true),
+        DemoPilot::walkToStep(kFittingShopStart + 3, "run up to the fitting shop's bench", kStand,
+                              true),
+        DemoPilot::walkToStep(kFittingShopEnd - 7.5f, "run back from the fitting shop to the strip",
+                              kStripReturn, true),
+    });
+}
+
+}  // namespace content
