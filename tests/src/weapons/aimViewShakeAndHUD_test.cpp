@@ -166,6 +166,26 @@ TEST_F(AimViewShakeAndHUD, TheWeaponsHUDHidesAfterItsDelay) {
     EXPECT_TRUE(weapons->isWeaponsHUDActive());
 }
 
+TEST_F(AimViewShakeAndHUD, AWeaponThatAsksForItTurnsTheCameraSlowerWhileAimed) {
+    buildWithRig();
+    const float vertical = rig->thirdPersonVerticalRotationSpeed;
+    const float horizontal = rig->thirdPersonHorizontalRotationSpeed;
+    pistol->useLowerRotationSpeedAimedThirdPerson = true;
+    pistol->verticalRotationSpeedAimedInThirdPerson = 1.5f;
+    pistol->horizontalRotationSpeedAimedInThirdPerson = 2;
+    drawAndWait();
+    weapons->inputAimWeapon();
+    EXPECT_EQ(rig->thirdPersonVerticalRotationSpeed, 1.5f);
+    EXPECT_EQ(rig->thirdPersonHorizontalRotationSpeed, 2);
+    weapons->inputAimWeapon();
+    EXPECT_EQ(rig->thirdPersonVerticalRotationSpeed, vertical);
+    EXPECT_EQ(rig->thirdPersonHorizontalRotationSpeed, horizontal);
+    // A weapon without the switch leaves the camera's speeds alone.
+    pistol->useLowerRotationSpeedAimedThirdPerson = false;
+    weapons->inputAimWeapon();
+    EXPECT_EQ(rig->thirdPersonVerticalRotationSpeed, vertical);
+}
+
 TEST_F(AimViewShakeAndHUD, TheWeaponsOwnHUDCountsMagazineAndReserve) {
     build([&](playerWeaponSystem& p, playerWeaponSystem&) {
         p.weaponSettings.useHUD = true;
@@ -184,6 +204,11 @@ TEST_F(AimViewShakeAndHUD, TheWeaponsOwnHUDCountsMagazineAndReserve) {
     pistolGun->setInfiniteAmmoValue(true);
     pistolGun->updateAmmoInfo();
     EXPECT_EQ(w.remainAmmoText->text, "Inf");
+    // In third person the weapon's own HUD follows the aim.
+    weapons->inputAimWeapon();
+    EXPECT_FALSE(w.HUD->activeSelf());
+    weapons->inputAimWeapon();
+    EXPECT_TRUE(w.HUD->activeSelf());
     weapons->inputDrawWeapon();
     EXPECT_FALSE(w.HUD->activeSelf());
 }
