@@ -151,6 +151,27 @@ TEST_F(AimViewShakeAndHUD, TheWeaponsHUDShowsTheAmmunitionWhileAWeaponIsDrawn) {
     EXPECT_FALSE(weapons->isWeaponsHUDActive());
 }
 
+// With a pair in hand each hand's text counts its own weapon's rounds.
+TEST_F(AimViewShakeAndHUD, TheDualLayoutCountsEachHandsOwnWeapon) {
+    build();
+    weapons->currentWeaponNameText = &text("Name");
+    weapons->currentWeaponAmmoText = &text("Ammo");
+    weapons->currentRightWeaponAmmoText = &text("Right Ammo");
+    weapons->currentLeftWeaponAmmoText = &text("Left Ammo");
+    weapons->usingDualWeapon = true;
+    weapons->currentRightWeaponSystem = pistolGun;
+    weapons->currentLeftWeaponSystem = rifleGun;
+    weapons->currentWeaponSystem = pistolGun;
+    rifleGun->weaponSettings.clipSize = 17;
+    weapons->updateAmmo();
+    EXPECT_EQ(weapons->currentRightWeaponAmmoText->text, "12/30");
+    EXPECT_EQ(weapons->currentLeftWeaponAmmoText->text, "17/90");
+    weapons->updateWeaponHUDInfo();
+    EXPECT_EQ(weapons->currentRightWeaponAmmoText->text, pistolGun->getCurrentAmmoText());
+    EXPECT_EQ(weapons->currentLeftWeaponAmmoText->text, rifleGun->getCurrentAmmoText());
+    EXPECT_NE(weapons->currentRightWeaponAmmoText->text, weapons->currentLeftWeaponAmmoText->text);
+}
+
 TEST_F(AimViewShakeAndHUD, TheWeaponsHUDHidesAfterItsDelay) {
     build();
     engine::SceneObject& root = object("Weapons HUD");
