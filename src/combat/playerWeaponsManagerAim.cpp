@@ -55,6 +55,8 @@ void playerWeaponsManager::setAimWeaponState(bool state) {
     IKWeaponSystem* weapon = currentIKWeapon.get();
     playerWeaponSystem* firearm = currentWeaponSystem.get();
     if (!weapon || !firearm) return;
+    // No aim outside weapons mode, in either view.
+    if (state && !weaponsModeActive) return;
     if (isThirdPersonView) {
         if (!carryingWeaponInThirdPerson && state) return;
         playerController* motor = playerControllerManager.get();

@@ -219,6 +219,11 @@ TEST_F(AimWaitsForTheHands, AThirdPersonAimStartsOnlyWithTheHandsInTheirAimPlace
     for (auto& hand : hands) hand.handInPositionToAim = false;
     weapons->inputStartOrStopAimWeapon(false);
     EXPECT_FALSE(weapons->aimingInThirdPerson);
+    // Outside weapons mode no aim starts, whoever asks.
+    for (auto& hand : hands) hand.handInPositionToAim = true;
+    weapons->weaponsModeActive = false;
+    weapons->aimCurrentWeapon(true);
+    EXPECT_FALSE(weapons->aimingInThirdPerson);
 }
 
 }  // namespace
