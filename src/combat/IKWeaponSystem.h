@@ -525,6 +525,14 @@ class IKWeaponSystem : public weaponObjectInfo {
     float newCarrySpeed = 0;
     bool useNewAimSpeed = false;
     float newAimSpeed = 0;
+    // A slower camera while this weapon aims: the first-person pair (also used in full-body
+    // awareness) and the third-person pair, in the camera's rotation-speed units.
+    bool useLowerRotationSpeedAimed = false;
+    float verticalRotationSpeedAimedInFirstPerson = 4;
+    float horizontalRotationSpeedAimedInFirstPerson = 4;
+    bool useLowerRotationSpeedAimedThirdPerson = false;
+    float verticalRotationSpeedAimedInThirdPerson = 4;
+    float horizontalRotationSpeedAimedInThirdPerson = 4;
     // The upper body's turn while this weapon aims: an extra yaw (degrees) and the bending.
     float extraRotation = 0;
     bool setUpperBodyBendingMultiplier = false;

@@ -478,6 +478,12 @@ class playerWeaponsManager : public engine::Behaviour,
     void setAimWeaponState(bool state);
     // Aim on or off in the current view for other components; the input form toggles.
     void aimCurrentWeapon(bool state);
+    // Whether the hands are on the weapon (both weapons of a pair) in their aim place.
+    bool handsReadyToAimInThirdPerson() const;
+    // While `weapon` aims, the camera turns at its slower pair (first-person or third-person),
+    // when it asks for one; stopping gives the camera its own speeds back.
+    void setAimedCameraRotationSpeed(const IKWeaponSystem& weapon, bool aiming,
+                                     bool firstPersonPair);
     void aimCurrentWeaponInput();
     // Without jumping while aiming, the controller may jump exactly while not aiming.
     void checkPlayerCanJumpWhenAimingState();

@@ -55,6 +55,8 @@ void playerWeaponsManager::setAimWeaponState(bool state) {
     IKWeaponSystem* weapon = currentIKWeapon.get();
     playerWeaponSystem* firearm = currentWeaponSystem.get();
     if (!weapon || !firearm) return;
+    // No aim outside weapons mode, in either view.
+    if (state && !weaponsModeActive) return;
     if (isThirdPersonView) {
         if (!carryingWeaponInThirdPerson && state) return;
         playerController* motor = playerControllerManager.get();
@@ -65,6 +67,8 @@ void playerWeaponsManager::setAimWeaponState(bool state) {
             activateCrouch();
             if (motor->isCrouching()) return;
         }
+        // An aim starts only once the hands hold the weapon where it aims from.
+        if (state && !handsReadyToAimInThirdPerson()) return;
         const bool wasAiming = aimingInThirdPerson;
         aimingInThirdPerson = state;
         checkPlayerCanJumpWhenAimingState();
@@ -73,10 +77,13 @@ void playerWeaponsManager::setAimWeaponState(bool state) {
         for (IKWeaponSystem* aimed :
              usingDualWeapon ? weaponsInUse() : std::vector<IKWeaponSystem*>{weapon}) {
             aimed->aimOrDrawWeaponThirdPerson(state);
-            if (playerWeaponSystem* gun = aimed->weaponSystemManager.get())
+            if (playerWeaponSystem* gun = aimed->weaponSystemManager.get()) {
                 gun->setWeaponAimState(state, false);
+                gun->enableHUD(state);
+            }
         }
         activateOrDeactivateAimMode(state);
+        if (!usingDualWeapon) setAimedCameraRotationSpeed(*weapon, state, fullBodyAwarenessActive);
         // Running on aim, unless the aim only comes from firing and that does not run.
         if (motor && runWhenAimingWeaponInThirdPerson && state != wasAiming &&
             !(aimingWeaponFromShooting && !runAlsoWhenFiringWithoutAiming)) {
@@ -94,7 +101,9 @@ void playerWeaponsManager::setAimWeaponState(bool state) {
         if (state && !weapon->canAimInFirstPerson) return;
         aimingInFirstPerson = state;
         weapon->aimOrDrawWeaponFirstPerson(state);
+        if (firearm->weaponSettings.disableHUDInFirstPersonAim) firearm->enableHUD(!state);
         changeCameraFov(state);
+        setAimedCameraRotationSpeed(*weapon, state, true);
         firearm->setWeaponAimState(false, state);
         // The character's own aiming state follows (its animator and air state read it).
         if (playerController* motor = playerControllerManager.get())
@@ -102,6 +111,37 @@ void playerWeaponsManager::setAimWeaponState(bool state) {
     }
     if (!state && usingFreeFireMode && !aimingWeaponFromShooting) disableFreeFireModeState();
     enableOrDisableWeaponCursor(true);
+}
+
+void playerWeaponsManager::setAimedCameraRotationSpeed(const IKWeaponSystem& weapon, bool aiming,
+                                                       bool firstPersonPair) {
+    const bool slower = firstPersonPair ? weapon.useLowerRotationSpeedAimed
+                                        : weapon.useLowerRotationSpeedAimedThirdPerson;
+    playerCamera* camera = getPlayerCamera();
+    if (!slower || !camera) return;
+    if (!aiming) {
+        camera->setOriginalRotationSpeed();
+    } else if (firstPersonPair) {
+        camera->changeRotationSpeedValue(weapon.verticalRotationSpeedAimedInFirstPerson,
+                                         weapon.horizontalRotationSpeedAimedInFirstPerson);
+    } else {
+        camera->changeRotationSpeedValue(weapon.verticalRotationSpeedAimedInThirdPerson,
+                                         weapon.horizontalRotationSpeedAimedInThirdPerson);
+    }
+}
+
+bool playerWeaponsManager::handsReadyToAimInThirdPerson() const {
+    // Without the character's IK nothing moves the hands onto the weapon: there is nothing to
+    // wait for.
+    if (!getIKSystem()) return true;
+    if (usingDualWeapon) {
+        const IKWeaponSystem* right = currentRightIKWeapon.get();
+        const IKWeaponSystem* left = currentLeftIkWeapon.get();
+        return right && left && right->isRightWeaponHandOnPositionToAim() &&
+               left->isLeftWeaponHandOnPositionToAim();
+    }
+    const IKWeaponSystem* weapon = currentIKWeapon.get();
+    return weapon && weapon->isWeaponHandsOnPositionToAim();
 }
 
 void playerWeaponsManager::aimCurrentWeapon(bool state) {

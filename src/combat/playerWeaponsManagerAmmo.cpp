@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/time.h"
+#include "src/character/playerController.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
@@ -11,6 +12,13 @@
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
 
 namespace {
+// The inventory's quick-access slot of a weapon is its number key minus 1.
+void refreshQuickAccessSlotOf(inventoryManager* inventory, const playerWeaponSystem& firearm) {
+    // A weapon without a key has no slot (slot -1 would name the bar's last one).
+    if (inventory && firearm.weaponSettings.numberKey >= 1)
+        inventory->updateQuickAccesSlotAmount(firearm.weaponSettings.numberKey - 1);
+}
+
 std::string lowered(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
@@ -48,6 +56,7 @@ void playerWeaponsManager::AddAmmo(int amount, const std::string& weaponName) {
     // Owned or not: a pickup may fill a weapon the character has yet to pick up.
     if (playerWeaponSystem* firearm = getWeaponSystemByName(weaponName)) {
         firearm->getAmmo(amount);
+        refreshQuickAccessSlotOf(mainInventoryManager.get(), *firearm);
         updateAmmo();
     }
 }
@@ -58,8 +67,12 @@ void playerWeaponsManager::addAmmoToCurrentWeapon(float amount) {
         for (playerWeaponSystem* firearm :
              {currentRightWeaponSystem.get(), currentLeftWeaponSystem.get()})
             if (firearm) firearm->getAmmo(units);
+        for (playerWeaponSystem* firearm :
+             {currentRightWeaponSystem.get(), currentLeftWeaponSystem.get()})
+            if (firearm) refreshQuickAccessSlotOf(mainInventoryManager.get(), *firearm);
     } else if (playerWeaponSystem* firearm = currentWeaponSystem.get()) {
         firearm->getAmmo(units);
+        refreshQuickAccessSlotOf(mainInventoryManager.get(), *firearm);
     } else {
         return;
     }
@@ -69,7 +82,10 @@ void playerWeaponsManager::addAmmoToCurrentWeapon(float amount) {
 void playerWeaponsManager::addAmmoForAllWeapons(float amount) {
     const int units = static_cast<int>(amount);
     for (const Ref<IKWeaponSystem>& w : weaponsList)
-        if (w && w->weaponEnabled && w->weaponSystemManager) w->weaponSystemManager->getAmmo(units);
+        if (w && w->weaponEnabled && w->weaponSystemManager) {
+            w->weaponSystemManager->getAmmo(units);
+            refreshQuickAccessSlotOf(mainInventoryManager.get(), *w->weaponSystemManager);
+        }
     updateAmmo();
 }
 
@@ -128,8 +144,10 @@ void playerWeaponsManager::useAmmoFromInventory(const std::string& ammoName, int
 bool playerWeaponsManager::checkWeaponToSelectOnQuickAccessSlots(
     const std::string& weaponName, bool changeToWeaponWithoutDoubleSelection) {
     playerWeaponSystem* current = currentWeaponSystem.get();
-    if (currentWeaponIsMoving() || changingWeapon || keepingWeapon ||
-        (current && current->isWeaponReloading()))
+    const playerController* motor = playerControllerManager.get();
+    if ((current && current->isReloadingWithAnimationActive()) || currentWeaponIsMoving() ||
+        (motor && motor->isGamePaused()) || (current && current->isWeaponReloading()) ||
+        changingWeapon || keepingWeapon)
         return false;
     if (lastTimeReload != 0 && engine::Time::time() <= lastTimeReload + 0.5f) return false;
     for (size_t i = 0; i < weaponsList.size(); ++i) {

@@ -25,14 +25,17 @@
 #include "src/core/utils/QRN_Utils.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/items/inventoryManager.h"
+#include "src/powers/launchedObjects.h"
 
 bool playerWeaponsManager::dropWeaponCheckingMinDelay() {
     const float now = engine::Time::time();
     if (lastTimeDropWeapon > 0 && now < lastTimeDropWeapon + 1) return false;
     if (IKWeaponSystem* current = currentIKWeapon.get()) {
         playerWeaponSystem* firearm = currentWeaponSystem.get();
-        if (current->moving || changingWeapon || keepingWeapon ||
-            (firearm && firearm->isWeaponReloading()))
+        const playerController* motor = playerControllerManager.get();
+        if ((firearm && firearm->isReloadingWithAnimationActive()) || current->moving ||
+            (motor && motor->isGamePaused()) || (firearm && firearm->isWeaponReloading()) ||
+            changingWeapon || keepingWeapon)
             return false;
         if (now < lastTimeReload + 0.5f) return false;
     }
@@ -84,8 +87,11 @@ void playerWeaponsManager::releaseDroppedWeapon(IKWeaponSystem& weapon,
     enableOrDisableWeaponCursor(false);
     if (aimingInThirdPerson) activateOrDeactivateAimMode(false);
     aimingInThirdPerson = aimingInFirstPerson = false;
+    checkPlayerCanJumpWhenAimingState();
+    // The item leaves the inventory with the weapon: the world object made above is its only
+    // copy (an unequip alone would leave the item to be picked up a second time).
     if (mainInventoryManager && storePickedWeaponsOnInventory)
-        mainInventoryManager->unEquipObjectByName(weapon.getWeaponName());
+        mainInventoryManager->dropEquipByName(weapon.getWeaponName(), 1, false, false);
     weapon.weaponTransformRef().setLocalRotation(Quaternion::identity());
 }
 
@@ -210,10 +216,15 @@ void playerWeaponsManager::launchWeaponRigidbodyWhenDropWeapon(IKWeaponSystem& w
             ? currentDropForce
             : (isThirdPersonView ? dropWeaponForceThirdPerson : dropWeaponForceFirstPerson);
     body->addForce(direction * force);
+    // A weapon thrown hard by holding the drop button hurts what it hits.
+    if (holdingDropButtonToIncreaseForce)
+        dropped.addComponent<launchedObjects>().setCurrentPlayer(&character);
     if (ignoreRagdollCollision && collider)
         if (auto* ragdoll = character.getComponent<ragdollActivator>())
             for (const Ref<engine::Collider>& part : ragdoll->getBodyColliderList())
                 if (part) engine::Physics::ignoreCollision(*collider, *part);
+    if (storePickedWeaponsOnInventory && mainInventoryManager)
+        mainInventoryManager->checkObjectDroppedEvent(&dropped);
     lastWeaponDroppedObject = &dropped;
     checkBodyAimOnThrowWeaponState(false);
 }

@@ -1,6 +1,8 @@
 // The weapons HUD: the current weapon's name, icon, ammunition text and magazine slider, in a
 // single or a dual layout, shown while a weapon is drawn and optionally hidden after a delay;
 // and the weapon cursors, chosen by the view and the aim state.
+#include <utility>
+
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/render/texture.h"
@@ -77,13 +79,15 @@ void playerWeaponsManager::updateAmmo() {
     engine::Text* ammoText = currentWeaponAmmoText.get();
     playerWeaponSystem* firearm = currentWeaponSystem.get();
     if (!ammoText || !firearm) return;
-    // Dual layout: both hands show the current firearm until dual pairs keep their own.
-    if (usingDualWeapon) {
-        for (engine::Text* hand :
-             {currentRightWeaponAmmoText.get(), currentLeftWeaponAmmoText.get()})
-            if (hand) {
-                hand->text = std::to_string(firearm->getProjectilesInMagazine());
-                if (showRemainAmmoText) hand->text += reserveSuffix(*firearm);
+    // Dual layout (also while a pair is being changed): each hand's text shows its own firearm.
+    if (usingDualWeapon || changingDualWeapon) {
+        const std::pair<engine::Text*, playerWeaponSystem*> hands[] = {
+            {currentRightWeaponAmmoText.get(), currentRightWeaponSystem.get()},
+            {currentLeftWeaponAmmoText.get(), currentLeftWeaponSystem.get()}};
+        for (const auto& [text, gun] : hands)
+            if (text && gun) {
+                text->text = std::to_string(gun->getProjectilesInMagazine());
+                if (showRemainAmmoText) text->text += reserveSuffix(*gun);
             }
         return;
     }
@@ -106,9 +110,11 @@ void playerWeaponsManager::updateWeaponHUDInfo() {
     playerWeaponSystem* firearm = currentWeaponSystem.get();
     if (!currentWeaponNameText || !firearm) return;
     if (usingDualWeapon) {
-        for (engine::Text* hand :
-             {currentRightWeaponAmmoText.get(), currentLeftWeaponAmmoText.get()})
-            if (hand) hand->text = firearm->getCurrentAmmoText();
+        const std::pair<engine::Text*, playerWeaponSystem*> hands[] = {
+            {currentRightWeaponAmmoText.get(), currentRightWeaponSystem.get()},
+            {currentLeftWeaponAmmoText.get(), currentLeftWeaponSystem.get()}};
+        for (const auto& [text, gun] : hands)
+            if (text && gun) text->text = gun->getCurrentAmmoText();
         return;
     }
     currentWeaponNameText->text = firearm->weaponSettings.Name;

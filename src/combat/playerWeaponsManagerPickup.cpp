@@ -32,6 +32,15 @@ void showMesh(IKWeaponSystem& weapon, bool state) {
     if (playerWeaponSystem* firearm = weapon.weaponSystemManager.get())
         firearm->enableOrDisableWeaponMesh(state);
 }
+// Changes from the drawn weapon to `choosedWeapon`: a quick change in third person with quick
+// draw, otherwise the frame update's change sequence.
+void startChangeToChosenWeapon(playerWeaponsManager& manager) {
+    if (manager.useQuickDrawWeapon && manager.isThirdPersonView)
+        manager.quicChangeWeaponThirdPersonAction();
+    else
+        manager.changingWeapon = true;
+}
+
 }  // namespace
 
 IKWeaponSystem* playerWeaponsManager::weaponAt(int index) const {
@@ -271,9 +280,13 @@ bool playerWeaponsManager::pickWeapon(const std::string& weaponName) {
 
     const bool ownedBefore = checkIfWeaponsAvailable();
     const bool drawnBefore = isPlayerCarringWeapon();
+    // A new weapon starts with its hands off it: the draw puts them on.
+    picked->setHandsIKTargetValue(0, 0);
+    picked->setIKWeight(0, 0);
     picked->setWeaponEnabledState(true);
     if (isThirdPersonView)
         showMesh(*picked, !checkIfHideWeaponMeshWhenNotUsed(picked->hideWeaponIfKeptInThirdPerson));
+    getCurrentWeaponRotation(picked);
     anyWeaponAvailable = checkIfWeaponsAvailable();
 
     if (setWeaponWhenPicked) {
@@ -286,7 +299,7 @@ bool playerWeaponsManager::pickWeapon(const std::string& weaponName) {
                 previous->setCurrentWeaponState(false);
                 choosedWeapon = pickedIndex;
                 keepingWeapon = false;
-                changingWeapon = true;
+                startChangeToChosenWeapon(*this);
             }
         } else if (weaponsModeActive) {
             drawOrKeepWeapon(true);
@@ -356,11 +369,15 @@ IKWeaponSystem* playerWeaponsManager::equipWeapon(const std::string& weaponName,
 
     const bool drawnBefore = isPlayerCarringWeapon();
     const bool ownedBefore = checkIfWeaponsAvailable();
+    weapon->setHandsIKTargetValue(0, 0);
+    weapon->setIKWeight(0, 0);
     weapon->setWeaponEnabledState(true);
+    if (initializingInventory) checkTypeView();
     if (isThirdPersonView)
         showMesh(*weapon, !checkIfHideWeaponMeshWhenNotUsed(weapon->hideWeaponIfKeptInThirdPerson));
     else if (initializingInventory)
         showMesh(*weapon, false);
+    getCurrentWeaponRotation(weapon);
     anyWeaponAvailable = checkIfWeaponsAvailable();
 
     if (!(changeToNextWeaponWhenEquipped || drawWeaponWhenPicked) || initializingInventory) {
@@ -410,7 +427,7 @@ IKWeaponSystem* playerWeaponsManager::equipWeapon(const std::string& weaponName,
         previous->setCurrentWeaponState(false);
         choosedWeapon = getWeaponIndexByName(weapon->getWeaponName());
         keepingWeapon = false;
-        changingWeapon = true;
+        startChangeToChosenWeapon(*this);
     }
     return weapon;
 }

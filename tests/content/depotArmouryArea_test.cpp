@@ -2,8 +2,6 @@
 // inventory (the inventory loses what the magazine gains), the rifle is dropped and lies on the
 // floor, the marksman rifle is picked up from the floor and zooms through its sniper sight, and
 // the player takes the spare rifle on the way back to the strip with the pistol selected.
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -55,8 +53,6 @@ TEST_F(DepotArmouryArea, ReloadsFromTheInventorySwapsRiflesAndZoomsThroughTheSig
         "armoury: took the rack's spare Rifle, 3 weapons owned",
         "armoury: back on the strip, the pistol selected",
     };
-    if (getenv("ARMOURY_DUMP"))
-        for (const std::string& l : lines) printf("%s\n", l.c_str());
     int previous = -1;
     for (const std::string& line : expected) {
         SCOPED_TRACE(line);

@@ -151,6 +151,27 @@ TEST_F(AimViewShakeAndHUD, TheWeaponsHUDShowsTheAmmunitionWhileAWeaponIsDrawn) {
     EXPECT_FALSE(weapons->isWeaponsHUDActive());
 }
 
+// With a pair in hand each hand's text counts its own weapon's rounds.
+TEST_F(AimViewShakeAndHUD, TheDualLayoutCountsEachHandsOwnWeapon) {
+    build();
+    weapons->currentWeaponNameText = &text("Name");
+    weapons->currentWeaponAmmoText = &text("Ammo");
+    weapons->currentRightWeaponAmmoText = &text("Right Ammo");
+    weapons->currentLeftWeaponAmmoText = &text("Left Ammo");
+    weapons->usingDualWeapon = true;
+    weapons->currentRightWeaponSystem = pistolGun;
+    weapons->currentLeftWeaponSystem = rifleGun;
+    weapons->currentWeaponSystem = pistolGun;
+    rifleGun->weaponSettings.clipSize = 17;
+    weapons->updateAmmo();
+    EXPECT_EQ(weapons->currentRightWeaponAmmoText->text, "12/30");
+    EXPECT_EQ(weapons->currentLeftWeaponAmmoText->text, "17/90");
+    weapons->updateWeaponHUDInfo();
+    EXPECT_EQ(weapons->currentRightWeaponAmmoText->text, pistolGun->getCurrentAmmoText());
+    EXPECT_EQ(weapons->currentLeftWeaponAmmoText->text, rifleGun->getCurrentAmmoText());
+    EXPECT_NE(weapons->currentRightWeaponAmmoText->text, weapons->currentLeftWeaponAmmoText->text);
+}
+
 TEST_F(AimViewShakeAndHUD, TheWeaponsHUDHidesAfterItsDelay) {
     build();
     engine::SceneObject& root = object("Weapons HUD");
@@ -164,6 +185,26 @@ TEST_F(AimViewShakeAndHUD, TheWeaponsHUDHidesAfterItsDelay) {
     step(40);
     EXPECT_FALSE(root.activeSelf());
     EXPECT_TRUE(weapons->isWeaponsHUDActive());
+}
+
+TEST_F(AimViewShakeAndHUD, AWeaponThatAsksForItTurnsTheCameraSlowerWhileAimed) {
+    buildWithRig();
+    const float vertical = rig->thirdPersonVerticalRotationSpeed;
+    const float horizontal = rig->thirdPersonHorizontalRotationSpeed;
+    pistol->useLowerRotationSpeedAimedThirdPerson = true;
+    pistol->verticalRotationSpeedAimedInThirdPerson = 1.5f;
+    pistol->horizontalRotationSpeedAimedInThirdPerson = 2;
+    drawAndWait();
+    weapons->inputAimWeapon();
+    EXPECT_EQ(rig->thirdPersonVerticalRotationSpeed, 1.5f);
+    EXPECT_EQ(rig->thirdPersonHorizontalRotationSpeed, 2);
+    weapons->inputAimWeapon();
+    EXPECT_EQ(rig->thirdPersonVerticalRotationSpeed, vertical);
+    EXPECT_EQ(rig->thirdPersonHorizontalRotationSpeed, horizontal);
+    // A weapon without the switch leaves the camera's speeds alone.
+    pistol->useLowerRotationSpeedAimedThirdPerson = false;
+    weapons->inputAimWeapon();
+    EXPECT_EQ(rig->thirdPersonVerticalRotationSpeed, vertical);
 }
 
 TEST_F(AimViewShakeAndHUD, TheWeaponsOwnHUDCountsMagazineAndReserve) {
@@ -184,6 +225,11 @@ TEST_F(AimViewShakeAndHUD, TheWeaponsOwnHUDCountsMagazineAndReserve) {
     pistolGun->setInfiniteAmmoValue(true);
     pistolGun->updateAmmoInfo();
     EXPECT_EQ(w.remainAmmoText->text, "Inf");
+    // In third person the weapon's own HUD follows the aim.
+    weapons->inputAimWeapon();
+    EXPECT_FALSE(w.HUD->activeSelf());
+    weapons->inputAimWeapon();
+    EXPECT_TRUE(w.HUD->activeSelf());
     weapons->inputDrawWeapon();
     EXPECT_FALSE(w.HUD->activeSelf());
 }

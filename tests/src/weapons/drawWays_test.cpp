@@ -196,3 +196,34 @@ TEST_F(DrawWays, AHolsterTellsTheHandIKTheWeaponsAreGoingAndThatTheHandsLetGo) {
 }
 
 }  // namespace
+
+namespace {
+
+class AimWaitsForTheHands : public WeaponScene {};
+
+TEST_F(AimWaitsForTheHands, AThirdPersonAimStartsOnlyWithTheHandsInTheirAimPlace) {
+    build();
+    hero->addComponent<IKSystem>();
+    drawAndWait();
+    auto& hands = pistol->thirdPersonWeaponInfo.handsInfo;
+    ASSERT_EQ(hands.size(), 2u);
+    for (auto& hand : hands) hand.handInPositionToAim = false;
+    hands[0].handInPositionToAim = true;
+    weapons->inputAimWeapon();
+    EXPECT_FALSE(weapons->aimingInThirdPerson);  // one hand is still on its way
+
+    hands[1].handInPositionToAim = true;
+    weapons->inputStartOrStopAimWeapon(true);
+    EXPECT_TRUE(weapons->aimingInThirdPerson);
+    // Stopping never waits for the hands.
+    for (auto& hand : hands) hand.handInPositionToAim = false;
+    weapons->inputStartOrStopAimWeapon(false);
+    EXPECT_FALSE(weapons->aimingInThirdPerson);
+    // Outside weapons mode no aim starts, whoever asks.
+    for (auto& hand : hands) hand.handInPositionToAim = true;
+    weapons->weaponsModeActive = false;
+    weapons->aimCurrentWeapon(true);
+    EXPECT_FALSE(weapons->aimingInThirdPerson);
+}
+
+}  // namespace

@@ -7,13 +7,15 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"
+#include "src/items/inventoryInfo.h"
+#include "src/items/inventoryManager.h"
 #include "tests/src/weapons/weaponScene.h"
 
 namespace {
 
 using engine::SceneObject;
 
-class PickAndDrop : public WeaponScene {
+class PickAndDropBase : public WeaponScene {
   protected:
     SceneObject* panel = nullptr;
     engine::Text* panelText = nullptr;
@@ -51,6 +53,8 @@ class PickAndDrop : public WeaponScene {
             step(1);
     }
 };
+
+class PickAndDrop : public PickAndDropBase {};
 
 TEST_F(PickAndDrop, APickIntoAFullSubPocketDropsTheOtherWeaponOnce) {
     buildPocket();
@@ -190,6 +194,39 @@ TEST_F(PickAndDrop, TemplatesMakeWeaponsWhenFirstNeededAndOnlyOnce) {
     EXPECT_TRUE(weapons->pickWeapon("shotgun"));
     EXPECT_TRUE(weapons->checkIfWeaponIsAvailable("Shotgun"));
     EXPECT_EQ(weapons->getWeaponIndexByName("Shotgun"), static_cast<int>(before));
+}
+
+}  // namespace
+
+namespace {
+
+class PickAndDropWithInventory : public PickAndDropBase {};
+
+// A weapon kept as an inventory item leaves the inventory when it is dropped: the world object
+// is its only copy, so walking over it cannot give the character a second one.
+TEST_F(PickAndDropWithInventory, ADroppedWeaponLeavesTheInventoryToo) {
+    buildPocket();
+    weapons->weaponPocketList.clear();
+    auto& inventory = hero->addComponent<inventoryManager>();
+    inventoryInfo item;
+    item.Name = "Pistol";
+    item.amount = 1;
+    item.isWeapon = true;
+    item.canBeEquiped = true;
+    item.isEquipped = true;
+    item.inventoryGameObject = &SceneObject::createTemplate("Pistol Item");
+    inventory.inventoryList.push_back(item);
+    weapons->mainInventoryManager = &inventory;
+    weapons->storePickedWeaponsOnInventory = true;
+    pistol->inventoryWeaponPrefabObject = pistol->weaponPrefabModel;
+    ASSERT_EQ(inventory.getInventoryObjectAmountByName("Pistol"), 1);
+    drawAndWait();
+    step(30);
+    ASSERT_EQ(inventory.getInventoryObjectAmountByName("Pistol"), 1);
+    EXPECT_TRUE(weapons->dropWeaponCheckingMinDelay());
+    EXPECT_FALSE(pistol->weaponEnabled);
+    ASSERT_NE(weapons->getLastWeaponDroppedObject(), nullptr);
+    EXPECT_LE(inventory.getInventoryObjectAmountByName("Pistol"), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // stops being current.
 #include <gtest/gtest.h>
 
+#include "src/character/body/upperBodyRotationSystem.h"
 #include "tests/src/weapons/weaponScene.h"
 
 namespace {
@@ -96,6 +97,25 @@ TEST_F(WeaponStates, PosesThatTurnAboutTheRotationPointHangFromItsHolder) {
     // The keep pose is not one of them.
     EXPECT_NE(third.keepPosition->parent(), holder);
     EXPECT_EQ(third.keepPosition->localPosition(), keepLocal);
+}
+
+// A weapon's own turn limits reach the upper body, which turns toward the aim within them, and
+// holstering gives the body back its authored limits.
+TEST_F(WeaponStates, AWeaponsTurnLimitsReachTheUpperBody) {
+    build();
+    auto& body = hero->addComponent<upperBodyRotationSystem>();
+    step(1);
+    body.originalHorizontalMaxAngleDifference = 70;
+    body.originalVerticalMaxAngleDifference = 60;
+    pistol->useNewMaxAngleDifference = true;
+    pistol->horizontalMaxAngleDifference = 45;
+    pistol->verticalMaxAngleDifference = 30;
+    pistol->quickDrawWeaponThirdPerson();
+    EXPECT_EQ(body.horizontalMaxAngleDifference, 45);
+    EXPECT_EQ(body.verticalMaxAngleDifference, 30);
+    pistol->quickKeepWeaponThirdPerson();
+    EXPECT_EQ(body.horizontalMaxAngleDifference, 70);
+    EXPECT_EQ(body.verticalMaxAngleDifference, 60);
 }
 
 }  // namespace
