@@ -108,7 +108,8 @@ int banditFaction() {
         table->factionList.push_back({"Player", false, false, false, {}});
     if (!table->checkIfFactionExists("Bandits"))
         table->factionList.push_back({"Bandits", false, false, false, {}});
-    const int player = table->getFactionIndex("Player"), bandits = table->getFactionIndex("Bandits");
+    const int player = table->getFactionIndex("Player"),
+              bandits = table->getFactionIndex("Bandits");
     const auto enemies = [table](int own, const char* other, int otherIndex) {
         auto& relations = table->factionList[static_cast<size_t>(own)].relationWithFactions;
         for (const auto& r : relations)
@@ -204,7 +205,8 @@ class PatrolYard : public engine::Behaviour {
                     break;
                 // Armed only now: the can settling on the ground makes no noise.
                 if (SceneObject* can = SceneObject::find("Yard Tin Can"))
-                    if (auto* rattle = can->getComponent<noiseSystem>()) rattle->setUseNoiseState(true);
+                    if (auto* rattle = can->getComponent<noiseSystem>())
+                        rattle->setUseNoiseState(true);
                 walk("walk west through the tin can", kPastCan, false, 0.5f);
                 enter(Phase::kicking);
                 break;
@@ -269,7 +271,8 @@ class PatrolYard : public engine::Behaviour {
     bool banditWalkingWest() const {
         const AINavMesh* nav = bandit->getComponent<AINavMesh>();
         return nav && nav->isPatrolling() && nav->getCurrentTarget() &&
-               nav->getCurrentTarget()->position().x < -85 && bandit->transform().forward().x < -0.7f;
+               nav->getCurrentTarget()->position().x < -85 &&
+               bandit->transform().forward().x < -0.7f;
     }
     // How squarely the bandit faces the can: the cosine of the angle on the ground.
     float facingCan() const {
@@ -358,7 +361,8 @@ void buildPatrolYardArea(std::vector<std::string>& journal) {
     path.patrolList.push_back(beat);
 
     // The bandit: short sight, sharp ears.
-    aiCharacterParts parts = buildAICharacter(kBanditName, "Bandits", banditFaction(), kPatrol[0], 270);
+    aiCharacterParts parts =
+        buildAICharacter(kBanditName, "Bandits", banditFaction(), kPatrol[0], 270);
     findObjectivesSystem& core = *parts.core;
     core.fovRadius = 3;
     core.timeToCheckNoise = 5;
