@@ -40,10 +40,10 @@ using relation = factionSystem::relationInfo::relationType;
 constexpr const char* kBanditName = "Yard Bandit";
 // The bandit's beat at the yard's far end, east to west and back.
 const Vector3 kPatrol[] = {Vector3(-74, 0, 4), Vector3(-90, 0, 4)};
-// The yard's gate, the grass, the steel plate and the tin can on the player's way west.
+// The yard's gate, the grass, the metal plate and the tin can on the player's way west.
 const Vector3 kGate(-50, 0, 0);
 const Vector3 kGrassCentre(-55.5f, 0, 0), kGrassSize(5, 0.02f, 4);
-const Vector3 kSteelCentre(-61, 0, 0), kSteelSize(4, 0.02f, 4);
+const Vector3 kPlateCentre(-61, 0, 0), kPlateSize(4, 0.02f, 4);
 const Vector3 kBeforeCan(-64.2f, 0, 0);
 const Vector3 kCanSpot(-66, 0, 0);
 const Vector3 kPastCan(-67.5f, 0, 0);
@@ -80,7 +80,7 @@ SceneObject* printTemplate(const char* name, engine::Color colour) {
     return &mark;
 }
 
-// A step's sound: a short burst, soft and low on grass, ringing on steel.
+// A step's sound: a short burst, soft and low on grass, ringing on metal.
 engine::AudioClip* stepSound(const char* name, float hertz, float ring) {
     const int rate = 22050;
     std::vector<float> data(static_cast<std::size_t>(0.12f * rate));
@@ -123,7 +123,7 @@ int banditFaction() {
 }
 
 // The player's footsteps: timed steps with a short ray below him, a sound and a print per
-// surface (dark green bruises on the grass, grey scuffs on the steel).
+// surface (dark green bruises on the grass, grey scuffs on the metal plate).
 footStepManager& giveFootsteps(SceneObject& player) {
     auto* steps = player.getComponent<footStepManager>();
     if (!steps) {
@@ -163,14 +163,15 @@ footStepManager& giveFootsteps(SceneObject& player) {
     steps->footSteps = {
         layer("Grass", stepSound("Grass Step", 170, 0.15f),
               printTemplate("Grass Footprint", engine::Color(0.12f, 0.3f, 0.1f, 1))),
-        layer("Steel", stepSound("Steel Step", 1500, 0.9f),
-              printTemplate("Steel Footprint", engine::Color(0.35f, 0.36f, 0.38f, 1))),
+        layer("Metal", stepSound("Metal Step", 1500, 0.9f),
+              printTemplate("Metal Footprint", engine::Color(0.35f, 0.36f, 0.38f, 1))),
         layer("Concrete", stepSound("Concrete Step", 400, 0.5f), nullptr)};
     return *steps;
 }
 
-// Plays the area through the pilot: to the gate, over the grass and the steel at a walk, through
-// the tin can once the bandit has his back to it, and back to the strip once he has turned round.
+// Plays the area through the pilot: to the gate, over the grass and the metal plate at a walk,
+// through the tin can once the bandit has his back to it, and back to the strip once he has turned
+// round.
 class PatrolYard : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
@@ -190,7 +191,7 @@ class PatrolYard : public engine::Behaviour {
                 break;
             case Phase::toGate:
                 if (flatDistance(at, kGate) > 0.6f) break;
-                walk("walk west over the grass and the steel plate", kBeforeCan, false);
+                walk("walk west over the grass and the metal plate", kBeforeCan, false);
                 enter(Phase::overPatches);
                 break;
             case Phase::overPatches:
@@ -282,11 +283,12 @@ class PatrolYard : public engine::Behaviour {
         if (to.magnitude() < 1e-3f || facing.magnitude() < 1e-3f) return -1;
         return Vector3::dot(to.normalized(), facing.normalized());
     }
-    // The picture: from the south, between the bandit and the can, looking at the bandit.
+    // The picture: from the south, wide enough for the bandit facing the can and the metal
+    // plate with the prints beyond it.
     void frameTurn() {
         const Vector3 b = bandit->transform().position();
         const Vector3 middle = (b + kCanSpot) * 0.5f;
-        frameKeyMoment(Vector3(b.x + 4, 3, b.z - 9), Vector3(middle.x - 3, 1, middle.z));
+        frameKeyMoment(Vector3(middle.x, 5, middle.z - 15), Vector3(middle.x, 0.3f, middle.z));
     }
     // Each step that lands on another surface, with its sound and whether it left a print.
     void noteSteps() {
@@ -329,7 +331,7 @@ void buildPatrolYardArea(std::vector<std::string>& journal) {
     box("Patrol Yard Ground", Vector3(-72.45f, -0.5f, 0), Vector3(45.1f, 1, 90));
     surfacePatch("Yard Grass", "Grass", kGrassCentre, kGrassSize,
                  engine::Color(0.3f, 0.6f, 0.22f, 1));
-    surfacePatch("Yard Steel Plate", "Steel", kSteelCentre, kSteelSize,
+    surfacePatch("Yard Metal Plate", "Metal", kPlateCentre, kPlateSize,
                  engine::Color(0.62f, 0.66f, 0.72f, 1));
 
     // The tin can: a light loose box that rattles when something knocks into it, once.
@@ -378,7 +380,7 @@ void buildPatrolYardArea(std::vector<std::string>& journal) {
     core.setEnabled(false);
     core.canHearNoises = false;
     journal.push_back(
-        "Patrol yard built: a bandit patrolling x -90..-74 at z 4, grass and a steel plate at x "
+        "Patrol yard built: a bandit patrolling x -90..-74 at z 4, grass and a metal plate at x "
         "-63..-53, a tin can at (-66, 0, 0)");
 }
 
