@@ -374,7 +374,8 @@ void AINavMesh::moveNavMesh(Vector3 moveInput, bool crouch, bool jump) {
         (targetIsFriendly || targetIsObject || useDynamicObstacleWhenTargetIsEnemyEnabled) &&
         !(moveInput == Vector3::zero()) && !locked2_5dModeActive)
         move = avoidObstacles(move);
-    if (guidingPartnerActive && partnerLocated && !attacking && (targetIsFriendly || targetIsObject))
+    if (guidingPartnerActive && partnerLocated && !attacking &&
+        (targetIsFriendly || targetIsObject))
         move = guidePartner(move);
     if (move.magnitude() < 0.01f || pauseMovementToTarget) move = Vector3::zero();
     currentMovementDirection = move;
@@ -733,7 +734,8 @@ Vector3 AINavMesh::guidePartner(Vector3 move) {
         return move;
     }
     if (!checkForPartnerToGuidDistance) {
-        partnerToGuideOnRange = currentDistanceToPartnerToGuide < maxDistanceToPartnerWhenGuidingHim;
+        partnerToGuideOnRange =
+            currentDistanceToPartnerToGuide < maxDistanceToPartnerWhenGuidingHim;
         lastMoveDirection = move.normalized();
     }
     if (partnerToGuideOnRange) return move;

@@ -224,7 +224,8 @@ void factionSystem::updateFactionsList() {
         engine::Debug::log("Checking for factions removed");
         for (factionInfo& f : factionList)
             for (int j = static_cast<int>(f.relationWithFactions.size()) - 1; j >= 0; --j) {
-                const std::string other = f.relationWithFactions[static_cast<size_t>(j)].factionName;
+                const std::string other =
+                    f.relationWithFactions[static_cast<size_t>(j)].factionName;
                 if (checkIfFactionExistsInStringList(other)) continue;
                 engine::Debug::log("faction " + other + " was removed, removing relation with " +
                                    f.Name);
@@ -251,8 +252,8 @@ void factionSystem::updateFactionsList() {
                 owner.relationWithFactions.begin(), owner.relationWithFactions.end(),
                 [&other](const relationInfo& r) { return r.factionName == other.Name; });
             if (listed) continue;
-            engine::Debug::log("New relation to configure on " + owner.Name + " and " +
-                               other.Name + " has been added");
+            engine::Debug::log("New relation to configure on " + owner.Name + " and " + other.Name +
+                               " has been added");
             owner.relationWithFactions.push_back(
                 {other.Name, static_cast<int>(k), relationInfo::relationType::friend_});
         }

@@ -1,4 +1,4 @@
-// The depot's patrol yard played alone: the player's steps sound of grass and then of steel and
+// The depot's patrol yard played alone: the player's steps sound of grass and then of metal and
 // leave prints on both, he kicks the tin can while the bandit walks away from it, the bandit
 // hears it and turns round to face the noise, and the player runs back onto the strip.
 #include <cstdio>
@@ -32,7 +32,7 @@ TEST_F(DepotPatrolYardArea, StepsSoundAndMarkEachSurfaceAndTheCanTurnsTheBanditR
     const std::vector<std::string> expected = {
         "patrol yard: Yard Bandit walks his beat between the two waypoints",
         "patrol yard: footsteps on Grass, the Grass Step sound, a print left",
-        "patrol yard: footsteps on Steel, the Steel Step sound, a print left",
+        "patrol yard: footsteps on Metal, the Metal Step sound, a print left",
         "patrol yard: at the tin can, waiting for the bandit to turn his back",
         "patrol yard: Yard Bandit heard the can rattle",
         "patrol yard: Yard Bandit turned round to face the noise",

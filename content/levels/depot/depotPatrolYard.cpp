@@ -40,10 +40,10 @@ using relation = factionSystem::relationInfo::relationType;
 constexpr const char* kBanditName = "Yard Bandit";
 // The bandit's beat at the yard's far end, east to west and back.
 const Vector3 kPatrol[] = {Vector3(-74, 0, 4), Vector3(-90, 0, 4)};
-// The yard's gate, the grass, the steel plate and the tin can on the player's way west.
+// The yard's gate, the grass, the metal plate and the tin can on the player's way west.
 const Vector3 kGate(-50, 0, 0);
 const Vector3 kGrassCentre(-55.5f, 0, 0), kGrassSize(5, 0.02f, 4);
-const Vector3 kSteelCentre(-61, 0, 0), kSteelSize(4, 0.02f, 4);
+const Vector3 kPlateCentre(-61, 0, 0), kPlateSize(4, 0.02f, 4);
 const Vector3 kBeforeCan(-64.2f, 0, 0);
 const Vector3 kCanSpot(-66, 0, 0);
 const Vector3 kPastCan(-67.5f, 0, 0);
@@ -80,7 +80,7 @@ SceneObject* printTemplate(const char* name, engine::Color colour) {
     return &mark;
 }
 
-// A step's sound: a short burst, soft and low on grass, ringing on steel.
+// A step's sound: a short burst, soft and low on grass, ringing on metal.
 engine::AudioClip* stepSound(const char* name, float hertz, float ring) {
     const int rate = 22050;
     std::vector<float> data(static_cast<std::size_t>(0.12f * rate));
@@ -108,7 +108,8 @@ int banditFaction() {
         table->factionList.push_back({"Player", false, false, false, {}});
     if (!table->checkIfFactionExists("Bandits"))
         table->factionList.push_back({"Bandits", false, false, false, {}});
-    const int player = table->getFactionIndex("Player"), bandits = table->getFactionIndex("Bandits");
+    const int player = table->getFactionIndex("Player"),
+              bandits = table->getFactionIndex("Bandits");
     const auto enemies = [table](int own, const char* other, int otherIndex) {
         auto& relations = table->factionList[static_cast<size_t>(own)].relationWithFactions;
         for (const auto& r : relations)
@@ -122,7 +123,7 @@ int banditFaction() {
 }
 
 // The player's footsteps: timed steps with a short ray below him, a sound and a print per
-// surface (dark green bruises on the grass, grey scuffs on the steel).
+// surface (dark green bruises on the grass, grey scuffs on the metal plate).
 footStepManager& giveFootsteps(SceneObject& player) {
     auto* steps = player.getComponent<footStepManager>();
     if (!steps) {
@@ -162,14 +163,15 @@ footStepManager& giveFootsteps(SceneObject& player) {
     steps->footSteps = {
         layer("Grass", stepSound("Grass Step", 170, 0.15f),
               printTemplate("Grass Footprint", engine::Color(0.12f, 0.3f, 0.1f, 1))),
-        layer("Steel", stepSound("Steel Step", 1500, 0.9f),
-              printTemplate("Steel Footprint", engine::Color(0.35f, 0.36f, 0.38f, 1))),
+        layer("Metal", stepSound("Metal Step", 1500, 0.9f),
+              printTemplate("Metal Footprint", engine::Color(0.35f, 0.36f, 0.38f, 1))),
         layer("Concrete", stepSound("Concrete Step", 400, 0.5f), nullptr)};
     return *steps;
 }
 
-// Plays the area through the pilot: to the gate, over the grass and the steel at a walk, through
-// the tin can once the bandit has his back to it, and back to the strip once he has turned round.
+// Plays the area through the pilot: to the gate, over the grass and the metal plate at a walk,
+// through the tin can once the bandit has his back to it, and back to the strip once he has turned
+// round.
 class PatrolYard : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
@@ -189,7 +191,7 @@ class PatrolYard : public engine::Behaviour {
                 break;
             case Phase::toGate:
                 if (flatDistance(at, kGate) > 0.6f) break;
-                walk("walk west over the grass and the steel plate", kBeforeCan, false);
+                walk("walk west over the grass and the metal plate", kBeforeCan, false);
                 enter(Phase::overPatches);
                 break;
             case Phase::overPatches:
@@ -204,7 +206,8 @@ class PatrolYard : public engine::Behaviour {
                     break;
                 // Armed only now: the can settling on the ground makes no noise.
                 if (SceneObject* can = SceneObject::find("Yard Tin Can"))
-                    if (auto* rattle = can->getComponent<noiseSystem>()) rattle->setUseNoiseState(true);
+                    if (auto* rattle = can->getComponent<noiseSystem>())
+                        rattle->setUseNoiseState(true);
                 walk("walk west through the tin can", kPastCan, false, 0.5f);
                 enter(Phase::kicking);
                 break;
@@ -269,7 +272,8 @@ class PatrolYard : public engine::Behaviour {
     bool banditWalkingWest() const {
         const AINavMesh* nav = bandit->getComponent<AINavMesh>();
         return nav && nav->isPatrolling() && nav->getCurrentTarget() &&
-               nav->getCurrentTarget()->position().x < -85 && bandit->transform().forward().x < -0.7f;
+               nav->getCurrentTarget()->position().x < -85 &&
+               bandit->transform().forward().x < -0.7f;
     }
     // How squarely the bandit faces the can: the cosine of the angle on the ground.
     float facingCan() const {
@@ -279,11 +283,12 @@ class PatrolYard : public engine::Behaviour {
         if (to.magnitude() < 1e-3f || facing.magnitude() < 1e-3f) return -1;
         return Vector3::dot(to.normalized(), facing.normalized());
     }
-    // The picture: from the south, between the bandit and the can, looking at the bandit.
+    // The picture: from the south, wide enough for the bandit facing the can and the metal
+    // plate with the prints beyond it.
     void frameTurn() {
         const Vector3 b = bandit->transform().position();
         const Vector3 middle = (b + kCanSpot) * 0.5f;
-        frameKeyMoment(Vector3(b.x + 4, 3, b.z - 9), Vector3(middle.x - 3, 1, middle.z));
+        frameKeyMoment(Vector3(middle.x, 5, middle.z - 15), Vector3(middle.x, 0.3f, middle.z));
     }
     // Each step that lands on another surface, with its sound and whether it left a print.
     void noteSteps() {
@@ -326,7 +331,7 @@ void buildPatrolYardArea(std::vector<std::string>& journal) {
     box("Patrol Yard Ground", Vector3(-72.45f, -0.5f, 0), Vector3(45.1f, 1, 90));
     surfacePatch("Yard Grass", "Grass", kGrassCentre, kGrassSize,
                  engine::Color(0.3f, 0.6f, 0.22f, 1));
-    surfacePatch("Yard Steel Plate", "Steel", kSteelCentre, kSteelSize,
+    surfacePatch("Yard Metal Plate", "Metal", kPlateCentre, kPlateSize,
                  engine::Color(0.62f, 0.66f, 0.72f, 1));
 
     // The tin can: a light loose box that rattles when something knocks into it, once.
@@ -358,7 +363,8 @@ void buildPatrolYardArea(std::vector<std::string>& journal) {
     path.patrolList.push_back(beat);
 
     // The bandit: short sight, sharp ears.
-    aiCharacterParts parts = buildAICharacter(kBanditName, "Bandits", banditFaction(), kPatrol[0], 270);
+    aiCharacterParts parts =
+        buildAICharacter(kBanditName, "Bandits", banditFaction(), kPatrol[0], 270);
     findObjectivesSystem& core = *parts.core;
     core.fovRadius = 3;
     core.timeToCheckNoise = 5;
@@ -374,7 +380,7 @@ void buildPatrolYardArea(std::vector<std::string>& journal) {
     core.setEnabled(false);
     core.canHearNoises = false;
     journal.push_back(
-        "Patrol yard built: a bandit patrolling x -90..-74 at z 4, grass and a steel plate at x "
+        "Patrol yard built: a bandit patrolling x -90..-74 at z 4, grass and a metal plate at x "
         "-63..-53, a tin can at (-66, 0, 0)");
 }
 

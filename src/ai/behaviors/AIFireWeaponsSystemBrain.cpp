@@ -435,7 +435,8 @@ void AIFireWeaponsSystemBrain::stopAttackState() {
     if (!weaponsSystemActive || !weaponDrawn()) return;
     if (weaponMoving() || reloadNotEnding() || actionPlaying() || !managerCanMove()) {
         resetBehaviorStates();
-        if (playerWeaponsManager* w = mainPlayerWeaponsManager.get()) w->checkIfDisableCurrentWeapon();
+        if (playerWeaponsManager* w = mainPlayerWeaponsManager.get())
+            w->checkIfDisableCurrentWeapon();
     }
 }
 

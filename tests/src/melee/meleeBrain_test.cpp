@@ -10,6 +10,9 @@
 #include "src/ai/behaviors/AIMeleeCombatSystemBrain.h"
 #include "src/ai/behaviors/meleeAIBehavior.h"
 #include "src/ai/findObjectivesSystem.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/combat/meleeWeaponsGrabbedManager.h"
 #include "tests/src/melee/meleeScene.h"
 
 namespace {
@@ -244,6 +247,64 @@ TEST_F(MeleeBrain, TheAttackFollowsTheDistanceToTheTarget) {
     run(150);
     EXPECT_EQ(shots, before);
     EXPECT_GE(starts.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// An unarmed thief takes the sword out of a computer-run fighter's hands: only when the victim
+// fights with melee weapons and allows theft, and only a weapon the thief's manager knows.
+TEST_F(MeleeBrain, AThiefTakesTheTargetsMeleeWeaponOnlyWhenAllowed) {
+    auto& controller = hero->addComponent<playerController>();
+    controller.setEnabled(false);
+    controller.usedByAI = true;
+    auto& registry = hero->addComponent<playerComponentsManager>();
+    registry.mainPlayerController = &controller;
+    registry.mainGrabbedObjectMeleeAttackSystem = runner;
+
+    engine::SceneObject& thief = object("Thief");
+    auto& thiefRunner = thief.addComponent<grabbedObjectMeleeAttackSystem>();
+    thiefRunner.setEnabled(false);
+    auto& thiefManager = thief.addComponent<meleeWeaponsGrabbedManager>();
+    thiefManager.setEnabled(false);
+    // The thief's own copies come from templates.
+    engine::SceneObject& axeTemplate = object("Axe Template");
+    engine::SceneObject& swordTemplate = object("Sword Template");
+    axeTemplate.setActive(false);
+    swordTemplate.setActive(false);
+    thiefManager.meleeWeaponPrefabInfoList = {{"Axe", &axeTemplate, 0}};
+    thiefRunner.mainMeleeWeaponsGrabbedManager = &thiefManager;
+    auto& thiefCore = thief.addComponent<findObjectivesSystem>();
+    thiefCore.setEnabled(false);
+    thiefCore.targetToAttack = hero;
+    auto& thiefBrain = thief.addComponent<AIMeleeCombatSystemBrain>();
+    thiefBrain.mainGrabbedObjectMeleeAttackSystem = &thiefRunner;
+    thiefBrain.mainMeleeWeaponsGrabbedManager = &thiefManager;
+    thiefBrain.mainFindObjectivesSystem = &thiefCore;
+    thiefBrain.stealWeaponFromCurrentTarget = true;
+    thiefBrain.probabilityToStealWeapon = 100;
+    int stolen = 0;
+    thiefBrain.useEventOnSteal = true;
+    thiefBrain.eventOnStealWeapon.addListener([&stolen] { ++stolen; });
+
+    // Not fighting with melee weapons, then not allowed, then a weapon the thief cannot use.
+    EXPECT_FALSE(thiefBrain.checkIfStealWeaponFromCurrentTarget());
+    controller.setPlayerUsingMeleeWeaponsState(true);
+    runner->setCanWeaponsBeStolenFromCharacter(false);
+    EXPECT_FALSE(thiefBrain.checkIfStealWeaponFromCurrentTarget());
+    runner->setCanWeaponsBeStolenFromCharacter(true);
+    EXPECT_FALSE(thiefBrain.checkIfStealWeaponFromCurrentTarget());
+    EXPECT_TRUE(runner->carryingObject);
+    EXPECT_EQ(stolen, 0);
+
+    // A sword the thief knows: it leaves the victim's hands for good.
+    thiefManager.meleeWeaponPrefabInfoList = {{"Sword", &swordTemplate, 0}};
+    EXPECT_TRUE(thiefBrain.checkIfStealWeaponFromCurrentTarget());
+    EXPECT_EQ(stolen, 1);
+    EXPECT_FALSE(runner->carryingObject);
+    step(1);
+    EXPECT_EQ(engine::SceneObject::find("Sword"), nullptr) << "the victim's sword is destroyed";
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // (its own drops are not reported back to it), a weapon dropped by other means leaves the list,
 // weapons grabbed in the world are recorded (one per name, or only the newest), a switch from a
 // weapon with a keep action waits for it, number keys and random draws, bow lookups, and the
-// melee brain taking a weapon out of its target's hands.
+// melee brain taking a weapon out of its target's hands and dropping its own for the next one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -319,6 +319,44 @@ TEST_F(MeleeWeaponsManager, theHandsGoOnTheWeaponInHandByIK) {
         engine::Object::destroy(&weapon.sceneObject());
         step(1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The melee brain told to drop its weapon: the sword leaves the hands and the list, and the next
+// carried weapon comes out; with nothing left the brain counts itself unarmed.
+TEST_F(MeleeWeaponsManager, theMeleeBrainDropsItsWeaponAndDrawsTheNextCarried) {
+    manager->listOfWeaponsToStart = {"Sword", "Axe"};
+    manager->setInitialWeaponsList();
+    manager->inputDrawOrKeepMeleeWeapon();
+    ASSERT_EQ(inHand(), "Sword");
+    auto& brain = hero->addComponent<AIMeleeCombatSystemBrain>();
+    brain.mainGrabbedObjectMeleeAttackSystem = runner;
+    brain.mainMeleeWeaponsGrabbedManager = manager;
+    brain.setCombatSystemActiveState(true);
+    brain.updateAI();  // the first frame holding a weapon counts it as equipped
+    ASSERT_TRUE(brain.weaponEquiped);
+
+    brain.dropWeapon();
+    step(2);
+    EXPECT_EQ(entry("Sword"), nullptr);
+    EXPECT_EQ(inHand(), "Axe");
+    EXPECT_TRUE(brain.characterHasWeapons);
+    EXPECT_TRUE(brain.weaponEquiped);
+
+    // Not allowed: the axe stays.
+    brain.canDropWeaponExternallyEnabled = false;
+    brain.dropWeapon();
+    step(2);
+    EXPECT_EQ(inHand(), "Axe");
+    brain.canDropWeaponExternallyEnabled = true;
+    brain.dropWeapon();
+    step(2);
+    EXPECT_EQ(inHand(), "");
+    EXPECT_FALSE(brain.characterHasWeapons);
+    EXPECT_FALSE(brain.weaponEquiped);
 }
 
 }  // namespace
