@@ -13,10 +13,13 @@
 #include "src/character/gravitySystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
+#include "src/character/playerStatesManager.h"
 #include "src/combat/health.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
+#include "src/items/inventoryManager.h"
+#include "src/items/inventoryQuickAccessSlotsSystem.h"
 #include "src/powers/objectToOverrideSystem.h"
 #include "src/vehicles/QRNSimpleRiderSystem.h"
 #include "src/vehicles/playerHUDManager.h"
@@ -33,6 +36,22 @@ void callRemoteEvents(SceneObject* passenger, const std::vector<std::string>& na
     auto* events = passenger ? passenger->getComponent<remoteEventSystem>() : nullptr;
     if (!events) return;
     for (const std::string& name : names) events->callRemoteEvent(name);
+}
+
+// A mounted player's quick-access bar, kept on screen outside the inventory, hides while it
+// rides and comes back when it gets off.
+void showQuickAccessSlots(playerComponentsManager* components, bool shown) {
+    inventoryManager* inventory = components ? components->getInventoryManager() : nullptr;
+    if (inventoryQuickAccessSlotsSystem* slots =
+            inventory ? inventory->mainInventoryQuickAccessSlotsSystem.get() : nullptr)
+        slots->enableOrDisableQuickAccessSlotsParentOutOfInventory(shown);
+}
+
+// Getting on puts the rider's weapons away and ends its aim, grab and scanner modes, its
+// gravity power and powers, as using any device does.
+void recheckRiderStates(playerComponentsManager* components) {
+    if (playerStatesManager* states = components ? components->getPlayerStatesManager() : nullptr)
+        states->checkPlayerStates();
 }
 }  // namespace
 
@@ -53,6 +72,9 @@ void QRNSimpleRiderSystem::setPassengerOnVehicleState(SceneObject* passenger, Ve
         controller->setUsingGeneralDriveRiderSystem(G);
     }
     record.passengerPhysicallyOnVehicle = true;
+    auto* components = passenger->getComponent<playerComponentsManager>();
+    // 2. A player's quick-access bar.
+    if (isPlayer) showQuickAccessSlots(components, !G);
     // 3. Collider, body and IK.
     if (Collider* body = controller ? controller->mainCollider.get() : nullptr)
         body->setEnabled(!G);
@@ -64,7 +86,6 @@ void QRNSimpleRiderSystem::setPassengerOnVehicleState(SceneObject* passenger, Ve
     }
     if (IKSystem* ik = passenger->getComponent<IKSystem>()) ik->setDrivingState(G, &seat, nullptr);
     // 4. HUD, driver callbacks and health.
-    auto* components = passenger->getComponent<playerComponentsManager>();
     if (isPlayer && components) {
         if (playerHUDManager* HUD = components->getPlayerHUDManager()) {
             if (disablePlayerHUDEnabled) HUD->enableOrDisableHUD(!G);
@@ -77,11 +98,22 @@ void QRNSimpleRiderSystem::setPassengerOnVehicleState(SceneObject* passenger, Ve
     }
     if (health* h = components ? components->getHealth() : nullptr) h->setDrivingState(G);
     if (controller) controller->setFootStepManagerState(G);
+    // 5. The head bob rests while mounted, and starts again half a second after getting off.
+    if (playerCamera* camera = record.playerCameraManager.get()) {
+        if (G) {
+            camera->playOrPauseHeadBob(false);
+            camera->stopAllHeadbobMovements();
+        } else {
+            camera->pauseHeadBodWithDelay(0.5f);
+            camera->playOrPauseHeadBob(true);
+        }
+    }
     if (usingDevicesSystem* devices = record.usingDevicesManager.get())
         devices->setUseDeviceButtonEnabledState(true);
 
     Transform& body = passenger->transform();
     if (G) {
+        recheckRiderStates(components);
         // 6. On the seat, under the seat parent; the devices user lists only the mount, so the
         // same use that got the rider on gets it off again.
         Transform* parent =
@@ -185,13 +217,19 @@ void QRNSimpleRiderSystem::startOrStopObjectToOverride(bool) {
     }
     record->passengerPhysicallyOnVehicle = true;
     auto* components = rider->getComponent<playerComponentsManager>();
+    if (isPlayer) showQuickAccessSlots(components, !G);
     if (isPlayer && components)
         if (playerHUDManager* HUD = components->getPlayerHUDManager()) {
             if (disablePlayerHUDEnabled) HUD->enableOrDisableHUD(!G);
             if (!G && driverSeat) HUD->setCurrentVehicleHUD(nullptr);
         }
+    if (isPlayer && driverSeat) {
+        if (G && useEventOnDriverGetOn) eventOnDriverGetOn.invoke(rider);
+        if (!G && useEventOnDriverGetOff) eventOnDriverGetOff.invoke(rider);
+    }
     if (health* h = components ? components->getHealth() : nullptr) h->setDrivingState(G);
     if (controller) controller->setFootStepManagerState(G);
+    if (G) recheckRiderStates(components);
     if (usingDevicesSystem* devices = record->usingDevicesManager.get()) {
         devices->setUseDeviceButtonEnabledState(true);
         if (G) devices->clearDeviceListButOne(object);
