@@ -15,7 +15,9 @@
 #include "src/character/playerController.h"
 #include "src/character/playerStatesManager.h"
 #include "src/combat/health.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/core/events/remoteEventSystem.h"
+#include "src/core/utils/QRN_Utils.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
 #include "src/items/inventoryManager.h"
@@ -55,6 +57,56 @@ void recheckRiderStates(playerComponentsManager* components) {
 }
 }  // namespace
 
+QRNSimpleRiderSystem::weaponsCarriedOnGetOn* QRNSimpleRiderSystem::weaponsCarriedBy(
+    SceneObject* rider) {
+    for (weaponsCarriedOnGetOn& carried : weaponsCarriedOnGetOn_)
+        if (rider && carried.rider.get() == rider) return &carried;
+    return nullptr;
+}
+
+void QRNSimpleRiderSystem::keepWeaponsCarried(SceneObject* rider) {
+    if (!rider) return;
+    weaponsCarriedOnGetOn* carried = weaponsCarriedBy(rider);
+    if (!carried) {
+        weaponsCarriedOnGetOn_.push_back({rider});
+        carried = &weaponsCarriedOnGetOn_.back();
+    }
+    auto* components = rider->getComponent<playerComponentsManager>();
+    playerWeaponsManager* weapons = components ? components->getPlayerWeaponsManager() : nullptr;
+    const playerController* controller = rider->getComponent<playerController>();
+    carried->fireWeapons = weapons && weapons->isUsingWeapons();
+    carried->meleeWeapons = controller && controller->isPlayerUsingMeleeWeapons();
+}
+
+void QRNSimpleRiderSystem::handleMeleeWeaponsOnGetOn(SceneObject* rider) {
+    weaponsCarriedOnGetOn* carried = weaponsCarriedBy(rider);
+    if (!carried || !carried->meleeWeapons) return;
+    QRN_Utils::checkIfDropThrownWeaponWhenUsingDevice(rider);
+    const playerController* controller = rider->getComponent<playerController>();
+    auto* components = rider->getComponent<playerComponentsManager>();
+    playerStatesManager* states = components ? components->getPlayerStatesManager() : nullptr;
+    if (controller && controller->isPlayerUsingMeleeWeapons()) {
+        if (states) states->disableGrabMode();
+    } else {
+        carried->meleeWeapons = false;
+    }
+}
+
+void QRNSimpleRiderSystem::drawWeaponsCarriedBefore(SceneObject* rider) {
+    weaponsCarriedOnGetOn* carried = weaponsCarriedBy(rider);
+    if (!carried) return;
+    const weaponsCarriedOnGetOn was = *carried;
+    weaponsCarriedOnGetOn_.erase(weaponsCarriedOnGetOn_.begin() +
+                                 (carried - weaponsCarriedOnGetOn_.data()));
+    auto* components = rider->getComponent<playerComponentsManager>();
+    if (drawFireWeaponIfCarryingPreviously && was.fireWeapons)
+        if (playerWeaponsManager* weapons =
+                components ? components->getPlayerWeaponsManager() : nullptr)
+            weapons->checkIfDrawSingleOrDualWeapon();
+    if (drawMeleeWeaponIfCarryingPreviously && was.meleeWeapons)
+        QRN_Utils::drawMeleeWeaponGrabbed(rider);
+}
+
 void QRNSimpleRiderSystem::setPassengerOnVehicleState(SceneObject* passenger, Vector3 nextPlayerPos,
                                                       passengerComponents& record,
                                                       IKDrivingInformation& seat, bool G,
@@ -85,7 +137,8 @@ void QRNSimpleRiderSystem::setPassengerOnVehicleState(SceneObject* passenger, Ve
         if (!G) rb->setVelocity(Vector3());
     }
     if (IKSystem* ik = passenger->getComponent<IKSystem>()) ik->setDrivingState(G, &seat, nullptr);
-    // 4. HUD, driver callbacks and health.
+    // 4. Melee weapons, HUD, driver callbacks and health.
+    if (G) handleMeleeWeaponsOnGetOn(passenger);
     if (isPlayer && components) {
         if (playerHUDManager* HUD = components->getPlayerHUDManager()) {
             if (disablePlayerHUDEnabled) HUD->enableOrDisableHUD(!G);
@@ -153,6 +206,7 @@ void QRNSimpleRiderSystem::setPassengerOnVehicleState(SceneObject* passenger, Ve
             }
         }
         checkRiderGravityOnGetOff(passenger);
+        drawWeaponsCarriedBefore(passenger);
         if (usingDevicesSystem* devices = record.usingDevicesManager.get())
             devices->setDrivingState(false);
     }
@@ -216,6 +270,7 @@ void QRNSimpleRiderSystem::startOrStopObjectToOverride(bool) {
         if (!G) controller->setTemporalVehicle(nullptr);
     }
     record->passengerPhysicallyOnVehicle = true;
+    if (G) handleMeleeWeaponsOnGetOn(rider);
     auto* components = rider->getComponent<playerComponentsManager>();
     if (isPlayer) showQuickAccessSlots(components, !G);
     if (isPlayer && components)
