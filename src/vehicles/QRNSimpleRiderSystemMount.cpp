@@ -176,6 +176,17 @@ void QRNSimpleRiderSystem::setPassengerOnVehicleState(SceneObject* passenger, Ve
         body.setLocalRotation(Quaternion::identity());
         if (const Transform* at = seat.vehicleSeatInfo.seatTransform.get())
             body.setPositionAndRotation(at->position(), at->rotation());
+        // A driver looks ahead along the mount; a player driver's view starts level behind it.
+        if (playerCamera* camera = record.playerCameraManager.get(); camera && onDriverSeat) {
+            camera->lookAngle = Vector2();
+            camera->transform().setRotation(transform().rotation());
+            if (isPlayer) {
+                if (Transform* pivot = camera->pivotCameraTransform.get())
+                    pivot->setLocalRotation(Quaternion::identity());
+                camera->resetCurrentCameraStateAtOnce();
+                camera->configureCameraAndPivotPositionAtOnce();
+            }
+        }
         if (usingDevicesSystem* devices = record.usingDevicesManager.get()) {
             devices->setCurrentVehicle(mount);
             devices->setDrivingState(true);

@@ -21,6 +21,7 @@
 #include "src/character/playerController.h"
 #include "src/combat/healthManagement.h"
 #include "src/core/events/remoteEventSystem.h"
+#include "src/camera/playerCamera.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/core/managers/playerCharactersManager.h"
 #include "src/items/inventoryManager.h"
@@ -253,6 +254,23 @@ TEST_F(SimpleRider, APlayersQuickAccessBarHidesWhileItRidesAndComesBack) {
     EXPECT_FALSE(bar.activeSelf());
     rider->setRiderState(false);
     EXPECT_TRUE(bar.activeSelf());
+}
+
+TEST_F(SimpleRider, ADriverGetsOnLookingAlongTheMount) {
+    build();
+    mount->transform().setRotation(engine::Quaternion::euler({0, 90, 0}));
+    SceneObject& rig = object("Player Camera");
+    auto& camera = rig.addComponent<playerCamera>();
+    motor->playerCameraManager = &camera;
+    step();
+    camera.lookAngle = {35, -20};
+    rig.transform().setRotation(engine::Quaternion::euler({0, -45, 0}));
+    rider->setRiderState(true);
+    rider->setRiderState(true);
+    ASSERT_TRUE(rider->isBeingDriven);
+    EXPECT_EQ(camera.lookAngle, engine::Vector2());
+    EXPECT_LT(engine::Quaternion::angle(rig.transform().rotation(), mount->transform().rotation()),
+              0.01f);
 }
 
 TEST_F(SimpleRider, WithoutAPlayerOnTheSceneNothingMounts) {
