@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "src/actions/playerActionSystem.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/body/IKSystem.h"
 #include "src/character/gravitySystem.h"
@@ -199,6 +200,9 @@ void QRNSimpleRiderSystem::setPassengerOnVehicleState(SceneObject* passenger, Ve
             if (playerHUDManager* HUD = components->getPlayerHUDManager())
                 HUD->setCurrentVehicleHUD(nullptr);
         body.setParent(nullptr, true);
+        // Off the seat the animator leaves any riding action (no seat here holds a riding idle).
+        if (playerActionSystem* actions = components ? components->getPlayerActionSystem() : nullptr)
+            actions->setNewActionIDExternally(0);
         // The exit action has put the rider down already.
         if (!useActionSystemToEnterExitSeat) {
             body.setPosition(nextPlayerPos);
