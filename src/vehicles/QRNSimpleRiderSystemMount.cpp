@@ -16,6 +16,7 @@
 #include "src/character/playerController.h"
 #include "src/character/playerStatesManager.h"
 #include "src/combat/health.h"
+#include "src/combat/meleeWeaponsGrabbedManager.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/core/utils/QRN_Utils.h"
@@ -227,6 +228,14 @@ void QRNSimpleRiderSystem::setPassengerOnVehicleState(SceneObject* passenger, Ve
     }
     // 8. Visibility.
     if (!playerVisibleInVehicle) setBodyVisible(passenger, !G);
+    if (hidePlayerWeaponsWhileDriving && components) {
+        if (playerWeaponsManager* weapons = components->getPlayerWeaponsManager())
+            weapons->enableOrDisableAllWeaponsMeshes(!G);
+        if (meleeWeaponsGrabbedManager* melee = components->getMeleeWeaponsGrabbedManager()) {
+            melee->enableOrDisableAllMeleeWeaponMeshesOnCharacterBody(!G);
+            melee->enableOrDisableAllMeleeWeaponShieldMeshesOnCharacterBody(!G);
+        }
+    }
     // 9. The seat leaves the lists on getting off.
     if (!G) removePassengerInfo(seat);
     // 10. Remote events and the input router.
