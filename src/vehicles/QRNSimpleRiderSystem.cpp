@@ -205,6 +205,7 @@ void QRNSimpleRiderSystem::setPassengerComponents(SceneObject* passenger) {
         controller && !record.playerCameraManager)
         record.playerCameraManager = controller->playerCameraManager;
     IKDrivingSystem::keepAnimatorIDs(record);
+    keepWeaponsCarried(passenger);
     // A rider mounts from wherever it was, mid-jump too: it sits with the ground animations.
     if (playerController* controller = record.playerControllerManager.get()) {
         controller->setOriginalAirIDValue();

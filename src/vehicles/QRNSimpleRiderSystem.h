@@ -160,6 +160,19 @@ class QRNSimpleRiderSystem : public mainRiderSystem {
     void checkRiderGravityOnGetOff(SceneObject* rider);
 
   private:
+    // What each rider held when it got on, drawn again when it gets off.
+    struct weaponsCarriedOnGetOn {
+        Ref<SceneObject> rider;
+        bool fireWeapons = false;
+        bool meleeWeapons = false;
+    };
+    std::vector<weaponsCarriedOnGetOn> weaponsCarriedOnGetOn_;
+    weaponsCarriedOnGetOn* weaponsCarriedBy(SceneObject* rider);
+    void keepWeaponsCarried(SceneObject* rider);
+    // Getting on with melee weapons: a thrown weapon may drop, and grab mode ends while they
+    // are still in use.
+    void handleMeleeWeaponsOnGetOn(SceneObject* rider);
+    void drawWeaponsCarriedBefore(SceneObject* rider);
     // The enter or exit action of one rider (QRNSimpleRiderSystemActions.cpp).
     engine::Task enterExitActionTask(Ref<SceneObject> passenger, Vector3 nextPlayerPos,
                                      int seatIndex, bool gettingOn, bool isPlayer,

@@ -321,8 +321,9 @@ class SlipwayArea : public engine::Behaviour {
         const float w = std::max(rect.width, 1.0f), h = std::max(rect.height, 1.0f);
         const float screenW = static_cast<float>(engine::UiScreen::width());
         const float screenH = static_cast<float>(engine::UiScreen::height());
-        scripted.moveMouse(Vector2(base.x + axis.x * stick->dragDistance * screenW / w,
-                                   base.y + axis.y * stick->dragDistance * screenH / h));
+        const float limit = stick->dragDistance * 100;
+        scripted.moveMouse(Vector2(base.x + axis.x * limit * screenW / w,
+                                   base.y + axis.y * limit * screenH / h));
     }
 
     void liftFinger() {

@@ -239,8 +239,12 @@ void touchJoystick::moveJoystick() {
     const engine::RectTransform* baseRect = baseRectTransform.get();
     const float baseWidth = baseRect ? baseRect->rect().width : 0;
     const float baseHeight = baseRect ? baseRect->rect().height : 0;
-    Vector2 offset(differenceVector.x / std::max(screenWidthReference, 1.0f) * baseWidth * 100,
-                   differenceVector.y / std::max(screenHeightReference, 1.0f) * baseHeight * 100);
+    // The finger's offset as a share of the screen, laid over the ring: a finger that crosses
+    // the whole screen moves the knob by the ring's own size. Only the travel is scaled by 100
+    // (a fraction into layout units); scaling the offset as well made the stick tilt fully
+    // after about a pixel of finger travel.
+    Vector2 offset(differenceVector.x / std::max(screenWidthReference, 1.0f) * baseWidth,
+                   differenceVector.y / std::max(screenHeightReference, 1.0f) * baseHeight);
     const float limit = travel * 100;
     if (offset.magnitude() > limit) offset = offset.normalized() * limit;
     if (widgetsShown && stickRectTransform && baseRectTransform)

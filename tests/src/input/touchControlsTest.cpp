@@ -81,7 +81,7 @@ TEST_F(InputScene, TouchSticksDriveTheAxes) {
     auto& stick = stickObject.addComponent<touchJoystick>();
     SceneObject& base = object("Base", &stickObject.transform());
     auto& baseRect = base.addComponent<engine::RectTransform>();
-    baseRect.sizeDelta = {1.28f, 0.72f};
+    baseRect.sizeDelta = {220, 220};
     SceneObject& knob = object("Knob", &base.transform());
     stick.stickBase = &base;
     stick.stick = &knob;
@@ -131,16 +131,78 @@ TEST_F(InputScene, TheStickMeasuresTheFingerFromItsRingsLaidOutPlace) {
     hero.input->touchMovementControl = &stick;
     passInitialWait();
 
-    // Half a pixel right of the ring's centre (-300, -300): a small push to the right.
-    scripted().touchDown(1, {-299.5f, -300});
+    // Fifty pixels right of the ring's centre (-300, -300): a small push to the right.
+    scripted().touchDown(1, {-250, -300});
     step(1);
     stick.setHoverState(true);
     step(2);
     EXPECT_GT(stick.currentAxisValue.x, 0.05f);
     EXPECT_LT(stick.currentAxisValue.x, 0.95f);
     EXPECT_NEAR(stick.currentAxisValue.y, 0.0f, 1e-4f);
-    scripted().touchUp(1, {-299.5f, -300});
+    scripted().touchUp(1, {-250, -300});
     step(2);
+}
+
+TEST_F(InputScene, TheStickTiltsWithTheFingersTravelAcrossTheRing) {
+    // A 220-unit ring on a 1920 x 1080 screen, as the levels lay it out: the stick leans by
+    // the finger's travel, reaching full tilt after about a hundred pixels across and about
+    // sixty up (the offset is measured against each side of the screen).
+    engine::Application::setPlatform(engine::Platform::Android);
+    SceneObject& area = object("Stick Area");
+    area.addComponent<engine::RectTransform>().sizeDelta = {1000, 1000};
+    SceneObject& stickObject = object("Move Stick", &area.transform());
+    auto& stick = stickObject.addComponent<touchJoystick>();
+    SceneObject& base = object("Base", &area.transform());
+    auto& baseRect = base.addComponent<engine::RectTransform>();
+    baseRect.sizeDelta = {220, 220};
+    SceneObject& knob = object("Knob", &base.transform());
+    auto& knobRect = knob.addComponent<engine::RectTransform>();
+    stick.stickBase = &base;
+    stick.stick = &knob;
+    stick.baseRectTransform = &baseRect;
+    stick.stickRectTransform = &knobRect;
+    stick.showJoystick = true;
+    stick.snapsToFinger = false;
+    stick.enableSmoothing = false;
+    stick.enableDynamicSpeed = false;
+    buildLevel();
+    hero.input->touchMovementControl = &stick;
+    passInitialWait();
+    baseRect.applyLayout();
+    const Vector3 centre = base.transform().position();
+
+    scripted().touchDown(1, {centre.x, centre.y});
+    step(1);
+    stick.setHoverState(true);
+    step(1);
+    ASSERT_TRUE(stick.touching);
+    struct Case {
+        Vector2 travel;
+        Vector2 axis;
+    };
+    // Axis = the offset's share of the travel limit (12 units), less the 0.07 dead zone.
+    const Case cases[] = {
+        {{1, 0}, {0, 0}},            // a pixel is inside the dead zone
+        {{30, 0}, {0.2328f, 0}},     // 30 / 1920 x 220 = 3.44 units of 12
+        {{60, 0}, {0.5408f, 0}},     // 6.88 units
+        {{-60, 0}, {-0.5408f, 0}},   // the same to the left
+        {{0, 30}, {0, 0.4724f}},     // 30 / 1080 x 220 = 6.11 units
+        {{106, 0}, {1, 0}},          // the limit: full tilt
+        {{400, 0}, {1, 0}},          // far beyond it, still exactly 1
+        {{0, -400}, {0, -1}},
+    };
+    for (const Case& c : cases) {
+        scripted().touchMove(1, {centre.x + c.travel.x, centre.y + c.travel.y});
+        step(1);
+        EXPECT_NEAR(stick.currentAxisValue.x, c.axis.x, 1e-3f) << c.travel.x << "," << c.travel.y;
+        EXPECT_NEAR(stick.currentAxisValue.y, c.axis.y, 1e-3f) << c.travel.x << "," << c.travel.y;
+    }
+    // The knob leans from the ring's centre by the offset, up to the travel limit.
+    EXPECT_NEAR((knobRect.anchoredPosition - baseRect.anchoredPosition).y, -12.0f, 1e-3f);
+    scripted().touchUp(1, {centre.x, centre.y - 400});
+    step(2);
+    EXPECT_FALSE(stick.touching);
+    EXPECT_EQ(stick.currentAxisValue, Vector2::zero());
 }
 
 TEST_F(InputScene, TouchOutsideTheZoneOrScreenSideIsNotCaptured) {

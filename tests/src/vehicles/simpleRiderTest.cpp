@@ -21,7 +21,11 @@
 #include "src/character/playerController.h"
 #include "src/combat/healthManagement.h"
 #include "src/core/events/remoteEventSystem.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/core/managers/playerCharactersManager.h"
+#include "src/items/inventoryManager.h"
+#include "src/items/inventoryQuickAccessSlotsSystem.h"
 #include "src/vehicles/AIMountManager.h"
 #include "src/vehicles/QRNSimpleRiderSystem.h"
 #include "tests/support/sceneFixture.h"
@@ -233,6 +237,40 @@ TEST_F(SimpleRider, TheRiderSitsWithItsAnimationIDsClearedAndGetsThemBack) {
     EXPECT_EQ(motor->currentIdleID, 3);
     EXPECT_EQ(motor->currentStrafeID, 1);
     EXPECT_NEAR(motor->getLastTimeFalling(), engine::Time::time(), 1e-4f) << "falls from here";
+}
+
+TEST_F(SimpleRider, APlayersQuickAccessBarHidesWhileItRidesAndComesBack) {
+    build();
+    auto& registry = player->addComponent<playerComponentsManager>();
+    auto& inventory = player->addComponent<inventoryManager>();
+    auto& slots = player->addComponent<inventoryQuickAccessSlotsSystem>();
+    SceneObject& bar = object("Quick Access Bar");
+    slots.quickAccessSlotsParentOutOfInventory = &bar;
+    inventory.mainInventoryQuickAccessSlotsSystem = &slots;
+    registry.mainInventoryManager = &inventory;
+    rider->setRiderState(true);
+    rider->setRiderState(true);
+    ASSERT_TRUE(rider->isBeingDriven);
+    EXPECT_FALSE(bar.activeSelf());
+    rider->setRiderState(false);
+    EXPECT_TRUE(bar.activeSelf());
+}
+
+TEST_F(SimpleRider, ADriverGetsOnLookingAlongTheMount) {
+    build();
+    mount->transform().setRotation(engine::Quaternion::euler({0, 90, 0}));
+    SceneObject& rig = object("Player Camera");
+    auto& camera = rig.addComponent<playerCamera>();
+    motor->playerCameraManager = &camera;
+    step();
+    camera.lookAngle = {35, -20};
+    rig.transform().setRotation(engine::Quaternion::euler({0, -45, 0}));
+    rider->setRiderState(true);
+    rider->setRiderState(true);
+    ASSERT_TRUE(rider->isBeingDriven);
+    EXPECT_EQ(camera.lookAngle, engine::Vector2());
+    EXPECT_LT(engine::Quaternion::angle(rig.transform().rotation(), mount->transform().rotation()),
+              0.01f);
 }
 
 TEST_F(SimpleRider, WithoutAPlayerOnTheSceneNothingMounts) {
