@@ -30,7 +30,6 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/combat/closeCombatSystem.h"
-#include "src/combat/grabObjects.h"
 #include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
 #include "src/combat/grabPhysicalObjectSystem.h"
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
@@ -217,12 +216,9 @@ class RingKeys : public engine::Behaviour {
         auto* manager = getComponent<meleeWeaponsGrabbedManager>();
         auto* runner = getComponent<grabbedObjectMeleeAttackSystem>();
         if (!manager || !runner) return;
-        if (runner->carryingShield) {
+        if (runner->carryingShield)
             manager->unequipeShield(kShieldName);
-            // The invisible grip goes with the shield; the fists need empty hands.
-            if (runner->carryingObject)
-                if (auto* grab = getComponent<grabObjects>()) grab->dropObject();
-        } else
+        else
             manager->toggleDrawOrSheatheShield(kShieldName);
     }
     void raiseShield() {

@@ -47,7 +47,9 @@ void grabbedObjectMeleeAttackSystem::setShieldActiveState(bool state) {
         meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get();
         const bool managerCarries = manager && (manager->isCarryingWeaponInHand() ||
                                                 manager->isCurrentMeleeWeaponSheathedOrCarried());
-        if (!managerCarries && shieldCanBeUsedWithoutMeleeWeapon) {
+        // Only raising a shield arms the shield-only weapon: a shield put away or removed
+        // leaves the hands empty.
+        if (state && !managerCarries && shieldCanBeUsedWithoutMeleeWeapon) {
             if (showDebugPrint)
                 Debug::log("not carrying melee weapon, using shield without weapon", this);
             bool shieldOnlyProfile = false;
