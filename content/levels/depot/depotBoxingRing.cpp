@@ -357,15 +357,13 @@ class BoxingRing : public engine::Behaviour {
         if (phase == Phase::jab && guard && guard->counters > 0 && !counterNoted) {
             counterNoted = true;
             note("the bandit counters: his " + what + " lands");
-            frameKeyMoment(transform().position() + Vector3(-3.5f, 2.2f, 1.5f),
-                           transform().position() + Vector3(0.8f, 1.1f, -0.8f));
+            frameFromTheSide();
         }
         if (phase == Phase::shieldBlock && runner && runner->blockActive) {
             ++shieldBlocks;
             note("the round shield stops the bandit's " + what + ": health " +
                  format("%.0f", life ? life->healthAmount : 0));
-            frameKeyMoment(transform().position() + Vector3(-3.5f, 2.2f, 1.5f),
-                           transform().position() + Vector3(0.8f, 1.1f, -0.8f));
+            frameFromTheSide();
         }
     }
     // The bandit took a blow.
@@ -383,6 +381,17 @@ class BoxingRing : public engine::Behaviour {
     Ref<closeCombatSystem> ownFists;
 
   private:
+    // The key moment's picture: both fighters seen from beside the line between them.
+    void frameFromTheSide() {
+        const Vector3 me = transform().position();
+        const Vector3 him = bandit ? bandit->transform().position() : me + transform().forward();
+        const Vector3 mid = (me + him) * 0.5f;
+        Vector3 along = him - me;
+        along.y = 0;
+        along = along.magnitude() > 1e-3f ? along.normalized() : Vector3(0, 0, 1);
+        const Vector3 side(along.z, 0, -along.x);
+        frameKeyMoment(mid + side * 3.2f + Vector3(0, 1.7f, 0), mid + Vector3(0, 1.0f, 0));
+    }
     enum class Phase {
         toRing,
         jab,
