@@ -1,7 +1,8 @@
 // The depot's boxing ring played in its level: the player's first jab meets the bandit's guard
 // and the bandit counters; the player straps on a round shield with no weapon in hand and its
-// block stops the bandit's next blow outright; the bell ends the bout and the pilot runs back
-// onto the arrival strip with nobody left in the ring.
+// block stops the bandit's next blow outright; with the shield off the fists go up again until
+// the bandit is down, and the pilot runs back onto the arrival strip with nobody left in the
+// ring.
 #include <string>
 #include <vector>
 
@@ -37,11 +38,13 @@ TEST_F(DepotBoxingRingArea, TheBanditBlocksAndCountersAndTheShieldStopsHisBlow) 
         "boxing ring: the bandit counters: his Cross lands",
         "boxing ring: press H, strap on the round shield",
         "boxing ring: the round shield is on his arm, no weapon in hand",
-        "boxing ring: hold J, raise the shield against the bandit's swing",
+        "boxing ring: hold O, raise the shield against the bandit's swing",
         "boxing ring: the round shield stops the bandit's ",
         "boxing ring: the shield held",
         "boxing ring: press H, take the shield off",
-        "boxing ring: the bell: the bout is over",
+        "boxing ring: press Z, fists up again",
+        "boxing ring: the bandit is down",
+        "boxing ring: press Z, fists down",
         "boxing ring: back on the strip",
     };
     int at = start;
@@ -59,7 +62,7 @@ TEST_F(DepotBoxingRingArea, TheBanditBlocksAndCountersAndTheShieldStopsHisBlow) 
     // The guard let a quarter of the jab through: 5 of its 20.
     EXPECT_GE(lineOf("the bandit's guard takes the jab: 5 gets through", "boxing ring", start), 0);
     // The shield's block let nothing through: the health after the blow is the health before.
-    const int before = lineOf("hold J, raise the shield", "boxing ring", start);
+    const int before = lineOf("hold O, raise the shield", "boxing ring", start);
     const int held = lineOf("the shield held: health still ", "boxing ring", start);
     ASSERT_GE(held, 0);
     const int stopped = lineOf("the round shield stops the bandit's ", "boxing ring", before);

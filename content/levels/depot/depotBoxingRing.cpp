@@ -30,7 +30,6 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/combat/closeCombatSystem.h"
-#include "src/combat/grabObjects.h"
 #include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
 #include "src/combat/grabPhysicalObjectSystem.h"
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
@@ -200,7 +199,7 @@ class RingGuard : public engine::Behaviour {
 };
 
 // The player's keys for the ring: Z fists up or down, L the next punch, H straps the shield on
-// or takes it off, J held raises the shield's block.
+// or takes it off, O held raises the shield's block.
 class RingKeys : public engine::Behaviour {
   public:
     Ref<closeCombatSystem> fists;
@@ -217,12 +216,9 @@ class RingKeys : public engine::Behaviour {
         auto* manager = getComponent<meleeWeaponsGrabbedManager>();
         auto* runner = getComponent<grabbedObjectMeleeAttackSystem>();
         if (!manager || !runner) return;
-        if (runner->carryingShield) {
+        if (runner->carryingShield)
             manager->unequipeShield(kShieldName);
-            // The invisible grip goes with the shield; the fists need empty hands.
-            if (runner->carryingObject)
-                if (auto* grab = getComponent<grabObjects>()) grab->dropObject();
-        } else
+        else
             manager->toggleDrawOrSheatheShield(kShieldName);
     }
     void raiseShield() {
@@ -248,7 +244,7 @@ class RingKeys : public engine::Behaviour {
 };
 
 // Plays the ring through the keys: the jab into the bandit's guard and his counter, the shield
-// against his next blow, the bell, and the run back to the strip.
+// against his next blow, the fists again until he is down, and the run back to the strip.
 class BoxingRing : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
@@ -286,7 +282,7 @@ class BoxingRing : public engine::Behaviour {
                     enter(Phase::strapShield);
                     break;
                 }
-                fight(keys, him, d, now);
+                fight(keys, him, d, now, 1.5f);
                 break;
             case Phase::strapShield:
                 if (now < since + 0.5f || ownFists->combatPlaying) break;
@@ -306,9 +302,9 @@ class BoxingRing : public engine::Behaviour {
                 // The block goes up as the bandit swings, and comes down once the blow is
                 // stopped.
                 if (!blocking && d < 2.6f && banditCombat->combatPlaying) {
-                    keys.pressKey(KeyCode::J);
+                    keys.pressKey(KeyCode::O);
                     blocking = true;
-                    note("hold J, raise the shield against the bandit's swing");
+                    note("hold O, raise the shield against the bandit's swing");
                 }
                 if (shieldBlocks > 0 && !banditCombat->combatPlaying) {
                     note(format("the shield held: health still %.0f", life->healthAmount));
@@ -325,19 +321,30 @@ class BoxingRing : public engine::Behaviour {
             case Phase::shieldOff:
                 stopStick();
                 if (blocking) {
-                    keys.releaseKey(KeyCode::J);
+                    keys.releaseKey(KeyCode::O);
                     blocking = false;
                 }
                 if (now < since + 0.3f) break;
                 if (runner->carryingShield) tap(keys, KeyCode::H, "press H, take the shield off");
-                // The bell ends the bout: the bandit stands down.
-                banditCore->setEnabled(false);
-                banditCombat->setBlockStateWithoutInputCheck(false);
-                note("the bell: the bout is over");
-                enter(Phase::leave);
+                enter(Phase::fistsAgain);
+                break;
+            case Phase::fistsAgain:
+                if (now < since + 0.5f) break;
+                tap(keys, KeyCode::Z, "press Z, fists up again");
+                enter(Phase::knockDown);
+                break;
+            case Phase::knockDown:
+                if (banditLife->healthAmount <= 0 || late) {
+                    stopStick();
+                    note(banditLife->healthAmount <= 0 ? "the bandit is down" : "out of time");
+                    enter(Phase::leave);
+                    break;
+                }
+                fight(keys, him, d, now, 0.8f);
                 break;
             case Phase::leave:
-                if (now < since + 0.5f) break;
+                if (now < since + 0.5f || ownFists->combatPlaying) break;
+                if (ownFists->currentPlayerMode) tap(keys, KeyCode::Z, "press Z, fists down");
                 if (DemoPilot* p = pilot.get())
                     p->addSteps({DemoPilot::walkToStep(now, "run back from the ring to the strip",
                                                        kStrip, true, 0.5f)});
@@ -361,15 +368,13 @@ class BoxingRing : public engine::Behaviour {
         if (phase == Phase::jab && guard && guard->counters > 0 && !counterNoted) {
             counterNoted = true;
             note("the bandit counters: his " + what + " lands");
-            frameKeyMoment(transform().position() + Vector3(-3.5f, 2.2f, 1.5f),
-                           transform().position() + Vector3(0.8f, 1.1f, -0.8f));
+            frameFromTheSide();
         }
         if (phase == Phase::shieldBlock && runner && runner->blockActive) {
             ++shieldBlocks;
             note("the round shield stops the bandit's " + what + ": health " +
                  format("%.0f", life ? life->healthAmount : 0));
-            frameKeyMoment(transform().position() + Vector3(-3.5f, 2.2f, 1.5f),
-                           transform().position() + Vector3(0.8f, 1.1f, -0.8f));
+            frameFromTheSide();
         }
     }
     // The bandit took a blow.
@@ -387,6 +392,17 @@ class BoxingRing : public engine::Behaviour {
     Ref<closeCombatSystem> ownFists;
 
   private:
+    // The key moment's picture: both fighters seen from beside the line between them.
+    void frameFromTheSide() {
+        const Vector3 me = transform().position();
+        const Vector3 him = bandit ? bandit->transform().position() : me + transform().forward();
+        const Vector3 mid = (me + him) * 0.5f;
+        Vector3 along = him - me;
+        along.y = 0;
+        along = along.magnitude() > 1e-3f ? along.normalized() : Vector3(0, 0, 1);
+        const Vector3 side(along.z, 0, -along.x);
+        frameKeyMoment(mid + side * 3.2f + Vector3(0, 1.7f, 0), mid + Vector3(0, 1.0f, 0));
+    }
     enum class Phase {
         toRing,
         jab,
@@ -394,6 +410,8 @@ class BoxingRing : public engine::Behaviour {
         shieldOn,
         shieldBlock,
         shieldOff,
+        fistsAgain,
+        knockDown,
         leave,
         back,
         done
@@ -472,7 +490,7 @@ class BoxingRing : public engine::Behaviour {
             router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
     }
     // Punches when the bandit is in reach and in front, turns or steps to him otherwise.
-    void fight(engine::ScriptedInput& keys, Vector3 him, float d, float now) {
+    void fight(engine::ScriptedInput& keys, Vector3 him, float d, float now, float gap) {
         const float off = angleTo(him);
         if (ownFists->combatPlaying) {
             stopStick();
@@ -485,7 +503,7 @@ class BoxingRing : public engine::Behaviour {
             return;
         }
         if (turning) stopStick();
-        if (now > lastPunch + 1.5f) {
+        if (now > lastPunch + gap) {
             tap(keys, KeyCode::L, "press L, punch");
             lastPunch = now;
         }
@@ -598,7 +616,7 @@ void playBoxingRingArea(LevelPlayer& player) {
                      {{"Fists", KeyCode::Z},
                       {"Punch", KeyCode::L},
                       {"Shield", KeyCode::H},
-                      {"Shield Block", KeyCode::J}},
+                      {"Shield Block", KeyCode::O}},
                      {{"Fists", 0, B::getKeyDown},
                       {"Punch", 1, B::getKeyDown},
                       {"Shield", 2, B::getKeyDown},

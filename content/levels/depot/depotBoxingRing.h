@@ -1,8 +1,9 @@
 // The boxing ring, in the depot's south-east (x 10..40, z -40..-10): a bandit waits in a roped
 // square of mat. The player runs to the ring, puts his fists up (Z) and jabs (L); the bandit
 // blocks the jab and counters at once. The player then drops his fists and straps on a round
-// shield with no weapon in hand (H); its block (J held) stops the bandit's next blow outright.
-// The shield comes off, the bell ends the bout and the player runs back to the arrival strip.
+// shield with no weapon in hand (H); its block (O held) stops the bandit's next blow outright.
+// With the shield off, the fists go up again until the bandit is down, and the player runs
+// back to the arrival strip.
 #pragma once
 
 #include <string>

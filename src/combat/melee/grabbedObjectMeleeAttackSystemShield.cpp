@@ -47,7 +47,9 @@ void grabbedObjectMeleeAttackSystem::setShieldActiveState(bool state) {
         meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get();
         const bool managerCarries = manager && (manager->isCarryingWeaponInHand() ||
                                                 manager->isCurrentMeleeWeaponSheathedOrCarried());
-        if (!managerCarries && shieldCanBeUsedWithoutMeleeWeapon) {
+        // Only raising a shield arms the shield-only weapon: a shield put away or removed
+        // leaves the hands empty.
+        if (state && !managerCarries && shieldCanBeUsedWithoutMeleeWeapon) {
             if (showDebugPrint)
                 Debug::log("not carrying melee weapon, using shield without weapon", this);
             bool shieldOnlyProfile = false;
@@ -104,10 +106,11 @@ void grabbedObjectMeleeAttackSystem::setShieldParentState(bool state) {
     Transform* placement = state ? currentShieldHandMountPointTransformReference.get()
                                  : currentShieldBackMountPointTransformReference.get();
     shield->transform().setParent(parent, false);
-    if (placement) {
-        shield->transform().setLocalPosition(placement->localPosition());
-        shield->transform().setLocalRotation(placement->localRotation());
-    }
+    // Without a placement the shield sits on the mount point itself (it would otherwise keep
+    // the offset it had where it was made, far away from the character).
+    shield->transform().setLocalPosition(placement ? placement->localPosition() : Vector3());
+    shield->transform().setLocalRotation(placement ? placement->localRotation()
+                                                   : engine::Quaternion::identity());
 }
 
 void grabbedObjectMeleeAttackSystem::drawOrSheatheShield(bool state) {

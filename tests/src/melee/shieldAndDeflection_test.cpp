@@ -104,6 +104,24 @@ TEST_F(ShieldAndDeflection, AnActiveShieldBlocksWithItsOwnValuesAndGoesToTheHand
     EXPECT_NEAR(hit(40), 20, 1e-3f);
 }
 
+// A shield handed over without placement references (made far away, at the parking height)
+// sits on the mount point itself, in the hand and on the back.
+TEST_F(ShieldAndDeflection, AShieldWithoutPlacementsSitsOnTheMountPoint) {
+    engine::SceneObject& shield = makeShield();
+    shield.transform().setPosition(Vector3(0, 1000, 0));
+    runner->setShieldInfo("Round Shield", &shield, nullptr, nullptr, false, true);
+    arm(*sword);
+    runner->setShieldActiveState(true);
+    ASSERT_EQ(shield.transform().parent(), runner->shieldLeftHandMountPoint.get());
+    EXPECT_EQ(shield.transform().localPosition(), Vector3());
+    EXPECT_LT(Vector3::distance(shield.transform().position(),
+                                runner->shieldLeftHandMountPoint->position()),
+              1e-4f);
+    runner->setShieldParentState(false);
+    EXPECT_EQ(shield.transform().parent(), runner->shieldBackMountPoint.get());
+    EXPECT_EQ(shield.transform().localPosition(), Vector3());
+}
+
 TEST_F(ShieldAndDeflection, AWeaponWhoseProfileTakesNoShieldCannotUseOne) {
     makeShield();
     runner->grabbedWeaponInfoList[0].weaponCanUseShield = false;

@@ -228,3 +228,34 @@ TEST_F(Shields, TheInventorysShieldItemEquipsAndUnequipsThroughTheManager) {
     pickup.shieldName = "Tower Shield";
     EXPECT_FALSE(behaviour.setObjectEquippedStateOnInventory(hero, true));
 }
+
+// With no weapon in hand, raising the shield arms the invisible shield-only weapon; taking the
+// shield off puts that weapon away and leaves the hands empty (it is not armed again).
+TEST_F(Shields, TakingOffAShieldHeldWithoutAWeaponLeavesTheHandsEmpty) {
+    shieldTemplate("Round Shield", 1);
+    grabPhysicalObjectMeleeAttackSystem& grip = makeSword({});
+    grip.weaponName = "Shield Grip";
+    grip.weaponInfoName = "Shield Grip";
+    grip.canUseBlock = true;
+    grip.sceneObject().setActive(false);
+    manager->meleeWeaponPrefabInfoList.push_back({"Shield Grip", &grip.sceneObject(), 0});
+    grabbedObjectMeleeAttackSystem::grabbedWeaponInfo profile;
+    profile.Name = "Shield Grip";
+    profile.isEmptyWeaponToUseOnlyShield = true;
+    profile.weaponCanUseShield = true;
+    runner->grabbedWeaponInfoList = {profile};
+    runner->shieldCanBeUsedWithoutMeleeWeapon = true;
+    step(1);
+    manager->toggleDrawOrSheatheShield("Round Shield");
+    step(30);
+    ASSERT_TRUE(runner->carryingObject);
+    EXPECT_TRUE(runner->shieldActive);
+    ASSERT_NE(runner->getCurrentGrabPhysicalObjectMeleeAttackSystem(), nullptr);
+    EXPECT_EQ(runner->getCurrentGrabPhysicalObjectMeleeAttackSystem()->weaponName, "Shield Grip");
+
+    EXPECT_TRUE(manager->unequipeShield("Round Shield"));
+    step(30);
+    EXPECT_FALSE(runner->carryingObject);
+    EXPECT_FALSE(runner->carryingShield);
+    EXPECT_FALSE(runner->shieldActive);
+}
