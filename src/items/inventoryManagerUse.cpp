@@ -8,6 +8,7 @@
 #include "src/input/playerInputManager.h"
 #include "src/items/inventoryListManager.h"
 #include "src/items/inventoryManager.h"
+#include "src/items/inventoryMenuIconElement.h"
 
 #include "src/combat/weaponObjectInfo.h"
 #include "src/items/inventoryObject.h"
@@ -41,6 +42,8 @@ void inventoryManager::selectSlot(int index) {
 }
 
 void inventoryManager::clearCurrentObject() {
+    // Nothing is selected any more: no slot shows the pressed mark.
+    setMenuIconElementPressedState(false);
     currentSlotIndex = -1;
     currentInventoryObject = inventoryInfo();
     currentInventoryObject.inventoryGameObject = nullptr;
@@ -367,6 +370,10 @@ void inventoryManager::useAmmoFromInventory(const std::string& objectName, int a
 }
 
 void inventoryManager::removeButton(inventoryInfo& slot) {
+    // The emptied slot's widget keeps no mark of the item it held.
+    if (inventoryMenuIconElement* widget = slot.menuIconElement.get())
+        for (SceneObject* mark : {widget->pressedIcon.get(), widget->combineIcon.get()})
+            if (mark && mark->activeSelf()) mark->setActive(false);
     slot.resetInventoryInfo();
     clearCurrentObject();
     eventOnInventorySlotUnSelected.invoke();

@@ -9,6 +9,7 @@
 #include "engine/core/objectQueries.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rawImage.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
@@ -139,6 +140,34 @@ TEST_F(InventoryMenu, afterCombiningTheWidgetsShowTheSlotsAsTheyAreNow) {
     }
     EXPECT_EQ(widget(1).iconName->text, content::kLitFlashlight);
     EXPECT_FALSE(widget(2).activeSlotContent->activeSelf());
+}
+
+// The emptied slots of a combine keep no trace of their items: no name, no pressed mark; only
+// the result's slot is marked as selected.
+TEST_F(InventoryMenu, afterCombiningOnlyTheResultsSlotIsMarkedAndTheEmptiedSlotsAreBlank) {
+    hero.inventory->tryToPickUpObjectByName(content::kFlashlight, 1);
+    hero.inventory->tryToPickUpObjectByName(content::kBattery, 1);
+    hero.inventory->tryToPickUpObjectByName(content::kRope, 3);
+    hero.inventory->openOrCloseInventory(true);
+    press(0);
+    hero.inventory->setCombiningObjectsState(true);
+    press(1);
+    step(1);
+    const std::vector<inventoryInfo>& slots = hero.inventory->inventoryList;
+    ASSERT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kLitFlashlight), 1);
+    const int result = hero.inventory->getInventoryObjectIndexByName(content::kLitFlashlight);
+    ASSERT_GE(result, 0);
+    EXPECT_EQ(hero.inventory->getCurrentInventoryObjectInfo().Name, content::kLitFlashlight);
+    for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
+        SCOPED_TRACE(i);
+        const bool filled = slots[static_cast<size_t>(i)].amount > 0;
+        EXPECT_EQ(widget(i).pressedIcon->activeSelf(), i == result);
+        EXPECT_FALSE(widget(i).combineIcon && widget(i).combineIcon->activeSelf());
+        if (!filled) {
+            EXPECT_EQ(widget(i).iconName->text, "");
+            EXPECT_EQ(widget(i).icon->texture.get(), nullptr);
+        }
+    }
 }
 
 TEST_F(InventoryMenu, droppingSpawnsOnePickupPerUnitAheadAndDiscardingSpawnsNothing) {
