@@ -37,9 +37,9 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"arrow in a limb: the bandit limps on with the arrow in his", "arrow-in-limb"},
         {"bench: the object view shows the ", "object-examined"},
         {"split screen: the screen is split: ", "split-screen"},
-        {"loading bay: the bandit's loot lies by him", "bandit-loot"},
-        {"loading bay: the crate breaks and its contents fall out", "crate-broken"},
-        {"loading bay: the chest is open, its content laid out", "chest-open"},
+        {"loading bay: the bandit's loot lies by him", "bandit-loot", 2},
+        {"loading bay: the crate breaks and its contents fall out", "crate-broken", 2},
+        {"loading bay: the chest is open, its content laid out", "chest-open", 2},
     };
     return moments;
 }
