@@ -192,6 +192,8 @@ bool inventoryManager::playerIsBusy() const {
     const playerController* controller = playerControllerManager.get();
     if (!controller) return false;
     if (controller->usingDevice || !controller->canMove) return true;
+    // A turn of a turn-based combat is played from its menus.
+    if (controller->isTurnBasedCombatActionActive()) return false;
     return controller->usingSubMenu || controller->playerMenuActive;
 }
 
@@ -271,6 +273,8 @@ void inventoryManager::setUseObjectWithNewBehaviorResult(int amountPicked) {
         if (useAudioSounds && slot->useSoundOnUseObject)
             Trelvik::Audio::AudioPlayer::PlayOneShot(&slot->onUseObjectAudioElement, &sceneObject(),
                                                      1);
+        if (!usingCurrentObjectFromQuickAccessSlotsInventory && mainInventoryQuickAccessSlotsSystem)
+            mainInventoryQuickAccessSlotsSystem->updateQuickAccessSlotAmountByName(slot->Name);
         if (slot->amount == 0) removeButton(*slot);
         eventOnInventoryListChange.invoke();
         lastObjectWasUsedSuccessfully = true;
@@ -370,12 +374,19 @@ void inventoryManager::useAmmoFromInventory(const std::string& objectName, int a
 }
 
 void inventoryManager::removeButton(inventoryInfo& slot) {
-    // The emptied slot's widget keeps no mark of the item it held.
-    if (inventoryMenuIconElement* widget = slot.menuIconElement.get())
+    disableCurrentObjectInfo();
+    inventoryMenuIconElement* widget = slot.menuIconElement.get();
+    slot.resetInventoryInfo();
+    // The emptied slot's widget shows the empty look and keeps no mark of the item it held.
+    if (widget) {
+        showSlotOnWidget(*widget, slot);
         for (SceneObject* mark : {widget->pressedIcon.get(), widget->combineIcon.get()})
             if (mark && mark->activeSelf()) mark->setActive(false);
-    slot.resetInventoryInfo();
+    }
+    disableObjectRotation();
+    destroyObjectInCamera();
     clearCurrentObject();
+    currentInventoryObjectManager = nullptr;
     eventOnInventorySlotUnSelected.invoke();
 }
 
