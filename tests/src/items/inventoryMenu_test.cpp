@@ -193,6 +193,30 @@ TEST_F(InventoryMenu, droppingSpawnsOnePickupPerUnitAheadAndDiscardingSpawnsNoth
     EXPECT_EQ(hero.inventory->getLastObjectDropped(), last);
 }
 
+// With the refill on, a partial drop from a full slot takes what it lost from the next slot of
+// the item.
+TEST_F(InventoryMenu, aPartialDropRefillsTheSlotFromTheNextSlotOfTheItem) {
+    hero.inventory->combineElementsAtDrop = true;
+    hero.inventory->tryToPickUpObjectByName(content::kCannedFood, 16);
+    ASSERT_EQ(hero.inventory->inventoryList[0].amount, 10);
+    ASSERT_EQ(hero.inventory->inventoryList[1].amount, 6);
+    hero.inventory->openOrCloseInventory(true);
+    press(0);
+    hero.inventory->numberOfObjectsToUse = 4;
+    hero.inventory->dropCurrentObject(true);
+    EXPECT_EQ(hero.inventory->inventoryList[0].amount, 10);
+    EXPECT_EQ(hero.inventory->inventoryList[1].amount, 2);
+    EXPECT_EQ(hero.inventory->numberOfObjectsToUse, 1);
+    // Dropping 3 more empties the second slot into the first.
+    press(0);
+    hero.inventory->numberOfObjectsToUse = 3;
+    hero.inventory->dropCurrentObject(true);
+    EXPECT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kCannedFood), 9);
+    EXPECT_EQ(hero.inventory->inventoryList[0].amount, 9);
+    EXPECT_EQ(hero.inventory->inventoryList[1].amount, 0);
+    EXPECT_EQ(widget(1).iconName->text, "");
+}
+
 TEST_F(InventoryMenu, droppingEverythingSpawnsEachSlotWholeWithItsDurability) {
     hero.inventory->setTotalAmountWhenDropObject = true;
     hero.inventory->tryToPickUpObjectByName(content::kCannedFood, 4);
