@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/random.h"
 #include "engine/physics/rigidbody.h"
+#include "src/devices/deviceStringAction.h"
 #include "src/items/inventoryManager.h"
 #include "src/items/inventoryObject.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
@@ -117,9 +118,8 @@ void inventoryManager::discardCurrentObject() {
     dropCurrentObject(false);
 }
 
-void inventoryManager::dropObjectByName(const std::string& objectName, int amount,
-                                        bool instantiate, bool dropOnlyObjectMesh,
-                                        bool avoidDropIfEquipped) {
+void inventoryManager::dropObjectByName(const std::string& objectName, int amount, bool instantiate,
+                                        bool dropOnlyObjectMesh, bool avoidDropIfEquipped) {
     for (size_t i = 0; i < inventoryList.size(); ++i) {
         const inventoryInfo& slot = inventoryList[i];
         if (slot.Name != objectName || !slot.canBeDropped || slot.amount < 1) continue;
@@ -158,6 +158,8 @@ SceneObject* inventoryManager::dropObject(SceneObject* objectTemplate, Vector3 p
             pickup->setDurabilityInfo(true, currentInventoryObject.durabilityAmount,
                                       currentInventoryObject.maxDurabilityAmount);
         spawned.setName(currentInventoryObject.Name + " (inventory)");
+        if (auto* label = spawned.getComponentInChildren<deviceStringAction>())
+            label->setNewDeviceName(currentInventoryObject.Name);
         item->eventOnDropObjectNewBehaviour(&sceneObject());
         eventOnInventoryListChange.invoke();
     } else if (!spawned.getComponentInChildren<engine::Rigidbody>()) {

@@ -9,6 +9,7 @@
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
+#include "engine/animation/animator.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
@@ -16,7 +17,6 @@
 #include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
-#include "engine/animation/animator.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/characterJoint.h"
 #include "engine/physics/collider.h"
@@ -311,7 +311,8 @@ class LoadingBayDriver : public engine::Behaviour {
         const bool made = builder.createRagdoll();
         if (bandit.life) bandit.life->advancedSettings.haveRagdoll = made;
         setOut.push_back(body);
-        if (SceneObject* agent = SceneObject::find(body->name() + " Agent")) setOut.push_back(agent);
+        if (SceneObject* agent = SceneObject::find(body->name() + " Agent"))
+            setOut.push_back(agent);
         auto& loot = body->addComponent<dropPickUpSystem>();
         loot.managerPickUpList = {pickupType("Supplies", {kPistolAmmo, kCannedFood})};
         dropPickUpSystem::dropPickUpElementInfo drop;
@@ -323,12 +324,11 @@ class LoadingBayDriver : public engine::Behaviour {
         loot.pickUpOffset = Vector3(0, 0.5f, 0);
         loot.dropDelay = 0.5f;
         loot.useEventToSendSpawnedObjects = true;
-        loot.eventToSendSpawnedObjects.addListener(
-            [this](SceneObject* spawned) {
-                if (banditLoot.empty()) banditLootAt = levelTime();
-                banditLoot.push_back(spawned);
-                if (spawned) dressPickup(*spawned, true);
-            });
+        loot.eventToSendSpawnedObjects.addListener([this](SceneObject* spawned) {
+            if (banditLoot.empty()) banditLootAt = levelTime();
+            banditLoot.push_back(spawned);
+            if (spawned) dressPickup(*spawned, true);
+        });
         if (health* life = bandit.life)
             life->deadFuncionCall.addListener([this, d = engine::Ref<dropPickUpSystem>(&loot)] {
                 if (dropPickUpSystem* drop = d.get()) drop->createDropPickUpObjects();
@@ -354,13 +354,15 @@ class LoadingBayDriver : public engine::Behaviour {
     // The crate sits on a stack of pallets; shot to pieces it spills two health kits.
     void setOutCrate() {
         engine::Material* pallet = paint("Loading Bay Pallet", Color(0.55f, 0.45f, 0.3f, 1));
-        SceneObject& stack = cube("Loading Bay Pallet Stack", kStack + Vector3(0, kStackHeight / 2, 0),
-                                  Vector3(1.3f, kStackHeight, 1.3f), pallet);
+        SceneObject& stack =
+            cube("Loading Bay Pallet Stack", kStack + Vector3(0, kStackHeight / 2, 0),
+                 Vector3(1.3f, kStackHeight, 1.3f), pallet);
         stack.addComponent<engine::BoxCollider>();
         setOut.push_back(&stack);
         engine::Material* wood = paint("Loading Bay Crate Wood", Color(0.66f, 0.44f, 0.2f, 1));
-        SceneObject& crateObject = cube("Loading Bay Crate", kStack + Vector3(0, kStackHeight + 0.4f, 0),
-                                        Vector3(0.8f, 0.8f, 0.8f), wood);
+        SceneObject& crateObject =
+            cube("Loading Bay Crate", kStack + Vector3(0, kStackHeight + 0.4f, 0),
+                 Vector3(0.8f, 0.8f, 0.8f), wood);
         crateObject.addComponent<engine::BoxCollider>();
         crateObject.addComponent<engine::Rigidbody>().setMass(20);
         auto& breakableCrate = crateObject.addComponent<crate>();
@@ -386,33 +388,33 @@ class LoadingBayDriver : public engine::Behaviour {
         contents.maxRadiusToInstantiate = 0.3f;
         contents.extraForceToPickup = 1;
         contents.useEventToSendSpawnedObjects = true;
-        contents.eventToSendSpawnedObjects.addListener(
-            [this](SceneObject* spawned) {
-                crateLoot.push_back(spawned);
-                if (spawned) dressPickup(*spawned, true);
-            });
+        contents.eventToSendSpawnedObjects.addListener([this](SceneObject* spawned) {
+            crateLoot.push_back(spawned);
+            if (spawned) dressPickup(*spawned, true);
+        });
 
         auto& life = crateObject.addComponent<health>();
         life.healthAmount = life.maxHealthAmount = 20;
-        life.deadFuncionCall.addListener(
-            [b = engine::Ref<crate>(&breakableCrate), d = engine::Ref<dropPickUpSystem>(&contents)] {
-                if (crate* c = b.get()) c->breakCrate();
-                if (dropPickUpSystem* drop = d.get()) drop->createDropPickUpObjects();
-            });
+        life.deadFuncionCall.addListener([b = engine::Ref<crate>(&breakableCrate),
+                                          d = engine::Ref<dropPickUpSystem>(&contents)] {
+            if (crate* c = b.get()) c->breakCrate();
+            if (dropPickUpSystem* drop = d.get()) drop->createDropPickUpObjects();
+        });
     }
 
     // The chest against the dock wall: a device that lays a battery and two coils of rope out in
     // front of it, taken by walking over them.
     void setOutChest() {
-        SceneObject& wall = box("Loading Bay Dock Wall", kChest + Vector3(0, 1.25f, 1.2f),
-                                Vector3(8, 2.5f, 0.4f));
+        SceneObject& wall =
+            box("Loading Bay Dock Wall", kChest + Vector3(0, 1.25f, 1.2f), Vector3(8, 2.5f, 0.4f));
         setOut.push_back(&wall);
         SceneObject& device = SceneObject::create("Loading Bay Chest");
         device.setLayer(kTriggerVolumeLayer);
         device.setTag("device");
         device.transform().setPosition(kChest + Vector3(0, 1, -1.2f));
         // The first child holds the content the chest lays out.
-        SceneObject& content = SceneObject::create("Loading Bay Chest Content", &device.transform());
+        SceneObject& content =
+            SceneObject::create("Loading Bay Chest Content", &device.transform());
         content.transform().setPosition(kChestContent);
         // Reaches the spot where the player stands, 2.5 m in front of the chest.
         device.addComponent<engine::BoxCollider>(Vector3(2.4f, 2, 4)).setIsTrigger(true);
@@ -434,19 +436,18 @@ class LoadingBayDriver : public engine::Behaviour {
         store.setIgnoreExaminePickupObject = true;
         store.newPickupTriggerRadius = 0.6f;
         store.useEventToSendSpawnedObjects = true;
-        store.eventToSendSpawnedObjects.addListener(
-            [this](SceneObject* spawned) {
-                chestLoot.push_back(spawned);
-                if (spawned) dressPickup(*spawned, false);
-            });
+        store.eventToSendSpawnedObjects.addListener([this](SceneObject* spawned) {
+            chestLoot.push_back(spawned);
+            if (spawned) dressPickup(*spawned, false);
+        });
         store.useEventOnOpenChest = true;
         store.eventOnOpenChest.addListener([this] {
             if (chestSystem* c = chest.get())
                 note("the chest opens: " + std::to_string(c->numberOfObjects) +
                      " things inside, a battery and coils of rope");
         });
-        SceneObject& body = box("Loading Bay Chest Body", kChest + Vector3(0, 0.35f, 0),
-                                Vector3(1.4f, 0.7f, 0.8f));
+        SceneObject& body =
+            box("Loading Bay Chest Body", kChest + Vector3(0, 0.35f, 0), Vector3(1.4f, 0.7f, 0.8f));
         body.transform().setParent(&device.transform(), true);
         chest = &store;
         setOut.push_back(&device);
@@ -460,8 +461,8 @@ class LoadingBayDriver : public engine::Behaviour {
             levelTime() > crateBrokenAt + 0.7f) {
             crateNoted = true;
             frameKeyMoment(kStack + Vector3(-3, 2.4f, -5), kStack + Vector3(0, 0.8f, -0.5f), 8);
-            note("the crate breaks and its contents fall out: " +
-                 std::to_string(crateLoot.size()) + " health kits");
+            note("the crate breaks and its contents fall out: " + std::to_string(crateLoot.size()) +
+                 " health kits");
         }
     }
 
@@ -515,8 +516,8 @@ class LoadingBayDriver : public engine::Behaviour {
             [this] {
                 health* life = bandit.life;
                 const bool over = shootAt(
-                    kBandit + Vector3(0, 1.2f, 0),
-                    [life] { return !life || life->isDead(); }, 12, "at the bandit");
+                    kBandit + Vector3(0, 1.2f, 0), [life] { return !life || life->isDead(); }, 12,
+                    "at the bandit");
                 if (!over) return false;
                 if (life && !life->isDead()) note("the bandit still stands");
                 shots = 0;
@@ -527,7 +528,8 @@ class LoadingBayDriver : public engine::Behaviour {
                 if (bandit.life && bandit.life->isDead() &&
                     (banditLoot.empty() || levelTime() < banditLootAt + 0.8f))
                     return false;
-                frameKeyMoment(kBandit + Vector3(3, 2.4f, -5), kBandit + Vector3(0, 0.3f, -0.3f), 8);
+                frameKeyMoment(kBandit + Vector3(3, 2.4f, -5), kBandit + Vector3(0, 0.3f, -0.3f),
+                               8);
                 note("the bandit's loot lies by him: " + std::to_string(banditLoot.size()) +
                      " pickups");
                 return true;
@@ -578,14 +580,16 @@ class LoadingBayDriver : public engine::Behaviour {
             [this] {
                 if (!chest || !chest->opened) return false;
                 // The lid's moment: the chest open with its content laid out.
-                frameKeyMoment(kChest + Vector3(3.5f, 2.4f, -1.8f), kChest + Vector3(0, 0.2f, -1.2f), 8);
+                frameKeyMoment(kChest + Vector3(3.5f, 2.4f, -1.8f),
+                               kChest + Vector3(0, 0.2f, -1.2f), 8);
                 note("the chest is open, its content laid out in front of it");
                 return true;
             },
             [this] {
                 if (!collect(chestLoot, "walk over the chest's content")) return false;
-                note("took the chest's content: " + std::to_string(held_(kBattery) - batteriesBefore) +
-                     " battery, " + std::to_string(held_(kRope) - ropeBefore) + " coils of rope");
+                note("took the chest's content: " +
+                     std::to_string(held_(kBattery) - batteriesBefore) + " battery, " +
+                     std::to_string(held_(kRope) - ropeBefore) + " coils of rope");
                 leave("the bay is cleared");
                 return true;
             },

@@ -14,6 +14,7 @@
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "src/character/playerController.h"
+#include "src/devices/deviceStringAction.h"
 #include "src/items/inventoryMenuIconElement.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
 #include "tests/src/items/itemsScene.h"
@@ -215,6 +216,22 @@ TEST_F(InventoryMenu, aPartialDropRefillsTheSlotFromTheNextSlotOfTheItem) {
     EXPECT_EQ(hero.inventory->inventoryList[0].amount, 9);
     EXPECT_EQ(hero.inventory->inventoryList[1].amount, 0);
     EXPECT_EQ(widget(1).iconName->text, "");
+}
+
+// A dropped object's prompt names the item it holds.
+TEST_F(InventoryMenu, aDroppedObjectsPromptTakesTheItemsName) {
+    SceneObject* pickupTemplate = catalog->getInventoryPrefabByName(content::kCannedFood);
+    ASSERT_NE(pickupTemplate, nullptr);
+    pickupTemplate->addComponent<deviceStringAction>().deviceName = "Pickup";
+    hero.inventory->tryToPickUpObjectByName(content::kCannedFood, 2);
+    hero.inventory->openOrCloseInventory(true);
+    press(0);
+    hero.inventory->dropCurrentObject(true);
+    SceneObject* last = hero.inventory->getLastObjectDropped();
+    ASSERT_NE(last, nullptr);
+    auto* label = last->getComponentInChildren<deviceStringAction>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getDeviceName(), content::kCannedFood);
 }
 
 TEST_F(InventoryMenu, droppingEverythingSpawnsEachSlotWholeWithItsDurability) {
