@@ -54,6 +54,9 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"fitting shop: the scope is fitted in the editor", "attachment-editor"},
         {"fitting shop: the rifle butt strikes the Practice Crate", "rifle-butt"},
         {"fitting shop: the left hand fires", "dual-pistols"},
+        {"loading bay: the bandit's loot lies by him", "bandit-loot", 2},
+        {"loading bay: the crate breaks and its contents fall out", "crate-broken", 2},
+        {"loading bay: the chest is open, its content laid out", "chest-open", 2},
     };
     return moments;
 }

@@ -192,6 +192,11 @@ class inventoryManager : public inventoryManagerInfo {
     bool dropSingleObjectOnInfiniteAmount = true;
     bool setTotalAmountWhenDropObject = false;
     float maxRadiusToInstantiate = 1;
+    // After a partial drop the slot is refilled from another slot of the same item.
+    bool combineElementsAtDrop = false;
+    // One-shot, set by the weapon managers: the next drop spawns the item's display object
+    // itself instead of its world template.
+    bool dropOnlyObjectMeshActive = false;
     Ref<SceneObject> lastObjectDropped;
 
     // Durability.
@@ -415,7 +420,10 @@ class inventoryManager : public inventoryManagerInfo {
     void dropCurrentObject(bool instantiateInventoryObjectPrefab);
     void dropAllUnitsObjectAtOnce();
     void discardCurrentObject();
-    void dropObjectByName(const std::string& objectName, int amount, bool instantiate);
+    // Refills the slot at `index` after a partial drop from another slot of the same item.
+    void refillFromSameItem(int index);
+    void dropObjectByName(const std::string& objectName, int amount, bool instantiate,
+                          bool dropOnlyObjectMesh = false, bool avoidDropIfEquipped = false);
     SceneObject* dropObject(SceneObject* objectTemplate, Vector3 position, int amount);
     SceneObject* getLastObjectDropped() const { return lastObjectDropped.get(); }
     // Every slot, last first, dropped whole: spawned, or removed without a trace.

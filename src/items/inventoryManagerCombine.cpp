@@ -36,6 +36,7 @@ void inventoryManager::setCombiningObjectsState(bool state) {
     if (!slot || !slot->canBeCombined) return;
     combiningObjects = state;
     setCombineIcontPressedState(state, *slot);
+    setInventoryOptionsOnSlotPanelActiveState(false);
 }
 
 void inventoryManager::setCombineIcontPressedState(bool state, inventoryInfo& record) {

@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/random.h"
 #include "engine/physics/rigidbody.h"
+#include "src/devices/deviceStringAction.h"
 #include "src/items/inventoryManager.h"
 #include "src/items/inventoryObject.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
@@ -22,7 +23,9 @@ void inventoryManager::dropCurrentObject(bool instantiateInventoryObjectPrefab) 
     const inventoryInfo dropped = *slot;
     if (instantiateInventoryObjectPrefab) {
         SceneObject* objectTemplate = nullptr;
-        if (dropped.useCustomObjectToDrop && dropped.customObjectToDrop)
+        if (dropOnlyObjectMeshActive)
+            objectTemplate = dropped.inventoryGameObject.get();
+        else if (dropped.useCustomObjectToDrop && dropped.customObjectToDrop)
             objectTemplate = dropped.customObjectToDrop.get();
         else
             objectTemplate = getInventoryPrefab(dropped.inventoryGameObject.get());
@@ -41,6 +44,7 @@ void inventoryManager::dropCurrentObject(bool instantiateInventoryObjectPrefab) 
                 for (int i = 0; i < units; ++i) dropObject(objectTemplate, position, 1);
         }
     }
+    dropOnlyObjectMeshActive = false;
 
     if (slot->amount < 1) {
         if (slot->isEquipped) {
@@ -52,13 +56,52 @@ void inventoryManager::dropCurrentObject(bool instantiateInventoryObjectPrefab) 
                                          : getPlayerInventoryInfoByName(name);
         }
         if (slot) removeButton(*slot);
+    } else if (combineElementsAtDrop && !infiniteAmountPerSlot) {
+        refillFromSameItem(currentSlotIndex);
     }
     refreshAfterChange();
-    numberOfObjectsToUse = 1;
+    resetAndDisableNumberOfObjectsToUseMenu();
+    checkCurrentUseInventoryObject();
     eventOnClickInventoryChange.invoke();
     checkIfWeaponUseAmmoFromInventory();
     refreshQuickAccessSlots();
     refreshMenuAfterChange();
+}
+
+void inventoryManager::refillFromSameItem(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= inventoryList.size()) return;
+    inventoryInfo& slot = inventoryList[static_cast<size_t>(index)];
+    const int capacity = slot.capacity(amountPerSlot);
+    const int room = capacity - slot.amount;
+    if (room <= 0) return;
+    // The partner: the first later slot of the item below its capacity, else the full slot of
+    // the item nearest the end of the list.
+    int partner = -1;
+    for (size_t i = static_cast<size_t>(index) + 1; i < inventoryList.size(); ++i)
+        if (inventoryList[i].Name == slot.Name && inventoryList[i].amount > 0 &&
+            inventoryList[i].amount < inventoryList[i].capacity(amountPerSlot)) {
+            partner = static_cast<int>(i);
+            break;
+        }
+    if (partner < 0)
+        for (int i = static_cast<int>(inventoryList.size()) - 1; i > index; --i)
+            if (inventoryList[static_cast<size_t>(i)].Name == slot.Name &&
+                inventoryList[static_cast<size_t>(i)].amount > 0) {
+                partner = i;
+                break;
+            }
+    if (partner < 0) return;
+    inventoryInfo& other = inventoryList[static_cast<size_t>(partner)];
+    if (other.amount > room) {
+        other.amount -= room;
+        slot.amount += room;
+    } else {
+        slot.amount += other.amount;
+        other.amount = 0;
+        removeButton(other);
+        selectSlot(index);
+    }
+    updateAmountsInventoryPanel();
 }
 
 void inventoryManager::dropAllUnitsObjectAtOnce() {
@@ -75,13 +118,15 @@ void inventoryManager::discardCurrentObject() {
     dropCurrentObject(false);
 }
 
-void inventoryManager::dropObjectByName(const std::string& objectName, int amount,
-                                        bool instantiate) {
+void inventoryManager::dropObjectByName(const std::string& objectName, int amount, bool instantiate,
+                                        bool dropOnlyObjectMesh, bool avoidDropIfEquipped) {
     for (size_t i = 0; i < inventoryList.size(); ++i) {
         const inventoryInfo& slot = inventoryList[i];
         if (slot.Name != objectName || !slot.canBeDropped || slot.amount < 1) continue;
+        if (avoidDropIfEquipped && slot.isEquipped) continue;
         selectSlot(static_cast<int>(i));
         numberOfObjectsToUse = std::max(1, amount);
+        if (dropOnlyObjectMesh) dropOnlyObjectMeshActive = true;
         dropCurrentObject(instantiate);
         return;
     }
@@ -113,6 +158,8 @@ SceneObject* inventoryManager::dropObject(SceneObject* objectTemplate, Vector3 p
             pickup->setDurabilityInfo(true, currentInventoryObject.durabilityAmount,
                                       currentInventoryObject.maxDurabilityAmount);
         spawned.setName(currentInventoryObject.Name + " (inventory)");
+        if (auto* label = spawned.getComponentInChildren<deviceStringAction>())
+            label->setNewDeviceName(currentInventoryObject.Name);
         item->eventOnDropObjectNewBehaviour(&sceneObject());
         eventOnInventoryListChange.invoke();
     } else if (!spawned.getComponentInChildren<engine::Rigidbody>()) {

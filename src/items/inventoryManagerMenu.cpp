@@ -205,6 +205,9 @@ void inventoryManager::updateFullInventorySlots() {
         slot.menuIconElement = widget;
         slot.button = widget->button.get();
         showSlotOnWidget(*widget, slot);
+        // The pressed mark follows the selected slot when slots move.
+        setShown(widget->pressedIcon.get(),
+                 static_cast<int>(i) == currentSlotIndex && slot.amount >= 1);
         // The weapon link follows the weapon of the slot's name, from the manager that owns it.
         if (slot.isMeleeWeapon) {
             if (melee) slot.mainWeaponObjectInfo = melee->getWeaponGrabbedByName(slot.Name);

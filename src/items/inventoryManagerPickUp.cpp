@@ -3,8 +3,12 @@
 #include <limits>
 
 #include "engine/core/debug.h"
+#include "engine/core/sceneObject.h"
+#include "src/combat/meleeWeaponsGrabbedManager.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/items/inventoryListManager.h"
 #include "src/items/inventoryManager.h"
+#include "src/items/inventoryQuickAccessSlotsSystem.h"
 #include "src/items/inventoryWeightManager.h"
 #include "src/items/pickUpObject.h"
 
@@ -81,19 +85,47 @@ int inventoryManager::tryToPickUpObject(const inventoryInfo& objectToPick) {
     const int result = std::max(0, copy.amount - inventoryAmountNotTaken);
     if (result > 0) lastInventoryObjectPickedName = copy.Name;
     currentPickUpObjectInfo = inventoryInfo();
-    if (infiniteSlots) checkEmptySlots();
+    if (infiniteSlots) {
+        // The new slots at the end get their widgets while the menu shows them.
+        if (inventoryOpened && menuIconElementList.size() < inventoryList.size())
+            for (size_t i = menuIconElementList.size(); i < inventoryList.size(); ++i)
+                createInventoryIcon(inventoryList[i], static_cast<int>(i));
+        checkEmptySlots();
+    }
     if (showDebugPrint)
         engine::Debug::log("picked " + std::to_string(result) + " of " +
                            std::to_string(copy.amount) + " " + copy.Name);
+    updateAmountsInventoryPanel();
+    checkCurrentUseInventoryObject();
 
-    // A picked weapon may be equipped at once.
-    if (equipWeaponsWhenPicked && !equipWeaponsWhenPickedPaused && result > 0 && copy.isWeapon &&
-        copy.canBeEquiped) {
-        setCurrentInventoryObject(copy);
-        equipCurrentObject();
+    // A picked weapon may be equipped at once, unless asked to leave a weapon of its kind that
+    // is already in the hands.
+    if (equipWeaponsWhenPicked && !equipWeaponsWhenPickedPaused) {
+        bool counterpartInHand = false;
+        if (equipPickedWeaponOnlyItNotPreviousWeaponEquipped) {
+            if (copy.isMeleeWeapon) {
+                meleeWeaponsGrabbedManager* melee = mainMeleeWeaponsGrabbedManager.get();
+                if (!melee) melee = sceneObject().getComponent<meleeWeaponsGrabbedManager>();
+                counterpartInHand = melee && melee->characterIsCarryingWeapon();
+            } else if (copy.isWeapon) {
+                playerWeaponsManager* weapons = weaponsManager.get();
+                counterpartInHand = weapons && weapons->isUsingWeapons();
+            }
+        }
+        if (!counterpartInHand && result > 0 && copy.isWeapon && copy.canBeEquiped) {
+            setCurrentInventoryObject(copy);
+            playerWeaponsManager* weapons = copy.isMeleeWeapon ? nullptr : weaponsManager.get();
+            const bool drawing = weapons && weapons->drawWeaponWhenPicked;
+            if (drawing) weapons->setEquippingPickedWeaponActiveState(true);
+            equipCurrentObject();
+            if (drawing) weapons->setEquippingPickedWeaponActiveState(false);
+        }
     }
+    if (examiningObject) examineCurrentObject(false);
     eventOnClickInventoryChange.invoke();
     checkIfWeaponUseAmmoFromInventory();
+    if (inventoryQuickAccessSlotsSystem* bar = mainInventoryQuickAccessSlotsSystem.get())
+        if (bar->showQuickAccessSlotsAlways) bar->updateAllQuickAccessSlotsAmount();
     eventOnInventoryListChange.invoke();
     if (mainInventoryWeightManager) mainInventoryWeightManager->updateInventoryWeight();
     return result;

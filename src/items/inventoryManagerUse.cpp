@@ -8,6 +8,7 @@
 #include "src/input/playerInputManager.h"
 #include "src/items/inventoryListManager.h"
 #include "src/items/inventoryManager.h"
+#include "src/items/inventoryMenuIconElement.h"
 
 #include "src/combat/weaponObjectInfo.h"
 #include "src/items/inventoryObject.h"
@@ -41,6 +42,8 @@ void inventoryManager::selectSlot(int index) {
 }
 
 void inventoryManager::clearCurrentObject() {
+    // Nothing is selected any more: no slot shows the pressed mark.
+    setMenuIconElementPressedState(false);
     currentSlotIndex = -1;
     currentInventoryObject = inventoryInfo();
     currentInventoryObject.inventoryGameObject = nullptr;
@@ -189,6 +192,8 @@ bool inventoryManager::playerIsBusy() const {
     const playerController* controller = playerControllerManager.get();
     if (!controller) return false;
     if (controller->usingDevice || !controller->canMove) return true;
+    // A turn of a turn-based combat is played from its menus.
+    if (controller->isTurnBasedCombatActionActive()) return false;
     return controller->usingSubMenu || controller->playerMenuActive;
 }
 
@@ -268,6 +273,8 @@ void inventoryManager::setUseObjectWithNewBehaviorResult(int amountPicked) {
         if (useAudioSounds && slot->useSoundOnUseObject)
             Trelvik::Audio::AudioPlayer::PlayOneShot(&slot->onUseObjectAudioElement, &sceneObject(),
                                                      1);
+        if (!usingCurrentObjectFromQuickAccessSlotsInventory && mainInventoryQuickAccessSlotsSystem)
+            mainInventoryQuickAccessSlotsSystem->updateQuickAccessSlotAmountByName(slot->Name);
         if (slot->amount == 0) removeButton(*slot);
         eventOnInventoryListChange.invoke();
         lastObjectWasUsedSuccessfully = true;
@@ -367,8 +374,19 @@ void inventoryManager::useAmmoFromInventory(const std::string& objectName, int a
 }
 
 void inventoryManager::removeButton(inventoryInfo& slot) {
+    disableCurrentObjectInfo();
+    inventoryMenuIconElement* widget = slot.menuIconElement.get();
     slot.resetInventoryInfo();
+    // The emptied slot's widget shows the empty look and keeps no mark of the item it held.
+    if (widget) {
+        showSlotOnWidget(*widget, slot);
+        for (SceneObject* mark : {widget->pressedIcon.get(), widget->combineIcon.get()})
+            if (mark && mark->activeSelf()) mark->setActive(false);
+    }
+    disableObjectRotation();
+    destroyObjectInCamera();
     clearCurrentObject();
+    currentInventoryObjectManager = nullptr;
     eventOnInventorySlotUnSelected.invoke();
 }
 

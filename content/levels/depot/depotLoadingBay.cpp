@@ -9,6 +9,7 @@
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
+#include "engine/animation/animator.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
@@ -17,6 +18,8 @@
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
 #include "engine/physics/boxCollider.h"
+#include "engine/physics/characterJoint.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/meshFilter.h"
@@ -29,6 +32,8 @@
 #include "src/ai/findObjectivesSystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
+#include "src/character/ragdollActivator.h"
+#include "src/character/ragdollBuilder.h"
 #include "src/combat/health.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
@@ -60,7 +65,7 @@ constexpr float kStackHeight = 1.2f;
 const Vector3 kChest(0, 0, 63.5f);
 const Vector3 kChestStand(0, 0, 61);
 // The chest lays its content out on the floor in front of it, towards the player.
-const Vector3 kChestContent(-0.6f, 0.3f, 62.2f);
+const Vector3 kChestContent(-0.6f, 0.02f, 62.2f);
 // The way back: the strip's north edge.
 const Vector3 kStrip(0, 0, 1.5f);
 
@@ -122,6 +127,34 @@ dropPickUpSystem::dropPickUpTypeElementInfo dropEntry(int nameIndex, int pickups
     entry.amount = pickups;
     entry.quantity = 1;
     return entry;
+}
+
+// The item pickups have no shape of their own: the bay's get a small painted box, and those
+// that are thrown out fall onto the floor with a body and a solid box of their own.
+void dressPickup(SceneObject& pickup, bool falls) {
+    struct Look {
+        const char* item;
+        Color color;
+        Vector3 size;
+    };
+    static const Look looks[] = {
+        {kPistolAmmo, Color(0.35f, 0.4f, 0.2f, 1), Vector3(0.3f, 0.18f, 0.22f)},
+        {kCannedFood, Color(0.75f, 0.15f, 0.12f, 1), Vector3(0.18f, 0.24f, 0.18f)},
+        {kHealthKit, Color(0.92f, 0.92f, 0.9f, 1), Vector3(0.4f, 0.22f, 0.3f)},
+        {kBattery, Color(0.9f, 0.55f, 0.12f, 1), Vector3(0.12f, 0.12f, 0.28f)},
+        {kRope, Color(0.72f, 0.6f, 0.4f, 1), Vector3(0.42f, 0.12f, 0.42f)},
+    };
+    const Look* look = nullptr;
+    for (const Look& l : looks)
+        if (pickup.name().find(l.item) != std::string::npos) look = &l;
+    if (!look) return;
+    SceneObject& shape = cube("Loading Bay Pickup Look", pickup.transform().position(), look->size,
+                              paint(look->item, look->color), &pickup.transform());
+    shape.transform().setLocalPosition(Vector3(0, look->size.y / 2, 0));
+    if (!falls) return;
+    pickup.addComponent<engine::BoxCollider>(look->size, Vector3(0, look->size.y / 2, 0));
+    pickup.addComponent<engine::Rigidbody>().setMass(1);
+    if (auto* p = pickup.getComponent<pickUpObject>()) p->staticPickUp = false;
 }
 
 class LoadingBayDriver : public engine::Behaviour {
@@ -186,6 +219,7 @@ class LoadingBayDriver : public engine::Behaviour {
     int shots = 0;
     float lastShotAt = 0;
     bool crateNoted = false;
+    float crateBrokenAt = -1, banditLootAt = -1;
     int ammoBefore = 0, kitsBefore = 0, batteriesBefore = 0, ropeBefore = 0;
     Vector3 walkTarget;
     float walkRadius = 0, walkSince = -100;
@@ -267,8 +301,18 @@ class LoadingBayDriver : public engine::Behaviour {
         if (!body) return;
         // On watch over the dock: he does not see the player come.
         if (bandit.core) bandit.core->setEnabled(false);
+        // He falls into a ragdoll that the builder makes from his skeleton.
+        auto* ragdoll = body->getComponent<ragdollActivator>();
+        auto& builder = body->addComponent<ragdollBuilder>();
+        builder.animator = body->getComponent<engine::Animator>();
+        builder.mainRagdollActivator = ragdoll;
+        builder.totalMass = 70;
+        if (ragdoll) removeTemplateRagdoll(*ragdoll);
+        const bool made = builder.createRagdoll();
+        if (bandit.life) bandit.life->advancedSettings.haveRagdoll = made;
         setOut.push_back(body);
-        if (SceneObject* agent = SceneObject::find(body->name() + " Agent")) setOut.push_back(agent);
+        if (SceneObject* agent = SceneObject::find(body->name() + " Agent"))
+            setOut.push_back(agent);
         auto& loot = body->addComponent<dropPickUpSystem>();
         loot.managerPickUpList = {pickupType("Supplies", {kPistolAmmo, kCannedFood})};
         dropPickUpSystem::dropPickUpElementInfo drop;
@@ -280,8 +324,11 @@ class LoadingBayDriver : public engine::Behaviour {
         loot.pickUpOffset = Vector3(0, 0.5f, 0);
         loot.dropDelay = 0.5f;
         loot.useEventToSendSpawnedObjects = true;
-        loot.eventToSendSpawnedObjects.addListener(
-            [this](SceneObject* spawned) { banditLoot.push_back(spawned); });
+        loot.eventToSendSpawnedObjects.addListener([this](SceneObject* spawned) {
+            if (banditLoot.empty()) banditLootAt = levelTime();
+            banditLoot.push_back(spawned);
+            if (spawned) dressPickup(*spawned, true);
+        });
         if (health* life = bandit.life)
             life->deadFuncionCall.addListener([this, d = engine::Ref<dropPickUpSystem>(&loot)] {
                 if (dropPickUpSystem* drop = d.get()) drop->createDropPickUpObjects();
@@ -289,16 +336,33 @@ class LoadingBayDriver : public engine::Behaviour {
             });
     }
 
+    // The body came with the template's hand-made ragdoll: its joints, bodies and colliders go.
+    static void removeTemplateRagdoll(ragdollActivator& ragdoll) {
+        const std::vector<engine::Ref<engine::Rigidbody>> bodies = ragdoll.getBodyRigidbodyList();
+        for (const engine::Ref<engine::Rigidbody>& body : bodies) {
+            engine::Rigidbody* rb = body.get();
+            if (!rb) continue;
+            SceneObject& bone = rb->sceneObject();
+            if (auto* joint = bone.getComponent<engine::CharacterJoint>())
+                engine::Object::destroyImmediate(joint);
+            engine::Object::destroyImmediate(rb);
+            if (auto* collider = bone.getComponent<engine::Collider>())
+                engine::Object::destroyImmediate(collider);
+        }
+    }
+
     // The crate sits on a stack of pallets; shot to pieces it spills two health kits.
     void setOutCrate() {
         engine::Material* pallet = paint("Loading Bay Pallet", Color(0.55f, 0.45f, 0.3f, 1));
-        SceneObject& stack = cube("Loading Bay Pallet Stack", kStack + Vector3(0, kStackHeight / 2, 0),
-                                  Vector3(1.3f, kStackHeight, 1.3f), pallet);
+        SceneObject& stack =
+            cube("Loading Bay Pallet Stack", kStack + Vector3(0, kStackHeight / 2, 0),
+                 Vector3(1.3f, kStackHeight, 1.3f), pallet);
         stack.addComponent<engine::BoxCollider>();
         setOut.push_back(&stack);
         engine::Material* wood = paint("Loading Bay Crate Wood", Color(0.66f, 0.44f, 0.2f, 1));
-        SceneObject& crateObject = cube("Loading Bay Crate", kStack + Vector3(0, kStackHeight + 0.4f, 0),
-                                        Vector3(0.8f, 0.8f, 0.8f), wood);
+        SceneObject& crateObject =
+            cube("Loading Bay Crate", kStack + Vector3(0, kStackHeight + 0.4f, 0),
+                 Vector3(0.8f, 0.8f, 0.8f), wood);
         crateObject.addComponent<engine::BoxCollider>();
         crateObject.addComponent<engine::Rigidbody>().setMass(20);
         auto& breakableCrate = crateObject.addComponent<crate>();
@@ -324,30 +388,33 @@ class LoadingBayDriver : public engine::Behaviour {
         contents.maxRadiusToInstantiate = 0.3f;
         contents.extraForceToPickup = 1;
         contents.useEventToSendSpawnedObjects = true;
-        contents.eventToSendSpawnedObjects.addListener(
-            [this](SceneObject* spawned) { crateLoot.push_back(spawned); });
+        contents.eventToSendSpawnedObjects.addListener([this](SceneObject* spawned) {
+            crateLoot.push_back(spawned);
+            if (spawned) dressPickup(*spawned, true);
+        });
 
         auto& life = crateObject.addComponent<health>();
         life.healthAmount = life.maxHealthAmount = 20;
-        life.deadFuncionCall.addListener(
-            [b = engine::Ref<crate>(&breakableCrate), d = engine::Ref<dropPickUpSystem>(&contents)] {
-                if (crate* c = b.get()) c->breakCrate();
-                if (dropPickUpSystem* drop = d.get()) drop->createDropPickUpObjects();
-            });
+        life.deadFuncionCall.addListener([b = engine::Ref<crate>(&breakableCrate),
+                                          d = engine::Ref<dropPickUpSystem>(&contents)] {
+            if (crate* c = b.get()) c->breakCrate();
+            if (dropPickUpSystem* drop = d.get()) drop->createDropPickUpObjects();
+        });
     }
 
     // The chest against the dock wall: a device that lays a battery and two coils of rope out in
     // front of it, taken by walking over them.
     void setOutChest() {
-        SceneObject& wall = box("Loading Bay Dock Wall", kChest + Vector3(0, 1.25f, 1.2f),
-                                Vector3(8, 2.5f, 0.4f));
+        SceneObject& wall =
+            box("Loading Bay Dock Wall", kChest + Vector3(0, 1.25f, 1.2f), Vector3(8, 2.5f, 0.4f));
         setOut.push_back(&wall);
         SceneObject& device = SceneObject::create("Loading Bay Chest");
         device.setLayer(kTriggerVolumeLayer);
         device.setTag("device");
         device.transform().setPosition(kChest + Vector3(0, 1, -1.2f));
         // The first child holds the content the chest lays out.
-        SceneObject& content = SceneObject::create("Loading Bay Chest Content", &device.transform());
+        SceneObject& content =
+            SceneObject::create("Loading Bay Chest Content", &device.transform());
         content.transform().setPosition(kChestContent);
         // Reaches the spot where the player stands, 2.5 m in front of the chest.
         device.addComponent<engine::BoxCollider>(Vector3(2.4f, 2, 4)).setIsTrigger(true);
@@ -369,16 +436,18 @@ class LoadingBayDriver : public engine::Behaviour {
         store.setIgnoreExaminePickupObject = true;
         store.newPickupTriggerRadius = 0.6f;
         store.useEventToSendSpawnedObjects = true;
-        store.eventToSendSpawnedObjects.addListener(
-            [this](SceneObject* spawned) { chestLoot.push_back(spawned); });
+        store.eventToSendSpawnedObjects.addListener([this](SceneObject* spawned) {
+            chestLoot.push_back(spawned);
+            if (spawned) dressPickup(*spawned, false);
+        });
         store.useEventOnOpenChest = true;
         store.eventOnOpenChest.addListener([this] {
             if (chestSystem* c = chest.get())
                 note("the chest opens: " + std::to_string(c->numberOfObjects) +
                      " things inside, a battery and coils of rope");
         });
-        SceneObject& body = box("Loading Bay Chest Body", kChest + Vector3(0, 0.35f, 0),
-                                Vector3(1.4f, 0.7f, 0.8f));
+        SceneObject& body =
+            box("Loading Bay Chest Body", kChest + Vector3(0, 0.35f, 0), Vector3(1.4f, 0.7f, 0.8f));
         body.transform().setParent(&device.transform(), true);
         chest = &store;
         setOut.push_back(&device);
@@ -386,11 +455,14 @@ class LoadingBayDriver : public engine::Behaviour {
 
     // Journal lines for what happens on its own: the crate's break.
     void watch() {
-        if (breakable && breakable->broken && !crateNoted && !crateLoot.empty()) {
+        if (breakable && breakable->broken && crateBrokenAt < 0) crateBrokenAt = levelTime();
+        // Noted once the contents have had a moment to fall.
+        if (crateBrokenAt >= 0 && !crateNoted && !crateLoot.empty() &&
+            levelTime() > crateBrokenAt + 0.7f) {
             crateNoted = true;
-            frameKeyMoment(kStack + Vector3(-3, 2.4f, -5), kStack + Vector3(0, 0.8f, -0.5f));
-            note("the crate breaks and its contents fall out: " +
-                 std::to_string(crateLoot.size()) + " health kits");
+            frameKeyMoment(kStack + Vector3(-3, 2.4f, -5), kStack + Vector3(0, 0.8f, -0.5f), 8);
+            note("the crate breaks and its contents fall out: " + std::to_string(crateLoot.size()) +
+                 " health kits");
         }
     }
 
@@ -444,8 +516,8 @@ class LoadingBayDriver : public engine::Behaviour {
             [this] {
                 health* life = bandit.life;
                 const bool over = shootAt(
-                    kBandit + Vector3(0, 1.2f, 0),
-                    [life] { return !life || life->isDead(); }, 12, "at the bandit");
+                    kBandit + Vector3(0, 1.2f, 0), [life] { return !life || life->isDead(); }, 12,
+                    "at the bandit");
                 if (!over) return false;
                 if (life && !life->isDead()) note("the bandit still stands");
                 shots = 0;
@@ -453,8 +525,11 @@ class LoadingBayDriver : public engine::Behaviour {
             },
             [this] {
                 // The loot lands a moment after the fall.
-                if (bandit.life && bandit.life->isDead() && banditLoot.empty()) return false;
-                frameKeyMoment(kBandit + Vector3(3, 2.4f, -5), kBandit + Vector3(0, 0.3f, -0.3f));
+                if (bandit.life && bandit.life->isDead() &&
+                    (banditLoot.empty() || levelTime() < banditLootAt + 0.8f))
+                    return false;
+                frameKeyMoment(kBandit + Vector3(3, 2.4f, -5), kBandit + Vector3(0, 0.3f, -0.3f),
+                               8);
                 note("the bandit's loot lies by him: " + std::to_string(banditLoot.size()) +
                      " pickups");
                 return true;
@@ -469,7 +544,8 @@ class LoadingBayDriver : public engine::Behaviour {
             },
             [this] {
                 // A moment for the contents to land.
-                if (levelTime() < lastShotAt + 1.2f) return false;
+                if (levelTime() < lastShotAt + 1.2f || (crateBrokenAt >= 0 && !crateNoted))
+                    return false;
                 aiming = false;
                 if (weapons && weapons->playerInput) releaseLook(*weapons->playerInput);
                 press(KeyCode::G, "press G, holster");
@@ -504,14 +580,16 @@ class LoadingBayDriver : public engine::Behaviour {
             [this] {
                 if (!chest || !chest->opened) return false;
                 // The lid's moment: the chest open with its content laid out.
-                frameKeyMoment(kChest + Vector3(2.5f, 2.6f, -4.5f), kChest + Vector3(0, 0.3f, -1.2f));
+                frameKeyMoment(kChest + Vector3(3.5f, 2.4f, -1.8f),
+                               kChest + Vector3(0, 0.2f, -1.2f), 8);
                 note("the chest is open, its content laid out in front of it");
                 return true;
             },
             [this] {
                 if (!collect(chestLoot, "walk over the chest's content")) return false;
-                note("took the chest's content: " + std::to_string(held_(kBattery) - batteriesBefore) +
-                     " battery, " + std::to_string(held_(kRope) - ropeBefore) + " coils of rope");
+                note("took the chest's content: " +
+                     std::to_string(held_(kBattery) - batteriesBefore) + " battery, " +
+                     std::to_string(held_(kRope) - ropeBefore) + " coils of rope");
                 leave("the bay is cleared");
                 return true;
             },

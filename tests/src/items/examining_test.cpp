@@ -221,3 +221,20 @@ TEST_F(MenuWidgets, aSlotWidgetShowsDurabilityAndMarksAnEmptyOneBroken) {
 }
 
 }  // namespace
+
+namespace {
+
+// Something stored while an item is examined closes the examine panel: the menu's slots have
+// changed under it.
+TEST_F(Examining, storingSomethingWhileExaminingClosesTheExaminePanel) {
+    hero.inventory->openOrCloseInventory(true);
+    hero.inventory->examineCurrentObject(true);
+    ASSERT_TRUE(hero.inventory->playerIsExaminingInventoryObject());
+    ASSERT_TRUE(hero.inventory->examineObjectPanel->activeSelf());
+    hero.inventory->tryToPickUpObjectByName(content::kCannedFood, 1);
+    EXPECT_FALSE(hero.inventory->playerIsExaminingInventoryObject());
+    EXPECT_FALSE(hero.inventory->examineObjectPanel->activeSelf());
+    EXPECT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kCannedFood), 1);
+}
+
+}  // namespace

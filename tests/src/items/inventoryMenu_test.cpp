@@ -9,10 +9,12 @@
 #include "engine/core/objectQueries.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rawImage.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "src/character/playerController.h"
+#include "src/devices/deviceStringAction.h"
 #include "src/items/inventoryMenuIconElement.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
 #include "tests/src/items/itemsScene.h"
@@ -141,6 +143,34 @@ TEST_F(InventoryMenu, afterCombiningTheWidgetsShowTheSlotsAsTheyAreNow) {
     EXPECT_FALSE(widget(2).activeSlotContent->activeSelf());
 }
 
+// The emptied slots of a combine keep no trace of their items: no name, no pressed mark; only
+// the result's slot is marked as selected.
+TEST_F(InventoryMenu, afterCombiningOnlyTheResultsSlotIsMarkedAndTheEmptiedSlotsAreBlank) {
+    hero.inventory->tryToPickUpObjectByName(content::kFlashlight, 1);
+    hero.inventory->tryToPickUpObjectByName(content::kBattery, 1);
+    hero.inventory->tryToPickUpObjectByName(content::kRope, 3);
+    hero.inventory->openOrCloseInventory(true);
+    press(0);
+    hero.inventory->setCombiningObjectsState(true);
+    press(1);
+    step(1);
+    const std::vector<inventoryInfo>& slots = hero.inventory->inventoryList;
+    ASSERT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kLitFlashlight), 1);
+    const int result = hero.inventory->getInventoryObjectIndexByName(content::kLitFlashlight);
+    ASSERT_GE(result, 0);
+    EXPECT_EQ(hero.inventory->getCurrentInventoryObjectInfo().Name, content::kLitFlashlight);
+    for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
+        SCOPED_TRACE(i);
+        const bool filled = slots[static_cast<size_t>(i)].amount > 0;
+        EXPECT_EQ(widget(i).pressedIcon->activeSelf(), i == result);
+        EXPECT_FALSE(widget(i).combineIcon && widget(i).combineIcon->activeSelf());
+        if (!filled) {
+            EXPECT_EQ(widget(i).iconName->text, "");
+            EXPECT_EQ(widget(i).icon->texture.get(), nullptr);
+        }
+    }
+}
+
 TEST_F(InventoryMenu, droppingSpawnsOnePickupPerUnitAheadAndDiscardingSpawnsNothing) {
     hero.inventory->tryToPickUpObjectByName(content::kCannedFood, 5);
     hero.inventory->openOrCloseInventory(true);
@@ -162,6 +192,46 @@ TEST_F(InventoryMenu, droppingSpawnsOnePickupPerUnitAheadAndDiscardingSpawnsNoth
     hero.inventory->discardCurrentObject();
     EXPECT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kCannedFood), -1);
     EXPECT_EQ(hero.inventory->getLastObjectDropped(), last);
+}
+
+// With the refill on, a partial drop from a full slot takes what it lost from the next slot of
+// the item.
+TEST_F(InventoryMenu, aPartialDropRefillsTheSlotFromTheNextSlotOfTheItem) {
+    hero.inventory->combineElementsAtDrop = true;
+    hero.inventory->tryToPickUpObjectByName(content::kCannedFood, 16);
+    ASSERT_EQ(hero.inventory->inventoryList[0].amount, 10);
+    ASSERT_EQ(hero.inventory->inventoryList[1].amount, 6);
+    hero.inventory->openOrCloseInventory(true);
+    press(0);
+    hero.inventory->numberOfObjectsToUse = 4;
+    hero.inventory->dropCurrentObject(true);
+    EXPECT_EQ(hero.inventory->inventoryList[0].amount, 10);
+    EXPECT_EQ(hero.inventory->inventoryList[1].amount, 2);
+    EXPECT_EQ(hero.inventory->numberOfObjectsToUse, 1);
+    // Dropping 3 more empties the second slot into the first.
+    press(0);
+    hero.inventory->numberOfObjectsToUse = 3;
+    hero.inventory->dropCurrentObject(true);
+    EXPECT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kCannedFood), 9);
+    EXPECT_EQ(hero.inventory->inventoryList[0].amount, 9);
+    EXPECT_EQ(hero.inventory->inventoryList[1].amount, 0);
+    EXPECT_EQ(widget(1).iconName->text, "");
+}
+
+// A dropped object's prompt names the item it holds.
+TEST_F(InventoryMenu, aDroppedObjectsPromptTakesTheItemsName) {
+    SceneObject* pickupTemplate = catalog->getInventoryPrefabByName(content::kCannedFood);
+    ASSERT_NE(pickupTemplate, nullptr);
+    pickupTemplate->addComponent<deviceStringAction>().deviceName = "Pickup";
+    hero.inventory->tryToPickUpObjectByName(content::kCannedFood, 2);
+    hero.inventory->openOrCloseInventory(true);
+    press(0);
+    hero.inventory->dropCurrentObject(true);
+    SceneObject* last = hero.inventory->getLastObjectDropped();
+    ASSERT_NE(last, nullptr);
+    auto* label = last->getComponentInChildren<deviceStringAction>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getDeviceName(), content::kCannedFood);
 }
 
 TEST_F(InventoryMenu, droppingEverythingSpawnsEachSlotWholeWithItsDurability) {

@@ -1,6 +1,8 @@
 // Loot drops from a catalogue copy (by index, at random, by chance, as a blueprint's pieces)
 // and chests that spawn their content in a grid, end their use or close and refill.
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include "engine/core/objectQueries.h"
 #include "engine/math/random.h"
@@ -12,6 +14,7 @@
 #include "src/items/fullCraftingBlueprintInfoTemplateData.h"
 #include "src/progression/map/mapObjectInformation.h"
 #include "src/progression/mapCreator.h"
+#include "src/save/savePlayerInventoryInfo.h"
 #include "tests/src/items/itemsScene.h"
 
 namespace {
@@ -222,6 +225,50 @@ TEST_F(Chests, lockingAndUnlockingGiveTheChestsMapMarkerItsIconAgain) {
         EXPECT_FALSE(marker.mapObjectRemoved) << locked;
         EXPECT_EQ(marker.mapObject.get(), &chest->sceneObject());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What a chest gave is the inventory's like anything else: it is saved with it and comes back on
+// a load into a character that starts from the save.
+TEST_F(Chests, theContentTakenFromAChestIsSavedAndRestoredWithTheInventory) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "chestContentSaveTest.txt").string();
+    std::filesystem::remove(path);
+    itemsCharacter hero = character(6, 10);
+    hero.object->transform().setPosition(Vector3(1, 0, -0.5f));
+    hero.inventory->saveCurrentPlayerInventoryToSaveFile = true;
+    step(1);
+    chest->setPickupsAsGetByTriggerTypeEnabled = true;
+    chest->setIgnoreExaminePickupObject = true;
+    chest->openOrCloseChest();
+    ASSERT_EQ(chest->numberOfObjects, 7);
+    step(180);
+    EXPECT_EQ(chest->objectsParent->transform().childCount(), 0) << "all taken";
+    ASSERT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kHealthKit), 14);
+    auto& section = hero.object->addComponent<savePlayerInventoryInfo>();
+    section.mainInventoryManager = hero.inventory;
+    section.saveGame(1, 0, path, false, false);
+
+    itemsCharacter heir = character(6, 10);
+    heir.object->setName("Heir");
+    heir.inventory->loadCurrentPlayerInventoryFromSaveFile = true;
+    auto& load = heir.object->addComponent<savePlayerInventoryInfo>();
+    load.mainInventoryManager = heir.inventory;
+    load.loadGame(1, 0, path, false);
+    step(1);
+    EXPECT_EQ(heir.inventory->getInventoryObjectAmountByName(content::kHealthKit), 14);
+    const std::vector<inventoryInfo>& slots = heir.inventory->inventoryList;
+    ASSERT_EQ(slots.size(), 6u);
+    // Slot by slot as they were saved.
+    for (size_t i = 0; i < slots.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(slots[i].amount, hero.inventory->inventoryList[i].amount);
+        if (slots[i].amount > 0) EXPECT_EQ(slots[i].Name, content::kHealthKit);
+    }
+    std::filesystem::remove(path);
 }
 
 }  // namespace
