@@ -107,6 +107,9 @@ CarParts buildCar(Vector3 position, engine::Quaternion rotation, skidsManager* s
     hub.canEjectFromVehicle = true;
     hub.IKDrivingManager = &rider;
     hub.mainVehicleController = &car;
+    // Every get on and off reaches the car (its chassis may bounce).
+    hub.passengerGettingOnOffEvent.addPersistentListener(hub,
+                                                         &vehicleHUDManager::passengerGettingOnOff);
     hub.mainRigidbody = &body;
     // Everything but the car itself and trigger volumes can block a get-off side.
     hub.layer = ~(1 << kVehicleLayer);

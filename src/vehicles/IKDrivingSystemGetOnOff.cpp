@@ -6,12 +6,15 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "src/camera/playerCamera.h"
 #include "src/character/body/IKSystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/core/physics/vehiclePassengerUnderwater.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
+#include "src/input/playerInputManager.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/playerHUDManager.h"
 #include "src/vehicles/regularVehicleOnWater.h"
@@ -141,12 +144,22 @@ bool IKDrivingSystem::setPassengerOnVehicleState(
             HUD->enableOrDisableVehicleHUD(G);
             hub->getHUDBars(HUD, HUD->getHudElements(), G);
         }
+        if (passengerOnDriverSeat) checkActivateActionScreen(G, controller);
         // The controls menu lists this vehicle's keys; the HUD knows the vehicle it is in.
         if (G)
             if (inputActionManager* router = actionManager.get()) HUD->setControlList(*router);
         HUD->setCurrentVehicleHUD(G ? vehicle.get() : nullptr);
     }
     handOverCamera(passenger, record, G, isPlayer, passengerOnDriverSeat);
+    // Hidden passengers: the body while seated, and the weapons when asked.
+    if (!playerVisibleInVehicle) {
+        if (controller) controller->setCharacterMeshGameObjectState(!G);
+        enableOrDisablePlayerVisibleInVehicle(G, record);
+    }
+    if (hidePlayerWeaponsWhileDriving)
+        if (auto* registry = passenger->getComponent<playerComponentsManager>())
+            if (playerWeaponsManager* weapons = registry->getPlayerWeaponsManager())
+                weapons->enableOrDisableWeaponsMesh(!G);
     // The devices user: while seated it lists only the vehicle, so the same use key that got
     // the character on gets it off again.
     if (usingDevicesSystem* devices = record.usingDevicesManager.get()) {
@@ -169,4 +182,26 @@ bool IKDrivingSystem::setPassengerOnVehicleState(
             if (vehiclePassengerUnderwater* underwater = registry->getVehiclePassengerUnderwater())
                 underwater->disableVehiclePassengerUnderwaterStateWithoutCallingEvents();
     return passengerOnDriverSeat;
+}
+
+void IKDrivingSystem::enableOrDisablePlayerVisibleInVehicle(bool state, passengerComponents& record) {
+    playerController* controller = record.playerControllerManager.get();
+    if (!controller) return;
+    const playerCamera* camera = record.playerCameraManager.get();
+    if (camera && camera->isFirstPersonActive()) {
+        if (state) controller->setCharacterMeshGameObjectState(false);
+        return;
+    }
+    controller->setCharacterMeshesListToDisableOnEventState(!state);
+    if (SceneObject* passenger = record.currentPassenger.get())
+        if (auto* registry = passenger->getComponent<playerComponentsManager>())
+            if (playerWeaponsManager* weapons = registry->getPlayerWeaponsManager())
+                weapons->enableOrDisableWeaponsMesh(!state);
+}
+
+void IKDrivingSystem::checkActivateActionScreen(bool state, playerController* controller) {
+    if (!activateActionScreen || !controller) return;
+    if (auto* registry = controller->sceneObject().getComponent<playerComponentsManager>())
+        if (playerInputManager* input = registry->getPlayerInputManager())
+            input->enableOrDisableActionScreen(actionScreenName, state);
 }

@@ -171,11 +171,6 @@ void carController::vehicleUpdate() {
     }
 }
 
-bool carController::isUseOfGravityActive() {
-    const vehicleGravityControl* gravity = sceneObject().getComponent<vehicleGravityControl>();
-    return gravity && gravity->useGravity;
-}
-
 void carController::rotateVehicle() {
     stopTask(rightingTask_);
     rightingTask_ = startTask(rightingTask());
@@ -577,10 +572,6 @@ void carController::skidPass(float dt) {
             wheel.lastSkidmark = -1;
         playEffect(wheel.wheelParticleSystem.get(), slipping);
     }
-}
-
-void carController::onCollisionEnter(const engine::Collision& collision) {
-    setCollisionDetected(collision);
 }
 
 void carController::setCollisionDetected(const engine::Collision& collision) {

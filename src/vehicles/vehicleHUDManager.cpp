@@ -321,6 +321,10 @@ const engine::MessageTable* vehicleHUDManager::messageTable() const {
             .add("setCurrentUser", &H::setCurrentPassenger)
             .add("inputGetOffFromVehicle", &H::inputGetOffFromVehicle)
             .add("inputEject", &H::inputEject)
+            .add("inputEjectWithFreeFloatingMode", &H::inputEjectWithFreeFloatingMode)
+            .add("inputHoldOrReleaseSecondaryButton", &H::inputHoldOrReleaseSecondaryButton)
+            .add("inputRefillFuelTankByInventoryObject",
+                 &H::inputRefillFuelTankByInventoryObject)
             .add("inputJump", &H::inputJump)
             .add("inputHoldOrReleaseJump", &H::inputHoldOrReleaseJump)
             .add("inputHoldOrReleaseTurbo", &H::inputHoldOrReleaseTurbo)

@@ -60,6 +60,29 @@ TEST_F(VehicleCollisionsTest, ASlowBumpOrAnIgnoredObjectDoesNoDamage) {
     EXPECT_FALSE(parts.hub->objectsToIgnoreOnCollisionsActive);
 }
 
+// A hard impact throws the driver out; below the launch speed he stays seated.
+TEST_F(VehicleCollisionsTest, AHardImpactThrowsTheOccupantsOutAboveItsSpeed) {
+    vehicleHUDManager& hub = *parts.hub;
+    hub.launchDriverOnCollision = true;
+    hub.minCollisionVelocityToLaunch = 100;
+    SceneObject& hero = character("Hero", Vector3(-2.5f, 0.9f, 0));
+    use(hero);
+    ASSERT_TRUE(hub.isBeingDriven);
+    driveIntoWall(6);
+    ASSERT_LT(hub.healthAmount, 100) << "it hit the wall";
+    EXPECT_TRUE(parts.rider->isPassengerAboard(&hero)) << "too slow to be thrown";
+
+    driveByRequests(Vector2(0, -1));
+    steps(100);
+    hub.healthAmount = 100;
+    hub.minCollisionVelocityToLaunch = 3;
+    driveIntoWall(6);
+    steps(1);
+    EXPECT_FALSE(parts.rider->isPassengerAboard(&hero));
+    EXPECT_FALSE(hub.isBeingDriven);
+    EXPECT_EQ(hero.transform().parent(), nullptr);
+}
+
 TEST_F(VehicleCollisionsTest, ADrivenCarsDamageShakesItsCamera) {
     SceneObject& hero = character("Hero", Vector3(-2.5f, 0.9f, 0));
     use(hero);
