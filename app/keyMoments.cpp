@@ -37,6 +37,9 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"arrow in a limb: the bandit limps on with the arrow in his", "arrow-in-limb"},
         {"bench: the object view shows the ", "object-examined"},
         {"split screen: the screen is split: ", "split-screen"},
+        {"test track: riding the motorbike", "motorbike", 60},
+        {"test track: the target car is destroyed", "target-car-destroyed", 10},
+        {"test track: the repair pad mends the car", "car-repaired", 20},
     };
     return moments;
 }

@@ -1,5 +1,7 @@
 #include "content/levels/depot/depotLevel.h"
 
+#include "content/levels/depot/depotTestTrack.h"
+
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"
@@ -27,6 +29,7 @@ const LevelPlan& depotPlan() {
         Vector3(0, 0.02f, 0),
         {
             {"gatehouse", 0, 0, buildGatehouse, nullptr},
+            {"test track", kTestTrackStart, kTestTrackEnd, buildTestTrackArea, playTestTrackArea},
         },
     };
     return plan;
