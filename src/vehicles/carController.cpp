@@ -536,8 +536,13 @@ void carController::motorPass() {
     if (currentSpeed > vehicleControllerSettings.maxForwardSpeed ||
         std::abs(currentRearRPM * 0.5f) > 3000 || usingGravityControl)
         torque = 0;
-    else if (!reversing)
-        torque = boostInput * settings.engineTorque * Mathf::clamp01(motorInput);
+    else if (!reversing) {
+        float curve = 1;
+        if (settings.useCurves && currentGear >= 0 &&
+            currentGear < static_cast<int>(gearsList.size()))
+            curve = gearsList[currentGear].engineTorqueCurve.evaluate(currentSpeed);
+        torque = curve * boostInput * settings.engineTorque * Mathf::clamp01(motorInput);
+    }
     if (reversing)
         torque = (currentSpeed < settings.maxBackWardSpeed &&
                   std::abs(currentRearRPM * 0.5f) < settings.rearEngineTorque + 500)
