@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/debug.h"
+#include "engine/core/instantiate.h"
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
+#include "src/core/audio/AudioPlayer.h"
 #include "src/items/useInventoryObject.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/vehicleCameraController.h"
@@ -16,6 +18,8 @@
 using engine::Time;
 
 void vehicleHUDManager::start() {
+    if (destroyedSound) destroyedAudioElement.clip = destroyedSound;
+    if (destroyedSource) destroyedAudioElement.audioSource = destroyedSource;
     // A maximum of 0 takes the starting amount; pickups reserve against full bars.
     if (maxHealthAmount == 0) maxHealthAmount = healthAmount;
     if (maxBoostAmount == 0) maxBoostAmount = boostAmount;
@@ -254,6 +258,11 @@ void vehicleHUDManager::destroyVehicle() {
 void vehicleHUDManager::destroyVehicle(Vector3 damagePosition) {
     callEventOnDestroyed();
     if (explodeVehicleWhenDestroyedEnabled) {
+        if (SceneObject* effect = destroyedParticles.get(); effect && useDestroyedParticles)
+            engine::instantiate(*effect, transform().position(), transform().rotation(),
+                                &transform());
+        if (destroyedAudioElement.clip || destroyedAudioElement.audioSource)
+            Trelvik::Audio::AudioPlayer::Play(&destroyedAudioElement, &sceneObject());
         if (Transform* aim = placeToShoot.get()) aim->sceneObject().setActive(false);
         if (Rigidbody* body = mainRigidbody.get()) {
             body->setVelocity(Vector3::zero());

@@ -11,6 +11,7 @@
 #include "engine/core/taskHandle.h"
 #include "src/combat/healthManagement.h"
 #include "src/core/behaviours/audioSourceInfo.h"
+#include "src/core/audio/AudioElement.h"
 #include "src/prelude.h"
 #include "src/vehicles/playerHUDManager.h"
 
@@ -92,6 +93,12 @@ class vehicleHUDManager : public healthManagement {
     std::string fuelStatName = "Fuel";
 
     // ---- destruction and repair ----
+    // The explosion: its sound, played once, and its effect, a template placed on the vehicle.
+    Ref<AudioClip> destroyedSound;
+    Trelvik::Audio::AudioElement destroyedAudioElement;
+    Ref<AudioSource> destroyedSource;
+    bool useDestroyedParticles = true;
+    Ref<SceneObject> destroyedParticles;
     bool explodeVehicleWhenDestroyedEnabled = true;
     Event<> eventOnDestroyed;
     Event<> eventOnFixDestroyedVehicle;

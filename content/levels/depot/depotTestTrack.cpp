@@ -20,6 +20,10 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
+#include "engine/render/particleSystem.h"
+#include "engine/render/particleSystemRenderer.h"
+#include "engine/render/shader.h"
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
@@ -389,6 +393,35 @@ class TestTrackArea : public engine::Behaviour {
     }
 };
 
+// The target car's explosion: a burst of fire and a column of smoke that stays on the wreck.
+SceneObject& explosionTemplate() {
+    SceneObject& blast = SceneObject::createTemplate("Track Car Explosion");
+    const auto effect = [](SceneObject& o, engine::Color color, float speed, float size,
+                           float lifetime, float rate, int burst, float gravity) {
+        auto& particles = o.addComponent<engine::ParticleSystem>();
+        particles.main.loop = rate > 0;
+        particles.main.duration = 1;
+        particles.main.startLifetime = engine::MinMaxCurve(lifetime);
+        particles.main.startSpeed = engine::MinMaxCurve(speed);
+        particles.main.startSize = engine::MinMaxCurve(size);
+        particles.main.startColor = color;
+        particles.main.gravityModifier = engine::MinMaxCurve(gravity);
+        particles.main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+        particles.emission.rateOverTime = engine::MinMaxCurve(rate);
+        if (burst > 0)
+            particles.emission.bursts = {engine::ParticleBurst{0, engine::MinMaxCurve(float(burst))}};
+        particles.shape.angle = 40;
+        engine::Material* look = engine::Material::create(engine::Shader::find("Standard"));
+        look->setColor(color);
+        o.addComponent<engine::ParticleSystemRenderer>().setSharedMaterial(look);
+    };
+    effect(blast, engine::Color(1, 0.55f, 0.1f, 1), 7, 0.6f, 0.8f, 0, 60, 0.6f);
+    SceneObject& smoke = SceneObject::createTemplate("Track Car Smoke", &blast.transform());
+    smoke.transform().setLocalRotation(engine::Quaternion::euler(-90, 0, 0));
+    effect(smoke, engine::Color(0.25f, 0.25f, 0.25f, 1), 2, 1.2f, 3, 12, 0, -0.05f);
+    return blast;
+}
+
 }  // namespace
 
 void buildTestTrackArea(std::vector<std::string>& journal) {
@@ -461,6 +494,7 @@ void buildTestTrackArea(std::vector<std::string>& journal) {
 
     CarParts target = buildCar(kTargetAt, engine::Quaternion::euler(0, 180, 0), nullptr);
     target.root->setName("Track Target Car");
+    target.hub->destroyedParticles = &explosionTemplate();
 
     // The repair pad under the gun car's starting place.
     SceneObject& pad = SceneObject::create("Repair Pad");
