@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/taskHandle.h"
+#include "engine/physics/physicsTypes.h"
 #include "src/combat/healthManagement.h"
 #include "src/core/behaviours/audioSourceInfo.h"
 #include "src/core/audio/AudioElement.h"
@@ -29,6 +30,9 @@ class audioClipBip;
 namespace engine {
 class Slider;
 class Text;
+class Renderer;
+class Material;
+class Shader;
 class Task;
 }  // namespace engine
 
@@ -99,6 +103,37 @@ class vehicleHUDManager : public healthManagement {
     Ref<AudioSource> destroyedSource;
     bool useDestroyedParticles = true;
     Ref<SceneObject> destroyedParticles;
+    // The wreck: removed `timeToFadePieces` seconds after destruction (after its pieces have
+    // faded out, 5 s, when they fade), or left standing.
+    bool removePiecesWhenDestroyed = true;
+    float timeToFadePieces = 3;
+    Ref<engine::Shader> destroyedMeshShader;
+    std::string defaultShaderName = "Legacy Shaders/Transparent/Diffuse";
+    // The explosion that blows the mesh pieces apart, or only the listed custom parts.
+    float vehicleExplosionForce = 500, vehicleExplosionRadius = 50;
+    engine::ForceMode vehicleExplosionForceMode = engine::ForceMode::Impulse;
+    struct vehiclePartInfo {
+        Ref<SceneObject> vehiclePartGameObject;
+        Ref<engine::Renderer> mainRenderer;
+        Ref<Rigidbody> mainRigidbody;
+        Ref<Collider> mainCollider;
+        bool addCollider = false;
+    };
+    bool useCustomVehiclePartsToDestroy = false;
+    std::vector<vehiclePartInfo> customVehiclePartsListToDestroy;
+    bool useEventOnCustomVehicleParts = false;
+    Event<> eventOnCustomVehicleParts;
+    float customVehiclePartsExplosionForce = 500, customVehiclePartsExplosionRadius = 50;
+    engine::ForceMode customVehiclePartsExplosionForceMode = engine::ForceMode::Impulse;
+    bool setCollidersOnAllVehicleMeshParts = true;
+    // The pieces of the vehicle, its colliders without a mesh (off on destruction, except the
+    // listed ones) and the colliders its pieces got when it exploded.
+    std::vector<vehiclePartInfo> vehiclePartInfoList;
+    std::vector<Ref<Collider>> colliderWithoutMeshesParts;
+    std::vector<Ref<Collider>> colliderWithoutMeshesPartsToIgnore;
+    // The wreck has been dealt with; the materials fading out.
+    bool vehicleDisabled = false;
+    std::vector<Ref<engine::Material>> rendererParts;
     bool explodeVehicleWhenDestroyedEnabled = true;
     Event<> eventOnDestroyed;
     Event<> eventOnFixDestroyedVehicle;
@@ -508,6 +543,10 @@ class vehicleHUDManager : public healthManagement {
     void inputRefillFuelTankByInventoryObject() { refillFuelTankByInventoryObject(); }
 
   private:
+    // Each frame of a wreck: the countdown, the fade, the removal.
+    void updateWreck();
+    void addPieceCollider(SceneObject& piece, Collider* existing,
+                          const std::vector<Collider*>& passengerColliders);
     engine::Task ignorePassengerCollidersTask();
     engine::TaskHandle passengerCollidersTask_;
     engine::Task selfDestructVehicle();
