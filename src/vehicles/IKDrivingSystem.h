@@ -149,6 +149,12 @@ class IKDrivingSystem : public mainRiderSystem {
     bool activateFreeFloatingModeOnEject = false;
     float activateFreeFloatingModeOnEjectDelay = 0.5f;
     bool activateFreeFloatingModeOnEjectEnabled = false;
+    // A character may take the vehicle from a computer-run driver (standing at the driver's
+    // seat, when asked); the robbed driver then gets these remote events.
+    bool vehicleCanBeStolen = false;
+    bool checkIfStealerSelectingDriverSeat = false;
+    bool useRemoteEventsOnPreviuosDriverOnSteal = false;
+    std::vector<std::string> remoteEventsOnPreviuosDriverOnStealList;
     // Hide the passengers' weapon meshes while seated.
     bool hidePlayerWeaponsWhileDriving = false;
     // The touch action screen shown to the driver while driving.

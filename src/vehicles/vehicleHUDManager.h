@@ -191,6 +191,13 @@ class vehicleHUDManager : public healthManagement {
     Event<> eventOnGetOff;
     float ejectPassengerForce = 10;
     bool canEjectFromVehicle = false;
+    // Called after a passenger change of a computer-driven vehicle.
+    bool useEventsToCheckIfVehicleUsedByAIOnPassengerEnterExit = false;
+    Event<> eventToCheckIfVehicleUsedByAIOnPassengerEnter;
+    Event<> eventToCheckIfVehicleUsedByAIOnPassengerExit;
+    // Set only while a computer-run driver is being made to get off for a character taking
+    // the vehicle.
+    bool stealingVehicleActive = false;
     // The characters that got on or off, handed to these lists after each change.
     bool useEventToSendPassenger = false;
     Event<SceneObject*> eventToSendPassengerOnGetOn;

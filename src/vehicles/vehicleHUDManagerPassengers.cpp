@@ -23,7 +23,42 @@
 
 void vehicleHUDManager::activateDevice() {
     // A human driver is never thrown out: a character using a vehicle that a human drives only
-    // tries to take a free seat. Taking over from a computer-run driver comes with vehicle AI.
+    // tries to take a free seat. A computer-run driver of a stealable vehicle is made to get
+    // off first.
+    IKDrivingSystem* rider = IKDrivingManager.get();
+    if (rider && rider->vehicleCanBeStolen && !stealingVehicleActive) {
+        updatePassengersInVehicleCheckState();
+        SceneObject* driver = getCurrentDriver();
+        SceneObject* stealer = currentPassenger.get();
+        if (passengersOnVehicle && isBeingDriven && driver) {
+            engine::Debug::log("checking to drive vehicle", this);
+            if (stealer && stealer != driver) {
+                const int driverSeat = rider->getDriverSeatPassengerIndex();
+                if (rider->checkIfStealerSelectingDriverSeat &&
+                    (driverSeat < 0 ||
+                     rider->getClosestSeatToPassengerIndexWithoutStateCheck(stealer) != driverSeat)) {
+                    engine::Debug::log("not selecting driver seat, so not stealing result active",
+                                       this);
+                    engine::Debug::log("passenger different from driver", this);
+                    stealingVehicleActive = false;
+                    addOrRemovePassengerToVehicle();
+                    return;
+                }
+                engine::Debug::log("passenger different from driver", this);
+                const auto* motor = driver->getComponent<playerController>();
+                if (motor && motor->isCharacterUsedByAI()) {
+                    engine::Debug::log("making previous driver to get off", this);
+                    stealingVehicleActive = true;
+                    QRN_Utils::getOffFromVehicleToDriverAI(&driver->transform());
+                    if (rider->useRemoteEventsOnPreviuosDriverOnSteal)
+                        QRN_Utils::activateRemoteEvents(
+                            rider->remoteEventsOnPreviuosDriverOnStealList, driver);
+                    currentPassenger = stealer;
+                }
+            }
+        }
+        stealingVehicleActive = false;
+    }
     addOrRemovePassengerToVehicle();
 }
 
@@ -45,6 +80,14 @@ void vehicleHUDManager::addOrRemovePassengerToVehicle() {
     const bool onDriverSeat = rider->startOrStopVehicle(passenger, passengersParent.get(), up, place);
     if (!ignoreSettingPassengerStateActive) setPassengerState(onDriverSeat);
     ignoreSettingPassengerStateActive = false;
+    if (usedByAI && useEventsToCheckIfVehicleUsedByAIOnPassengerEnterExit) {
+        if (passengersOnVehicle) {
+            eventToCheckIfVehicleUsedByAIOnPassengerEnter.invoke();
+        } else {
+            eventToCheckIfVehicleUsedByAIOnPassengerExit.invoke();
+            if (!isBeingDriven) activaAIVehicle();
+        }
+    }
     checkEventsToSendPassengerOnStateChange(passenger, passengersOnVehicle);
 }
 

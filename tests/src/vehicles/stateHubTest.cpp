@@ -172,3 +172,34 @@ TEST_F(StateHubTest, JumpPlatformsTheHornAndTheFreeFloatingEjectGoThroughTheHub)
 }
 
 }  // namespace
+
+namespace {
+
+// A computer-driven empty car: a character getting in takes over (the enter list is called),
+// and when he gets out the exit list is called and the computer driver drives it again.
+TEST_F(StateHubTest, APassengerChangeOfAComputerDrivenCarCallsItsListsAndGivesItBack) {
+    vehicleHUDManager& hub = *parts.hub;
+    hub.useEventsToCheckIfVehicleUsedByAIOnPassengerEnterExit = true;
+    int entered = 0, left = 0;
+    hub.eventToCheckIfVehicleUsedByAIOnPassengerEnter.addListener([&] { ++entered; });
+    hub.eventToCheckIfVehicleUsedByAIOnPassengerExit.addListener([&] { ++left; });
+    std::vector<engine::SceneObject*> sent;
+    hub.useEventToSendPassenger = true;
+    hub.eventToSendPassengerOnGetOn.addListener([&](engine::SceneObject* p) { sent.push_back(p); });
+    driveByRequests(Vector2(0, 0));
+    ASSERT_TRUE(hub.isBeingDriven);
+    engine::SceneObject& hero = character("Hero", Vector3(-2.5f, 0.9f, 0));
+    use(hero);
+    EXPECT_TRUE(parts.rider->isPassengerAboard(&hero));
+    EXPECT_EQ(hub.getCurrentDriver(), &hero);
+    EXPECT_EQ(entered, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], &hero);
+    steps(10);
+    use(hero);
+    EXPECT_FALSE(parts.rider->isPassengerAboard(&hero));
+    EXPECT_EQ(left, 1);
+    EXPECT_TRUE(hub.isBeingDriven) << "the computer driver has it again";
+}
+
+}  // namespace
