@@ -155,6 +155,9 @@ class IKDrivingSystem : public mainRiderSystem {
     bool checkIfStealerSelectingDriverSeat = false;
     bool useRemoteEventsOnPreviuosDriverOnSteal = false;
     std::vector<std::string> remoteEventsOnPreviuosDriverOnStealList;
+    // The local scale a passenger takes while seated (scale one again on getting off).
+    bool setNewScaleOnPassenger = false;
+    Vector3 newScaleOnPassenger;
     // Hide the passengers' weapon meshes while seated.
     bool hidePlayerWeaponsWhileDriving = false;
     // The touch action screen shown to the driver while driving.

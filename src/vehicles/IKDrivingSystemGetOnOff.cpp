@@ -6,15 +6,18 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "src/ai/senses/footStepManager.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/body/IKSystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
+#include "src/combat/health.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/core/physics/vehiclePassengerUnderwater.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
 #include "src/input/playerInputManager.h"
+#include "src/ui/menuPause.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/playerHUDManager.h"
 #include "src/vehicles/regularVehicleOnWater.h"
@@ -109,6 +112,31 @@ bool IKDrivingSystem::setPassengerOnVehicleState(
         rb->setIsKinematic(G);
         if (!G) rb->setVelocity(Vector3());
     }
+    // The character's own systems while seated: the pause menu knows it uses a device, no
+    // footsteps, no health bar, the health component knows it drives, the head bob stops.
+    const bool R = isPlayer && canBeDrivenRemotely;
+    if (auto* registry = passenger->getComponent<playerComponentsManager>()) {
+        if (isPlayer)
+            if (menuPause* pause = registry->getPauseManager()) pause->usingDeviceState(G);
+        if (footStepManager* steps = registry->getFootStepManager())
+            steps->enableOrDisableFootStepsComponents(!G);
+        if (health* life = registry->getHealth()) {
+            life->setSliderVisibleState(!G);
+            life->driving = G;
+            life->drivingRemotely = R;
+        }
+    }
+    if (playerCamera* camera = record.playerCameraManager.get()) {
+        if (G) {
+            camera->playOrPauseHeadBob(false);
+            camera->stopAllHeadbobMovements();
+        } else {
+            camera->pauseHeadBodWithDelay(0.5f);
+            camera->playOrPauseHeadBob(true);
+        }
+    }
+    if (setNewScaleOnPassenger)
+        passenger->transform().setLocalScale(G ? newScaleOnPassenger : Vector3(1, 1, 1));
     // Only a player on the driver seat drives the vehicle's router.
     if (isPlayer && passengerOnDriverSeat)
         if (inputActionManager* router = actionManager.get())
