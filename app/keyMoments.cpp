@@ -57,6 +57,9 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"loading bay: the bandit's loot lies by him", "bandit-loot", 2},
         {"loading bay: the crate breaks and its contents fall out", "crate-broken", 2},
         {"loading bay: the chest is open, its content laid out", "chest-open", 2},
+        {"test track: riding the motorbike", "motorbike", 60},
+        {"test track: the target car is destroyed", "target-car-destroyed", 10},
+        {"test track: the repair pad mends the car", "car-repaired", 20},
     };
     return moments;
 }

@@ -105,8 +105,13 @@ CarParts buildCar(Vector3 position, engine::Quaternion rotation, skidsManager* s
     hub.autoTurnOnWhenGetOn = true;
     hub.canSetTurnOnState = true;
     hub.canEjectFromVehicle = true;
+    // The demo's wrecks stay where they were destroyed (and can be repaired).
+    hub.removePiecesWhenDestroyed = false;
     hub.IKDrivingManager = &rider;
     hub.mainVehicleController = &car;
+    // Every get on and off reaches the car (its chassis may bounce).
+    hub.passengerGettingOnOffEvent.addPersistentListener(hub,
+                                                         &vehicleHUDManager::passengerGettingOnOff);
     hub.mainRigidbody = &body;
     // Everything but the car itself and trigger volumes can block a get-off side.
     hub.layer = ~(1 << kVehicleLayer);

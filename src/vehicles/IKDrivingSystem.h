@@ -144,6 +144,25 @@ class IKDrivingSystem : public mainRiderSystem {
     bool playerVisibleInVehicle = true;
     bool ejectPlayerWhenDestroyed = false;
     float ejectingPlayerForce = 0;
+    // Ejected player-run passengers float freely after the delay; the third is a one-shot
+    // request from outside (the eject with free floating).
+    bool activateFreeFloatingModeOnEject = false;
+    float activateFreeFloatingModeOnEjectDelay = 0.5f;
+    bool activateFreeFloatingModeOnEjectEnabled = false;
+    // A character may take the vehicle from a computer-run driver (standing at the driver's
+    // seat, when asked); the robbed driver then gets these remote events.
+    bool vehicleCanBeStolen = false;
+    bool checkIfStealerSelectingDriverSeat = false;
+    bool useRemoteEventsOnPreviuosDriverOnSteal = false;
+    std::vector<std::string> remoteEventsOnPreviuosDriverOnStealList;
+    // The local scale a passenger takes while seated (scale one again on getting off).
+    bool setNewScaleOnPassenger = false;
+    Vector3 newScaleOnPassenger;
+    // Hide the passengers' weapon meshes while seated.
+    bool hidePlayerWeaponsWhileDriving = false;
+    // The touch action screen shown to the driver while driving.
+    bool activateActionScreen = false;
+    std::string actionScreenName;
     bool resetCameraRotationWhenGetOn = true;
     // Turn the player's camera to the vehicle's heading on getting off.
     bool resetCameraRotationWhenGetOff = false;
@@ -223,6 +242,15 @@ class IKDrivingSystem : public mainRiderSystem {
     // Seats the character in a passenger seat, never the driver's.
     void setPassengerExternally(SceneObject* character);
     void setCanBeDrivenRemotelyState(bool state) { canBeDrivenRemotely = state; }
+    void setActivateFreeFloatingModeOnEjectEnabledState(bool state) {
+        activateFreeFloatingModeOnEjectEnabled = state;
+    }
+    // A computer-run driver is asked to leave the vehicle.
+    void getOffFromVehicleToDriverAI();
+    // A hidden passenger's extra meshes and weapon meshes (or, in first person, its body).
+    void enableOrDisablePlayerVisibleInVehicle(bool state, passengerComponents& record);
+    // The driver's touch action screen.
+    void checkActivateActionScreen(bool state, playerController* controller);
     bool getCanBeDrivenRemotelyValue() const { return canBeDrivenRemotely; }
     // False only for a player-run character while the vehicle is driven remotely.
     bool checkIfNotDrivenRemotely(bool isPlayer) const {

@@ -10,7 +10,9 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/core/task.h"
 #include "src/character/playerController.h"
+#include "src/core/utils/QRN_Utils.h"
 #include "src/combat/healthManagement.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/vehicles/IKDrivingSystem.h"
@@ -161,6 +163,17 @@ void IKDrivingSystem::ejectVehiclePassengers(bool ejectPassenger, float ejectFor
                     vehicle.get(), (passenger->transform().position() - from).normalized(), from,
                     vehicle.get(), false);
         } else if (!forcingPassengersToGetOffOnVehicleDestroyedActive) {
+            // A player-run character may float freely once it is clear of the vehicle.
+            const playerController* motor = records[i].playerControllerManager.get();
+            if (motor && !motor->isCharacterUsedByAI() &&
+                (activateFreeFloatingModeOnEject || activateFreeFloatingModeOnEjectEnabled)) {
+                activateFreeFloatingModeOnEjectEnabled = false;
+                startTask([](Ref<SceneObject> character, float delay) -> engine::Task {
+                    co_await engine::waitForSeconds(delay);
+                    if (character)
+                        QRN_Utils::enableOrDisableFreeFloatingModeOnState(character.get(), true);
+                }(passenger, activateFreeFloatingModeOnEjectDelay));
+            }
             // Thrown up and away from the vehicle, through its motor when it has one (the motor
             // owns the body's velocity while it runs).
             Vector3 away = passenger->transform().position() - from;
@@ -171,7 +184,19 @@ void IKDrivingSystem::ejectVehiclePassengers(bool ejectPassenger, float ejectFor
             else if (Rigidbody* rb = records[i].mainRigidbody.get())
                 rb->addForce(push, engine::ForceMode::VelocityChange);
         }
+        if (!playerVisibleInVehicle) {
+            if (playerController* motor = records[i].playerControllerManager.get())
+                motor->setCharacterMeshGameObjectState(true);
+            passengerComponents record = records[i];
+            enableOrDisablePlayerVisibleInVehicle(true, record);
+        }
     }
+}
+
+void IKDrivingSystem::getOffFromVehicleToDriverAI() {
+    if (!currentDriverIsAI()) return;
+    if (SceneObject* driver = getcurrentDriver())
+        QRN_Utils::getOffFromVehicleToDriverAI(&driver->transform());
 }
 
 void IKDrivingSystem::disableVehicle() {

@@ -6,12 +6,18 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "src/ai/senses/footStepManager.h"
+#include "src/camera/playerCamera.h"
 #include "src/character/body/IKSystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
+#include "src/combat/health.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/core/physics/vehiclePassengerUnderwater.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
+#include "src/input/playerInputManager.h"
+#include "src/ui/menuPause.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/playerHUDManager.h"
 #include "src/vehicles/regularVehicleOnWater.h"
@@ -106,6 +112,31 @@ bool IKDrivingSystem::setPassengerOnVehicleState(
         rb->setIsKinematic(G);
         if (!G) rb->setVelocity(Vector3());
     }
+    // The character's own systems while seated: the pause menu knows it uses a device, no
+    // footsteps, no health bar, the health component knows it drives, the head bob stops.
+    const bool R = isPlayer && canBeDrivenRemotely;
+    if (auto* registry = passenger->getComponent<playerComponentsManager>()) {
+        if (isPlayer)
+            if (menuPause* pause = registry->getPauseManager()) pause->usingDeviceState(G);
+        if (footStepManager* steps = registry->getFootStepManager())
+            steps->enableOrDisableFootStepsComponents(!G);
+        if (health* life = registry->getHealth()) {
+            life->setSliderVisibleState(!G);
+            life->driving = G;
+            life->drivingRemotely = R;
+        }
+    }
+    if (playerCamera* camera = record.playerCameraManager.get()) {
+        if (G) {
+            camera->playOrPauseHeadBob(false);
+            camera->stopAllHeadbobMovements();
+        } else {
+            camera->pauseHeadBodWithDelay(0.5f);
+            camera->playOrPauseHeadBob(true);
+        }
+    }
+    if (setNewScaleOnPassenger)
+        passenger->transform().setLocalScale(G ? newScaleOnPassenger : Vector3(1, 1, 1));
     // Only a player on the driver seat drives the vehicle's router.
     if (isPlayer && passengerOnDriverSeat)
         if (inputActionManager* router = actionManager.get())
@@ -141,12 +172,22 @@ bool IKDrivingSystem::setPassengerOnVehicleState(
             HUD->enableOrDisableVehicleHUD(G);
             hub->getHUDBars(HUD, HUD->getHudElements(), G);
         }
+        if (passengerOnDriverSeat) checkActivateActionScreen(G, controller);
         // The controls menu lists this vehicle's keys; the HUD knows the vehicle it is in.
         if (G)
             if (inputActionManager* router = actionManager.get()) HUD->setControlList(*router);
         HUD->setCurrentVehicleHUD(G ? vehicle.get() : nullptr);
     }
     handOverCamera(passenger, record, G, isPlayer, passengerOnDriverSeat);
+    // Hidden passengers: the body while seated, and the weapons when asked.
+    if (!playerVisibleInVehicle) {
+        if (controller) controller->setCharacterMeshGameObjectState(!G);
+        enableOrDisablePlayerVisibleInVehicle(G, record);
+    }
+    if (hidePlayerWeaponsWhileDriving)
+        if (auto* registry = passenger->getComponent<playerComponentsManager>())
+            if (playerWeaponsManager* weapons = registry->getPlayerWeaponsManager())
+                weapons->enableOrDisableWeaponsMesh(!G);
     // The devices user: while seated it lists only the vehicle, so the same use key that got
     // the character on gets it off again.
     if (usingDevicesSystem* devices = record.usingDevicesManager.get()) {
@@ -169,4 +210,26 @@ bool IKDrivingSystem::setPassengerOnVehicleState(
             if (vehiclePassengerUnderwater* underwater = registry->getVehiclePassengerUnderwater())
                 underwater->disableVehiclePassengerUnderwaterStateWithoutCallingEvents();
     return passengerOnDriverSeat;
+}
+
+void IKDrivingSystem::enableOrDisablePlayerVisibleInVehicle(bool state, passengerComponents& record) {
+    playerController* controller = record.playerControllerManager.get();
+    if (!controller) return;
+    const playerCamera* camera = record.playerCameraManager.get();
+    if (camera && camera->isFirstPersonActive()) {
+        if (state) controller->setCharacterMeshGameObjectState(false);
+        return;
+    }
+    controller->setCharacterMeshesListToDisableOnEventState(!state);
+    if (SceneObject* passenger = record.currentPassenger.get())
+        if (auto* registry = passenger->getComponent<playerComponentsManager>())
+            if (playerWeaponsManager* weapons = registry->getPlayerWeaponsManager())
+                weapons->enableOrDisableWeaponsMesh(!state);
+}
+
+void IKDrivingSystem::checkActivateActionScreen(bool state, playerController* controller) {
+    if (!activateActionScreen || !controller) return;
+    if (auto* registry = controller->sceneObject().getComponent<playerComponentsManager>())
+        if (playerInputManager* input = registry->getPlayerInputManager())
+            input->enableOrDisableActionScreen(actionScreenName, state);
 }

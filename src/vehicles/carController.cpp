@@ -171,11 +171,6 @@ void carController::vehicleUpdate() {
     }
 }
 
-bool carController::isUseOfGravityActive() {
-    const vehicleGravityControl* gravity = sceneObject().getComponent<vehicleGravityControl>();
-    return gravity && gravity->useGravity;
-}
-
 void carController::rotateVehicle() {
     stopTask(rightingTask_);
     rightingTask_ = startTask(rightingTask());
@@ -541,8 +536,13 @@ void carController::motorPass() {
     if (currentSpeed > vehicleControllerSettings.maxForwardSpeed ||
         std::abs(currentRearRPM * 0.5f) > 3000 || usingGravityControl)
         torque = 0;
-    else if (!reversing)
-        torque = boostInput * settings.engineTorque * Mathf::clamp01(motorInput);
+    else if (!reversing) {
+        float curve = 1;
+        if (settings.useCurves && currentGear >= 0 &&
+            currentGear < static_cast<int>(gearsList.size()))
+            curve = gearsList[currentGear].engineTorqueCurve.evaluate(currentSpeed);
+        torque = curve * boostInput * settings.engineTorque * Mathf::clamp01(motorInput);
+    }
     if (reversing)
         torque = (currentSpeed < settings.maxBackWardSpeed &&
                   std::abs(currentRearRPM * 0.5f) < settings.rearEngineTorque + 500)
@@ -577,10 +577,6 @@ void carController::skidPass(float dt) {
             wheel.lastSkidmark = -1;
         playEffect(wheel.wheelParticleSystem.get(), slipping);
     }
-}
-
-void carController::onCollisionEnter(const engine::Collision& collision) {
-    setCollisionDetected(collision);
 }
 
 void carController::setCollisionDetected(const engine::Collision& collision) {

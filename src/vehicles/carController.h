@@ -165,7 +165,6 @@ class carController : public vehicleController {
 
     void start() override;
     void fixedUpdate() override;
-    void onCollisionEnter(const engine::Collision& collision) override;
     void onCollisionStay(const engine::Collision& collision) override;
     void onCollisionExit(const engine::Collision& collision) override;
 
@@ -173,7 +172,7 @@ class carController : public vehicleController {
     void vehicleUpdate() override;
     // A crash sound above `collisionForceLimit` (not for the player), and the air
     // stabilisation starts over.
-    void setCollisionDetected(const engine::Collision& collision);
+    void setCollisionDetected(const engine::Collision& collision) override;
     void startBrakeVehicleToStopCompletely() override;
     void endBrakeVehicleToStopCompletely() override;
     void disableVehicle() override;
@@ -214,8 +213,6 @@ class carController : public vehicleController {
     void useJumpPlatformParable(Vector3 direction);
     // Stops a running righting and starts a new one.
     void rotateVehicle();
-    // Whether the car's own gravity pulls it (false without a gravity component).
-    bool isUseOfGravityActive();
     // Kicks the chassis's roll and pitch by the given degrees when
     // `bounceVehicleOnPassengerGettingOnOff` is on; the lean then eases back.
     void vehicleBounceMovement(float horizontal, float vertical);

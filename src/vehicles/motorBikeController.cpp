@@ -361,10 +361,6 @@ void motorBikeController::stabilise() {
     body->addTorque(transform().forward() * d * stabilitySpeed * stabilitySpeed);
 }
 
-void motorBikeController::onCollisionEnter(const engine::Collision& collision) {
-    setCollisionDetected(collision);
-}
-
 void motorBikeController::setCollisionDetected(const engine::Collision& collision) {
     const SceneObject* other = collision.sceneObject();
     if (other && other->tag() == "Player") return;

@@ -144,11 +144,10 @@ class motorBikeController : public vehicleController {
 
     void start() override;
     void fixedUpdate() override;
-    void onCollisionEnter(const engine::Collision& collision) override;
 
     void InitializeAudioElements() override;
     void vehicleUpdate() override;
-    void setCollisionDetected(const engine::Collision& collision);
+    void setCollisionDetected(const engine::Collision& collision) override;
     void startBrakeVehicleToStopCompletely() override { braking = true; }
     void endBrakeVehicleToStopCompletely() override { braking = false; }
     void changeVehicleState() override;

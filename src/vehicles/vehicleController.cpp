@@ -10,6 +10,7 @@
 #include "src/input/inputActionManager.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/vehicleCameraController.h"
+#include "src/vehicles/vehicleGravityControl.h"
 #include "src/vehicles/vehicleHUDManager.h"
 
 using engine::Time;
@@ -62,6 +63,12 @@ void vehicleController::vehicleUpdate() {
         }
         if (!useHorizontalInputLerp && !touchPlatform)
             horizontalAxis = sideInput ? 0 : rawAxisValues.x;
+        if (const IKDrivingSystem* rider = mainIKDrivingSystem.get())
+            if (vehicleCameraController* camera = rider->vehicleCameraManager.get())
+                if (camera->currentState.useCameraSteer && horizontalAxis == 0) {
+                    localLook = transform().inverseTransformDirection(camera->getLookDirection());
+                    updateCameraSteerState();
+                }
 
         if (isTurnedOn) {
             verticalAxis = axisValues.y;
@@ -115,6 +122,28 @@ void vehicleController::vehicleUpdate() {
     checkAutoBrakeOnGetOffState();
     if (!playerMovingOn3dWorld) update2_5DState();
     isMovingBackwards();
+}
+
+void vehicleController::updateCameraSteerState() {
+    if (localLook.z < 0) localLook.x = localLook.x >= 0 ? 1.0f : -1.0f;
+    steering = engine::Mathf::clamp(localLook.x, -1.0f, 1.0f);
+    if (axisValues.y < 0) steering = -steering;
+    horizontalAxis = steering;
+}
+
+Vector2 vehicleController::getPlayerMouseAxis() const {
+    const inputActionManager* router = mainInputActionManager.get();
+    return router ? router->getPlayerMouseAxis() : Vector2();
+}
+
+bool vehicleController::isUseOfGravityActive() {
+    const vehicleGravityControl* gravity = sceneObject().getComponent<vehicleGravityControl>();
+    return gravity && gravity->useGravity;
+}
+
+Vector3 vehicleController::getCurrentNormal() {
+    vehicleGravityControl* gravity = sceneObject().getComponent<vehicleGravityControl>();
+    return gravity ? gravity->getCurrentNormal() : Vector3::up();
 }
 
 void vehicleController::changeVehicleState() {

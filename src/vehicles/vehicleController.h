@@ -18,7 +18,8 @@ class inputActionManager;
 class hoverBoardWayPoints;
 namespace engine {
 class Task;
-}
+struct Collision;
+}  // namespace engine
 
 class vehicleController : public engine::Behaviour {
   public:
@@ -113,6 +114,9 @@ class vehicleController : public engine::Behaviour {
     Ref<hoverBoardWayPoints> wayPointsManager;
     bool resetVehicleTransformRotationInProcess = false;
     float lastTimeImpulseUsed = 0;
+    // The camera's look direction in the vehicle's space, for the camera steer.
+    Vector3 localLook;
+    float steering = 0;
 
     void awake() override;
 
@@ -120,6 +124,8 @@ class vehicleController : public engine::Behaviour {
     virtual void InitializeAudioElements() {}
     virtual void vehicleUpdate();
     virtual void updateMovingState() { moving = verticalAxis != 0; }
+    // The state hub tells the kind of every collision it accepts.
+    virtual void setCollisionDetected(const engine::Collision& collision) {}
     virtual void startBrakeVehicleToStopCompletely() {}
     virtual void endBrakeVehicleToStopCompletely() {}
     virtual void changeVehicleState();
@@ -144,7 +150,17 @@ class vehicleController : public engine::Behaviour {
     virtual void setNormal(Vector3 normalValue) { currentNormal = normalValue; }
     virtual Vector3 getNormal() { return currentNormal; }
     virtual void usingBoosting() {}
+    // Whether the vehicle's own gravity pulls it (false without a gravity component).
+    virtual bool isUseOfGravityActive();
     virtual bool isDrivingActive() { return driving; }
+    // The gravity component's up (the world's up without one).
+    virtual Vector3 getCurrentNormal();
+    // Camera hand-overs the state hub forwards; kinds that follow the camera use them.
+    virtual void setNewMainCameraTransform(Transform* newTransform) {}
+    virtual void setNewPlayerCameraTransform(Transform* newTransform) {}
+    virtual void setUseForwardDirectionForCameraDirectionState(bool state) {}
+    virtual void setUseRightDirectionForCameraDirectionState(bool state) {}
+    virtual void setAddExtraRotationPausedState(bool state) {}
     virtual void activateAutoBrakeOnGetOff();
     virtual void checkAutoBrakeOnGetOffState();
     virtual bool isVehicleOnGround() { return false; }
@@ -169,6 +185,14 @@ class vehicleController : public engine::Behaviour {
         playerMovingOn3dWorld = on3dWorld;
     }
     bool isPlayerUsingInput() const { return rawAxisValues.x != 0 || rawAxisValues.y != 0; }
+    bool isCameraTypeFree() const { return cameraTypeFree; }
+    bool isPlayerMovingOn3dWorld() const { return playerMovingOn3dWorld; }
+    bool isMoveInXAxisOn2_5d() const { return moveInXAxisOn2_5d; }
+    Vector2 getPlayerMouseAxis() const;
+    // Steers after the camera: the look direction in the vehicle's space gives the lock, full
+    // lock when the camera looks behind, the other way while reversing. The hoverboard and
+    // hovercraft have their own.
+    void updateCameraSteerState();
     float getHorizontalAxis() const { return horizontalAxis; }
     float getVerticalAxis() const { return verticalAxis; }
     Vector2 getPlayerMovementAxis() const;

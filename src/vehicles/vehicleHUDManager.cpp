@@ -3,12 +3,23 @@
 #include <algorithm>
 
 #include "engine/core/debug.h"
+#include "engine/core/instantiate.h"
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/layerMask.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
+#include "engine/render/particleSystem.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+#include "src/character/playerController.h"
+#include "src/core/audio/AudioPlayer.h"
 #include "src/items/useInventoryObject.h"
+#include "src/progression/map/mapObjectInformation.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/vehicleCameraController.h"
 #include "src/vehicles/vehicleController.h"
@@ -16,6 +27,8 @@
 using engine::Time;
 
 void vehicleHUDManager::start() {
+    if (destroyedSound) destroyedAudioElement.clip = destroyedSound;
+    if (destroyedSource) destroyedAudioElement.audioSource = destroyedSource;
     // A maximum of 0 takes the starting amount; pickups reserve against full bars.
     if (maxHealthAmount == 0) maxHealthAmount = healthAmount;
     if (maxBoostAmount == 0) maxBoostAmount = boostAmount;
@@ -49,6 +62,7 @@ void vehicleHUDManager::update() {
                                fuelAmount, maxFuelAmount, lastFuelTime);
         if (IKDrivingSystem* rider = IKDrivingManager.get()) rider->updateSeatsStates();
     }
+    updateWreck();
     if (projectilesListContainsElements && Time::time() > lastDamageTime + 0.4f) {
         projectilesReceived.clear();
         projectilesListContainsElements = false;
@@ -253,14 +267,115 @@ void vehicleHUDManager::destroyVehicle() {
 
 void vehicleHUDManager::destroyVehicle(Vector3 damagePosition) {
     callEventOnDestroyed();
+    IKDrivingSystem* rider = IKDrivingManager.get();
     if (explodeVehicleWhenDestroyedEnabled) {
+        if (SceneObject* effect = destroyedParticles.get(); effect && useDestroyedParticles)
+            engine::instantiate(*effect, transform().position(), transform().rotation(),
+                                &transform());
+        if (destroyedAudioElement.clip || destroyedAudioElement.audioSource)
+            Trelvik::Audio::AudioPlayer::Play(&destroyedAudioElement, &sceneObject());
         if (Transform* aim = placeToShoot.get()) aim->sceneObject().setActive(false);
         if (Rigidbody* body = mainRigidbody.get()) {
             body->setVelocity(Vector3::zero());
             body->setIsKinematic(true);
         }
+        // The pieces must not push the characters still aboard.
+        std::vector<Collider*> passengerColliders;
+        if (rider)
+            for (const IKDrivingSystem::passengerComponents& record : rider->passengerComponentsList)
+                if (const playerController* motor = record.playerControllerManager.get())
+                    if (Collider* c = motor->mainCollider.get()) passengerColliders.push_back(c);
+        for (const Ref<Collider>& c : colliderWithoutMeshesParts) {
+            if (!c) continue;
+            const bool kept = std::any_of(
+                colliderWithoutMeshesPartsToIgnore.begin(), colliderWithoutMeshesPartsToIgnore.end(),
+                [&](const Ref<Collider>& k) { return k.get() == c.get(); });
+            if (!kept) c->setEnabled(false);
+        }
+        const bool fading = fadeVehiclePiecesOnDestroyed && removePiecesWhenDestroyed;
+        if (fading && !destroyedMeshShader)
+            destroyedMeshShader = engine::Shader::find(defaultShaderName);
+        const int ignoreRaycast = engine::LayerMask::nameToLayer("Ignore Raycast");
+        for (vehiclePartInfo& part : vehiclePartInfoList) {
+            engine::Renderer* renderer = part.mainRenderer.get();
+            SceneObject* piece = part.vehiclePartGameObject.get();
+            if (!renderer || !renderer->enabled() || !piece ||
+                piece->getComponent<engine::ParticleSystem>())
+                continue;
+            if (fading)
+                for (Ref<engine::Material>& m : std::vector<Ref<engine::Material>>(renderer->materials()))
+                    if (m) {
+                        if (destroyedMeshShader) m->setShader(destroyedMeshShader.get());
+                        rendererParts.push_back(m);
+                    }
+            if (ignoreRaycast >= 0) piece->setLayer(ignoreRaycast);
+            if (!setCollidersOnAllVehicleMeshParts) continue;
+            if (!useCustomVehiclePartsToDestroy) {
+                Rigidbody* body = part.mainRigidbody.get();
+                if (!body) body = &piece->addComponent<Rigidbody>();
+                part.mainRigidbody = body;
+                body->addExplosionForce(vehicleExplosionForce, damagePosition,
+                                        vehicleExplosionRadius, 3, vehicleExplosionForceMode);
+            }
+            addPieceCollider(*piece, part.mainCollider.get(), passengerColliders);
+        }
+        if (useCustomVehiclePartsToDestroy) {
+            if (useEventOnCustomVehicleParts) eventOnCustomVehicleParts.invoke();
+            for (vehiclePartInfo& part : customVehiclePartsListToDestroy) {
+                SceneObject* piece = part.vehiclePartGameObject.get();
+                if (!piece) continue;
+                Rigidbody* body = part.mainRigidbody.get();
+                if (!body) body = &piece->addComponent<Rigidbody>();
+                part.mainRigidbody = body;
+                body->addExplosionForce(customVehiclePartsExplosionForce, damagePosition,
+                                        customVehiclePartsExplosionRadius, 3,
+                                        customVehiclePartsExplosionForceMode);
+                if (part.addCollider)
+                    addPieceCollider(*piece, part.mainCollider.get(), passengerColliders);
+            }
+        }
     }
-    if (IKDrivingSystem* rider = IKDrivingManager.get()) rider->disableVehicle();
+    if (rider) rider->disableVehicle();
+    if (explodeVehicleWhenDestroyedEnabled)
+        if (auto* marker = sceneObject().getComponent<mapObjectInformation>())
+            marker->removeMapObject();
+}
+
+void vehicleHUDManager::addPieceCollider(SceneObject& piece, Collider* existing,
+                                         const std::vector<Collider*>& passengerColliders) {
+    Collider* collider = existing;
+    if (!collider) collider = piece.getComponent<Collider>();
+    if (!collider)
+        collider = &piece.addComponent<engine::BoxCollider>();
+    else
+        collider->setMaterial(nullptr);
+    colliderWithMeshesParts.push_back(collider);
+    for (Collider* passenger : passengerColliders)
+        if (passenger && passenger != collider) engine::Physics::ignoreCollision(*collider, *passenger);
+}
+
+void vehicleHUDManager::updateWreck() {
+    if (!destroyed || vehicleDisabled) return;
+    if (!removePiecesWhenDestroyed) {
+        vehicleDisabled = true;
+        return;
+    }
+    if (timeToFadePieces > 0) timeToFadePieces -= Time::deltaTime();
+    if (timeToFadePieces > 0) return;
+    if (fadeVehiclePiecesOnDestroyed) {
+        bool faded = true;
+        for (Ref<engine::Material>& m : rendererParts) {
+            engine::Material* material = m.get();
+            if (!material) continue;
+            engine::Color c = material->color();
+            c.a -= Time::deltaTime() / 5;
+            material->setColor(c);
+            if (c.a > 0) faded = false;
+        }
+        if (!faded) return;
+    }
+    vehicleDisabled = true;
+    if (IKDrivingSystem* rider = IKDrivingManager.get()) rider->destroyVehicle();
 }
 
 void vehicleHUDManager::callEventOnDestroyed() {
@@ -321,6 +436,10 @@ const engine::MessageTable* vehicleHUDManager::messageTable() const {
             .add("setCurrentUser", &H::setCurrentPassenger)
             .add("inputGetOffFromVehicle", &H::inputGetOffFromVehicle)
             .add("inputEject", &H::inputEject)
+            .add("inputEjectWithFreeFloatingMode", &H::inputEjectWithFreeFloatingMode)
+            .add("inputHoldOrReleaseSecondaryButton", &H::inputHoldOrReleaseSecondaryButton)
+            .add("inputRefillFuelTankByInventoryObject",
+                 &H::inputRefillFuelTankByInventoryObject)
             .add("inputJump", &H::inputJump)
             .add("inputHoldOrReleaseJump", &H::inputHoldOrReleaseJump)
             .add("inputHoldOrReleaseTurbo", &H::inputHoldOrReleaseTurbo)

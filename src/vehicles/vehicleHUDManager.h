@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "engine/core/taskHandle.h"
+#include "engine/physics/physicsTypes.h"
 #include "src/combat/healthManagement.h"
 #include "src/core/behaviours/audioSourceInfo.h"
+#include "src/core/audio/AudioElement.h"
 #include "src/prelude.h"
 #include "src/vehicles/playerHUDManager.h"
 
@@ -20,12 +22,17 @@ class vehicleGravityControl;
 class playerCamera;
 class useInventoryObject;
 class vehicleWeaponSystem;
+class vehicleCameraController;
+class vehicleAINavMesh;
 class playerHUDManager;
 class vehicleDamageReceiver;
 class audioClipBip;
 namespace engine {
 class Slider;
 class Text;
+class Renderer;
+class Material;
+class Shader;
 class Task;
 }  // namespace engine
 
@@ -90,6 +97,43 @@ class vehicleHUDManager : public healthManagement {
     std::string fuelStatName = "Fuel";
 
     // ---- destruction and repair ----
+    // The explosion: its sound, played once, and its effect, a template placed on the vehicle.
+    Ref<AudioClip> destroyedSound;
+    Trelvik::Audio::AudioElement destroyedAudioElement;
+    Ref<AudioSource> destroyedSource;
+    bool useDestroyedParticles = true;
+    Ref<SceneObject> destroyedParticles;
+    // The wreck: removed `timeToFadePieces` seconds after destruction (after its pieces have
+    // faded out, 5 s, when they fade), or left standing.
+    bool removePiecesWhenDestroyed = true;
+    float timeToFadePieces = 3;
+    Ref<engine::Shader> destroyedMeshShader;
+    std::string defaultShaderName = "Legacy Shaders/Transparent/Diffuse";
+    // The explosion that blows the mesh pieces apart, or only the listed custom parts.
+    float vehicleExplosionForce = 500, vehicleExplosionRadius = 50;
+    engine::ForceMode vehicleExplosionForceMode = engine::ForceMode::Impulse;
+    struct vehiclePartInfo {
+        Ref<SceneObject> vehiclePartGameObject;
+        Ref<engine::Renderer> mainRenderer;
+        Ref<Rigidbody> mainRigidbody;
+        Ref<Collider> mainCollider;
+        bool addCollider = false;
+    };
+    bool useCustomVehiclePartsToDestroy = false;
+    std::vector<vehiclePartInfo> customVehiclePartsListToDestroy;
+    bool useEventOnCustomVehicleParts = false;
+    Event<> eventOnCustomVehicleParts;
+    float customVehiclePartsExplosionForce = 500, customVehiclePartsExplosionRadius = 50;
+    engine::ForceMode customVehiclePartsExplosionForceMode = engine::ForceMode::Impulse;
+    bool setCollidersOnAllVehicleMeshParts = true;
+    // The pieces of the vehicle, its colliders without a mesh (off on destruction, except the
+    // listed ones) and the colliders its pieces got when it exploded.
+    std::vector<vehiclePartInfo> vehiclePartInfoList;
+    std::vector<Ref<Collider>> colliderWithoutMeshesParts;
+    std::vector<Ref<Collider>> colliderWithoutMeshesPartsToIgnore;
+    // The wreck has been dealt with; the materials fading out.
+    bool vehicleDisabled = false;
+    std::vector<Ref<engine::Material>> rendererParts;
     bool explodeVehicleWhenDestroyedEnabled = true;
     Event<> eventOnDestroyed;
     Event<> eventOnFixDestroyedVehicle;
@@ -147,6 +191,32 @@ class vehicleHUDManager : public healthManagement {
     Event<> eventOnGetOff;
     float ejectPassengerForce = 10;
     bool canEjectFromVehicle = false;
+    // Called after a passenger change of a computer-driven vehicle.
+    bool useEventsToCheckIfVehicleUsedByAIOnPassengerEnterExit = false;
+    Event<> eventToCheckIfVehicleUsedByAIOnPassengerEnter;
+    Event<> eventToCheckIfVehicleUsedByAIOnPassengerExit;
+    // Set only while a computer-run driver is being made to get off for a character taking
+    // the vehicle.
+    bool stealingVehicleActive = false;
+    // The characters that got on or off, handed to these lists after each change.
+    bool useEventToSendPassenger = false;
+    Event<SceneObject*> eventToSendPassengerOnGetOn;
+    Event<SceneObject*> eventToSentPassengerOnGetOff;
+    // A hard impact throws the occupants out, toward the contact point (plus the offset, in the
+    // vehicle's axes), the direction scaled by the extra force (at least 1).
+    bool launchDriverOnCollision = false;
+    float minCollisionVelocityToLaunch = 0;
+    Vector3 launchDirectionOffset;
+    float extraCollisionForce = 1.2f;
+    // What a thrown occupant suffers: its body ignores the vehicle, and it takes the impact
+    // speed or a fixed damage.
+    bool ignoreRagdollCollider = false;
+    bool applyDamageToDriver = false;
+    bool useCollisionVelocityAsDamage = false;
+    float collisionDamageAmount = 0;
+    bool ignoreShieldOnLaunch = true;
+    float debugLaunchCharacterSpeed = 0;
+    Vector3 debugLaunchCharacterPosition;
 
     // ---- facade ----
     // Layers the rider system casts against when it looks for a free place to get off.
@@ -187,6 +257,19 @@ class vehicleHUDManager : public healthManagement {
     std::vector<Ref<vehicleDamageReceiver>> vehicleDamageReceiverList;
     // Every non-trigger collider of the vehicle (its own surfaces).
     std::vector<Ref<Collider>> colliderParts;
+    // The layers of `colliderParts`, in the same order, and the colliders of the mesh pieces.
+    std::vector<int> colliderLayerIndexParts;
+    std::vector<Ref<Collider>> colliderWithMeshesParts;
+    // The driver's companions answer the horn: those already found, or all within the radius.
+    bool useHornToCallFriends = false;
+    bool callOnlyFoundFriends = false;
+    float radiusToCallFriends = 0;
+    // Jump platforms reach the vehicle through these lists.
+    bool useJumpPlatformEvents = true;
+    Event<Vector3> jumpPlatformEvent;
+    Event<Vector3> jumpPlatformParableEvent;
+    Event<float> setNewJumpPowerEvent;
+    Event<> setOriginalJumpPowerEvent;
     // A moving platform carries the vehicle as its child.
     bool vehicleSetAsChildOfParent = false;
     // The driver's free cursor (a state of the vehicle camera may allow it).
@@ -414,7 +497,65 @@ class vehicleHUDManager : public healthManagement {
     float getHorizontalAxis() const;
     float getVerticalAxis() const;
 
+    // ---- passengers (vehicleHUDManagerPassengers.cpp) ----
+    void getOffFromVehicleToDriverAI();
+    const std::vector<Ref<SceneObject>>& getPassengerGameObjectList() const;
+    IKDrivingSystem* getIKDrivingSystem() const { return IKDrivingManager.get(); }
+    bool isForcingPassengersToGetOffOnVehicleDestroyedActive() const;
+    void checkEventsToSendPassengerOnStateChange(SceneObject* passenger, bool state);
+    void ejectFromVehicleWithFreeFloatingMode();
+    // For one second the ejected characters pass through the vehicle.
+    void checkIgnorPassengersCollidersState();
+    void changeIgnorePassengerCollidersState(bool state);
+    void ignoreCollisionWithVehicleColliderList(const std::vector<Ref<Collider>>& colliders,
+                                                bool state);
+    void ignoreCollisionWithVehicleColliderList(Collider* collider, bool state);
+    void setVehiceColliderWithMeshListLayer(const std::string& layerName);
+    void setVehiceColliderListLayer(const std::string& layerName);
+    void setVehicleOriginalListLayer();
+    Collider* getVehicleCollider() const;
+    // Throws the occupants out (a remote driver stays), each pushed along the direction.
+    void launchCharacterOnVehicleCollision(Vector3 collisionDirection, float collisionVelocity);
+    void debugLaunchCharacterOnVehicleCollision();
+
+    // ---- facade (vehicleHUDManagerFacade.cpp) ----
+    bool showVehicleHUDActive() const { return showVehicleHUD; }
+    bool isDisablePlayerHUDEnabled() const { return disablePlayerHUDEnabled; }
+    void startBrakeVehicleToStopCompletely();
+    void endBrakeVehicleToStopCompletely();
+    float getCurrentSpeed();
+    void passengerGettingOnOff();
+    void changeVehicleState();
+    void setNewMainCameraTransform(Transform* newTransform);
+    void setNewPlayerCameraTransform(Transform* newTransform);
+    void setUseForwardDirectionForCameraDirectionState(bool state);
+    void setUseRightDirectionForCameraDirectionState(bool state);
+    void setAddExtraRotationPausedState(bool state);
+    void setVehicleAndCameraParent(Transform* newParent);
+    bool isVehicletAsChildOfParent() const { return vehicleSetAsChildOfParent; }
+    void setVehicletAsChildOfParentState(bool state) { vehicleSetAsChildOfParent = state; }
+    void useJumpPlatform(Vector3 direction);
+    void useJumpPlatformParable(Vector3 direction);
+    void useJumpPlatformWithKeyButton(bool state, float newJumpPower);
+    void callToFriends();
+    Transform* getPlaceToShoot() const { return placeToShoot.get(); }
+    int getDecalImpactIndex() const { return impactDecalIndex; }
+    const std::string& getVehicleName() const { return vehicleName; }
+    float getVehicleRadius() const { return vehicleRadius; }
+    vehicleGravityControl* getVehicleGravityControl() const { return vehicleGravitymanager.get(); }
+    vehicleCameraController* getVehicleCameraController() const;
+    vehicleAINavMesh* getAIVehicleNavmesh() const;
+    void inputEjectWithFreeFloatingMode();
+    void inputHoldOrReleaseSecondaryButton(bool holdingButton);
+    void inputRefillFuelTankByInventoryObject() { refillFuelTankByInventoryObject(); }
+
   private:
+    // Each frame of a wreck: the countdown, the fade, the removal.
+    void updateWreck();
+    void addPieceCollider(SceneObject& piece, Collider* existing,
+                          const std::vector<Collider*>& passengerColliders);
+    engine::Task ignorePassengerCollidersTask();
+    engine::TaskHandle passengerCollidersTask_;
     engine::Task selfDestructVehicle();
     engine::Task damageOverTimeTask(float delay, float duration, float amount, float rate,
                                     bool toDeath);

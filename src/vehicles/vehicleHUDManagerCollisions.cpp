@@ -17,6 +17,7 @@
 #include "src/core/events/remoteEventSystem.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/vehicleController.h"
 #include "src/vehicles/vehicleGravityControl.h"
 #include "src/vehicles/vehicleHUDManager.h"
 
@@ -48,6 +49,8 @@ void vehicleHUDManager::onCollisionEnter(const engine::Collision& collision) {
         std::any_of(objectsToIgnoreCollisions.begin(), objectsToIgnoreCollisions.end(),
                     [&](const Ref<SceneObject>& r) { return r.get() == other; }))
         return;
+    if (vehicleController* controller = mainVehicleController.get())
+        controller->setCollisionDetected(collision);
     // A launch of the gravity power may turn toward what the vehicle touched.
     if (vehicleGravityControl* gravity = vehicleGravitymanager.get())
         gravity->setCollisionDetected(collision);
@@ -65,6 +68,19 @@ void vehicleHUDManager::onCollisionEnter(const engine::Collision& collision) {
     const Vector3 contact = currentContact;
     const Vector3 origin = transform().position();
     Rigidbody* body = mainRigidbody.get();
+
+    // A hard impact throws the occupants out, toward the contact.
+    if (passengersOnVehicle && launchDriverOnCollision && impactSpeed > minCollisionVelocityToLaunch) {
+        const Transform& t = transform();
+        const Vector3 offset = launchDirectionOffset == Vector3::zero()
+                                   ? Vector3::zero()
+                                   : t.right() * launchDirectionOffset.x +
+                                         t.up() * launchDirectionOffset.y +
+                                         t.forward() * launchDirectionOffset.z;
+        launchCharacterOnVehicleCollision(
+            directionOrZero(contact + offset - origin) * std::max(extraCollisionForce, 1.0f),
+            impactSpeed);
+    }
 
     // The vehicle's own damage from the impact.
     if (receiveDamageFromCollision && impactSpeed >= minVelocityToDamageCollision) {

@@ -9,7 +9,10 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"
+#include "src/ai/friendListManager.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/vehicleAINavMesh.h"
 #include "src/vehicles/vehicleCameraController.h"
 #include "src/vehicles/vehicleController.h"
 #include "src/vehicles/vehicleDamageReceiver.h"
@@ -35,6 +38,95 @@ void vehicleHUDManager::getSpeed(float speed, float maxSpeed) {
 
 void vehicleHUDManager::activateHorn() {
     if (useHornEvent) hornEvent.invoke();
+    callToFriends();
+}
+
+void vehicleHUDManager::callToFriends() {
+    if (!useHornToCallFriends) return;
+    SceneObject* driver = getCurrentDriver();
+    auto* registry = driver ? driver->getComponent<playerComponentsManager>() : nullptr;
+    friendListManager* friends = registry ? registry->getFriendListManager() : nullptr;
+    if (!friends) return;
+    if (callOnlyFoundFriends)
+        friends->callToFriends();
+    else
+        friends->findFriendsInRadius(radiusToCallFriends);
+}
+
+void vehicleHUDManager::useJumpPlatform(Vector3 direction) {
+    if (useJumpPlatformEvents) jumpPlatformEvent.invoke(direction);
+}
+
+void vehicleHUDManager::useJumpPlatformParable(Vector3 direction) {
+    if (useJumpPlatformEvents) jumpPlatformParableEvent.invoke(direction);
+}
+
+void vehicleHUDManager::useJumpPlatformWithKeyButton(bool state, float newJumpPower) {
+    if (!useJumpPlatformEvents) return;
+    if (state)
+        setNewJumpPowerEvent.invoke(newJumpPower);
+    else
+        setOriginalJumpPowerEvent.invoke();
+}
+
+void vehicleHUDManager::startBrakeVehicleToStopCompletely() {
+    if (vehicleController* c = mainVehicleController.get()) c->startBrakeVehicleToStopCompletely();
+}
+void vehicleHUDManager::endBrakeVehicleToStopCompletely() {
+    if (vehicleController* c = mainVehicleController.get()) c->endBrakeVehicleToStopCompletely();
+}
+float vehicleHUDManager::getCurrentSpeed() {
+    vehicleController* c = mainVehicleController.get();
+    return c ? c->getCurrentSpeed() : 0;
+}
+void vehicleHUDManager::passengerGettingOnOff() {
+    if (vehicleController* c = mainVehicleController.get()) c->passengerGettingOnOff();
+}
+void vehicleHUDManager::changeVehicleState() {
+    if (vehicleController* c = mainVehicleController.get()) c->changeVehicleState();
+}
+void vehicleHUDManager::setNewMainCameraTransform(Transform* newTransform) {
+    if (vehicleController* c = mainVehicleController.get()) c->setNewMainCameraTransform(newTransform);
+}
+void vehicleHUDManager::setNewPlayerCameraTransform(Transform* newTransform) {
+    if (vehicleController* c = mainVehicleController.get())
+        c->setNewPlayerCameraTransform(newTransform);
+}
+void vehicleHUDManager::setUseForwardDirectionForCameraDirectionState(bool state) {
+    if (vehicleController* c = mainVehicleController.get())
+        c->setUseForwardDirectionForCameraDirectionState(state);
+}
+void vehicleHUDManager::setUseRightDirectionForCameraDirectionState(bool state) {
+    if (vehicleController* c = mainVehicleController.get())
+        c->setUseRightDirectionForCameraDirectionState(state);
+}
+void vehicleHUDManager::setAddExtraRotationPausedState(bool state) {
+    if (vehicleController* c = mainVehicleController.get()) c->setAddExtraRotationPausedState(state);
+}
+
+void vehicleHUDManager::setVehicleAndCameraParent(Transform* newParent) {
+    if (vehicleCameraController* camera = getVehicleCameraController())
+        camera->setVehicleAndCameraParent(newParent);
+    vehicleSetAsChildOfParent = newParent != nullptr;
+}
+
+vehicleCameraController* vehicleHUDManager::getVehicleCameraController() const {
+    const IKDrivingSystem* rider = IKDrivingManager.get();
+    return rider ? rider->vehicleCameraManager.get() : nullptr;
+}
+
+vehicleAINavMesh* vehicleHUDManager::getAIVehicleNavmesh() const {
+    return sceneObject().getComponentInChildren<vehicleAINavMesh>();
+}
+
+void vehicleHUDManager::inputEjectWithFreeFloatingMode() {
+    if (isBeingDriven && canEjectFromVehicle) ejectFromVehicleWithFreeFloatingMode();
+}
+
+void vehicleHUDManager::inputHoldOrReleaseSecondaryButton(bool holdingButton) {
+    if (!isBeingDriven || !canUnlockCursor || !cursorUnlocked) return;
+    if (vehicleCameraController* camera = getVehicleCameraController())
+        camera->cameraPaused = !holdingButton;
 }
 
 bool vehicleHUDManager::checkIfDetectSurfaceBelongToVehicle(Collider* surfaceFound) const {
@@ -72,8 +164,12 @@ void vehicleHUDManager::setOriginalGravityForce() {
 
 void vehicleHUDManager::setColliderList() {
     colliderParts.clear();
+    colliderLayerIndexParts.clear();
     for (Collider* collider : sceneObject().getComponentsInChildren<Collider>(true))
-        if (!collider->isTrigger()) colliderParts.push_back(collider);
+        if (!collider->isTrigger()) {
+            colliderParts.push_back(collider);
+            colliderLayerIndexParts.push_back(collider->sceneObject().layer());
+        }
 }
 
 void vehicleHUDManager::setVehicleDamageReceivers() {

@@ -8,6 +8,7 @@
 #include "content/scenes/demoPilot.h"
 #include "content/levels/depot/depotBarrelYard.h"
 #include "content/levels/depot/depotFittingShop.h"
+#include "content/levels/depot/depotTestTrack.h"
 
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
@@ -62,6 +63,7 @@ const LevelPlan& depotPlan() {
              playBarrelYardArea},
             {"fitting shop", kFittingShopStart, kFittingShopEnd, buildFittingShopArea,
              playFittingShopArea},
+            {"test track", kTestTrackStart, kTestTrackEnd, buildTestTrackArea, playTestTrackArea},
         },
     };
     return plan;

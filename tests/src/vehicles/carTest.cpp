@@ -6,10 +6,12 @@
 #include <cmath>
 
 #include "engine/math/mathf.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/wheelCollider.h"
 #include "src/vehicles/vehicleGravityControl.h"
 #include "tests/src/vehicles/vehicleScene.h"
 
+using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
 
@@ -133,6 +135,86 @@ TEST_F(CarTest, ARolledOverCarRightsItselfAfterItsTime) {
     steps(40);  // a third of a second to turn upright, then it settles
     EXPECT_FALSE(parts.car->rotating);
     EXPECT_LT(tilt(), 10);
+}
+
+// Thrown high with a roll, the car levels itself in the air once it has flown its first time,
+// only with the setting on; touching the ground or hitting something starts the wait over.
+TEST_F(CarTest, InTheAirItLevelsItselfAfterItsFirstTimeOnlyWithTheSettingOn) {
+    auto& gravity = parts.root->addComponent<vehicleGravityControl>();
+    gravity.mainRigidbody = parts.car->mainRigidbody.get();
+    gravity.mainVehicleController = parts.car;
+    steps(2);
+    const auto throwUp = [this] {
+        parts.car->mainRigidbody->setRotation(engine::Quaternion::euler(Vector3(0, 0, 40)));
+        parts.car->mainRigidbody->setPosition(Vector3(0, 60, 0));
+        parts.car->mainRigidbody->setVelocity(Vector3(0, 8, 15));
+        parts.car->mainRigidbody->setAngularVelocity(Vector3());
+    };
+    const auto roll = [this] {
+        return Vector3::angle(parts.root->transform().up(), Vector3::up());
+    };
+    throwUp();
+    steps(50);
+    EXPECT_GT(roll(), 30) << "off: it flies as it was thrown";
+    EXPECT_EQ(parts.car->timeToStabilize, 0);
+
+    parts.car->setPreserveDirectionWhileInAirState(true);
+    throwUp();
+    steps(25);  // 0.5 s: still waiting out its first 0.6 s
+    EXPECT_GT(roll(), 35);
+    EXPECT_FALSE(parts.car->mainRigidbody->freezeRotation());
+    steps(75);
+    EXPECT_TRUE(parts.car->mainRigidbody->freezeRotation());
+    EXPECT_LT(roll(), 25) << "it turns its up toward the gravity up";
+    // A collision starts the wait over and lets the body turn again.
+    engine::Collision bump;
+    parts.car->setCollisionDetected(bump);
+    EXPECT_EQ(parts.car->timeToStabilize, 0);
+    EXPECT_FALSE(parts.car->mainRigidbody->freezeRotation());
+    parts.car->onCollisionExit(bump);
+    // Limited to a time, it stops turning once that is spent.
+    parts.car->settings.useMaxTimeToPreserveDirectionWhileOnAir = true;
+    parts.car->settings.maxTimeToPreserveDirectionWhileOnAir = 0.2f;
+    throwUp();
+    steps(60);
+    EXPECT_NEAR(parts.car->currentTimeStabilizing, 0.2f, 0.021f);
+    EXPECT_GT(roll(), 25);
+}
+
+// A passenger getting on kicks the chassis's roll and pitch (within the lean limit); the lean
+// then eases back. Without the setting nothing moves.
+TEST_F(CarTest, APassengerGettingOnBouncesTheChassisWhichEasesBack) {
+    engine::SceneObject& chassis = object("Chassis");
+    chassis.transform().setParent(&parts.root->transform(), false);
+    carController& car = *parts.car;
+    car.otherCarParts.chassis = &chassis;
+    car.settings.chassisLeanLimit = 5;
+    car.settings.horizontalLeanPassengerAmount = 8;
+    car.settings.verticalLeanPassengerAmount = -3;
+    car.settings.leanPassengerSpeed = 10;
+    const auto lean = [&] {
+        const Vector3 e = chassis.transform().localEulerAngles();
+        const auto signedAngle = [](float a) { return a > 180 ? a - 360 : a; };
+        return Vector2(signedAngle(e.z), signedAngle(e.x));
+    };
+    SceneObject& hero = character("Hero", Vector3(2.5f, 0.9f, 0));
+    use(hero);
+    steps(1);
+    EXPECT_NEAR(lean().x, 0, 0.01f) << "off: no bounce";
+
+    car.bounceVehicleOnPassengerGettingOnOff = true;
+    use(hero);  // off again
+    EXPECT_NEAR(lean().x, 5, 0.05f) << "the roll kick, held to the limit";
+    EXPECT_NEAR(lean().y, -3, 0.05f);
+    EXPECT_NEAR(car.horizontalLean, 5, 1e-4f);
+    steps(100);
+    EXPECT_NEAR(lean().x, 0, 0.3f) << "eased back";
+    EXPECT_NEAR(lean().y, 0, 0.3f);
+    // With no lean speed the kick lands at once rather than never.
+    car.settings.leanPassengerSpeed = 0;
+    car.vehicleBounceMovement(-2, 0);
+    EXPECT_NEAR(lean().x, -2, 0.05f);
+    EXPECT_FALSE(car.bouncingVehicle);
 }
 
 class SkidRingTest : public testing_support::SceneFixture {

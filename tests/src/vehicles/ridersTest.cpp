@@ -1,6 +1,7 @@
 // Seats, getting on and off, get-off placement with blocked sides, and ejection.
 #include <gtest/gtest.h>
 
+#include "engine/physics/physics.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "tests/src/vehicles/vehicleScene.h"
 
@@ -193,6 +194,34 @@ TEST_F(RidersTest, ADestroyedCarCannotBeStartedAndStopsDrivingItself) {
     parts.car->turnOnOrOff(true, false);
     EXPECT_FALSE(parts.car->isTurnedOn);
     EXPECT_FALSE(skids->skidsEnabled);
+}
+
+}  // namespace
+
+namespace {
+
+// A seated passenger takes the seat's scale and gets scale one back on getting off; the
+// passenger-collider pass after an ejection lets the thrown characters through for a second.
+TEST_F(RidersTest, APassengerTakesTheSeatScaleAndAnEjectedOnePassesThroughForASecond) {
+    parts.rider->setNewScaleOnPassenger = true;
+    parts.rider->newScaleOnPassenger = engine::Vector3(0.5f, 0.5f, 0.5f);
+    engine::SceneObject& hero = character("Hero", engine::Vector3(-2.5f, 0.9f, 0));
+    use(hero);
+    ASSERT_TRUE(parts.rider->isPassengerAboard(&hero));
+    EXPECT_EQ(hero.transform().localScale(), engine::Vector3(0.5f, 0.5f, 0.5f));
+    use(hero);
+    EXPECT_EQ(hero.transform().localScale(), engine::Vector3(1, 1, 1));
+
+    use(hero);
+    parts.hub->ejectFromVehicle();
+    EXPECT_FALSE(parts.rider->isPassengerAboard(&hero));
+    ASSERT_EQ(parts.hub->previousPassengerGameObjectList.size(), 1u);
+    engine::Collider* body = hero.getComponent<engine::Collider>();
+    engine::Collider* shell = parts.hub->colliderParts.front().get();
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(engine::Physics::getIgnoreCollision(*body, *shell));
+    steps(55);
+    EXPECT_FALSE(engine::Physics::getIgnoreCollision(*body, *shell));
 }
 
 }  // namespace

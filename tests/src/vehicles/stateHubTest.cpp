@@ -123,3 +123,83 @@ TEST_F(StateHubTest, TheVehicleKnowsItsOwnSurfaces) {
 }
 
 }  // namespace
+
+namespace {
+
+// The facade's world services: jump platforms reach the car through the hub's lists only while
+// they are on; the horn without a driver calls nobody; the eject with free floating asks the
+// rider system for it once; the camera steer follows the look within full lock.
+TEST_F(StateHubTest, JumpPlatformsTheHornAndTheFreeFloatingEjectGoThroughTheHub) {
+    vehicleHUDManager& hub = *parts.hub;
+    std::vector<Vector3> jumps;
+    float power = 0;
+    hub.jumpPlatformEvent.addListener([&](Vector3 d) { jumps.push_back(d); });
+    hub.setNewJumpPowerEvent.addListener([&](float p) { power = p; });
+    hub.useJumpPlatform(Vector3(0, 5, 0));
+    hub.useJumpPlatformWithKeyButton(true, 7);
+    hub.useJumpPlatformEvents = false;
+    hub.useJumpPlatform(Vector3(0, 9, 0));
+    ASSERT_EQ(jumps.size(), 1u);
+    EXPECT_EQ(jumps[0], Vector3(0, 5, 0));
+    EXPECT_EQ(power, 7);
+
+    hub.useHornToCallFriends = true;
+    hub.activateHorn();  // no driver: nothing to call, nothing breaks
+
+    hub.canEjectFromVehicle = true;
+    hub.inputEjectWithFreeFloatingMode();  // not driven: nothing
+    EXPECT_FALSE(parts.rider->activateFreeFloatingModeOnEjectEnabled);
+    hub.ejectFromVehicleWithFreeFloatingMode();
+    EXPECT_TRUE(parts.rider->activateFreeFloatingModeOnEjectEnabled) << "nobody aboard to use it";
+
+    // The camera steer: looking ahead-right steers right, looking behind is full lock, and
+    // reversing steers the other way.
+    vehicleController& car = *parts.car;
+    const struct {
+        Vector3 look;
+        float forward;
+        float steer;
+    } cases[] = {{Vector3(0.5f, 0, 0.8f), 1, 0.5f},
+                 {Vector3(0.1f, 0, -0.9f), 1, 1},
+                 {Vector3(-0.2f, 0, -0.9f), 1, -1},
+                 {Vector3(0.5f, 0, 0.8f), -1, -0.5f}};
+    for (const auto& c : cases) {
+        car.localLook = c.look;
+        car.axisValues = Vector2(0, c.forward);
+        car.updateCameraSteerState();
+        EXPECT_FLOAT_EQ(car.horizontalAxis, c.steer);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A computer-driven empty car: a character getting in takes over (the enter list is called),
+// and when he gets out the exit list is called and the computer driver drives it again.
+TEST_F(StateHubTest, APassengerChangeOfAComputerDrivenCarCallsItsListsAndGivesItBack) {
+    vehicleHUDManager& hub = *parts.hub;
+    hub.useEventsToCheckIfVehicleUsedByAIOnPassengerEnterExit = true;
+    int entered = 0, left = 0;
+    hub.eventToCheckIfVehicleUsedByAIOnPassengerEnter.addListener([&] { ++entered; });
+    hub.eventToCheckIfVehicleUsedByAIOnPassengerExit.addListener([&] { ++left; });
+    std::vector<engine::SceneObject*> sent;
+    hub.useEventToSendPassenger = true;
+    hub.eventToSendPassengerOnGetOn.addListener([&](engine::SceneObject* p) { sent.push_back(p); });
+    driveByRequests(Vector2(0, 0));
+    ASSERT_TRUE(hub.isBeingDriven);
+    engine::SceneObject& hero = character("Hero", Vector3(-2.5f, 0.9f, 0));
+    use(hero);
+    EXPECT_TRUE(parts.rider->isPassengerAboard(&hero));
+    EXPECT_EQ(hub.getCurrentDriver(), &hero);
+    EXPECT_EQ(entered, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], &hero);
+    steps(10);
+    use(hero);
+    EXPECT_FALSE(parts.rider->isPassengerAboard(&hero));
+    EXPECT_EQ(left, 1);
+    EXPECT_TRUE(hub.isBeingDriven) << "the computer driver has it again";
+}
+
+}  // namespace

@@ -1,6 +1,9 @@
 // A car driven into a wall: its damage by the impact speed, none below the threshold or from an
 // object on the ignore list, and the driver's camera shaken by the damage.
+#include "content/scenes/levelLook.h"
 #include "engine/physics/boxCollider.h"
+#include "engine/render/material.h"
+#include "engine/render/meshRenderer.h"
 #include "src/items/useInventoryObject.h"
 #include "src/vehicles/vehicleCameraController.h"
 #include "src/vehicles/vehicleCameraShake.h"
@@ -60,6 +63,29 @@ TEST_F(VehicleCollisionsTest, ASlowBumpOrAnIgnoredObjectDoesNoDamage) {
     EXPECT_FALSE(parts.hub->objectsToIgnoreOnCollisionsActive);
 }
 
+// A hard impact throws the driver out; below the launch speed he stays seated.
+TEST_F(VehicleCollisionsTest, AHardImpactThrowsTheOccupantsOutAboveItsSpeed) {
+    vehicleHUDManager& hub = *parts.hub;
+    hub.launchDriverOnCollision = true;
+    hub.minCollisionVelocityToLaunch = 100;
+    SceneObject& hero = character("Hero", Vector3(-2.5f, 0.9f, 0));
+    use(hero);
+    ASSERT_TRUE(hub.isBeingDriven);
+    driveIntoWall(6);
+    ASSERT_LT(hub.healthAmount, 100) << "it hit the wall";
+    EXPECT_TRUE(parts.rider->isPassengerAboard(&hero)) << "too slow to be thrown";
+
+    driveByRequests(Vector2(0, -1));
+    steps(100);
+    hub.healthAmount = 100;
+    hub.minCollisionVelocityToLaunch = 3;
+    driveIntoWall(6);
+    steps(1);
+    EXPECT_FALSE(parts.rider->isPassengerAboard(&hero));
+    EXPECT_FALSE(hub.isBeingDriven);
+    EXPECT_EQ(hero.transform().parent(), nullptr);
+}
+
 TEST_F(VehicleCollisionsTest, ADrivenCarsDamageShakesItsCamera) {
     SceneObject& hero = character("Hero", Vector3(-2.5f, 0.9f, 0));
     use(hero);
@@ -86,6 +112,34 @@ TEST_F(VehicleCollisionsTest, ARepairMakesAWreckWholeAgainAndLeavesAnIntactCarAl
     EXPECT_EQ(parts.hub->fuelAmount, parts.hub->maxFuelAmount);
     EXPECT_FALSE(parts.car->vehicleDestroyed);
     EXPECT_FALSE(parts.rider->vehicleDestroyed);
+}
+
+// A wreck set to be removed: its pieces get bodies and colliders and leave the raycasts, fade
+// out from `timeToFadePieces` on over 5 s, and then the vehicle is removed.
+TEST_F(VehicleCollisionsTest, AWreckFadesItsPiecesAfterItsTimeAndIsRemoved) {
+    vehicleHUDManager& hub = *parts.hub;
+    hub.removePiecesWhenDestroyed = true;
+    SceneObject& door = object("Door");
+    door.transform().setParent(&parts.root->transform(), false);
+    content::giveBoxLook(door, Vector3(0.1f, 0.8f, 1));
+    auto* look = door.getComponent<engine::MeshRenderer>();
+    ASSERT_NE(look, nullptr);
+    hub.vehiclePartInfoList = {{&door, look, nullptr, nullptr, false}};
+    const engine::Ref<SceneObject> car = parts.root;
+    hub.damageVehicle(100);
+    ASSERT_TRUE(hub.vehicleIsDestroyed());
+    EXPECT_NE(door.getComponent<engine::Rigidbody>(), nullptr);
+    EXPECT_NE(door.getComponent<engine::BoxCollider>(), nullptr);
+    EXPECT_EQ(door.layer(), 2) << "Ignore Raycast";
+    ASSERT_EQ(hub.rendererParts.size(), 1u);
+    const engine::Ref<engine::Material> paint = hub.rendererParts[0];
+    steps(140);  // 2.8 s: not yet fading
+    EXPECT_FLOAT_EQ(paint->color().a, 1);
+    steps(160);  // 6 s after: 3 s into the 5 s fade
+    EXPECT_NEAR(paint->color().a, 0.4f, 0.03f);
+    EXPECT_TRUE(car) << "still there while it fades";
+    steps(150);
+    EXPECT_FALSE(car) << "removed once faded";
 }
 
 // The gas tank's trigger closes when the tank is filled up and opens once fuel is used.
