@@ -507,10 +507,6 @@ void airCraftController::disableVehicle() {
     setEnabled(false);
 }
 
-void airCraftController::onCollisionEnter(const engine::Collision& collision) {
-    setCollisionDetected(collision);
-}
-
 void airCraftController::setCollisionDetected(const engine::Collision& collision) {
     const SceneObject* other = collision.sceneObject();
     if (other && other->tag() == "Player") return;

@@ -123,11 +123,10 @@ class airCraftController : public vehicleController {
 
     void start() override;
     void fixedUpdate() override;
-    void onCollisionEnter(const engine::Collision& collision) override;
 
     void InitializeAudioElements() override;
     void vehicleUpdate() override;
-    void setCollisionDetected(const engine::Collision& collision);
+    void setCollisionDetected(const engine::Collision& collision) override;
     void changeVehicleState() override;
     void disableVehicle() override;
     void inputHoldOrReleaseTurbo(bool holdingButton) override;

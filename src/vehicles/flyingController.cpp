@@ -321,10 +321,6 @@ void flyingController::stopVehicleParticles() {
         if (engine::ParticleSystem* s = e.get()) s->main.loop = false;
 }
 
-void flyingController::onCollisionEnter(const engine::Collision& collision) {
-    setCollisionDetected(collision);
-}
-
 void flyingController::setCollisionDetected(const engine::Collision& collision) {
     const SceneObject* other = collision.sceneObject();
     if (other && other->tag() == "Player") return;

@@ -93,12 +93,11 @@ class flyingController : public vehicleController {
 
     void start() override;
     void fixedUpdate() override;
-    void onCollisionEnter(const engine::Collision& collision) override;
 
     void InitializeAudioElements() override;
     void vehicleUpdate() override;
     void updateMovingState() override;
-    void setCollisionDetected(const engine::Collision& collision);
+    void setCollisionDetected(const engine::Collision& collision) override;
     void startBrakeVehicleToStopCompletely() override {}
     void endBrakeVehicleToStopCompletely() override {}
     void changeVehicleState() override;

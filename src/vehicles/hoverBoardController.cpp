@@ -162,10 +162,6 @@ void hoverBoardController::updateCameraSteerState(Vector3 lookDirection) {
     horizontalAxis = std::fabs(steering) > currentMinSteerInput ? steering : 0;
 }
 
-void hoverBoardController::onCollisionEnter(const engine::Collision& collision) {
-    setCollisionDetected(collision);
-}
-
 void hoverBoardController::setCollisionDetected(const engine::Collision& collision) {
     const SceneObject* other = collision.sceneObject();
     if (other && other->tag() == "Player") return;

@@ -101,12 +101,11 @@ class hoverBoardController : public vehicleController {
     void InitializeAudioElements() override;
     void start() override;
     void fixedUpdate() override;
-    void onCollisionEnter(const engine::Collision& collision) override;
 
     void vehicleUpdate() override;
     // The camera steers when it looks away from the board, outside the dead zone.
     void updateCameraSteerState(Vector3 lookDirection);
-    void setCollisionDetected(const engine::Collision& collision);
+    void setCollisionDetected(const engine::Collision& collision) override;
     void startBrakeVehicleToStopCompletely() override { braking = true; }
     void endBrakeVehicleToStopCompletely() override { braking = false; }
     void changeVehicleState() override;

@@ -225,10 +225,6 @@ void hoverCraftController::updateCameraSteerState(Vector3 lookDirection) {
     horizontalAxis = std::fabs(steering) > currentMinSteerInput ? steering : 0;
 }
 
-void hoverCraftController::onCollisionEnter(const engine::Collision& collision) {
-    setCollisionDetected(collision);
-}
-
 void hoverCraftController::setCollisionDetected(const engine::Collision& collision) {
     const SceneObject* other = collision.sceneObject();
     if (other && other->tag() == "Player") return;

@@ -94,11 +94,10 @@ class hoverCraftController : public vehicleController {
     void InitializeAudioElements() override;
     void start() override;
     void fixedUpdate() override;
-    void onCollisionEnter(const engine::Collision& collision) override;
 
     void vehicleUpdate() override;
     void updateCameraSteerState(Vector3 lookDirection);
-    void setCollisionDetected(const engine::Collision& collision);
+    void setCollisionDetected(const engine::Collision& collision) override;
     void startBrakeVehicleToStopCompletely() override { braking = true; }
     void endBrakeVehicleToStopCompletely() override { braking = false; }
     void disableVehicle() override;
