@@ -2,7 +2,9 @@
 // on an open 200 m square, each character with its navigation driver and agent, perception,
 // fire-weapons brain, motor, weapons manager and animator, firing real shots. Times one frame
 // of game time (1/60 s) once the fight is under way, for 10, 50 and 200 characters. Health is
-// made large so the number of fighters stays the same while it is measured.
+// made large so the number of fighters stays the same while it is measured. The cost per
+// fighter should stay flat as the fight grows (the sight queries meet more neighbours in a
+// denser crowd, which is the part that grows).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -66,6 +68,9 @@ void BM_AIFight(benchmark::State& state) {
         spotted += core->onSpotted ? 1 : 0;
     state.counters["fighters"] = fighters;
     state.counters["spotted"] = spotted;
+    state.counters["us per fighter"] = benchmark::Counter(
+        static_cast<double>(fighters) * 1e-6,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AIFight)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
