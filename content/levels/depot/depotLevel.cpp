@@ -20,15 +20,6 @@ namespace {
 using engine::SceneObject;
 using engine::Vector3;
 
-// The depot's gatehouse, north of the arrival strip's west end, clear of the strip and of the
-// walks out of it.
-void buildGatehouse(std::vector<std::string>& journal) {
-    SceneObject& house = SceneObject::create("Depot Gatehouse");
-    house.transform().setPosition(Vector3(-7, 1.25f, 6));
-    house.addComponent<engine::BoxCollider>(Vector3(2, 2.5f, 2));
-    journal.push_back("depot: the gatehouse stands north of the strip's west end");
-}
-
 // The depot's yard reaches past the level's shared ground (100 m square) to its outer strips.
 void buildYardGround(std::vector<std::string>& journal) {
     SceneObject& yard = SceneObject::create("Depot Yard Ground");
@@ -45,7 +36,6 @@ const LevelPlan& depotPlan() {
         Vector3(0, 0.02f, 0),
         {
             {"yard ground", 0, 0, buildYardGround, nullptr},
-            {"gatehouse", 0, 0, buildGatehouse, nullptr},
             {"armoury", kDepotArmouryStart, kDepotArmouryEnd, buildDepotArmouryArea,
              playDepotArmouryArea},
             {"boxing ring", kBoxingRingStart, kBoxingRingEnd, buildBoxingRingArea,

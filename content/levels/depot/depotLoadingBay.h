@@ -19,7 +19,7 @@ namespace content {
 
 class DemoPilot;
 
-inline constexpr float kLoadingBayStart = 300.0f, kLoadingBayEnd = 350.0f;
+inline constexpr float kLoadingBayStart = 490.0f, kLoadingBayEnd = 540.0f;
 
 // Notes the area in the journal; the driver sets it out when its window opens.
 void buildLoadingBayArea(std::vector<std::string>& journal);

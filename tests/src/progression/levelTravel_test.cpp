@@ -89,7 +89,7 @@ TEST_F(LevelTravel, TheDepotsArrivalPointTakesThePlayerAtTheMiddleOfItsStrip) {
     player = engine::SceneObject::findWithTag("Player");
     ASSERT_NE(player, nullptr);
     EXPECT_LT((player->transform().position() - engine::Vector3(0, 0.02f, 0)).magnitude(), 0.1f);
-    const int built = lineOf("depot level built: yard ground, gatehouse");
+    const int built = lineOf("depot level built: yard ground");
     ASSERT_GE(built, 0);
     EXPECT_NE(lines[static_cast<size_t>(built)].find("(the player arrived by travel)"),
               std::string::npos);
