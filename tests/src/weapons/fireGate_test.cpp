@@ -189,6 +189,33 @@ TEST_F(FireGate, AnAimInputDuringFreeFireKeepsTheWeaponAimedAsARealAim) {
     }
 }
 
+// A request from another component for the aim the weapon already has changes nothing, unless
+// the aim input is held while the weapon is aimed by firing: then the free-fire aim becomes real.
+TEST_F(FireGate, ARepeatedAimRequestOnlyTurnsFreeFireIntoAimWithTheAimInputHeld) {
+    build();
+    weapons->canFireWeaponsWithoutAiming = true;
+    drawAndWait();
+    press();
+    release();
+    ASSERT_TRUE(weapons->aimingInThirdPerson);
+    ASSERT_TRUE(weapons->isUsingFreeFireMode());
+    weapons->aimModeInputPressed = false;
+    weapons->aimCurrentWeapon(true);
+    EXPECT_TRUE(weapons->isUsingFreeFireMode());
+    weapons->aimModeInputPressed = true;
+    weapons->aimCurrentWeapon(true);
+    EXPECT_FALSE(weapons->isUsingFreeFireMode());
+    step(90);  // no free-fire timeout ends it
+    EXPECT_TRUE(weapons->aimingInThirdPerson);
+    weapons->aimModeInputPressed = false;
+    weapons->aimCurrentWeapon(false);
+    EXPECT_FALSE(weapons->aimingInThirdPerson);
+    // Stopping again is no new change: the weapon stays as it is.
+    weapons->aimCurrentWeapon(false);
+    EXPECT_FALSE(weapons->aimingInThirdPerson);
+    EXPECT_FALSE(weapons->isUsingFreeFireMode());
+}
+
 }  // namespace
 
 // The pool hands the same bullet object back for every shot; the target still counts each
