@@ -226,4 +226,23 @@ TEST_F(AimWaitsForTheHands, AThirdPersonAimStartsOnlyWithTheHandsInTheirAimPlace
     EXPECT_FALSE(weapons->aimingInThirdPerson);
 }
 
+TEST_F(AimWaitsForTheHands, AThirdPersonShotWaitsForTheHandsOnTheWeapon) {
+    build();
+    hero->addComponent<IKSystem>();
+    drawAndWait();
+    for (auto& hand : pistol->thirdPersonWeaponInfo.handsInfo) hand.handInPositionToAim = true;
+    weapons->inputAimWeapon();
+    ASSERT_TRUE(weapons->aimingInThirdPerson);
+    const int full = pistolGun->weaponSettings.clipSize;
+    pistol->thirdPersonWeaponInfo.handsInPosition = false;
+    weapons->inputHoldOrReleaseShootWeapon(true);
+    weapons->inputHoldOrReleaseShootWeapon(false);
+    EXPECT_EQ(pistolGun->weaponSettings.clipSize, full);
+    step(30);
+    pistol->thirdPersonWeaponInfo.handsInPosition = true;
+    weapons->inputHoldOrReleaseShootWeapon(true);
+    weapons->inputHoldOrReleaseShootWeapon(false);
+    EXPECT_EQ(pistolGun->weaponSettings.clipSize, full - 1);
+}
+
 }  // namespace
