@@ -2,12 +2,14 @@
 
 #include <limits>
 
+#include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
+#include "src/combat/projectiles/launchTrayectory.h"
 
 void playerWeaponSystem::awake() {
     originalUseRayCastShootValue = weaponSettings.useRayCastShoot;
@@ -37,6 +39,19 @@ void playerWeaponSystem::initializeComponents() {
     weaponSettings.InitializeAudioElements();
     weaponSettingsHUDLocated = static_cast<bool>(weaponSettings.HUD);
     setAmmoValues();
+    // The per-weapon HUD shows only while the weapon is aimed.
+    enableHUD(false);
+    // A fire clip needs its name; without one the shell counts as ejected until the first shot.
+    if (!weaponAnimation) weaponAnimation = sceneObject().getComponent<engine::Animation>();
+    if (!parable) parable = sceneObject().getComponentInChildren<launchTrayectory>(true);
+    if (weaponSettings.useFireAnimation && !weaponSettings.animation.empty() && weaponAnimation) {
+        weaponHasAnimation = true;
+        if (engine::AnimationState* clip = weaponAnimation->state(weaponSettings.animation))
+            clip->speed = weaponSettings.animationSpeed;
+    } else {
+        shellCreated = true;
+    }
+    if (weaponSettings.useReloadAnimation && weaponAnimation) weaponHasAnimation = true;
     originalFireRate = weaponSettings.fireRate;
     originalProjectileDamage = weaponSettings.projectileDamage;
     originalAutomaticMode = weaponSettings.automatic;
@@ -77,25 +92,55 @@ void playerWeaponSystem::fixedUpdate() {
         weaponUpdateActive = false;
 }
 
+bool playerWeaponSystem::fireClipPlaying() const {
+    return weaponAnimation && !weaponSettings.animation.empty() &&
+           weaponAnimation->isPlaying(weaponSettings.animation);
+}
+
 void playerWeaponSystem::updateWeaponState() {
-    // The last shot's shells, then the clean-up of those on the ground.
-    if (!shellCreated && !weaponSettings.createShellsOnReload) createShells();
+    // Dropped shells are cleared whether or not the weapon is in use.
     checkDroppedShellsRemoval();
-    if (aimingHommingProjectile) lockHomingTarget();
     if (!aimingInThirdPerson && !carryingWeaponInFirstPerson) return;
-    const weaponInfo& w = weaponSettings;
+    weaponInfo& w = weaponSettings;
     const float now = engine::Time::time();
+    const bool fireClip = weaponHasAnimation && w.useFireAnimation && !w.animation.empty();
+    // The last shot's shell drops once its fire clip has played forward.
+    if (!shellCreated && !w.createShellsOnReload &&
+        (!fireClip || !(animationForwardPlayed && fireClipPlaying())))
+        createShells();
     if (!reloading) {
-        // Auto reload once the magazine is empty, the weapon has something to load and is not
-        // moving; in third person only after the aim has settled.
-        checkReloadWeaponState = true;
-        const bool haveAmmo = w.remainAmmo > 0 || w.infiniteAmmo;
-        const bool settled = carryingWeaponInFirstPerson ||
-                             (lastTimeAimWeapon > 0 && now > lastTimeAimWeapon + 0.3f);
-        if (w.clipSize == 0 && w.weaponUsesAmmo && w.autoReloadWhenClipEmpty && haveAmmo &&
-            !weaponIsMoving() && settled)
-            reloadWeapon();
+        if (!fireClip || (w.weaponUsesAmmo && w.clipSize < 1)) {
+            // Auto reload once the magazine is empty, the weapon has something to load and is
+            // not moving or changing its aim; in third person only after the aim has settled.
+            checkReloadWeaponState = true;
+            const bool haveAmmo = w.remainAmmo > 0 || w.infiniteAmmo;
+            const bool settled = carryingWeaponInFirstPerson ||
+                                 (lastTimeAimWeapon > 0 && now > lastTimeAimWeapon + 0.3f);
+            const bool aimChanging = IKWeaponManager && IKWeaponManager->aimingWeaponInProcess;
+            if (w.clipSize == 0 && w.weaponUsesAmmo && w.autoReloadWhenClipEmpty && haveAmmo &&
+                !weaponIsMoving() && !aimChanging && settled)
+                reloadWeapon();
+        } else {
+            // The fire clip plays back to its start after each shot.
+            if (w.playAnimationBackward) {
+                engine::AnimationState* clip = weaponAnimation->state(w.animation);
+                if (animationForwardPlayed && !fireClipPlaying() && clip) {
+                    animationForwardPlayed = false;
+                    animationBackPlayed = true;
+                    clip->speed = -w.animationSpeed;
+                    clip->time = clip->length();
+                    weaponAnimation->play(w.animation);
+                } else if (animationBackPlayed && !fireClipPlaying()) {
+                    animationBackPlayed = false;
+                }
+            } else {
+                animationForwardPlayed = false;
+                animationBackPlayed = false;
+            }
+            checkReloadWeaponState = false;
+        }
     }
+    if (aimingHommingProjectile) lockHomingTarget();
     // Burst continuation: the press fired the first shot, the steps fire the rest.
     if (shootingBurst && now > lastShoot + getFireRate()) {
         const bool thirdPerson = !(weaponsManager && weaponsManager->firstPersonActive);
@@ -124,6 +169,10 @@ void playerWeaponSystem::setWeaponCarryState(bool thirdPersonCarry, bool firstPe
     carryingWeaponInThirdPerson = thirdPersonCarry;
     carryingWeaponInFirstPerson = firstPersonCarry;
     weaponInfo& w = weaponSettings;
+    // The launch preview shows for a first-person carry only; a weapon with an ability runs its
+    // release callbacks on every carry change.
+    checkParableTrayectory(false, firstPersonCarry);
+    checkWeaponAbility(false);
     if (carryingWeapon()) {
         if (w.useStartDrawAction) w.startDrawAction.invoke();
     } else if (w.useStopDrawAction) {
@@ -214,11 +263,37 @@ void playerWeaponSystem::checkWeaponDrawEventsOnFullBodyAwarenessChangeState(boo
     }
 }
 
+void playerWeaponSystem::checkParableTrayectory(bool thirdPersonPreview, bool firstPersonPreview) {
+    launchTrayectory* arc = parable.get();
+    if (!arc) return;
+    const weaponInfo& w = weaponSettings;
+    const bool on = w.launchProjectile &&
+                    ((thirdPersonPreview && w.activateLaunchParableThirdPerson) ||
+                     (firstPersonPreview && w.activateLaunchParableFirstPerson));
+    arc->changeParableState(on);
+    if (on && !w.projectilePosition.empty()) arc->shootPosition = w.projectilePosition[0];
+}
+
 void playerWeaponSystem::setWeaponAimState(bool thirdPersonAim, bool firstPersonAim) {
     const bool wasAiming = isAimingWeapon();
     aimingInThirdPerson = thirdPersonAim;
     aimingInFirstPerson = firstPersonAim;
-    if (isAimingWeapon()) lastTimeAimWeapon = engine::Time::time();
+    const weaponInfo& w = weaponSettings;
+    const float now = engine::Time::time();
+    // Aiming an empty weapon reloads it, unless the previous aim change was a moment ago.
+    if (isAimingWeapon() && w.clipSize == 0 && w.weaponUsesAmmo && w.autoReloadWhenClipEmpty &&
+        lastTimeAimWeapon > 0 && now > lastTimeAimWeapon + 0.3f)
+        manualReload();
+    if (carryingWeaponInFirstPerson) {
+        // The first-person preview shows while carrying without aiming.
+        checkParableTrayectory(false, !firstPersonAim);
+    } else if (carryingWeaponInThirdPerson) {
+        checkParableTrayectory(thirdPersonAim, false);
+        const bool ignoreRelease = fullBodyAwarenessActive && w.ignoreUpButtonActionOnFBA &&
+                                   !(weaponsManager && weaponsManager->aimModeInputPressed);
+        if (!ignoreRelease) checkWeaponAbility(false);
+    }
+    if (isAimingWeapon()) lastTimeAimWeapon = now;
     if (wasAiming != isAimingWeapon() || thirdPersonAim) checkWeaponAimEvents();
     checkSniperSightUsedOnWeapon();
     if (!isAimingWeapon()) {

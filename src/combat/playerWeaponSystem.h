@@ -17,7 +17,9 @@ class durabilityInfo;
 class playerWeaponsManager;
 class weaponShellSystem;
 class noiseMeshSystem;
+class launchTrayectory;
 namespace engine {
+class Animation;
 class Task;
 struct RaycastHit;
 }  // namespace engine
@@ -66,6 +68,16 @@ class playerWeaponSystem : public engine::Behaviour {
     engine::TaskHandle muzzleFlashCoroutine;
     // Set until a shot asks for its shell, so nothing drops before the first shot.
     bool shellCreated = true;
+    // The weapon object's own clip player: the fire clip plays forward on a shot and back after
+    // it; the reload clip plays during a reload.
+    Ref<engine::Animation> weaponAnimation;
+    bool weaponHasAnimation = false;
+    bool animationForwardPlayed = false;
+    bool animationBackPlayed = false;
+    bool fireClipPlaying() const;
+    // The launch-trajectory preview among the weapon's children, when it has one.
+    Ref<launchTrayectory> parable;
+    void checkParableTrayectory(bool thirdPersonPreview, bool firstPersonPreview);
     engine::TaskHandle shellCoroutine;
     bool weaponShellLocated = false;
     Ref<SceneObject> newShellClone;

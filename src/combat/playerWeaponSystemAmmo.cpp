@@ -1,6 +1,7 @@
 // Ammunition: the magazine and reserve counters, the ammunition text and the timed reload.
 #include <algorithm>
 
+#include "engine/animation/animation.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
@@ -67,6 +68,7 @@ void playerWeaponSystem::getAmmo(int amount) {
         manualReload();
     w.remainAmmo = std::max(w.remainAmmo, 0);
     w.auxRemainAmmo = w.remainAmmo;
+    updateAmmoInfo();
 }
 
 void playerWeaponSystem::getAndUpdateAmmo(int amount) {
@@ -164,8 +166,11 @@ void playerWeaponSystem::checkRemainAmmo() {
         w.clipSize = taken;
         if (w.remainAmmo > 0) w.remainAmmo -= taken;
     }
-    if (weaponsManager && taken > 0 && isUseRemainAmmoFromInventoryActive())
-        weaponsManager->useAmmoFromInventory(w.ammoName, taken);
+    if (weaponsManager && taken > 0) {
+        if (isUseRemainAmmoFromInventoryActive())
+            weaponsManager->useAmmoFromInventory(w.ammoName, taken);
+        weaponsManager->checkToUpdateInventoryWeaponAmmoTextByWeaponNumberKey(w.numberKey);
+    }
     updateAmmoDisplays();
     w.auxRemainAmmo = w.remainAmmo;
 }
@@ -186,6 +191,8 @@ void playerWeaponSystem::reloadSingleProjectile() {
         }
         if (weaponsManager && isUseRemainAmmoFromInventoryActive())
             weaponsManager->useAmmoFromInventory(w.ammoName, 1);
+        if (weaponsManager)
+            weaponsManager->checkToUpdateInventoryWeaponAmmoTextByWeaponNumberKey(w.numberKey);
     }
     updateAmmoDisplays();
     w.auxRemainAmmo = w.remainAmmo;
@@ -252,6 +259,13 @@ engine::Task playerWeaponSystem::waitToReload() {
     if (firstPerson ? w.useReloadDelayFirstPerson : w.useReloadDelayThirdPerson)
         co_await engine::waitForSeconds(firstPerson ? w.reloadDelayFirstPerson
                                                     : w.reloadDelayThirdPerson);
+    // The reload clip, where this view may use it.
+    if (w.useReloadAnimation && weaponHasAnimation && weaponAnimation &&
+        (firstPerson ? w.useReloadOnFirstPerson : w.useReloadOnThirdPerson)) {
+        if (engine::AnimationState* clip = weaponAnimation->state(w.reloadAnimationName))
+            clip->speed = w.reloadAnimationSpeed;
+        weaponAnimation->play(w.reloadAnimationName);
+    }
     if (w.reloadAudioElement.clip) playSound(w.reloadAudioElement);
     co_await engine::waitForSeconds(getReloadTime(firstPerson));
     checkRemainAmmo();

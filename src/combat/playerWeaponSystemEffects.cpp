@@ -189,9 +189,11 @@ void playerWeaponSystem::playWeaponSoundEffect(bool hasAmmo) {
     }
     AudioSource* source = currentWeaponEffectsSource.get();
     if (!hasAmmo) {
-        // The click is spaced like shots, so a held trigger does not rattle.
+        // The click is spaced like shots, so a held trigger does not rattle, and it counts as
+        // one: the next shot waits a fire interval after it.
         const float now = engine::Time::time();
-        if (lastDryFire >= 0 && now < lastDryFire + getFireRate()) return;
+        if (!(now > lastShoot + getFireRate())) return;
+        lastShoot = now;
         lastDryFire = now;
         ++dryFireCount;
         if (outOfAmmo && !outOfAmmoAudioElement.clip) outOfAmmoAudioElement.clip = outOfAmmo;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/animation/animation.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
@@ -180,6 +181,10 @@ void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
         aimingHommingProjectile = false;
         return;
     }
+    // 7. A fire clip still playing forward or back holds the next shot.
+    if (weaponHasAnimation && w.useFireAnimation && (animationForwardPlayed || animationBackPlayed) &&
+        fireClipPlaying())
+        return;
     // 8. Burst.
     if (w.automatic && w.useBurst && !shootingBurst && w.burstAmount >= 1) {
         currentBurstAmount = w.burstAmount;
@@ -227,6 +232,16 @@ void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
                                      currentLayerToCheck.value) &&
             cameraHit.collider.get() != weaponHit.collider.get())
             weaponCrossingSurface = true;
+    }
+    // 16. The fire clip plays forward, with the cock sound.
+    if (weaponHasAnimation && w.useFireAnimation && !w.animation.empty()) {
+        if (engine::AnimationState* clip = weaponAnimation->state(w.animation)) {
+            clip->speed = w.animationSpeed;
+            clip->time = 0;
+        }
+        weaponAnimation->play(w.animation);
+        animationForwardPlayed = true;
+        if (w.cockSoundAudioElement.clip) playSound(w.cockSoundAudioElement);
     }
     // The update step ejects this shot's shells.
     if (!w.createShellsOnReload) shellCreated = false;

@@ -46,7 +46,7 @@ bool playerWeaponsManager::turnFreeFireIntoAim() {
     // Aiming on purpose while the weapon is aimed by firing keeps it aimed: free fire (and its
     // timeout) ends and the camera takes its aiming state.
     if (!isThirdPersonView || !aimingInThirdPerson || !isUsingFreeFireMode()) return false;
-    disableFreeFireModeState();
+    aimModeInputPressed = true;
     setAimWeaponState(true);
     return true;
 }
@@ -59,6 +59,11 @@ void playerWeaponsManager::setAimWeaponState(bool state) {
     if (state && !weaponsModeActive) return;
     if (isThirdPersonView) {
         if (!carryingWeaponInThirdPerson && state) return;
+        // A request for the state the weapon is already in changes nothing, except an aim asked
+        // for on purpose while the weapon is aimed by firing: that one makes it a real aim.
+        const bool freeFireActive = isUsingFreeFireMode();
+        if (state == aimingInThirdPerson && !(state && aimModeInputPressed && freeFireActive))
+            return;
         playerController* motor = playerControllerManager.get();
         // Where crouching and aiming do not go together the character stands up to aim, and
         // does not aim when it cannot.
@@ -67,6 +72,8 @@ void playerWeaponsManager::setAimWeaponState(bool state) {
             activateCrouch();
             if (motor->isCrouching()) return;
         }
+        // Aiming on purpose ends free fire and its timeout.
+        if (aimModeInputPressed && freeFireActive) disableFreeFireModeState();
         // An aim starts only once the hands hold the weapon where it aims from.
         if (state && !handsReadyToAimInThirdPerson()) return;
         const bool wasAiming = aimingInThirdPerson;

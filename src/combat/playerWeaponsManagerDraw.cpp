@@ -2,6 +2,7 @@
 // name. A change holsters the current weapon, waits until it has stopped moving, selects the new
 // one and draws it.
 #include "engine/core/time.h"
+#include "src/character/playerController.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
@@ -63,8 +64,9 @@ void playerWeaponsManager::drawOrKeepWeapon(bool state) {
         if (firearm) checkShowWeaponSlotsParentWhenWeaponSelected(firearm->weaponSettings.numberKey);
         checkToUpdateInventoryWeaponAmmoText();
     }
-    lastTimeFired = engine::Time::time();
-    lastTimeWeaponUsed = lastTimeDrawWeapon = lastTimeFired;
+    // The character's controller hears of it too (its idle and aim timers read it).
+    setLastTimeFired();
+    lastTimeWeaponUsed = lastTimeDrawWeapon = engine::Time::time();
 }
 
 void playerWeaponsManager::drawOrKeepWeaponThirdPerson(bool state) {
@@ -75,6 +77,13 @@ void playerWeaponsManager::drawOrKeepWeaponThirdPerson(bool state) {
         return;
     }
     cursorLocked = true;
+    // Where crouching and weapons do not go together the character stands up to draw, and does
+    // not draw when it cannot. A holster is never refused.
+    if (playerController* motor = playerControllerManager.get();
+        state && motor && !motor->canCrouchWhenUsingWeaponsOnThirdPerson && motor->isCrouching()) {
+        activateCrouch();
+        if (motor->isCrouching()) return;
+    }
     if (!weapon || !firearm) return;
     if (useQuickDrawWeapon || (usingDualWeapon && weapon->isQuickDrawKeepDualWeaponActive())) {
         setCarryingWeaponInThirdPersonState(state);

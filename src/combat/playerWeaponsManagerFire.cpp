@@ -9,6 +9,52 @@
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 
+namespace {
+
+// The fire input reaches the weapon: one is drawn (or firing draws it), it may fire from the
+// present aim, the cursor is locked and no change or holster is under way.
+bool fireInputCanReachWeapon(const playerWeaponsManager& m) {
+    const bool drawn = m.carryingWeaponInThirdPerson || m.carryingWeaponInFirstPerson;
+    return (drawn || m.drawWeaponIfFireButtonPressed) &&
+           (m.aimingInThirdPerson || m.carryingWeaponInFirstPerson ||
+            m.canFireWeaponsWithoutAiming || m.drawWeaponIfFireButtonPressed) &&
+           m.cursorLocked && !m.changingWeapon && !m.keepingWeapon;
+}
+
+bool fireHandsInPosition(const playerWeaponsManager& m) {
+    // Without the character's IK nothing places the hands: there is nothing to wait for.
+    return !m.getIKSystem() || m.currentWeaponWithHandsInPosition();
+}
+
+// Free-fire entry and draw on fire; true when the press drew the weapon and ends there.
+bool freeFireEntryOrDrawOnFire(playerWeaponsManager& m) {
+    playerController* motor = m.playerControllerManager.get();
+    // A character steered along a navigation mesh neither free-fires nor draws on fire.
+    if (motor && motor->isPlayerNavMeshEnabled()) return false;
+    // Free-fire entry: firing a drawn weapon in third person aims it at once.
+    if (m.isThirdPersonView && !m.aimingInThirdPerson && m.carryingWeaponInThirdPerson &&
+        m.canFireWeaponsWithoutAiming) {
+        if (!motor || motor->isPlayerMovingOn3dWorld()) {
+            m.enableFreeFireModeState();
+            m.aimModeInputPressed = false;
+            m.aimingWeaponFromShooting = true;
+            if (!m.useQuickDrawWeapon || engine::Time::time() > m.lastTimeDrawWeapon + 0.2f)
+                m.setAimWeaponState(true);
+        } else {
+            // Movement locked to a plane aims without free fire.
+            m.setAimWeaponState(true);
+        }
+    }
+    const bool drawn = m.carryingWeaponInThirdPerson || m.carryingWeaponInFirstPerson;
+    if (!drawn && m.drawWeaponIfFireButtonPressed) {
+        if (!m.currentWeaponIsMoving()) m.drawOrKeepWeapon(true);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void playerWeaponsManager::inputHoldOrReleaseShootWeapon(bool holdingButton) {
     if (!generalWeaponsInputActive || usingDualWeapon || !fireWeaponsInputActive ||
         !shootWeaponEnabled)
@@ -22,36 +68,32 @@ void playerWeaponsManager::inputHoldOrReleaseShootWeapon(bool holdingButton) {
     };
     if (!canUseWeaponsInput()) return releaseOnly();
     if (holdingButton) setHoldShootWeaponState(true);
-    const bool drawn = carryingWeaponInThirdPerson || carryingWeaponInFirstPerson;
-    if (!(drawn || drawWeaponIfFireButtonPressed) ||
-        !(aimingInThirdPerson || carryingWeaponInFirstPerson || canFireWeaponsWithoutAiming ||
-          drawWeaponIfFireButtonPressed) ||
-        !cursorLocked || changingWeapon || keepingWeapon)
-        return releaseOnly();
+    if (!fireInputCanReachWeapon(*this)) return releaseOnly();
+    playerController* motor = playerControllerManager.get();
+    const bool movingIn3d = !motor || motor->isPlayerMovingOn3dWorld();
     if (!holdingButton) {
         holdShootActive = false;
         shootWeapon(false);
-        if (canFireWeaponsWithoutAiming && aimingInThirdPerson && aimingWeaponFromShooting &&
-            isThirdPersonView)
-            checkToKeepWeaponAfterAimingWeaponFromShooting = true;
+        if (movingIn3d && canFireWeaponsWithoutAiming) {
+            if (aimingInThirdPerson && aimingWeaponFromShooting && isThirdPersonView) {
+                // The free-fire timeout starts with the release.
+                checkToKeepWeaponAfterAimingWeaponFromShooting = true;
+                if (motor) motor->setCheckToKeepWeaponAfterAimingWeaponFromShootingState(true);
+            } else if (aimingWeaponFromShooting && isThirdPersonView &&
+                       engine::Time::time() < lastTimeDrawWeapon + 0.2f) {
+                // A tap right after a quick draw never aimed: free fire ends with it.
+                disableFreeFireModeState();
+            }
+        }
         aimingWeaponFromShooting = false;
+        if (motor) motor->setUsingFreeFireModeState(false);
         usingFreeFireMode = false;
         stopUpdateHoldShootWeaponCoroutine();
         return;
     }
-    // Free-fire entry: firing a drawn weapon in third person aims it at once.
-    if (isThirdPersonView && !aimingInThirdPerson && carryingWeaponInThirdPerson &&
-        canFireWeaponsWithoutAiming) {
-        enableFreeFireModeState();
-        aimingWeaponFromShooting = true;
-        if (!useQuickDrawWeapon || engine::Time::time() > lastTimeDrawWeapon + 0.2f)
-            setAimWeaponState(true);
-    }
-    if (!drawn && drawWeaponIfFireButtonPressed) {
-        if (!currentWeaponIsMoving()) drawOrKeepWeapon(true);
-        return;
-    }
+    if (freeFireEntryOrDrawOnFire(*this)) return;
     if (!(carryingWeaponInFirstPerson || aimingInThirdPerson)) return;
+    if (isThirdPersonView && !fireHandsInPosition(*this)) return;
     const weaponInfo& w = currentWeaponSystem->weaponSettings;
     // A plain automatic weapon fires from the hold step instead.
     if (!w.automatic || w.useBurst) shootWeapon(true);
@@ -63,7 +105,7 @@ void playerWeaponsManager::inputHoldShootWeapon() {
         stopUpdateHoldShootWeaponCoroutine();
         return;
     }
-    if (currentWeaponSystem && currentWeaponSystem->isWeaponReloading()) {
+    if (holdTaskRunning && currentWeaponSystem && currentWeaponSystem->isWeaponReloading()) {
         stopUpdateHoldShootWeaponCoroutine();
         return;
     }
@@ -71,14 +113,17 @@ void playerWeaponsManager::inputHoldShootWeapon() {
         stopUpdateHoldShootWeaponCoroutine();
         return;
     }
-    const bool drawn = carryingWeaponInThirdPerson || carryingWeaponInFirstPerson;
-    if (!drawn ||
-        !(aimingInThirdPerson || carryingWeaponInFirstPerson || canFireWeaponsWithoutAiming) ||
-        !cursorLocked || changingWeapon || keepingWeapon)
-        return;
+    if (!fireInputCanReachWeapon(*this)) return;
+    if (freeFireEntryOrDrawOnFire(*this)) return;
     if (!(carryingWeaponInFirstPerson || aimingInThirdPerson)) return;
-    const weaponInfo& w = currentWeaponSystem->weaponSettings;
-    if (w.automatic && !w.useBurst) shootWeapon(true);
+    if (isThirdPersonView && !fireHandsInPosition(*this)) return;
+    playerWeaponSystem* firearm = currentWeaponSystem.get();
+    if (!firearm) return;
+    const weaponInfo& w = firearm->weaponSettings;
+    if (!w.automatic)
+        firearm->checkWeaponAbilityHoldButton();
+    else if (!w.useBurst)
+        shootWeapon(true);
 }
 
 void playerWeaponsManager::setHoldShootWeaponState(bool state) {
@@ -111,12 +156,19 @@ void playerWeaponsManager::shootWeapon(bool state) {
         return;
     }
     if (!firearm || firearm->isShootingBurst()) return;
+    // A weapon that hid the cursor shows it again once it fires; firing ends a run.
+    if (IKWeaponSystem* held = currentIKWeapon.get(); held && held->isCursorHidden()) {
+        enableOrDisableGeneralWeaponCursor(true);
+        held->setCursorHiddenState(false);
+    }
+    disablePlayerRunningState();
     shootingSingleWeapon = !firearm->isWeaponReloading() && firearm->getWeaponClipSize() >= 1;
     shootingActive = shootingSingleWeapon;
     firearm->shootWeapon(isThirdPersonView, true, fullBodyAwarenessActive);
+    setLastTimeFired();
+    lastTimeWeaponUsed = engine::Time::time();
+    checkToUpdateInventoryWeaponAmmoText();
     firearm->checkWeaponAbilityHoldButton();
-    lastTimeFired = engine::Time::time();
-    lastTimeWeaponUsed = lastTimeFired;
 }
 
 void playerWeaponsManager::inputReloadWeapon() {

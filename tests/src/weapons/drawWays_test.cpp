@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "src/character/body/IKSystem.h"
 #include "src/core/utils/BezierSpline.h"
+#include "src/character/playerController.h"
 #include "tests/src/weapons/weaponScene.h"
 
 namespace {
@@ -224,6 +225,40 @@ TEST_F(AimWaitsForTheHands, AThirdPersonAimStartsOnlyWithTheHandsInTheirAimPlace
     weapons->weaponsModeActive = false;
     weapons->aimCurrentWeapon(true);
     EXPECT_FALSE(weapons->aimingInThirdPerson);
+}
+
+// Where crouching and weapons do not mix, drawing stands a crouching character up first.
+TEST_F(AimWaitsForTheHands, ADrawStandsACrouchingCharacterUpWhereWeaponsForbidCrouching) {
+    build();
+    engine::SceneObject& b = object("Body");
+    auto* body = &b.addComponent<playerController>();
+    body->setEnabled(false);
+    body->playerOnGround = true;
+    weapons->playerControllerManager = body;
+    body->canCrouchWhenUsingWeaponsOnThirdPerson = false;
+    body->crouching = true;
+    drawAndWait();
+    EXPECT_FALSE(body->isCrouching());
+    EXPECT_TRUE(weapons->carryingWeaponInThirdPerson);
+}
+
+TEST_F(AimWaitsForTheHands, AThirdPersonShotWaitsForTheHandsOnTheWeapon) {
+    build();
+    hero->addComponent<IKSystem>();
+    drawAndWait();
+    for (auto& hand : pistol->thirdPersonWeaponInfo.handsInfo) hand.handInPositionToAim = true;
+    weapons->inputAimWeapon();
+    ASSERT_TRUE(weapons->aimingInThirdPerson);
+    const int full = pistolGun->weaponSettings.clipSize;
+    pistol->thirdPersonWeaponInfo.handsInPosition = false;
+    weapons->inputHoldOrReleaseShootWeapon(true);
+    weapons->inputHoldOrReleaseShootWeapon(false);
+    EXPECT_EQ(pistolGun->weaponSettings.clipSize, full);
+    step(30);
+    pistol->thirdPersonWeaponInfo.handsInPosition = true;
+    weapons->inputHoldOrReleaseShootWeapon(true);
+    weapons->inputHoldOrReleaseShootWeapon(false);
+    EXPECT_EQ(pistolGun->weaponSettings.clipSize, full - 1);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // reload gate, driven through the manager's fire handlers as the action table calls them.
 #include <gtest/gtest.h>
 
+#include "engine/animation/animation.h"
+#include "engine/animation/animationClip.h"
 #include "tests/src/weapons/weaponScene.h"
 
 namespace {
@@ -93,7 +95,11 @@ TEST_F(FireGate, AnEmptyWeaponClicksAndHandsOverWithoutFiring) {
     EXPECT_EQ(pistolGun->getLastAmountOfFiredProjectiles(), 1);
     EXPECT_EQ(pistolGun->dryFireCount, 1);
     EXPECT_EQ(weapons->emptyAmmoChecks, 1);
-    EXPECT_EQ(pistolGun->lastShoot, last);
+    // The click counts as a shot for the fire interval: the next one waits after it.
+    EXPECT_GT(pistolGun->lastShoot, last);
+    press();
+    release();
+    EXPECT_EQ(pistolGun->dryFireCount, 1);
     // Nothing to load: a reload only clicks.
     step(20);
     weapons->inputReloadWeapon();
@@ -187,6 +193,99 @@ TEST_F(FireGate, AnAimInputDuringFreeFireKeepsTheWeaponAimedAsARealAim) {
             weapons->inputAimWeapon();
         EXPECT_FALSE(weapons->aimingInThirdPerson);
     }
+}
+
+// A request from another component for the aim the weapon already has changes nothing, unless
+// the aim input is held while the weapon is aimed by firing: then the free-fire aim becomes real.
+TEST_F(FireGate, ARepeatedAimRequestOnlyTurnsFreeFireIntoAimWithTheAimInputHeld) {
+    build();
+    weapons->canFireWeaponsWithoutAiming = true;
+    drawAndWait();
+    press();
+    release();
+    ASSERT_TRUE(weapons->aimingInThirdPerson);
+    ASSERT_TRUE(weapons->isUsingFreeFireMode());
+    weapons->aimModeInputPressed = false;
+    weapons->aimCurrentWeapon(true);
+    EXPECT_TRUE(weapons->isUsingFreeFireMode());
+    weapons->aimModeInputPressed = true;
+    weapons->aimCurrentWeapon(true);
+    EXPECT_FALSE(weapons->isUsingFreeFireMode());
+    step(90);  // no free-fire timeout ends it
+    EXPECT_TRUE(weapons->aimingInThirdPerson);
+    weapons->aimModeInputPressed = false;
+    weapons->aimCurrentWeapon(false);
+    EXPECT_FALSE(weapons->aimingInThirdPerson);
+    // Stopping again is no new change: the weapon stays as it is.
+    weapons->aimCurrentWeapon(false);
+    EXPECT_FALSE(weapons->aimingInThirdPerson);
+    EXPECT_FALSE(weapons->isUsingFreeFireMode());
+}
+
+// A weapon with a fire clip: each shot plays it forward, then it plays back; no shot fires
+// while it plays either way, and the shot's shell drops once the forward play has ended.
+// The reload clip plays during a reload.
+class WeaponClips : public WeaponScene {
+  protected:
+    engine::Animation* clips = nullptr;
+    void buildWithClips() {
+        build([this](playerWeaponSystem& p, playerWeaponSystem&) {
+            auto& fire = engine.createAsset<engine::AnimationClip>("fire");
+            fire.length = 1;
+            auto& reload = engine.createAsset<engine::AnimationClip>("reload");
+            reload.length = 1;
+            clips = &p.sceneObject().addComponent<engine::Animation>();
+            clips->playAutomatically = false;
+            clips->addClip(&fire, "Fire");
+            clips->addClip(&reload, "Reload");
+            p.weaponSettings.animation = "Fire";
+            p.weaponSettings.animationSpeed = 1;
+            p.weaponSettings.playAnimationBackward = true;
+            p.weaponSettings.useReloadAnimation = true;
+            p.weaponSettings.reloadAnimationName = "Reload";
+            p.weaponSettings.reloadAnimationSpeed = 2;
+        });
+    }
+    void shoot() {
+        press();
+        release();
+    }
+};
+
+TEST_F(WeaponClips, TheFireClipHoldsTheNextShotWhilePlayingForwardAndBack) {
+    buildWithClips();
+    ASSERT_TRUE(pistolGun->weaponHasAnimation);
+    drawAndAim();
+    const int full = pistolGun->weaponSettings.clipSize;
+    shoot();
+    EXPECT_EQ(pistolGun->weaponSettings.clipSize, full - 1);
+    EXPECT_TRUE(clips->isPlaying("Fire"));
+    step(30);  // 0.5 s: the fire rate has passed, the clip still plays forward
+    EXPECT_FALSE(pistolGun->shellCreated);
+    shoot();
+    EXPECT_EQ(pistolGun->weaponSettings.clipSize, full - 1);
+    step(60);  // forward play over: the shell drops and the clip plays back
+    EXPECT_TRUE(pistolGun->shellCreated);
+    EXPECT_TRUE(pistolGun->animationBackPlayed);
+    EXPECT_TRUE(clips->isPlaying("Fire"));
+    EXPECT_LT(clips->state("Fire")->speed, 0);
+    shoot();
+    EXPECT_EQ(pistolGun->weaponSettings.clipSize, full - 1);
+    step(70);
+    EXPECT_FALSE(clips->isPlaying("Fire"));
+    shoot();
+    EXPECT_EQ(pistolGun->weaponSettings.clipSize, full - 2);
+}
+
+TEST_F(WeaponClips, AReloadPlaysTheReloadClipAtItsSpeed) {
+    buildWithClips();
+    drawAndAim();
+    shoot();
+    step(150);
+    weapons->inputReloadWeapon();
+    step(1);
+    EXPECT_TRUE(clips->isPlaying("Reload"));
+    EXPECT_FLOAT_EQ(clips->state("Reload")->speed, 2);
 }
 
 }  // namespace
