@@ -15,6 +15,7 @@
 #include "engine/math/mathText.h"
 #include "engine/ui/rectTransform.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/core/managers/gameManager.h"
 #include "src/core/managers/playerCharactersManager.h"
@@ -166,6 +167,10 @@ void addPauseMenu(SceneObject& player, std::vector<std::string>& journal) {
     hub.playerCameraManager = controller ? controller->playerCameraManager.get() : nullptr;
     hub.playerInput = router;
     buildPauseCanvas(hub);
+    // The player's parts reach the hub through his registry: the weapon editor and the wheels
+    // open their menus through it and refuse while another one is open.
+    if (auto* registry = player.getComponent<playerComponentsManager>())
+        registry->mainPauseManager = &hub;
 
     // The managers the pause goes through: the game manager's pause flag, the roster that
     // pauses every player-run character, and the action table.

@@ -38,6 +38,7 @@
 #include "src/character/playerController.h"
 #include "src/combat/health.h"
 #include "src/input/playerInputManager.h"
+#include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/travel/levelManagerIngame.h"
 #include "src/progression/travel/travelStationUISystem.h"
 #include "src/ui/menuPause.h"
@@ -157,6 +158,8 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
         levelActionTable().setMainPlayerInfo(pilot.router.get(), player.getComponent<menuPause>());
     if (auto* travel = player.getComponent<travelStationUISystem>())
         travel->pauseManager = player.getComponent<menuPause>();
+    if (auto* experience = player.getComponent<playerExperienceSystem>())
+        experience->pauseManager = player.getComponent<menuPause>();
     addPauseSave(player, journal);
     addPlayerMelee(player, journal);
     addPlayerSurvival(player, journal);

@@ -13,6 +13,12 @@
 void menuPause::openOrClosePlayerMenu(bool state, engine::Transform* blurUIParent,
                                       bool useBlurUIPanel) {
     playerMenuActive = state;
+    // The controller answers for the open menu: other menus and the weapon editor ask it
+    // before they open over this one.
+    if (playerController* controller = playerControllerManager.get()) {
+        controller->setPlayerMenuActiveState(state);
+        controller->setLastTimeMoved();
+    }
     if (useBlurUIPanelOnPlayerMenu && useBlurUIPanel)
         changeBlurUIPanelValue(state, blurUIParent, true);
 }

@@ -496,6 +496,37 @@ std::vector<Action> script(FittingShopDriver& d) {
     auto add = [&all](const std::vector<Action>& more) {
         for (const Action& a : more) all.push_back(a);
     };
+    // The rifle and its butt.
+    add(chooseOnWheel("Rifle"));
+    add({
+        {0.3f, [&d] { return d.tap(KeyCode::G, "press G to draw the rifle"); }},
+        drawn("the rifle is drawn"),
+        {0.4f, [&d] { return d.tap(kStrikeKey, "press / to strike with the rifle's butt"); }},
+        {0.0f,
+         [&d] {
+             if (!d.runner || !d.runner->actionActive) return false;
+             d.note("the blow plays as an action: the rifle sits in the drawing hand (" +
+                    std::string(d.rifle->actionActive ? "hands off the rifle" : "hands on") +
+                    ")");
+             return true;
+         }},
+        {0.0f,
+         [&d] {
+             if (!d.crate || d.crate->healthAmount >= 100) return false;
+             d.frameMoment();
+             d.note(figure("the rifle butt strikes the Practice Crate: its health 100 -> %.0f",
+                           d.crate->healthAmount));
+             return true;
+         }},
+        {0.3f,
+         [&d] {
+             if (d.runner->actionActive || d.rifle->actionActive || d.rifle->moving) return false;
+             d.note("the blow is over and the rifle back in both hands");
+             return true;
+         }},
+        {0.3f, [&d] { return d.tap(KeyCode::G, "press G to holster the rifle"); }},
+        atRest("the rifle is holstered"),
+    });
     // The pistol and its scope.
     add(chooseOnWheel("Pistol"));
     add({
@@ -559,37 +590,6 @@ std::vector<Action> script(FittingShopDriver& d) {
         {0.3f, [&d] { return d.mouseTap(1, "right mouse button, lower the pistol"); }},
         {0.3f, [&d] { return d.tap(KeyCode::G, "press G to holster the pistol"); }},
         atRest("the pistol is holstered"),
-    });
-    // The rifle and its butt.
-    add(chooseOnWheel("Rifle"));
-    add({
-        {0.3f, [&d] { return d.tap(KeyCode::G, "press G to draw the rifle"); }},
-        drawn("the rifle is drawn"),
-        {0.4f, [&d] { return d.tap(kStrikeKey, "press / to strike with the rifle's butt"); }},
-        {0.0f,
-         [&d] {
-             if (!d.runner || !d.runner->actionActive) return false;
-             d.note("the blow plays as an action: the rifle sits in the drawing hand (" +
-                    std::string(d.rifle->actionActive ? "hands off the rifle" : "hands on") +
-                    ")");
-             return true;
-         }},
-        {0.0f,
-         [&d] {
-             if (!d.crate || d.crate->healthAmount >= 100) return false;
-             d.frameMoment();
-             d.note(figure("the rifle butt strikes the Practice Crate: its health 100 -> %.0f",
-                           d.crate->healthAmount));
-             return true;
-         }},
-        {0.3f,
-         [&d] {
-             if (d.runner->actionActive || d.rifle->actionActive || d.rifle->moving) return false;
-             d.note("the blow is over and the rifle back in both hands");
-             return true;
-         }},
-        {0.3f, [&d] { return d.tap(KeyCode::G, "press G to holster the rifle"); }},
-        atRest("the rifle is holstered"),
     });
     // The pair.
     add(chooseOnWheel(kTwinPistol));

@@ -7,6 +7,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/ui/text.h"
+#include "src/character/playerController.h"
 #include "src/core/managers/gameManager.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/playerStatsSystem.h"
@@ -111,6 +112,30 @@ TEST_F(ExperienceMenu, StaysShutWhilePausedOrWhenTheHubHoldsTheMenus) {
     EXPECT_TRUE(experience->experienceMenuOpened) << "a switched-off menu key does nothing";
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(closed, 0);
+}
+
+// A menu opened through the hub tells the controller, so that no other player menu opens over
+// it (the one drawn on top would catch the clicks meant for the other).
+TEST_F(ExperienceMenu, OpenThroughTheHubItKeepsOtherPlayerMenusShut) {
+    auto& hub = objectWith<menuPause>("Pause Manager");
+    auto& controller = objectWith<playerController>("Controller");
+    hub.playerControllerManager = &controller;
+    experience->pauseManager = &hub;
+    experience->playerControllerManager = &controller;
+    step();
+
+    experience->inputOpenOrCloseObjectiveMenu();
+    ASSERT_TRUE(experience->experienceMenuOpened);
+    EXPECT_TRUE(controller.isPlayerMenuActive());
+    experience->inputOpenOrCloseObjectiveMenu();
+    EXPECT_FALSE(controller.isPlayerMenuActive());
+
+    // Another player menu open first: the experience menu stays shut.
+    hub.openOrClosePlayerMenu(true, nullptr, false);
+    EXPECT_TRUE(controller.isPlayerMenuActive());
+    experience->inputOpenOrCloseObjectiveMenu();
+    EXPECT_FALSE(experience->experienceMenuOpened);
+    EXPECT_FALSE(experience->experienceMenuGameObject->activeSelf());
 }
 
 }  // namespace
