@@ -593,3 +593,59 @@ TEST_F(CloseCombatTest, LimbTriggersMoveToAnotherBody) {
 }
 
 }  // namespace
+
+// An attack that takes over root motion, pauses head tracking and switches gravity off leaves the
+// character as it was when it is interrupted.
+TEST_F(CloseCombatTest, AnInterruptedAttackGivesBackRootMotionHeadTrackingAndGravity) {
+    auto a = attack("Slam", P::both_arms, 1.0f);
+    a.useRootMotionOnAttack = true;
+    a.pauseHeadTrackOnAttack = true;
+    a.disableGravityOnAttacks = true;
+    combo("Slam", {a});
+    enterMode();
+
+    combat->inputAttack("Slam");
+    EXPECT_TRUE(controller->applyRootMotionAlwaysActive);
+    EXPECT_TRUE(controller->actionActiveWithMovement);
+    EXPECT_FALSE(controller->headTrackCanBeUsed);
+    EXPECT_TRUE(controller->gravityForcePaused);
+    EXPECT_TRUE(controller->checkOnGroungPaused);
+
+    step(6);
+    combat->disableCurrentAttackInProcess();
+    EXPECT_FALSE(combat->isAttackInProcess());
+    EXPECT_FALSE(controller->applyRootMotionAlwaysActive);
+    EXPECT_FALSE(controller->actionActiveWithMovement);
+    EXPECT_TRUE(controller->headTrackCanBeUsed);
+    EXPECT_FALSE(controller->gravityForcePaused);
+    EXPECT_FALSE(controller->checkOnGroungPaused);
+    EXPECT_FALSE(controller->moveIputPaused);
+
+    // With no attack under way, the call changes nothing.
+    controller->gravityForcePaused = true;
+    combat->disableCurrentAttackInProcess();
+    EXPECT_TRUE(controller->gravityForcePaused);
+}
+
+// With the reset-on-wrong-timing option an early press plays nothing and marks the combo, so the
+// playing attack's end notification ends combat instead of moving on to the next attack.
+TEST_F(CloseCombatTest, AnEarlyPressResetsTheComboWhenThePlayingAttackEnds) {
+    auto a1 = attack("Jab", P::right_arm, 0.5f, 0.3f);
+    a1.resetComboIfIncorrectMinTime = true;
+    combo("Jab", {a1, attack("Cross", P::right_arm, 0.5f)});
+    enterMode();
+
+    combat->inputAttack("Jab");
+    step(3);
+    log.clear();
+    combat->inputAttack("Jab");
+    EXPECT_FALSE(log.contains("min wait time in process, cancelling"));
+    EXPECT_TRUE(combat->combatTypeInfoList[0].resetingCombo);
+    EXPECT_EQ(combat->combatTypeInfoList[0].comboCounter, 0);
+
+    combat->setAttackEndState("Jab");
+    EXPECT_FALSE(combat->isAttackInProcess());
+    EXPECT_FALSE(combat->combatTypeInfoList[0].attackActive);
+    EXPECT_FALSE(combat->combatTypeInfoList[0].resetingCombo);
+    EXPECT_EQ(combat->combatTypeInfoList[0].currentAttackIndex, 0);
+}
