@@ -11,6 +11,7 @@
 #include "engine/physics/capsuleCollider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphereCollider.h"
+#include "src/character/headTrack.h"
 #include "src/character/playerController.h"
 #include "src/combat/closeCombatSystem.h"
 #include "src/combat/health.h"
@@ -592,7 +593,6 @@ TEST_F(CloseCombatTest, LimbTriggersMoveToAnotherBody) {
     EXPECT_EQ(trigger(0).sceneObject().getComponent<engine::Rigidbody>(), nullptr);
 }
 
-}  // namespace
 
 // An attack that takes over root motion, pauses head tracking and switches gravity off leaves the
 // character as it was when it is interrupted.
@@ -649,3 +649,39 @@ TEST_F(CloseCombatTest, AnEarlyPressResetsTheComboWhenThePlayingAttackEnds) {
     EXPECT_FALSE(combat->combatTypeInfoList[0].resetingCombo);
     EXPECT_EQ(combat->combatTypeInfoList[0].currentAttackIndex, 0);
 }
+
+// The combat idle comes on entering the mode, or only at the first attack when so configured;
+// full-body awareness while the mode is current raises the head-tracking camera weight to 1 and
+// keeps the combat idle; switched off again, the weight goes back and the idle goes to 0.
+TEST_F(CloseCombatTest, CombatIdleAndFullBodyAwareness) {
+    combo("Jab", {attack("Jab", P::right_arm, 0.3f)});
+    auto& head = hero->addComponent<headTrack>();
+    combat->mainHeadTrack = &head;
+    combat->setCombatIdleID = true;
+    combat->combatIdleID = 2;
+    step(1);
+
+    combat->setCurrentPlayerMode(true);
+    EXPECT_EQ(controller->currentIdleID, 2);
+    combat->setCurrentPlayerMode(false);
+    EXPECT_EQ(controller->currentIdleID, 0);
+
+    combat->setCombatIdleAfterFirstAttack = true;
+    combat->setCurrentPlayerMode(true);
+    EXPECT_EQ(controller->currentIdleID, 0);
+    step(1);
+    combat->inputAttack("Jab");
+    EXPECT_EQ(controller->currentIdleID, 2);
+    step(30);
+
+    controller->setCurrentIdleIDValue(0);
+    combat->setFullBodyAwarenessActiveState(true);
+    EXPECT_EQ(head.cameraBodyWeightTarget, 1);
+    EXPECT_EQ(controller->currentIdleID, 2);
+    combat->setFullBodyAwarenessActiveState(false);
+    EXPECT_NE(head.originalCameraBodyWeight, 1);
+    EXPECT_EQ(head.cameraBodyWeightTarget, head.originalCameraBodyWeight);
+    EXPECT_EQ(controller->currentIdleID, 0);
+}
+
+}  // namespace
