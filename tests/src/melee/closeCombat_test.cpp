@@ -408,6 +408,19 @@ TEST_F(CloseCombatTest, BlockAroundAnAttack) {
     combat->inputSetBlockState(false);
     EXPECT_FALSE(combat->blockActivePreviously);
 
+    // Letting go after the windows are done, while the raise still waits, keeps the block down.
+    combat->disableCurrentAttackInProcess();
+    combat->inputAttack("Jab");
+    combat->inputSetBlockState(true);
+    combat->setAttackStartState("Jab");
+    step(static_cast<int>(0.3f / frame));  // windows done, the raise is waiting
+    EXPECT_FALSE(combat->blockActive);
+    EXPECT_TRUE(combat->isAttackInProcess());
+    combat->inputSetBlockState(false);
+    step(static_cast<int>(0.4f / frame));
+    EXPECT_FALSE(combat->blockActive);
+    EXPECT_FALSE(heroHealth->blockDamageActive);
+
     combat->disableCurrentAttackInProcess();
     combat->inputSetBlockState(true);
     combat->setCurrentPlayerMode(false);
