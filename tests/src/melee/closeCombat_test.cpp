@@ -697,4 +697,29 @@ TEST_F(CloseCombatTest, CombatIdleAndFullBodyAwareness) {
     EXPECT_EQ(controller->currentIdleID, 0);
 }
 
+// A delayed end event runs its callbacks that many seconds after the attack's end notification;
+// an undelayed start event runs at once.
+TEST_F(CloseCombatTest, ADelayedEndEventComesAfterItsDelay) {
+    auto a = attack("Jab", P::right_arm, 0.5f);
+    int started = 0, ended = 0;
+    a.useEventOnAttackStart = true;
+    a.useEventOnAttackEnd = true;
+    a.useDelayOnEventOnAttackEnd = true;
+    a.delayOnEventOnAttackEnd = 0.25f;
+    combo("Jab", {a});
+    combat->combatTypeInfoList[0].combatAttackInfoList[0].eventOnAttackStart.addListener(
+        [&] { ++started; });
+    combat->combatTypeInfoList[0].combatAttackInfoList[0].eventOnAttackEnd.addListener(
+        [&] { ++ended; });
+    enterMode();
+    combat->inputAttack("Jab");
+    combat->setAttackStartState("Jab");
+    EXPECT_EQ(started, 1);
+    combat->setAttackEndState("Jab");
+    step(static_cast<int>(0.2f / frame));
+    EXPECT_EQ(ended, 0);
+    step(static_cast<int>(0.1f / frame));
+    EXPECT_EQ(ended, 1);
+}
+
 }  // namespace
