@@ -42,6 +42,10 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
         bool useEventOnAttack = false;
         Event<> eventOnAtatck;
         float calculatedPercentageAttackDuration = 0;  // run-time: the time in seconds
+        // Sweep a capsule along the blade each frame while waiting for this step, so that a blade
+        // moving far between two physics steps still hits what it passed through.
+        bool checkSurfacesWithCapsuleRaycast = false;
+        float checkSurfaceCapsuleRaycastRadius = 0;
     };
 
     // One attack.

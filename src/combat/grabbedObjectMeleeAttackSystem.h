@@ -294,6 +294,19 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     Ref<engine::BoxCollider> currentHitCombatBoxCollider;
     Vector3 originalHitCombatColliderSize;
     Vector3 originalHitCombatColliderCenter;
+    // The capsule sweep of damage steps may run.
+    bool checkSurfacesWithCapsuleRaycastEnabled = true;
+    bool showDebugDraw = false;
+    // The objects the sweep has handed to the trigger since the last step fired.
+    std::vector<Ref<SceneObject>> detectedObjectsOnReturn;
+    // The last sweep.
+    Vector3 currentRayOriginPosition;
+    Vector3 currentRayTargetPosition;
+    float distanceToTarget = 0;
+    Vector3 rayDirection;
+    Vector3 point1;
+    Vector3 point2;
+    std::vector<engine::Collider*> hits;
     bool attackInProcess = false;
     bool attackActivatedOnAir = false;
     bool damageTriggerInProcess = false;
@@ -535,6 +548,9 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     engine::Task activateDamageTriggerCoroutine(bool enableMainHitCombat);
     void stopActivateDamageTriggerCoroutine();
     void resetActivateDamageTriggerCoroutine();
+    // Fills `hits` with what a capsule along the blade overlaps, on the trigger's layers.
+    void checkSurfacesDetectedRaycast(float capsuleRadius, bool enableMainHitCombat);
+    void sweepIntoTrigger(float capsuleRadius);
     void setHitCombatScale(Vector3 size);
     void setHitCombatOffset(Vector3 centre);
     void setOriginalHitCombatScale() { setHitCombatScale(originalHitCombatColliderSize); }

@@ -5,6 +5,9 @@
 #include "engine/core/debug.h"
 #include "engine/core/time.h"
 #include "engine/physics/boxCollider.h"
+#include "engine/physics/physics.h"
+#include "engine/core/transform.h"
+#include "engine/core/sceneObject.h"
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
 #include "src/combat/hitCombat.h"
 
@@ -53,6 +56,7 @@ engine::Task grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool
         co_return;
     }
     trigger->setCurrentState(false);
+    checkSetArmorActiveState(false);
     trigger->setIgnoreDetectedObjectsOnListState(false);
     trigger->setNewDamageTypeID(weapon->useGeneralDamageTypeID ? weapon->generalDamageTypeID
                                                                : attack->damageTypeID);
@@ -106,6 +110,7 @@ engine::Task grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool
             s.calculatedPercentageAttackDuration = toSeconds(s.delayToActiveTrigger);
         }
     }
+    detectedObjectsOnReturn.clear();
     // An attack without steps has nothing to wait for.
     std::size_t fired = 0;
     bool allFired = count == 0;
@@ -116,7 +121,12 @@ engine::Task grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool
             if (s.delayTriggered) continue;
             const float due =
                 percentages ? s.calculatedPercentageAttackDuration : s.delayToActiveTrigger;
-            if (!(Time::time() > origin + due)) continue;
+            if (!(Time::time() > origin + due)) {
+                if (s.activateDamageTrigger && s.checkSurfacesWithCapsuleRaycast &&
+                    checkSurfacesWithCapsuleRaycastEnabled)
+                    sweepIntoTrigger(s.checkSurfaceCapsuleRaycastRadius);
+                continue;
+            }
             const bool open =
                 s.activateDamageTrigger && !attack->ignoreAttackAnimationAndDamageTrigger;
             if (hitCombat* t = currentHitCombat.get()) openOrCloseTrigger(*t, open);
@@ -133,11 +143,48 @@ engine::Task grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool
                 }
             }
             if (s.useEventOnAttack) s.eventOnAtatck.invoke();
+            detectedObjectsOnReturn.clear();
         }
         co_await engine::nextFrame();
     }
     co_await engine::nextFrame();
     damageTriggerInProcess = false;
+}
+
+void grabbedObjectMeleeAttackSystem::checkSurfacesDetectedRaycast(float capsuleRadius, bool) {
+    hits.clear();
+    grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
+    hitCombat* trigger = currentHitCombat.get();
+    if (!weapon || !trigger) return;
+    const Transform* from = weapon->raycastCheckTransfrom.get();
+    if (!from) return;
+    currentRayOriginPosition = from->position();
+    currentRayTargetPosition = currentRayOriginPosition + from->forward() * weapon->capsuleCastDistance;
+    distanceToTarget = Vector3::distance(currentRayOriginPosition, currentRayTargetPosition);
+    rayDirection = distanceToTarget > 0
+                       ? (currentRayOriginPosition - currentRayTargetPosition) / distanceToTarget
+                       : Vector3::zero();
+    // Both ends are set in towards each other by the weapon's own radius.
+    point1 = currentRayOriginPosition - rayDirection * weapon->capsuleCastRadius;
+    point2 = currentRayTargetPosition + rayDirection * weapon->capsuleCastRadius;
+    hits = engine::Physics::overlapCapsule(point1, point2, capsuleRadius, trigger->layerMask);
+}
+
+// Hands each object the sweep finds to the trigger once until the next step fires; a closed
+// trigger ignores them.
+void grabbedObjectMeleeAttackSystem::sweepIntoTrigger(float capsuleRadius) {
+    checkSurfacesDetectedRaycast(capsuleRadius, true);
+    const std::vector<engine::Collider*> found = hits;
+    for (engine::Collider* collider : found) {
+        if (!collider) continue;
+        SceneObject* object = &collider->sceneObject();
+        bool known = false;
+        for (const Ref<SceneObject>& seen : detectedObjectsOnReturn)
+            if (seen.get() == object) known = true;
+        if (known) continue;
+        if (hitCombat* trigger = currentHitCombat.get()) trigger->checkTriggerInfo(collider, true);
+        detectedObjectsOnReturn.emplace_back(object);
+    }
 }
 
 void grabbedObjectMeleeAttackSystem::stopActivateDamageTriggerCoroutine() {

@@ -203,6 +203,42 @@ TEST_F(MeleeAttacks, CancellingClosesTheWindowAndDisarmingStopsAttacks) {
     EXPECT_FALSE(runner->isAttackInProcess());
 }
 
+// While a step waits, a capsule swept along the blade's check point hands what it overlaps to
+// the open trigger, once per object until the next step fires: a dummy far off the blade's box
+// is hit through the sweep alone, and only when the waiting step and the runner allow it.
+struct SweepCase {
+    bool stepSweeps;
+    bool runnerAllows;
+    float expected;
+};
+class CapsuleSweep : public MeleeAttacks, public testing::WithParamInterface<SweepCase> {};
+TEST_P(CapsuleSweep, AWaitingStepHitsWhatTheBladeSweptPast) {
+    const SweepCase c = GetParam();
+    makeHero();
+    attackInfo a = attack("Regular", 15, 0.8f, 0.1f, 0.6f);
+    stepInfo waiting;
+    waiting.delayToActiveTrigger = 0.5f;
+    waiting.checkSurfacesWithCapsuleRaycast = c.stepSweeps;
+    waiting.checkSurfaceCapsuleRaycastRadius = 0.3f;
+    a.damageTriggerActiveInfoList.insert(a.damageTriggerActiveInfoList.begin() + 1, waiting);
+    auto& sword = makeSword({a});
+    // The check point stands 10 m aside facing +Z: the swept capsule (the weapon's default
+    // radius 1 and distance 2 make it a sphere 1 m ahead) covers the dummy there.
+    engine::SceneObject& check = object("Check Point");
+    check.transform().setPosition({10, 1, 0});
+    sword.raycastCheckTransfrom = &check.transform();
+    health& dummy = target("Far Dummy", {10, 0, 1});
+    arm(sword);
+    runner->checkSurfacesWithCapsuleRaycastEnabled = c.runnerAllows;
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    step(60);
+    EXPECT_EQ(dummy.healthAmount, c.expected);
+    EXPECT_FALSE(runner->isAttackInProcess());
+}
+INSTANTIATE_TEST_SUITE_P(MeleeAttacks, CapsuleSweep,
+                         testing::Values(SweepCase{true, true, 85}, SweepCase{false, true, 100},
+                                         SweepCase{true, false, 100}));
+
 }  // namespace
 
 // An attack that matches its target: the hero steps up to the dummy, stopping the attack's
