@@ -39,6 +39,10 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
         Vector3 newTriggerScale;
         Vector3 newTriggerOffset;
         bool setOriginalScale = true;
+        // Move the trigger onto a humanoid bone of the attacker, or in front of him.
+        bool changeDamageTriggerToLimb = false;
+        int limbToPlaceTrigger = 0;
+        bool placeTriggerInFrontOfCharacter = false;
         bool useEventOnAttack = false;
         Event<> eventOnAtatck;
         float calculatedPercentageAttackDuration = 0;  // run-time: the time in seconds
@@ -241,6 +245,8 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
     // settles into when it sticks in a character, and the runner's collider copy switch.
     Ref<engine::Collider> mainObjectCollider;
     Ref<Transform> raycastCheckTransfrom;
+    // The sweep origin's parent: it follows the damage trigger when a step moves the trigger.
+    Ref<Transform> raycastCheckTransformParent;
     Ref<Transform> objectRotationPointParent;
     Ref<Transform> attachToCharactersReferenceTransform;
     bool disableMeleeObjectCollider = false;

@@ -51,6 +51,8 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     // is held: movement ids while armed, which attacks cannot be blocked, heals on blocks.
     struct grabbedWeaponInfo {
         std::string Name;
+        // Every damage step of this weapon moves the trigger in front of the character.
+        bool placeTriggerInFrontOfCharacterOnAllAttacks = false;
         bool setNewIdleID = false;
         int idleIDUsed = 0;
         bool useStrafeMode = false;
@@ -296,6 +298,14 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     Vector3 originalHitCombatColliderCenter;
     // The capsule sweep of damage steps may run.
     bool checkSurfacesWithCapsuleRaycastEnabled = true;
+    // Every damage step moves the trigger in front of the character, under this parent (the
+    // character's root when none).
+    bool placeTriggerInFrontOfCharacterOnAllAttacks = false;
+    Ref<Transform> parentToPlaceTriggerInFrontOfCharacter;
+    // A step moved the trigger away from its place on the weapon.
+    bool hitCombatParentChanged = false;
+    Vector3 originalHitCombatColliderPosition;
+    Ref<Transform> originalHitCombatParent;
     bool showDebugDraw = false;
     // The objects the sweep has handed to the trigger since the last step fired.
     std::vector<Ref<SceneObject>> detectedObjectsOnReturn;
@@ -551,6 +561,10 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     // Fills `hits` with what a capsule along the blade overlaps, on the trigger's layers.
     void checkSurfacesDetectedRaycast(float capsuleRadius, bool enableMainHitCombat);
     void sweepIntoTrigger(float capsuleRadius);
+    // Puts a trigger moved by a damage step back on the weapon.
+    void putHitCombatBack();
+    void moveHitCombatForStep(const grabPhysicalObjectMeleeAttackSystem::damageTriggerActiveInfo& s,
+                              bool frontOnAll);
     void setHitCombatScale(Vector3 size);
     void setHitCombatOffset(Vector3 centre);
     void setOriginalHitCombatScale() { setHitCombatScale(originalHitCombatColliderSize); }

@@ -9,6 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/sceneObject.h"
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/character/playerController.h"
 #include "src/combat/hitCombat.h"
 
 using engine::Debug;
@@ -75,6 +76,10 @@ engine::Task grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool
     };
 
     if (attack->useSingleSlashDamageInfo) {
+        if (hitCombatParentChanged) {
+            putHitCombatBack();
+            hitCombatParentChanged = false;
+        }
         setOriginalHitCombatScale();
         setOriginalHitCombatOffset();
         const float openTime = toSeconds(attack->delayToActivateSingleSlashDamageTrigger);
@@ -110,6 +115,9 @@ engine::Task grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool
             s.calculatedPercentageAttackDuration = toSeconds(s.delayToActiveTrigger);
         }
     }
+    const grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo();
+    const bool frontOnAll = placeTriggerInFrontOfCharacterOnAllAttacks ||
+                            (profile && profile->placeTriggerInFrontOfCharacterOnAllAttacks);
     detectedObjectsOnReturn.clear();
     // An attack without steps has nothing to wait for.
     std::size_t fired = 0;
@@ -142,6 +150,12 @@ engine::Task grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool
                         setHitCombatOffset(s.newTriggerOffset);
                 }
             }
+            if (s.changeDamageTriggerToLimb || frontOnAll) {
+                moveHitCombatForStep(s, frontOnAll);
+            } else if (hitCombatParentChanged) {
+                putHitCombatBack();
+                hitCombatParentChanged = false;
+            }
             if (s.useEventOnAttack) s.eventOnAtatck.invoke();
             detectedObjectsOnReturn.clear();
         }
@@ -149,6 +163,53 @@ engine::Task grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool
     }
     co_await engine::nextFrame();
     damageTriggerInProcess = false;
+}
+
+void grabbedObjectMeleeAttackSystem::moveHitCombatForStep(const damageTriggerActiveInfo& s,
+                                                          bool frontOnAll) {
+    hitCombat* trigger = currentHitCombat.get();
+    if (!trigger) return;
+    Transform* parent = nullptr;
+    if (frontOnAll || s.placeTriggerInFrontOfCharacter) {
+        parent = parentToPlaceTriggerInFrontOfCharacter.get();
+        if (!parent && playerControllerGameObject)
+            parent = &playerControllerGameObject->transform();
+    } else if (playerController* c = playerControllerManager.get()) {
+        parent = c->getCharacterHumanBone(s.limbToPlaceTrigger);
+    }
+    // A bone or parent that cannot be found leaves the trigger where it is.
+    if (!parent) return;
+    Transform& t = trigger->sceneObject().transform();
+    t.setParent(parent, false);
+    t.setLocalPosition(Vector3::zero());
+    t.setLocalRotation(engine::Quaternion::identity());
+    if (grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get())
+        if (Transform* check = weapon->raycastCheckTransformParent.get()) {
+            check->setParent(&t, false);
+            check->setLocalPosition(Vector3::zero());
+            check->setLocalRotation(engine::Quaternion::identity());
+        }
+    hitCombatParentChanged = true;
+}
+
+void grabbedObjectMeleeAttackSystem::putHitCombatBack() {
+    hitCombat* trigger = currentHitCombat.get();
+    grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
+    if (!trigger) return;
+    // Back on the weapon's rotation point, or where the trigger sat when the weapon was armed.
+    Transform* home = weapon && weapon->objectRotationPoint ? weapon->objectRotationPoint.get()
+                                                            : originalHitCombatParent.get();
+    if (!home) return;
+    Transform& t = trigger->sceneObject().transform();
+    t.setParent(home, false);
+    t.setLocalPosition(originalHitCombatColliderPosition);
+    t.setLocalRotation(engine::Quaternion::identity());
+    if (weapon)
+        if (Transform* check = weapon->raycastCheckTransformParent.get()) {
+            check->setParent(home, false);
+            check->setLocalPosition(Vector3::zero());
+            check->setLocalRotation(engine::Quaternion::identity());
+        }
 }
 
 void grabbedObjectMeleeAttackSystem::checkSurfacesDetectedRaycast(float capsuleRadius, bool) {

@@ -239,6 +239,42 @@ INSTANTIATE_TEST_SUITE_P(MeleeAttacks, CapsuleSweep,
                          testing::Values(SweepCase{true, true, 85}, SweepCase{false, true, 100},
                                          SweepCase{true, false, 100}));
 
+// A step that moves the trigger in front of the character puts it under the front parent at its
+// origin; a step with neither switch puts it back on the weapon where it was armed. The front
+// switch alone, without the move switch, moves nothing.
+TEST_F(MeleeAttacks, AStepMovesTheTriggerInFrontAndALaterOnePutsItBack) {
+    makeHero();
+    attackInfo a = attack("Regular", 10, 0.8f, 0.1f, 0.4f);
+    a.damageTriggerActiveInfoList[0].changeDamageTriggerToLimb = true;
+    a.damageTriggerActiveInfoList[0].placeTriggerInFrontOfCharacter = true;
+    attackInfo b = attack("Heavy", 10, 0.8f, 0.1f, 0.4f);
+    b.damageTriggerActiveInfoList[0].placeTriggerInFrontOfCharacter = true;
+    auto& sword = makeSword({a, b});
+    engine::SceneObject& front = object("Front", &hero->transform());
+    front.transform().setLocalPosition({0, 1, 1});
+    runner->parentToPlaceTriggerInFrontOfCharacter = &front.transform();
+    arm(sword);
+    engine::Transform& blade = sword.mainHitCombat->sceneObject().transform();
+    engine::Transform* home = blade.parent();
+    const engine::Vector3 local = blade.localPosition();
+
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    step(static_cast<int>(0.2f / frame));
+    EXPECT_EQ(blade.parent(), &front.transform());
+    EXPECT_NEAR((blade.position() - front.transform().position()).magnitude(), 0, 1e-4f);
+    EXPECT_TRUE(runner->hitCombatParentChanged);
+    step(static_cast<int>(0.3f / frame));
+    EXPECT_EQ(blade.parent(), home);
+    EXPECT_NEAR((blade.localPosition() - local).magnitude(), 0, 1e-4f);
+    EXPECT_FALSE(runner->hitCombatParentChanged);
+
+    step(60);
+    runner->activateGrabbedObjectMeleeAttack("Heavy");
+    step(static_cast<int>(0.2f / frame));
+    EXPECT_TRUE(sword.mainHitCombat->currentlyEnabled);
+    EXPECT_EQ(blade.parent(), home);
+}
+
 }  // namespace
 
 // An attack that matches its target: the hero steps up to the dummy, stopping the attack's
