@@ -45,6 +45,11 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
         bool placeTriggerInFrontOfCharacter = false;
         bool useEventOnAttack = false;
         Event<> eventOnAtatck;
+        // Start or stop the held weapon's range attacks of these ids.
+        bool useRangeAttackID = false;
+        int rangeAttackID = 0;
+        bool disableRangeAttackID = false;
+        int rangeAttackIDToDisable = 0;
         float calculatedPercentageAttackDuration = 0;  // run-time: the time in seconds
         // Sweep a capsule along the blade each frame while waiting for this step, so that a blade
         // moving far between two physics steps still hits what it passed through.

@@ -49,8 +49,17 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
 
     // A character-side weapon profile, used while a weapon whose `weaponInfoName` is its name
     // is held: movement ids while armed, which attacks cannot be blocked, heals on blocks.
+    // A range attack that damage steps start and stop by id.
+    struct rangeAttackInfo {
+        int rangeAttackID = 0;
+        Event<> eventOnRangeAttack;
+        Event<> eventOnDisableRangeAttack;
+    };
+
     struct grabbedWeaponInfo {
         std::string Name;
+        bool useRangeAttackID = false;
+        std::vector<rangeAttackInfo> rangeAttackInfoList;
         // Every damage step of this weapon moves the trigger in front of the character.
         bool placeTriggerInFrontOfCharacterOnAllAttacks = false;
         bool setNewIdleID = false;

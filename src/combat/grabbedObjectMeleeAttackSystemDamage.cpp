@@ -115,7 +115,7 @@ engine::Task grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool
             s.calculatedPercentageAttackDuration = toSeconds(s.delayToActiveTrigger);
         }
     }
-    const grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo();
+    const grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo();  // for the front switch
     const bool frontOnAll = placeTriggerInFrontOfCharacterOnAllAttacks ||
                             (profile && profile->placeTriggerInFrontOfCharacterOnAllAttacks);
     detectedObjectsOnReturn.clear();
@@ -157,6 +157,17 @@ engine::Task grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool
                 hitCombatParentChanged = false;
             }
             if (s.useEventOnAttack) s.eventOnAtatck.invoke();
+            if (grabbedWeaponInfo* held = getCurrentGrabbedWeaponInfo();
+                held && held->useRangeAttackID) {
+                if (s.useRangeAttackID)
+                    for (rangeAttackInfo& range : held->rangeAttackInfoList)
+                        if (range.rangeAttackID == s.rangeAttackID)
+                            range.eventOnRangeAttack.invoke();
+                if (s.disableRangeAttackID)
+                    for (rangeAttackInfo& range : held->rangeAttackInfoList)
+                        if (range.rangeAttackID == s.rangeAttackIDToDisable)
+                            range.eventOnDisableRangeAttack.invoke();
+            }
             detectedObjectsOnReturn.clear();
         }
         co_await engine::nextFrame();

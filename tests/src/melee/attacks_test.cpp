@@ -2,6 +2,7 @@
 // per window through the physics trigger, combos and their timing.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "src/combat/melee/matchPlayerToTargetSystem.h"
@@ -273,6 +274,48 @@ TEST_F(MeleeAttacks, AStepMovesTheTriggerInFrontAndALaterOnePutsItBack) {
     step(static_cast<int>(0.2f / frame));
     EXPECT_TRUE(sword.mainHitCombat->currentlyEnabled);
     EXPECT_EQ(blade.parent(), home);
+}
+
+// Range attacks by id: a step starts every range attack of its id on the held weapon's profile,
+// a later step stops those of its id to stop; a profile without range attacks starts none.
+TEST_F(MeleeAttacks, DamageStepsStartAndStopTheProfilesRangeAttacksById) {
+    makeHero();
+    attackInfo a = attack("Regular", 10, 0.8f, 0.1f, 0.4f);
+    a.damageTriggerActiveInfoList[0].useRangeAttackID = true;
+    a.damageTriggerActiveInfoList[0].rangeAttackID = 2;
+    a.damageTriggerActiveInfoList[1].disableRangeAttackID = true;
+    a.damageTriggerActiveInfoList[1].rangeAttackIDToDisable = 2;
+    auto& sword = makeSword({a});
+    sword.weaponInfoName = "Blade";
+    grabbedObjectMeleeAttackSystem::grabbedWeaponInfo profile;
+    profile.Name = "Blade";
+    profile.useRangeAttackID = true;
+    profile.rangeAttackInfoList.resize(3);
+    profile.rangeAttackInfoList[0].rangeAttackID = 1;
+    profile.rangeAttackInfoList[1].rangeAttackID = 2;
+    profile.rangeAttackInfoList[2].rangeAttackID = 2;
+    runner->grabbedWeaponInfoList = {profile};
+    std::vector<std::string> calls;
+    auto& list = runner->grabbedWeaponInfoList[0].rangeAttackInfoList;
+    for (int i = 0; i < 3; ++i) {
+        list[static_cast<std::size_t>(i)].eventOnRangeAttack.addListener(
+            [&calls, i] { calls.push_back("start " + std::to_string(i)); });
+        list[static_cast<std::size_t>(i)].eventOnDisableRangeAttack.addListener(
+            [&calls, i] { calls.push_back("stop " + std::to_string(i)); });
+    }
+    arm(sword);
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    step(static_cast<int>(0.2f / frame));
+    EXPECT_EQ(calls, (std::vector<std::string>{"start 1", "start 2"}));
+    step(static_cast<int>(0.3f / frame));
+    EXPECT_EQ(calls, (std::vector<std::string>{"start 1", "start 2", "stop 1", "stop 2"}));
+
+    runner->grabbedWeaponInfoList[0].useRangeAttackID = false;
+    step(60);
+    calls.clear();
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    step(60);
+    EXPECT_TRUE(calls.empty());
 }
 
 }  // namespace
