@@ -39,9 +39,22 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
         Vector3 newTriggerScale;
         Vector3 newTriggerOffset;
         bool setOriginalScale = true;
+        // Move the trigger onto a humanoid bone of the attacker, or in front of him.
+        bool changeDamageTriggerToLimb = false;
+        int limbToPlaceTrigger = 0;
+        bool placeTriggerInFrontOfCharacter = false;
         bool useEventOnAttack = false;
         Event<> eventOnAtatck;
+        // Start or stop the held weapon's range attacks of these ids.
+        bool useRangeAttackID = false;
+        int rangeAttackID = 0;
+        bool disableRangeAttackID = false;
+        int rangeAttackIDToDisable = 0;
         float calculatedPercentageAttackDuration = 0;  // run-time: the time in seconds
+        // Sweep a capsule along the blade each frame while waiting for this step, so that a blade
+        // moving far between two physics steps still hits what it passed through.
+        bool checkSurfacesWithCapsuleRaycast = false;
+        float checkSurfaceCapsuleRaycastRadius = 0;
     };
 
     // One attack.
@@ -237,6 +250,8 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
     // settles into when it sticks in a character, and the runner's collider copy switch.
     Ref<engine::Collider> mainObjectCollider;
     Ref<Transform> raycastCheckTransfrom;
+    // The sweep origin's parent: it follows the damage trigger when a step moves the trigger.
+    Ref<Transform> raycastCheckTransformParent;
     Ref<Transform> objectRotationPointParent;
     Ref<Transform> attachToCharactersReferenceTransform;
     bool disableMeleeObjectCollider = false;

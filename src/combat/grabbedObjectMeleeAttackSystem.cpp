@@ -102,6 +102,9 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
         trigger->getOwner(owner);
         applyTriggerFilter(*trigger);
         trigger->setCurrentState(false);
+        hitCombatParentChanged = false;
+        originalHitCombatParent = trigger->sceneObject().transform().parent();
+        originalHitCombatColliderPosition = trigger->sceneObject().transform().localPosition();
         currentHitCombatBoxCollider = trigger->sceneObject().getComponent<engine::BoxCollider>();
         if (engine::BoxCollider* box = currentHitCombatBoxCollider.get()) {
             originalHitCombatColliderSize = box->size();
@@ -496,6 +499,10 @@ void grabbedObjectMeleeAttackSystem::resumeState() {
         trigger->setCurrentState(false);
         setOriginalHitCombatScale();
         setOriginalHitCombatOffset();
+        if (hitCombatParentChanged) {
+            putHitCombatBack();
+            hitCombatParentChanged = false;
+        }
     }
     checkEventsOnAttack(false);
     currentWaitTimeToNextAttack = 0;

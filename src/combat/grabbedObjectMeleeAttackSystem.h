@@ -49,8 +49,19 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
 
     // A character-side weapon profile, used while a weapon whose `weaponInfoName` is its name
     // is held: movement ids while armed, which attacks cannot be blocked, heals on blocks.
+    // A range attack that damage steps start and stop by id.
+    struct rangeAttackInfo {
+        int rangeAttackID = 0;
+        Event<> eventOnRangeAttack;
+        Event<> eventOnDisableRangeAttack;
+    };
+
     struct grabbedWeaponInfo {
         std::string Name;
+        bool useRangeAttackID = false;
+        std::vector<rangeAttackInfo> rangeAttackInfoList;
+        // Every damage step of this weapon moves the trigger in front of the character.
+        bool placeTriggerInFrontOfCharacterOnAllAttacks = false;
         bool setNewIdleID = false;
         int idleIDUsed = 0;
         bool useStrafeMode = false;
@@ -294,6 +305,27 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     Ref<engine::BoxCollider> currentHitCombatBoxCollider;
     Vector3 originalHitCombatColliderSize;
     Vector3 originalHitCombatColliderCenter;
+    // The capsule sweep of damage steps may run.
+    bool checkSurfacesWithCapsuleRaycastEnabled = true;
+    // Every damage step moves the trigger in front of the character, under this parent (the
+    // character's root when none).
+    bool placeTriggerInFrontOfCharacterOnAllAttacks = false;
+    Ref<Transform> parentToPlaceTriggerInFrontOfCharacter;
+    // A step moved the trigger away from its place on the weapon.
+    bool hitCombatParentChanged = false;
+    Vector3 originalHitCombatColliderPosition;
+    Ref<Transform> originalHitCombatParent;
+    bool showDebugDraw = false;
+    // The objects the sweep has handed to the trigger since the last step fired.
+    std::vector<Ref<SceneObject>> detectedObjectsOnReturn;
+    // The last sweep.
+    Vector3 currentRayOriginPosition;
+    Vector3 currentRayTargetPosition;
+    float distanceToTarget = 0;
+    Vector3 rayDirection;
+    Vector3 point1;
+    Vector3 point2;
+    std::vector<engine::Collider*> hits;
     bool attackInProcess = false;
     bool attackActivatedOnAir = false;
     bool damageTriggerInProcess = false;
@@ -535,6 +567,13 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     engine::Task activateDamageTriggerCoroutine(bool enableMainHitCombat);
     void stopActivateDamageTriggerCoroutine();
     void resetActivateDamageTriggerCoroutine();
+    // Fills `hits` with what a capsule along the blade overlaps, on the trigger's layers.
+    void checkSurfacesDetectedRaycast(float capsuleRadius, bool enableMainHitCombat);
+    void sweepIntoTrigger(float capsuleRadius);
+    // Puts a trigger moved by a damage step back on the weapon.
+    void putHitCombatBack();
+    void moveHitCombatForStep(const grabPhysicalObjectMeleeAttackSystem::damageTriggerActiveInfo& s,
+                              bool frontOnAll);
     void setHitCombatScale(Vector3 size);
     void setHitCombatOffset(Vector3 centre);
     void setOriginalHitCombatScale() { setHitCombatScale(originalHitCombatColliderSize); }

@@ -5,7 +5,11 @@
 #include "engine/core/debug.h"
 #include "engine/core/time.h"
 #include "engine/physics/boxCollider.h"
+#include "engine/physics/physics.h"
+#include "engine/core/transform.h"
+#include "engine/core/sceneObject.h"
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/character/playerController.h"
 #include "src/combat/hitCombat.h"
 
 using engine::Debug;
@@ -53,6 +57,7 @@ engine::Task grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool
         co_return;
     }
     trigger->setCurrentState(false);
+    checkSetArmorActiveState(false);
     trigger->setIgnoreDetectedObjectsOnListState(false);
     trigger->setNewDamageTypeID(weapon->useGeneralDamageTypeID ? weapon->generalDamageTypeID
                                                                : attack->damageTypeID);
@@ -71,6 +76,10 @@ engine::Task grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool
     };
 
     if (attack->useSingleSlashDamageInfo) {
+        if (hitCombatParentChanged) {
+            putHitCombatBack();
+            hitCombatParentChanged = false;
+        }
         setOriginalHitCombatScale();
         setOriginalHitCombatOffset();
         const float openTime = toSeconds(attack->delayToActivateSingleSlashDamageTrigger);
@@ -106,6 +115,10 @@ engine::Task grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool
             s.calculatedPercentageAttackDuration = toSeconds(s.delayToActiveTrigger);
         }
     }
+    const grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo();  // for the front switch
+    const bool frontOnAll = placeTriggerInFrontOfCharacterOnAllAttacks ||
+                            (profile && profile->placeTriggerInFrontOfCharacterOnAllAttacks);
+    detectedObjectsOnReturn.clear();
     // An attack without steps has nothing to wait for.
     std::size_t fired = 0;
     bool allFired = count == 0;
@@ -116,7 +129,12 @@ engine::Task grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool
             if (s.delayTriggered) continue;
             const float due =
                 percentages ? s.calculatedPercentageAttackDuration : s.delayToActiveTrigger;
-            if (!(Time::time() > origin + due)) continue;
+            if (!(Time::time() > origin + due)) {
+                if (s.activateDamageTrigger && s.checkSurfacesWithCapsuleRaycast &&
+                    checkSurfacesWithCapsuleRaycastEnabled)
+                    sweepIntoTrigger(s.checkSurfaceCapsuleRaycastRadius);
+                continue;
+            }
             const bool open =
                 s.activateDamageTrigger && !attack->ignoreAttackAnimationAndDamageTrigger;
             if (hitCombat* t = currentHitCombat.get()) openOrCloseTrigger(*t, open);
@@ -132,12 +150,113 @@ engine::Task grabbedObjectMeleeAttackSystem::activateDamageTriggerCoroutine(bool
                         setHitCombatOffset(s.newTriggerOffset);
                 }
             }
+            if (s.changeDamageTriggerToLimb || frontOnAll) {
+                moveHitCombatForStep(s, frontOnAll);
+            } else if (hitCombatParentChanged) {
+                putHitCombatBack();
+                hitCombatParentChanged = false;
+            }
             if (s.useEventOnAttack) s.eventOnAtatck.invoke();
+            if (grabbedWeaponInfo* held = getCurrentGrabbedWeaponInfo();
+                held && held->useRangeAttackID) {
+                if (s.useRangeAttackID)
+                    for (rangeAttackInfo& range : held->rangeAttackInfoList)
+                        if (range.rangeAttackID == s.rangeAttackID)
+                            range.eventOnRangeAttack.invoke();
+                if (s.disableRangeAttackID)
+                    for (rangeAttackInfo& range : held->rangeAttackInfoList)
+                        if (range.rangeAttackID == s.rangeAttackIDToDisable)
+                            range.eventOnDisableRangeAttack.invoke();
+            }
+            detectedObjectsOnReturn.clear();
         }
         co_await engine::nextFrame();
     }
     co_await engine::nextFrame();
     damageTriggerInProcess = false;
+}
+
+void grabbedObjectMeleeAttackSystem::moveHitCombatForStep(const damageTriggerActiveInfo& s,
+                                                          bool frontOnAll) {
+    hitCombat* trigger = currentHitCombat.get();
+    if (!trigger) return;
+    Transform* parent = nullptr;
+    if (frontOnAll || s.placeTriggerInFrontOfCharacter) {
+        parent = parentToPlaceTriggerInFrontOfCharacter.get();
+        if (!parent && playerControllerGameObject)
+            parent = &playerControllerGameObject->transform();
+    } else if (playerController* c = playerControllerManager.get()) {
+        parent = c->getCharacterHumanBone(s.limbToPlaceTrigger);
+    }
+    // A bone or parent that cannot be found leaves the trigger where it is.
+    if (!parent) return;
+    Transform& t = trigger->sceneObject().transform();
+    t.setParent(parent, false);
+    t.setLocalPosition(Vector3::zero());
+    t.setLocalRotation(engine::Quaternion::identity());
+    if (grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get())
+        if (Transform* check = weapon->raycastCheckTransformParent.get()) {
+            check->setParent(&t, false);
+            check->setLocalPosition(Vector3::zero());
+            check->setLocalRotation(engine::Quaternion::identity());
+        }
+    hitCombatParentChanged = true;
+}
+
+void grabbedObjectMeleeAttackSystem::putHitCombatBack() {
+    hitCombat* trigger = currentHitCombat.get();
+    grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
+    if (!trigger) return;
+    // Back on the weapon's rotation point, or where the trigger sat when the weapon was armed.
+    Transform* home = weapon && weapon->objectRotationPoint ? weapon->objectRotationPoint.get()
+                                                            : originalHitCombatParent.get();
+    if (!home) return;
+    Transform& t = trigger->sceneObject().transform();
+    t.setParent(home, false);
+    t.setLocalPosition(originalHitCombatColliderPosition);
+    t.setLocalRotation(engine::Quaternion::identity());
+    if (weapon)
+        if (Transform* check = weapon->raycastCheckTransformParent.get()) {
+            check->setParent(home, false);
+            check->setLocalPosition(Vector3::zero());
+            check->setLocalRotation(engine::Quaternion::identity());
+        }
+}
+
+void grabbedObjectMeleeAttackSystem::checkSurfacesDetectedRaycast(float capsuleRadius, bool) {
+    hits.clear();
+    grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
+    hitCombat* trigger = currentHitCombat.get();
+    if (!weapon || !trigger) return;
+    const Transform* from = weapon->raycastCheckTransfrom.get();
+    if (!from) return;
+    currentRayOriginPosition = from->position();
+    currentRayTargetPosition = currentRayOriginPosition + from->forward() * weapon->capsuleCastDistance;
+    distanceToTarget = Vector3::distance(currentRayOriginPosition, currentRayTargetPosition);
+    rayDirection = distanceToTarget > 0
+                       ? (currentRayOriginPosition - currentRayTargetPosition) / distanceToTarget
+                       : Vector3::zero();
+    // Both ends are set in towards each other by the weapon's own radius.
+    point1 = currentRayOriginPosition - rayDirection * weapon->capsuleCastRadius;
+    point2 = currentRayTargetPosition + rayDirection * weapon->capsuleCastRadius;
+    hits = engine::Physics::overlapCapsule(point1, point2, capsuleRadius, trigger->layerMask);
+}
+
+// Hands each object the sweep finds to the trigger once until the next step fires; a closed
+// trigger ignores them.
+void grabbedObjectMeleeAttackSystem::sweepIntoTrigger(float capsuleRadius) {
+    checkSurfacesDetectedRaycast(capsuleRadius, true);
+    const std::vector<engine::Collider*> found = hits;
+    for (engine::Collider* collider : found) {
+        if (!collider) continue;
+        SceneObject* object = &collider->sceneObject();
+        bool known = false;
+        for (const Ref<SceneObject>& seen : detectedObjectsOnReturn)
+            if (seen.get() == object) known = true;
+        if (known) continue;
+        if (hitCombat* trigger = currentHitCombat.get()) trigger->checkTriggerInfo(collider, true);
+        detectedObjectsOnReturn.emplace_back(object);
+    }
 }
 
 void grabbedObjectMeleeAttackSystem::stopActivateDamageTriggerCoroutine() {

@@ -38,7 +38,9 @@ void closeCombatSystem::setBlockStateWithoutInputCheck(bool state) {
         setBlockActiveState(state);
         return;
     }
+    // Letting go during an attack also cancels a raise already waiting for the windows to end.
     blockActivePreviously = false;
+    if (!raiseBlockCoroutine.empty()) stopTask(raiseBlockCoroutine);
 }
 
 void closeCombatSystem::setBlockActiveState(bool state) {

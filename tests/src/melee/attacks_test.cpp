@@ -2,6 +2,7 @@
 // per window through the physics trigger, combos and their timing.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "src/combat/melee/matchPlayerToTargetSystem.h"
@@ -201,6 +202,120 @@ TEST_F(MeleeAttacks, CancellingClosesTheWindowAndDisarmingStopsAttacks) {
     EXPECT_FALSE(runner->isAttackInProcess());
     runner->activateGrabbedObjectMeleeAttack("Regular");
     EXPECT_FALSE(runner->isAttackInProcess());
+}
+
+// While a step waits, a capsule swept along the blade's check point hands what it overlaps to
+// the open trigger, once per object until the next step fires: a dummy far off the blade's box
+// is hit through the sweep alone, and only when the waiting step and the runner allow it.
+struct SweepCase {
+    bool stepSweeps;
+    bool runnerAllows;
+    float expected;
+};
+class CapsuleSweep : public MeleeAttacks, public testing::WithParamInterface<SweepCase> {};
+TEST_P(CapsuleSweep, AWaitingStepHitsWhatTheBladeSweptPast) {
+    const SweepCase c = GetParam();
+    makeHero();
+    attackInfo a = attack("Regular", 15, 0.8f, 0.1f, 0.6f);
+    stepInfo waiting;
+    waiting.delayToActiveTrigger = 0.5f;
+    waiting.checkSurfacesWithCapsuleRaycast = c.stepSweeps;
+    waiting.checkSurfaceCapsuleRaycastRadius = 0.3f;
+    a.damageTriggerActiveInfoList.insert(a.damageTriggerActiveInfoList.begin() + 1, waiting);
+    auto& sword = makeSword({a});
+    // The check point stands 10 m aside facing +Z: the swept capsule (the weapon's default
+    // radius 1 and distance 2 make it a sphere 1 m ahead) covers the dummy there.
+    engine::SceneObject& check = object("Check Point");
+    check.transform().setPosition({10, 1, 0});
+    sword.raycastCheckTransfrom = &check.transform();
+    health& dummy = target("Far Dummy", {10, 0, 1});
+    arm(sword);
+    runner->checkSurfacesWithCapsuleRaycastEnabled = c.runnerAllows;
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    step(60);
+    EXPECT_EQ(dummy.healthAmount, c.expected);
+    EXPECT_FALSE(runner->isAttackInProcess());
+}
+INSTANTIATE_TEST_SUITE_P(MeleeAttacks, CapsuleSweep,
+                         testing::Values(SweepCase{true, true, 85}, SweepCase{false, true, 100},
+                                         SweepCase{true, false, 100}));
+
+// A step that moves the trigger in front of the character puts it under the front parent at its
+// origin; a step with neither switch puts it back on the weapon where it was armed. The front
+// switch alone, without the move switch, moves nothing.
+TEST_F(MeleeAttacks, AStepMovesTheTriggerInFrontAndALaterOnePutsItBack) {
+    makeHero();
+    attackInfo a = attack("Regular", 10, 0.8f, 0.1f, 0.4f);
+    a.damageTriggerActiveInfoList[0].changeDamageTriggerToLimb = true;
+    a.damageTriggerActiveInfoList[0].placeTriggerInFrontOfCharacter = true;
+    attackInfo b = attack("Heavy", 10, 0.8f, 0.1f, 0.4f);
+    b.damageTriggerActiveInfoList[0].placeTriggerInFrontOfCharacter = true;
+    auto& sword = makeSword({a, b});
+    engine::SceneObject& front = object("Front", &hero->transform());
+    front.transform().setLocalPosition({0, 1, 1});
+    runner->parentToPlaceTriggerInFrontOfCharacter = &front.transform();
+    arm(sword);
+    engine::Transform& blade = sword.mainHitCombat->sceneObject().transform();
+    engine::Transform* home = blade.parent();
+    const engine::Vector3 local = blade.localPosition();
+
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    step(static_cast<int>(0.2f / frame));
+    EXPECT_EQ(blade.parent(), &front.transform());
+    EXPECT_NEAR((blade.position() - front.transform().position()).magnitude(), 0, 1e-4f);
+    EXPECT_TRUE(runner->hitCombatParentChanged);
+    step(static_cast<int>(0.3f / frame));
+    EXPECT_EQ(blade.parent(), home);
+    EXPECT_NEAR((blade.localPosition() - local).magnitude(), 0, 1e-4f);
+    EXPECT_FALSE(runner->hitCombatParentChanged);
+
+    step(60);
+    runner->activateGrabbedObjectMeleeAttack("Heavy");
+    step(static_cast<int>(0.2f / frame));
+    EXPECT_TRUE(sword.mainHitCombat->currentlyEnabled);
+    EXPECT_EQ(blade.parent(), home);
+}
+
+// Range attacks by id: a step starts every range attack of its id on the held weapon's profile,
+// a later step stops those of its id to stop; a profile without range attacks starts none.
+TEST_F(MeleeAttacks, DamageStepsStartAndStopTheProfilesRangeAttacksById) {
+    makeHero();
+    attackInfo a = attack("Regular", 10, 0.8f, 0.1f, 0.4f);
+    a.damageTriggerActiveInfoList[0].useRangeAttackID = true;
+    a.damageTriggerActiveInfoList[0].rangeAttackID = 2;
+    a.damageTriggerActiveInfoList[1].disableRangeAttackID = true;
+    a.damageTriggerActiveInfoList[1].rangeAttackIDToDisable = 2;
+    auto& sword = makeSword({a});
+    sword.weaponInfoName = "Blade";
+    grabbedObjectMeleeAttackSystem::grabbedWeaponInfo profile;
+    profile.Name = "Blade";
+    profile.useRangeAttackID = true;
+    profile.rangeAttackInfoList.resize(3);
+    profile.rangeAttackInfoList[0].rangeAttackID = 1;
+    profile.rangeAttackInfoList[1].rangeAttackID = 2;
+    profile.rangeAttackInfoList[2].rangeAttackID = 2;
+    runner->grabbedWeaponInfoList = {profile};
+    std::vector<std::string> calls;
+    auto& list = runner->grabbedWeaponInfoList[0].rangeAttackInfoList;
+    for (int i = 0; i < 3; ++i) {
+        list[static_cast<std::size_t>(i)].eventOnRangeAttack.addListener(
+            [&calls, i] { calls.push_back("start " + std::to_string(i)); });
+        list[static_cast<std::size_t>(i)].eventOnDisableRangeAttack.addListener(
+            [&calls, i] { calls.push_back("stop " + std::to_string(i)); });
+    }
+    arm(sword);
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    step(static_cast<int>(0.2f / frame));
+    EXPECT_EQ(calls, (std::vector<std::string>{"start 1", "start 2"}));
+    step(static_cast<int>(0.3f / frame));
+    EXPECT_EQ(calls, (std::vector<std::string>{"start 1", "start 2", "stop 1", "stop 2"}));
+
+    runner->grabbedWeaponInfoList[0].useRangeAttackID = false;
+    step(60);
+    calls.clear();
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    step(60);
+    EXPECT_TRUE(calls.empty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/physics/capsuleCollider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphereCollider.h"
+#include "src/character/headTrack.h"
 #include "src/character/playerController.h"
 #include "src/combat/closeCombatSystem.h"
 #include "src/combat/health.h"
@@ -407,6 +408,19 @@ TEST_F(CloseCombatTest, BlockAroundAnAttack) {
     combat->inputSetBlockState(false);
     EXPECT_FALSE(combat->blockActivePreviously);
 
+    // Letting go after the windows are done, while the raise still waits, keeps the block down.
+    combat->disableCurrentAttackInProcess();
+    combat->inputAttack("Jab");
+    combat->inputSetBlockState(true);
+    combat->setAttackStartState("Jab");
+    step(static_cast<int>(0.3f / frame));  // windows done, the raise is waiting
+    EXPECT_FALSE(combat->blockActive);
+    EXPECT_TRUE(combat->isAttackInProcess());
+    combat->inputSetBlockState(false);
+    step(static_cast<int>(0.4f / frame));
+    EXPECT_FALSE(combat->blockActive);
+    EXPECT_FALSE(heroHealth->blockDamageActive);
+
     combat->disableCurrentAttackInProcess();
     combat->inputSetBlockState(true);
     combat->setCurrentPlayerMode(false);
@@ -590,6 +604,122 @@ TEST_F(CloseCombatTest, LimbTriggersMoveToAnotherBody) {
     EXPECT_NEAR(trigger(0).sceneObject().transform().localPosition().z, 0.6f, 1e-5f);
     EXPECT_NEAR(trigger(0).mainSphereCollider->radius(), 0.15f, 1e-5f);
     EXPECT_EQ(trigger(0).sceneObject().getComponent<engine::Rigidbody>(), nullptr);
+}
+
+
+// An attack that takes over root motion, pauses head tracking and switches gravity off leaves the
+// character as it was when it is interrupted.
+TEST_F(CloseCombatTest, AnInterruptedAttackGivesBackRootMotionHeadTrackingAndGravity) {
+    auto a = attack("Slam", P::both_arms, 1.0f);
+    a.useRootMotionOnAttack = true;
+    a.pauseHeadTrackOnAttack = true;
+    a.disableGravityOnAttacks = true;
+    combo("Slam", {a});
+    enterMode();
+
+    combat->inputAttack("Slam");
+    EXPECT_TRUE(controller->applyRootMotionAlwaysActive);
+    EXPECT_TRUE(controller->actionActiveWithMovement);
+    EXPECT_FALSE(controller->headTrackCanBeUsed);
+    EXPECT_TRUE(controller->gravityForcePaused);
+    EXPECT_TRUE(controller->checkOnGroungPaused);
+
+    step(6);
+    combat->disableCurrentAttackInProcess();
+    EXPECT_FALSE(combat->isAttackInProcess());
+    EXPECT_FALSE(controller->applyRootMotionAlwaysActive);
+    EXPECT_FALSE(controller->actionActiveWithMovement);
+    EXPECT_TRUE(controller->headTrackCanBeUsed);
+    EXPECT_FALSE(controller->gravityForcePaused);
+    EXPECT_FALSE(controller->checkOnGroungPaused);
+    EXPECT_FALSE(controller->moveIputPaused);
+
+    // With no attack under way, the call changes nothing.
+    controller->gravityForcePaused = true;
+    combat->disableCurrentAttackInProcess();
+    EXPECT_TRUE(controller->gravityForcePaused);
+}
+
+// With the reset-on-wrong-timing option an early press plays nothing and marks the combo, so the
+// playing attack's end notification ends combat instead of moving on to the next attack.
+TEST_F(CloseCombatTest, AnEarlyPressResetsTheComboWhenThePlayingAttackEnds) {
+    auto a1 = attack("Jab", P::right_arm, 0.5f, 0.3f);
+    a1.resetComboIfIncorrectMinTime = true;
+    combo("Jab", {a1, attack("Cross", P::right_arm, 0.5f)});
+    enterMode();
+
+    combat->inputAttack("Jab");
+    step(3);
+    log.clear();
+    combat->inputAttack("Jab");
+    EXPECT_FALSE(log.contains("min wait time in process, cancelling"));
+    EXPECT_TRUE(combat->combatTypeInfoList[0].resetingCombo);
+    EXPECT_EQ(combat->combatTypeInfoList[0].comboCounter, 0);
+
+    combat->setAttackEndState("Jab");
+    EXPECT_FALSE(combat->isAttackInProcess());
+    EXPECT_FALSE(combat->combatTypeInfoList[0].attackActive);
+    EXPECT_FALSE(combat->combatTypeInfoList[0].resetingCombo);
+    EXPECT_EQ(combat->combatTypeInfoList[0].currentAttackIndex, 0);
+}
+
+// The combat idle comes on entering the mode, or only at the first attack when so configured;
+// full-body awareness while the mode is current raises the head-tracking camera weight to 1 and
+// keeps the combat idle; switched off again, the weight goes back and the idle goes to 0.
+TEST_F(CloseCombatTest, CombatIdleAndFullBodyAwareness) {
+    combo("Jab", {attack("Jab", P::right_arm, 0.3f)});
+    auto& head = hero->addComponent<headTrack>();
+    combat->mainHeadTrack = &head;
+    combat->setCombatIdleID = true;
+    combat->combatIdleID = 2;
+    step(1);
+
+    combat->setCurrentPlayerMode(true);
+    EXPECT_EQ(controller->currentIdleID, 2);
+    combat->setCurrentPlayerMode(false);
+    EXPECT_EQ(controller->currentIdleID, 0);
+
+    combat->setCombatIdleAfterFirstAttack = true;
+    combat->setCurrentPlayerMode(true);
+    EXPECT_EQ(controller->currentIdleID, 0);
+    step(1);
+    combat->inputAttack("Jab");
+    EXPECT_EQ(controller->currentIdleID, 2);
+    step(30);
+
+    controller->setCurrentIdleIDValue(0);
+    combat->setFullBodyAwarenessActiveState(true);
+    EXPECT_EQ(head.cameraBodyWeightTarget, 1);
+    EXPECT_EQ(controller->currentIdleID, 2);
+    combat->setFullBodyAwarenessActiveState(false);
+    EXPECT_NE(head.originalCameraBodyWeight, 1);
+    EXPECT_EQ(head.cameraBodyWeightTarget, head.originalCameraBodyWeight);
+    EXPECT_EQ(controller->currentIdleID, 0);
+}
+
+// A delayed end event runs its callbacks that many seconds after the attack's end notification;
+// an undelayed start event runs at once.
+TEST_F(CloseCombatTest, ADelayedEndEventComesAfterItsDelay) {
+    auto a = attack("Jab", P::right_arm, 0.5f);
+    int started = 0, ended = 0;
+    a.useEventOnAttackStart = true;
+    a.useEventOnAttackEnd = true;
+    a.useDelayOnEventOnAttackEnd = true;
+    a.delayOnEventOnAttackEnd = 0.25f;
+    combo("Jab", {a});
+    combat->combatTypeInfoList[0].combatAttackInfoList[0].eventOnAttackStart.addListener(
+        [&] { ++started; });
+    combat->combatTypeInfoList[0].combatAttackInfoList[0].eventOnAttackEnd.addListener(
+        [&] { ++ended; });
+    enterMode();
+    combat->inputAttack("Jab");
+    combat->setAttackStartState("Jab");
+    EXPECT_EQ(started, 1);
+    combat->setAttackEndState("Jab");
+    step(static_cast<int>(0.2f / frame));
+    EXPECT_EQ(ended, 0);
+    step(static_cast<int>(0.1f / frame));
+    EXPECT_EQ(ended, 1);
 }
 
 }  // namespace
