@@ -23,8 +23,27 @@ void IKWeaponSystem::awake() {
     setCurrentSwayInfo(true);
 }
 
-void IKWeaponSystem::start() {
-    if (thirdPersonWeaponInfo.useWeaponRotationPoint) checkWeaponRotationPointHolderInitialized();
+void IKWeaponSystem::start() { initializeComponents(); }
+
+void IKWeaponSystem::initializeComponents() {
+    if (componentsInitialized) return;
+    IKWeaponInfo& third = thirdPersonWeaponInfo;
+    IKWeaponInfo& first = firstPersonWeaponInfo;
+    if (third.useWeaponRotationPoint) checkWeaponRotationPointHolderInitialized();
+    setCurrentSwayInfo(true);
+    if (!weaponTransform) weaponTransform = &transform();
+    third.weapon = &sceneObject();
+    first.weapon = &sceneObject();
+    useRunPositionThirdPerson = third.useRunPosition;
+    useRunPositionFirstPerson = first.useRunPosition;
+    useRunPositionFBA = third.useFBARunPosition;
+    useNewFovOnRunThirdPerson = third.useNewFovOnRun;
+    useNewFovOnRunFirstPerson = first.useNewFovOnRun;
+    usingWeaponRotationPoint = third.useWeaponRotationPoint;
+    currentHeadLookTarget =
+        usingWeaponRotationPoint ? third.weaponRotationPointHeadLookTarget : headLookTarget;
+    activateWeaponUpdate();
+    componentsInitialized = true;
 }
 
 void IKWeaponSystem::checkWeaponRotationPointHolderInitialized() {

@@ -572,8 +572,15 @@ class IKWeaponSystem : public weaponObjectInfo {
     Quaternion swayRotation;
 
     void awake() override;
-    // First frame: the rotation point holder, when the third-person poses turn about it.
+    // First frame: the one-time set-up (initializeComponents).
     void start() override;
+    // Once (also when the weapons manager adds the weapon at run time): the rotation point
+    // holder, the walking sway, the weapon object on both view records, the per-view run and
+    // run-fov switches copied from the records, and the head look target.
+    void initializeComponents();
+    bool componentsInitialized = false;
+    // Whether the third-person poses turn about the rotation point (copied from its record).
+    bool usingWeaponRotationPoint = false;
     // Once: the holders take this weapon's pose and the aim, walk and aim-recoil poses hang
     // from the third-person holder, keeping their local poses, so they turn with it.
     void checkWeaponRotationPointHolderInitialized();
@@ -634,6 +641,8 @@ class IKWeaponSystem : public weaponObjectInfo {
     void drawOrKeepWeaponThirdPerson(bool state);
     void quickDrawWeaponThirdPerson();
     void quickKeepWeaponThirdPerson();
+    void quickDrawWeaponThirdPersonAction() { quickDrawWeaponThirdPerson(); }
+    void quickKeepWeaponThirdPersonAction() { quickKeepWeaponThirdPerson(); }
     void stopWeaponMovement();
     void setWeaponTransformParent(Transform* newParent);
     // Aiming in third person moves to the aim pose; leaving it back to the walk pose.
