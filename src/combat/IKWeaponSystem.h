@@ -136,6 +136,7 @@ class IKWeaponSystem : public weaponObjectInfo {
         Ref<Transform> aimRecoilPosition;
         Ref<Transform> walkRecoilPosition;
         Ref<Transform> crouchPosition;
+        Ref<Transform> crouchRecoilPosition;
         // Obstacle check: a ray from `surfaceCollisionRayPosition` along its forward; a hit
         // lowers the weapon to `surfaceCollisionPosition` (first person: `lowerWeaponPosition`
         // while the manager carries weapons lowered).
@@ -447,6 +448,10 @@ class IKWeaponSystem : public weaponObjectInfo {
     Ref<Transform> headLookTarget;
     Ref<Transform> currentHeadLookTarget;
     bool cursorHidden = false;
+    // First person: the aim and recoil poses used while the firearm looks through its sight.
+    bool useSightPosition = false;
+    Ref<Transform> sightPosition;
+    Ref<Transform> sightRecoilPosition;
     bool IKPausedOnHandsActive = false;
     // The running hand-IK pause or resume comes from a change of full-body awareness.
     bool changingIKOnHandsFromFBAStateChangeActive = false;
@@ -748,6 +753,8 @@ class IKWeaponSystem : public weaponObjectInfo {
     void startRecoil(bool isThirdPersonView);
     // A kick for the current view while aimed (for callback lists), and the return of one.
     void startRecoilFromExternalFunction();
+    // The pose a kick goes to (recoil) or comes back to, for the view and the aim state.
+    Transform* recoilPose(bool isThirdPersonView, bool recoil) const;
     void endRecoil(bool isThirdPersonView);
     // The periodic bob and idle offset: amount times the sine of speed times the game time.
     Vector3 getSwayPosition(Vector3 speed, Vector3 amount, float multiplier);
