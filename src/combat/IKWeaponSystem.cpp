@@ -249,3 +249,40 @@ void IKWeaponSystem::checkEventOnEmptyDurability() {
     if (playerWeaponsManager* manager = weaponsManager.get())
         manager->checkEventOnEmptyDurability();
 }
+
+int IKWeaponSystem::getWeaponSystemKeyNumber() {
+    playerWeaponSystem* firearm = weaponSystemManager.get();
+    return firearm ? firearm->weaponSettings.numberKey : 0;
+}
+
+void IKWeaponSystem::setInventoryObjectIndex(int currentObjectIndex) {
+    if (playerWeaponSystem* firearm = weaponSystemManager.get())
+        firearm->setInventoryObjectIndex(currentObjectIndex);
+}
+
+void IKWeaponSystem::repairObjectFully() {
+    if (playerWeaponSystem* firearm = weaponSystemManager.get()) firearm->repairObjectFully();
+}
+
+void IKWeaponSystem::setPlayerControllerMovementOriginalValues() {
+    if (playerWeaponsManager* manager = weaponsManager.get())
+        manager->setPlayerControllerMovementOriginalValues();
+}
+
+void IKWeaponSystem::setPlayerControllerCurrentIdleIDValue(int newValue) {
+    if (playerWeaponsManager* manager = weaponsManager.get())
+        manager->setPlayerControllerCurrentIdleIDValue(newValue);
+}
+
+void IKWeaponSystem::activateCustomAction(const std::string& actionName) {
+    if (playerWeaponsManager* manager = weaponsManager.get()) manager->activateCustomAction(actionName);
+}
+
+void IKWeaponSystem::setPlayer(SceneObject* newPlayer) { player = newPlayer; }
+SceneObject* IKWeaponSystem::getPlayer() const { return player.get(); }
+playerWeaponSystem* IKWeaponSystem::getWeaponSystemManager() const {
+    return weaponSystemManager.get();
+}
+playerWeaponsManager* IKWeaponSystem::getPlayerWeaponsManager() const {
+    return weaponsManager.get();
+}

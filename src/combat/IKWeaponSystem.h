@@ -613,6 +613,19 @@ class IKWeaponSystem : public weaponObjectInfo {
     int getProjectilesInWeaponMagazine() override;
     std::string getWeaponAmmoName() override;
     std::string getWeaponSystemAmmoName() { return getWeaponAmmoName(); }
+    // Forwarders to the firearm (the durability two only act with object durability) and to
+    // the weapons manager.
+    int getWeaponSystemKeyNumber();
+    void setInventoryObjectIndex(int currentObjectIndex);
+    void repairObjectFully();
+    void setPlayer(SceneObject* newPlayer);
+    SceneObject* getPlayer() const;
+    playerWeaponSystem* getWeaponSystemManager() const;
+    playerWeaponsManager* getPlayerWeaponsManager() const;
+    void setPlayerControllerMovementOriginalValues();
+    void setPlayerControllerCurrentIdleIDValue(int newValue);
+    void activateCustomAction(const std::string& actionName);
+    bool isPlayerCarringWeapon() const { return carryingWeapon; }
     void setWeaponRemainAmmoAmount(int newRemainAmmoAmount) override;
     bool isWeaponUseRemainAmmoFromInventoryActive() override;
 
