@@ -23,8 +23,27 @@ void IKWeaponSystem::awake() {
     setCurrentSwayInfo(true);
 }
 
-void IKWeaponSystem::start() {
-    if (thirdPersonWeaponInfo.useWeaponRotationPoint) checkWeaponRotationPointHolderInitialized();
+void IKWeaponSystem::start() { initializeComponents(); }
+
+void IKWeaponSystem::initializeComponents() {
+    if (componentsInitialized) return;
+    IKWeaponInfo& third = thirdPersonWeaponInfo;
+    IKWeaponInfo& first = firstPersonWeaponInfo;
+    if (third.useWeaponRotationPoint) checkWeaponRotationPointHolderInitialized();
+    setCurrentSwayInfo(true);
+    if (!weaponTransform) weaponTransform = &transform();
+    third.weapon = &sceneObject();
+    first.weapon = &sceneObject();
+    useRunPositionThirdPerson = third.useRunPosition;
+    useRunPositionFirstPerson = first.useRunPosition;
+    useRunPositionFBA = third.useFBARunPosition;
+    useNewFovOnRunThirdPerson = third.useNewFovOnRun;
+    useNewFovOnRunFirstPerson = first.useNewFovOnRun;
+    usingWeaponRotationPoint = third.useWeaponRotationPoint;
+    currentHeadLookTarget =
+        usingWeaponRotationPoint ? third.weaponRotationPointHeadLookTarget : headLookTarget;
+    activateWeaponUpdate();
+    componentsInitialized = true;
 }
 
 void IKWeaponSystem::checkWeaponRotationPointHolderInitialized() {
@@ -229,4 +248,41 @@ void IKWeaponSystem::breakFullDurabilityOnCurrentWeapon() {
 void IKWeaponSystem::checkEventOnEmptyDurability() {
     if (playerWeaponsManager* manager = weaponsManager.get())
         manager->checkEventOnEmptyDurability();
+}
+
+int IKWeaponSystem::getWeaponSystemKeyNumber() {
+    playerWeaponSystem* firearm = weaponSystemManager.get();
+    return firearm ? firearm->weaponSettings.numberKey : 0;
+}
+
+void IKWeaponSystem::setInventoryObjectIndex(int currentObjectIndex) {
+    if (playerWeaponSystem* firearm = weaponSystemManager.get())
+        firearm->setInventoryObjectIndex(currentObjectIndex);
+}
+
+void IKWeaponSystem::repairObjectFully() {
+    if (playerWeaponSystem* firearm = weaponSystemManager.get()) firearm->repairObjectFully();
+}
+
+void IKWeaponSystem::setPlayerControllerMovementOriginalValues() {
+    if (playerWeaponsManager* manager = weaponsManager.get())
+        manager->setPlayerControllerMovementOriginalValues();
+}
+
+void IKWeaponSystem::setPlayerControllerCurrentIdleIDValue(int newValue) {
+    if (playerWeaponsManager* manager = weaponsManager.get())
+        manager->setPlayerControllerCurrentIdleIDValue(newValue);
+}
+
+void IKWeaponSystem::activateCustomAction(const std::string& actionName) {
+    if (playerWeaponsManager* manager = weaponsManager.get()) manager->activateCustomAction(actionName);
+}
+
+void IKWeaponSystem::setPlayer(SceneObject* newPlayer) { player = newPlayer; }
+SceneObject* IKWeaponSystem::getPlayer() const { return player.get(); }
+playerWeaponSystem* IKWeaponSystem::getWeaponSystemManager() const {
+    return weaponSystemManager.get();
+}
+playerWeaponsManager* IKWeaponSystem::getPlayerWeaponsManager() const {
+    return weaponsManager.get();
 }

@@ -136,6 +136,7 @@ class IKWeaponSystem : public weaponObjectInfo {
         Ref<Transform> aimRecoilPosition;
         Ref<Transform> walkRecoilPosition;
         Ref<Transform> crouchPosition;
+        Ref<Transform> crouchRecoilPosition;
         // Obstacle check: a ray from `surfaceCollisionRayPosition` along its forward; a hit
         // lowers the weapon to `surfaceCollisionPosition` (first person: `lowerWeaponPosition`
         // while the manager carries weapons lowered).
@@ -447,6 +448,10 @@ class IKWeaponSystem : public weaponObjectInfo {
     Ref<Transform> headLookTarget;
     Ref<Transform> currentHeadLookTarget;
     bool cursorHidden = false;
+    // First person: the aim and recoil poses used while the firearm looks through its sight.
+    bool useSightPosition = false;
+    Ref<Transform> sightPosition;
+    Ref<Transform> sightRecoilPosition;
     bool IKPausedOnHandsActive = false;
     // The running hand-IK pause or resume comes from a change of full-body awareness.
     bool changingIKOnHandsFromFBAStateChangeActive = false;
@@ -572,8 +577,15 @@ class IKWeaponSystem : public weaponObjectInfo {
     Quaternion swayRotation;
 
     void awake() override;
-    // First frame: the rotation point holder, when the third-person poses turn about it.
+    // First frame: the one-time set-up (initializeComponents).
     void start() override;
+    // Once (also when the weapons manager adds the weapon at run time): the rotation point
+    // holder, the walking sway, the weapon object on both view records, the per-view run and
+    // run-fov switches copied from the records, and the head look target.
+    void initializeComponents();
+    bool componentsInitialized = false;
+    // Whether the third-person poses turn about the rotation point (copied from its record).
+    bool usingWeaponRotationPoint = false;
     // Once: the holders take this weapon's pose and the aim, walk and aim-recoil poses hang
     // from the third-person holder, keeping their local poses, so they turn with it.
     void checkWeaponRotationPointHolderInitialized();
@@ -601,6 +613,19 @@ class IKWeaponSystem : public weaponObjectInfo {
     int getProjectilesInWeaponMagazine() override;
     std::string getWeaponAmmoName() override;
     std::string getWeaponSystemAmmoName() { return getWeaponAmmoName(); }
+    // Forwarders to the firearm (the durability two only act with object durability) and to
+    // the weapons manager.
+    int getWeaponSystemKeyNumber();
+    void setInventoryObjectIndex(int currentObjectIndex);
+    void repairObjectFully();
+    void setPlayer(SceneObject* newPlayer);
+    SceneObject* getPlayer() const;
+    playerWeaponSystem* getWeaponSystemManager() const;
+    playerWeaponsManager* getPlayerWeaponsManager() const;
+    void setPlayerControllerMovementOriginalValues();
+    void setPlayerControllerCurrentIdleIDValue(int newValue);
+    void activateCustomAction(const std::string& actionName);
+    bool isPlayerCarringWeapon() const { return carryingWeapon; }
     void setWeaponRemainAmmoAmount(int newRemainAmmoAmount) override;
     bool isWeaponUseRemainAmmoFromInventoryActive() override;
 
@@ -634,6 +659,8 @@ class IKWeaponSystem : public weaponObjectInfo {
     void drawOrKeepWeaponThirdPerson(bool state);
     void quickDrawWeaponThirdPerson();
     void quickKeepWeaponThirdPerson();
+    void quickDrawWeaponThirdPersonAction() { quickDrawWeaponThirdPerson(); }
+    void quickKeepWeaponThirdPersonAction() { quickKeepWeaponThirdPerson(); }
     void stopWeaponMovement();
     void setWeaponTransformParent(Transform* newParent);
     // Aiming in third person moves to the aim pose; leaving it back to the walk pose.
@@ -739,6 +766,8 @@ class IKWeaponSystem : public weaponObjectInfo {
     void startRecoil(bool isThirdPersonView);
     // A kick for the current view while aimed (for callback lists), and the return of one.
     void startRecoilFromExternalFunction();
+    // The pose a kick goes to (recoil) or comes back to, for the view and the aim state.
+    Transform* recoilPose(bool isThirdPersonView, bool recoil) const;
     void endRecoil(bool isThirdPersonView);
     // The periodic bob and idle offset: amount times the sine of speed times the game time.
     Vector3 getSwayPosition(Vector3 speed, Vector3 amount, float multiplier);

@@ -17,6 +17,19 @@ void IKWeaponSystem::startRecoil(bool isThirdPersonView) {
     if (weaponsManager && weaponsManager->pauseRecoilOnWeaponActive) return;
     const IKWeaponInfo& info = isThirdPersonView ? thirdPersonWeaponInfo : firstPersonWeaponInfo;
     if (!info.weaponHasRecoil) return;
+    // In first person a shot from the hip starts from the walk (or crouch) pose.
+    if (!isThirdPersonView && !aiming) {
+        const IKWeaponInfo& first = firstPersonWeaponInfo;
+        if (Transform* pose = crouchingActive ? first.crouchPosition.get() : first.walkPosition.get()) {
+            Transform& weapon = weaponTransformRef();
+            weapon.setLocalPosition(pose->localPosition());
+            weapon.setLocalRotation(pose->localRotation());
+        }
+    }
+    // A shot ends the obstacle, run and melee poses.
+    surfaceDetected = weaponInRunPosition = playerRunning = false;
+    setCurrentSwayInfo(true);
+    cursorHidden = meleeAtacking = false;
     // In first person the weapon animator may play the kick.
     if (!isThirdPersonView && useWeaponAnimatorFirstPerson)
         if (const weaponAnimatorSystem* animator = mainWeaponAnimatorSystem.get();
@@ -26,6 +39,8 @@ void IKWeaponSystem::startRecoil(bool isThirdPersonView) {
     if (shootAnimatorActive) return;
     // A new shot replaces the previous kick.
     stopWeaponMovement();
+    stopResetSwayValue();
+    weaponOnRecoil = false;
     weaponMovement = startTask(recoilMovementBack(isThirdPersonView));
 }
 
@@ -56,14 +71,34 @@ void IKWeaponSystem::checkWeaponCameraShake() {
     if (firearm && manager) manager->checkWeaponCameraShake(firearm->usingRightHandDualWeapon);
 }
 
+Transform* IKWeaponSystem::recoilPose(bool isThirdPersonView, bool recoil) const {
+    const dualWeaponInfo* hand = currentDualWeaponInfo();
+    if (isThirdPersonView) {
+        // Third person kicks toward the aim recoil pose of the pose set in use.
+        if (hand) return recoil ? hand->aimRecoilPosition.get() : hand->aimPosition.get();
+        const IKWeaponInfo& third = thirdPersonWeaponInfo;
+        return recoil ? third.aimRecoilPosition.get() : third.aimPosition.get();
+    }
+    const IKWeaponInfo& first = firstPersonWeaponInfo;
+    if (aiming) {
+        const playerWeaponSystem* firearm = weaponSystemManager.get();
+        if (useSightPosition && firearm && firearm->usingSight)
+            return recoil ? sightRecoilPosition.get() : sightPosition.get();
+        return recoil ? first.aimRecoilPosition.get() : first.aimPosition.get();
+    }
+    if (hand)
+        return crouchingActive ? (recoil ? hand->crouchRecoilPosition : hand->crouchPosition).get()
+                               : (recoil ? hand->walkRecoilPosition : hand->walkPosition).get();
+    return crouchingActive ? (recoil ? first.crouchRecoilPosition : first.crouchPosition).get()
+                           : (recoil ? first.walkRecoilPosition : first.walkPosition).get();
+}
+
 engine::Task IKWeaponSystem::recoilMovementBack(bool isThirdPersonView) {
     weaponOnRecoil = true;
     recoilRandomPosition = Vector3::zero();
     recoilRandomRotation = Vector3::zero();
     const IKWeaponInfo& info = isThirdPersonView ? thirdPersonWeaponInfo : firstPersonWeaponInfo;
-    Transform* pose =
-        aiming || !isThirdPersonView ? info.aimRecoilPosition.get() : info.walkRecoilPosition.get();
-    if (!pose) pose = info.aimRecoilPosition.get();
+    Transform* pose = recoilPose(isThirdPersonView, true);
     Transform& weapon = weaponTransformRef();
     Vector3 targetPosition = pose ? pose->localPosition() : weapon.localPosition();
     Quaternion targetRotation = pose ? pose->localRotation() : weapon.localRotation();
@@ -98,8 +133,7 @@ engine::Task IKWeaponSystem::recoilMovementBack(bool isThirdPersonView) {
 engine::Task IKWeaponSystem::recoilMovementForward(bool isThirdPersonView) {
     weaponOnRecoil = true;
     const IKWeaponInfo& info = isThirdPersonView ? thirdPersonWeaponInfo : firstPersonWeaponInfo;
-    Transform* pose = aiming ? info.aimPosition.get() : info.walkPosition.get();
-    if (!pose) pose = info.walkPosition.get();
+    Transform* pose = recoilPose(isThirdPersonView, false);
     Transform& weapon = weaponTransformRef();
     const Vector3 targetPosition = pose ? pose->localPosition() : weapon.localPosition();
     const Quaternion targetRotation = pose ? pose->localRotation() : weapon.localRotation();

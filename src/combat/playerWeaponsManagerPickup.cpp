@@ -149,6 +149,7 @@ void playerWeaponsManager::addWeaponToListInRunTime(SceneObject& weaponObject, b
         setWeaponsParent(firstPerson, false, true);
         if (playerWeaponSystem* firearm = weapon->weaponSystemManager.get())
             firearm->initializeComponents();
+        weapon->initializeComponents();
     }
     if (showDebugInfo)
         Debug::log("Weapon " + weapon->getWeaponName() + " added to the weapon list", this);

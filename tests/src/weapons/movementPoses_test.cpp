@@ -149,6 +149,7 @@ TEST_F(MovementPoses, TheThirdPersonAimBlendsAtItsSpeedAndCanBePausedOrTakenAtOn
 
 TEST_F(MovementPoses, MovingCarriesTheWeaponInItsRunPoseAndLandingHoldsBeforeTheWalkPose) {
     buildPoses();
+    pistol->thirdPersonWeaponInfo.useRunPosition = true;
     pistol->useRunPositionThirdPerson = true;
     drawAndWait();
     const Vector3 walk = pistol->thirdPersonWeaponInfo.walkPosition->localPosition();

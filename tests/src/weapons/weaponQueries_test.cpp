@@ -2,6 +2,7 @@
 // reload speed, and the held weapon's sway reset and external recoil.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "weaponScene.h"
@@ -178,6 +179,32 @@ TEST_F(WeaponQueries, ExternalRecoilOnlyWhileAimedAndVelocityModifiers) {
     EXPECT_FLOAT_EQ(pistolGun->weaponSpeed, 1);
     pistolGun->setKillOneShotState(true);
     EXPECT_TRUE(pistolGun->weaponSettings.killInOneShot);
+}
+
+// An aimed third-person shot kicks the weapon to its aim recoil pose and brings it back to the
+// aim pose; the shot also ends an obstacle or run pose.
+TEST_F(WeaponQueries, AnAimedKickGoesToTheAimRecoilPoseAndBackToTheAimPose) {
+    build();
+    drawAndWait();
+    weapons->inputAimWeapon();
+    step(30);
+    IKWeaponSystem::IKWeaponInfo& third = pistol->thirdPersonWeaponInfo;
+    ASSERT_TRUE(third.aimPosition);
+    engine::Transform& kick = object("Aim Recoil", third.aimPosition->parent()).transform();
+    kick.setLocalPosition(third.aimPosition->localPosition() + Vector3(0, 0.05f, -0.1f));
+    third.aimRecoilPosition = &kick;
+    pistol->surfaceDetected = pistol->weaponInRunPosition = true;
+    pistol->startRecoil(true);
+    EXPECT_FALSE(pistol->surfaceDetected || pistol->weaponInRunPosition);
+    engine::Transform& weapon = pistol->transform();
+    float nearest = 1e9f;
+    for (int i = 0; i < 120 && pistol->weaponOnRecoil; ++i) {
+        step(1);
+        nearest = std::min(nearest, Vector3::distance(weapon.localPosition(), kick.localPosition()));
+    }
+    EXPECT_LT(nearest, 1e-3f);
+    EXPECT_FALSE(pistol->weaponOnRecoil);
+    EXPECT_LT(Vector3::distance(weapon.localPosition(), third.aimPosition->localPosition()), 1e-3f);
 }
 
 TEST_F(WeaponQueries, AWeaponWithAnAbilityRunsItsPressHoldAndReleaseCallbacks) {

@@ -99,6 +99,35 @@ TEST_F(WeaponStates, PosesThatTurnAboutTheRotationPointHangFromItsHolder) {
     EXPECT_EQ(third.keepPosition->localPosition(), keepLocal);
 }
 
+// The first frame copies the view records' run switches to the weapon and picks the head look
+// target of the rotation point when the poses turn about it.
+TEST_F(WeaponStates, TheFirstFrameTakesTheRunSwitchesAndHeadLookTargetFromTheRecords) {
+    engine::Transform* pointLook = nullptr;
+    build([&](playerWeaponSystem&, playerWeaponSystem&) {
+        IKWeaponSystem::IKWeaponInfo& third = pistol->thirdPersonWeaponInfo;
+        third.useRunPosition = true;
+        third.useNewFovOnRun = true;
+        pistol->firstPersonWeaponInfo.useRunPosition = true;
+        third.useWeaponRotationPoint = true;
+        third.weaponRotationPointHolder =
+            &object("Rotation Holder", pistol->transform().parent()).transform();
+        pointLook = &object("Point Look", pistol->transform().parent()).transform();
+        third.weaponRotationPointHeadLookTarget = pointLook;
+        pistol->headLookTarget = &object("Head Look", pistol->transform().parent()).transform();
+    });
+    EXPECT_TRUE(pistol->componentsInitialized);
+    EXPECT_TRUE(pistol->useRunPositionThirdPerson && pistol->useRunPositionFirstPerson);
+    EXPECT_FALSE(pistol->useRunPositionFBA);
+    EXPECT_TRUE(pistol->useNewFovOnRunThirdPerson);
+    EXPECT_FALSE(pistol->useNewFovOnRunFirstPerson);
+    EXPECT_TRUE(pistol->usingWeaponRotationPoint);
+    EXPECT_EQ(pistol->currentHeadLookTarget.get(), pointLook);
+    // A second run changes nothing.
+    pistol->thirdPersonWeaponInfo.useRunPosition = false;
+    pistol->initializeComponents();
+    EXPECT_TRUE(pistol->useRunPositionThirdPerson);
+}
+
 // A weapon's own turn limits reach the upper body, which turns toward the aim within them, and
 // holstering gives the body back its authored limits.
 TEST_F(WeaponStates, AWeaponsTurnLimitsReachTheUpperBody) {
