@@ -15,4 +15,4 @@ cmake --build "$build" --parallel "$(nproc)" --target game_demo
 rm -rf build/screenshots
 # The ad service is an in-process stand-in: any key starts it; a real deployment sets its own.
 export ENGINE_AD_APP_KEY="${ENGINE_AD_APP_KEY:-demo-stand-in}"
-"$build/app/game_demo" --frames "${1:-150000}" --screenshot-every 600 build/screenshots
+"$build/app/game_demo" --frames "${1:-180000}" --screenshot-every 600 build/screenshots

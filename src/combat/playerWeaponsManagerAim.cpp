@@ -144,8 +144,13 @@ bool playerWeaponsManager::handsReadyToAimInThirdPerson() const {
     if (usingDualWeapon) {
         const IKWeaponSystem* right = currentRightIKWeapon.get();
         const IKWeaponSystem* left = currentLeftIkWeapon.get();
-        return right && left && right->isRightWeaponHandOnPositionToAim() &&
-               left->isLeftWeaponHandOnPositionToAim();
+        if (!right || !left) return false;
+        // A pair's hand with no record of its own follows its weapon directly: nothing moves it
+        // into place, so there is nothing to wait for.
+        const auto& rightHands = right->thirdPersonWeaponInfo.rightHandDualWeaopnInfo.handsInfo;
+        const auto& leftHands = left->thirdPersonWeaponInfo.leftHandDualWeaponInfo.handsInfo;
+        return (rightHands.empty() || right->isRightWeaponHandOnPositionToAim()) &&
+               (leftHands.empty() || left->isLeftWeaponHandOnPositionToAim());
     }
     const IKWeaponSystem* weapon = currentIKWeapon.get();
     return weapon && weapon->isWeaponHandsOnPositionToAim();
