@@ -70,7 +70,7 @@ constexpr KeyCode kEditKey = KeyCode::Semicolon;
 constexpr KeyCode kStrikeKey = KeyCode::Slash;
 constexpr KeyCode kRightHandKey = KeyCode::Period;
 constexpr KeyCode kLeftHandKey = KeyCode::Comma;
-constexpr KeyCode kPutAwayKey = KeyCode::H;
+constexpr KeyCode kPutAwayKey = KeyCode::Quote;
 
 const Vector3 kBench(-27.6f, 0, -31), kStand(-25, 0, -30);
 const Vector3 kCrate(-25, 0.35f, -28.6f), kBoard(-25, 1.6f, -22);
@@ -646,7 +646,7 @@ std::vector<Action> script(FittingShopDriver& d) {
         });
     add({
         {0.3f, [&d] { return d.mouseTap(1, "right mouse button, lower the pair"); }},
-        {0.4f, [&d] { return d.tap(kPutAwayKey, "press H to put the pair away"); }},
+        {0.4f, [&d] { return d.tap(kPutAwayKey, "press ' to put the pair away"); }},
         {0.3f,
          [&d] {
              if (d.weapons->usingDualWeapon || d.weapons->changingWeapon ||

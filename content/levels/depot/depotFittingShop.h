@@ -6,7 +6,7 @@
 // it plays. Then the pistol: G draws it and ";" opens the attachment editor, where a click fits
 // the scope (the aim view narrows from 50 to 20 degrees and the damage rises by half, shown by an
 // aimed shot at the board). Last the twin pistol, set up as the pistol's left-hand
-// partner: G draws the pair, "." fires the right hand and "," the left, in turn, H puts the pair
+// partner: G draws the pair, "." fires the right hand and "," the left, in turn, ' puts the pair
 // away and draws the pistol alone, and G holsters it before the player runs back to the strip.
 // The shop is set out as its window opens and taken away as it ends, with the twin pistol and
 // the scope.
