@@ -7,6 +7,7 @@
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/weapons/weaponAttachments.h"
+#include "content/weapons/weaponMenuCanvas.h"
 #include "content/weapons/weaponShotEffects.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
@@ -58,35 +59,6 @@ struct Action {
     float after;
     std::function<bool()> run;
 };
-
-engine::RectTransform& rectOf(SceneObject& o, Vector2 position, Vector2 size) {
-    auto& rect = o.addComponent<engine::RectTransform>();
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
-
-SceneObject& panel(const std::string& name, engine::Transform& parent, Vector2 position,
-                   Vector2 size, Color color) {
-    SceneObject& o = SceneObject::create(name, &parent);
-    rectOf(o, position, size);
-    o.addComponent<engine::Image>().color = color;
-    return o;
-}
-
-engine::Text& label(const std::string& name, engine::Transform& parent, Vector2 position, int size,
-                    const std::string& text) {
-    SceneObject& o = SceneObject::create(name, &parent);
-    rectOf(o, position, {220, static_cast<float>(size) + 8});
-    auto& t = o.addComponent<engine::Text>();
-    t.font = engine::TrueTypeFont::systemDefault();
-    t.fontSize = size;
-    t.alignment = engine::TextAnchor::MiddleCenter;
-    t.text = text;
-    // Labels never catch clicks meant for the buttons under them.
-    t.raycastTarget = false;
-    return t;
-}
 
 std::string figure(const char* fmt, double value) {
     char buffer[64];
@@ -267,129 +239,6 @@ class WeaponBenchDriver : public engine::Behaviour {
     }
 };
 
-// The wheel, centred on the screen: a slot template (the weapon's icon 110 px out, its name and
-// ammunition, a selected mark), the arrow with its tip and the weapon's name under the wheel.
-weaponListManager& setOutWheel(WeaponBenchDriver& d, SceneObject& player,
-                               playerWeaponsManager& weapons) {
-    SceneObject& canvas = SceneObject::create("Weapon Wheel Canvas");
-    canvas.addComponent<engine::RectTransform>();
-    canvas.addComponent<engine::Canvas>().sortingOrder = 6;
-    d.setOut.push_back(&canvas);
-    SceneObject& menu = SceneObject::create("Weapon Wheel Menu", &canvas.transform());
-    rectOf(menu, {0, 0}, {420, 420});
-    SceneObject& whole = panel("Complete Weapon Wheel", menu.transform(), {0, 0}, {320, 320},
-                               Color(0.08f, 0.1f, 0.14f, 0.8f));
-    SceneObject& slots = SceneObject::create("Weapon Slots Wheel", &whole.transform());
-    auto& slotsRect = rectOf(slots, {0, 0}, {10, 10});
-    SceneObject& slot = SceneObject::create("Weapon Slot Template", &slots.transform());
-    rectOf(slot, {0, 0}, {10, 10});
-    auto& element = slot.addComponent<weaponSlotElement>();
-    SceneObject& centre = SceneObject::create("Slot Centre", &slot.transform());
-    rectOf(centre, {0, 0}, {10, 10});
-    SceneObject& icon = SceneObject::create("Weapon Icon", &centre.transform());
-    rectOf(icon, {0, 110}, {64, 40});
-    icon.addComponent<engine::RawImage>().color = Color(0.85f, 0.8f, 0.6f, 1);
-    element.slotInfo.weaponIcon = icon.getComponent<engine::RawImage>();
-    // A plate under the (texture-less) icon carries the weapon's name, written as the wheel opens.
-    SceneObject& plate = panel("Weapon Plate", icon.transform(), {0, 0}, {96, 40},
-                               Color(0.75f, 0.68f, 0.45f, 0.95f));
-    label("Weapon Plate Name", plate.transform(), {0, 0}, 16, "");
-    element.slotInfo.weaponAmmoText = &label("Weapon Ammo", icon.transform(), {0, -32}, 14, "");
-    element.slotInfo.currentWeaponSelectedIcon =
-        &panel("Selected Mark", icon.transform(), {0, 26}, {64, 6}, Color(0.3f, 0.9f, 0.4f, 1));
-    element.slotInfo.slotCenter = &centre.transform();
-    SceneObject& arrow =
-        panel("Slot Arrow", whole.transform(), {0, 0}, {8, 60}, Color(0.9f, 0.9f, 0.9f, 0.8f));
-    SceneObject& tip =
-        panel("Slot Arrow Tip", arrow.transform(), {0, 80}, {16, 16}, Color(1, 0.4f, 0.2f, 1));
-    engine::Text& name = label("Wheel Weapon Name", menu.transform(), {0, -190}, 22, "");
-    whole.setActive(false);
-
-    auto& w = player.addComponent<weaponListManager>();
-    w.weaponListManagerEnabled = true;
-    w.selectWeaponOnMenuClose = true;
-    w.changeCurrentSlotSize = true;
-    w.changeCurrentSlotMultiplier = 1.3f;
-    w.weaponsManager = &weapons;
-    w.weaponSlotsMenu = &menu;
-    w.completeWeaponsWheel = &whole;
-    w.weaponsSlotsWheel = &slotsRect;
-    w.weaponsListElement = &slot;
-    w.slotArrow = arrow.getComponent<engine::RectTransform>();
-    w.slotArrowIcon = &tip.transform();
-    w.currentWeaponNameText = &name;
-    if (auto* registry = player.getComponent<playerComponentsManager>()) {
-        w.pauseManager = registry->mainPauseManager;
-        w.playerControllerManager = registry->mainPlayerController;
-    }
-    return w;
-}
-
-// The editor's templates: a menu, a place icon (name, number, a row of slots and the
-// no-attachment button) and a slot (a button with the attachment's name and a selected mark).
-void setOutEditorMenu(WeaponBenchDriver& d, weaponAttachmentSystem& attachments) {
-    SceneObject& canvas = SceneObject::create("Attachment Editor Canvas");
-    canvas.addComponent<engine::RectTransform>();
-    canvas.addComponent<engine::Canvas>().sortingOrder = 7;
-    d.setOut.push_back(&canvas);
-    SceneObject& menu = SceneObject::create("Attachment Menu Template", &canvas.transform());
-    rectOf(menu, {0, 0}, {10, 10});
-    menu.setActive(false);
-
-    SceneObject& icon = SceneObject::create("Attachment Place Template", &canvas.transform());
-    auto& iconRecord = icon.addComponent<attachmentIconInfo>().attachmentIconManager;
-    iconRecord.iconRectTransform = &rectOf(icon, {0, 0}, {10, 10});
-    iconRecord.attachmentNameText = &label("Place Name", icon.transform(), {0, 70}, 18, "");
-    iconRecord.attachmentNumberText = &label("Place Number", icon.transform(), {-130, 70}, 18, "");
-    SceneObject& content = SceneObject::create("Slots", &icon.transform());
-    rectOf(content, {0, 0}, {10, 10});
-    iconRecord.attachmentContent = &content.transform();
-    SceneObject& none = panel("No Attachment", icon.transform(), {-100, 30}, {90, 34},
-                              Color(0.2f, 0.2f, 0.25f, 0.85f));
-    iconRecord.notAttachmentButton.slotButton = &none.addComponent<engine::Button>();
-    iconRecord.notAttachmentButton.attachmentNameText =
-        &label("No Attachment Name", none.transform(), {0, 0}, 14, "NONE");
-    iconRecord.notAttachmentButton.attachmentSelectedIcon = &panel(
-        "No Attachment Mark", none.transform(), {0, -20}, {90, 5}, Color(0.3f, 0.9f, 0.4f, 1));
-    icon.setActive(false);
-
-    SceneObject& slot = panel("Attachment Slot Template", canvas.transform(), {0, 30}, {90, 34},
-                              Color(0.25f, 0.3f, 0.4f, 0.9f));
-    auto& slotRecord = slot.addComponent<attachmentSlotInfo>().attachmentSlotManager;
-    slotRecord.slotButton = &slot.addComponent<engine::Button>();
-    slotRecord.attachmentNameText = &label("Slot Name", slot.transform(), {0, 0}, 14, "");
-    slotRecord.attachmentSelectedIcon =
-        &panel("Slot Mark", slot.transform(), {0, -20}, {90, 5}, Color(0.3f, 0.9f, 0.4f, 1));
-    slot.setActive(false);
-
-    attachments.weaponAttachmentsMenu = &menu;
-    attachments.attachmentInfoGameObject = &icon;
-    attachments.attachmentSlotGameObject = &slot;
-}
-
-// Each place's icon shows its row of slots (the no-attachment button first), one row under the
-// other so that the rows of places close together on the weapon do not overlap.
-void layOutPlaceSlots(weaponAttachmentSystem& attachments) {
-    auto place = [](SceneObject* o, Vector2 at) {
-        if (auto* rect = o ? o->getComponent<engine::RectTransform>() : nullptr)
-            rect->anchoredPosition = at;
-    };
-    for (size_t p = 0; p < attachments.attachmentInfoList.size(); ++p) {
-        weaponAttachmentSystem::attachmentPlace& entry = attachments.attachmentInfoList[p];
-        const float row = 40 - 100.0f * static_cast<float>(p);
-        attachmentIcon& icon = entry.attachmentIconManager;
-        if (icon.attachmentNameText) place(&icon.attachmentNameText->sceneObject(), {-230, row});
-        if (icon.attachmentNumberText)
-            place(&icon.attachmentNumberText->sceneObject(), {-330, row});
-        if (icon.notAttachmentButton.slotButton)
-            place(&icon.notAttachmentButton.slotButton->sceneObject(), {-100, row});
-        float x = 0;
-        for (attachmentInfo& a : entry.attachmentPlaceInfoList)
-            if (a.attachmentSlotManager.slotButton)
-                place(&a.attachmentSlotManager.slotButton->sceneObject(), {x += 100, row});
-    }
-}
-
 std::vector<Action> script(WeaponBenchDriver& d) {
     auto chooseOnWheel = [&d](const char* weaponName) {
         return std::vector<Action>{
@@ -464,7 +313,7 @@ std::vector<Action> script(WeaponBenchDriver& d) {
          [&d] {
              SceneObject* menu = d.attachments->currentWeaponAttachmentsMenu.get();
              if (!menu || !menu->activeSelf() || d.attachments->chechAttachmentPlaces) return false;
-             layOutPlaceSlots(*d.attachments);
+             layOutAttachmentPlaceSlots(*d.attachments);
              d.note("the attachment editor shows the places Sight, Muzzle and Magazine");
              return true;
          }},
@@ -592,14 +441,14 @@ void setOutBench(WeaponBenchDriver& d, SceneObject& player) {
     d.pistol = pistol;
     SceneObject& bench = box("Weapon Bench", kBench + Vector3(0, 0.45f, 0), Vector3(2, 0.9f, 0.8f));
     d.setOut.push_back(&bench);
-    d.wheel = &setOutWheel(d, player, *weapons);
+    d.wheel = &setOutWeaponWheel(d.setOut, player, *weapons);
     weaponAttachmentSystem* attachments = pistol->getWeaponAttachmentSystem();
     if (!attachments) attachments = &addPistolAttachments(*pistol, true);
     d.attachments = attachments;
     addPistolQuickMagazine(*attachments);
     d.muzzleLight = addShotEffects(*pistol);
     setOutDrawCurve(d, *weapons, *pistol);
-    setOutEditorMenu(d, *attachments);
+    setOutAttachmentEditorMenu(d.setOut, *attachments);
     if (auto* router = player.getComponent<playerInputManager>()) {
         router->bindInputHandler(kKeyGroup, "Open Weapon Wheel", *d.wheel, "inputOpenWeaponsWheel");
         router->bindInputHandler(kKeyGroup, "Close Weapon Wheel", *d.wheel,
