@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/characters/aiCharacterTemplate.h"
+#include "content/characters/punchEvents.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -126,40 +127,6 @@ closeCombatSystem& giveFists(SceneObject& fighter, float damage) {
     combat.enableOrDisableCloseCombatTriggers(false);
     return combat;
 }
-
-// The demo's bodies have no punch clips: this plays their animation events, calling the attack's
-// start as the attack is played and its end once its length has passed.
-class PunchEvents : public engine::Behaviour {
-  public:
-    Ref<closeCombatSystem> combat;
-
-    void update() override {
-        closeCombatSystem* c = combat.get();
-        if (!c) return;
-        const float now = engine::Time::time();
-        if (!ending.empty() && now >= endTime) {
-            const std::string name = ending;
-            ending.clear();
-            c->setAttackEndState(name);
-        }
-        if (c->lastTimeComboAttack == lastSeen || !c->combatPlaying) return;
-        lastSeen = c->lastTimeComboAttack;
-        const auto* played = c->getCombatTypeInfoByName(c->currentComboInProcessName);
-        if (!played || played->comboCounter < 0 ||
-            played->comboCounter >= static_cast<int>(played->combatAttackInfoList.size()))
-            return;
-        const auto& attack =
-            played->combatAttackInfoList[static_cast<std::size_t>(played->comboCounter)];
-        ending = attack.Name;
-        endTime = now + attack.attackDuration / attack.animationSpeed;
-        c->setAttackStartState(attack.Name);
-    }
-
-  private:
-    float lastSeen = -1;
-    std::string ending;
-    float endTime = 0;
-};
 
 // The player's keys for the fists, bound on his router: Z puts the fists up or down, L throws
 // the next punch (jab and cross in turn), O raises the block while held.
