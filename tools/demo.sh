@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game in Release and runs the demo headless for the given number of frames (by
-# default the whole scripted run: the home menu, the loading screen, then the four levels, the
+# default the whole scripted run: the home menu, the loading screen, then the five levels, the
 # player travelling from each to the next), drawing
 # every 600th frame (every 10 s of game time) offscreen into build/screenshots/ as PNG, with
 # home-menu.png and loading-screen.png from the first frames. The build has the SDL2 window too

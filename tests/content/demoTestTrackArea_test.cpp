@@ -19,9 +19,10 @@ class DemoTestTrackArea : public testing_support::DemoLevelFixture {
   protected:
     DemoTestTrackArea() : DemoLevelFixture(content::kDepotLevel) {}
     void SetUp() override {
-        content::setLevelAreasOnly({"test track"});
+        content::setLevelAreasOnly(areas());
         DemoLevelFixture::SetUp();
     }
+    virtual std::vector<std::string> areas() const { return {"test track"}; }
     void TearDown() override { content::setLevelAreasOnly({}); }
 
     // The first number after `text` on the area's first line holding it; -1 without one.
@@ -67,6 +68,19 @@ TEST_F(DemoTestTrackArea, TheBikeIsRiddenTheTargetDestroyedTheCrashDamagesAndThe
     EXPECT_LT(lineOf("time is up", "test track"), 0) << shown;
     expectOnStrip(player->transform().position());
     EXPECT_EQ(engine::SceneObject::find("Track Gun Car"), nullptr) << "switched off after its window";
+}
+
+// The slipway's get-in panel sits on the player for the whole level; outside the slipway's window
+// it leaves vehicle entry to the use key, so the test track, played before it, still gets on.
+class DemoTestTrackBesideSlipway : public DemoTestTrackArea {
+  protected:
+    std::vector<std::string> areas() const override { return {"test track", "slipway"}; }
+};
+
+TEST_F(DemoTestTrackBesideSlipway, TheUseKeyStillGetsOnTheMotorbike) {
+    runUntil(content::kTestTrackStart + 30);
+    EXPECT_GE(lineOf("riding the motorbike north", "test track"), 0);
+    EXPECT_LT(lineOf("time is up", "test track"), 0);
 }
 
 }  // namespace

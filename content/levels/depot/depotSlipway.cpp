@@ -93,6 +93,13 @@ class SlipwayArea : public engine::Behaviour {
         const float now = levelTime();
         const bool inWindow = now >= kSlipwayStart && now < kSlipwayEnd;
         setAreaActive(inWindow);
+        // The get-in panel takes vehicle entry off the use key, so it works only in this
+        // area's window: elsewhere in the level (the test track) vehicles are entered with it.
+        if (vehicleInteractionPanelSystem* panel = getInPanel.get();
+            panel && panel->vehicleInteractionEnabled != inWindow) {
+            if (!inWindow) panel->setCurrentVehicleDetected(nullptr);
+            panel->vehicleInteractionEnabled = inWindow;
+        }
         if (!inWindow || !player || !router || !board || !rider) return;
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input) return;
