@@ -261,3 +261,8 @@ void vehicleHUDManager::inputShowControlsMenu() {
 void vehicleHUDManager::inputUnLockCursor() {
     if (isBeingDriven && canUnlockCursor) setUnlockCursorState(!cursorUnlocked);
 }
+
+SceneObject* vehicleHUDManager::getPlaceToShootGameObjectWithHealthManagement() {
+    Transform* place = placeToShoot.get();
+    return place ? &place->sceneObject() : nullptr;
+}
