@@ -13,7 +13,6 @@
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/motorBikeController.h"
 #include "src/vehicles/vehicleCameraController.h"
-#include "src/vehicles/vehicleGravityControl.h"
 
 using engine::Time;
 
@@ -25,9 +24,7 @@ void motorBikeController::checkDriverFootPosition() {
         adjustFeetToGround(false);
         return;
     }
-    Vector3 n = currentNormal;
-    if (auto* gravity = sceneObject().getComponent<vehicleGravityControl>())
-        n = gravity->getCurrentNormal();
+    Vector3 n = getCurrentNormal();
     if (n.sqrMagnitude() < 1e-10f) n = transform().up();
     useRightFootForGround = Vector3::signedAngle(transform().up(), n, transform().forward()) <= 0;
     const Transform* origin =

@@ -141,6 +141,7 @@ Vector2 vehicleAINavMesh::steerAndThrottle(float wanted) {
                 perlin(now * m_AccelWanderSpeed, m_RandomPerlin) * m_AccelWanderAmount;
     const Transform& self = vehicleTransform ? *vehicleTransform : transform();
     const Vector3 local = self.inverseTransformPoint(aim);
+    lastLocalAimDistance_ = local.magnitude();
     const float steer = Mathf::clamp(
         std::atan2(local.x, local.z) * Mathf::rad2Deg * m_SteerSensitivity, -1.0f, 1.0f);
     return Vector2(steer, throttle);
@@ -187,8 +188,8 @@ void vehicleAINavMesh::fixedUpdate() {
     const Vector2 input = steerAndThrottle(wanted);
     currentInputValues = input;
     writeInput(input, input.y, 0);
-    if (m_StopWhenTargetReached &&
-        self.inverseTransformPoint(m_Target->position()).magnitude() < m_ReachTargetThreshold) {
+    // Reached: the aim point itself (wander or dodge included) lies within the threshold.
+    if (m_StopWhenTargetReached && lastLocalAimDistance_ < m_ReachTargetThreshold) {
         driving = false;
         clearReversingState();
     }

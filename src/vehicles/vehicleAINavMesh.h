@@ -109,4 +109,6 @@ class vehicleAINavMesh : public AINavMesh {
     // Aim point, throttle and steer toward `m_Target` for a wanted speed (route steps 5 to 7).
     Vector2 steerAndThrottle(float wanted);
     void setEnabledState(bool state, bool activateDriving);
+    // Distance to the aim point in the vehicle's local space, from the last steer computed.
+    float lastLocalAimDistance_ = 0;
 };

@@ -46,6 +46,7 @@ void vehicleCameraController::firstFrame() {
     if (Transform* lens = currentState.cameraTransform.get())
         originalCameraDistance = lens->localPosition().magnitude();
     currentCameraDistance = originalCameraDistance;
+    sendCameraToWeapons();
     if (vehicleGravityControl* gravity = gravityControl.get())
         gravity->getCurrentCameraPivot(currentState.pivotTransform.get());
     originalFirstPersonVerticalRotationSpeed = firstPersonVerticalRotationSpeed;

@@ -19,6 +19,7 @@ class IKDrivingSystem;
 class playerController;
 class playerCamera;
 class vehicleHUDManager;
+class vehicleWeaponSystem;
 class inputActionManager;
 class vehicleGravityControl;
 class vehicleCameraShake;
@@ -130,6 +131,8 @@ class vehicleCameraController : public cameraControllerManager {
     // ---- links to the vehicle's parts ----
     Ref<IKDrivingSystem> IKDrivingManager;
     Ref<vehicleHUDManager> hudManager;
+    // The vehicle's weapons; when unset, those of the state hub.
+    Ref<vehicleWeaponSystem> weaponManager;
     Ref<inputActionManager> actionManager;
     Ref<vehicleGravityControl> gravityControl;
     Ref<Rigidbody> mainRigidbody;
@@ -238,6 +241,8 @@ class vehicleCameraController : public cameraControllerManager {
     void rotateFixed(float step);
     void updateCameraPositionOnCameraStateChange(bool smoothHandOver);
     void placeOnMountPoint();
+    // The weapons aim with the current state's camera and its rotation-input flag.
+    void sendCameraToWeapons();
     void keepUpWithVehicleGravity();
     bool inputAllowed() const;
     engine::Task distanceBlendTask(Vector3 oldPivotPosition);

@@ -22,6 +22,7 @@
 #include "src/vehicles/vehicleController.h"
 #include "src/vehicles/vehicleGravityControl.h"
 #include "src/vehicles/vehicleHUDManager.h"
+#include "src/vehicles/vehicleWeaponSystem.h"
 
 using engine::Mathf;
 using engine::Time;
@@ -113,6 +114,7 @@ void vehicleCameraController::updateCameraPositionOnCameraStateChange(bool smoot
         gravity->getCurrentCameraPivot(pivot);
     if (vehicleCameraShake* shake = shakingManager.get())
         shake->getCurrentCameraTransform(mainCameraTransform.get());
+    sendCameraToWeapons();
     if (drivingVehicle)
         if (playerController* driver = playerManager.get())
             driver->changeHeadScale(currentState.firstPersonCamera);
@@ -246,6 +248,14 @@ void vehicleCameraController::setCameraPosition(bool firstPerson) {
     if (drivingVehicle)
         if (playerController* driver = playerManager.get())
             driver->changeHeadScale(currentState.firstPersonCamera);
+    sendCameraToWeapons();
+}
+
+void vehicleCameraController::sendCameraToWeapons() {
+    vehicleWeaponSystem* weapons = weaponManager.get();
+    if (!weapons)
+        if (vehicleHUDManager* hub = hudManager.get()) weapons = hub->weaponsManager.get();
+    if (weapons) weapons->getCameraInfo(currentState.cameraTransform.get(), currentState.useRotationInput);
 }
 
 // Turns the rig about its up axis until its forward is the vehicle's.

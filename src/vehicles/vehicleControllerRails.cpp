@@ -94,7 +94,7 @@ engine::Task vehicleController::moveThroughWayPointsCoroutine() {
         const Vector3 P = point.wayPoint ? point.wayPoint->position() : at;
         const Vector3 D = point.direction ? point.direction->forward() : transform().forward();
         if (rail->allowMovementOnBothDirections &&
-            std::abs(signedAngle(transform().forward(), D, getNormal())) > 90) {
+            std::abs(signedAngle(transform().forward(), D, getCurrentNormal())) > 90) {
             forward = false;
             --index;
         }

@@ -81,14 +81,15 @@ void vehicleController::update2_5DState() {
                 engine::Debug::log(std::string(line) + eulerText(own.eulerAngles()), this);
             lastTimeRotatedToLeftOrRight = now;
         };
-        if (rawAxisValues.x == 1 && !rotatingVehicleIn2_5dToRight) {
-            face(R, -R, "rotatingVehicleIn2_5dToRight ");
+        // A full push turns the vehicle once; held, it keeps the facing up to date with the view.
+        if (rawAxisValues.x == 1) {
+            if (!rotatingVehicleIn2_5dToRight) face(R, -R, "rotatingVehicleIn2_5dToRight ");
             rotatingVehicleIn2_5dToRight = true;
             rotatingVehicleIn2_5dToRLeft = false;
             lastLookingInRightDirectionOn2_5d = R;
         }
-        if (rawAxisValues.x == -1 && !rotatingVehicleIn2_5dToRLeft) {
-            face(-R, R, "rotatingVehicleIn2_5dToRLeft ");
+        if (rawAxisValues.x == -1) {
+            if (!rotatingVehicleIn2_5dToRLeft) face(-R, R, "rotatingVehicleIn2_5dToRLeft ");
             rotatingVehicleIn2_5dToRLeft = true;
             rotatingVehicleIn2_5dToRight = false;
             lastLookingInRightDirectionOn2_5d = -R;

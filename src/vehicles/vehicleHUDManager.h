@@ -394,6 +394,7 @@ class vehicleHUDManager : public healthManagement {
     }
     void killCharacterWithHealthManagement() override { destroyVehicle(); }
     Transform* getPlaceToShootWithHealthManagement() override { return placeToShoot.get(); }
+    SceneObject* getPlaceToShootGameObjectWithHealthManagement() override;
     bool isVehicle() override { return !destroyed; }
     SceneObject* getCharacterOrVehicleWithHealthManagement() override { return &sceneObject(); }
     SceneObject* getVehicle() override { return &sceneObject(); }

@@ -18,6 +18,7 @@
 #include "src/vehicles/vehicleDamageReceiver.h"
 #include "src/vehicles/vehicleGravityControl.h"
 #include "src/vehicles/vehicleHUDManager.h"
+#include "src/vehicles/vehicleWeaponSystem.h"
 
 namespace {
 // The shortest text that reads back as the same float (120 -> "120", 82.5 -> "82.5").
@@ -226,8 +227,15 @@ float vehicleHUDManager::getVerticalAxis() const {
 
 void vehicleHUDManager::setPlayerCameraParentAndPosition(Transform* mainCamera,
                                                          playerCamera* camera) {
-    if (IKDrivingSystem* rider = IKDrivingManager.get())
-        rider->setPlayerCameraParentAndPosition(mainCamera, camera);
+    IKDrivingSystem* rider = IKDrivingManager.get();
+    if (!rider) return;
+    rider->setPlayerCameraParentAndPosition(mainCamera, camera);
+    // The weapons aim with the vehicle camera's state again.
+    vehicleWeaponSystem* weapons = weaponsManager.get();
+    if (vehicleCameraController* view = rider->vehicleCameraManager.get();
+        view && weapons && weapons->weaponsEnabled)
+        weapons->getCameraInfo(view->getCurrentCameraTransform(),
+                               view->currentState.useRotationInput);
 }
 
 void vehicleHUDManager::setUnlockCursorState(bool state) {
@@ -252,4 +260,9 @@ void vehicleHUDManager::inputShowControlsMenu() {
 
 void vehicleHUDManager::inputUnLockCursor() {
     if (isBeingDriven && canUnlockCursor) setUnlockCursorState(!cursorUnlocked);
+}
+
+SceneObject* vehicleHUDManager::getPlaceToShootGameObjectWithHealthManagement() {
+    Transform* place = placeToShoot.get();
+    return place ? &place->sceneObject() : nullptr;
 }

@@ -17,6 +17,7 @@
 #include "src/core/audio/AudioPlayer.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
 #include "src/input/inputActionManager.h"
+#include "src/input/touch/touchJoystick.h"
 #include "src/input/playerInputManager.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/vehicleCameraController.h"
@@ -48,8 +49,7 @@ void vehicleWeaponSystem::start() {
 void vehicleWeaponSystem::initializeComponents() {
     if (componentsInitialized) return;
     if (launchTrayectory* preview = parable.get()) parableGameObject = &preview->sceneObject();
-    // Linux and desktop builds are never touch platforms.
-    touchPlatform = false;
+    touchPlatform = touchJoystick::checkTouchPlatform();
     if (weaponIndexToStart >= static_cast<int>(weapons.size()))
         Debug::logWarning(
             "WARNING: The weapon index configured is higher than the current amount of weapons "
@@ -272,14 +272,9 @@ void vehicleWeaponSystem::weaponChanged() {
 
 void vehicleWeaponSystem::weaponChangeByKeyStep() {
     if (touchEnabled) return;
-    const int keys = std::min(weaponsSlotsAmount, 10);
-    int pressed = -1;
-    for (int k = 0; k < keys && pressed < 0; ++k) {
-        // The number keys 1..9 then 0 choose slots 0..9, as the driver's router reads them.
-        const engine::KeyCode code =
-            static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Alpha0) + (k + 1) % 10);
-        if (engine::Input::getKeyDown(code)) pressed = k;
-    }
+    // The driver's input router reports which number key went down this frame.
+    playerInputManager* router = playerInput.get();
+    const int pressed = router ? router->checkNumberInput(std::min(weaponsSlotsAmount, 10)) : -1;
     if (pressed < 0) return;
     for (std::size_t i = 0; i < weapons.size(); ++i)
         if (weapons[i].enabled && static_cast<int>(i) != choosedWeapon &&

@@ -400,6 +400,8 @@ class vehicleWeaponSystem : public engine::Behaviour {
     // Steps the cursor-driven aim (a camera without rotation input or a locked camera): the
     // look axis moves the HUD cursor, and the weapons aim at what lies under it.
     void steerCursorAim();
+    // Shows or hides the HUD's vehicle cursor (when one is bound) and records the state.
+    void setWeaponCursorShown(bool state);
 
   private:
     void initializeComponents();

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/ui/rawImage.h"
 #include "engine/ui/rectTransform.h"
 #include "src/camera/playerCamera.h"
@@ -51,16 +52,39 @@ void vehicleWeaponSystem::resetWeaponCursorPosition() {
     if (engine::RectTransform* rect = weaponCursor.get()) rect->anchoredPosition = Vector2();
 }
 
+// The current weapon's own reticle on the cursor; once one was used, a weapon without one gets
+// the HUD's default image, tint and size back.
 void vehicleWeaponSystem::checkCurrentWeaponCustomReticle() {
+    engine::RawImage* image = weaponCursorImage.get();
     const vehicleWeapons* w = getCurrentWeapon();
-    if (!w) return;
-    if (w->useCustomReticle) usingCustomReticle = true;
+    if (!image || !w) return;
+    engine::RectTransform* rect = weaponCursor.get();
+    if (w->useCustomReticle) {
+        image->texture = w->customReticle.get();
+        if (w->useCustomReticleColor) image->color = w->customReticleColor;
+        if (w->useCustomReticleSize && rect) rect->sizeDelta = w->customReticleSize;
+        usingCustomReticle = true;
+    } else if (usingCustomReticle) {
+        image->texture = currentHUDElements.defaultVehicleCursor.get();
+        image->color = currentHUDElements.defaultVehicleCursorColor;
+        if (rect) rect->sizeDelta = currentHUDElements.defaultVehicleCursorSize;
+    }
+}
+
+// `weaponCursorDisabled` is the cursor's hidden state as the weapons last set it: switching the
+// weapons on sets it to `hasBaseRotation`, so the next frame's check shows or hides the cursor.
+void vehicleWeaponSystem::setWeaponCursorShown(bool state) {
+    weaponCursorDisabled = !state;
+    engine::RectTransform* rect = weaponCursor.get();
+    if (!rect) return;
+    SceneObject& cursor = rect->sceneObject();
+    if (cursor.activeSelf() != state) cursor.setActive(state);
 }
 
 void vehicleWeaponSystem::checkIfEnableWeaponCursor() {
     const vehicleWeapons* w = getCurrentWeapon();
     if (!w || !w->disableWeaponCursorWhileNotShooting) return;
-    weaponCursorDisabled = false;
+    if (weaponCursorDisabled) setWeaponCursorShown(true);
     lastTimeFired = Time::time();
 }
 
@@ -69,10 +93,14 @@ void vehicleWeaponSystem::checkIfDisableWeaponCursor() {
     if (!w) return;
     if (w->disableWeaponCursorWhileNotShooting && (playerMovingOn3dWorld || !hasBaseRotation)) {
         if (!weaponCursorDisabled && Time::time() > lastTimeFired + w->delayToDisableWeaponCursor)
-            weaponCursorDisabled = true;
+            setWeaponCursorShown(false);
         return;
     }
-    weaponCursorDisabled = !hasBaseRotation;
+    if (!hasBaseRotation) {
+        if (!weaponCursorDisabled) setWeaponCursorShown(false);
+        return;
+    }
+    if (weaponCursorDisabled) setWeaponCursorShown(true);
 }
 
 void vehicleWeaponSystem::aimStep() {

@@ -16,6 +16,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/light.h"
+#include "src/character/artificialObjectGravity.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/projectiles/copyShotSettings.h"
 #include "src/combat/projectiles/launchTrayectory.h"
@@ -24,6 +25,7 @@
 #include "src/core/audio/AudioPlayer.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/items/explosiveBarrel.h"
 #include "src/vehicles/vehicleCameraController.h"
 #include "src/vehicles/vehicleGravityControl.h"
 #include "src/vehicles/vehicleHUDManager.h"
@@ -190,6 +192,17 @@ void vehicleWeaponSystem::fireMuzzle(vehicleWeapons& w, std::size_t index, Vecto
             if (!currentProjectileRigidbody)
                 currentProjectileRigidbody = projectile->getComponent<Rigidbody>();
             if (Rigidbody* body = currentProjectileRigidbody.get()) body->setIsKinematic(true);
+            // Fired on a custom-gravity surface, the projectile falls toward that surface.
+            if (gravityUp != Vector3::up()) {
+                auto* fall = projectile->getComponent<artificialObjectGravity>();
+                if (!fall) fall = &projectile->addComponent<artificialObjectGravity>();
+                fall->setCurrentGravity(-gravityUp);
+            }
+            if (auto* barrel = projectile->getComponent<explosiveBarrel>()) {
+                barrel->canExplodeState(true);
+                barrel->setExplosiveBarrelOwner(vehicle.get());
+                barrel->setExplosionValues(w.explosionForce, w.explosionRadius);
+            }
             if (w.useParableSpeed) {
                 engine::RaycastHit hit;
                 objectiveFound =
@@ -197,7 +210,6 @@ void vehicleWeaponSystem::fireMuzzle(vehicleWeapons& w, std::size_t index, Vecto
                                              hit, unlimited, layer.value);
                 if (objectiveFound) aimedZone = hit.point;
             }
-            (void)gravityUp;
             launchingProjectile = true;
         }
 
@@ -464,9 +476,14 @@ void vehicleWeaponSystem::homingMarkStep() {
     for (const Ref<SceneObject>& marked : locatedEnemies)
         if (marked.get() == place) return;
     locatedEnemies.push_back(place);
+    QRN_Utils::addElementToPlayerScreenObjectivesManager(currentDriver.get(), place,
+                                                         w->locatedEnemyIconName);
 }
 
 void vehicleWeaponSystem::removeLocatedEnemiesIcons() {
+    for (const Ref<SceneObject>& marked : locatedEnemies)
+        if (SceneObject* place = marked.get())
+            QRN_Utils::removeElementToPlayerScreenObjectivesManager(currentDriver.get(), place);
     locatedEnemies.clear();
 }
 
