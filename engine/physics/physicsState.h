@@ -55,6 +55,10 @@ struct ColliderState {
     std::vector<Behaviour*> receivers;
     std::uint64_t receiversVersion = ~0ull;
     const BodyState* receiversBody = nullptr;
+    // Whether anyone hears this collider, as found in the contact pass numbered `listenPass`:
+    // no game code runs while a pass gathers its events, so one look per pass is enough.
+    std::uint32_t listenPass = 0;
+    bool listens = false;
     std::size_t index = 0;  // in WorldState::colliders
 };
 
