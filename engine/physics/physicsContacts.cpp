@@ -65,6 +65,12 @@ template <typename T>
 void relink(Ref<T>& ref, T* target) {
     if (!target || ref.get() != target) ref = target;
 }
+// The same for the object of a record in the world, alive, whose life block the record keeps:
+// no read of the block.
+template <typename T>
+void relink(Ref<T>& ref, T* target, LifeBlock* life) {
+    if (ref.rawPointer() != target || ref.lifeBlock() != life) ref = target;
+}
 template <typename T>
 void relink(Ref<T>& ref, const Ref<T>& from) {
     if (ref.lifeBlock() != from.lifeBlock() || ref.rawPointer() != from.rawPointer()) ref = from;
@@ -129,10 +135,15 @@ struct PendingEvent {
 void fillCollision(Collision& c, const ColliderState& self, const ColliderState& other,
                    const std::vector<PointRecord>& points, size_t first, size_t last,
                    bool selfIsA) {
-    relink(c.collider, other.collider);
+    relink(c.collider, other.collider, other.colliderLife);
     // The body record keeps the body's transform: no look through its component.
-    relink(c.rigidbody, other.body ? other.body->rb : nullptr);
-    relink(c.transform, other.body ? other.body->transform : other.transform);
+    if (other.body) {
+        relink(c.rigidbody, other.body->rb, other.body->rbLife);
+        relink(c.transform, other.body->transform, other.body->transformLife);
+    } else {
+        relink(c.rigidbody, static_cast<Rigidbody*>(nullptr));
+        relink(c.transform, other.transform, other.transformLife);
+    }
     const btVector3 vSelf = self.body ? self.body->preStepVelocity : btVector3(0, 0, 0);
     const btVector3 vOther = other.body ? other.body->preStepVelocity : btVector3(0, 0, 0);
     c.relativeVelocity = toEngine(vOther - vSelf);
@@ -144,8 +155,8 @@ void fillCollision(Collision& c, const ColliderState& self, const ColliderState&
         ContactPoint& cp = c.contacts[i - first];
         cp.point = toEngine(p.point);
         cp.normal = toEngine(n);
-        relink(cp.thisCollider, self.collider);
-        relink(cp.otherCollider, other.collider);
+        relink(cp.thisCollider, self.collider, self.colliderLife);
+        relink(cp.otherCollider, other.collider, other.colliderLife);
         cp.separation = p.separation;
         impulse += n * p.impulse;
     }
@@ -309,14 +320,12 @@ void WorldState::processContacts() {
     // 2. Compare with the previous step's pairs (both sorted by key).
     std::vector<PendingEvent>& events = scratch.events;
     scratch.eventCount = 0;
-    auto nextEvent = [&](Phase phase, bool trigger, const Ref<Collider>& a,
-                         const Ref<Collider>& b) -> PendingEvent& {
+    // The caller names the pair's colliders.
+    auto nextEvent = [&](Phase phase, bool trigger) -> PendingEvent& {
         if (scratch.eventCount == events.size()) events.emplace_back();
         PendingEvent& e = events[scratch.eventCount++];
         e.phase = phase;
         e.trigger = trigger;
-        relink(e.a, a);
-        relink(e.b, b);
         e.first = e.last = 0;
         e.builtA = e.builtB = false;
         return e;
@@ -330,7 +339,9 @@ void WorldState::processContacts() {
         // Only when both colliders are still in the world: leaving it reports no exit.
         if (!liveSerials.count(old.serialA) || !liveSerials.count(old.serialB)) return;
         if (!old.a || !old.b) return;
-        PendingEvent& e = nextEvent(Phase::Exit, old.trigger, old.a, old.b);
+        PendingEvent& e = nextEvent(Phase::Exit, old.trigger);
+        relink(e.a, old.a);
+        relink(e.b, old.b);
         if (!old.trigger) {
             ColliderState* sa = old.a->physicsState();
             ColliderState* sb = old.b->physicsState();
@@ -350,8 +361,9 @@ void WorldState::processContacts() {
         const bool existed = prev < touching.size() && touching[prev].key == first.key;
         if (existed) ++prev;
         const bool trigger = (first.key & kTriggerBit) != 0;
-        PendingEvent& e = nextEvent(existed ? Phase::Stay : Phase::Enter, trigger,
-                                    first.a->collider, first.b->collider);
+        PendingEvent& e = nextEvent(existed ? Phase::Stay : Phase::Enter, trigger);
+        relink(e.a, first.a->collider, first.a->colliderLife);
+        relink(e.b, first.b->collider, first.b->colliderLife);
         e.first = i;
         e.last = j;
         if (!trigger) {
@@ -365,8 +377,8 @@ void WorldState::processContacts() {
         pair.key = first.key;
         pair.serialA = first.a->serial;
         pair.serialB = first.b->serial;
-        relink(pair.a, first.a->collider);
-        relink(pair.b, first.b->collider);
+        relink(pair.a, first.a->collider, first.a->colliderLife);
+        relink(pair.b, first.b->collider, first.b->colliderLife);
         pair.trigger = trigger;
         i = j;
     }

@@ -24,6 +24,7 @@ class WheelCollider;
 namespace engine::detail {
 
 struct BodyState;
+struct LifeBlock;
 
 // Tag kept in btCollisionObject::userIndex, naming what userPointer points to.
 enum : int { kBodyTag = 1, kColliderTag = 2 };
@@ -31,6 +32,10 @@ enum : int { kBodyTag = 1, kColliderTag = 2 };
 struct ColliderState {
     Collider* collider = nullptr;
     Transform* transform = nullptr;
+    // The life blocks of both: a record leaves the world before its objects are gone, so links
+    // to them can be checked against these without reading the blocks.
+    LifeBlock* colliderLife = nullptr;
+    LifeBlock* transformLife = nullptr;
     std::uint32_t serial = 0;  // new for every registration: pairs restart on re-enable
     std::uint64_t poseVersion = ~0ull;
     BodyState* body = nullptr;  // null: static
@@ -65,6 +70,8 @@ struct ColliderState {
 struct BodyState {
     Rigidbody* rb = nullptr;
     Transform* transform = nullptr;
+    LifeBlock* rbLife = nullptr;  // as ColliderState::colliderLife
+    LifeBlock* transformLife = nullptr;
     std::uint64_t poseVersion = ~0ull;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
