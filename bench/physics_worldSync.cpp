@@ -2,7 +2,9 @@
 // characters (a capsule on a kinematic body, one bone each) that cast down every frame. Clean
 // casts nothing moved; the others move every character (and pose its bone) first, all at once
 // or one before each cast. The moved cases, less the cost of the moves themselves, should stay
-// within twice the clean casts.
+// within twice the clean casts. The clean casts start where the characters stand still, so they
+// cross the level elsewhere than the moved ones: `WorldSyncSameRays` casts the moved cases' rays
+// with nothing moved, the like-for-like baseline.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -41,14 +43,17 @@ struct Level {
         }
         Physics::syncTransforms();
     }
+    static Vector3 movedPosition(int i, int frame) {
+        return Vector3(float(i) - 25, 1, float(frame % 100) * 0.1f - 5);
+    }
     void move(int i, int frame) {
-        characters[size_t(i)]->setPosition(
-            Vector3(float(i) - 25, 1, float(frame % 100) * 0.1f - 5));
+        characters[size_t(i)]->setPosition(movedPosition(i, frame));
         bones[size_t(i)]->setLocalRotation(Quaternion::euler(0, float(frame % 360), 0));
     }
-    bool cast(int i) {
-        return Physics::raycast(characters[size_t(i)]->position(), Vector3::down(), 3.0f);
+    static bool castFrom(const Vector3& origin) {
+        return Physics::raycast(origin, Vector3::down(), 3.0f);
     }
+    bool cast(int i) { return castFrom(characters[size_t(i)]->position()); }
 };
 
 // mode 0: clean casts; 1: all moved, then all cast; 2: each moved, then cast; 3: the moves
@@ -75,5 +80,18 @@ BENCHMARK(WorldSyncCasts)
     ->Arg(2)
     ->Arg(3)
     ->Unit(benchmark::kMicrosecond);
+
+// The moved cases' rays (from where each character is moved to) with nothing moved.
+void WorldSyncSameRays(benchmark::State& state) {
+    Level level;
+    int frame = 0, hits = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (int i = 0; i < kCharacters; ++i)
+            hits += Level::castFrom(Level::movedPosition(i, frame)) ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(WorldSyncSameRays)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

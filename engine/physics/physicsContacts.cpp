@@ -49,8 +49,31 @@ const std::vector<Behaviour*>& receiversOf(ColliderState& c) {
     return c.receivers;
 }
 
-bool listening(ColliderState& c) {
-    return !receiversOf(c).empty();
+// Whether anyone hears the collider, looked up once per contact pass.
+bool listening(ColliderState& c, std::uint32_t pass) {
+    if (c.listenPass != pass) {
+        c.listenPass = pass;
+        c.listens = !receiversOf(c).empty();
+    }
+    return c.listens;
+}
+
+// Points a link at `target` unless it already does: storage reused from step to step keeps its
+// links, so steady contacts cost no link updates. A link reads non-null only while its target
+// lives, so one that reads `target` needs no new assignment.
+template <typename T>
+void relink(Ref<T>& ref, T* target) {
+    if (!target || ref.get() != target) ref = target;
+}
+// The same for the object of a record in the world, alive, whose life block the record keeps:
+// no read of the block.
+template <typename T>
+void relink(Ref<T>& ref, T* target, LifeBlock* life) {
+    if (ref.rawPointer() != target || ref.lifeBlock() != life) ref = target;
+}
+template <typename T>
+void relink(Ref<T>& ref, const Ref<T>& from) {
+    if (ref.lifeBlock() != from.lifeBlock() || ref.rawPointer() != from.rawPointer()) ref = from;
 }
 
 const PhysicMaterial* materialOf(const ColliderState* c) {
@@ -112,10 +135,15 @@ struct PendingEvent {
 void fillCollision(Collision& c, const ColliderState& self, const ColliderState& other,
                    const std::vector<PointRecord>& points, size_t first, size_t last,
                    bool selfIsA) {
-    c.collider = other.collider;
-    Rigidbody* otherBody = other.body ? other.body->rb : nullptr;
-    c.rigidbody = otherBody;
-    c.transform = otherBody ? &otherBody->transform() : other.transform;
+    relink(c.collider, other.collider, other.colliderLife);
+    // The body record keeps the body's transform: no look through its component.
+    if (other.body) {
+        relink(c.rigidbody, other.body->rb, other.body->rbLife);
+        relink(c.transform, other.body->transform, other.body->transformLife);
+    } else {
+        relink(c.rigidbody, static_cast<Rigidbody*>(nullptr));
+        relink(c.transform, other.transform, other.transformLife);
+    }
     const btVector3 vSelf = self.body ? self.body->preStepVelocity : btVector3(0, 0, 0);
     const btVector3 vOther = other.body ? other.body->preStepVelocity : btVector3(0, 0, 0);
     c.relativeVelocity = toEngine(vOther - vSelf);
@@ -127,8 +155,8 @@ void fillCollision(Collision& c, const ColliderState& self, const ColliderState&
         ContactPoint& cp = c.contacts[i - first];
         cp.point = toEngine(p.point);
         cp.normal = toEngine(n);
-        cp.thisCollider = self.collider;
-        cp.otherCollider = other.collider;
+        relink(cp.thisCollider, self.collider, self.colliderLife);
+        relink(cp.otherCollider, other.collider, other.colliderLife);
         cp.separation = p.separation;
         impulse += n * p.impulse;
     }
@@ -144,9 +172,11 @@ void clearCollision(Collision& c) {
     c.contacts.clear();
 }
 
-// Inactive objects hear nothing; behaviours destroyed by an earlier call are skipped.
+// Inactive objects hear nothing; behaviours destroyed by an earlier call are skipped. The
+// collision is asked of `collisionOf` only when the side has receivers.
+template <typename CollisionOf>
 void deliverSide(Phase phase, bool trigger, const Ref<Collider>& self, const Ref<Collider>& other,
-                 const Collision& collision, std::vector<Behaviour*>& receivers) {
+                 CollisionOf&& collisionOf, std::vector<Behaviour*>& receivers) {
     Collider* c = self.get();
     if (!c) return;
     // A copy: calls may add components, which refreshes the cache. A collider taken out of
@@ -163,6 +193,8 @@ void deliverSide(Phase phase, bool trigger, const Ref<Collider>& self, const Ref
         if (Rigidbody* rb = c->attachedRigidbody(); rb && &rb->sceneObject() != &c->sceneObject())
             add(rb->sceneObject());
     }
+    if (receivers.empty()) return;
+    const Collision& collision = collisionOf();
     for (Behaviour* b : receivers) {
         if (!b->alive() || !b->sceneObject().activeInHierarchy()) continue;
         if (trigger) {
@@ -214,6 +246,8 @@ void ContactScratchDeleter::operator()(ContactScratch* s) const {
 void WorldState::processContacts() {
     if (!contactScratch) contactScratch.reset(new ContactScratch());
     ContactScratch& scratch = *contactScratch;
+    const std::uint32_t pass = ++contactPass;
+    auto listened = [pass](ColliderState& c) { return listening(c, pass); };
     // 1. Touching points of listened pairs, from every manifold.
     std::vector<PointRecord>& points = scratch.points;
     points.clear();
@@ -235,7 +269,9 @@ void WorldState::processContacts() {
         };
         ColliderState* s0 = single(o0);
         ColliderState* s1 = single(o1);
-        if (s0 && s1 && !listening(*s0) && !listening(*s1)) continue;
+        // Two single colliders decide every point alike: hearing and filtering are read once.
+        if (s0 && s1 && ((!listened(*s0) && !listened(*s1)) || !collidersMayTouch(*s0, *s1)))
+            continue;
         for (int i = 0; i < n; ++i) {
             const btManifoldPoint& p = manifold->getContactPoint(i);
             ColliderState* c0 = s0 ? s0 : colliderOf(o0, p.m_index0);
@@ -244,8 +280,10 @@ void WorldState::processContacts() {
             const bool trigger = c0->trigger || c1->trigger;
             // Triggers need a true overlap; solid pairs count while Bullet keeps the contact.
             if (trigger && p.getDistance() > 0) continue;
-            if (!listening(*c0) && !listening(*c1)) continue;
-            if (!collidersMayTouch(*c0, *c1)) continue;
+            if (!(s0 && s1)) {
+                if (!listened(*c0) && !listened(*c1)) continue;
+                if (!collidersMayTouch(*c0, *c1)) continue;
+            }
             const bool swap = c1->serial < c0->serial;
             ColliderState* a = swap ? c1 : c0;
             ColliderState* b = swap ? c0 : c1;
@@ -282,33 +320,34 @@ void WorldState::processContacts() {
     // 2. Compare with the previous step's pairs (both sorted by key).
     std::vector<PendingEvent>& events = scratch.events;
     scratch.eventCount = 0;
-    auto nextEvent = [&](Phase phase, bool trigger, const Ref<Collider>& a,
-                         const Ref<Collider>& b) -> PendingEvent& {
+    // The caller names the pair's colliders.
+    auto nextEvent = [&](Phase phase, bool trigger) -> PendingEvent& {
         if (scratch.eventCount == events.size()) events.emplace_back();
         PendingEvent& e = events[scratch.eventCount++];
         e.phase = phase;
         e.trigger = trigger;
-        e.a = a;
-        e.b = b;
         e.first = e.last = 0;
         e.builtA = e.builtB = false;
         return e;
     };
+    // This step's pairs are written over the entries of two steps ago, which mostly name the
+    // same colliders at the same places.
     std::vector<TouchingPair>& now = scratch.now;
-    now.clear();
+    size_t nowCount = 0;
     size_t prev = 0;
     auto exitPrevious = [&](const TouchingPair& old) {
         // Only when both colliders are still in the world: leaving it reports no exit.
         if (!liveSerials.count(old.serialA) || !liveSerials.count(old.serialB)) return;
         if (!old.a || !old.b) return;
-        PendingEvent& e = nextEvent(Phase::Exit, old.trigger, old.a, old.b);
+        PendingEvent& e = nextEvent(Phase::Exit, old.trigger);
+        relink(e.a, old.a);
+        relink(e.b, old.b);
         if (!old.trigger) {
             ColliderState* sa = old.a->physicsState();
             ColliderState* sb = old.b->physicsState();
             if (sa && sb) {
-                if ((e.builtA = listening(*sa)))
-                    fillCollision(e.forA, *sa, *sb, points, 0, 0, true);
-                if ((e.builtB = listening(*sb)))
+                if ((e.builtA = listened(*sa))) fillCollision(e.forA, *sa, *sb, points, 0, 0, true);
+                if ((e.builtB = listened(*sb)))
                     fillCollision(e.forB, *sb, *sa, points, 0, 0, false);
             }
         }
@@ -322,21 +361,29 @@ void WorldState::processContacts() {
         const bool existed = prev < touching.size() && touching[prev].key == first.key;
         if (existed) ++prev;
         const bool trigger = (first.key & kTriggerBit) != 0;
-        PendingEvent& e = nextEvent(existed ? Phase::Stay : Phase::Enter, trigger,
-                                    first.a->collider, first.b->collider);
+        PendingEvent& e = nextEvent(existed ? Phase::Stay : Phase::Enter, trigger);
+        relink(e.a, first.a->collider, first.a->colliderLife);
+        relink(e.b, first.b->collider, first.b->colliderLife);
         e.first = i;
         e.last = j;
         if (!trigger) {
-            if ((e.builtA = listening(*first.a)))
+            if ((e.builtA = listened(*first.a)))
                 fillCollision(e.forA, *first.a, *first.b, points, i, j, true);
-            if ((e.builtB = listening(*first.b)))
+            if ((e.builtB = listened(*first.b)))
                 fillCollision(e.forB, *first.b, *first.a, points, i, j, false);
         }
-        now.push_back({first.key, first.a->serial, first.b->serial, first.a->collider,
-                       first.b->collider, trigger});
+        if (nowCount == now.size()) now.emplace_back();
+        TouchingPair& pair = now[nowCount++];
+        pair.key = first.key;
+        pair.serialA = first.a->serial;
+        pair.serialB = first.b->serial;
+        relink(pair.a, first.a->collider, first.a->colliderLife);
+        relink(pair.b, first.b->collider, first.b->colliderLife);
+        pair.trigger = trigger;
         i = j;
     }
     while (prev < touching.size()) exitPrevious(touching[prev++]);
+    now.resize(nowCount);
     touching.swap(now);
 
     // 3. Deliver, after the step: receivers may change the world freely. A side that had no
@@ -354,8 +401,12 @@ void WorldState::processContacts() {
     };
     for (size_t k = 0; k < scratch.eventCount; ++k) {
         const PendingEvent& e = events[k];
-        deliverSide(e.phase, e.trigger, e.a, e.b, collisionFor(e, true), scratch.receivers);
-        deliverSide(e.phase, e.trigger, e.b, e.a, collisionFor(e, false), scratch.receivers);
+        deliverSide(
+            e.phase, e.trigger, e.a, e.b,
+            [&]() -> const Collision& { return collisionFor(e, true); }, scratch.receivers);
+        deliverSide(
+            e.phase, e.trigger, e.b, e.a,
+            [&]() -> const Collision& { return collisionFor(e, false); }, scratch.receivers);
     }
 }
 

@@ -24,6 +24,7 @@ class WheelCollider;
 namespace engine::detail {
 
 struct BodyState;
+struct LifeBlock;
 
 // Tag kept in btCollisionObject::userIndex, naming what userPointer points to.
 enum : int { kBodyTag = 1, kColliderTag = 2 };
@@ -31,6 +32,10 @@ enum : int { kBodyTag = 1, kColliderTag = 2 };
 struct ColliderState {
     Collider* collider = nullptr;
     Transform* transform = nullptr;
+    // The life blocks of both: a record leaves the world before its objects are gone, so links
+    // to them can be checked against these without reading the blocks.
+    LifeBlock* colliderLife = nullptr;
+    LifeBlock* transformLife = nullptr;
     std::uint32_t serial = 0;  // new for every registration: pairs restart on re-enable
     std::uint64_t poseVersion = ~0ull;
     BodyState* body = nullptr;  // null: static
@@ -55,12 +60,18 @@ struct ColliderState {
     std::vector<Behaviour*> receivers;
     std::uint64_t receiversVersion = ~0ull;
     const BodyState* receiversBody = nullptr;
+    // Whether anyone hears this collider, as found in the contact pass numbered `listenPass`:
+    // no game code runs while a pass gathers its events, so one look per pass is enough.
+    std::uint32_t listenPass = 0;
+    bool listens = false;
     std::size_t index = 0;  // in WorldState::colliders
 };
 
 struct BodyState {
     Rigidbody* rb = nullptr;
     Transform* transform = nullptr;
+    LifeBlock* rbLife = nullptr;  // as ColliderState::colliderLife
+    LifeBlock* transformLife = nullptr;
     std::uint64_t poseVersion = ~0ull;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;

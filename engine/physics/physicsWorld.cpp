@@ -713,6 +713,8 @@ void PhysicsWorld::addCollider(Collider& c) {
     auto st = std::make_unique<ColliderState>();
     st->collider = &c;
     st->transform = &c.transform();
+    st->colliderLife = c.lifeBlock();
+    st->transformLife = c.transform().lifeBlock();
     st->serial = state_->nextSerial++;
     st->trigger = c.isTrigger();
     st->layer = c.sceneObject().layer();
@@ -762,6 +764,8 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
     auto st = std::make_unique<BodyState>();
     st->rb = &rb;
     st->transform = &rb.transform();
+    st->rbLife = rb.lifeBlock();
+    st->transformLife = rb.transform().lifeBlock();
     st->index = state_->bodies.size();
     st->transform->addPoseWatcher();
     state_->addMirror(*st);

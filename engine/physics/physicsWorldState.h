@@ -74,6 +74,7 @@ struct WorldState {
     std::vector<ColliderState*> wakingStatics;
 
     std::vector<TouchingPair> touching;  // sorted by key
+    std::uint32_t contactPass = 0;       // numbers the contact passes (see ColliderState)
     std::unique_ptr<ContactScratch, ContactScratchDeleter> contactScratch;
 
     // Records behind Bullet objects.

@@ -171,3 +171,57 @@ TEST_F(ContactsTest, ListenersAddedRemovedOrSwappedAreHeardFromTheNextCall) {
 }
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+// Writes the names of what each collision call names (component names are their objects'):
+// the other collider, its body, the transform, and the colliders of the first point.
+class CollisionNames : public Behaviour {
+  public:
+    std::vector<std::string> seen;
+    void onCollisionEnter(const Collision& c) override { note("enter", c); }
+    void onCollisionStay(const Collision& c) override { note("stay", c); }
+
+  private:
+    static std::string nameOf(const Object* o) { return o ? o->name() : "none"; }
+    void note(const char* call, const Collision& c) {
+        std::string line = std::string(call) + " " + nameOf(c.collider.get()) + " " +
+                           nameOf(c.rigidbody.get()) + " " + nameOf(c.transform.get());
+        if (c.contactCount() > 0)
+            line += " " + nameOf(c.getContact(0).thisCollider.get()) + "/" +
+                    nameOf(c.getContact(0).otherCollider.get());
+        seen.push_back(line);
+    }
+};
+
+// Collisions are built in storage kept from step to step: when the colliders a pair named are
+// destroyed and others take their place (at the same addresses, as the allocator likes), the
+// calls name the new ones. A body's collider on a child reports the body's transform.
+TEST_F(ContactsTest, CollisionsNameThisStepsCollidersAfterOthersTookTheirPlace) {
+    Rigidbody& ball = sphereBody("ball", Vector3(0, 0.45f, 0));
+    ball.setUseGravity(false);
+    CollisionNames& names = ball.sceneObject().addComponent<CollisionNames>();
+    auto platform = [&](const std::string& name) {
+        SceneObject& p = object(name);
+        p.transform().setPosition(Vector3(0, -0.5f, 0));
+        p.addComponent<Rigidbody>().setIsKinematic(true);
+        SceneObject& deck = object(name + "Deck", &p.transform());
+        deck.addComponent<BoxCollider>(Vector3(4, 1, 4));
+        return &p;
+    };
+    SceneObject* first = platform("first");
+    physicsSteps(2);
+    ASSERT_EQ(names.seen.size(), 2u);
+    EXPECT_EQ(names.seen[0], "enter firstDeck first first ball/firstDeck");
+    EXPECT_EQ(names.seen[1], "stay firstDeck first first ball/firstDeck");
+
+    names.seen.clear();
+    Object::destroyImmediate(first);
+    platform("second");
+    physicsSteps(2);
+    EXPECT_EQ(names.seen,
+              (std::vector<std::string>{"enter secondDeck second second ball/secondDeck",
+                                        "stay secondDeck second second ball/secondDeck"}));
+}
+
+}  // namespace physics_test
