@@ -427,7 +427,9 @@ class findObjectivesSystem : public engine::Behaviour {
     void checkTargetToAttack();
     void setAttackMode(bool attackTargetDirectlyValue, bool targetCurrentlyVisible);
     bool checkIfMinimumAngleToAttack();
+    // The aiming line of sight; the answer is kept in `checkingIfTargetVisibleResult`.
     bool checkIfTargetVisible(float raycastDistance);
+    bool checkingIfTargetVisibleResult = false;
     float getDistanceToTarget() const;
     float getRemainingPathDistanceToTarget() const;
     void updateCurrentPathDistanceToTargetValue();
@@ -634,6 +636,7 @@ class findObjectivesSystem : public engine::Behaviour {
     bool isLocked2_5dModeActive() const { return locked2_5dModeActive; }
 
   private:
+    bool targetVisibleOnAim(float raycastDistance);
     bool setUpDone = false;
     engine::TaskHandle viewTriggerTask;
     engine::TaskHandle resumeActivityTask;

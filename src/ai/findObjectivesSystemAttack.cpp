@@ -11,6 +11,8 @@
 #include "src/ai/behaviors/AIBehaviorInfo.h"
 #include "src/ai/changeAIAttackModeByDistance.h"
 #include "src/ai/findObjectivesSystem.h"
+#include "src/character/playerController.h"
+#include "src/combat/applyDamage.h"
 
 void findObjectivesSystem::checkTargetToAttack() {
     AINavMesh* nav = AINavMeshManager.get();
@@ -67,6 +69,19 @@ void findObjectivesSystem::checkTargetToAttack() {
         }
     }
     nav->setIgnoreGetClosestPositionIfTargetCantBeReachedState(attackTargetDirectly);
+    // A character target in stealth is lost from view unless this character sees through it.
+    if (playerController* controller = currentPlayerController.get();
+        controller && targetIsCharacter &&
+        (targetIsVisible || checkIfTargetVisible(currentFovRadius))) {
+        if (controller->isCharacterInStealthMode() && !canSeeTargetsOnStealthMode) {
+            AICanDetectCurrentTarget = false;
+            SceneObject* hidden = targetToAttack.get();
+            removeEnemy(hidden);
+            if (enemies.empty()) checkPossibleThreatValues(hidden);
+            return;
+        }
+        AICanDetectCurrentTarget = true;
+    }
     if (!attackTargetDirectly) {
         if (currentPathDistanceToTarget < minDistanceToLookAtTarget) {
             const bool visible = targetIsVisible || checkIfTargetVisible(0);
@@ -144,7 +159,7 @@ void findObjectivesSystem::setAttackMode(bool, bool visible) {
 
 void findObjectivesSystem::permissionStep(bool visible) {
     canUseAttackActive = checkIfMinimumAngleToAttack();
-    if (!visible && !seeingCurrentTarget) {
+    if (!visible && !(seeingCurrentTarget && applyDamage::isVehicle(targetToAttack.get()))) {
         canUseAttackActive = false;
         if (AINavMesh* nav = AINavMeshManager.get()) nav->enableHalfMinDistance();
     }
@@ -163,7 +178,7 @@ bool findObjectivesSystem::checkIfMinimumAngleToAttack() {
         canAttackOnMinimumAngle = false;
         return false;
     }
-    if (!useMinAngleToTargetToAttack) return true;
+    if (!useMinAngleToTargetToAttack || applyDamage::isVehicle(targetToAttack.get())) return true;
     const Vector3 up = AITransform->up();
     const Vector3 flat = Vector3::projectOnPlane(
         targetToAttack->transform().position() - AITransform->position(), up);
@@ -173,6 +188,11 @@ bool findObjectivesSystem::checkIfMinimumAngleToAttack() {
 }
 
 bool findObjectivesSystem::checkIfTargetVisible(float distance) {
+    checkingIfTargetVisibleResult = targetVisibleOnAim(distance);
+    return checkingIfTargetVisibleResult;
+}
+
+bool findObjectivesSystem::targetVisibleOnAim(float distance) {
     if (distance == 0) distance = 100000;
     if (!rayCastPosition || !targetToAttack) return false;
     Transform* aim = placeToShoot ? placeToShoot.get() : &targetToAttack->transform();

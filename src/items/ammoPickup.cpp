@@ -5,43 +5,74 @@
 #include "engine/core/sceneObject.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/playerWeaponSystem.h"
+#include "src/combat/applyDamage.h"
 #include "src/combat/playerWeaponsManager.h"
+#include "src/items/inventoryManager.h"
 #include "src/items/pickUpObject.h"
+#include "src/vehicles/vehicleHUDManager.h"
+#include "src/vehicles/vehicleWeaponSystem.h"
+
+namespace {
+
+playerWeaponsManager* weaponsOf(SceneObject* character) {
+    auto* registry = character ? character->getComponent<playerComponentsManager>() : nullptr;
+    return registry ? registry->getPlayerWeaponsManager() : nullptr;
+}
+
+inventoryManager* inventoryOf(SceneObject* character) {
+    auto* registry = character ? character->getComponent<playerComponentsManager>() : nullptr;
+    return registry ? registry->getInventoryManager() : nullptr;
+}
+
+}  // namespace
 
 bool ammoPickup::checkIfCanBePicked() {
     if (!mainPickupObject) return canPickCurrentObject = false;
-    if (storePickupOnInventory) {
-        canPickCurrentObject = mainPickupObject->tryToPickUpObject();
-        amountTaken = mainPickupObject->getLastinventoryAmountPicked();
-        return canPickCurrentObject;
+    if (storePickupOnInventory) return checkStoredTake();
+    const int offered = mainPickupObject->amount;
+    int granted = 0;
+    if (finderIsVehicle) {
+        // A vehicle takes ammunition only into a mounted weapon of that name.
+        vehicleWeaponSystem* mounted =
+            vehicle ? vehicle->getComponentInChildren<vehicleWeaponSystem>(true) : nullptr;
+        if (!mounted || !mounted->checkIfWeaponIsAvailable(ammoName))
+            return canPickCurrentObject = false;
+        granted = mounted->hasAmmoLimit(ammoName)
+                      ? applyDamage::getVehicleWeaponAmmoAmountToPick(mounted, ammoName, offered)
+                      : offered;
+    } else {
+        SceneObject* character = characterFinder();
+        if (!character) return canPickCurrentObject = false;
+        playerWeaponsManager* weapons = weaponsOf(character);
+        playerWeaponSystem* firearm = weapons ? weapons->getWeaponSystemByName(ammoName) : nullptr;
+        if (firearm) {
+            // Without a limit the weapon takes it all; at its maximum it takes nothing.
+            granted = firearm->hasAmmoLimit()
+                          ? applyDamage::getPlayerWeaponAmmoAmountToPick(weapons, ammoName, offered)
+                          : offered;
+        } else if (inventoryManager* inventory = inventoryOf(character);
+                   inventory && inventory->existInPlayerInventoryFromName(ammoName)) {
+            granted = offered;
+        } else {
+            showPickupTakenMessage(unableToPickAmmoMessage);
+            return canPickCurrentObject = false;
+        }
     }
-    // A character takes the ammunition into the weapon of that name, up to the weapon's limit.
-    SceneObject* character = finderIsPlayer      ? player.get()
-                             : finderIsCharacter ? npc.get()
-                                                 : nullptr;
-    auto* registry = character ? character->getComponent<playerComponentsManager>() : nullptr;
-    playerWeaponsManager* weapons = registry ? registry->getPlayerWeaponsManager() : nullptr;
-    playerWeaponSystem* firearm = weapons ? weapons->getWeaponSystemByName(ammoName) : nullptr;
-    if (!firearm) {
-        if (finderIsPlayer || finderIsCharacter) showPickupTakenMessage(unableToPickAmmoMessage);
-        return canPickCurrentObject = false;
-    }
-    int amount = mainPickupObject->amount;
-    if (firearm->hasAmmoLimit())
-        amount = std::max(0, std::min(amount, firearm->ammoAmountToMaximumLimit()));
-    amountTaken = amount;
-    return canPickCurrentObject = amount > 0;
+    amountTaken = std::max(0, granted);
+    canPickCurrentObject = amountTaken > 0;
+    if (canPickCurrentObject) mainPickupObject->amount -= amountTaken;
+    return canPickCurrentObject;
 }
 
 void ammoPickup::confirmTakePickup() {
     if (!mainPickupObject) return;
     if (!storePickupOnInventory) {
-        SceneObject* character = finderIsPlayer ? player.get() : npc.get();
-        auto* registry = character ? character->getComponent<playerComponentsManager>() : nullptr;
-        if (playerWeaponsManager* weapons =
-                registry ? registry->getPlayerWeaponsManager() : nullptr)
+        if (finderIsVehicle) {
+            if (auto* hud = vehicle ? vehicle->getComponent<vehicleHUDManager>() : nullptr)
+                hud->getAmmo(ammoName, amountTaken);
+        } else if (playerWeaponsManager* weapons = weaponsOf(characterFinder())) {
             weapons->AddAmmo(amountTaken, ammoName);
-        mainPickupObject->amount -= amountTaken;
+        }
     }
     if (useCustomPickupMessage)
         showPickupTakenMessage(amountTaken);

@@ -1,9 +1,17 @@
 #include "src/items/durabilityInfoOnMeleeWeapons.h"
 
 #include "engine/core/sceneObject.h"
+#include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
 #include "src/combat/grabPhysicalObjectSystem.h"
 
 void durabilityInfoOnMeleeWeapons::getMainCharacterGameObject() {
-    auto* physical = sceneObject().getComponent<grabPhysicalObjectSystem>();
-    if (physical && physical->currentPlayer) mainCharacterGameObject = physical->currentPlayer;
+    SceneObject* carrier = nullptr;
+    if (auto* attack = sceneObject().getComponent<grabPhysicalObjectMeleeAttackSystem>())
+        carrier = attack->currentCharacter.get();
+    // A weapon grabbed but not yet drawn by a melee runner knows its holder only as the grabbed
+    // object's player.
+    if (!carrier)
+        if (auto* physical = sceneObject().getComponent<grabPhysicalObjectSystem>())
+            carrier = physical->currentPlayer.get();
+    if (carrier) mainCharacterGameObject = carrier;
 }

@@ -23,6 +23,6 @@ void experiencePickup::confirmTakePickup() {
     auto* registry = player->getComponent<playerComponentsManager>();
     if (auto* experience = registry ? registry->getPlayerExperienceSystem() : nullptr)
         experience->getExperienceAmount(amount, &mainPickupObject->transform(), true, "");
-    announce("Experience increased in " + std::to_string(amount));
+    announce("Experience increased in " + std::to_string(amountTaken));
     mainPickupObject->removePickupFromLevel();
 }

@@ -1,8 +1,7 @@
 #include "src/items/grabObjectsStrengthPickup.h"
 
 #include "engine/core/sceneObject.h"
-#include "src/character/playerComponentsManager.h"
-#include "src/combat/grabObjects.h"
+#include "src/combat/applyDamage.h"
 #include "src/items/pickUpObject.h"
 
 bool grabObjectsStrengthPickup::checkIfCanBePicked() {
@@ -13,9 +12,7 @@ bool grabObjectsStrengthPickup::checkIfCanBePicked() {
 
 void grabObjectsStrengthPickup::confirmTakePickup() {
     if (!mainPickupObject || !player) return;
-    auto* registry = player->getComponent<playerComponentsManager>();
-    if (grabObjects* grab = registry ? registry->getGrabObjects() : nullptr)
-        grab->strengthAmount += static_cast<float>(amountTaken);
+    applyDamage::increaseStrengthAmountAndUpdateStat(static_cast<float>(amountTaken), player.get());
     announce("Grab Objects Strength + " + std::to_string(amountTaken));
     mainPickupObject->removePickupFromLevel();
 }

@@ -1,6 +1,6 @@
 #include "src/items/healthPickup.h"
 
-#include "src/items/itemHealthReceiver.h"
+#include "src/combat/applyDamage.h"
 #include "src/items/pickUpObject.h"
 
 bool healthPickup::checkIfCanBePicked() {
@@ -10,10 +10,9 @@ bool healthPickup::checkIfCanBePicked() {
         amountTaken = mainPickupObject->getLastinventoryAmountPicked();
         return canPickCurrentObject;
     }
-    SceneObject* receiver =
-        finderIsPlayer ? player.get() : (finderIsCharacter ? npc.get() : nullptr);
-    amountTaken = static_cast<int>(itemHealthReceiver::getHealthAmountToPick(
-        receiver, static_cast<float>(mainPickupObject->amount)));
+    // The finder, player, vehicle or character, reserves what it has room for.
+    amountTaken = static_cast<int>(applyDamage::getHealthAmountToPick(
+        finderObject(), static_cast<float>(mainPickupObject->amount)));
     canPickCurrentObject = amountTaken >= 1;
     if (canPickCurrentObject) mainPickupObject->amount -= amountTaken;
     return canPickCurrentObject;
@@ -22,8 +21,7 @@ bool healthPickup::checkIfCanBePicked() {
 void healthPickup::confirmTakePickup() {
     if (!mainPickupObject) return;
     if (!storePickupOnInventory)
-        itemHealthReceiver::setHeal(static_cast<float>(amountTaken),
-                                    finderIsPlayer ? player.get() : npc.get());
+        applyDamage::setHeal(static_cast<float>(amountTaken), finderObject());
     if (useCustomPickupMessage)
         showPickupTakenMessage(amountTaken);
     else

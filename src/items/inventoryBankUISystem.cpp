@@ -469,7 +469,7 @@ void inventoryBankUISystem::moveObjectsToBankInventory() {
                     break;
                 }
             if (!stored) {
-                inventory->showObjectMessage(inventoryBankFullMessage);
+                inventory->showObjectMessage(inventoryBankFullMessage, 5);
                 return;
             }
         } else {
@@ -611,7 +611,7 @@ bool inventoryBankUISystem::checkBankHasRoom() {
     }
     if (!room) {
         if (playerInventoryManager)
-            playerInventoryManager->showObjectMessage(inventoryBankFullMessage);
+            playerInventoryManager->showObjectMessage(inventoryBankFullMessage, 5);
         resetDragDropElements();
     }
     return room;

@@ -11,7 +11,9 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/taskHandle.h"
+#include "engine/input/touch.h"
 #include "engine/math/vector2.h"
+#include "engine/ui/raycastResult.h"
 #include "src/items/inventoryInfo.h"
 #include "src/prelude.h"
 
@@ -111,6 +113,9 @@ class inventoryBankUISystem : public engine::Behaviour {
     Ref<SceneObject> objectInCamera;
     int numberOfObjectsToUse = 1;
     bool touchPlatform = false;
+    // The pointer being processed and the UI widgets under its last press, in hit order.
+    engine::Touch currentTouch;
+    std::vector<engine::RaycastResult> captureRaycastResults;
     bool zoomingIn = false;
     bool zoomingOut = false;
     bool enableRotation = false;
@@ -219,13 +224,12 @@ class inventoryBankUISystem : public engine::Behaviour {
     void destroyPreview();
     void setAmountText();
     void pickRecord(bool fromPlayerList, int index);
-    // Pointer helpers.
-    void pressAt(Vector2 point);
+    // Pointer helpers. A press answers false when it ends the pointer processing.
+    bool pressAt(Vector2 point);
     void releaseAt(Vector2 point);
     engine::Task updateMenu();
     engine::Task fovTask(float target);
     engine::Task scrollTask(engine::Scrollbar* bar);
     engine::Task bankLayoutTask();
     bool closeDestroyedBank = false;
-    int pointerFinger = -1;
 };

@@ -17,13 +17,17 @@
 
 namespace {
 
-std::vector<SceneObject*> widgetsUnder(Vector2 point) {
-    std::vector<engine::RaycastResult> hits;
-    engine::UiRaycaster::raycastAll(point, hits);
+std::vector<SceneObject*> objectsOf(const std::vector<engine::RaycastResult>& hits) {
     std::vector<SceneObject*> out;
     for (const engine::RaycastResult& hit : hits)
         if (hit.gameObject) out.push_back(hit.gameObject.get());
     return out;
+}
+
+std::vector<SceneObject*> widgetsUnder(Vector2 point) {
+    std::vector<engine::RaycastResult> hits;
+    engine::UiRaycaster::raycastAll(point, hits);
+    return objectsOf(hits);
 }
 
 // The slot widget that a hit belongs to (the hit may be one of its children).
@@ -41,13 +45,12 @@ int lastRecordWithButton(const std::vector<inventoryInfo*>& records, const engin
 }  // namespace
 
 void inventoryBankUISystem::checkInventoryObjectSlotsInput() {
-    auto pointer = [&](int id, engine::TouchPhase phase, Vector2 at) -> bool {
-        if (phase == engine::TouchPhase::Began) {
-            pointerFinger = id;
-            pressAt(at);
-            if (!touching) return false;
-        }
-        if (id != pointerFinger) return true;
+    // Each pointer in turn; false ends the processing for the pointers left in this run.
+    auto pointer = [&](const engine::Touch& touch) -> bool {
+        currentTouch = touch;
+        const engine::TouchPhase phase = touch.phase;
+        const Vector2 at = touch.position;
+        if (phase == engine::TouchPhase::Began && !pressAt(at)) return false;
         if (!dragAndDropIcons) {
             if (touching && slotToMoveFound) {
                 touching = false;
@@ -75,27 +78,33 @@ void inventoryBankUISystem::checkInventoryObjectSlotsInput() {
         return true;
     };
     if (touchPlatform) {
-        for (int i = 0; i < engine::Input::touchCount(); ++i) {
-            const engine::Touch touch = engine::Input::getTouch(i);
-            if (!pointer(touch.fingerId, touch.phase, touch.position)) return;
-        }
+        for (int i = 0; i < engine::Input::touchCount(); ++i)
+            if (!pointer(engine::Input::getTouch(i))) return;
         return;
     }
+    // The mouse as one finger, only while its button is pressed, held or released.
+    engine::Touch finger;
+    finger.fingerId = 11;
     const Vector3 mouse = engine::Input::mousePosition();
-    const Vector2 at(mouse.x, mouse.y);
+    finger.position = finger.rawPosition = Vector2(mouse.x, mouse.y);
     if (engine::Input::getMouseButtonDown(0))
-        pointer(11, engine::TouchPhase::Began, at);
+        finger.phase = engine::TouchPhase::Began;
     else if (engine::Input::getMouseButtonUp(0))
-        pointer(11, engine::TouchPhase::Ended, at);
+        finger.phase = engine::TouchPhase::Ended;
     else if (engine::Input::getMouseButton(0))
-        pointer(11, engine::TouchPhase::Moved, at);
+        finger.phase = engine::TouchPhase::Moved;
+    else
+        return;
+    pointer(finger);
 }
 
-void inventoryBankUISystem::pressAt(Vector2 point) {
+bool inventoryBankUISystem::pressAt(Vector2 point) {
     touching = true;
     draggingSlotActive = false;
     lastTimeTouched = engine::Time::time();
-    const std::vector<SceneObject*> under = widgetsUnder(point);
+    captureRaycastResults.clear();
+    engine::UiRaycaster::raycastAll(point, captureRaycastResults);
+    const std::vector<SceneObject*> under = objectsOf(captureRaycastResults);
     if (slotToMoveFound) {
         bool overPanel = false;
         for (SceneObject* object : under)
@@ -104,7 +113,7 @@ void inventoryBankUISystem::pressAt(Vector2 point) {
         if (!overPanel) {
             engine::Debug::log("ignoring press");
             touching = false;
-            return;
+            return false;
         }
     }
     for (SceneObject* object : under) {
@@ -121,7 +130,7 @@ void inventoryBankUISystem::pressAt(Vector2 point) {
         if (!widget) continue;
         const int playerIndex = lastRecordWithButton(playerRecords(), widget->button.get());
         if (playerIndex >= 0) {
-            if (!canDropObjectsToInventoryBank) return;
+            if (!canDropObjectsToInventoryBank) return false;
             if (playerInventoryList[static_cast<size_t>(playerIndex)].amount >= 1) {
                 pickRecord(true, playerIndex);
                 lastTimeSlotToMoveFound = engine::Time::time();
@@ -147,6 +156,7 @@ void inventoryBankUISystem::pressAt(Vector2 point) {
             if (auto* picture = slotToMove->getComponentInChildren<engine::RawImage>(true))
                 picture->texture = widget->icon ? widget->icon->texture : nullptr;
     }
+    return true;
 }
 
 void inventoryBankUISystem::releaseAt(Vector2 point) {
@@ -163,7 +173,9 @@ void inventoryBankUISystem::releaseAt(Vector2 point) {
         checkDroppedObject();
         return;
     }
-    if (useNumberOfElementsWhenIconNotMoved && slotToMoveFound) enableNumberOfElementsOnPressUp();
+    if (useNumberOfElementsWhenIconNotMoved && slotToMoveFound &&
+        currentSlotToMoveInventoryObject.button)
+        enableNumberOfElementsOnPressUp();
 }
 
 void inventoryBankUISystem::checkDroppedObject() {

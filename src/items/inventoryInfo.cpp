@@ -1,5 +1,10 @@
 #include "src/items/inventoryInfo.h"
 
+#include "engine/render/texture.h"
+#include "engine/ui/rawImage.h"
+#include "engine/ui/text.h"
+#include "src/items/inventoryMenuIconElement.h"
+
 inventoryInfo::inventoryInfo(const inventoryInfo* source) {
     Name.clear();
     objectInfo.clear();
@@ -27,6 +32,12 @@ void inventoryInfo::resetInventoryInfo() {
     inventoryObjectPrefab = keptPrefab;
     currentVendorObjectSlotPanelInfo = keptVendorSlot;
     emptyInventoryPrefab = keptEmptyPrefab;
+    // The slot's widget shows it empty.
+    if (inventoryMenuIconElement* widget = menuIconElement.get()) {
+        if (widget->icon) widget->icon->texture = nullptr;
+        if (widget->iconName) widget->iconName->text = "Empty Slot";
+        if (widget->amount) widget->amount->text = "0";
+    }
 }
 
 inventoryInfo& inventoryInfo::copyInventoryObject(inventoryInfo& objectToStore,
@@ -52,6 +63,9 @@ inventoryInfo& inventoryInfo::copyInventoryObject(inventoryInfo& objectToStore,
     objectToStore.inventoryObjectPrefab = keptPrefab;
     objectToStore.currentVendorObjectSlotPanelInfo = keptVendorSlot;
     objectToStore.emptyInventoryPrefab = keptEmptyPrefab;
+    // The target's widget takes the item's picture.
+    if (inventoryMenuIconElement* widget = objectToStore.menuIconElement.get())
+        if (widget->icon) widget->icon->texture = objectToStore.icon.get();
     return objectToStore;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "src/core/managers/sceneManagerRegistration.h"
 #include "src/core/utils/textCase.h"
+#include "src/devices/deviceStringAction.h"
 #include "src/items/craftingBlueprintInfoTemplate.h"
 #include "src/items/craftingBlueprintInfoTemplateData.h"
 #include "src/items/fullCraftingBlueprintInfoTemplateData.h"
@@ -197,6 +198,8 @@ SceneObject* inventoryListManager::spawnInventoryObject(
         pickup->setPickUpAmount(amount);
     }
     copy.setName(newInventoryInfo.Name + " (inventory)");
+    if (auto* label = copy.getComponentInChildren<deviceStringAction>(true))
+        label->deviceName = newInventoryInfo.Name;
     return &copy;
 }
 
@@ -209,6 +212,8 @@ SceneObject* inventoryListManager::spawnInventoryObjectByName(const std::string&
     if (!copy.getComponentInChildren<inventoryObject>(true)) return nullptr;
     if (auto* pickup = copy.getComponent<pickUpObject>()) pickup->setPickUpAmount(amount);
     copy.setName(objectName + " (inventory)");
+    if (auto* label = copy.getComponentInChildren<deviceStringAction>(true))
+        label->deviceName = objectName;
     return &copy;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/task.h"
 #include "engine/core/transform.h"
 #include "engine/ui/text.h"
 #include "engine/render/camera.h"
@@ -14,9 +15,11 @@
 #include "src/combat/meleeWeaponsGrabbedManager.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
 #include "src/items/initialinventoryListData.h"
 #include "src/items/inventoryListManager.h"
+#include "src/items/inventoryLocalizedText.h"
 #include "src/items/inventoryMenuIconElement.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
 
@@ -39,6 +42,15 @@ void inventoryManager::initializeInventoryValues() {
         return;
     }
     initializingInventory = true;
+}
+
+void inventoryManager::InitializeAudioElements() {
+    inventoryManagerInfo::InitializeAudioElements();
+    if (!mainAudioSource) return;
+    for (inventoryInfo& slot : inventoryList) {
+        slot.onUseObjectAudioElement.audioSource = mainAudioSource;
+        slot.onUseObjectAudioElement.audioSourceAssigned = true;
+    }
 }
 
 void inventoryManager::checkMainInventoryManager() {
@@ -470,20 +482,46 @@ void inventoryManager::removeInventoryExtraSpace(int amount) {
     }
 }
 
-void inventoryManager::showObjectMessage(const std::string& message) {
+void inventoryManager::showObjectMessage(const std::string& message, float duration,
+                                         SceneObject* panel) {
     if (message.empty()) return;
     lastObjectMessageShown = message;
     engine::Debug::log(message);
-    if (!usedObjectMessage) return;
-    usedObjectMessage->setActive(true);
-    if (auto* text = usedObjectMessage->getComponentInChildren<engine::Text>())
-        text->text = message;
+    stopTask(objectMessageTask);
+    objectMessageTask = startTask(objectMessageShownTask(message, duration, panel));
+}
+
+engine::Task inventoryManager::objectMessageShownTask(std::string message, float duration,
+                                                      Ref<SceneObject> panel) {
+    // The device prompt may have been covered by the message's panel: it is refreshed.
+    if (auto* registry = sceneObject().getComponent<playerComponentsManager>())
+        if (usingDevicesSystem* devices = registry->getUsingDevicesSystem())
+            devices->checkDeviceName();
+    if (SceneObject* previous = previousMessagePanel.get(); previous && previous->activeSelf())
+        previous->setActive(false);
+    if (SceneObject* shown = panel.get()) {
+        if (!shown->activeSelf()) shown->setActive(true);
+        previousMessagePanel = shown;
+        if (auto* text = shown->getComponentInChildren<engine::Text>())
+            text->text = localizedInventoryText(message);
+    }
+    co_await engine::waitForSecondsRealtime(duration);
+    if (SceneObject* shown = panel.get(); shown && shown->activeSelf()) shown->setActive(false);
 }
 
 void inventoryManager::showInventoryFullMessage() {
-    if (fullInventoryMessage) fullInventoryMessage->setActive(true);
     if (!fullInventoryMessageText.empty()) {
         lastObjectMessageShown = fullInventoryMessageText;
         engine::Debug::log(fullInventoryMessageText);
     }
+    stopTask(fullInventoryMessageTask);
+    fullInventoryMessageTask = startTask(fullInventoryMessageShownTask());
+}
+
+engine::Task inventoryManager::fullInventoryMessageShownTask() {
+    if (SceneObject* panel = fullInventoryMessage.get(); panel && !panel->activeSelf())
+        panel->setActive(true);
+    co_await engine::waitForSecondsRealtime(fullInventoryMessageTime);
+    if (SceneObject* panel = fullInventoryMessage.get(); panel && panel->activeSelf())
+        panel->setActive(false);
 }

@@ -116,6 +116,8 @@ class inventoryManager : public inventoryManagerInfo {
     // The inventory-full panel, its text and duration.
     Ref<SceneObject> fullInventoryMessage;
     float fullInventoryMessageTime = 2;
+    // The panel of the last message shown.
+    Ref<SceneObject> previousMessagePanel;
     std::string fullInventoryMessageText = "Inventory full";
     bool examineObjectBeforeStoreEnabled = false;
     // The pickup the inventory is handling (the one being examined before it is stored).
@@ -164,6 +166,8 @@ class inventoryManager : public inventoryManagerInfo {
     // quick-use keys of the character until a quick-access bar takes the keys over.
     bool useNumberKeysForUsableObjects = true;
     bool useAudioSounds = false;
+    // Plays the slots' use sounds when set.
+    Ref<AudioSource> mainAudioSource;
 
     // Equipping.
     bool useMaxNumberOfWeaponsToEquip = false;
@@ -303,6 +307,8 @@ class inventoryManager : public inventoryManagerInfo {
 
     // ---- Model and start-up (inventoryManager.cpp) ----
     void initializeInventoryValues() override;
+    // Binds every slot's use sound, then makes `mainAudioSource` (when set) their source.
+    void InitializeAudioElements() override;
     // The save interface's starting list: the one the first frame builds the slots from.
     std::vector<inventoryListElement>* getCurrentInventoryListManagerList() override {
         return &inventoryListManagerList;
@@ -328,15 +334,25 @@ class inventoryManager : public inventoryManagerInfo {
     int getAmountPerSlotFromInventoryObject(const SceneObject* inventoryGameObject) const;
     void addInventoryExtraSpace(int amount);
     void removeInventoryExtraSpace(int amount);
-    void setInventorySlotAmountValue(int value) { inventorySlotAmount = value; }
-    int getInventorySlotAmount() const { return inventorySlotAmount; }
-    void setInfiniteSlotsState(bool state) { infiniteSlots = state; }
-    bool isInfiniteSlotsActive() const { return infiniteSlots; }
+    void setInventorySlotAmountValue(int value) override { inventorySlotAmount = value; }
+    int getInventorySlotAmount() const override { return inventorySlotAmount; }
+    void setInfiniteSlotsState(bool state) override { infiniteSlots = state; }
+    bool isInfiniteSlotsActive() const override { return infiniteSlots; }
     void setInventoryEnabledState(bool state) { inventoryEnabled = state; }
     void setUsedByAIState(bool state) { usedByAI = state; }
     void setOpenInventoryMenuEnabled(bool state) { openInventoryMenuEnabled = state; }
-    // Shows a message in the item message panel; empty messages show nothing.
-    void showObjectMessage(const std::string& message);
+    // Shows a message in `panel` for `duration` seconds of real time, replacing the message
+    // shown before; empty messages show nothing.
+    void showObjectMessage(const std::string& message, float duration, SceneObject* panel);
+    // In the item message panel.
+    void showObjectMessage(const std::string& message, float duration) {
+        showObjectMessage(message, duration, usedObjectMessage.get());
+    }
+    // In the item message panel for its own duration.
+    void showObjectMessage(const std::string& message) {
+        showObjectMessage(message, usedObjectMessageTime);
+    }
+    // Shows the full-inventory panel for `fullInventoryMessageTime` seconds of real time.
     void showInventoryFullMessage();
 
     // ---- Picking up (inventoryManagerPickUp.cpp) ----
@@ -693,6 +709,8 @@ class inventoryManager : public inventoryManagerInfo {
     bool assignEquippedObjectToQuickSlot(inventoryInfo& record);
     // Hands the record's durability to the system that now holds the object.
     void handDurabilityToOwner(const inventoryInfo& record);
+    // The durability the owner of the record's kind holds for its name now; -1 when none does.
+    float ownerDurabilityByName(const inventoryInfo& record);
     // Empties the first active quick slot that carries the item (also as a dual slot's second
     // weapon) and takes the current category.
     void clearQuickSlotCarrying(const std::string& objectName);
@@ -729,6 +747,10 @@ class inventoryManager : public inventoryManagerInfo {
     engine::TaskHandle objectInCameraPositionTask;
     engine::TaskHandle objectInCameraRotationTask;
     engine::TaskHandle cameraFovTask;
+    engine::TaskHandle objectMessageTask;
+    engine::TaskHandle fullInventoryMessageTask;
+    engine::Task objectMessageShownTask(std::string message, float duration, Ref<SceneObject> panel);
+    engine::Task fullInventoryMessageShownTask();
     // The pickup examined before storing keeps the menu open only for the examination.
     bool inventoryOpenedBeforeExaminingPickup = false;
 };

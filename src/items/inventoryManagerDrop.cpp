@@ -154,9 +154,13 @@ SceneObject* inventoryManager::dropObject(SceneObject* objectTemplate, Vector3 p
             pickup->setDroppedBy(&sceneObject());
         }
         if (auto* pickup = spawned.getComponentInChildren<pickUpObject>();
-            pickup && checkDurabilityOnObjectEnabled && currentInventoryObject.useDurability)
-            pickup->setDurabilityInfo(true, currentInventoryObject.durabilityAmount,
-                                      currentInventoryObject.maxDurabilityAmount);
+            pickup && checkDurabilityOnObjectEnabled && currentInventoryObject.useDurability) {
+            // A slot whose owner has not written its durability back yet holds a negative value:
+            // the object leaves with what its owner holds now.
+            float durability = currentInventoryObject.durabilityAmount;
+            if (durability < 0) durability = ownerDurabilityByName(currentInventoryObject);
+            pickup->setDurabilityInfo(true, durability, currentInventoryObject.maxDurabilityAmount);
+        }
         spawned.setName(currentInventoryObject.Name + " (inventory)");
         if (auto* label = spawned.getComponentInChildren<deviceStringAction>())
             label->setNewDeviceName(currentInventoryObject.Name);

@@ -6,7 +6,9 @@
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
 #include "engine/ui/slider.h"
+#include "src/character/appearance/inventoryCharacterCustomizationSystem.h"
 #include "src/combat/meleeWeaponsGrabbedManager.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/items/durabilityInfo.h"
 #include "src/items/inventoryListManager.h"
 #include "src/items/inventoryManager.h"
@@ -15,6 +17,13 @@
 
 namespace {
 
+// The melee weapons manager set in scene data, else the character's own.
+meleeWeaponsGrabbedManager* meleeOf(inventoryManager& inventory) {
+    if (meleeWeaponsGrabbedManager* melee = inventory.mainMeleeWeaponsGrabbedManager.get())
+        return melee;
+    return inventory.sceneObject().getComponent<meleeWeaponsGrabbedManager>();
+}
+
 // The durability records of every object the character carries: those on its own hierarchy (the
 // fire weapons, the melee weapon in hand) and those of the melee weapons its melee manager keeps
 // put away outside it (the manager set in scene data, else the character's own). A put-away
@@ -22,8 +31,7 @@ namespace {
 std::vector<durabilityInfo*> carriedDurability(inventoryManager& inventory) {
     std::vector<durabilityInfo*> found =
         inventory.sceneObject().getComponentsInChildren<durabilityInfo>(true);
-    meleeWeaponsGrabbedManager* melee = inventory.mainMeleeWeaponsGrabbedManager.get();
-    if (!melee) melee = inventory.sceneObject().getComponent<meleeWeaponsGrabbedManager>();
+    meleeWeaponsGrabbedManager* melee = meleeOf(inventory);
     if (!melee) return found;
     for (const meleeWeaponsGrabbedManager::meleeWeaponGrabbedInfo& entry :
          melee->meleeWeaponGrabbedInfoList) {
@@ -96,16 +104,32 @@ bool inventoryManager::repairDurabilityObjectByIndex(int index) {
     if (index < 0 || static_cast<size_t>(index) >= inventoryList.size()) return false;
     inventoryInfo& slot = inventoryList[static_cast<size_t>(index)];
     if (!slot.useDurability) return false;
-    // The carried object repairs itself and writes the full amount back; an item that is not
-    // carried as an object has its record set to full directly.
+    const std::string name = slot.Name;
+    const float fullAmount = slot.maxDurabilityAmount;
+    // The owner of the item's kind repairs it by name and writes the full amount back.
+    if (slot.isMeleeWeapon) {
+        if (auto* melee = meleeOf(*this)) melee->repairObjectFully(name);
+    } else if (slot.isWeapon) {
+        if (playerWeaponsManager* weapons = weaponsManager.get()) weapons->repairObjectFully(name);
+    }
+    if (slot.isArmorClothAccessory)
+        if (auto* customization = mainInventoryCharacterCustomizationSystem.get())
+            customization->repairObjectFully(name);
+    if (slot.isMeleeShield)
+        if (auto* melee = meleeOf(*this)) melee->repairObjectShieldFully(name);
+    // A carried object its owner does not reach (a weapon put away outside the owner's lists)
+    // repairs itself; an item not carried as an object at all has its record set to full.
     bool repairedByObject = false;
     for (durabilityInfo* carried : carriedDurability(*this))
-        if (carried->objectName == slot.Name) {
-            carried->repairObjectFully();
+        if (carried->objectName == name) {
+            if (carried->durabilityAmount < carried->maxDurabilityAmount)
+                carried->repairObjectFully();
             repairedByObject = true;
         }
-    if (!repairedByObject)
-        addOrRemoveDurabilityAmountToObjectByName(slot.Name, index, slot.maxDurabilityAmount, true);
+    if (!repairedByObject && index < static_cast<int>(inventoryList.size()) &&
+        inventoryList[static_cast<size_t>(index)].Name == name &&
+        inventoryList[static_cast<size_t>(index)].durabilityAmount < fullAmount)
+        addOrRemoveDurabilityAmountToObjectByName(name, index, fullAmount, true);
     return true;
 }
 
@@ -136,15 +160,24 @@ void inventoryManager::updateUIAfterRepairingCurrentObjectSelectedOnInventoryMen
 
 void inventoryManager::updateDurabilityAmountStateOnAllInventoryObjects() {
     if (!checkDurabilityOnObjectEnabled) return;
+    if (playerWeaponsManager* weapons = weaponsManager.get())
+        weapons->updateDurabilityAmountStateOnAllObjects();
+    if (auto* melee = meleeOf(*this))
+        melee->updateDurabilityAmountStateOnAllObjects();
+    if (auto* customization = mainInventoryCharacterCustomizationSystem.get())
+        customization->updateDurabilityAmountStateOnAllObjects();
+    // Records the owners do not list (a weapon put away outside them) write back too.
     for (durabilityInfo* carried : carriedDurability(*this)) carried->updateDurabilityAmountState();
 }
 
-// The weapons in hand are the active ones: a holstered fire weapon and a put-away melee weapon
-// are inactive.
+// The weapons in hand: the fire weapon while the weapons manager is in weapons mode and the
+// melee weapon while the melee manager is active.
 void inventoryManager::breakFullDurabilityOnCurrentWeapon() {
     if (!checkDurabilityOnObjectEnabled) return;
-    for (durabilityInfo* carried : carriedDurability(*this))
-        if (carried->sceneObject().activeInHierarchy()) carried->breakFullDurability();
+    if (playerWeaponsManager* weapons = weaponsManager.get())
+        weapons->breakFullDurabilityOnCurrentWeapon();
+    if (auto* melee = meleeOf(*this))
+        melee->breakFullDurabilityOnCurrentWeapon();
 }
 
 void inventoryManager::checkDurabilityStateOnInventoryIcon(inventoryInfo& record,
@@ -164,6 +197,24 @@ void inventoryManager::checkDurabilityStateOnInventoryIcon(inventoryInfo& record
     }
     if (SceneObject* mark = widget->objectBrokenIconGameObject.get())
         if (mark->activeSelf() != record.objectIsBroken) mark->setActive(record.objectIsBroken);
+}
+
+float inventoryManager::ownerDurabilityByName(const inventoryInfo& record) {
+    float amount = -1;
+    if (record.isMeleeWeapon) {
+        if (auto* melee = meleeOf(*this))
+            amount = melee->getDurabilityAmountStateOnObjectByName(record.Name);
+    } else if (record.isWeapon) {
+        if (playerWeaponsManager* weapons = weaponsManager.get())
+            amount = weapons->getDurabilityAmountStateOnObjectByName(record.Name);
+    }
+    if (amount < 0 && record.isArmorClothAccessory)
+        if (auto* customization = mainInventoryCharacterCustomizationSystem.get())
+            amount = customization->getDurabilityAmountStateOnObjectByName(record.Name);
+    if (amount < 0 && record.isMeleeShield)
+        if (auto* melee = meleeOf(*this))
+            amount = melee->getDurabilityAmountStateOnObjectShieldByName(record.Name);
+    return amount;
 }
 
 void inventoryManager::dropEquipByName(const std::string& objectName, int amount) {

@@ -31,12 +31,19 @@ void inventoryManager::equipCurrentObject() {
                                  : nullptr;
     const std::string name = currentInventoryObject.Name;
     meleeWeaponsGrabbedManager* melee = mainMeleeWeaponsGrabbedManager.get();
+    // A melee weapon found while the inventory starts up is drawn at once when the melee
+    // manager asks for it, carries none yet and is active.
+    bool drawNow = false;
     if (!currentInventoryObject.isWeapon) {
         checkIfEquippingArmorClothObjectOnSlotAlreadyOccupied();
         if (!item || !item->setObjectEquippedStateOnInventoryOnNewBehavior(&sceneObject(), true))
             return;
     } else {
         if (useMaxNumberOfWeaponsToEquip && checkLimitOnEquipWeapon()) return;
+        if (currentInventoryObject.isMeleeWeapon && initializingInventory && melee &&
+            melee->isDrawWeaponAtStartIfFoundOnInitializingInventoryActive() &&
+            !melee->characterIsCarryingWeapon())
+            drawNow = melee->meleeWeaponsGrabbedManagerActive;
         const bool equipped = currentInventoryObject.isMeleeWeapon
                                   ? equipMeleeWeaponOnMeleeManager(name)
                                   : equipFireWeaponOnWeaponsManager(name);
@@ -90,8 +97,9 @@ void inventoryManager::equipCurrentObject() {
     setEquipButtonState(false);
     setInventoryOptionsOnSlotPanelActiveState(false);
 
-    // A weapon picked outside the start-up is drawn by selecting its slot.
-    if (record.isWeapon && !initializingInventory) {
+    // A weapon picked outside the start-up, or found at start-up by a melee manager that draws
+    // it, is drawn by selecting its slot.
+    if (record.isWeapon && (!initializingInventory || drawNow)) {
         const bool draw = record.isMeleeWeapon ? changeToMeleeWeaponsModeWhenPickingMeleeWeapon
                                                : changeToFireWeaponsModeWhenPickingFireWeapon;
         if (draw && mainInventoryQuickAccessSlotsSystem)
@@ -325,7 +333,10 @@ void inventoryManager::handDurabilityToOwner(const inventoryInfo& record) {
     if (record.isArmorClothAccessory) {
         if (auto* customization = mainInventoryCharacterCustomizationSystem.get())
             customization->initializeDurabilityValue(durability, record.Name, index);
-    } else if (record.isMeleeShield || record.isMeleeWeapon) {
+    } else if (record.isMeleeShield) {
+        if (auto* melee = mainMeleeWeaponsGrabbedManager.get())
+            melee->initializeDurabilityValueOnShield(durability, record.Name, index);
+    } else if (record.isMeleeWeapon) {
         if (auto* melee = mainMeleeWeaponsGrabbedManager.get())
             melee->initializeDurabilityValue(durability, record.Name, index);
     } else if (record.isWeapon) {
@@ -362,6 +373,7 @@ void inventoryManager::checkDuplicatedObjectsNotEquipped(const std::string& obje
         if (static_cast<int>(i) == indexToIgnore) continue;
         inventoryInfo& slot = inventoryList[i];
         if (slot.Name == objectName && slot.isEquipped) {
+            showEquipMark(slot, false);
             slot.isEquipped = false;
             slot.quickAccessSlotIndex = -1;
         }

@@ -16,6 +16,7 @@
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
 #include "src/items/inventoryListManager.h"
+#include "src/items/inventoryLocalizedText.h"
 #include "src/items/inventoryManager.h"
 #include "src/items/inventoryObject.h"
 #include "src/items/pickUpObject.h"
@@ -27,11 +28,7 @@ namespace {
 
 constexpr float kDegreesFactor = 0.017453292f;
 
-std::string localized(const std::string& text) {
-    return gameLanguageSelector::checkLanguageActiveValue
-               ? QRN::Localization::inventoryLocalizationManager::GetLocalizedValue(text)
-               : text;
-}
+std::string localized(const std::string& text) { return localizedInventoryText(text); }
 
 void setShown(SceneObject* object, bool state) {
     if (object && object->activeSelf() != state) object->setActive(state);

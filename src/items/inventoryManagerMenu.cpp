@@ -25,12 +25,14 @@
 #include "src/combat/meleeWeaponsGrabbedManager.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/input/playerInputManager.h"
+#include "src/items/inventoryLocalizedText.h"
 #include "src/items/inventoryManager.h"
 #include "src/items/inventoryMenuIconElement.h"
 #include "src/items/inventoryMenuPanelsSystem.h"
 #include "src/items/inventoryObject.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
 #include "src/items/inventorySlotOptionsButtons.h"
+#include "src/items/useInventoryObject.h"
 #include "src/ui/menuPause.h"
 
 namespace {
@@ -60,7 +62,9 @@ void inventoryManager::openOrCloseInventory(bool state) {
     if (state == inventoryOpened) return;
 
     inventoryOpened = state;
-    if (hub) hub->openOrClosePlayerMenu(state, nullptr, false);
+    if (hub)
+        hub->openOrClosePlayerMenu(state, inventoryPanel ? &inventoryPanel->transform() : nullptr,
+                                   useBlurUIPanel);
     // The character knows a player menu is open: taps on the menu do not walk it, and its
     // quick-access keys wait.
     if (playerController* controller = playerControllerManager.get())
@@ -98,11 +102,22 @@ void inventoryManager::setOpenOrCloseInventoryMenuState() {
         resetScroll(inventorySlotsScrollbar.get());
         resetScroll(inventoryObjectInforScrollbar.get());
         resetInventorySlotsRectTransform();
+        if (bar && (bar->showQuickAccessSlotsAlways || bar->showQuickAccessSlotsWhenChangingSlot)) {
+            bar->stopShowQuickAccessSlotsParentWhenSlotSelectedCoroutuine();
+            bar->moveQuickAccessSlotsToInventory();
+        }
         if (bar) bar->updateAllQuickAccessSlotsAmount();
     } else {
         disableCurrentObjectInfo();
+        // A bar kept hidden on the main screen stays in the menu.
+        if (bar && bar->showQuickAccessSlotsAlways && !bar->keepQuickAccessSlotsHiddenOnMainScreen) {
+            bar->moveQuickAccessSlotsOutOfInventory();
+            if (playerWeaponsManager* weapons = weaponsManager.get())
+                weapons->updateCurrentChoosedDualWeaponIndex();
+            bar->checkModeToUpdateWeaponCurrentlySelectedIcon();
+        }
     }
-    numberOfObjectsToUse = 1;
+    resetAndDisableNumberOfObjectsToUseMenu();
     if (engine::Camera* camera = inventoryCamera.get()) {
         camera->fieldOfView = originalFov;
         camera->setEnabled(inventoryOpened);
@@ -110,6 +125,9 @@ void inventoryManager::setOpenOrCloseInventoryMenuState() {
     if (engine::Light* light = inventoryLight.get()) light->setEnabled(inventoryOpened);
     clearCurrentObject();
     currentInventoryObjectManager = nullptr;
+    // The use place takes what the player did in the menu into account once it closes.
+    if (useInventoryObject* place = currentUseInventoryObject.get(); place && !inventoryOpened)
+        place->updateUseInventoryObjectState();
     setShown(unequipButton.get(), false);
     checkInventoryOptionsOnSlot(false);
     if (inventoryOpened)
@@ -166,7 +184,9 @@ void inventoryManager::showSlotOnWidget(inventoryMenuIconElement& widget,
                                         const inventoryInfo& record) {
     const bool filled = record.amount >= 1;
     if (widget.iconName)
-        widget.iconName->text = showInventoryObjectsName && filled ? record.Name : std::string();
+        widget.iconName->text = showInventoryObjectsName && filled
+                                    ? localizedInventoryText(record.Name)
+                                    : std::string();
     if (widget.icon)
         widget.icon->texture = record.inventoryGameObject ? record.icon.get() : nullptr;
     setShown(widget.activeSlotContent.get(), filled);
@@ -276,8 +296,8 @@ void inventoryManager::getPressedButton(engine::Button* pressedButton) {
 
 void inventoryManager::setObjectInfo(int slotIndex) {
     if (slotIndex < 0 || slotIndex >= static_cast<int>(inventoryList.size())) return;
+    resetAndDisableNumberOfObjectsToUseMenu();
     setMenuIconElementPressedState(false);
-    numberOfObjectsToUse = 1;
     const inventoryInfo& record = inventoryList[static_cast<size_t>(slotIndex)];
     if (!getInventoryPrefab(record.inventoryGameObject.get())) {
         engine::Debug::logWarning(
@@ -292,8 +312,9 @@ void inventoryManager::setObjectInfo(int slotIndex) {
         getInventoryObjectComponentByInventoryGameObject(record.inventoryGameObject.get());
     selectSlot(slotIndex);
     setMenuIconElementPressedState(true);
-    if (currentObjectName) currentObjectName->text = record.Name;
-    if (currentObjectInfo) currentObjectInfo->text = record.objectInfo;
+    if (currentObjectName) currentObjectName->text = localizedInventoryText(record.Name);
+    if (currentObjectInfo) currentObjectInfo->text = localizedInventoryText(record.objectInfo);
+    resetScroll(inventoryObjectInforScrollbar.get());
     setButtonColors(record);
     if (objectImage) objectImage->setEnabled(true);
     showObjectInCamera(record);

@@ -28,10 +28,12 @@ void inventoryMenuPanelsSystem::setInventoryPanelByName(const std::string& panel
     }
     for (inventoryPanelsInfo& layout : inventoryPanelsInfoList) {
         if (layout.Name != panelName) continue;
+        currentInventoryPanelsInfo = &layout;
         currentState = panelName;
         layout.isCurrentState = true;
         if (layout.useEventOnPanel) layout.eventOnPanel.invoke();
         for (inventoryPanelInfo& entry : layout.inventoryPanelInfoList) {
+            currentInventoryPanelInfo = &entry;
             engine::RectTransform* panel = entry.inventoryPanel.get();
             if (!panel) continue;
             setShown(&panel->sceneObject(), entry.isActive);
@@ -52,4 +54,6 @@ void inventoryMenuPanelsSystem::setInventoryPanelByName(const std::string& panel
         for (const Ref<SceneObject>& element : layout.extraElementList)
             setShown(element.get(), true);
     }
+    currentInventoryPanelsInfo = nullptr;
+    currentInventoryPanelInfo = nullptr;
 }

@@ -42,6 +42,10 @@ class inventoryMenuPanelsSystem : public engine::Behaviour {
     bool setStateOnStart = false;
     std::string stateOnStart;
     std::string currentState;
+    // The layout and the panel entry being applied (empty outside `setInventoryPanelByName`'s
+    // walk over the layout of that name).
+    inventoryPanelsInfo* currentInventoryPanelsInfo = nullptr;
+    inventoryPanelInfo* currentInventoryPanelInfo = nullptr;
 
     void start() override;
     // Applies the layout of that name; the layout in force is left alone.

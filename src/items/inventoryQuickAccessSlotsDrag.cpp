@@ -17,6 +17,7 @@
 #include "src/items/inventoryManager.h"
 #include "src/items/inventoryMenuIconElement.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
+#include "src/items/inventorySlotOptionsButtons.h"
 
 namespace {
 
@@ -37,7 +38,9 @@ std::vector<engine::RaycastResult> uiUnder(Vector2 point) {
 }  // namespace
 
 float inventoryQuickAccessSlotsSystem::inventoryTime() const {
-    // The menu's clock: game time while time runs, real time while it is stopped.
+    // The inventory's clock: game time while the regular time scale runs, real time otherwise.
+    if (const inventoryManager* inventory = mainInventoryManager.get())
+        return inventory->getTimeTime();
     return engine::Time::timeScale() > 0 ? engine::Time::time() : engine::Time::unscaledTime();
 }
 
@@ -87,9 +90,11 @@ inventoryInfo* inventoryQuickAccessSlotsSystem::weaponRecord(const std::string& 
 
 void inventoryQuickAccessSlotsSystem::updateInventoryOpenedState() {
     if (!useDragDropInventorySlots) return;
-    // While a pickup waits to be examined before it is stored, the menu belongs to it.
+    // While an item (or a pickup waiting to be stored) is examined, the menu belongs to it.
     inventoryManager* inventory = mainInventoryManager.get();
-    if (inventory && inventory->currentPickupObject) return;
+    if (inventory &&
+        (inventory->playerIsExaminingInventoryObject() || inventory->currentPickupObject))
+        return;
     auto pointer = [&](int id, engine::TouchPhase phase, Vector2 at) {
         if (phase == engine::TouchPhase::Began && !touching) {
             touchingFingerId = id;
@@ -132,7 +137,13 @@ void inventoryQuickAccessSlotsSystem::pressAt(Vector2 point) {
     lastTimeTouched = inventoryTime();
     inventoryManager* inventory = mainInventoryManager.get();
     Ref<engine::Object> picture;
-    for (const engine::RaycastResult& hit : uiUnder(point)) {
+    const std::vector<engine::RaycastResult> hits = uiUnder(point);
+    // A press on a slot's options buttons belongs to those buttons.
+    for (const engine::RaycastResult& hit : hits)
+        if (SceneObject* object = hit.gameObject.get();
+            object && object->getComponentInParent<inventorySlotOptionsButtons>(true))
+            return;
+    for (const engine::RaycastResult& hit : hits) {
         SceneObject* object = hit.gameObject.get();
         if (!object) continue;
         if (inventoryInfo* record = gridRecordOf(object)) {
@@ -296,7 +307,9 @@ void inventoryQuickAccessSlotsSystem::dropFromGrid(inventoryInfo dragged, int ta
     if (before && before->Name != dragged.Name) {
         const inventoryInfo& old = *before;
         if (isFireWeapon(dragged) && isFireWeapon(old) && dualEnabled) {
-            // Two fire weapons pair into a dual slot: the dragged one in the right hand.
+            // Two fire weapons pair into a dual slot: the dragged one in the right hand. Two
+            // weapons of one pocket can not be carried as a pair.
+            if (weapons->checkIfWeaponIsOnSamePocket(dragged.Name, old.Name)) return;
             activatingDualWeaponSlot = true;
             currentRighWeaponName = dragged.Name;
             currentLeftWeaponName = old.Name;
@@ -468,7 +481,12 @@ void inventoryQuickAccessSlotsSystem::updateSingleWeaponSlotInfoWithoutAddingAno
 
 bool inventoryQuickAccessSlotsSystem::checkIfWeaponSharesPocketInWeaponSlots(
     const std::string& weaponName) const {
-    // Weapon pockets are not modelled by the weapons manager: no two weapons share one.
-    (void)weaponName;
+    playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
+    if (!weapons) return false;
+    for (const slotInfo& slot : currentQuickAccessList())
+        if (slot.slotActive && !slot.secondarySlotActive && slot.inventoryInfoAssigned &&
+            isFireWeapon(*slot.inventoryInfoAssigned) && slot.Name != weaponName &&
+            weapons->checkIfWeaponIsOnSamePocket(slot.Name, weaponName))
+            return true;
     return false;
 }

@@ -328,6 +328,14 @@ void inventoryQuickAccessSlotsSystem::checkQuickAccessSlotToSelect(int quickAcce
         showQuickAccessSlotsParentWhenSlotSelected(quickAccessSlotIndex + 1);
         return;
     }
+    // Weapons: not with a generic model or a regular object in the hands; a thrown melee weapon
+    // is called back (and the selection ends) or dropped first.
+    meleeWeaponsGrabbedManager* melee = mainMeleeWeaponsGrabbedManager.get();
+    if (mainInventoryManager && mainInventoryManager->isUsingGenericModelActive()) return;
+    if (melee && melee->isCarryingRegularPhysicalObject()) return;
+    if (meleeModeActive() && melee && melee->isCurrentWeaponThrown() &&
+        melee->checkIfReturnThrowWeaponOrDropItExternally())
+        return;
     if (isMelee(item)) {
         if (!meleeModeActive()) {
             changeFromFireToMeleeWeapons(item.Name, quickAccessSlotIndex);
@@ -354,30 +362,39 @@ void inventoryQuickAccessSlotsSystem::selectWeaponSlot(slotInfo& slot) {
     if (!weapons) return;
     playerWeaponSystem* current = weapons->getCurrentWeaponSystem();
     const bool isCurrent = current && weapons->getWeaponSystemByName(slot.Name) == current;
-    if (selectingSlotByInputActive && holsterFireWeaponIfSlotAlreadySelected && isCurrent &&
-        weapons->isUsingWeapons()) {
+    if (selectingSlotByInputActive && holsterFireWeaponIfSlotAlreadySelected && canSelectSlot() &&
+        isCurrent && weapons->isUsingWeapons()) {
         weapons->drawOrKeepWeaponInput();
         return;
     }
+    const bool withoutSecondPress =
+        changeAlwaysToWeaponWithoutDoubleSelection || changeToWeaponWithoutDoubleSelection;
     changeToWeaponWithoutDoubleSelection = false;
-    weapons->setWeaponByName(slot.Name);
+    weapons->checkWeaponToSelectOnQuickAccessSlots(slot.Name, withoutSecondPress);
 }
 
-// A number key on the melee weapon in hand sheathes it, unless it was drawn in the first
-// kMeleeRedrawWindow seconds of play: then (as for every other melee slot) the melee weapons
-// manager selects the slot's weapon by name. The melee manager carries no shields, so a shield
-// slot is never the one in hand.
+// A number key on the melee weapon (or shield) in hand sheathes it, unless it was drawn in the
+// first kMeleeRedrawWindow seconds of play: then, as for every other melee slot, the melee
+// weapons manager selects the slot's item by name. With nothing in hand a shield is taken up
+// with the manager's empty weapon for using a shield alone.
 void inventoryQuickAccessSlotsSystem::selectMeleeSlot(const inventoryInfo& item) {
     meleeWeaponsGrabbedManager* melee = mainMeleeWeaponsGrabbedManager.get();
     if (!melee) {
         debugPrint("melee slot " + item.Name + " selected");
         return;
     }
-    if (selectingSlotByInputActive && sheatheMeleeWeaponsIfSlotAlreadySelected && canSelectSlot() &&
-        melee->isCarryingWeaponInHand() && item.isMeleeWeapon &&
-        melee->getCurrentWeaponName() == item.Name &&
-        melee->getLastTimeDrawMeleeWeapon() > kMeleeRedrawWindow) {
-        melee->checkToKeepWeapon();
+    if (selectingSlotByInputActive && sheatheMeleeWeaponsIfSlotAlreadySelected && canSelectSlot()) {
+        if (melee->isCarryingWeaponInHand()) {
+            const std::string held =
+                item.isMeleeShield ? melee->getCurrentShieldName() : melee->getCurrentWeaponName();
+            if (held == item.Name && melee->getLastTimeDrawMeleeWeapon() > kMeleeRedrawWindow)
+                melee->checkToKeepWeapon();
+            else
+                melee->checkWeaponToSelectOnQuickAccessSlots(item.Name);
+        } else {
+            melee->checkWeaponToSelectOnQuickAccessSlots(
+                item.isMeleeShield ? melee->getEmptyWeaponToUseOnlyShield() : item.Name);
+        }
         return;
     }
     melee->checkWeaponToSelectOnQuickAccessSlots(item.Name);
@@ -456,6 +473,22 @@ void inventoryQuickAccessSlotsSystem::updateCurrentlySelectedSlotIcon(
     }
 }
 
+void inventoryQuickAccessSlotsSystem::checkModeToUpdateWeaponCurrentlySelectedIcon() {
+    playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
+    if (weapons && weapons->weaponsModeActive) {
+        updateCurrentlySelectedSlotIcon(weapons->chooseDualWeaponIndex, true);
+        return;
+    }
+    if (meleeModeActive()) {
+        meleeWeaponsGrabbedManager* melee = mainMeleeWeaponsGrabbedManager.get();
+        const std::string held = melee ? melee->getCurrentWeaponName() : std::string();
+        const int index = held.empty() ? -1 : getSlotIndexByName(held);
+        if (index >= 0) updateCurrentlySelectedSlotIcon(index + 1, true);
+        return;
+    }
+    if (currentSlotIndex != -1) updateCurrentlySelectedSlotIcon(currentSlotIndex + 1, true);
+}
+
 void inventoryQuickAccessSlotsSystem::disableCurrentlySelectedIcon() {
     for (slotInfo& slot : currentQuickAccessList())
         setShown(slot.currentlySelectedIcon.get(), false);
@@ -509,10 +542,6 @@ void inventoryQuickAccessSlotsSystem::setOpenOrCloseInventoryMenuState(bool stat
     // A drag never outlives the menu it started in.
     resetDragAndDropSlotState();
     touching = false;
-    if (state)
-        moveQuickAccessSlotsToInventory();
-    else if (showQuickAccessSlotsAlways && !keepQuickAccessSlotsHiddenOnMainScreen)
-        moveQuickAccessSlotsOutOfInventory();
 }
 
 int inventoryQuickAccessSlotsSystem::getSlotIndexByName(const std::string& objectName) const {

@@ -202,6 +202,9 @@ class inventoryQuickAccessSlotsSystem : public engine::Behaviour {
     // Shows the marker of slot `slotIndex` (from 1) when `activeCurrentQuickAccessSlot`.
     void updateCurrentlySelectedSlotIcon(int slotIndex, bool activeCurrentQuickAccessSlot);
     void disableCurrentlySelectedIcon();
+    // Marks the slot of what is in hand for the current mode: the fire weapons' chosen key, the
+    // melee weapon's first slot, else the current slot.
+    void checkModeToUpdateWeaponCurrentlySelectedIcon();
     void moveQuickAccessSlotsOutOfInventory();
     void moveQuickAccessSlotsToInventory();
     void setQuickAccessSlotsBackgroundColorAlphaValue(float newAlphaValue);

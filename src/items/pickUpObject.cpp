@@ -1,5 +1,6 @@
 #include "src/items/pickUpObject.h"
 
+#include "engine/audio/audioSource.h"
 #include "engine/core/debug.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
@@ -13,8 +14,10 @@
 #include "src/ai/AINavMesh.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
+#include "src/combat/applyDamage.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/devices/deviceStringAction.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/items/inventoryListManager.h"
 #include "src/items/inventoryManager.h"
@@ -22,6 +25,7 @@
 #include "src/items/pickUpManager.h"
 #include "src/items/pickUpsScreenInfo.h"
 #include "src/items/pickupType.h"
+#include "src/vehicles/vehicleHUDManager.h"
 
 void pickUpObject::start() {
     if (pickUpSound) pickUpSoundAudioElement.clip = pickUpSound;
@@ -56,6 +60,12 @@ void pickUpObject::getComponents() {
         if (mainSphereCollider) mainSphereCollider->setRadius(1);
     }
     getInventoryInfo();
+    // Taken by walking into it: the device-use system must not offer it as well.
+    if (takeWithTrigger)
+        if (auto* prompt = sceneObject().getComponentInChildren<deviceStringAction>(true)) {
+            prompt->setIconEnabledState(false);
+            prompt->sceneObject().setTag("Untagged");
+        }
 }
 
 void pickUpObject::getInventoryInfo() {
@@ -146,7 +156,21 @@ void pickUpObject::checkTriggerInfo(Collider& collider) {
             mainPickupType->takePickupByTrigger();
         return;
     }
-    // Vehicles take pickups through their driver, which vehicles do not offer yet.
+    if (usableByAnything || usableByVehicles) {
+        if (vehicleHUDManager* hud = applyDamage::getVehicleHUDManager(&other)) {
+            // Only a driven vehicle takes pickups, always through its trigger.
+            if (!hud->isVehicleBeingDriven()) return;
+            vehicle = &hud->sceneObject();
+            setFinderType(false, true, false);
+            SceneObject* driver = hud->getCurrentDriver();
+            player = driver;
+            if (!driver) return;
+            if (auto* registry = driver->getComponent<playerComponentsManager>())
+                pickUpsScreenInfoManager = registry->mainPickUpsScreenInfo.get();
+            if (checkIfCanBePicked() && mainPickupType) mainPickupType->takePickupByTrigger();
+            return;
+        }
+    }
     if (usableByAnything || usableByCharacters) {
         const bool tagged =
             (other.compareTag(enemyTag) || other.compareTag(friendTag)) && !collider.isTrigger();
@@ -184,6 +208,13 @@ void pickUpObject::confirmTakePickupByTrigger() {
             playerCollider && mainCollider)
             engine::Physics::ignoreCollision(*playerCollider, *mainCollider);
         checkIfGrabbed();
+    } else if (finderIsVehicle) {
+        finder = vehicle.get();
+        if (!takeWithTrigger) {
+            pickObject();
+            return;
+        }
+        if (mainCollider) mainCollider->setIsTrigger(true);
     } else if (finderIsCharacter) {
         finder = npc.get();
         if (!takeWithTrigger) {
@@ -322,6 +353,11 @@ void pickUpObject::showRecieveInfo(const std::string& message) {
 
 void pickUpObject::playPickupSound() {
     if (!finder || !pickUpSoundAudioElement.clip) return;
+    engine::AudioSource* source =
+        applyDamage::getAudioSource(finder.get(), "Pickup Object Audio Source");
+    if (!source) return;
+    pickUpSoundAudioElement.audioSource = source;
+    pickUpSoundAudioElement.audioSourceAssigned = true;
     Trelvik::Audio::AudioPlayer::PlayOneShot(&pickUpSoundAudioElement, finder.get(), 1);
 }
 
@@ -330,11 +366,20 @@ void pickUpObject::checkEventOnRemainingAmount() {
     stopTask(flightTask);
     touched = false;
     gameObjectDetected = nullptr;
+    // The player's prompt shows the amount left.
+    if (finderIsPlayer && player)
+        if (auto* registry = player->getComponent<playerComponentsManager>())
+            if (usingDevicesSystem* devices = registry->getUsingDevicesSystem())
+                devices->setInteractionButtonName();
     if (useEventOnRemainingAmount) eventOnRemainingAmount.invoke();
 }
 
 void pickUpObject::removePickupInfo() {
     if (pickUpManager* manager = mainPickupManager.get()) manager->removeTarget(&sceneObject());
+    if (canBeExamined && examiningObject && finderIsPlayer && player)
+        if (auto* registry = player->getComponent<playerComponentsManager>())
+            if (usingDevicesSystem* devices = registry->getUsingDevicesSystem())
+                devices->setExamineteDevicesCameraState(false, false);
     examiningObject = false;
     pickupIconRemoved = true;
 }

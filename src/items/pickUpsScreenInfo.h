@@ -40,6 +40,8 @@ class pickUpsScreenInfo : public engine::Behaviour {
     Ref<SceneObject> originalIcon;
     Ref<Transform> pickupsInfoParent;
     Ref<playerController> mainPlayerController;
+    // The text the editor's test buttons post.
+    std::string textToAddFromEditor;
 
     // Run-time state: the lines, oldest first.
     std::vector<pickupScreenInfo> textList;

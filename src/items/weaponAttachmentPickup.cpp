@@ -1,13 +1,22 @@
 #include "src/items/weaponAttachmentPickup.h"
 
+#include "engine/core/sceneObject.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/items/pickUpObject.h"
 
-// Attachments are kept as inventory items; fitting one straight on the weapon in the hands is
-// the weapons manager's attachment step, which refuses for now.
+// Stored as an item, or fitted straight on the named weapon when the weapons manager takes it;
+// a refusal is the weapons manager's to tell.
 bool weaponAttachmentPickup::checkIfCanBePicked() {
-    if (!mainPickupObject || !finderIsPlayer) return canPickCurrentObject = false;
+    if (!mainPickupObject) return canPickCurrentObject = false;
     if (storePickupOnInventory) return checkStoredTake();
-    return canPickCurrentObject = false;
+    if (!finderIsPlayer || !player) return canPickCurrentObject = false;
+    auto* registry = player->getComponent<playerComponentsManager>();
+    playerWeaponsManager* weapons = registry ? registry->getPlayerWeaponsManager() : nullptr;
+    if (!weapons) return canPickCurrentObject = false;
+    canPickCurrentObject = weapons->pickupAttachment(weaponName, attachmentName);
+    if (!canPickCurrentObject) weapons->showCantPickAttacmentMessage(attachmentName);
+    return canPickCurrentObject;
 }
 
 void weaponAttachmentPickup::confirmTakePickup() {

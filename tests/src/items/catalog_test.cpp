@@ -4,6 +4,10 @@
 
 #include "content/items/demoItemIcons.h"
 #include "engine/render/texture2D.h"
+#include "engine/ui/rawImage.h"
+#include "engine/ui/text.h"
+#include "src/devices/deviceStringAction.h"
+#include "src/items/inventoryMenuIconElement.h"
 #include "tests/src/items/itemsScene.h"
 
 namespace {
@@ -45,6 +49,29 @@ TEST_F(Catalog, recordCopiesResetsAndCatalogCopies) {
     EXPECT_EQ(target.maximumAmountPerSlot, 5);
     EXPECT_EQ(target.amount, 7);
     EXPECT_EQ(target.amountPerUnit, 3);
+}
+
+// A slot's widget follows the record: a catalog copy gives it the item's picture, a reset shows it
+// as an empty slot.
+TEST_F(Catalog, aSlotsWidgetShowsTheCopiedPictureAndThenTheEmptySlot) {
+    auto& cell = object("Cell");
+    auto& widget = cell.addComponent<inventoryMenuIconElement>();
+    widget.icon = &object("Picture", &cell.transform()).addComponent<engine::RawImage>();
+    widget.iconName = &object("Name", &cell.transform()).addComponent<engine::Text>();
+    widget.amount = &object("Amount", &cell.transform()).addComponent<engine::Text>();
+    inventoryInfo slot = item("Bolt", 4);
+    slot.menuIconElement = &widget;
+    inventoryInfo source = item("Rivet", 1);
+    source.icon = content::itemIcon(content::kBattery);
+    ASSERT_NE(source.icon.get(), nullptr);
+    inventoryInfo::copyInventoryObject(slot, source);
+    EXPECT_EQ(widget.icon->texture.get(), source.icon.get());
+
+    slot.resetInventoryInfo();
+    EXPECT_EQ(widget.icon->texture.get(), nullptr);
+    EXPECT_EQ(widget.iconName->text, "Empty Slot");
+    EXPECT_EQ(widget.amount->text, "0");
+    EXPECT_EQ(slot.menuIconElement.get(), &widget);
 }
 
 TEST_F(Catalog, lookupsByNameObjectAndCategory) {
@@ -89,6 +116,8 @@ TEST_F(Catalog, spawnedPickupsCarryTheirRecordAndAmount) {
     ASSERT_NE(pickup, nullptr);
     EXPECT_EQ(pickup->name(), "Door Key (inventory)");
     EXPECT_EQ(pickup->getComponent<pickUpObject>()->amount, 3);
+    if (auto* prompt = pickup->getComponentInChildren<deviceStringAction>(true))
+        EXPECT_EQ(prompt->deviceName, content::kDoorKey);
     step(1);
     EXPECT_EQ(pickup->getComponentInChildren<inventoryObject>()->inventoryObjectInfo.amount, 3);
     EXPECT_EQ(catalog->spawnInventoryObjectByName("Nothing", 1, {}, {}), nullptr);

@@ -1,6 +1,10 @@
 // Combining two inventory items into a result, durability wear and repair on a carried object
 // and in its inventory slot.
+#include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
+#include "src/combat/melee/meleeShieldObjectSystem.h"
 #include "src/items/durabilityInfo.h"
+#include "src/items/durabilityInfoOnMeleeShields.h"
+#include "src/items/durabilityInfoOnMeleeWeapons.h"
 #include "tests/src/items/itemsScene.h"
 
 namespace {
@@ -157,6 +161,45 @@ TEST_F(Durability, aPauseInWearStartsARefillThatEndsFull) {
     EXPECT_FLOAT_EQ(blade->durabilityAmount, 100) << "4 per second from 60";
     EXPECT_FLOAT_EQ(slot().durabilityAmount, 100);
     EXPECT_FALSE(blade->regenerationActive);
+}
+
+// A shield and a melee weapon find their carrier through their own component; without a
+// carrier nothing is written, and the object given to another character writes to the new one.
+TEST_F(Durability, aShieldAndAMeleeWeaponWriteToTheCharacterTheirComponentNames) {
+    itemsCharacter other = character(3, 10);
+    step(1);
+    other.inventory->inventoryList[0] = slot();
+
+    auto& shieldObject = object("Shield");
+    auto& shield = shieldObject.addComponent<meleeShieldObjectSystem>();
+    auto& shieldWear = shieldObject.addComponent<durabilityInfoOnMeleeShields>();
+    auto& weaponObject = object("Mace");
+    auto& weapon = weaponObject.addComponent<grabPhysicalObjectMeleeAttackSystem>();
+    auto& weaponWear = weaponObject.addComponent<durabilityInfoOnMeleeWeapons>();
+    for (durabilityInfo* wear : {static_cast<durabilityInfo*>(&shieldWear),
+                                 static_cast<durabilityInfo*>(&weaponWear)}) {
+        wear->setObjectName("Sword");
+        wear->setMaxDurabilityAmount(100);
+        wear->initializeDurabilityValue(20);
+    }
+
+    shieldWear.breakFullDurability();  // no carrier yet: the amount alone changes
+    EXPECT_FLOAT_EQ(shieldWear.durabilityAmount, 0);
+    EXPECT_FALSE(shieldWear.objectIsBroken);
+    EXPECT_FLOAT_EQ(slot().durabilityAmount, 20);
+
+    shield.setCurrentCharacter(hero.object);
+    shieldWear.updateDurabilityAmountState();
+    EXPECT_TRUE(shieldWear.objectIsBroken);
+    EXPECT_FLOAT_EQ(slot().durabilityAmount, 0);
+
+    weapon.setCurrentCharacter(hero.object);
+    weaponWear.repairObjectFully();
+    EXPECT_FLOAT_EQ(slot().durabilityAmount, 100);
+    weapon.setCurrentCharacter(other.object);
+    weaponWear.addOrRemoveDurabilityAmountToObjectByName(-100, false);
+    EXPECT_FLOAT_EQ(other.inventory->inventoryList[0].durabilityAmount, 0);
+    EXPECT_FLOAT_EQ(slot().durabilityAmount, 100);
 }
 
 }  // namespace

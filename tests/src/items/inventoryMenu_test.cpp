@@ -13,6 +13,7 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
+#include "src/character/appearance/inventoryCharacterCustomizationSystem.h"
 #include "src/character/playerController.h"
 #include "src/devices/deviceStringAction.h"
 #include "src/items/inventoryMenuIconElement.h"
@@ -257,6 +258,24 @@ TEST_F(InventoryMenu, droppingEverythingSpawnsEachSlotWholeWithItsDurability) {
     }
 }
 
+// A slot whose owner has not written its durability back yet (a negative value) drops an object
+// with the value the owner holds now.
+TEST_F(InventoryMenu, aDroppedSlotWithoutAWrittenDurabilityTakesItsOwnersValue) {
+    auto& wardrobe = hero.object->addComponent<inventoryCharacterCustomizationSystem>();
+    wardrobe.currentPiecesInfoList = {{content::kCannedFood, "Head", 42}};
+    hero.inventory->mainInventoryCharacterCustomizationSystem = &wardrobe;
+    hero.inventory->tryToPickUpObjectByName(content::kCannedFood, 1);
+    inventoryInfo& worn = hero.inventory->inventoryList[0];
+    worn.isArmorClothAccessory = true;
+    worn.useDurability = true;
+    worn.durabilityAmount = -1;
+    worn.maxDurabilityAmount = 50;
+    hero.inventory->dropAllInventory();
+    auto* pickup = hero.inventory->getLastObjectDropped()->getComponentInChildren<pickUpObject>();
+    ASSERT_NE(pickup, nullptr);
+    EXPECT_FLOAT_EQ(pickup->durabilityAmount, 42);
+}
+
 // A stack dropped at the player's feet stays on the ground while he stands on it; once he has
 // walked off, stepping back onto it takes it again.
 TEST_F(InventoryMenu, aDroppedStackIsNotTakenBackUntilThePlayerHasLeftIt) {
@@ -344,6 +363,31 @@ TEST_F(InventoryMenu, theQuickAccessBarMovesIntoTheMenuAndBack) {
     hero.inventory->openOrCloseInventory(false);
     EXPECT_EQ(row->transform().parent(), &bar.quickAccessSlotsParentOutOfInventory->transform());
     EXPECT_TRUE(row->activeInHierarchy());
+}
+
+// A second message replaces the first at once; only the new one's timer runs, in real time.
+TEST_F(InventoryMenu, aSecondMessageHidesTheFirstPanelAndRunsItsOwnTimer) {
+    SceneObject& first = object("First Panel");
+    first.addComponent<engine::Text>();
+    SceneObject& second = object("Second Panel");
+    auto& secondText = second.addComponent<engine::Text>();
+    first.setActive(false);
+    second.setActive(false);
+    hero.inventory->showObjectMessage("Door locked", 1, &first);
+    EXPECT_TRUE(first.activeSelf());
+    step(30);
+    hero.inventory->showObjectMessage("Key found", 1, &second);
+    EXPECT_FALSE(first.activeSelf());
+    EXPECT_TRUE(second.activeSelf());
+    EXPECT_EQ(secondText.text, "Key found");
+    EXPECT_EQ(hero.inventory->previousMessagePanel.get(), &second);
+    step(45);  // past the first message's second: the second panel still shows
+    EXPECT_TRUE(second.activeSelf());
+    step(20);
+    EXPECT_FALSE(second.activeSelf());
+    // An empty message shows nothing.
+    hero.inventory->showObjectMessage("", 1, &first);
+    EXPECT_FALSE(first.activeSelf());
 }
 
 }  // namespace

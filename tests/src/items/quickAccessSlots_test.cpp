@@ -366,6 +366,8 @@ class QuickAccessMeleeSlots : public QuickAccessWeaponSlots {
         wear.setObjectName(name);
         wear.setMaxDurabilityAmount(100);
         wear.initializeDurabilityValue(100);
+        attack.mainDurabilityInfo = &wear;
+        attack.useObjectDurabilityOnAttack = true;
         weapon.setActive(false);
         return weapon;
     }
@@ -412,6 +414,7 @@ TEST_F(QuickAccessMeleeSlots, aMeleeKeySelectsByNameAndSheathesOnlyAfterTheFirst
 // The melee weapons write their durability into the inventory's slots, in hand or put away:
 // before a save, on a repair of the slot and when the weapon in hand breaks.
 TEST_F(QuickAccessMeleeSlots, meleeWeaponsWriteTheirDurabilityBackInHandOrPutAway) {
+    runner->checkDurabilityOnAttackEnabled = true;
     inventoryInfo& sword = hero.inventory->inventoryList[0];
     sword.useDurability = true;
     sword.durabilityAmount = sword.maxDurabilityAmount = 100;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "content/weapons/fireWeapons.h"
+#include "engine/audio/audioClip.h"
+#include "engine/audio/audioSource.h"
 #include "engine/render/camera.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
@@ -142,6 +144,25 @@ TEST_F(SaveInterface, theBaseKeepsItsOwnValuesAndHasNoStartingList) {
     EXPECT_TRUE(other.getInventoryList().empty());
     other.updateDurabilityAmountStateOnAllInventoryObjects();
     EXPECT_FALSE(other.isLoadingGameState());
+}
+
+// Binding the sounds through the base: each slot's use sound goes into its element, and the
+// inventory's own source, when set, becomes every element's source.
+TEST_F(SaveInterface, boundUseSoundsPlayThroughTheInventorysSource) {
+    itemsCharacter hero = character(2, 10);
+    engine::AudioClip& clip = *engine::AudioClip::create("Click", 441, 1, 44100);
+    hero.inventory->inventoryList.resize(2);
+    hero.inventory->inventoryList[0].soundOnUseObject = &clip;
+    inventoryManagerInfo& info = *hero.inventory;
+    info.InitializeAudioElements();
+    EXPECT_EQ(hero.inventory->inventoryList[0].onUseObjectAudioElement.clip.get(), &clip);
+    EXPECT_EQ(hero.inventory->inventoryList[1].onUseObjectAudioElement.audioSource.get(), nullptr);
+
+    auto& source = hero.object->addComponent<engine::AudioSource>();
+    hero.inventory->mainAudioSource = &source;
+    info.InitializeAudioElements();
+    for (const inventoryInfo& slot : hero.inventory->inventoryList)
+        EXPECT_EQ(slot.onUseObjectAudioElement.audioSource.get(), &source);
 }
 
 }  // namespace
