@@ -173,11 +173,11 @@ void addPlayerSurvival(SceneObject& player, std::vector<std::string>& journal) {
     if (!gameManager::Instance()) SceneObject::create("Game Manager").addComponent<gameManager>();
     auto& stats = player.addComponent<SurvivalStats>();
     // Drains slower than the defaults: the bars move visibly during the run, but hunger and
-    // thirst stay above the hurting stages (from 75 % down) for the whole demo (some 1400 s of
-    // game time; a faster drain let thirst wear the player down late in the compound and the
-    // outskirts).
-    stats.Голод.СкоростьИзменения = 0.015f;
-    stats.Жажда.СкоростьИзменения = 0.015f;
+    // thirst stay above the hurting stages (from 75 % down) for the whole demo (some 3000 s of
+    // game time over the five levels; a faster drain let hunger and thirst wear the player down
+    // from the harbour on, until he fell in the depot).
+    stats.Голод.СкоростьИзменения = 0.006f;
+    stats.Жажда.СкоростьИзменения = 0.006f;
     // Mild radiation hurts every 2 s while the player stands in the zone.
     stats.Радиация.ИнтервалЖелтый = 2;
     stats.Радиация.ИнтервалОранжевый = 2;
