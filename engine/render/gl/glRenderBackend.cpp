@@ -347,8 +347,7 @@ void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f, 
         if (!item.mesh) continue;
         const GlMeshCache::Entry* e = meshFor(item);
         if (!e) continue;
-        casters_.push_back(
-            Caster{e, item.skinned ? paletteFor(r) : nullptr, r, casters_.size()});
+        casters_.push_back(Caster{e, item.skinned ? paletteFor(r) : nullptr, r, casters_.size()});
     }
     // Within a mesh the scene's order stays (std::sort, unlike a stable sort, takes no memory).
     std::sort(casters_.begin(), casters_.end(), [](const Caster& a, const Caster& b) {

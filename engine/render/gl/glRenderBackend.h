@@ -46,7 +46,7 @@ struct GlFrameStats {
     int materialChanges = 0;
     int culled = 0;
     int shadowCasters = 0;
-    int shadowDraws = 0;  // draw calls of the shadow map (none on a frame that keeps the last)
+    int shadowDraws = 0;   // draw calls of the shadow map (none on a frame that keeps the last)
     int overlayQuads = 0;  // line, trail and particle quads
     int decals = 0;
     int uiGraphics = 0;
