@@ -27,7 +27,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"wardrobe: the bandit is down",
          "bandit-ragdoll",
          0,
-         {"Wardrobe Bandit", 1.8f, 1.8f, 1.8f}},
+         {"Wardrobe Bandit", 1.8f, 1.6f, 1.8f, nullptr, -0.8f}},
         {"hazards: the barrel breaks into", "barrel-broken"},
         {"hazards: the red damage overlay is on screen", "damage-overlay"},
         {"hazards: the laser sight's dot is on the Hazard Barrel", "laser-dot"},

@@ -12,11 +12,13 @@ namespace app {
 // of `subject` (a scene object's name, else a tag) from a point `right`, `up` and `forward`
 // metres along the subject's own directions, looking at the middle of what it draws. With
 // `toward` (another object) the view looks at the middle of both, and forward runs from the
-// subject to the other one. Without a subject the picture is the game's own view.
+// subject to the other one. `lift` raises (or lowers) the point looked at. Without a subject
+// the picture is the game's own view.
 struct ShotView {
     const char* subject = nullptr;
     float right = 0, up = 0, forward = 0;
     const char* toward = nullptr;
+    float lift = 0;
 };
 
 struct KeyMoment {

@@ -23,27 +23,34 @@ engine::SceneObject* findSubject(const char* name) {
     return engine::SceneObject::findWithTag(name);
 }
 
-// What the object and its children draw: a character's skinned body alone when it has one (not
-// the weapons and gear it carries), else every renderer; a metre around it when nothing draws.
-engine::Bounds drawnBounds(const engine::SceneObject& o) {
+// The middle of what the object shows: of a character's skinned body, the mean of its bones
+// (they follow a ragdoll as it falls, and leave out the weapons and gear it carries); else of
+// what its renderers draw; else a metre above it.
+engine::Vector3 subjectCentre(const engine::SceneObject& o) {
     const auto renderers = o.getComponentsInChildren<engine::Renderer>();
-    const bool skinned = std::any_of(renderers.begin(), renderers.end(), [](const auto* r) {
-        return dynamic_cast<const engine::SkinnedMeshRenderer*>(r) && r->enabled();
-    });
+    for (const engine::Renderer* r : renderers) {
+        const auto* skin = dynamic_cast<const engine::SkinnedMeshRenderer*>(r);
+        if (!skin || !skin->enabled()) continue;
+        engine::Vector3 sum;
+        int count = 0;
+        for (const auto& bone : skin->bones) {
+            if (!bone) continue;
+            sum += bone->position();
+            ++count;
+        }
+        if (count > 0) return sum / float(count);
+    }
     bool any = false;
     engine::Bounds all;
     for (const engine::Renderer* r : renderers) {
         if (!r->enabled() || r->forceRenderingOff) continue;
-        if (skinned && !dynamic_cast<const engine::SkinnedMeshRenderer*>(r)) continue;
-        const engine::Bounds b = r->bounds();
         if (any)
-            all.encapsulate(b);
+            all.encapsulate(r->bounds());
         else
-            all = b;
+            all = r->bounds();
         any = true;
     }
-    if (!any) all = engine::Bounds(o.transform().position(), engine::Vector3(1, 1, 1));
-    return all;
+    return any ? all.center : o.transform().position() + engine::Vector3::up();
 }
 
 }  // namespace
@@ -103,14 +110,14 @@ bool ScreenshotRecorder::drawFromView(const ShotView& view,
                                   "\" to frame, the game's own view is taken");
         return false;
     }
-    const engine::Bounds seen = drawnBounds(*subject);
-    engine::Vector3 centre = seen.center;
+    engine::Vector3 centre = subjectCentre(*subject);
     engine::Vector3 forward = subject->transform().forward();
     if (engine::SceneObject* other = findSubject(view.toward)) {
-        const engine::Vector3 there = drawnBounds(*other).center;
+        const engine::Vector3 there = subjectCentre(*other);
         forward = there - centre;
         centre = (centre + there) * 0.5f;
     }
+    centre.y += view.lift;
     forward.y = 0;
     forward = forward.sqrMagnitude() > 1e-6f ? forward.normalized() : engine::Vector3::forward();
     const engine::Vector3 up = engine::Vector3::up();
