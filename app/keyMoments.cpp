@@ -6,7 +6,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
     static const std::vector<KeyMoment> moments = {
         // Given as the level starts, under the fade-in: the picture waits until it has cleared.
         {"progression: mission \"Clear The Yard\" started", "mission-given", 150},
-        {"weapons: reloaded", "pistol-reloaded"},
+        // From in front and to the right, the player with the pistol in the hands.
+        {"weapons: reloaded", "pistol-reloaded", 0, {"Player", 1.4f, 0.3f, 2.2f}},
         {"progression: mission \"Clear The Yard\" complete", "mission-complete"},
         {"devices: the Storehouse Door is unlocked and open", "locked-door-open"},
         {"save: saved to slot", "slot-saved"},
@@ -19,9 +20,14 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"traversal: in the pool", "swimming"},
         {"progression: board open", "mission-board"},
         {"travel: the travel menu lists", "travel-menu"},
-        {"powers: seeker fired", "seeker-fired"},
+        // From the side a moment on, the seeker on its way from the player to the post.
+        {"powers: seeker fired", "seeker-fired", 12, {"Player", 5.0f, 1.5f, -0.5f, "Seeker Post"}},
         {"wardrobe: Cap on", "aspect-menu"},
-        {"wardrobe: the bandit is down", "bandit-ragdoll"},
+        // Close, from above and the side, the bandit hanging limp as he fell.
+        {"wardrobe: the bandit is down",
+         "bandit-ragdoll",
+         0,
+         {"Wardrobe Bandit", 1.8f, 1.6f, 1.8f, nullptr, -0.8f}},
         {"hazards: the barrel breaks into", "barrel-broken"},
         {"hazards: the red damage overlay is on screen", "damage-overlay"},
         {"hazards: the laser sight's dot is on the Hazard Barrel", "laser-dot"},
@@ -42,10 +48,11 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"armoury: sniper sight on", "sniper-zoom"},
         {"boxing ring: the bandit counters: his ", "fist-fight"},
         {"boxing ring: the round shield stops the bandit's ", "shield-block"},
-        {"patrol yard: Yard Bandit turned round to face the noise", "noise-heard"},
-        {"loading bay: the bandit's loot lies by him", "bandit-loot"},
-        {"loading bay: the crate breaks and its contents fall out", "crate-broken"},
-        {"loading bay: the chest is open, its content laid out", "chest-open"},
+        // From in front of the bandit, who now faces where the noise came from.
+        {"patrol yard: Yard Bandit turned round to face the noise",
+         "noise-heard",
+         0,
+         {"Yard Bandit", 1.0f, 0.5f, 2.6f}},
         // Half a second on, the board is under way with the finger on the stick.
         {"slipway: the finger on the touch stick", "vehicle-touch-panel", 30},
         {"barrel yard: bullet holes on the wall: ", "bullet-holes"},
@@ -53,7 +60,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"fitting shop: the weapon wheel is open with 3 weapons", "weapon-wheel", 2},
         {"fitting shop: the scope is fitted in the editor", "attachment-editor"},
         {"fitting shop: the rifle butt strikes the Practice Crate", "rifle-butt"},
-        {"fitting shop: the left hand fires", "dual-pistols"},
+        // From in front of the player, a pistol in each hand.
+        {"fitting shop: the left hand fires", "dual-pistols", 0, {"Player", 1.2f, 0.2f, 2.2f}},
         {"loading bay: the bandit's loot lies by him", "bandit-loot", 2},
         {"loading bay: the crate breaks and its contents fall out", "crate-broken", 2},
         {"loading bay: the chest is open, its content laid out", "chest-open", 2},

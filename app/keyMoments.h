@@ -8,12 +8,26 @@
 
 namespace app {
 
+// Where a moment's picture is taken from when the game's own camera would not show it: a view
+// of `subject` (a scene object's name, else a tag) from a point `right`, `up` and `forward`
+// metres along the subject's own directions, looking at the middle of what it draws. With
+// `toward` (another object) the view looks at the middle of both, and forward runs from the
+// subject to the other one. `lift` raises (or lowers) the point looked at. Without a subject
+// the picture is the game's own view.
+struct ShotView {
+    const char* subject = nullptr;
+    float right = 0, up = 0, forward = 0;
+    const char* toward = nullptr;
+    float lift = 0;
+};
+
 struct KeyMoment {
     const char* line;  // a part of the journal line that marks the moment
     const char* name;  // the screenshot's file name without ".png"
     // Frames to wait after the line before the picture, for a moment that happens while the
-    // screen is still fading in.
+    // screen is still fading in, or an effect that needs a moment to show.
     int afterFrames = 0;
+    ShotView view = {};
 };
 
 // The demo level's key moments in the order the scripted run meets them.

@@ -4,10 +4,56 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/core/debug.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/math/bounds.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/glRenderBackend.h"
+#include "engine/render/renderer.h"
+#include "engine/render/skinnedMeshRenderer.h"
 
 namespace app {
+
+namespace {
+
+engine::SceneObject* findSubject(const char* name) {
+    if (!name) return nullptr;
+    if (engine::SceneObject* o = engine::SceneObject::find(name)) return o;
+    return engine::SceneObject::findWithTag(name);
+}
+
+// The middle of what the object shows: of a character's skinned body, the mean of its bones
+// (they follow a ragdoll as it falls, and leave out the weapons and gear it carries); else of
+// what its renderers draw; else a metre above it.
+engine::Vector3 subjectCentre(const engine::SceneObject& o) {
+    const auto renderers = o.getComponentsInChildren<engine::Renderer>();
+    for (const engine::Renderer* r : renderers) {
+        const auto* skin = dynamic_cast<const engine::SkinnedMeshRenderer*>(r);
+        if (!skin || !skin->enabled()) continue;
+        engine::Vector3 sum;
+        int count = 0;
+        for (const auto& bone : skin->bones) {
+            if (!bone) continue;
+            sum += bone->position();
+            ++count;
+        }
+        if (count > 0) return sum / float(count);
+    }
+    bool any = false;
+    engine::Bounds all;
+    for (const engine::Renderer* r : renderers) {
+        if (!r->enabled() || r->forceRenderingOff) continue;
+        if (any)
+            all.encapsulate(r->bounds());
+        else
+            all = r->bounds();
+        any = true;
+    }
+    return any ? all.center : o.transform().position() + engine::Vector3::up();
+}
+
+}  // namespace
 
 std::unique_ptr<ScreenshotRecorder> ScreenshotRecorder::create(int every, std::string folder,
                                                                std::string& error) {
@@ -41,9 +87,64 @@ void ScreenshotRecorder::renderFrame(const std::vector<engine::Camera*>& cameras
         std::snprintf(name, sizeof name, "frame-%06ld.png", frame_);
         if (gl_->writeScreenshot(folder_ + "/" + name)) ++written_;
     }
-    for (const std::string& name : named_)
+    // Shots from a view of their own draw the frame again from there; the game's own frame
+    // (above) stays what its cameras and render textures were given.
+    bool ownView = true;
+    for (const std::string& name : named_) {
+        const auto moment = std::find_if(moments_.begin(), moments_.end(),
+                                         [&](const KeyMoment& m) { return name == m.name; });
+        const ShotView view = moment != moments_.end() ? moment->view : ShotView{};
+        const bool framed = view.subject && drawFromView(view, cameras);
+        if (!framed && !ownView) gl_->renderFrame(cameras);
+        ownView = !framed;
         if (gl_->writeScreenshot(folder_ + "/" + name + ".png")) ++written_;
+    }
     named_.clear();
+}
+
+bool ScreenshotRecorder::drawFromView(const ShotView& view,
+                                      const std::vector<engine::Camera*>& cameras) {
+    engine::SceneObject* subject = findSubject(view.subject);
+    if (!subject) {
+        engine::Debug::logWarning(std::string("Screenshot: no \"") + view.subject +
+                                  "\" to frame, the game's own view is taken");
+        return false;
+    }
+    engine::Vector3 centre = subjectCentre(*subject);
+    engine::Vector3 forward = subject->transform().forward();
+    if (engine::SceneObject* other = findSubject(view.toward)) {
+        const engine::Vector3 there = subjectCentre(*other);
+        forward = there - centre;
+        centre = (centre + there) * 0.5f;
+    }
+    centre.y += view.lift;
+    forward.y = 0;
+    forward = forward.sqrMagnitude() > 1e-6f ? forward.normalized() : engine::Vector3::forward();
+    const engine::Vector3 up = engine::Vector3::up();
+    const engine::Vector3 right = engine::Vector3::cross(up, forward);
+
+    if (!viewCamera_) {
+        engine::SceneObject& o = engine::SceneObject::createTemplate("Key Moment View");
+        engine::Camera& camera = o.addComponent<engine::Camera>();
+        camera.fieldOfView = 50;
+        camera.nearClipPlane = 0.1f;
+        camera.farClipPlane = 400;
+        viewCamera_ = &camera;
+    }
+    engine::Camera& camera = *viewCamera_;
+    // Drawn after every game camera and over the whole screen, so the game's are skipped.
+    camera.depth = 1e6f;
+    if (const engine::Camera* main = engine::Camera::main()) {
+        camera.clearFlags = main->clearFlags;
+        camera.backgroundColor = main->backgroundColor;
+    }
+    const engine::Vector3 eye = centre + right * view.right + up * view.up + forward * view.forward;
+    camera.transform().setPosition(eye);
+    camera.transform().lookAt(centre);
+    std::vector<engine::Camera*> withView = cameras;
+    withView.push_back(&camera);
+    gl_->renderFrame(withView);
+    return true;
 }
 
 // A camera asked to render outside the frame is drawn at once, interval or not.

@@ -4,7 +4,9 @@
 // at the start. Each reports frames per second (wall time, the game's update included) and
 // the main thread's CPU time per frame (the "CPU" column: our code and the driver's work on
 // our thread, without the rasteriser's own threads), every thread's CPU time per frame, the
-// draw calls, the shadow casters and the heap allocations one drawn frame makes.
+// draw calls, the shadow casters and the shadow map's draws, and the heap allocations one
+// drawn frame makes. Each view is
+// drawn twice, with the sun's shadow map and without it: the difference is the shadow's cost.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/glRenderBackend.h"
+#include "engine/render/qualitySettings.h"
 #include "engine/render/renderSystem.h"
 #include "engine/render/screen.h"
 
@@ -62,7 +65,8 @@ const View kViews[] = {
 
 void DemoView1280x720(benchmark::State& state) {
     const View& view = kViews[state.range(0)];
-    state.SetLabel(view.name);
+    const bool shadows = state.range(1) == 1;
+    state.SetLabel(std::string(view.name) + (shadows ? "" : ", no shadows"));
     std::vector<std::string> journal;
     engine::Engine e;
     engine::Screen::setResolution(1280, 720, false);
@@ -77,6 +81,7 @@ void DemoView1280x720(benchmark::State& state) {
     content::registerDemoScenes(journal);
     engine::SceneManager::loadScene(content::kCourseLevel);
     for (int i = 0; i < 60; ++i) e.runFrame(1.0f / 60.0f);
+    if (!shadows) engine::QualitySettings::setShadows(engine::ShadowQuality::Disable);
     if (!view.playerCamera) {
         // A camera over the game's own, drawn last over the whole screen, so it is the view.
         auto& o = engine::SceneObject::create("Bench Camera");
@@ -88,7 +93,11 @@ void DemoView1280x720(benchmark::State& state) {
     }
     e.runFrame(1.0f / 60.0f);
     const std::clock_t start = std::clock();
-    for (auto _ : state) e.runFrame(1.0f / 60.0f);
+    long shadowDraws = 0;
+    for (auto _ : state) {
+        e.runFrame(1.0f / 60.0f);
+        shadowDraws += backend->stats().shadowDraws;
+    }
     const double processMs = double(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC;
     state.counters["fps"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
     // Every thread's CPU per frame, the rasteriser's own threads included: the drawing's cost
@@ -96,6 +105,8 @@ void DemoView1280x720(benchmark::State& state) {
     state.counters["all threads ms"] = processMs / double(state.iterations());
     state.counters["draws"] = backend->stats().draws;
     state.counters["shadow casters"] = backend->stats().shadowCasters;
+    // Per frame of the loop, frames that keep the last map included.
+    state.counters["shadow draws"] = double(shadowDraws) / double(state.iterations());
     // The allocations of drawing alone: the backend drawing the frame's cameras again.
     std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
     std::stable_sort(
@@ -109,7 +120,7 @@ void DemoView1280x720(benchmark::State& state) {
     state.counters["allocations per draw"] = double(allocations.load()) / 10;
 }
 BENCHMARK(DemoView1280x720)
-    ->DenseRange(0, 4)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3.0);

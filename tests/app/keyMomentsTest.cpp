@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,15 @@ TEST(KeyMoments, AMomentUnderTheFadeInWaitsItsFramesOthersNone) {
     EXPECT_EQ(watcher.afterFrames("unknown"), 0);
 }
 
-TEST(KeyMoments, EveryDemoMomentHasAFileName) {
+// Names are unique: a moment listed twice is shot twice on one frame, and only the first
+// entry's wait counts.
+TEST(KeyMoments, EveryDemoMomentHasAFileNameOfItsOwn) {
+    std::set<std::string> names;
     for (const app::KeyMoment& m : app::demoKeyMoments()) {
         EXPECT_FALSE(std::string(m.line).empty());
         EXPECT_FALSE(std::string(m.name).empty());
         EXPECT_EQ(std::string(m.name).find_first_of("/\\. "), std::string::npos) << m.name;
+        EXPECT_TRUE(names.insert(m.name).second) << m.name << " is listed twice";
     }
 }
 

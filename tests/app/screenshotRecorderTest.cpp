@@ -1,10 +1,14 @@
 // The offscreen recorder draws only every n-th frame, except frames where a camera draws into a
-// texture (a save's screenshot): that texture gets the scene, and no extra PNG is written.
+// texture (a save's screenshot): that texture gets the scene, and no extra PNG is written. Key
+// moments with a view of their own are drawn from it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/screenshotRecorder.h"
 #include "engine/core/engine.h"
@@ -64,5 +68,69 @@ TEST(ScreenshotRecorder, AFrameDrawingIntoATextureIsDrawnButNotWritten) {
     camera.render();
     EXPECT_GT(centre().g, 0.9f) << "the on-demand render was only the clear";
     camera.targetTexture = nullptr;
+    std::filesystem::remove_all(folder);
+}
+
+namespace {
+
+engine::Color pixelOfPng(const std::string& path, int x, int y) {
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+    engine::Texture2D picture(1, 1, engine::TextureFormat::RGB24, false);
+    if (!picture.loadImage(bytes)) return engine::Color(-1, -1, -1, -1);
+    return picture.getPixel(x, y);
+}
+
+}  // namespace
+
+// A moment with a view of its own is drawn from there: the game's camera looks away from the
+// red box, the moment's picture has the box in its middle, and the game's cameras, the scene
+// and the periodic frame drawn beside it are left as they were.
+TEST(ScreenshotRecorder, AMomentWithAViewIsDrawnFromItsViewOverTheGamesCamera) {
+    const std::string folder =
+        std::filesystem::temp_directory_path().string() + "/framed_" + std::to_string(getpid());
+    std::filesystem::remove_all(folder);
+    engine::Engine engine;
+    std::string error;
+    auto made = app::ScreenshotRecorder::create(2, folder, error);
+    if (!made) GTEST_SKIP() << "no OpenGL context: " << error;
+    app::ScreenshotRecorder* recorder = made.get();
+    recorder->useMoments({{"box seen", "box-seen", 0, {"Red Box", 0, 1, -4}},
+                          {"no box", "no-box", 0, {"Missing Box", 0, 1, -4}},
+                          {"plain", "plain"}});
+    engine.system<engine::RenderSystem>().setBackend(std::move(made));
+    engine::Screen::setResolution(64, 48, false);
+
+    engine::SceneObject& box = engine::SceneObject::create("Red Box");
+    box.transform().setPosition(engine::Vector3(0, 0, 10));
+    box.addComponent<engine::MeshFilter>().setSharedMesh(
+        engine::RenderSystem::instance().primitive(engine::PrimitiveType::Cube));
+    auto* red = engine::Material::create(engine::Shader::find("Unlit/Color"));
+    red->setColor(engine::Color(1, 0, 0, 1));
+    box.addComponent<engine::MeshRenderer>().setSharedMaterial(red);
+    // The game's camera at the origin looks away from the box, into a black clear.
+    engine::SceneObject& eye = engine::SceneObject::create("Camera");
+    eye.setTag("MainCamera");
+    eye.transform().lookAt(engine::Vector3(0, 0, -10));
+    auto& camera = eye.addComponent<engine::Camera>();
+    camera.clearFlags = engine::CameraClearFlags::SolidColor;
+    camera.backgroundColor = engine::Color(0, 0, 0, 1);
+    const int camerasBefore = engine::Camera::allCamerasCount();
+
+    engine.runFrame(1.0f / 60.0f);
+    recorder->shootNext("box-seen");
+    recorder->shootNext("plain");
+    recorder->shootNext("no-box");
+    engine.runFrame(1.0f / 60.0f);  // the second frame: periodic too
+    EXPECT_EQ(recorder->written(), 4);
+
+    EXPECT_GT(pixelOfPng(folder + "/box-seen.png", 32, 24).r, 0.9f) << "the box is not framed";
+    for (const char* shot : {"plain.png", "no-box.png", "frame-000002.png"})
+        EXPECT_LT(pixelOfPng(folder + "/" + shot, 32, 24).r, 0.1f)
+            << shot << " is not the game's view";
+    EXPECT_EQ(engine::Camera::allCamerasCount(), camerasBefore)
+        << "the view's camera is in the scene";
+    EXPECT_EQ(engine::Camera::main(), &camera);
+    EXPECT_EQ(engine::SceneObject::find("Key Moment View"), nullptr);
     std::filesystem::remove_all(folder);
 }

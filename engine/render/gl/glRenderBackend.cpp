@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/debug.h"
 #include "engine/core/objectQueries.h"
@@ -324,8 +325,9 @@ void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f, 
     glDisable(GL_CULL_FACE);
     // Casters in runs of one mesh, each run one instanced draw per sub-mesh; only casters whose
     // bounds reach into the light's box are drawn, so the pass costs what lies near the view.
-    runs_.clear();
-    instances_.clear();
+    // They are grouped by mesh first (a depth-only picture does not depend on the order), so
+    // a level's repeated props cost one draw per mesh however they lie in the scene.
+    casters_.clear();
     for (Renderer* r : renderers_) {
         if (r->shadowCastingMode == ShadowCastingMode::Off || r->forceRenderingOff) continue;
         const Bounds b = r->bounds();
@@ -345,14 +347,25 @@ void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f, 
         if (!item.mesh) continue;
         const GlMeshCache::Entry* e = meshFor(item);
         if (!e) continue;
-        const Palette* palette = item.skinned ? paletteFor(r) : nullptr;
-        const size_t at = instances_.add(r->transform().localToWorldMatrix(), false);
+        casters_.push_back(Caster{e, item.skinned ? paletteFor(r) : nullptr, r, casters_.size()});
+    }
+    // Within a mesh the scene's order stays (std::sort, unlike a stable sort, takes no memory).
+    std::sort(casters_.begin(), casters_.end(), [](const Caster& a, const Caster& b) {
+        if ((a.palette != nullptr) != (b.palette != nullptr)) return a.palette == nullptr;
+        if (a.mesh != b.mesh) return std::less<const GlMeshCache::Entry*>()(a.mesh, b.mesh);
+        return a.order < b.order;
+    });
+    runs_.clear();
+    instances_.clear();
+    for (const Caster& caster : casters_) {
+        const size_t at = instances_.add(caster.renderer->transform().localToWorldMatrix(), false);
         ++stats_.shadowCasters;
-        if (!palette && !runs_.empty() && runs_.back().mesh == e && !runs_.back().palette) {
+        if (!caster.palette && !runs_.empty() && runs_.back().mesh == caster.mesh &&
+            !runs_.back().palette) {
             ++runs_.back().count;
             continue;
         }
-        runs_.push_back(RunRecord{e, 0, nullptr, at, 1, palette});
+        runs_.push_back(RunRecord{caster.mesh, 0, nullptr, at, 1, caster.palette});
     }
     if (!runs_.empty()) instances_.upload();
     int program = -1;
@@ -366,10 +379,12 @@ void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f, 
         if (run.palette) bindPalette(*run.palette, shadow_[kSkinned].boneCount);
         glBindVertexArray(run.mesh->vao);
         instances_.bind(run.first);
-        for (const auto& sub : run.mesh->subMeshes)
+        for (const auto& sub : run.mesh->subMeshes) {
             glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sub.indexCount), GL_UNSIGNED_INT,
                                     (void*)(std::uintptr_t(sub.firstIndex) * 4),
                                     GLsizei(run.count));
+            ++stats_.shadowDraws;
+        }
     }
     glBindVertexArray(0);
     lastShadowCasters_ = stats_.shadowCasters;

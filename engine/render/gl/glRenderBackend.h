@@ -46,6 +46,7 @@ struct GlFrameStats {
     int materialChanges = 0;
     int culled = 0;
     int shadowCasters = 0;
+    int shadowDraws = 0;   // draw calls of the shadow map (none on a frame that keeps the last)
     int overlayQuads = 0;  // line, trail and particle quads
     int decals = 0;
     int uiGraphics = 0;
@@ -188,6 +189,14 @@ class GlRenderBackend : public RenderBackend {
         const Palette* palette;  // skinned on the GPU with these bones; null otherwise
     };
     std::vector<RunRecord> runs_;
+    // The shadow map's casters this frame, grouped by mesh before their runs are made.
+    struct Caster {
+        const GlMeshCache::Entry* mesh;
+        const Palette* palette;
+        Renderer* renderer;
+        size_t order;  // place in the scene's order
+    };
+    std::vector<Caster> casters_;
     GlInstanceBuffer instances_;
     Mesh skinScratch_;
     std::vector<std::uint8_t> readScratch_;

@@ -156,6 +156,31 @@ TEST_F(GlRenderFixture, SunShadowFallsBelowACasterAndFarCastersAreLeftOut) {
     EXPECT_EQ(backend->stats().shadowCasters, 2);
 }
 
+// Casters that share a mesh make one draw of the shadow map however they are mixed in the
+// scene with others, and each still shadows the floor under it.
+TEST_F(GlRenderFixture, SunShadowCastersOfOneMeshAreDrawnTogetherWhereverTheyLie) {
+    Camera& cam = camera(Vector3(0, 8, -8));
+    cam.transform().lookAt(Vector3(0, 0, 0));
+    sun(Quaternion::euler(90, 0, 0), LightShadows::Hard);
+    shape(PrimitiveType::Cube, Vector3(0, -0.05f, 0), Color(1, 1, 1, 1), "Standard")
+        .transform()
+        .setLocalScale(Vector3(12, 0.1f, 12));
+    const float xs[] = {-4, -2, 0, 2, 4};
+    for (int i = 0; i < 5; ++i)
+        shape(i % 2 ? PrimitiveType::Sphere : PrimitiveType::Cube, Vector3(xs[i], 1.5f, 0),
+              Color(1, 1, 1, 1), "Standard");
+    render();
+    EXPECT_EQ(backend->stats().shadowCasters, 6);
+    EXPECT_EQ(backend->stats().shadowDraws, 2) << "one draw for the cubes, one for the spheres";
+    Texture2D image = frame();
+    for (float x : xs) {
+        const Vector3 p = cam.worldToScreenPoint(Vector3(x, 0, -0.2f));
+        EXPECT_LT(image.getPixel(int(p.x), int(p.y)).r, 0.1f) << "no shadow under x = " << x;
+    }
+    const Vector3 lit = cam.worldToScreenPoint(Vector3(-5.5f, 0, 0));
+    EXPECT_GT(image.getPixel(int(lit.x), int(lit.y)).r, 0.9f);
+}
+
 TEST_F(GlRenderFixture, SunShadowMapIsRedrawnEveryOtherFrameAndAtOnceWhenTheSunTurns) {
     Camera& cam = camera(Vector3(0, 6, -6));
     cam.transform().lookAt(Vector3(0, 0, 0));
