@@ -174,13 +174,17 @@ TEST_F(WeaponSway, TheMeshTrailsTheCameraInputAndReturnsToRest) {
     build();
     auto& router = hero->addComponent<playerInputManager>();
     weapons->playerInput = &router;
+    // The camera sways the weapon in first person (in third person only walking bobs it).
+    weapons->isThirdPersonView = false;
+    weapons->firstPersonActive = true;
+    pistol->firstPersonSwayInfo = pistol->thirdPersonSwayInfo;
     drawAndWait();
     engine::Transform& mesh = *pistol->weaponSwayTransform;
     router.manualControlActive = true;
     router.manualMouseHorizontalInput = 1;
-    step(60);
-    // The mesh trails a look to the right, up to the record's maximum.
-    EXPECT_LT(mesh.localPosition().x, -0.02f);
+    step(180);
+    // The mesh trails a look to the right, within the record's maximum.
+    EXPECT_NEAR(mesh.localPosition().x, -pistol->currentSwayInfo.swayPositionVertical, 2e-3f);
     EXPECT_GE(mesh.localPosition().x, -0.03f - 1e-4f);
     router.manualMouseHorizontalInput = 0;
     step(240);
