@@ -258,8 +258,8 @@ void IKWeaponSystem::enableOrDisableIKOnHands(bool state) {
     } else {
         enableOrDisableIKOnWeaponsDuringAction(false);
         IKPausedOnHandsActive = true;
-        if (actionActive && characterCrouching()) moving = false;
     }
+    if (actionActive && characterCrouching()) moving = false;
 }
 
 void IKWeaponSystem::enableOrDisableIKOnHandsFromFBAStateChange(bool state) {

@@ -168,6 +168,9 @@ void playerWeaponsManager::inputNextOrPreviousWeaponByButton(bool setNextWeapon)
 void playerWeaponsManager::setNextOrPreviousWeapon(bool setNextWeapon) {
     if (!canMove || !weaponsModeActive || playerCurrentlyBusy || !anyWeaponAvailable) return;
     if (!currentIKWeapon || !currentIKWeapon->currentWeapon || currentWeaponIsMoving()) return;
+    if (isReloadingWithAnimationActive()) return;
+    if (const playerController* motor = playerControllerManager.get(); motor && motor->isGamePaused())
+        return;
     if (currentWeaponSystem && currentWeaponSystem->isWeaponReloading()) return;
     if (changingWeapon || keepingWeapon) return;
     if (engine::Time::time() <= lastTimeReload + 0.5f && lastTimeReload > 0) return;
@@ -199,8 +202,7 @@ void playerWeaponsManager::chooseNextWeapon(bool isDroppingWeapon,
             return;
         }
     }
-    // No owned weapon on any key: the weapon that was selected stays selected.
-    if (currentIKWeapon) currentIKWeapon->setCurrentWeaponState(true);
+    // No owned weapon on any key: none stays marked selected.
 }
 
 void playerWeaponsManager::choosePreviousWeapon(bool isDroppingWeapon,
@@ -224,8 +226,7 @@ void playerWeaponsManager::choosePreviousWeapon(bool isDroppingWeapon,
             return;
         }
     }
-    // No owned weapon on any key: the weapon that was selected stays selected.
-    if (currentIKWeapon) currentIKWeapon->setCurrentWeaponState(true);
+    // No owned weapon on any key: none stays marked selected.
 }
 
 void playerWeaponsManager::checkIfChangeWeapon(bool isDroppingWeapon) {

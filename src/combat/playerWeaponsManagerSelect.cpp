@@ -73,10 +73,10 @@ void playerWeaponsManager::quickKeepWeaponThirdPersonAction() {
     firearm->enableHUD(false);
     if (IKSystem* ik = characterIKOf(*this)) {
         ik->setIKWeaponState(false, &weapon->thirdPersonWeaponInfo, false, weapon->getWeaponName());
-        weapon->quickKeepWeaponThirdPerson();
+        weapon->quickKeepWeaponThirdPersonAction();
         ik->stopIKWeaponsActions();
     } else {
-        weapon->quickKeepWeaponThirdPerson();
+        weapon->quickKeepWeaponThirdPersonAction();
     }
     firearm->setPauseDrawKeepWeaponSound();
     firearm->setWeaponCarryState(false, false);

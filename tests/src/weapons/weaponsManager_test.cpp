@@ -43,13 +43,13 @@ TEST_F(WeaponsManager, NextAndPreviousWrapThroughTheNumberKeys) {
     rifle->weaponEnabled = false;
     weapons->setNextOrPreviousWeapon(true);
     EXPECT_EQ(weapons->currentWeaponName, "Pistol");
-    // Keys beyond the slots are never reached; the search gives up keeping the selection.
+    // Keys beyond the slots are never reached; the search gives up with no weapon marked.
     rifle->weaponEnabled = true;
     pistolGun->weaponSettings.numberKey = 7;
     rifleGun->weaponSettings.numberKey = 8;
     weapons->chooseNextWeapon(false, true);
-    EXPECT_TRUE(pistol->currentWeapon);
-    EXPECT_EQ(weapons->currentIKWeapon.get(), pistol);
+    EXPECT_FALSE(pistol->currentWeapon);
+    EXPECT_FALSE(rifle->currentWeapon);
 }
 
 TEST_F(WeaponsManager, TheSelectedWeaponsKeyMarksItOnTheFirstPressAndDrawsOnTheSecond) {
