@@ -29,8 +29,14 @@ void IKWeaponSystem::initializeComponents() {
     if (componentsInitialized) return;
     IKWeaponInfo& third = thirdPersonWeaponInfo;
     IKWeaponInfo& first = firstPersonWeaponInfo;
+    if (const playerWeaponSystem* firearm = weaponSystemManager.get())
+        if (SceneObject* mesh = firearm->weaponSettings.weaponMesh.get())
+            mainWeaponMeshTransform = &mesh->transform();
     if (third.useWeaponRotationPoint) checkWeaponRotationPointHolderInitialized();
+    weaponsManagerLocated = static_cast<bool>(weaponsManager);
     setCurrentSwayInfo(true);
+    third.InitializeAudioElements();
+    first.InitializeAudioElements();
     if (!weaponTransform) weaponTransform = &transform();
     third.weapon = &sceneObject();
     first.weapon = &sceneObject();
@@ -223,6 +229,7 @@ void IKWeaponSystem::setWeaponSystemManager() {
     if (SceneObject* character = firearm->playerControllerGameObject.get())
         if (auto* manager = character->getComponentInChildren<playerWeaponsManager>(true))
             weaponsManager = manager;
+    weaponsManagerLocated = static_cast<bool>(weaponsManager);
 }
 
 void IKWeaponSystem::updateDurabilityAmountState() {

@@ -81,6 +81,15 @@ class IKWeaponSystem : public weaponObjectInfo {
         Ref<Transform> keepPosition;
         Ref<Transform> crouchPosition;
         Ref<Transform> crouchRecoilPosition;
+        // This hand's obstacle ray and lowered poses, and its run and jump poses.
+        float collisionRayDistance = 0.54f;
+        Ref<Transform> surfaceCollisionPosition;
+        Ref<Transform> surfaceCollisionRayPosition;
+        Ref<Transform> lowerWeaponPosition;
+        Ref<Transform> runPosition;
+        Ref<Transform> jumpStartPosition;
+        Ref<Transform> jumpEndPosition;
+        Ref<Transform> meleeAttackRaycastPosition;
         std::vector<Ref<Transform>> keepPath;
         // Entry 0 is the hand that holds this weapon.
         std::vector<IKWeaponsPosition> handsInfo;
@@ -262,8 +271,15 @@ class IKWeaponSystem : public weaponObjectInfo {
         bool meleeAttackApplyForceToVehicles = false;
         float meleAttackForceToVehicles = 0;
         bool useMeleeAttackSound = false;
+        Ref<AudioClip> meleeAttackSurfaceSound;
         Trelvik::Audio::AudioElement meleeAttackSurfaceAudioElement;
+        Ref<AudioClip> meleeAttackAirSound;
         Trelvik::Audio::AudioElement meleeAttackAirAudioElement;
+        // Each melee clip that is set becomes the clip of its sound element (once, at set-up).
+        void InitializeAudioElements() {
+            if (meleeAttackSurfaceSound) meleeAttackSurfaceAudioElement.clip = meleeAttackSurfaceSound;
+            if (meleeAttackAirSound) meleeAttackAirAudioElement.clip = meleeAttackAirSound;
+        }
         bool useMeleeAttackParticles = false;
         Ref<SceneObject> meleeAttackParticles;
         bool canActivateReactionSystemTemporally = false;
@@ -463,6 +479,17 @@ class IKWeaponSystem : public weaponObjectInfo {
     Ref<Transform> newWeaponParent;
     // The pose the weapon returns to after an action.
     Ref<Transform> currentDrawPositionTransform;
+    // The poses last taken by the aim, obstacle, run, jump and crouch changes, and the obstacle
+    // ray in use with its length.
+    Ref<Transform> currentAimPositionTransform;
+    Ref<Transform> currentCollisionPositionTransform;
+    Ref<Transform> currentCollisionRayPositionTransform;
+    float currentCollisionRayDistance = 0;
+    Ref<Transform> currentWalkOrRunPositionTransform;
+    Ref<Transform> currentJumpPositionTransform;
+    Ref<Transform> currentCrouchPositionTransform;
+    // The dual record of the hand in use within `record` while one of a pair, else null.
+    const dualWeaponInfo* activeDualRecord(const IKWeaponInfo& record) const;
     // Obstacles the weapon's ray sees, and the waits after the last shot before the obstacle
     // and run checks run again.
     LayerMask layer = ~(1 << 2);
@@ -560,8 +587,12 @@ class IKWeaponSystem : public weaponObjectInfo {
     Ref<playerWeaponsManager> weaponsManager;
     // The transform that moves (the weapon object's own by default).
     Ref<Transform> weaponTransform;
-    // The visible mesh, which sways about its rest pose (zero local position, identity).
+    // The firearm's weapon mesh, which sways about its rest pose (zero local position,
+    // identity); the sway reset takes it again when it starts.
+    Ref<Transform> mainWeaponMeshTransform;
     Ref<Transform> weaponSwayTransform;
+    // Whether a weapons manager holds this weapon (recorded at set-up).
+    bool weaponsManagerLocated = false;
     // The parent of the drawn weapon.
     Ref<Transform> drawnParent;
     // The parent of the holstered weapon (the holster bone).
@@ -570,15 +601,27 @@ class IKWeaponSystem : public weaponObjectInfo {
     // ---- movement target ----
     Vector3 weaponPositionTarget;
     Quaternion weaponRotationTarget;
+    // The random ranges of the current kick and the offsets drawn from them.
+    Vector3 recoilExtraPosition;
+    Vector3 recoilExtraRotatation;
     Vector3 recoilRandomPosition;
     Vector3 recoilRandomRotation;
+    // The pose the running kick or return approaches.
+    Ref<Transform> currentAimRecoilPositionTransform;
+    // The weapons manager's aim-mode input and the character's crouch, as the manager says.
+    bool isAimModeInputPressed() const;
+    bool isPlayerCrouching() const;
     float currentRecoilSpeed = 0;
     Vector3 swayPosition;
-    Quaternion swayRotation;
+    Vector3 swayRotation;
 
     void awake() override;
     // First frame: the one-time set-up (initializeComponents).
     void start() override;
+    // The weapon state update runs only while the component is enabled.
+    void onEnable() override { weaponObjectActive = true; }
+    void onDisable() override { weaponObjectActive = weaponUpdateActive = false; }
+    bool weaponObjectActive = true;
     // Once (also when the weapons manager adds the weapon at run time): the rotation point
     // holder, the walking sway, the weapon object on both view records, the per-view run and
     // run-fov switches copied from the records, and the head look target.
@@ -660,7 +703,9 @@ class IKWeaponSystem : public weaponObjectInfo {
     void quickDrawWeaponThirdPerson();
     void quickKeepWeaponThirdPerson();
     void quickDrawWeaponThirdPersonAction() { quickDrawWeaponThirdPerson(); }
-    void quickKeepWeaponThirdPersonAction() { quickKeepWeaponThirdPerson(); }
+    // As the quick holster, but the hands drop their weights where they are and an explicit
+    // hand IK pause ends.
+    void quickKeepWeaponThirdPersonAction();
     void stopWeaponMovement();
     void setWeaponTransformParent(Transform* newParent);
     // Aiming in third person moves to the aim pose; leaving it back to the walk pose.
@@ -747,6 +792,11 @@ class IKWeaponSystem : public weaponObjectInfo {
     // Whether this weapon draws and holsters by animation: never in a pair or while the manager
     // ignores draw animations.
     bool isUseDrawKeepWeaponAnimationActive() const;
+    // The weapon's own switch for the view (the first-person record's in full-body awareness).
+    bool isUseDrawKeepWeaponAnimationActiveOnThisWeapon() const {
+        return fullBodyAwarenessActive ? firstPersonWeaponInfo.useDrawKeepWeaponAnimation
+                                       : thirdPersonWeaponInfo.useDrawKeepWeaponAnimation;
+    }
     void setWeaponConfiguredAsDualWeaponState(bool state, const std::string& newWeaponName);
     void disableWeaponConfiguredAsDualWeaponPreviously() {
         weaponConfiguredAsDualWeaponPreviously = false;
@@ -794,9 +844,42 @@ class IKWeaponSystem : public weaponObjectInfo {
     // Asks the firearm to have this weapon's shot shake played.
     void checkWeaponCameraShake();
     void setCurrentSwayInfo(bool state);
-    // One sway step: the mesh trails the camera input and returns to rest without it.
-    void setWeaponSway(float mouseX, float mouseY, float vertical, float horizontal, bool running);
+    // One sway step (each physics step): the mesh trails the camera input, bobs with the steps,
+    // drifts with the idle motion while the character stands still, and settles at rest for a
+    // pair in third person.
+    void setWeaponSway(float mouseX, float mouseY, float vertical, float horizontal, bool running,
+                       bool shooting, bool onGround, bool externalShakingActive, bool usingDevice,
+                       bool isThirdPersonView, bool canMove, bool isFullBodyAwarenessActive);
     void resetWeaponSwayValues();
+    // Sway running state: the offsets aimed at (rotations in Euler degrees) and the smoothing.
+    Vector3 swayExtraPosition;
+    Vector3 mainSwayTargetPosition;
+    Vector3 swayTilt;
+    Quaternion swayTargetRotation;
+    float swayPositionRunningMultiplier = 1;
+    float swayRotationRunningMultiplier = 1;
+    float bobPositionRunningMultiplier = 1;
+    float bobRotationRunningMultiplier = 1;
+    float currentSwayPositionSmooth = 0;
+    float currentSwayRotationSmooth = 0;
+    bool usingPositionSway = false;
+    bool usingRotationSway = false;
+    // Idle motion: after `timeToActiveWeaponIdle` s without movement or camera input the mesh
+    // follows the periodic idle offset.
+    bool useWeaponIdle = false;
+    float timeToActiveWeaponIdle = 3;
+    Vector3 idlePositionAmount;
+    Vector3 idleRotationAmount;
+    Vector3 idleSpeed;
+    bool idleActive = false;
+    bool playerMoving = false;
+    float lastTimePlayerMoving = 0;
+    bool movementNotActive = false;
+    bool cameraRotationNotActive = false;
+    float horizontalABS = 0;
+    float verticalABS = 0;
+    float mouseXABS = 0;
+    float mouseYABS = 0;
 
     // ---- state flags, cursor, arms and tag rules (IKWeaponSystemStates.cpp) ----
     void setWeaponMovingState(bool state) { moving = state; }
@@ -845,8 +928,12 @@ class IKWeaponSystem : public weaponObjectInfo {
     }
     bool checkAttachmentsHUD();
     void enableAllAttachments();
-    // Hand IK holds this weapon: no action or explicit pause has the hands.
-    bool checkIfIKHandsIsActive() const { return !actionActive && !IKPausedOnHandsActive; }
+    // Hand IK holds this weapon: always in first person, otherwise unless hand IK is off while
+    // not aiming (the attachment editor takes the hands even then).
+    bool checkIfIKHandsIsActive() const {
+        return managerInFirstPerson() || !checkIfDeactivateIKIfNotAimingActive() ||
+               editingAttachments;
+    }
 
     // ---- melee attack with the fire weapon (IKWeaponSystemMelee.cpp) ----
     Ref<Transform> currentMeleeAttackPositionTransform;
@@ -903,7 +990,11 @@ class IKWeaponSystem : public weaponObjectInfo {
     void setHandDeactivateIKStateToDisable(IKWeaponsPosition& currentIKWeaponsPosition);
     // The supporting hand's grab pose, through the weapons manager.
     void setGrabbingHandStateOnSingleHand(bool carryingWeapon, bool handInPosition);
-    // Hand IK is off while not aiming for this weapon's record in the character's IK.
+    // Hand IK is off while not aiming: as the character's IK decides for this weapon's record
+    // (also while the character crouches; never in full-body awareness).
+    bool checkIfDeactivateIKIfNotAimingActive() const;
+    // The record's own switch (the side's dual record for one of a pair); never in full-body
+    // awareness.
     bool isDeactivateIKIfNotAimingActive() const;
     // The weapon's local pose for hands without IK, without re-parenting.
     void adjustWeaponPositionToDeactivateIKOnHands();
@@ -1006,6 +1097,8 @@ class IKWeaponSystem : public weaponObjectInfo {
     };
     void refreshFBAOffset(FBASituation situation);
     void applyFBAOffset(FBASituation situation);
+    // Applies the situation's current offsets as last refreshed (full-body awareness only).
+    void applyCurrentFBAOffset(FBASituation situation);
     // Whether the character crouches, as its controller says.
     bool characterCrouching() const;
     engine::Task drawOrKeepWeaponTask(bool drawing);
@@ -1020,12 +1113,23 @@ class IKWeaponSystem : public weaponObjectInfo {
     std::vector<Ref<Transform>> currentKeepPath;
     std::vector<Ref<Transform>> inverseKeepPath;
     engine::Task thirdPersonAimTask();
+    void quickKeepWeaponThirdPerson(bool fromAction);
+    // The aimed weapon's parent: the rotation point's holder (the hand's own in a pair) when the
+    // third-person record turns about it, else this component's transform.
+    Transform* aimParent();
     engine::Task firstPersonDrawTask(bool drawing);
+    // The first-person record's dual record of the hand in use while one of a pair (with
+    // `countConfiguredPair` also while configured as one), else null.
+    const dualWeaponInfo* firstPersonDualRecord(bool countConfiguredPair) const;
     engine::Task setCurrentWeaponAsOneHandWieldCoroutine(bool rightHandUsedToDrawWeapon);
     engine::Task setCurrentWeaponAsTwoHandWieldCoroutine(bool rightHandUsedToDrawWeapon);
     engine::Task firstPersonAimTask();
     engine::Task recoilMovementBack(bool isThirdPersonView);
     engine::Task recoilMovementForward(bool isThirdPersonView);
+    // The kick's and the return's move toward the target at `currentRecoilSpeed`.
+    engine::Task recoilInterpolation(Vector3 targetPosition, Quaternion targetRotation);
+    // The random parts of one kick, drawn from the record's ranges.
+    void drawRandomRecoil(const IKWeaponInfo& info);
     engine::Task resetSwayValueTask();
     engine::Task approach(Vector3 position, Quaternion rotation, float duration);
 };

@@ -28,9 +28,19 @@ std::vector<IKWeaponSystem::IKWeaponsPosition*> IKWeaponSystem::drawingHands() {
     return hands;
 }
 
-bool IKWeaponSystem::isDeactivateIKIfNotAimingActive() const {
+bool IKWeaponSystem::checkIfDeactivateIKIfNotAimingActive() const {
     IKSystem* ik = characterIK();
     return ik && ik->checkIfDeactivateIKIfNotAimingActive(&thirdPersonWeaponInfo);
+}
+
+bool IKWeaponSystem::isDeactivateIKIfNotAimingActive() const {
+    if (fullBodyAwarenessActive) return false;
+    const IKWeaponInfo& third = thirdPersonWeaponInfo;
+    if (usingDualWeapon || disablingDualWeapon || weaponConfiguredAsDualWeaponPreviously)
+        return (usingRightHandDualWeapon ? third.rightHandDualWeaopnInfo
+                                         : third.leftHandDualWeaponInfo)
+            .deactivateIKIfNotAiming;
+    return third.deactivateIKIfNotAiming;
 }
 
 void IKWeaponSystem::setHandsIKTargetValue(float leftValue, float rightValue) {
@@ -65,7 +75,7 @@ void IKWeaponSystem::setElbowsIKTargetValue(float leftValue, float rightValue) {
 
 void IKWeaponSystem::enableOrDisableIKOnWeaponsDuringAction(bool state) {
     if (IKPausedOnHandsActive || !carryingWeapon) return;
-    if (isDeactivateIKIfNotAimingActive() && !aiming) return;
+    if (checkIfDeactivateIKIfNotAimingActive() && !aiming) return;
     if (!sceneObject().activeInHierarchy()) return;
     actionActive = !state;
     if (surfaceDetected) {
@@ -241,15 +251,15 @@ engine::Task IKWeaponSystem::enableOrDisableIKOnWeaponsDuringActionCoroutine(boo
 }
 
 void IKWeaponSystem::enableOrDisableIKOnHands(bool state) {
-    if (!carryingWeapon || isDeactivateIKIfNotAimingActive()) return;
+    if (!carryingWeapon || checkIfDeactivateIKIfNotAimingActive()) return;
     if (state) {
         IKPausedOnHandsActive = false;
         enableOrDisableIKOnWeaponsDuringAction(true);
     } else {
         enableOrDisableIKOnWeaponsDuringAction(false);
         IKPausedOnHandsActive = true;
-        if (actionActive && characterCrouching()) moving = false;
     }
+    if (actionActive && characterCrouching()) moving = false;
 }
 
 void IKWeaponSystem::enableOrDisableIKOnHandsFromFBAStateChange(bool state) {

@@ -36,7 +36,7 @@ const IKWeaponSystem::dualWeaponInfo* IKWeaponSystem::editDualRecord() const {
 void IKWeaponSystem::enableOrDisableEditAttachment(bool state) {
     stopWeaponMovement();
     weaponMovement = startTask(editAttachmentTask(state));
-    if (checkIfIKHandsIsActive() && (managerInFirstPerson() || !isDeactivateIKIfNotAimingActive()))
+    if (checkIfIKHandsIsActive() && (managerInFirstPerson() || !checkIfDeactivateIKIfNotAimingActive()))
         moveHandForAttachment();
     lastTimeMoved = engine::Time::time();
 }
@@ -47,7 +47,7 @@ engine::Task IKWeaponSystem::editAttachmentTask(bool state) {
     const bool firstPerson = managerInFirstPerson();
     // In third person with hand IK off while not aiming, the hands take the weapon for the edit
     // and give it back to the drawing hand afterwards.
-    const bool handsOffWhileNotAiming = !firstPerson && isDeactivateIKIfNotAimingActive();
+    const bool handsOffWhileNotAiming = !firstPerson && checkIfDeactivateIKIfNotAimingActive();
     if (state && handsOffWhileNotAiming)
         for (IKWeaponsPosition* hand : drawingHands()) {
             setHandDeactivateIKStateToDisable(*hand);

@@ -123,7 +123,7 @@ engine::Task IKWeaponSystem::drawOrKeepWeaponTask(bool drawing) {
     // 1. The way of this movement is fixed for its whole length.
     moving = true;
     const bool animated = isUseDrawKeepWeaponAnimationActive();
-    const bool handsOff = isDeactivateIKIfNotAimingActive();
+    const bool handsOff = checkIfDeactivateIKIfNotAimingActive();
     IKWeaponInfo& third = thirdPersonWeaponInfo;
     Transform& weapon = weaponTransformRef();
     dualWeaponInfo* pairHand = isUsingDualWeapon()
@@ -260,12 +260,13 @@ engine::Task IKWeaponSystem::drawOrKeepWeaponTask(bool drawing) {
 void IKWeaponSystem::quickDrawWeaponThirdPerson() {
     stopWeaponMovement();
     carrying = true;
+    checkIfSetNewAnimatorWeaponID();
     setWeaponParent(true);
+    currentKeepPath = thirdPersonWeaponInfo.keepPath;
     Transform& weapon = weaponTransformRef();
     if (drawnParent) setWeaponTransformParent(drawnParent.get());
-    Transform* walk = thirdPersonWeaponInfo.walkPosition.get();
-    if (const dualWeaponInfo* hand = currentDualWeaponInfo(); hand && hand->walkPosition)
-        walk = hand->walkPosition.get();
+    Transform* walk = activeWalkPose(false);
+    currentDrawPositionTransform = walk;
     checkIfAddFBAWalkPositionOffset();
     checkIfAddFBACrouchPositionOffset();
     if (walk) {
@@ -298,34 +299,76 @@ void IKWeaponSystem::quickDrawWeaponThirdPerson() {
             weaponRotationTarget = r;
         }
     }
-    if (weaponSystemManager) weaponSystemManager->enableOrDisableWeaponMesh(true);
     moving = false;
     carryingWeapon = true;
+    if (weaponSystemManager) weaponSystemManager->enableOrDisableWeaponMesh(true);
     placeHandsOnWeapon(true);
-    checkIfSetNewAnimatorWeaponID();
+    drawRequestResets();
+    checkDeactivateIKIfNotAiming();
+    resetElbowIKPositions();
     setLastTimeMoved();
-    setPlayerControllerMovementValues();
 }
 
 void IKWeaponSystem::quickKeepWeaponThirdPerson() {
+    quickKeepWeaponThirdPerson(false);
+}
+
+void IKWeaponSystem::quickKeepWeaponThirdPersonAction() {
+    quickKeepWeaponThirdPerson(true);
+}
+
+void IKWeaponSystem::quickKeepWeaponThirdPerson(bool fromAction) {
     stopWeaponMovement();
     placeHandsOnWeapon(false);
-    carrying = false;
-    aiming = false;
+    aiming = carrying = moving = false;
+    if (weaponSystemManager && weaponSystemManager->isWeaponReloading()) {
+        weaponSystemManager->cancelReloadIfActive();
+        reloadingWeapon = false;
+    }
+    aimingWeaponInProcess = false;
     Transform& weapon = weaponTransformRef();
     if (holsterParent) setWeaponTransformParent(holsterParent.get());
     if (Transform* keep = thirdPersonWeaponInfo.keepPosition.get()) {
         weapon.setLocalPosition(keep->localPosition());
         weapon.setLocalRotation(keep->localRotation());
     }
-    if (hideWeaponIfKeptInThirdPerson && weaponSystemManager)
-        weaponSystemManager->enableOrDisableWeaponMesh(false);
-    moving = false;
+    setHandsIKTargetValue(0, 0);
+    setElbowsIKTargetValue(0, 0);
+    // The hands let go: from an action they drop at once where they are, otherwise their
+    // followers go to the mount points.
+    auto release = [&](IKWeaponsPosition& hand, Transform* mount) {
+        hand.handInPositionToAim = false;
+        if (fromAction) {
+            hand.HandIKWeight = 0;
+            return;
+        }
+        hand.transformFollowByHand = hand.waypointFollower;
+        if (!mount) mount = hand.handTransform.get();
+        if (Transform* follower = hand.waypointFollower.get(); follower && mount)
+            follower->setPosition(mount->position());
+    };
+    if (isUsingDualWeapon()) {
+        dualWeaponInfo& side = usingRightHandDualWeapon
+                                   ? thirdPersonWeaponInfo.rightHandDualWeaopnInfo
+                                   : thirdPersonWeaponInfo.leftHandDualWeaponInfo;
+        if (!side.handsInfo.empty())
+            release(side.handsInfo[0], usingRightHandDualWeapon ? rightHandMountPoint.get()
+                                                                : leftHandMountPoint.get());
+    } else {
+        for (IKWeaponsPosition& hand : thirdPersonWeaponInfo.handsInfo)
+            if (hand.limb == 2 || hand.limb == 3)
+                release(hand, hand.limb == 3 ? rightHandMountPoint.get() : leftHandMountPoint.get());
+    }
+    if (fromAction) IKPausedOnHandsActive = false;
     carryingWeapon = false;
+    const playerWeaponsManager* manager = weaponsManager.get();
+    const bool hideKept = manager ? manager->checkIfHideWeaponMeshWhenNotUsed(hideWeaponIfKeptInThirdPerson)
+                                  : hideWeaponIfKeptInThirdPerson;
+    if (hideKept && weaponSystemManager) weaponSystemManager->enableOrDisableWeaponMesh(false);
+    drawRequestResets();
     setWeaponParent(false);
     checkIfSetNewAnimatorWeaponID();
     setLastTimeMoved();
-    setPlayerControllerMovementValues();
 }
 
 void IKWeaponSystem::aimOrDrawWeaponThirdPerson(bool state) {
@@ -372,6 +415,7 @@ void IKWeaponSystem::aimOrDrawWeaponThirdPerson(bool state) {
             rotation = rotation * Quaternion::euler(angles);
         }
     }
+    currentAimPositionTransform = pose;
     weaponPositionTarget = position;
     weaponRotationTarget = rotation;
     stopWeaponMovement();
@@ -388,14 +432,24 @@ void IKWeaponSystem::aimOrDrawWeaponThirdPerson(bool state) {
     setLastTimeMoved();
     if (third.useSwayInfo) {
         setCurrentSwayInfo(true);
-        if (aiming) resetWeaponSwayValues();
+        if (aiming) resetSwayValue();
     }
+}
+
+Transform* IKWeaponSystem::aimParent() {
+    const IKWeaponInfo& third = thirdPersonWeaponInfo;
+    if (!third.useWeaponRotationPoint) return &transform();
+    if (const dualWeaponInfo* hand = currentDualWeaponInfo();
+        hand && hand->useDualRotationPoint && hand->weaponRotationPointHolder)
+        return hand->weaponRotationPointHolder.get();
+    if (third.weaponRotationPointHolder) return third.weaponRotationPointHolder.get();
+    return &transform();
 }
 
 engine::Task IKWeaponSystem::thirdPersonAimTask() {
     Transform& weapon = weaponTransformRef();
     const IKWeaponInfo& third = thirdPersonWeaponInfo;
-    const bool handsOffWhenNotAiming = isDeactivateIKIfNotAimingActive();
+    const bool handsOffWhenNotAiming = checkIfDeactivateIKIfNotAimingActive();
     if (handsOffWhenNotAiming || IKPausedOnHandsActive) {
         if (IKPausedOnHandsActive) actionActive = IKPausedOnHandsActive = false;
         bool rightHand = false;
@@ -408,9 +462,14 @@ engine::Task IKWeaponSystem::thirdPersonAimTask() {
             hand->transformFollowByHand = hand->position;
             hand->HandIKWeight = 1;
         }
-        if (aiming && &weapon != &transform()) weapon.setParent(&transform(), true);
+        if (aiming)
+            if (Transform* parent = aimParent(); parent != &weapon) weapon.setParent(parent, true);
         setHandsIKTargetValue(rightHand ? 0 : 1, rightHand ? 1 : 0);
         setElbowsIKTargetValue(rightHand ? 0 : 1, rightHand ? 1 : 0);
+    } else if (third.useWeaponRotationPoint) {
+        // Aimed, the weapon turns with the rotation point's holder.
+        Transform* parent = aiming ? aimParent() : &transform();
+        if (parent != &weapon && weapon.parent() != parent) weapon.setParent(parent, true);
     }
     const playerWeaponsManager* manager = weaponsManager.get();
     const playerWeaponSystem* firearm = weaponSystemManager.get();

@@ -84,7 +84,7 @@ void IKWeaponSystem::checkWeaponSidePosition() {
 }
 
 void IKWeaponSystem::checkDeactivateIKIfNotAiming() {
-    if (!isDeactivateIKIfNotAimingActive()) return;
+    if (!checkIfDeactivateIKIfNotAimingActive()) return;
     IKWeaponInfo& third = thirdPersonWeaponInfo;
     Transform& weapon = weaponTransformRef();
     auto zero = [](IKWeaponsPosition& hand) {
@@ -185,7 +185,7 @@ engine::Task IKWeaponSystem::placeWeaponInHandTask(bool drawing) {
     } else {
         if (drawnParent) setWeaponTransformParent(drawnParent.get());
         if (weaponSystemManager) weaponSystemManager->enableOrDisableWeaponMesh(true);
-        if (isDeactivateIKIfNotAimingActive()) {
+        if (checkIfDeactivateIKIfNotAimingActive()) {
             // Hand IK stays off while not aiming: the weapon simply sits in the drawing hand.
             placingInHand = true;
             quickDrawWeaponThirdPerson();

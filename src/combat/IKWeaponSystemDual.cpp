@@ -79,7 +79,7 @@ void IKWeaponSystem::setCurrentWeaponAsOneHandWield() {
     usingWeaponAsOneHandWield = info.usingWeaponAsOneHandWield = true;
     setUsingRightHandDualWeaponState(rightHand);
     // A weapon carried in the hand without IK stays where it is.
-    if (isDeactivateIKIfNotAimingActive()) return;
+    if (checkIfDeactivateIKIfNotAimingActive()) return;
     info.usedOnRightHand = rightHand;
     info.dualWeaponActive = true;
     stopWeaponMovement();
@@ -120,7 +120,7 @@ engine::Task IKWeaponSystem::setCurrentWeaponAsOneHandWieldCoroutine(bool rightH
 
 void IKWeaponSystem::setCurrentWeaponAsTwoHandsWield() {
     IKWeaponInfo& info = thirdPersonWeaponInfo;
-    const bool handsOffWhenNotAiming = isDeactivateIKIfNotAimingActive();
+    const bool handsOffWhenNotAiming = checkIfDeactivateIKIfNotAimingActive();
     for (IKWeaponsPosition& hand : info.handsInfo)
         if (!hand.usedToDrawWeapon) {
             hand.ignoreIKWeight = false;

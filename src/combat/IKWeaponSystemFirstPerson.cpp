@@ -9,10 +9,23 @@
 #include "engine/core/transform.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/combat/weaponAnimatorSystem.h"
 
+const IKWeaponSystem::dualWeaponInfo* IKWeaponSystem::firstPersonDualRecord(
+    bool countConfiguredPair) const {
+    const IKWeaponInfo& first = firstPersonWeaponInfo;
+    const bool pair = isUsingDualWeapon() || (countConfiguredPair && weaponConfiguredAsDualWeapon);
+    if (!pair) return nullptr;
+    return usingRightHandDualWeapon ? &first.rightHandDualWeaopnInfo : &first.leftHandDualWeaponInfo;
+}
+
 void IKWeaponSystem::resetWeaponPositionInFirstPerson() {
-    Transform* keep = firstPersonWeaponInfo.keepPosition.get();
+    const IKWeaponInfo& first = firstPersonWeaponInfo;
+    const dualWeaponInfo* hand = firstPersonDualRecord(true);
+    currentDrawPositionTransform =
+        hand && hand->keepPosition ? hand->keepPosition.get() : first.keepPosition.get();
+    Transform* keep = currentDrawPositionTransform.get();
     if (!keep) return;
     Transform& weapon = weaponTransformRef();
     weapon.setLocalPosition(keep->localPosition());
@@ -23,39 +36,53 @@ void IKWeaponSystem::drawOrKeepWeaponFirstPerson(bool state) {
     if (!carryingWeapon && !moving && state) resetWeaponPositionInFirstPerson();
     carrying = state;
     if (state) {
-        setWeaponParent(true);
-        if (drawnParent) setWeaponTransformParent(drawnParent.get());
+        checkIfSetNewAnimatorWeaponID();
+        if (carrying) {
+            setWeaponParent(true);
+            if (drawnParent) setWeaponTransformParent(drawnParent.get());
+            crouchingActive = isPlayerCrouching();
+        }
     } else {
         aiming = false;
     }
     stopWeaponMovement();
     weaponMovement = startTask(firstPersonDrawTask(state));
     setLastTimeMoved();
-    setPlayerControllerMovementValues();
+    drawRequestResets();
+    if (!state) checkIfSetNewAnimatorWeaponID();
 }
 
 engine::Task IKWeaponSystem::firstPersonDrawTask(bool drawing) {
     moving = true;
     const IKWeaponInfo& info = firstPersonWeaponInfo;
+    const dualWeaponInfo* hand = firstPersonDualRecord(false);
+    auto activePose = [&](Ref<Transform> dualWeaponInfo::*dualField,
+                          const Ref<Transform>& recordPose) -> Transform* {
+        if (hand && (hand->*dualField)) return (hand->*dualField).get();
+        return recordPose.get();
+    };
     Transform* pose = nullptr;
     if (drawing) {
-        if (weaponSystemManager) {
-            weaponSystemManager->enableOrDisableWeaponMesh(true);
-            weaponSystemManager->changeHUDPosition(false);
-        }
+        if (weaponSystemManager) weaponSystemManager->enableOrDisableWeaponMesh(true);
         enableOrDisableFirstPersonArms(true);
-        pose = crouchingActive && info.crouchPosition ? info.crouchPosition.get()
-                                                      : info.walkPosition.get();
+        pose = crouchingActive ? activePose(&dualWeaponInfo::crouchPosition, info.crouchPosition)
+                               : activePose(&dualWeaponInfo::walkPosition, info.walkPosition);
+        // A record without a crouch pose draws to its walk pose.
+        if (!pose) pose = activePose(&dualWeaponInfo::walkPosition, info.walkPosition);
+        if (weaponSystemManager) weaponSystemManager->changeHUDPosition(false);
     } else {
-        pose = info.keepPosition.get();
+        pose = activePose(&dualWeaponInfo::keepPosition, info.keepPosition);
     }
-    const Vector3 position = pose ? pose->localPosition() : Vector3::zero();
-    const Quaternion rotation = pose ? pose->localRotation() : Quaternion::identity();
+    currentDrawPositionTransform = pose;
+    weaponPositionTarget = pose ? pose->localPosition() : Vector3::zero();
+    weaponRotationTarget = pose ? pose->localRotation() : Quaternion::identity();
+    const Vector3 position = weaponPositionTarget;
+    const Quaternion rotation = weaponRotationTarget;
+    Transform& weapon = weaponTransformRef();
     weaponAnimatorSystem* animator =
         useWeaponAnimatorFirstPerson ? mainWeaponAnimatorSystem.get() : nullptr;
     if (animator) {
         // The animator plays the draw or holster; the weapon only takes its pose.
-        Transform& weapon = weaponTransformRef();
         if (drawing) {
             animator->setDrawState(true);
             weapon.setLocalPosition(position);
@@ -71,10 +98,21 @@ engine::Task IKWeaponSystem::firstPersonDrawTask(bool drawing) {
     } else {
         // Holstering takes twice as long over the same distance.
         const float speed = std::max(info.drawWeaponMovementSpeed, 0.0001f) * (drawing ? 1 : 0.5f);
-        const Vector3 worldTarget = pose ? pose->position() : weaponTransformRef().position();
+        const Vector3 worldTarget = pose ? pose->position() : weapon.position();
         const float duration =
-            Vector3::distance(weaponTransformRef().position(), worldTarget) / speed;
-        co_await approach(position, rotation, duration);
+            std::max(Vector3::distance(weapon.position(), worldTarget) / speed, 0.0001f);
+        float t = 0, elapsed = 0;
+        for (;;) {
+            const float dt = engine::Time::deltaTime();
+            t += dt / duration;
+            weapon.setLocalPosition(Vector3::lerp(weapon.localPosition(), position, t));
+            weapon.setLocalRotation(Quaternion::lerp(weapon.localRotation(), rotation, t));
+            elapsed += dt;
+            const bool arrived = Quaternion::angle(weapon.localRotation(), rotation) < 0.2f &&
+                                 Vector3::distance(weapon.localPosition(), position) < 0.01f;
+            if (arrived || elapsed > duration + 1) break;
+            co_await engine::nextFrame();
+        }
     }
     if (!aiming && !carrying) {
         if (holsterParent) setWeaponTransformParent(holsterParent.get());
@@ -84,38 +122,51 @@ engine::Task IKWeaponSystem::firstPersonDrawTask(bool drawing) {
     }
     moving = false;
     carryingWeapon = carrying;
-    if (!carryingWeapon) setWeaponParent(false);
+    if (!carryingWeapon) {
+        if (playerWeaponsManager* manager = weaponsManager.get())
+            manager->enableOrDisableWeaponsCamera(false);
+        setWeaponParent(false);
+    }
 }
 
 void IKWeaponSystem::aimOrDrawWeaponFirstPerson(bool state) {
+    if (!currentWeapon) return;
     aiming = state;
-    moving = false;
-    carryingWeapon = true;
     const IKWeaponInfo& info = firstPersonWeaponInfo;
     Transform* pose = nullptr;
-    if (state)
-        pose = info.aimPosition.get();
-    else
+    if (state) {
+        moving = false;
+        carryingWeapon = true;
+        const playerWeaponSystem* firearm = weaponSystemManager.get();
+        pose = firearm && firearm->usingSight && useSightPosition && sightPosition
+                   ? sightPosition.get()
+                   : info.aimPosition.get();
+    } else {
         pose = crouchingActive && info.crouchPosition ? info.crouchPosition.get()
                                                       : info.walkPosition.get();
+    }
+    currentAimPositionTransform = pose;
     if (pose) {
         weaponPositionTarget = pose->localPosition();
         weaponRotationTarget = pose->localRotation();
     }
     stopWeaponMovement();
-    weaponAnimatorSystem* animator =
-        useWeaponAnimatorFirstPerson ? mainWeaponAnimatorSystem.get() : nullptr;
-    if (animator) animator->setAimState(aiming);
-    // An animator without its extra aim movement moves the weapon itself.
-    if (pose && (!animator || animator->useAimExtraMovement))
-        weaponMovement = startTask(firstPersonAimTask());
+    if (pose) weaponMovement = startTask(firstPersonAimTask());
     setLastTimeMoved();
+    surfaceDetected = weaponInRunPosition = playerRunning = false;
     setCurrentSwayInfo(true);
+    cursorHidden = meleeAtacking = false;
     setPlayerControllerMovementValues();
-    if (state) resetWeaponSwayValues();
+    if (state) resetSwayValue();
 }
 
 engine::Task IKWeaponSystem::firstPersonAimTask() {
+    if (useWeaponAnimatorFirstPerson)
+        if (weaponAnimatorSystem* animator = mainWeaponAnimatorSystem.get()) {
+            animator->setAimState(aiming);
+            // An animator without its extra aim movement plays the aim alone.
+            if (!animator->useAimExtraMovement) co_return;
+        }
     aimingWeaponInProcess = true;
     Transform& weapon = weaponTransformRef();
     const Vector3 startPosition = weapon.localPosition();
@@ -138,9 +189,11 @@ engine::Task IKWeaponSystem::firstPersonAimTask() {
 
 void IKWeaponSystem::quickKeepWeaponFirstPerson() {
     aiming = carrying = moving = false;
-    aimingWeaponInProcess = false;
-    if (weaponSystemManager && weaponSystemManager->isWeaponReloading())
+    if (weaponSystemManager && weaponSystemManager->isWeaponReloading()) {
         weaponSystemManager->cancelReloadIfActive();
+        reloadingWeapon = false;
+    }
+    aimingWeaponInProcess = false;
     if (holsterParent) setWeaponTransformParent(holsterParent.get());
     resetWeaponPositionInFirstPerson();
     if (weaponSystemManager) weaponSystemManager->enableOrDisableWeaponMesh(false);
@@ -148,6 +201,10 @@ void IKWeaponSystem::quickKeepWeaponFirstPerson() {
     carryingWeapon = false;
     stopWeaponMovement();
     setPlayerControllerMovementValues();
+    if (useWeaponAnimatorFirstPerson)
+        if (weaponAnimatorSystem* animator = mainWeaponAnimatorSystem.get())
+            animator->setWeaponInFirstPersonStateActiveState(false);
+    checkIfSetNewAnimatorWeaponID();
 }
 
 void IKWeaponSystem::setWeaponMeshPositionRotation(Transform* referenceTransform) {

@@ -103,6 +103,10 @@ void IKWeaponSystem::refreshFBAOffset(FBASituation situation) {
 
 void IKWeaponSystem::applyFBAOffset(FBASituation situation) {
     refreshFBAOffset(situation);
+    applyCurrentFBAOffset(situation);
+}
+
+void IKWeaponSystem::applyCurrentFBAOffset(FBASituation situation) {
     if (!fullBodyAwarenessActive) return;
     Vector3 position, rotation;
     switch (situation) {
@@ -184,16 +188,16 @@ void IKWeaponSystem::setNewFBAAimInfo(const std::string& infoName) {
 }
 
 void IKWeaponSystem::updateWeaponWalkPositionToFullBodyAwarenessState(bool state) {
-    if (moving || aiming || IKPausedOnHandsActive || thirdPersonWeaponInfo.deactivateIKIfNotAiming)
+    if (moving || checkIfDeactivateIKIfNotAimingActive() || aiming || IKPausedOnHandsActive)
         return;
     weaponInRunPosition = false;
-    Transform* walk = thirdPersonWeaponInfo.walkPosition.get();
-    const bool dual = isUsingDualWeapon() || weaponConfiguredAsDualWeaponPreviously;
-    if (const dualWeaponInfo* hand = dual ? currentDualWeaponInfo() : nullptr;
-        hand && hand->walkPosition)
-        walk = hand->walkPosition.get();
-    takePose(walk);
-    if (state) applyFBAOffset(characterCrouching() ? FBASituation::Crouch : FBASituation::Walk);
+    currentDrawPositionTransform = activeWalkPose(true);
+    takePose(currentDrawPositionTransform.get());
+    if (state) {
+        checkIfAddFBAWalkPositionOffset();
+        checkIfAddFBACrouchPositionOffset();
+        applyCurrentFBAOffset(characterCrouching() ? FBASituation::Crouch : FBASituation::Walk);
+    }
     stopWeaponMovement();
     weaponMovement = startTask(moveToTargetTask(thirdPersonWeaponInfo.FBAMoveWalkPositionSpeed));
 }

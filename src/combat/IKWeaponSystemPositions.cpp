@@ -49,7 +49,7 @@ engine::Task IKWeaponSystem::moveToTargetTask(float speed) {
 }
 
 void IKWeaponSystem::activateWeaponUpdate() {
-    if (!enabled()) return;
+    if (!weaponObjectActive || !enabled()) return;
     weaponUpdateActive = true;
 }
 
@@ -62,27 +62,48 @@ void IKWeaponSystem::setInitialWeaponState() {
     if (!carrying) setWeaponParent(false);
 }
 
+const IKWeaponSystem::dualWeaponInfo* IKWeaponSystem::activeDualRecord(
+    const IKWeaponInfo& record) const {
+    if (!isUsingDualWeapon()) return nullptr;
+    return usingRightHandDualWeapon ? &record.rightHandDualWeaopnInfo
+                                    : &record.leftHandDualWeaponInfo;
+}
+
+namespace {
+
+// A pose of the active position set: the hand's dual record when it has one, else the record's.
+Transform* activePose(const IKWeaponSystem::dualWeaponInfo* hand,
+                      Ref<Transform> IKWeaponSystem::dualWeaponInfo::*dualField,
+                      const Ref<Transform>& recordPose) {
+    if (hand && (hand->*dualField)) return (hand->*dualField).get();
+    return recordPose.get();
+}
+
+}  // namespace
+
 void IKWeaponSystem::updateWeaponState() {
     if (!currentWeapon) return;
     playerWeaponsManager* manager = weaponsManager.get();
     playerWeaponSystem* firearm = weaponSystemManager.get();
     if (!manager || !firearm) return;
     if (!firearm->isWeaponUpdateActive()) firearm->activateWeaponUpdate();
-    if (moving) return;
+    // While the manager changes or holsters weapons no pose change starts.
+    if (manager->weaponsAreMoving()) return;
     const playerController* controller = manager->playerControllerManager.get();
     const float now = engine::Time::time();
     const bool fullBody = manager->fullBodyAwarenessActive;
     const bool sinceShot = now > manager->lastTimeFired + timeToCheckSurfaceCollision;
     // The obstacle ray: a non-trigger hit lowers the weapon, a clear ray raises it again.
-    auto checkObstacle = [&](const IKWeaponInfo& record) {
-        Transform* from = record.surfaceCollisionRayPosition.get();
+    auto checkObstacle = [&](Transform* from, float distance) {
+        currentCollisionRayPositionTransform = from;
+        currentCollisionRayDistance = distance;
         if (!from) return;
-        engine::RaycastHit hit;
-        const bool found = engine::Physics::raycast(from->position(), from->forward(), hit,
-                                                    record.collisionRayDistance, layer.value,
+        engine::RaycastHit rayHit;
+        const bool found = engine::Physics::raycast(from->position(), from->forward(), rayHit,
+                                                    distance, layer.value,
                                                     engine::QueryTriggerInteraction::Collide);
         if (found) {
-            const Collider* collider = hit.collider.get();
+            const Collider* collider = rayHit.collider.get();
             if (collider && !collider->isTrigger() && !surfaceDetected)
                 walkOrSurfaceCollision(true);
         } else if (surfaceDetected) {
@@ -91,66 +112,85 @@ void IKWeaponSystem::updateWeaponState() {
     };
     const bool carriedThird = firearm->carryingWeaponInThirdPerson;
     const bool carriedFirst = firearm->carryingWeaponInFirstPerson;
+    const bool onGround = controller && controller->isPlayerOnGround();
+    // The jump check (jump start once off the ground, landing once on it).
+    auto jumpCheck = [&] {
+        if (!firstPersonWeaponInfo.useJumpPositions || !controller) return;
+        if (playerOnJumpStart && !onGround && !weaponInJumpStart) {
+            setJumpStatetWeaponPosition(true, false);
+            playerOnJumpStart = false;
+        }
+        if (playerOnJumpEnd && onGround && !weaponInJumpEnd) {
+            setJumpStatetWeaponPosition(false, true);
+            playerOnJumpEnd = false;
+        }
+    };
+    auto crouchCheck = [&] {
+        if (!firstPersonWeaponInfo.useCrouchPosition || !controller) return;
+        if (crouchingActive && !controller->isCrouching())
+            setCrouchStatetWeaponPosition(false);
+        else if (!crouchingActive && controller->isCrouching())
+            setCrouchStatetWeaponPosition(true);
+    };
     if (!managerInFirstPerson()) {
-        const IKWeaponInfo& record = fullBody ? firstPersonWeaponInfo : thirdPersonWeaponInfo;
+        const IKWeaponInfo& third = thirdPersonWeaponInfo;
+        const IKWeaponInfo& record = fullBody ? firstPersonWeaponInfo : third;
         const bool wanted = fullBody ? record.checkSurfaceCollision && carriedThird &&
                                            (!record.checkSurfaceOnlyOnAiming || aiming)
                                      : record.checkSurfaceCollision && firearm->aimingInThirdPerson;
         const bool reloadingByAnimation = manager->isReloadingWithAnimationActive();
         if (wanted && !manager->ignoreCheckSurfaceCollisionThirdPerson && !meleeAtacking &&
-            !aimingWeaponInProcess && !actionActive && !reloadingByAnimation && sinceShot)
-            checkObstacle(thirdPersonWeaponInfo);
+            !aimingWeaponInProcess && !actionActive && !reloadingByAnimation && sinceShot) {
+            const dualWeaponInfo* hand = activeDualRecord(third);
+            checkObstacle(activePose(hand, &dualWeaponInfo::surfaceCollisionRayPosition,
+                                     third.surfaceCollisionRayPosition),
+                          hand ? hand->collisionRayDistance : third.collisionRayDistance);
+        }
         const bool useRun = fullBody ? useRunPositionFBA : useRunPositionThirdPerson;
         if (useRun && carriedThird && !moving && !aiming && !actionActive && !meleeAtacking &&
-            !reloadingByAnimation && !isDeactivateIKIfNotAimingActive() &&
+            !reloadingByAnimation && !checkIfDeactivateIKIfNotAimingActive() &&
             now > manager->lastTimeFired + timeToCheckRunPosition) {
             bool run = controller && controller->isPlayerMoving(0.1f) &&
                        !controller->isObstacleToAvoidMovementFound();
             if (fullBody) run = run && controller->isPlayerRunning();
             if (run != weaponInRunPosition) walkOrRunWeaponPosition(run);
         }
-    } else if (carriedFirst && !meleeAtacking && !aiming) {
+        // Full-body awareness follows the body's crouch and jumps; the plain third-person
+        // weapon stays in its hands' poses.
+        if (fullBody && carriedThird && !moving && !meleeAtacking && !aiming && !actionActive &&
+            !IKPausedOnHandsActive) {
+            crouchCheck();
+            jumpCheck();
+        }
+    } else if (carriedFirst && !moving && !meleeAtacking && !aiming) {
         const IKWeaponInfo& record = firstPersonWeaponInfo;
         if (!weaponInRunPosition && record.checkSurfaceCollision &&
             !manager->ignoreCheckSurfaceCollisionFirstPerson && sinceShot) {
             if (manager->carryWeaponInLowerPositionActive) {
                 if (!surfaceDetected) walkOrSurfaceCollision(true);
             } else {
-                checkObstacle(record);
+                const dualWeaponInfo* hand = activeDualRecord(record);
+                checkObstacle(activePose(hand, &dualWeaponInfo::surfaceCollisionRayPosition,
+                                         record.surfaceCollisionRayPosition),
+                              hand ? hand->collisionRayDistance : record.collisionRayDistance);
             }
         }
-        if (useRunPositionFirstPerson && sinceShot && !jumpingOnProcess && !meleeAtacking &&
-            controller) {
-            const bool run = controller->isPlayerMoving(0.1f) && controller->isPlayerRunning() &&
-                             controller->isPlayerOnGround();
-            if (run != weaponInRunPosition) walkOrRunWeaponPosition(run);
-        }
-        if (useNewFovOnRunFirstPerson && sinceShot && controller) {
-            const bool run = controller->isPlayerMoving(0.1f) && controller->isPlayerRunning();
-            if (run && !playerRunning)
-                manager->setPlayerRunningState(true, this);
-            else if (!run && playerRunning)
-                manager->setPlayerRunningState(false, this);
-        }
-    }
-    // Jump and crouch poses follow the character while the weapon is carried and not aimed.
-    if (controller && !moving && !meleeAtacking && !aiming && !actionActive &&
-        (carriedThird || carriedFirst)) {
-        if (firstPersonWeaponInfo.useJumpPositions) {
-            if (playerOnJumpStart && !controller->isPlayerOnGround() && !weaponInJumpStart) {
-                setJumpStatetWeaponPosition(true, false);
-                playerOnJumpStart = false;
+        if (!manager->weaponsAreMoving()) {
+            if (useRunPositionFirstPerson && sinceShot && !jumpingOnProcess && !meleeAtacking &&
+                controller) {
+                const bool run =
+                    controller->isPlayerMoving(0.1f) && controller->isPlayerRunning() && onGround;
+                if (run != weaponInRunPosition) walkOrRunWeaponPosition(run);
             }
-            if (playerOnJumpEnd && controller->isPlayerOnGround() && !weaponInJumpEnd) {
-                setJumpStatetWeaponPosition(false, true);
-                playerOnJumpEnd = false;
+            if (useNewFovOnRunFirstPerson && sinceShot && controller) {
+                const bool run = controller->isPlayerMoving(0.1f) && controller->isPlayerRunning();
+                if (run && !playerRunning)
+                    manager->setPlayerRunningState(true, this);
+                else if (!run && playerRunning)
+                    manager->setPlayerRunningState(false, this);
             }
-        }
-        if (firstPersonWeaponInfo.useCrouchPosition) {
-            if (crouchingActive && !controller->isCrouching())
-                setCrouchStatetWeaponPosition(false);
-            else if (!crouchingActive && controller->isCrouching())
-                setCrouchStatetWeaponPosition(true);
+            jumpCheck();
+            crouchCheck();
         }
     }
 }
@@ -171,30 +211,49 @@ void IKWeaponSystem::walkOrSurfaceCollision(bool state) {
     Transform* pose;
     if (!firstPerson) {
         const IKWeaponInfo& record = thirdPersonWeaponInfo;
+        const dualWeaponInfo* hand = activeDualRecord(record);
         speed = record.collisionMovementSpeed;
-        pose = state ? record.surfaceCollisionPosition.get() : record.aimPosition.get();
-        if (!state)
-            if (const dualWeaponInfo* hand = currentDualWeaponInfo(); hand && hand->aimPosition)
-                pose = hand->aimPosition.get();
+        if (state) {
+            pose = activePose(hand, &dualWeaponInfo::surfaceCollisionPosition,
+                              record.surfaceCollisionPosition);
+            checkIfAddFBAObstaclePositionOffset();
+        } else {
+            pose = activePose(hand, &dualWeaponInfo::aimPosition, record.aimPosition);
+            checkIfAddFBAAimPositionOffset();
+        }
+        currentCollisionPositionTransform = pose;
     } else {
         const IKWeaponInfo& record = firstPersonWeaponInfo;
+        const dualWeaponInfo* hand = activeDualRecord(record);
         speed = record.collisionMovementSpeed;
         const playerWeaponsManager* manager = weaponsManager.get();
         if (state)
-            pose =
-                record.lowerWeaponPosition && manager && manager->carryWeaponInLowerPositionActive
-                    ? record.lowerWeaponPosition.get()
-                    : record.surfaceCollisionPosition.get();
+            pose = record.lowerWeaponPosition && manager && manager->carryWeaponInLowerPositionActive
+                       ? activePose(hand, &dualWeaponInfo::lowerWeaponPosition,
+                                    record.lowerWeaponPosition)
+                       : activePose(hand, &dualWeaponInfo::surfaceCollisionPosition,
+                                    record.surfaceCollisionPosition);
         else
-            pose = crouchingActive && record.crouchPosition ? record.crouchPosition.get()
-                                                            : record.walkPosition.get();
+            pose = crouchingActive
+                       ? activePose(hand, &dualWeaponInfo::crouchPosition, record.crouchPosition)
+                       : activePose(hand, &dualWeaponInfo::walkPosition, record.walkPosition);
+        // A weapon without a crouch pose carries on in its walk pose.
+        if (!pose) pose = activePose(hand, &dualWeaponInfo::walkPosition, record.walkPosition);
     }
     takePose(pose);
-    if (!firstPerson)
-        applyFBAOffset(surfaceDetected        ? FBASituation::Obstacle
-                       : characterCrouching() ? FBASituation::Crouch
-                       : aiming               ? FBASituation::Aim
-                                              : FBASituation::Walk);
+    if (!firstPerson) {
+        // The offsets of the other situations are refreshed only for the target chosen here.
+        if (!surfaceDetected) {
+            if (characterCrouching())
+                checkIfAddFBACrouchPositionOffset();
+            else if (!aiming)
+                checkIfAddFBAWalkPositionOffset();
+        }
+        applyCurrentFBAOffset(surfaceDetected        ? FBASituation::Obstacle
+                              : characterCrouching() ? FBASituation::Crouch
+                              : aiming               ? FBASituation::Aim
+                                                     : FBASituation::Walk);
+    }
     setWeaponRegularCursorState(firstPerson);
     // A lowered single weapon takes the body's extra aim turn off; raised again, back on.
     if (!firstPerson && !isUsingDualWeapon())
@@ -211,18 +270,30 @@ void IKWeaponSystem::walkOrRunWeaponPosition(bool state) {
     meleeAtacking = false;
     const bool firstPerson = managerInFirstPerson();
     const IKWeaponInfo& record = firstPerson ? firstPersonWeaponInfo : thirdPersonWeaponInfo;
-    Transform* pose = state ? record.runPosition.get()
-                            : (firstPerson && crouchingActive && record.crouchPosition
-                                   ? record.crouchPosition.get()
-                                   : record.walkPosition.get());
+    const dualWeaponInfo* hand = activeDualRecord(record);
+    Transform* pose;
+    if (state) {
+        pose = activePose(hand, &dualWeaponInfo::runPosition, record.runPosition);
+        if (!firstPerson) checkIfAddFBARunPositionOffset();
+    } else {
+        pose = firstPerson && crouchingActive
+                   ? activePose(hand, &dualWeaponInfo::crouchPosition, record.crouchPosition)
+                   : activePose(hand, &dualWeaponInfo::walkPosition, record.walkPosition);
+        if (!pose) pose = activePose(hand, &dualWeaponInfo::walkPosition, record.walkPosition);
+        if (!firstPerson) {
+            checkIfAddFBAWalkPositionOffset();
+            checkIfAddFBACrouchPositionOffset();
+        }
+    }
+    currentWalkOrRunPositionTransform = pose;
     if (!takePose(pose)) {
         weaponPositionTarget = Vector3::zero();
         weaponRotationTarget = Quaternion::identity();
     }
     if (!firstPerson)
-        applyFBAOffset(weaponInRunPosition    ? FBASituation::Run
-                       : characterCrouching() ? FBASituation::Crouch
-                                              : FBASituation::Walk);
+        applyCurrentFBAOffset(weaponInRunPosition    ? FBASituation::Run
+                              : characterCrouching() ? FBASituation::Crouch
+                                                     : FBASituation::Walk);
     checkCursorState(firstPerson);
     stopWeaponMovement();
     if (firstPerson && useWeaponAnimatorFirstPerson) {
@@ -233,11 +304,8 @@ void IKWeaponSystem::walkOrRunWeaponPosition(bool state) {
         weaponAnimatorSystem* animator = mainWeaponAnimatorSystem.get();
         if (animator && !animator->useWalkRunExtraMovement) return;
     }
-    const playerWeaponsManager* manager = weaponsManager.get();
-    const playerController* controller = manager ? manager->playerControllerManager.get() : nullptr;
-    const bool crouching = controller && controller->isCrouching();
     crouchingActive = false;
-    if (ignoreCrouchWhileWeaponActive || !crouching)
+    if (ignoreCrouchWhileWeaponActive || !characterCrouching())
         weaponMovement = startTask(moveToTargetTask(record.runMovementSpeed));
 }
 
@@ -247,10 +315,19 @@ void IKWeaponSystem::setCrouchStatetWeaponPosition(bool state) {
     setLastTimeMoved();
     meleeAtacking = false;
     weaponInRunPosition = false;
+    const bool firstPerson = managerInFirstPerson();
     const IKWeaponInfo& record = currentViewRecord();
-    Transform* pose = state ? record.crouchPosition.get() : record.walkPosition.get();
+    const dualWeaponInfo* hand = activeDualRecord(record);
+    Transform* pose = state ? activePose(hand, &dualWeaponInfo::crouchPosition, record.crouchPosition)
+                            : activePose(hand, &dualWeaponInfo::walkPosition, record.walkPosition);
+    if (!state && !firstPerson) checkIfAddFBAWalkPositionOffset();
+    currentCrouchPositionTransform = pose;
     if (surfaceDetected) return;
-    if (takePose(pose)) applyFBAOffset(crouchingActive ? FBASituation::Crouch : FBASituation::Walk);
+    if (takePose(pose)) {
+        checkIfAddFBACrouchPositionOffset();
+        checkIfAddFBAWalkPositionOffset();
+        applyCurrentFBAOffset(crouchingActive ? FBASituation::Crouch : FBASituation::Walk);
+    }
     stopWeaponMovement();
     weaponMovement = startTask(moveToTargetTask(record.crouchMovementSpeed));
 }
@@ -259,13 +336,25 @@ void IKWeaponSystem::setJumpStatetWeaponPosition(bool isJumpStart, bool isJumpEn
     if (!currentWeapon) return;
     meleeAtacking = false;
     weaponInRunPosition = false;
+    const bool firstPerson = managerInFirstPerson();
     const IKWeaponInfo& record = currentViewRecord();
     const float speed = isJumpStart ? record.jumpStartMovementSpeed : record.jumpEndtMovementSpeed;
     weaponInJumpStart = isJumpStart;
     weaponInJumpEnd = isJumpEnd;
     jumpingOnProcess = true;
-    if (takePose(isJumpStart ? record.jumpStartPosition.get() : record.jumpEndPosition.get()))
-        applyFBAOffset(isJumpStart ? FBASituation::JumpStart : FBASituation::JumpEnd);
+    const dualWeaponInfo* hand = activeDualRecord(record);
+    Transform* pose =
+        isJumpStart ? activePose(hand, &dualWeaponInfo::jumpStartPosition, record.jumpStartPosition)
+                    : activePose(hand, &dualWeaponInfo::jumpEndPosition, record.jumpEndPosition);
+    if (!firstPerson) {
+        if (isJumpStart)
+            checkIfAddFBAJumpStartPositionOffset();
+        else
+            checkIfAddFBAJumpEndPositionOffset();
+    }
+    currentJumpPositionTransform = pose;
+    if (takePose(pose))
+        applyCurrentFBAOffset(weaponInJumpStart ? FBASituation::JumpStart : FBASituation::JumpEnd);
     stopWeaponMovement();
     weaponMovement = startTask(isJumpStart ? moveToTargetTask(speed)
                                            : landingTask(speed, record.delayAtJumpEnd));
@@ -275,13 +364,28 @@ engine::Task IKWeaponSystem::landingTask(float speed, float delay) {
     co_await moveToTargetTask(speed);
     co_await engine::waitForSeconds(delay);
     const IKWeaponInfo& record = currentViewRecord();
-    Transform* pose = managerInFirstPerson() && crouchingActive && record.crouchPosition
-                          ? record.crouchPosition.get()
-                          : record.walkPosition.get();
-    if (takePose(pose)) applyFBAOffset(crouchingActive ? FBASituation::Crouch : FBASituation::Walk);
+    const dualWeaponInfo* hand = activeDualRecord(record);
+    Transform* walk = activePose(hand, &dualWeaponInfo::walkPosition, record.walkPosition);
+    Transform* pose = walk;
+    if (managerInFirstPerson()) {
+        if (crouchingActive)
+            if (Transform* crouch =
+                    activePose(hand, &dualWeaponInfo::crouchPosition, record.crouchPosition))
+                pose = crouch;
+    } else {
+        if (crouchingActive)
+            checkIfAddFBACrouchPositionOffset();
+        else
+            checkIfAddFBAWalkPositionOffset();
+        checkIfAddFBAJumpEndPositionOffset();
+    }
+    currentJumpPositionTransform = pose;
+    if (takePose(pose))
+        applyCurrentFBAOffset(crouchingActive ? FBASituation::Crouch : FBASituation::Walk);
+    stopWeaponMovement();
     weaponInJumpEnd = false;
     jumpingOnProcess = false;
-    co_await moveToTargetTask(record.resetJumpMovementSped);
+    weaponMovement = startTask(moveToTargetTask(record.resetJumpMovementSped));
 }
 
 void IKWeaponSystem::setWeaponRegularCursorState(bool firstPersonActive) {

@@ -93,138 +93,123 @@ Transform* IKWeaponSystem::recoilPose(bool isThirdPersonView, bool recoil) const
                            : (recoil ? first.walkRecoilPosition : first.walkPosition).get();
 }
 
-engine::Task IKWeaponSystem::recoilMovementBack(bool isThirdPersonView) {
-    weaponOnRecoil = true;
-    recoilRandomPosition = Vector3::zero();
-    recoilRandomRotation = Vector3::zero();
-    const IKWeaponInfo& info = isThirdPersonView ? thirdPersonWeaponInfo : firstPersonWeaponInfo;
-    Transform* pose = recoilPose(isThirdPersonView, true);
+bool IKWeaponSystem::isAimModeInputPressed() const {
+    const playerWeaponsManager* manager = weaponsManager.get();
+    return manager && manager->isAimModeInputPressed();
+}
+
+bool IKWeaponSystem::isPlayerCrouching() const {
+    const playerWeaponsManager* manager = weaponsManager.get();
+    return manager && manager->isPlayerCrouching();
+}
+
+engine::Task IKWeaponSystem::recoilInterpolation(Vector3 targetPosition, Quaternion targetRotation) {
     Transform& weapon = weaponTransformRef();
-    Vector3 targetPosition = pose ? pose->localPosition() : weapon.localPosition();
-    Quaternion targetRotation = pose ? pose->localRotation() : weapon.localRotation();
-    if (info.useExtraRandomRecoil) {
-        const Vector3 p = info.extraRandomRecoilPosition, r = info.extraRandomRecoilRotation;
-        if (info.useExtraRandomRecoilPosition)
-            recoilRandomPosition =
-                Vector3(engine::Random::range(-p.x, p.x), engine::Random::range(0.0f, p.y),
-                        engine::Random::range(-p.z, 0.0f));
-        if (info.useExtraRandomRecoilRotation)
-            recoilRandomRotation =
-                Vector3(engine::Random::range(-r.x, 0.0f), engine::Random::range(-r.y, r.y),
-                        engine::Random::range(-r.z, r.z));
-        targetPosition = targetPosition + recoilRandomPosition;
-        const Vector3 e = targetRotation.eulerAngles() + recoilRandomRotation;
-        targetRotation = Quaternion::euler(e.x, e.y, e.z);
-    }
-    currentRecoilSpeed = info.recoilSpeed;
     const Vector3 startPosition = weapon.localPosition();
     const Quaternion startRotation = weapon.localRotation();
     float t = 0;
-    while (t < 1) {
+    do {
         t += engine::Time::deltaTime() * currentRecoilSpeed * 2;
         weapon.setLocalPosition(Vector3::lerp(startPosition, targetPosition, t));
         weapon.setLocalRotation(Quaternion::slerp(startRotation, targetRotation, t));
         co_await engine::nextFrame();
+    } while (t < 1);
+}
+
+void IKWeaponSystem::drawRandomRecoil(const IKWeaponInfo& info) {
+    const Vector3 p = info.extraRandomRecoilPosition, r = info.extraRandomRecoilRotation;
+    // Drawn in the order x, y, z, the position before the rotation: the kick goes back and up,
+    // the muzzle rises.
+    if (info.useExtraRandomRecoilPosition) {
+        recoilExtraPosition = p;
+        const float x = engine::Random::range(-p.x, p.x);
+        const float y = engine::Random::range(0.0f, p.y);
+        const float z = engine::Random::range(-p.z, 0.0f);
+        recoilRandomPosition = Vector3(x, y, z);
     }
-    // The return follows the kick within the same movement.
-    co_await recoilMovementForward(isThirdPersonView);
+    if (info.useExtraRandomRecoilRotation) {
+        recoilExtraRotatation = r;
+        const float x = engine::Random::range(-r.x, 0.0f);
+        const float y = engine::Random::range(-r.y, r.y);
+        const float z = engine::Random::range(-r.z, r.z);
+        recoilRandomRotation = Vector3(x, y, z);
+    }
+}
+
+engine::Task IKWeaponSystem::recoilMovementBack(bool isThirdPersonView) {
+    weaponOnRecoil = true;
+    recoilExtraPosition = recoilExtraRotatation = Vector3::zero();
+    recoilRandomPosition = recoilRandomRotation = Vector3::zero();
+    Transform* pose = recoilPose(isThirdPersonView, true);
+    Transform& weapon = weaponTransformRef();
+    weaponPositionTarget = pose ? pose->localPosition() : weapon.localPosition();
+    weaponRotationTarget = pose ? pose->localRotation() : weapon.localRotation();
+    const IKWeaponInfo* speedRecord = &firstPersonWeaponInfo;
+    if (isThirdPersonView) {
+        const IKWeaponInfo& third = thirdPersonWeaponInfo;
+        currentAimRecoilPositionTransform = pose;
+        checkIfAddFBAAimRecoilPositionOffset();
+        checkIfAddFBAWalkRecoilPositionOffset();
+        checkIfAddFBACrouchRecoilPositionOffset();
+        if (fullBodyAwarenessActive)
+            applyCurrentFBAOffset(isAimModeInputPressed() ? FBASituation::AimRecoil
+                                  : isPlayerCrouching()   ? FBASituation::CrouchRecoil
+                                                          : FBASituation::WalkRecoil);
+        if (third.useExtraRandomRecoil) {
+            drawRandomRecoil(third);
+            if (fullBodyAwarenessActive) {
+                const float multiplier = isAimModeInputPressed()
+                                             ? third.FBARandomRecoilAimPositionMultiplier
+                                             : third.FBARandomRecoilWalkPositionMultiplier;
+                recoilRandomPosition = recoilRandomPosition * multiplier;
+                recoilRandomRotation = recoilRandomRotation * multiplier;
+            }
+            if (recoilRandomPosition != Vector3::zero())
+                weaponPositionTarget = weaponPositionTarget + recoilRandomPosition;
+            if (recoilRandomRotation != Vector3::zero())
+                weaponRotationTarget =
+                    Quaternion::euler(weaponRotationTarget.eulerAngles() + recoilRandomRotation);
+        }
+        speedRecord = &third;
+    } else {
+        const IKWeaponInfo& first = firstPersonWeaponInfo;
+        if (first.useExtraRandomRecoil) {
+            // Aimed, the random kick keeps the sway record's aiming shares.
+            drawRandomRecoil(first);
+            if (aiming) {
+                recoilRandomPosition = recoilRandomPosition * currentSwayInfo.swayPositionPercentageAiming;
+                recoilRandomRotation = recoilRandomRotation * currentSwayInfo.swayRotationPercentageAiming;
+            }
+            weaponPositionTarget = weaponPositionTarget + recoilRandomPosition;
+            weaponRotationTarget =
+                Quaternion::euler(weaponRotationTarget.eulerAngles() + recoilRandomRotation);
+        }
+    }
+    currentRecoilSpeed = speedRecord->recoilSpeed;
+    co_await recoilInterpolation(weaponPositionTarget, weaponRotationTarget);
+    // The return is a movement of its own.
+    endRecoil(isThirdPersonView);
 }
 
 engine::Task IKWeaponSystem::recoilMovementForward(bool isThirdPersonView) {
     weaponOnRecoil = true;
-    const IKWeaponInfo& info = isThirdPersonView ? thirdPersonWeaponInfo : firstPersonWeaponInfo;
     Transform* pose = recoilPose(isThirdPersonView, false);
+    const IKWeaponInfo* speedRecord = &firstPersonWeaponInfo;
+    if (isThirdPersonView) {
+        currentAimRecoilPositionTransform = pose;
+        checkIfAddFBAAimPositionOffset();
+        checkIfAddFBAWalkPositionOffset();
+        checkIfAddFBACrouchPositionOffset();
+        speedRecord = &thirdPersonWeaponInfo;
+    }
+    currentRecoilSpeed = speedRecord->endRecoilSpeed;
     Transform& weapon = weaponTransformRef();
-    const Vector3 targetPosition = pose ? pose->localPosition() : weapon.localPosition();
-    const Quaternion targetRotation = pose ? pose->localRotation() : weapon.localRotation();
-    currentRecoilSpeed = info.endRecoilSpeed;
-    const Vector3 startPosition = weapon.localPosition();
-    const Quaternion startRotation = weapon.localRotation();
-    float t = 0;
-    while (t < 1) {
-        t += engine::Time::deltaTime() * currentRecoilSpeed * 2;
-        weapon.setLocalPosition(Vector3::lerp(startPosition, targetPosition, t));
-        weapon.setLocalRotation(Quaternion::slerp(startRotation, targetRotation, t));
-        co_await engine::nextFrame();
-    }
+    weaponPositionTarget = pose ? pose->localPosition() : weapon.localPosition();
+    weaponRotationTarget = pose ? pose->localRotation() : weapon.localRotation();
+    if (fullBodyAwarenessActive)
+        applyCurrentFBAOffset(isAimModeInputPressed() ? FBASituation::Aim
+                              : isPlayerCrouching()   ? FBASituation::Crouch
+                                                      : FBASituation::Walk);
+    co_await recoilInterpolation(weaponPositionTarget, weaponRotationTarget);
     weaponOnRecoil = false;
-}
-
-void IKWeaponSystem::setCurrentSwayInfo(bool state) {
-    const bool firstPerson =
-        (weaponsManager && weaponsManager->firstPersonActive) || fullBodyAwarenessActive;
-    const weaponSwayInfo& candidate = firstPerson
-                                          ? (state ? firstPersonSwayInfo : runFirstPersonSwayInfo)
-                                          : (state ? thirdPersonSwayInfo : runThirdPersonSwayInfo);
-    currentlyUsingSway = candidate.useSway;
-    // A record without sway leaves the previous one in place.
-    if (candidate.useSway) {
-        currentSwayInfo = candidate;
-        currentSwayInfoAssigned = true;
-    }
-}
-
-void IKWeaponSystem::setWeaponSway(float mouseX, float mouseY, float vertical, float horizontal,
-                                   bool running) {
-    // In first person the weapon animator plays the idle, walk or run that the body does.
-    if (carrying && useWeaponAnimatorFirstPerson && !aiming && managerInFirstPerson()) {
-        const playerWeaponsManager* manager = weaponsManager.get();
-        const playerController* body = manager ? manager->playerControllerManager.get() : nullptr;
-        const bool onGround = !body || body->isPlayerOnGround();
-        const bool shooting = manager && manager->shootingSingleWeapon;
-        const bool still = std::abs(vertical) < 0.01f && std::abs(horizontal) < 0.01f;
-        // Each state, switched on, switches the other two off.
-        if (still || !onGround)
-            checkIdleAnimatorState(true);
-        else if (!running || shooting)
-            checkWalkAnimatorState(true);
-        else
-            checkRunAnimatorState(true);
-    }
-    if (weaponSwayPaused || resetingWeaponSwayValue) return;
-    if (!currentlyUsingSway || !currentSwayInfo.useSway || !carrying) return;
-    Transform* mesh = weaponSwayTransform.get();
-    if (!mesh) return;
-    const weaponSwayInfo& s = currentSwayInfo;
-    const float dt = engine::Time::fixedDeltaTime();
-    const bool input =
-        std::abs(mouseX) > s.minMouseAmountForSway || std::abs(mouseY) > s.minMouseAmountForSway;
-    Vector3 targetPosition = Vector3::zero();
-    if (s.usePositionSway && input) {
-        const float multiplier = running ? s.swayPositionRunningMultiplier : 1.0f;
-        targetPosition = Vector3(std::clamp(-mouseX * s.swayPositionHorizontal,
-                                            -s.swayPositionMaxAmount, s.swayPositionMaxAmount),
-                                 std::clamp(-mouseY * s.swayPositionVertical,
-                                            -s.swayPositionMaxAmount, s.swayPositionMaxAmount),
-                                 0) *
-                         multiplier;
-    }
-    if (s.useBobPosition && (std::abs(vertical) > 0.01f || std::abs(horizontal) > 0.01f)) {
-        const float now = engine::Time::time();
-        const float multiplier = running ? s.bobPositionRunningMultiplier : 1.0f;
-        targetPosition =
-            targetPosition + Vector3(std::sin(now * s.bobPositionSpeed.x) * s.bobPositionAmount.x,
-                                     std::sin(now * s.bobPositionSpeed.y) * s.bobPositionAmount.y,
-                                     std::sin(now * s.bobPositionSpeed.z) * s.bobPositionAmount.z) *
-                                 multiplier;
-    }
-    Quaternion targetRotation = Quaternion::identity();
-    if (s.useRotationSway && input)
-        targetRotation = Quaternion::euler(mouseY * s.swayRotationVertical, 0,
-                                           -mouseX * s.swayRotationHorizontal);
-    const float positionRate = input ? s.swayPositionSmooth : s.resetSwayPositionSmooth;
-    const float rotationRate = input ? s.swayRotationSmooth : s.resetSwayRotationSmooth;
-    swayPosition = Vector3::lerp(mesh->localPosition(), targetPosition, dt * positionRate);
-    swayRotation = Quaternion::lerp(mesh->localRotation(), targetRotation, dt * rotationRate);
-    mesh->setLocalPosition(swayPosition);
-    mesh->setLocalRotation(swayRotation);
-}
-
-void IKWeaponSystem::resetWeaponSwayValues() {
-    if (Transform* mesh = weaponSwayTransform.get()) {
-        mesh->setLocalPosition(Vector3::zero());
-        mesh->setLocalRotation(Quaternion::identity());
-    }
-    swayPosition = Vector3::zero();
-    swayRotation = Quaternion::identity();
 }

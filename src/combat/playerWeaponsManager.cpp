@@ -193,8 +193,9 @@ void playerWeaponsManager::fixedUpdate() {
     if (!weaponsModeActive || !anyWeaponAvailable) return;
     IKWeaponSystem* weapon = currentIKWeapon.get();
     if (!weapon) return;
-    if (!usedByAI && weapon->currentWeapon && isPlayerCarringWeapon() && cursorLocked &&
-        !(aimingInThirdPerson && isThirdPersonView)) {
+    if (!usedByAI && (weapon->currentWeapon || usingDualWeapon) && isPlayerCarringWeapon() &&
+        !editingWeaponAttachments &&
+        cursorLocked && !(aimingInThirdPerson && isThirdPersonView)) {
         // The camera and movement axes of the character's input router; none while it cannot
         // move.
         Vector2 look, move;
@@ -202,7 +203,27 @@ void playerWeaponsManager::fixedUpdate() {
             look = router->getPlayerMouseAxis();
             move = router->getPlayerMovementAxis();
         }
-        weapon->setWeaponSway(look.x, look.y, move.y, move.x, running);
+        const playerController* body = playerControllerManager.get();
+        // A paused sway input or an obstacle that stops the character keeps the movement out.
+        if (pauseCurrentWeaponSwayMovementInputActive ||
+            (body && body->isObstacleToAvoidMovementFound()))
+            move = Vector2();
+        const bool onGround = isPlayerOnGroundForWeapons();
+        const headBob* bob = getHeadBob();
+        const bool shaking = bob && bob->isExternalShakingActive();
+        const bool usingDevice = body && body->isUsingDevice();
+        auto sway = [&](IKWeaponSystem* held, bool shooting) {
+            if (held)
+                held->setWeaponSway(look.x, look.y, move.y, move.x, running, shooting, onGround,
+                                    shaking, usingDevice, isThirdPersonView, canMove,
+                                    fullBodyAwarenessActive);
+        };
+        if (usingDualWeapon) {
+            sway(currentRightIKWeapon.get(), shootingRightWeapon);
+            sway(currentLeftIkWeapon.get(), shootingLeftWeapon);
+        } else {
+            sway(weapon, shootingSingleWeapon);
+        }
     }
     if (playerWeaponSystem* firearm = currentWeaponSystem.get();
         firearm && !firearm->isWeaponUpdateActive() && weapon->currentWeapon)

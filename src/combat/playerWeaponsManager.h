@@ -739,4 +739,9 @@ class playerWeaponsManager : public engine::Behaviour,
     engine::Task setExtraRotationTask(bool state);
     // The extra yaw on the selected weapon object and the upper body's twist.
     void applyExtraRotation();
+
+  public:
+    // ---- held-weapon draw paths and changes ----
+    // The running change takes the quick third-person path.
+    bool usingQuickDrawWeapon = false;
 };

@@ -1,7 +1,9 @@
 // Drawing, holstering and changing weapons: by toggle, by number key, next and previous, and by
 // name. A change holsters the current weapon, waits until it has stopped moving, selects the new
 // one and draws it.
+#include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
+#include "src/character/body/IKSystem.h"
 #include "src/character/playerController.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
@@ -86,44 +88,72 @@ void playerWeaponsManager::drawOrKeepWeaponThirdPerson(bool state) {
     }
     if (!weapon || !firearm) return;
     if (useQuickDrawWeapon || (usingDualWeapon && weapon->isQuickDrawKeepDualWeaponActive())) {
-        setCarryingWeaponInThirdPersonState(state);
-        if (state)
-            weapon->quickDrawWeaponThirdPerson();
-        else {
-            if (aimingInThirdPerson) {
-                aimingInThirdPerson = false;
-                firearm->setWeaponAimState(false, false);
-                activateOrDeactivateAimMode(false);
-            }
-            weapon->quickKeepWeaponThirdPerson();
+        // At once: the quick actions put the weapon in the hands or away.
+        if (state) {
+            quickDrawWeaponThirdPersonAction();
+            enableOrDisableWeaponCursor(true);
+        } else {
+            quickKeepWeaponThirdPersonAction();
+            enableOrDisableWeaponCursor(false);
         }
-        firearm->setWeaponCarryState(state, false);
         return;
     }
     firearm->setWeaponCarryState(state, false);
     setCarryingWeaponInThirdPersonState(state);
+    enableOrDisableWeaponsHUD(carryingWeaponInThirdPerson);
+    if (!usingDualWeapon) getCurrentWeapon();
     if (!state) {
+        firearm->enableHUD(false);
         if (aimingInThirdPerson) {
-            aimingInThirdPerson = false;
-            firearm->setWeaponAimState(false, false);
             activateOrDeactivateAimMode(false);
+            aimingInThirdPerson = false;
+            checkPlayerCanJumpWhenAimingState();
         }
-        if (weapon->carrying) weapon->drawOrKeepWeaponThirdPerson(false);
+        firearm->setWeaponAimState(false, false);
+        if (IKSystem* ik = sceneObject().getComponent<IKSystem>())
+            ik->setIKWeaponState(false, &weapon->thirdPersonWeaponInfo, false,
+                                 weapon->getWeaponName());
+        if (weapon->carrying) {
+            // Straight from the hand where the weapon asks for it, else back along its path.
+            if (weapon->thirdPersonWeaponInfo.useQuickDrawKeepWeapon &&
+                !weapon->isUseDrawKeepWeaponAnimationActiveOnThisWeapon())
+                weapon->placeWeaponDirectlyOnDrawHand(false);
+            else
+                weapon->drawOrKeepWeaponThirdPerson(false);
+        }
+        enableOrDisableWeaponCursor(false);
         return;
     }
+    updateWeaponHUDInfo();
+    weapon->checkWeaponSidePosition();
     weapon->drawOrKeepWeaponThirdPerson(true);
+    enableOrDisableWeaponCursor(true);
 }
 
 void playerWeaponsManager::drawOrKeepWeaponFirstPerson(bool state) {
     if (state && !weaponsModeActive) return;
+    // The weapons camera starts again with the draw or holster.
+    enableOrDisableWeaponsCamera(false);
+    enableOrDisableWeaponsCamera(true);
     cursorLocked = true;
     setCarryingWeaponInFirstPersonState(state);
+    enableOrDisableWeaponsHUD(carryingWeaponInFirstPerson);
+    if (!usingDualWeapon) getCurrentWeapon();
     IKWeaponSystem* weapon = currentIKWeapon.get();
-    if (!state && aimingInFirstPerson) {
-        aimingInFirstPerson = false;
-        if (currentWeaponSystem) currentWeaponSystem->setWeaponAimState(false, false);
+    playerWeaponSystem* firearm = currentWeaponSystem.get();
+    if (carryingWeaponInFirstPerson) {
+        updateWeaponHUDInfo();
+    } else {
+        if (aimingInFirstPerson) {
+            aimingInFirstPerson = false;
+            if (firearm) firearm->setWeaponAimState(false, false);
+            changeCameraFov(false);
+        }
+        if (IKSystem* ik = sceneObject().getComponent<IKSystem>()) ik->usingWeapons = false;
     }
-    if (weapon) weapon->drawOrKeepWeaponFirstPerson(state);
+    if (weapon) weapon->drawOrKeepWeaponFirstPerson(carryingWeaponInFirstPerson);
+    enableOrDisableWeaponCursor(state);
+    if (firearm) firearm->enableHUD(carryingWeaponInFirstPerson);
 }
 
 void playerWeaponsManager::unmarkSelectedWeapon() {
@@ -138,6 +168,9 @@ void playerWeaponsManager::inputNextOrPreviousWeaponByButton(bool setNextWeapon)
 void playerWeaponsManager::setNextOrPreviousWeapon(bool setNextWeapon) {
     if (!canMove || !weaponsModeActive || playerCurrentlyBusy || !anyWeaponAvailable) return;
     if (!currentIKWeapon || !currentIKWeapon->currentWeapon || currentWeaponIsMoving()) return;
+    if (isReloadingWithAnimationActive()) return;
+    if (const playerController* motor = playerControllerManager.get(); motor && motor->isGamePaused())
+        return;
     if (currentWeaponSystem && currentWeaponSystem->isWeaponReloading()) return;
     if (changingWeapon || keepingWeapon) return;
     if (engine::Time::time() <= lastTimeReload + 0.5f && lastTimeReload > 0) return;
@@ -169,8 +202,7 @@ void playerWeaponsManager::chooseNextWeapon(bool isDroppingWeapon,
             return;
         }
     }
-    // No owned weapon on any key: the weapon that was selected stays selected.
-    if (currentIKWeapon) currentIKWeapon->setCurrentWeaponState(true);
+    // No owned weapon on any key: none stays marked selected.
 }
 
 void playerWeaponsManager::choosePreviousWeapon(bool isDroppingWeapon,
@@ -194,22 +226,25 @@ void playerWeaponsManager::choosePreviousWeapon(bool isDroppingWeapon,
             return;
         }
     }
-    // No owned weapon on any key: the weapon that was selected stays selected.
-    if (currentIKWeapon) currentIKWeapon->setCurrentWeaponState(true);
+    // No owned weapon on any key: none stays marked selected.
 }
 
 void playerWeaponsManager::checkIfChangeWeapon(bool isDroppingWeapon) {
+    usingQuickDrawWeapon = false;
     const bool drawn =
         isPlayerCarringWeapon() && (carryingWeaponInThirdPerson || carryingWeaponInFirstPerson);
-    // Nothing drawn (or the drawn one is being dropped): select only.
-    if (!drawn || isDroppingWeapon) {
-        weaponChanged();
-        return;
-    }
     IKWeaponSystem* chosen =
         choosedWeapon >= 0 && static_cast<size_t>(choosedWeapon) < weaponsList.size()
             ? weaponsList[static_cast<size_t>(choosedWeapon)].get()
             : nullptr;
+    const int chosenKey = chosen ? getWeaponSystemKeyNumber(*chosen) : 0;
+    // Nothing drawn, the drawn one being dropped (the drop draws the next itself), or a
+    // character that cannot move: select only.
+    if (!drawn || isDroppingWeapon || !canMove) {
+        if (chosen) checkShowWeaponSlotsParentWhenWeaponSelected(chosenKey);
+        weaponChanged();
+        return;
+    }
     if (chosen && (chosen->isWeaponConfiguredAsDualWeapon() || usingDualWeapon)) {
         // Into a pair, or out of the drawn pair into a single weapon: the number-key decision
         // holsters what is drawn and draws the new weapons in their hands.
@@ -217,11 +252,10 @@ void playerWeaponsManager::checkIfChangeWeapon(bool isDroppingWeapon) {
         checkWeaponToChangeByIndex(*chosen, key, key, choosedWeapon);
         return;
     }
+    checkShowWeaponSlotsParentWhenWeaponSelected(chosenKey);
     if (useQuickDrawWeapon && isThirdPersonView) {
-        drawOrKeepWeapon(false);
-        weaponChanged();
-        drawOrKeepWeapon(true);
-        changingWeapon = keepingWeapon = false;
+        usingQuickDrawWeapon = true;
+        quicChangeWeaponThirdPersonAction();
         return;
     }
     changingWeapon = true;

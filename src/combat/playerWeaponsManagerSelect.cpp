@@ -2,6 +2,7 @@
 // brains call, the quick third-person paths, and the switches that choose a weapon's draw path.
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
+#include "src/camera/playerCamera.h"
 #include "src/character/body/IKSystem.h"
 #include "src/character/playerController.h"
 #include "src/combat/IKWeaponSystem.h"
@@ -40,6 +41,14 @@ void playerWeaponsManager::quickDrawWeaponThirdPersonAction() {
     IKWeaponSystem* weapon = currentIKWeapon.get();
     playerWeaponSystem* firearm = currentWeaponSystem.get();
     if (!weapon || !firearm) return;
+    // Where crouching and weapons do not go together the character stands up first, and does
+    // not draw when it cannot.
+    if (playerController* motor = playerControllerManager.get();
+        motor && !motor->canCrouchWhenUsingWeaponsOnThirdPerson && motor->isCrouching()) {
+        activateCrouch();
+        if (motor->isCrouching()) return;
+    }
+    if (playerCamera* camera = getPlayerCamera()) camera->setOriginalRotationSpeed();
     setCarryingWeaponInThirdPersonState(true);
     getCurrentWeapon();
     enableOrDisableWeaponsHUD(true);
@@ -64,17 +73,19 @@ void playerWeaponsManager::quickKeepWeaponThirdPersonAction() {
     firearm->enableHUD(false);
     if (IKSystem* ik = characterIKOf(*this)) {
         ik->setIKWeaponState(false, &weapon->thirdPersonWeaponInfo, false, weapon->getWeaponName());
-        weapon->quickKeepWeaponThirdPerson();
+        weapon->quickKeepWeaponThirdPersonAction();
         ik->stopIKWeaponsActions();
     } else {
-        weapon->quickKeepWeaponThirdPerson();
+        weapon->quickKeepWeaponThirdPersonAction();
     }
     firearm->setPauseDrawKeepWeaponSound();
     firearm->setWeaponCarryState(false, false);
     enableOrDisableWeaponCursor(false);
+    if (playerCamera* camera = getPlayerCamera()) camera->setOriginalRotationSpeed();
     if (aimingInThirdPerson) {
         activateOrDeactivateAimMode(false);
         aimingInThirdPerson = false;
+        checkPlayerCanJumpWhenAimingState();
         firearm->setWeaponAimState(false, false);
     }
 }
@@ -223,5 +234,5 @@ void playerWeaponsManager::recordOriginalDrawPathSwitches() {
 
 bool playerWeaponsManager::isUseDrawKeepWeaponAnimationActiveOnCurrentWeapon() const {
     const IKWeaponSystem* weapon = currentIKWeapon.get();
-    return weapon && weapon->isUseDrawKeepWeaponAnimationActive();
+    return weapon && weapon->isUseDrawKeepWeaponAnimationActiveOnThisWeapon();
 }

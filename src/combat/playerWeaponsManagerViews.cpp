@@ -157,7 +157,7 @@ void playerWeaponsManager::setWeaponsParent(bool isFirstPerson, bool settingInEd
         playerWeaponSystem* firearm = w->weaponSystemManager.get();
         if (firearm) {
             firearm->enableHUDTemporarily(true);
-            if (SceneObject* mesh = firearm->weaponSettings.weaponMesh.get())
+            if (SceneObject* mesh = firearm->weaponSettings.weaponMesh.get(); mesh)
                 setWeaponPartLayerFromCameraView(*mesh, isFirstPerson);
             firearm->enableHUDTemporarily(false);
         }
@@ -175,6 +175,7 @@ void playerWeaponsManager::setWeaponsParent(bool isFirstPerson, bool settingInEd
                 if (Transform* keep = w->thirdPersonWeaponInfo.keepPosition.get())
                     takeLocalPose(t, keep->parent(), keep);
                 w->enableOrDisableFirstPersonArms(false);
+                if (firearm) firearm->resetWeaponMeshTransform();
             } else if (Transform* keep = w->firstPersonWeaponInfo.keepPosition.get()) {
                 takeLocalPose(t, &w->transform() == &t ? t.parent() : &w->transform(), keep);
             }
@@ -182,6 +183,8 @@ void playerWeaponsManager::setWeaponsParent(bool isFirstPerson, bool settingInEd
         if (firearm) firearm->changeHUDPosition(!isFirstPerson);
         w->setCurrentSwayInfo(true);
     }
+    if (!addingOnRunTime)
+        if (IKSystem* ik = sceneObject().getComponent<IKSystem>()) ik->stopIKWeaponsActions();
 }
 
 void playerWeaponsManager::enableOrDisableWeaponsCamera(bool state) {

@@ -164,7 +164,16 @@ TEST_F(MovementPoses, MovingCarriesTheWeaponInItsRunPoseAndLandingHoldsBeforeThe
     EXPECT_FALSE(pistol->weaponInRunPosition);
     EXPECT_LT(Vector3::distance(local(), walk), 1e-3f);
 
-    // Landing: the jump-end pose after 1/3 s at speed 3, held 0.4 s, then back.
+    // The plain third-person weapon stays in its hands' poses through a landing.
+    pistol->setPlayerOnJumpEndState(true);
+    step(2);
+    EXPECT_FALSE(pistol->weaponInJumpEnd);
+    EXPECT_LT(Vector3::distance(local(), walk), 1e-3f);
+
+    // Landing (in full-body awareness, whose weapon follows the body's jumps): the jump-end
+    // pose after 1/3 s at speed 3, held 0.4 s, then back.
+    weapons->fullBodyAwarenessActive = true;
+    pistol->setFullBodyAwarenessActiveState(true);
     pistol->setPlayerOnJumpEndState(true);
     step(1);
     EXPECT_TRUE(pistol->weaponInJumpEnd);

@@ -23,6 +23,9 @@ class WeaponAnimator : public WeaponScene {
         animator->mainIKWeaponSystem = pistol;
         pistol->useWeaponAnimatorFirstPerson = true;
         pistol->mainWeaponAnimatorSystem = animator;
+        // The first-person sway step, which tells the animator when the body stands still.
+        pistol->firstPersonSwayInfo.useSway = true;
+        pistol->useWeaponIdle = true;
         step(1);
     }
     // Frames of 1/60 s until the timed state ends.
@@ -216,19 +219,26 @@ TEST_F(WeaponAnimator, TheSwayStepPlaysIdleWalkAndRunWithTheBody) {
                            : animator->runCurrentlyActive  ? "run"
                                                            : "none");
     };
-    pistol->setWeaponSway(0, 0, 1, 0, false);
+    // One first-person sway step with the given movement, running, firing and ground flags.
+    auto sway = [&](float vertical, bool running, bool shooting, bool onGround) {
+        pistol->setWeaponSway(0, 0, vertical, 0, running, shooting, onGround, false, false, false,
+                              true, false);
+    };
+    ASSERT_TRUE(pistol->currentlyUsingSway);
+    pistol->useWeaponIdle = true;
+    sway(1, false, false, true);
     EXPECT_EQ(state(), "walk");
-    pistol->setWeaponSway(0, 0, 1, 0, true);
+    sway(1, true, false, true);
     EXPECT_EQ(state(), "run");
-    weapons->shootingSingleWeapon = true;
-    pistol->setWeaponSway(0, 0, 1, 0, true);
+    sway(1, true, true, true);
     EXPECT_EQ(state(), "walk");
-    weapons->shootingSingleWeapon = false;
-    body.playerOnGround = false;
-    pistol->setWeaponSway(0, 0, 1, 0, true);
+    sway(1, true, false, false);
     EXPECT_EQ(state(), "idle");
-    body.playerOnGround = true;
-    pistol->setWeaponSway(0, 0, 0, 0, true);
+    sway(0, true, false, true);
+    EXPECT_EQ(state(), "idle");
+    // During a sway reset the step is skipped, the animator's states too.
+    pistol->resetingWeaponSwayValue = true;
+    sway(1, true, false, true);
     EXPECT_EQ(state(), "idle");
 }
 

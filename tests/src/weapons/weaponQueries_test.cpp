@@ -137,10 +137,10 @@ TEST_F(WeaponQueries, TheSwayResetBringsTheMeshHomeAndThePauseHoldsIt) {
     // Paused, the sway step leaves the mesh where it is.
     pistol->setWeaponSwayPausedState(true);
     mesh.setLocalPosition(Vector3(0.04f, 0, 0));
-    pistol->setWeaponSway(5, 5, 0, 0, false);
+    pistol->setWeaponSway(5, 5, 0, 0, false, false, true, false, false, true, true, false);
     EXPECT_EQ(mesh.localPosition(), Vector3(0.04f, 0, 0));
     pistol->setWeaponSwayPausedState(false);
-    pistol->setWeaponSway(5, 5, 0, 0, false);
+    pistol->setWeaponSway(5, 5, 0, 0, false, false, true, false, false, true, true, false);
     EXPECT_NE(mesh.localPosition(), Vector3(0.04f, 0, 0));
 
     // Only while aimed in third person does the check reset.

@@ -43,13 +43,13 @@ TEST_F(WeaponsManager, NextAndPreviousWrapThroughTheNumberKeys) {
     rifle->weaponEnabled = false;
     weapons->setNextOrPreviousWeapon(true);
     EXPECT_EQ(weapons->currentWeaponName, "Pistol");
-    // Keys beyond the slots are never reached; the search gives up keeping the selection.
+    // Keys beyond the slots are never reached; the search gives up with no weapon marked.
     rifle->weaponEnabled = true;
     pistolGun->weaponSettings.numberKey = 7;
     rifleGun->weaponSettings.numberKey = 8;
     weapons->chooseNextWeapon(false, true);
-    EXPECT_TRUE(pistol->currentWeapon);
-    EXPECT_EQ(weapons->currentIKWeapon.get(), pistol);
+    EXPECT_FALSE(pistol->currentWeapon);
+    EXPECT_FALSE(rifle->currentWeapon);
 }
 
 TEST_F(WeaponsManager, TheSelectedWeaponsKeyMarksItOnTheFirstPressAndDrawsOnTheSecond) {
@@ -174,13 +174,17 @@ TEST_F(WeaponSway, TheMeshTrailsTheCameraInputAndReturnsToRest) {
     build();
     auto& router = hero->addComponent<playerInputManager>();
     weapons->playerInput = &router;
+    // The camera sways the weapon in first person (in third person only walking bobs it).
+    weapons->isThirdPersonView = false;
+    weapons->firstPersonActive = true;
+    pistol->firstPersonSwayInfo = pistol->thirdPersonSwayInfo;
     drawAndWait();
     engine::Transform& mesh = *pistol->weaponSwayTransform;
     router.manualControlActive = true;
     router.manualMouseHorizontalInput = 1;
-    step(60);
-    // The mesh trails a look to the right, up to the record's maximum.
-    EXPECT_LT(mesh.localPosition().x, -0.02f);
+    step(180);
+    // The mesh trails a look to the right, within the record's maximum.
+    EXPECT_NEAR(mesh.localPosition().x, -pistol->currentSwayInfo.swayPositionVertical, 2e-3f);
     EXPECT_GE(mesh.localPosition().x, -0.03f - 1e-4f);
     router.manualMouseHorizontalInput = 0;
     step(240);

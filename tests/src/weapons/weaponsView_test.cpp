@@ -108,6 +108,8 @@ TEST_F(WeaponsView, AnAimedWeaponMarksEachTaggedTargetOnce) {
     weapons->canMarkTargets = true;
     weapons->setCurrentWeaponCanMarkTargetsState(true);
     weaponInfo& w = weapons->getCurrentWeaponSystem()->weaponSettings;
+    // The draw takes the manager's mark switch from the weapon.
+    w.canMarkTargets = true;
     w.canMarkTargetsOnThirdPerson = true;
     w.tagListToMarkTargets = {"Enemy"};
     w.maxDistanceToMarkTargets = 50;
