@@ -19,3 +19,9 @@ set(ENV{PKG_CONFIG_PATH} "")
 find_program(QEMU_AARCH64 NAMES qemu-aarch64-static qemu-aarch64 REQUIRED)
 # The arm64 loader and C library are installed at their multiarch places, so no -L is needed.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${QEMU_AARCH64})
+
+# No fused multiply-adds: arm64 compilers fuse a * b + c by default, which rounds differently from
+# x86-64 (which fuses nothing without FMA enabled), so the same step would give other floats
+# (journals, saves, the tests' exact comparisons).
+set(CMAKE_C_FLAGS_INIT -ffp-contract=off)
+set(CMAKE_CXX_FLAGS_INIT -ffp-contract=off)
