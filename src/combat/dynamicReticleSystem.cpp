@@ -102,16 +102,19 @@ void dynamicReticleSystem::updateSystem() {
         grown = true;
     }
     const float now = engine::Time::time();
-    if (info->addExtraDeltaSizeOnShooting && weapons && weapons->isCharacterShooting()) {
+    const bool shooting =
+        info->addExtraDeltaSizeOnShooting && weapons && weapons->isCharacterShooting();
+    if (shooting) {
         target = target + info->extraDeltaSizeOnShooting;
         // The kick: the reticle opens by the shooting size at once, then settles.
         rect->sizeDelta = rect->sizeDelta + info->extraDeltaSizeOnShooting;
         grown = true;
-    } else if (!grown && useDelayToResetReticleSize && lastTimeIncreaseReticleActive != 0 &&
-               now < lastTimeIncreaseReticleActive + delayToResetReticleSize) {
-        return;
     }
     currentReticleSizeDelta = target;
+    // After the last growth the size may hold a while before it shrinks.
+    if (!shooting && !grown && useDelayToResetReticleSize && lastTimeIncreaseReticleActive != 0 &&
+        now < lastTimeIncreaseReticleActive + delayToResetReticleSize)
+        return;
     if (grown) {
         lastTimeIncreaseReticleActive = now;
         if (info->addSpreadToWeapon && weapons) {

@@ -1,22 +1,33 @@
 #include "src/combat/playerWeaponSystem.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audioSource.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/combat/projectiles/launchTrayectory.h"
+#include "src/core/utils/QRN_Utils.h"
 
 void playerWeaponSystem::awake() {
     originalUseRayCastShootValue = weaponSettings.useRayCastShoot;
 }
 
 void playerWeaponSystem::start() {
+    InitializeAudioElements();
     initializeComponents();
+}
+
+void playerWeaponSystem::InitializeAudioElements() {
+    weaponSettings.InitializeAudioElements();
+    if (outOfAmmo) outOfAmmoAudioElement.clip = outOfAmmo;
+    if (weaponSettings.markTargetSound)
+        weaponSettings.markTargetAudioElement.clip = weaponSettings.markTargetSound;
 }
 
 void playerWeaponSystem::onEnable() {
@@ -36,9 +47,12 @@ void playerWeaponSystem::initializeComponents() {
             IKWeaponManager = parent->sceneObject().getComponent<IKWeaponSystem>();
     if (!weaponsManager && IKWeaponManager) weaponsManager = IKWeaponManager->weaponsManager;
     sceneObject().setName(sceneObject().name() + " (" + weaponSettings.Name + ") ");
-    weaponSettings.InitializeAudioElements();
+    if (!weaponEffectsSource) weaponEffectsSource = getComponent<AudioSource>();
+    currentWeaponEffectsSource = weaponEffectsSource;
+    currentWeaponEffectsSourceLocated = static_cast<bool>(currentWeaponEffectsSource);
     weaponSettingsHUDLocated = static_cast<bool>(weaponSettings.HUD);
     setAmmoValues();
+    placeInWeaponParent();
     // The per-weapon HUD shows only while the weapon is aimed.
     enableHUD(false);
     // A fire clip needs its name; without one the shell counts as ejected until the first shot.
@@ -67,6 +81,7 @@ void playerWeaponSystem::initializeComponents() {
     originalProjectileWithAbilityValue = weaponSettings.projectileWithAbility;
     originalSliceObjectsDetected = weaponSettings.sliceObjectsDetected;
     originalWeaponSpeed = weaponSpeed;
+    if (weaponsManager) usingScreenSpaceCamera = weaponsManager->isUsingScreenSpaceCamera();
     currentRaycastDistance = weaponSettings.useInfiniteRaycastDistance
                                  ? std::numeric_limits<float>::infinity()
                                  : weaponSettings.maxRaycastDistance;
@@ -76,6 +91,37 @@ void playerWeaponSystem::initializeComponents() {
         currentLayerToCheck = manager->customLayerToCheck;
     projectilePositionCount = static_cast<int>(weaponSettings.projectilePosition.size());
     componentsInitialized = true;
+}
+
+void playerWeaponSystem::placeInWeaponParent() {
+    originalParent = transform().parent();
+    weaponInfo& w = weaponSettings;
+    Transform* weaponParent = w.weaponParent.get();
+    if (!weaponParent) return;
+    IKWeaponSystem* held = IKWeaponManager.get();
+    // Outside first person the weapon rests on the bone it hangs from. Only a firearm that is
+    // itself the object the held weapon moves goes there: one riding on that object as a child
+    // follows it already.
+    const bool firstPerson = weaponsManager && weaponsManager->isFirstPersonActive();
+    if (!firstPerson && held && &held->weaponTransformRef() == &transform())
+        transform().setParent(weaponParent);
+    if (!held) return;
+    // The keep positions of the held weapon gather under one holder on that bone.
+    SceneObject& holder = SceneObject::create(w.Name + " Keep Positions Parent", weaponParent);
+    Transform& keepParent = holder.transform();
+    keepParent.setLocalScale(Vector3::one());
+    keepParent.setLocalPosition(Vector3::zero());
+    keepParent.setLocalRotation(Quaternion::identity());
+    IKWeaponSystem::IKWeaponInfo& third = held->thirdPersonWeaponInfo;
+    const std::pair<Transform*, const char*> keeps[] = {
+        {third.keepPosition.get(), "Keep Position Single Weapon"},
+        {third.rightHandDualWeaopnInfo.keepPosition.get(), "Keep Position Right Dual Weapon"},
+        {third.leftHandDualWeaponInfo.keepPosition.get(), "Keep Position Left Dual Weapon"}};
+    for (const auto& [keep, name] : keeps) {
+        if (!keep) continue;
+        keep->setParent(&keepParent);
+        keep->sceneObject().setName(name);
+    }
 }
 
 void playerWeaponSystem::activateWeaponUpdate() {
@@ -162,6 +208,14 @@ bool playerWeaponSystem::weaponIsMoving() const {
 void playerWeaponSystem::setCurrentWeaponState(bool state) {
     currentWeapon = state;
     if (!state) lastTimeWeaponActive = engine::Time::time();
+    SceneObject* character = playerControllerGameObject.get();
+    if (!character) return;
+    if (state && useAbilitiesListToEnableOnWeapon)
+        QRN_Utils::enableOrDisableAbilityGroupByName(&character->transform(), true,
+                                                     abilitiesListToEnableOnWeapon);
+    else if (!state && useAbilitiesListToDisableOnWeapon)
+        QRN_Utils::enableOrDisableAbilityGroupByName(&character->transform(), false,
+                                                     abilitiesListToDisableOnWeapon);
 }
 
 void playerWeaponSystem::setWeaponCarryState(bool thirdPersonCarry, bool firstPersonCarry) {
@@ -246,8 +300,7 @@ void playerWeaponSystem::checkWeaponDrawEvents() {
     }
     if (carryingWeaponInThirdPerson) {
         if (w.useStartDrawActionThirdPerson) w.startDrawActionThirdPerson.invoke();
-    } else if (carryingWeaponPreviously && !carryingWeaponInFirstPerson &&
-               w.useStopDrawActionThirdPerson) {
+    } else if (w.useStopDrawActionThirdPerson) {
         w.stopDrawActionThirdPerson.invoke();
     }
 }
@@ -267,15 +320,14 @@ void playerWeaponSystem::checkParableTrayectory(bool thirdPersonPreview, bool fi
     launchTrayectory* arc = parable.get();
     if (!arc) return;
     const weaponInfo& w = weaponSettings;
-    const bool on = w.launchProjectile &&
-                    ((thirdPersonPreview && w.activateLaunchParableThirdPerson) ||
-                     (firstPersonPreview && w.activateLaunchParableFirstPerson));
+    const bool on =
+        w.launchProjectile && ((thirdPersonPreview && w.activateLaunchParableThirdPerson) ||
+                               (firstPersonPreview && w.activateLaunchParableFirstPerson));
     arc->changeParableState(on);
     if (on && !w.projectilePosition.empty()) arc->shootPosition = w.projectilePosition[0];
 }
 
 void playerWeaponSystem::setWeaponAimState(bool thirdPersonAim, bool firstPersonAim) {
-    const bool wasAiming = isAimingWeapon();
     aimingInThirdPerson = thirdPersonAim;
     aimingInFirstPerson = firstPersonAim;
     const weaponInfo& w = weaponSettings;
@@ -293,13 +345,15 @@ void playerWeaponSystem::setWeaponAimState(bool thirdPersonAim, bool firstPerson
                                    !(weaponsManager && weaponsManager->aimModeInputPressed);
         if (!ignoreRelease) checkWeaponAbility(false);
     }
-    if (isAimingWeapon()) lastTimeAimWeapon = now;
-    if (wasAiming != isAimingWeapon() || thirdPersonAim) checkWeaponAimEvents();
-    checkSniperSightUsedOnWeapon();
     if (!isAimingWeapon()) {
+        // Homing locks end with the aim.
         aimingHommingProjectile = false;
         removeLocatedEnemiesIcons();
+    } else {
+        lastTimeAimWeapon = now;
     }
+    checkWeaponAimEvents();
+    checkSniperSightUsedOnWeapon();
     // A weapon that hides its own HUD while aimed in first person shows it again after.
     if (weaponSettings.disableHUDInFirstPersonAim && carryingWeaponInFirstPerson)
         enableHUD(!firstPersonAim);

@@ -18,6 +18,7 @@ class playerWeaponsManager;
 class weaponShellSystem;
 class noiseMeshSystem;
 class launchTrayectory;
+class ignoreCollisionSystem;
 namespace engine {
 class Animation;
 class Task;
@@ -46,6 +47,11 @@ class playerWeaponSystem : public engine::Behaviour {
     std::vector<std::string> remoteEventNameList;
     bool useRemoteEventOnObjectsFoundOnExplosion = false;
     std::string remoteEventNameOnExplosion;
+    // Ability groups switched on while this is the selected weapon, and off when it stops being.
+    bool useAbilitiesListToEnableOnWeapon = false;
+    std::vector<std::string> abilitiesListToEnableOnWeapon;
+    bool useAbilitiesListToDisableOnWeapon = false;
+    std::vector<std::string> abilitiesListToDisableOnWeapon;
 
     // ---- links ----
     Ref<IKWeaponSystem> IKWeaponManager;
@@ -97,6 +103,13 @@ class playerWeaponSystem : public engine::Behaviour {
 
     // ---- run-time state ----
     bool componentsInitialized = false;
+    // The weapon object's parent at set-up.
+    Ref<Transform> originalParent;
+    // The magazine shown in the hand during a reload (made once from the magazine model), and
+    // the last magazine dropped with its collision-ignore component.
+    Ref<SceneObject> currentMagazine;
+    Ref<SceneObject> newClipToDrop;
+    Ref<ignoreCollisionSystem> newClipIgnoreCollisionSystem;
     bool weaponObjectActive = true;
     bool weaponUpdateActive = false;
     bool currentWeapon = false;
@@ -177,6 +190,8 @@ class playerWeaponSystem : public engine::Behaviour {
     void fixedUpdate() override;
 
     // ---- lifecycle (playerWeaponSystem.cpp) ----
+    // The settings' sound elements, then the dry-fire and mark-target elements take their clips.
+    void InitializeAudioElements();
     void initializeComponents();
     void activateWeaponUpdate();
     void stopActivateWeaponUpdate() { weaponUpdateActive = false; }
@@ -190,16 +205,14 @@ class playerWeaponSystem : public engine::Behaviour {
     bool useCustomReticleEnabled() const { return weaponSettings.useCustomReticle; }
     Texture* getRegularCustomReticle() const { return weaponSettings.regularCustomReticle.get(); }
     Texture* getWeaponIcon() const { return weaponSettings.weaponIcon.get(); }
+    SceneObject* getWeaponHUD() const { return weaponSettings.HUD.get(); }
     Texture* getWeaponInventorySlotIcon() const {
         return weaponSettings.weaponInventorySlotIcon.get();
     }
     // A missing texture keeps the icon there is.
     void setWeaponInventorySlotIcon(Texture* newIcon);
-    // Whether the reload clip may play in the view the weapon is carried in.
-    bool canUseReloadAnimation() const {
-        return carryingWeaponInFirstPerson ? weaponSettings.useReloadOnFirstPerson
-                                           : weaponSettings.useReloadOnThirdPerson;
-    }
+    // Whether the reload clip may play in the current view.
+    bool canUseReloadAnimation() const;
     bool useAimCustomReticleEnabled() const { return weaponSettings.useAimCustomReticle; }
     Texture* getAimCustomReticle() const { return weaponSettings.aimCustomReticle.get(); }
     bool useDynamicReticleEnabled() const { return weaponSettings.useDynamicReticle; }
@@ -257,6 +270,15 @@ class playerWeaponSystem : public engine::Behaviour {
     // After a reload the draw lists run again in full-body awareness, else the aim lists.
     void checkWeaponEventsAfterReload();
     void resetWeaponMeshTransform();
+    // The melee blow's camera shake of the view the weapon is carried in, when it uses one.
+    void checkMeleeAttackShakeInfo();
+    Transform* getMainCameraTransform() const;
+    bool isWeaponOnRecoil() const;
+    void setFullBodyAwarenessActiveState(bool state) { fullBodyAwarenessActive = state; }
+    void setNewReloadTimeFirstPerson(float newValue) {
+        weaponSettings.reloadTimeFirstPerson = newValue;
+    }
+    void pauseOrResumePlaySoundOnWeapon(bool state) { playSoundPaused = state; }
     Transform* getWeaponParent() const;
     Transform* getWeaponsParent() const { return weaponSettings.weaponParent.get(); }
     IKWeaponSystem* getIKWeaponSystem() const { return IKWeaponManager.get(); }
@@ -379,6 +401,8 @@ class playerWeaponSystem : public engine::Behaviour {
     void playSound(Trelvik::Audio::AudioElement& clipSound);
     AudioSource* getAudioSourceFromPool();
     void checkWeaponShootNoise();
+    // The weapons manager shakes the camera for this weapon's shot (the hand of a pair).
+    void checkWeaponCameraShake();
     // The noise-ring manager: the cached one, the scene's instance, one created by its name, or
     // any in the scene; null when there is none.
     noiseMeshSystem* getNoiseMeshManager();
@@ -413,6 +437,13 @@ class playerWeaponSystem : public engine::Behaviour {
     void setOriginalMagazineSize();
     void setCurrentProjectilesInMagazine(int newAmount);
     void setWeaponClipSizeValue(int newValue) { weaponSettings.clipSize = newValue; }
+    const std::string& getWeaponSystemAmmoName() const { return weaponSettings.ammoName; }
+    int getWeaponNumberKey() const { return weaponSettings.numberKey; }
+    // The inventory's quick-access slot text of this weapon, through the weapons manager.
+    void checkToUpdateInventoryWeaponAmmoTextFromWeaponSystem();
+    void checkToUpdateInventoryWeaponAmmoTextByWeaponNumberKey();
+    // Shows (made once from the magazine model) or hides the magazine in the character's hand.
+    void placeMagazineInPlayerHand(bool state);
     int getProjectilesInMagazine() const { return weaponSettings.clipSize; }
     int getWeaponClipSize() const { return weaponSettings.clipSize; }
     int getMagazineSize() const { return weaponSettings.ammoPerClip; }
@@ -459,6 +490,9 @@ class playerWeaponSystem : public engine::Behaviour {
                      bool fullbodyAwareness);
     bool castAimRay(Vector3 origin, Vector3 direction, engine::RaycastHit& hit) const;
     void updateAmmoDisplays();
+    // Set-up: remembers the parent, hangs the weapon from its bone outside first person and
+    // gathers the held weapon's keep positions under one holder there.
+    void placeInWeaponParent();
     // Whether the character looks from the head: first person or full-body awareness.
     bool inFirstPersonView() const;
 };

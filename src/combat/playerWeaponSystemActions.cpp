@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
 
 bool playerWeaponSystem::canUseSecondaryAction() const {
     const weaponInfo& w = weaponSettings;
@@ -57,10 +58,28 @@ void playerWeaponSystem::resetWeaponMeshTransform() {
     mesh->transform().setLocalRotation(Quaternion::identity());
 }
 
+void playerWeaponSystem::checkMeleeAttackShakeInfo() {
+    IKWeaponSystem* held = IKWeaponManager.get();
+    playerWeaponsManager* manager = weaponsManager.get();
+    if (!held || !manager) return;
+    if (carryingWeaponInFirstPerson) {
+        if (held->firstPersonWeaponInfo.useMeleeAttackShakeInfo)
+            manager->setHeadBobShotShakeState(held->firstPersonMeleeAttackShakeInfo);
+    } else if (carryingWeaponInThirdPerson && held->thirdPersonWeaponInfo.useMeleeAttackShakeInfo) {
+        manager->setHeadBobShotShakeState(held->thirdPersonMeleeAttackShakeInfo);
+    }
+}
+
+Transform* playerWeaponSystem::getMainCameraTransform() const {
+    return weaponsManager ? weaponsManager->getMainCameraTransform() : nullptr;
+}
+
+bool playerWeaponSystem::isWeaponOnRecoil() const {
+    return IKWeaponManager && IKWeaponManager->isWeaponOnRecoil();
+}
+
 Transform* playerWeaponSystem::getWeaponParent() const {
-    // The parent the weapon has while held in both hands.
-    const IKWeaponSystem* held = IKWeaponManager.get();
-    return held ? held->drawnParent.get() : nullptr;
+    return originalParent.get();
 }
 
 void playerWeaponSystem::setWeaponShootSoundEffect(AudioClip* clip) {

@@ -52,6 +52,7 @@ void playerWeaponSystem::useAmmo(int amount) {
 void playerWeaponSystem::useRemainAmmo(int amount) {
     weaponSettings.remainAmmo = std::max(weaponSettings.remainAmmo - amount, 0);
     weaponSettings.auxRemainAmmo = weaponSettings.remainAmmo;
+    updateAmmoInfo();
 }
 
 void playerWeaponSystem::getAmmo(int amount) {
@@ -73,7 +74,7 @@ void playerWeaponSystem::getAmmo(int amount) {
 
 void playerWeaponSystem::getAndUpdateAmmo(int amount) {
     getAmmo(amount);
-    updateAmmoDisplays();
+    if (weaponsManager) weaponsManager->updateAmmo();
 }
 
 void playerWeaponSystem::setRemainAmmoAmount(int newRemainAmmoAmount) {
@@ -85,7 +86,8 @@ void playerWeaponSystem::setRemainAmmoAmount(int newRemainAmmoAmount) {
 
 void playerWeaponSystem::setMagazineSize(int magazineSize) {
     weaponSettings.ammoPerClip = magazineSize;
-    updateAmmoDisplays();
+    if (weaponsManager) weaponsManager->updateWeaponHUDInfo();
+    updateAmmoInfo();
 }
 
 void playerWeaponSystem::setOriginalMagazineSize() {
@@ -100,7 +102,8 @@ void playerWeaponSystem::setOriginalMagazineSize() {
 
 void playerWeaponSystem::setCurrentProjectilesInMagazine(int newAmount) {
     weaponSettings.clipSize = newAmount;
-    updateAmmoDisplays();
+    if (weaponsManager) weaponsManager->updateWeaponHUDInfo();
+    updateAmmoInfo();
 }
 
 int playerWeaponSystem::getAmmoAmountToRefillMagazine() const {
@@ -137,6 +140,23 @@ std::string playerWeaponSystem::getCurrentAmmoText() const {
     const weaponInfo& w = weaponSettings;
     return std::to_string(w.clipSize) + "/" +
            (w.infiniteAmmo ? std::string("Inf") : std::to_string(w.remainAmmo));
+}
+
+void playerWeaponSystem::checkToUpdateInventoryWeaponAmmoTextFromWeaponSystem() {
+    if (weaponsManager) weaponsManager->checkToUpdateInventoryWeaponAmmoText();
+}
+
+void playerWeaponSystem::checkToUpdateInventoryWeaponAmmoTextByWeaponNumberKey() {
+    if (weaponsManager)
+        weaponsManager->checkToUpdateInventoryWeaponAmmoTextByWeaponNumberKey(
+            weaponSettings.numberKey);
+}
+
+bool playerWeaponSystem::canUseReloadAnimation() const {
+    const bool firstPerson =
+        weaponsManager ? weaponsManager->firstPersonActive : carryingWeaponInFirstPerson;
+    return firstPerson ? weaponSettings.useReloadOnFirstPerson
+                       : weaponSettings.useReloadOnThirdPerson;
 }
 
 void playerWeaponSystem::manualReload() {
@@ -288,8 +308,24 @@ void playerWeaponSystem::dropClip() {
     engine::Transform* place = w.positionToDropClip.get();
     if (!model || !place) return;
     SceneObject& copy = engine::instantiate(*model, place->position(), place->rotation());
-    if (auto* ignore = copy.getComponent<ignoreCollisionSystem>())
+    newClipToDrop = &copy;
+    newClipIgnoreCollisionSystem = copy.getComponent<ignoreCollisionSystem>();
+    if (ignoreCollisionSystem* ignore = newClipIgnoreCollisionSystem.get())
         ignore->activateIgnoreCollision(playerCollider.get());
+}
+
+void playerWeaponSystem::placeMagazineInPlayerHand(bool state) {
+    const weaponInfo& w = weaponSettings;
+    SceneObject* model = w.clipModel.get();
+    if (!model) return;
+    if (!currentMagazine)
+        currentMagazine = &engine::instantiate(*model, Vector3::zero(), Quaternion::identity());
+    SceneObject* magazine = currentMagazine.get();
+    if (magazine->activeSelf() != state) magazine->setActive(state);
+    if (!state) return;
+    IKWeaponSystem* held = IKWeaponManager.get();
+    Transform* inHand = w.magazineInHandTransform.get();
+    if (held && inHand) held->placeMagazineInPlayerHand(magazine->transform(), *inHand);
 }
 
 void playerWeaponSystem::cancelReloadIfActive() {
@@ -302,6 +338,10 @@ void playerWeaponSystem::cancelReloadIfActive() {
 void playerWeaponSystem::stopReloadAction() {
     checkRemainAmmo();
     reloading = false;
+    // The reload clip goes back to its start.
+    const weaponInfo& w = weaponSettings;
+    if (w.useReloadAnimation && weaponHasAnimation && weaponAnimation && canUseReloadAnimation())
+        weaponAnimation->rewind(w.reloadAnimationName);
 }
 
 void playerWeaponSystem::stopReloadCoroutine() {

@@ -10,11 +10,13 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/random.h"
+#include "engine/physics/boxCollider.h"
 #include "engine/render/light.h"
 #include "engine/render/texture.h"
 #include "src/ai/noiseMeshSystem.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/combat/projectiles/weaponShellSystem.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
@@ -39,6 +41,10 @@ void playerWeaponSystem::createMuzzleFlash() {
                                            maxAmountOfPoolElementsOnWeapon)
                 : &engine::instantiate(*particles, muzzle->position(), muzzle->rotation());
         if (!copy) continue;
+        // In first person the flash is drawn with the weapons, when the weapon asks for it.
+        if (w.setShootParticlesLayerOnFirstPerson && weaponsManager &&
+            weaponsManager->isFirstPersonActive())
+            weaponsManager->setWeaponPartLayer(*copy);
         // A new flash lives a second; a pooled one goes back by its own pool element.
         if (!projectilesPoolEnabled) destroy(copy, 1.0f);
         copy->transform().setParent(muzzle);
@@ -114,10 +120,18 @@ void playerWeaponSystem::createShellsAtOnce() {
             newClipToShell = w.shellDropAudioElements[size_t(
                 engine::Random::range(0, int(w.shellDropAudioElements.size())))];
         newWeaponShellSystem = copy->getComponent<weaponShellSystem>();
-        if (weaponShellSystem* shell = newWeaponShellSystem.get())
+        if (weaponShellSystem* shell = newWeaponShellSystem.get()) {
             shell->setShellValues(
                 port->right() * (w.shellEjectionForce * QRN_Utils::getCurrentScaleTime()),
                 playerCollider.get(), newClipToShell);
+            // Nor does it hit the colliders the body carries in full-body awareness.
+            if (playerWeaponsManager* manager = weaponsManager.get()) {
+                if (Collider* weaponCollider = manager->getExtraColliderOnFireWeaponOnFBA())
+                    shell->setExtraColliderToIgnore(weaponCollider);
+                if (Collider* head = manager->getHeadColliderOnFBA())
+                    shell->setExtraColliderToIgnore(head);
+            }
+        }
         if (!w.removeDroppedShellsAfterTime) continue;
         shells.emplace_back(copy);
         if (int(shells.size()) > w.maxAmountOfShellsBeforeRemoveThem) {
@@ -233,6 +247,11 @@ void playerWeaponSystem::playSound(AudioElement& clipSound) {
     clipSound.audioSource = source;
     clipSound.audioSourceAssigned = true;
     AudioPlayer::PlayOneShot(&clipSound, &sceneObject(), 1);
+}
+
+void playerWeaponSystem::checkWeaponCameraShake() {
+    if (playerWeaponsManager* manager = weaponsManager.get())
+        manager->checkWeaponCameraShake(usingRightHandDualWeapon);
 }
 
 // ---- noise ----

@@ -182,8 +182,8 @@ void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
         return;
     }
     // 7. A fire clip still playing forward or back holds the next shot.
-    if (weaponHasAnimation && w.useFireAnimation && (animationForwardPlayed || animationBackPlayed) &&
-        fireClipPlaying())
+    if (weaponHasAnimation && w.useFireAnimation &&
+        (animationForwardPlayed || animationBackPlayed) && fireClipPlaying())
         return;
     // 8. Burst.
     if (w.automatic && w.useBurst && !shootingBurst && w.burstAmount >= 1) {
@@ -191,8 +191,7 @@ void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
         shootingBurst = true;
     }
     // 10. Camera shake, then recoil.
-    if (manager && manager->useCameraShakeOnShootEnabled)
-        manager->checkWeaponCameraShake(usingRightHandDualWeapon);
+    if (manager && manager->useCameraShakeOnShootEnabled) checkWeaponCameraShake();
     if (held) {
         held->startRecoil(isThirdPersonView);
         held->setLastTimeMoved();

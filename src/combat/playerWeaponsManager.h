@@ -475,9 +475,19 @@ class playerWeaponsManager : public engine::Behaviour,
     void inputStartOrStopAimWeapon(bool state);
     void inputStartAimWeapon() { inputStartOrStopAimWeapon(true); }
     void inputStopAimWeapon() { inputStartOrStopAimWeapon(false); }
-    void setAimWeaponState(bool state);
-    // Aim on or off in the current view for other components; the input form toggles.
+    // An aim request from outside (computer-run characters, actions, locomotion modes): it
+    // counts as the aim input; with nothing drawn it may quick-draw and aim.
+    void setAimWeaponState(bool aimingWeapon);
+    // Aim on or off in the current view for other components, stamping the last use; the
+    // input form toggles.
     void aimCurrentWeapon(bool state);
+    // The aim itself, in the current view, in third person and in first person.
+    void aimInCurrentView(bool state);
+    void aimOrDrawWeaponThirdPerson(bool state);
+    void aimOrDrawWeaponFirstPerson(bool state);
+    // What every aim change ends with: free fire ended when the aim did not come from firing,
+    // and the cursor for the new state.
+    void afterAimChange(bool state);
     // Whether the hands are on the weapon (both weapons of a pair) in their aim place.
     bool handsReadyToAimInThirdPerson() const;
     // While `weapon` aims, the camera turns at its slower pair (first-person or third-person),
@@ -744,4 +754,20 @@ class playerWeaponsManager : public engine::Behaviour,
     // ---- held-weapon draw paths and changes ----
     // The running change takes the quick third-person path.
     bool usingQuickDrawWeapon = false;
+
+    // ---- fire input of a pair and free fire (playerWeaponsManagerFire.cpp,
+    //      playerWeaponsManagerDual.cpp) ----
+  public:
+    // Free fire started while the movement is locked to a plane: its release timeout runs.
+    bool checkToKeepWeaponAfterAimingWeaponFromShooting2_5d = false;
+    // An aim request in third person with nothing drawn quick-draws the weapon and aims it.
+    bool drawAndAimWeaponIfFireButtonPressed = false;
+
+  private:
+    // The fire input may reach the weapon: one is drawn (or firing draws it), it may fire from
+    // the present aim, the cursor is locked and no change or holster is under way.
+    bool fireInputCanReachWeapon() const;
+    bool freeFireEntryOrDrawOnFire(bool drawWhileMoving);
+    // The hands of that side hold its weapon (a hand with no record of its own follows it).
+    bool dualFireHandsInPosition(bool isRightWeapon) const;
 };

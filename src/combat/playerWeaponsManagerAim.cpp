@@ -29,7 +29,7 @@ void playerWeaponsManager::inputAimWeapon() {
     if (changingWeapon || keepingWeapon || currentWeaponIsDrawingOrHolstering()) return;
     aimModeInputPressed = !aimModeInputPressed;
     if (turnFreeFireIntoAim()) return;
-    setAimWeaponState(!(isThirdPersonView ? aimingInThirdPerson : aimingInFirstPerson));
+    aimInCurrentView(!(isThirdPersonView ? aimingInThirdPerson : aimingInFirstPerson));
 }
 
 void playerWeaponsManager::inputStartOrStopAimWeapon(bool state) {
@@ -39,7 +39,7 @@ void playerWeaponsManager::inputStartOrStopAimWeapon(bool state) {
     if (state == (isThirdPersonView ? aimingInThirdPerson : aimingInFirstPerson)) return;
     // Starting to aim on purpose ends free-fire mode.
     if (state) disableFreeFireModeState();
-    setAimWeaponState(state);
+    aimInCurrentView(state);
 }
 
 bool playerWeaponsManager::turnFreeFireIntoAim() {
@@ -47,75 +47,104 @@ bool playerWeaponsManager::turnFreeFireIntoAim() {
     // timeout) ends and the camera takes its aiming state.
     if (!isThirdPersonView || !aimingInThirdPerson || !isUsingFreeFireMode()) return false;
     aimModeInputPressed = true;
-    setAimWeaponState(true);
+    aimInCurrentView(true);
     return true;
 }
 
-void playerWeaponsManager::setAimWeaponState(bool state) {
+void playerWeaponsManager::setAimWeaponState(bool aimingWeapon) {
+    aimModeInputPressed = aimingWeapon;
+    if (carryingWeaponInThirdPerson || carryingWeaponInFirstPerson) {
+        // While fire is held in free-fire mode the weapon stays aimed.
+        aimCurrentWeapon(usingFreeFireMode || aimingWeapon);
+        return;
+    }
+    if (!drawAndAimWeaponIfFireButtonPressed || !isThirdPersonView || !aimingWeapon) return;
+    // Nothing drawn: the weapon comes out at once and aims.
+    setActionActiveState(false);
+    quickDrawWeaponThirdPersonAction();
+    aimInCurrentView(!aimingInThirdPerson);
+}
+
+void playerWeaponsManager::aimInCurrentView(bool state) {
+    if (isThirdPersonView)
+        aimOrDrawWeaponThirdPerson(state);
+    else
+        aimOrDrawWeaponFirstPerson(state);
+}
+
+void playerWeaponsManager::aimOrDrawWeaponThirdPerson(bool state) {
     IKWeaponSystem* weapon = currentIKWeapon.get();
     playerWeaponSystem* firearm = currentWeaponSystem.get();
     if (!weapon || !firearm) return;
     // No aim outside weapons mode, in either view.
     if (state && !weaponsModeActive) return;
-    if (isThirdPersonView) {
-        if (!carryingWeaponInThirdPerson && state) return;
-        // A request for the state the weapon is already in changes nothing, except an aim asked
-        // for on purpose while the weapon is aimed by firing: that one makes it a real aim.
-        const bool freeFireActive = isUsingFreeFireMode();
-        if (state == aimingInThirdPerson && !(state && aimModeInputPressed && freeFireActive))
-            return;
-        playerController* motor = playerControllerManager.get();
-        // Where crouching and aiming do not go together the character stands up to aim, and
-        // does not aim when it cannot.
-        if (state && !aimingInThirdPerson && motor && motor->isCrouching() &&
-            (ignoreCrouchWhileWeaponActive || !motor->canCrouchWhenUsingWeaponsOnThirdPerson)) {
-            activateCrouch();
-            if (motor->isCrouching()) return;
-        }
-        // Aiming on purpose ends free fire and its timeout.
-        if (aimModeInputPressed && freeFireActive) disableFreeFireModeState();
-        // An aim starts only once the hands hold the weapon where it aims from.
-        if (state && !handsReadyToAimInThirdPerson()) return;
-        const bool wasAiming = aimingInThirdPerson;
-        aimingInThirdPerson = state;
-        checkPlayerCanJumpWhenAimingState();
-        enableOrDisableGrabObjectsManager(state);
-        // Both weapons of a pair aim (right, then left); otherwise the selected one.
-        for (IKWeaponSystem* aimed :
-             usingDualWeapon ? weaponsInUse() : std::vector<IKWeaponSystem*>{weapon}) {
-            aimed->aimOrDrawWeaponThirdPerson(state);
-            if (playerWeaponSystem* gun = aimed->weaponSystemManager.get()) {
-                gun->setWeaponAimState(state, false);
-                gun->enableHUD(state);
-            }
-        }
-        activateOrDeactivateAimMode(state);
-        if (!usingDualWeapon) setAimedCameraRotationSpeed(*weapon, state, fullBodyAwarenessActive);
-        // Running on aim, unless the aim only comes from firing and that does not run.
-        if (motor && runWhenAimingWeaponInThirdPerson && state != wasAiming &&
-            !(aimingWeaponFromShooting && !runAlsoWhenFiringWithoutAiming)) {
-            if (state) {
-                runningPreviouslyAiming = motor->isPlayerRunning();
-                if (!runningPreviouslyAiming) motor->checkIfCanRun();
-            } else if (stopRunIfPreviouslyNotRunning && !runningPreviouslyAiming) {
-                motor->stopRun();
-            }
-        }
-    } else {
-        // A pair has no first-person aim.
-        if (state && usingDualWeapon) return;
-        if (!carryingWeaponInFirstPerson && state) return;
-        if (state && !weapon->canAimInFirstPerson) return;
-        aimingInFirstPerson = state;
-        weapon->aimOrDrawWeaponFirstPerson(state);
-        if (firearm->weaponSettings.disableHUDInFirstPersonAim) firearm->enableHUD(!state);
-        changeCameraFov(state);
-        setAimedCameraRotationSpeed(*weapon, state, true);
-        firearm->setWeaponAimState(false, state);
-        // The character's own aiming state follows (its animator and air state read it).
-        if (playerController* motor = playerControllerManager.get())
-            motor->enableOrDisableAiminig(state);
+    if (!carryingWeaponInThirdPerson && state) return;
+    // A request for the state the weapon is already in changes nothing, except an aim asked
+    // for on purpose while the weapon is aimed by firing: that one makes it a real aim.
+    const bool freeFireActive = isUsingFreeFireMode();
+    if (state == aimingInThirdPerson && !(state && aimModeInputPressed && freeFireActive)) return;
+    playerController* motor = playerControllerManager.get();
+    // Where crouching and aiming do not go together the character stands up to aim, and
+    // does not aim when it cannot.
+    if (state && !aimingInThirdPerson && motor && motor->isCrouching() &&
+        (ignoreCrouchWhileWeaponActive || !motor->canCrouchWhenUsingWeaponsOnThirdPerson)) {
+        activateCrouch();
+        if (motor->isCrouching()) return;
     }
+    // Aiming on purpose ends free fire and its timeout.
+    if (aimModeInputPressed && freeFireActive) disableFreeFireModeState();
+    // An aim starts only once the hands hold the weapon where it aims from.
+    if (state && !handsReadyToAimInThirdPerson()) return;
+    const bool wasAiming = aimingInThirdPerson;
+    aimingInThirdPerson = state;
+    checkPlayerCanJumpWhenAimingState();
+    enableOrDisableGrabObjectsManager(state);
+    // Both weapons of a pair aim (right, then left); otherwise the selected one.
+    for (IKWeaponSystem* aimed :
+         usingDualWeapon ? weaponsInUse() : std::vector<IKWeaponSystem*>{weapon}) {
+        aimed->aimOrDrawWeaponThirdPerson(state);
+        if (playerWeaponSystem* gun = aimed->weaponSystemManager.get()) {
+            gun->setWeaponAimState(state, false);
+            gun->enableHUD(state);
+        }
+    }
+    activateOrDeactivateAimMode(state);
+    if (!usingDualWeapon) setAimedCameraRotationSpeed(*weapon, state, fullBodyAwarenessActive);
+    // Running on aim, unless the aim only comes from firing and that does not run.
+    if (motor && runWhenAimingWeaponInThirdPerson && state != wasAiming &&
+        !(aimingWeaponFromShooting && !runAlsoWhenFiringWithoutAiming)) {
+        if (state) {
+            runningPreviouslyAiming = motor->isPlayerRunning();
+            if (!runningPreviouslyAiming) motor->checkIfCanRun();
+        } else if (stopRunIfPreviouslyNotRunning && !runningPreviouslyAiming) {
+            motor->stopRun();
+        }
+    }
+    afterAimChange(state);
+}
+
+void playerWeaponsManager::aimOrDrawWeaponFirstPerson(bool state) {
+    IKWeaponSystem* weapon = currentIKWeapon.get();
+    playerWeaponSystem* firearm = currentWeaponSystem.get();
+    if (!weapon || !firearm) return;
+    if (state && !weaponsModeActive) return;
+    // A pair has no first-person aim.
+    if (state && usingDualWeapon) return;
+    if (!carryingWeaponInFirstPerson && state) return;
+    if (state && !weapon->canAimInFirstPerson) return;
+    aimingInFirstPerson = state;
+    weapon->aimOrDrawWeaponFirstPerson(state);
+    if (firearm->weaponSettings.disableHUDInFirstPersonAim) firearm->enableHUD(!state);
+    changeCameraFov(state);
+    setAimedCameraRotationSpeed(*weapon, state, true);
+    firearm->setWeaponAimState(false, state);
+    // The character's own aiming state follows (its animator and air state read it).
+    if (playerController* motor = playerControllerManager.get())
+        motor->enableOrDisableAiminig(state);
+    afterAimChange(state);
+}
+
+void playerWeaponsManager::afterAimChange(bool state) {
     if (!state && usingFreeFireMode && !aimingWeaponFromShooting) disableFreeFireModeState();
     enableOrDisableWeaponCursor(true);
 }
@@ -157,7 +186,7 @@ bool playerWeaponsManager::handsReadyToAimInThirdPerson() const {
 }
 
 void playerWeaponsManager::aimCurrentWeapon(bool state) {
-    setAimWeaponState(state);
+    aimInCurrentView(state);
     setLastTimeFired();
     lastTimeWeaponUsed = engine::Time::time();
 }
@@ -177,7 +206,7 @@ void playerWeaponsManager::checkIfStopAimIfPlayerCantGetUpFromCrouch() {
     playerController* motor = playerControllerManager.get();
     if (!motor || motor->playerCanGetUpFromCrouch()) return;
     aimModeInputPressed = false;
-    setAimWeaponState(false);
+    aimInCurrentView(false);
 }
 
 void playerWeaponsManager::enableOrDisableGrabObjectsManager(bool state) {

@@ -4,6 +4,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
+#include "src/character/playerController.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
@@ -309,6 +310,7 @@ void playerWeaponsManager::updateDualChangeSequence() {
 }
 
 void playerWeaponsManager::inputHoldOrReleaseShootRightWeapon(bool holdingButton) {
+    if (!generalWeaponsInputActive) return;
     if (aimDualWeaponsWithRightShootInputEnabled) {
         inputStartOrStopAimWeapon(holdingButton);
         return;
@@ -318,29 +320,60 @@ void playerWeaponsManager::inputHoldOrReleaseShootRightWeapon(bool holdingButton
 }
 
 void playerWeaponsManager::inputHoldOrReleaseShootLeftWeapon(bool holdingButton) {
+    if (!generalWeaponsInputActive) return;
     holdOrReleaseShootRightOrLeftDualWeapon(holdingButton, false);
     if (shootDualWeaponsWithSingleInputEnabled)
         holdOrReleaseShootRightOrLeftDualWeapon(holdingButton, true);
 }
 
+bool playerWeaponsManager::dualFireHandsInPosition(bool isRightWeapon) const {
+    // Without the character's IK nothing places the hands: there is nothing to wait for.
+    if (!getIKSystem()) return true;
+    const IKWeaponSystem* weapon =
+        isRightWeapon ? currentRightIKWeapon.get() : currentLeftIkWeapon.get();
+    if (!weapon) return false;
+    const IKWeaponSystem::IKWeaponInfo& third = weapon->thirdPersonWeaponInfo;
+    const auto& hands = isRightWeapon ? third.rightHandDualWeaopnInfo.handsInfo
+                                      : third.leftHandDualWeaponInfo.handsInfo;
+    return hands.empty() || currentDualWeaponWithHandsInPosition(isRightWeapon);
+}
+
 void playerWeaponsManager::holdOrReleaseShootRightOrLeftDualWeapon(bool holdingButton,
                                                                    bool isRightWeapon) {
     if (!fireWeaponsInputActive || !shootWeaponEnabled || !usingDualWeapon) return;
-    engine::TaskHandle& task =
-        isRightWeapon ? holdShootRightWeaponCoroutine : holdShootLeftWeaponCoroutine;
     bool& holding = isRightWeapon ? holdRightShootActive : holdLeftShootActive;
-    const bool mayFire =
-        aimingInThirdPerson || carryingWeaponInFirstPerson || canFireWeaponsWithoutAiming;
-    if (!holdingButton || !canUseWeaponsInput() || changingWeapon || keepingWeapon ||
-        !cursorLocked || !mayFire || !dualSideDrawn(isRightWeapon)) {
-        stopTask(task);
+    auto releaseOnly = [&] {
+        if (holdingButton) return;
+        (isRightWeapon ? stopUpdateHoldRightShootWeaponCoroutine()
+                       : stopUpdateHoldLeftShootWeaponCoroutine());
         holding = false;
+    };
+    if (!canUseWeaponsInput()) return releaseOnly();
+    if (holdingButton)
+        (isRightWeapon ? setHoldRightShootWeaponState(true) : setHoldLeftShootWeaponState(true));
+    if (!fireInputCanReachWeapon()) return releaseOnly();
+    if (!holdingButton) {
         shootDualWeapon(false, isRightWeapon, false);
+        const playerController* motor = playerControllerManager.get();
+        if ((!motor || motor->isPlayerMovingOn3dWorld()) && canFireWeaponsWithoutAiming) {
+            // Only the manager marks the timeout here; the controller's free-fire flags stay
+            // until free-fire mode is left.
+            if (aimingInThirdPerson && aimingWeaponFromShooting && isThirdPersonView)
+                checkToKeepWeaponAfterAimingWeaponFromShooting = true;
+            else if (aimingWeaponFromShooting && isThirdPersonView &&
+                     engine::Time::time() < lastTimeDrawWeapon + 0.2f)
+                disableFreeFireModeState();
+        }
+        aimingWeaponFromShooting = false;
+        usingFreeFireMode = false;
+        (isRightWeapon ? stopUpdateHoldRightShootWeaponCoroutine()
+                       : stopUpdateHoldLeftShootWeaponCoroutine());
+        holding = false;
         return;
     }
-    stopTask(task);
-    holding = true;
-    task = startTask(holdShootDualWeaponTask(isRightWeapon));
+    if (freeFireEntryOrDrawOnFire(true)) return;
+    if (!(carryingWeaponInFirstPerson || aimingInThirdPerson)) return;
+    if (isThirdPersonView && !dualFireHandsInPosition(isRightWeapon)) return;
     const playerWeaponSystem* firearm =
         isRightWeapon ? currentRightWeaponSystem.get() : currentLeftWeaponSystem.get();
     // A plain automatic weapon fires from the hold step instead.
@@ -350,26 +383,42 @@ void playerWeaponsManager::holdOrReleaseShootRightOrLeftDualWeapon(bool holdingB
 
 void playerWeaponsManager::holdShootRightOrLeftDualWeapon(bool isRightWeapon) {
     if (!fireWeaponsInputActive || !shootWeaponEnabled || !generalWeaponsInputActive ||
-        !usingDualWeapon || !canUseWeaponsInput()) {
+        !usingDualWeapon) {
         stopDualHoldTasks();
         return;
     }
-    const playerWeaponSystem* firearm =
-        isRightWeapon ? currentRightWeaponSystem.get() : currentLeftWeaponSystem.get();
-    if (!firearm) return;
-    if (firearm->isWeaponReloading()) {
-        stopTask(isRightWeapon ? holdShootRightWeaponCoroutine : holdShootLeftWeaponCoroutine);
+    // A side that starts reloading lets go of its trigger: the player presses again after it.
+    auto reloading = [](const playerWeaponSystem* f) { return f && f->isWeaponReloading(); };
+    if (holdShootRightWeaponCoroutine.running() && reloading(currentRightWeaponSystem.get())) {
+        stopUpdateHoldRightShootWeaponCoroutine();
         return;
     }
-    if (!dualSideDrawn(isRightWeapon) || changingWeapon || keepingWeapon) return;
-    if (firearm->weaponSettings.automatic && !firearm->weaponSettings.useBurst)
+    if (holdShootLeftWeaponCoroutine.running() && reloading(currentLeftWeaponSystem.get())) {
+        stopUpdateHoldLeftShootWeaponCoroutine();
+        return;
+    }
+    if (!canUseWeaponsInput()) {
+        stopDualHoldTasks();
+        return;
+    }
+    if (!fireInputCanReachWeapon()) return;
+    if (freeFireEntryOrDrawOnFire(true)) return;
+    if (!(carryingWeaponInFirstPerson || aimingInThirdPerson)) return;
+    if (isThirdPersonView && !dualFireHandsInPosition(isRightWeapon)) return;
+    playerWeaponSystem* firearm =
+        isRightWeapon ? currentRightWeaponSystem.get() : currentLeftWeaponSystem.get();
+    if (!firearm) return;
+    const weaponInfo& w = firearm->weaponSettings;
+    if (w.automatic && !w.useBurst)
         shootDualWeapon(true, isRightWeapon, false);
+    else if (!w.automatic && isRightWeapon)
+        firearm->checkWeaponAbilityHoldButton();
 }
 
 void playerWeaponsManager::stopDualHoldTasks() {
-    stopTask(holdShootRightWeaponCoroutine);
-    stopTask(holdShootLeftWeaponCoroutine);
-    holdRightShootActive = holdLeftShootActive = false;
+    // Each only when it runs.
+    if (holdShootRightWeaponCoroutine.running()) stopUpdateHoldRightShootWeaponCoroutine();
+    if (holdShootLeftWeaponCoroutine.running()) stopUpdateHoldLeftShootWeaponCoroutine();
 }
 
 engine::Task playerWeaponsManager::holdShootDualWeaponTask(bool isRightWeapon) {
@@ -381,18 +430,28 @@ engine::Task playerWeaponsManager::holdShootDualWeaponTask(bool isRightWeapon) {
 
 void playerWeaponsManager::shootDualWeapon(bool state, bool rightWeapon, bool shootBothWeapons) {
     if (playerCurrentlyBusy) return;
-    auto serve = [&](playerWeaponSystem* firearm, bool& shooting) {
+    auto serve = [&](IKWeaponSystem* held, playerWeaponSystem* firearm, bool& shooting) {
         if (!state) {
             shooting = false;
             if (firearm) firearm->shootWeapon(isThirdPersonView, false, fullBodyAwarenessActive);
             return;
         }
         if (!firearm || firearm->isShootingBurst()) return;
+        // As with one weapon: a hidden cursor shows again and the shot ends a run.
+        if (held && held->isCursorHidden()) {
+            enableOrDisableGeneralWeaponCursor(true);
+            held->setCursorHiddenState(false);
+        }
+        disablePlayerRunningState();
         shooting = !firearm->isWeaponReloading() && firearm->getWeaponClipSize() >= 1;
         firearm->shootWeapon(isThirdPersonView, true, fullBodyAwarenessActive);
-        lastTimeFired = lastTimeWeaponUsed = engine::Time::time();
+        setLastTimeFired();
+        lastTimeWeaponUsed = engine::Time::time();
+        firearm->checkWeaponAbilityHoldButton();
     };
-    if (rightWeapon || shootBothWeapons) serve(currentRightWeaponSystem.get(), shootingRightWeapon);
-    if (!rightWeapon || shootBothWeapons) serve(currentLeftWeaponSystem.get(), shootingLeftWeapon);
+    if (rightWeapon || shootBothWeapons)
+        serve(currentRightIKWeapon.get(), currentRightWeaponSystem.get(), shootingRightWeapon);
+    if (!rightWeapon || shootBothWeapons)
+        serve(currentLeftIkWeapon.get(), currentLeftWeaponSystem.get(), shootingLeftWeapon);
     shootingActive = shootingRightWeapon || shootingLeftWeapon;
 }

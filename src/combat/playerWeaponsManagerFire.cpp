@@ -13,7 +13,10 @@ namespace {
 
 // The fire input reaches the weapon: one is drawn (or firing draws it), it may fire from the
 // present aim, the cursor is locked and no change or holster is under way.
-bool fireInputCanReachWeapon(const playerWeaponsManager& m) {
+}  // namespace
+
+bool playerWeaponsManager::fireInputCanReachWeapon() const {
+    const playerWeaponsManager& m = *this;
     const bool drawn = m.carryingWeaponInThirdPerson || m.carryingWeaponInFirstPerson;
     return (drawn || m.drawWeaponIfFireButtonPressed) &&
            (m.aimingInThirdPerson || m.carryingWeaponInFirstPerson ||
@@ -21,13 +24,19 @@ bool fireInputCanReachWeapon(const playerWeaponsManager& m) {
            m.cursorLocked && !m.changingWeapon && !m.keepingWeapon;
 }
 
+namespace {
+
 bool fireHandsInPosition(const playerWeaponsManager& m) {
     // Without the character's IK nothing places the hands: there is nothing to wait for.
     return !m.getIKSystem() || m.currentWeaponWithHandsInPosition();
 }
 
-// Free-fire entry and draw on fire; true when the press drew the weapon and ends there.
-bool freeFireEntryOrDrawOnFire(playerWeaponsManager& m) {
+}  // namespace
+
+// Free-fire entry and draw on fire; true when the press drew the weapon and ends there. A
+// pair's draw on fire draws at once, whether or not a weapon is moving.
+bool playerWeaponsManager::freeFireEntryOrDrawOnFire(bool drawWhileMoving) {
+    playerWeaponsManager& m = *this;
     playerController* motor = m.playerControllerManager.get();
     // A character steered along a navigation mesh neither free-fires nor draws on fire.
     if (motor && motor->isPlayerNavMeshEnabled()) return false;
@@ -39,21 +48,21 @@ bool freeFireEntryOrDrawOnFire(playerWeaponsManager& m) {
             m.aimModeInputPressed = false;
             m.aimingWeaponFromShooting = true;
             if (!m.useQuickDrawWeapon || engine::Time::time() > m.lastTimeDrawWeapon + 0.2f)
-                m.setAimWeaponState(true);
+                m.aimInCurrentView(true);
         } else {
-            // Movement locked to a plane aims without free fire.
-            m.setAimWeaponState(true);
+            // Movement locked to a plane aims without free fire; the release timeout still
+            // ends the aim.
+            m.checkToKeepWeaponAfterAimingWeaponFromShooting2_5d = true;
+            m.aimInCurrentView(true);
         }
     }
     const bool drawn = m.carryingWeaponInThirdPerson || m.carryingWeaponInFirstPerson;
     if (!drawn && m.drawWeaponIfFireButtonPressed) {
-        if (!m.currentWeaponIsMoving()) m.drawOrKeepWeapon(true);
+        if (drawWhileMoving || !m.currentWeaponIsMoving()) m.drawOrKeepWeapon(true);
         return true;
     }
     return false;
 }
-
-}  // namespace
 
 void playerWeaponsManager::inputHoldOrReleaseShootWeapon(bool holdingButton) {
     if (!generalWeaponsInputActive || usingDualWeapon || !fireWeaponsInputActive ||
@@ -68,7 +77,7 @@ void playerWeaponsManager::inputHoldOrReleaseShootWeapon(bool holdingButton) {
     };
     if (!canUseWeaponsInput()) return releaseOnly();
     if (holdingButton) setHoldShootWeaponState(true);
-    if (!fireInputCanReachWeapon(*this)) return releaseOnly();
+    if (!fireInputCanReachWeapon()) return releaseOnly();
     playerController* motor = playerControllerManager.get();
     const bool movingIn3d = !motor || motor->isPlayerMovingOn3dWorld();
     if (!holdingButton) {
@@ -91,7 +100,7 @@ void playerWeaponsManager::inputHoldOrReleaseShootWeapon(bool holdingButton) {
         stopUpdateHoldShootWeaponCoroutine();
         return;
     }
-    if (freeFireEntryOrDrawOnFire(*this)) return;
+    if (freeFireEntryOrDrawOnFire(false)) return;
     if (!(carryingWeaponInFirstPerson || aimingInThirdPerson)) return;
     if (isThirdPersonView && !fireHandsInPosition(*this)) return;
     const weaponInfo& w = currentWeaponSystem->weaponSettings;
@@ -113,8 +122,8 @@ void playerWeaponsManager::inputHoldShootWeapon() {
         stopUpdateHoldShootWeaponCoroutine();
         return;
     }
-    if (!fireInputCanReachWeapon(*this)) return;
-    if (freeFireEntryOrDrawOnFire(*this)) return;
+    if (!fireInputCanReachWeapon()) return;
+    if (freeFireEntryOrDrawOnFire(false)) return;
     if (!(carryingWeaponInFirstPerson || aimingInThirdPerson)) return;
     if (isThirdPersonView && !fireHandsInPosition(*this)) return;
     playerWeaponSystem* firearm = currentWeaponSystem.get();
@@ -211,12 +220,18 @@ void playerWeaponsManager::resetWeaponFiringAndAimingIfPlayerDisabled() {
 
 void playerWeaponsManager::enableFreeFireModeState() {
     checkToKeepWeaponAfterAimingWeaponFromShooting = false;
+    playerController* controller = playerControllerManager.get();
+    if (controller) {
+        controller->setCheckToKeepWeaponAfterAimingWeaponFromShootingState(false);
+        controller->setUsingFreeFireModeState(true);
+    }
     usingFreeFireMode = true;
 }
 
 void playerWeaponsManager::disableFreeFireModeState() {
     aimingWeaponFromShooting = false;
     checkToKeepWeaponAfterAimingWeaponFromShooting = false;
+    checkToKeepWeaponAfterAimingWeaponFromShooting2_5d = false;
     if (playerController* controller = playerControllerManager.get())
         controller->setCheckToKeepWeaponAfterAimingWeaponFromShootingState(false);
     usingFreeFireMode = false;
@@ -238,12 +253,15 @@ void playerWeaponsManager::disableFreeFireModeState() {
 }
 
 void playerWeaponsManager::checkForDisableFreeFireModeAfterStopFiring() {
-    // Free-fire aiming ends a while after the last shot.
-    if (!checkToKeepWeaponAfterAimingWeaponFromShooting) return;
-    if (engine::Time::time() < lastTimeFired + timeToStopAimAfterStopFiring) return;
-    checkToKeepWeaponAfterAimingWeaponFromShooting = false;
-    if (aimingInThirdPerson) setAimWeaponState(false);
-    disableFreeFireModeState();
+    // Free-fire aiming ends a while after the last shot; a reload with animation holds it.
+    const bool drawn = carryingWeaponInThirdPerson || carryingWeaponInFirstPerson;
+    if (!drawn || !aimingInThirdPerson) return;
+    if (!checkToKeepWeaponAfterAimingWeaponFromShooting &&
+        !checkToKeepWeaponAfterAimingWeaponFromShooting2_5d)
+        return;
+    if (isReloadingWithAnimationActive()) setLastTimeFired();
+    if (engine::Time::time() > lastTimeFired + timeToStopAimAfterStopFiring)
+        disableFreeFireModeAfterStopFiring();
 }
 
 void playerWeaponsManager::serveAIRequests() {
@@ -291,9 +309,9 @@ void playerWeaponsManager::stopAimCurrentWeaponWhenItsReady(bool state) {
 }
 
 void playerWeaponsManager::checkWeaponCameraShake(bool usingRightHandDualWeapon) {
-    // Dual wielding keeps no hand pair here yet: the firing weapon is the current one.
-    (void)usingRightHandDualWeapon;
     IKWeaponSystem* weapon = currentIKWeapon.get();
+    if (usingDualWeapon)
+        weapon = usingRightHandDualWeapon ? currentRightIKWeapon.get() : currentLeftIkWeapon.get();
     if (!weapon) return;
     const bool firstPersonView = carryingWeaponInFirstPerson || fullBodyAwarenessActive;
     if (const IKWeaponSystem::weaponShotShakeInfo* shake =

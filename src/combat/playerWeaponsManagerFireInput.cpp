@@ -120,12 +120,16 @@ void playerWeaponsManager::inputLockOrUnLockCursor() {
 
 void playerWeaponsManager::setHoldRightShootWeaponState(bool state) {
     stopUpdateHoldRightShootWeaponCoroutine();
-    if (state) holdShootRightWeaponCoroutine = startTask(holdShootDualWeaponTask(true));
+    if (!state) return;
+    holdRightShootActive = true;
+    holdShootRightWeaponCoroutine = startTask(holdShootDualWeaponTask(true));
 }
 
 void playerWeaponsManager::setHoldLeftShootWeaponState(bool state) {
     stopUpdateHoldLeftShootWeaponCoroutine();
-    if (state) holdShootLeftWeaponCoroutine = startTask(holdShootDualWeaponTask(false));
+    if (!state) return;
+    holdLeftShootActive = true;
+    holdShootLeftWeaponCoroutine = startTask(holdShootDualWeaponTask(false));
 }
 
 void playerWeaponsManager::stopUpdateHoldRightShootWeaponCoroutine() {

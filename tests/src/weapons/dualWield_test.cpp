@@ -87,6 +87,9 @@ TEST_F(DualWield, EachHandFiresItsOwnWeaponAndReloadReloadsBoth) {
     buildPair();
     weapons->changeDualWeapons("Pistol", "Rifle");
     settle();
+    // Aimed first: a press that only starts the aim moves the weapons and fires nothing.
+    weapons->setAimWeaponState(true);
+    step(30);
     const int pistolFull = pistolGun->getWeaponClipSize();
     const int rifleFull = rifleGun->getWeaponClipSize();
 
@@ -253,7 +256,9 @@ TEST_F(DualWield, AnActionTakesThePairOutOfTheHandsAtOnceAndItsEndDrawsThePairAg
     settle();
     expectPairDrawn();
     EXPECT_FALSE(weapons->isUsingDualWeaponsPreviously());
-    // Both hands fire again.
+    // Both hands fire again (aimed, so the press does not wait for the aim).
+    weapons->setAimWeaponState(true);
+    step(30);
     const int pistolBefore = pistolGun->getWeaponClipSize();
     weapons->inputPressShootRightWeapon();
     step(1);
