@@ -264,6 +264,17 @@ class LoadingBayDriver : public engine::Behaviour {
     // Walks through the pickups still lying there, one after the other; true once none is left.
     bool collect(std::vector<engine::Ref<SceneObject>>& pickups, const char* what) {
         if (left(pickups) == 0) return true;
+        // A full inventory leaves lying what it cannot store (more of what it holds still goes
+        // in): standing on a pickup that stays, the player gives up the rest.
+        if (inventory && inventory->isInventoryFull() && !pilotWalking() &&
+            std::any_of(pickups.begin(), pickups.end(), [this](const auto& p) {
+                return p && p->activeInHierarchy() &&
+                       standsAt(p->transform().position(), walkRadius + 0.2f);
+            })) {
+            note("the inventory is full: " + std::to_string(left(pickups)) +
+                 " pickups stay where they lie");
+            return true;
+        }
         if (!pilotWalking())
             for (const engine::Ref<SceneObject>& p : pickups)
                 if (p && p->activeInHierarchy()) {
