@@ -499,6 +499,8 @@ class grabObjects : public engine::Behaviour {
     Transform* carryPointFor(bool firstPerson);
     // The hand bone or melee mount point an object without IK hangs from, or none.
     Transform* handParentFor(const grabPhysicalObjectSystem& physical, bool useRightHand);
+    // The reference whose local pose a carried object takes in this view.
+    Transform* referenceForView(const grabPhysicalObjectSystem& physical, bool firstPerson) const;
     engine::Task grabPhysicalObjectCoroutine(grabPhysicalObjectSystem::grabPhysicalObjectInfo info);
     engine::Task clonnedColliderCoroutine();
     engine::Task translatePhysicalObjectCoroutine(Vector3 worldPosition);

@@ -10,7 +10,9 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "src/camera/playerCamera.h"
 #include "src/character/gravitySystem.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/character/zeroGravityRoomSystem.h"
 #include "src/combat/grab/grabObjectGenericModeMountPointSystem.h"
@@ -18,6 +20,7 @@
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/powers/otherPowers.h"
 
 namespace {
 
@@ -85,6 +88,18 @@ Transform* grabObjects::handParentFor(const grabPhysicalObjectSystem& physical, 
     return physical.isMeleeWeapon ? &transform() : nullptr;
 }
 
+Transform* grabObjects::referenceForView(const grabPhysicalObjectSystem& physical,
+                                         bool firstPerson) const {
+    if (!physical.useReferencePositionForEveryView) return physical.referencePosition.get();
+    if (firstPerson) return physical.referencePositionFirstPerson.get();
+    // The full-body view may give an object other than a melee weapon a pose of its own.
+    const playerCamera* camera = playerCameraManager.get();
+    if (camera && camera->isFullBodyAwarenessActive() && !physical.isMeleeWeapon &&
+        physical.referencePositionFBA)
+        return physical.referencePositionFBA.get();
+    return physical.referencePositionThirdPerson.get();
+}
+
 void grabObjects::grabPhysicalObject(grabPhysicalObjectSystem::grabPhysicalObjectInfo info) {
     if (!sceneObject().activeInHierarchy()) {
         grabPhysicalObjectDirectly(info);
@@ -119,6 +134,14 @@ void grabObjects::grabPhysicalObjectDirectly(
     }
     currentPhysicalObjectGrabbed = object;
     removePhysicalObjectToGrabFound(object);
+    // Outside first person a power being aimed is let go and the grab cursor hides.
+    if (!firstPerson) {
+        if (const auto* registry = sceneObject().getComponent<playerComponentsManager>())
+            if (otherPowers* powers = registry->getOtherPowers(); powers && powers->isAimingPower())
+                powers->useAimMode();
+        if (grabbedObjectCursor && grabbedObjectCursor->activeSelf())
+            grabbedObjectCursor->setActive(false);
+    }
     grabbed = false;
     timer = 0;
     lastCarriedPositionValid = false;
@@ -143,10 +166,8 @@ void grabObjects::grabPhysicalObjectDirectly(
 
     // Reference and carry point of the present view.
     Transform* parent = carryPointFor(firstPerson);
-    currentReferencePosition = physical->referencePosition;
-    if (physical->useReferencePositionForEveryView)
-        currentReferencePosition = firstPerson ? physical->referencePositionFirstPerson
-                                               : physical->referencePositionThirdPerson;
+    currentReferencePosition = referenceForView(*physical, firstPerson);
+    checkEnableOrDisableTransparencyOnPhysicalObject(true);
     carryObjectOutOfPlayerBody = false;
     if (!firstPerson && physical->carryObjectOutOfPlayerBody && parent) {
         if (!transformParentToCarryObjectOutOfPlayerBody)
@@ -161,7 +182,10 @@ void grabObjects::grabPhysicalObjectDirectly(
 
     // Hands: on their targets through IK, or the object hangs from a hand.
     IKSystemEnabledOnCurrentGrabbedObject = info.IKSystemEnabled;
-    if (info.IKSystemEnabled) {
+    const bool genericModel = controller && controller->isUsingGenericModelActive();
+    if (genericModel && clone)
+        controller->setIgnoreCollisionOnExternalColliderOnlyWithExtraColliderList(clone, true);
+    if (info.IKSystemEnabled && !genericModel) {
         for (handInfo& hand : handInfoList) {
             const bool right = hand.IKGoal == engine::AvatarIKGoal::RightHand;
             hand.handTransform = right ? info.rightHandPosition : info.lefHandPosition;
@@ -171,13 +195,40 @@ void grabObjects::grabPhysicalObjectDirectly(
             hand.grabbingHandID = right ? info.rightGrabbingHandID : info.leftGrabbingHandID;
             hand.useAnimationGrabbingHand = info.useAnimationGrabbingHand;
         }
-    } else if (!firstPerson) {
+    } else if (!info.IKSystemEnabled && !firstPerson) {
         const bool right = info.useRightHandForObjectParent && info.rightHandPosition;
         if (Transform* hand = handParentFor(*physical, right || physical->isMeleeWeapon))
             parent = hand;
+        if (!physical->isMeleeWeapon && physical->useMountPointToKeepObject)
+            if (Transform* mount = QRN_Utils::getMountPointTransformByName(
+                    physical->mountPointTokeepObjectName, &transform()))
+                parent = mount;
     }
-    if (IKSystem* ik = mainIKSystem.get())
-        ik->setGrabedObjectState(true, info.IKSystemEnabled, handInfoList);
+    if (!genericModel) {
+        if (IKSystem* ik = mainIKSystem.get())
+            ik->setGrabedObjectState(true, info.IKSystemEnabled, handInfoList);
+    } else if (info.IKSystemEnabled || !firstPerson) {
+        // A model that is not humanoid carries the object on a named mount point (in its
+        // mouth), posed by the reference given there for this object.
+        if (grabObjectGenericModeMountPointSystem* points =
+                currentGrabObjectGenericModeMountPointSystem.get()) {
+            std::string pointName = physical->mountPointNameToCarryOnGenericMode;
+            Transform* mount = points->getMountPointByName(pointName);
+            if (!mount) {
+                mount = points->getDefaultMountPoint();
+                for (const auto& point : points->objectPointInfoList)
+                    if (point.usePointAsDefault) {
+                        pointName = point.Name;
+                        break;
+                    }
+            }
+            if (mount) {
+                parent = mount;
+                currentReferencePosition =
+                    points->getReferencePositionByName(pointName, physical->getObjectName());
+            }
+        }
+    }
 
     // Parenting: third person snaps onto the reference pose, first person glides there.
     Transform& t = object->transform();
@@ -192,6 +243,10 @@ void grabObjects::grabPhysicalObjectDirectly(
         setCarriedLocalPose(t.localPosition(), t.localRotation());
     }
     physical->assignObjectParent(parent);
+    physical->checkParentAssignedState();
+    if (physical->isMeleeWeapon)
+        if (grabbedObjectMeleeAttackSystem* runner = mainGrabbedObjectMeleeAttackSystem.get())
+            runner->checkGrabbedMeleeWeaponLocalPositionRotationValues();
 
     if (controller) {
         if (info.changeAnimationSpeed) controller->setWalkSpeedValue(info.animationSpeed);
@@ -331,6 +386,8 @@ void grabObjects::checkPhysicalObjectGrabbedPosition(bool firstPersonActive) {
     if (!carryingPhysicalObject || !object) return;
     auto* physical = object->getComponent<grabPhysicalObjectSystem>();
     if (!physical) return;
+    grabbedObjectMeleeAttackSystem* runner =
+        physical->isMeleeWeapon ? mainGrabbedObjectMeleeAttackSystem.get() : nullptr;
     Transform* parent = carryPointFor(true);
     if (!firstPersonActive) {
         if (IKSystemEnabledOnCurrentGrabbedObject) {
@@ -340,6 +397,10 @@ void grabObjects::checkPhysicalObjectGrabbedPosition(bool firstPersonActive) {
             if (Transform* hand = handParentFor(*physical, right || physical->isMeleeWeapon))
                 parent = hand;
         }
+        if (!physical->isMeleeWeapon && physical->useMountPointToKeepObject)
+            if (Transform* mount = QRN_Utils::getMountPointTransformByName(
+                    physical->mountPointTokeepObjectName, &transform()))
+                parent = mount;
     }
     carryObjectOutOfPlayerBody = false;
     if (!firstPersonActive && physical->carryObjectOutOfPlayerBody && parent) {
@@ -369,18 +430,42 @@ void grabObjects::checkPhysicalObjectGrabbedPosition(bool firstPersonActive) {
     }
     Transform& t = object->transform();
     t.setParent(parent, true);
+    physical->checkNewParentAssignedState(parent);
     physical->assignObjectParent(parent);
+    if (IKSystem* ik = mainIKSystem.get()) ik->isThirdPersonView = !firstPersonActive;
 
-    Transform* reference = physical->referencePosition.get();
-    if (physical->useReferencePositionForEveryView)
-        reference = firstPersonActive ? physical->referencePositionFirstPerson.get()
-                                      : physical->referencePositionThirdPerson.get();
+    // Without a reference the object sits at its parent's origin.
+    Transform* reference = referenceForView(*physical, firstPersonActive);
+    if (!reference) {
+        currentReferencePosition = nullptr;
+        setCarriedLocalPose(Vector3::zero(), Quaternion::identity());
+        return;
+    }
+    if (const playerCamera* camera = playerCameraManager.get())
+        checkEnableOrDisableTransparencyOnPhysicalObject(camera->isFullBodyAwarenessActive());
     if (kept && physical->referencePositionToKeepObject)
         reference = physical->referencePositionToKeepObject.get();
+    Vector3 position = reference ? reference->localPosition() : Vector3::zero();
+    Quaternion rotation = reference ? reference->localRotation() : Quaternion::identity();
+    // A melee weapon takes this character's keep or hold pose from its weapon profile.
+    if (runner) {
+        const bool useValues = kept ? runner->isUseReferenceToKeepObjectValuesActive()
+                                    : runner->isUseGrabbedWeaponReferenceValuesActive();
+        if (useValues) {
+            position = kept ? runner->getReferenceToKeepObjectValuesPosition()
+                            : runner->getGrabbedWeaponReferenceValuesPosition();
+            rotation = Quaternion::euler(kept ? runner->getReferenceToKeepObjectValuesEuler()
+                                              : runner->getGrabbedWeaponReferenceValuesEuler());
+        } else if (Transform* custom = kept ? runner->getCustomReferencePositionToKeepObject()
+                                            : runner->getCustomGrabbedWeaponReferencePosition()) {
+            reference = custom;
+            position = custom->localPosition();
+            rotation = custom->localRotation();
+        }
+        runner->checkEventWhenKeepingOrDrawingMeleeWeapon(kept);
+    }
     currentReferencePosition = reference;
-    if (IKSystem* ik = mainIKSystem.get()) ik->isThirdPersonView = !firstPersonActive;
-    setCarriedLocalPose(reference ? reference->localPosition() : Vector3::zero(),
-                        reference ? reference->localRotation() : Quaternion::identity());
+    setCarriedLocalPose(position, rotation);
 }
 
 void grabObjects::dropPhysicalObject() {

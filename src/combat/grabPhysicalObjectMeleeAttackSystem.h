@@ -69,6 +69,8 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
         int damageTypeID = -1;
         std::vector<damageTriggerActiveInfo> damageTriggerActiveInfoList;
         std::vector<damageTriggerActiveInfo> attackOnAirDamageTriggerActiveInfoList;
+        // Steps of the second blade of a weapon wielded as a pair.
+        std::vector<damageTriggerActiveInfo> dualWieldDamageTriggerActiveInfoList;
         bool useSingleSlashDamageInfo = false;
         float delayToActivateSingleSlashDamageTrigger = 0;
         float delayToDeactivateSingleSlashDamageTrigger = 0;

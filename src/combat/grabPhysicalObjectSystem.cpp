@@ -173,6 +173,9 @@ void grabPhysicalObjectSystem::dropObject() {
     checkRemoteEventOnEnd();
     if (disableObjectColliderWhileGrabbed) setMainColliderEnabledState(true);
     keepGrabbedObjectState = false;
+    // A weapon let go is no longer sheathed on anyone.
+    if (grabPhysicalObjectMeleeAttackSystem* melee = mainGrabPhysicalObjectMeleeAttackSystem.get())
+        melee->setKeepOrCarryGrabbebObjectState(false);
     currentObjectParent = nullptr;
 }
 
@@ -240,8 +243,10 @@ void grabPhysicalObjectSystem::activateReturnProjectilesOnContact() {
 
 void grabPhysicalObjectSystem::setKeepOrCarryGrabbebObjectState(bool state) {
     if (!objectGrabed) return;
-    // The melee component reads the same state through this component.
     keepGrabbedObjectState = state;
+    // A sheathed melee weapon refuses attacks.
+    if (grabPhysicalObjectMeleeAttackSystem* melee = mainGrabPhysicalObjectMeleeAttackSystem.get())
+        melee->setKeepOrCarryGrabbebObjectState(state);
 }
 
 engine::Rigidbody* grabPhysicalObjectSystem::getMainRigidbody() const {

@@ -100,6 +100,7 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
         SceneObject* owner =
             playerControllerGameObject ? playerControllerGameObject.get() : &sceneObject();
         trigger->getOwner(owner);
+        trigger->setMainColliderEnabledState(true);
         applyTriggerFilter(*trigger);
         trigger->setCurrentState(false);
         hitCombatParentChanged = false;
@@ -131,6 +132,12 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
     isDualWieldWeapon = static_cast<bool>(mainDualWieldMeleeWeaponObjectSystem);
     dualWieldHitCombat =
         isDualWieldWeapon ? mainDualWieldMeleeWeaponObjectSystem->mainHitCombat.get() : nullptr;
+    dualWieldHitCombatMoved = false;
+    // The second blade goes into the left hand with its trigger owned by the character.
+    if (dualWieldMeleeWeaponObjectSystem* second = mainDualWieldMeleeWeaponObjectSystem.get()) {
+        const grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo();
+        second->enableDualWieldMeleeweapobObject(this, profile && profile->useEventsOnDamageDetected);
+    }
     deflectProjectilesEnabled = weapon->deflectProjectilesEnabled;
     deflectProjectilesOnBlockEnabled = weapon->deflectProjectilesOnBlockEnabled;
     if (deflectProjectilesEnabled || deflectProjectilesOnBlockEnabled)
@@ -190,7 +197,11 @@ void grabbedObjectMeleeAttackSystem::removeGrabPhysicalObjectMeleeAttackSystem()
     stopTask(raiseBlockCoroutine);
     blockActivePreviously = false;
     if (blockActive) disableBlockState();
-    if (hitCombat* trigger = currentHitCombat.get()) trigger->setCurrentState(false);
+    // The dropped weapon's trigger stays inert until a character arms it again.
+    if (hitCombat* trigger = currentHitCombat.get()) {
+        trigger->setCurrentState(false);
+        trigger->setMainColliderEnabledState(false);
+    }
     // The strafe mode from before the weapon, then the profile's settings undone.
     if (grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get()) {
         previousStrafeMode = weapon->previousStrafeMode;
@@ -206,6 +217,7 @@ void grabbedObjectMeleeAttackSystem::removeGrabPhysicalObjectMeleeAttackSystem()
     currentGrabbedWeaponInfoIndex = -1;
     currentAttackInfoTemplateIndex = 0;
     lastTimeDrawMeleeWeapon = -1;
+    throwWeaponActionPaused = false;
     if (deflectProjectilesEnabled || deflectProjectilesOnBlockEnabled)
         if (grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get())
             if (armorSurfaceSystem* surface = weapon->mainArmoreSurfaceSystem.get()) {
@@ -214,6 +226,11 @@ void grabbedObjectMeleeAttackSystem::removeGrabPhysicalObjectMeleeAttackSystem()
             }
     deflectProjectilesEnabled = deflectProjectilesOnBlockEnabled = false;
     if (cuttingModeActive) enableOrDisableCuttingMode(false);
+    if (dualWieldMeleeWeaponObjectSystem* second = mainDualWieldMeleeWeaponObjectSystem.get()) {
+        stopActivateDamageDualWieldTriggerCoroutine();
+        putHitCombatBack(false);
+        second->disableDualWieldMeleeweapobObject();
+    }
     isDualWieldWeapon = false;
     mainDualWieldMeleeWeaponObjectSystem = nullptr;
     dualWieldHitCombat = nullptr;
@@ -388,7 +405,8 @@ void grabbedObjectMeleeAttackSystem::startChosenAttack() {
     currentAttackCanBeBlocked = !isAttackUnblockable(currentAttackInfoIndex);
     if (!currentAttackCanBeBlocked && useEventsOnAttackCantBeBlocked)
         eventOnAttackCantBeBlocked.invoke();
-    if (hitCombat* trigger = currentHitCombat.get()) {
+    for (hitCombat* trigger : {currentHitCombat.get(), dualWieldHitCombat.get()}) {
+        if (!trigger) continue;
         trigger->setNewHitDamage(attack.attackDamage * generalAttackDamageMultiplier);
         if (attack.useForceToApplyOnImpact) {
             trigger->setCustomForceAmount(attack.forceToApplyOnImpact);
@@ -404,6 +422,10 @@ void grabbedObjectMeleeAttackSystem::startChosenAttack() {
     attackCoroutine = startTask(attackTask());
     stopActivateDamageTriggerCoroutine();
     damageTriggerCoroutine = startTask(activateDamageTriggerCoroutine(true));
+    if (isDualWieldWeapon) {
+        stopActivateDamageDualWieldTriggerCoroutine();
+        dualWieldDamageTriggerCoroutine = startTask(activateDamageTriggerCoroutine(false));
+    }
 }
 
 engine::Task grabbedObjectMeleeAttackSystem::attackTask() {
@@ -494,6 +516,8 @@ void grabbedObjectMeleeAttackSystem::resumeState() {
     attackInProcess = false;
     if (playerController* controller = playerControllerManager.get())
         controller->setMeleeAttackInProcessState(false);
+    cutActivatedOnAttackChecked = false;
+    lastTimeCutActiveOnAttack = 0;
     damageTriggerInProcess = false;
     if (hitCombat* trigger = currentHitCombat.get()) {
         trigger->setCurrentState(false);
@@ -503,6 +527,13 @@ void grabbedObjectMeleeAttackSystem::resumeState() {
             putHitCombatBack();
             hitCombatParentChanged = false;
         }
+        if (isDualWieldWeapon) {
+            if (hitCombat* second = dualWieldHitCombat.get()) second->setCurrentState(false);
+            restoreServedTriggerBox(false);
+            // A step may have moved the second blade's trigger too; it goes back with the first.
+            putHitCombatBack(false);
+        }
+        checkSetArmorActiveState(false);
     }
     checkEventsOnAttack(false);
     currentWaitTimeToNextAttack = 0;
@@ -518,23 +549,32 @@ void grabbedObjectMeleeAttackSystem::checkEventsOnAttack(bool state) {
 }
 
 void grabbedObjectMeleeAttackSystem::disableCurrentAttackInProcess() {
+    if (attackInProcess) {
+        stopActivateGrabbedObjectMeleeAttackCoroutine();
+        stopActivateDamageTriggerCoroutine();
+        if (hitCombat* trigger = currentHitCombat.get()) {
+            trigger->setCurrentState(false);
+            trigger->setIgnoreDetectedObjectsOnListState(false);
+        }
+        if (attackInfo* attack = getCurrentAttackInfo(); attack && attack->useEventOnCancelAttack)
+            attack->eventOnCancelAtatck.invoke();
+        if (isDualWieldWeapon) {
+            stopActivateDamageDualWieldTriggerCoroutine();
+            if (hitCombat* second = dualWieldHitCombat.get()) {
+                second->setCurrentState(false);
+                second->setIgnoreDetectedObjectsOnListState(false);
+            }
+        }
+        checkSetArmorActiveState(false);
+        lastTimeAttackComplete = Time::time();
+        resumeState();
+        blockActivePreviously = false;
+    }
     // A throw still being prepared goes back to the hand; one in flight flies on.
     if (meleeCombatThrowReturnWeaponSystem* thrower = throwSystem())
         if (objectThrown && !thrower->isContinueObjecThrowActivated() &&
             !thrower->isObjectThrownTravellingToTarget())
             thrower->cancelThrowObject();
-    if (!attackInProcess) return;
-    stopActivateGrabbedObjectMeleeAttackCoroutine();
-    stopActivateDamageTriggerCoroutine();
-    if (hitCombat* trigger = currentHitCombat.get()) {
-        trigger->setCurrentState(false);
-        trigger->setIgnoreDetectedObjectsOnListState(false);
-    }
-    if (attackInfo* attack = getCurrentAttackInfo(); attack && attack->useEventOnCancelAttack)
-        attack->eventOnCancelAtatck.invoke();
-    lastTimeAttackComplete = Time::time();
-    resumeState();
-    blockActivePreviously = false;
 }
 
 void grabbedObjectMeleeAttackSystem::setDamageDetectedOnTriggerById(int attackId) {

@@ -564,20 +564,25 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     void updateShieldStateOnAnimator();
 
     // ---- damage windows ----
+    // The window task of the weapon's trigger (true) or of the second blade's (false).
     engine::Task activateDamageTriggerCoroutine(bool enableMainHitCombat);
     void stopActivateDamageTriggerCoroutine();
+    void stopActivateDamageDualWieldTriggerCoroutine();
     void resetActivateDamageTriggerCoroutine();
-    // Fills `hits` with what a capsule along the blade overlaps, on the trigger's layers.
+    // Fills `hits` with what a capsule along the blade (the second blade's with false)
+    // overlaps, on the weapon trigger's layers.
     void checkSurfacesDetectedRaycast(float capsuleRadius, bool enableMainHitCombat);
-    void sweepIntoTrigger(float capsuleRadius);
-    // Puts a trigger moved by a damage step back on the weapon.
-    void putHitCombatBack();
+    void sweepIntoTrigger(float capsuleRadius, bool enableMainHitCombat);
+    // Puts a trigger moved by a damage step back where it belongs.
+    void putHitCombatBack(bool enableMainHitCombat = true);
     void moveHitCombatForStep(const grabPhysicalObjectMeleeAttackSystem::damageTriggerActiveInfo& s,
-                              bool frontOnAll);
+                              bool frontOnAll, bool enableMainHitCombat = true);
     void setHitCombatScale(Vector3 size);
     void setHitCombatOffset(Vector3 centre);
     void setOriginalHitCombatScale() { setHitCombatScale(originalHitCombatColliderSize); }
     void setOriginalHitCombatOffset() { setHitCombatOffset(originalHitCombatColliderCenter); }
+    // Shows or hides the held pair's second blade.
+    void enableOrDisableDualWieldMeleeWeaponObject(bool state);
     // Reports of the damage trigger.
     void setDamageDetectedOnTriggerById(int attackId);
     void setNoDamageDetectedOnTriggerById(SceneObject* objectDetected);
@@ -747,12 +752,21 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     engine::Task disableHasExitTimeTask();
     void startChosenAttack();
     void openOrCloseTrigger(hitCombat& trigger, bool open);
+    hitCombat* servedTrigger(bool enableMainHitCombat) const;
+    void restoreServedTriggerBox(bool enableMainHitCombat);
+    void resizeServedTrigger(const damageTriggerActiveInfo& s, bool enableMainHitCombat);
+    // Where the second blade's trigger sat before a damage step first moved it.
+    Ref<Transform> dualWieldHitCombatOriginalParent;
+    Vector3 dualWieldHitCombatOriginalPosition;
+    engine::Quaternion dualWieldHitCombatOriginalRotation;
+    bool dualWieldHitCombatMoved = false;
     float durationFactor() const;
     void matchTargetOnAttack(const attackInfo* attack);
     bool onGround() const;
 
     engine::TaskHandle attackCoroutine;
     engine::TaskHandle damageTriggerCoroutine;
+    engine::TaskHandle dualWieldDamageTriggerCoroutine;
     engine::TaskHandle raiseBlockCoroutine;
     engine::TaskHandle pauseBlockInputCoroutine;
     engine::TaskHandle disableHasExitTimeCoroutine;

@@ -125,8 +125,9 @@ void hitCombat::pushStep(SceneObject* object) {
                                                           : impactForceToVehiclesMultiplier;
     } else {
         // Only a loose, non-kinematic body of an object that is not a living character moves.
+        if (!applyDamage::canApplyForce(object)) return;
         body = objectToDamageRigidbody.get();
-        if (!body || body->isKinematic() || !applyDamage::applyForce(object)) return;
+        if (!body) return;
     }
     const engine::ForceMode mode = customForceModeActive ? customForceMode : forceMode;
     body->addForce(direction * scale * body->mass(), mode);

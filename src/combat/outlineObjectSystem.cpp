@@ -60,6 +60,7 @@ void outlineObjectSystem::storeRenderElements() {
         rendererParts.emplace_back(renderer);
         for (const Ref<engine::Material>& material : renderer->materials())
             originalShader.emplace_back(material ? material->shader() : nullptr);
+        originalShaderCount.push_back(renderer->materials().size());
     }
 }
 
@@ -81,14 +82,18 @@ void outlineObjectSystem::applyShader(engine::Shader* shader, bool withOutlineVa
 void outlineObjectSystem::restoreOriginalShaders() {
     // The stored shaders run renderer by renderer, material by material; a renderer destroyed
     // since still owns its share of the list.
-    size_t index = 0;
-    for (const Ref<engine::Renderer>& renderer : rendererParts) {
-        if (!renderer) continue;
-        for (const Ref<engine::Material>& material : renderer->materials()) {
-            if (index >= originalShader.size()) return;
-            if (material) material->setShader(originalShader[index].get());
-            ++index;
+    size_t first = 0;
+    for (size_t r = 0; r < rendererParts.size() && r < originalShaderCount.size(); ++r) {
+        const size_t owned = originalShaderCount[r];
+        if (engine::Renderer* renderer = rendererParts[r].get()) {
+            size_t index = first;
+            for (const Ref<engine::Material>& material : renderer->materials()) {
+                if (index >= first + owned || index >= originalShader.size()) break;
+                if (material) material->setShader(originalShader[index].get());
+                ++index;
+            }
         }
+        first += owned;
     }
 }
 

@@ -51,6 +51,9 @@ class outlineObjectSystem : public engine::Behaviour {
     std::vector<Ref<engine::Renderer>> rendererParts;
     // The shader of each material of each collected renderer, renderer by renderer.
     std::vector<Ref<engine::Shader>> originalShader;
+    // How many of those shaders each collected renderer owns, so that a renderer destroyed
+    // since does not shift the shaders of the ones after it.
+    std::vector<size_t> originalShaderCount;
     Ref<engine::Shader> currentOutlineShader;
     float currentOutlineWidht = 0;
     Color currentOutlieColor = Color::white();

@@ -117,16 +117,26 @@ Transform* matchPlayerToTargetSystem::getCurrentTargetToMatchPosition() {
     if (!matchSystemEnabled || matchPositionPaused) return nullptr;
     checkFirstUse();
     Transform* fighter = playerTransform ? playerTransform.get() : &transform();
-    centerScreen =
-        Vector3(float(engine::Screen::width()) * 0.5f, float(engine::Screen::height()) * 0.5f, 0);
-    currentPlayerPosition = fighter->position();
     playerCamera* rig = mainPlayerCamera.get();
+    if (rig) {
+        const Vector2 centre = rig->getScreenCenter();
+        centerScreen = Vector3(centre.x, centre.y, 0);
+    } else {
+        centerScreen = Vector3(float(engine::Screen::width()) * 0.5f,
+                               float(engine::Screen::height()) * 0.5f, 0);
+    }
+    currentPlayerPosition = fighter->position();
     if (!mainCamera && rig) mainCamera = rig->getMainCamera();
-    // The view the movement input is read in: the rig's camera transform.
-    const Transform* view = rig && rig->mainCameraTransform ? rig->mainCameraTransform.get()
-                            : mainCamera                    ? &mainCamera->transform()
-                                                            : nullptr;
     const bool freeCamera = rig ? rig->isCameraTypeFree() : true;
+    // The view the movement input is read in: the free camera's transform, or the locked
+    // camera's position.
+    const Transform* view = nullptr;
+    if (rig && !freeCamera)
+        view = rig->getCurrentLockedCameraTransform();
+    else if (rig && rig->mainCameraTransform)
+        view = rig->mainCameraTransform.get();
+    else if (mainCamera)
+        view = &mainCamera->transform();
     if (charactersAround.empty()) return nullptr;
 
     Transform* best = nullptr;

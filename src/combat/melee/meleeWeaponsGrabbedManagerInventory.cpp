@@ -277,7 +277,9 @@ void meleeWeaponsGrabbedManager::disableCurrentMeleeWeapon(const std::string& we
         weapon->transform().setPosition(Vector3::up() * kParkingHeight);
         weapon->setActive(false);
         resumeRunnerReports();
-        enableOrDisableMeleeWeaponMeshOnCharacterBodyByName(true, entry.Name);
+        // The sheathed copy shows (made and placed when missing) unless the weapon hides it.
+        if (!checkIfHideWeaponMeshWhenNotUsed(entry.hideWeaponMeshWhenNotUsed))
+            checkObjectMeshToEnableOrDisable(true, entry);
     }
     entry.isCurrentWeapon = false;
     entry.carryingWeapon = false;

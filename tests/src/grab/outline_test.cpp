@@ -54,6 +54,21 @@ TEST_F(Outline, EveryMaterialGetsItsOwnShaderBackAfterOutlineAndTransparency) {
     EXPECT_EQ(shaders(), (std::vector<engine::Shader*>{a, b, c}));
 }
 
+// A renderer destroyed while outlined does not shift the shaders given back to the next one.
+TEST_F(Outline, ARendererDestroyedMeanwhileLeavesTheOthersTheirOwnShaders) {
+    engine::SceneObject& lid = object("Lid", &renderer->transform());
+    auto& lidRenderer = lid.addComponent<engine::MeshRenderer>();
+    lidRenderer.setSharedMaterials({engine::Material::create(c), engine::Material::create(a)});
+    engine::SceneObject& handle = object("Handle", &renderer->transform());
+    auto& handleRenderer = handle.addComponent<engine::MeshRenderer>();
+    handleRenderer.setSharedMaterials({engine::Material::create(b)});
+    outline->setOutlineState(true, outlineShader, 0.1f, engine::Color::white(), nullptr);
+    engine::Object::destroyImmediate(&lid);
+    outline->setOutlineState(false, nullptr, 0, engine::Color::white(), nullptr);
+    EXPECT_EQ(shaders(), (std::vector<engine::Shader*>{a, b, c}));
+    EXPECT_EQ(handleRenderer.materials()[0]->shader(), b);
+}
+
 TEST_F(Outline, TransparencyOffLeavesTheLastOutlineOn) {
     outline->setOutlineState(true, outlineShader, 0.2f, engine::Color(1, 0, 0, 1), nullptr);
     outline->setTransparencyState(true, seeThrough, 0.5f);

@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "src/character/body/IKSystem.h"
 #include "src/character/playerController.h"
+#include "src/combat/grab/grabObjectGenericModeMountPointSystem.h"
 #include "tests/src/melee/meleeScene.h"
 
 namespace {
@@ -245,6 +246,59 @@ TEST_F(Carrying, AnObjectRefusedInThePresentViewIsNotGrabbed) {
     EXPECT_FALSE(grab->isCarryingPhysicalObject());
     EXPECT_FALSE(box->isObjectGrabbed());
     EXPECT_FALSE(boxBody->isKinematic());
+}
+
+}  // namespace
+
+namespace {
+
+// A model that is not humanoid carries the box on its named mount point, posed by the reference
+// given there for the box, shown at its generic scale times the mount points' multiplier while
+// the stand-in box keeps the plain scale; the IK hub is not told. A mount point name it does
+// not have falls back to the default point.
+TEST_F(Carrying, AGenericModelCarriesOnItsMountPointAtItsOwnScale) {
+    auto& controller = hero->addComponent<playerController>();
+    grab->playerControllerManager = &controller;
+    controller.setUsingGenericModelActiveState(true);
+    auto& points = hero->addComponent<grabObjectGenericModeMountPointSystem>();
+    engine::SceneObject& mouth = object("Mouth", &hero->transform());
+    mouth.transform().setLocalPosition({0, 0.8f, 0.9f});
+    engine::SceneObject& pose = object("Box In Mouth", &mouth.transform());
+    pose.transform().setLocalPosition({0, -0.1f, 0.2f});
+    engine::SceneObject& back = object("Back", &hero->transform());
+    grabObjectGenericModeMountPointSystem::objectPointInfo mouthPoint;
+    mouthPoint.Name = "Mouth";
+    mouthPoint.objectTransform = &mouth.transform();
+    mouthPoint.referencePositionInfoList = {{"Box", &pose.transform()}};
+    grabObjectGenericModeMountPointSystem::objectPointInfo backPoint;
+    backPoint.Name = "Back";
+    backPoint.objectTransform = &back.transform();
+    backPoint.usePointAsDefault = true;
+    points.objectPointInfoList = {backPoint, mouthPoint};
+    points.useCustomGrabbedObjectScaleMultiplier = true;
+    points.customGrabbedObjectScaleMultiplier = 2;
+    grab->setCurrentGrabObjectGenericModeMountPointSystem(&points);
+    makeBox();
+    box->canBeGrabbedOnGenericMode = true;
+    box->setCustomObjectScaleOnGenericMode = true;
+    box->customObjectScaleOnGenericMode = Vector3(1, 1, 1);
+    step(1);
+    ASSERT_TRUE(grab->grabThisObject(&box->sceneObject()));
+    engine::Transform& t = box->sceneObject().transform();
+    EXPECT_EQ(t.parent(), &mouth.transform());
+    EXPECT_NEAR((t.localPosition() - Vector3(0, -0.1f, 0.2f)).magnitude(), 0, 1e-5f);
+    EXPECT_TRUE(t.localScale() == Vector3(2, 2, 2));
+    EXPECT_TRUE(grab->grabbedObjectClonnedColliderTransform->localScale() == Vector3(1, 1, 1));
+    EXPECT_FALSE(ik->objectGrabbed);
+    step(20);
+    grab->dropObject();
+    EXPECT_TRUE(t.localScale() == Vector3(1, 1, 1));
+
+    box->mountPointNameToCarryOnGenericMode = "Tail";
+    step(40);
+    ASSERT_TRUE(grab->grabThisObject(&box->sceneObject()));
+    EXPECT_EQ(t.parent(), &back.transform());
+    EXPECT_NEAR(t.localPosition().magnitude(), 0, 1e-5f);
 }
 
 }  // namespace

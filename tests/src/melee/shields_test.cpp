@@ -13,6 +13,8 @@
 #include "src/items/durabilityInfo.h"
 #include "src/items/meleeShieldOnInventory.h"
 #include "src/items/meleeShieldPickup.h"
+#include "src/items/inventoryObject.h"
+#include "src/items/pickUpObject.h"
 #include "tests/src/melee/meleeScene.h"
 
 using engine::SceneObject;
@@ -227,6 +229,47 @@ TEST_F(Shields, TheInventorysShieldItemEquipsAndUnequipsThroughTheManager) {
     EXPECT_FALSE(runner->carryingShield);
     pickup.shieldName = "Tower Shield";
     EXPECT_FALSE(behaviour.setObjectEquippedStateOnInventory(hero, true));
+}
+
+// A shield pickup found by a player whose manager does not keep picked weapons in the inventory:
+// the manager equips the shield at once and the whole pickup is taken and leaves the level; a
+// player without a manager takes it too; a character that is not the player cannot.
+TEST_F(Shields, AShieldPickupIsEquippedAtOnceWhenPickedWeaponsAreNotStored) {
+    shieldTemplate("Round Shield", 0.8f);
+    auto& registry = hero->addComponent<playerComponentsManager>();
+    registry.mainMeleeWeaponsGrabbedManager = manager;
+    manager->storePickedWeaponsOnInventory = false;
+    step(1);
+    const auto makePickup = [this](const std::string& name) {
+        SceneObject& o = object(name);
+        auto& p = o.addComponent<pickUpObject>();
+        p.amount = 2;
+        p.inventoryObjectManager = &o.addComponent<inventoryObject>();
+        auto& kind = o.addComponent<meleeShieldPickup>();
+        kind.shieldName = "Round Shield";
+        kind.mainPickupObject = &p;
+        return &kind;
+    };
+    meleeShieldPickup* kind = makePickup("Shield Pickup");
+    kind->finderIsPlayer = true;
+    kind->player = hero;
+    ASSERT_TRUE(kind->checkIfCanBePicked());
+    EXPECT_EQ(kind->amountTaken, 2);
+    EXPECT_FALSE(kind->storePickedShieldsOnInventory);
+    EXPECT_EQ(manager->getCurrentShieldName(), "Round Shield");
+    EXPECT_TRUE(runner->carryingShield);
+    const Ref<meleeShieldPickup> taken = kind;
+    kind->confirmTakePickup();
+    step(1);
+    EXPECT_FALSE(taken);  // removed from the level
+
+    SceneObject& stranger = object("Stranger");
+    meleeShieldPickup* other = makePickup("Other Pickup");
+    other->finderIsPlayer = true;
+    other->player = &stranger;
+    EXPECT_TRUE(other->checkIfCanBePicked());
+    other->finderIsPlayer = false;
+    EXPECT_FALSE(other->checkIfCanBePicked());
 }
 
 // With no weapon in hand, raising the shield arms the invisible shield-only weapon; taking the
