@@ -2,8 +2,11 @@
 // without sitting in the car, shown on its map as the car; the character's gravity on getting off
 // follows the car's gravity settings; the driver's camera takes its get-off state and the
 // full-body pivot leaves the camera pivot; the seat's riding idle plays while seated; and a
-// character getting off a destroyed car in first person leaves the car's passengers.
+// character getting off a destroyed car in first person leaves the car's passengers. A passenger
+// in full-body awareness rides in its camera's passenger state.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animatorController.h"
@@ -196,6 +199,30 @@ TEST_F(GettingOnAndOff, TheDriversCameraTakesItsGetOffStateAndTheBodyPivotLeaves
     use(*hero);
     ASSERT_FALSE(aboard());
     EXPECT_EQ(camera.FBAPivotCameraTransform->parent(), nullptr);
+}
+
+// A passenger seen in full-body awareness rides in its camera's vehicle-passenger state with the
+// camera's collisions checked, and gets its full-body state back on getting off.
+TEST_F(GettingOnAndOff, AFullBodyPassengerRidesInItsPassengerStateAndGetsItsOwnBack) {
+    playerCamera& camera = cameraRig();
+    for (const std::string& name :
+         {camera.defaultVehiclePassengerStateName, camera.defaultFullBodyAwarenessStateName}) {
+        cameraStateInfo state;
+        state.Name = name;
+        camera.playerCameraStates.push_back(state);
+    }
+    steps(1);
+    camera.fullBodyAwarenessActive = true;
+    parts.rider->setPassengerExternally(hero);
+    ASSERT_TRUE(aboard());
+    EXPECT_EQ(parts.rider->IKVehiclePassengersList[1].vehicleSeatInfo.currentPassenger.get(), hero);
+    EXPECT_EQ(camera.lerpState.Name, camera.defaultVehiclePassengerStateName);
+    EXPECT_TRUE(camera.checkCameraCollisionEvenOnFullBodyAwarenessActive);
+    steps(5);
+    use(*hero);
+    ASSERT_FALSE(aboard());
+    EXPECT_EQ(camera.lerpState.Name, camera.defaultFullBodyAwarenessStateName);
+    EXPECT_FALSE(camera.checkCameraCollisionEvenOnFullBodyAwarenessActive);
 }
 
 // The seat's riding idle plays once the character sits; getting off ends it with the vehicle's
