@@ -36,9 +36,14 @@ IKDrivingSystem::getOffGravityCase IKDrivingSystem::setPassengerGravityOnGetOff(
     // Upright in the world, or facing along the side view's last direction.
     const auto standUpright = [&] {
         if (!characterRegular) return;
-        if (world3d)
-            body.setRotation(Quaternion::identity());
-        else
+        if (world3d) {
+            // Upright, facing the way the vehicle faces (the level scripts walk on from there).
+            Vector3 heading = vehicle ? vehicle->transform().forward() : Vector3::forward();
+            heading.y = 0;
+            body.setRotation(heading.sqrMagnitude() > 1e-6f
+                                 ? Quaternion::lookRotation(heading, Vector3::up())
+                                 : Quaternion::identity());
+        } else
             faceLast2_5dDirection();
     };
     // The character walks on the vehicle's surface: it takes the vehicle's normal.

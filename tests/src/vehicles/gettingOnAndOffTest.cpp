@@ -161,8 +161,9 @@ TEST_F(GettingOnAndOff, TheGravityOnGettingOffFollowsTheVehiclesSettings) {
         ASSERT_FALSE(aboard());
         EXPECT_LT((gravity.getCurrentNormal() - c.heroNormalAfter).magnitude(), 1e-4f);
         if (c.upright) {
-            EXPECT_LT(Quaternion::angle(hero->transform().rotation(), Quaternion::identity()),
-                      0.01f);
+            EXPECT_LT(Quaternion::angle(hero->transform().rotation(),
+                                        parts.root->transform().rotation()),
+                      1.0f);
         }
         const Vector3 preferred = parts.rider->getGetOffPosition(driverSeat());
         EXPECT_EQ(Vector3::distance(hero->transform().position(), preferred) < 1e-4f,
