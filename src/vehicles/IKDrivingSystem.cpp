@@ -10,13 +10,16 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
 #include "src/vehicles/vehicleHUDManager.h"
 
 void IKDrivingSystem::start() {
     if (inputActionManager* router = actionManager.get()) router->setInputManager();
+    originalCanBeDrivenRemotelyValue = canBeDrivenRemotely;
     if (!startGameInThisVehicle || checkIfPlayerStartInVehicle) return;
     // The load hand-off seats the player once the vehicle has had its first frame.
     startTask([](IKDrivingSystem* self) -> engine::Task {
@@ -140,6 +143,11 @@ void IKDrivingSystem::setPassengerComponents(SceneObject* passenger) {
     record.usingDevicesManager = passenger->getComponent<usingDevicesSystem>();
     record.playerCameraManager = passenger->getComponentInChildren<playerCamera>();
     record.mainRigidbody = passenger->getComponent<Rigidbody>();
+    if (auto* registry = passenger->getComponent<playerComponentsManager>())
+        if (playerWeaponsManager* weapons = registry->getPlayerWeaponsManager())
+            record.carryingFireWeaponsPrevioulsy = weapons->isUsingWeapons();
+    if (const playerController* controller = record.playerControllerManager.get())
+        record.carryingMeleeWeaponsPreviously = controller->isPlayerUsingMeleeWeapons();
     keepAnimatorIDs(record);
     passengerComponentsList.push_back(record);
 }

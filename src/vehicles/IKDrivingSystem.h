@@ -19,6 +19,7 @@ class playerController;
 class playerCamera;
 class usingDevicesSystem;
 class vehicleCameraController;
+class vehicleController;
 namespace engine {
 class Task;
 }
@@ -75,6 +76,9 @@ class IKDrivingSystem : public mainRiderSystem {
     // The seat settings that the character's IK reads while it sits there.
     struct IKDrivingInformation {
         std::string Name;
+        // The local scale a passenger takes while seated here (scale one again on getting off).
+        bool setNewScaleOnPassenger = false;
+        Vector3 newScaleOnPassenger;
         // Hands on the wheel, feet on the pedals, the head looking ahead.
         bool useIKOnVehicle = true;
         std::vector<IKDrivingPositions> IKDrivingPos;
@@ -105,8 +109,18 @@ class IKDrivingSystem : public mainRiderSystem {
         Vector3 shakeForceDirectionMinClamp{-10, -10, -10};
         Vector3 shakeForceDirectionMaxClamp{10, 10, 10};
         Vector3 forceDirection{1, 1, 1};
+        // The action id given to the passenger's action system once seated: its riding idle.
+        bool useAnimationActionIDOnDriveIdle = false;
+        int animationActionID = 666778;
         bool setSteeringWheelAnimationFromInput = false;
         float currentSteeringWheelInputValue = 0;
+        // Called for any passenger of this seat, for computer-run ones, and for player-run ones.
+        bool useEventOnGetOnOff = false;
+        Event<> eventOnGetOn, eventOnGetOff;
+        bool useEventOnGetOnOffAI = false;
+        Event<> eventOnGetOnAI, eventOnGetOffAI;
+        bool useEventOnGetOnOffPlayer = false;
+        Event<> eventOnGetOnPlayer, eventOnGetOffPlayer;
     };
     // What a seated character was and had when it got on.
     struct passengerComponents {
@@ -117,12 +131,16 @@ class IKDrivingSystem : public mainRiderSystem {
         Ref<Rigidbody> mainRigidbody;
         bool passengerPhysicallyOnVehicle = false;
         bool passengerOnDriverSeat = false;
+        // What the character held when it got on, drawn again when it gets off.
+        bool carryingFireWeaponsPrevioulsy = false;
+        bool carryingMeleeWeaponsPreviously = false;
         bool wasKinematic = false;
         Ref<Transform> originalParent;
         // Where the character's main camera hangs in its own rig, while it sits here.
         Ref<Transform> originalCameraParentTransform;
-        // The running enter or exit action.
+        // The running enter or exit action, and the running camera move.
         engine::TaskHandle actionSystemCoroutine;
+        engine::TaskHandle moveCameraCoroutine;
         // The character's animation IDs before it got on, given back when it leaves the seat.
         int previousPlayerStatusID = 0;
         float previousIdleID = 0;
@@ -155,9 +173,6 @@ class IKDrivingSystem : public mainRiderSystem {
     bool checkIfStealerSelectingDriverSeat = false;
     bool useRemoteEventsOnPreviuosDriverOnSteal = false;
     std::vector<std::string> remoteEventsOnPreviuosDriverOnStealList;
-    // The local scale a passenger takes while seated (scale one again on getting off).
-    bool setNewScaleOnPassenger = false;
-    Vector3 newScaleOnPassenger;
     // Hide the passengers' weapon meshes while seated.
     bool hidePlayerWeaponsWhileDriving = false;
     // The touch action screen shown to the driver while driving.
@@ -170,7 +185,29 @@ class IKDrivingSystem : public mainRiderSystem {
     Ref<SceneObject> playerForVehicle;
     bool playerIsAlwaysDriver = true;
     bool canBeDrivenRemotely = false;
+    // `canBeDrivenRemotely` as it was on the first frame, given back on every get-off.
+    bool originalCanBeDrivenRemotelyValue = false;
+    // The current get-on or get-off is a remote driver's.
+    bool isBeingDrivenRemotely = false;
     bool checkIfPlayerStartInVehicle = false;
+    // Draw again on getting off the weapons the passenger held when it got on.
+    bool drawFireWeaponIfCarryingPreviously = true;
+    bool drawMeleeWeaponIfCarryingPreviously = true;
+    // The action id that ends the riding animation on getting off.
+    int resetAnimatorDrivingStateID = 666777;
+    // Called with a player-run driver getting on or off.
+    bool useEventOnDriverGetOn = false;
+    Event<SceneObject*> eventOnDriverGetOn;
+    bool useEventOnDriverGetOff = false;
+    Event<SceneObject*> eventOnDriverGetOff;
+    // The player camera's state when the driver gets off (or its first-person view instead).
+    bool setPlayerCameraStateOnGetOff = false;
+    bool setPlayerCameraStateOnFirstPersonOnGetOff = false;
+    std::string playerCameraStateOnGetOff;
+    // Named remote events called on each passenger getting on or off.
+    bool useRemoteEventsOnPassengers = false;
+    std::vector<std::string> remoteEventNameListGetOn;
+    std::vector<std::string> remoteEventNameListGetOff;
     Vector3 extraAngularDirectioAmount;
     // Seated bodies shake on collisions: the force scaled per axis, above a minimum when asked.
     bool addCollisionForceDirectionToPassengers = false;
@@ -248,7 +285,7 @@ class IKDrivingSystem : public mainRiderSystem {
     // A computer-run driver is asked to leave the vehicle.
     void getOffFromVehicleToDriverAI();
     // A hidden passenger's extra meshes and weapon meshes (or, in first person, its body).
-    void enableOrDisablePlayerVisibleInVehicle(bool state, passengerComponents& record);
+    static void enableOrDisablePlayerVisibleInVehicle(bool state, passengerComponents& record);
     // The driver's touch action screen.
     void checkActivateActionScreen(bool state, playerController* controller);
     bool getCanBeDrivenRemotelyValue() const { return canBeDrivenRemotely; }
@@ -330,9 +367,6 @@ class IKDrivingSystem : public mainRiderSystem {
     // Puts a seated character's view back into the vehicle: the vehicle camera drives again
     // (its rotation reset) and the main camera moves onto its current camera transform.
     void setPlayerCameraParentAndPosition(Transform* mainCamera, playerCamera* camera);
-    // The camera steps of a get-on or get-off (called by setPassengerOnVehicleState).
-    void handOverCamera(SceneObject* passenger, passengerComponents& record, bool gettingOn,
-                        bool isPlayer, bool driverSeat);
 
     // ---- the driver's controls menu and cursor (IKDrivingSystemMenus.cpp) ----
     void openOrCloseControlsMenu(bool state);
@@ -354,8 +388,28 @@ class IKDrivingSystem : public mainRiderSystem {
                                      bool gettingOn, bool isPlayer, bool driverSeat);
     bool actionAllowed(const IKDrivingInformation& seat, const passengerComponents& record,
                        bool gettingOn) const;
-    engine::TaskHandle cameraMovement_;
-    Ref<playerCamera> cameraMoving_;
+    // What the vehicle's gravity component decided on the get-off, for the placement after
+    // the camera step.
+    enum class getOffGravityCase {
+        noVehicleGravity,
+        keepGravity,
+        keepGravityVehicleOnSurface,
+        vehicleBackToRegularGravity,
+        nothingMore
+    };
+    // The first gravity step of a get-off; `normal` becomes the regular gravity when the
+    // vehicle gives up its surface.
+    getOffGravityCase setPassengerGravityOnGetOff(SceneObject* passenger, Vector3& normal,
+                                                  vehicleController* vehicleKind);
+    void placePassengerAfterGravityOnGetOff(getOffGravityCase gravityCase, SceneObject* passenger,
+                                            const IKDrivingInformation& seat,
+                                            playerCamera* camera);
+    // Hidden passengers' bodies and hidden weapons while seated.
+    void setVisibilityInVehicle(bool gettingOn, SceneObject* passenger,
+                                passengerComponents& record);
+    void drawWeaponsCarriedBefore(SceneObject* passenger, const passengerComponents& record);
+    // The driver's camera state on getting off, or its first-person view instead.
+    void setPlayerCameraStateForGetOff(playerCamera& camera);
     engine::Task cameraMoveTask(bool state, Ref<Transform> mainCamera, Ref<playerCamera> camera,
                                 bool driverSeat);
     // Whether a sphere cast from the seat to a get-off point meets anything but the vehicle.

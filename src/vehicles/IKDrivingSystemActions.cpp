@@ -124,6 +124,7 @@ engine::Task IKDrivingSystem::enterExitActionTask(Ref<SceneObject> passengerRef,
         if (controller) {
             controller->setEnabled(true);
             controller->setUsingDeviceState(false);
+            controller->setAnimatorState(true);
             if (Rigidbody* body = controller->mainRigidbody.get()) body->setIsKinematic(false);
             controller->setActionToGetOffFromVehicleActiveState(true);
         }

@@ -30,64 +30,19 @@ Transform* mainCameraOf(playerCamera* camera) {
 }
 }  // namespace
 
-void IKDrivingSystem::handOverCamera(SceneObject* passenger, passengerComponents& record, bool G,
-                                     bool isPlayer, bool driverSeat) {
-    playerCamera* camera = cameraOf(record);
-    vehicleCameraController* vehicleCamera = vehicleCameraManager.get();
-    if (!isPlayer || !camera) return;
-    stopCameraTranslationByPlayerCamera(camera);
-    Transform* lens = mainCameraOf(camera);
-    const bool free = camera->isCameraTypeFree();
-    if (G) {
-        camera->playOrPauseHeadBob(false);
-        camera->stopAllHeadbobMovements();
-    } else {
-        camera->pauseHeadBodWithDelay(0.5f);
-        camera->playOrPauseHeadBob(true);
-    }
-    if (G) {
-        if (driverSeat && vehicleCamera) {
-            vehicleCamera->getPlayer(passenger);
-            vehicleCamera->setCameraPosition(camera->isFirstPersonActive());
-            vehicleCamera->changeCameraDrivingState(true, resetCameraRotationWhenGetOn);
-        }
-        if (free) camera->pauseOrPlayCamera(false);
-        record.originalCameraParentTransform = camera->mainCameraTransform;
-        if (free && driverSeat && lens && vehicleCamera)
-            if (Transform* into = vehicleCamera->getCurrentCameraTransform())
-                lens->setParent(into, true);
-        mainCameraTargetRotation = Quaternion::identity();
-    } else {
-        if (resetCameraRotationWhenGetOff)
-            turnCameraTowardVehicleHeading(record);
-        else if (driverSeat && vehicleCamera)
-            setPlayerCameraDirectionWithVehicleCameraDirection(record);
-        if (free && driverSeat && lens)
-            if (Transform* back = record.originalCameraParentTransform.get())
-                lens->setParent(back, true);
-        mainCameraTargetRotation = Quaternion::identity();
-        if (driverSeat && vehicleCamera)
-            vehicleCamera->changeCameraDrivingState(false, resetCameraRotationWhenGetOn);
-    }
-    if (driverSeat && vehicleCamera) vehicleCamera->setCheckCameraShakeActiveState(G);
-    if (!free) return;
-    if (forcingPassengersToGetOffOnVehicleDestroyedActive)
-        adjustCameraDirectly(G, lens, camera, driverSeat);
-    else
-        checkCameraTranslation(G, record);
-}
-
 void IKDrivingSystem::checkCameraTranslation(bool state, passengerComponents& record) {
     playerCamera* camera = cameraOf(record);
     stopCameraTranslationByPlayerCamera(camera);
     Transform* lens = mainCameraOf(camera);
     if (!camera || !lens) return;
-    cameraMoving_ = camera;
-    cameraMovement_ = startTask(cameraMoveTask(state, lens, camera, record.passengerOnDriverSeat));
+    // The move is kept by the record and by the camera, whose next move stops it.
+    record.moveCameraCoroutine =
+        startTask(cameraMoveTask(state, lens, camera, record.passengerOnDriverSeat));
+    camera->setVehicleCameraMovementCoroutine(record.moveCameraCoroutine);
 }
 
 void IKDrivingSystem::stopCameraTranslationByPlayerCamera(playerCamera* camera) {
-    if (camera && cameraMoving_.get() == camera) stopTask(cameraMovement_);
+    if (camera) stopTask(camera->vehicleCameraMovementCoroutine);
 }
 
 void IKDrivingSystem::setPassengerCameraState(bool G, Transform* lens, playerCamera* camera,
@@ -98,10 +53,13 @@ void IKDrivingSystem::setPassengerCameraState(bool G, Transform* lens, playerCam
     if (!driverSeat && G) {
         // A passenger's own rig takes its passenger state and follows the vehicle camera, at the
         // offsets of the vehicle camera's current state.
-        if (fullBody)
+        if (fullBody) {
+            // In full-body awareness the passenger's view checks its collisions while it rides.
+            camera->setCheckCameraCollisionEvenOnFullBodyAwarenessActiveState(true);
             camera->setCameraState(camera->defaultVehiclePassengerStateName);
-        else
+        } else {
             camera->setCameraStateExternally(camera->defaultVehiclePassengerStateName);
+        }
         if (vehicleCamera) {
             const Transform* pivot = vehicleCamera->getCurrentCameraPivot();
             const Transform* view = vehicleCamera->getCurrentCameraTransform();
@@ -114,8 +72,12 @@ void IKDrivingSystem::setPassengerCameraState(bool G, Transform* lens, playerCam
     } else if (!driverSeat) {
         camera->pauseOrPlayCamera(false);
         if (lens) lens->setParent(nullptr, true);
-        camera->setCameraStateExternally(fullBody ? camera->defaultFullBodyAwarenessStateName
-                                                  : camera->defaultThirdPersonStateName);
+        if (fullBody) {
+            camera->setCheckCameraCollisionEvenOnFullBodyAwarenessActiveState(false);
+            camera->setCameraState(camera->defaultFullBodyAwarenessStateName);
+        } else {
+            camera->setCameraStateExternally(camera->defaultThirdPersonStateName);
+        }
         camera->resetCurrentCameraStateAtOnce();
         camera->configureCameraAndPivotPositionAtOnce();
         camera->setOriginalTargetToFollow();
@@ -157,7 +119,7 @@ engine::Task IKDrivingSystem::cameraMoveTask(bool G, Ref<Transform> lens, Ref<pl
             lens->setLocalRotation(
                 Quaternion::lerp(fromRotation, mainCameraTargetRotation, progress));
             lens->setLocalPosition(Vector3::lerp(fromPosition, mainCameraTargetPosition, progress));
-            if (progress < 1) co_await engine::nextFrame();
+            co_await engine::nextFrame();
         }
     }
     if (camera && ((!driverSeat && G) || !G)) camera->pauseOrPlayCamera(true);

@@ -104,6 +104,6 @@ void IKDrivingSystem::checkCameraTranslationByPlayerCamera(bool state, playerCam
     stopCameraTranslationByPlayerCamera(camera);
     Camera* lens = camera ? camera->getMainCamera() : nullptr;
     if (!lens) return;
-    cameraMoving_ = camera;
-    cameraMovement_ = startTask(cameraMoveTask(state, &lens->transform(), camera, true));
+    camera->setVehicleCameraMovementCoroutine(
+        startTask(cameraMoveTask(state, &lens->transform(), camera, true)));
 }

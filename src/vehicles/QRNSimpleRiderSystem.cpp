@@ -389,6 +389,12 @@ void QRNSimpleRiderSystem::startOrStopVehicle(bool) {
         isBeingDriven = passengerIsGettingOn;
     }
     record->passengerOnDriverSeat = driverSeat;
+    if (showDebugPrint) {
+        const auto text = [](bool b) { return b ? "True" : "False"; };
+        engine::Debug::log(std::string(text(passengerIsGettingOn)) + " " + text(driverSeat) + " " +
+                               text(isBeingDriven),
+                           this);
+    }
     // Entering from a distance (remote control) never uses the enter action, nor does a rider
     // who looks in first person getting on.
     bool useAction = seat->vehicleSeatInfo.useActionSystemToEnterExitSeat;

@@ -75,6 +75,7 @@ engine::Task QRNSimpleRiderSystem::enterExitActionTask(Ref<SceneObject> passenge
             controller->setEnabled(true);
             controller->setUsingDeviceState(false);
             controller->setUsingGeneralDriveRiderSystem(false);
+            controller->setAnimatorState(true);
             if (Rigidbody* body = controller->mainRigidbody.get()) body->setIsKinematic(false);
             controller->setActionToGetOffFromVehicleActiveState(true);
         }

@@ -25,6 +25,7 @@
 #include "src/items/inventoryManager.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
 #include "src/powers/objectToOverrideSystem.h"
+#include "src/ui/menuPause.h"
 #include "src/vehicles/QRNSimpleRiderSystem.h"
 #include "src/vehicles/playerHUDManager.h"
 
@@ -49,6 +50,14 @@ void showQuickAccessSlots(playerComponentsManager* components, bool shown) {
     if (inventoryQuickAccessSlotsSystem* slots =
             inventory ? inventory->mainInventoryQuickAccessSlotsSystem.get() : nullptr)
         slots->enableOrDisableQuickAccessSlotsParentOutOfInventory(shown);
+}
+
+// Off the mount a player's full-body pivot leaves the camera pivot (back inside the head when the
+// camera keeps it there).
+void releaseFullBodyPivot(playerCamera& camera) {
+    camera.setFBAPivotCameraTransformParent(nullptr);
+    if (camera.isUpdateFBAPivotCameraTransformInsideHeadPositionActive())
+        camera.setUpdateFBAPivotCameraTransformInsideHeadPositionActiveState(true);
 }
 
 // Getting on puts the rider's weapons away and ends its aim, grab and scanner modes, its
@@ -114,8 +123,10 @@ void QRNSimpleRiderSystem::setPassengerOnVehicleState(SceneObject* passenger, Ve
                                                       IKDrivingInformation& seat, bool G,
                                                       bool isPlayer, bool onDriverSeat,
                                                       bool useActionSystemToEnterExitSeat) {
+    const bool withAction = useActionSystemToEnterExitSeat;
     playerController* controller = record.playerControllerManager.get();
     SceneObject* mount = vehicleGameObject ? vehicleGameObject.get() : &sceneObject();
+    playerCamera* camera = record.playerCameraManager.get();
     // 1. The controller: driving this mount, its motor paused while mounted.
     if (controller) {
         controller->setDrivingState(G, mount, vehicleName, &mount->transform());
@@ -127,8 +138,12 @@ void QRNSimpleRiderSystem::setPassengerOnVehicleState(SceneObject* passenger, Ve
     }
     record.passengerPhysicallyOnVehicle = true;
     auto* components = passenger->getComponent<playerComponentsManager>();
-    // 2. A player's quick-access bar.
-    if (isPlayer) showQuickAccessSlots(components, !G);
+    // 2. A player's pause menu knows it uses a device; its quick-access bar hides.
+    if (isPlayer) {
+        if (menuPause* pause = components ? components->getPauseManager() : nullptr)
+            pause->usingDeviceState(G);
+        showQuickAccessSlots(components, !G);
+    }
     // 3. Collider, body and IK.
     if (Collider* body = controller ? controller->mainCollider.get() : nullptr)
         body->setEnabled(!G);
@@ -139,7 +154,7 @@ void QRNSimpleRiderSystem::setPassengerOnVehicleState(SceneObject* passenger, Ve
         if (!G) rb->setVelocity(Vector3());
     }
     if (IKSystem* ik = passenger->getComponent<IKSystem>()) ik->setDrivingState(G, &seat, nullptr);
-    // 4. Melee weapons, HUD, driver callbacks and health.
+    // 4. Melee weapons, HUD, driver callbacks, footsteps and health.
     if (G) handleMeleeWeaponsOnGetOn(passenger);
     if (isPlayer && components) {
         if (playerHUDManager* HUD = components->getPlayerHUDManager()) {
@@ -151,10 +166,15 @@ void QRNSimpleRiderSystem::setPassengerOnVehicleState(SceneObject* passenger, Ve
             if (!G && useEventOnDriverGetOff) eventOnDriverGetOff.invoke(passenger);
         }
     }
-    if (health* h = components ? components->getHealth() : nullptr) h->setDrivingState(G);
     if (controller) controller->setFootStepManagerState(G);
-    // 5. The head bob rests while mounted, and starts again half a second after getting off.
-    if (playerCamera* camera = record.playerCameraManager.get()) {
+    if (health* h = components ? components->getHealth() : nullptr) {
+        // The health bar above a rider hides while it rides.
+        h->setSliderVisibleState(!G);
+        h->setDrivingState(G);
+    }
+    // 5. The head bob rests while mounted, and starts again half a second after getting off;
+    // the seat's scale; a first-person rider's body is shown and animated while it rides.
+    if (camera) {
         if (G) {
             camera->playOrPauseHeadBob(false);
             camera->stopAllHeadbobMovements();
@@ -163,8 +183,16 @@ void QRNSimpleRiderSystem::setPassengerOnVehicleState(SceneObject* passenger, Ve
             camera->playOrPauseHeadBob(true);
         }
     }
-    if (usingDevicesSystem* devices = record.usingDevicesManager.get())
-        devices->setUseDeviceButtonEnabledState(true);
+    if (seat.setNewScaleOnPassenger)
+        passenger->transform().setLocalScale(G ? seat.newScaleOnPassenger : Vector3(1, 1, 1));
+    if (controller && camera && camera->isFirstPersonActive()) {
+        controller->setCharacterMeshGameObjectState(G);
+        controller->setAnimatorState(G);
+    }
+    usingDevicesSystem* devices = record.usingDevicesManager.get();
+    if (devices) devices->setUseDeviceButtonEnabledState(true);
+    playerActionSystem* actions = components ? components->getPlayerActionSystem() : nullptr;
+    if (!actions) actions = passenger->getComponentInChildren<playerActionSystem>();
 
     Transform& body = passenger->transform();
     if (G) {
@@ -179,55 +207,69 @@ void QRNSimpleRiderSystem::setPassengerOnVehicleState(SceneObject* passenger, Ve
         if (const Transform* at = seat.vehicleSeatInfo.seatTransform.get())
             body.setPositionAndRotation(at->position(), at->rotation());
         // A driver looks ahead along the mount; a player driver's view starts level behind it.
-        if (playerCamera* camera = record.playerCameraManager.get(); camera && onDriverSeat) {
+        // Without the action a player's full-body pivot rides with the camera pivot.
+        if (camera && onDriverSeat) {
             camera->lookAngle = Vector2();
             camera->transform().setRotation(transform().rotation());
             if (isPlayer) {
                 if (Transform* pivot = camera->pivotCameraTransform.get())
                     pivot->setLocalRotation(Quaternion::identity());
+                camera->resetMainCameraTransformLocalPosition();
+                camera->resetPivotCameraTransformLocalPosition();
                 camera->resetCurrentCameraStateAtOnce();
-                camera->configureCameraAndPivotPositionAtOnce();
             }
         }
-        if (usingDevicesSystem* devices = record.usingDevicesManager.get()) {
+        if (camera && isPlayer && !withAction)
+            camera->setFBAPivotCameraTransformParent(camera->pivotCameraTransform.get());
+        if (devices) {
             devices->setCurrentVehicle(mount);
             devices->setDrivingState(true);
             devices->clearDeviceListButOne(mount);
+            devices->checkIfSetOriginalShaderToPreviousDeviceFound(mount);
         }
+        if (!withAction && seat.useAnimationActionIDOnDriveIdle && actions)
+            actions->setNewActionIDExternally(seat.animationActionID);
     } else {
-        // 7. Off, beside the mount, upright along its heading.
+        // 7. Off, beside the mount.
         if (controller) controller->setTemporalVehicle(nullptr);
         if (components && isPlayer && onDriverSeat)
             if (playerHUDManager* HUD = components->getPlayerHUDManager())
                 HUD->setCurrentVehicleHUD(nullptr);
         body.setParent(nullptr, true);
-        // Off the seat the animator leaves any riding action (no seat here holds a riding idle).
-        if (playerActionSystem* actions = components ? components->getPlayerActionSystem() : nullptr)
-            actions->setNewActionIDExternally(0);
         // The exit action has put the rider down already.
-        if (!useActionSystemToEnterExitSeat) {
+        if (!withAction) {
             body.setPosition(nextPlayerPos);
             if (Rigidbody* rb = record.mainRigidbody.get()) rb->setPosition(nextPlayerPos);
+        }
+        // Off the seat the animator leaves the riding idle.
+        if (actions)
+            actions->setNewActionIDExternally(
+                seat.useAnimationActionIDOnDriveIdle ? resetAnimatorDrivingStateID : 0);
+        if (!withAction) {
+            // Upright on the rider's own gravity, facing the way the mount faces.
             const gravitySystem* gravity = components ? components->getGravitySystem() : nullptr;
             const Vector3 normal = gravity ? gravity->getCurrentNormal() : Vector3::up();
-            Vector3 heading = mount->transform().forward();
-            heading = heading - normal * Vector3::dot(heading, normal);
-            if (heading.sqrMagnitude() > 1e-6f)
-                body.setRotation(Quaternion::lookRotation(heading, normal));
+            body.setRotation(Quaternion::euler(mount->transform().eulerAngles()));
+            const Vector3 ahead = Vector3::cross(body.right(), normal);
+            if (ahead.sqrMagnitude() > 1e-10f)
+                body.setRotation(Quaternion::lookRotation(ahead, normal));
             // The view stands where the rider does, turned the way the mount faces when so set.
-            if (playerCamera* camera = record.playerCameraManager.get()) {
+            if (camera) {
                 camera->transform().setPositionAndRotation(nextPlayerPos, body.rotation());
                 if (resetCameraRotationWhenGetOff)
                     IKDrivingSystem::turnCameraTowardHeading(camera, mount->transform());
+                if (isPlayer) releaseFullBodyPivot(*camera);
             }
         }
         checkRiderGravityOnGetOff(passenger);
         drawWeaponsCarriedBefore(passenger);
-        if (usingDevicesSystem* devices = record.usingDevicesManager.get())
-            devices->setDrivingState(false);
+        if (devices) devices->setDrivingState(false);
     }
     // 8. Visibility.
-    if (!playerVisibleInVehicle) setBodyVisible(passenger, !G);
+    if (!playerVisibleInVehicle) {
+        setBodyVisible(passenger, !G);
+        IKDrivingSystem::enableOrDisablePlayerVisibleInVehicle(G, record);
+    }
     if (hidePlayerWeaponsWhileDriving && components) {
         if (playerWeaponsManager* weapons = components->getPlayerWeaponsManager())
             weapons->enableOrDisableAllWeaponsMeshes(!G);
@@ -236,8 +278,18 @@ void QRNSimpleRiderSystem::setPassengerOnVehicleState(SceneObject* passenger, Ve
             melee->enableOrDisableAllMeleeWeaponShieldMeshesOnCharacterBody(!G);
         }
     }
-    // 9. The seat leaves the lists on getting off.
-    if (!G) removePassengerInfo(seat);
+    // 9. Getting off, the seat leaves the lists and, without the action, the camera's full-body
+    // pivot comes back to the pivot; getting on without it, the animator is updated and reset.
+    if (!G) {
+        removePassengerInfo(seat);
+        if (!withAction && camera) camera->updateFBAPivotCameraTransformToPivotCameraTransform();
+    } else if (!withAction && controller) {
+        controller->updateAnimatorExternally();
+        controller->resetAnimatorEvenIfFullBodyAwarenessActive();
+        // The reset gives the animator its default parameters: the riding idle is set again.
+        if (seat.useAnimationActionIDOnDriveIdle && actions)
+            actions->setNewActionIDExternally(seat.animationActionID);
+    }
     // 10. Remote events and the input router.
     if (useRemoteEventsOnPassengers)
         callRemoteEvents(passenger, G ? remoteEventNameListGetOn : remoteEventNameListGetOff);
@@ -291,32 +343,64 @@ void QRNSimpleRiderSystem::startOrStopObjectToOverride(bool) {
         controller->setDrivingState(G, object, vehicleName, &object->transform());
         controller->setUsingDeviceState(G);
         controller->setUsingGeneralDriveRiderSystem(G);
-        if (!G) controller->setTemporalVehicle(nullptr);
     }
     record->passengerPhysicallyOnVehicle = true;
     if (G) handleMeleeWeaponsOnGetOn(rider);
     auto* components = rider->getComponent<playerComponentsManager>();
-    if (isPlayer) showQuickAccessSlots(components, !G);
+    if (isPlayer) {
+        if (menuPause* pause = components ? components->getPauseManager() : nullptr)
+            pause->usingDeviceState(G);
+        showQuickAccessSlots(components, !G);
+    }
     if (isPlayer && components)
-        if (playerHUDManager* HUD = components->getPlayerHUDManager()) {
+        if (playerHUDManager* HUD = components->getPlayerHUDManager())
             if (disablePlayerHUDEnabled) HUD->enableOrDisableHUD(!G);
-            if (!G && driverSeat) HUD->setCurrentVehicleHUD(nullptr);
-        }
     if (isPlayer && driverSeat) {
         if (G && useEventOnDriverGetOn) eventOnDriverGetOn.invoke(rider);
         if (!G && useEventOnDriverGetOff) eventOnDriverGetOff.invoke(rider);
     }
-    if (health* h = components ? components->getHealth() : nullptr) h->setDrivingState(G);
     if (controller) controller->setFootStepManagerState(G);
-    if (G) recheckRiderStates(components);
-    if (usingDevicesSystem* devices = record->usingDevicesManager.get()) {
-        devices->setUseDeviceButtonEnabledState(true);
-        if (G) devices->clearDeviceListButOne(object);
-        devices->setDrivingState(G);
+    if (health* h = components ? components->getHealth() : nullptr) {
+        h->setSliderVisibleState(!G);
+        h->setDrivingState(G);
+    }
+    usingDevicesSystem* devices = record->usingDevicesManager.get();
+    if (devices) devices->setUseDeviceButtonEnabledState(true);
+    playerActionSystem* actions = components ? components->getPlayerActionSystem() : nullptr;
+    if (!actions) actions = rider->getComponentInChildren<playerActionSystem>();
+    playerCamera* camera = record->playerCameraManager.get();
+    if (G) {
+        recheckRiderStates(components);
+        if (devices) {
+            devices->setDrivingState(true);
+            devices->clearDeviceListButOne(object);
+            devices->checkIfSetOriginalShaderToPreviousDeviceFound(object);
+        }
+        if (seat.useAnimationActionIDOnDriveIdle && actions)
+            actions->setNewActionIDExternally(seat.animationActionID);
+    } else {
+        if (controller) controller->setTemporalVehicle(nullptr);
+        if (isPlayer && driverSeat && components)
+            if (playerHUDManager* HUD = components->getPlayerHUDManager())
+                HUD->setCurrentVehicleHUD(nullptr);
+        if (actions)
+            actions->setNewActionIDExternally(
+                seat.useAnimationActionIDOnDriveIdle ? resetAnimatorDrivingStateID : 0);
+        if (isPlayer && camera) releaseFullBodyPivot(*camera);
+        if (devices) devices->setDrivingState(false);
+    }
+    if (hidePlayerWeaponsWhileDriving && components) {
+        if (playerWeaponsManager* weapons = components->getPlayerWeaponsManager())
+            weapons->enableOrDisableAllWeaponsMeshes(!G);
+        if (meleeWeaponsGrabbedManager* melee = components->getMeleeWeaponsGrabbedManager()) {
+            melee->enableOrDisableAllMeleeWeaponMeshesOnCharacterBody(!G);
+            melee->enableOrDisableAllMeleeWeaponShieldMeshesOnCharacterBody(!G);
+        }
     }
     if (!G) {
         removePassengerInfo(seat);
         if (driverSeat) currentPassengerDriverComponents = nullptr;
+        if (camera) camera->updateFBAPivotCameraTransformToPivotCameraTransform();
     }
     if (useRemoteEventsOnPassengers)
         callRemoteEvents(rider, G ? remoteEventNameListGetOn : remoteEventNameListGetOff);

@@ -203,8 +203,9 @@ namespace {
 // A seated passenger takes the seat's scale and gets scale one back on getting off; the
 // passenger-collider pass after an ejection lets the thrown characters through for a second.
 TEST_F(RidersTest, APassengerTakesTheSeatScaleAndAnEjectedOnePassesThroughForASecond) {
-    parts.rider->setNewScaleOnPassenger = true;
-    parts.rider->newScaleOnPassenger = engine::Vector3(0.5f, 0.5f, 0.5f);
+    auto& seat = parts.rider->IKVehiclePassengersList[0];
+    seat.setNewScaleOnPassenger = true;
+    seat.newScaleOnPassenger = engine::Vector3(0.5f, 0.5f, 0.5f);
     engine::SceneObject& hero = character("Hero", engine::Vector3(-2.5f, 0.9f, 0));
     use(hero);
     ASSERT_TRUE(parts.rider->isPassengerAboard(&hero));

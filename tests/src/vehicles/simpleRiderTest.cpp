@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/animatorController.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
@@ -19,7 +21,10 @@
 #include "src/actions/playerActionSystem.h"
 #include "src/character/gravitySystem.h"
 #include "src/character/playerController.h"
+#include "src/combat/health.h"
+#include "src/combat/healthBarManagementSystem.h"
 #include "src/combat/healthManagement.h"
+#include "src/combat/playerHealthBarManagementSystem.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerComponentsManager.h"
@@ -358,6 +363,121 @@ TEST_F(SimpleRider, GettingOffAWallWalkerChangesGravityPastTheAngleOnly) {
         const Vector3 normal = gravity.getCurrentNormal();
         EXPECT_EQ(Vector3::angle(normal, mount->transform().up()) < 0.1f, c.changes) << c.angle;
     }
+}
+
+// A seat with a riding idle plays its action while the rider rides (mounting resets the animator
+// first) and the rider's end-of-ride action after; a seat without one plays none.
+class SimpleRiderAnimated : public SimpleRider {
+  protected:
+    engine::AnimatorController controller;
+    engine::Animator* animator = nullptr;
+    void SetUp() override {
+        build();
+        controller.addLayer("Base");
+        controller.addInt("Action ID");
+        animator = &player->addComponent<engine::Animator>();
+        animator->setController(&controller);
+        player->addComponent<playerActionSystem>().mainAnimator = animator;
+        // The controller's own animator: mounting resets it, which the riding idle survives.
+        motor->animator = animator;
+        step();
+    }
+    void ride(bool state) {
+        rider->currentRiderGameObject = player;
+        rider->setRiderState(state);
+        ASSERT_EQ(rider->isBeingDriven, state);
+    }
+};
+
+TEST_F(SimpleRiderAnimated, TheSeatsRidingIdlePlaysWhileRidingAndEndsOnGettingOff) {
+    struct Case {
+        bool ridingIdle;
+        int whileRiding, afterwards;
+    };
+    for (const Case c : {Case{true, 666778, 666777}, Case{false, 0, 0}}) {
+        rider->IKRiderInfo.useAnimationActionIDOnDriveIdle = c.ridingIdle;
+        rider->IKVehiclePassengersList = {rider->IKRiderInfo};
+        animator->setInteger("Action ID", 5);
+        ride(true);
+        EXPECT_EQ(animator->getInteger("Action ID"), c.whileRiding) << c.ridingIdle;
+        ride(false);
+        EXPECT_EQ(animator->getInteger("Action ID"), c.afterwards) << c.ridingIdle;
+    }
+}
+
+// Seen in first person the rider's body is hidden; while it rides the body is shown and animated.
+TEST_F(SimpleRiderAnimated, AFirstPersonRidersBodyIsShownAndAnimatedWhileItRides) {
+    SceneObject& mesh = object("Body Mesh", &player->transform());
+    motor->characterMeshGameObject = &mesh;
+    mesh.setActive(false);
+    animator->setEnabled(false);
+    SceneObject& rig = object("Player Camera");
+    auto& camera = rig.addComponent<playerCamera>();
+    motor->playerCameraManager = &camera;
+    step();
+    camera.firstPersonActive = true;
+    ride(true);
+    EXPECT_TRUE(mesh.activeSelf());
+    EXPECT_TRUE(animator->enabled());
+    ride(false);
+    EXPECT_FALSE(mesh.activeSelf());
+    EXPECT_FALSE(animator->enabled());
+}
+
+// In full-body awareness the camera's body pivot rides under the camera pivot, and leaves it on
+// getting off (back inside the head when the camera keeps it there).
+TEST_F(SimpleRider, AFullBodyPivotRidesUnderTheCameraPivotAndLeavesItOnGettingOff) {
+    build();
+    SceneObject& rig = object("Player Camera");
+    auto& camera = rig.addComponent<playerCamera>();
+    engine::Transform& pivot = object("Pivot", &rig.transform()).transform();
+    engine::Transform& head = object("Head", &player->transform()).transform();
+    camera.pivotCameraTransform = &pivot;
+    motor->playerCameraManager = &camera;
+    step();
+    camera.fullBodyAwarenessActive = true;
+    camera.FBAPivotCameraTransform = &object("Body Pivot").transform();
+    rider->currentRiderGameObject = player;
+    rider->setRiderState(true);
+    ASSERT_TRUE(rider->isBeingDriven);
+    EXPECT_EQ(camera.FBAPivotCameraTransform->parent(), &pivot);
+    rider->setRiderState(false);
+    EXPECT_EQ(camera.FBAPivotCameraTransform->parent(), nullptr);
+
+    camera.updateFBAPivotCameraTransformInsideHeadPositionActive = true;
+    camera.currentState.transformToFollow = camera.lerpState.transformToFollow = &head;
+    rider->setRiderState(true);
+    rider->setRiderState(false);
+    EXPECT_EQ(camera.FBAPivotCameraTransform->parent(), &head);
+}
+
+// The health bar over a rider hides while it rides and shows again after.
+TEST_F(SimpleRider, TheRidersHealthBarHidesWhileItRides) {
+    build();
+    auto& registry = player->addComponent<playerComponentsManager>();
+    auto& life = player->addComponent<health>();
+    registry.mainHealth = &life;
+    auto& bars = objectWith<healthBarManagementSystem>("Health Bars");
+    SceneObject& hud = object("Player HUD");
+    hud.setActive(false);
+    auto& drawer = hud.addComponent<playerHealthBarManagementSystem>();
+    step();
+    healthBarManagementSystem::healthSliderInfo bar;
+    bar.ID = 7;
+    bar.sliderCanBeShown = true;
+    drawer.healthSliderInfoList.push_back(bar);
+    bars.playerHealthBarManagementSystemList.push_back(&drawer);
+    life.hasHealthSlider = life.useHealthbarManager = true;
+    life.healthBarManager = &bars;
+    life.currentID = 7;
+    rider->currentRiderGameObject = player;
+    rider->setRiderState(true);
+    ASSERT_TRUE(rider->isBeingDriven);
+    EXPECT_FALSE(drawer.healthSliderInfoList[0].sliderCanBeShown);
+    EXPECT_TRUE(life.driving);
+    rider->setRiderState(false);
+    EXPECT_TRUE(drawer.healthSliderInfoList[0].sliderCanBeShown);
+    EXPECT_FALSE(life.driving);
 }
 
 // ---- the AI mount ----
