@@ -261,17 +261,25 @@ class LoadingBayDriver : public engine::Behaviour {
             return p && p->activeInHierarchy();
         }));
     }
+    // Since when the player stands on a pickup that is still lying there (-1: he does not).
+    float standingOnPickupSince = -1;
     // Walks through the pickups still lying there, one after the other; true once none is left.
     bool collect(std::vector<engine::Ref<SceneObject>>& pickups, const char* what) {
         if (left(pickups) == 0) return true;
-        // A full inventory leaves lying what it cannot store (more of what it holds still goes
-        // in): standing on a pickup that stays, the player gives up the rest.
-        if (inventory && inventory->isInventoryFull() && !pilotWalking() &&
-            std::any_of(pickups.begin(), pickups.end(), [this](const auto& p) {
+        // A full inventory leaves lying what it cannot store: a pickup the player has stood on
+        // for a second without taking it stays, and so does the rest.
+        const bool onOne =
+            !pilotWalking() && std::any_of(pickups.begin(), pickups.end(), [this](const auto& p) {
                 return p && p->activeInHierarchy() &&
                        standsAt(p->transform().position(), walkRadius + 0.2f);
-            })) {
-            note("the inventory is full: " + std::to_string(left(pickups)) +
+            });
+        if (!onOne) {
+            standingOnPickupSince = -1;
+        } else if (standingOnPickupSince < 0) {
+            standingOnPickupSince = levelTime();
+        } else if (levelTime() > standingOnPickupSince + 1) {
+            standingOnPickupSince = -1;
+            note("the inventory takes no more: " + std::to_string(left(pickups)) +
                  " pickups stay where they lie");
             return true;
         }
