@@ -239,4 +239,24 @@ TEST_F(HoverboardTest, TheRidersUpperBodyAimsAtTheBodyTargetWhileRiding) {
     EXPECT_EQ(upper.temporalObjectToFollow.get(), nullptr);
 }
 
+TEST_F(HoverboardTest, CameraSteeringKeepsItsValueAndIgnoresSmallLooksInsideTheDeadZone) {
+    struct Case {
+        Vector3 look;
+        float throttle, steering, horizontal;
+    };
+    // The dead zone is 0.4 either way; a look behind the vehicle is full lock by its side.
+    const Case cases[] = {
+        {Vector3(0.3f, 0, 1), 0, 0.3f, 0},
+        {Vector3(0.6f, 0, 1), 0, 0.6f, 0.6f},
+        {Vector3(-0.2f, 0, -1), 1, -1, -1},
+        {Vector3(0.5f, 0, 1), 1, 0.5f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        board->verticalAxis = c.throttle;
+        board->updateCameraSteerState(c.look);
+        EXPECT_NEAR(board->steering, c.steering, 1e-5f) << c.look.x;
+        EXPECT_NEAR(board->horizontalAxis, c.horizontal, 1e-5f) << c.look.x;
+    }
+}
+
 }  // namespace
