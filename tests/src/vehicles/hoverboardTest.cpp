@@ -259,4 +259,15 @@ TEST_F(HoverboardTest, CameraSteeringKeepsItsValueAndIgnoresSmallLooksInsideTheD
     }
 }
 
+TEST_F(HoverboardTest, OnlyASteeringOfExactlyZeroDampsTheYaw) {
+    body->setAngularVelocity(Vector3(0, 2, 0));
+    // A spinning board without steering: the yaw is damped by the braking torque.
+    EXPECT_NEAR(hoverEngineModel::steeringTorque(board->transform(), *body, 0, 120, 200, 10, 10).y,
+                -400, 1e-3f);
+    // A tiny but real steering input steers; it is not taken for none.
+    EXPECT_NEAR(
+        hoverEngineModel::steeringTorque(board->transform(), *body, 1e-7f, 120, 200, 10, 10).y,
+        1.2e-5f, 1e-8f);
+}
+
 }  // namespace
