@@ -189,12 +189,33 @@ void boatController::fixedUpdate() {
 void boatController::inputJump() {
     if (!driving || usingGravityControl || !isTurnedOn || !vehicleControllerSettings.canJump)
         return;
-    if (anyOnGround) desiredJump = true;
+    if (usingHoverBoardWaypoint)
+        jumpOffHoverboardWaypoint();
+    else if (anyOnGround)
+        desiredJump = true;
 }
 
 void boatController::inputHoldOrReleaseTurbo(bool holdingButton) {
     if (!driving || usingGravityControl || !isTurnedOn || usingHoverBoardWaypoint) return;
-    vehicleController::inputHoldOrReleaseTurbo(holdingButton);
+    vehicleCameraController* camera = nullptr;
+    if (const IKDrivingSystem* rider = mainIKDrivingSystem.get())
+        camera = rider->vehicleCameraManager.get();
+    const auto& s = vehicleControllerSettings;
+    if (holdingButton) {
+        if (!s.canUseBoost) return;
+        usingBoost = true;
+        if (camera)
+            camera->usingBoost(true, s.boostCameraShakeStateName, s.useBoostCameraShake,
+                               s.moveCameraAwayOnBoost);
+        return;
+    }
+    // The camera's boost state ends with the boost, as it started with it.
+    usingBoost = false;
+    if (camera)
+        camera->usingBoost(false, s.boostCameraShakeStateName, s.useBoostCameraShake,
+                           s.moveCameraAwayOnBoost);
+    usingBoosting();
+    boostInput = 1;
 }
 
 void boatController::inputHoldOrReleaseBrake(bool holdingButton) {

@@ -220,7 +220,7 @@ void hoverCraftController::updateCameraSteerState(Vector3 lookDirection) {
     const Vector3 local = transform().inverseTransformDirection(lookDirection);
     float x = local.x;
     if (local.z < 0) x = x >= 0 ? 1.0f : -1.0f;
-    const float steering = Mathf::clamp(x, -1.0f, 1.0f);
+    steering = Mathf::clamp(x, -1.0f, 1.0f);
     currentMinSteerInput = verticalAxis == 0 ? minSteerInputIdle : minSteerInputMoving;
     horizontalAxis = std::fabs(steering) > currentMinSteerInput ? steering : 0;
 }

@@ -13,7 +13,7 @@ using engine::Mathf;
 Vector3 hoverEngineModel::steeringTorque(const Transform& body, const Rigidbody& rigidbody,
                                          float steer, float steeringTorque, float yawDamping,
                                          float rollOnTurns, float rollOnTurnsTorque) {
-    if (std::fabs(steer) < 1e-6f) {
+    if (Mathf::approximately(steer, 0)) {
         const float yaw = -Vector3::dot(rigidbody.angularVelocity(), body.up()) * yawDamping;
         return Vector3(0, yaw, 0);
     }
@@ -61,7 +61,7 @@ void hoverEngineModel::mainEngineThrust(Engine& engine, Rigidbody& rigidbody, co
     const float m = motorInput;
     float B = m;
     bool autobrake = false;
-    if (std::fabs(m) < 1e-6f && thrust.autoBrakingDeceleration > 0) {
+    if (Mathf::approximately(m, 0) && thrust.autoBrakingDeceleration > 0) {
         autobrake = true;
         B = -(A >= 0 ? 1.0f : -1.0f) * thrust.autoBrakingDeceleration /
             thrust.maxBrakingDeceleration;

@@ -87,4 +87,22 @@ TEST_F(BoatTest, TheDensityInputsStopAtTheirClamps) {
     EXPECT_NEAR(floating->getDensity(), 0.3f, 1e-5f);
 }
 
+TEST_F(BoatTest, AJumpOnARailLeavesTheRailWithAnImpulseInsteadOfWaitingForWater) {
+    ASSERT_TRUE(boat->isTurnedOn);
+    boat->vehicleControllerSettings.canJump = true;
+    boat->hoverboardJumpForce = 2;
+    boat->currentNormal = Vector3::up();
+    boat->usingHoverBoardWaypoint = true;
+    const Vector3 before = boat->mainRigidbody->velocity();
+    boat->inputJump();
+    EXPECT_FALSE(boat->usingHoverBoardWaypoint);
+    EXPECT_FALSE(boat->desiredJump);
+    steps(1);
+    const Vector3 change = boat->mainRigidbody->velocity() - before;
+    // Mass x force x (normal + forward) as an impulse: about 2 m/s up and 2 m/s along the nose,
+    // less one step of gravity and water drag.
+    EXPECT_GT(change.y, 1.5f);
+    EXPECT_NEAR(change.z, 2, 0.3f);
+}
+
 }  // namespace

@@ -239,4 +239,35 @@ TEST_F(HoverboardTest, TheRidersUpperBodyAimsAtTheBodyTargetWhileRiding) {
     EXPECT_EQ(upper.temporalObjectToFollow.get(), nullptr);
 }
 
+TEST_F(HoverboardTest, CameraSteeringKeepsItsValueAndIgnoresSmallLooksInsideTheDeadZone) {
+    struct Case {
+        Vector3 look;
+        float throttle, steering, horizontal;
+    };
+    // The dead zone is 0.4 either way; a look behind the vehicle is full lock by its side.
+    const Case cases[] = {
+        {Vector3(0.3f, 0, 1), 0, 0.3f, 0},
+        {Vector3(0.6f, 0, 1), 0, 0.6f, 0.6f},
+        {Vector3(-0.2f, 0, -1), 1, -1, -1},
+        {Vector3(0.5f, 0, 1), 1, 0.5f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        board->verticalAxis = c.throttle;
+        board->updateCameraSteerState(c.look);
+        EXPECT_NEAR(board->steering, c.steering, 1e-5f) << c.look.x;
+        EXPECT_NEAR(board->horizontalAxis, c.horizontal, 1e-5f) << c.look.x;
+    }
+}
+
+TEST_F(HoverboardTest, OnlyASteeringOfExactlyZeroDampsTheYaw) {
+    body->setAngularVelocity(Vector3(0, 2, 0));
+    // A spinning board without steering: the yaw is damped by the braking torque.
+    EXPECT_NEAR(hoverEngineModel::steeringTorque(board->transform(), *body, 0, 120, 200, 10, 10).y,
+                -400, 1e-3f);
+    // A tiny but real steering input steers; it is not taken for none.
+    EXPECT_NEAR(
+        hoverEngineModel::steeringTorque(board->transform(), *body, 1e-7f, 120, 200, 10, 10).y,
+        1.2e-5f, 1e-8f);
+}
+
 }  // namespace

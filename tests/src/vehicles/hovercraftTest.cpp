@@ -135,4 +135,24 @@ TEST_F(HovercraftTest, TurboBoostsWithoutTheBoostSwitchAndTheHornWorksUnderGravi
     EXPECT_FALSE(craft->braking) << "the brake is not, under gravity control";
 }
 
+TEST_F(HovercraftTest, CameraSteeringKeepsItsValueAndIgnoresSmallLooksInsideTheDeadZone) {
+    struct Case {
+        Vector3 look;
+        float throttle, steering, horizontal;
+    };
+    // The dead zone is 0.4 either way; a look behind the vehicle is full lock by its side.
+    const Case cases[] = {
+        {Vector3(0.3f, 0, 1), 0, 0.3f, 0},
+        {Vector3(0.6f, 0, 1), 0, 0.6f, 0.6f},
+        {Vector3(-0.2f, 0, -1), 1, -1, -1},
+        {Vector3(0.5f, 0, 1), 1, 0.5f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        craft->verticalAxis = c.throttle;
+        craft->updateCameraSteerState(c.look);
+        EXPECT_NEAR(craft->steering, c.steering, 1e-5f) << c.look.x;
+        EXPECT_NEAR(craft->horizontalAxis, c.horizontal, 1e-5f) << c.look.x;
+    }
+}
+
 }  // namespace
