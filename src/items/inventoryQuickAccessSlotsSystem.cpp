@@ -104,8 +104,9 @@ void inventoryQuickAccessSlotsSystem::refreshSlotWidgets(slotInfo& slot) {
         if (isMelee(*item)) {
             amount.clear();
         } else if (isFireWeapon(*item)) {
+            // A dual slot shows no amount; a single one its weapon's ammunition.
             weaponObjectInfo* weapon = item->mainWeaponObjectInfo.get();
-            amount = weapon ? weapon->getAmmoText() : std::string();
+            amount = weapon && !slot.secondarySlotActive ? weapon->getAmmoText() : std::string();
             showAmount = !amount.empty() && showSlotAmmoAmountEnabled;
         } else {
             amount = item->infiniteAmount ? "Inf" : std::to_string(item->amount);
@@ -420,7 +421,8 @@ bool inventoryQuickAccessSlotsSystem::canSelectSlot() const {
     const playerController* controller =
         mainInventoryManager ? mainInventoryManager->playerControllerManager.get() : nullptr;
     if (controller && controller->actionActive) return false;
-    return !mainPlayerWeaponsManager || !mainPlayerWeaponsManager->currentWeaponIsMoving();
+    const playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
+    return !weapons || (!weapons->currentWeaponIsMoving() && !weapons->weaponsAreMoving());
 }
 
 // ---- Display ----
