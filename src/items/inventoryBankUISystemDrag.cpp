@@ -209,6 +209,9 @@ void inventoryBankUISystem::checkDroppedObject() {
                                              ? currentSlotToMoveInventoryObject.Name
                                              : currentSlotFoundInventoryObject.Name;
             resetDragDropElementsEnabled = false;
+            // The bank object's noted position: the picked one, or the one dropped on.
+            const int notedBankIndex =
+                draggedFromBankInventoryList ? objectToMoveIndex : objectFoundIndex;
             if (draggedFromBankInventoryList) {
                 if (showDebugPrint) engine::Debug::log("dropped correctly to player inventory");
                 // The player's object goes into the bank first, then the bank's object out.
@@ -226,10 +229,15 @@ void inventoryBankUISystem::checkDroppedObject() {
                 replacingObjectsActive = false;
                 if (showDebugPrint) engine::Debug::log(bankName + " found on bank");
             }
-            // The bank object that takes part in the swap, found again by name (the move into
-            // the bank may have added a record).
+            // The bank object that takes part in the swap is picked again at its noted
+            // position; should the move into the bank have reordered the list, it is found by
+            // name (the first record with units left).
             int bankIndex = -1;
             const std::vector<inventoryInfo*> bank = bankRecords();
+            if (notedBankIndex >= 0 && notedBankIndex < static_cast<int>(bank.size()) &&
+                bank[static_cast<size_t>(notedBankIndex)]->Name == bankName &&
+                bank[static_cast<size_t>(notedBankIndex)]->amount > 0)
+                bankIndex = notedBankIndex;
             for (size_t i = 0; i < bank.size() && bankIndex < 0; ++i)
                 if (bank[i]->Name == bankName && bank[i]->amount > 0)
                     bankIndex = static_cast<int>(i);

@@ -216,16 +216,15 @@ void inventoryManager::checkIfEquippingArmorClothObjectOnSlotAlreadyOccupied() {
         // One name is the piece's own place: nothing to take off.
         if (names.size() >= 2)
             for (const std::string& part : names) {
-                if (showDebugPrint) engine::Debug::log("conflicting piece " + part);
+                engine::Debug::log("conflicting piece " + part);
                 if (!part.empty()) unEquipOtherObjectByName(part);
             }
     }
     if (!customizationAnswered && occupied >= 0 && !freeSlotFound) {
         inventoryQuickAccessSlotsSystem* bar = mainInventoryQuickAccessSlotsSystem.get();
         const std::string occupant = bar->getCurrentQuickAccessList()[size_t(occupied)].Name;
-        if (showDebugPrint)
-            engine::Debug::log("slot of same category already ocuppied " + category + " " +
-                               occupant);
+        engine::Debug::log("slot of same category already ocuppied " + category + " " +
+                           occupant);
         unEquipOtherObjectByName(occupant);
     }
     restoreCustomizingState(switched);

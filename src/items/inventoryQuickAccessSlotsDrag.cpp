@@ -13,6 +13,8 @@
 #include "engine/ui/raycastResult.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/uiRaycaster.h"
+#include "src/combat/meleeWeaponsGrabbedManager.h"
+#include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/items/inventoryManager.h"
 #include "src/items/inventoryMenuIconElement.h"
@@ -95,13 +97,14 @@ void inventoryQuickAccessSlotsSystem::updateInventoryOpenedState() {
     if (inventory &&
         (inventory->playerIsExaminingInventoryObject() || inventory->currentPickupObject))
         return;
-    auto pointer = [&](int id, engine::TouchPhase phase, Vector2 at) {
+    // Every pointer takes part: a press starts a drag when nothing is touched, any pointer's
+    // hold moves it and any pointer's end drops it.
+    auto pointer = [&](engine::TouchPhase phase, Vector2 at) {
         if (phase == engine::TouchPhase::Began && !touching) {
-            touchingFingerId = id;
             pressAt(at);
             return;
         }
-        if (!touching || id != touchingFingerId) return;
+        if (!touching) return;
         if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled) {
             releaseAt(at);
             return;
@@ -117,19 +120,20 @@ void inventoryQuickAccessSlotsSystem::updateInventoryOpenedState() {
     if (touchPlatform) {
         for (int i = 0; i < engine::Input::touchCount(); ++i) {
             const engine::Touch touch = engine::Input::getTouch(i);
-            pointer(touch.fingerId, touch.phase, touch.position);
+            pointer(touch.phase, touch.position);
         }
         return;
     }
-    // Elsewhere the mouse's left button is the one finger.
+    // Elsewhere the mouse's left button is the one finger (its phase is read from the button:
+    // no button held is no touch at all).
     const Vector3 mouse = engine::Input::mousePosition();
     const Vector2 at(mouse.x, mouse.y);
     if (engine::Input::getMouseButtonDown(0))
-        pointer(11, engine::TouchPhase::Began, at);
+        pointer(engine::TouchPhase::Began, at);
     else if (engine::Input::getMouseButtonUp(0))
-        pointer(11, engine::TouchPhase::Ended, at);
+        pointer(engine::TouchPhase::Ended, at);
     else if (engine::Input::getMouseButton(0))
-        pointer(11, engine::TouchPhase::Moved, at);
+        pointer(engine::TouchPhase::Moved, at);
 }
 
 void inventoryQuickAccessSlotsSystem::pressAt(Vector2 point) {
@@ -244,19 +248,25 @@ void inventoryQuickAccessSlotsSystem::swapInventoryObjectsPositionOnGrid() {
 
 void inventoryQuickAccessSlotsSystem::checkDroppedSlot() {
     if (pressedObjecWithoutEquipOrUseProperty || objectDetectedIsBroken) {
+        debugPrint("drop ignored: the item may only change places on the grid");
         resetDragAndDropSlotState();
         return;
     }
+    const bool fromSlot = draggedFromQuickAccessSlots && quickSlotFoundOnPress;
+    // No target, or a dual slot dragged anywhere: the slot's item leaves the bar.
+    if (fromSlot && (!slotFoundOnDrop || quickSlotFoundOnPress->secondarySlotActive)) {
+        checkSlotInfoToRemove();
+        resetDragAndDropSlotState();
+        return;
+    }
+    setDualWeaponSlotState(false);
     const int target = slotIndexOf(slotFoundOnDrop.get());
-    if (draggedFromQuickAccessSlots && quickSlotFoundOnPress) {
-        const slotInfo source = *quickSlotFoundOnPress;
-        if (target < 0 || source.secondarySlotActive) {
-            checkSlotInfoToRemove();
-            resetDragAndDropSlotState();
-            return;
-        }
-        dropFromSlot(source, target);
-    } else if (draggedFromInventoryList && currentSlotToMoveInventoryObject && target >= 0) {
+    if (target < 0) {
+        // Dropped on something that is not a slot of the bar in use.
+        if (fromSlot) takeOutOfBar(*quickSlotFoundOnPress, false);
+    } else if (fromSlot) {
+        dropFromSlot(*quickSlotFoundOnPress, target);
+    } else if (draggedFromInventoryList && currentSlotToMoveInventoryObject) {
         dropFromGrid(*currentSlotToMoveInventoryObject, target);
     }
     resetDragAndDropSlotState();
@@ -265,71 +275,146 @@ void inventoryQuickAccessSlotsSystem::checkDroppedSlot() {
 void inventoryQuickAccessSlotsSystem::dropFromSlot(const slotInfo& source, int targetIndex) {
     const int sourceIndex = slotIndexOf(source.slot.get());
     if (sourceIndex == targetIndex || !source.inventoryInfoAssigned) return;
-    slotInfo& target = currentQuickAccessList()[static_cast<size_t>(targetIndex)];
+    const slotInfo target = currentQuickAccessList()[static_cast<size_t>(targetIndex)];
     const inventoryInfo moved = *source.inventoryInfoAssigned;
-    if (moved.isWeapon && target.slotActive && target.inventoryInfoAssigned) {
-        putAway(*target.inventoryInfoAssigned);
-        if (isFireWeapon(moved) && mainPlayerWeaponsManager)
-            mainPlayerWeaponsManager->setWeaponByName(moved.Name);
+    const bool occupied = target.slotActive && target.inventoryInfoAssigned;
+    // A weapon takes the target's place in the hands: the target's weapon is put away first.
+    if (isMelee(moved)) {
+        if (meleeWeaponsGrabbedManager* melee = mainMeleeWeaponsGrabbedManager.get()) {
+            if (occupied) melee->unEquipMeleeWeapon(target.Name, false);
+            melee->equipMeleeWeapon(moved.Name, false);
+        }
+    } else if (isFireWeapon(moved)) {
+        if (playerWeaponsManager* weapons = mainPlayerWeaponsManager.get()) {
+            if (occupied) weapons->unequipWeapon(target.Name, false, true);
+            weapons->selectWeaponByName(moved.Name, true);
+        }
     }
     clearSlotsHolding(moved.Name, -1);
     updateQuickAccessSlotInfo(targetIndex, &moved, nullptr, nullptr);
 }
 
-void inventoryQuickAccessSlotsSystem::dropFromGrid(inventoryInfo dragged, int targetIndex) {
+bool inventoryQuickAccessSlotsSystem::dropFromGridAccepted(const inventoryInfo& dragged,
+                                                           const slotInfo& target) const {
     inventoryManager* inventory = mainInventoryManager.get();
-    slotInfo& target = currentQuickAccessList()[static_cast<size_t>(targetIndex)];
-    const bool occupied = target.slotActive && target.inventoryInfoAssigned;
-    const std::optional<inventoryInfo> before =
-        occupied ? target.inventoryInfoAssigned : std::nullopt;
-    playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
+    const playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
     const bool dualEnabled = weapons && weapons->activateDualWeaponsEnabled;
-    // Refusals: a dual slot, a full set of equipped weapons, a weapon already paired, armor
-    // outside its category.
-    if (target.secondarySlotActive) return;
-    if (dragged.isWeapon && inventory && inventory->checkLimitOnEquipWeapon() &&
-        !(occupied && isFireWeapon(dragged) && (!dualEnabled || isMelee(*before))))
-        return;
+    const bool occupied = target.slotActive && target.inventoryInfoAssigned;
+    if (target.secondarySlotActive) {
+        debugPrint("drop refused: the slot holds two weapons");
+        return false;
+    }
+    if (dragged.isWeapon && inventory && inventory->checkLimitOnEquipWeapon()) {
+        // At the limit a fire weapon may only replace what a slot holds; with dual weapons on,
+        // only a melee weapon (anything else would pair).
+        if (!occupied || !isFireWeapon(dragged) ||
+            (dualEnabled && !target.inventoryInfoAssigned->isMeleeWeapon)) {
+            debugPrint("drop refused: the limit of equipped weapons is reached");
+            return false;
+        }
+    }
     if (isFireWeapon(dragged))
         for (const slotInfo& slot : currentQuickAccessList())
             if (slot.slotActive && slot.secondarySlotActive &&
-                (slot.firstElementName == dragged.Name || slot.secondElementName == dragged.Name))
-                return;
+                (slot.firstElementName == dragged.Name || slot.secondElementName == dragged.Name)) {
+                debugPrint("drop refused: " + dragged.Name + " is already in a dual slot");
+                return false;
+            }
     if (dragged.isArmorClothAccessory) {
-        if (checkSlotsCategoryNameToDrop) {
-            if (!target.slotCategoryName.empty() && target.slotCategoryName != dragged.categoryName)
-                return;
-        } else if (!customizingCharacterActive) {
-            return;
+        const bool allowed =
+            checkSlotsCategoryNameToDrop
+                ? target.slotCategoryName.empty() || target.slotCategoryName == dragged.categoryName
+                : customizingCharacterActive;
+        if (!allowed) {
+            debugPrint("drop refused: " + dragged.Name + " does not fit this slot");
+            return false;
         }
     }
-    clearSlotsHolding(dragged.Name, -1);
-    if (before && before->Name != dragged.Name) {
-        const inventoryInfo& old = *before;
-        if (isFireWeapon(dragged) && isFireWeapon(old) && dualEnabled) {
-            // Two fire weapons pair into a dual slot: the dragged one in the right hand. Two
-            // weapons of one pocket can not be carried as a pair.
-            if (weapons->checkIfWeaponIsOnSamePocket(dragged.Name, old.Name)) return;
-            activatingDualWeaponSlot = true;
-            currentRighWeaponName = dragged.Name;
-            currentLeftWeaponName = old.Name;
-            updateQuickAccessSlotInfo(targetIndex, &dragged, nullptr, &old);
-            weapons->changeDualWeapons(dragged.Name, old.Name);
-            return;
-        }
-        if (isMelee(old) || isFireWeapon(old) || old.canBeEquiped) putAway(old);
-        if (isFireWeapon(dragged) && weapons) weapons->setWeaponByName(dragged.Name);
-    }
-    updateQuickAccessSlotInfo(targetIndex, &dragged, nullptr, nullptr);
-    if (dragged.canBeEquiped && !dragged.isArmorClothAccessory && inventory &&
-        !inventory->checkIfInventoryObjectEquipped(dragged.Name))
-        inventory->equipObjectByName(dragged.Name);
+    return true;
 }
 
-void inventoryQuickAccessSlotsSystem::putAway(const inventoryInfo& item) {
+void inventoryQuickAccessSlotsSystem::dropFromGrid(inventoryInfo dragged, int targetIndex) {
+    const slotInfo target = currentQuickAccessList()[static_cast<size_t>(targetIndex)];
+    if (!dropFromGridAccepted(dragged, target)) return;
+    playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
+    meleeWeaponsGrabbedManager* melee = mainMeleeWeaponsGrabbedManager.get();
+    const bool dualEnabled = weapons && weapons->activateDualWeaponsEnabled;
+    // The item moves: no other slot keeps it.
+    clearSlotsHolding(dragged.Name, -1);
+    const bool occupied = target.slotActive && target.inventoryInfoAssigned &&
+                          currentQuickAccessList()[static_cast<size_t>(targetIndex)].slotActive;
+    if (occupied) {
+        const inventoryInfo old = *target.inventoryInfoAssigned;
+        if (!dragged.isWeapon && !isMelee(dragged)) {
+            if (old.canBeEquiped) setAsCurrentObject(old.Name, false);
+            updateQuickAccessSlotInfo(targetIndex, &dragged, nullptr, nullptr);
+        } else if (isMelee(dragged)) {
+            if (melee) {
+                melee->unEquipMeleeWeapon(old.Name, false);
+                melee->equipMeleeWeapon(dragged.Name, false);
+            }
+            updateQuickAccessSlotInfo(targetIndex, &dragged, nullptr, nullptr);
+        } else if (isMelee(old)) {
+            if (melee) melee->unEquipMeleeWeapon(old.Name, false);
+            if (mainInventoryManager) mainInventoryManager->unEquipObjectByName(old.Name);
+        } else if (dualEnabled && isFireWeapon(old)) {
+            // Two fire weapons pair into a dual slot: the dragged one in the right hand. Two
+            // weapons of one pocket can not be carried as a pair.
+            if (weapons->checkIfWeaponIsOnSamePocket(dragged.Name, old.Name)) {
+                debugPrint("drop refused: " + dragged.Name + " and " + old.Name +
+                           " share a pocket");
+                return;
+            }
+            setDualWeaponSlotState(true);
+            setPairNames(dragged.Name, old.Name);
+            updateQuickAccessSlotInfo(targetIndex, &dragged, nullptr, &old);
+            setAsCurrentObject(dragged.Name, true);
+            return;
+        } else if (weapons) {
+            // A fire weapon replaces the slot's item and is drawn (with dual weapons on, an
+            // item that is no weapon has no second weapon to pair with: it is replaced too).
+            weapons->unequipWeapon(old.Name, false, true);
+            weapons->selectWeaponByName(dragged.Name, true);
+            updateQuickAccessSlotInfo(targetIndex, &dragged, nullptr, nullptr);
+        }
+    }
+    if (dragged.canBeEquiped) {
+        if (!dragged.isArmorClothAccessory)
+            updateQuickAccessSlotInfo(targetIndex, &dragged, nullptr, nullptr);
+        // An item equipped already is not equipped a second time.
+        if (mainInventoryManager && !mainInventoryManager->checkIfInventoryObjectEquipped(dragged.Name))
+            setAsCurrentObject(dragged.Name, true);
+    } else {
+        updateQuickAccessSlotInfo(targetIndex, &dragged, nullptr, nullptr);
+    }
+}
+
+void inventoryQuickAccessSlotsSystem::setAsCurrentObject(const std::string& objectName,
+                                                         bool equip) {
     inventoryManager* inventory = mainInventoryManager.get();
-    if (inventory && inventory->checkIfInventoryObjectEquipped(item.Name))
-        inventory->unEquipObjectByName(item.Name);
+    inventoryInfo* record = inventory ? inventory->getPlayerInventoryInfoByName(objectName) : nullptr;
+    if (!record) return;
+    inventory->setCurrentInventoryObject(*record);
+    if (equip)
+        inventory->equipCurrentObject();
+    else
+        inventory->unEquipCurrentObject();
+}
+
+void inventoryQuickAccessSlotsSystem::setDualWeaponSlotState(bool state) {
+    activatingDualWeaponSlot = state;
+    if (inventoryManager* inventory = mainInventoryManager.get())
+        inventory->setActivatingDualWeaponSlotState(state);
+}
+
+void inventoryQuickAccessSlotsSystem::setPairNames(const std::string& rightWeaponName,
+                                                   const std::string& leftWeaponName) {
+    currentRighWeaponName = rightWeaponName;
+    currentLeftWeaponName = leftWeaponName;
+    if (inventoryManager* inventory = mainInventoryManager.get()) {
+        inventory->setCurrentRighWeaponNameValue(rightWeaponName);
+        inventory->setCurrentLeftWeaponNameValue(leftWeaponName);
+    }
 }
 
 void inventoryQuickAccessSlotsSystem::clearSlotsHolding(const std::string& objectName, int keep) {
@@ -341,30 +426,43 @@ void inventoryQuickAccessSlotsSystem::clearSlotsHolding(const std::string& objec
 
 void inventoryQuickAccessSlotsSystem::checkSlotInfoToRemove() {
     if (!quickSlotFoundOnPress) return;
-    takeOutOfBar(*quickSlotFoundOnPress);
+    takeOutOfBar(*quickSlotFoundOnPress, true);
 }
 
-void inventoryQuickAccessSlotsSystem::takeOutOfBar(const slotInfo& slot) {
+void inventoryQuickAccessSlotsSystem::takeOutOfBar(const slotInfo& slot, bool checkPockets) {
     const int index = slotIndexOf(slot.slot.get());
     if (index < 0 || !slot.inventoryInfoAssigned) return;
+    const inventoryInfo item = *slot.inventoryInfoAssigned;
+    playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
+    meleeWeaponsGrabbedManager* melee = mainMeleeWeaponsGrabbedManager.get();
     if (slot.secondarySlotActive) {
-        // A dual slot leaves its main weapon behind as a single slot; the second is put away.
-        activatingDualWeaponSlot = true;
-        currentRighWeaponName = slot.firstElementName;
-        currentLeftWeaponName = slot.secondElementName;
-        if (inventoryInfo* left = weaponRecord(slot.secondElementName)) putAway(*left);
-        if (mainPlayerWeaponsManager)
-            mainPlayerWeaponsManager->changeSingleWeapon(slot.firstElementName);
-        const inventoryInfo main = *slot.inventoryInfoAssigned;
-        updateQuickAccessSlotInfo(index, &main, nullptr, nullptr);
-        return;
+        const std::string right = slot.firstElementName.empty() ? item.Name : slot.firstElementName;
+        const std::string left = slot.secondElementName;
+        setPairNames(right, left);
+        setDualWeaponSlotState(true);
+        if (checkPockets && !checkIfWeaponSharesPocketInWeaponSlots(left) &&
+            checkIfWeaponSharesPocketInWeaponSlots(right)) {
+            // The right weapon's pocket is taken by another slot: the left one stays instead.
+            if (weapons) weapons->unequipWeapon(right, true, true);
+            updateSingleWeaponSlotInfoWithoutAddingAnotherSlot(left);
+            return;
+        }
+        if (weapons) weapons->unequipWeapon(left, true, true);
+    } else if (isMelee(item)) {
+        if (melee) melee->unEquipMeleeWeapon(item.Name, false);
+        if (mainInventoryManager) mainInventoryManager->unEquipObjectByName(item.Name);
+    } else if (isFireWeapon(item)) {
+        if (weapons) weapons->unequipWeapon(item.Name, false, true);
+    } else if (item.canBeEquiped) {
+        setAsCurrentObject(item.Name, false);
     }
-    putAway(*slot.inventoryInfoAssigned);
-    clearQuickAccessSlot(index);
+    // A dual slot keeps its main weapon; any other slot empties.
+    const slotInfo current = currentQuickAccessList()[static_cast<size_t>(index)];
+    if (current.slotActive) updateQuickAccessSlotInfo(-1, nullptr, &current, nullptr);
 }
 
 void inventoryQuickAccessSlotsSystem::resetDragAndDropSlotState() {
-    activatingDualWeaponSlot = false;
+    setDualWeaponSlotState(false);
     if (SceneObject* image = quickAccessSlotToMove.get())
         if (image->activeSelf()) image->setActive(false);
     slotFoundOnDrop = nullptr;
@@ -381,13 +479,23 @@ void inventoryQuickAccessSlotsSystem::setOnQuickSlotsCurrentObjectDirectly(
     if (currentInventoryInfo.Name.empty() || currentInventoryInfo.amount < 1) return;
     int target = quickAccessSlotIndex;
     if (target < 0) {
-        target = firstEmptySlot();
-        if (target < 0) {
+        // The first empty slot of the normal slots.
+        target = -1;
+        for (int i = 0; i < static_cast<int>(quickAccessSlotInfoList.size()) && target < 0; ++i)
+            if (!quickAccessSlotInfoList[static_cast<size_t>(i)].slotActive) target = i;
+        if (target < 0 || target >= quickAccessSlotInfoListCount()) {
             resetDragAndDropSlotState();
             return;
         }
     } else if (target >= quickAccessSlotInfoListCount() ||
                currentQuickAccessList()[static_cast<size_t>(target)].slotActive) {
+        resetDragAndDropSlotState();
+        return;
+    }
+    const meleeWeaponsGrabbedManager* melee = mainMeleeWeaponsGrabbedManager.get();
+    if ((currentInventoryInfo.isWeapon || isMelee(currentInventoryInfo)) && melee &&
+        melee->isCarryingRegularPhysicalObject()) {
+        debugPrint("assignment refused: an object is carried in the hands");
         resetDragAndDropSlotState();
         return;
     }
@@ -408,75 +516,111 @@ void inventoryQuickAccessSlotsSystem::setOnQuickSlotsCurrentObjectDirectly(
 
 // ---- pairs reported by the fire weapons manager ----
 
+int inventoryQuickAccessSlotsSystem::slotOfWeaponNumberKey(const std::string& weaponName) const {
+    // The slot a fire weapon's number key selects: key k is slot k - 1, key 0 slot 9.
+    if (playerWeaponsManager* weapons = mainPlayerWeaponsManager.get())
+        if (const playerWeaponSystem* weapon = weapons->getWeaponSystemByName(weaponName)) {
+            const int key = weapon->weaponSettings.numberKey;
+            const int index = key == 0 ? 9 : key - 1;
+            return index >= 0 && index < quickAccessSlotInfoListCount() ? index : -1;
+        }
+    // Without a weapon to ask, the slot that holds it as its item or main weapon.
+    for (int i = 0; i < quickAccessSlotInfoListCount(); ++i) {
+        const slotInfo& slot = currentQuickAccessList()[static_cast<size_t>(i)];
+        if (slot.slotActive && (slot.Name == weaponName || slot.firstElementName == weaponName))
+            return i;
+    }
+    return -1;
+}
+
+int inventoryQuickAccessSlotsSystem::emptySlotCount() const {
+    int count = 0;
+    for (const slotInfo& slot : currentQuickAccessList()) count += slot.slotActive ? 0 : 1;
+    return count;
+}
+
 void inventoryQuickAccessSlotsSystem::updateDualWeaponSlotInfo(const std::string& rightWeaponName,
                                                                const std::string& leftWeaponName) {
     inventoryInfo* right = weaponRecord(rightWeaponName);
     inventoryInfo* left = weaponRecord(leftWeaponName);
-    if (!right || !left) return;
-    int pairIndex = getSlotIndexByName(rightWeaponName);
-    if (pairIndex < 0) pairIndex = std::max(0, firstEmptySlot());
-    if (pairIndex >= quickAccessSlotInfoListCount()) return;
-    slotInfo& pairSlot = currentQuickAccessList()[static_cast<size_t>(pairIndex)];
-    std::vector<std::string> heldBefore;
-    if (pairSlot.slotActive && pairSlot.secondarySlotActive)
-        heldBefore = {pairSlot.firstElementName, pairSlot.secondElementName};
-    else if (pairSlot.slotActive)
-        heldBefore = {pairSlot.Name};
-    // Each weapon leaves the other slots it is in: a dual slot keeps its other weapon.
-    for (const std::string& name : {rightWeaponName, leftWeaponName})
+    const int pairIndex = slotOfWeaponNumberKey(rightWeaponName);
+    if (!right || !left || pairIndex < 0) return;
+    const inventoryInfo rightRecord = *right;
+    const inventoryInfo leftRecord = *left;
+    const slotInfo pairBefore = currentQuickAccessList()[static_cast<size_t>(pairIndex)];
+    std::string heldMain, heldSecond;
+    if (pairBefore.slotActive && pairBefore.secondarySlotActive) {
+        heldMain = pairBefore.firstElementName;
+        heldSecond = pairBefore.secondElementName;
+    }
+    // Each weapon leaves the last other slot it is in: a dual slot keeps its other weapon.
+    for (const std::string& name : {rightWeaponName, leftWeaponName}) {
+        int found = -1;
         for (int i = 0; i < quickAccessSlotInfoListCount(); ++i) {
-            if (i == pairIndex) continue;
-            slotInfo& slot = currentQuickAccessList()[static_cast<size_t>(i)];
-            if (!slot.slotActive) continue;
-            if (slot.secondarySlotActive &&
-                (slot.firstElementName == name || slot.secondElementName == name)) {
-                const std::string keep =
-                    slot.firstElementName == name ? slot.secondElementName : slot.firstElementName;
-                if (inventoryInfo* kept = weaponRecord(keep))
-                    updateQuickAccessSlotInfo(i, kept, nullptr, nullptr);
-            } else if (slot.Name == name) {
-                clearQuickAccessSlot(i);
-            }
+            const slotInfo& slot = currentQuickAccessList()[static_cast<size_t>(i)];
+            if (i != pairIndex && slot.slotActive &&
+                (slot.Name == name || slot.firstElementName == name ||
+                 slot.secondElementName == name))
+                found = i;
         }
-    activatingDualWeaponSlot = true;
-    updateQuickAccessSlotInfo(pairIndex, right, nullptr, left);
-    activatingDualWeaponSlot = false;
-    // What the pair's slot held before and is not in the pair goes to the first empty slots.
-    for (const std::string& name : heldBefore) {
-        if (name == rightWeaponName || name == leftWeaponName) continue;
-        const int free = firstEmptySlot();
-        inventoryInfo* record = weaponRecord(name);
-        if (free < 0 || !record) break;
-        updateQuickAccessSlotInfo(free, record, nullptr, nullptr);
+        if (found < 0) continue;
+        const slotInfo slot = currentQuickAccessList()[static_cast<size_t>(found)];
+        if (slot.secondarySlotActive) {
+            const std::string keep =
+                slot.firstElementName == name ? slot.secondElementName : slot.Name;
+            if (const inventoryInfo* kept = weaponRecord(keep)) {
+                const inventoryInfo record = *kept;
+                updateQuickAccessSlotInfo(found, &record, nullptr, nullptr);
+            }
+        } else {
+            updateQuickAccessSlotInfo(-1, nullptr, &slot, nullptr);
+        }
+    }
+    setDualWeaponSlotState(true);
+    updateQuickAccessSlotInfo(pairIndex, &rightRecord, nullptr, &leftRecord);
+    setDualWeaponSlotState(false);
+    // The weapons the pair's slot held before and that are not in the new pair find new places.
+    std::vector<std::string> displaced;
+    for (const std::string& name : {heldMain, heldSecond})
+        if (!name.empty() && name != rightWeaponName && name != leftWeaponName && weaponRecord(name))
+            displaced.push_back(name);
+    const int empty = emptySlotCount();
+    if (displaced.size() == 2 && empty == 1) {
+        const inventoryInfo main = *weaponRecord(displaced[0]);
+        const inventoryInfo second = *weaponRecord(displaced[1]);
+        setDualWeaponSlotState(true);
+        updateQuickAccessSlotInfo(firstEmptySlot(), &main, nullptr, &second);
+        setDualWeaponSlotState(false);
+    } else if (empty > 1 || (displaced.size() == 1 && empty == 1)) {
+        for (const std::string& name : displaced) {
+            const int free = firstEmptySlot();
+            if (free < 0) break;
+            const inventoryInfo record = *weaponRecord(name);
+            updateQuickAccessSlotInfo(free, &record, nullptr, nullptr);
+        }
     }
 }
 
 void inventoryQuickAccessSlotsSystem::updateSingleWeaponSlotInfo(
     const std::string& rightWeaponName, const std::string& leftWeaponName) {
     updateSingleWeaponSlotInfoWithoutAddingAnotherSlot(rightWeaponName);
-    inventoryInfo* left = weaponRecord(leftWeaponName);
+    const inventoryInfo* left = weaponRecord(leftWeaponName);
     if (!left) return;
+    const inventoryInfo record = *left;
     const int free = firstEmptySlot();
     if (free >= 0)
-        updateQuickAccessSlotInfo(free, left, nullptr, nullptr);
-    else
-        putAway(*left);
+        updateQuickAccessSlotInfo(free, &record, nullptr, nullptr);
+    else if (mainPlayerWeaponsManager)
+        mainPlayerWeaponsManager->unequipWeapon(leftWeaponName, false, true);
 }
 
 void inventoryQuickAccessSlotsSystem::updateSingleWeaponSlotInfoWithoutAddingAnotherSlot(
     const std::string& rightWeaponName) {
-    inventoryInfo* right = weaponRecord(rightWeaponName);
-    if (!right) return;
-    int index = -1;
-    for (int i = 0; i < quickAccessSlotInfoListCount() && index < 0; ++i) {
-        const slotInfo& slot = currentQuickAccessList()[static_cast<size_t>(i)];
-        if (slot.slotActive &&
-            (slot.Name == rightWeaponName ||
-             (slot.secondarySlotActive && slot.firstElementName == rightWeaponName)))
-            index = i;
-    }
-    if (index < 0) index = firstEmptySlot();
-    if (index >= 0) updateQuickAccessSlotInfo(index, right, nullptr, nullptr);
+    const inventoryInfo* right = weaponRecord(rightWeaponName);
+    const int index = slotOfWeaponNumberKey(rightWeaponName);
+    if (!right || index < 0) return;
+    const inventoryInfo record = *right;
+    updateQuickAccessSlotInfo(index, &record, nullptr, nullptr);
 }
 
 bool inventoryQuickAccessSlotsSystem::checkIfWeaponSharesPocketInWeaponSlots(

@@ -83,14 +83,12 @@ void inventoryQuickAccessSlotsSystem::initializeQuickAccessSlots() {
                 characterCustomizationSlotList.push_back(element->mainQuickAccessSlotInfo);
     touchPlatform = engine::Input::isTouchPlatform();
     setShown(prefab, false);
-    setShown(quickAccessSlotSelectedIcon.get(), false);
     if (useInventoryQuickAccessSlots) {
         // The bar takes the number keys and next / previous weapon changes over.
         if (mainPlayerWeaponsManager) {
             mainPlayerWeaponsManager->changeWeaponsWithNumberKeysActive = false;
             mainPlayerWeaponsManager->changeWeaponsWithKeysActive = false;
         }
-        moveQuickAccessSlotsOutOfInventory();
     } else {
         setShown(inventoryQuickAccessSlots.get(), false);
     }
@@ -106,8 +104,9 @@ void inventoryQuickAccessSlotsSystem::refreshSlotWidgets(slotInfo& slot) {
         if (isMelee(*item)) {
             amount.clear();
         } else if (isFireWeapon(*item)) {
+            // A dual slot shows no amount; a single one its weapon's ammunition.
             weaponObjectInfo* weapon = item->mainWeaponObjectInfo.get();
-            amount = weapon ? weapon->getAmmoText() : std::string();
+            amount = weapon && !slot.secondarySlotActive ? weapon->getAmmoText() : std::string();
             showAmount = !amount.empty() && showSlotAmmoAmountEnabled;
         } else {
             amount = item->infiniteAmount ? "Inf" : std::to_string(item->amount);
@@ -145,10 +144,13 @@ void inventoryQuickAccessSlotsSystem::updateQuickAccessSlotInfo(
             if (slot.leftSecondarySlotIcon)
                 slot.leftSecondarySlotIcon->texture = secondaryWeaponToEquip->icon.get();
         }
+        // The slot's fire weapons answer to its number key (both weapons of a dual slot).
         if (isFireWeapon(*currentSlotToMove) && mainPlayerWeaponsManager)
-            if (playerWeaponSystem* weapon =
-                    mainPlayerWeaponsManager->getWeaponSystemByName(currentSlotToMove->Name))
-                weapon->setNumberKey(slotIndex < 9 ? slotIndex + 1 : 0);
+            for (const inventoryInfo* item : {currentSlotToMove, secondaryWeaponToEquip})
+                if (item)
+                    if (playerWeaponSystem* weapon =
+                            mainPlayerWeaponsManager->getWeaponSystemByName(item->Name))
+                        weapon->setNumberKey(slotIndex < 9 ? slotIndex + 1 : 0);
         if (mainInventoryManager)
             if (inventoryInfo* owned =
                     mainInventoryManager->getPlayerInventoryInfoByName(currentSlotToMove->Name))
@@ -158,6 +160,14 @@ void inventoryQuickAccessSlotsSystem::updateQuickAccessSlotInfo(
     } else if (slotToUnEquip) {
         for (slotInfo& slot : currentQuickAccessList()) {
             if (slot.slot != slotToUnEquip->slot || slot.Name != slotToUnEquip->Name) continue;
+            if (activatingDualWeaponSlot && slot.secondarySlotActive) {
+                // A dual slot being split keeps its own item as a single slot.
+                slot.secondarySlotActive = false;
+                slot.firstElementName.clear();
+                slot.secondElementName.clear();
+                refreshSlotWidgets(slot);
+                break;
+            }
             // The item keeps its `quickAccessSlotIndex`: the inventory restores slots from it.
             slot.Name.clear();
             slot.slotActive = false;
@@ -228,15 +238,6 @@ void inventoryQuickAccessSlotsSystem::updateQuickAccessSlotAmountByName(
 
 // ---- Selection ----
 
-void inventoryQuickAccessSlotsSystem::update() {
-    if (showQuickAccessSlotsUntil >= 0 && engine::Time::time() >= showQuickAccessSlotsUntil) {
-        showQuickAccessSlotsUntil = -1;
-        shownSlotIndex = -1;
-        if (!showQuickAccessSlotsAlways) moveQuickAccessSlotsToInventory();
-        setShown(quickAccessSlotSelectedIcon.get(), false);
-    }
-}
-
 void inventoryQuickAccessSlotsSystem::updateQuickAccessInputKeysState(bool inventoryMenuOpened) {
     inventoryOpened = inventoryMenuOpened;
     if (!quickAccessInputNumberKeysEnabled || quickAccessInputNumberKeysPaused ||
@@ -250,9 +251,9 @@ void inventoryQuickAccessSlotsSystem::updateQuickAccessInputKeysState(bool inven
         selectingSlotByInputActive = false;
     } else if (assignQuickAccesssSlotsOnNumberKeysOnInventoryOpenedEnabled &&
                mainInventoryManager) {
-        const inventoryInfo& current = mainInventoryManager->getCurrentInventoryObjectInfo();
-        if (!current.Name.empty() && current.amount > 0)
-            assignInventoryObjectToSlot(current.Name, digit == 0 ? 9 : digit - 1);
+        // The menu's current item goes to the digit's slot by the drop rules of a drag.
+        const inventoryInfo current = mainInventoryManager->getCurrentInventoryObjectInfo();
+        if (!current.Name.empty()) setOnQuickSlotsCurrentObjectDirectly(current, digit == 0 ? 9 : digit - 1);
     }
 }
 
@@ -323,9 +324,9 @@ void inventoryQuickAccessSlotsSystem::checkQuickAccessSlotToSelect(int quickAcce
             mainInventoryManager->useInventoryObjectByName(item.Name, 1);
             mainInventoryManager->setUsingCurrentObjectFromQuickAccessSlotsInventoryState(false);
         }
+        // The slot becomes the current one, so next / previous go on from it.
         currentSlotIndex = quickAccessSlotIndex;
         updateQuickAccessSlotAmountByName(item.Name);
-        showQuickAccessSlotsParentWhenSlotSelected(quickAccessSlotIndex + 1);
         return;
     }
     // Weapons: not with a generic model or a regular object in the hands; a thrown melee weapon
@@ -420,7 +421,8 @@ bool inventoryQuickAccessSlotsSystem::canSelectSlot() const {
     const playerController* controller =
         mainInventoryManager ? mainInventoryManager->playerControllerManager.get() : nullptr;
     if (controller && controller->actionActive) return false;
-    return !mainPlayerWeaponsManager || !mainPlayerWeaponsManager->currentWeaponIsMoving();
+    const playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
+    return !weapons || (!weapons->currentWeaponIsMoving() && !weapons->weaponsAreMoving());
 }
 
 // ---- Display ----
@@ -428,22 +430,44 @@ bool inventoryQuickAccessSlotsSystem::canSelectSlot() const {
 void inventoryQuickAccessSlotsSystem::showQuickAccessSlotsParentWhenSlotSelected(int slotIndex) {
     if (!showQuickAccessSlotsWhenChangingSlot || inventoryOpened) return;
     if (slotIndex < 0 || slotIndex > quickAccessSlotInfoListCount()) return;
-    const int index = slotIndex == 0 ? quickAccessSlotInfoListCount() - 1 : slotIndex - 1;
-    if (!keepQuickAccessSlotsHiddenOnMainScreen) {
+    stopTask(showQuickAccessSlots);
+    shownSlotIndex = slotIndex == 0 ? quickAccessSlotInfoListCount() - 1 : slotIndex - 1;
+    showQuickAccessSlots = startTask(showQuickAccessSlotsParent(slotIndex));
+}
+
+// The bar pops up on the main screen for `showQuickAccessSlotsParentDuration` seconds with the
+// marker on the slot; while a turn-based combat action runs it stays inside the inventory.
+engine::Task inventoryQuickAccessSlotsSystem::showQuickAccessSlotsParent(int slotIndex) {
+    const int count = quickAccessSlotInfoListCount();
+    if (slotIndex < 0 || slotIndex > count) {
+        shownSlotIndex = -1;
+        co_return;
+    }
+    const int index = slotIndex == 0 ? count - 1 : slotIndex - 1;
+    const playerController* controller =
+        mainInventoryManager ? mainInventoryManager->playerControllerManager.get() : nullptr;
+    const bool turnBasedActionActive = controller && controller->isTurnBasedCombatActionActive();
+    if (turnBasedActionActive && !inventoryOpened) moveQuickAccessSlotsToInventory();
+    co_await engine::waitForSeconds(0.001f);
+    if (!inventoryOpened && !keepQuickAccessSlotsHiddenOnMainScreen && !turnBasedActionActive) {
         moveQuickAccessSlotsOutOfInventory();
         if (showQuickAccessSlotSelectedIcon && quickAccessSlotSelectedIcon) {
             setShown(quickAccessSlotSelectedIcon.get(), true);
             quickAccessSlotSelectedIcon->transform().setLocalScale(Vector3(1, 1, 1) *
                                                                    quickAccessSlotsParentScale);
-            const slotInfo& slot = currentQuickAccessList()[static_cast<size_t>(index)];
-            if (SceneObject* place = slot.slotSelectedIconPosition.get())
-                quickAccessSlotSelectedIcon->transform().setPosition(place->transform().position());
         }
         updateCurrentlySelectedSlotIcon(index + 1, true);
         updateAllQuickAccessSlotsAmount();
     }
-    shownSlotIndex = index;
-    showQuickAccessSlotsUntil = engine::Time::time() + showQuickAccessSlotsParentDuration;
+    co_await engine::waitForSeconds(0.001f);
+    if (index >= 0 && index < quickAccessSlotInfoListCount() && quickAccessSlotSelectedIcon)
+        if (SceneObject* place =
+                currentQuickAccessList()[static_cast<size_t>(index)].slotSelectedIconPosition.get())
+            quickAccessSlotSelectedIcon->transform().setPosition(place->transform().position());
+    co_await engine::waitForSeconds(showQuickAccessSlotsParentDuration);
+    if (turnBasedActionActive || !showQuickAccessSlotsAlways) moveQuickAccessSlotsToInventory();
+    setShown(quickAccessSlotSelectedIcon.get(), false);
+    shownSlotIndex = -1;
 }
 
 void inventoryQuickAccessSlotsSystem::showQuickAccessSlotsParentWhenSlotSelectedByName(
@@ -454,7 +478,7 @@ void inventoryQuickAccessSlotsSystem::showQuickAccessSlotsParentWhenSlotSelected
 }
 
 void inventoryQuickAccessSlotsSystem::stopShowQuickAccessSlotsParentWhenSlotSelectedCoroutuine() {
-    showQuickAccessSlotsUntil = -1;
+    stopTask(showQuickAccessSlots);
     shownSlotIndex = -1;
 }
 

@@ -91,7 +91,6 @@ class inventoryQuickAccessSlotsSystem : public engine::Behaviour {
     std::vector<slotInfo> characterCustomizationSlotList;
     // Drag state: a pointer is down since `lastTimeTouched`; what it pressed; where it dropped.
     bool touching = false;
-    int touchingFingerId = -1;
     float lastTimeTouched = 0;
     bool slotToMoveFound = false;
     bool inventorySlotReadyToDrag = false;
@@ -114,11 +113,8 @@ class inventoryQuickAccessSlotsSystem : public engine::Behaviour {
     bool showQuickAccessSlotsPaused = false;
     bool inventoryOpened = false;
     bool touchPlatform = false;
-    // The slot the bar popped up on (index from 0) and until when it stays up; -1 when down.
+    // The slot the running pop-up is on (index from 0); -1 when none runs.
     int shownSlotIndex = -1;
-    float showQuickAccessSlotsUntil = -1;
-
-    void update() override;
 
     // Builds the slots from the template: "Quick Access Slot 1".. with key labels "[1]".."[0]".
     void initializeQuickAccessSlots();
@@ -263,10 +259,21 @@ class inventoryQuickAccessSlotsSystem : public engine::Behaviour {
     int slotIndexOf(const SceneObject* object) const;
     // Empties every active slot that holds the item, except `keep`.
     void clearSlotsHolding(const std::string& objectName, int keep);
-    // The item of a slot leaves the bar: equipped items are unequipped, weapons put away.
-    void takeOutOfBar(const slotInfo& slot);
-    void putAway(const inventoryInfo& item);
+    // The item of a slot leaves the bar: equipped items are unequipped, weapons put away; a
+    // dual slot keeps one weapon (with `checkPockets`, the one whose pocket is still free).
+    void takeOutOfBar(const slotInfo& slot, bool checkPockets);
+    // The refusals of a drop from the grid onto `target`.
+    bool dropFromGridAccepted(const inventoryInfo& dragged, const slotInfo& target) const;
     void dropFromGrid(inventoryInfo dragged, int targetIndex);
+    // The inventory's record of that name becomes its current object, then is equipped (true)
+    // or unequipped.
+    void setAsCurrentObject(const std::string& objectName, bool equip);
+    // The dual flag and the pair's names, here and in the inventory alike.
+    void setDualWeaponSlotState(bool state);
+    void setPairNames(const std::string& rightWeaponName, const std::string& leftWeaponName);
+    // The slot a fire weapon's number key selects; -1 when none.
+    int slotOfWeaponNumberKey(const std::string& weaponName) const;
+    int emptySlotCount() const;
     void dropFromSlot(const slotInfo& source, int targetIndex);
     // The last fire-weapon record of that name in the inventory; null when none.
     inventoryInfo* weaponRecord(const std::string& weaponName) const;
@@ -279,6 +286,9 @@ class inventoryQuickAccessSlotsSystem : public engine::Behaviour {
     // The first active slot whose item passes `accepts`, selected; false when none.
     template <typename Accepts>
     bool selectFirstSlot(Accepts accepts);
+    // The running pop-up of the bar on the main screen.
+    engine::TaskHandle showQuickAccessSlots;
+    engine::Task showQuickAccessSlotsParent(int slotIndex);
     // The running change between weapon kinds.
     engine::TaskHandle changeOfWeapons;
     engine::Task changeOfWeaponsKind(std::string weaponName, int slotIndex, bool towardsMelee);

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/layerMask.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -84,6 +85,14 @@ void pickUpObject::setAmount() {
     }
     record.amount = amount;
     if (useAmountPerUnit) record.amountPerUnit = amountPerUnit;
+}
+
+void pickUpObject::onCollisionEnter(const engine::Collision& collision) {
+    Collider* other = collision.collider.get();
+    Collider* own = mainCollider.get();
+    if (!other || !own || other == own) return;
+    if (other->sceneObject().layer() == engine::LayerMask::nameToLayer("Ignore Raycast"))
+        engine::Physics::ignoreCollision(*other, *own);
 }
 
 void pickUpObject::onTriggerEnter(Collider& other) {

@@ -106,6 +106,9 @@ class pickUpObject : public engine::Behaviour {
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
     void onTriggerStay(Collider& other) override;
+    // A contact with a collider on "Ignore Raycast" stops collisions between that collider and
+    // `mainCollider` from then on.
+    void onCollisionEnter(const engine::Collision& collision) override;
     void fixedUpdate() override;
     // Unregisters the on-screen icon, while the game runs, when that has not been done.
     void onDestroy() override;

@@ -9,6 +9,9 @@
 #include "engine/ui/rawImage.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/items/inventoryMenuIconElement.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
 #include "tests/src/items/itemsScene.h"
@@ -137,6 +140,89 @@ TEST_F(DragAndDrop, aPairReportedByTheWeaponsManagerBecomesOneDualSlotAndSplitsB
     EXPECT_FALSE(bar->quickAccessSlotInfoList[2].secondarySlotActive);
     EXPECT_EQ(held(2), "Revolver");
     EXPECT_EQ(held(0), "Smg");  // the first empty slot
+}
+
+
+// Fire weapons the weapons manager knows, each in the inventory: a pair reported by the manager
+// goes to the slot of the right weapon's number key.
+class DualWeaponSlots : public DragAndDrop {
+  protected:
+    playerWeaponsManager* weapons = nullptr;
+
+    void SetUp() override {
+        DragAndDrop::SetUp();
+        weapons = &hero.object->addComponent<playerWeaponsManager>();
+        for (const char* name : {"Revolver", "Smg", "Rifle", "Shotgun"}) {
+            engine::SceneObject& gun = object(name, &hero.object->transform());
+            auto& ik = gun.addComponent<IKWeaponSystem>();
+            auto& firearm = gun.addComponent<playerWeaponSystem>();
+            firearm.weaponSettings.Name = name;
+            ik.weaponSystemManager = &firearm;
+            weapons->weaponsList.emplace_back(&ik);
+            inventoryInfo weapon = item(name, 1);
+            weapon.isWeapon = true;
+            weapon.canBePlaceOnQuickAccessSlot = true;
+            hero.inventory->inventoryList.push_back(weapon);
+        }
+        bar->mainPlayerWeaponsManager = weapons;
+    }
+    int key(const std::string& name) const {
+        return weapons->getWeaponSystemByName(name)->weaponSettings.numberKey;
+    }
+    // Fills slot `i` with an item of its own.
+    void fill(int i) {
+        const inventoryInfo filler = item("Filler " + std::to_string(i), 1);
+        bar->updateQuickAccessSlotInfo(i, &filler, nullptr, nullptr);
+    }
+};
+
+TEST_F(DualWeaponSlots, aPairTakesTheRightWeaponsKeySlotAndReplacesTheOldPair) {
+    ASSERT_TRUE(bar->assignInventoryObjectToSlot("Revolver", 2));
+    ASSERT_TRUE(bar->assignInventoryObjectToSlot("Smg", 3));
+    bar->updateDualWeaponSlotInfo("Revolver", "Smg");
+    EXPECT_EQ(bar->quickAccessSlotInfoList[2].secondElementName, "Smg");
+    EXPECT_EQ(held(3), "");
+    EXPECT_EQ(key("Smg"), 3);  // the second weapon answers to the pair's key
+
+    // The rifle answers to key 3 as well, the shotgun sits in slot 6; every other slot is full.
+    weapons->getWeaponSystemByName("Rifle")->setNumberKey(3);
+    ASSERT_TRUE(bar->assignInventoryObjectToSlot("Shotgun", 5));
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9}) fill(i);
+    bar->updateDualWeaponSlotInfo("Rifle", "Shotgun");
+    const auto& pair = bar->quickAccessSlotInfoList[2];
+    EXPECT_EQ(pair.firstElementName, "Rifle");
+    EXPECT_EQ(pair.secondElementName, "Shotgun");
+    // The shotgun's old slot is the only empty one: the old pair goes there as a pair.
+    const auto& old = bar->quickAccessSlotInfoList[5];
+    EXPECT_TRUE(old.secondarySlotActive);
+    EXPECT_EQ(old.firstElementName, "Revolver");
+    EXPECT_EQ(old.secondElementName, "Smg");
+    EXPECT_EQ(key("Revolver"), 6);
+
+    // With a second empty slot, the old pair's weapons take one slot each, main weapon first.
+    bar->updateSingleWeaponSlotInfoWithoutAddingAnotherSlot("Rifle");
+    EXPECT_EQ(held(2), "Rifle");
+    EXPECT_FALSE(bar->quickAccessSlotInfoList[2].secondarySlotActive);
+    bar->clearQuickAccessSlot(9);
+    weapons->getWeaponSystemByName("Rifle")->setNumberKey(6);
+    bar->updateDualWeaponSlotInfo("Rifle", "Shotgun");
+    EXPECT_EQ(bar->quickAccessSlotInfoList[5].secondElementName, "Shotgun");
+    EXPECT_EQ(held(2), "Revolver");  // the rifle's old slot, emptied for the pair
+    EXPECT_EQ(held(9), "Smg");
+}
+
+TEST_F(DualWeaponSlots, aDualSlotDraggedOutKeepsItsMainWeaponAndClearsTheDualFlags) {
+    ASSERT_TRUE(bar->assignInventoryObjectToSlot("Revolver", 2));
+    ASSERT_TRUE(bar->assignInventoryObjectToSlot("Smg", 3));
+    bar->updateDualWeaponSlotInfo("Revolver", "Smg");
+    drag(centre(slot(2)), engine::Vector2(2, 2));
+    const auto& single = bar->quickAccessSlotInfoList[2];
+    EXPECT_EQ(held(2), "Revolver");
+    EXPECT_FALSE(single.secondarySlotActive);
+    EXPECT_EQ(single.secondElementName, "");
+    EXPECT_TRUE(single.slotMainSingleContent->activeSelf());
+    EXPECT_FALSE(bar->activatingDualWeaponSlot);
+    EXPECT_FALSE(hero.inventory->activatingDualWeaponSlot);
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 // Pickups in the world: walking into one stores its item and reports it in the pickup texts;
 // what does not fit stays in the world; kinds that refill or hand over to weapons.
 #include "src/character/appearance/inventoryCharacterCustomizationSystem.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/layerMask.h"
+#include "engine/physics/physics.h"
 #include "src/items/ammoPickup.h"
+#include "src/items/pickUpObject.h"
 #include "src/items/healthPickup.h"
 #include "src/items/inventoryExtraSpacePickup.h"
 #include "src/items/inventoryWeightBagPickup.h"
@@ -174,6 +179,31 @@ TEST_F(Pickups, anArmorPieceIsStoredByAWearerAndLeftLyingByAnyoneElse) {
     step(30);
     EXPECT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kArmorVest), 1);
     EXPECT_EQ(engine::SceneObject::find("Armor Vest (inventory)"), nullptr);
+}
+
+// A contact with a collider on "Ignore Raycast" stops the pickup colliding with it for good;
+// a contact with any other collider changes nothing.
+TEST_F(Pickups, aContactWithAnIgnoreRaycastColliderIsIgnoredFromThenOn) {
+    buildCatalog();
+    engine::SceneObject* kit =
+        content::placeItemPickup(*catalog, content::kHealthKit, 5, 0.5f, 0, 1);
+    step(1);
+    auto* pickup = kit->getComponentInChildren<pickUpObject>(true);
+    ASSERT_NE(pickup, nullptr);
+    if (!pickup->mainCollider)
+        pickup->mainCollider = &pickup->sceneObject().addComponent<engine::BoxCollider>();
+    auto& plain = object("Plain").addComponent<engine::BoxCollider>();
+    engine::SceneObject& ghost = object("Ghost");
+    ghost.setLayer(engine::LayerMask::nameToLayer("Ignore Raycast"));
+    auto& ignored = ghost.addComponent<engine::BoxCollider>();
+    for (engine::Collider* other : {static_cast<engine::Collider*>(&plain),
+                                    static_cast<engine::Collider*>(&ignored)}) {
+        engine::Collision contact;
+        contact.collider = other;
+        pickup->onCollisionEnter(contact);
+    }
+    EXPECT_FALSE(engine::Physics::getIgnoreCollision(plain, *pickup->mainCollider));
+    EXPECT_TRUE(engine::Physics::getIgnoreCollision(ignored, *pickup->mainCollider));
 }
 
 }  // namespace

@@ -148,7 +148,6 @@ TEST_F(QuickAccessSlots, aTapOnASlotSelectsItButNotWhileTheMenuIsOpen) {
     button->onClick.invoke();
     EXPECT_FLOAT_EQ(hero.life->healthAmount, 45);
     EXPECT_EQ(bar->currentSlotIndex, 3);
-    EXPECT_TRUE(slot(3).currentlySelectedIcon->activeSelf());
 }
 
 TEST_F(QuickAccessSlots, nextAndPreviousSkipEmptySlotsAndWrap) {
@@ -235,9 +234,59 @@ TEST_F(QuickAccessSlots, theInventoryHandsItsWeaponSlotOperationsToTheBar) {
     EXPECT_EQ(bar->shownSlotIndex, 1);
     hero.inventory->stopShowWeaponSlotsParentWhenWeaponSelectedCoroutuine();
     EXPECT_EQ(bar->shownSlotIndex, -1);
-    EXPECT_LT(bar->showQuickAccessSlotsUntil, 0);
     hero.inventory->setShowWeaponSlotsPausedState(true);
     EXPECT_TRUE(bar->showQuickAccessSlotsPaused);
+}
+
+// The bar pops up on the main screen for its duration with the marker on the chosen slot, then
+// goes back into the inventory when it is not shown always; during a turn-based combat action
+// it stays inside the inventory.
+TEST_F(QuickAccessSlots, theBarPopsUpForItsDurationAndStaysInDuringATurnBasedAction) {
+    auto& controller = hero.object->addComponent<playerController>();
+    hero.inventory->playerControllerManager = &controller;
+    hero.inventory->tryToPickUpObjectByName(content::kCannedFood, 1);
+    bar->assignInventoryObjectToSlot(content::kCannedFood, 2);
+    bar->showQuickAccessSlotsAlways = false;
+    engine::Transform& row = bar->inventoryQuickAccessSlots->transform();
+    auto home = [&] { return &row.parent()->sceneObject(); };
+    bar->moveQuickAccessSlotsToInventory();
+
+    bar->showQuickAccessSlotsParentWhenSlotSelected(3);
+    EXPECT_EQ(bar->shownSlotIndex, 2);
+    step(3);
+    EXPECT_EQ(home(), bar->quickAccessSlotsParentOutOfInventory.get());
+    EXPECT_TRUE(bar->quickAccessSlotSelectedIcon->activeSelf());
+    EXPECT_TRUE(slot(2).currentlySelectedIcon->activeSelf());
+    step(70);
+    EXPECT_EQ(home(), bar->quickAccessSlotsParentOnInventory.get());
+    EXPECT_FALSE(bar->quickAccessSlotSelectedIcon->activeSelf());
+    EXPECT_EQ(bar->shownSlotIndex, -1);
+
+    controller.setTurnBasedCombatActionActiveState(true);
+    bar->showQuickAccessSlotsAlways = true;
+    bar->moveQuickAccessSlotsOutOfInventory();
+    bar->showQuickAccessSlotsParentWhenSlotSelected(3);
+    step(3);
+    EXPECT_EQ(home(), bar->quickAccessSlotsParentOnInventory.get());
+    EXPECT_FALSE(bar->quickAccessSlotSelectedIcon->activeSelf());
+    step(70);
+    EXPECT_EQ(home(), bar->quickAccessSlotsParentOnInventory.get());
+}
+
+// With the menu open a number key puts the menu's current item on its slot by the drop rules:
+// an occupied slot refuses it.
+TEST_F(QuickAccessSlots, aNumberKeyInTheOpenMenuAssignsTheCurrentItemToAnEmptySlotOnly) {
+    bar->assignQuickAccesssSlotsOnNumberKeysOnInventoryOpenedEnabled = true;
+    hero.inventory->tryToPickUpObjectByName(content::kHealthKit, 2);
+    hero.inventory->tryToPickUpObjectByName(content::kCannedFood, 1);
+    bar->assignInventoryObjectToSlot(content::kCannedFood, 1);
+    hero.inventory->currentInventoryObject =
+        *hero.inventory->getPlayerInventoryInfoByName(content::kHealthKit);
+    hero.inventory->inventoryOpened = true;  // the inventory hands the keys on as in its menu
+    tapKey(KeyCode::Alpha2);
+    tapKey(KeyCode::Alpha4);
+    EXPECT_EQ(slot(1).Name, content::kCannedFood);
+    EXPECT_EQ(slot(3).Name, content::kHealthKit);
 }
 
 // Weapon slots written straight into the bar: 0 a sword, 1 a pistol paired with the rifle (a
