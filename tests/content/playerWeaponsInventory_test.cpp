@@ -29,6 +29,8 @@ class PlayerWeaponsInventory : public testing_support::DemoLevelFixture,
         // No area of the level is built: only the player and the ground.
         content::setLevelAreasOnly({"no area"});
         DemoLevelFixture::SetUp();
+        // The inventory sets its slots up on its first frame, after the level's.
+        step(10);
         weapons = player->getComponent<playerWeaponsManager>();
         auto* registry = player->getComponent<playerComponentsManager>();
         inventory = registry ? registry->getInventoryManager() : nullptr;
