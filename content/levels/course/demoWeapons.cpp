@@ -25,6 +25,7 @@
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/input/inputManager.h"
+#include "src/items/inventoryManager.h"
 #include "src/input/playerInputManager.h"
 
 namespace content {
@@ -322,6 +323,10 @@ void addPlayerWeapons(SceneObject& player) {
         view = &aim.transform();
     }
     playerWeaponsManager& weapons = addFireWeapons(player, *view);
+    // A firearm whose reserve lives in the inventory reads and spends the player's items. The
+    // pistol and the rifle keep their own reserves; an area may feed one from the inventory.
+    if (auto* registry = player.getComponent<playerComponentsManager>())
+        weapons.mainInventoryManager = registry->getInventoryManager();
     addWeaponsHUD(weapons);
     if (auto* router = player.getComponent<playerInputManager>()) {
         weapons.playerInput = router;

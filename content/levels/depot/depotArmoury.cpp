@@ -336,8 +336,6 @@ class DepotArmouryArea : public engine::Behaviour {
         for (const Ref<IKWeaponSystem>& w : weapons->weaponsList)
             if (w && w->getWeaponName() == kPistolWeapon.name)
                 pistolGun = w->weaponSystemManager.get();
-        // The manager reads inventory-fed reserves through the player's inventory.
-        if (inventory && !weapons->mainInventoryManager) weapons->mainInventoryManager = inventory;
         if (inventory && pistolGun) {
             inventoryObjectGiver::giveInventoryObjectToCharacter(player, kPistolAmmo, 24, nullptr,
                                                                  0, 0, engine::ForceMode::Impulse,
