@@ -279,8 +279,7 @@ class LoadingBayDriver : public engine::Behaviour {
             standingOnPickupSince = levelTime();
         } else if (levelTime() > standingOnPickupSince + 1) {
             standingOnPickupSince = -1;
-            note("the inventory takes no more: " + std::to_string(left(pickups)) +
-                 " pickups stay where they lie");
+            note("the inventory takes no more: the rest stays where it lies");
             return true;
         }
         if (!pilotWalking())
