@@ -127,20 +127,15 @@ void carController::vehicleUpdate() {
         if (wheel.powered) currentRearRPM += collider->rpm();
     }
 
-    // A running gear change ends after its half second.
-    if (changingGear && Time::time() >= gearChangeEnds_) {
-        changingGear = false;
-        currentGear =
-            std::clamp(gearTarget_, 0, std::max(0, static_cast<int>(gearsList.size()) - 1));
-    }
+    // Both tests run, up first; with rising gear speeds at most one of them holds.
     if (!changingGear && !usingGravityControl && !gearsList.empty()) {
         const int count = static_cast<int>(gearsList.size());
         if (currentGear + 1 < count && currentSpeed >= gearsList[currentGear].gearSpeed &&
             currentRearRPM > 0)
             changeGear(currentGear + 1);
-        else if (currentGear >= 1 &&
-                 currentSpeed < gearsList[currentGear - 1].gearSpeed -
-                                    (verticalAxis > 0 ? kShiftDownMarginUnderThrottle : 0))
+        if (currentGear >= 1 &&
+            currentSpeed < gearsList[currentGear - 1].gearSpeed -
+                               (verticalAxis > 0 ? kShiftDownMarginUnderThrottle : 0))
             changeGear(currentGear - 1);
     }
 
@@ -177,6 +172,7 @@ void carController::rotateVehicle() {
 }
 
 engine::Task carController::rightingTask() {
+    timeToStabilize = currentTimeStabilizing = 0;
     rotating = true;
     const Quaternion from = transform().rotation();
     Vector3 forward = transform().forward();
@@ -208,11 +204,18 @@ void carController::useJumpPlatformParable(Vector3 direction) {
 }
 
 void carController::changeGear(int gear) {
+    // A new change replaces a running one, so that the last one asked for sets the gear.
+    stopTask(gearChangeTask_);
+    gearChangeTask_ = startTask(gearChangeTask(gear));
+}
+
+engine::Task carController::gearChangeTask(int gear) {
     changingGear = true;
-    gearTarget_ = gear;
-    gearChangeEnds_ = Time::time() + 0.5f;
     if (gear >= 0 && gear < static_cast<int>(gearsList.size()))
         setAudioState(gearsList[gear].gearShiftingAudioElement, 5, 0.3f, false, true, false);
+    co_await engine::waitForSeconds(0.5f);
+    changingGear = false;
+    currentGear = std::clamp(gear, 0, std::max(0, static_cast<int>(gearsList.size()) - 1));
 }
 
 void carController::vehicleBounceMovement(float horizontal, float vertical) {
@@ -488,14 +491,17 @@ void carController::brakePass() {
     for (Wheels& wheel : wheelsList) {
         engine::WheelCollider* c = wheel.wheelCollider.get();
         if (!c) continue;
+        // A wheel that is both powered and steerable takes the steerable wheel's torque.
         float torque = 0;
-        if (active)
-            torque = wheel.steerable ? settings.brake / 10 : settings.brake * 15;
-        else if (std::abs(motorInput) <= 0.05f && !changingGear)
+        if (active) {
+            if (wheel.powered) torque = settings.brake * 15;
+            if (wheel.steerable) torque = settings.brake / 10;
+        } else if (std::abs(motorInput) <= 0.05f && !changingGear) {
             torque = settings.brake / 25;  // rolling resistance
-        else if (motorInput < 0 && !reversing)
-            torque = wheel.steerable ? settings.brake * std::abs(motorInput)
-                                     : std::abs(motorInput * 0.5f) * settings.brake;
+        } else if (motorInput < 0 && !reversing) {
+            if (wheel.powered) torque = std::abs(motorInput * 0.5f) * settings.brake;
+            if (wheel.steerable) torque = settings.brake * std::abs(motorInput);
+        }
         c->brakeTorque = torque;
     }
 }
@@ -615,8 +621,6 @@ void carController::endBrakeVehicleToStopCompletely() {
 
 void carController::changeVehicleState() {
     vehicleController::changeVehicleState();
-    if (auto* gravity = sceneObject().getComponent<vehicleGravityControl>())
-        gravity->changeGravityControlState(driving);
     if (shipInterfaceInfo* panel = interfaceInfo.get()) panel->enableOrDisableInterface(driving);
 }
 
@@ -626,18 +630,20 @@ void carController::disableVehicle() {
     setAudioState(otherCarParts.engineStartAudioElement, 5, 0.7f, false, false, false);
     if (skidsManager* skids = skidMarksManager.get()) skids->skidsEnabled = false;
     // A wreck keeps no gravity of its own: it falls as anything does and no volume turns it.
-    if (auto* gravity = sceneObject().getComponent<vehicleGravityControl>()) {
+    if (vehicleGravityControl* gravity = getVehicleGravity()) {
         gravity->changeGravityControlState(false);
         gravity->setEnabled(false);
     }
     vehicleDestroyed = true;
     isTurnedOn = false;
     setTurnOffState(false);
-    // A destroyed car holds still: its wheels keep these torques once the component is off.
+    // The wheels keep the torques last set once the component is off: a wreck's engine gives
+    // none, and with `autoBrakeIfVehicleDestroyed` the wreck also holds still.
     for (Wheels& wheel : wheelsList)
         if (engine::WheelCollider* c = wheel.wheelCollider.get()) {
             c->motorTorque = 0;
-            c->brakeTorque = settings.brake / 10;
+            if (vehicleControllerSettings.autoBrakeIfVehicleDestroyed)
+                c->brakeTorque = settings.brake / 10;
         }
     for (Wheels& wheel : wheelsList) playEffect(wheel.wheelParticleSystem.get(), false);
     playEffects(otherCarParts.normalExhaust, false);

@@ -176,7 +176,7 @@ class carController : public vehicleController {
     void startBrakeVehicleToStopCompletely() override;
     void endBrakeVehicleToStopCompletely() override;
     void disableVehicle() override;
-    // Getting on and off also switches the gravity power's use.
+    // The instrument panel is on exactly while the car is driven.
     void changeVehicleState() override;
     void passengerGettingOnOff() override;
     float getCurrentSpeed() override { return currentSpeed; }
@@ -228,9 +228,10 @@ class carController : public vehicleController {
     void airStabilisation(float dt);
     void engineSound(float dt);
     void exhausts();
-    float gearChangeEnds_ = -1;
-    int gearTarget_ = 0;
-    engine::TaskHandle rightingTask_, bounceTask_;
+    engine::TaskHandle gearChangeTask_, rightingTask_, bounceTask_;
+    // Plays the target gear's shift sound, cuts the forward throttle for half a second, then
+    // selects the gear (limited to the gearbox).
+    engine::Task gearChangeTask(int gear);
     engine::Task rightingTask();
     engine::Task bounceTask(float horizontal, float vertical);
 };

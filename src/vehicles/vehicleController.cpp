@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/input/inputActionManager.h"
+#include "src/input/touch/touchJoystick.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/vehicleCameraController.h"
 #include "src/vehicles/vehicleGravityControl.h"
@@ -16,18 +17,52 @@
 using engine::Time;
 
 void vehicleController::awake() {
-    // Linux and desktop builds are never touch platforms: the raw axes are used.
-    touchPlatform = false;
+    // On a touch platform the smoothed horizontal axis is always kept (see vehicleUpdate).
+    touchPlatform = touchJoystick::checkTouchPlatform();
     InitializeAudioElements();
 }
 
 void vehicleController::getVehicleComponents(SceneObject* mainVehicleObject) {
     if (!mainVehicleObject) return;
     mainVehicleHUDManager = mainVehicleObject->getComponentInChildren<vehicleHUDManager>();
+    mainVehicleCameraController =
+        mainVehicleObject->getComponentInChildren<vehicleCameraController>();
+    mainVehicleGravityControl = mainVehicleObject->getComponentInChildren<vehicleGravityControl>();
     mainIKDrivingSystem = mainVehicleObject->getComponentInChildren<IKDrivingSystem>();
     mainInputActionManager = mainVehicleObject->getComponentInChildren<inputActionManager>();
     if (vehicleHUDManager* hub = mainVehicleHUDManager.get())
         mainRigidbody = hub->sceneObject().getComponent<Rigidbody>();
+}
+
+vehicleCameraController* vehicleController::getVehicleCamera() const {
+    if (vehicleCameraController* camera = mainVehicleCameraController.get()) return camera;
+    const IKDrivingSystem* rider = mainIKDrivingSystem.get();
+    return rider ? rider->vehicleCameraManager.get() : nullptr;
+}
+
+vehicleGravityControl* vehicleController::getVehicleGravity() const {
+    if (vehicleGravityControl* gravity = mainVehicleGravityControl.get()) return gravity;
+    return sceneObject().getComponent<vehicleGravityControl>();
+}
+
+void vehicleController::checkCameraType() {
+    if (const vehicleCameraController* camera = getVehicleCamera())
+        checkCameraType(camera->cameraTypeFree, camera->playerMovingOn3dWorld);
+}
+
+void vehicleController::checkCameraType(bool free, bool on3dWorld) {
+    cameraTypeFree = free;
+    playerMovingOn3dWorld = on3dWorld;
+    if (vehicleCameraController* camera = getVehicleCamera())
+        moveInXAxisOn2_5d = camera->isMoveInXAxisOn2_5d();
+}
+
+void vehicleController::setCameraBoost(bool state) {
+    vehicleCameraController* camera = getVehicleCamera();
+    if (!camera) return;
+    const vehicleControllerSettingsInfo& s = vehicleControllerSettings;
+    camera->usingBoost(state, s.boostCameraShakeStateName, s.useBoostCameraShake,
+                       s.moveCameraAwayOnBoost);
 }
 
 Vector2 vehicleController::getPlayerMovementAxis() const {
@@ -39,11 +74,7 @@ void vehicleController::vehicleUpdate() {
     inputActionManager* router = mainInputActionManager.get();
     vehicleHUDManager* hub = mainVehicleHUDManager.get();
     // The view kind, as the vehicle camera has it this frame.
-    if (const IKDrivingSystem* rider = mainIKDrivingSystem.get())
-        if (vehicleCameraController* camera = rider->vehicleCameraManager.get()) {
-            checkCameraType(camera->cameraTypeFree, camera->playerMovingOn3dWorld);
-            moveInXAxisOn2_5d = camera->isMoveInXAxisOn2_5d();
-        }
+    checkCameraType();
     // In the side view the sideways stick drives the vehicle.
     const bool sideInput = !playerMovingOn3dWorld && update2_5dInputEnabled;
     if (!driving || usingGravityControl) {
@@ -63,12 +94,11 @@ void vehicleController::vehicleUpdate() {
         }
         if (!useHorizontalInputLerp && !touchPlatform)
             horizontalAxis = sideInput ? 0 : rawAxisValues.x;
-        if (const IKDrivingSystem* rider = mainIKDrivingSystem.get())
-            if (vehicleCameraController* camera = rider->vehicleCameraManager.get())
-                if (camera->currentState.useCameraSteer && horizontalAxis == 0) {
-                    localLook = transform().inverseTransformDirection(camera->getLookDirection());
-                    updateCameraSteerState();
-                }
+        if (vehicleCameraController* camera = getVehicleCamera())
+            if (camera->currentState.useCameraSteer && horizontalAxis == 0) {
+                localLook = transform().inverseTransformDirection(camera->getLookDirection());
+                updateCameraSteerState();
+            }
 
         if (isTurnedOn) {
             verticalAxis = axisValues.y;
@@ -96,7 +126,11 @@ void vehicleController::vehicleUpdate() {
                 boostInput = vehicleControllerSettings.maxBoostMultiplier;
                 usingBoosting();
             } else {
+                // The reserve is empty or the throttle released: boost ends. While the gravity
+                // power flies the vehicle, the camera's boost belongs to it.
                 usingBoost = false;
+                const vehicleGravityControl* gravity = getVehicleGravity();
+                if (!(gravity && gravity->gravityPowerActive)) setCameraBoost(false);
                 usingBoosting();
                 boostInput = 1;
             }
@@ -137,27 +171,31 @@ Vector2 vehicleController::getPlayerMouseAxis() const {
 }
 
 bool vehicleController::isUseOfGravityActive() {
-    const vehicleGravityControl* gravity = sceneObject().getComponent<vehicleGravityControl>();
+    const vehicleGravityControl* gravity = getVehicleGravity();
     return gravity && gravity->useGravity;
 }
 
 Vector3 vehicleController::getCurrentNormal() {
-    vehicleGravityControl* gravity = sceneObject().getComponent<vehicleGravityControl>();
+    vehicleGravityControl* gravity = getVehicleGravity();
     return gravity ? gravity->getCurrentNormal() : Vector3::up();
 }
 
 void vehicleController::changeVehicleState() {
     driving = !driving;
-    // A new driver starts with no side-view facing.
-    rotatingVehicleIn2_5dToRight = rotatingVehicleIn2_5dToRLeft = false;
     if (!driving)
         turnOnOrOff(false, isTurnedOn);
     else if (vehicleHUDManager* hub = mainVehicleHUDManager.get(); hub && hub->autoTurnOnWhenGetOn)
         turnOnOrOff(true, isTurnedOn);
+    // The vehicle's own gravity works while it is driven.
+    if (vehicleGravityControl* gravity = getVehicleGravity())
+        gravity->changeGravityControlState(driving);
+    // A driver getting back on ends the auto brake at once.
     if (driving) {
         autobrakeActive = false;
         braking = false;
     }
+    // A new driver starts with no side-view facing.
+    rotatingVehicleIn2_5dToRight = rotatingVehicleIn2_5dToRLeft = false;
 }
 
 void vehicleController::fixDestroyedVehicle() {
@@ -196,9 +234,12 @@ void vehicleController::inputHoldOrReleaseJump(bool holdingButton) {
 void vehicleController::inputHoldOrReleaseTurbo(bool holdingButton) {
     if (!driving || usingGravityControl || !isTurnedOn) return;
     if (holdingButton) {
-        if (vehicleControllerSettings.canUseBoost) usingBoost = true;
+        if (!vehicleControllerSettings.canUseBoost) return;
+        usingBoost = true;
+        setCameraBoost(true);
     } else {
         usingBoost = false;
+        setCameraBoost(false);
         usingBoosting();
         boostInput = 1;
     }
@@ -250,6 +291,7 @@ void vehicleController::setTurnOffState(bool previouslyTurnedOn) {
     verticalAxis = 0;
     if (usingBoost) {
         usingBoost = false;
+        setCameraBoost(false);
         usingBoosting();
     }
     usingImpulse = false;
@@ -284,6 +326,7 @@ bool vehicleController::isMovingBackwards() {
 
 void vehicleController::endBoost() {
     usingBoost = false;
+    setCameraBoost(false);
     usingBoosting();
     boostInput = 1;
 }

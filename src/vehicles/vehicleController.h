@@ -13,6 +13,8 @@
 #include "src/prelude.h"
 
 class vehicleHUDManager;
+class vehicleCameraController;
+class vehicleGravityControl;
 class IKDrivingSystem;
 class inputActionManager;
 class hoverBoardWayPoints;
@@ -107,6 +109,10 @@ class vehicleController : public engine::Behaviour {
     float boostInput = 1;
     bool touchPlatform = false;
     Ref<vehicleHUDManager> mainVehicleHUDManager;
+    // The vehicle camera and gravity control; when left empty, the rider system's camera and
+    // the gravity control on this object are used.
+    Ref<vehicleCameraController> mainVehicleCameraController;
+    Ref<vehicleGravityControl> mainVehicleGravityControl;
     Ref<Rigidbody> mainRigidbody;
     Ref<IKDrivingSystem> mainIKDrivingSystem;
     Ref<inputActionManager> mainInputActionManager;
@@ -179,11 +185,12 @@ class vehicleController : public engine::Behaviour {
 
     // ---- plain queries ----
     bool isMovingBackwards();
-    // The vehicle camera's view kind: free or locked, in the 3D world or on a 2.5D plane.
-    void checkCameraType(bool free, bool on3dWorld) {
-        cameraTypeFree = free;
-        playerMovingOn3dWorld = on3dWorld;
-    }
+    // The vehicle camera's view kind: free or locked, in the 3D world or on a 2.5D plane, and
+    // whether the plane runs along the world's x axis, copied from the vehicle camera.
+    void checkCameraType();
+    // The same with the view kind handed in by the caller (the plane's axis still comes from
+    // the vehicle camera).
+    void checkCameraType(bool free, bool on3dWorld);
     bool isPlayerUsingInput() const { return rawAxisValues.x != 0 || rawAxisValues.y != 0; }
     bool isCameraTypeFree() const { return cameraTypeFree; }
     bool isPlayerMovingOn3dWorld() const { return playerMovingOn3dWorld; }
@@ -203,9 +210,11 @@ class vehicleController : public engine::Behaviour {
     // looping, fully 3D, then the sound plays on the vehicle's object or stops.
     void setAudioState(Trelvik::Audio::AudioElement& element, float minDistance, float volume,
                        bool loop, bool play, bool stop);
-    // Takes the hub, rider system and router found on the vehicle object or its children, and
-    // the rigid body on the hub's object.
+    // Takes the hub, vehicle camera, gravity control, rider system and router found on the
+    // vehicle object or its children, and the rigid body on the hub's object.
     void getVehicleComponents(SceneObject* mainVehicleObject);
+    vehicleCameraController* getVehicleCamera() const;
+    vehicleGravityControl* getVehicleGravity() const;
 
     // Puts the vehicle on the stored rail or takes it off; `automatic` gives the rail's end push.
     void pickOrReleaseHoverboardVehicle(bool state, bool automatic);
@@ -219,7 +228,9 @@ class vehicleController : public engine::Behaviour {
   protected:
     // Boost ends: camera effects off, the kinds told, no multiplier.
     void endBoost();
+    // The vehicle camera's boost pull-back and shake, on or off, with the boost settings.
+    void setCameraBoost(bool state);
     engine::Task moveThroughWayPointsCoroutine();
     engine::Task resetVehicleTransformRotationCoroutine();
-    engine::TaskHandle hoverboardMovementCoroutine, resetRotationCoroutine_;
+    engine::TaskHandle hoverboardMovementCoroutine, rotateVehicleCoroutine;
 };

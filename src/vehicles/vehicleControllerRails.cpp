@@ -17,9 +17,6 @@
 #include "src/vehicles/vehicleHUDManager.h"
 
 namespace {
-vehicleCameraController* cameraOf(const IKDrivingSystem* rider) {
-    return rider ? rider->vehicleCameraManager.get() : nullptr;
-}
 float signedAngle(Vector3 from, Vector3 to, Vector3 axis) {
     const float angle = Vector3::angle(from, to);
     return Vector3::dot(axis, Vector3::cross(from, to)) < 0 ? -angle : angle;
@@ -49,7 +46,7 @@ void vehicleController::enterOrExitFromWayPoint(bool state) {
 void vehicleController::pickOrReleaseHoverboardVehicle(bool state, bool automatic) {
     enterOrExitFromWayPoint(state);
     // On the rail the ride moves the camera along.
-    if (vehicleCameraController* camera = cameraOf(mainIKDrivingSystem.get()))
+    if (vehicleCameraController* camera = getVehicleCamera())
         camera->startOrStopFollowVehiclePosition(!state);
     if (state) {
         activeHoverboardMovement();
@@ -122,7 +119,7 @@ engine::Task vehicleController::moveThroughWayPointsCoroutine() {
                     rail->wayPoints[static_cast<std::size_t>(previous)].direction.get())
                 targetRotation = Quaternion::euler(d->eulerAngles() + U * extra);
     }
-    vehicleCameraController* camera = cameraOf(mainIKDrivingSystem.get());
+    vehicleCameraController* camera = getVehicleCamera();
     for (std::size_t k = 0; k < path.size(); ++k) {
         const Transform* target = path[k].get();
         if (!target) continue;
@@ -166,11 +163,11 @@ void vehicleController::jumpOffHoverboardWaypoint() {
 
 void vehicleController::resetVehicleTransformRotation() {
     stopRotateVehicleCoroutine();
-    resetRotationCoroutine_ = startTask(resetVehicleTransformRotationCoroutine());
+    rotateVehicleCoroutine = startTask(resetVehicleTransformRotationCoroutine());
 }
 
 void vehicleController::stopRotateVehicleCoroutine() {
-    stopTask(resetRotationCoroutine_);
+    stopTask(rotateVehicleCoroutine);
 }
 
 engine::Task vehicleController::resetVehicleTransformRotationCoroutine() {

@@ -14,9 +14,6 @@
 #include "src/vehicles/vehicleController.h"
 
 namespace {
-vehicleCameraController* cameraOf(const IKDrivingSystem* rider) {
-    return rider ? rider->vehicleCameraManager.get() : nullptr;
-}
 // An angle folded into -90..90: a turn past a quarter counts from the other side.
 float folded(float a) {
     return std::fabs(a) > 90 ? (a < 0 ? -1.0f : 1.0f) * (180 - std::fabs(a)) : a;
@@ -34,7 +31,7 @@ Vector3 vehicleController::getLastLookingInRightDirectionOn2_5d() const {
 }
 
 void vehicleController::update2_5DState() {
-    vehicleCameraController* camera = cameraOf(mainIKDrivingSystem.get());
+    vehicleCameraController* camera = getVehicleCamera();
     if (!camera) return;
     Transform& own = transform();
     Rigidbody* body = mainRigidbody.get();

@@ -27,6 +27,7 @@ class vehicleAINavMesh;
 class playerHUDManager;
 class vehicleDamageReceiver;
 class audioClipBip;
+class updateRigidbodyStateInsideRigidbodySystem;
 namespace engine {
 class Slider;
 class Text;
@@ -171,6 +172,10 @@ class vehicleHUDManager : public healthManagement {
     Vector3 currentContact;
     std::vector<Ref<SceneObject>> objectsToIgnoreCollisions;
     bool objectsToIgnoreOnCollisionsActive = false;
+    // The moving platform the vehicle may stand in: collisions with what it carries are
+    // ignored, so that the load does not damage the vehicle nor the vehicle its load.
+    bool useMainUpdateRigidbodyStateInsideRigidbodySystem = false;
+    Ref<updateRigidbodyStateInsideRigidbodySystem> mainUpdateRigidbodyStateInsideRigidbodySystem;
     // ---- references ----
     Ref<IKDrivingSystem> IKDrivingManager;
     Ref<Rigidbody> mainRigidbody;

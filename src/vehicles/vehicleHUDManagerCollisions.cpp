@@ -15,6 +15,7 @@
 #include "src/combat/applyDamage.h"
 #include "src/combat/projectiles/audioClipBip.h"
 #include "src/core/events/remoteEventSystem.h"
+#include "src/core/physics/updateRigidbodyStateInsideRigidbodySystem.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/vehicleController.h"
@@ -49,6 +50,11 @@ void vehicleHUDManager::onCollisionEnter(const engine::Collision& collision) {
         std::any_of(objectsToIgnoreCollisions.begin(), objectsToIgnoreCollisions.end(),
                     [&](const Ref<SceneObject>& r) { return r.get() == other; }))
         return;
+    if (useMainUpdateRigidbodyStateInsideRigidbodySystem && other)
+        if (const updateRigidbodyStateInsideRigidbodySystem* platform =
+                mainUpdateRigidbodyStateInsideRigidbodySystem.get();
+            platform && platform->checkIfObjectOnList(other))
+            return;
     if (vehicleController* controller = mainVehicleController.get())
         controller->setCollisionDetected(collision);
     // A launch of the gravity power may turn toward what the vehicle touched.
@@ -94,13 +100,14 @@ void vehicleHUDManager::onCollisionEnter(const engine::Collision& collision) {
                         this);
                 skip = contact.y < floor->position().y;
             }
-        if (!skip && useColliderListToIgnoreDamageFromCollision)
+        if (!skip && useColliderListToIgnoreDamageFromCollision) {
             for (const engine::ContactPoint& c : collision.contacts)
                 for (const Ref<Collider>& ignored : colliderListToIgnoreDamageFromCollision)
                     if (ignored && c.thisCollider.get() == ignored.get()) skip = true;
-        if (skip && useColliderListToIgnoreDamageFromCollision && showDebugLogCollisions)
-            Debug::log("detected impact on a collider to ignore, cancelling damage on vehicle",
-                       this);
+            if (skip && showDebugLogCollisions)
+                Debug::log("detected impact on a collider to ignore, cancelling damage on vehicle",
+                           this);
+        }
         if (!skip) {
             float damage = useCurrentVelocityAsDamage ? impactSpeed : defaultDamageCollision;
             if (collisionDamageMultiplier > 0) damage *= collisionDamageMultiplier;
