@@ -109,11 +109,14 @@ void airCraftController::vehicleUpdate() {
             Vector3 look = transform().inverseTransformDirection(camera->getLookDirection());
             float x = look.z < 0 ? (look.x >= 0 ? 1.0f : -1.0f) : look.x;
             horizontalAxis = Mathf::clamp(x, -1.0f, 1.0f);
+            // The steering field keeps the last value worked out: the look's x, then the pivot's y.
+            steering = horizontalAxis;
             if (SceneObject* rig = settings.vehicleCamera.get())
                 if (const Transform* pivot = camera->getCurrentCameraPivot()) {
                     const Vector3 f = rig->transform().inverseTransformDirection(pivot->forward());
                     const float y = f.z < 0 ? (f.y >= 0 ? 1.0f : -1.0f) : f.y;
-                    verticalAxis = -Mathf::clamp(y, -1.0f, 1.0f);
+                    steering = Mathf::clamp(y, -1.0f, 1.0f);
+                    verticalAxis = -steering;
                 }
         }
         if (usingBoost) {

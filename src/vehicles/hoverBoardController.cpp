@@ -121,10 +121,6 @@ void hoverBoardController::fixedUpdate() {
 
 void hoverBoardController::vehicleUpdate() {
     vehicleController::vehicleUpdate();
-    if (driving && !usingGravityControl && horizontalAxis == 0)
-        if (vehicleCameraController* camera = cameraOf(mainIKDrivingSystem.get()))
-            if (camera->currentState.useCameraSteer)
-                updateCameraSteerState(camera->getLookDirection());
     const float dt = Time::deltaTime();
     if (Rigidbody* body = mainRigidbody.get()) body->setCenterOfMass(settings.centerOfMassOffset);
     maxEnginePower = 0;
@@ -153,10 +149,9 @@ void hoverBoardController::vehicleUpdate() {
     }
 }
 
-void hoverBoardController::updateCameraSteerState(Vector3 lookDirection) {
-    const Vector3 local = transform().inverseTransformDirection(lookDirection);
-    float x = local.x;
-    if (local.z < 0) x = x >= 0 ? 1.0f : -1.0f;
+void hoverBoardController::updateCameraSteerState() {
+    float x = localLook.x;
+    if (localLook.z < 0) x = x >= 0 ? 1.0f : -1.0f;
     steering = Mathf::clamp(x, -1.0f, 1.0f);
     currentMinSteerInput = verticalAxis == 0 ? minSteerInputIdle : minSteerInputMoving;
     horizontalAxis = std::fabs(steering) > currentMinSteerInput ? steering : 0;

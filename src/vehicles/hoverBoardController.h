@@ -104,7 +104,8 @@ class hoverBoardController : public vehicleController {
 
     void vehicleUpdate() override;
     // The camera steers when it looks away from the board, outside the dead zone.
-    void updateCameraSteerState(Vector3 lookDirection);
+    // Steering from the camera, with a dead zone and no reversal when backing up.
+    void updateCameraSteerState() override;
     void setCollisionDetected(const engine::Collision& collision) override;
     void startBrakeVehicleToStopCompletely() override { braking = true; }
     void endBrakeVehicleToStopCompletely() override { braking = false; }

@@ -154,10 +154,6 @@ void hoverCraftController::exhaustStep() {
 
 void hoverCraftController::vehicleUpdate() {
     vehicleController::vehicleUpdate();
-    if (driving && !usingGravityControl && horizontalAxis == 0)
-        if (vehicleCameraController* camera = cameraOf(mainIKDrivingSystem.get()))
-            if (camera->currentState.useCameraSteer)
-                updateCameraSteerState(camera->getLookDirection());
     const float dt = Time::deltaTime();
     maxEnginePower = 0;
     for (hoverEngineSettings& e : hoverEngineList) {
@@ -216,10 +212,9 @@ void hoverCraftController::handlebarStep(float dt) {
     pose(otherCarParts.rightHandLebar.get(), rightInput);
 }
 
-void hoverCraftController::updateCameraSteerState(Vector3 lookDirection) {
-    const Vector3 local = transform().inverseTransformDirection(lookDirection);
-    float x = local.x;
-    if (local.z < 0) x = x >= 0 ? 1.0f : -1.0f;
+void hoverCraftController::updateCameraSteerState() {
+    float x = localLook.x;
+    if (localLook.z < 0) x = x >= 0 ? 1.0f : -1.0f;
     steering = Mathf::clamp(x, -1.0f, 1.0f);
     currentMinSteerInput = verticalAxis == 0 ? minSteerInputIdle : minSteerInputMoving;
     horizontalAxis = std::fabs(steering) > currentMinSteerInput ? steering : 0;

@@ -96,7 +96,8 @@ class hoverCraftController : public vehicleController {
     void fixedUpdate() override;
 
     void vehicleUpdate() override;
-    void updateCameraSteerState(Vector3 lookDirection);
+    // Steering from the camera, with a dead zone and no reversal when backing up.
+    void updateCameraSteerState() override;
     void setCollisionDetected(const engine::Collision& collision) override;
     void startBrakeVehicleToStopCompletely() override { braking = true; }
     void endBrakeVehicleToStopCompletely() override { braking = false; }

@@ -199,7 +199,7 @@ class vehicleController : public engine::Behaviour {
     // Steers after the camera: the look direction in the vehicle's space gives the lock, full
     // lock when the camera looks behind, the other way while reversing. The hoverboard and
     // hovercraft have their own.
-    void updateCameraSteerState();
+    virtual void updateCameraSteerState();
     float getHorizontalAxis() const { return horizontalAxis; }
     float getVerticalAxis() const { return verticalAxis; }
     Vector2 getPlayerMovementAxis() const;

@@ -253,7 +253,8 @@ TEST_F(HoverboardTest, CameraSteeringKeepsItsValueAndIgnoresSmallLooksInsideTheD
     };
     for (const Case& c : cases) {
         board->verticalAxis = c.throttle;
-        board->updateCameraSteerState(c.look);
+        board->localLook = c.look;
+        board->updateCameraSteerState();
         EXPECT_NEAR(board->steering, c.steering, 1e-5f) << c.look.x;
         EXPECT_NEAR(board->horizontalAxis, c.horizontal, 1e-5f) << c.look.x;
     }

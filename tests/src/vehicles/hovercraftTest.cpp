@@ -149,7 +149,8 @@ TEST_F(HovercraftTest, CameraSteeringKeepsItsValueAndIgnoresSmallLooksInsideTheD
     };
     for (const Case& c : cases) {
         craft->verticalAxis = c.throttle;
-        craft->updateCameraSteerState(c.look);
+        craft->localLook = c.look;
+        craft->updateCameraSteerState();
         EXPECT_NEAR(craft->steering, c.steering, 1e-5f) << c.look.x;
         EXPECT_NEAR(craft->horizontalAxis, c.horizontal, 1e-5f) << c.look.x;
     }
