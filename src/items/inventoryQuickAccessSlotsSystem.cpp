@@ -83,12 +83,16 @@ void inventoryQuickAccessSlotsSystem::initializeQuickAccessSlots() {
                 characterCustomizationSlotList.push_back(element->mainQuickAccessSlotInfo);
     touchPlatform = engine::Input::isTouchPlatform();
     setShown(prefab, false);
+    // The bar starts on the HUD with its marker hidden, wherever the scene placed it: a bar laid
+    // out in the inventory's place would otherwise sit over the HUD until the menu first closes.
+    setShown(quickAccessSlotSelectedIcon.get(), false);
     if (useInventoryQuickAccessSlots) {
         // The bar takes the number keys and next / previous weapon changes over.
         if (mainPlayerWeaponsManager) {
             mainPlayerWeaponsManager->changeWeaponsWithNumberKeysActive = false;
             mainPlayerWeaponsManager->changeWeaponsWithKeysActive = false;
         }
+        moveQuickAccessSlotsOutOfInventory();
     } else {
         setShown(inventoryQuickAccessSlots.get(), false);
     }
