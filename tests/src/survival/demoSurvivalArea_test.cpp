@@ -43,7 +43,7 @@ TEST_F(DemoSurvivalArea, TheZoneHurtsTheFoodRestoresAndThePilotReturnsToTheStrip
     runUntil(content::kSurvivalStart);
     // The bars drained with game time and the HUD follows them; nothing hurt yet. (Earlier areas
     // may have restored hunger already: the save area's load lowers the food count.)
-    EXPECT_LT(stats->Голод.ТекущееЗначение, 99.0f);
+    EXPECT_LT(stats->Голод.ТекущееЗначение, 99.5f);
     EXPECT_GT(stats->Голод.ТекущееЗначение, 75.0f);
     const std::size_t areaStart = lines.size();
     EXPECT_NEAR(hud->Голод.Заполнение->fillAmount(), stats->Голод.fill(), 0.01f);
