@@ -523,19 +523,13 @@ void airCraftController::setCollisionDetected(const engine::Collision& collision
 
 void airCraftController::inputHoldOrReleaseTurbo(bool holdingButton) {
     if (!driving || !isTurnedOn) return;
-    vehicleCameraController* camera = cameraOf(mainIKDrivingSystem.get());
-    const auto& s = vehicleControllerSettings;
     if (holdingButton) {
         usingBoost = true;
-        if (camera)
-            camera->usingBoost(true, s.boostCameraShakeStateName, s.useBoostCameraShake,
-                               s.moveCameraAwayOnBoost);
+        setCameraBoost(true);
         return;
     }
     usingBoost = false;
-    if (camera)
-        camera->usingBoost(false, s.boostCameraShakeStateName, s.useBoostCameraShake,
-                           s.moveCameraAwayOnBoost);
+    setCameraBoost(false);
     usingBoosting();
     boostInput = 1;
 }

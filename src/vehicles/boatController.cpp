@@ -197,23 +197,15 @@ void boatController::inputJump() {
 
 void boatController::inputHoldOrReleaseTurbo(bool holdingButton) {
     if (!driving || usingGravityControl || !isTurnedOn || usingHoverBoardWaypoint) return;
-    vehicleCameraController* camera = nullptr;
-    if (const IKDrivingSystem* rider = mainIKDrivingSystem.get())
-        camera = rider->vehicleCameraManager.get();
-    const auto& s = vehicleControllerSettings;
     if (holdingButton) {
-        if (!s.canUseBoost) return;
+        if (!vehicleControllerSettings.canUseBoost) return;
         usingBoost = true;
-        if (camera)
-            camera->usingBoost(true, s.boostCameraShakeStateName, s.useBoostCameraShake,
-                               s.moveCameraAwayOnBoost);
+        setCameraBoost(true);
         return;
     }
     // The camera's boost state ends with the boost, as it started with it.
     usingBoost = false;
-    if (camera)
-        camera->usingBoost(false, s.boostCameraShakeStateName, s.useBoostCameraShake,
-                           s.moveCameraAwayOnBoost);
+    setCameraBoost(false);
     usingBoosting();
     boostInput = 1;
 }
