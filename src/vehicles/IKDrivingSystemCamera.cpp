@@ -15,19 +15,12 @@
 #include "src/camera/playerCamera.h"
 #include "src/character/playerController.h"
 #include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/IKDrivingSystemCameras.h"
 #include "src/vehicles/vehicleCameraController.h"
 
 namespace {
-playerCamera* cameraOf(const IKDrivingSystem::passengerComponents& record) {
-    if (playerCamera* c = record.playerCameraManager.get()) return c;
-    if (playerController* motor = record.playerControllerManager.get())
-        return motor->playerCameraManager.get();
-    return nullptr;
-}
-Transform* mainCameraOf(playerCamera* camera) {
-    Camera* lens = camera ? camera->getMainCamera() : nullptr;
-    return lens ? &lens->transform() : nullptr;
-}
+using ikDrivingCameras::cameraOf;
+using ikDrivingCameras::mainCameraOf;
 }  // namespace
 
 void IKDrivingSystem::checkCameraTranslation(bool state, passengerComponents& record) {

@@ -31,6 +31,7 @@
 #include "src/progression/mapSystem.h"
 #include "src/ui/menuPause.h"
 #include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/IKDrivingSystemCameras.h"
 #include "src/vehicles/vehicleCameraController.h"
 #include "src/vehicles/playerHUDManager.h"
 #include "src/vehicles/regularVehicleOnWater.h"
@@ -38,16 +39,8 @@
 #include "src/vehicles/vehicleHUDManager.h"
 
 namespace {
-playerCamera* cameraOf(const IKDrivingSystem::passengerComponents& record) {
-    if (playerCamera* c = record.playerCameraManager.get()) return c;
-    if (playerController* motor = record.playerControllerManager.get())
-        return motor->playerCameraManager.get();
-    return nullptr;
-}
-Transform* mainCameraOf(playerCamera* camera) {
-    Camera* lens = camera ? camera->getMainCamera() : nullptr;
-    return lens ? &lens->transform() : nullptr;
-}
+using ikDrivingCameras::cameraOf;
+using ikDrivingCameras::mainCameraOf;
 playerActionSystem* actionsOf(SceneObject* character) {
     if (auto* registry = character->getComponent<playerComponentsManager>())
         if (playerActionSystem* actions = registry->getPlayerActionSystem()) return actions;
