@@ -175,7 +175,8 @@ class CharacterBodyArea : public engine::Behaviour {
                 break;
             case Phase::frozen:
                 look(kRoomCentre + Vector3(0, 1.5f, 0));
-                if (now > since + 3) {
+                // Two seconds leave the shove time to rest and get up whichever side it lies on.
+                if (now > since + 2) {
                     letGoOfLook();
                     BuiltArea& a = built();
                     if (a.bandit) {
