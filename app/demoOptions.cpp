@@ -29,7 +29,7 @@ bool readSeconds(const char* text, float& out) {
 
 const char* DemoOptions::usage() {
     return "usage: game_demo [--frames N] [--dt SECONDS] [--screenshot-every S DIR] [--window]\n"
-           "                 [--scripted] [--touch] [--level NAME]\n"
+           "                 [--scripted] [--touch] [--level NAME] [--debug-lines]\n"
            "  --frames N                run N frames (default 300; in a window: until closed\n"
            "                            when not given)\n"
            "  --dt SECONDS              game time per frame, 0 < dt <= 1 (default 1/60)\n"
@@ -45,6 +45,8 @@ const char* DemoOptions::usage() {
            "                            and the loading screen; the run then plays the levels\n"
            "                            after it, travelling from each to the next\n"
            "  --menu                    start at the home menu (the default)\n"
+           "  --debug-lines             draw the game's debug lines over the picture (in a\n"
+           "                            window or the screenshots)\n"
            "  --help                    print this and exit\n";
 }
 
@@ -102,6 +104,8 @@ bool DemoOptions::parse(int argc, const char* const* argv, DemoOptions& out, std
             }
         } else if (arg == "--menu") {
             out.level.clear();
+        } else if (arg == "--debug-lines") {
+            out.debugLines = true;
         } else {
             error = (arg.substr(0, 1) == "-" ? "unknown option '" : "unexpected argument '") +
                     std::string(arg) + "'";

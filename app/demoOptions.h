@@ -25,6 +25,8 @@ struct DemoOptions {
     // The level to start straight in (`--level NAME`) instead of the home menu; empty: the
     // home menu, whose new game starts the first level. `--menu` asks for the home menu.
     std::string level;
+    // The game's debug lines drawn over the picture (in a window or the screenshots).
+    bool debugLines = false;
     bool help = false;
 
     // False with `error` ("unknown option '--fast'") when the line cannot be used.

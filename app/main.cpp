@@ -28,6 +28,7 @@
 #include "engine/io/application.h"
 #include "engine/math/mathText.h"
 #include "engine/platform/adMediationService.h"
+#include "engine/render/debugLines.h"
 #include "engine/render/renderSystem.h"
 #include "src/mobile/ads/AdMediationManager.h"
 
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     // Declared before the engine: components removed at shutdown may still write to it.
     std::vector<std::string> journal;
     engine::Engine engine;
+    if (options.debugLines) engine::DebugLines::setEnabled(true);
     app::ScreenshotRecorder* recorder = nullptr;
     std::unique_ptr<app::WindowSession> window;
     if (options.window) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/currentClock.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -91,7 +92,11 @@ void RenderSystem::render() {
     // The backend draws these with the frame below; headless, their render is the clear.
     for (Camera* c : order)
         if (c->targetTexture) c->renderWithFrame();
+    // Debug lines age by game time as the frame begins (a physics step's lines were added at
+    // the step's time); every line left is drawn with this frame, however short its duration.
+    debugLines.expire(currentClock().time);
     if (backend_) backend_->renderFrame(order);
+    debugLines.markDrawn();
 }
 
 void RenderSystem::advance(float deltaSeconds, float unscaledSeconds) {

@@ -7,7 +7,8 @@
 // (or unscaled delta when the system asks), records and ages trail points, and renders every
 // enabled camera that has a target texture, in depth order. A display backend attaches through
 // `setBackend`: it is called after that with the cameras in depth order and draws them, and
-// draws a camera asked to render outside the frame (`Camera::render`) at once.
+// draws a camera asked to render outside the frame (`Camera::render`) at once. Debug lines whose
+// time is up are dropped before the backend draws, so after the hook the list holds what it drew.
 #pragma once
 
 #include <functional>
@@ -16,6 +17,7 @@
 
 #include "engine/core/engineSystem.h"
 #include "engine/core/ref.h"
+#include "engine/render/debugLines.h"
 #include "engine/render/frameRate.h"
 #include "engine/render/qualitySettings.h"
 #include "engine/render/renderSettings.h"
@@ -89,6 +91,8 @@ class RenderSystem : public EngineSystem {
     QualityState quality;
     RenderSettings renderSettings;
     int targetFrameRate = -1;
+    // The game's debug lines: aged here each frame, drawn by the backend over screen cameras.
+    DebugLineList debugLines;
 
     // Shaders owned by this engine; built-ins are made on first use.
     std::vector<std::unique_ptr<Shader>>& shaders();

@@ -42,6 +42,10 @@ TEST(DemoOptions, ReadsEveryOption) {
     EXPECT_EQ(o.level, "compound");
     ASSERT_TRUE(parse({"--level", "course", "--menu"}, o, error));
     EXPECT_EQ(o.level, "");
+    // Debug lines are drawn only when asked for.
+    EXPECT_FALSE(o.debugLines);
+    ASSERT_TRUE(parse({"--debug-lines"}, o, error));
+    EXPECT_TRUE(o.debugLines);
 }
 
 TEST(DemoOptions, RefusesWhatItDoesNotUnderstand) {

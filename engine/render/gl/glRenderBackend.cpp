@@ -181,7 +181,7 @@ bool GlRenderBackend::init(std::string& error) {
     sky_.sun = sky_.program.uniform("uSun");
     sky_.sunColor = sky_.program.uniform("uSunColor");
     glGenVertexArrays(1, &skyVao_);
-    if (!overlay_.init(error) || !decals_.init(error) || !canvases_.init(error) ||
+    if (!overlay_.init(error) || !debugLines_.init(error) || !decals_.init(error) || !canvases_.init(error) ||
         !image_.init(error))
         return false;
     GLint alignment = 256;
@@ -632,6 +632,25 @@ void GlRenderBackend::renderCamera(Camera& camera, FrameLights& f) {
     const int w = int(std::lround(px.width)), h = int(std::lround(px.height));
     if (w <= 0 || h <= 0) return;
     ++stats_.cameras;
+    drawPicture(camera, *fb, x, y, w, h, f);
+    // The game's debug lines go over the finished picture of a screen camera that sees the
+    // world's default layer (not over a camera that draws only the interface, say).
+    if (!target && !inImageEffects_ && (camera.cullingMask & 1) != 0) {
+        const DebugLineList& lines = RenderSystem::instance().debugLines;
+        if (lines.enabled && !lines.lines().empty()) {
+            fb->bind();
+            glViewport(x, y, w, h);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(x, y, w, h);
+            stats_.debugLines += debugLines_.draw(camera, lines);
+            glDisable(GL_SCISSOR_TEST);
+        }
+    }
+}
+
+void GlRenderBackend::drawPicture(Camera& camera, GlFramebuffer& target, int x, int y, int w,
+                                  int h, FrameLights& f) {
+    GlFramebuffer* fb = &target;
     // A camera drawn from inside an image effect is drawn plainly (no effects within effects).
     if (inImageEffects_ || !gatherImageEffects(camera)) {
         drawScene(camera, *fb, x, y, w, h, f);

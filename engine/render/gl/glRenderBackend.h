@@ -20,6 +20,7 @@
 #include "engine/render/drawList.h"
 #include "engine/render/gl/glCanvasPass.h"
 #include "engine/render/gl/glContext.h"
+#include "engine/render/gl/glDebugLinePass.h"
 #include "engine/render/gl/glDecalPass.h"
 #include "engine/render/gl/glFramebuffer.h"
 #include "engine/render/gl/glImagePass.h"
@@ -51,6 +52,7 @@ struct GlFrameStats {
     int decals = 0;
     int uiGraphics = 0;
     int imagePasses = 0;  // image effects run over cameras' pictures
+    int debugLines = 0;   // debug lines drawn (counted once per screen camera)
 };
 
 class GlRenderBackend : public RenderBackend {
@@ -89,6 +91,9 @@ class GlRenderBackend : public RenderBackend {
     // `reuseAllowed`: the loop's frames may keep the last map on every other frame.
     void renderShadowMap(const Camera* mainCamera, FrameLights& lights, bool reuseAllowed);
     void renderCamera(Camera& camera, FrameLights& lights);
+    // The camera's picture in its viewport of `target`: its scene, then its image effects.
+    void drawPicture(Camera& camera, GlFramebuffer& target, int x, int y, int w, int h,
+                     FrameLights& lights);
     // The clear and the scene of `camera` into the given viewport of `target`.
     void drawScene(Camera& camera, GlFramebuffer& target, int x, int y, int w, int h,
                    FrameLights& lights);
@@ -168,6 +173,7 @@ class GlRenderBackend : public RenderBackend {
     GlMeshCache meshes_;
     GlTextureCache textures_;
     GlOverlayPass overlay_;
+    GlDebugLinePass debugLines_;
     GlDecalPass decals_;
     GlCanvasPass canvases_;
     GlImagePass image_;

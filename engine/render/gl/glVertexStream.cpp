@@ -36,6 +36,14 @@ void GlVertexStream::bind() const {
 }
 
 void GlVertexStream::draw() {
+    drawAs(GL_TRIANGLES);
+}
+
+void GlVertexStream::drawLines() {
+    drawAs(GL_LINES);
+}
+
+void GlVertexStream::drawAs(unsigned mode) {
     if (vertices_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const size_t bytes = vertices_.size() * sizeof(float);
@@ -44,7 +52,7 @@ void GlVertexStream::draw() {
     capacity_ = std::max(capacity_, bytes);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertexCount()));
+    glDrawArrays(GLenum(mode), 0, GLsizei(vertexCount()));
     vertices_.clear();
 }
 

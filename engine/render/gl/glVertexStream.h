@@ -1,7 +1,7 @@
 // A streamed triangle list in the overlay program's vertex layout: position, uv and colour per
 // vertex (12 floats, normal slots left zero), built on the CPU and uploaded into one buffer that
 // grows to the largest batch drawn and is reused after that. The line, particle and canvas
-// passes all draw through it.
+// passes all draw through it, and the debug lines as lines.
 #pragma once
 
 #include <cstddef>
@@ -29,9 +29,12 @@ class GlVertexStream {
     // Uploads the vertices added since the last draw and draws them as triangles, then starts
     // a new batch. Does nothing when the batch is empty.
     void draw();
+    // The same, drawn as a list of one-pixel lines (two vertices each).
+    void drawLines();
     void clear() { vertices_.clear(); }
 
   private:
+    void drawAs(unsigned mode);
     static constexpr size_t kFloats = 12;
     unsigned vao_ = 0, vbo_ = 0;
     size_t capacity_ = 0;
