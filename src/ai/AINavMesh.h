@@ -82,6 +82,8 @@ class AINavMesh : public engine::Behaviour {
     bool pauseMovementToTarget = false;
     Event<> eventToPauseAI, eventToResumeAI, eventOnPartnerFound, eventOnDeath, eventOnAlive;
     bool showDebugPrint = false;
+    // Development drawing: debug lines of the driver's checks (see the vehicle driver).
+    bool showGizmo = false;
 
     // ---- references (scene data) ----
     Ref<engine::NavMeshAgent> agent;

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
+#include "engine/render/debugLines.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIBehaviorInfo.h"
 #include "src/ai/changeAIAttackModeByDistance.h"
@@ -201,8 +202,13 @@ bool findObjectivesSystem::targetVisibleOnAim(float distance) {
     if (!placeToShoot) towards = towards + targetToAttack->transform().up();
     engine::RaycastHit hit;
     if (!engine::Physics::raycast(origin, towards.normalized(), hit, distance, layerMask,
-                                  engine::QueryTriggerInteraction::Ignore))
+                                  engine::QueryTriggerInteraction::Ignore)) {
+        if (showGizmo)
+            engine::DebugLines::drawRay(origin, towards.normalized() * distance, Color::black());
         return false;
+    }
+    // The aiming line for the developer, up to whatever it met.
+    if (showGizmo) engine::DebugLines::drawLine(origin, hit.point, Color::green());
     engine::Collider* c = hit.collider.get();
     return c && (&c->sceneObject() == targetToAttack.get() ||
                  c->transform().isChildOf(targetToAttack->transform()));

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
+#include "engine/render/debugLines.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIBehaviorInfo.h"
 #include "src/ai/changeAIAttackModeByDistance.h"
@@ -163,13 +164,22 @@ bool findObjectivesSystem::checkIfTargetIsPhysicallyVisible(SceneObject* target,
     const Vector3 origin = rayCastPosition->position();
     const Vector3 direction = aim - origin;
     engine::RaycastHit hit;
-    if (!engine::Physics::raycast(origin, direction.normalized(), hit, 100000,
+    constexpr float reach = 100000;
+    if (!engine::Physics::raycast(origin, direction.normalized(), hit, reach,
                                   layerToCheckRaycastToViewTarget,
-                                  engine::QueryTriggerInteraction::Ignore))
+                                  engine::QueryTriggerInteraction::Ignore)) {
+        if (showGizmo)
+            engine::DebugLines::drawRay(origin, direction.normalized() * reach, Color::black(), 2);
         return false;
+    }
     engine::Collider* c = hit.collider.get();
-    if (!c) return false;
-    return &c->sceneObject() == target || c->transform().isChildOf(target->transform());
+    const bool visible =
+        c && (&c->sceneObject() == target || c->transform().isChildOf(target->transform()));
+    // The sight line for the developer: green when it reaches the target, red when blocked.
+    if (showGizmo)
+        engine::DebugLines::drawLine(origin, hit.point, visible ? Color::green() : Color::red(),
+                                     2);
+    return visible;
 }
 
 void findObjectivesSystem::targetAdquired() {

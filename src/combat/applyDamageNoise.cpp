@@ -6,9 +6,23 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/debugLines.h"
 #include "src/ai/findObjectivesSystem.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/noiseSignalListener.h"
+
+namespace {
+
+// The noise's reach for the developer: four yellow lines of the radius, from 1 m above the
+// noise along the world's right, left, forward and back, shown for 2 s.
+void drawNoiseRadius(Vector3 noisePosition, float noiseRadius) {
+    const Vector3 from = noisePosition + Vector3::up();
+    for (const Vector3& direction :
+         {Vector3::right(), Vector3::left(), Vector3::forward(), Vector3::back()})
+        engine::DebugLines::drawRay(from, direction * noiseRadius, Color::yellow(), 2);
+}
+
+}  // namespace
 
 std::vector<noiseSignalListener::heardNoise>& noiseSignalListener::heard() {
     static std::vector<heardNoise> list;
@@ -32,7 +46,7 @@ void noiseSignalListener::deliver(SceneObject& hearer, Vector3 noisePosition, fl
 void applyDamage::sendNoiseSignal(float noiseRadius, Vector3 noisePosition, LayerMask noiseLyaer,
                                   float noiseDecibels, bool forceNoiseDetection,
                                   bool showNoiseDetectionGizmo, int noiseID) {
-    (void)showNoiseDetectionGizmo;
+    if (showNoiseDetectionGizmo) drawNoiseRadius(noisePosition, noiseRadius);
     for (Collider* col :
          engine::Physics::overlapSphere(noisePosition, noiseRadius, noiseLyaer.value))
         if (col->sceneObject().getComponent<findObjectivesSystem>())
@@ -44,7 +58,6 @@ SceneObject* applyDamage::sendNoiseSignalToClosestAI(float noiseRadius, Vector3 
                                                      LayerMask noiseLyaer, float noiseDecibels,
                                                      bool forceNoiseDetection,
                                                      bool showNoiseDetectionGizmo, int noiseID) {
-    (void)showNoiseDetectionGizmo;
     Collider* closest = nullptr;
     float best = 0;
     for (Collider* col :
@@ -55,6 +68,7 @@ SceneObject* applyDamage::sendNoiseSignalToClosestAI(float noiseRadius, Vector3 
             best = d;
         }
     }
+    if (showNoiseDetectionGizmo) drawNoiseRadius(noisePosition, noiseRadius);
     if (!closest || !closest->sceneObject().getComponent<findObjectivesSystem>()) return nullptr;
     noiseSignalListener::deliver(closest->sceneObject(), noisePosition, noiseDecibels,
                                  forceNoiseDetection, noiseID);

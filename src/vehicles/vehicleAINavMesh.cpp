@@ -12,6 +12,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/debugLines.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/combat/applyDamage.h"
 #include "src/input/inputActionManager.h"
@@ -289,7 +290,8 @@ bool vehicleAINavMesh::checkIfObstacleToStopInFront() {
         !engine::Physics::overlapCapsule(start, end, capsuleCastRadiusToStopIfDetected,
                                          layermaskToStopIfDetected.value)
              .empty();
-    // Debug lines are an editor aid: the run-time answer is all that counts here.
+    if (showGizmo)
+        engine::DebugLines::drawLine(start, end, found ? Color::red() : Color::green(), 2);
     return found;
 }
 

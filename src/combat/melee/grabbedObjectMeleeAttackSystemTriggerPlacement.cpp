@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/debugLines.h"
 #include "src/character/playerController.h"
 #include "src/combat/grabbedObjectMeleeAttackSystem.h"
 #include "src/combat/hitCombat.h"
@@ -130,6 +131,9 @@ void grabbedObjectMeleeAttackSystem::checkSurfacesDetectedRaycast(float capsuleR
     // Both ends are set in towards each other by the weapon's own radius.
     point1 = currentRayOriginPosition - rayDirection * weapon->capsuleCastRadius;
     point2 = currentRayTargetPosition + rayDirection * weapon->capsuleCastRadius;
+    if (showDebugDraw)
+        engine::DebugLines::drawRay(currentRayTargetPosition, rayDirection * distanceToTarget,
+                                    Color::red(), 2);
     hits = engine::Physics::overlapCapsule(point1, point2, capsuleRadius, trigger->layerMask);
 }
 
