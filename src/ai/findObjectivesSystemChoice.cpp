@@ -177,8 +177,7 @@ bool findObjectivesSystem::checkIfTargetIsPhysicallyVisible(SceneObject* target,
         c && (&c->sceneObject() == target || c->transform().isChildOf(target->transform()));
     // The sight line for the developer: green when it reaches the target, red when blocked.
     if (showGizmo)
-        engine::DebugLines::drawLine(origin, hit.point, visible ? Color::green() : Color::red(),
-                                     2);
+        engine::DebugLines::drawLine(origin, hit.point, visible ? Color::green() : Color::red(), 2);
     return visible;
 }
 

@@ -181,8 +181,8 @@ bool GlRenderBackend::init(std::string& error) {
     sky_.sun = sky_.program.uniform("uSun");
     sky_.sunColor = sky_.program.uniform("uSunColor");
     glGenVertexArrays(1, &skyVao_);
-    if (!overlay_.init(error) || !debugLines_.init(error) || !decals_.init(error) || !canvases_.init(error) ||
-        !image_.init(error))
+    if (!overlay_.init(error) || !debugLines_.init(error) || !decals_.init(error) ||
+        !canvases_.init(error) || !image_.init(error))
         return false;
     GLint alignment = 256;
     glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &alignment);
@@ -648,8 +648,8 @@ void GlRenderBackend::renderCamera(Camera& camera, FrameLights& f) {
     }
 }
 
-void GlRenderBackend::drawPicture(Camera& camera, GlFramebuffer& target, int x, int y, int w,
-                                  int h, FrameLights& f) {
+void GlRenderBackend::drawPicture(Camera& camera, GlFramebuffer& target, int x, int y, int w, int h,
+                                  FrameLights& f) {
     GlFramebuffer* fb = &target;
     // A camera drawn from inside an image effect is drawn plainly (no effects within effects).
     if (inImageEffects_ || !gatherImageEffects(camera)) {

@@ -22,8 +22,8 @@ TEST(SweepLine, TheSweepDrawsARedLineFromItsFarEndBackToTheCheckPoint) {
         SCOPED_TRACE(draw ? "drawn" : "switched off");
         engine::Engine engine;
         DebugLines::setEnabled(true);
-        auto& runner = engine::SceneObject::create("Fighter")
-                           .addComponent<grabbedObjectMeleeAttackSystem>();
+        auto& runner =
+            engine::SceneObject::create("Fighter").addComponent<grabbedObjectMeleeAttackSystem>();
         auto& weapon = engine::SceneObject::create("Sword")
                            .addComponent<grabPhysicalObjectMeleeAttackSystem>();
         auto& trigger = engine::SceneObject::create("Blade").addComponent<hitCombat>();
