@@ -12,6 +12,7 @@
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
+#include "engine/render/debugLines.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/findObjectivesSystem.h"
 #include "src/character/playerController.h"
@@ -38,6 +39,9 @@ void findObjectivesSystem::lookAtTarget(Transform* objective) {
     const Quaternion wanted = Quaternion::lookRotation(d, characterUp(AITransform.get()));
     pivot->setRotation(
         Quaternion::slerp(pivot->rotation(), wanted, lookAtTargetSpeed * Time::deltaTime()));
+    // Where the pivot now aims, for the developer.
+    if (showGizmo)
+        engine::DebugLines::drawRay(pivot->position(), pivot->forward() * 2, Color::yellow());
 }
 
 void findObjectivesSystem::lookAtCurrentPlaceToShoot() {
@@ -63,6 +67,8 @@ void findObjectivesSystem::lookAtDirection(Vector3 direction) {
     const Quaternion wanted = Quaternion::lookRotation(direction, characterUp(AITransform.get()));
     pivot->setRotation(
         Quaternion::slerp(pivot->rotation(), wanted, lookAtTargetSpeed * Time::deltaTime()));
+    if (showGizmo)
+        engine::DebugLines::drawRay(pivot->position(), pivot->forward() * 2, Color::green());
 }
 
 void findObjectivesSystem::resetRayCastPositionLocalRotation() {

@@ -1,6 +1,8 @@
 // With its gizmo switch the decision core draws its sight rays for the developer: the aiming
 // check a green line to what it met or a black ray when it met nothing (one frame); the
-// line-of-sight test green to the target, red to what blocks it, black past everything (2 s).
+// line-of-sight test green to the target, red to what blocks it, black past everything (2 s);
+// the view pivot's turns a 2 m ray where it now aims, yellow towards an objective, green along
+// a direction (one frame).
 #include <gtest/gtest.h>
 
 #include "engine/core/transform.h"
@@ -93,6 +95,26 @@ TEST_F(SightLines, TheLineOfSightTestIsGreenToTheTargetRedWhenBlockedBlackOnAMis
     EXPECT_EQ(onlyLine().end, Vector3(0, 1, -100000));
     EXPECT_EQ(onlyLine().color, Color::black());
     EXPECT_FLOAT_EQ(onlyLine().duration, 2);
+}
+
+TEST_F(SightLines, TheViewPivotsTurnsDrawTwoMetresWhereItNowAims) {
+    core->lookAtTargetSpeed = 1000;  // turns all the way in one call
+    engine::SceneObject& side = object("Side");
+    side.transform().setPosition(Vector3(5, 1, 0));
+    core->lookAtTarget(&side.transform());
+    EXPECT_EQ(onlyLine().start, Vector3(0, 1, 0));
+    EXPECT_EQ(onlyLine().end, Vector3(2, 1, 0));
+    EXPECT_EQ(onlyLine().color, Color::yellow());
+    EXPECT_FLOAT_EQ(onlyLine().duration, 0);
+    DebugLines::clear();
+    core->lookAtDirection(Vector3(-1, 0, 0));
+    EXPECT_EQ(onlyLine().end, Vector3(-2, 1, 0));
+    EXPECT_EQ(onlyLine().color, Color::green());
+    DebugLines::clear();
+    core->showGizmo = false;
+    core->lookAtDirection(Vector3(0, 0, 1));
+    core->lookAtTarget(&side.transform());
+    EXPECT_TRUE(DebugLines::lines().empty());
 }
 
 }  // namespace
