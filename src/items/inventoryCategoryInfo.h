@@ -2,14 +2,14 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "src/items/inventoryInfo.h"
+#include "src/items/sharedInventoryInfoList.h"
 
 class inventoryCategoryInfo {
   public:
     std::string Name = "New Category";
     Ref<Texture> cateogryTexture;
     Ref<SceneObject> emptyInventoryPrefab;
-    std::vector<inventoryInfo> inventoryList;
+    // The records of this category; the catalog's flat list holds the same record objects.
+    sharedInventoryInfoList inventoryList;
 };

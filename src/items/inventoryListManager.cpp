@@ -152,7 +152,7 @@ void inventoryListManager::updateSingleInventoryList() {
             info.categoryName = category.Name;
             info.categoryIndex = static_cast<int>(c);
             info.elementIndex = static_cast<int>(e);
-            inventoryList.push_back(info);
+            inventoryList.pushShared(category.inventoryList.shared(e));
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/core/behaviour.h"
 #include "src/items/inventoryCategoryInfo.h"
 #include "src/items/inventoryInfo.h"
+#include "src/items/sharedInventoryInfoList.h"
 #include "src/prelude.h"
 
 class inventoryObject;
@@ -23,7 +24,8 @@ class inventoryListManager : public engine::Behaviour {
     static std::string getMainManagerName() { return mainManagerName; }
 
     // Every record of every category, in category order; all name and object lookups walk it.
-    std::vector<inventoryInfo> inventoryList;
+    // It holds the categories' own record objects (see `updateSingleInventoryList`).
+    sharedInventoryInfoList inventoryList;
     // The categories: the authority from which `updateSingleInventoryList` derives the flat list.
     std::vector<inventoryCategoryInfo> inventoryCategoryInfoList;
     // The bank whose stock the bank save section keeps.
@@ -70,8 +72,8 @@ class inventoryListManager : public engine::Behaviour {
     // Appends a record to a category (and so to the flat list), with the category's name and
     // index. An index past the categories is refused with a warning.
     void addNewInventoryObject(int categoryIndex, const inventoryInfo& newInventoryInfo);
-    // Rebuilds the flat list from the categories and sets each record's category name, category
-    // index and element index.
+    // Rebuilds the flat list from the categories (holding the categories' record objects, not
+    // copies) and sets each record's category name, category index and element index.
     void updateSingleInventoryList();
     // Re-index, then give every record's world template a copy of its record.
     void updateInventoryList();

@@ -176,6 +176,9 @@ class inventoryManager : public inventoryManagerInfo {
     bool activatingDualWeaponSlot = false;
     std::string currentRighWeaponName;
     std::string currentLeftWeaponName;
+    // The bar's current slot list, taken afresh by each equip, unequip and body-slot check that
+    // reads it. A copy: what these steps change on the bar goes through the bar's own operations.
+    std::vector<inventoryQuickAccessSlotElement::quickAccessSlotInfo> quickAccessSlotInfoList;
     std::string maxNumberOfWeaponsEquippedMessage;
     bool brokenObjectsCantBeEquipped = false;
     // After equipping a weapon, select its quick slot (which draws it).
@@ -749,7 +752,8 @@ class inventoryManager : public inventoryManagerInfo {
     engine::TaskHandle cameraFovTask;
     engine::TaskHandle objectMessageTask;
     engine::TaskHandle fullInventoryMessageTask;
-    engine::Task objectMessageShownTask(std::string message, float duration, Ref<SceneObject> panel);
+    engine::Task objectMessageShownTask(std::string message, float duration,
+                                        Ref<SceneObject> panel);
     engine::Task fullInventoryMessageShownTask();
     // The pickup examined before storing keeps the menu open only for the examination.
     bool inventoryOpenedBeforeExaminingPickup = false;

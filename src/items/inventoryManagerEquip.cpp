@@ -193,7 +193,8 @@ void inventoryManager::checkIfEquippingArmorClothObjectOnSlotAlreadyOccupied() {
     bool freeSlotFound = false;
     if (inventoryQuickAccessSlotsSystem* bar = mainInventoryQuickAccessSlotsSystem.get();
         bar && currentInventoryObject.canBePlaceOnQuickAccessSlot && !category.empty()) {
-        const auto& slots = bar->getCurrentQuickAccessList();
+        quickAccessSlotInfoList = bar->getCurrentQuickAccessList();
+        const auto& slots = quickAccessSlotInfoList;
         for (size_t i = 0; i < slots.size(); ++i) {
             if (slots[i].slotCategoryName != category) continue;
             if (!slots[i].slotActive) {
@@ -221,10 +222,8 @@ void inventoryManager::checkIfEquippingArmorClothObjectOnSlotAlreadyOccupied() {
             }
     }
     if (!customizationAnswered && occupied >= 0 && !freeSlotFound) {
-        inventoryQuickAccessSlotsSystem* bar = mainInventoryQuickAccessSlotsSystem.get();
-        const std::string occupant = bar->getCurrentQuickAccessList()[size_t(occupied)].Name;
-        engine::Debug::log("slot of same category already ocuppied " + category + " " +
-                           occupant);
+        const std::string occupant = quickAccessSlotInfoList[size_t(occupied)].Name;
+        engine::Debug::log("slot of same category already ocuppied " + category + " " + occupant);
         unEquipOtherObjectByName(occupant);
     }
     restoreCustomizingState(switched);
@@ -278,7 +277,8 @@ bool acceptsCategory(const inventoryQuickAccessSlotElement::quickAccessSlotInfo&
 bool inventoryManager::assignEquippedObjectToQuickSlot(inventoryInfo& record) {
     inventoryQuickAccessSlotsSystem* bar = mainInventoryQuickAccessSlotsSystem.get();
     if (!bar) return false;
-    const auto& slots = bar->getCurrentQuickAccessList();
+    quickAccessSlotInfoList = bar->getCurrentQuickAccessList();
+    const auto& slots = quickAccessSlotInfoList;
     bool carried = false;
     for (const auto& slot : slots)
         carried = carried || (slot.slotActive && slot.Name == record.Name);
@@ -310,7 +310,8 @@ bool inventoryManager::assignEquippedObjectToQuickSlot(inventoryInfo& record) {
 void inventoryManager::clearQuickSlotCarrying(const std::string& objectName) {
     inventoryQuickAccessSlotsSystem* bar = mainInventoryQuickAccessSlotsSystem.get();
     if (!bar) return;
-    for (const auto& slot : bar->getCurrentQuickAccessList()) {
+    quickAccessSlotInfoList = bar->getCurrentQuickAccessList();
+    for (const auto& slot : quickAccessSlotInfoList) {
         if (!slot.slotActive || !acceptsCategory(slot, currentObjectCategoryName)) continue;
         const bool holds = slot.Name == objectName ||
                            (slot.secondarySlotActive && slot.secondElementName == objectName);

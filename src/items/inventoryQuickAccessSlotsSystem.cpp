@@ -120,7 +120,7 @@ void inventoryQuickAccessSlotsSystem::refreshSlotWidgets(slotInfo& slot) {
     }
     if (slot.amountText) slot.amountText->text = amount;
     setShown(slot.amountTextContent.get(), showAmount);
-    if (slot.slotIcon) slot.slotIcon->texture = item ? item->icon.get() : nullptr;
+    if (slot.slotIcon) slot.slotIcon->texture = item ? slotIconOf(*item) : nullptr;
     setShown(slot.slotMainSingleContent.get(), item && !slot.secondarySlotActive);
     setShown(slot.slotMainDualContent.get(), item && slot.secondarySlotActive);
 }
@@ -133,24 +133,25 @@ void inventoryQuickAccessSlotsSystem::updateQuickAccessSlotInfo(
         slotInfo& slot = currentQuickAccessList()[static_cast<size_t>(slotIndex)];
         slot.Name = currentSlotToMove->Name;
         slot.slotActive = true;
-        slot.secondarySlotActive = false;
+        slot.secondarySlotActive = activatingDualWeaponSlot;
         slot.firstElementName.clear();
         slot.secondElementName.clear();
         slot.inventoryInfoAssigned = *currentSlotToMove;
         slot.inventoryInfoAssigned->quickAccessSlotIndex = slotIndex;
-        // A dual slot: the item is the right weapon, the second weapon the left one.
-        if (secondaryWeaponToEquip) {
-            slot.secondarySlotActive = true;
+        // A dual slot (while one is being written): the item is the right weapon, the second
+        // weapon the left one.
+        const inventoryInfo* second = activatingDualWeaponSlot ? secondaryWeaponToEquip : nullptr;
+        if (activatingDualWeaponSlot) {
             slot.firstElementName = currentSlotToMove->Name;
-            slot.secondElementName = secondaryWeaponToEquip->Name;
+            slot.secondElementName = second ? second->Name : std::string();
             if (slot.rightSecondarySlotIcon)
-                slot.rightSecondarySlotIcon->texture = currentSlotToMove->icon.get();
+                slot.rightSecondarySlotIcon->texture = slotIconOf(*currentSlotToMove);
             if (slot.leftSecondarySlotIcon)
-                slot.leftSecondarySlotIcon->texture = secondaryWeaponToEquip->icon.get();
+                slot.leftSecondarySlotIcon->texture = second ? slotIconOf(*second) : nullptr;
         }
         // The slot's fire weapons answer to its number key (both weapons of a dual slot).
         if (isFireWeapon(*currentSlotToMove) && mainPlayerWeaponsManager)
-            for (const inventoryInfo* item : {currentSlotToMove, secondaryWeaponToEquip})
+            for (const inventoryInfo* item : {currentSlotToMove, second})
                 if (item)
                     if (playerWeaponSystem* weapon =
                             mainPlayerWeaponsManager->getWeaponSystemByName(item->Name))
@@ -164,7 +165,7 @@ void inventoryQuickAccessSlotsSystem::updateQuickAccessSlotInfo(
     } else if (slotToUnEquip) {
         for (slotInfo& slot : currentQuickAccessList()) {
             if (slot.slot != slotToUnEquip->slot || slot.Name != slotToUnEquip->Name) continue;
-            if (activatingDualWeaponSlot && slot.secondarySlotActive) {
+            if (activatingDualWeaponSlot) {
                 // A dual slot being split keeps its own item as a single slot.
                 slot.secondarySlotActive = false;
                 slot.firstElementName.clear();
@@ -257,7 +258,8 @@ void inventoryQuickAccessSlotsSystem::updateQuickAccessInputKeysState(bool inven
                mainInventoryManager) {
         // The menu's current item goes to the digit's slot by the drop rules of a drag.
         const inventoryInfo current = mainInventoryManager->getCurrentInventoryObjectInfo();
-        if (!current.Name.empty()) setOnQuickSlotsCurrentObjectDirectly(current, digit == 0 ? 9 : digit - 1);
+        if (!current.Name.empty())
+            setOnQuickSlotsCurrentObjectDirectly(current, digit == 0 ? 9 : digit - 1);
     }
 }
 
@@ -414,19 +416,32 @@ void inventoryQuickAccessSlotsSystem::checkQuickAccessSlotToSelectByName(
 bool inventoryQuickAccessSlotsSystem::canUseInput() const {
     if (mainInventoryManager && mainInventoryManager->playerIsBusy()) return false;
     if (playerInput && playerInput->isGameManagerPaused()) return false;
+    if (actionActiveOnCharacter()) return false;
     const playerController* controller =
         mainInventoryManager ? mainInventoryManager->playerControllerManager.get() : nullptr;
-    if (controller && (controller->actionActive || controller->closeCombatAttackInProcess))
-        return false;
-    return true;
+    return !controller || !controller->closeCombatAttackInProcess;
 }
 
 bool inventoryQuickAccessSlotsSystem::canSelectSlot() const {
-    const playerController* controller =
-        mainInventoryManager ? mainInventoryManager->playerControllerManager.get() : nullptr;
-    if (controller && controller->actionActive) return false;
+    if (actionActiveOnCharacter()) return false;
     const playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
     return !weapons || (!weapons->currentWeaponIsMoving() && !weapons->weaponsAreMoving());
+}
+
+bool inventoryQuickAccessSlotsSystem::actionActiveOnCharacter() const {
+    if (const playerWeaponsManager* weapons = mainPlayerWeaponsManager.get())
+        return weapons->isActionActiveInPlayer();
+    const playerController* controller =
+        mainInventoryManager ? mainInventoryManager->playerControllerManager.get() : nullptr;
+    return controller && controller->actionActive;
+}
+
+Texture* inventoryQuickAccessSlotsSystem::slotIconOf(const inventoryInfo& item) const {
+    if (isFireWeapon(item) && mainPlayerWeaponsManager)
+        if (const playerWeaponSystem* weapon =
+                mainPlayerWeaponsManager->getWeaponSystemByName(item.Name))
+            if (Texture* icon = weapon->getWeaponInventorySlotIcon()) return icon;
+    return item.icon.get();
 }
 
 // ---- Display ----

@@ -281,6 +281,12 @@ class inventoryQuickAccessSlotsSystem : public engine::Behaviour {
     float inventoryTime() const;
     void debugPrint(const std::string& message) const;
     void refreshSlotWidgets(slotInfo& slot);
+    // The picture a slot shows for an item: a fire weapon's own inventory slot icon (the item's
+    // icon when the weapon has none), any other item's icon.
+    Texture* slotIconOf(const inventoryInfo& item) const;
+    // An action is active on the character, as its weapons manager reports it (the controller's
+    // own flag for a character without one).
+    bool actionActiveOnCharacter() const;
     void selectWeaponSlot(slotInfo& slot);
     void selectMeleeSlot(const inventoryInfo& item);
     // The first active slot whose item passes `accepts`, selected; false when none.

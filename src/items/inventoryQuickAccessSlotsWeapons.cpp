@@ -124,9 +124,7 @@ engine::Task inventoryQuickAccessSlotsSystem::changeOfWeaponsKind(std::string we
     co_await engine::waitForSeconds(0.1f);
     const float since = engine::Time::time();
     auto away = [&] {
-        const playerController* controller =
-            mainInventoryManager ? mainInventoryManager->playerControllerManager.get() : nullptr;
-        if (controller && controller->actionActive) return false;
+        if (actionActiveOnCharacter()) return false;
         if (towardsMelee) return !weapons || weapons->checkPlayerIsNotCarringWeapons();
         return !melee || !melee->isCarryingWeaponInHand();
     };

@@ -19,6 +19,7 @@
 #include "src/core/audio/AudioPlayer.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/devices/deviceStringAction.h"
+#include "src/devices/electronicDevice.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/items/inventoryListManager.h"
 #include "src/items/inventoryManager.h"
@@ -204,6 +205,9 @@ void pickUpObject::pickObjectByButton() {
 void pickUpObject::cancelPickObject() {
     resumePickupIconState();
     examiningObject = false;
+    // The examine view switches the pickup's device off while it is shown: offer it once more.
+    if (auto* device = sceneObject().getComponentInChildren<electronicDevice>())
+        device->setEnabled(true);
 }
 
 void pickUpObject::confirmTakePickupByButton() {
