@@ -9,15 +9,32 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         // From in front and to the right, the player with the pistol in the hands.
         {"weapons: reloaded", "pistol-reloaded", 0, {"Player", 1.4f, 0.3f, 2.2f}},
         {"progression: mission \"Clear The Yard\" complete", "mission-complete"},
-        {"devices: the Storehouse Door is unlocked and open", "locked-door-open"},
-        {"save: saved to slot", "slot-saved"},
-        {" loaded: position ", "slot-loaded"},
+        // From inside the hall, the open doorway (its key check stands in it) with the leaf
+        // slid aside.
+        {"devices: the Storehouse Door is unlocked and open",
+         "locked-door-open",
+         0,
+         {"Storehouse Key Check", 4.5f, 0.8f, -1.0f, nullptr, -0.8f}},
+        // From the side, the player at the save point's plinth: where the slot is saved, and
+        // where the load puts him back.
+        {"save: saved to slot", "slot-saved", 0, {"Player", 3.8f, 1.2f, 0, "Save Point Plinth"}},
+        {" loaded: position ", "slot-loaded", 0, {"Player", 3.8f, 1.2f, 0, "Save Point Plinth"}},
         {"progression: map opened", "map-open"},
-        {"melee: Training Dummy was knocked out", "melee-knockout"},
-        {"vehicles: got in the car", "car-lap"},
+        // From beside the two, the dummy the player's blade has just knocked out.
+        {"melee: Training Dummy was knocked out",
+         "melee-knockout",
+         0,
+         {"Player", 3.2f, 1.0f, 0, "Training Dummy"}},
+        // Three seconds on, the car in its first hard turn, seen from ahead and beside it.
+        {"vehicles: got in the car", "car-lap", 180, {"Car", 5.0f, 2.5f, 5.0f}},
         {"ai: both bandits are down", "bandits-down"},
-        {"traversal: climbed onto the wall", "ledge-climbed"},
-        {"traversal: in the pool", "swimming"},
+        // From the side and below, the player standing on top of the wall.
+        {"traversal: climbed onto the wall",
+         "ledge-climbed",
+         0,
+         {"Player", -4.5f, 0.5f, 2.0f, nullptr, -0.7f}},
+        // From above the pool's edge, the player in the water.
+        {"traversal: in the pool", "swimming", 0, {"Player", 1.5f, 3.0f, 2.5f}},
         {"progression: board open", "mission-board"},
         {"travel: the travel menu lists", "travel-menu"},
         // From the side a moment on, the seeker on its way from the player to the post.
@@ -31,19 +48,47 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"hazards: the barrel breaks into", "barrel-broken"},
         {"hazards: the red damage overlay is on screen", "damage-overlay"},
         {"hazards: the laser sight's dot is on the Hazard Barrel", "laser-dot"},
-        {"special weapons: the arrow sticks in the", "arrow-stuck"},
-        {"phone settings: shadows on, frame cap ", "shadows-on"},
-        {"phone settings: shadows off", "shadows-off"},
+        // From the side, the player with the bow and the target the arrow stuck in.
+        {"special weapons: the arrow sticks in the",
+         "arrow-stuck",
+         0,
+         {"Player", 7.0f, 2.5f, 0, "Bow Target"}},
+        // The settings panel covers the middle of the screen: from above and behind, the
+        // player's feet and the ground round them lie below it, with or without his shadow.
+        {"phone settings: shadows on, frame cap ",
+         "shadows-on",
+         0,
+         {"Player", 2.0f, 3.5f, -3.0f, nullptr, 1.0f}},
+        {"phone settings: shadows off",
+         "shadows-off",
+         0,
+         {"Player", 2.0f, 3.5f, -3.0f, nullptr, 1.0f}},
         {"harbour gate: the tutorial \"Gate Controls\" opens", "tutorial-open"},
-        {"harbour gate: the prompt reads \"Close E\"", "door-open"},
+        // From beside the player, the hinged door turned open before him.
+        {"harbour gate: the prompt reads \"Close E\"",
+         "door-open",
+         0,
+         {"Player", 3.5f, 1.2f, 0, "Harbour Door Panel"}},
         {"climbing wall: hands and feet on the holds", "climb-holds"},
         {"harbour gate: going in: brightness", "doorway-going-in"},
         {"harbour gate: coming out: brightness", "doorway-coming-out"},
-        {"car doors: the exit action plays", "car-exit-action"},
-        {"arrow in a limb: the bandit limps on with the arrow in his", "arrow-in-limb"},
+        // Half a second into the exit, from the driver's side, the player climbing out.
+        {"car doors: the exit action plays",
+         "car-exit-action",
+         36,
+         {"Door Car", -5.0f, 1.6f, 2.0f}},
+        // Close on the bandit's left, the arrow in his thigh as he limps.
+        {"arrow in a limb: the bandit limps on with the arrow in his",
+         "arrow-in-limb",
+         0,
+         {"Bandit On Watch", -2.5f, 0.4f, 2.0f, nullptr, -0.3f}},
         {"bench: the object view shows the ", "object-examined"},
         {"split screen: the screen is split: ", "split-screen"},
-        {"armoury: reloaded from the inventory", "inventory-reload"},
+        // As the pistol's reload: from in front and to the right, the pistol in both hands.
+        {"armoury: reloaded from the inventory",
+         "inventory-reload",
+         0,
+         {"Player", 1.4f, 0.3f, 2.2f}},
         {"armoury: picked up the Marksman Rifle", "weapon-picked-up"},
         {"armoury: sniper sight on", "sniper-zoom"},
         {"boxing ring: the bandit counters: his ", "fist-fight"},
@@ -55,19 +100,36 @@ const std::vector<KeyMoment>& demoKeyMoments() {
          {"Yard Bandit", 1.0f, 0.5f, 2.6f}},
         // Half a second on, the board is under way with the finger on the stick.
         {"slipway: the finger on the touch stick", "vehicle-touch-panel", 30},
-        {"barrel yard: bullet holes on the wall: ", "bullet-holes"},
+        // Close before the wall, so the holes show.
+        {"barrel yard: bullet holes on the wall: ",
+         "bullet-holes",
+         0,
+         {"Barrel Yard Wall", 1.0f, 0.2f, -5.0f}},
         {"barrel yard: the barrel blows apart", "barrel-yard-blast", 4},
-        {"fitting shop: the weapon wheel is open with 3 weapons", "weapon-wheel", 2},
+        // Whatever the count of weapons the wheel holds by then.
+        {"fitting shop: the weapon wheel is open with ", "weapon-wheel", 2},
         {"fitting shop: the scope is fitted in the editor", "attachment-editor"},
         {"fitting shop: the rifle butt strikes the Practice Crate", "rifle-butt"},
         // From in front of the player, a pistol in each hand.
         {"fitting shop: the left hand fires", "dual-pistols", 0, {"Player", 1.2f, 0.2f, 2.2f}},
-        {"loading bay: the bandit's loot lies by him", "bandit-loot", 2},
+        // Close above the fallen bandit, his loot on the ground round him.
+        {"loading bay: the bandit's loot lies by him",
+         "bandit-loot",
+         2,
+         {"Loading Bay Bandit", 2.0f, 2.4f, 2.5f}},
         {"loading bay: the crate breaks and its contents fall out", "crate-broken", 2},
         {"loading bay: the chest is open, its content laid out", "chest-open", 2},
         {"test track: riding the motorbike", "motorbike", 60},
-        {"test track: the target car is destroyed", "target-car-destroyed", 10},
-        {"test track: the repair pad mends the car", "car-repaired", 20},
+        // A third of a second on, the burning wreck close up, seen from the gun car's side.
+        {"test track: the target car is destroyed",
+         "target-car-destroyed",
+         20,
+         {"Track Target Car", 3.0f, 2.5f, 7.0f}},
+        // From ahead and to the right, the mended car standing on the green repair pad.
+        {"test track: the repair pad mends the car",
+         "car-repaired",
+         20,
+         {"Track Gun Car", 4.0f, 2.5f, 4.5f}},
     };
     return moments;
 }

@@ -1,5 +1,6 @@
 #include "content/characters/aiCharacterTemplate.h"
 
+#include "content/look/characterOutfits.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/weapons/fireWeapons.h"
 #include "engine/core/instantiate.h"
@@ -29,6 +30,9 @@ aiCharacterParts buildAICharacter(const std::string& name, const std::string& fa
         engine::instantiate(createPlayerTemplate(), at, Quaternion::euler(0, facing, 0));
     body.setName(name);
     body.setTag("Untagged");
+    // Characters set out after the level's load miss its dressing: dressed here by name, so a
+    // bandit never wears the player's clothes.
+    if (const Outfit* outfit = outfitFor(name.c_str())) dressCharacter(body, *outfit);
     // The copy's input router would read the level's keys: the AI moves it instead.
     if (auto* router = body.getComponent<playerInputManager>()) router->setEnabled(false);
     auto* motor = body.getComponent<playerController>();

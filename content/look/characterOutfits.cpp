@@ -44,11 +44,11 @@ class OutfitStore : public engine::EngineSystem {
     std::map<std::pair<const Outfit*, std::int32_t>, engine::Ref<engine::Mesh>> meshes;
 };
 
+// The character's "Body" skin, under the character itself or under its model object.
 engine::SkinnedMeshRenderer* bodyOf(engine::SceneObject& character) {
-    for (engine::Transform* child : character.transform().children())
-        if (child->name() == "Body")
-            if (auto* skin = child->sceneObject().getComponent<engine::SkinnedMeshRenderer>())
-                return skin;
+    for (engine::SkinnedMeshRenderer* skin :
+         character.getComponentsInChildren<engine::SkinnedMeshRenderer>(true))
+        if (skin->sceneObject().name() == "Body") return skin;
     return nullptr;
 }
 

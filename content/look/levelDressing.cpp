@@ -48,6 +48,9 @@ constexpr SurfaceKind kSurfaces[] = {
     {"Crate", "Crate", {1, 1, 1, 1}},
     {"Level", "Concrete", {1, 1, 1, 1}},
     {"Car", "Paint", {0.75f, 0.12f, 0.1f, 1}},
+    {"Door Leaf", "Crate", {0.85f, 0.7f, 0.55f, 1}},
+    {"Door Panel", "Crate", {0.85f, 0.7f, 0.55f, 1}},
+    {"Chest Body", "Crate", {0.7f, 0.55f, 0.4f, 1}},
 };
 
 // The dressing's own assets, per engine (render assets belong to one engine).

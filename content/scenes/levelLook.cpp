@@ -24,14 +24,19 @@ struct Kind {
     std::string_view word;
     engine::Color color;
 };
+// Doors and chests in wood, the repair pad in green and the save point in blue, so each stands
+// out from the grey concrete and walls round it.
 constexpr Kind kKinds[] = {
-    {"Ground", {0.42f, 0.55f, 0.35f, 1}},  {"Stair", {0.72f, 0.7f, 0.66f, 1}},
-    {"Landing", {0.68f, 0.66f, 0.62f, 1}}, {"Ledge", {0.62f, 0.6f, 0.57f, 1}},
-    {"Slope", {0.76f, 0.6f, 0.42f, 1}},    {"Wall", {0.55f, 0.52f, 0.5f, 1}},
-    {"Ball", {0.9f, 0.2f, 0.2f, 1}},       {"Crate", {0.7f, 0.5f, 0.3f, 1}},
-    {"Car", {0.75f, 0.12f, 0.1f, 1}},      {"Jacket", {0.33f, 0.4f, 0.22f, 1}},
-    {"Vest", {0.36f, 0.4f, 0.46f, 1}},     {"Cap", {0.8f, 0.15f, 0.12f, 1}},
-    {"Goggles", {0.08f, 0.08f, 0.1f, 1}},  {"Rack", {0.45f, 0.32f, 0.2f, 1}},
+    {"Ground", {0.42f, 0.55f, 0.35f, 1}},    {"Stair", {0.72f, 0.7f, 0.66f, 1}},
+    {"Landing", {0.68f, 0.66f, 0.62f, 1}},   {"Ledge", {0.62f, 0.6f, 0.57f, 1}},
+    {"Slope", {0.76f, 0.6f, 0.42f, 1}},      {"Wall", {0.55f, 0.52f, 0.5f, 1}},
+    {"Ball", {0.9f, 0.2f, 0.2f, 1}},         {"Crate", {0.7f, 0.5f, 0.3f, 1}},
+    {"Car", {0.75f, 0.12f, 0.1f, 1}},        {"Jacket", {0.33f, 0.4f, 0.22f, 1}},
+    {"Vest", {0.36f, 0.4f, 0.46f, 1}},       {"Cap", {0.8f, 0.15f, 0.12f, 1}},
+    {"Goggles", {0.08f, 0.08f, 0.1f, 1}},    {"Rack", {0.45f, 0.32f, 0.2f, 1}},
+    {"Door Leaf", {0.55f, 0.38f, 0.22f, 1}}, {"Door Panel", {0.55f, 0.38f, 0.22f, 1}},
+    {"Chest Body", {0.5f, 0.34f, 0.2f, 1}},  {"Repair Pad", {0.2f, 0.7f, 0.35f, 1}},
+    {"Save Point", {0.2f, 0.45f, 0.85f, 1}},
 };
 
 // Materials and box meshes of the current engine (render assets belong to one engine).

@@ -127,4 +127,13 @@ TEST(DemoLook, OutfitsRecolourTheClothesOfBanditsAndTheGuardOnly) {
     EXPECT_NE(bandit[2], skin);
     EXPECT_EQ(bandit[3], skin);
     EXPECT_EQ(content::outfitFor("Player"), nullptr);
+
+    // A character set out later is dressed on its own, its body under its model object.
+    SceneObject& ringBandit = SceneObject::create("Ring Bandit");
+    SceneObject& model = SceneObject::create("Player Model", &ringBandit.transform());
+    auto& ringBody =
+        SceneObject::create("Body", &model.transform()).addComponent<SkinnedMeshRenderer>();
+    ringBody.setSharedMesh(&body);
+    ASSERT_TRUE(content::dressCharacter(ringBandit, *content::outfitFor("Ring Bandit")));
+    EXPECT_EQ(ringBody.sharedMesh(), meshOf(bandit1));
 }

@@ -42,6 +42,28 @@ TEST(KeyMoments, EveryDemoMomentHasAFileNameOfItsOwn) {
     }
 }
 
+// Lines as the whole game's run writes them: what a level carries in from the ones before
+// (more weapons, say) must not hide its moments.
+TEST(KeyMoments, TheDemoMomentsAreMarkedByTheLinesOfTheWholeRun) {
+    const struct {
+        const char* line;
+        const char* name;
+    } cases[] = {
+        {"134.87 s  fitting shop: the weapon wheel is open with 4 weapons", "weapon-wheel"},
+        {" 93.10 s  fitting shop: the weapon wheel is open with 3 weapons", "weapon-wheel"},
+        {"120.82 s  save: saved to slot 2 at (23.8, 0.0, -2.0) with Canned Food x2", "slot-saved"},
+        {"126.02 s  save: slot 2 loaded: position (23.8, 0.0, -2.0), inventory Canned Food x2",
+         "slot-loaded"},
+        {"614.14 s  special weapons: the arrow sticks in the Bow Target at height 1.6",
+         "arrow-stuck"},
+        {"394.70 s  test track: the target car is destroyed", "target-car-destroyed"},
+    };
+    for (const auto& c : cases) {
+        app::KeyMomentWatcher watcher(app::demoKeyMoments());
+        EXPECT_EQ(watcher.marked(c.line), std::vector<std::string>{c.name}) << c.line;
+    }
+}
+
 TEST(KeyMoments, TheRecorderWritesANamedShotOnTheNextFrameOnly) {
     const std::string folder =
         (std::filesystem::temp_directory_path() / "key-moment-shots").string();

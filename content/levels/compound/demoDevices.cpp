@@ -6,6 +6,7 @@
 #include "content/items/demoItemCatalog.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
+#include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/objectQueries.h"
@@ -83,6 +84,8 @@ doorSystem& slidingDoor(SceneObject& device, bool alongX, Vector3 slide) {
     leaf.transform().setLocalPosition(Vector3(0, kWallHeight * 0.5f - 1, 0));
     leaf.addComponent<engine::BoxCollider>(alongX ? Vector3(2, kWallHeight, 0.2f)
                                                   : Vector3(0.2f, kWallHeight, 2));
+    // Its look a little thicker than the wall it slides into, so the open leaf still shows.
+    giveBoxLook(leaf, alongX ? Vector3(2, kWallHeight, 0.26f) : Vector3(0.26f, kWallHeight, 2));
     SceneObject& open =
         SceneObject::create(std::string(device.name()) + " Open", &device.transform());
     open.transform().setLocalPosition(leaf.transform().localPosition() + slide);
