@@ -120,10 +120,7 @@ void grabbedObjectMeleeAttackSystem::setOriginalIgnoreUseDrawKeepWeaponAnimation
 void grabbedObjectMeleeAttackSystem::checkEventWhenKeepingOrDrawingMeleeWeapon(bool state) {
     grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
     if (!weapon || (!state && !carryingObject)) return;
-    if (state)
-        weapon->eventOnKeepWeapon.invoke();
-    else
-        weapon->eventOnDrawWeapon.invoke();
+    weapon->checkEventWhenKeepingOrDrawingMeleeWeapon(state);
     if (grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo();
         profile && profile->useEventsOnKeepOrDrawMeleeWeapon) {
         if (state)

@@ -119,7 +119,7 @@ void grabbedObjectMeleeAttackSystem::checkGrabbedWeaponInfoStateAtEnd() {
     if (profile->toggleStrafeModeIfRunningActive && controller)
         controller->setDisableStrafeModeExternallyIfIncreaseWalkSpeedActiveState(false);
     if (profile->useRemoteEventsOnDropObject)
-        if (grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get())
+        if (Transform* weapon = currentGrabbedObjectTransform.get())
             callRemoteEvents(weapon->sceneObject(), profile->remoteEventOnDropObject);
     profile->previousStrafeMode = false;
     currentGrabbedWeaponInfoIndex = -1;
