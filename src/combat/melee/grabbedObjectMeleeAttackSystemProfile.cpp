@@ -294,7 +294,7 @@ void grabbedObjectMeleeAttackSystem::checkLookAtTargetActiveState() {
     playerController* controller = playerControllerManager.get();
     playerCamera* camera = controller ? controller->getPlayerCameraManager() : nullptr;
     const bool looking = camera && camera->isPlayerLookingAtTarget();
-    const bool locked = camera && !camera->isCameraTypeFree();
+    const bool locked = controller && controller->isLockedCameraStateActive();
     bool change = true;
     bool strafe = looking;
     // A locked view without a located target leaves strafing off when looking, as it is

@@ -210,3 +210,43 @@ TEST_F(ArmingSteps, ACarriedShieldIsRaisedWithTheWeaponAndPutAwayWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ArmingSteps, TheDrawStepsSwapTheMeshInHandAndAPauseSkipsExactlyOneStep) {
+    profile();
+    sword->useDrawKeepWeaponAnimation = true;
+    engine::SceneObject& mesh = object("Sword Mesh", &sword->transform());
+    sword->weaponMesh = &mesh;
+    arm(*sword);
+    runner->activateStartDrawAnimation();
+    EXPECT_FALSE(mesh.activeSelf()) << "still in its sheath";
+    runner->activateEndDrawAnimation();
+    EXPECT_TRUE(mesh.activeSelf());
+    EXPECT_EQ(runner->lastMeleeWeaponSystemUsed.get(), sword);
+
+    // A paused step does nothing but clear the pause; the next one runs.
+    runner->setCheckDrawKeepWeaponAnimationPauseState(true);
+    runner->activateEndKeepAnimation();
+    EXPECT_FALSE(runner->checkDrawKeepWeaponAnimationPauseState);
+    EXPECT_EQ(runner->lastMeleeWeaponSystemUsed.get(), sword);
+    EXPECT_TRUE(sword->sceneObject().activeSelf());
+    runner->activateEndKeepAnimation();
+    EXPECT_EQ(runner->lastMeleeWeaponSystemUsed.get(), nullptr);
+    EXPECT_FALSE(sword->sceneObject().activeSelf());
+}
+
+TEST_F(ArmingSteps, TheWeaponsOwnKeepAndDrawCallbacksRunWithItsSwitch) {
+    std::vector<std::string> heard;
+    sword->eventsOnKeepMeleeWeapon.addListener([&] { heard.push_back("keep"); });
+    sword->eventsOnDrawMeleeWeapon.addListener([&] { heard.push_back("draw"); });
+    arm(*sword);
+    runner->checkEventWhenKeepingOrDrawingMeleeWeapon(false);
+    EXPECT_TRUE(heard.empty()) << "switched off";
+    sword->useEventsOnKeepOrDrawMeleeWeapon = true;
+    runner->checkEventWhenKeepingOrDrawingMeleeWeapon(false);
+    runner->checkEventWhenKeepingOrDrawingMeleeWeapon(true);
+    EXPECT_EQ(heard, (std::vector<std::string>{"draw", "keep"}));
+}
+
+}  // namespace
