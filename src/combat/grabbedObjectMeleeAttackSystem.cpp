@@ -696,7 +696,6 @@ void grabbedObjectMeleeAttackSystem::drawMeleeWeaponGrabbedCheckingAnimationDela
         manager->drawMeleeWeaponGrabbedCheckingAnimationDelay();
 }
 
-// Thrown weapons are not part of this character's kit: there is nothing in flight to drop.
 void grabbedObjectMeleeAttackSystem::checkIfDropThrownWeaponWhenUsingDevice() {
     meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get();
     if (manager && manager->meleeWeaponsGrabbedManagerActive)
