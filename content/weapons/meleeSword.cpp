@@ -85,8 +85,10 @@ engine::SceneObject& createTrainingSwordTemplate(int triggerLayer) {
     weapon.blockID = 1;
     auto& physical = sword.addComponent<grabPhysicalObjectSystem>();
     physical.isMeleeWeapon = true;
-    // The sword hangs from the right hand; the hands need no IK targets on it.
+    // The sword hangs from the right hand by its grip; the hands need no IK on it.
     physical.IKSystemEnabled = false;
+    physical.rightHandPosition =
+        &engine::SceneObject::createTemplate("Right Hand Grip", &sword.transform()).transform();
     physical.mainGrabPhysicalObjectMeleeAttackSystem = &weapon;
     return sword;
 }

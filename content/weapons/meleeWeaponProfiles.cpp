@@ -11,6 +11,8 @@ grabbedObjectMeleeAttackSystem::grabbedWeaponInfo swordProfile() {
     profile.healthAmountFromBlocks = 2;
     // A shield may be carried on the other arm.
     profile.weaponCanUseShield = true;
+    // The blade's hits come back to the runner, which plays the struck surface's reaction.
+    profile.useEventsOnDamageDetected = true;
     return profile;
 }
 

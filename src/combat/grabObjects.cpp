@@ -296,28 +296,34 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
         state->setCarryingObjectPhysicallyState(carryingPhysicalObject);
     }
 
-    if (body) {
-        heldGravity = body->useGravity();
-        heldKinematic = body->isKinematic();
-    }
+    if (body) heldGravity = body->useGravity();
     setHeldCollisionWithCharacter(true);
 
     applyGrabChangesToHeldObject(*objectToGrab);
     if (carryingPhysicalObject) {
-        // The object must allow the present view; otherwise the grab is undone.
+        // The object must allow the present view, and a melee weapon a runner that may take
+        // weapons; otherwise the grab is undone.
         const bool firstPerson = isFirstPersonActive();
-        if (physical->checkViewToGrabObject &&
-            !(firstPerson ? physical->canBeGrabbedOnFirstPerson
-                          : physical->canBeGrabbedOnThirdPerson)) {
+        grabbedObjectMeleeAttackSystem* runner = mainGrabbedObjectMeleeAttackSystem.get();
+        const bool viewRefused = physical->checkViewToGrabObject &&
+                                 !(firstPerson ? physical->canBeGrabbedOnFirstPerson
+                                               : physical->canBeGrabbedOnThirdPerson);
+        const bool meleeRefused =
+            physical->isMeleeWeapon && runner && !runner->canGrabMeleeObjectsEnabled;
+        if (viewRefused || meleeRefused) {
             carryingPhysicalObject = false;
             dropObject();
             return false;
         }
-        heldOriginalParent = objectToGrab->transform().parent();
         physical->currentPlayer = &sceneObject();
         physical->grabObject(&sceneObject());
         if (auto* carriedState = objectToGrab->getComponent<grabbedObjectState>())
             carriedState->setCarryingObjectPhysicallyState(true);
+        if (physical->isMeleeWeapon && runner) {
+            runner->setNewGrabPhysicalObjectSystem(physical);
+            runner->setNewGrabPhysicalObjectMeleeAttackSystem(
+                physical->getMainGrabPhysicalObjectMeleeAttackSystem());
+        }
         // The object's throw animation, unless this character ignores it.
         const bool ignoreAnimation =
             ignoreThrowAnimationForPhysicalObjects ||
@@ -333,9 +339,6 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
                 delayToThrowObjectDuringAnimation = physical->delayToThrowObjectDuringAnimation;
             }
         }
-        if (physical->isMeleeWeapon && mainGrabbedObjectMeleeAttackSystem)
-            mainGrabbedObjectMeleeAttackSystem->setNewGrabPhysicalObjectMeleeAttackSystem(
-                physical->getMainGrabPhysicalObjectMeleeAttackSystem());
     } else if (body) {
         if (physical) {
             physical->setObjectGrabbedState(true);
@@ -507,7 +510,6 @@ void grabObjects::dropHeldObject() {
     if (carryingPhysicalObject || currentPhysicalObjectGrabbed) dropPhysicalObject();
     objectHeld = nullptr;
     objectHeldRigidbody = nullptr;
-    heldOriginalParent = nullptr;
     carryingPhysicalObject = false;
     keepGrabbedObjectState = false;
     grabbed = false;

@@ -524,6 +524,4 @@ class grabObjects : public engine::Behaviour {
     Vector3 lastCarriedPosition;
     bool lastCarriedPositionValid = false;
     bool heldGravity = true;
-    bool heldKinematic = false;
-    Ref<Transform> heldOriginalParent;
 };

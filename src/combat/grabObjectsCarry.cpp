@@ -33,6 +33,12 @@ bool sameRotation(const Quaternion& a, const Quaternion& b) {
     return std::fabs(Quaternion::dot(a, b)) > 0.999999f;
 }
 
+// The carried object's own body, else the one its grab component names as its main body.
+engine::Rigidbody* carriedBody(SceneObject& object, const grabPhysicalObjectSystem* physical) {
+    if (auto* own = object.getComponent<engine::Rigidbody>()) return own;
+    return physical ? physical->getMainRigidbody() : nullptr;
+}
+
 }  // namespace
 
 bool grabObjects::isFirstPersonActive() const {
@@ -196,9 +202,9 @@ void grabObjects::grabPhysicalObjectDirectly(
             hand.useAnimationGrabbingHand = info.useAnimationGrabbingHand;
         }
     } else if (!info.IKSystemEnabled && !firstPerson) {
+        // The left hand unless the object asks for the right and has a grip for it there.
         const bool right = info.useRightHandForObjectParent && info.rightHandPosition;
-        if (Transform* hand = handParentFor(*physical, right || physical->isMeleeWeapon))
-            parent = hand;
+        if (Transform* hand = handParentFor(*physical, right)) parent = hand;
         if (!physical->isMeleeWeapon && physical->useMountPointToKeepObject)
             if (Transform* mount = QRN_Utils::getMountPointTransformByName(
                     physical->mountPointTokeepObjectName, &transform()))
@@ -258,7 +264,7 @@ void grabObjects::grabPhysicalObjectDirectly(
         if (info.disableCrouchOnGrabbedObjet) controller->setCrouchInputPausedState(true);
         controller->setCarryingPhysicalObjectState(true);
     }
-    if (engine::Rigidbody* body = physical->getMainRigidbody()) body->setIsKinematic(true);
+    if (engine::Rigidbody* body = carriedBody(*object, physical)) body->setIsKinematic(true);
     if (firstPerson && parent) translatePhysicalObject(parent->position());
     // A carried object leaves the zero-gravity room the character is in.
     if (gravitySystem* gravity = gravityManager.get())
@@ -392,10 +398,11 @@ void grabObjects::checkPhysicalObjectGrabbedPosition(bool firstPersonActive) {
     if (!firstPersonActive) {
         if (IKSystemEnabledOnCurrentGrabbedObject) {
             parent = carryPointFor(false);
-        } else {
+        } else if (!(physical->isMeleeWeapon && physical->useRightHandForObjectParent &&
+                     !physical->rightHandPosition)) {
+            // A melee weapon meant for the right hand but without a grip there stays put.
             const bool right = physical->useRightHandForObjectParent && physical->rightHandPosition;
-            if (Transform* hand = handParentFor(*physical, right || physical->isMeleeWeapon))
-                parent = hand;
+            if (Transform* hand = handParentFor(*physical, right)) parent = hand;
         }
         if (!physical->isMeleeWeapon && physical->useMountPointToKeepObject)
             if (Transform* mount = QRN_Utils::getMountPointTransformByName(
@@ -486,15 +493,14 @@ void grabObjects::dropPhysicalObject() {
         }
         if (physical) physical->setOriginalScale();
         stopTranslatePhysicalObject();
-        object->transform().setParent(heldOriginalParent.get(), true);
-        if (engine::Rigidbody* body = physical ? physical->getMainRigidbody() : nullptr) {
-            body->setIsKinematic(heldKinematic);
+        // The dropped object is a free body of the world again, whatever it was before.
+        if (engine::Rigidbody* body = carriedBody(*object, physical)) {
+            body->setIsKinematic(false);
             // The carry's motion stays with the object: a box dropped on the run flies on.
-            if (!heldKinematic) {
-                body->setVelocity(carriedObjectVelocity);
-                body->wakeUp();
-            }
+            body->setVelocity(carriedObjectVelocity);
+            body->wakeUp();
         }
+        object->transform().setParent(nullptr, true);
     } else if (carryingPhysicalObject && controller) {
         controller->setOriginalWalkSpeed();
         controller->resetPlayerStatusID();

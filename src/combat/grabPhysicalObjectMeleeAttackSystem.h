@@ -165,8 +165,10 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
     bool useDrawKeepWeaponAnimation = false;
     std::string drawWeaponActionName;
     std::string keepWeaponActionName;
-    Event<> eventOnDrawWeapon;
-    Event<> eventOnKeepWeapon;
+    // Callbacks of the weapon itself when it is kept (sheathed) or drawn.
+    bool useEventsOnKeepOrDrawMeleeWeapon = false;
+    Event<> eventsOnKeepMeleeWeapon;
+    Event<> eventsOnDrawMeleeWeapon;
     Ref<SceneObject> weaponMesh;
     bool useCustomWeaponMeshToInstantiate = false;
     Ref<SceneObject> customWeaponMeshToInstantiate;
@@ -256,7 +258,12 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
     Ref<Transform> raycastCheckTransformParent;
     Ref<Transform> objectRotationPointParent;
     Ref<Transform> attachToCharactersReferenceTransform;
-    bool disableMeleeObjectCollider = false;
+    bool disableMeleeObjectCollider = true;
+    // Abilities of the holder switched on while the weapon is held, and off when it is dropped.
+    bool useAbilitiesListToEnableOnWeapon = false;
+    std::vector<std::string> abilitiesListToEnableOnWeapon;
+    bool useAbilitiesListToDisableOnWeapon = false;
+    std::vector<std::string> abilitiesListToDisableOnWeapon;
     // The character's hands stay off this weapon (no hand IK while it is held).
     bool ignoreUseIKOnHands = false;
     bool previousStrafeMode = false;
@@ -341,6 +348,12 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
     void checkEventOnThrow(bool state);
     void checkEventOnReturn(bool state);
     void setMainObjectColliderEnabledState(bool state);
+    // Shows or hides the weapon's visible mesh.
+    void enableOrDisableWeaponMeshActiveState(bool state);
+    // The keep (true) or draw callbacks of the weapon.
+    void checkEventWhenKeepingOrDrawingMeleeWeapon(bool state);
+    // A deflecting weapon asks its holder to send back the projectiles it caught.
+    void activateReturnProjectilesOnContact();
     bool isObjectThrown() const { return objectThrown; }
 
     void enableOrDisableRemoteEventsOnSurfacesDetected(bool state) {

@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/math/random.h"
 #include "engine/physics/boxCollider.h"
+#include "engine/physics/rigidbody.h"
 #include "src/character/playerController.h"
 #include "src/combat/grabObjects.h"
 #include "src/combat/grabPhysicalObjectSystem.h"
@@ -21,6 +22,7 @@
 #include "src/combat/melee/meleeCombatThrowReturnWeaponSystem.h"
 #include "src/combat/meleeWeaponsGrabbedManager.h"
 #include "src/core/events/remoteEventSystem.h"
+#include "src/core/utils/QRN_Utils.h"
 #include "src/powers/staminaSystem.h"
 
 using engine::Debug;
@@ -78,6 +80,7 @@ void grabbedObjectMeleeAttackSystem::start() {
 
 void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
     grabPhysicalObjectMeleeAttackSystem* weapon) {
+    if (!grabbedObjectMeleeAttackEnabled) return;
     if (!weapon) {
         removeGrabPhysicalObjectMeleeAttackSystem();
         return;
@@ -85,22 +88,32 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
     if (currentMeleeWeapon.get() == weapon) return;
     if (currentMeleeWeapon) removeGrabPhysicalObjectMeleeAttackSystem();
     currentMeleeWeapon = weapon;
-    currentGrabPhysicalObjectSystem =
-        weapon->sceneObject().getComponent<grabPhysicalObjectSystem>();
-    carryingObject = true;
-    if (playerController* controller = playerControllerManager.get())
-        controller->playerUsingMeleeWeapons = true;
-    if (meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get())
-        manager->setIsCarryingObjectState(true);
+    if (!currentGrabPhysicalObjectSystem)
+        currentGrabPhysicalObjectSystem =
+            weapon->sceneObject().getComponent<grabPhysicalObjectSystem>();
+    SceneObject* character =
+        playerControllerGameObject ? playerControllerGameObject.get() : &sceneObject();
+    grabObjects* grab = mainGrabObjects.get();
+    playerController* controller = playerControllerManager.get();
+
+    if (controller) controller->playerUsingMeleeWeapons = true;
+    currentGrabbedObjectTransform = &weapon->transform();
+    currentObjectRigidbody = weapon->sceneObject().getComponent<engine::Rigidbody>();
+    objectRotationPoint = weapon->objectRotationPoint;
+    currentAttackByIndex = 0;
     currentAttackIndex = 0;
     currentAttackInfoIndex = -1;
     currentWaitTimeToNextAttack = 0;
+    grabbedObjectMeleeAttackActive = true;
+    mainDualWieldMeleeWeaponObjectSystem = weapon->mainDualWieldMeleeWeaponObjectSystem;
+    isDualWieldWeapon = static_cast<bool>(mainDualWieldMeleeWeaponObjectSystem);
+    dualWieldHitCombat =
+        isDualWieldWeapon ? mainDualWieldMeleeWeaponObjectSystem->mainHitCombat.get() : nullptr;
+    dualWieldHitCombatMoved = false;
+
+    // The weapon's trigger: what it hits, its box as made, and this character as its owner.
     currentHitCombat = weapon->getMainHitCombat();
     if (hitCombat* trigger = currentHitCombat.get()) {
-        SceneObject* owner =
-            playerControllerGameObject ? playerControllerGameObject.get() : &sceneObject();
-        trigger->getOwner(owner);
-        trigger->setMainColliderEnabledState(true);
         applyTriggerFilter(*trigger);
         trigger->setCurrentState(false);
         hitCombatParentChanged = false;
@@ -111,10 +124,30 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
             originalHitCombatColliderSize = box->size();
             originalHitCombatColliderCenter = box->center();
         }
+        trigger->getOwner(character);
+        trigger->setMainColliderEnabledState(true);
     }
+
+    attackListCount = weapon->getAttackListCount();
+    capsuleCastRadius = weapon->capsuleCastRadius;
+    capsuleCastDistance = weapon->capsuleCastDistance;
+    carryingObject = true;
+    if (meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get())
+        manager->setIsCarryingObjectState(true);
+    // A weapon needs no stand-in box against walls.
+    if (weapon->disableMeleeObjectCollider && grab)
+        grab->setGrabbedObjectClonnedColliderEnabledState(false);
+
     selectWeaponProfile();
+    const grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo();
+    // Hits are reported back here only when the profile reacts to them.
+    if (hitCombat* trigger = currentHitCombat.get()) {
+        const bool reports = profile && profile->useEventsOnDamageDetected;
+        trigger->setSendMessageOnDamageDetectedState(reports);
+        if (reports) trigger->setCustomObjectToSendMessage(&sceneObject());
+    }
     // The sheathed copy's place on the body, as the profile gives it.
-    if (const grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo()) {
+    if (profile) {
         if (profile->useReferenceToKeepObjectMeshValues)
             weapon->setUseCustomReferencePositionToKeepObjectMesh(
                 profile->useCustomReferencePositionToKeepObjectMesh,
@@ -127,17 +160,40 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
     }
     // The profile's grab events were fired when it was selected; the quick-access slots hide.
     checKEventsHideShowInventoryQuickAccessSlots(true);
-    countAttackTypes();
-    mainDualWieldMeleeWeaponObjectSystem = weapon->mainDualWieldMeleeWeaponObjectSystem;
-    isDualWieldWeapon = static_cast<bool>(mainDualWieldMeleeWeaponObjectSystem);
-    dualWieldHitCombat =
-        isDualWieldWeapon ? mainDualWieldMeleeWeaponObjectSystem->mainHitCombat.get() : nullptr;
-    dualWieldHitCombatMoved = false;
-    // The second blade goes into the left hand with its trigger owned by the character.
-    if (dualWieldMeleeWeaponObjectSystem* second = mainDualWieldMeleeWeaponObjectSystem.get()) {
-        const grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo();
-        second->enableDualWieldMeleeweapobObject(this, profile && profile->useEventsOnDamageDetected);
+    raycastCheckTransfrom = weapon->raycastCheckTransfrom;
+    if (meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get())
+        manager->checkWeaponToStore(weapon->getWeaponName(), &weapon->sceneObject());
+    // The invisible weapon that only holds a shield leaves the grab input paused.
+    if (grab) grab->setGrabObjectsInputPausedState(profile && profile->isEmptyWeaponToUseOnlyShield);
+
+    if (meleeCombatThrowReturnWeaponSystem* thrower = throwSystem()) {
+        // A weapon left stuck somewhere and taken again flies back from where it was grabbed.
+        if (weapon->isObjectThrown()) {
+            if (showDebugPrint) Debug::log("return weapon thrown", this);
+            if (controller) controller->setPlayerMeleeWeaponThrownState(true);
+            if (grabPhysicalObjectSystem* physical = currentGrabPhysicalObjectSystem.get())
+                weapon->transform().setRotation(physical->getLastRotationBeforeGrabbed());
+        }
+        thrower->setNewGrabPhysicalObjectSystem(currentGrabPhysicalObjectSystem.get());
+        thrower->setCurrentGrabbedWeaponInfo(currentGrabbedWeaponInfoIndex);
+        thrower->setNewGrabPhysicalObjectMeleeAttackSystem(weapon);
+        if (!weapon->isObjectThrown() && !objectThrown)
+            checkGrabbedMeleeWeaponLocalPositionRotationValues();
+    } else {
+        checkGrabbedMeleeWeaponLocalPositionRotationValues();
     }
+    if (grabPhysicalObjectSystem* physical = currentGrabPhysicalObjectSystem.get())
+        physical->setLastParentAssigned(nullptr);
+    countAttackTypes();
+    setShieldActiveState(carryingShield);
+    if (weapon->useAbilitiesListToEnableOnWeapon)
+        QRN_Utils::enableOrDisableAbilityGroupByName(&character->transform(), true,
+                                                     weapon->abilitiesListToEnableOnWeapon);
+    if (disableGrabObjectsInputWhenCarryingMeleeWeapon && grab)
+        grab->setGrabObjectsInputDisabledState(true);
+    // The second blade goes into the left hand with its trigger owned by the character.
+    if (dualWieldMeleeWeaponObjectSystem* second = mainDualWieldMeleeWeaponObjectSystem.get())
+        second->enableDualWieldMeleeweapobObject(this, profile && profile->useEventsOnDamageDetected);
     deflectProjectilesEnabled = weapon->deflectProjectilesEnabled;
     deflectProjectilesOnBlockEnabled = weapon->deflectProjectilesOnBlockEnabled;
     if (deflectProjectilesEnabled || deflectProjectilesOnBlockEnabled)
@@ -149,27 +205,22 @@ void grabbedObjectMeleeAttackSystem::setNewGrabPhysicalObjectMeleeAttackSystem(
     // The profile's first attack set (or the one it names) gives a weapon that was not thrown
     // its attacks.
     currentAttackInfoTemplateIndex = 0;
-    if (const grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo();
-        profile && !objectThrown && profile->useMeleeWeaponAttackInfoList &&
+    if (profile && !objectThrown && profile->useMeleeWeaponAttackInfoList &&
         profile->setInitialWeaponAttackInfoList) {
         int first = profile->initialWeaponAttackInfoListIndex;
         if (first < 0 || first >= static_cast<int>(profile->meleeWeaponAttackInfoList.size()))
             first = 0;
         setAttackInfoTemplateByIndex(first);
     }
-    weapon->setCurrentCharacter(playerControllerGameObject ? playerControllerGameObject.get()
-                                                           : &sceneObject());
+    weapon->setCurrentCharacter(character);
     weapon->addObjectStatsToMainManager();
-    if (meleeCombatThrowReturnWeaponSystem* thrower = throwSystem()) {
-        thrower->setNewGrabPhysicalObjectSystem(currentGrabPhysicalObjectSystem.get());
-        thrower->setCurrentGrabbedWeaponInfo(currentGrabbedWeaponInfoIndex);
-        thrower->setNewGrabPhysicalObjectMeleeAttackSystem(weapon);
-    }
-    // A weapon that is not coming back from a throw takes the profile's place in the hand.
-    if (!objectThrown) checkGrabbedMeleeWeaponLocalPositionRotationValues();
-    // The manager records the weapon (a draw of its own is not recorded twice).
-    if (meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get())
-        manager->checkWeaponToStore(weapon->getWeaponName(), &weapon->sceneObject());
+    ignoreParryOnPerfectBlock = profile && profile->ignoreParryOnPerfectBlock;
+    useCustomSurfaceInfoOnMeleeAttackNameForSwingOnAir =
+        weapon->useCustomSurfaceInfoOnMeleeAttackNameForSwingOnAir;
+    customSurfaceInfoOnMeleeAttackNameForSwingOnAir =
+        weapon->customSurfaceInfoOnMeleeAttackNameForSwingOnAir;
+    if (ignoreParryOnPerfectBlock)
+        if (health* h = mainHealth.get()) h->setIgnoreParryActiveState(true);
     if (showDebugPrint) Debug::log("armed with " + weapon->getWeaponName(), this);
 }
 
@@ -177,55 +228,91 @@ void grabbedObjectMeleeAttackSystem::removeGrabPhysicalObjectMeleeAttackSystem()
     if (!currentMeleeWeapon && !carryingObject) return;
     // The controller's melee flag stays as it is: the quick-access bar and the mode switch read
     // it as the melee mode, which a sheathed weapon does not leave.
+    grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
+    grabObjects* grab = mainGrabObjects.get();
+    SceneObject* character =
+        playerControllerGameObject ? playerControllerGameObject.get() : &sceneObject();
     // A weapon that leaves the hand by another cause than the manager leaves its list.
-    if (grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get()) {
-        const std::string name = weapon->getWeaponName();
+    if (weapon) {
         if (removeWeaponsFromManager)
             if (meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get())
-                manager->checkToDropWeaponFromList(name);
+                manager->checkToDropWeaponFromList(weapon->getWeaponName());
         if (objectThrown) {
             weapon->checkDisableTrail();
             if (removeWeaponsFromManager) weapon->setObjectThrownState(false);
         }
     }
     disableCurrentAttackInProcess();
-    if (meleeCombatThrowReturnWeaponSystem* thrower = throwSystem()) {
-        thrower->stopThrowStateOnRemoveMeleeWeapon();
-        thrower->removeGrabPhysicalObjectMeleeAttackSystem();
-    }
-    objectThrown = false;
-    stopTask(raiseBlockCoroutine);
-    blockActivePreviously = false;
-    if (blockActive) disableBlockState();
     // The dropped weapon's trigger stays inert until a character arms it again.
     if (hitCombat* trigger = currentHitCombat.get()) {
         trigger->setCurrentState(false);
         trigger->setMainColliderEnabledState(false);
     }
-    // The strafe mode from before the weapon, then the profile's settings undone.
-    if (grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get()) {
+    drawOrSheatheShield(false);
+    shieldActive = false;
+    stopTask(raiseBlockCoroutine);
+    blockActivePreviously = false;
+    if (blockActive) disableBlockState();
+    if (cuttingModeActive) enableOrDisableCuttingMode(false);
+    // A pause of the attack input ends with the weapon.
+    if (meleeAttackInputPaused) {
+        stopDisableMeleeAttackInputPausedStateWithDurationCoroutine();
+        meleeAttackInputPaused = false;
+        if (grab) grab->setGrabObjectsInputPausedState(false);
+    }
+    // So does the grab-input pause of the invisible weapon that only held a shield.
+    if (const grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo();
+        profile && profile->isEmptyWeaponToUseOnlyShield && grab)
+        grab->setGrabObjectsInputPausedState(false);
+    // The strafe mode from before the weapon, then the weapon's own settings undone.
+    if (weapon) {
         previousStrafeMode = weapon->previousStrafeMode;
         weapon->previousStrafeMode = false;
+        if (weapon->useAbilitiesListToDisableOnWeapon)
+            QRN_Utils::enableOrDisableAbilityGroupByName(&character->transform(), false,
+                                                         weapon->abilitiesListToDisableOnWeapon);
+        if (deflectProjectilesEnabled || deflectProjectilesOnBlockEnabled)
+            if (armorSurfaceSystem* surface = weapon->mainArmoreSurfaceSystem.get()) {
+                surface->sceneObject().setActive(false);
+                surface->setArmorActiveState(false);
+            }
         // Extra actions go back to the first one and their icon hides.
         if (weapon->useExtraActions) {
             weapon->setNewExtraActionByIndex(0, mainRemoteEventSystem.get());
             disableExtraActionIconGameObject();
         }
+        weapon->setCurrentCharacter(nullptr);
+        weapon->setLastTimeWeaponDropped();
     }
+    deflectProjectilesEnabled = deflectProjectilesOnBlockEnabled = false;
+    if (ignoreParryOnPerfectBlock)
+        if (health* h = mainHealth.get()) h->setIgnoreParryActiveState(false);
+    ignoreParryOnPerfectBlock = false;
+
+    currentMeleeWeapon = nullptr;
+    currentGrabPhysicalObjectSystem = nullptr;
+    grabbedObjectMeleeAttackActive = false;
+    currentHitCombat = nullptr;
+    currentHitCombatBoxCollider = nullptr;
+    objectRotationPoint = nullptr;
+    carryingObject = false;
+    if (meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get())
+        manager->setIsCarryingObjectState(false);
+    blockActive = false;
+    if (meleeCombatThrowReturnWeaponSystem* thrower = throwSystem())
+        thrower->stopThrowStateOnRemoveMeleeWeapon();
+    objectThrown = false;
+    cuttingModeActive = false;
+    currentAttackInfoIndex = -1;
+
     checkGrabbedWeaponInfoStateAtEnd();
     checKEventsHideShowInventoryQuickAccessSlots(false);
     currentGrabbedWeaponInfoIndex = -1;
+    updateShieldStateOnAnimator();
+    if (disableGrabObjectsInputWhenCarryingMeleeWeapon && grab)
+        grab->setGrabObjectsInputDisabledState(false);
+
     currentAttackInfoTemplateIndex = 0;
-    lastTimeDrawMeleeWeapon = -1;
-    throwWeaponActionPaused = false;
-    if (deflectProjectilesEnabled || deflectProjectilesOnBlockEnabled)
-        if (grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get())
-            if (armorSurfaceSystem* surface = weapon->mainArmoreSurfaceSystem.get()) {
-                surface->sceneObject().setActive(false);
-                surface->setArmorActiveState(false);
-            }
-    deflectProjectilesEnabled = deflectProjectilesOnBlockEnabled = false;
-    if (cuttingModeActive) enableOrDisableCuttingMode(false);
     if (dualWieldMeleeWeaponObjectSystem* second = mainDualWieldMeleeWeaponObjectSystem.get()) {
         stopActivateDamageDualWieldTriggerCoroutine();
         putHitCombatBack(false);
@@ -234,18 +321,17 @@ void grabbedObjectMeleeAttackSystem::removeGrabPhysicalObjectMeleeAttackSystem()
     isDualWieldWeapon = false;
     mainDualWieldMeleeWeaponObjectSystem = nullptr;
     dualWieldHitCombat = nullptr;
-    if (grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get()) {
-        weapon->setCurrentCharacter(nullptr);
-        weapon->setLastTimeWeaponDropped();
+
+    throwWeaponActionPaused = false;
+    lastTimeDrawMeleeWeapon = -1;
+    if (meleeCombatThrowReturnWeaponSystem* thrower = throwSystem()) {
+        thrower->setThrowWeaponActionPausedState(false);
+        thrower->removeGrabPhysicalObjectMeleeAttackSystem();
     }
-    currentMeleeWeapon = nullptr;
-    currentGrabPhysicalObjectSystem = nullptr;
-    currentHitCombat = nullptr;
-    currentHitCombatBoxCollider = nullptr;
-    carryingObject = false;
-    if (meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get())
-        manager->setIsCarryingObjectState(false);
-    currentAttackInfoIndex = -1;
+    cancellingBlockStateToAttackInProcess = false;
+    currentGrabbedObjectTransform = nullptr;
+    currentObjectRigidbody = nullptr;
+    raycastCheckTransfrom = nullptr;
 }
 
 // ---- choosing and starting attacks ----
@@ -610,7 +696,6 @@ void grabbedObjectMeleeAttackSystem::drawMeleeWeaponGrabbedCheckingAnimationDela
         manager->drawMeleeWeaponGrabbedCheckingAnimationDelay();
 }
 
-// Thrown weapons are not part of this character's kit: there is nothing in flight to drop.
 void grabbedObjectMeleeAttackSystem::checkIfDropThrownWeaponWhenUsingDevice() {
     meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get();
     if (manager && manager->meleeWeaponsGrabbedManagerActive)
@@ -618,8 +703,9 @@ void grabbedObjectMeleeAttackSystem::checkIfDropThrownWeaponWhenUsingDevice() {
 }
 
 void grabbedObjectMeleeAttackSystem::enableOrDisableWeaponMeshActiveState(bool state) {
+    if (!getCurrentGrabbedWeaponInfo()) return;
     if (grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get())
-        weapon->sceneObject().setActive(state);
+        weapon->enableOrDisableWeaponMeshActiveState(state);
 }
 
 std::string grabbedObjectMeleeAttackSystem::getCurrentMeleeWeaponName() {

@@ -296,9 +296,29 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     Event<> eventOnCuttingModeStart;
     Event<> eventOnCuttingModeEnd;
 
+    // The grab input is switched off while a melee weapon is in hand.
+    bool disableGrabObjectsInputWhenCarryingMeleeWeapon = false;
+
     // ---- run-time state ----
     // An object or melee weapon is held.
     bool carryingObject = false;
+    // A melee weapon is armed; its transform, body and trigger pivot, its number of attacks, and
+    // the size and origin of its sweep, copied when it is armed.
+    bool grabbedObjectMeleeAttackActive = false;
+    Ref<Transform> currentGrabbedObjectTransform;
+    Ref<engine::Rigidbody> currentObjectRigidbody;
+    Ref<Transform> objectRotationPoint;
+    int attackListCount = 0;
+    float capsuleCastRadius = 0;
+    float capsuleCastDistance = 0;
+    Ref<Transform> raycastCheckTransfrom;
+    // The armed weapon's own surface name for a swing that hits nothing.
+    bool useCustomSurfaceInfoOnMeleeAttackNameForSwingOnAir = false;
+    std::string customSurfaceInfoOnMeleeAttackNameForSwingOnAir;
+    // The armed weapon's profile makes health ignore parries while it is held.
+    bool ignoreParryOnPerfectBlock = false;
+    // A block reaction is being cancelled so that an attack can start.
+    bool cancellingBlockStateToAttackInProcess = false;
     Ref<grabPhysicalObjectMeleeAttackSystem> currentMeleeWeapon;
     Ref<grabPhysicalObjectSystem> currentGrabPhysicalObjectSystem;
     Ref<hitCombat> currentHitCombat;

@@ -506,6 +506,8 @@ SceneObject& makeShieldGrip() {
     auto& physical = grip.addComponent<grabPhysicalObjectSystem>();
     physical.isMeleeWeapon = true;
     physical.IKSystemEnabled = false;
+    physical.rightHandPosition =
+        &SceneObject::createTemplate("Right Hand Grip", &grip.transform()).transform();
     physical.mainGrabPhysicalObjectMeleeAttackSystem = &weapon;
     return grip;
 }

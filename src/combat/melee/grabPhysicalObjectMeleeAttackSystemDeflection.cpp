@@ -3,6 +3,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
+#include "src/combat/grabPhysicalObjectSystem.h"
 #include "src/combat/projectiles/armorSurfaceSystem.h"
 
 void grabPhysicalObjectMeleeAttackSystem::setRegularDeflectProjectilesTriggerScaleValues() {
@@ -25,4 +26,10 @@ void grabPhysicalObjectMeleeAttackSystem::sendReturnProjectilesOnContactInfo(
     if (!deflectProjectilesEnabled || !surface || !playerTransform) return;
     surface->setNewArmorOwner(&playerTransform->sceneObject());
     surface->throwProjectilesStoredCheckingDirection(playerTransform, mainCameraTransform);
+}
+
+void grabPhysicalObjectMeleeAttackSystem::activateReturnProjectilesOnContact() {
+    if (!deflectProjectilesEnabled) return;
+    if (grabPhysicalObjectSystem* physical = mainGrabPhysicalObjectSystem.get())
+        physical->activateReturnProjectilesOnContact();
 }

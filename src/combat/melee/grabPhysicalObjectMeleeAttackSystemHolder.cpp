@@ -32,3 +32,15 @@ void grabPhysicalObjectMeleeAttackSystem::addObjectStatsToMainManager() {
     if (currentCharacter) stats->setMainCharacterGameObject(currentCharacter.get());
     stats->addObjectStatsToMainManager();
 }
+
+void grabPhysicalObjectMeleeAttackSystem::checkEventWhenKeepingOrDrawingMeleeWeapon(bool state) {
+    if (!useEventsOnKeepOrDrawMeleeWeapon) return;
+    if (state)
+        eventsOnKeepMeleeWeapon.invoke();
+    else
+        eventsOnDrawMeleeWeapon.invoke();
+}
+
+void grabPhysicalObjectMeleeAttackSystem::enableOrDisableWeaponMeshActiveState(bool state) {
+    if (SceneObject* mesh = weaponMesh.get()) mesh->setActive(state);
+}

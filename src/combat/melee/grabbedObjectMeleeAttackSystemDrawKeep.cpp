@@ -30,6 +30,8 @@ void grabbedObjectMeleeAttackSystem::activateStartDrawAnimation() {
     if (playerController* controller = playerControllerManager.get())
         if (!weapon->drawWeaponActionName.empty())
             controller->activateCustomAction(weapon->drawWeaponActionName);
+    // The weapon comes out of its sheath: the hand shows it only at the end of the action.
+    weapon->enableOrDisableWeaponMeshActiveState(false);
     meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get();
     if (manager && !manager->checkIfHideWeaponMeshWhenNotUsedByName(weapon->getWeaponName()))
         manager->enableOrDisableMeleeWeaponMeshOnCharacterBodyByName(true, weapon->getWeaponName());
@@ -41,6 +43,7 @@ void grabbedObjectMeleeAttackSystem::activateEndDrawAnimation() {
     if (!weapon || !getCurrentGrabbedWeaponInfo() || !weapon->useDrawKeepWeaponAnimation ||
         ignoreUseDrawKeepWeaponAnimation)
         return;
+    weapon->enableOrDisableWeaponMeshActiveState(true);
     if (meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get())
         manager->enableOrDisableMeleeWeaponMeshOnCharacterBodyByName(false,
                                                                      weapon->getWeaponName());
@@ -68,6 +71,7 @@ void grabbedObjectMeleeAttackSystem::activateStartKeepAnimation() {
 }
 
 void grabbedObjectMeleeAttackSystem::placeLastWeaponOnCharacterHand() {
+    if (consumePause(checkDrawKeepWeaponAnimationPauseState)) return;
     grabPhysicalObjectMeleeAttackSystem* weapon = lastMeleeWeaponSystemUsed.get();
     if (!weapon) return;
     SceneObject& object = weapon->sceneObject();
@@ -85,6 +89,7 @@ void grabbedObjectMeleeAttackSystem::placeLastWeaponOnCharacterHand() {
 }
 
 void grabbedObjectMeleeAttackSystem::activateEndKeepAnimation() {
+    if (consumePause(checkDrawKeepWeaponAnimationPauseState)) return;
     grabPhysicalObjectMeleeAttackSystem* weapon = lastMeleeWeaponSystemUsed.get();
     if (!weapon) return;
     SceneObject& object = weapon->sceneObject();
@@ -120,10 +125,7 @@ void grabbedObjectMeleeAttackSystem::setOriginalIgnoreUseDrawKeepWeaponAnimation
 void grabbedObjectMeleeAttackSystem::checkEventWhenKeepingOrDrawingMeleeWeapon(bool state) {
     grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
     if (!weapon || (!state && !carryingObject)) return;
-    if (state)
-        weapon->eventOnKeepWeapon.invoke();
-    else
-        weapon->eventOnDrawWeapon.invoke();
+    weapon->checkEventWhenKeepingOrDrawingMeleeWeapon(state);
     if (grabbedWeaponInfo* profile = getCurrentGrabbedWeaponInfo();
         profile && profile->useEventsOnKeepOrDrawMeleeWeapon) {
         if (state)

@@ -119,7 +119,7 @@ void grabbedObjectMeleeAttackSystem::checkGrabbedWeaponInfoStateAtEnd() {
     if (profile->toggleStrafeModeIfRunningActive && controller)
         controller->setDisableStrafeModeExternallyIfIncreaseWalkSpeedActiveState(false);
     if (profile->useRemoteEventsOnDropObject)
-        if (grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get())
+        if (Transform* weapon = currentGrabbedObjectTransform.get())
             callRemoteEvents(weapon->sceneObject(), profile->remoteEventOnDropObject);
     profile->previousStrafeMode = false;
     currentGrabbedWeaponInfoIndex = -1;
@@ -294,7 +294,7 @@ void grabbedObjectMeleeAttackSystem::checkLookAtTargetActiveState() {
     playerController* controller = playerControllerManager.get();
     playerCamera* camera = controller ? controller->getPlayerCameraManager() : nullptr;
     const bool looking = camera && camera->isPlayerLookingAtTarget();
-    const bool locked = camera && !camera->isCameraTypeFree();
+    const bool locked = controller && controller->isLockedCameraStateActive();
     bool change = true;
     bool strafe = looking;
     // A locked view without a located target leaves strafing off when looking, as it is

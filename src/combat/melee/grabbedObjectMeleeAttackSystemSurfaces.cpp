@@ -42,8 +42,8 @@ void grabbedObjectMeleeAttackSystem::checkSurfaceFoundOnAttack(bool surfaceLocat
     if (!checkSurfaceInfoEnabled || !weapon || objectThrown) return;
     cutActivatedOnAttackChecked = false;
     lastTimeCutActiveOnAttack = 0;
-    std::string name = weapon->useCustomSurfaceInfoOnMeleeAttackNameForSwingOnAir
-                           ? weapon->customSurfaceInfoOnMeleeAttackNameForSwingOnAir
+    std::string name = useCustomSurfaceInfoOnMeleeAttackNameForSwingOnAir
+                           ? customSurfaceInfoOnMeleeAttackNameForSwingOnAir
                            : surfaceInfoOnMeleeAttackNameForSwingOnAir;
     // A report of the second blade's trigger measures from that blade.
     const dualWieldMeleeWeaponObjectSystem* secondBlade =

@@ -18,6 +18,7 @@ void grabbedObjectMeleeAttackSystem::setAttackInfoTemplateByIndex(int index) {
     currentAttackInfoTemplateIndex = index;
     weapon->setNewMeleeWeaponAttackInfoTemplate(set, false);
     weapon->copyTemplateToWeaponAttackInfo(false);
+    attackListCount = weapon->getAttackListCount();
     if (!set || !set->mainMeleeWeaponInfo.setNewMovementValues) return;
     const meleeWeaponInfo& values = set->mainMeleeWeaponInfo;
     playerController* controller = playerControllerManager.get();
@@ -31,6 +32,7 @@ void grabbedObjectMeleeAttackSystem::setAttackInfoTemplateByIndex(int index) {
     controller->setCurrentStrafeIDValue(values.strafeIDUsed);
     if (values.useStrafeMode && controller->isPlayerMovingOn3dWorld()) {
         controller->activateOrDeactivateStrafeMode(true);
+        setStrafeModeOnAISystemState(true);
     } else {
         weapon->previousStrafeMode = false;
         controller->activateOrDeactivateStrafeMode(false);

@@ -57,11 +57,14 @@ TEST_F(AttackSets, aHeldWeaponSwitchesBetweenItsProfilesSets) {
     arm(sword);
     EXPECT_EQ(runner->currentAttackInfoTemplateIndex, 0);
     ASSERT_EQ(sword.getAttackListCount(), 2) << "armed with the first set";
+    EXPECT_EQ(runner->attackListCount, 2);
     EXPECT_FLOAT_EQ(sword.attackInfoList[1].attackDamage, 6);
 
     runner->setNewMeleeWeaponAttackInfoTemplate("Heavy");
     EXPECT_EQ(runner->currentAttackInfoTemplateIndex, 1);
     ASSERT_EQ(sword.getAttackListCount(), 1);
+    EXPECT_EQ(runner->attackListCount, 1);
+    EXPECT_EQ(runner->attackListCount, 1);
     EXPECT_EQ(sword.attackInfoList[0].attackType, "Heavy");
     EXPECT_EQ(controller->getCurrentCrouchIDValue(), 4);
     EXPECT_EQ(controller->getCurrentStrafeIDValue(), 2);
