@@ -37,6 +37,11 @@ class Physics {
 
     static Vector3 gravity();
     static void setGravity(const Vector3& g);
+    // Whether physics worlds made from now on take articulations (see
+    // CharacterJoint::articulated); off by default. Such a world solves rigid bodies with
+    // Bullet's multibody solver: close to the default world's results, not bit for bit.
+    static bool articulatedRagdolls();
+    static void setArticulatedRagdolls(bool on);
     static bool queriesHitTriggers();
     static void setQueriesHitTriggers(bool hit);
 
