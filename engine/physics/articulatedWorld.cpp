@@ -67,6 +67,18 @@ ArticulatedWorld::ArticulatedWorld(btDispatcher* dispatcher, btBroadphaseInterfa
     // The world deletes its island callback; ours takes the stock one's place.
     delete m_solverMultiBodyIslandCallback;
     m_solverMultiBodyIslandCallback = new IslandSearch(solver, dispatcher);
+    // The multibody world asks for two friction directions per contact, which the links'
+    // contacts need (with one they sink into the ground); a step with no articulation keeps the
+    // island solver world's one, so rigid bodies alone step as in that world.
+    getSolverInfo().m_solverMode &= ~SOLVER_USE_2_FRICTION_DIRECTIONS;
+}
+
+void ArticulatedWorld::internalSingleStepSimulation(btScalar timeStep) {
+    if (getNumMultibodies() > 0)
+        getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+    else
+        getSolverInfo().m_solverMode &= ~SOLVER_USE_2_FRICTION_DIRECTIONS;
+    btMultiBodyDynamicsWorld::internalSingleStepSimulation(timeStep);
 }
 
 }  // namespace engine::detail

@@ -2,8 +2,9 @@
 // by `Physics::setArticulatedRagdolls` before the engine starts. As the island solver world, it
 // finds each simulation island's joints by a search of the island-sorted joint lists instead of
 // a walk over every joint per island, so kinematic ragdolls' joints cost no islands x joints.
-// Its solver is Bullet's multibody solver: rigid bodies alone do not step bit for bit as in the
-// island solver world (the last bits differ from the first step on). Internal to engine/physics.
+// Its solver is Bullet's multibody solver, set up as the island solver world's: in a step with no
+// articulation, rigid bodies step bit for bit as there. A step with one gives every contact two
+// friction directions (the links' contacts need them). Internal to engine/physics.
 #pragma once
 
 #include <BulletDynamics/Featherstone/btMultiBodyConstraintSolver.h>
@@ -16,6 +17,9 @@ class ArticulatedWorld : public btMultiBodyDynamicsWorld {
   public:
     ArticulatedWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
                       btMultiBodyConstraintSolver* solver, btCollisionConfiguration* configuration);
+
+  protected:
+    void internalSingleStepSimulation(btScalar timeStep) override;
 };
 
 }  // namespace engine::detail
