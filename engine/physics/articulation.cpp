@@ -113,17 +113,81 @@ void applyWrites(ArticulationState& a) {
     mb.applyDeltaVeeMultiDof(&a.delta[0], 1);
 }
 
-// Holds a link's joint angles within their limits: an angle past one is set back on it, and its
-// rate away from the range is stopped by an impulse between the part and its parent (so the
-// articulation keeps its momentum). True when anything was changed.
+// The joint angles of link `i` (frame B's rotation in frame A, A the part's joint frame, B the
+// parent's) and the dual basis that reads their rates from the joint's rate (the part's spin
+// relative to its parent, in the part's frame). False where the rates are not apart (Y at a right
+// angle).
+bool jointAngles(const btMultiBody& mb, const ArticulationLink& link, int i, btVector3& angles,
+                 btVector3 (&dual)[3]) {
+    const btMatrix3x3 parentToPart(mb.getParentToLocalRot(i));
+    const btMatrix3x3 basisB = parentToPart * link.frameInParent;
+    btGeneric6DofSpring2Constraint::matrixToEulerXYZ(link.frameInPart.transpose() * basisB,
+                                                     angles);
+    const btVector3 x = basisB.getColumn(0), z = link.frameInPart.getColumn(2);
+    btVector3 node = z.cross(x);
+    const btScalar nodeLength = node.length();
+    if (nodeLength < 1e-4f) return false;
+    node /= nodeLength;
+    const btScalar det = x.dot(node.cross(z));
+    if (det * det < 1e-6f) return false;
+    dual[0] = node.cross(z) / det;
+    dual[1] = z.cross(x) / det;
+    dual[2] = x.cross(node) / det;
+    return true;
+}
+
+// Sets the rate of angle `k` of link `i` to `target` by an impulse between the part and its
+// parent (so the articulation keeps its momentum).
+void setAngleRate(ArticulationState& a, int i, const btVector3& dual, btScalar rate,
+                  btScalar target) {
+    btMultiBody& mb = *a.body;
+    const int dofs = 6 + mb.getNumDofs();
+    const int at = 6 + mb.getLink(i).m_dofOffset;
+    a.force.assign(size_t(dofs), 0);
+    a.delta.resize(size_t(dofs));
+    for (int c = 0; c < 3; ++c) a.force[size_t(at + c)] = dual[c];
+    mb.calcAccelerationDeltasMultiDof(&a.force[0], &a.delta[0], a.scratchR, a.scratchV);
+    const btScalar response = dual.dot(
+        btVector3(a.delta[size_t(at)], a.delta[size_t(at + 1)], a.delta[size_t(at + 2)]));
+    if (response > 0) mb.applyDeltaVeeMultiDof(&a.delta[0], (target - rate) / response);
+}
+
+btScalar angleRate(const btMultiBody& mb, int i, const btVector3& dual) {
+    const btScalar* q = mb.getJointVelMultiDof(i);
+    return dual.dot(btVector3(q[0], q[1], q[2]));
+}
+
+constexpr btScalar kLimitErp = 0.2f;
+
+// Before a step: an angle heading to a limit fast enough to pass it in the step is slowed to
+// reach it at most, and one past it is brought back, so the solve (contacts among it) sees the
+// limit.
+void brakeLimits(ArticulationState& a, const ArticulationLink& link, int i, btScalar dt) {
+    btMultiBody& mb = *a.body;
+    btVector3 angles, dual[3];
+    if (!jointAngles(mb, link, i, angles, dual)) return;
+    for (int k = 0; k < 3; ++k) {
+        if (link.low[k] > link.high[k]) continue;
+        const btScalar r = angleRate(mb, i, dual[k]);
+        // Inside: reach the limit at most; past it: come back by a fifth of the way per step.
+        const btScalar toHigh = link.high[k] - angles[k], toLow = link.low[k] - angles[k];
+        const btScalar up = (toHigh >= 0 ? toHigh : toHigh * kLimitErp) / dt;
+        const btScalar down = (toLow <= 0 ? toLow : toLow * kLimitErp) / dt;
+        if (r > up) setAngleRate(a, i, dual[k], r, up);
+        if (r < down) setAngleRate(a, i, dual[k], r, down);
+    }
+}
+
+// After a step that had no brake (the articulation's first: the brake needs a solve's factors):
+// an angle past a limit is set back on it, and its rate away from the range is stopped. (Done at
+// every step, it makes limbs that rest on a limit tremble against their contacts.) True when
+// anything was changed.
 bool holdLimits(ArticulationState& a, const ArticulationLink& link, int i) {
     btMultiBody& mb = *a.body;
-    // The part's frame from the parent's, and the joint angles (frame B's rotation in frame A,
-    // A the part's joint frame, B the parent's).
+    btVector3 angles, dual[3];
     const btMatrix3x3 parentToPart(mb.getParentToLocalRot(i));
-    const btMatrix3x3 relative = link.frameInPart.transpose() * parentToPart * link.frameInParent;
-    btVector3 angles;
-    btGeneric6DofSpring2Constraint::matrixToEulerXYZ(relative, angles);
+    btGeneric6DofSpring2Constraint::matrixToEulerXYZ(
+        link.frameInPart.transpose() * parentToPart * link.frameInParent, angles);
     btVector3 held = angles;
     int side[3] = {0, 0, 0};
     for (int k = 0; k < 3; ++k) {
@@ -140,34 +204,11 @@ bool holdLimits(ArticulationState& a, const ArticulationLink& link, int i) {
     const btQuaternion d = (q * zero.inverse()).normalized();
     const btScalar pos[4] = {d.x(), d.y(), d.z(), -d.w()};
     mb.setJointPosMultiDof(i, pos);
-    // Rates of the angles: along the dual of (B's X, the line of nodes, A's Z), in the part's
-    // frame (the joint's rate is the part's spin relative to the parent, in the part's frame).
-    const btMatrix3x3 heldToPart(mb.getParentToLocalRot(i));
-    const btMatrix3x3 basisB = heldToPart * link.frameInParent;
-    const btVector3 x = basisB.getColumn(0), z = link.frameInPart.getColumn(2);
-    btVector3 node = z.cross(x);
-    const btScalar nodeLength = node.length();
-    if (nodeLength < 1e-4f) return true;
-    node /= nodeLength;
-    const btScalar det = x.dot(node.cross(z));
-    if (det * det < 1e-6f) return true;
-    const btVector3 dual[3] = {node.cross(z) / det, z.cross(x) / det, x.cross(node) / det};
-    const int dofs = 6 + mb.getNumDofs();
-    const int at = 6 + mb.getLink(i).m_dofOffset;
+    if (!jointAngles(mb, link, i, angles, dual)) return true;
     for (int k = 0; k < 3; ++k) {
         if (!side[k]) continue;
-        const btScalar* rate = mb.getJointVelMultiDof(i);
-        const btScalar r = dual[k].dot(btVector3(rate[0], rate[1], rate[2]));
-        if ((side[k] > 0 && r <= 0) || (side[k] < 0 && r >= 0)) continue;
-        // The velocity change of a unit joint impulse along the angle's rate, scaled to stop it.
-        a.force.assign(size_t(dofs), 0);
-        a.delta.resize(size_t(dofs));
-        for (int c = 0; c < 3; ++c) a.force[size_t(at + c)] = dual[k][c];
-        mb.calcAccelerationDeltasMultiDof(&a.force[0], &a.delta[0], a.scratchR, a.scratchV);
-        const btScalar response = dual[k].dot(
-            btVector3(a.delta[size_t(at)], a.delta[size_t(at + 1)], a.delta[size_t(at + 2)]));
-        if (response <= 0) continue;
-        mb.applyDeltaVeeMultiDof(&a.delta[0], -r / response);
+        const btScalar r = angleRate(mb, i, dual[k]);
+        if ((side[k] > 0 && r > 0) || (side[k] < 0 && r < 0)) setAngleRate(a, i, dual[k], r, 0);
     }
     return true;
 }
@@ -314,7 +355,7 @@ void WorldState::dissolveAll() {
     while (!articulations.empty()) dissolve(*articulations.back());
 }
 
-void WorldState::pushArticulations() {
+void WorldState::pushArticulations(float dt) {
     const btVector3 worldGravity = world->getGravity();
     for (auto& ap : articulations) {
         ArticulationState& a = *ap;
@@ -357,6 +398,9 @@ void WorldState::pushArticulations() {
             else
                 project(a);
         }
+        a.braked = a.solved;
+        if (a.braked)
+            for (size_t i = 1; i < a.links.size(); ++i) brakeLimits(a, a.links[i], int(i) - 1, dt);
         a.solved = true;
         // Gravity is the world's on every link; a part with other gravity (none) makes up the
         // difference.
@@ -381,7 +425,7 @@ void WorldState::pullArticulations(float dt) {
         if (!sleeping) {
             bool held = false;
             for (size_t i = 1; i < a.links.size(); ++i)
-                held = holdLimits(a, a.links[i], int(i) - 1) || held;
+                if (!a.braked) held = holdLimits(a, a.links[i], int(i) - 1) || held;
             // The parts' drag: 1 / (1 + drag dt) per step, the base's moving and spinning, and
             // each joint's relative spin by its part's angular drag.
             const Rigidbody& root = *a.links[0].part->rb;

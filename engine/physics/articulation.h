@@ -6,7 +6,8 @@
 // queries name the parts' colliders. Velocities the game writes on a part reach the
 // articulation at the next step as impulses on those parts (when it is made: its linear
 // momentum and each joint's relative spin).
-// Joint limits are the joints' own angles and limits, held exactly at the end of each step.
+// Joint limits are the joints' own angles and limits: before each solve an angle heading past a
+// limit within the step is slowed to reach it, one past it is brought back by a fifth per step.
 // Internal to engine/physics.
 #pragma once
 
@@ -45,6 +46,7 @@ struct ArticulationState {
     std::vector<btScalar> force, jacobian, delta;
     // Stepped once: the solve's factors that turn impulses into velocity changes are there.
     bool solved = false;
+    bool braked = false;  // this step's limits were braked before the solve
 };
 
 }  // namespace engine::detail

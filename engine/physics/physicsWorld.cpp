@@ -713,7 +713,7 @@ void PhysicsWorld::physicsStep(float dt) {
     s.updateWheels(dt);
     s.applySprings(dt);
     s.applyPending(dt);
-    s.pushArticulations();
+    s.pushArticulations(dt);
     for (auto& b : s.bodies)
         if (b->body) b->preStepVelocity = b->body->getLinearVelocity();
     s.world->stepSimulation(dt, 0, dt);

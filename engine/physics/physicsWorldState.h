@@ -144,7 +144,7 @@ struct WorldState {
     void formArticulations();
     void dissolve(ArticulationState& a);
     void dissolveAll();
-    void pushArticulations();
+    void pushArticulations(float dt);
     void pullArticulations(float dt);
     // Wheels (wheelCollider.cpp).
     void updateWheels(float dt);
