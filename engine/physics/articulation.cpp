@@ -417,7 +417,6 @@ void WorldState::pushArticulations(float dt) {
 }
 
 void WorldState::pullArticulations(float dt) {
-    std::vector<btVector3> unused;
     for (auto& ap : articulations) {
         ArticulationState& a = *ap;
         btMultiBody& mb = *a.body;
