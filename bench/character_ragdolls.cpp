@@ -15,6 +15,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/capsuleCollider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/physicsWorld.h"
 #include "engine/physics/rigidbody.h"
 #include "src/character/body/humanoidRagdoll.h"
@@ -29,8 +30,11 @@ constexpr float kStep = 0.02f;
 
 enum class Mode { animated, falling, resting };
 
-void characters(benchmark::State& state, Mode mode) {
+// `articulated`: the world takes articulations (Physics::setArticulatedRagdolls), so the limp
+// ragdolls' limbs are solved as one reduced-coordinate body each.
+void characters(benchmark::State& state, Mode mode, bool articulated = false) {
     const bool ragdolled = mode != Mode::animated;
+    Physics::setArticulatedRagdolls(articulated);
     Engine engine;
     const std::string folder = std::string(PROJECT_SOURCE_DIR) + "/content/animation";
     const AnimationLibrary lib = AnimationLibrary::loadFolder(folder);
@@ -83,6 +87,7 @@ void characters(benchmark::State& state, Mode mode) {
         world.physicsStep(kStep);
     }
     state.counters["characters"] = kCharacters;
+    Physics::setArticulatedRagdolls(false);
 }
 
 }  // namespace
@@ -94,3 +99,11 @@ BENCHMARK_CAPTURE(characters, ragdolls_falling, Mode::falling)
     ->Unit(benchmark::kMicrosecond);
 // Lying on the floor after they settled.
 BENCHMARK_CAPTURE(characters, ragdolls_resting, Mode::resting)->Unit(benchmark::kMicrosecond);
+// The same three on a world that takes articulations.
+BENCHMARK_CAPTURE(characters, animated_articulated, Mode::animated, true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(characters, ragdolls_falling_articulated, Mode::falling, true)
+    ->Iterations(60)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(characters, ragdolls_resting_articulated, Mode::resting, true)
+    ->Unit(benchmark::kMicrosecond);

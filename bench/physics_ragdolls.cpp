@@ -14,6 +14,7 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/capsuleCollider.h"
 #include "engine/physics/characterJoint.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/physicsWorld.h"
 #include "engine/physics/rigidbody.h"
 
@@ -46,7 +47,9 @@ constexpr Part kParts[] = {
     {"LowerLeg.R", 10, {0, -0.42f, 0}, {0.1f, 0.4f, 0.1f}},
 };
 
-void ragdolls(benchmark::State& state) {
+// `articulated`: the world takes articulations and the joints are marked for them.
+void ragdolls(benchmark::State& state, bool articulated) {
+    Physics::setArticulatedRagdolls(articulated);
     Engine engine;
     SceneObject& floor = SceneObject::create("Floor");
     floor.transform().setPosition({0, -0.5f, 0});
@@ -65,6 +68,7 @@ void ragdolls(benchmark::State& state) {
             if (p.parent >= 0) {
                 CharacterJoint& joint = bone.addComponent<CharacterJoint>();
                 joint.setConnectedBody(made[p.parent]->getComponent<Rigidbody>());
+                joint.articulated = articulated;
             }
             made.push_back(&bone);
         }
@@ -73,9 +77,12 @@ void ragdolls(benchmark::State& state) {
     PhysicsWorld& world = engine.system<PhysicsWorld>();
     for (auto _ : state) world.physicsStep(kStep);
     state.counters["parts"] = kRagdolls * int(std::size(kParts));
+    Physics::setArticulatedRagdolls(false);
 }
 
 }  // namespace
 
 // The first 1.2 s: the fall and the landing, every part awake.
-BENCHMARK(ragdolls)->Iterations(60)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ragdolls, joints, false)->Iterations(60)->Unit(benchmark::kMicrosecond);
+// The same on articulations (Physics::setArticulatedRagdolls).
+BENCHMARK_CAPTURE(ragdolls, articulated, true)->Iterations(60)->Unit(benchmark::kMicrosecond);

@@ -27,6 +27,12 @@ class CharacterJoint : public Joint {
     SoftJointLimit lowTwistLimit, highTwistLimit, swing1Limit, swing2Limit;
     // Projection: the joint holds its anchors together firmly (see JointSetup::firmLinearAxes).
     bool enableProjection = false;
+    // Articulated: in a world made with `Physics::setArticulatedRagdolls(true)`, while this
+    // joint's body and its connected body are both dynamic, the tree of articulated joints they
+    // belong to is solved as one reduced-coordinate body (its limits held exactly, at a fraction
+    // of the joint rows' cost). Read when the joint is built. Joints in an articulation do not
+    // break and report no force.
+    bool articulated = false;
 
     void describe(JointSetup& setup) const override;
 };

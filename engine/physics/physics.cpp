@@ -105,6 +105,18 @@ void Physics::setGravity(const Vector3& g) {
         if (b->body) s.applyBodySettings(*b), b->body->activate(true);
 }
 
+namespace {
+bool articulatedWorlds = false;
+}
+
+bool Physics::articulatedRagdolls() {
+    return articulatedWorlds;
+}
+
+void Physics::setArticulatedRagdolls(bool on) {
+    articulatedWorlds = on;
+}
+
 bool Physics::queriesHitTriggers() {
     PhysicsWorld* w = currentPhysicsWorld();
     return w ? w->state().queriesHitTriggers : true;
@@ -154,8 +166,10 @@ void Physics::ignoreCollision(Collider& a, Collider& b, bool ignore) {
         if (!st) continue;
         if (st->object && st->inWorld)
             s.refilter(st->object.get());
-        else if (st->body && st->body->inWorld)
+        else if (st->body && (st->body->inWorld || st->body->articulation)) {
+            if (st->body->articulation) s.dissolve(*st->body->articulation);
             s.refilter(st->body->body.get());
+        }
     }
 }
 

@@ -37,6 +37,12 @@ class Physics {
 
     static Vector3 gravity();
     static void setGravity(const Vector3& g);
+    // Whether physics worlds made from now on take articulations (see
+    // CharacterJoint::articulated); off by default. Such a world steps rigid bodies bit for bit
+    // as the default one while it holds no articulation; while it holds one, every contact
+    // gets two friction directions (the default world's one is not enough for the links).
+    static bool articulatedRagdolls();
+    static void setArticulatedRagdolls(bool on);
     static bool queriesHitTriggers();
     static void setQueriesHitTriggers(bool hit);
 

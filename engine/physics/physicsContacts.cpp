@@ -93,9 +93,15 @@ bool combineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
     if (!m1) m1 = &fallback;
     // A contact that starts nearly at rest takes static friction.
     btVector3 v(0, 0, 0);
-    if (const btRigidBody* b = btRigidBody::upcast(o0))
+    // An articulation's link moves as the part's body, which follows it.
+    auto motionOf = [](const btCollisionObject* o) -> const btRigidBody* {
+        if (o->getInternalType() == btCollisionObject::CO_FEATHERSTONE_LINK)
+            return WorldState::bodyOf(o)->body.get();
+        return btRigidBody::upcast(o);
+    };
+    if (const btRigidBody* b = motionOf(o0))
         v += b->getVelocityInLocalPoint(cp.getPositionWorldOnA() - b->getCenterOfMassPosition());
-    if (const btRigidBody* b = btRigidBody::upcast(o1))
+    if (const btRigidBody* b = motionOf(o1))
         v -= b->getVelocityInLocalPoint(cp.getPositionWorldOnB() - b->getCenterOfMassPosition());
     const btVector3 n = cp.m_normalWorldOnB;
     const float sliding = (v - n * v.dot(n)).length();

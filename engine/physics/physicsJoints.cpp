@@ -9,6 +9,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/bulletConvert.h"
+#include "engine/physics/characterJoint.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/physicsWorld.h"
 #include "engine/physics/physicsWorldState.h"
@@ -125,6 +126,7 @@ std::unique_ptr<btTypedConstraint> sixAxis(const JointSetup& setup, btRigidBody&
 }  // namespace
 
 void WorldState::destroyJoint(JointState& j) {
+    if (j.articulation) dissolve(*j.articulation);
     if (j.constraint) world->removeConstraint(j.constraint.get());
     j.constraint.reset();
     j.bodyA = j.bodyB = nullptr;
@@ -165,6 +167,9 @@ void WorldState::buildJoint(JointState& j) {
     c->enableFeedback(true);
     j.constraint = std::move(c);
     this->world->addConstraint(j.constraint.get(), !joint.enableCollision());
+    const auto* character = dynamic_cast<const CharacterJoint*>(&joint);
+    j.articulated = character && character->articulated;
+    if (j.articulated) articulationsDirty = true;
     a.activate(true);
 }
 

@@ -189,7 +189,7 @@ bool rayConcave(const ColliderState& c, const btTransform& pose, const RayQuery&
     ClosestRay cb;
     if (c.shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE)
         cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-    const btCollisionObject* owner = c.object ? c.object.get() : c.body->body.get();
+    const btCollisionObject* owner = c.object ? c.object.get() : c.body->worldObject();
     btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
                                     btTransform(btQuaternion::getIdentity(), to),
                                     const_cast<btCollisionObject*>(owner), c.shape.get(), pose, cb);
@@ -326,7 +326,7 @@ bool sweepAgainst(WorldState& s, const btConvexShape& shape, const btTransform& 
                   const RayQuery& q, const ColliderState& c, RaycastHit& hit) {
     SweepResult r;
     const btTransform to(pose.getBasis(), pose.getOrigin() + q.dir * q.length);
-    const btCollisionObject* owner = c.object ? c.object.get() : c.body->body.get();
+    const btCollisionObject* owner = c.object ? c.object.get() : c.body->worldObject();
     btCollisionWorld::objectQuerySingle(&shape, pose, to, const_cast<btCollisionObject*>(owner),
                                         c.shape.get(), WorldState::shapeWorld(c), r, 0);
     if (!r.hasHit()) return false;

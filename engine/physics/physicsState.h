@@ -25,6 +25,7 @@ namespace engine::detail {
 
 struct BodyState;
 struct LifeBlock;
+struct ArticulationState;
 
 // Tag kept in btCollisionObject::userIndex, naming what userPointer points to.
 enum : int { kBodyTag = 1, kColliderTag = 2 };
@@ -95,6 +96,14 @@ struct BodyState {
     bool reachedTarget = false;  // kinematic: driven to a move target in this step
     btVector3 preStepVelocity = btVector3(0, 0, 0);
     float dampingDt = -1, dampingDrag = -1, dampingAngular = -1;
+    // A limb of an articulation: `body` is then out of the world and follows the link, whose
+    // collider (`linkObject`) stands in the world for it.
+    ArticulationState* articulation = nullptr;
+    btCollisionObject* linkObject = nullptr;
+    // The object that stands for this body in the world.
+    btCollisionObject* worldObject() const {
+        return linkObject ? linkObject : static_cast<btCollisionObject*>(body.get());
+    }
     std::size_t index = 0;
 };
 
@@ -106,6 +115,9 @@ struct JointState {
     BodyState* bodyB = nullptr;
     bool dirty = true;
     bool broken = false;
+    // A character joint marked articulated, and the articulation that holds it in its place.
+    bool articulated = false;
+    ArticulationState* articulation = nullptr;
     std::size_t index = 0;
 };
 

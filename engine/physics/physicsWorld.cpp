@@ -9,9 +9,12 @@
 #include "engine/core/transform.h"
 #include "engine/physics/bulletConvert.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/articulatedWorld.h"
+#include "engine/physics/articulation.h"
 #include "engine/physics/islandSolverWorld.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/physicMaterial.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/physicsWorldState.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheelCollider.h"
@@ -53,9 +56,18 @@ WorldState::WorldState() {
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
-    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<IslandSolverWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                configuration.get());
+    if (Physics::articulatedRagdolls()) {
+        auto multiBodySolver = std::make_unique<btMultiBodyConstraintSolver>();
+        auto articulated = std::make_unique<ArticulatedWorld>(
+            dispatcher.get(), broadphase.get(), multiBodySolver.get(), configuration.get());
+        articulatedWorld = articulated.get();
+        solver = std::move(multiBodySolver);
+        world = std::move(articulated);
+    } else {
+        solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+        world = std::make_unique<IslandSolverWorld>(dispatcher.get(), broadphase.get(),
+                                                    solver.get(), configuration.get());
+    }
     filter = std::make_unique<PairFilter>(*this);
     world->getPairCache()->setOverlapFilterCallback(filter.get());
     world->setGravity(toBt(gravity));
@@ -69,6 +81,7 @@ WorldState::WorldState() {
 }
 
 WorldState::~WorldState() {
+    dissolveAll();
     for (auto& j : joints) destroyJoint(*j);
     for (auto& c : colliders) {
         removeFromWorld(*c);
@@ -173,6 +186,7 @@ void WorldState::refilter(btCollisionObject* o) {
 }
 
 void WorldState::refilterAll() {
+    dissolveAll();
     for (auto& b : bodies)
         if (b->inWorld) refilter(b->body.get());
     for (auto& c : colliders)
@@ -216,6 +230,7 @@ void WorldState::settleStatics() {
 }
 
 void WorldState::removeFromWorld(BodyState& b) {
+    if (b.articulation) dissolve(*b.articulation);
     if (b.body && b.inWorld) world->removeRigidBody(b.body.get());
     b.inWorld = false;
 }
@@ -473,6 +488,7 @@ void WorldState::syncBodyPose(BodyState& b) {
     // A body whose transform was written: teleport (velocity kept).
     if (!b.body || b.shapeDirty) return;
     if (b.transform->poseVersion() == b.poseVersion) return;
+    if (b.articulation) dissolve(*b.articulation);
     b.poseVersion = b.transform->poseVersion();
     const btTransform frame = bodyFrame(b);
     b.body->setWorldTransform(frame);
@@ -495,6 +511,7 @@ void WorldState::syncCollider(ColliderState& c) {
     const int layer = c.collider->sceneObject().layer();
     if (layer != c.layer) {
         c.layer = layer;
+        if (c.body && c.body->articulation) dissolve(*c.body->articulation);
         if (c.object)
             refilter(c.object.get());
         else if (c.body && c.body->inWorld)
@@ -564,8 +581,9 @@ void WorldState::applyDamping(BodyState& b, float dt) {
 void WorldState::applyPending(float dt) {
     for (auto& bp : bodies) {
         BodyState& b = *bp;
-        if (!b.body || !b.inWorld) continue;
+        if (!b.body || (!b.inWorld && !b.articulation)) continue;
         btRigidBody& body = *b.body;
+        if ((b.hasMovePosition || b.hasMoveRotation) && b.articulation) dissolve(*b.articulation);
         if (b.hasMovePosition || b.hasMoveRotation) {
             btTransform target = body.getWorldTransform();
             const Quaternion q = b.hasMoveRotation ? b.moveRotation : b.transform->rotation();
@@ -633,7 +651,7 @@ void WorldState::writeBack() {
     // Dynamic bodies first: writing one moves its child transforms, kinematic bodies among them.
     for (auto& bp : bodies) {
         BodyState& b = *bp;
-        if (!b.body || !b.inWorld || b.rb->isKinematic()) continue;
+        if (!b.body || (!b.inWorld && !b.articulation) || b.rb->isKinematic()) continue;
         btRigidBody& body = *b.body;
         const float maxW = b.rb->maxAngularVelocity();
         const btVector3 w = body.getAngularVelocity();
@@ -691,12 +709,15 @@ void PhysicsWorld::physicsStep(float dt) {
     if (!(dt > 0)) return;
     s.lastStep = dt;
     s.sync();
+    s.formArticulations();
     s.updateWheels(dt);
     s.applySprings(dt);
     s.applyPending(dt);
+    s.pushArticulations(dt);
     for (auto& b : s.bodies)
         if (b->body) b->preStepVelocity = b->body->getLinearVelocity();
     s.world->stepSimulation(dt, 0, dt);
+    s.pullArticulations(dt);
     s.settleStatics();
     s.writeBack();
     s.processContacts();

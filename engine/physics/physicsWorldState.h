@@ -12,6 +12,9 @@
 #include "engine/math/vector3.h"
 #include "engine/physics/physicsState.h"
 
+#include <BulletDynamics/Featherstone/btMultiBodyConstraintSolver.h>
+#include <BulletDynamics/Featherstone/btMultiBodyDynamicsWorld.h>
+
 namespace engine {
 class SceneObject;
 }
@@ -46,6 +49,8 @@ struct WorldState {
     std::unique_ptr<btDbvtBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
+    // The same world when it takes articulations (see Physics::setArticulatedRagdolls), else null.
+    btMultiBodyDynamicsWorld* articulatedWorld = nullptr;
     std::unique_ptr<btOverlapFilterCallback> filter;
 
     std::vector<std::unique_ptr<ColliderState>> colliders;
@@ -131,6 +136,16 @@ struct WorldState {
     void destroyJoint(JointState& j);
     void applySprings(float dt);
     void checkJointBreaks();
+    // Articulations (articulation.cpp): articulated joints between dynamic bodies make a tree
+    // solved as one reduced-coordinate body; any change to its parts takes it apart, and the
+    // next step makes it again.
+    std::vector<std::unique_ptr<ArticulationState>> articulations;
+    bool articulationsDirty = false;
+    void formArticulations();
+    void dissolve(ArticulationState& a);
+    void dissolveAll();
+    void pushArticulations(float dt);
+    void pullArticulations(float dt);
     // Wheels (wheelCollider.cpp).
     void updateWheels(float dt);
 };

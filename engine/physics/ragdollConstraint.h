@@ -32,6 +32,10 @@ class RagdollConstraint : public btTypedConstraint {
     // Recomputes the frames and angles from the bodies' current poses.
     void calculateTransforms();
     btScalar angle(int axis) const { return angles_[axis]; }
+    const btTransform& frameInA() const { return frameA_; }
+    const btTransform& frameInB() const { return frameB_; }
+    btScalar lowLimit(int axis) const { return low_[axis]; }
+    btScalar highLimit(int axis) const { return high_[axis]; }
 
     void getInfo1(btConstraintInfo1* info) override;
     void getInfo2(btConstraintInfo2* info) override;

@@ -8,6 +8,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/physics/characterJoint.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
@@ -391,6 +392,9 @@ void ragdollActivator::setKinematic(bool state) {
             continue;
         }
         rb->setIsKinematic(state);
+        // Limp limbs are solved as one articulated body where the physics world takes them.
+        if (!state)
+            if (auto* joint = rb->getComponent<engine::CharacterJoint>()) joint->articulated = true;
         if (collider) collider->setEnabled(!state);
         if (overrideNotUseGraviytOnRagdollActive)
             rb->setUseGravity(false);

@@ -1,4 +1,5 @@
-// The world the engine steps solves islands as Bullet's stock world does, bit for bit: chains
+// The worlds the engine steps (the island solver world, and the one that takes articulations
+// when it holds none) solve islands as Bullet's stock world does, bit for bit: chains
 // of bodies on joints, some hanging dynamic and some held kinematic (whose joints belong to no
 // island), falling onto a ground among loose boxes, stepped side by side in both worlds.
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/articulatedWorld.h"
 #include "engine/physics/islandSolverWorld.h"
 
 namespace {
@@ -17,6 +19,7 @@ struct Scene {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
+    btMultiBodyConstraintSolver multiBodySolver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     btBoxShape box{btVector3(0.2f, 0.2f, 0.2f)};
     btBoxShape ground{btVector3(50, 0.5f, 50)};
@@ -38,11 +41,17 @@ struct Scene {
         return b;
     }
 
-    explicit Scene(bool stock) {
-        world = stock ? std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver,
-                                                                  &configuration)
-                      : std::make_unique<engine::detail::IslandSolverWorld>(
-                            &dispatcher, &broadphase, &solver, &configuration);
+    enum class Kind { stock, islands, articulated };
+    explicit Scene(Kind kind) {
+        if (kind == Kind::stock)
+            world = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver,
+                                                              &configuration);
+        else if (kind == Kind::islands)
+            world = std::make_unique<engine::detail::IslandSolverWorld>(&dispatcher, &broadphase,
+                                                                        &solver, &configuration);
+        else
+            world = std::make_unique<engine::detail::ArticulatedWorld>(
+                &dispatcher, &broadphase, &multiBodySolver, &configuration);
         btRigidBody::btRigidBodyConstructionInfo floorInfo(0, nullptr, &ground);
         floorInfo.m_startWorldTransform.setOrigin(btVector3(0, -0.5f, 0));
         bodies.push_back(std::make_unique<btRigidBody>(floorInfo));
@@ -93,15 +102,19 @@ struct Scene {
     }
 };
 
+// Both the island solver world and the world that takes articulations (with none in it).
 TEST(IslandSolverWorld, StepsBitForBitAsTheStockWorld) {
-    Scene stock(true), ours(false);
-    for (int step = 0; step < 150; ++step) {
-        stock.world->stepSimulation(1.0f / 60.0f, 0, 1.0f / 60.0f);
-        ours.world->stepSimulation(1.0f / 60.0f, 0, 1.0f / 60.0f);
-        ASSERT_EQ(ours.poses(), stock.poses()) << "step " << step;
+    for (const Scene::Kind kind : {Scene::Kind::islands, Scene::Kind::articulated}) {
+        SCOPED_TRACE(kind == Scene::Kind::islands ? "islands" : "articulated");
+        Scene stock(Scene::Kind::stock), ours(kind);
+        for (int step = 0; step < 150; ++step) {
+            stock.world->stepSimulation(1.0f / 60.0f, 0, 1.0f / 60.0f);
+            ours.world->stepSimulation(1.0f / 60.0f, 0, 1.0f / 60.0f);
+            ASSERT_EQ(ours.poses(), stock.poses()) << "step " << step;
+        }
+        // The chains did fall, swing and land: the comparison covered moving islands.
+        EXPECT_LT(ours.bodies[7]->getWorldTransform().getOrigin().y(), 1.0f);
     }
-    // The chains did fall, swing and land: the comparison covered moving islands.
-    EXPECT_LT(ours.bodies[7]->getWorldTransform().getOrigin().y(), 1.0f);
 }
 
 }  // namespace
