@@ -36,12 +36,23 @@ void StreamWriter::begin() {
 
 void StreamWriter::writeString(const std::string& text, std::uint32_t& cursor) {
     const std::int32_t id = nodeId(cursor++);
-    if (written_[static_cast<std::size_t>(id)]) {
+    const auto slot = static_cast<std::size_t>(id);
+    if (written_[slot]) {
         encoder_->memberReference(id);
+        // A reference stands for the text where it was first written.
+        if (leaves_) leaves_->push_back(stringLeaves_[slot]);
         return;
     }
-    written_[static_cast<std::size_t>(id)] = true;
+    written_[slot] = true;
     encoder_->stringRecord(id, text);
+    if (leaves_) {
+        // The text is the record's last bytes (a stream with replaced text is not kept).
+        const StreamLeaf leaf{static_cast<std::uint32_t>(encoder_->size() - text.size()),
+                              static_cast<std::uint32_t>(text.size()), StreamLeaf::Kind::text};
+        if (stringLeaves_.size() <= slot) stringLeaves_.resize(written_.size());
+        stringLeaves_[slot] = leaf;
+        leaves_->push_back(leaf);
+    }
 }
 
 void StreamWriter::enqueue(const void* value, WriteFn write, std::uint32_t node) {

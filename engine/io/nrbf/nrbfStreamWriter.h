@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/io/nrbf/nrbfRecordEncoder.h"
+#include "engine/io/nrbf/nrbfStreamMemo.h"
 #include "engine/io/nrbf/nrbfStringIds.h"
 #include "engine/io/nrbf/nrbfWriteContext.h"
 
@@ -61,6 +62,26 @@ class StreamWriter {
     // After finish: whether a string's ill-formed UTF-8 was replaced on the way.
     bool replacedText() const { return replacedText_; }
 
+    // --- the leaves of the stream, for a StreamMemo ------------------------------------------
+    // While set, the writing pass lists its leaves into `leaves`, in writing order.
+    void listLeavesInto(std::vector<StreamLeaf>* leaves) { leaves_ = leaves; }
+    // A fixed-width value about to be written.
+    void noteFixed() {
+        if (leaves_) leaves_->push_back({offset(), 0, StreamLeaf::Kind::fixed});
+    }
+    // Bytes written from `start` up to now that must stay as they are (a Decimal's text).
+    void noteTextSince(std::size_t start) {
+        if (leaves_)
+            leaves_->push_back({static_cast<std::uint32_t>(start),
+                                static_cast<std::uint32_t>(encoder_->size() - start),
+                                StreamLeaf::Kind::text});
+    }
+    // A list's length, or whether a nullable value is there.
+    void noteCount(std::size_t n) {
+        if (leaves_)
+            leaves_->push_back({0, static_cast<std::uint32_t>(n), StreamLeaf::Kind::count});
+    }
+
   private:
     struct Node {
         std::int32_t id;
@@ -84,6 +105,10 @@ class StreamWriter {
     std::size_t elements_ = 0;
     std::size_t valueBytes_ = 0;
     bool replacedText_ = false;
+    std::vector<StreamLeaf>* leaves_ = nullptr;
+    std::vector<StreamLeaf> stringLeaves_;  // by string id, while leaves are listed
+
+    std::uint32_t offset() const { return static_cast<std::uint32_t>(encoder_->size()); }
 };
 
 }  // namespace engine::nrbf
