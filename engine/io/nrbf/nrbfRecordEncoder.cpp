@@ -23,7 +23,7 @@ WorkingBuffer& workingBuffer() {
 }
 // A buffer larger than this is given back after its stream, so a rare big stream does not keep
 // its memory for the rest of the run.
-constexpr std::size_t kKeptBufferBytes = std::size_t{4} << 20;
+constexpr std::size_t kKeptBufferBytes = std::size_t{32} << 20;
 
 std::vector<std::uint8_t>& takeBuffer(std::vector<std::uint8_t>& own, bool& borrowed) {
     WorkingBuffer& shared = workingBuffer();

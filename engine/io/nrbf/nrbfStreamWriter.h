@@ -26,7 +26,10 @@ namespace engine::nrbf {
 
 class StreamWriter {
   public:
-    explicit StreamWriter(const WriteOptions& options) : options_(options) {}
+    explicit StreamWriter(const WriteOptions& options);
+    ~StreamWriter();
+    StreamWriter(const StreamWriter&) = delete;
+    StreamWriter& operator=(const StreamWriter&) = delete;
 
     // --- numbering ---------------------------------------------------------------------------
     std::uint32_t openNode(std::int32_t id) {
@@ -93,13 +96,23 @@ class StreamWriter {
         std::uint32_t node;
     };
 
+    // The tables that grow with the stream. They are the thread's working tables, kept from one
+    // write to the next (as the encoder's buffer is), so a big write does not allocate and fault
+    // in fresh memory for each of them every time; a writer made while another one of the thread
+    // is at work has its own.
+    struct Tables;
+    static Tables& takeTables(std::unique_ptr<Tables>& own, bool& borrowed);
+
     WriteOptions options_;
-    std::vector<Node> nodes_;
-    StringIds strings_;
+    std::unique_ptr<Tables> ownTables_;
+    bool borrowed_ = false;
+    Tables& tables_;
+    std::vector<Node>& nodes_;
+    StringIds& strings_;
     std::int32_t nextId_ = 1;
     std::int32_t nextValueId_ = -1;
     std::unique_ptr<RecordEncoder> encoder_;
-    std::vector<Pending> queue_;
+    std::vector<Pending>& queue_;
     std::vector<bool> written_;  // by string id
     std::size_t head_ = 0;
     std::size_t elements_ = 0;

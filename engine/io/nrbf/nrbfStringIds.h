@@ -27,6 +27,17 @@ class StringIds {
         return entries_[slot.entry - 1].id;
     }
 
+    // Forgets every text, keeping the tables' memory for the next write.
+    void reset() {
+        slots_.clear();
+        entries_.clear();
+    }
+    // The memory the tables hold.
+    std::size_t capacityBytes() const {
+        return slots_.capacity() * sizeof(Slot) + entries_.capacity() * sizeof(Entry);
+    }
+    void release() { *this = StringIds(); }
+
   private:
     struct Slot {
         std::uint32_t tag = 0;    // the hash's high half
