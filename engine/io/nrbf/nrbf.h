@@ -67,9 +67,9 @@ Result<std::vector<std::uint8_t>> write(const T& root, const WriteOptions& optio
 // (see nrbfStreamMemo.h), only the fixed-width values are rewritten in it; otherwise the stream
 // is written whole and kept in `memo` for the next call. `memo` is left empty after an error.
 template <class T>
-    requires(Record<T> || detail::IsList<T>::value)
 Result<std::vector<std::uint8_t>> write(const T& root, const WriteOptions& options,
                                         StreamMemo& memo) {
+    static_assert(Record<T> || detail::IsList<T>::value, "a memo keeps a record's or a list's");
     if (memo.holds<T>(options)) {
         StreamPatcher patcher(memo);
         if constexpr (Record<T>)

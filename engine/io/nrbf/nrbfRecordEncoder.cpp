@@ -60,7 +60,8 @@ std::vector<std::uint8_t> RecordEncoder::finish() {
         stream.resize(used);
         return stream;
     }
-    return std::vector<std::uint8_t>(out_.begin(), out_.begin() + static_cast<std::ptrdiff_t>(used));
+    return std::vector<std::uint8_t>(out_.begin(),
+                                     out_.begin() + static_cast<std::ptrdiff_t>(used));
 }
 
 // Doubles the buffer (at least to the bytes asked for), so growth costs amortised O(1) a byte.

@@ -32,7 +32,7 @@ class RecordEncoder {
     void reserve(std::size_t bytes) {
         if (bytes > out_.size()) out_.resize(bytes);
     }
-    std::vector<std::uint8_t> finish();  // the message end record, then the bytes
+    std::vector<std::uint8_t> finish();         // the message end record, then the bytes
     std::size_t size() const { return used_; }  // the bytes written so far
 
     void header(std::int32_t rootId, std::int32_t headerId);

@@ -93,8 +93,8 @@ class StreamPatcher {
         const StreamLeaf* leaf = next(StreamLeaf::Kind::text);
         ok_ = ok_ && leaf && leaf->size == text.size() &&
               leaf->offset + text.size() <= memo_.bytes.size() &&
-              (text.empty() || std::memcmp(memo_.bytes.data() + leaf->offset, text.data(),
-                                           text.size()) == 0);
+              (text.empty() ||
+               std::memcmp(memo_.bytes.data() + leaf->offset, text.data(), text.size()) == 0);
     }
     void count(std::size_t n) {
         const StreamLeaf* leaf = next(StreamLeaf::Kind::count);
@@ -105,7 +105,8 @@ class StreamPatcher {
     }
     // Runs the queue; true when the whole value matched the kept shape (every leaf used).
     bool finish() {
-        for (std::size_t i = 0; ok_ && i < queue_.size(); ++i) queue_[i].patch(*this, queue_[i].value);
+        for (std::size_t i = 0; ok_ && i < queue_.size(); ++i)
+            queue_[i].patch(*this, queue_[i].value);
         return ok_ && next_ == memo_.leaves.size();
     }
 

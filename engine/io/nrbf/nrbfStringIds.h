@@ -50,7 +50,9 @@ class StringIds {
     };
 
     static std::uint64_t hashOf(std::string_view text);
-    static std::uint32_t tagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+    static std::uint32_t tagOf(std::uint64_t hash) {
+        return static_cast<std::uint32_t>(hash >> 32);
+    }
     std::size_t slotOf(std::string_view text, std::uint64_t hash) const;
     void grow();
 
