@@ -163,8 +163,9 @@ void saveElementsOnSceneInfo::saveGameContent(int currentSaveNumber, int playerI
     if (player) {
         // The current scene's old records go; every other scene's stay.
         std::vector<persistanceElementOnSceneInfo>& kept = player->elementOnSceneList;
-        for (size_t i = kept.size(); i-- > 0;)
-            if (kept[i].elementScene == sceneIndex) kept.erase(kept.begin() + static_cast<long>(i));
+        std::erase_if(kept, [sceneIndex](const persistanceElementOnSceneInfo& record) {
+            return record.elementScene == sceneIndex;
+        });
         for (persistanceElementOnSceneInfo& record : fresh.elementOnSceneList)
             kept.push_back(record);
     } else if (slot) {

@@ -136,7 +136,11 @@ class saveFileStore {
         options.maxElements = maxElements;
         bool exact = false;
         options.readsBackExactly = &exact;
-        auto bytes = engine::nrbf::write(list, options);
+        // A save rewrites a file of many slots and changes one: the stream kept from the file's
+        // last write is patched where the slots' shape is the same, with the same bytes.
+        engine::nrbf::StreamMemo& memo = memoFor<T>(path);
+        auto bytes = engine::nrbf::write(list, options, memo);
+        if (memo.bytes.size() > maxKnownBytes) memo.clear();
         if (!bytes) {
             engine::Debug::logWarning("WARNING: the save file " + path + " could not be written: " +
                                       bytes.error().text() + "; the previous file is kept");
@@ -190,6 +194,13 @@ class saveFileStore {
     static std::unordered_map<std::string, knownFile<T>>& knownFiles() {
         static std::unordered_map<std::string, knownFile<T>> files;
         return files;
+    }
+    // The stream each file's list was last written as, with where its values are.
+    template <class T>
+    static engine::nrbf::StreamMemo& memoFor(const std::string& path) {
+        static std::unordered_map<std::string, engine::nrbf::StreamMemo> memos;
+        if (memos.size() >= maxKnownFiles && !memos.count(path)) memos.clear();
+        return memos[path];
     }
     template <class T, class Bytes>
     static void remember(const std::string& path, const Bytes& bytes, std::vector<T> list) {

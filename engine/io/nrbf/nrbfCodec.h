@@ -31,7 +31,9 @@
 #include <vector>
 
 #include "engine/io/nrbf/nrbfReadContext.h"
+#include "engine/io/nrbf/nrbfStreamMemo.h"
 #include "engine/io/nrbf/nrbfStreamWriter.h"
+#include "engine/io/nrbf/nrbfUtf8.h"
 #include "engine/io/nrbf/nrbfWriteContext.h"
 
 namespace engine::nrbf {
@@ -80,8 +82,45 @@ struct PrimitiveCodec {
     static Value write(WriteContext&, const T& v) { return value(v); }
     static void number(StreamWriter&, const T&) {}
     static void emit(StreamWriter& w, const T& v, std::uint32_t&) {
-        static const std::string noDecimal;
-        w.encoder().primitive(value(v), noDecimal);
+        // Fixed-width kinds go straight to the stream, in the bytes primitive() writes for them.
+        if constexpr (P == PrimitiveType::Char) {
+            static const std::string noDecimal;
+            const std::size_t start = w.encoder().size();
+            w.encoder().primitive(value(v), noDecimal);
+            w.noteTextSince(start);
+        } else {
+            w.noteFixed();
+            const std::uint64_t bits = value(v).bits();
+            if constexpr (P == PrimitiveType::Boolean || P == PrimitiveType::Byte ||
+                          P == PrimitiveType::SByte)
+                w.encoder().primitiveBits(static_cast<std::uint8_t>(bits));
+            else if constexpr (P == PrimitiveType::Int16 || P == PrimitiveType::UInt16)
+                w.encoder().primitiveBits(static_cast<std::uint16_t>(bits));
+            else if constexpr (P == PrimitiveType::Int32 || P == PrimitiveType::UInt32 ||
+                               P == PrimitiveType::Single)
+                w.encoder().primitiveBits(static_cast<std::uint32_t>(bits));
+            else
+                w.encoder().primitiveBits(bits);
+        }
+    }
+    static void patch(StreamPatcher& p, const T& v) {
+        if constexpr (P == PrimitiveType::Char) {
+            std::string text;
+            utf8::appendCodeUnit(text, v);
+            p.text(text);
+        } else {
+            const std::uint64_t bits = value(v).bits();
+            if constexpr (P == PrimitiveType::Boolean || P == PrimitiveType::Byte ||
+                          P == PrimitiveType::SByte)
+                p.fixed(static_cast<std::uint8_t>(bits));
+            else if constexpr (P == PrimitiveType::Int16 || P == PrimitiveType::UInt16)
+                p.fixed(static_cast<std::uint16_t>(bits));
+            else if constexpr (P == PrimitiveType::Int32 || P == PrimitiveType::UInt32 ||
+                               P == PrimitiveType::Single)
+                p.fixed(static_cast<std::uint32_t>(bits));
+            else
+                p.fixed(bits);
+        }
     }
     static Value value(const T& v) {
         if constexpr (P == PrimitiveType::Boolean)
@@ -185,7 +224,9 @@ struct Codec<Decimal> {
     static void number(StreamWriter&, const Decimal&) {}
     static void emit(StreamWriter& w, const Decimal& v, std::uint32_t&) {
         w.encoder().decimal(v.text);
+        w.noteTextSince(w.encoder().size() - v.text.size());
     }
+    static void patch(StreamPatcher& p, const Decimal& v) { p.text(v.text); }
     static void read(ReadContext& context, const Value& v, Decimal& out) {
         if (!v.isPrimitive(PrimitiveType::Decimal)) {
             detail::expectPrimitive(context, v, PrimitiveType::Decimal);
@@ -207,8 +248,11 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E> && !NamedEnum<E>>> {
     }
     static void number(StreamWriter&, const E&) {}
     static void emit(StreamWriter& w, const E& v, std::uint32_t&) {
-        static const std::string noDecimal;
-        w.encoder().primitive(Value::ofInt32(static_cast<std::int32_t>(v)), noDecimal);
+        w.noteFixed();
+        w.encoder().primitiveBits(static_cast<std::uint32_t>(static_cast<std::int32_t>(v)));
+    }
+    static void patch(StreamPatcher& p, const E& v) {
+        p.fixed(static_cast<std::uint32_t>(static_cast<std::int32_t>(v)));
     }
     static void read(ReadContext& context, const Value& v, E& out);
 };
@@ -242,9 +286,12 @@ struct Codec<E, std::enable_if_t<NamedEnum<E>>> {
     }
     // Boxed values are written inline where they stand.
     static void emit(StreamWriter& w, const E& v, std::uint32_t& cursor) {
-        static const std::string noDecimal;
         w.encoder().classHeader(w.nodeId(cursor++), *layout());
-        w.encoder().primitive(Value::ofInt32(static_cast<std::int32_t>(v)), noDecimal);
+        w.noteFixed();
+        w.encoder().primitiveBits(static_cast<std::uint32_t>(static_cast<std::int32_t>(v)));
+    }
+    static void patch(StreamPatcher& p, const E& v) {
+        p.fixed(static_cast<std::uint32_t>(static_cast<std::int32_t>(v)));
     }
     static void read(ReadContext& context, const Value& v, E& out);
 };
@@ -298,6 +345,7 @@ struct Codec<std::string> {
     static void emit(StreamWriter& w, const std::string& v, std::uint32_t& cursor) {
         w.writeString(v, cursor);
     }
+    static void patch(StreamPatcher& p, const std::string& v) { p.text(v); }
     static void read(ReadContext& context, const Value& v, std::string& out) {
         if (v.isNull()) {
             out.clear();
@@ -322,10 +370,15 @@ struct Codec<std::optional<T>> {
         if (v) Codec<T>::number(w, *v);
     }
     static void emit(StreamWriter& w, const std::optional<T>& v, std::uint32_t& cursor) {
+        w.noteCount(v ? 1 : 0);
         if (v)
             Codec<T>::emit(w, *v, cursor);
         else
             w.encoder().objectNull();
+    }
+    static void patch(StreamPatcher& p, const std::optional<T>& v) {
+        p.count(v ? 1 : 0);
+        if (v) Codec<T>::patch(p, *v);
     }
     static void read(ReadContext& context, const Value& v, std::optional<T>& out) {
         if (v.isNull()) {
@@ -396,6 +449,17 @@ struct Codec<T> {
         cursor = w.skip(node);
         w.encoder().memberReference(w.nodeId(node));
         w.enqueue(&record, &writeRecord, node);
+    }
+    static void patch(StreamPatcher& p, const T& record) { p.enqueue(&record, &patchRecord); }
+    static void patchRecord(StreamPatcher& p, const void* value) {
+        const T& record = *static_cast<const T*>(value);
+        std::apply(
+            [&](const auto&... m) {
+                (Codec<typename std::remove_cvref_t<decltype(m)>::MemberType>::patch(
+                     p, record.*(m.pointer)),
+                 ...);
+            },
+            T::nrbfMembers());
     }
     static void writeRecord(StreamWriter& w, const void* value, std::uint32_t node) {
         const T& record = *static_cast<const T*>(value);
@@ -492,16 +556,32 @@ struct Codec<std::vector<T>> {
         w.encoder().memberReference(w.nodeId(node));
         w.enqueue(&list, &writeList, node);
     }
+    static void patch(StreamPatcher& p, const std::vector<T>& list) {
+        p.enqueue(&list, &patchList);
+    }
+    static void patchList(StreamPatcher& p, const void* value) {
+        const auto& list = *static_cast<const std::vector<T>*>(value);
+        p.count(list.size());
+        p.enqueue(&list, &patchItems);
+    }
+    static void patchItems(StreamPatcher& p, const void* value) {
+        const auto& list = *static_cast<const std::vector<T>*>(value);
+        if constexpr (std::is_same_v<T, bool>) {
+            for (bool item : list) Element::patch(p, item);
+        } else {
+            for (const T& item : list) Element::patch(p, item);
+        }
+    }
     static void writeList(StreamWriter& w, const void* value, std::uint32_t node) {
-        static const std::string noDecimal;
         const auto& list = *static_cast<const std::vector<T>*>(value);
         const std::int32_t id = w.nodeId(node);
         const auto size = static_cast<std::int32_t>(list.size());
+        w.noteCount(list.size());
         w.encoder().classHeader(id, *layout());
         w.encoder().memberReference(id + 1);
         w.enqueue(&list, &writeItems, node);
-        w.encoder().primitive(Value::ofInt32(size), noDecimal);
-        w.encoder().primitive(Value::ofInt32(size), noDecimal);
+        w.encoder().primitiveBits(static_cast<std::uint32_t>(size));
+        w.encoder().primitiveBits(static_cast<std::uint32_t>(size));
     }
     static void writeItems(StreamWriter& w, const void* value, std::uint32_t node) {
         static const TypeSpec element = Element::typeSpec();
@@ -521,6 +601,7 @@ struct Codec<std::vector<T>> {
                 }
                 std::size_t run = 1;
                 while (i + run < list.size() && !list[i + run]) ++run;
+                for (std::size_t k = 0; k < run; ++k) w.noteCount(0);  // as the items' emit notes
                 w.encoder().nullRun(run);
                 i += run;
             }

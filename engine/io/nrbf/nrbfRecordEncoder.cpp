@@ -23,7 +23,7 @@ WorkingBuffer& workingBuffer() {
 }
 // A buffer larger than this is given back after its stream, so a rare big stream does not keep
 // its memory for the rest of the run.
-constexpr std::size_t kKeptBufferBytes = std::size_t{4} << 20;
+constexpr std::size_t kKeptBufferBytes = std::size_t{32} << 20;
 
 std::vector<std::uint8_t>& takeBuffer(std::vector<std::uint8_t>& own, bool& borrowed) {
     WorkingBuffer& shared = workingBuffer();
@@ -49,10 +49,19 @@ RecordEncoder::~RecordEncoder() {
 
 std::vector<std::uint8_t> RecordEncoder::finish() {
     put(RecordType::MessageEnd);
-    std::vector<std::uint8_t> stream(out_.begin(),
-                                     out_.begin() + static_cast<std::ptrdiff_t>(used_));
+    const std::size_t used = used_;
     used_ = 0;
-    return stream;
+    // A buffer that is not kept for the next stream (the encoder's own, or a working buffer too
+    // big to keep) becomes the stream itself: copying a big stream costs as much again as
+    // writing it, and its pages would be touched twice.
+    if (!borrowed_ || out_.capacity() > kKeptBufferBytes) {
+        std::vector<std::uint8_t> stream = std::move(out_);
+        out_.clear();
+        stream.resize(used);
+        return stream;
+    }
+    return std::vector<std::uint8_t>(out_.begin(),
+                                     out_.begin() + static_cast<std::ptrdiff_t>(used));
 }
 
 // Doubles the buffer (at least to the bytes asked for), so growth costs amortised O(1) a byte.

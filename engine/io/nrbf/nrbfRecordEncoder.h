@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/byteOrder.h"
 #include "engine/io/nrbf/nrbfObject.h"
 #include "engine/io/nrbf/nrbfTypes.h"
 #include "engine/io/nrbf/nrbfValue.h"
@@ -31,7 +32,8 @@ class RecordEncoder {
     void reserve(std::size_t bytes) {
         if (bytes > out_.size()) out_.resize(bytes);
     }
-    std::vector<std::uint8_t> finish();  // the message end record, then the bytes
+    std::vector<std::uint8_t> finish();         // the message end record, then the bytes
+    std::size_t size() const { return used_; }  // the bytes written so far
 
     void header(std::int32_t rootId, std::int32_t headerId);
     // A class record for `id`: full metadata for the first instance of a layout, else a
@@ -50,6 +52,12 @@ class RecordEncoder {
     // A primitive's bytes; a Decimal's text is `decimalText`.
     void primitive(const Value& value, const std::string& decimalText);
     void decimal(const std::string& text);
+    // A primitive of fixed width straight from its bits (`U` is 1, 2, 4 or 8 bytes wide): what
+    // primitive() writes for the same value, without going through a Value.
+    template <class U>
+    void primitiveBits(U bits) {
+        byteOrder::storeLittle(bits, room(sizeof(U)));
+    }
     // Whether a string had ill-formed UTF-8 replaced: the stream then reads back as a value
     // that differs from the one written.
     bool replacedText() const { return replacedText_; }

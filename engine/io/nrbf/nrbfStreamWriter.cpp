@@ -7,6 +7,58 @@
 
 namespace engine::nrbf {
 
+struct StreamWriter::Tables {
+    std::vector<Node> nodes;
+    std::vector<Pending> queue;
+    StringIds strings;
+    bool busy = false;
+};
+
+namespace {
+
+// Tables larger than this are given back after their write, so a rare huge stream does not keep
+// its memory for the rest of the run.
+constexpr std::size_t kKeptTableBytes = std::size_t{32} << 20;
+
+template <class T>
+void keepOrRelease(std::vector<T>& table) {
+    table.clear();
+    if (table.capacity() * sizeof(T) > kKeptTableBytes) std::vector<T>().swap(table);
+}
+
+}  // namespace
+
+StreamWriter::Tables& StreamWriter::takeTables(std::unique_ptr<Tables>& own, bool& borrowed) {
+    thread_local Tables shared;
+    if (!shared.busy) {
+        shared.busy = true;
+        borrowed = true;
+        return shared;
+    }
+    own = std::make_unique<Tables>();
+    return *own;
+}
+
+StreamWriter::StreamWriter(const WriteOptions& options)
+    : options_(options),
+      tables_(takeTables(ownTables_, borrowed_)),
+      nodes_(tables_.nodes),
+      strings_(tables_.strings),
+      queue_(tables_.queue) {
+    nodes_.clear();
+    queue_.clear();
+    strings_.reset();
+}
+
+StreamWriter::~StreamWriter() {
+    if (!borrowed_) return;
+    keepOrRelease(nodes_);
+    keepOrRelease(queue_);
+    strings_.reset();
+    if (strings_.capacityBytes() > kKeptTableBytes) strings_.release();
+    tables_.busy = false;
+}
+
 void StreamWriter::numberString(const std::string& text) {
     // Every use is a node: the writing pass finds the id at the cursor, with no look-up.
     const std::int32_t id =
@@ -29,19 +81,30 @@ void StreamWriter::begin() {
     encoder_ = std::make_unique<RecordEncoder>(
         maxId, [maxId](std::int32_t id) { return id >= 1 && id <= maxId; });
     encoder_->reserve(nodes_.size() * 32 + 64);
-    strings_ = StringIds();  // numbering is done: the written flags are all that is needed
+    strings_.reset();  // numbering is done: the written flags are all that is needed
     written_.assign(static_cast<std::size_t>(maxId) + 1, false);
     encoder_->header(1, -1);
 }
 
 void StreamWriter::writeString(const std::string& text, std::uint32_t& cursor) {
     const std::int32_t id = nodeId(cursor++);
-    if (written_[static_cast<std::size_t>(id)]) {
+    const auto slot = static_cast<std::size_t>(id);
+    if (written_[slot]) {
         encoder_->memberReference(id);
+        // A reference stands for the text where it was first written.
+        if (leaves_) leaves_->push_back(stringLeaves_[slot]);
         return;
     }
-    written_[static_cast<std::size_t>(id)] = true;
+    written_[slot] = true;
     encoder_->stringRecord(id, text);
+    if (leaves_) {
+        // The text is the record's last bytes (a stream with replaced text is not kept).
+        const StreamLeaf leaf{static_cast<std::uint32_t>(encoder_->size() - text.size()),
+                              static_cast<std::uint32_t>(text.size()), StreamLeaf::Kind::text};
+        if (stringLeaves_.size() <= slot) stringLeaves_.resize(written_.size());
+        stringLeaves_[slot] = leaf;
+        leaves_->push_back(leaf);
+    }
 }
 
 void StreamWriter::enqueue(const void* value, WriteFn write, std::uint32_t node) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/io/nrbf/nrbfRecordEncoder.h"
+#include "engine/io/nrbf/nrbfStreamMemo.h"
 #include "engine/io/nrbf/nrbfStringIds.h"
 #include "engine/io/nrbf/nrbfWriteContext.h"
 
@@ -25,7 +26,10 @@ namespace engine::nrbf {
 
 class StreamWriter {
   public:
-    explicit StreamWriter(const WriteOptions& options) : options_(options) {}
+    explicit StreamWriter(const WriteOptions& options);
+    ~StreamWriter();
+    StreamWriter(const StreamWriter&) = delete;
+    StreamWriter& operator=(const StreamWriter&) = delete;
 
     // --- numbering ---------------------------------------------------------------------------
     std::uint32_t openNode(std::int32_t id) {
@@ -61,6 +65,26 @@ class StreamWriter {
     // After finish: whether a string's ill-formed UTF-8 was replaced on the way.
     bool replacedText() const { return replacedText_; }
 
+    // --- the leaves of the stream, for a StreamMemo ------------------------------------------
+    // While set, the writing pass lists its leaves into `leaves`, in writing order.
+    void listLeavesInto(std::vector<StreamLeaf>* leaves) { leaves_ = leaves; }
+    // A fixed-width value about to be written.
+    void noteFixed() {
+        if (leaves_) leaves_->push_back({offset(), 0, StreamLeaf::Kind::fixed});
+    }
+    // Bytes written from `start` up to now that must stay as they are (a Decimal's text).
+    void noteTextSince(std::size_t start) {
+        if (leaves_)
+            leaves_->push_back({static_cast<std::uint32_t>(start),
+                                static_cast<std::uint32_t>(encoder_->size() - start),
+                                StreamLeaf::Kind::text});
+    }
+    // A list's length, or whether a nullable value is there.
+    void noteCount(std::size_t n) {
+        if (leaves_)
+            leaves_->push_back({0, static_cast<std::uint32_t>(n), StreamLeaf::Kind::count});
+    }
+
   private:
     struct Node {
         std::int32_t id;
@@ -72,18 +96,32 @@ class StreamWriter {
         std::uint32_t node;
     };
 
+    // The tables that grow with the stream. They are the thread's working tables, kept from one
+    // write to the next (as the encoder's buffer is), so a big write does not allocate and fault
+    // in fresh memory for each of them every time; a writer made while another one of the thread
+    // is at work has its own.
+    struct Tables;
+    static Tables& takeTables(std::unique_ptr<Tables>& own, bool& borrowed);
+
     WriteOptions options_;
-    std::vector<Node> nodes_;
-    StringIds strings_;
+    std::unique_ptr<Tables> ownTables_;
+    bool borrowed_ = false;
+    Tables& tables_;
+    std::vector<Node>& nodes_;
+    StringIds& strings_;
     std::int32_t nextId_ = 1;
     std::int32_t nextValueId_ = -1;
     std::unique_ptr<RecordEncoder> encoder_;
-    std::vector<Pending> queue_;
+    std::vector<Pending>& queue_;
     std::vector<bool> written_;  // by string id
     std::size_t head_ = 0;
     std::size_t elements_ = 0;
     std::size_t valueBytes_ = 0;
     bool replacedText_ = false;
+    std::vector<StreamLeaf>* leaves_ = nullptr;
+    std::vector<StreamLeaf> stringLeaves_;  // by string id, while leaves are listed
+
+    std::uint32_t offset() const { return static_cast<std::uint32_t>(encoder_->size()); }
 };
 
 }  // namespace engine::nrbf

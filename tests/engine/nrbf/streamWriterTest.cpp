@@ -180,3 +180,151 @@ TEST(StreamWriter, readsBackAndReportsTheGraphWritersErrors) {
     EXPECT_EQ(direct.error().text(), "Decimal text \"12,5\" is not a number");
     EXPECT_EQ(direct.error().text(), viaGraph.error().text());
 }
+
+namespace {
+
+// The varied nodes with every text well-formed (a stream with replaced text is never kept).
+std::vector<Node> wellFormedNodes(int count) {
+    std::vector<Node> list = nodes(count);
+    for (Node& n : list)
+        if (n.note && n.note->find('\xC3') != std::string::npos) n.note = "note fixed";
+    return list;
+}
+
+// Every fixed-width value of the nodes changed, their shape kept.
+void changeValues(std::vector<Node>& list, int salt) {
+    for (Node& n : list) {
+        n.id += salt;
+        if (n.leaf) {
+            n.leaf->s64 += salt;
+            n.leaf->d = -n.leaf->d - salt;
+            n.leaf->date = DateTime::make(n.leaf->date.ticks() + salt, (salt + n.id) % 3);
+            n.leaf->mood = static_cast<Mood>((static_cast<int>(n.leaf->mood) + salt) % 3);
+            n.leaf->plain = n.leaf->plain == Plain::A ? Plain::B : Plain::A;
+        }
+        for (Leaf& l : n.leaves) l.u16 = static_cast<std::uint16_t>(l.u16 + salt);
+        for (int& x : n.numbers) x = -x - salt;
+        for (std::size_t k = 0; k < n.flags.size(); ++k) n.flags[k] = !n.flags[k];
+        for (Mood& m : n.moods) m = static_cast<Mood>((static_cast<int>(m) + 1) % 3);
+        if (n.maybeFloats)
+            for (float& f : *n.maybeFloats) f = f * 2 + static_cast<float>(salt);
+        for (auto& e : n.elements) e.id += salt;
+    }
+}
+
+template <class T>
+std::vector<std::uint8_t> plainBytes(const T& value, const WriteOptions& options = {}) {
+    auto bytes = write(value, options);
+    EXPECT_TRUE(bytes.ok()) << bytes.error().text();
+    return bytes.ok() ? bytes.value() : std::vector<std::uint8_t>{};
+}
+
+}  // namespace
+
+TEST(StreamMemo, patchesNewValuesIntoTheKeptStreamWithTheFullWritesBytes) {
+    std::vector<Node> list = wellFormedNodes(300);
+    StreamMemo memo;
+    auto first = write(list, {}, memo);
+    ASSERT_TRUE(first.ok()) << first.error().text();
+    EXPECT_FALSE(memo.patchedLast());
+    EXPECT_TRUE(first.value() == plainBytes(list));
+
+    for (int salt : {1, 7, 1000}) {
+        changeValues(list, salt);
+        bool exact = false;
+        auto patched = write(list, {.readsBackExactly = &exact}, memo);
+        ASSERT_TRUE(patched.ok()) << patched.error().text();
+        EXPECT_TRUE(memo.patchedLast()) << salt;
+        EXPECT_TRUE(exact);
+        EXPECT_TRUE(patched.value() == plainBytes(list)) << salt;
+    }
+
+    // A record as the root, and a list of nullable records, patch the same way.
+    StreamMemo recordMemo;
+    Node node = list[10];
+    ASSERT_TRUE(write(node, {}, recordMemo).ok());
+    node.leaf->u64 = 12345;
+    node.numbers.assign(node.numbers.size(), 9);
+    auto record = write(node, {}, recordMemo);
+    EXPECT_TRUE(recordMemo.patchedLast());
+    EXPECT_TRUE(record.value() == plainBytes(node));
+    StreamMemo nullableMemo;
+    std::vector<std::optional<Node>> nullable{std::nullopt, list[1], std::nullopt, list[2]};
+    ASSERT_TRUE(write(nullable, {}, nullableMemo).ok());
+    nullable[3]->id = -5;
+    auto nullableBytes = write(nullable, {}, nullableMemo);
+    EXPECT_TRUE(nullableMemo.patchedLast());
+    EXPECT_TRUE(nullableBytes.value() == plainBytes(nullable));
+}
+
+TEST(StreamMemo, writesWholeWhenTheShapeDiffersAndKeepsTheNewStream) {
+    using Change = void (*)(std::vector<Node>&);
+    const struct {
+        const char* what;
+        Change change;
+    } cases[] = {
+        {"a record more", [](std::vector<Node>& l) { l.push_back(nodeFor(5)); }},
+        {"a record fewer", [](std::vector<Node>& l) { l.pop_back(); }},
+        {"a text of the same length", [](std::vector<Node>& l) { l[13].name = "node 14"; }},
+        {"a text now shared", [](std::vector<Node>& l) { l[13].name = "shared name"; }},
+        {"a shared text split", [](std::vector<Node>& l) { l[8].name = "shared nam3"; }},
+        {"a null filled", [](std::vector<Node>& l) { l[3].note = "note 3"; }},
+        {"a value made null", [](std::vector<Node>& l) { l[4].leaf.reset(); }},
+        {"a null run longer",
+         [](std::vector<Node>& l) { l[2].tags.insert(l[2].tags.begin() + 1, std::nullopt); }},
+        {"a null in a run filled", [](std::vector<Node>& l) { l[2].tags[3] = "x"; }},
+        {"a number list longer", [](std::vector<Node>& l) { l[6].numbers.push_back(1); }},
+        {"a flag list shorter", [](std::vector<Node>& l) { l[3].flags.pop_back(); }},
+        {"a nested list longer", [](std::vector<Node>& l) { l[5].nested[0].push_back("more"); }},
+        {"a Decimal's text", [](std::vector<Node>& l) { l[4].leaf->money.text = "5"; }},
+        {"a Char of another width", [](std::vector<Node>& l) { l[4].leaf->ch = u'\u20AC'; }},
+        {"an emptied list", [](std::vector<Node>& l) { l.clear(); }},
+    };
+    for (const auto& c : cases) {
+        std::vector<Node> list = wellFormedNodes(60);
+        StreamMemo memo;
+        ASSERT_TRUE(write(list, {}, memo).ok()) << c.what;
+        c.change(list);
+        auto bytes = write(list, {}, memo);
+        ASSERT_TRUE(bytes.ok()) << c.what << ": " << bytes.error().text();
+        EXPECT_FALSE(memo.patchedLast()) << c.what;
+        EXPECT_TRUE(bytes.value() == plainBytes(list)) << c.what;
+        // The stream written whole is the one kept: a values-only change patches it.
+        changeValues(list, 3);
+        auto again = write(list, {}, memo);
+        EXPECT_TRUE(memo.patchedLast()) << c.what;
+        EXPECT_TRUE(again.value() == plainBytes(list)) << c.what;
+    }
+}
+
+TEST(StreamMemo, keepsNoStreamForOtherOptionsReplacedTextOrErrors) {
+    std::vector<Node> list = wellFormedNodes(40);
+    StreamMemo memo;
+    ASSERT_TRUE(write(list, {}, memo).ok());
+    // Other options: written whole, with those options' bytes.
+    auto unshared = write(list, {.shareStrings = false}, memo);
+    EXPECT_FALSE(memo.patchedLast());
+    EXPECT_TRUE(unshared.value() == plainBytes(list, {.shareStrings = false}));
+
+    // Ill-formed text is replaced on the way: such a stream is never patched.
+    list[1].note = std::string("bad \xC3\x28 utf8");
+    for (int round = 0; round < 2; ++round) {
+        bool exact = true;
+        auto bytes = write(list, {.readsBackExactly = &exact}, memo);
+        EXPECT_FALSE(memo.patchedLast());
+        EXPECT_FALSE(exact);
+        EXPECT_TRUE(bytes.value() == plainBytes(list));
+    }
+
+    // An error leaves nothing kept, and the next write is whole and right.
+    list[1].note = "note 1";
+    list[4].leaf->money.text = "12,5";
+    EXPECT_FALSE(write(list, {}, memo).ok());
+    EXPECT_TRUE(memo.empty());
+    list[4].leaf->money.text = "12.5";
+    auto fixed = write(list, {}, memo);
+    EXPECT_FALSE(memo.patchedLast());
+    EXPECT_TRUE(fixed.value() == plainBytes(list));
+    // Over the element limit: refused through the memo as without it.
+    EXPECT_FALSE(write(list, {.maxElements = 10}, memo).ok());
+}

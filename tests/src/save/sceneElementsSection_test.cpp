@@ -128,6 +128,37 @@ TEST_F(SceneElementsSection, ASaveReplacesOnlyTheCurrentScenesRecords) {
     EXPECT_EQ(readFile()[0].playerElementsOnSceneList[0].elementOnSceneList.size(), 6u);
 }
 
+TEST_F(SceneElementsSection, ResavingASlotWritesTheBytesOfAFreshWrite) {
+    // Saves after the first patch the file's kept stream where only values changed; the file
+    // must still hold exactly what writing its list afresh gives.
+    const auto expectFreshBytes = [this](const char* what) {
+        const auto onDisk = engine::Files::readAll(file());
+        ASSERT_TRUE(onDisk) << what;
+        const auto fresh = engine::nrbf::write(readFile());
+        ASSERT_TRUE(fresh.ok()) << what;
+        EXPECT_EQ(*onDisk, std::string(fresh.value().begin(), fresh.value().end())) << what;
+    };
+    for (int slot = 0; slot < 3; ++slot) save(slot);
+    expectFreshBytes("three slots");
+    level[1]->transform().setPosition(Vector3(3, 0, 4));
+    level[3]->transform().setPosition(Vector3(-2, 1, 0.5f));
+    save(1);
+    expectFreshBytes("a slot saved again with crates moved");
+    EXPECT_FLOAT_EQ(readFile()[1].playerElementsOnSceneList[0].elementOnSceneList[1].positionX, 3);
+    EXPECT_FLOAT_EQ(readFile()[0].playerElementsOnSceneList[0].elementOnSceneList[1].positionX, 0);
+    level[4]->setElementActiveStateToMainElementOnSceneManager(false);
+    save(2);
+    expectFreshBytes("a crate taken");
+    const size_t before = readFile()[0].playerElementsOnSceneList[0].elementOnSceneList.size();
+    dropBox("Dropped Box", Vector3(1, 0, 1)).elementPrefabID = 1;
+    save(0);
+    expectFreshBytes("a record more");
+    EXPECT_EQ(readFile()[0].playerElementsOnSceneList[0].elementOnSceneList.size(), before + 1);
+    level[0]->transform().setPosition(Vector3(9, 9, 9));
+    save(0);
+    expectFreshBytes("the grown slot saved again");
+}
+
 TEST_F(SceneElementsSection, StatsAreSavedInTwoListsAndRestoredAsFarAsTheyGo) {
     elementOnScene& car = *level[0];
     car.useStats = true;
