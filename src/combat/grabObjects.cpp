@@ -409,6 +409,20 @@ Vector3 grabObjects::getHoldOrigin() const {
     return transform().position() + Vector3(0, 1.2f, 0);
 }
 
+namespace {
+// Half the smallest side of the body's colliders' world bounds (0 without a collider).
+float smallestHalfSize(const engine::Rigidbody& body) {
+    float smallest = 0;
+    for (engine::Collider* c : body.sceneObject().getComponentsInChildren<engine::Collider>()) {
+        if (c->isTrigger()) continue;
+        const Vector3 size = c->bounds().size();
+        const float side = std::min({size.x, size.y, size.z});
+        if (side > 0 && (smallest == 0 || side < smallest)) smallest = side;
+    }
+    return smallest / 2;
+}
+}  // namespace
+
 void grabObjects::fixedUpdate() {
     if (usedByAI) return;
     updatePhysicalCandidates();
@@ -444,7 +458,13 @@ void grabObjects::fixedUpdate() {
     }
     // Driven velocity: the body moves itself, so walls stop it like any other body.
     Vector3 velocity = (getHoldPosition() - body->position()) * holdSpeed;
-    if (velocity.magnitude() > maxHoldVelocity) velocity = velocity.normalized() * maxHoldVelocity;
+    float fastest = maxHoldVelocity;
+    // A step never carries the body further than half its own smallest size: a faster pull
+    // would take it through a thin wall between two steps.
+    if (const float dt = engine::Time::fixedDeltaTime(); dt > 0)
+        if (const float half = smallestHalfSize(*body); half > 0)
+            fastest = std::min(fastest, half / dt);
+    if (velocity.magnitude() > fastest) velocity = velocity.normalized() * fastest;
     body->setVelocity(velocity);
     body->setAngularVelocity(body->angularVelocity() * 0.8f);
 }

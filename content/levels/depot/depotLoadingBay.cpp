@@ -401,8 +401,9 @@ class LoadingBayDriver : public engine::Behaviour {
         drop.typeIndex = 0;
         drop.dropPickUpTypeList = {dropEntry(0, 2)};
         contents.dropPickUpList = {drop};
-        // The contents spill over the stack's front edge, towards the player.
-        contents.pickUpOffset = Vector3(0, 0, -1);
+        // The contents spill well clear of the stack's front edge, towards the player: one that
+        // lands on the edge could stay up out of his reach.
+        contents.pickUpOffset = Vector3(0, 0, -1.4f);
         contents.maxRadiusToInstantiate = 0.3f;
         contents.extraForceToPickup = 1;
         contents.useEventToSendSpawnedObjects = true;

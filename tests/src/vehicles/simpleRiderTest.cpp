@@ -356,7 +356,9 @@ TEST_F(SimpleRider, GettingOffAWallWalkerChangesGravityPastTheAngleOnly) {
         float angle;
         bool changes;
     };
-    for (const Case c : {Case{40, false}, Case{41, true}}) {
+    // Just either side of the 40 degree limit: exactly 40 comes out a hair above or below it
+    // depending on how the processor rounds the rotation.
+    for (const Case c : {Case{39.9f, false}, Case{40.1f, true}}) {
         gravity.setCurrentNormal(Vector3::up());
         mount->transform().setRotation(engine::Quaternion::euler(0, 0, c.angle));
         rider->checkRiderGravityOnGetOff(player);
