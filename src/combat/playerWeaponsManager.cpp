@@ -232,8 +232,22 @@ void playerWeaponsManager::fixedUpdate() {
     for (IKWeaponSystem* held : {weapon, currentRightIKWeapon.get(), currentLeftIkWeapon.get()})
         if (held && held->currentWeapon && !held->isWeaponUpdateActive())
             held->activateWeaponUpdate();
-    if ((isThirdPersonView && aimingInThirdPerson) || carryingWeaponInFirstPerson)
+    if (!canMove || playerCurrentlyBusy) return;
+    if (aimingInThirdPerson || carryingWeaponInFirstPerson) {
+        checkAutoShootOnTag();
+        checkAvoidShootOnTag();
         checkIfCanMarkTargets();
+        // Resting on a target to shoot at presses fire every physics step.
+        if (autoShootOnTagActive) {
+            if (usingDualWeapon)
+                shootDualWeapon(true, false, true);
+            else
+                shootWeapon(true);
+        }
+    } else if (autoShootOnTagActive) {
+        resetAutoShootValues();
+        autoShootOnTagActive = false;
+    }
 }
 
 bool playerWeaponsManager::isUsingWeapons() {
@@ -271,8 +285,11 @@ bool playerWeaponsManager::isShootingBurst() const {
 }
 
 bool playerWeaponsManager::canUseWeaponsInput() const {
-    return canMove && weaponsModeActive && !playerCurrentlyBusy && anyWeaponAvailable &&
-           ((currentIKWeapon && currentIKWeapon->currentWeapon) || usingDualWeapon);
+    if (!canMove || !weaponsModeActive || playerCurrentlyBusy || !anyWeaponAvailable) return false;
+    if (!((currentIKWeapon && currentIKWeapon->currentWeapon) || usingDualWeapon)) return false;
+    // Not while the character wears its generic model or is in a close-combat attack.
+    const playerController* motor = playerControllerManager.get();
+    return !motor || (!motor->isUsingGenericModelActive() && !motor->iscloseCombatAttackInProcess());
 }
 
 bool playerWeaponsManager::canUseCarriedWeaponsInput() const {
