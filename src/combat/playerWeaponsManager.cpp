@@ -10,6 +10,7 @@
 #include "engine/math/random.h"
 #include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/headTrack.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/combat/IKWeaponSystem.h"
@@ -296,11 +297,36 @@ bool playerWeaponsManager::canUseCarriedWeaponsInput() const {
     return canUseWeaponsInput() && (carryingWeaponInThirdPerson || carryingWeaponInFirstPerson);
 }
 
+namespace {
+
+// With weapons kept in the inventory, it remembers the weapon last drawn into the hands.
+void rememberWeaponCarriedOnHands(playerWeaponsManager& manager, bool state) {
+    if (state && manager.storePickedWeaponsOnInventory)
+        if (inventoryManager* inventory = manager.mainInventoryManager.get())
+            inventory->setLastWeaponCarriedOnHandsName(manager.currentWeaponName);
+}
+
+}  // namespace
+
 void playerWeaponsManager::setCarryingWeaponInThirdPersonState(bool state) {
     carryingWeaponInThirdPerson = state;
+    if (fullBodyAwarenessActive || useExtraColliderOnFireWeaponsOnThirdPerson)
+        checkExtraColliderOnFireWeaponOnFBA(state);
     usingWeapons = carryingWeaponInThirdPerson || carryingWeaponInFirstPerson;
     if (playerController* motor = playerControllerManager.get())
         motor->playerUsingWeapons = usingWeapons;
+    // In full-body awareness the body turns fully with the camera while a weapon is drawn.
+    if (fullBodyAwarenessActive) {
+        SceneObject* player = playerGameObject ? playerGameObject.get() : &sceneObject();
+        auto* registry = player->getComponent<playerComponentsManager>();
+        if (headTrack* head = registry ? registry->getHeadTrack() : nullptr) {
+            if (state)
+                head->setCameraBodyWeightValue(1);
+            else
+                head->setOriginalCameraBodyWeightValue();
+        }
+    }
+    rememberWeaponCarriedOnHands(*this, state);
 }
 
 void playerWeaponsManager::setCarryingWeaponInFirstPersonState(bool state) {
@@ -308,7 +334,10 @@ void playerWeaponsManager::setCarryingWeaponInFirstPersonState(bool state) {
     usingWeapons = carryingWeaponInThirdPerson || carryingWeaponInFirstPerson;
     if (playerController* motor = playerControllerManager.get())
         motor->playerUsingWeapons = usingWeapons;
+    rememberWeaponCarriedOnHands(*this, state);
 }
+
+
 
 void playerWeaponsManager::enableOrDisableIKOnWeaponsDuringAction(bool state) {
     IKOnWeaponsDuringActionEnabled = state;
