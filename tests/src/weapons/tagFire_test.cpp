@@ -38,7 +38,7 @@ class TagFire : public WeaponScene {
     void moveBoxAside() { box->sceneObject().transform().setPosition({30, 1.5f, 10}); }
 };
 
-TEST_F(TagFire, ResestingOnATaggedTargetFiresUntilTheRayLeavesIt) {
+TEST_F(TagFire, RestingOnATaggedTargetFiresUntilTheRayLeavesIt) {
     aimAt("Enemy", true);
     const int full = magazine();
     step(20);
