@@ -404,10 +404,18 @@ bool playerWeaponsManager::checkWeaponToChangeByIndex(IKWeaponSystem& currentWea
             !(isThirdPersonView ? carryingWeaponInThirdPerson : carryingWeaponInFirstPerson));
         return false;
     }
+    // Another weapon's key: it becomes the chosen one; drawn in third person with quick draw the
+    // change is immediate, with nothing drawn a first press only selects it (a quick-access slot
+    // draws it), else the change sequence holsters and draws.
     chooseDualWeaponIndex = keyNumberToCheck;
-    unmarkSelectedWeapon();
     choosedWeapon = weaponIndex;
-    checkIfChangeWeapon(false);
+    unmarkSelectedWeapon();
+    if (carryingWeaponInThirdPerson && useQuickDrawWeapon)
+        quicChangeWeaponThirdPersonAction();
+    else if (!isPlayerCarringWeapon() && !changeToWeaponWithoutDoubleSelectionActive)
+        weaponChanged();
+    else
+        changingWeapon = true;
     return true;
 }
 
