@@ -593,9 +593,8 @@ class IKWeaponSystem : public weaponObjectInfo {
     Ref<Transform> weaponSwayTransform;
     // Whether a weapons manager holds this weapon (recorded at set-up).
     bool weaponsManagerLocated = false;
-    // The parent of the drawn weapon.
+    // Stand-ins for the drawn parent and the holster parent (see `getDrawnParent`).
     Ref<Transform> drawnParent;
-    // The parent of the holstered weapon (the holster bone).
     Ref<Transform> holsterParent;
 
     // ---- movement target ----
@@ -1023,6 +1022,11 @@ class IKWeaponSystem : public weaponObjectInfo {
 
     // The transform that moves: `weaponTransform`, else the weapon object's own.
     Transform& weaponTransformRef();
+    // The drawn parent (the firearm's parent at its set-up) and the holster parent (the
+    // firearm's weapons parent); the component's own `drawnParent` / `holsterParent` stand in
+    // where the firearm's would be missing or would lie inside the moving weapon itself.
+    Transform* getDrawnParent();
+    Transform* getHolsterParent();
     // The character's IK hub, reached through the weapons manager's object.
     IKSystem* characterIK() const;
     // The character's hands take hold of the grips of this weapon's third-person record (true)

@@ -136,7 +136,8 @@ engine::Task IKWeaponSystem::drawOrKeepWeaponTask(bool drawing) {
     // 2. Out of the holster into the hands' parent, the mesh shown and the ammunition panel
     // beside the weapon.
     if (drawing) {
-        if (!animated && drawnParent) setWeaponTransformParent(drawnParent.get());
+        if (Transform* parent = getDrawnParent(); !animated && parent)
+            setWeaponTransformParent(parent);
         if (playerWeaponSystem* firearm = weaponSystemManager.get()) {
             firearm->enableOrDisableWeaponMesh(true);
             firearm->changeHUDPosition(true);
@@ -152,7 +153,7 @@ engine::Task IKWeaponSystem::drawOrKeepWeaponTask(bool drawing) {
             std::reverse(path.begin(), path.end());
             for (IKWeaponsPosition* hand : drawingHands()) setHandDeactivateIKStateToDisable(*hand);
             // Where the component is the weapon itself, the hands' parent holds it.
-            Transform* holder = &transform() == &weapon ? drawnParent.get() : &transform();
+            Transform* holder = &transform() == &weapon ? getDrawnParent() : &transform();
             if (holder) setWeaponTransformParent(holder);
         }
         currentKeepPath = std::move(path);
@@ -216,7 +217,7 @@ engine::Task IKWeaponSystem::drawOrKeepWeaponTask(bool drawing) {
     if (drawing) {
         for (IKWeaponsPosition* hand : hands) hand->elbowInfo.targetValue = 1;
     } else if (!animated && !aiming) {
-        if (holsterParent) setWeaponTransformParent(holsterParent.get());
+        if (Transform* parent = getHolsterParent()) setWeaponTransformParent(parent);
         currentDrawPositionTransform = activeKeepPose(true);
         if (Transform* keep = currentDrawPositionTransform.get()) {
             const float duration = Vector3::distance(weapon.position(), keep->position()) / speed;
@@ -264,7 +265,7 @@ void IKWeaponSystem::quickDrawWeaponThirdPerson() {
     setWeaponParent(true);
     currentKeepPath = thirdPersonWeaponInfo.keepPath;
     Transform& weapon = weaponTransformRef();
-    if (drawnParent) setWeaponTransformParent(drawnParent.get());
+    if (Transform* parent = getDrawnParent()) setWeaponTransformParent(parent);
     Transform* walk = activeWalkPose(false);
     currentDrawPositionTransform = walk;
     checkIfAddFBAWalkPositionOffset();
@@ -327,7 +328,7 @@ void IKWeaponSystem::quickKeepWeaponThirdPerson(bool fromAction) {
     }
     aimingWeaponInProcess = false;
     Transform& weapon = weaponTransformRef();
-    if (holsterParent) setWeaponTransformParent(holsterParent.get());
+    if (Transform* parent = getHolsterParent()) setWeaponTransformParent(parent);
     if (Transform* keep = thirdPersonWeaponInfo.keepPosition.get()) {
         weapon.setLocalPosition(keep->localPosition());
         weapon.setLocalRotation(keep->localRotation());

@@ -183,7 +183,7 @@ engine::Task IKWeaponSystem::placeWeaponInHandTask(bool drawing) {
         quickKeepWeaponThirdPerson();
         placingInHand = false;
     } else {
-        if (drawnParent) setWeaponTransformParent(drawnParent.get());
+        if (Transform* parent = getDrawnParent()) setWeaponTransformParent(parent);
         if (weaponSystemManager) weaponSystemManager->enableOrDisableWeaponMesh(true);
         if (checkIfDeactivateIKIfNotAimingActive()) {
             // Hand IK stays off while not aiming: the weapon simply sits in the drawing hand.
@@ -215,7 +215,7 @@ engine::Task IKWeaponSystem::placeWeaponInHandTask(bool drawing) {
                     parent = third.weaponRotationPointHolder.get();
             }
             // Where the component sits on the weapon object itself, the drawn parent holds it.
-            if (parent == &weaponTransformRef()) parent = drawnParent.get();
+            if (parent == &weaponTransformRef()) parent = getDrawnParent();
             if (parent) setWeaponTransformParent(parent);
             resetElbowIKPositions();
             Transform* walk = currentDrawPositionTransform.get();

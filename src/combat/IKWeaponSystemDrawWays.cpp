@@ -63,7 +63,8 @@ engine::Task IKWeaponSystem::animatedDrawOrKeep(bool drawing, bool handsOff) {
     } else {
         const bool quick = handsOff || third.useQuickDrawKeepWeapon ||
                            (manager && manager->forceWeaponToUseQuickDrawKeepWeaponActive);
-        if (!quick && drawnParent) setWeaponTransformParent(drawnParent.get());
+        if (Transform* parent = getDrawnParent(); !quick && parent)
+            setWeaponTransformParent(parent);
         // Both weapon states (single and pair) are being switched off: the IK ends weapon use
         // once the hands have let go.
         if (ik) ik->setDisableWeaponsState(true);
@@ -100,7 +101,7 @@ engine::Task IKWeaponSystem::animatedDrawOrKeep(bool drawing, bool handsOff) {
             if (Transform* mount = mountPointForHand(*hand)) setWeaponTransformParent(mount);
         adjustWeaponPositionToDeactivateIKOnHands();
     } else {
-        if (holsterParent) setWeaponTransformParent(holsterParent.get());
+        if (Transform* parent = getHolsterParent()) setWeaponTransformParent(parent);
         if (Transform* keep = third.keepPosition.get()) {
             weapon.setLocalPosition(keep->localPosition());
             weapon.setLocalRotation(keep->localRotation());
@@ -122,7 +123,7 @@ engine::Task IKWeaponSystem::animatedDrawOrKeep(bool drawing, bool handsOff) {
         if (handsOff) {
             if (ik) ik->quickDrawWeaponState(&third);
         } else {
-            if (drawnParent) setWeaponTransformParent(drawnParent.get());
+            if (Transform* parent = getDrawnParent()) setWeaponTransformParent(parent);
             if (ik) ik->setUsingWeaponsState(true);
             setElbowsIKTargetValue(1, 1);
             setHandsIKTargetValue(1, 1);

@@ -39,7 +39,7 @@ void IKWeaponSystem::drawOrKeepWeaponFirstPerson(bool state) {
         checkIfSetNewAnimatorWeaponID();
         if (carrying) {
             setWeaponParent(true);
-            if (drawnParent) setWeaponTransformParent(drawnParent.get());
+            if (Transform* parent = getDrawnParent()) setWeaponTransformParent(parent);
             crouchingActive = isPlayerCrouching();
         }
     } else {
@@ -115,7 +115,7 @@ engine::Task IKWeaponSystem::firstPersonDrawTask(bool drawing) {
         }
     }
     if (!aiming && !carrying) {
-        if (holsterParent) setWeaponTransformParent(holsterParent.get());
+        if (Transform* parent = getHolsterParent()) setWeaponTransformParent(parent);
         resetWeaponPositionInFirstPerson();
         if (weaponSystemManager) weaponSystemManager->enableOrDisableWeaponMesh(false);
         enableOrDisableFirstPersonArms(false);
@@ -194,7 +194,7 @@ void IKWeaponSystem::quickKeepWeaponFirstPerson() {
         reloadingWeapon = false;
     }
     aimingWeaponInProcess = false;
-    if (holsterParent) setWeaponTransformParent(holsterParent.get());
+    if (Transform* parent = getHolsterParent()) setWeaponTransformParent(parent);
     resetWeaponPositionInFirstPerson();
     if (weaponSystemManager) weaponSystemManager->enableOrDisableWeaponMesh(false);
     enableOrDisableFirstPersonArms(false);

@@ -30,6 +30,29 @@ void IKWeaponSystem::setWeaponParent(bool state) {
     setWeaponParentCoroutine = startTask(setWeaponParentTask(state));
 }
 
+namespace {
+
+// A parent the moving weapon can take: set, and not the weapon itself or inside it.
+Transform* usableParent(Transform* candidate, Transform& weapon) {
+    return candidate && !candidate->isChildOf(weapon) ? candidate : nullptr;
+}
+
+}  // namespace
+
+Transform* IKWeaponSystem::getDrawnParent() {
+    Transform& weapon = weaponTransformRef();
+    if (playerWeaponSystem* firearm = weaponSystemManager.get())
+        if (Transform* parent = usableParent(firearm->getWeaponParent(), weapon)) return parent;
+    return usableParent(drawnParent.get(), weapon);
+}
+
+Transform* IKWeaponSystem::getHolsterParent() {
+    Transform& weapon = weaponTransformRef();
+    if (playerWeaponSystem* firearm = weaponSystemManager.get())
+        if (Transform* parent = usableParent(firearm->getWeaponsParent(), weapon)) return parent;
+    return usableParent(holsterParent.get(), weapon);
+}
+
 void IKWeaponSystem::stopSetWeaponParent() {
     stopTask(setWeaponParentCoroutine);
 }
@@ -55,11 +78,7 @@ engine::Task IKWeaponSystem::setWeaponParentTask(bool state) {
     if (separateWeapon && newParent && (firstPerson || state))
         placeAt(container, newParent, Vector3::zero(), Quaternion::identity());
     if (weaponEnabled) {
-        // The holster: the project's holster transform, else the firearm's weapon parent.
-        Transform* holster = holsterParent.get();
-        if (!holster)
-            if (playerWeaponSystem* firearm = weaponSystemManager.get())
-                holster = firearm->weaponSettings.weaponParent.get();
+        Transform* holster = getHolsterParent();
         Transform* weaponParent = firstPerson ? (separateWeapon ? &container : nullptr) : holster;
         // A weapon already in the hands is not pulled back to its holster by a new draw.
         if (weaponParent && keep && !(state && carryingWeapon))

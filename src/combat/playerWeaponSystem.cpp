@@ -48,6 +48,7 @@ void playerWeaponSystem::initializeComponents() {
     if (!weaponsManager && IKWeaponManager) weaponsManager = IKWeaponManager->weaponsManager;
     sceneObject().setName(sceneObject().name() + " (" + weaponSettings.Name + ") ");
     if (!weaponEffectsSource) weaponEffectsSource = getComponent<AudioSource>();
+    weaponEffectsSourceAssigned = static_cast<bool>(weaponEffectsSource);
     currentWeaponEffectsSource = weaponEffectsSource;
     currentWeaponEffectsSourceLocated = static_cast<bool>(currentWeaponEffectsSource);
     weaponSettingsHUDLocated = static_cast<bool>(weaponSettings.HUD);
@@ -99,12 +100,13 @@ void playerWeaponSystem::placeInWeaponParent() {
     Transform* weaponParent = w.weaponParent.get();
     if (!weaponParent) return;
     IKWeaponSystem* held = IKWeaponManager.get();
-    // Outside first person the weapon rests on the bone it hangs from. Only a firearm that is
-    // itself the object the held weapon moves goes there: one riding on that object as a child
-    // follows it already.
+    // Outside first person the weapon rests on the bone it hangs from: the object the held
+    // weapon moves (this firearm's own, or the one it rides on) goes there.
     const bool firstPerson = weaponsManager && weaponsManager->isFirstPersonActive();
-    if (!firstPerson && held && &held->weaponTransformRef() == &transform())
-        transform().setParent(weaponParent);
+    if (!firstPerson && held) {
+        Transform& weapon = held->weaponTransformRef();
+        if (!weaponParent->isChildOf(weapon)) weapon.setParent(weaponParent);
+    }
     if (!held) return;
     // The keep positions of the held weapon gather under one holder on that bone.
     SceneObject& holder = SceneObject::create(w.Name + " Keep Positions Parent", weaponParent);
@@ -251,7 +253,6 @@ void playerWeaponSystem::setWeaponCarryState(bool thirdPersonCarry, bool firstPe
             else if (carryingWeaponPreviously)
                 manager->setPlayerControllerCurrentIdleIDValue(0);
         }
-    enableHUD(carryingWeapon());
 }
 
 void playerWeaponSystem::setWeaponParent(Transform* parent, Animator* animator) {
@@ -354,9 +355,6 @@ void playerWeaponSystem::setWeaponAimState(bool thirdPersonAim, bool firstPerson
     }
     checkWeaponAimEvents();
     checkSniperSightUsedOnWeapon();
-    // A weapon that hides its own HUD while aimed in first person shows it again after.
-    if (weaponSettings.disableHUDInFirstPersonAim && carryingWeaponInFirstPerson)
-        enableHUD(!firstPersonAim);
 }
 
 void playerWeaponSystem::checkSniperSightUsedOnWeapon() {

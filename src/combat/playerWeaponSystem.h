@@ -97,6 +97,13 @@ class playerWeaponSystem : public engine::Behaviour {
     Ref<AudioSource> currentWeaponEffectsSource;
     bool currentWeaponEffectsSourceLocated = false;
     std::vector<Ref<AudioSource>> weaponEffectsSourceList;
+    // Pool bookkeeping: a source is being made, the object made last and its source.
+    bool createNewWeaponEffectSource = false;
+    Ref<SceneObject> newWeaponEffectSource;
+    Ref<AudioSource> currentAudioSource;
+    // Cached "is set" checks: the shot sound and the weapon object's own source.
+    bool shootAudioElementLocated = false;
+    bool weaponEffectsSourceAssigned = false;
     // The scene's noise rings, found on the first shot that shows one.
     Ref<noiseMeshSystem> noiseMeshManager;
     bool noiseMeshManagerFound = false;

@@ -171,6 +171,7 @@ AudioSource* playerWeaponSystem::getAudioSourceFromPool() {
         // All busy: the pool grows by one.
         ++w.maxSoundsPoolAmount;
     }
+    createNewWeaponEffectSource = true;
     SceneObject* object = nullptr;
     if (SceneObject* prefab = w.weaponEffectSourcePrefab.get()) {
         object =
@@ -185,12 +186,15 @@ AudioSource* playerWeaponSystem::getAudioSourceFromPool() {
         object->transform().setPosition(transform().position());
         object->transform().setParent(w.weaponEffectSourceParent.get());
     }
+    createNewWeaponEffectSource = false;
+    newWeaponEffectSource = object;
     if (!object) return nullptr;
     AudioSource* source = object->getComponent<AudioSource>();
     if (!source) {
         source = &object->addComponent<AudioSource>();
         source->playOnAwake = false;
     }
+    currentAudioSource = source;
     weaponEffectsSourceList.emplace_back(source);
     return source;
 }
@@ -219,7 +223,9 @@ void playerWeaponSystem::playWeaponSoundEffect(bool hasAmmo) {
         AudioPlayer::PlayOneShot(&outOfAmmoAudioElement, &sceneObject(), 1);
         return;
     }
-    if (!w.shootAudioElement.clip && !w.shootSoundEffect) return;
+    if (!shootAudioElementLocated)
+        shootAudioElementLocated = w.shootAudioElement.clip || w.shootSoundEffect;
+    if (!shootAudioElementLocated) return;
     AudioElement* element = &w.shootAudioElement;
     Ref<AudioClip> clip = w.shootSoundEffect;
     if (silencerActive) {
@@ -241,11 +247,16 @@ void playerWeaponSystem::playWeaponSoundEffect(bool hasAmmo) {
 
 void playerWeaponSystem::playSound(AudioElement& clipSound) {
     if (playSoundPaused) return;
-    if (!weaponEffectsSource) weaponEffectsSource = getComponent<AudioSource>();
-    AudioSource* source = weaponEffectsSource.get();
-    if (!source) return;
-    clipSound.audioSource = source;
-    clipSound.audioSourceAssigned = true;
+    // The weapon object's own source is looked up until one is found; the sound plays once
+    // either way, through that source when there is one.
+    if (!weaponEffectsSourceAssigned) {
+        if (!weaponEffectsSource) weaponEffectsSource = getComponent<AudioSource>();
+        weaponEffectsSourceAssigned = static_cast<bool>(weaponEffectsSource);
+    }
+    if (weaponEffectsSourceAssigned) {
+        clipSound.audioSource = weaponEffectsSource;
+        clipSound.audioSourceAssigned = true;
+    }
     AudioPlayer::PlayOneShot(&clipSound, &sceneObject(), 1);
 }
 

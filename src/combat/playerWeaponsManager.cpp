@@ -10,6 +10,7 @@
 #include "engine/math/random.h"
 #include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/headTrack.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/combat/IKWeaponSystem.h"
@@ -232,8 +233,22 @@ void playerWeaponsManager::fixedUpdate() {
     for (IKWeaponSystem* held : {weapon, currentRightIKWeapon.get(), currentLeftIkWeapon.get()})
         if (held && held->currentWeapon && !held->isWeaponUpdateActive())
             held->activateWeaponUpdate();
-    if ((isThirdPersonView && aimingInThirdPerson) || carryingWeaponInFirstPerson)
+    if (!canMove || playerCurrentlyBusy) return;
+    if (aimingInThirdPerson || carryingWeaponInFirstPerson) {
+        checkAutoShootOnTag();
+        checkAvoidShootOnTag();
         checkIfCanMarkTargets();
+        // Resting on a target to shoot at presses fire every physics step.
+        if (autoShootOnTagActive) {
+            if (usingDualWeapon)
+                shootDualWeapon(true, false, true);
+            else
+                shootWeapon(true);
+        }
+    } else if (autoShootOnTagActive) {
+        resetAutoShootValues();
+        autoShootOnTagActive = false;
+    }
 }
 
 bool playerWeaponsManager::isUsingWeapons() {
@@ -271,19 +286,47 @@ bool playerWeaponsManager::isShootingBurst() const {
 }
 
 bool playerWeaponsManager::canUseWeaponsInput() const {
-    return canMove && weaponsModeActive && !playerCurrentlyBusy && anyWeaponAvailable &&
-           ((currentIKWeapon && currentIKWeapon->currentWeapon) || usingDualWeapon);
+    if (!canMove || !weaponsModeActive || playerCurrentlyBusy || !anyWeaponAvailable) return false;
+    if (!((currentIKWeapon && currentIKWeapon->currentWeapon) || usingDualWeapon)) return false;
+    // Not while the character wears its generic model or is in a close-combat attack.
+    const playerController* motor = playerControllerManager.get();
+    return !motor || (!motor->isUsingGenericModelActive() && !motor->iscloseCombatAttackInProcess());
 }
 
 bool playerWeaponsManager::canUseCarriedWeaponsInput() const {
     return canUseWeaponsInput() && (carryingWeaponInThirdPerson || carryingWeaponInFirstPerson);
 }
 
+namespace {
+
+// With weapons kept in the inventory, it remembers the weapon last drawn into the hands.
+void rememberWeaponCarriedOnHands(playerWeaponsManager& manager, bool state) {
+    if (state && manager.storePickedWeaponsOnInventory)
+        if (inventoryManager* inventory = manager.mainInventoryManager.get())
+            inventory->setLastWeaponCarriedOnHandsName(manager.currentWeaponName);
+}
+
+}  // namespace
+
 void playerWeaponsManager::setCarryingWeaponInThirdPersonState(bool state) {
     carryingWeaponInThirdPerson = state;
+    if (fullBodyAwarenessActive || useExtraColliderOnFireWeaponsOnThirdPerson)
+        checkExtraColliderOnFireWeaponOnFBA(state);
     usingWeapons = carryingWeaponInThirdPerson || carryingWeaponInFirstPerson;
     if (playerController* motor = playerControllerManager.get())
         motor->playerUsingWeapons = usingWeapons;
+    // In full-body awareness the body turns fully with the camera while a weapon is drawn.
+    if (fullBodyAwarenessActive) {
+        SceneObject* player = playerGameObject ? playerGameObject.get() : &sceneObject();
+        auto* registry = player->getComponent<playerComponentsManager>();
+        if (headTrack* head = registry ? registry->getHeadTrack() : nullptr) {
+            if (state)
+                head->setCameraBodyWeightValue(1);
+            else
+                head->setOriginalCameraBodyWeightValue();
+        }
+    }
+    rememberWeaponCarriedOnHands(*this, state);
 }
 
 void playerWeaponsManager::setCarryingWeaponInFirstPersonState(bool state) {
@@ -291,7 +334,10 @@ void playerWeaponsManager::setCarryingWeaponInFirstPersonState(bool state) {
     usingWeapons = carryingWeaponInThirdPerson || carryingWeaponInFirstPerson;
     if (playerController* motor = playerControllerManager.get())
         motor->playerUsingWeapons = usingWeapons;
+    rememberWeaponCarriedOnHands(*this, state);
 }
+
+
 
 void playerWeaponsManager::enableOrDisableIKOnWeaponsDuringAction(bool state) {
     IKOnWeaponsDuringActionEnabled = state;

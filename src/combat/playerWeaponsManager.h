@@ -10,6 +10,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/taskHandle.h"
+#include "engine/physics/raycastHit.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponsManagerAttachmentState.h"
 #include "src/combat/playerWeaponsManagerBodyState.h"
@@ -26,6 +27,7 @@ class playerWeaponSystem;
 class playerController;
 class playerInputManager;
 class inventoryManager;
+class weaponListManager;
 class playerCamera;
 class headBob;
 class dynamicReticleSystem;
@@ -65,6 +67,8 @@ class playerWeaponsManager : public engine::Behaviour,
     Ref<playerController> playerControllerManager;
     Ref<playerInputManager> playerInput;
     Ref<inventoryManager> mainInventoryManager;
+    // The weapon wheel (told when a pair is formed or given up).
+    Ref<weaponListManager> mainWeaponListManager;
     // The character's camera rig and its head bob; when not set, the character's component
     // registry supplies them.
     Ref<playerCamera> playerCameraManager;
@@ -181,6 +185,8 @@ class playerWeaponsManager : public engine::Behaviour,
     bool currentDualWeaponWithHandsInPosition(bool isRightWeapon) const;
     void setLastTimeUsed();
     IKSystem* getIKSystem() const;
+    // The character's hand IK still holds weapon hands (a change waits for it to let go).
+    bool handIKStillHoldsWeapons() const;
     Transform* getRightHandMountPoint() const;
     Transform* getLeftHandMountPoint() const;
     Transform* getWeaponsParent() const { return weaponsParent.get(); }
@@ -247,6 +253,19 @@ class playerWeaponsManager : public engine::Behaviour,
     void showCantPickAttacmentMessage(const std::string& attachmentName);
     // One marking probe along the camera's view; run each physics step while aimed.
     void checkIfCanMarkTargets();
+
+    // Automatic fire at tagged targets and no fire at tagged objects, by the view ray (each
+    // physics step while aimed in third person or drawn in first person).
+    void checkAutoShootOnTag();
+    void checkAvoidShootOnTag();
+    void resetAutoShootValues();
+    bool autoShootOnTagActive = false;
+    Ref<SceneObject> previousTargetDetectedOnAutoShootOnTag;
+    Ref<SceneObject> currentTargetDetectedOnAutoShootOnTag;
+    bool avoidShootCurrentlyActive = false;
+    bool avoidShootPreviouslyActive = false;
+    // The result record shared by the two ray checks.
+    engine::RaycastHit hit;
     void addElementToPlayerList(SceneObject* obj, bool addMapIcon, bool useCloseDistance,
                                 float radiusDistance, bool showOffScreen, bool showMapWindowIcon,
                                 bool showDistanceInfo, bool showDistanceOffScreenInfo,
@@ -726,6 +745,9 @@ class playerWeaponsManager : public engine::Behaviour,
     engine::Task waitToDrawWeaponTask();
     // Takes one weapon out of the hands at once (the shared steps of the two disable forms).
     void takeWeaponOutOfHands(IKWeaponSystem& weapon, playerWeaponSystem* firearm);
+    // The parts of taking weapons out of the hands at once: the aim, then the hands and HUD.
+    void leaveAimAtOnce();
+    void leaveHandsAtOnce(bool thirdPersonCarry, bool firstPersonCarry);
     engine::TaskHandle holdShootRightWeaponCoroutine;
     engine::TaskHandle holdShootLeftWeaponCoroutine;
     void updateDualChangeSequence();

@@ -1,6 +1,7 @@
 // Drawing, holstering and changing weapons: by toggle, by number key, next and previous, and by
 // name. A change holsters the current weapon, waits until it has stopped moving, selects the new
 // one and draws it.
+#include "engine/animation/animator.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "src/character/body/IKSystem.h"
@@ -9,7 +10,41 @@
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 
+namespace {
+
+// Whether the character's hand IK will call back when the drawing hand reaches `weapon`: it
+// must know this manager, and have a drawing hand to send (or a draw by character animation,
+// which it hands on at once). A weapon no hand travels to starts its draw without waiting.
+bool handIKCallsBackOnDraw(const IKSystem* ik, const playerWeaponsManager& manager,
+                           IKWeaponSystem& weapon) {
+    if (!ik || ik->weaponsManager.get() != &manager) return false;
+    IKWeaponSystem::IKWeaponInfo& info = weapon.thirdPersonWeaponInfo;
+    if (info.useDrawKeepWeaponAnimation && !manager.ignoreUseDrawKeepWeaponAnimation &&
+        !manager.usingDualWeapon)
+        return true;
+    if (ik->usingDualWeapon) {
+        const auto& hands = info.usedOnRightHand ? info.rightHandDualWeaopnInfo.handsInfo
+                                                 : info.leftHandDualWeaponInfo.handsInfo;
+        return !hands.empty() && hands.front().usedToDrawWeapon;
+    }
+    for (const IKWeaponSystem::IKWeaponsPosition& hand : info.handsInfo)
+        if (hand.usedToDrawWeapon) return true;
+    return false;
+}
+
+}  // namespace
+
+bool playerWeaponsManager::handIKStillHoldsWeapons() const {
+    // Only a hand IK that runs its pass (on the animated body) ever lets the weapon hands go.
+    const IKSystem* ik = sceneObject().getComponent<IKSystem>();
+    if (!ik || !ik->isUsingWeapons()) return false;
+    const engine::Animator* body = ik->animator.get();
+    return body && body->controller() && &body->sceneObject() == &ik->sceneObject() &&
+           body->isActiveAndEnabled() && ik->isActiveAndEnabled();
+}
+
 void playerWeaponsManager::inputDrawWeapon() {
+    if (!generalWeaponsInputActive) return;
     if (!canMove || !weaponsModeActive || playerCurrentlyBusy || !anyWeaponAvailable) return;
     if (!currentIKWeapon || !currentIKWeapon->currentWeapon || usingDualWeapon) return;
     if (currentWeaponIsDrawingOrHolstering()) return;
@@ -26,21 +61,19 @@ void playerWeaponsManager::inputDrawWeapon() {
 }
 
 void playerWeaponsManager::drawOrKeepWeaponInput() {
-    // Other subsystems put a drawn weapon away through this; with no weapon object the mirrored
-    // state alone is cleared.
-    if (!isPlayerCarringWeapon()) return;
     if (usingDualWeapon && currentRightIKWeapon && currentLeftIkWeapon) {
         // A pair goes away as a pair: holstering one side alone would leave the other in its
         // hand with the pair half given up.
         keepDualWeapons();
         return;
     }
-    if (currentIKWeaponLocated && currentIKWeapon) {
-        drawOrKeepWeapon(false);
-    } else {
+    if (!currentIKWeaponLocated || !currentIKWeapon) {
+        // With no weapon object the mirrored state alone is cleared.
         carryingWeapon = false;
         usingWeapons = false;
+        return;
     }
+    drawOrKeepWeapon(!drawnInCurrentView());
 }
 
 void playerWeaponsManager::drawOrKeepWeapon(bool state) {
@@ -50,20 +83,14 @@ void playerWeaponsManager::drawOrKeepWeapon(bool state) {
         drawOrKeepWeaponFirstPerson(state);
         if (currentWeaponSystem) currentWeaponSystem->setWeaponCarryState(false, state);
     }
-    if (state) checkIfWeaponUseAmmoFromInventory();
-    enableOrDisableWeaponsHUD(state);
-    if (state) updateWeaponHUDInfo();
-    enableOrDisableGeneralWeaponCursor(state);
-    enableOrDisableWeaponCursor(state);
-    if (state && currentWeaponSystem)
-        chooseDualWeaponIndex = currentWeaponSystem->weaponSettings.numberKey;
     if (state) {
-        updateCurrentChoosedDualWeaponIndex();
+        checkIfWeaponUseAmmoFromInventory();
         // The bar shows the slot of the weapon in the hands, with its ammunition.
         const playerWeaponSystem* firearm = usingDualWeapon && currentRightWeaponSystem
                                                 ? currentRightWeaponSystem.get()
                                                 : currentWeaponSystem.get();
         if (firearm) checkShowWeaponSlotsParentWhenWeaponSelected(firearm->weaponSettings.numberKey);
+        updateCurrentChoosedDualWeaponIndex();
         checkToUpdateInventoryWeaponAmmoText();
     }
     // The character's controller hears of it too (its idle and aim timers read it).
@@ -78,7 +105,7 @@ void playerWeaponsManager::drawOrKeepWeaponThirdPerson(bool state) {
         if (firearm) firearm->setWeaponCarryState(false, false);
         return;
     }
-    cursorLocked = true;
+    lockCursorAgain();
     // Where crouching and weapons do not go together the character stands up to draw, and does
     // not draw when it cannot. A holster is never refused.
     if (playerController* motor = playerControllerManager.get();
@@ -108,6 +135,7 @@ void playerWeaponsManager::drawOrKeepWeaponThirdPerson(bool state) {
             activateOrDeactivateAimMode(false);
             aimingInThirdPerson = false;
             checkPlayerCanJumpWhenAimingState();
+            enableOrDisableGrabObjectsManager(false);
         }
         firearm->setWeaponAimState(false, false);
         if (IKSystem* ik = sceneObject().getComponent<IKSystem>())
@@ -126,7 +154,12 @@ void playerWeaponsManager::drawOrKeepWeaponThirdPerson(bool state) {
     }
     updateWeaponHUDInfo();
     weapon->checkWeaponSidePosition();
-    weapon->drawOrKeepWeaponThirdPerson(true);
+    // The drawing hand goes to the weapon; the hand IK starts the weapon's movement when it
+    // arrives (`weaponReadyToMove`).
+    IKSystem* ik = sceneObject().getComponent<IKSystem>();
+    const bool handTravels = handIKCallsBackOnDraw(ik, *this, *weapon);
+    if (ik) ik->setIKWeaponState(true, &weapon->thirdPersonWeaponInfo, true, weapon->getWeaponName());
+    if (!handTravels) weaponReadyToMove();
     enableOrDisableWeaponCursor(true);
 }
 
@@ -135,7 +168,7 @@ void playerWeaponsManager::drawOrKeepWeaponFirstPerson(bool state) {
     // The weapons camera starts again with the draw or holster.
     enableOrDisableWeaponsCamera(false);
     enableOrDisableWeaponsCamera(true);
-    cursorLocked = true;
+    lockCursorAgain();
     setCarryingWeaponInFirstPersonState(state);
     enableOrDisableWeaponsHUD(carryingWeaponInFirstPerson);
     if (!usingDualWeapon) getCurrentWeapon();
@@ -161,7 +194,9 @@ void playerWeaponsManager::unmarkSelectedWeapon() {
 }
 
 void playerWeaponsManager::inputNextOrPreviousWeaponByButton(bool setNextWeapon) {
-    if (!changeWeaponsWithKeysActive) return;
+    if (!generalWeaponsInputActive || !changeWeaponsWithKeysActive) return;
+    if (playerController* motor = playerControllerManager.get(); motor && motor->isActionActive())
+        return;
     setNextOrPreviousWeapon(setNextWeapon);
 }
 
@@ -184,7 +219,7 @@ void playerWeaponsManager::setNextOrPreviousWeapon(bool setNextWeapon) {
 void playerWeaponsManager::chooseNextWeapon(bool isDroppingWeapon,
                                             bool checkIfMoreThanOneWeaponAvailable) {
     if (checkIfMoreThanOneWeaponAvailable && getNumberOfWeaponsAvailable() < 2) return;
-    cursorLocked = true;
+    lockCursorAgain();
     const int startKey = currentIKWeapon ? getWeaponSystemKeyNumber(*currentIKWeapon) : 0;
     unmarkSelectedWeapon();
     const int slots = weaponsSlotsAmount > 0 ? weaponsSlotsAmount : 1;
@@ -208,7 +243,7 @@ void playerWeaponsManager::chooseNextWeapon(bool isDroppingWeapon,
 void playerWeaponsManager::choosePreviousWeapon(bool isDroppingWeapon,
                                                 bool checkIfMoreThanOneWeaponAvailable) {
     if (checkIfMoreThanOneWeaponAvailable && getNumberOfWeaponsAvailable() < 2) return;
-    cursorLocked = true;
+    lockCursorAgain();
     const int startKey = currentIKWeapon ? getWeaponSystemKeyNumber(*currentIKWeapon) : 0;
     unmarkSelectedWeapon();
     const int slots = weaponsSlotsAmount > 0 ? weaponsSlotsAmount : 1;
@@ -280,6 +315,7 @@ void playerWeaponsManager::updateChangeSequence() {
     if (carryingDualWeaponsPreviously &&
         (moving(currentRightIKWeapon) || moving(currentLeftIkWeapon)))
         return;
+    if (isThirdPersonView && handIKStillHoldsWeapons()) return;
     for (IKWeaponSystem* w : {currentRightIKWeapon.get(), currentLeftIkWeapon.get()})
         if (w) w->setDisablingDualWeaponState(false);
     if (currentIKWeapon) currentIKWeapon->setDisablingDualWeaponState(false);
@@ -368,10 +404,18 @@ bool playerWeaponsManager::checkWeaponToChangeByIndex(IKWeaponSystem& currentWea
             !(isThirdPersonView ? carryingWeaponInThirdPerson : carryingWeaponInFirstPerson));
         return false;
     }
+    // Another weapon's key: it becomes the chosen one; drawn in third person with quick draw the
+    // change is immediate, with nothing drawn a first press only selects it (a quick-access slot
+    // draws it), else the change sequence holsters and draws.
     chooseDualWeaponIndex = keyNumberToCheck;
-    unmarkSelectedWeapon();
     choosedWeapon = weaponIndex;
-    checkIfChangeWeapon(false);
+    unmarkSelectedWeapon();
+    if (carryingWeaponInThirdPerson && useQuickDrawWeapon)
+        quicChangeWeaponThirdPersonAction();
+    else if (!isPlayerCarringWeapon() && !changeToWeaponWithoutDoubleSelectionActive)
+        weaponChanged();
+    else
+        changingWeapon = true;
     return true;
 }
 

@@ -100,7 +100,7 @@ bool playerWeaponsManager::dropCurrentWeapon(IKWeaponSystem* weaponToDrop,
                                              bool checkChangeToNextWeapon, bool dropOnlyWeaponMesh,
                                              bool justKeepWeaponWithoutChangeToNext) {
     if (!weaponToDrop || !weaponToDrop->canBeDropped) return false;
-    cursorLocked = true;
+    lockCursorAgain();
     if (!ignoreInstantiateDroppedWeaponActive)
         launchWeaponRigidbodyWhenDropWeapon(*weaponToDrop, dropOnlyWeaponMesh,
                                             ignoreRagdollCollision);
@@ -149,7 +149,7 @@ bool playerWeaponsManager::dropCurrentDualWeapon(IKWeaponSystem* weaponToDrop,
     IKWeaponSystem* left = currentLeftIkWeapon.get();
     if (!weaponToDrop || !right || !left) return false;
     if (!right->canBeDropped || !left->canBeDropped) return false;
-    cursorLocked = true;
+    lockCursorAgain();
     IKWeaponSystem* other = weaponToDrop == right ? left : right;
     if (!ignoreInstantiateDroppedWeaponActive) {
         launchWeaponRigidbodyWhenDropWeapon(*weaponToDrop, false, ignoreRagdollCollision);
@@ -241,7 +241,7 @@ void playerWeaponsManager::dropCurrentWeaponExternallyWithoutResultAndDestroyIt(
 }
 
 void playerWeaponsManager::inputPressDownOrReleaseDropWeapon(bool holdingButton) {
-    if (!canDropWeapons || !canUseCarriedWeaponsInput()) return;
+    if (!generalWeaponsInputActive || !canDropWeapons || !canUseCarriedWeaponsInput()) return;
     if (holdingButton) {
         lastTimeHoldDropButton = engine::Time::time();
         if (!holdDropButtonToIncreaseForce) {
@@ -263,7 +263,8 @@ void playerWeaponsManager::inputPressDownOrReleaseDropWeapon(bool holdingButton)
 }
 
 void playerWeaponsManager::inputHoldDropWeapon() {
-    if (!holdingDropButtonToIncreaseForce) return;
+    if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput()) return;
+    if (!holdDropButtonToIncreaseForce) return;
     currentDropForce = std::clamp(
         currentDropForce + dropIncreaseForceSpeed * engine::Time::deltaTime(), 0.0f, maxDropForce);
 }

@@ -2,12 +2,16 @@
 // holstered one side at a time, changed to another pair or back to a single weapon through the
 // change sequence, and fired per hand.
 #include "engine/core/debug.h"
+#include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
+#include "src/character/body/IKSystem.h"
 #include "src/character/playerController.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
+#include "src/combat/weaponListManager.h"
+#include "src/items/inventoryManager.h"
 
 namespace {
 
@@ -143,6 +147,7 @@ void playerWeaponsManager::separateDualWeapons() {
     changeSingleWeapon("");
     if (currentRightIKWeapon) currentRightIKWeapon->setWeaponConfiguredAsDualWeaponState(false, "");
     if (currentLeftIkWeapon) currentLeftIkWeapon->setWeaponConfiguredAsDualWeaponState(false, "");
+    updateSingleWeaponSlotInfo();
 }
 
 void playerWeaponsManager::keepDualWeaponAndDrawSingle(bool drawRightWeaponActive) {
@@ -161,16 +166,22 @@ void playerWeaponsManager::drawDualWeaponsIfNotCarryingWeapons() {
         return;
     IKWeaponSystem* selected = currentIKWeapon.get();
     if (!selected || !selected->weaponEnabled) return;
-    // The partner: the first listed weapon outside any pair with another name.
-    IKWeaponSystem* partner = nullptr;
-    for (const Ref<IKWeaponSystem>& w : weaponsList)
-        if (w && w->weaponEnabled && !w->weaponConfiguredAsDualWeapon &&
-            w->getWeaponName() != selected->getWeaponName()) {
-            partner = w.get();
-            break;
-        }
-    if (!partner) return;
-    changeDualWeapons(selected->getWeaponName(), partner->getWeaponName());
+    // The partner: the inventory's first single-weapon slot other than the selected weapon, or
+    // else the first owned weapon in the list outside any pair with another name.
+    std::string partner;
+    if (storePickedWeaponsOnInventory && mainInventoryManager) {
+        partner = mainInventoryManager->getFirstSingleWeaponSlot(selected->getWeaponName());
+    } else {
+        for (const Ref<IKWeaponSystem>& w : weaponsList)
+            if (w && w->weaponEnabled && !w->weaponConfiguredAsDualWeapon &&
+                w->getWeaponName() != selected->getWeaponName()) {
+                partner = w->getWeaponName();
+                break;
+            }
+    }
+    if (partner.empty()) return;
+    changeDualWeapons(selected->getWeaponName(), partner);
+    updateWeaponSlotInfo();
 }
 
 void playerWeaponsManager::keepDualWeapons() {
@@ -190,6 +201,7 @@ void playerWeaponsManager::drawDualWeapons() {
         equippingDualWeaponsFromInventoryMenu = false;
         return;
     }
+    if (const playerController* motor = playerControllerManager.get()) canMove = motor->canMove;
     if (!canMove || !weaponsModeActive || playerCurrentlyBusy || !anyWeaponAvailable) return;
     drawRightWeapon();
     drawLeftWeapon();
@@ -224,7 +236,20 @@ void playerWeaponsManager::drawCurrentDualWeaponSelected(bool isRightWeapon) {
         info->usedOnRightHand = isRightWeapon;
     }
     const bool carried = firearmCarried(currentWeaponSystem.get());
-    if (!carried) usingDualWeapon = true;
+    if (!carried) {
+        usingDualWeapon = true;
+        if (weaponListManager* wheel = mainWeaponListManager.get())
+            wheel->setSelectingWeaponState(true);
+        if (IKWeaponSystem* right = currentRightIKWeapon.get()) getCurrentWeaponRotation(right);
+    }
+    // The hand IK takes this side's hands; in third person it holds a pair.
+    if (IKSystem* ik = sceneObject().getComponent<IKSystem>()) {
+        if (isRightWeapon)
+            ik->setIKWeaponsRightHandSettings(&weapon->thirdPersonWeaponInfo);
+        else
+            ik->setIKWeaponsLeftHandSettings(&weapon->thirdPersonWeaponInfo);
+        if (isThirdPersonView) ik->setUsingDualWeaponState(true);
+    }
     weapon->setUsingRightHandDualWeaponState(isRightWeapon);
     weapon->setUsingDualWeaponState(true);
     drawOrKeepWeapon(!carried);
@@ -263,6 +288,8 @@ void playerWeaponsManager::drawCurrentDualWeaponSelected(bool isRightWeapon) {
 }
 
 void playerWeaponsManager::disableDualWeaponStateOnWeapons() {
+    if (weaponListManager* wheel = mainWeaponListManager.get()) wheel->setSelectingWeaponState(false);
+    if (IKSystem* ik = sceneObject().getComponent<IKSystem>()) ik->setUsingDualWeaponState(false);
     for (IKWeaponSystem* w : {currentRightIKWeapon.get(), currentLeftIkWeapon.get()}) {
         if (!w) continue;
         w->setUsingDualWeaponState(false);
@@ -274,7 +301,8 @@ void playerWeaponsManager::disableDualWeaponStateOnWeapons() {
 }
 
 void playerWeaponsManager::updateCurrentChoosedDualWeaponIndex() {
-    if (!isPlayerCarringWeapon()) return;
+    // Drawn in either view (a draw under way counts: its carry flag is set at once).
+    if (!carryingWeaponInThirdPerson && !carryingWeaponInFirstPerson) return;
     const playerWeaponSystem* firearm =
         usingDualWeapon ? currentRightWeaponSystem.get() : currentWeaponSystem.get();
     if (firearm) chooseDualWeaponIndex = firearm->weaponSettings.numberKey;
@@ -297,6 +325,7 @@ void playerWeaponsManager::updateDualChangeSequence() {
     auto moving = [](const Ref<IKWeaponSystem>& w) { return w && w->moving; };
     if (moving(currentRightIKWeapon) || moving(currentLeftIkWeapon)) return;
     if (carryingSingleWeaponPreviously && moving(previousSingleIKWeapon)) return;
+    if (isThirdPersonView && handIKStillHoldsWeapons()) return;
     if (carryingDualWeaponsPreviously &&
         (moving(previousRightIKWeapon) || moving(previousLeftIKWeapon)))
         return;

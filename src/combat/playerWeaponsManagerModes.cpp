@@ -1,24 +1,19 @@
 // The fire-weapons mode and outside actions: what is drawn (a single weapon or a dual pair) is
 // put away when the mode ends or an action needs the hands, remembered, and drawn again after.
+#include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/body/IKSystem.h"
 #include "src/character/playerController.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
+#include "src/items/inventoryManager.h"
 
 namespace {
 
 // Seconds the draw after an action waits for the character's draw animation.
 constexpr float drawAfterActionWait = 0.6f;
-
-// Leaves the aim of the current view, as a holster does, before the weapons leave the hands.
-void leaveAim(playerWeaponsManager& m) {
-    if (m.aimingInThirdPerson) m.activateOrDeactivateAimMode(false);
-    if (m.aimingInFirstPerson)
-        if (playerController* controller = m.playerControllerManager.get())
-            controller->aimingInFirstPerson = false;
-    m.aimingInThirdPerson = m.aimingInFirstPerson = false;
-}
 
 }  // namespace
 
@@ -44,6 +39,11 @@ void playerWeaponsManager::setWeaponsModeActive(bool state) {
         else
             eventOnStateDisabled.invoke();
     }
+    // The quick-access slots outside the inventory show while fire weapons are in use.
+    if (storePickedWeaponsOnInventory)
+        if (inventoryManager* inventory = mainInventoryManager.get())
+            inventory->checkToEnableOrDisableQuickAccessSlotsParentOutOfInventoryFromFireWeaponsMode(
+                state);
 }
 
 void playerWeaponsManager::checkIfDrawSingleOrDualWeapon() {
@@ -71,9 +71,7 @@ engine::Task playerWeaponsManager::waitToDrawWeaponTask() {
     activateWaitOnDrawWeaponWithAnimationOnThirdPerson = false;
     co_await engine::waitForSeconds(drawAfterActionWait);
     generalWeaponsInputActive = inputWasActive;
-    if (canMove && generalWeaponsInputActive && weaponsModeActive && currentIKWeapon &&
-        !isPlayerCarringWeapon())
-        drawOrKeepWeapon(true);
+    if (canMove && generalWeaponsInputActive && weaponsModeActive) drawOrKeepWeaponInput();
 }
 
 void playerWeaponsManager::checkIfKeepSingleOrDualWeapon() {
@@ -116,11 +114,11 @@ void playerWeaponsManager::checkIfDrawWeaponWithAnimationAfterAction() {
 
 void playerWeaponsManager::takeWeaponOutOfHands(IKWeaponSystem& weapon,
                                                 playerWeaponSystem* firearm) {
-    weapon.stopWeaponMovement();
     if (firearm) {
+        // Out of the hands without the put-away sound.
+        firearm->setPauseDrawKeepWeaponSound();
         firearm->setWeaponAimState(false, false);
         firearm->setWeaponCarryState(false, false);
-        firearm->enableHUD(false);
     }
     if (carryingWeaponInThirdPerson) weapon.quickKeepWeaponThirdPerson();
     if (carryingWeaponInFirstPerson) {
@@ -129,16 +127,45 @@ void playerWeaponsManager::takeWeaponOutOfHands(IKWeaponSystem& weapon,
     }
 }
 
+void playerWeaponsManager::leaveAimAtOnce() {
+    if (aimingInThirdPerson) {
+        activateOrDeactivateAimMode(false);
+        if (IKSystem* ik = sceneObject().getComponent<IKSystem>()) ik->disableIKWeight();
+    }
+    if (aimingInFirstPerson)
+        if (playerController* controller = playerControllerManager.get())
+            controller->enableOrDisableAiminig(false);
+    changeCameraFov(false);
+}
+
+void playerWeaponsManager::leaveHandsAtOnce(bool third, bool first) {
+    if (third) {
+        setCarryingWeaponInThirdPersonState(false);
+        if (!usingDualWeapon)
+            if (IKSystem* ik = sceneObject().getComponent<IKSystem>()) {
+                ik->quickKeepWeaponState();
+                ik->usingWeapons = false;
+                ik->setDisableWeaponsState(false);
+            }
+    }
+    if (first) setCarryingWeaponInFirstPersonState(false);
+    enableOrDisableWeaponsHUD(false);
+    enableOrDisableWeaponCursor(false);
+    if (playerCamera* camera = getPlayerCamera()) camera->setOriginalRotationSpeed();
+}
+
 void playerWeaponsManager::disableCurrentWeapon() {
     const bool third = carryingWeaponInThirdPerson, first = carryingWeaponInFirstPerson;
     if (!third && !first) return;
     IKWeaponSystem* weapon = currentIKWeapon.get();
-    leaveAim(*this);
-    if (weapon) takeWeaponOutOfHands(*weapon, currentWeaponSystem.get());
-    if (third) setCarryingWeaponInThirdPersonState(false);
-    if (first) setCarryingWeaponInFirstPersonState(false);
-    enableOrDisableWeaponsHUD(false);
-    enableOrDisableWeaponCursor(false);
+    playerWeaponSystem* firearm = currentWeaponSystem.get();
+    if (weapon) weapon->stopWeaponMovement();
+    leaveAimAtOnce();
+    aimingInThirdPerson = aimingInFirstPerson = false;
+    checkPlayerCanJumpWhenAimingState();
+    if (weapon) takeWeaponOutOfHands(*weapon, firearm);
+    leaveHandsAtOnce(third, first);
+    if (firearm) firearm->enableHUD(false);
     // A pair whose two weapons are still selected stays drawn in the view's flag.
     if (usingDualWeapon && currentRightIKWeapon && currentLeftIkWeapon &&
         currentRightIKWeapon->currentWeapon && currentLeftIkWeapon->currentWeapon) {
@@ -152,16 +179,19 @@ void playerWeaponsManager::disableCurrentWeapon() {
 void playerWeaponsManager::disableCurrentDualWeapon() {
     const bool third = carryingWeaponInThirdPerson, first = carryingWeaponInFirstPerson;
     if (!third && !first) return;
-    leaveAim(*this);
+    IKWeaponSystem* right = currentRightIKWeapon.get();
+    IKWeaponSystem* left = currentLeftIkWeapon.get();
+    for (IKWeaponSystem* w : {right, left})
+        if (w) w->stopWeaponMovement();
+    leaveAimAtOnce();
+    aimingInThirdPerson = aimingInFirstPerson = false;
+    checkPlayerCanJumpWhenAimingState();
     stopDualHoldTasks();
-    if (IKWeaponSystem* right = currentRightIKWeapon.get())
-        takeWeaponOutOfHands(*right, currentRightWeaponSystem.get());
-    if (IKWeaponSystem* left = currentLeftIkWeapon.get())
-        takeWeaponOutOfHands(*left, currentLeftWeaponSystem.get());
-    if (third) setCarryingWeaponInThirdPersonState(false);
-    if (first) setCarryingWeaponInFirstPersonState(false);
-    enableOrDisableWeaponsHUD(false);
-    enableOrDisableWeaponCursor(false);
+    if (right) takeWeaponOutOfHands(*right, currentRightWeaponSystem.get());
+    if (left) takeWeaponOutOfHands(*left, currentLeftWeaponSystem.get());
+    leaveHandsAtOnce(third, first);
+    for (playerWeaponSystem* firearm : {currentRightWeaponSystem.get(), currentLeftWeaponSystem.get()})
+        if (firearm) firearm->enableHUD(false);
     usingDualWeapon = false;
     disableDualWeaponStateOnWeapons();
     shootingRightWeapon = shootingLeftWeapon = shootingActive = false;

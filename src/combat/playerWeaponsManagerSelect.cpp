@@ -58,7 +58,7 @@ void playerWeaponsManager::quickDrawWeaponThirdPersonAction() {
     weapon->quickDrawWeaponThirdPerson();
     firearm->setPauseDrawKeepWeaponSound();
     firearm->setWeaponCarryState(true, false);
-    if (ik && !usingDualWeapon) ik->quickDrawWeaponState(&weapon->thirdPersonWeaponInfo);
+    if (ik) ik->quickDrawWeaponState(&weapon->thirdPersonWeaponInfo);
     enableOrDisableWeaponCursor(false);
     if (!usingDualWeapon) weapon->checkHandsPosition();
     checkShowWeaponSlotsParentWhenWeaponSelected(firearm->weaponSettings.numberKey);
@@ -86,7 +86,13 @@ void playerWeaponsManager::quickKeepWeaponThirdPersonAction() {
         activateOrDeactivateAimMode(false);
         aimingInThirdPerson = false;
         checkPlayerCanJumpWhenAimingState();
+        enableOrDisableGrabObjectsManager(false);
         firearm->setWeaponAimState(false, false);
+        // The camera's own rotation speed again where the aimed weapon had lowered it.
+        const bool lowered = fullBodyAwarenessActive ? weapon->useLowerRotationSpeedAimed
+                                                     : weapon->useLowerRotationSpeedAimedThirdPerson;
+        if (lowered)
+            if (playerCamera* camera = getPlayerCamera()) camera->setOriginalRotationSpeed();
     }
 }
 

@@ -113,12 +113,14 @@ void playerWeaponsManager::lockOrUnlockCursor(bool state) {
     SceneObject* player = playerGameObject.get();
     menuPause* hub = pauseHubOf(player);
     if (hub) {
+        // A free cursor stops the camera and the head bob and counts as the player menu being
+        // open and a device being used, so play input waits until it is locked again.
         hub->showOrHideCursor(!state);
         hub->changeCameraState(state);
+        hub->setHeadBobPausedState(!state);
+        hub->openOrClosePlayerMenu(!state, nullptr, false);
         hub->usingDeviceState(!state);
     }
-    // The head bob rests while the cursor is free.
-    if (headBob* bob = getHeadBob()) bob->headBobPaused = !state;
     lastTimeFired = engine::Time::time();
     lastTimeMoved = engine::Time::time();
     enableOrDisableGeneralWeaponCursor(state);

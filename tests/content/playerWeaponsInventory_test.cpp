@@ -75,6 +75,17 @@ TEST_P(PlayerWeaponsInventory, AnInventoryFedPistolCountsAndSpendsTheCarriedCart
     EXPECT_EQ(carried(), 16);
 }
 
+TEST_P(PlayerWeaponsInventory, TheInventoryEquipsFireWeaponsThroughThePlayersWeaponsManager) {
+    EXPECT_EQ(inventory->weaponsManager.get(), weapons);
+    // A pistol carried in the inventory and equipped from it is the manager's pistol.
+    ASSERT_TRUE(inventoryObjectGiver::giveInventoryObjectToCharacter(
+        player, content::kPistol, 1, nullptr, 0, 0, engine::ForceMode::Impulse, 0, false, false,
+        false));
+    inventory->equipObjectByNameWithoutCheckIfEquipped(content::kPistol);
+    EXPECT_EQ(inventory->currentIKWeaponSystem.get(),
+              weapons->getIKWeaponSystem(content::kPistolWeapon.name));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLevel, PlayerWeaponsInventory,
                          testing::Values(content::kCourseLevel, content::kCompoundLevel,
                                          content::kOutskirtsLevel, content::kHarbourLevel,

@@ -325,8 +325,23 @@ void addPlayerWeapons(SceneObject& player) {
     playerWeaponsManager& weapons = addFireWeapons(player, *view);
     // A firearm whose reserve lives in the inventory reads and spends the player's items. The
     // pistol and the rifle keep their own reserves; an area may feed one from the inventory.
-    if (auto* registry = player.getComponent<playerComponentsManager>())
+    // The inventory equips and unequips fire weapons through the same manager. Knowing the
+    // manager, the quick-access bar takes the number keys and next / previous weapon over; the
+    // player's weapons are not kept in the bar, so once the inventory is set up the manager
+    // changes them itself again.
+    if (auto* registry = player.getComponent<playerComponentsManager>()) {
         weapons.mainInventoryManager = registry->getInventoryManager();
+        if (inventoryManager* inventory = registry->getInventoryManager()) {
+            inventory->weaponsManager = &weapons;
+            inventory->eventOnInventoryInitialized.addListener(
+                [manager = engine::Ref<playerWeaponsManager>(&weapons)] {
+                    if (playerWeaponsManager* m = manager.get()) {
+                        m->changeWeaponsWithNumberKeysActive = true;
+                        m->changeWeaponsWithKeysActive = true;
+                    }
+                });
+        }
+    }
     addWeaponsHUD(weapons);
     if (auto* router = player.getComponent<playerInputManager>()) {
         weapons.playerInput = router;

@@ -1,8 +1,6 @@
 // The weapon hands' travel along a weapon's draw path: drawing walks each hand's waypoints from
-// where the animation holds it to its grip, putting away walks them back.
-//
-// The weapons manager has no "weapon may move on" notifications yet: a hand reaching its grip
-// (or a hand the weapon does not use) only marks itself in position.
+// where the animation holds it to its grip, putting away walks them back. The drawing hand
+// reaching the weapon tells the weapons manager that the weapon may move on into the hands.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -31,10 +29,12 @@ void IKSystem::setIKWeaponState(bool state, IKWeaponInfo* IKPositions, bool useH
     if (!IKPositions) return;
     const Ref<SceneObject> owner = IKPositions->weapon;
     // A weapon drawn and kept by a character animation moves no hand.
-    if (const playerWeaponsManager* weapons = weaponsManager.get())
+    if (playerWeaponsManager* weapons = weaponsManager.get())
         if (IKPositions->useDrawKeepWeaponAnimation && !weapons->ignoreUseDrawKeepWeaponAnimation &&
-            !weapons->usingDualWeapon)
+            !weapons->usingDualWeapon) {
+            if (state) weapons->weaponReadyToMove();
             return;
+        }
     auto start = [&](IKWeaponsPosition& hand, bool keeping, bool deactivate) {
         stopIKWeaponHandMovementCoroutine(&hand);
         if (!keeping) hand.targetValue = 1;
@@ -83,10 +83,16 @@ engine::Task IKSystem::moveThroughWaypoints(IKWeaponsPosition* IKWeapon, bool ke
     const bool deactivate = fullBodyAwarenessActive
                                 ? false
                                 : deactivateIKIfNotAiming || (controller && controller->crouching);
-    (void)isUsedOnDualRightHand;
     if (!IKWeapon->handUsedInWeapon) {
         IKWeapon->handInPositionToAim = !keepingWeapon;
         if (keepingWeapon) disableWeapons = true;
+        if (!keepingWeapon && IKWeapon->usedToDrawWeapon)
+            if (playerWeaponsManager* weapons = weaponsManager.get()) {
+                if (weapons->usingDualWeapon)
+                    weapons->dualWeaponReadyToMove(isUsedOnDualRightHand);
+                else
+                    weapons->weaponReadyToMove();
+            }
         checkHandsInPosition(true);
         co_return;
     }
@@ -144,8 +150,24 @@ engine::Task IKSystem::moveThroughWaypoints(IKWeaponsPosition* IKWeapon, bool ke
     } else {
         IKWeapon->transformFollowByHand = IKWeapon->position;
         IKWeapon->handInPositionToAim = true;
-        if (!IKWeapon->usedToDrawWeapon) {
+        if (IKWeapon->usedToDrawWeapon) {
+            // The hand holds the weapon: it may move on, into the hand or along its path.
+            if (playerWeaponsManager* weapons = weaponsManager.get()) {
+                if (weapons->usingDualWeapon) {
+                    if (useQuickDrawKeepWeapon)
+                        weapons->dualWeaponReadyToMoveDirectlyOnDrawHand(isUsedOnDualRightHand);
+                    else
+                        weapons->dualWeaponReadyToMove(isUsedOnDualRightHand);
+                } else if (useQuickDrawKeepWeapon) {
+                    weapons->weaponReadyToMoveDirectlyOnDrawHand();
+                } else {
+                    weapons->weaponReadyToMove();
+                }
+            }
+        } else {
             IKWeapon->elbowInfo.targetValue = 1;
+        }
+        if (!IKWeapon->usedToDrawWeapon) {
             if (deactivate)
                 IKWeapon->targetValue = IKWeapon->elbowInfo.targetValue = 0;
             else

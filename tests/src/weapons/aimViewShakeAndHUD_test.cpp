@@ -272,9 +272,9 @@ TEST_F(AimViewShakeAndHUD, TheCursorFollowsTheAimAndTheCameraHidesItsReticleMean
     engine::SceneObject& regular = object("Regular Cursor", &general.transform());
     weapons->weaponCursor = &general;
     weapons->weaponCursorRegular = &regular;
-    general.setActive(false);
 
     // Carried without aiming the pistol shows no reticle (its setting), so the camera's shows.
+    // The general cursor follows the cursor lock, not the draw.
     drawAndWait();
     EXPECT_TRUE(general.activeSelf());
     EXPECT_FALSE(regular.activeSelf());
@@ -296,7 +296,9 @@ TEST_F(AimViewShakeAndHUD, TheCursorFollowsTheAimAndTheCameraHidesItsReticleMean
     EXPECT_FALSE(cameraReticle.activeSelf());
 
     weapons->inputDrawWeapon();
-    EXPECT_FALSE(general.activeSelf());
+    EXPECT_FALSE(regular.activeSelf());
+    EXPECT_FALSE(image.sceneObject().activeSelf());
+    EXPECT_TRUE(general.activeSelf());
     EXPECT_TRUE(cameraReticle.activeSelf());
 }
 

@@ -9,7 +9,10 @@
 #include "engine/render/camera.h"
 #include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
 #include "src/progression/playerScreenObjectivesSystem.h"
+#include "src/ui/menuPause.h"
 #include "weaponScene.h"
 
 namespace {
@@ -85,19 +88,34 @@ TEST_F(WeaponsView, TheWeaponsCameraFieldOfViewLandsExactlyOnItsTarget) {
     EXPECT_EQ(rig->mainCamera->fieldOfView, rig->getOriginalCameraFov());
 }
 
-TEST_F(WeaponsView, UnlockingTheCursorHidesTheWeaponCursorAndRestsTheHeadBob) {
+TEST_F(WeaponsView, UnlockingTheCursorOpensThePlayerMenuStateAndPausesTheHeadBobThroughThePauseHub) {
     buildWithRig();
+    playerController& body = object("Body").addComponent<playerController>();
+    menuPause& hub = object("Pause").addComponent<menuPause>();
+    hub.playerControllerManager = &body;
+    hero->addComponent<playerComponentsManager>().mainPauseManager = &hub;
     engine::SceneObject& cursor = object("Weapon Cursor");
     weapons->weaponCursor = &cursor;
     EXPECT_TRUE(weapons->isCursorLocked());
+
     weapons->lockOrUnlockCursor(false);
     EXPECT_FALSE(weapons->isCursorLocked());
     EXPECT_FALSE(cursor.activeSelf());
-    EXPECT_TRUE(rig->headBobManager->headBobPaused);
+    // The pause hub carries the free cursor to the controller: head bob paused, the player
+    // menu state open, a device in use. The head bob's own jump-tilt flag is left alone.
+    EXPECT_TRUE(body.headBobPaused);
+    EXPECT_TRUE(body.isPlayerMenuActive());
+    EXPECT_TRUE(hub.playerMenuActive);
+    EXPECT_TRUE(hub.usingDevice);
+    EXPECT_FALSE(rig->headBobManager->headBobPaused);
+
     weapons->lockCursorAgain();
     EXPECT_TRUE(weapons->isCursorLocked());
     EXPECT_TRUE(cursor.activeSelf());
-    EXPECT_FALSE(rig->headBobManager->headBobPaused);
+    EXPECT_FALSE(body.headBobPaused);
+    EXPECT_FALSE(body.isPlayerMenuActive());
+    EXPECT_FALSE(hub.playerMenuActive);
+    EXPECT_FALSE(hub.usingDevice);
 }
 
 TEST_F(WeaponsView, AnAimedWeaponMarksEachTaggedTargetOnce) {
