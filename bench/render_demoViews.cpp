@@ -104,6 +104,9 @@ void DemoView1280x720(benchmark::State& state) {
     // however busy the machine is (frames per second follow the cores free for it).
     state.counters["all threads ms"] = processMs / double(state.iterations());
     state.counters["draws"] = backend->stats().draws;
+    state.counters["cameras"] = backend->stats().cameras;
+    state.counters["ui graphics"] = backend->stats().uiGraphics;
+    state.counters["image passes"] = backend->stats().imagePasses;
     state.counters["shadow casters"] = backend->stats().shadowCasters;
     // Per frame of the loop, frames that keep the last map included.
     state.counters["shadow draws"] = double(shadowDraws) / double(state.iterations());
@@ -118,6 +121,10 @@ void DemoView1280x720(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) backend->renderFrame(cameras);
     counting = false;
     state.counters["allocations per draw"] = double(allocations.load()) / 10;
+    // With DEMO_VIEWS_PICTURES=DIR each view's last frame is written there, to check the view.
+    if (const char* dir = std::getenv("DEMO_VIEWS_PICTURES"))
+        backend->writeScreenshot(std::string(dir) + "/view-" + std::to_string(state.range(0)) +
+                                 (shadows ? "" : "-no-shadows") + ".png");
 }
 BENCHMARK(DemoView1280x720)
     ->ArgsProduct({{0, 1, 2, 3, 4}, {1, 0}})
