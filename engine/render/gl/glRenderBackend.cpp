@@ -236,12 +236,20 @@ void GlRenderBackend::gatherLights(FrameLights& f) {
     if (Engine* e = Engine::current())
         e->collectComponents(typeid(Light), &detail::isA<Light>, false, found_);
     for (Component* c : found_) lights_.push_back(static_cast<Light*>(c));
-    // Directional lights first (they light everything), then by intensity.
-    std::stable_sort(lights_.begin(), lights_.end(), [](const Light* a, const Light* b) {
-        const bool da = a->type == LightType::Directional, db = b->type == LightType::Directional;
-        if (da != db) return da;
-        return a->intensity > b->intensity;
-    });
+    // Directional lights first (they light everything), then by intensity; equal lights keep
+    // the scene's order (an insertion sort: few items, and no buffer as a stable sort takes).
+    for (size_t i = 1; i < lights_.size(); ++i) {
+        Light* l = lights_[i];
+        auto before = [](const Light* a, const Light* b) {
+            const bool da = a->type == LightType::Directional,
+                       db = b->type == LightType::Directional;
+            if (da != db) return da;
+            return a->intensity > b->intensity;
+        };
+        size_t j = i;
+        for (; j > 0 && before(l, lights_[j - 1]); --j) lights_[j] = lights_[j - 1];
+        lights_[j] = l;
+    }
     const Light* caster = shadowLight(lights_);
     int n = 0;
     for (Light* l : lights_) {
