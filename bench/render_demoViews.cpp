@@ -108,6 +108,7 @@ void DemoView1280x720(benchmark::State& state) {
     state.counters["draws"] = backend->stats().draws;
     state.counters["cameras"] = backend->stats().cameras;
     state.counters["ui graphics"] = backend->stats().uiGraphics;
+    state.counters["ui draws"] = backend->stats().uiDraws;
     state.counters["image passes"] = backend->stats().imagePasses;
     state.counters["shadow casters"] = backend->stats().shadowCasters;
     // Per frame of the loop, frames that keep the last map included.

@@ -846,6 +846,7 @@ void GlRenderBackend::drawScene(Camera& camera, GlFramebuffer& target, int x, in
     drawItems(drawList_.transparent(), true);
     glDepthMask(GL_TRUE);
     stats_.uiGraphics += canvases_.drawWorld(camera, viewProj, textures_);
+    stats_.uiDraws += canvases_.takeDrawCalls();
     stats_.overlayQuads += overlay_.draw(camera, viewProj);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
@@ -875,6 +876,7 @@ void GlRenderBackend::renderFrame(const std::vector<Camera*>& cameras) {
         if (!coveredLater(cameras, i)) renderCamera(*cameras[i], f);
     screen_.bind();
     stats_.uiGraphics += canvases_.draw(screen_.width(), screen_.height(), textures_);
+    stats_.uiDraws += canvases_.takeDrawCalls();
     for (Camera* c : cameras)
         if (RenderTexture* t = c->targetTexture.get()) {
             auto it = targets_.find(t->instanceId());

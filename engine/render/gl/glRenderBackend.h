@@ -52,6 +52,7 @@ struct GlFrameStats {
     int overlayQuads = 0;  // line, trail and particle quads
     int decals = 0;
     int uiGraphics = 0;
+    int uiDraws = 0;  // draw calls of the canvases (graphics in runs of one texture and clip)
     int imagePasses = 0;  // image effects run over cameras' pictures
 };
 

@@ -37,6 +37,13 @@ void GlVertexStream::bind() const {
 
 void GlVertexStream::draw() {
     if (vertices_.empty()) return;
+    upload();
+    drawRange(0, vertexCount());
+    vertices_.clear();
+}
+
+void GlVertexStream::upload() {
+    if (vertices_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const size_t bytes = vertices_.size() * sizeof(float);
     // A fresh store for every batch: writing over the one the previous batch still reads
@@ -44,8 +51,10 @@ void GlVertexStream::draw() {
     capacity_ = std::max(capacity_, bytes);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertexCount()));
-    vertices_.clear();
+}
+
+void GlVertexStream::drawRange(size_t first, size_t count) const {
+    if (count) glDrawArrays(GL_TRIANGLES, GLint(first), GLsizei(count));
 }
 
 }  // namespace engine

@@ -29,6 +29,10 @@ class GlVertexStream {
     // Uploads the vertices added since the last draw and draws them as triangles, then starts
     // a new batch. Does nothing when the batch is empty.
     void draw();
+    // Uploads every vertex added since the last clear, for `drawRange` calls that follow.
+    void upload();
+    // Draws `count` uploaded vertices from `first` on as triangles.
+    void drawRange(size_t first, size_t count) const;
     void clear() { vertices_.clear(); }
 
   private:
