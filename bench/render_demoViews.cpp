@@ -1,12 +1,13 @@
-// The demo level drawn offscreen at 1280 x 720 on the OpenGL backend (Mesa's software
-// rasteriser where there is no GPU) from its busiest views: over the whole level, the yard
-// where the bandits and the guard fight, the pool, the car's lot, and the player's own camera
-// at the start. Each reports frames per second (wall time, the game's update included) and
-// the main thread's CPU time per frame (the "CPU" column: our code and the driver's work on
-// our thread, without the rasteriser's own threads), every thread's CPU time per frame, the
-// draw calls, the shadow casters and the shadow map's draws, and the heap allocations one
-// drawn frame makes. Each view is
-// drawn twice, with the sun's shadow map and without it: the difference is the shadow's cost.
+// The demo's levels drawn offscreen at 1280 x 720 on the OpenGL backend (Mesa's software
+// rasteriser where there is no GPU) from their busiest views: over the whole first level, the
+// yard where the bandits and the guard fight (the compound), the pool and the car's lot (the
+// outskirts), and the player's own camera at the start of the first level. Each reports frames
+// per second (wall time, the game's update included) and the main thread's CPU time per frame
+// (the "CPU" column: our code and the driver's work on our thread, without the rasteriser's
+// own threads), every thread's CPU time per frame, the cameras, draw calls and UI graphics
+// drawn, the shadow casters and the shadow map's draws, and the heap allocations one drawn
+// frame makes. Each view is drawn twice, with the sun's shadow map and without it: the
+// difference is the shadow's cost. DEMO_VIEWS_PICTURES=DIR writes each view's last frame there.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -52,15 +53,16 @@ namespace {
 
 struct View {
     const char* name;
+    const char* level;
     engine::Vector3 eye, target;
     bool playerCamera;
 };
 const View kViews[] = {
-    {"over the level", {0, 32, -62}, {0, 0, 8}, false},
-    {"the yard fight", {16, 4, -18}, {32, 1, -36}, false},
-    {"the pool", {-26, 5.5f, 19}, {-26, 1.5f, 29}, false},
-    {"the car's lot", {16, 3.5f, 20}, {27, 0.5f, 34}, false},
-    {"the player at the start", {}, {}, true},
+    {"over the level", content::kCourseLevel, {0, 32, -62}, {0, 0, 8}, false},
+    {"the yard fight", content::kCompoundLevel, {16, 4, -18}, {32, 1, -36}, false},
+    {"the pool", content::kOutskirtsLevel, {-26, 5.5f, 19}, {-26, 1.5f, 29}, false},
+    {"the car's lot", content::kOutskirtsLevel, {16, 3.5f, 20}, {27, 0.5f, 34}, false},
+    {"the player at the start", content::kCourseLevel, {}, {}, true},
 };
 
 void DemoView1280x720(benchmark::State& state) {
@@ -79,7 +81,7 @@ void DemoView1280x720(benchmark::State& state) {
     engine::GlRenderBackend* backend = made.get();
     e.system<engine::RenderSystem>().setBackend(std::move(made));
     content::registerDemoScenes(journal);
-    engine::SceneManager::loadScene(content::kCourseLevel);
+    engine::SceneManager::loadScene(view.level);
     for (int i = 0; i < 60; ++i) e.runFrame(1.0f / 60.0f);
     if (!shadows) engine::QualitySettings::setShadows(engine::ShadowQuality::Disable);
     if (!view.playerCamera) {
@@ -104,6 +106,10 @@ void DemoView1280x720(benchmark::State& state) {
     // however busy the machine is (frames per second follow the cores free for it).
     state.counters["all threads ms"] = processMs / double(state.iterations());
     state.counters["draws"] = backend->stats().draws;
+    state.counters["cameras"] = backend->stats().cameras;
+    state.counters["ui graphics"] = backend->stats().uiGraphics;
+    state.counters["ui draws"] = backend->stats().uiDraws;
+    state.counters["image passes"] = backend->stats().imagePasses;
     state.counters["shadow casters"] = backend->stats().shadowCasters;
     // Per frame of the loop, frames that keep the last map included.
     state.counters["shadow draws"] = double(shadowDraws) / double(state.iterations());
@@ -118,6 +124,10 @@ void DemoView1280x720(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) backend->renderFrame(cameras);
     counting = false;
     state.counters["allocations per draw"] = double(allocations.load()) / 10;
+    // With DEMO_VIEWS_PICTURES=DIR each view's last frame is written there, to check the view.
+    if (const char* dir = std::getenv("DEMO_VIEWS_PICTURES"))
+        backend->writeScreenshot(std::string(dir) + "/view-" + std::to_string(state.range(0)) +
+                                 (shadows ? "" : "-no-shadows") + ".png");
 }
 BENCHMARK(DemoView1280x720)
     ->ArgsProduct({{0, 1, 2, 3, 4}, {1, 0}})

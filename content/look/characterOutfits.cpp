@@ -109,10 +109,16 @@ void dressCharacterOutfits() {
          engine::findObjectsOfType<engine::SkinnedMeshRenderer>(true)) {
         engine::Transform* parent = skin->transform().parent();
         if (!parent || skin->sceneObject().name() != "Body") continue;
-        engine::SceneObject& character = parent->sceneObject();
-        if (character.compareTag("Player")) continue;
-        if (const Outfit* outfit = outfitFor(character.name().c_str()))
-            dressCharacter(character, *outfit);
+        // The body hangs under the character's model ("Player Model" in every character made
+        // from the player's template), so the character's name is the nearest one up the
+        // hierarchy that names an outfit; anything under the player keeps his clothes.
+        const Outfit* outfit = nullptr;
+        bool player = false;
+        for (engine::Transform* t = parent; t && !player; t = t->parent()) {
+            player = t->sceneObject().compareTag("Player");
+            if (!outfit) outfit = outfitFor(t->name().c_str());
+        }
+        if (outfit && !player) dressCharacter(parent->sceneObject(), *outfit);
     }
 }
 

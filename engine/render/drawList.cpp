@@ -54,7 +54,9 @@ void DrawList::build(const Camera& camera, const std::vector<Renderer*>& rendere
             Material* material = materials[size_t(std::min(s, int(materials.size()) - 1))].get();
             if (!material) continue;
             DrawItem item{r, mesh, material, s, skinned, material->renderQueue() >= 2500, depth};
-            (item.transparent ? transparent_ : opaque_).push_back(item);
+            std::vector<DrawItem>& list = item.transparent ? transparent_ : opaque_;
+            item.order = int(list.size());
+            list.push_back(item);
         }
     }
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -67,12 +69,14 @@ void DrawList::build(const Camera& camera, const std::vector<Renderer*>& rendere
         if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
         return a.depth < b.depth;
     });
-    std::stable_sort(transparent_.begin(), transparent_.end(),
-                     [](const DrawItem& a, const DrawItem& b) {
-                         const int qa = a.material->renderQueue(), qb = b.material->renderQueue();
-                         if (qa != qb) return qa < qb;
-                         return a.depth > b.depth;
-                     });
+    // Back to front; equal items keep their order (a tie-break rather than a stable sort,
+    // which would take a buffer each frame).
+    std::sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) {
+        const int qa = a.material->renderQueue(), qb = b.material->renderQueue();
+        if (qa != qb) return qa < qb;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.order < b.order;
+    });
 }
 
 }  // namespace engine

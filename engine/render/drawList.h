@@ -24,6 +24,7 @@ struct DrawItem {
     bool skinned = false;
     bool transparent = false;
     float depth = 0.0f;  // view depth of the bounds' centre
+    int order = 0;       // place in the list as built (ties of the sorts keep it)
 };
 
 class DrawList {

@@ -91,8 +91,11 @@ TEST(DemoLook, OutfitsRecolourTheClothesOfBanditsAndTheGuardOnly) {
     onHead.boneIndex0 = 1, onHead.weight0 = onHips.weight0 = 1;
     body.setBoneWeights({onHips, onHips, onHead, onHead});
     body.setTriangles({0, 1, 2, 1, 3, 2});
-    auto character = [&](const char* name) -> SceneObject& {
-        SceneObject& c = SceneObject::create(name);
+    // `model`: the body under a "Player Model" child, as characters made from the player's
+    // template have it.
+    auto character = [&](const char* name, bool model = false) -> SceneObject& {
+        SceneObject& root = SceneObject::create(name);
+        SceneObject& c = model ? SceneObject::create("Player Model", &root.transform()) : root;
         SceneObject& hips = SceneObject::create("Hips", &c.transform());
         SceneObject& head = SceneObject::create("Head", &hips.transform());
         auto& renderer =
@@ -106,14 +109,20 @@ TEST(DemoLook, OutfitsRecolourTheClothesOfBanditsAndTheGuardOnly) {
     SceneObject& bandit1 = character("Bandit 1");
     SceneObject& bandit2 = character("Bandit 2");
     SceneObject& guard = character("Friendly Guard");
+    SceneObject& yardBandit = character("Yard Bandit", true);
+    SceneObject& templatePlayer = character("Hero", true);
+    templatePlayer.setTag("Player");
     content::dressCharacterOutfits();
     auto meshOf = [](SceneObject& c) {
-        return c.transform()
-            .find("Body")
+        Transform* model = c.transform().find("Player Model");
+        return (model ? model : &c.transform())
+            ->find("Body")
             ->sceneObject()
             .getComponent<SkinnedMeshRenderer>()
             ->sharedMesh();
     };
+    EXPECT_EQ(meshOf(yardBandit), meshOf(bandit1)) << "dressed through his model";
+    EXPECT_EQ(meshOf(templatePlayer), &body);
     EXPECT_EQ(meshOf(player), &body);
     EXPECT_EQ(body.colors()[0], shirt) << "the player's own mesh is left as it was";
     EXPECT_EQ(meshOf(bandit1), meshOf(bandit2)) << "one mesh per outfit";

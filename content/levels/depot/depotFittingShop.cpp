@@ -530,12 +530,23 @@ IKWeaponSystem& setOutTwinPistol(playerWeaponsManager& weapons, IKWeaponSystem& 
         t.setLocalPosition(at);
         return &t;
     };
-    if (!pistol.thirdPersonWeaponInfo.rightHandDualWeaopnInfo.walkPosition)
-        pistol.thirdPersonWeaponInfo.rightHandDualWeaopnInfo.walkPosition =
-            pose("Pistol Right Hand Walk", Vector3(0.32f, -0.05f, 0.4f));
-    if (!twin->thirdPersonWeaponInfo.leftHandDualWeaponInfo.walkPosition)
-        twin->thirdPersonWeaponInfo.leftHandDualWeaponInfo.walkPosition =
-            pose("Twin Pistol Left Hand Walk", Vector3(-0.32f, -0.05f, 0.4f));
+    // Each hand's side of the pair: carried low at its own side, and aimed held out in front
+    // at shoulder height, apart (without its own aim pose each side would take its weapon's
+    // single aim pose, the two pistols in one place at the chest).
+    auto side = [&](IKWeaponSystem::dualWeaponInfo& hand, bool right, const std::string& name) {
+        const float x = right ? 1.0f : -1.0f;
+        if (!hand.walkPosition)
+            hand.walkPosition = pose((name + " Walk").c_str(), Vector3(0.32f * x, -0.05f, 0.4f));
+        if (!hand.aimPosition)
+            hand.aimPosition = pose((name + " Aim").c_str(), Vector3(0.2f * x, 0.12f, 0.55f));
+        if (!hand.aimRecoilPosition) {
+            hand.aimRecoilPosition =
+                pose((name + " Aim Recoil").c_str(), Vector3(0.2f * x, 0.15f, 0.48f));
+            hand.aimRecoilPosition->setLocalRotation(engine::Quaternion::euler(-6, 0, 0));
+        }
+    };
+    side(pistol.thirdPersonWeaponInfo.rightHandDualWeaopnInfo, true, "Pistol Right Hand");
+    side(twin->thirdPersonWeaponInfo.leftHandDualWeaponInfo, false, "Twin Pistol Left Hand");
     return *twin;
 }
 

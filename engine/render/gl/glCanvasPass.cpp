@@ -155,14 +155,57 @@ void GlCanvasPass::quad(const Plane& plane, float x0, float y0, float x1, float 
 }
 
 void GlCanvasPass::flush(unsigned texture, int mode) {
-    if (stream_.empty()) return;
-    glUniform1i(textured_, mode);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    stream_.draw();
+    const size_t end = stream_.vertexCount();
+    const size_t start = runs_.empty() ? 0 : runs_.back().end;
+    if (end == start) return;
+    if (!runs_.empty() && runs_.back().texture == texture && runs_.back().mode == mode &&
+        runs_.back().clip == clip_) {
+        runs_.back().end = end;
+        return;
+    }
+    runs_.push_back(Run{end, texture, mode, clip_});
+}
+
+void GlCanvasPass::submit() {
+    if (runs_.empty()) {
+        stream_.clear();
+        return;
+    }
+    stream_.upload();
+    size_t first = 0;
+    int textured = -1;
+    unsigned bound = 0;
+    bool anyBound = false;
+    for (const Run& run : runs_) {
+        if (run.clip.mode == 1) {
+            glDisable(GL_SCISSOR_TEST);
+        } else if (run.clip.mode == 2) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(run.clip.rect[0], run.clip.rect[1], run.clip.rect[2], run.clip.rect[3]);
+        }
+        if (run.mode != textured) glUniform1i(textured_, textured = run.mode);
+        if (!anyBound || run.texture != bound) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, bound = run.texture);
+            anyBound = true;
+        }
+        stream_.drawRange(first, run.end - first);
+        ++drawCalls_;
+        first = run.end;
+    }
+    runs_.clear();
+    stream_.clear();
 }
 
 void GlCanvasPass::blurBehind(const Plane& plane, float width, float height, float radius) {
+    // Everything before it is drawn first: the copy must see it.
+    submit();
+    if (clip_.mode == 1) {
+        glDisable(GL_SCISSOR_TEST);
+    } else if (clip_.mode == 2) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(clip_.rect[0], clip_.rect[1], clip_.rect[2], clip_.rect[3]);
+    }
     GLint view[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, view);
     if (view[2] <= 0 || view[3] <= 0) return;
@@ -182,8 +225,9 @@ void GlCanvasPass::blurBehind(const Plane& plane, float width, float height, flo
     glUniformMatrix4fv(blurMatrix_, 1, GL_FALSE, matrixNow_.m);
     glUniform1f(radius_, radius * plane.ex.magnitude());
     quad(plane, 0, 0, width, height, 0, 0, 1, 1, Color(1, 1, 1, 1));
-    if (!stream_.empty()) stream_.draw();
+    if (!stream_.empty()) stream_.draw(), ++drawCalls_;
     glUseProgram(program_.id());
+    runs_.clear();
 }
 
 bool GlCanvasPass::upload(const TrueTypeFont& font, int size, FontAtlas& slot) {
@@ -212,6 +256,8 @@ GlCanvasPass::FontAtlas* GlCanvasPass::atlasFor(const TrueTypeFont& font, int si
         if (c < 32 || slot->wanted.size() >= kMaxAtlasCharacters) continue;
         if (slot->wanted.insert(std::uint32_t(c)).second) bake = true;
     }
+    // The runs waiting may use this atlas as it stands: they are drawn before it changes.
+    if (bake) submit();
     if (bake && !upload(font, size, *slot)) return nullptr;
     return slot->texture ? slot.get() : nullptr;
 }
@@ -370,12 +416,12 @@ int GlCanvasPass::drawCanvases(const std::vector<Canvas*>& canvases, bool screen
             // World-space canvases keep the camera's viewport scissor and are not masked.
             if (Rect clip; screenSpace && clipRect(*g, *canvas, clip)) {
                 if (clip.width <= 0 || clip.height <= 0) continue;
-                glEnable(GL_SCISSOR_TEST);
                 const int x0 = int(std::floor(clip.xMin())), y0 = int(std::floor(clip.yMin()));
-                glScissor(x0, y0, int(std::ceil(clip.xMax())) - x0,
-                          int(std::ceil(clip.yMax())) - y0);
+                clipTo(x0, y0, int(std::ceil(clip.xMax())) - x0, int(std::ceil(clip.yMax())) - y0);
             } else if (screenSpace) {
-                glDisable(GL_SCISSOR_TEST);
+                clipOff();
+            } else {
+                clipNone();
             }
             if (blurRadius > 0) blurBehind(plane, rect.width, rect.height, blurRadius);
             if (c.a <= 0) continue;
@@ -417,6 +463,7 @@ int GlCanvasPass::drawCanvases(const std::vector<Canvas*>& canvases, bool screen
             }
         }
     }
+    submit();
     if (screenSpace) glDisable(GL_SCISSOR_TEST);
     return drawn;
 }

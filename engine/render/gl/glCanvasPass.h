@@ -14,6 +14,9 @@
 // sprite's shape); a Mask with showMaskGraphic off hides its own graphic.
 #pragma once
 
+#include <algorithm>
+#include <utility>
+
 #include <array>
 #include <map>
 #include <memory>
@@ -71,7 +74,21 @@ class GlCanvasPass {
                      GlTextureCache& textures);
     void quad(const Plane& plane, float x0, float y0, float x1, float y1, float u0, float v0,
               float u1, float v1, Color c);
+    // Closes the vertices added since the last call as a run drawn with `texture` in `mode`
+    // under the current clip; runs are drawn together by `submit`, one upload for all.
     void flush(unsigned texture, int mode);
+    // Draws the runs waiting, in order, and starts afresh.
+    void submit();
+  public:
+    // Draw calls made since the last call (runs of graphics that share a texture, a mode and a
+    // clip are one draw).
+    int takeDrawCalls() { return std::exchange(drawCalls_, 0); }
+  private:
+    // The clip of the graphics that follow: left as the pass found it (world-space canvases),
+    // off, or this rectangle.
+    void clipNone() { clip_ = Clip{}; }
+    void clipOff() { clip_ = Clip{1, {}}; }
+    void clipTo(int x, int y, int w, int h) { clip_ = Clip{2, {x, y, w, h}}; }
     // Replaces the bound target under the plane's rectangle by a blur of what it shows.
     void blurBehind(const Plane& plane, float width, float height, float radius);
     void text(const Text& label, const Plane& plane, Rect rect, float pixelScale, Color color,
@@ -86,6 +103,22 @@ class GlCanvasPass {
     unsigned grab_ = 0;
     int grabWidth_ = 0, grabHeight_ = 0;
     GlVertexStream stream_;
+    struct Clip {
+        int mode = 0;  // 0 as the pass found it, 1 off, 2 the rectangle
+        int rect[4] = {0, 0, 0, 0};
+        bool operator==(const Clip& o) const {
+            return mode == o.mode && (mode != 2 || std::equal(rect, rect + 4, o.rect));
+        }
+    };
+    struct Run {
+        size_t end;  // vertex count at the run's end
+        unsigned texture;
+        int mode;
+        Clip clip;
+    };
+    Clip clip_;
+    std::vector<Run> runs_;
+    int drawCalls_ = 0;
     std::map<std::pair<int, int>, std::unique_ptr<FontAtlas>> atlases_;  // (font id, size)
     // Per-frame working lists, kept so that frames reuse their storage.
     struct Placed {

@@ -14,6 +14,7 @@ GlInstanceBuffer::~GlInstanceBuffer() {
 size_t GlInstanceBuffer::add(const Matrix4x4& model, bool receiveShadows) {
     const size_t index = size();
     data_.insert(data_.end(), model.m, model.m + 16);
+    data_[index * kFloats + 3] = receiveShadows ? 1.0f : 0.0f;
     // Normals take the inverse transpose of the upper 3 x 3: its cofactors over the determinant
     // (only the determinant's sign matters; shading normalises).
     const float* m = model.m;
@@ -27,7 +28,6 @@ size_t GlInstanceBuffer::add(const Matrix4x4& model, bool receiveShadows) {
     // Row j of the normal matrix holds the cofactors of row j; attributes take columns.
     for (int col = 0; col < 3; ++col)
         for (int row = 0; row < 3; ++row) data_.push_back(cof[row * 3 + col] * k);
-    data_.push_back(receiveShadows ? 1.0f : 0.0f);
     return index;
 }
 
@@ -60,9 +60,6 @@ void GlInstanceBuffer::bind(size_t first) const {
                               (void*)(base + (16 + std::uintptr_t(col) * 3) * sizeof(float)));
         glVertexAttribDivisor(GLuint(8 + col), 1);
     }
-    glEnableVertexAttribArray(11);
-    glVertexAttribPointer(11, 1, GL_FLOAT, GL_FALSE, stride, (void*)(base + 25 * sizeof(float)));
-    glVertexAttribDivisor(11, 1);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
-// Per-instance data for instanced draws: the model matrix (4 columns), the normal matrix (3
-// columns) and the receive-shadows flag of each object, packed for one pass and uploaded in one
-// call, then bound as vertex attributes 4 to 11 (divisor 1) from a run's first instance on.
+// Per-instance data for instanced draws: each object's model matrix, with its receive-shadows
+// flag in the bottom row's first element (always 0 in the affine matrices of transforms), and
+// its normal matrix (3 columns), packed for one pass and uploaded in one call, then bound as
+// vertex attributes 4 to 10 (divisor 1) from a run's first instance on.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +13,7 @@ namespace engine {
 
 class GlInstanceBuffer {
   public:
-    static constexpr int kFloats = 16 + 9 + 1;
+    static constexpr int kFloats = 16 + 9;
 
     GlInstanceBuffer() = default;
     GlInstanceBuffer(const GlInstanceBuffer&) = delete;

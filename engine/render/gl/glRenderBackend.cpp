@@ -144,10 +144,9 @@ bool GlRenderBackend::init(std::string& error) {
                 (epoxy_is_desktop_gl() ? "" : " (ES)");
         return false;
     }
-    static const char* const litNames[3] = {"lit", "lit skinned", "water"};
-    for (int v = 0; v < 3; ++v) {
+    for (int v = 0; v < kGlLitVariants; ++v) {
         LitProgram& p = lit_[v];
-        if (!p.program.buildBuiltIn(litNames[v], error)) return false;
+        if (!p.program.buildBuiltIn(glLitVariantName(v), error)) return false;
         p.mainTexST = p.program.uniform("uMainTexST");
         p.color = p.program.uniform("uColor");
         p.emission = p.program.uniform("uEmission");
@@ -161,7 +160,8 @@ bool GlRenderBackend::init(std::string& error) {
         glUniform1i(p.program.uniform("uMainTex"), 0);
         glUniform1i(p.program.uniform("uShadowMap"), 1);
         glUniformBlockBinding(id, glGetUniformBlockIndex(id, "Frame"), 0);
-        if (v == kSkinned) glUniformBlockBinding(id, glGetUniformBlockIndex(id, "Bones"), 1);
+        if (glLitVariantBase(v) == kSkinned)
+            glUniformBlockBinding(id, glGetUniformBlockIndex(id, "Bones"), 1);
     }
     static const char* const shadowNames[2] = {"shadow", "shadow skinned"};
     for (int v = 0; v < 2; ++v) {
@@ -193,6 +193,9 @@ bool GlRenderBackend::init(std::string& error) {
     glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameLights), nullptr, GL_DYNAMIC_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameUbo_);
 
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    maxShadowSize_ = std::max(int(maxSize), 256);
     glGenTextures(1, &shadowTexture_);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0,
@@ -233,12 +236,20 @@ void GlRenderBackend::gatherLights(FrameLights& f) {
     if (Engine* e = Engine::current())
         e->collectComponents(typeid(Light), &detail::isA<Light>, false, found_);
     for (Component* c : found_) lights_.push_back(static_cast<Light*>(c));
-    // Directional lights first (they light everything), then by intensity.
-    std::stable_sort(lights_.begin(), lights_.end(), [](const Light* a, const Light* b) {
-        const bool da = a->type == LightType::Directional, db = b->type == LightType::Directional;
-        if (da != db) return da;
-        return a->intensity > b->intensity;
-    });
+    // Directional lights first (they light everything), then by intensity; equal lights keep
+    // the scene's order (an insertion sort: few items, and no buffer as a stable sort takes).
+    for (size_t i = 1; i < lights_.size(); ++i) {
+        Light* l = lights_[i];
+        auto before = [](const Light* a, const Light* b) {
+            const bool da = a->type == LightType::Directional,
+                       db = b->type == LightType::Directional;
+            if (da != db) return da;
+            return a->intensity > b->intensity;
+        };
+        size_t j = i;
+        for (; j > 0 && before(l, lights_[j - 1]); --j) lights_[j] = lights_[j - 1];
+        lights_[j] = l;
+    }
     const Light* caster = shadowLight(lights_);
     int n = 0;
     for (Light* l : lights_) {
@@ -278,6 +289,7 @@ void GlRenderBackend::gatherLights(FrameLights& f) {
 void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f, bool reuseAllowed) {
     const Light* caster = shadowLight(lights_);
     stats_.shadowCasters = 0;
+    stats_.shadowMapSize = 0;
     if (!caster || !caster->enabled() || !mainCamera) {
         shadowDrawn_ = false;
         return;
@@ -301,10 +313,12 @@ void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f, 
         shadowReused_ = true;
         std::memcpy(f.shadowMatrix, shadowMatrix_, sizeof f.shadowMatrix);
         stats_.shadowCasters = lastShadowCasters_;
+        stats_.shadowMapSize = shadowSize_;
         return;
     }
     shadowReused_ = false;
     shadowDrawn_ = true;
+    resizeShadowMap();
     shadowLightId_ = caster->instanceId();
     shadowRotation_ = rotation;
     shadowCentre_ = centre;
@@ -388,6 +402,27 @@ void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f, 
     }
     glBindVertexArray(0);
     lastShadowCasters_ = stats_.shadowCasters;
+    stats_.shadowMapSize = shadowSize_;
+}
+
+// The map's size follows the quality level's shadow resolution (Low 512 texels a side, Medium
+// 1024, High 2048, Very High 4096, at most what the GL allows): the pass costs what the
+// settings ask for.
+void GlRenderBackend::resizeShadowMap() {
+    int want = 1024;
+    switch (RenderSystem::instance().quality.current.shadowResolution) {
+        case ShadowResolution::Low: want = 512; break;
+        case ShadowResolution::Medium: want = 1024; break;
+        case ShadowResolution::High: want = 2048; break;
+        case ShadowResolution::VeryHigh: want = 4096; break;
+    }
+    want = std::min(want, maxShadowSize_);
+    if (want == shadowSize_) return;
+    shadowSize_ = want;
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0,
+                 GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void GlRenderBackend::gatherBonePalettes() {
@@ -545,7 +580,8 @@ void GlRenderBackend::drawItems(const std::vector<DrawItem>& items, bool transpa
             look = MaterialLook::of(run.material);
             ++stats_.materialChanges;
         }
-        const int want = run.palette ? kSkinned : look.wave > 0 ? kWater : kPlain;
+        const int want = glLitVariant(run.palette ? kSkinned : look.wave > 0 ? kWater : kPlain,
+                                      look.cutoff > 0, shadowedScene_);
         const LitProgram& p = lit_[want];
         if (want != program) {
             program = want;
@@ -808,6 +844,8 @@ void GlRenderBackend::drawScene(Camera& camera, GlFramebuffer& target, int x, in
 
     drawList_.build(camera, renderers_);
     stats_.culled += drawList_.culled();
+    // Without a map this frame the programs that sample none draw (cheaper per vertex and pixel).
+    shadowedScene_ = f.shadowParams[2] > 0.5f;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
     glEnable(GL_DEPTH_TEST);
@@ -827,6 +865,7 @@ void GlRenderBackend::drawScene(Camera& camera, GlFramebuffer& target, int x, in
     drawItems(drawList_.transparent(), true);
     glDepthMask(GL_TRUE);
     stats_.uiGraphics += canvases_.drawWorld(camera, viewProj, textures_);
+    stats_.uiDraws += canvases_.takeDrawCalls();
     stats_.overlayQuads += overlay_.draw(camera, viewProj);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
@@ -856,6 +895,7 @@ void GlRenderBackend::renderFrame(const std::vector<Camera*>& cameras) {
         if (!coveredLater(cameras, i)) renderCamera(*cameras[i], f);
     screen_.bind();
     stats_.uiGraphics += canvases_.draw(screen_.width(), screen_.height(), textures_);
+    stats_.uiDraws += canvases_.takeDrawCalls();
     for (Camera* c : cameras)
         if (RenderTexture* t = c->targetTexture.get()) {
             auto it = targets_.find(t->instanceId());

@@ -28,6 +28,7 @@
 #include "engine/render/gl/glMeshCache.h"
 #include "engine/render/gl/glOverlayPass.h"
 #include "engine/render/gl/glProgram.h"
+#include "engine/render/gl/glShaderSources.h"
 #include "engine/render/gl/glTextureCache.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderSystem.h"
@@ -48,9 +49,11 @@ struct GlFrameStats {
     int culled = 0;
     int shadowCasters = 0;
     int shadowDraws = 0;   // draw calls of the shadow map (none on a frame that keeps the last)
+    int shadowMapSize = 0;  // texels along a side of the map in use (0: no shadow map)
     int overlayQuads = 0;  // line, trail and particle quads
     int decals = 0;
     int uiGraphics = 0;
+    int uiDraws = 0;  // draw calls of the canvases (graphics in runs of one texture and clip)
     int imagePasses = 0;  // image effects run over cameras' pictures
     int debugLines = 0;   // debug lines drawn (counted once per screen camera)
 };
@@ -90,6 +93,7 @@ class GlRenderBackend : public RenderBackend {
     void gatherLights(FrameLights& out);
     // `reuseAllowed`: the loop's frames may keep the last map on every other frame.
     void renderShadowMap(const Camera* mainCamera, FrameLights& lights, bool reuseAllowed);
+    void resizeShadowMap();
     void renderCamera(Camera& camera, FrameLights& lights);
     // The camera's picture in its viewport of `target`: its scene, then its image effects.
     void drawPicture(Camera& camera, GlFramebuffer& target, int x, int y, int w, int h,
@@ -122,14 +126,17 @@ class GlRenderBackend : public RenderBackend {
     void warnOnGlError(const std::string& drawing);
 
     std::unique_ptr<GlContext> context_;
-    // The lit programs: plain, skinned on the GPU, and the moving water surface.
+    // The lit programs: plain, skinned on the GPU, and the moving water surface, each with and
+    // without the alpha cut and the shadow map (`glLitVariant`).
     enum LitVariant { kPlain = 0, kSkinned = 1, kWater = 2 };
     struct LitProgram {
         GlProgram program;
         int mainTexST = -1, color = -1, emission = -1, unlit = -1, textured = -1, cutoff = -1,
             wave = -1, boneCount = -1;
     };
-    LitProgram lit_[3];
+    LitProgram lit_[kGlLitVariants];
+    // Whether the camera being drawn samples the shadow map (one was drawn for this frame).
+    bool shadowedScene_ = false;
     struct ShadowProgram {
         GlProgram program;
         int lightMatrix = -1, boneCount = -1;
@@ -155,6 +162,7 @@ class GlRenderBackend : public RenderBackend {
     std::size_t uboAlignment_ = 256;
     unsigned shadowFbo_ = 0, shadowTexture_ = 0;
     int shadowSize_ = 1024;
+    int maxShadowSize_ = 4096;
     // The map last drawn: its light, the light's turn, its centre and matrix.
     bool shadowDrawn_ = false, shadowReused_ = false;
     std::int32_t shadowLightId_ = 0;

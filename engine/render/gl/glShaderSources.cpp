@@ -1,6 +1,7 @@
 #include "engine/render/gl/glShaderSources.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -34,10 +35,10 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec4 aColor;
-// Per instance: the model matrix, the normal matrix and whether shadows fall on it.
+// Per instance: the model matrix, whose bottom row's first element (0 in an affine matrix)
+// carries whether shadows fall on the object, and the normal matrix.
 layout(location = 4) in mat4 aModel;
 layout(location = 8) in mat3 aNormalMatrix;
-layout(location = 11) in float aReceiveShadows;
 @FRAME@
 @SKIN@
 uniform vec4 uMainTexST;
@@ -45,17 +46,27 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColor;
-flat out float vReceiveShadows;
+#ifdef SHADOWED
+// The position in the shadow map's clip space. The light's projection is orthographic, so it
+// is exact interpolated across the triangle; an object that takes no shadows gets a point
+// outside the map.
+out vec4 vShadowPos;
+#endif
 void main() {
     vec4 local = vec4(aPosition, 1.0);
     vec3 normal = aNormal;
 #ifdef SKINNED
     skin(local, normal);
 #endif
-    vec4 world = aModel * local;
+    mat4 model = aModel;
+    float receiveShadows = model[0][3];
+    model[0][3] = 0.0;
+    vec4 world = model * local;
     vWorld = world.xyz;
     vNormal = aNormalMatrix * normal;
-    vReceiveShadows = aReceiveShadows;
+#ifdef SHADOWED
+    vShadowPos = receiveShadows > 0.5 ? shadowMatrix * world : vec4(2.0, 2.0, 2.0, 1.0);
+#endif
     vUV = aUV * uMainTexST.xy + uMainTexST.zw;
     vColor = aColor;
     gl_Position = viewProj * world;
@@ -87,6 +98,9 @@ void skin(inout vec4 local, inout vec3 normal) {
 
 // The lit fragment stage. With WATER defined the surface moves: travelling waves of `uWave`
 // strength tilt its normal and slide its texture with game time, and the lights glint on it.
+// SHADOWED samples the main directional light's shadow map (only where that light reaches the
+// surface); CUTOUT discards what is below `uCutoff` (a program without discard lets the
+// rasteriser reject hidden pixels before shading them).
 constexpr std::string_view kLitFragment = R"(#version 330 core
 @DEFINES@
 in vec3 vWorld;
@@ -100,15 +114,14 @@ uniform int uUnlit;
 uniform int uTextured;
 uniform float uCutoff;
 uniform float uWave;
-flat in float vReceiveShadows;
 uniform sampler2D uMainTex;
-uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
-float shadowAt(vec3 world, float nDotL) {
-    if (shadowParams.z < 0.5 || vReceiveShadows < 0.5) return 1.0;
-    vec4 p = shadowMatrix * vec4(world, 1.0);
-    vec3 s = p.xyz / p.w * 0.5 + 0.5;
+#ifdef SHADOWED
+in vec4 vShadowPos;
+uniform sampler2DShadow uShadowMap;
+float shadowAt(float nDotL) {
+    vec3 s = vShadowPos.xyz / vShadowPos.w * 0.5 + 0.5;
     if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
     float bias = shadowParams.y * (1.0 + 2.0 * (1.0 - nDotL));
     // One filtered tap: the sampler compares the four nearest texels and blends them, a soft
@@ -116,6 +129,7 @@ float shadowAt(vec3 world, float nDotL) {
     float lit = texture(uShadowMap, vec3(s.xy, s.z - bias));
     return mix(1.0, lit, shadowParams.x);
 }
+#endif
 
 #ifdef WATER
 vec2 waveSlope(vec2 p, float t) {
@@ -135,7 +149,9 @@ void main() {
 #endif
     vec4 base = uColor * vColor;
     if (uTextured != 0) base *= texture(uMainTex, uv);
-    if (uCutoff > 0.0 && base.a < uCutoff) discard;
+#ifdef CUTOUT
+    if (base.a < uCutoff) discard;
+#endif
     vec3 color = base.rgb;
     if (uUnlit == 0) {
         vec3 light = ambient.rgb;
@@ -157,7 +173,12 @@ void main() {
                 }
             }
             float nDotL = max(dot(n, l), 0.0);
-            float shade = lightExtra[i].y > 0.5 ? shadowAt(vWorld, nDotL) : 1.0;
+            // A surface the light does not reach needs no shadow lookup, nor glints.
+            if (nDotL <= 0.0 || reach <= 0.0) continue;
+            float shade = 1.0;
+#ifdef SHADOWED
+            if (lightExtra[i].y > 0.5) shade = shadowAt(nDotL);
+#endif
             light += lightColorRange[i].rgb * nDotL * reach * shade;
 #ifdef WATER
             vec3 v = normalize(cameraPos.xyz - vWorld);
@@ -364,29 +385,49 @@ std::string expand(std::string_view source, std::string_view defines = "") {
     return s;
 }
 
+// The lit program's variants, named "lit", "lit skinned" or "water", then " cutout" and then
+// " shadowed" as they have those parts (see litVariantName).
+constexpr const char* kLitBases[3] = {"lit", "lit skinned", "water"};
+
 struct Table {
-    std::string litVertex = expand(kLitVertex);
-    std::string litSkinnedVertex = expand(kLitVertex, "#define SKINNED");
-    std::string litFragment = expand(kLitFragment);
-    std::string waterFragment = expand(kLitFragment, "#define WATER");
+    std::string litVertex[kGlLitVariants];
+    std::string litFragment[kGlLitVariants];
+    std::string litName[kGlLitVariants];
     std::string shadowVertex = expand(kShadowVertex);
     std::string shadowSkinnedVertex = expand(kShadowVertex, "#define SKINNED");
     std::string overlayFragment = expand(kOverlayFragment);
     std::string blurFragment = expand(kOverlayFragment, "#define BLUR");
-    GlShaderSource sources[9] = {
-        {"lit", litVertex, litFragment},
-        {"lit skinned", litSkinnedVertex, litFragment},
-        {"water", litVertex, waterFragment},
-        {"shadow", shadowVertex, kShadowFragment},
-        {"shadow skinned", shadowSkinnedVertex, kShadowFragment},
-        {"overlay", kOverlayVertex, overlayFragment},
-        {"overlay blur", kOverlayVertex, blurFragment},
-        {"sky", kSkyVertex, kSkyFragment},
-        {"image", kImageVertex, kImageFragment},
-    };
+    std::vector<GlShaderSource> sources;
+    Table() {
+        for (int v = 0; v < kGlLitVariants; ++v) {
+            const int base = glLitVariantBase(v);
+            std::string defines;
+            if (base == 1) defines += "#define SKINNED\n";
+            if (base == 2) defines += "#define WATER\n";
+            if (glLitVariantCutout(v)) defines += "#define CUTOUT\n";
+            if (glLitVariantShadowed(v)) defines += "#define SHADOWED\n";
+            litVertex[v] = expand(kLitVertex, defines);
+            litFragment[v] = expand(kLitFragment, defines);
+            litName[v] = glLitVariantName(v);
+            sources.push_back({litName[v], litVertex[v], litFragment[v]});
+        }
+        sources.push_back({"shadow", shadowVertex, kShadowFragment});
+        sources.push_back({"shadow skinned", shadowSkinnedVertex, kShadowFragment});
+        sources.push_back({"overlay", kOverlayVertex, overlayFragment});
+        sources.push_back({"overlay blur", kOverlayVertex, blurFragment});
+        sources.push_back({"sky", kSkyVertex, kSkyFragment});
+        sources.push_back({"image", kImageVertex, kImageFragment});
+    }
 };
 
 }  // namespace
+
+std::string glLitVariantName(int variant) {
+    std::string name = kLitBases[glLitVariantBase(variant)];
+    if (glLitVariantCutout(variant)) name += " cutout";
+    if (glLitVariantShadowed(variant)) name += " shadowed";
+    return name;
+}
 
 const GlShaderSource* findGlShaderSource(std::string_view name) {
     static const Table table;

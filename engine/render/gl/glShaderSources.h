@@ -1,11 +1,12 @@
-// The GLSL 3.30 sources of the renderer's programs, by name: "lit" (meshes with lights, fog and
-// the directional shadow), "shadow" (depth only, for the shadow map), their "lit skinned" and
-// "shadow skinned" variants (vertices moved by bones), "water" (the lit program with a moving
-// surface), "sky" (the procedural sky behind the
-// scene) and "overlay" (lines, trails, particles and UI: coloured, optionally textured, no
-// lighting).
+// The GLSL 3.30 sources of the renderer's programs, by name: "lit" (meshes with lights and fog),
+// "shadow" (depth only, for the shadow map), their "lit skinned" and "shadow skinned" variants
+// (vertices moved by bones), "water" (the lit program with a moving surface), "sky" (the
+// procedural sky behind the scene) and "overlay" (lines, trails, particles and UI: coloured,
+// optionally textured, no lighting). Each lit program also comes with " cutout" (alpha cut at
+// `_Cutoff`) and " shadowed" (the directional shadow map sampled) in its name, and both.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -15,6 +16,18 @@ struct GlShaderSource {
     std::string_view vertex;
     std::string_view fragment;
 };
+
+// The lit program's variants: a base (0 plain, 1 skinned on the GPU, 2 water), with or without
+// the alpha cut and the shadow map.
+constexpr int kGlLitVariants = 12;
+constexpr int glLitVariant(int base, bool cutout, bool shadowed) {
+    return base + (cutout ? 3 : 0) + (shadowed ? 6 : 0);
+}
+constexpr int glLitVariantBase(int variant) { return variant % 3; }
+constexpr bool glLitVariantCutout(int variant) { return variant / 3 % 2 == 1; }
+constexpr bool glLitVariantShadowed(int variant) { return variant / 6 == 1; }
+// "lit", "lit skinned cutout", "water shadowed", ...
+std::string glLitVariantName(int variant);
 
 // Null when there is no source of that name.
 const GlShaderSource* findGlShaderSource(std::string_view name);

@@ -45,6 +45,13 @@ void GlVertexStream::drawLines() {
 
 void GlVertexStream::drawAs(unsigned mode) {
     if (vertices_.empty()) return;
+    upload();
+    glDrawArrays(GLenum(mode), 0, GLsizei(vertexCount()));
+    vertices_.clear();
+}
+
+void GlVertexStream::upload() {
+    if (vertices_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const size_t bytes = vertices_.size() * sizeof(float);
     // A fresh store for every batch: writing over the one the previous batch still reads
@@ -52,8 +59,10 @@ void GlVertexStream::drawAs(unsigned mode) {
     capacity_ = std::max(capacity_, bytes);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
-    glDrawArrays(GLenum(mode), 0, GLsizei(vertexCount()));
-    vertices_.clear();
+}
+
+void GlVertexStream::drawRange(size_t first, size_t count) const {
+    if (count) glDrawArrays(GL_TRIANGLES, GLint(first), GLsizei(count));
 }
 
 }  // namespace engine

@@ -31,6 +31,10 @@ class GlVertexStream {
     void draw();
     // The same, drawn as a list of one-pixel lines (two vertices each).
     void drawLines();
+    // Uploads every vertex added since the last clear, for `drawRange` calls that follow.
+    void upload();
+    // Draws `count` uploaded vertices from `first` on as triangles.
+    void drawRange(size_t first, size_t count) const;
     void clear() { vertices_.clear(); }
 
   private:

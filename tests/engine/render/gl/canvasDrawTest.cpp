@@ -205,4 +205,7 @@ TEST_F(GlRenderFixture, ACanvasDrawsInHierarchyOrderNotInTheOrderObjectsWereMade
     EXPECT_TRUE(near(image.getPixel(32, 24), Color(1, 0, 0)));  // red over blue and green
     EXPECT_TRUE(near(image.getPixel(52, 30), Color(0, 0, 1)));  // blue beyond red's right edge
     EXPECT_TRUE(near(image.getPixel(54, 24), Color(0, 1, 0)));  // green beyond red, over blue
+    // Three plain images in one canvas, in order, are one draw.
+    EXPECT_EQ(backend->stats().uiGraphics, 3);
+    EXPECT_EQ(backend->stats().uiDraws, 1);
 }

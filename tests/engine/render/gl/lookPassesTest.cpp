@@ -2,6 +2,7 @@
 // whose surface moves, the sky behind everything, and the sun's shadow.
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
+#include "engine/render/qualitySettings.h"
 #include "engine/render/renderSettings.h"
 #include "glRenderFixture.h"
 
@@ -179,6 +180,46 @@ TEST_F(GlRenderFixture, SunShadowCastersOfOneMeshAreDrawnTogetherWhereverTheyLie
     }
     const Vector3 lit = cam.worldToScreenPoint(Vector3(-5.5f, 0, 0));
     EXPECT_GT(image.getPixel(int(lit.x), int(lit.y)).r, 0.9f);
+}
+
+// The map's size follows the quality level's shadow resolution, and the shadow falls under the
+// caster at each size; an object that takes no shadows stays lit in the same spot, and with
+// shadows off no map is drawn.
+TEST_F(GlRenderFixture, SunShadowMapSizeFollowsTheShadowResolution) {
+    Camera& cam = camera(Vector3(0, 6, -6));
+    cam.transform().lookAt(Vector3(0, 0, 0));
+    sun(Quaternion::euler(90, 0, 0), LightShadows::Hard);
+    SceneObject& floor =
+        shape(PrimitiveType::Cube, Vector3(0, -0.05f, 0), Color(1, 1, 1, 1), "Standard");
+    floor.transform().setLocalScale(Vector3(10, 0.1f, 10));
+    shape(PrimitiveType::Cube, Vector3(0, 1.5f, 0), Color(1, 1, 1, 1), "Standard");
+    auto shadeUnderCaster = [&] {
+        const Vector3 p = cam.worldToScreenPoint(Vector3(0, 0, 0));
+        return frame().getPixel(int(p.x), int(p.y)).r;
+    };
+    const struct {
+        ShadowResolution resolution;
+        int size;
+    } cases[] = {{ShadowResolution::Low, 512},
+                 {ShadowResolution::Medium, 1024},
+                 {ShadowResolution::High, 2048},
+                 {ShadowResolution::VeryHigh, 4096}};
+    for (const auto& c : cases) {
+        QualitySettings::setShadowResolution(c.resolution);
+        // A frame may keep the last map: the next one draws it at the new size.
+        render();
+        render();
+        EXPECT_EQ(backend->stats().shadowMapSize, c.size) << shadowResolutionName(c.resolution);
+        EXPECT_LT(shadeUnderCaster(), 0.05f) << shadowResolutionName(c.resolution);
+    }
+    floor.getComponent<MeshRenderer>()->receiveShadows = false;
+    render();
+    render();
+    EXPECT_GT(shadeUnderCaster(), 0.95f) << "a floor that takes no shadows";
+    QualitySettings::setShadows(ShadowQuality::Disable);
+    render();
+    EXPECT_EQ(backend->stats().shadowMapSize, 0);
+    EXPECT_GT(shadeUnderCaster(), 0.95f);
 }
 
 TEST_F(GlRenderFixture, SunShadowMapIsRedrawnEveryOtherFrameAndAtOnceWhenTheSunTurns) {
