@@ -70,8 +70,16 @@ const std::vector<KeyMoment>& demoKeyMoments() {
          0,
          {"Player", 3.5f, 1.2f, 0, "Harbour Door Panel"}},
         {"climbing wall: hands and feet on the holds", "climb-holds"},
-        {"harbour gate: going in: brightness", "doorway-going-in"},
-        {"harbour gate: coming out: brightness", "doorway-coming-out"},
+        // From beside the doorway, the player just through it with the door in frame, in the
+        // main camera's adapted look (darkened going in, brightened coming out).
+        {"harbour gate: going in: brightness",
+         "doorway-going-in",
+         0,
+         {"Player", 4.0f, 1.4f, 0, "Harbour Door Panel"}},
+        {"harbour gate: coming out: brightness",
+         "doorway-coming-out",
+         0,
+         {"Player", 4.0f, 1.4f, 0, "Harbour Door Panel"}},
         // Half a second into the exit, from the driver's side, the player climbing out.
         {"car doors: the exit action plays",
          "car-exit-action",

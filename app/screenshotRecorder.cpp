@@ -8,8 +8,10 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/math/bounds.h"
+#include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/glRenderBackend.h"
+#include "engine/render/postProcessSettings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/skinnedMeshRenderer.h"
 
@@ -123,12 +125,23 @@ bool ScreenshotRecorder::drawFromView(const ShotView& view,
     const engine::Vector3 up = engine::Vector3::up();
     const engine::Vector3 right = engine::Vector3::cross(up, forward);
 
+    const engine::Vector3 eye = centre + right * view.right + up * view.up + forward * view.forward;
+    // The main camera's post effect (a doorway's adapted look) lives on its own object: the
+    // view is then drawn through the main camera itself, moved to the view for this picture
+    // and put back as it was.
+    if (engine::Camera* main = engine::Camera::main()) {
+        const auto* look = main->sceneObject().getComponent<engine::PostProcessEffect>();
+        if (look && look->isActiveAndEnabled() && look->wantsImage()) {
+            drawThroughCamera(*main, eye, centre, cameras);
+            return true;
+        }
+    }
     if (!viewCamera_) {
         engine::SceneObject& o = engine::SceneObject::createTemplate("Key Moment View");
         engine::Camera& camera = o.addComponent<engine::Camera>();
-        camera.fieldOfView = 50;
-        camera.nearClipPlane = 0.1f;
-        camera.farClipPlane = 400;
+        camera.fieldOfView = kViewFieldOfView;
+        camera.nearClipPlane = kViewNearClip;
+        camera.farClipPlane = kViewFarClip;
         viewCamera_ = &camera;
     }
     engine::Camera& camera = *viewCamera_;
@@ -138,13 +151,32 @@ bool ScreenshotRecorder::drawFromView(const ShotView& view,
         camera.clearFlags = main->clearFlags;
         camera.backgroundColor = main->backgroundColor;
     }
-    const engine::Vector3 eye = centre + right * view.right + up * view.up + forward * view.forward;
     camera.transform().setPosition(eye);
     camera.transform().lookAt(centre);
     std::vector<engine::Camera*> withView = cameras;
     withView.push_back(&camera);
     gl_->renderFrame(withView);
     return true;
+}
+
+void ScreenshotRecorder::drawThroughCamera(engine::Camera& camera, engine::Vector3 eye,
+                                           engine::Vector3 centre,
+                                           const std::vector<engine::Camera*>& cameras) {
+    engine::Transform& t = camera.transform();
+    const engine::Vector3 position = t.localPosition();
+    const engine::Quaternion rotation = t.localRotation();
+    const float fieldOfView = camera.fieldOfView, nearClip = camera.nearClipPlane,
+                farClip = camera.farClipPlane;
+    t.setPosition(eye);
+    t.lookAt(centre);
+    camera.fieldOfView = kViewFieldOfView;
+    camera.nearClipPlane = kViewNearClip;
+    camera.farClipPlane = kViewFarClip;
+    gl_->renderFrame(cameras);
+    t.setLocalPositionAndRotation(position, rotation);
+    camera.fieldOfView = fieldOfView;
+    camera.nearClipPlane = nearClip;
+    camera.farClipPlane = farClip;
 }
 
 // A camera asked to render outside the frame is drawn at once, interval or not.

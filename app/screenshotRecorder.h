@@ -13,6 +13,7 @@
 
 #include "app/keyMoments.h"
 #include "engine/core/ref.h"
+#include "engine/math/vector3.h"
 #include "engine/render/renderSystem.h"
 
 namespace engine {
@@ -43,6 +44,11 @@ class ScreenshotRecorder : public engine::RenderBackend {
     // Draws the frame from the moment's view; false (nothing drawn) when its subject is not in
     // the scene.
     bool drawFromView(const ShotView& view, const std::vector<engine::Camera*>& cameras);
+    // Draws the game's cameras with `camera` moved to the view (eye looking at centre) and its
+    // lens set to the view's, then puts the camera back.
+    void drawThroughCamera(engine::Camera& camera, engine::Vector3 eye, engine::Vector3 centre,
+                           const std::vector<engine::Camera*>& cameras);
+    static constexpr float kViewFieldOfView = 50, kViewNearClip = 0.1f, kViewFarClip = 400;
     std::unique_ptr<engine::GlRenderBackend> gl_;
     int every_ = 1;
     std::string folder_;

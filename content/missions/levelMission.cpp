@@ -52,6 +52,8 @@ objectiveEventSystem& buildLevelMission(engine::SceneObject& station) {
     mission.showObjectiveName = true;
     mission.showObjectiveDescription = true;
     mission.showAmountOfSubObjectivesComplete = true;
+    // The station menu's accepted panel names the mission as it starts.
+    mission.showMissionAcceptedPanel = true;
     mission.objectivesFollowsOrder = false;
     mission.giveRewardOnObjectiveComplete = true;
     mission.useEventObjectiveCompleteReward = true;

@@ -1,6 +1,7 @@
 #include "content/scenes/levelBuilder.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/compound/demoDevices.h"
@@ -28,6 +29,7 @@
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/io/preferences.h"
+#include "engine/math/random.h"
 #include "engine/navigation/navMeshBuildSettings.h"
 #include "engine/navigation/navMeshBuilder.h"
 #include "engine/navigation/navMeshData.h"
@@ -172,6 +174,16 @@ bool levelTravelEnabled = true;
 
 }  // namespace
 
+namespace {
+// A fixed seed per level name (FNV-1a of the name).
+std::int32_t levelSeed(const char* name) {
+    std::uint32_t h = 2166136261u;
+    for (const char* c = name ? name : ""; *c; ++c)
+        h = (h ^ static_cast<unsigned char>(*c)) * 16777619u;
+    return static_cast<std::int32_t>(h);
+}
+}  // namespace
+
 void setLevelTravelEnabled(bool enabled) {
     levelTravelEnabled = enabled;
 }
@@ -181,6 +193,10 @@ void setLevelAreasOnly(std::vector<std::string> names) {
 }
 
 void buildLevel(const LevelPlan& plan, std::vector<std::string>& journal) {
+    // The process's random numbers start afresh from the level's name, so a level plays the
+    // same however the game came to it: started on its own, reached by travel, built again
+    // from a save, or after other levels in one process.
+    engine::Random::initState(levelSeed(plan.name));
     auto& clock = SceneObject::create("Level Clock").addComponent<LevelClock>();
     clock.windows = windowsOf(plan);
     SceneObject& ground = SceneObject::create("Ground");

@@ -69,8 +69,12 @@ IKWeaponSystem& addFireWeapon(playerWeaponsManager& manager, Transform& weaponsP
                                  Vector3(0.25f, -0.08f, 0.24f), Quaternion::euler(4, 0, 0));
     Transform& waypoint =
         pose(table.name + " Draw Waypoint", weaponsParent, Vector3(0.3f, 0.2f, 0.1f));
-    Transform& keep = pose(table.name + " Keep Position", holster,
-                           Vector3(rifle ? -0.1f : 0.1f, 0, 0), Quaternion::euler(0, 0, 90));
+    // In the holster behind the back: the rifle slung across it, muzzle up over the right
+    // shoulder, the pistol upright at the waist, muzzle down, so neither sticks out past the
+    // body.
+    Transform& keep =
+        pose(table.name + " Keep Position", holster, Vector3(rifle ? -0.1f : 0.1f, 0, 0),
+             rifle ? Quaternion::euler(-65, 90, 0) : Quaternion::euler(90, 0, 0));
 
     SceneObject& weaponObject = SceneObject::create(table.name, &holster);
     weaponObject.transform().setLocalPosition(keep.localPosition());

@@ -14,10 +14,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/meshFilter.h"
 #include "engine/render/meshRenderer.h"
+#include "engine/render/postProcessSettings.h"
 #include "engine/render/primitiveMesh.h"
 #include "engine/render/renderSystem.h"
 #include "engine/render/renderTexture.h"
@@ -132,5 +134,51 @@ TEST(ScreenshotRecorder, AMomentWithAViewIsDrawnFromItsViewOverTheGamesCamera) {
         << "the view's camera is in the scene";
     EXPECT_EQ(engine::Camera::main(), &camera);
     EXPECT_EQ(engine::SceneObject::find("Key Moment View"), nullptr);
+    std::filesystem::remove_all(folder);
+}
+
+// The main camera's post effect (a doorway's darkened look) shows in a moment's own view too:
+// the view is drawn through the main camera, which is then put back where it was.
+TEST(ScreenshotRecorder, AFramedViewCarriesTheMainCamerasPostEffect) {
+    const std::string folder =
+        std::filesystem::temp_directory_path().string() + "/looked_" + std::to_string(getpid());
+    std::filesystem::remove_all(folder);
+    engine::Engine engine;
+    std::string error;
+    auto made = app::ScreenshotRecorder::create(1000, folder, error);
+    if (!made) GTEST_SKIP() << "no OpenGL context: " << error;
+    app::ScreenshotRecorder* recorder = made.get();
+    recorder->useMoments({{"box seen", "box-seen", 0, {"Red Box", 0, 1, -4}}});
+    engine.system<engine::RenderSystem>().setBackend(std::move(made));
+    engine::Screen::setResolution(64, 48, false);
+
+    engine::SceneObject& box = engine::SceneObject::create("Red Box");
+    box.transform().setPosition(engine::Vector3(0, 0, 10));
+    box.addComponent<engine::MeshFilter>().setSharedMesh(
+        engine::RenderSystem::instance().primitive(engine::PrimitiveType::Cube));
+    auto* red = engine::Material::create(engine::Shader::find("Unlit/Color"));
+    red->setColor(engine::Color(1, 0, 0, 1));
+    box.addComponent<engine::MeshRenderer>().setSharedMaterial(red);
+    engine::SceneObject& eye = engine::SceneObject::create("Camera");
+    eye.setTag("MainCamera");
+    eye.transform().setPosition(engine::Vector3(1, 2, 3));
+    eye.transform().lookAt(engine::Vector3(0, 0, -10));
+    const engine::Quaternion turned = eye.transform().rotation();
+    auto& camera = eye.addComponent<engine::Camera>();
+    camera.clearFlags = engine::CameraClearFlags::SolidColor;
+    camera.backgroundColor = engine::Color(0, 0, 0, 1);
+    camera.fieldOfView = 70;
+    auto& look = eye.addComponent<engine::PostProcessEffect>();
+    look.settings.brightness = 0.5f;
+
+    engine.runFrame(1.0f / 60.0f);
+    recorder->shootNext("box-seen");
+    engine.runFrame(1.0f / 60.0f);
+    const float r = pixelOfPng(folder + "/box-seen.png", 32, 24).r;
+    EXPECT_GT(r, 0.35f) << "the box is not framed";
+    EXPECT_LT(r, 0.65f) << "the main camera's look is not on the view";
+    EXPECT_EQ(eye.transform().position(), engine::Vector3(1, 2, 3));
+    EXPECT_EQ(eye.transform().rotation(), turned);
+    EXPECT_EQ(camera.fieldOfView, 70);
     std::filesystem::remove_all(folder);
 }

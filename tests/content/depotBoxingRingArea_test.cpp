@@ -3,6 +3,8 @@
 // block stops the bandit's next blow outright; with the shield off the fists go up again until
 // the bandit is down, and the pilot runs back onto the arrival strip with nobody left in the
 // ring.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "content/scenes/levelKit.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/render/renderer.h"
 #include "src/combat/health.h"
 #include "tests/support/demoLevelFixture.h"
 
@@ -24,6 +27,26 @@ class DepotBoxingRingArea : public testing_support::DemoLevelFixture {
         DemoLevelFixture::SetUp();
     }
     void TearDown() override { content::setLevelAreasOnly({}); }
+
+    void runUntilLine(const std::string& text) {
+        while (lineOf(text, "boxing ring") < 0 && content::levelTime() < content::kBoxingRingEnd)
+            step(1);
+        ASSERT_GE(lineOf(text, "boxing ring"), 0) << text;
+    }
+    // Where the fighter's bone `name` is, in the fighter's own space (x right, z ahead).
+    static engine::Vector3 boneAt(engine::SceneObject& fighter, const std::string& name) {
+        engine::Transform* bone = find(fighter.transform(), name);
+        EXPECT_NE(bone, nullptr) << name;
+        return bone ? fighter.transform().inverseTransformPoint(bone->position())
+                    : engine::Vector3();
+    }
+    static engine::Transform* find(engine::Transform& t, const std::string& name) {
+        for (engine::Transform* c : t.children()) {
+            if (c->name() == name) return c;
+            if (engine::Transform* f = find(*c, name)) return f;
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(DepotBoxingRingArea, TheBanditBlocksAndCountersAndTheShieldStopsHisBlow) {
@@ -80,6 +103,50 @@ TEST_F(DepotBoxingRingArea, TheBanditBlocksAndCountersAndTheShieldStopsHisBlow) 
     if (const auto* life = player->getComponent<health>()) {
         EXPECT_GT(life->healthAmount, 50);
     }
+}
+
+// The fists up hold both hands before the face, a punch throws its arm out, the raised shield
+// lifts the shield arm behind it; the holstered guns stay on the back, inside the body's
+// outline, instead of sticking out at the sides.
+TEST_F(DepotBoxingRingArea, TheFightersArmsGuardAndStrikeAndTheHolsteredGunsStayOnTheBack) {
+    engine::SceneObject* bandit = engine::SceneObject::find("Ring Bandit");
+    ASSERT_NE(bandit, nullptr);
+    runUntilLine("press Z, fists up");
+    step(30);
+    for (const char* hand : {"LeftHand", "RightHand"}) {
+        SCOPED_TRACE(hand);
+        const engine::Vector3 at = boneAt(*player, hand);
+        EXPECT_GT(at.y, 1.3f);
+        EXPECT_GT(at.z, 0.15f);
+        EXPECT_LT(std::abs(at.x), 0.3f);
+    }
+    // The bandit's cross: his right hand well out in front of him at shoulder height.
+    runUntilLine("the bandit counters");
+    float reach = 0;
+    for (int i = 0; i < 30; ++i, step(1)) reach = std::max(reach, boneAt(*bandit, "RightHand").z);
+    EXPECT_GT(reach, 0.4f);
+    // Each gun in the holster lies within the body's width and behind its front.
+    for (engine::SceneObject* fighter : {player, bandit})
+        for (engine::Renderer* r : fighter->getComponentsInChildren<engine::Renderer>()) {
+            if (r->sceneObject().name().find(" Mesh") == std::string::npos) continue;
+            const engine::Bounds b = r->bounds();
+            SCOPED_TRACE(fighter->name() + " " + r->sceneObject().name());
+            for (float dx : {-1.0f, 1.0f})
+                for (float dz : {-1.0f, 1.0f}) {
+                    const engine::Vector3 corner =
+                        b.center + engine::Vector3(dx * b.extents.x, 0, dz * b.extents.z);
+                    const engine::Vector3 local =
+                        fighter->transform().inverseTransformPoint(corner);
+                    EXPECT_LT(std::abs(local.x), 0.45f);
+                    EXPECT_LT(local.z, 0.1f);
+                }
+        }
+    // The raised shield: the left hand up behind it, in front of the body.
+    runUntilLine("hold O, raise the shield");
+    step(20);
+    const engine::Vector3 shieldHand = boneAt(*player, "LeftHand");
+    EXPECT_GT(shieldHand.y, 1.1f);
+    EXPECT_GT(shieldHand.z, 0.2f);
 }
 
 }  // namespace

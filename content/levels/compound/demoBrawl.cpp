@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/characters/aiCharacterTemplate.h"
+#include "content/characters/fistPose.h"
 #include "content/characters/punchEvents.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
@@ -492,6 +493,7 @@ void buildBrawlArea(std::vector<std::string>& journal) {
     closeCombatSystem& fists = giveFists(body, 6);
     fists.activateCloseCombatSystemAtStart = true;
     body.addComponent<PunchEvents>().combat = &fists;
+    body.addComponent<FistPose>().combat = &fists;
     auto& brain = body.addComponent<AICloseCombatSystemBrain>();
     brain.mainCloseCombatSystem = &fists;
     brain.mainFindObjectivesSystem = &core;
@@ -535,6 +537,7 @@ void buildBrawlArea(std::vector<std::string>& journal) {
 void addBrawlAreaDriver(SceneObject& player, DemoPilot& pilot, std::vector<std::string>& journal) {
     closeCombatSystem& fists = giveFists(player, 12);
     player.addComponent<PunchEvents>().combat = &fists;
+    player.addComponent<FistPose>().combat = &fists;
     auto& controls = player.addComponent<FistControls>();
     controls.combat = &fists;
     bindFistActions(player, controls);

@@ -166,6 +166,7 @@ class ProgressionReporter : public engine::Behaviour {
     engine::Ref<objectiveEventSystem> mission;
     engine::Ref<mapSystem> map;
     engine::Ref<mapWindowPanel> panel;
+    bool giveMission = false;
 
     void start() override {
         SceneObject* player = SceneObject::findWithTag("Player");
@@ -219,11 +220,16 @@ class ProgressionReporter : public engine::Behaviour {
         }
         if (map)
             map->eventOnMapOpenedOrClosed.addListener([this](bool opened) { reportMap(opened); });
-        // The mission is given at the start of the level.
-        mission->startObjective();
+        // The mission is given at the start of the level, on the first update: by then the
+        // station menu has started too and shows the mission's accepted panel.
+        giveMission = true;
     }
 
     void update() override {
+        if (giveMission && mission) {
+            giveMission = false;
+            mission->startObjective();
+        }
         if (releaseMapKey)
             if (engine::InputSystem* input = engine::InputSystem::current()) {
                 input->scripted().releaseKey(engine::KeyCode::M);
@@ -645,7 +651,9 @@ void addPlayerProgression(SceneObject& player, std::vector<std::string>& journal
     stationMenu.playerControllerGameObject = &player;
     stationMenu.mainPlayerExperienceSystem = &experience;
     stationMenu.playerControllerManager = player.getComponent<playerController>();
-    stationMenu.dissableObjectiveAcceptedPanelDelay = 2;
+    // The accepted panel stays up 4 s: the level's mission is given under the level's fade-in,
+    // and its panel still shows once the fade has cleared.
+    stationMenu.dissableObjectiveAcceptedPanelDelay = 4;
     buildMissionBoardMenu(stationMenu);
     registry->mainObjectiveStationUISystem = &stationMenu;
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "content/characters/aiCharacterTemplate.h"
+#include "content/characters/fistPose.h"
 #include "content/characters/punchEvents.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
@@ -549,6 +550,7 @@ void buildBoxingRingArea(std::vector<std::string>& journal) {
     closeCombatSystem& fists = giveFists(body, 6);
     fists.activateCloseCombatSystemAtStart = true;
     body.addComponent<PunchEvents>().combat = &fists;
+    body.addComponent<FistPose>().combat = &fists;
     body.addComponent<RingGuard>().own = &fists;
     auto& brain = body.addComponent<AICloseCombatSystemBrain>();
     brain.mainCloseCombatSystem = &fists;
@@ -578,6 +580,9 @@ void playBoxingRingArea(LevelPlayer& player) {
 
     closeCombatSystem& fists = giveFists(body, 20);
     body.addComponent<PunchEvents>().combat = &fists;
+    auto& pose = body.addComponent<FistPose>();
+    pose.combat = &fists;
+    pose.shieldRunner = runner;
     auto& keys = body.addComponent<RingKeys>();
     keys.fists = &fists;
     using B = inputManager::buttonType;

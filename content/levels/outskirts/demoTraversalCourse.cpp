@@ -36,7 +36,8 @@ const Vector3 kRope{44, 0, -15};
 constexpr float kRopeTop = 3.2f;
 constexpr float kPlatformTop = 2.5f, kPlatformSouthZ = -14.4f, kPlatformNorthZ = -8.4f;
 constexpr float kClingWallZ = -6.9f;  // its south face, 1.5 m beyond the platform's edge
-constexpr float kRunWallX = 40.4f;    // the west wall's east face
+constexpr float kClingWallHeight = 10;
+constexpr float kRunWallX = 40.4f;  // the west wall's east face
 constexpr float kRunWallSouthZ = -5, kRunWallNorthZ = 5;
 constexpr float kRailX = 44, kRailHeight = 1, kRailSouthZ = 8, kRailNorthZ = 16;
 constexpr float kBeamX = 47.5f, kBeamHeight = 0.5f, kBeamNorthZ = 18, kBeamSouthZ = 10;
@@ -460,8 +461,11 @@ void buildTraversalCourseArea(std::vector<std::string>& journal) {
         &box("Course Platform",
              Vector3(44, kPlatformTop * 0.5f, (kPlatformSouthZ + kPlatformNorthZ) * 0.5f),
              Vector3(4, kPlatformTop, kPlatformNorthZ - kPlatformSouthZ)));
-    area.objects.push_back(
-        &box("Course Cling Wall", Vector3(44, 3.5f, kClingWallZ + 0.2f), Vector3(4, 7, 0.4f)));
+    // Taller than any wall jump from the cling reaches: a jump that topped it would leave the
+    // climber perched on its edge.
+    area.objects.push_back(&box("Course Cling Wall",
+                                Vector3(44, kClingWallHeight * 0.5f, kClingWallZ + 0.2f),
+                                Vector3(4, kClingWallHeight, 0.4f)));
     SceneObject& clingZone =
         volume("Course Cling Zone", Vector3(44, 4, (kPlatformNorthZ + kClingWallZ) * 0.5f - 0.5f),
                Vector3(4, 4, 2.5f));

@@ -15,10 +15,12 @@
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/ui/text.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/mapSystem.h"
 #include "src/progression/missions/objectiveEventSystem.h"
+#include "src/progression/missions/objectiveStationUISystem.h"
 #include "src/progression/objectiveManager.h"
 #include "src/progression/playerStatsSystem.h"
 #include "tests/support/sceneFixture.h"
@@ -70,6 +72,14 @@ TEST_F(DemoProgression, TheMissionFollowsTheRunAndTheMapShowsThePlayer) {
     objectiveEventSystem* mission = objectiveManager::Instance()->getObjectiveEventSystem(0, 0);
     ASSERT_NE(mission, nullptr);
     EXPECT_TRUE(mission->isObjectiveInProcess());
+    // The station menu's accepted panel names it, and still does once the fade-in has cleared.
+    objectiveStationUISystem* station = registry->getObjectiveStationUISystem();
+    ASSERT_NE(station, nullptr);
+    EXPECT_TRUE(station->isMissionAcceptedPanelOpen());
+    ASSERT_NE(station->missionAcceptedNameText.get(), nullptr);
+    EXPECT_EQ(station->missionAcceptedNameText->text, "Clear The Yard");
+    step(150);
+    EXPECT_TRUE(station->isMissionAcceptedPanelOpen());
 
     ASSERT_TRUE(runUntilLine("progression: mission \"Clear The Yard\" complete", 100));
     for (const char* objective :
