@@ -5,6 +5,9 @@
 # shows it.
 #   tools/test-arm64.sh          every test program
 #   tools/test-arm64.sh core     the engine's programs and the save, input and motor suites
+#   tools/test-arm64.sh units    every program, all of the core suite and, of the others, every
+#                                test but the scripted demo-level runs (each takes minutes in the
+#                                emulator)
 # JOBS sets how many compilers and tests run at once (default: every core); ARM64_BUILD the build
 # folder (default build/arm64).
 set -euo pipefail
@@ -17,10 +20,13 @@ jobs="${JOBS:-$(nproc)}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=tools/cmake/aarch64-linux-gnu.cmake \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DENGINE_BUILD_TESTS=ON \
   -DENGINE_WITH_SDL2=OFF >/dev/null
+core_labels='^test_(engine_.*|src_save|src_input|src_character)$'
+# The scripted runs of the demo levels: whole areas played for minutes of game time.
+demo_runs='^Demo|Area\.|^RenderedRun\.'
 case "$suite" in
   all)
     targets=(all)
-    filter=()
+    runs=("")
     ;;
   core)
     targets=()
@@ -30,14 +36,30 @@ case "$suite" in
       targets+=("${name//\//_}")
     done
     targets+=(test_src_save test_src_input test_src_character)
-    filter=(-L '^test_(engine_.*|src_save|src_input|src_character)$')
+    runs=("-L $core_labels")
+    ;;
+  units)
+    targets=(all)
+    runs=("-L $core_labels" "-LE $core_labels -E $demo_runs")
     ;;
   *)
-    echo "usage: tools/test-arm64.sh [all|core]" >&2
+    echo "usage: tools/test-arm64.sh [all|core|units]" >&2
     exit 2
     ;;
 esac
 cmake --build "$build" --parallel "$jobs" --target "${targets[@]}"
 # Each test runs in the emulator (the toolchain names it); a test takes a few times its native
 # time there.
-ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 1800 "${filter[@]}"
+# A run that fails leaves "$build/arm64-failed" behind, so a caller that cuts the suite short
+# still learns that something had failed before.
+rm -f "$build/arm64-failed"
+status=0
+set -f  # the filters are regular expressions, not file patterns
+for run in "${runs[@]}"; do
+  # shellcheck disable=SC2086 # each run is a list of ctest options
+  if ! ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 1800 $run; then
+    status=8
+    touch "$build/arm64-failed"
+  fi
+done
+exit "$status"
