@@ -1,6 +1,6 @@
 // Grabbing and holding: what a grab changes on the held object and what the drop gives back,
 // grab parents, the grabbable test, the candidate list, zoom limits, the drop variants and the
-// grab parts' lookups.
+// grab parts' lookups; a held object destroyed while a throw charges, and the 2.5D hold point.
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"

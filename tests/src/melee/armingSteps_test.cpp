@@ -1,6 +1,7 @@
 // What arming a melee weapon sets up on the character and what the drop takes back: the hand the
 // weapon hangs from, the stand-in box, the trigger's hit reports, the shield, the holder's
-// abilities, parries and grab input, and the free body the dropped weapon becomes.
+// abilities, parries and grab input, the free body the dropped weapon becomes, and the busy test
+// that holds weapons input back.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,5 +1,6 @@
 // Melee attacks with a held weapon: damage windows timed on the game clock, one hit per target
-// per window through the physics trigger, combos and their timing.
+// per window through the physics trigger, combos and their timing, and the block-reaction cancel
+// that holds other attacks off.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -2,7 +2,8 @@
 // (its own drops are not reported back to it), a weapon dropped by other means leaves the list,
 // weapons grabbed in the world are recorded (one per name, or only the newest), a switch from a
 // weapon with a keep action waits for it, number keys and random draws, bow lookups, and the
-// melee brain taking a weapon out of its target's hands and dropping its own for the next one.
+// melee brain taking a weapon out of its target's hands and dropping its own for the next one; the
+// hands IK after a view change, drawing by name an entry without object, and keep-on-death.
 #include <gtest/gtest.h>
 
 #include <string>
