@@ -34,6 +34,15 @@
 
 using engine::Debug;
 
+namespace {
+// In the 2.5D and top-down views a floating object is held in front of the camera's look
+// direction instead of the camera itself.
+const Transform* flatViewHoldTransform(playerCamera* camera) {
+    if (!camera || !(camera->is2_5ViewActive() || camera->isTopdownViewEnabled())) return nullptr;
+    return camera->getCurrentLookDirection2_5d();
+}
+}  // namespace
+
 const engine::MessageTable* grabObjects::messageTable() const {
     static const engine::MessageTable table =
         engine::MessageTable(Behaviour::messageTable())
@@ -251,8 +260,10 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
     // An object already in another character's hands is not taken from them here.
     if (physical && physical->grabObjectPhysically && physical->isObjectGrabbed()) return false;
     // The weight is checked before any grab event goes out, so a refusal sends none.
+    currentObjectWeight = 0;
     if (!useInfiniteStrength) {
         auto* properties = objectToGrab->getComponent<grabObjectProperties>();
+        if (properties) currentObjectWeight = properties->getObjectWeight();
         if (properties && properties->getObjectWeight() > strengthAmount) {
             lastGrabRefusal = objectToGrab->name() + " is too heavy to grab";
             if (showDebugPrint) Debug::log(lastGrabRefusal, this);
@@ -265,8 +276,9 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
         playerControllerManager->isUsingGenericModelActive() &&
         !physical->canBeGrabbedOnGenericMode)
         return false;
-    if (useRemoteEventOnObjectsFound)
-        if (auto* receiver = objectToGrab->getComponent<remoteEventSystem>())
+    // The events go to the whole character (or vehicle) grabbed, not to the body part held.
+    if (useRemoteEventOnObjectsFound && currentCharacterGrabbed)
+        if (auto* receiver = currentCharacterGrabbed->getComponent<remoteEventSystem>())
             for (const std::string& name : remoteEventNameListOnGrabObject)
                 receiver->callRemoteEvent(name);
     // Each grab starts from the configured distance; an object may ask to be held farther.
@@ -386,7 +398,8 @@ Vector3 grabObjects::getHoldPosition() const {
     }
     const Transform& eye = mainCameraTransform ? *mainCameraTransform : transform();
     Vector3 point;
-    const Transform* axes = &eye;
+    const Transform* flatHold = flatViewHoldTransform(playerCameraManager.get());
+    const Transform* axes = flatHold ? flatHold : &eye;
     if (grabInFixedPosition && fixedGrabedTransform) {
         // Held where it was taken, relative to the camera, moved by the zoom.
         axes = fixedGrabedTransform.get();
@@ -394,7 +407,10 @@ Vector3 grabObjects::getHoldPosition() const {
     } else {
         // Ahead of the camera by the hold distance plus the object's own local scale x, so a
         // larger object is held farther out.
-        const float scale = held ? held->transform().localScale().x : 0.0f;
+        // The 2.5D view holds the object on its plane, at the look direction itself.
+        playerCamera* camera = playerCameraManager.get();
+        const bool view25 = camera && camera->is2_5ViewActive();
+        const float scale = held && !view25 ? held->transform().localScale().x : 0.0f;
         point = getHoldOrigin() + eye.forward() * (holdDistance + scale);
     }
     if (useGrabbedObjectOffsetThirdPerson && !isFirstPersonActive())
@@ -405,6 +421,8 @@ Vector3 grabObjects::getHoldPosition() const {
 }
 
 Vector3 grabObjects::getHoldOrigin() const {
+    if (const Transform* flatHold = flatViewHoldTransform(playerCameraManager.get()))
+        return flatHold->position();
     if (mainCameraTransform) return mainCameraTransform->position();
     return transform().position() + Vector3(0, 1.2f, 0);
 }
@@ -427,7 +445,7 @@ void grabObjects::fixedUpdate() {
     if (usedByAI) return;
     updatePhysicalCandidates();
     if (!objectHeld) {
-        if (objectHeldRigidbody || carryingPhysicalObject) dropHeldObject();
+        if (objectHeldRigidbody || carryingPhysicalObject) dropDestroyedHeldObject();
         return;
     }
     if (carryingPhysicalObject) return;
@@ -502,12 +520,18 @@ void grabObjects::dropObject() {
     if (auto* properties = held->getComponent<grabObjectProperties>())
         properties->checkEventsOnDropObject();
     restoreHeldObjectOnDrop(*held);
+    SceneObject* grabbedWhole = currentCharacterGrabbed ? currentCharacterGrabbed.get() : held;
     if (useRemoteEventOnObjectsFound)
-        if (auto* receiver = held->getComponent<remoteEventSystem>())
+        if (auto* receiver = grabbedWhole->getComponent<remoteEventSystem>())
             for (const std::string& name : remoteEventNameListOnDropObject)
                 receiver->callRemoteEvent(name);
     if (playerCamera* camera = playerCameraManager.get()) camera->changeCameraRotationState(true);
     dropHeldObject();
+    currentObjectToGrabFound = nullptr;
+    currentPhysicalObjectToGrabFound = nullptr;
+    // A throw charged in a locked or 2.5D view aimed the body; letting go ends that aim.
+    if (checkBodyAimStateActive && !(isPlayerMovingOn3dWorld && isCameraTypeFree))
+        checkBodyAimState(false);
     eventOnDropObject.invoke(held);
 }
 
@@ -533,6 +557,13 @@ void grabObjects::dropHeldObject() {
     carryingPhysicalObject = false;
     keepGrabbedObjectState = false;
     grabbed = false;
+}
+
+void grabObjects::dropDestroyedHeldObject() {
+    dropHeldObject();
+    // A throw that was charging for the lost object is called off.
+    setPowerSliderState(false);
+    holdingLaunchInputActive = false;
 }
 
 void grabObjects::checkIfDropObject(SceneObject* objectToCheck) {

@@ -487,6 +487,8 @@ class grabObjects : public engine::Behaviour {
 
   protected:
     void dropHeldObject();
+    // The held object was destroyed: the hold ends and a charging throw is called off.
+    void dropDestroyedHeldObject();
 
   private:
     // The throw direction computed at a drop, toward the camera's aim point.

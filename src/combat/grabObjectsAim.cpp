@@ -71,6 +71,11 @@ void grabObjects::updateFloatingAndAim() {
         if (weightPanel) weightPanel->setActive(false);
         weigthPanelActive = false;
     }
+    // Aiming in a locked view with its own cursor: the grab cursor sits on that cursor.
+    if (aiming && cursorRectTransform)
+        if (const playerCamera* camera = playerCameraManager.get();
+            camera && !camera->isCameraTypeFree() && camera->currentLockedCameraCursor)
+            cursorRectTransform->setPosition(camera->currentLockedCameraCursor->position());
 }
 
 void grabObjects::moveHeldRail(SceneObject& held, const Transform& eye) {

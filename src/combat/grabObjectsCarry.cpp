@@ -296,6 +296,7 @@ void grabObjects::setCarriedLocalPose(Vector3 position, Quaternion rotation) {
 
 void grabObjects::update() {
     if (usedByAI) return;
+    if (grabbed && !objectHeld) dropDestroyedHeldObject();
     updateFloatingAndAim();
     if (holdingLaunchInputActive) addForceToLaunchObject();
     if (!carryingPhysicalObject) return;

@@ -119,7 +119,7 @@ void grabObjects::checkIfDropObjectIfPhysical() {
 
 void grabObjects::checkToDropObjectIfNotPhysicalWeaponElseKeepWeapon() {
     if (isCarryingMeleeWeapon()) {
-        mainGrabbedObjectMeleeAttackSystem->drawOrKeepMeleeWeaponWithoutCheckingInputActive();
+        mainGrabbedObjectMeleeAttackSystem->checkToKeepWeaponWithoutCheckingInputActive();
         return;
     }
     checkIfDropObject();

@@ -102,6 +102,8 @@ class grabPhysicalObjectMeleeAttackSystem : public weaponObjectInfo {
         // Whether the attack moves the character to its target, and how far from it it stops.
         bool useMatchPositionSystem = true;
         float matchPositionOffset = 1.6f;
+        // Hits of this attack cut what can be sliced.
+        bool useCutModeOnAttack = false;
         // Surface reactions of a hit.
         bool pauseSoundIfAttackOnAir = false;
         bool pushCharactersOnDamage = false;

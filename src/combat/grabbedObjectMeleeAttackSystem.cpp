@@ -28,6 +28,11 @@
 using engine::Debug;
 using engine::Time;
 
+namespace {
+// How long the animator's block-reaction cancel stays on before an attack goes on.
+constexpr float kCancelBlockReactionPulse = 0.3f;
+}  // namespace
+
 const engine::MessageTable* grabbedObjectMeleeAttackSystem::messageTable() const {
     static const engine::MessageTable table =
         engine::MessageTable(Behaviour::messageTable())
@@ -341,12 +346,24 @@ bool grabbedObjectMeleeAttackSystem::onGround() const {
     return !controller || controller->isPlayerOnGround();
 }
 
+bool grabbedObjectMeleeAttackSystem::playerIsBusy() const {
+    const playerController* controller = playerControllerManager.get();
+    if (!controller) return false;
+    if (controller->usingDevice) return true;
+    // A turn-based combat action opens its own menus; they do not make the character busy.
+    if (controller->isTurnBasedCombatActionActive()) return false;
+    return controller->usingSubMenu || controller->playerMenuActive;
+}
+
+Transform* grabbedObjectMeleeAttackSystem::getCharacterHumanBone(int boneToFind) const {
+    const playerController* controller = playerControllerManager.get();
+    return controller ? controller->getCharacterHumanBone(boneToFind) : nullptr;
+}
+
 bool grabbedObjectMeleeAttackSystem::canUseWeaponsInput() const {
     const playerController* controller = playerControllerManager.get();
     if (!controller) return true;
-    const bool busy =
-        controller->usingDevice || controller->usingSubMenu || controller->playerMenuActive;
-    return !busy && !controller->closeCombatAttackInProcess;
+    return !playerIsBusy() && !controller->closeCombatAttackInProcess;
 }
 
 bool grabbedObjectMeleeAttackSystem::canActivateAttack() const {
@@ -381,13 +398,20 @@ void grabbedObjectMeleeAttackSystem::activateGrabbedObjectMeleeAttack(
     if (showDebugPrint) Debug::log("input activated", this);
     grabPhysicalObjectMeleeAttackSystem* weapon = currentMeleeWeapon.get();
     if (!weapon || !carryingObject || meleeAttackInputPaused || !canUseWeaponsInput()) return;
+    if (showDebugPrint) Debug::log("1", this);
     // A thrown weapon is not in the hand; cutting mode holds it to cut.
     if (objectThrown || cuttingModeActive) return;
+    // The block reaction being cancelled for the last attack must end first.
+    if (cancellingBlockStateToAttackInProcess) {
+        if (showDebugPrint) Debug::log("cancelling block to start attack in process", this);
+        return;
+    }
     attackActivatedOnAir = false;
     if (!onGround()) {
         if (playerOnGroundToActivateAttack) return;
         attackActivatedOnAir = true;
     }
+    if (showDebugPrint) Debug::log("2", this);
     if (attackInputPausedForStamina && generalStaminaUseMultiplier > 0) {
         if (showDebugPrint) Debug::log("Not enough stamina, cancelling attack", this);
         return;
@@ -431,6 +455,7 @@ void grabbedObjectMeleeAttackSystem::activateGrabbedObjectMeleeAttack(
             Debug::log("Reseting attack index as min time to reset has been reached", this);
     }
 
+    if (showDebugPrint) Debug::log("3", this);
     const int n = weapon->getAttackListCount();
     if (n == 0) return;
     if (!useAttackTypes) {
@@ -522,10 +547,24 @@ engine::Task grabbedObjectMeleeAttackSystem::attackTask() {
         blockActivePreviously = true;
         disableBlockState();
     }
+    // A block reaction that may be cut short for an attack is: the animator gets a short pulse
+    // and no other attack starts meanwhile.
+    if (canCancelBlockToStartAttackActive) {
+        cancellingBlockStateToAttackInProcess = true;
+        if (showDebugPrint) Debug::log("cancel block", this);
+        if (engine::Animator* animator = mainAnimator.get())
+            animator->setBool(cancelBlockReactionStateName, true);
+        co_await engine::waitForSeconds(kCancelBlockReactionPulse);
+        if (engine::Animator* animator = mainAnimator.get())
+            animator->setBool(cancelBlockReactionStateName, false);
+        canCancelBlockToStartAttackActive = false;
+        cancellingBlockStateToAttackInProcess = false;
+    }
     matchTargetOnAttack(attack);
-    checkEventsOnAttack(true);
     // The first surface sound of each attack always plays.
+    lastTimeSurfaceAudioPlayed = 0;
     lastSurfaceDetecetedIndex = -1;
+    checkEventsOnAttack(true);
     lastTimeAttackActive = Time::time();
     attackInProcess = true;
     if (playerController* controller = playerControllerManager.get())

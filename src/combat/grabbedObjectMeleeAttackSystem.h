@@ -466,9 +466,20 @@ class grabbedObjectMeleeAttackSystem : public engine::Behaviour {
     void inputActivateAttack() { activateGrabbedObjectMeleeAttack(attackTypeOnInput); }
     void activateGrabbedObjectMeleeAttack(const std::string& attackType);
     void activateGrabbedObjectMeleeAttackByIndex();
+    // The attacks by index start again from the first of the list.
+    void resetCurrentAttackByIndex() { currentAttackByIndex = 0; }
     void activateNextAttackIgnoringWaitingTimes();
     bool canActivateAttack() const;
     bool canUseWeaponsInput() const;
+    // A device in use, or a menu open outside a turn-based combat action.
+    bool playerIsBusy() const;
+    // The character's humanoid bone, as the controller finds it.
+    Transform* getCharacterHumanBone(int boneToFind) const;
+    bool isGrabbedObjectMeleeAttackEnabled() const { return grabbedObjectMeleeAttackEnabled; }
+    bool isCanGrabMeleeObjectsEnabled() const { return canGrabMeleeObjectsEnabled; }
+    Transform* getCurrentGrabbedObjectTransform() const {
+        return currentGrabbedObjectTransform.get();
+    }
     bool isAttackInProcess() const { return attackInProcess; }
     void setNextAttackIndex();
     attackInfo* getCurrentAttackInfo() const;

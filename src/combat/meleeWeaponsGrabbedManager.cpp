@@ -189,6 +189,11 @@ void meleeWeaponsGrabbedManager::enableOrDisableMeleeWeaponsGrabbedManager(bool 
         else
             eventOnStateDeactivate.invoke();
     }
+    // In inventory mode the quick-access bar follows the melee mode.
+    if (storePickedWeaponsOnInventory)
+        if (inventoryManager* inventory = mainInventoryManager.get())
+            inventory->checkToEnableOrDisableQuickAccessSlotsParentOutOfInventoryFromMeleeWeaponsMode(
+                state);
     drawMeleeWeaponsPaused = false;
     if (!state) currentMeleeWeaponSheathedOrCarried = false;
 }
@@ -294,6 +299,11 @@ void meleeWeaponsGrabbedManager::setIsCarryingObjectState(bool state) {
         checkIKHandsOnGrabWeaponStateChange(false);
         if (useEventOnGrabDropWeapon) eventOnDropWeapon.invoke();
     }
+}
+
+void meleeWeaponsGrabbedManager::setFullBodyAwarenessActiveState(bool state) {
+    fullBodyAwarenessActive = state;
+    if (carryingObject) checkIKHandsOnGrabWeaponStateChange(true);
 }
 
 void meleeWeaponsGrabbedManager::checkIKHandsOnGrabWeaponStateChange(bool state) {
@@ -449,6 +459,11 @@ bool meleeWeaponsGrabbedManager::isCuttingModeActive() const {
 
 bool meleeWeaponsGrabbedManager::isBlockActive() const {
     return mainGrabbedObjectMeleeAttackSystem && mainGrabbedObjectMeleeAttackSystem->blockActive;
+}
+
+void meleeWeaponsGrabbedManager::resetCurrentAttackByIndex() {
+    if (grabbedObjectMeleeAttackSystem* runner = mainGrabbedObjectMeleeAttackSystem.get())
+        runner->resetCurrentAttackByIndex();
 }
 
 void meleeWeaponsGrabbedManager::activateGrabbedObjectMeleeAttackByIndex() {

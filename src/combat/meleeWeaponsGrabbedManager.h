@@ -199,7 +199,8 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
 
     // ---- hand state and events ----
     void setIsCarryingObjectState(bool state);
-    void setFullBodyAwarenessActiveState(bool state) { fullBodyAwarenessActive = state; }
+    // The view mode changed: the hands IK is put on again for the weapon in hand.
+    void setFullBodyAwarenessActiveState(bool state);
     // Puts the hands on the weapon in hand (true) or takes them off.
     void checkIKHandsOnGrabWeaponStateChange(bool state);
     void checkEventOnWeaponStolen() {
@@ -239,6 +240,7 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
     bool isAimingBowActive() const;
     bool isCuttingModeActive() const;
     bool isBlockActive() const;
+    void resetCurrentAttackByIndex();
     void activateGrabbedObjectMeleeAttackByIndex();
     void activateOrDeactivateBlockGrabbedObjectMeleee(bool state);
     void activateOrDeactivateBlockGrabbedObjectMeleeeCheckingCurrentState(bool state);

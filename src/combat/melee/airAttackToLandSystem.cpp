@@ -32,6 +32,9 @@ engine::Task airAttackToLandSystem::activateAirAttackToLandCoroutine() {
     attackLandingInProcess = false;
     if (playerController* controller = mainPlayerController.get())
         if (controller->getCurrentSurfaceBelowPlayer() ||
-            controller->checkIfPlayerOnGroundWithRaycast())
-            controller->setOnGroundState(true);
+            controller->checkIfPlayerOnGroundWithRaycast()) {
+            // The character stands at once, for the animator as well.
+            controller->setPlayerOnGroundState(true);
+            controller->setOnGroundAnimatorIDValue(true);
+        }
 }

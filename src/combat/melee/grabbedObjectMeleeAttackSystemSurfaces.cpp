@@ -89,9 +89,13 @@ void grabbedObjectMeleeAttackSystem::checkSurfaceFoundOnAttack(bool surfaceLocat
                 const Vector3 to = closest - from;
                 if (to.sqrMagnitude() < 1e-10f) continue;
                 engine::RaycastHit hit;
-                if (engine::Physics::raycast(from, to.normalized(), hit, to.magnitude() + 0.5f,
+                const bool hitSomething =
+                    engine::Physics::raycast(from, to.normalized(), hit, to.magnitude() + 0.5f,
                                              currentLayerMaskToCheck) &&
-                    hit.collider && &hit.collider->sceneObject() != self) {
+                    hit.collider;
+                // The attacker's own body is no surface; the next origin is tried.
+                if (hitSomething && &hit.collider->sceneObject() == self) continue;
+                if (hitSomething) {
                     rayFound = true;
                     point = hit.point;
                     normal = hit.normal;
@@ -109,6 +113,24 @@ void grabbedObjectMeleeAttackSystem::checkSurfaceFoundOnAttack(bool surfaceLocat
                         Debug::log("detected " + target->name() + " no raycast found", this);
                 }
             }
+            // Every hit of an attack that cuts slices what it met.
+            if (!ignoreCutModeOnMeleeWeaponAttack && attack && attack->useCutModeOnAttack)
+                if (::sliceSystem* slicer = mainSliceSystem.get()) {
+                    if (secondBlade)
+                        slicer->setCustomCutTransformValues(
+                            weapon->cutOverlapBoxSize, secondBlade->cutPositionTransform.get(),
+                            secondBlade->cutDirectionTransform.get(),
+                            secondBlade->planeDefiner1.get(), secondBlade->planeDefiner2.get(),
+                            secondBlade->planeDefiner3.get());
+                    else
+                        slicer->setCustomCutTransformValues(
+                            weapon->cutOverlapBoxSize, weapon->cutPositionTransform.get(),
+                            weapon->cutDirectionTransform.get(), weapon->planeDefiner1.get(),
+                            weapon->planeDefiner2.get(), weapon->planeDefiner3.get());
+                    slicer->activateCutExternally();
+                    cutActivatedOnAttackChecked = true;
+                    lastTimeCutActiveOnAttack = Time::time();
+                }
             // The push sent to what was hit.
             if (attack && attack->pushCharactersOnDamage && !attack->messageNameToSend.empty() &&
                 (!attack->useProbabilityToPushCharacters ||
@@ -222,19 +244,22 @@ void grabbedObjectMeleeAttackSystem::checkSurfaceFoundOnAttackToProcess(
     surfaceInfoOnMeleeAttack& surface =
         surfaceInfoOnMeleeAttackList[static_cast<std::size_t>(index)];
     const int sounds = static_cast<int>(surface.soundsAudioElements.size());
+    // The sound is chosen on every report, so sounds in order advance even when the gate below
+    // keeps one from playing.
+    int sound = -1;
+    if (sounds > 0) {
+        if (surface.useSoundsListOnOrder) {
+            sound = surface.currentSoundIndex + 1 >= sounds ? 0 : surface.currentSoundIndex + 1;
+            surface.currentSoundIndex = sound;
+        } else {
+            sound = engine::Random::range(0, sounds);
+        }
+    }
     if (!meleeAttackSoundPaused) {
         const bool play = lastSurfaceDetecetedIndex == -1 || lastSurfaceDetecetedIndex != index ||
                           Time::time() > lastTimeSurfaceAudioPlayed + 0.5f;
         if (play) {
-            if (!ignoreSoundOnSurface && sounds > 0) {
-                int sound;
-                if (surface.useSoundsListOnOrder) {
-                    sound =
-                        surface.currentSoundIndex + 1 >= sounds ? 0 : surface.currentSoundIndex + 1;
-                    surface.currentSoundIndex = sound;
-                } else {
-                    sound = engine::Random::range(0, sounds);
-                }
+            if (!ignoreSoundOnSurface && sound >= 0) {
                 Trelvik::Audio::AudioPlayer::PlayOneShot(
                     &surface.soundsAudioElements[static_cast<std::size_t>(sound)], &sceneObject(),
                     1);

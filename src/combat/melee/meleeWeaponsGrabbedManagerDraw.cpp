@@ -270,6 +270,12 @@ bool meleeWeaponsGrabbedManager::checkMeleeWeaponToUse(const std::string& weapon
     // Without recording each grabbed weapon the new one joins the list here, so that it can be
     // kept and drawn again like the others.
     if (!storeEachGrabbedWeapon) {
+        // An entry that has no object yet (a start-up list set up while grabbing was off) is
+        // drawn as it is, not recorded a second time.
+        if (index >= 0) {
+            checkWeaponByNumber(index);
+            return true;
+        }
         if (!addWeaponToListByName(weaponNameToSearch)) return false;
         checkWeaponByNumber(static_cast<int>(meleeWeaponGrabbedInfoList.size()) - 1);
         return true;

@@ -1,11 +1,12 @@
 // Grabbing and holding: what a grab changes on the held object and what the drop gives back,
 // grab parents, the grabbable test, the candidate list, zoom limits, the drop variants and the
-// grab parts' lookups.
+// grab parts' lookups; a held object destroyed while a throw charges, and the 2.5D hold point.
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
 #include "engine/physics/configurableJoint.h"
 #include "engine/physics/layerMask.h"
+#include "src/camera/playerCamera.h"
 #include "src/character/artificialObjectGravity.h"
 #include "src/combat/grab/grabObjectEventSystem.h"
 #include "src/combat/grab/grabObjectGenericModeMountPointSystem.h"
@@ -90,6 +91,49 @@ TEST_F(Holding, AnObjectTooHeavySendsNoRemoteGrabEvents) {
     grab->grabCurrenObject(&body.sceneObject());
     EXPECT_TRUE(grab->isGrabbedObject());
     EXPECT_EQ(calls, 1);
+}
+
+// The weight of what is held is known while it is held; a settled object destroyed while a
+// throw charges ends the hold and calls the throw off.
+TEST_F(Holding, AHeldObjectDestroyedWhileAThrowChargesEndsTheHoldAndTheThrow) {
+    engine::Rigidbody& body = crate({0, 1.6f, 2});
+    body.sceneObject().addComponent<grabObjectProperties>().objectWeight = 30;
+    grab->useInfiniteStrength = false;
+    grab->strengthAmount = 50;
+    step(1);
+    grab->grabCurrenObject(&body.sceneObject());
+    ASSERT_TRUE(grab->isGrabbedObject());
+    EXPECT_FLOAT_EQ(grab->currentObjectWeight, 30);
+    step(60);
+    ASSERT_TRUE(grab->grabbed);
+    grab->inputHoldToLaunchObject();
+    ASSERT_TRUE(grab->holdingLaunchInputActive);
+    engine::Object::destroy(&body.sceneObject());
+    step(2);
+    EXPECT_FALSE(grab->isGrabbedObject());
+    EXPECT_FALSE(grab->grabbed);
+    EXPECT_FALSE(grab->holdingLaunchInputActive);
+}
+
+// In the 2.5D view the object floats at the camera's look direction, on its plane: the hold
+// distance is forced to 0 and the object's scale is not added.
+TEST_F(Holding, InThe2_5DViewTheObjectFloatsAtTheLookDirection) {
+    auto& rig = object("Player Camera");
+    auto& view = rig.addComponent<playerCamera>();
+    view.setEnabled(false);
+    engine::Transform& look = object("Look Direction").transform();
+    look.setPosition({0, 1.6f, 1.5f});
+    view.lookCameraDirection = &look;
+    view.setUsing2_5ViewActiveState(true);
+    grab->playerCameraManager = &view;
+    engine::Rigidbody& body = crate({0, 1.6f, 2.5f});
+    step(1);
+    grab->grabCurrenObject(&body.sceneObject());
+    ASSERT_TRUE(grab->isGrabbedObject());
+    step(90);
+    EXPECT_EQ(grab->holdDistance, 0);
+    EXPECT_TRUE(grab->isGrabbedObject());
+    EXPECT_NEAR(engine::Vector3::distance(body.position(), look.position()), 0, 0.05f);
 }
 
 TEST_F(Holding, TheCandidateListKeepsTheFirstOfEqualDistances) {

@@ -1,9 +1,11 @@
 // Throwing a held object in the powers mode: an object's custom throw mass divides the charge,
 // a ragdoll is thrown from the root of its joint chain, and a hard throw marks the object to
-// damage what it hits.
+// damage what it hits; a charge outside a free 3D camera aims the body until the object goes.
 #include <gtest/gtest.h>
 
 #include "engine/physics/characterJoint.h"
+#include "src/character/headTrack.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/combat/grabObjectProperties.h"
 #include "src/powers/launchedObjects.h"
 #include "tests/src/grab/grabScene.h"
@@ -27,6 +29,27 @@ class ThrowingInPowersMode : public GrabScene {
         step(2);
     }
 };
+
+TEST_F(ThrowingInPowersMode, AChargeAimsTheBodyUntilTheObjectLeavesTheHold) {
+    auto& head = hero->addComponent<headTrack>();
+    head.setEnabled(false);
+    hero->addComponent<playerComponentsManager>().mainHeadTrack = &head;
+    grab->headTrackBodyWeightOnAim = 0.7f;
+    engine::Rigidbody& body = crate({0, 1.6f, 2.5f});
+    step(1);
+    grab->grabCurrenObject(&body.sceneObject());
+    step(40);
+    grab->inputHoldToLaunchObject();
+    step(5);
+    ASSERT_TRUE(grab->checkBodyAimStateActive);
+    EXPECT_TRUE(head.headTrackActiveWhileAiming);
+    EXPECT_FLOAT_EQ(head.cameraBodyWeightTarget, 0.7f);
+    grab->inputReleaseToLaunchObject();
+    step(2);
+    EXPECT_FALSE(grab->isGrabbedObject());
+    EXPECT_FALSE(grab->checkBodyAimStateActive);
+    EXPECT_FALSE(head.headTrackActiveWhileAiming);
+}
 
 TEST_F(ThrowingInPowersMode, ACustomThrowMassDividesTheCharge) {
     engine::Rigidbody& plain = crate({0, 1.6f, 2.5f}, "Plain Crate");

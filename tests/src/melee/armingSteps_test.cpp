@@ -1,6 +1,7 @@
 // What arming a melee weapon sets up on the character and what the drop takes back: the hand the
 // weapon hangs from, the stand-in box, the trigger's hit reports, the shield, the holder's
-// abilities, parries and grab input, and the free body the dropped weapon becomes.
+// abilities, parries and grab input, the free body the dropped weapon becomes, and the busy test
+// that holds weapons input back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -247,6 +248,39 @@ TEST_F(ArmingSteps, TheWeaponsOwnKeepAndDrawCallbacksRunWithItsSwitch) {
     runner->checkEventWhenKeepingOrDrawingMeleeWeapon(false);
     runner->checkEventWhenKeepingOrDrawingMeleeWeapon(true);
     EXPECT_EQ(heard, (std::vector<std::string>{"draw", "keep"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Weapons input is refused while the character is busy: a device always, a menu only outside a
+// turn-based combat action; a close-combat attack in process refuses it too.
+TEST_F(MeleeScene, WeaponsInputWaitsWhileTheCharacterIsBusy) {
+    makeHero();
+    auto& controller = hero->addComponent<playerController>();
+    runner->playerControllerManager = &controller;
+    struct Case {
+        const char* what;
+        bool device, menu, subMenu, turnBased, closeCombat;
+        bool busy, input;
+    };
+    for (const Case& c : {Case{"free", false, false, false, false, false, false, true},
+                          Case{"device", true, false, false, false, false, true, false},
+                          Case{"device in a turn", true, false, false, true, false, true, false},
+                          Case{"menu", false, true, false, false, false, true, false},
+                          Case{"sub menu", false, false, true, false, false, true, false},
+                          Case{"menu in a turn", false, true, true, true, false, false, true},
+                          Case{"close combat", false, false, false, false, true, false, false}}) {
+        SCOPED_TRACE(c.what);
+        controller.usingDevice = c.device;
+        controller.playerMenuActive = c.menu;
+        controller.usingSubMenu = c.subMenu;
+        controller.setTurnBasedCombatActionActiveState(c.turnBased);
+        controller.closeCombatAttackInProcess = c.closeCombat;
+        EXPECT_EQ(runner->playerIsBusy(), c.busy);
+        EXPECT_EQ(runner->canUseWeaponsInput(), c.input);
+    }
 }
 
 }  // namespace

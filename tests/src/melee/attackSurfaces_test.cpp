@@ -1,7 +1,7 @@
 // The held weapon's hits on surfaces: the surface record chosen by the target's material (its own
 // surface data, its character's, or "Regular"), the 0.5 s sound gate of one attack, muted sounds,
 // bounces that unblockable attacks never make, the push sent to the target and the heal by the
-// damage dealt.
+// damage dealt, the cut of attacks that cut, and sounds in order that advance on every report.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "engine/core/messageTable.h"
 #include "src/combat/melee/meleeAttackSurfaceInfo.h"
+#include "src/combat/melee/sliceSystem.h"
 #include "tests/src/melee/meleeScene.h"
 
 namespace {
@@ -164,6 +165,51 @@ TEST_F(AttackSurfaces, HealByDamageDealt) {
     runner->ignoreGetHealthFromDamagingObjectsOnWeaponInfo = false;
     contact(dummy);
     EXPECT_NEAR(own.healthAmount, 55, 1e-4f);
+}
+
+// An attack that cuts slices on every report with a target, unless the runner ignores the cut
+// mode of weapon attacks (its default).
+TEST_F(AttackSurfaces, AnAttackThatCutsSlicesOnEveryHit) {
+    auto& slicer = hero->addComponent<sliceSystem>();
+    runner->mainSliceSystem = &slicer;
+    auto& crate = thing("Crate", "Wood");
+    sword->attackInfoList[0].useCutModeOnAttack = true;
+    runner->currentAttackInfoIndex = 0;
+    contact(crate);
+    EXPECT_FALSE(runner->cutActivatedOnAttackChecked) << "ignored by default";
+    runner->setIgnoreCutModeOnMeleeWeaponAttackState(false);
+    step(1);
+    contact(crate);
+    EXPECT_TRUE(runner->cutActivatedOnAttackChecked);
+    EXPECT_FLOAT_EQ(runner->lastTimeCutActiveOnAttack, now());
+    EXPECT_TRUE(slicer.currentSliceActivatedExternally);
+    // A swing in the air has no target and cuts nothing.
+    runner->checkSurfaceFoundOnAttack(false);
+    EXPECT_FALSE(runner->cutActivatedOnAttackChecked);
+    // Without the attack's switch no cut either.
+    sword->attackInfoList[0].useCutModeOnAttack = false;
+    contact(crate);
+    EXPECT_FALSE(runner->cutActivatedOnAttackChecked);
+}
+
+// Sounds in order move on with every report, also one that the 0.5 s gate keeps silent.
+TEST_F(AttackSurfaces, SoundsInOrderAdvanceOnEveryReport) {
+    auto& plate = thing("Plate", "Metal");
+    auto& metal = runner->surfaceInfoOnMeleeAttackList[0];
+    metal.useSoundsListOnOrder = true;
+    metal.soundsAudioElements.resize(3);
+    metal.currentSoundIndex = 0;
+    contact(plate);
+    EXPECT_EQ(metal.currentSoundIndex, 1);
+    const float played = runner->lastTimeSurfaceAudioPlayed;
+    step(6);
+    contact(plate);  // gated: no sound, but the next one is chosen
+    EXPECT_EQ(runner->lastTimeSurfaceAudioPlayed, played);
+    EXPECT_EQ(metal.currentSoundIndex, 2);
+    step(40);
+    contact(plate);
+    EXPECT_EQ(metal.currentSoundIndex, 0);
+    EXPECT_GT(runner->lastTimeSurfaceAudioPlayed, played);
 }
 
 }  // namespace

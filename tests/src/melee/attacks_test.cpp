@@ -1,5 +1,6 @@
 // Melee attacks with a held weapon: damage windows timed on the game clock, one hit per target
-// per window through the physics trigger, combos and their timing.
+// per window through the physics trigger, combos and their timing, and the block-reaction cancel
+// that holds other attacks off.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -353,3 +354,34 @@ TEST_F(MeleeAttacks, AttacksThatMatchTheirTargetStepUpToIt) {
     step(60);
     EXPECT_NEAR(hero->transform().position().z, 7 - 1.6f, 0.02f);
 }
+
+namespace {
+
+// An attack that may cut a block reaction short first pulses the animator's cancel for 0.3 s;
+// meanwhile no other attack starts, and the attack itself is under way only after the pulse.
+TEST_F(MeleeAttacks, CancellingTheBlockReactionHoldsOffOtherAttacksForItsPulse) {
+    makeHero();
+    auto& sword = makeSword({attack("Regular", 1, 1.0f, 0.5f, 0.7f),
+                             attack("Regular", 2, 1.0f, 0.5f, 0.7f)});
+    arm(sword);
+    runner->setCanCancelBlockToStartAttackActiveState(true);
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    EXPECT_TRUE(runner->cancellingBlockStateToAttackInProcess);
+    EXPECT_FALSE(runner->attackInProcess);
+    EXPECT_EQ(runner->currentAttackInfoIndex, 0);
+    step(6);  // 0.1 s
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    EXPECT_EQ(runner->currentAttackInfoIndex, 0);  // refused: the pulse runs
+    step(15);  // 0.35 s
+    EXPECT_FALSE(runner->cancellingBlockStateToAttackInProcess);
+    EXPECT_FALSE(runner->canCancelBlockToStartAttackActive);
+    EXPECT_TRUE(runner->attackInProcess);
+    // Without the option the next attack starts at once.
+    step(90);
+    ASSERT_FALSE(runner->attackInProcess);
+    runner->activateGrabbedObjectMeleeAttack("Regular");
+    EXPECT_EQ(runner->currentAttackInfoIndex, 1);
+    EXPECT_TRUE(runner->attackInProcess);
+}
+
+}  // namespace

@@ -2,7 +2,8 @@
 // (its own drops are not reported back to it), a weapon dropped by other means leaves the list,
 // weapons grabbed in the world are recorded (one per name, or only the newest), a switch from a
 // weapon with a keep action waits for it, number keys and random draws, bow lookups, and the
-// melee brain taking a weapon out of its target's hands and dropping its own for the next one.
+// melee brain taking a weapon out of its target's hands and dropping its own for the next one; the
+// hands IK after a view change, drawing by name an entry without object, and keep-on-death.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -319,6 +320,71 @@ TEST_F(MeleeWeaponsManager, theHandsGoOnTheWeaponInHandByIK) {
         engine::Object::destroy(&weapon.sceneObject());
         step(1);
     }
+}
+
+// Dying with the keep-on-death option sheathes the weapon even in the middle of an attack; the
+// weapon stays carried.
+TEST_F(MeleeWeaponsManager, onDeathTheWeaponInHandIsSheathedEvenDuringAnAttack) {
+    manager->listOfWeaponsToStart = {"Sword"};
+    manager->setInitialWeaponsList();
+    manager->inputDrawOrKeepMeleeWeapon();
+    ASSERT_EQ(inHand(), "Sword");
+    grab->keepMeleeWeaponOnDeathEnabled = true;
+    runner->attackInProcess = true;
+    grab->checkToDropObjectOnDeath();
+    runner->attackInProcess = false;
+    EXPECT_EQ(inHand(), "");
+    ASSERT_NE(entry("Sword"), nullptr);
+    EXPECT_TRUE(entry("Sword")->carryingWeapon);
+    EXPECT_FALSE(entry("Sword")->weaponStored->activeSelf());
+}
+
+// The view change puts the hands on the weapon already in hand, or takes them off.
+TEST_F(MeleeWeaponsManager, aViewChangeWhileHoldingAWeaponReappliesTheHandsIK) {
+    auto& ik = hero->addComponent<IKSystem>();
+    ik.setEnabled(false);
+    auto& hands = hero->addComponent<handsOnMeleeWeaponIKSystem>();
+    hands.setEnabled(false);
+    hands.handInfoList.resize(2);
+    manager->useIKOnHands = true;
+    manager->useIKOnHandsOnlyOnFba = true;
+    manager->mainIKSystem = &ik;
+    manager->handsOnMeleeWeaponIKSystem = &hands;
+    auto& weapon = loose("Sword", {0, 0, 1});
+    step(1);
+    ASSERT_TRUE(grab->grabThisObject(&weapon.sceneObject()));
+    EXPECT_FALSE(ik.temporalOnAnimatorIKComponentAssigned);
+    manager->setFullBodyAwarenessActiveState(true);
+    EXPECT_TRUE(ik.temporalOnAnimatorIKComponentAssigned);
+    EXPECT_EQ(ik.temporalOnAnimatorIKComponent.get(), &hands);
+    manager->setFullBodyAwarenessActiveState(false);
+    EXPECT_FALSE(ik.temporalOnAnimatorIKComponentAssigned);
+    // With nothing in hand the view change only records the view.
+    grab->dropObject();
+    manager->setFullBodyAwarenessActiveState(true);
+    EXPECT_FALSE(ik.temporalOnAnimatorIKComponentAssigned);
+}
+
+// A start-up list set up while grabbing was off has entries without objects; drawing one of them
+// by name makes its object and takes it, without a second entry of the same name.
+TEST_F(MeleeWeaponsManager, drawingByNameAnEntryWithoutObjectKeepsOneEntryPerName) {
+    manager->storeEachGrabbedWeapon = false;
+    manager->listOfWeaponsToStart = {"Sword", "Axe"};
+    grab->grabObjectsEnabled = false;
+    manager->setInitialWeaponsList();
+    ASSERT_EQ(manager->meleeWeaponGrabbedInfoList.size(), 2u);
+    EXPECT_EQ(entry("Axe")->weaponStored.get(), nullptr);
+    grab->grabObjectsEnabled = true;
+    manager->enableOrDisableMeleeWeaponsGrabbedManager(true);
+    if (runner->carryingObject) manager->checkToKeepWeaponWithoutCheckingInputActive();
+    step(30);
+    EXPECT_TRUE(manager->checkMeleeWeaponToUse("Axe", true));
+    step(30);
+    EXPECT_EQ(inHand(), "Axe");
+    EXPECT_EQ(manager->meleeWeaponGrabbedInfoList.size(), 2u);
+    EXPECT_EQ(manager->getCurrentWeaponName(), "Axe");
+    EXPECT_EQ(manager->currentWeaponIndex, 1);
+    ASSERT_NE(entry("Axe")->weaponStored.get(), nullptr);
 }
 
 }  // namespace
