@@ -25,6 +25,7 @@ const char* typeName(AnimatorControllerParameterType t) {
 
 void AnimatorParameters::reset(const AnimatorController* controller) {
     values_.clear();
+    hashes_.clear();
     if (!controller) return;
     for (const auto& p : controller->parameters) {
         Value v;
@@ -35,19 +36,26 @@ void AnimatorParameters::reset(const AnimatorController* controller) {
         v.i = p.defaultInt;
         v.b = p.type == AnimatorControllerParameterType::Bool && p.defaultBool;
         values_.push_back(std::move(v));
+        hashes_.push_back(p.nameHash);
     }
 }
 
+int AnimatorParameters::indexOf(int hash) const {
+    const size_t n = hashes_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (hashes_[i] == hash) return static_cast<int>(i);
+    return -1;
+}
+
 const AnimatorParameters::Value* AnimatorParameters::find(int hash) const {
-    for (const Value& v : values_)
-        if (v.hash == hash) return &v;
-    return nullptr;
+    const int i = indexOf(hash);
+    return i < 0 ? nullptr : &values_[static_cast<size_t>(i)];
 }
 
 AnimatorParameters::Value* AnimatorParameters::find(int hash, AnimatorControllerParameterType type,
                                                     std::string_view nameForWarning) {
-    for (Value& v : values_) {
-        if (v.hash != hash) continue;
+    if (const int i = indexOf(hash); i >= 0) {
+        Value& v = values_[static_cast<size_t>(i)];
         if (v.type == type) return &v;
         const long long key = (static_cast<long long>(hash) << 8) | static_cast<int>(type);
         if (warned_.insert(key).second)
@@ -92,14 +100,16 @@ bool AnimatorParameters::holds(const AnimatorCondition& c) const {
 
 void AnimatorParameters::consumeTriggers(const std::vector<AnimatorCondition>& conditions) {
     for (const auto& c : conditions)
-        for (Value& v : values_)
-            if (v.hash == c.parameterHash && v.type == AnimatorControllerParameterType::Trigger)
-                v.b = false;
+        for (size_t i = 0; i < hashes_.size(); ++i)
+            if (hashes_[i] == c.parameterHash &&
+                values_[i].type == AnimatorControllerParameterType::Trigger)
+                values_[i].b = false;
 }
 
 void AnimatorParameters::setFromCurve(int hash, float value) {
-    for (Value& v : values_)
-        if (v.hash == hash && v.type == AnimatorControllerParameterType::Float) v.f = value;
+    for (size_t i = 0; i < hashes_.size(); ++i)
+        if (hashes_[i] == hash && values_[i].type == AnimatorControllerParameterType::Float)
+            values_[i].f = value;
 }
 
 }  // namespace engine

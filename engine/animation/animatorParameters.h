@@ -44,7 +44,11 @@ class AnimatorParameters {
 
   private:
     std::string owner_;
+    int indexOf(int hash) const;
+
     std::vector<Value> values_;
+    // The values' name hashes side by side: a lookup scans these few bytes, not the values.
+    std::vector<int> hashes_;
     std::unordered_set<long long> warned_;
 };
 

@@ -43,6 +43,8 @@ void PoseBinding::reset(Transform* root, bool forgetBindPoses) {
     if (forgetBindPoses || root != root_.get()) savedBind_.clear();
     root_ = root;
     bones_.clear();
+    bind_.clear();
+    drive_.clear();
     byPath_.clear();
     clips_.clear();
 }
@@ -65,6 +67,8 @@ int PoseBinding::bindTransform(Transform& bone) {
     b.bindRotation = saved->second.rotation;
     b.bindScale = saved->second.scale;
     const int index = static_cast<int>(bones_.size());
+    bind_.push_back(saved->second);
+    drive_.push_back({b.transform, false});
     bones_.push_back(std::move(b));
     byPath_.emplace(std::move(path), index);
     return index;
@@ -88,7 +92,10 @@ const std::vector<int>& PoseBinding::bindClip(const AnimationClip& clip) {
     for (const auto& curves : clip.bones) {
         const int i = bindPath(curves.path);
         binding.bones.push_back(i);
-        if (i >= 0 && curves.hasScale) bones_[static_cast<size_t>(i)].animatesScale = true;
+        if (i >= 0 && curves.hasScale) {
+            bones_[static_cast<size_t>(i)].animatesScale = true;
+            drive_[static_cast<size_t>(i)].animatesScale = true;
+        }
     }
     clips_.push_back(std::move(binding));
     return clips_.back().bones;
@@ -101,9 +108,9 @@ void PoseBinding::beginPose() {
     outScale_.resize(n);
     accum_.resize(n);
     for (size_t i = 0; i < n; ++i) {
-        outPosition_[i] = bones_[i].bindPosition;
-        outRotation_[i] = bones_[i].bindRotation;
-        outScale_[i] = bones_[i].bindScale;
+        outPosition_[i] = bind_[i].position;
+        outRotation_[i] = bind_[i].rotation;
+        outScale_[i] = bind_[i].scale;
     }
     floatValues_.clear();
 }
@@ -201,9 +208,9 @@ void PoseBinding::endLayer(float layerWeight, bool additive,
 }
 
 void PoseBinding::writePose() {
-    const size_t n = std::min(bones_.size(), outPosition_.size());
+    const size_t n = std::min(drive_.size(), outPosition_.size());
     for (size_t i = 0; i < n; ++i) {
-        Transform* t = bones_[i].transform.get();
+        Transform* t = drive_[i].transform.get();
         if (!t) continue;
         // Unchanged values are skipped: writing marks the subtree's world pose dirty.
         const Vector3 p = outPosition_[i];
@@ -213,7 +220,7 @@ void PoseBinding::writePose() {
         if (p.x != lp.x || p.y != lp.y || p.z != lp.z || q.x != lq.x || q.y != lq.y ||
             q.z != lq.z || q.w != lq.w)
             t->setLocalPositionAndRotation(p, q);
-        if (bones_[i].animatesScale) {
+        if (drive_[i].animatesScale) {
             const Vector3 s = outScale_[i], ls = t->localScale();
             if (s.x != ls.x || s.y != ls.y || s.z != ls.z) t->setLocalScale(s);
         }

@@ -83,6 +83,14 @@ class PoseBinding {
         Vector3 scale;
     };
     std::unordered_map<std::string, SavedBind> savedBind_;
+    // The bones' bind poses side by side, read at the start of every pose.
+    std::vector<SavedBind> bind_;
+    // What writing the pose reads per bone, side by side.
+    struct Drive {
+        Ref<Transform> transform;
+        bool animatesScale = false;
+    };
+    std::vector<Drive> drive_;
 
     std::vector<Vector3> outPosition_;
     std::vector<Quaternion> outRotation_;
