@@ -8,9 +8,13 @@
 #include "engine/render/material.h"
 #include "engine/render/meshRenderer.h"
 
-SceneObject* brokenPieces::placeBroken(SceneObject& intact, SceneObject* brokenTemplate) {
+void brokenPieces::hideIntact(SceneObject& intact) {
     if (auto* collider = intact.getComponent<engine::Collider>()) collider->setEnabled(false);
     if (auto* renderer = intact.getComponent<engine::MeshRenderer>()) renderer->setEnabled(false);
+}
+
+SceneObject* brokenPieces::placeBroken(SceneObject& intact, SceneObject* brokenTemplate) {
+    hideIntact(intact);
     if (!brokenTemplate) return nullptr;
     Transform& pose = intact.transform();
     SceneObject& broken =

@@ -20,6 +20,8 @@ class brokenPieces {
     static constexpr const char* defaultTransparentShaderName =
         "Legacy Shaders/Transparent/Diffuse";
 
+    // Switches the intact object's collider and mesh renderer off.
+    static void hideIntact(SceneObject& intact);
     // Hides the intact object and places `brokenTemplate` in its pose, under it. Null without a
     // template.
     static SceneObject* placeBroken(SceneObject& intact, SceneObject* brokenTemplate);

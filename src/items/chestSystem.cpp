@@ -192,9 +192,12 @@ void chestSystem::setLockedState(bool state) {
     }
     if (!openWhenUnlocked) {
         if (mainCollider) mainCollider->setEnabled(true);
-    } else if (enter && usingDevicesManager && mainCollider) {
-        usingDevicesManager->checkTriggerInfo(*mainCollider, true);
-        usingDevicesManager->inputActivateDevice();
+    } else if (enter) {
+        // The player at the chest opens it through his own device use.
+        if (usingDevicesManager && mainCollider) {
+            usingDevicesManager->checkTriggerInfo(*mainCollider, true);
+            usingDevicesManager->inputActivateDevice();
+        }
     } else if (!useElectronicDeviceManager) {
         openOrCloseChest();
     }

@@ -46,8 +46,10 @@ void crate::onCollisionEnter(const engine::Collision& collision) {
 }
 
 void crate::breakCrate() {
-    // Breaking twice would spawn a second set of pieces.
+    // Breaking twice would spawn a second set of pieces. Marked at once: killing the crate's own
+    // damage receiver below fires its damage callbacks, which may be wired to break it.
     if (broken) return;
+    broken = true;
     const Vector3 velocity = mainRigidbody ? mainRigidbody->velocity() : Vector3();
     if (mainRigidbody) mainRigidbody->setIsKinematic(true);
     SceneObject* pieces = brokenPieces::placeBroken(sceneObject(), brokenCrate.get());
@@ -80,7 +82,6 @@ void crate::breakCrate() {
         }
     }
     if (!applyDamage::checkIfDead(&sceneObject())) applyDamage::killCharacter(&sceneObject());
-    broken = true;
     removal = startTask(removeTask());
     QRN_Utils::checkDropObject(&sceneObject());
 }

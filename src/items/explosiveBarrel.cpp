@@ -59,7 +59,13 @@ engine::Task explosiveBarrel::delayedExplosion() {
 
 void explosiveBarrel::explodeBarrel() {
     if (exploded) return;
+    // Marked at once: killing the barrel's own damage receiver below fires its damage callbacks,
+    // and one wired to explode the barrel must find it exploded, not blast again.
+    exploded = true;
     if (!barrelOwner) barrelOwner = &sceneObject();
+    // Hidden before the blast: with its collider on, the barrel would be among the objects its
+    // own explosion finds, and a damage callback that explodes it would blast a second time.
+    brokenPieces::hideIntact(sceneObject());
     if (mainRigidbody) mainRigidbody->setIsKinematic(true);
     if (fadeBrokenPieces && !transparentShader)
         transparentShader =
@@ -77,9 +83,8 @@ void explosiveBarrel::explodeBarrel() {
     if (explosionParticles)
         engine::instantiate(*explosionParticles, position, transform().rotation(), &transform())
             .setActive(true);
-    // The intact barrel disappears whether or not it bursts into pieces.
     SceneObject* pieces =
-        brokenPieces::placeBroken(sceneObject(), breakInPieces ? brokenBarrel.get() : nullptr);
+        breakInPieces ? brokenPieces::placeBroken(sceneObject(), brokenBarrel.get()) : nullptr;
     if (pieces) {
         if (auto* source = pieces->getComponentInChildren<AudioSource>(true)) {
             explosionAudioElement.audioSource = source;
@@ -98,7 +103,6 @@ void explosiveBarrel::explodeBarrel() {
         }
     }
     if (!applyDamage::checkIfDead(&sceneObject())) applyDamage::killCharacter(&sceneObject());
-    exploded = true;
     removal = startTask(removeTask());
     QRN_Utils::checkDropObject(&sceneObject());
 }

@@ -204,6 +204,8 @@ class inventoryManager : public inventoryManagerInfo {
     // One-shot, set by the weapon managers: the next drop spawns the item's display object
     // itself instead of its world template.
     bool dropOnlyObjectMeshActive = false;
+    // Spawned by a drop when the item has no world template of its own.
+    Ref<SceneObject> emptyInventoryPrefab;
     Ref<SceneObject> lastObjectDropped;
 
     // Durability.
@@ -355,6 +357,10 @@ class inventoryManager : public inventoryManagerInfo {
     void showObjectMessage(const std::string& message) {
         showObjectMessage(message, usedObjectMessageTime);
     }
+    // A combine message: shown in the combine panel for its own duration.
+    void showCombineMessage(const std::string& message) {
+        showObjectMessage(message, combineObjectMessageTime, combinedObjectMessage.get());
+    }
     // Shows the full-inventory panel for `fullInventoryMessageTime` seconds of real time.
     void showInventoryFullMessage();
 
@@ -437,10 +443,16 @@ class inventoryManager : public inventoryManagerInfo {
     // Drops `numberOfObjectsToUse` units of the current object, spawning them ahead of the
     // character when `instantiateInventoryObjectPrefab`, else discarding them.
     void dropCurrentObject(bool instantiateInventoryObjectPrefab);
+    // The menu's Drop button: with the amount chooser offered and several units, the first
+    // press opens the chooser at the button and a press with it open there drops.
+    void dropCurrentObject(engine::RectTransform* button);
     void dropAllUnitsObjectAtOnce();
     void discardCurrentObject();
     // Refills the slot at `index` after a partial drop from another slot of the same item.
     void refillFromSameItem(int index);
+    // The last unit of an equipped slot leaves: its owner system and item behaviour let go of
+    // it, and the slot loses its equip state.
+    void unEquipSlotBeforeDrop(int index);
     void dropObjectByName(const std::string& objectName, int amount, bool instantiate,
                           bool dropOnlyObjectMesh = false, bool avoidDropIfEquipped = false);
     SceneObject* dropObject(SceneObject* objectTemplate, Vector3 position, int amount);
@@ -489,14 +501,18 @@ class inventoryManager : public inventoryManagerInfo {
     // Recomputes the slot's broken state from its durability (every widget refresh runs it).
     void checkDurabilityStateOnInventoryIcon(inventoryInfo& record,
                                              inventoryMenuIconElement* widget);
-    // Drops units of the equipped slot of that name or index (spawned ahead of the
-    // character).
-    void dropEquipByName(const std::string& objectName, int amount);
-    // The same, creating the pickup only with `instantiateObject` (a thrown melee weapon leaves
-    // the inventory without one); `showMessage` is kept for callers and shows nothing.
+    // Drops units of the last equipped slot of that name, or of the slot at `index` when it is
+    // equipped; the object is spawned only with `instantiateObject` (a thrown melee weapon
+    // leaves the inventory without one), and is the display object itself with
+    // `dropOnlyObjectMesh`. No such slot drops nothing.
     void dropEquipByName(const std::string& objectName, int amount, bool instantiateObject,
-                         bool showMessage);
-    void dropEquipByIndex(int index, int amount);
+                         bool dropOnlyObjectMesh);
+    void dropEquipByIndex(int index, int amount, bool instantiateObject, bool dropOnlyObjectMesh);
+    // Spawned ahead of the character.
+    void dropEquipByName(const std::string& objectName, int amount) {
+        dropEquipByName(objectName, amount, true, false);
+    }
+    void dropEquipByIndex(int index, int amount) { dropEquipByIndex(index, amount, true, false); }
 
     // ---- Combining (inventoryManagerCombine.cpp) ----
     void setCombiningObjectsState(bool state);

@@ -80,7 +80,7 @@ void inventoryManager::combineCurrentObject() {
         clearCombineReferences();
     };
     auto refuse = [&](const std::string& message) {
-        showObjectMessage(message);
+        showCombineMessage(message);
         checkCurrentUseInventoryObject();
         finish();
     };
@@ -131,11 +131,11 @@ void inventoryManager::combineCurrentObject() {
     const bool room =
         infiniteSlots || first.amount == 1 || second.amount == 1 || getNumberOfFreeSlots() > 0;
     if (!room) {
-        showObjectMessage(notEnoughSpaceToCombineMessage);
+        showCombineMessage(notEnoughSpaceToCombineMessage);
         checkCurrentUseInventoryObject();
         return;
     }
-    showObjectMessage(second.combinedObjectMessage);
+    showCombineMessage(second.combinedObjectMessage);
     setCombineIcontPressedState(false, first);
     if (behaviourCombination) {
         acting->combineObjectsOnNewBehavior(&sceneObject(), firstObjectCombinedOnNewBehavior);

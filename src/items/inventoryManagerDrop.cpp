@@ -6,7 +6,10 @@
 #include "engine/core/transform.h"
 #include "engine/math/random.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/rectTransform.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/devices/deviceStringAction.h"
+#include "src/items/inventoryListManager.h"
 #include "src/items/inventoryManager.h"
 #include "src/items/inventoryObject.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
@@ -29,7 +32,9 @@ void inventoryManager::dropCurrentObject(bool instantiateInventoryObjectPrefab) 
             objectTemplate = dropped.customObjectToDrop.get();
         else
             objectTemplate = getInventoryPrefab(dropped.inventoryGameObject.get());
-        if (!objectTemplate) objectTemplate = dropped.emptyInventoryPrefab.get();
+        if (!objectTemplate)
+            objectTemplate = emptyInventoryPrefab ? emptyInventoryPrefab.get()
+                                                  : dropped.emptyInventoryPrefab.get();
         const Transform& self = transform();
         Vector3 position = self.position() + self.forward() + self.up();
         if (!(dropped.dropObjectOffset == Vector3(0, 0, 0)))
@@ -47,15 +52,10 @@ void inventoryManager::dropCurrentObject(bool instantiateInventoryObjectPrefab) 
     dropOnlyObjectMeshActive = false;
 
     if (slot->amount < 1) {
-        if (slot->isEquipped) {
-            const std::string name = slot->Name;
-            unEquipObjectByName(name);
-            if (inventoryInfo* still = getPlayerInventoryInfoByName(name))
-                still->isEquipped = false;
-            slot = currentSlotIndex >= 0 ? &inventoryList[static_cast<size_t>(currentSlotIndex)]
-                                         : getPlayerInventoryInfoByName(name);
-        }
-        if (slot) removeButton(*slot);
+        const int index = currentSlotIndex;
+        if (slot->isEquipped) unEquipSlotBeforeDrop(index);
+        if (index >= 0 && static_cast<size_t>(index) < inventoryList.size())
+            removeButton(inventoryList[static_cast<size_t>(index)]);
     } else if (combineElementsAtDrop && !infiniteAmountPerSlot) {
         refillFromSameItem(currentSlotIndex);
     }
@@ -66,6 +66,58 @@ void inventoryManager::dropCurrentObject(bool instantiateInventoryObjectPrefab) 
     checkIfWeaponUseAmmoFromInventory();
     refreshQuickAccessSlots();
     refreshMenuAfterChange();
+}
+
+void inventoryManager::unEquipSlotBeforeDrop(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= inventoryList.size()) return;
+    const inventoryInfo record = inventoryList[static_cast<size_t>(index)];
+    const std::string& name = record.Name;
+    inventoryListManager* list = catalog();
+    inventoryObject* item = list ? list->getInventoryObjectComponentByInventoryGameObject(
+                                       record.inventoryGameObject.get())
+                                 : nullptr;
+    if (record.isWeapon) {
+        if (record.isMeleeWeapon) {
+            unEquipMeleeWeaponOnMeleeManager(name);
+            unEquipObjectByName(name);
+        } else {
+            unEquipFireWeaponOnWeaponsManager(name);
+        }
+        if (item) item->setObjectEquippedStateOnInventoryOnNewBehavior(&sceneObject(), false);
+    } else if (item &&
+               item->setObjectEquippedStateOnInventoryOnNewBehavior(&sceneObject(), false)) {
+        const bool switched = readArmorClothCategory(record);
+        clearQuickSlotCarrying(name);
+        restoreCustomizingState(switched);
+        if (useEventOnInventoryObjectUnEquipped) eventOnInventoryObjectUnEquipped.invoke(name);
+    }
+    // The owner systems may have changed the list; the slot is found again by its place.
+    if (static_cast<size_t>(index) >= inventoryList.size()) return;
+    inventoryInfo& slot = inventoryList[static_cast<size_t>(index)];
+    showEquipMark(slot, false);
+    slot.isEquipped = false;
+    slot.quickAccessSlotIndex = -1;
+}
+
+void inventoryManager::dropCurrentObject(engine::RectTransform* button) {
+    const bool chooserOffered = activeNumberOfObjectsToUseMenu;
+    const bool severalUnits =
+        !currentInventoryObject.inventoryGameObject || currentInventoryObject.amount > 1;
+    if (!chooserOffered || !severalUnits) {
+        dropCurrentObject(true);
+        return;
+    }
+    SceneObject* chooser = numberOfObjectsToUseMenu.get();
+    engine::RectTransform* place = numberOfObjectsToUseMenuRectTransform.get();
+    if (chooser && chooser->activeSelf() && place && button) {
+        const Vector2 d = place->anchoredPosition - button->anchoredPosition;
+        if (d.x * d.x + d.y * d.y < 1e-10f) {
+            dropCurrentObject(true);
+            disableNumberOfObjectsToUseMenu();
+            return;
+        }
+    }
+    enableNumberOfObjectsToUseMenu(button);
 }
 
 void inventoryManager::refillFromSameItem(int index) {
@@ -166,8 +218,12 @@ SceneObject* inventoryManager::dropObject(SceneObject* objectTemplate, Vector3 p
             label->setNewDeviceName(currentInventoryObject.Name);
         item->eventOnDropObjectNewBehaviour(&sceneObject());
         eventOnInventoryListChange.invoke();
-    } else if (!spawned.getComponentInChildren<engine::Rigidbody>()) {
-        spawned.addComponent<engine::Rigidbody>();
+    } else {
+        if (!spawned.getComponentInChildren<engine::Rigidbody>())
+            spawned.addComponent<engine::Rigidbody>();
+        // The display object was drawn for the first-person view: it goes back to the world's.
+        if (dropOnlyObjectMeshActive && weaponsManager)
+            weaponsManager->setWeaponPartLayerFromCameraView(spawned, false);
     }
     return &spawned;
 }

@@ -162,8 +162,7 @@ void inventoryManager::updateDurabilityAmountStateOnAllInventoryObjects() {
     if (!checkDurabilityOnObjectEnabled) return;
     if (playerWeaponsManager* weapons = weaponsManager.get())
         weapons->updateDurabilityAmountStateOnAllObjects();
-    if (auto* melee = meleeOf(*this))
-        melee->updateDurabilityAmountStateOnAllObjects();
+    if (auto* melee = meleeOf(*this)) melee->updateDurabilityAmountStateOnAllObjects();
     if (auto* customization = mainInventoryCharacterCustomizationSystem.get())
         customization->updateDurabilityAmountStateOnAllObjects();
     // Records the owners do not list (a weapon put away outside them) write back too.
@@ -176,8 +175,7 @@ void inventoryManager::breakFullDurabilityOnCurrentWeapon() {
     if (!checkDurabilityOnObjectEnabled) return;
     if (playerWeaponsManager* weapons = weaponsManager.get())
         weapons->breakFullDurabilityOnCurrentWeapon();
-    if (auto* melee = meleeOf(*this))
-        melee->breakFullDurabilityOnCurrentWeapon();
+    if (auto* melee = meleeOf(*this)) melee->breakFullDurabilityOnCurrentWeapon();
 }
 
 void inventoryManager::checkDurabilityStateOnInventoryIcon(inventoryInfo& record,
@@ -217,31 +215,25 @@ float inventoryManager::ownerDurabilityByName(const inventoryInfo& record) {
     return amount;
 }
 
-void inventoryManager::dropEquipByName(const std::string& objectName, int amount) {
-    for (size_t i = 0; i < inventoryList.size(); ++i)
-        if (inventoryList[i].Name == objectName && inventoryList[i].isEquipped) {
-            dropEquipByIndex(static_cast<int>(i), amount);
-            return;
-        }
-}
-
 void inventoryManager::dropEquipByName(const std::string& objectName, int amount,
-                                       bool instantiateObject, bool) {
-    for (size_t i = 0; i < inventoryList.size(); ++i)
-        if (inventoryList[i].Name == objectName && inventoryList[i].isEquipped) {
-            selectSlot(static_cast<int>(i));
-            numberOfObjectsToUse = amount;
-            dropCurrentObject(instantiateObject);
+                                       bool instantiateObject, bool dropOnlyObjectMesh) {
+    for (int i = static_cast<int>(inventoryList.size()) - 1; i >= 0; --i) {
+        const inventoryInfo& slot = inventoryList[static_cast<size_t>(i)];
+        if (slot.canBeEquiped && slot.isEquipped && slot.Name == objectName) {
+            dropEquipByIndex(i, amount, instantiateObject, dropOnlyObjectMesh);
             return;
         }
+    }
 }
 
-void inventoryManager::dropEquipByIndex(int index, int amount) {
+void inventoryManager::dropEquipByIndex(int index, int amount, bool instantiateObject,
+                                        bool dropOnlyObjectMesh) {
     // Only an equipped slot is dropped this way; no match drops nothing.
     if (index < 0 || static_cast<size_t>(index) >= inventoryList.size() ||
         !inventoryList[static_cast<size_t>(index)].isEquipped)
         return;
     selectSlot(index);
     numberOfObjectsToUse = amount;
-    dropCurrentObject(true);
+    if (dropOnlyObjectMesh) dropOnlyObjectMeshActive = true;
+    dropCurrentObject(instantiateObject);
 }

@@ -6,8 +6,10 @@
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
+#include "engine/ui/slider.h"
 #include "src/items/inventoryInfo.h"
 #include "src/items/inventoryManager.h"
+#include "src/progression/playerStatsSystem.h"
 
 namespace {
 
@@ -91,6 +93,11 @@ void inventoryWeightManager::computeTotalWeight() {
     totalInventoryWeightText = fixed(currentTotalWeight, 1);
     if (useInventoryWeightLimit)
         totalInventoryWeightText += " / " + plain(inventoryWeightLimit) + " " + weightUnit;
+    if (engine::Slider* slider = totalInventoryWeightSlider.get();
+        slider && useInventoryWeightLimit) {
+        slider->setMaxValue(inventoryWeightLimit);
+        slider->setValue(currentTotalWeight);
+    }
 }
 
 void inventoryWeightManager::updateCurrentInventoryObjectWeight() {
@@ -119,9 +126,10 @@ void inventoryWeightManager::increaseInventoryBagWeight(float value) {
     if (!useInventoryWeightEnabled) return;
     inventoryWeightLimit += value;
     updateInventoryWeight();
-    // The limit is mirrored into the stats when the character has them; no stats component is
-    // part of the character yet.
+    // The limit is mirrored into the character's stats, when it has them.
     hasPlayerStatsManager = static_cast<bool>(playerStatsManager);
+    if (playerStatsSystem* stats = playerStatsManager.get())
+        stats->updateStatValue(inventoryWeightLimitStatName, inventoryWeightLimit);
 }
 
 void inventoryWeightManager::increaseInventoryWeightLimitAmount(float value) {

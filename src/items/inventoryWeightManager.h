@@ -12,6 +12,9 @@
 class inventoryInfo;
 class inventoryManager;
 class playerStatsSystem;
+namespace engine {
+class Slider;
+}
 
 class inventoryWeightManager : public engine::Behaviour {
   public:
@@ -30,6 +33,8 @@ class inventoryWeightManager : public engine::Behaviour {
     Event<> evenOnWeightLimitReached;
     Ref<SceneObject> inventoryWeightPanel;
     Ref<SceneObject> currentInventoryObjectWeightPanel;
+    // The total against the limit, while the limit is used.
+    Ref<engine::Slider> totalInventoryWeightSlider;
     Ref<inventoryManager> mainInventoryManager;
     Ref<playerStatsSystem> playerStatsManager;
     bool hasPlayerStatsManager = false;

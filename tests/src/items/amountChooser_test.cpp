@@ -42,6 +42,28 @@ class AmountChooser : public ItemsScene {
     }
 };
 
+// The Drop button: a stack opens the chooser at the button, a second press there drops the
+// chosen number and closes it; a single unit drops at once.
+TEST_F(AmountChooser, theDropButtonOpensItOnAStackAndTheSecondPressDropsTheChosenNumber) {
+    inventoryManager& inventory = *hero.inventory;
+    inventory.dropCurrentObject(dropAnchor);
+    EXPECT_TRUE(chooser->activeSelf());
+    EXPECT_EQ(inventory.numberOfObjectsToUseMenuRectTransform->anchoredPosition,
+              Vector2(160, -100));
+    EXPECT_EQ(inventory.getInventoryObjectAmountByName(content::kCannedFood), 10);
+    inventory.addObjectToUse();
+    inventory.addObjectToUse();
+    inventory.dropCurrentObject(dropAnchor);
+    EXPECT_FALSE(chooser->activeSelf());
+    EXPECT_EQ(inventory.getInventoryObjectAmountByName(content::kCannedFood), 7);
+
+    inventory.tryToPickUpObjectByName(content::kBattery, 1);
+    inventory.setCurrenObjectByPrefab(nullptr, content::kBattery);
+    inventory.dropCurrentObject(dropAnchor);
+    EXPECT_FALSE(chooser->activeSelf());
+    EXPECT_EQ(inventory.getInventoryObjectAmountByName(content::kBattery), -1);
+}
+
 TEST_F(AmountChooser, theUseButtonOpensItOnAStackAndTheSecondPressUsesTheChosenNumber) {
     inventoryManager& inventory = *hero.inventory;
     inventory.useCurrentObjectByButton(useAnchor);

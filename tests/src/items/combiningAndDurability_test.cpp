@@ -1,5 +1,6 @@
 // Combining two inventory items into a result, durability wear and repair on a carried object
 // and in its inventory slot.
+#include "engine/ui/text.h"
 #include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
 #include "src/combat/melee/meleeShieldObjectSystem.h"
 #include "src/items/durabilityInfo.h"
@@ -81,6 +82,43 @@ TEST_F(Combining, refusalsLeaveTheInventoryAsItWas) {
     hero.inventory->tryToPickUpObjectByName(content::kCannedFood, 1);
     combine(0, 1);
     EXPECT_EQ(hero.inventory->lastObjectMessageShown, "These do not fit together");
+}
+
+// Combine refusals and the pair's own message go to the combine panel for its duration; the
+// item message panel stays as it was.
+TEST_F(Combining, combineMessagesUseTheCombinePanelForItsDuration) {
+    auto panel = [&](const char* name) {
+        auto& shown = object(name);
+        object("Text", &shown.transform()).addComponent<engine::Text>();
+        shown.setActive(false);
+        return &shown;
+    };
+    engine::SceneObject* combinePanel = panel("Combine Message");
+    engine::SceneObject* itemPanel = panel("Item Message");
+    hero.inventory->combinedObjectMessage = combinePanel;
+    hero.inventory->combineObjectMessageTime = 1;
+    hero.inventory->usedObjectMessage = itemPanel;
+    hero.inventory->usedObjectMessageTime = 3;
+    for (inventoryInfo& record : catalog->inventoryList)
+        if (record.Name == content::kFuelCan) record.combinedObjectMessage = "The pack is charged";
+    auto shownText = [&] { return combinePanel->getComponentInChildren<engine::Text>()->text; };
+
+    hero.inventory->tryToPickUpObjectByName(content::kBattery, 1);
+    hero.inventory->tryToPickUpObjectByName(content::kCannedFood, 1);
+    combine(0, 1);
+    EXPECT_TRUE(combinePanel->activeSelf());
+    EXPECT_EQ(shownText(), "These do not fit together");
+    EXPECT_FALSE(itemPanel->activeSelf());
+    step(70);
+    EXPECT_FALSE(combinePanel->activeSelf()) << "hidden after one second";
+
+    hero.inventory->removeAllObjectAmountFromInventoryByName(content::kCannedFood);
+    hero.inventory->tryToPickUpObjectByName(content::kFuelCan, 1);
+    combine(0, 1);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Charged Pack", "-"}));
+    EXPECT_TRUE(combinePanel->activeSelf());
+    EXPECT_EQ(shownText(), "The pack is charged");
+    EXPECT_FALSE(itemPanel->activeSelf());
 }
 
 class Durability : public ItemsScene {

@@ -101,4 +101,45 @@ TEST_F(CratesAndBarrels, aBarrelExplodesOnceAfterItsDelayAndKillsItsOwnHealth) {
     EXPECT_NE(engine::findObjectOfType<explosiveBarrel>(), nullptr) << "left in place";
 }
 
+// A barrel set off by its own damage receiver (the usual scene wiring) blasts once: the kill of
+// its receiver at the end of the explosion calls it again, and its own blast must not find it.
+TEST_F(CratesAndBarrels, aBarrelWiredToItsOwnDamageBlastsOnceAndHitsANeighbourOnce) {
+    auto& drum = object("Barrel");
+    drum.addComponent<engine::BoxCollider>();
+    auto& drumLife = drum.addComponent<health>();
+    auto& barrel = drum.addComponent<explosiveBarrel>();
+    barrel.explosionDamage = 30;
+    barrel.damageRadius = 5;
+    barrel.fadeBrokenPieces = false;
+    barrel.removeBrokenPiecesEnabled = false;
+    barrel.explosionParticles = &engine::SceneObject::createTemplate("Blast");
+    drumLife.eventOnDamage.addListener([&] { barrel.explodeBarrel(); });
+    auto& neighbour = object("Neighbour");
+    neighbour.transform().setPosition({2, 0, 0});
+    neighbour.addComponent<engine::BoxCollider>();
+    auto& neighbourLife = neighbour.addComponent<health>();
+    step(1);
+    barrel.explodeBarrel();
+    EXPECT_TRUE(barrel.exploded);
+    EXPECT_TRUE(drumLife.dead);
+    int blasts = 0;
+    for (int c = 0; c < drum.transform().childCount(); ++c)
+        blasts += drum.transform().getChild(c)->sceneObject().name() == "Blast (Clone)";
+    EXPECT_EQ(blasts, 1);
+    EXPECT_FLOAT_EQ(neighbourLife.healthAmount, 70);
+}
+
+TEST_F(CratesAndBarrels, aCrateWiredToItsOwnDamageBreaksIntoOneSetOfPieces) {
+    auto& box = object("Crate");
+    box.addComponent<engine::BoxCollider>();
+    auto& life = box.addComponent<health>();
+    auto& breakable = box.addComponent<crate>();
+    breakable.brokenCrate = &brokenTemplate("Broken Crate");
+    life.eventOnDamage.addListener([&] { breakable.breakCrate(); });
+    step(1);
+    breakable.breakCrate();
+    EXPECT_TRUE(life.dead);
+    EXPECT_EQ(pieceBodies(box).size(), 2u);
+}
+
 }  // namespace

@@ -120,6 +120,56 @@ TEST_F(Equipping, weaponsGoThroughTheirOwnerAndTheWeaponLimit) {
     EXPECT_EQ(inventory.calls, (std::vector<std::string>{"equip Pistol", "unequip Pistol"}));
 }
 
+// The last unit of an equipped item leaves through its owner: a fire weapon through the weapons
+// manager, another item through its behaviour, which the unequip event reports; the slot ends
+// empty and unmarked.
+TEST_F(Equipping, droppingTheLastUnitOfAnEquippedItemUnequipsItThroughItsOwner) {
+    buildCatalog();
+    wearableBehaviour* behaviour = addHelmet();
+    engine::SceneObject& hero = object("Gunner");
+    auto& inventory = hero.addComponent<armedInventory>();
+    inventory.inventoryEnabled = true;
+    inventory.inventorySlotAmount = 4;
+    inventory.amountPerSlot = 10;
+    std::vector<std::string> events;
+    inventory.useEventOnInventoryObjectUnEquipped = true;
+    inventory.eventOnInventoryObjectUnEquipped.addListener(
+        [&](std::string name) { events.push_back("unequipped " + name); });
+    step(1);
+    inventory.tryToPickUpObjectByName(content::kPistol, 1);
+    inventory.tryToPickUpObjectByName("Helmet", 1);
+    inventory.equipObjectByName(content::kPistol);
+    inventory.equipObjectByName("Helmet");
+    ASSERT_TRUE(inventory.inventoryList[0].isEquipped);
+    ASSERT_TRUE(inventory.inventoryList[1].isEquipped);
+
+    inventory.setCurrenObjectByPrefab(nullptr, content::kPistol);
+    inventory.discardCurrentObject();
+    EXPECT_EQ(inventory.calls, (std::vector<std::string>{"equip Pistol", "unequip Pistol"}));
+    EXPECT_FALSE(inventory.checkIfInventoryObjectEquipped(content::kPistol));
+    EXPECT_EQ(inventory.getInventoryObjectAmountByName(content::kPistol), -1);
+
+    inventory.dropEquipByName("Helmet", 1, false, false);
+    EXPECT_EQ(behaviour->changes, (std::vector<bool>{true, false}));
+    EXPECT_EQ(events, (std::vector<std::string>{"unequipped Helmet"}));
+    EXPECT_FALSE(inventory.inventoryList[1].isEquipped);
+    EXPECT_EQ(inventory.inventoryList[1].amount, 0);
+}
+
+// By name, the last equipped slot of the item is the one dropped.
+TEST_F(Equipping, dropEquipByNameTakesTheLastEquippedSlotOfTheItem) {
+    buildCatalog();
+    addHelmet();
+    itemsCharacter hero = character(4, 10);
+    step(1);
+    hero.inventory->tryToPickUpObjectByName("Helmet", 3);
+    for (int i : {0, 2}) hero.inventory->inventoryList[static_cast<size_t>(i)].isEquipped = true;
+    hero.inventory->dropEquipByName("Helmet", 1, false, false);
+    EXPECT_EQ(hero.inventory->inventoryList[0].amount, 1);
+    EXPECT_EQ(hero.inventory->inventoryList[1].amount, 1);
+    EXPECT_EQ(hero.inventory->inventoryList[2].amount, 0);
+}
+
 TEST_F(Equipping, withoutAFireWeaponOwnerNoWeaponIsEquipped) {
     buildCatalog();
     itemsCharacter hero = character();

@@ -195,6 +195,22 @@ TEST_F(InventoryMenu, droppingSpawnsOnePickupPerUnitAheadAndDiscardingSpawnsNoth
     EXPECT_EQ(hero.inventory->getLastObjectDropped(), last);
 }
 
+// An item without a world template of its own leaves as the inventory's empty template.
+TEST_F(InventoryMenu, anItemWithoutATemplateDropsTheInventorysEmptyTemplate) {
+    auto& fallback = engine::SceneObject::createTemplate("Empty Item");
+    fallback.addComponent<inventoryObject>();
+    hero.inventory->emptyInventoryPrefab = &fallback;
+    inventoryInfo note = item("Torn Note", 0, 10, 0.1f);
+    hero.inventory->inventoryList[0] = note;
+    hero.inventory->inventoryList[0].amount = 1;
+    hero.inventory->setCurrentInventoryObject(hero.inventory->inventoryList[0]);
+    hero.inventory->dropCurrentObject(true);
+    SceneObject* last = hero.inventory->getLastObjectDropped();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->name(), "Torn Note (inventory)");
+    EXPECT_EQ(last->getComponent<inventoryObject>()->inventoryObjectInfo.Name, "Torn Note");
+}
+
 // With the refill on, a partial drop from a full slot takes what it lost from the next slot of
 // the item.
 TEST_F(InventoryMenu, aPartialDropRefillsTheSlotFromTheNextSlotOfTheItem) {

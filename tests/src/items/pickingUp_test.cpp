@@ -1,5 +1,8 @@
 // Start-up of the slots and picking up: merging into the item's slot, splitting by capacity,
 // what finds no room, bad amounts, and the weight limit.
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/slider.h"
+#include "src/progression/playerStatsSystem.h"
 #include "tests/src/items/itemsScene.h"
 
 namespace {
@@ -136,6 +139,30 @@ TEST_F(PickingUp, theWeightManagerAnswersHowManyUnitsStillFit) {
     EXPECT_FALSE(weight.checkIfCanCarrySingleObjectWeight(item("Anvil", 1, 0, 20.01f)));
 }
 
+// A bag raises the limit and the stat that mirrors it; without stats only the limit moves.
+TEST_F(PickingUp, aBagRaisesTheWeightLimitAndItsStat) {
+    itemsCharacter hero = character();
+    auto& weight = hero.object->addComponent<inventoryWeightManager>();
+    weight.mainInventoryManager = hero.inventory;
+    weight.inventoryWeightLimit = 40;
+    step(1);
+    weight.increaseInventoryBagWeight(10);
+    EXPECT_FLOAT_EQ(weight.inventoryWeightLimit, 50);
+    EXPECT_FALSE(weight.hasPlayerStatsManager);
+
+    auto& stats = hero.object->addComponent<playerStatsSystem>();
+    playerStatsSystem::statInfo limit;
+    limit.Name = "Inventory Weight Limit";
+    limit.currentValue = 50;
+    stats.statInfoList.push_back(limit);
+    weight.playerStatsManager = &stats;
+    step(1);
+    weight.increaseInventoryBagWeight(15);
+    EXPECT_FLOAT_EQ(weight.inventoryWeightLimit, 65);
+    EXPECT_TRUE(weight.hasPlayerStatsManager);
+    EXPECT_FLOAT_EQ(stats.getStatValue("Inventory Weight Limit"), 65);
+}
+
 TEST_F(PickingUp, theWeightLimitCutsOrRefusesAPickUpWithItsMessage) {
     itemsCharacter hero = character(6, 10);
     auto& weight = hero.object->addComponent<inventoryWeightManager>();
@@ -145,12 +172,18 @@ TEST_F(PickingUp, theWeightLimitCutsOrRefusesAPickUpWithItsMessage) {
     hero.inventory->mainInventoryWeightManager = &weight;
     hero.inventory->checkWeightLimitToPickObjects = true;
     hero.inventory->weightLimitReachedMessage = "Too heavy to carry more";
+    engine::SceneObject& barObject = object("Weight Bar");
+    barObject.addComponent<engine::RectTransform>();
+    auto& bar = barObject.addComponent<engine::Slider>();
+    weight.totalInventoryWeightSlider = &bar;
     step(1);
 
     EXPECT_EQ(hero.inventory->tryToPickUpObject(item("Brick", 5, 0, 3)), 3);
     step(2);
     EXPECT_FLOAT_EQ(weight.currentTotalWeight, 9);
     EXPECT_EQ(weight.totalInventoryWeightText, "9.0 / 10 Kg");
+    EXPECT_FLOAT_EQ(bar.maxValue(), 10);
+    EXPECT_FLOAT_EQ(bar.value(), 9);
     EXPECT_EQ(hero.inventory->tryToPickUpObject(item("Stone", 1, 0, 2)), 0);
     EXPECT_EQ(hero.inventory->lastObjectMessageShown, "Too heavy to carry more");
     EXPECT_EQ(hero.inventory->getInventoryObjectAmountByName("Stone"), -1);

@@ -490,4 +490,31 @@ TEST_F(QuickAccessMeleeSlots, meleeWeaponsWriteTheirDurabilityBackInHandOrPutAwa
     EXPECT_FLOAT_EQ(wearOf(1).getDurabilityAmount(), 100);
 }
 
+// An item whose template asks for it lands on the bar when picked: the second-to-last slot, the
+// last one when that is taken (its previous item loses its slot); an item on the bar stays put.
+TEST_F(QuickAccessSlots, aPickedItemThatAsksForItTakesTheSecondToLastSlotElseTheLast) {
+    auto pick = [&](const char* name) {
+        hero.inventory->tryToPickUpObjectByName(name, 1);
+        auto& holder = object(std::string(name) + " Pickup").addComponent<inventoryObject>();
+        holder.inventoryObjectInfo.Name = name;
+        holder.placeOnQuickSlotWhenPicked = true;
+        holder.eventOnPickObjectNewBehaviour(hero.object);
+    };
+    auto held = [&](int i) { return slot(i).slotActive ? slot(i).Name : std::string("-"); };
+    const int last = static_cast<int>(bar->quickAccessSlotInfoList.size()) - 1;
+    pick(content::kCannedFood);
+    EXPECT_EQ(held(last - 1), content::kCannedFood);
+    EXPECT_EQ(held(last), "-");
+    pick(content::kBattery);
+    EXPECT_EQ(held(last), content::kBattery);
+    pick(content::kFuelCan);
+    EXPECT_EQ(held(last - 1), content::kCannedFood);
+    EXPECT_EQ(held(last), content::kFuelCan);
+    EXPECT_EQ(hero.inventory->getPlayerInventoryInfoByName(content::kBattery)->quickAccessSlotIndex,
+              -1);
+    pick(content::kCannedFood);
+    EXPECT_EQ(held(last - 1), content::kCannedFood);
+    EXPECT_EQ(held(last), content::kFuelCan);
+}
+
 }  // namespace
