@@ -124,6 +124,23 @@ TEST_F(DestroyedVehicleTest, ARemoteDriverIsNotKilledByTheWreck) {
     EXPECT_FALSE(pilot.getComponent<playerController>()->driving);
 }
 
+// A computer-run character at the wheel of a parked car is thrown out like a player.
+TEST_F(DestroyedVehicleTest, AComputerRunDriverIsThrownOutToo) {
+    parts.rider->ejectPlayerWhenDestroyed = true;
+    SceneObject& bot = mortal("Bot", Vector3(-2.5f, 0.9f, 0));
+    bot.getComponent<playerController>()->usedByAI = true;
+    use(bot);
+    ASSERT_TRUE(parts.rider->isPassengerAboard(&bot));
+    ASSERT_TRUE(parts.rider->currentDriverIsAI());
+    parts.hub->damageVehicle(100);
+    EXPECT_FALSE(parts.rider->isPassengerAboard(&bot));
+    EXPECT_EQ(bot.transform().parent(), nullptr);
+    EXPECT_FALSE(parts.hub->isBeingDriven);
+    EXPECT_EQ(life(bot), 100);
+    steps(100);
+    EXPECT_LT(bot.transform().position().y, 1.3f) << "on the ground";
+}
+
 // A car that only breaks down (no explosion): the occupants stay seated, the weapons still go
 // off, the controller stops, and the camera and trigger stay on.
 TEST_F(DestroyedVehicleTest, AWreckWithoutExplosionKeepsItsOccupantsSeated) {
