@@ -7,8 +7,10 @@
 
 #include "content/scenes/levelLook.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/sphereCollider.h"
 #include "engine/render/meshRenderer.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/character/ragdollActivator.h"
 #include "src/combat/health.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/vehicles/vehicleCameraController.h"
@@ -182,8 +184,8 @@ TEST_F(DestroyedVehicleTest, TheExplosionReachesWhatStandsInItsRadius) {
     EXPECT_LT(crateBody.velocity().x, 0) << "away from the car";
 }
 
-// The collider task: the wreck's pieces ignore the thrown-out driver's body at first, collide
-// with it again after a second, and half a second later leave "Ignore Raycast" for "Default".
+// The collider task: the wreck's pieces ignore the thrown-out driver's body and ragdoll at
+// first, collide with them again after a second, and half a second later leave "Ignore Raycast" for "Default".
 TEST_F(DestroyedVehicleTest, TheWrecksPiecesLetTheDriverThroughForASecond) {
     vehicleHUDManager& hub = *parts.hub;
     hub.removePiecesWhenDestroyed = true;
@@ -197,16 +199,26 @@ TEST_F(DestroyedVehicleTest, TheWrecksPiecesLetTheDriverThroughForASecond) {
                                 nullptr, false}};
     parts.rider->ejectPlayerWhenDestroyed = true;
     board();
+    // The driver's ragdoll: one limb collider is enough to see it let through.
+    SceneObject& arm = object("Hero Arm", &hero->transform());
+    auto& limb = arm.addComponent<engine::SphereCollider>(0.2f);
+    auto& ragdoll = hero->addComponent<ragdollActivator>();
+    ragdoll.colliderBodyParts = {&limb};
+    hero->getComponent<playerComponentsManager>()->mainRagdollActivator = &ragdoll;
+    parts.rider->passengerComponentsList[0].mainRagdollActivator = &ragdoll;
     hub.damageVehicle(100);
     ASSERT_EQ(hub.colliderWithMeshesParts.size(), 1u);
     engine::Collider& piece = *hub.colliderWithMeshesParts[0];
     engine::Collider& body = *hero->getComponent<engine::CapsuleCollider>();
     EXPECT_TRUE(engine::Physics::getIgnoreCollision(piece, body));
+    EXPECT_TRUE(engine::Physics::getIgnoreCollision(piece, limb));
     EXPECT_EQ(door.layer(), 2) << "Ignore Raycast";
     steps(45);  // 0.9 s
     EXPECT_TRUE(engine::Physics::getIgnoreCollision(piece, body));
+    EXPECT_TRUE(engine::Physics::getIgnoreCollision(piece, limb));
     steps(10);  // 1.1 s
     EXPECT_FALSE(engine::Physics::getIgnoreCollision(piece, body));
+    EXPECT_FALSE(engine::Physics::getIgnoreCollision(piece, limb));
     EXPECT_EQ(door.layer(), 2);
     steps(25);  // 1.6 s
     EXPECT_EQ(door.layer(), 0) << "Default";
