@@ -188,7 +188,8 @@ void IKDrivingSystem::removePassengerInfo(IKDrivingInformation& seat) {
         // A vehicle that cannot be used while inside is not offered to a character leaving it.
         if (const vehicleHUDManager* hub = HUDManager.get();
             hub && hub->interactionDisabledOnVehicle)
-            if (usingDevicesSystem* devices = passengerComponentsList[i].usingDevicesManager.get()) {
+            if (usingDevicesSystem* devices =
+                    passengerComponentsList[i].usingDevicesManager.get()) {
                 SceneObject* self = vehicle ? vehicle.get() : &sceneObject();
                 devices->removeDeviceFromList(self);
                 devices->removeCurrentVehicle(self);

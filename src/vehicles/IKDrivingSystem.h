@@ -445,8 +445,7 @@ class IKDrivingSystem : public mainRiderSystem {
     getOffGravityCase setPassengerGravityOnGetOff(SceneObject* passenger, Vector3& normal,
                                                   vehicleController* vehicleKind);
     void placePassengerAfterGravityOnGetOff(getOffGravityCase gravityCase, SceneObject* passenger,
-                                            const IKDrivingInformation& seat,
-                                            playerCamera* camera);
+                                            const IKDrivingInformation& seat, playerCamera* camera);
     // Hidden passengers' bodies and hidden weapons while seated.
     void setVisibilityInVehicle(bool gettingOn, SceneObject* passenger,
                                 passengerComponents& record);

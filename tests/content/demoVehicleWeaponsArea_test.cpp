@@ -68,7 +68,7 @@ TEST_F(DemoVehicleWeaponsArea, TheGunCarDestroysTheTargetAndTheCraftFliesOnThePi
         at = found;
     }
     // The wreck's driver lands beside it, not on its roof or seat.
-    EXPECT_GT(numberAfter("stands beside the wreck, "), 1);
+    EXPECT_GT(numberAfter("stands beside the wreck, "), 1.5f);
     EXPECT_LT(numberAfter(" m from it, at "), 0.5f);
     EXPECT_GT(numberAfter("hover height: "), 1.5f);
     EXPECT_GT(numberAfter("lifts the craft to "), numberAfter("hover height: ") + 1);

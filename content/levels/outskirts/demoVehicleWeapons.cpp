@@ -22,10 +22,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
+#include "src/character/playerController.h"
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
-#include "src/character/playerController.h"
 #include "src/input/playerInputManager.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/carController.h"
@@ -369,7 +369,7 @@ class VehicleWeaponsArea : public engine::Behaviour {
         away.y = 0;
         note(format("the target car's driver stands beside the wreck, %.1f m from it",
                     away.magnitude()) +
-             format(", at %.1f m", driver->transform().position().y));
+             format(", at %.1f m", std::round(driver->transform().position().y * 10) / 10 + 0.0f));
     }
 
     void enter(Phase next) {
@@ -516,7 +516,7 @@ void buildVehicleWeaponsArea(std::vector<std::string>& journal) {
     target.root->setName("Target Car");
     // Its computer-run driver, waiting at its (north) driver's door; the wreck throws him out.
     target.rider->ejectPlayerWhenDestroyed = true;
-    target.rider->ejectingPlayerForce = 3;
+    target.rider->ejectingPlayerForce = 6;
     SceneObject& driver = SceneObject::create("Target Car Driver");
     driver.transform().setPosition(kTargetAt + Vector3(0, 0.1f, 2.5f));
     auto& driverBody = driver.addComponent<engine::Rigidbody>();
@@ -565,8 +565,9 @@ void buildVehicleWeaponsArea(std::vector<std::string>& journal) {
     area.flyerHub = craft.hub;
     area.weapons = &weapons;
     area.flyer = craft.flyer;
-    for (SceneObject* o : {gun.root, &gun.camera->sceneObject(), target.root,
-                           &target.camera->sceneObject(), &driver, craft.root, &craft.camera->sceneObject()})
+    for (SceneObject* o :
+         {gun.root, &gun.camera->sceneObject(), target.root, &target.camera->sceneObject(), &driver,
+          craft.root, &craft.camera->sceneObject()})
         area.parts.push_back(o);
     // Off until the window opens.
     for (engine::Ref<SceneObject>& o : area.parts) o->setActive(false);

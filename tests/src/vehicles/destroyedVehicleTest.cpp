@@ -185,7 +185,8 @@ TEST_F(DestroyedVehicleTest, TheExplosionReachesWhatStandsInItsRadius) {
 }
 
 // The collider task: the wreck's pieces ignore the thrown-out driver's body and ragdoll at
-// first, collide with them again after a second, and half a second later leave "Ignore Raycast" for "Default".
+// first, collide with them again after a second, and half a second later leave the layer
+// "Ignore Raycast" for "Default".
 TEST_F(DestroyedVehicleTest, TheWrecksPiecesLetTheDriverThroughForASecond) {
     vehicleHUDManager& hub = *parts.hub;
     hub.removePiecesWhenDestroyed = true;
@@ -195,8 +196,8 @@ TEST_F(DestroyedVehicleTest, TheWrecksPiecesLetTheDriverThroughForASecond) {
     door.transform().setParent(&parts.root->transform(), false);
     door.transform().setLocalPosition(Vector3(-1, 0.3f, 0));
     content::giveBoxLook(door, Vector3(0.1f, 0.8f, 1));
-    hub.vehiclePartInfoList = {{&door, door.getComponent<engine::MeshRenderer>(), nullptr,
-                                nullptr, false}};
+    hub.vehiclePartInfoList = {
+        {&door, door.getComponent<engine::MeshRenderer>(), nullptr, nullptr, false}};
     parts.rider->ejectPlayerWhenDestroyed = true;
     board();
     // The driver's ragdoll: one limb collider is enough to see it let through.
@@ -233,8 +234,8 @@ TEST_F(DestroyedVehicleTest, AnEmptyWrecksPiecesGoBackToDefaultAfterHalfASecond)
     SceneObject& door = object("Door");
     door.transform().setParent(&parts.root->transform(), false);
     content::giveBoxLook(door, Vector3(0.1f, 0.8f, 1));
-    hub.vehiclePartInfoList = {{&door, door.getComponent<engine::MeshRenderer>(), nullptr,
-                                nullptr, false}};
+    hub.vehiclePartInfoList = {
+        {&door, door.getComponent<engine::MeshRenderer>(), nullptr, nullptr, false}};
     hub.damageVehicle(100);
     EXPECT_EQ(door.layer(), 2);
     steps(20);  // 0.4 s
