@@ -12,6 +12,7 @@
 #include "src/camera/playerCamera.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
+#include "src/character/ragdollActivator.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
@@ -143,9 +144,11 @@ void IKDrivingSystem::setPassengerComponents(SceneObject* passenger) {
     record.usingDevicesManager = passenger->getComponent<usingDevicesSystem>();
     record.playerCameraManager = passenger->getComponentInChildren<playerCamera>();
     record.mainRigidbody = passenger->getComponent<Rigidbody>();
-    if (auto* registry = passenger->getComponent<playerComponentsManager>())
+    if (auto* registry = passenger->getComponent<playerComponentsManager>()) {
         if (playerWeaponsManager* weapons = registry->getPlayerWeaponsManager())
             record.carryingFireWeaponsPrevioulsy = weapons->isUsingWeapons();
+        record.mainRagdollActivator = registry->getRagdollActivator();
+    }
     if (const playerController* controller = record.playerControllerManager.get())
         record.carryingMeleeWeaponsPreviously = controller->isPlayerUsingMeleeWeapons();
     keepAnimatorIDs(record);
@@ -185,7 +188,8 @@ void IKDrivingSystem::removePassengerInfo(IKDrivingInformation& seat) {
         // A vehicle that cannot be used while inside is not offered to a character leaving it.
         if (const vehicleHUDManager* hub = HUDManager.get();
             hub && hub->interactionDisabledOnVehicle)
-            if (usingDevicesSystem* devices = passengerComponentsList[i].usingDevicesManager.get()) {
+            if (usingDevicesSystem* devices =
+                    passengerComponentsList[i].usingDevicesManager.get()) {
                 SceneObject* self = vehicle ? vehicle.get() : &sceneObject();
                 devices->removeDeviceFromList(self);
                 devices->removeCurrentVehicle(self);
@@ -313,14 +317,33 @@ void IKDrivingSystem::checkTriggerInfo(Collider& col, bool isEnter) {
     SceneObject& character = col.sceneObject();
     const playerController* controller = character.getComponent<playerController>();
     if (!controller) return;
+    usingDevicesSystem* devices = character.getComponent<usingDevicesSystem>();
     auto inside = std::find_if(passengersInsideTrigger.begin(), passengersInsideTrigger.end(),
                                [&](const Ref<SceneObject>& r) { return r.get() == &character; });
+    auto detected =
+        std::find_if(usingDevicesManagerDetectedList.begin(), usingDevicesManagerDetectedList.end(),
+                     [&](const Ref<usingDevicesSystem>& r) { return r.get() == devices; });
     if (isEnter) {
         if (!controller->canGetOnVehicles) return;
-        if (inside == passengersInsideTrigger.end()) passengersInsideTrigger.push_back(&character);
-    } else if (inside != passengersInsideTrigger.end()) {
-        passengersInsideTrigger.erase(inside);
+        if (devices) {
+            devices->setCurrentVehicle(vehicle.get());
+            if (detected == usingDevicesManagerDetectedList.end())
+                usingDevicesManagerDetectedList.push_back(devices);
+        }
+        if (inside != passengersInsideTrigger.end()) return;
+        passengersInsideTrigger.push_back(&character);
+        if (sendPlayersEnterExitTriggerToEvent)
+            eventToSendPlayersEnterTriggerToEvent.invoke(&character);
+        return;
     }
+    if (devices) {
+        devices->removeCurrentVehicle(vehicle.get());
+        if (detected != usingDevicesManagerDetectedList.end())
+            usingDevicesManagerDetectedList.erase(detected);
+    }
+    if (inside == passengersInsideTrigger.end()) return;
+    passengersInsideTrigger.erase(inside);
+    if (sendPlayersEnterExitTriggerToEvent) eventToSendPlayersExitTriggerToEvent.invoke(&character);
 }
 
 void IKDrivingSystem::onDestroy() {

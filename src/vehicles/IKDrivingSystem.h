@@ -9,6 +9,8 @@
 
 #include "engine/animation/humanBodyBones.h"
 #include "engine/core/taskHandle.h"
+#include "engine/physics/layerMask.h"
+#include "engine/physics/physicsTypes.h"
 #include "src/prelude.h"
 #include "src/vehicles/mainRiderSystem.h"
 
@@ -17,9 +19,12 @@ class vehicleHUDManager;
 class inputActionManager;
 class playerController;
 class playerCamera;
+class ragdollActivator;
 class usingDevicesSystem;
 class vehicleCameraController;
 class vehicleController;
+class vehicleGravityControl;
+class vehicleWeaponSystem;
 namespace engine {
 class Task;
 }
@@ -129,6 +134,8 @@ class IKDrivingSystem : public mainRiderSystem {
         Ref<usingDevicesSystem> usingDevicesManager;
         Ref<playerCamera> playerCameraManager;
         Ref<Rigidbody> mainRigidbody;
+        // Its ragdoll, whose body colliders the vehicle ignores for a while after an ejection.
+        Ref<ragdollActivator> mainRagdollActivator;
         bool passengerPhysicallyOnVehicle = false;
         bool passengerOnDriverSeat = false;
         // What the character held when it got on, drawn again when it gets off.
@@ -162,6 +169,25 @@ class IKDrivingSystem : public mainRiderSystem {
     bool playerVisibleInVehicle = true;
     bool ejectPlayerWhenDestroyed = false;
     float ejectingPlayerForce = 0;
+    // The explosion made where the vehicle stands when it is destroyed; the vehicle is its owner
+    // and may be hurt by it.
+    bool useExplosionForceWhenDestroyed = false;
+    float explosionRadius = 0;
+    float explosionForce = 0;
+    float explosionDamage = 0;
+    bool ignoreShield = false;
+    int damageTypeID = -1;
+    bool damageCanBeBlocked = true;
+    bool searchClosestWeakSpot = false;
+    bool useRemoteEventOnObjectsFound = false;
+    std::string removeEventName;
+    bool pushCharactersOnExplosion = true;
+    bool applyExplosionForceToVehicles = true;
+    float explosionForceToVehiclesMultiplier = 0.2f;
+    bool killObjectsInRadius = false;
+    engine::ForceMode forceMode = engine::ForceMode::Force;
+    bool useLayerMask = false;
+    engine::LayerMask layer;
     // Ejected player-run passengers float freely after the delay; the third is a one-shot
     // request from outside (the eject with free floating).
     bool activateFreeFloatingModeOnEject = false;
@@ -200,6 +226,10 @@ class IKDrivingSystem : public mainRiderSystem {
     Event<SceneObject*> eventOnDriverGetOn;
     bool useEventOnDriverGetOff = false;
     Event<SceneObject*> eventOnDriverGetOff;
+    // Called with a character entering or leaving the vehicle's interaction trigger.
+    bool sendPlayersEnterExitTriggerToEvent = false;
+    Event<SceneObject*> eventToSendPlayersEnterTriggerToEvent;
+    Event<SceneObject*> eventToSendPlayersExitTriggerToEvent;
     // The player camera's state when the driver gets off (or its first-person view instead).
     bool setPlayerCameraStateOnGetOff = false;
     bool setPlayerCameraStateOnFirstPersonOnGetOff = false;
@@ -227,6 +257,9 @@ class IKDrivingSystem : public mainRiderSystem {
     bool cursorUnlocked = false;
     Ref<inputActionManager> actionManager;
     Ref<vehicleHUDManager> HUDManager;
+    // The vehicle's weapons and gravity component, when it has them (the state hub's when unset).
+    Ref<vehicleWeaponSystem> currentVehicleWeaponSystem;
+    Ref<vehicleGravityControl> vehicleGravityManager;
     Ref<Collider> mainCollider;
     bool showDebugPrint = false;
 
@@ -239,6 +272,10 @@ class IKDrivingSystem : public mainRiderSystem {
     bool getOnlyPassengerSeatActive = false;
     Vector3 newAngularDirection;
     std::vector<Ref<SceneObject>> passengersInsideTrigger;
+    // The device users of the characters that entered the interaction trigger.
+    std::vector<Ref<usingDevicesSystem>> usingDevicesManagerDetectedList;
+    // The running collider task after an ejection or destruction.
+    engine::TaskHandle CollidersStateCoroutine;
     bool forcingPassengersToGetOffOnVehicleDestroyedActive = false;
     // Kept from the earlier declaration: the load hand-off's pending start.
     Ref<SceneObject> playerToStartGameOnThisVehicle;
@@ -341,6 +378,12 @@ class IKDrivingSystem : public mainRiderSystem {
     bool isForcingPassengersToGetOffOnVehicleDestroyedActive() const {
         return forcingPassengersToGetOffOnVehicleDestroyedActive;
     }
+    // Restarts the collider task: the thrown-out characters' ragdolls pass through the vehicle
+    // for a second, then the wreck's pieces go to the "Default" layer. Only while active.
+    void checkIgnorPassengersCollidersState(const std::vector<passengerComponents>* records);
+    // The weapons and gravity component of the vehicle (scene data, or the state hub's).
+    vehicleWeaponSystem* vehicleWeapons() const;
+    vehicleGravityControl* vehicleGravity() const;
 
     // ---- camera hand-over (IKDrivingSystemCamera.cpp) ----
     // Moves the player's main camera into the vehicle camera (getting on as the driver) or
@@ -402,8 +445,7 @@ class IKDrivingSystem : public mainRiderSystem {
     getOffGravityCase setPassengerGravityOnGetOff(SceneObject* passenger, Vector3& normal,
                                                   vehicleController* vehicleKind);
     void placePassengerAfterGravityOnGetOff(getOffGravityCase gravityCase, SceneObject* passenger,
-                                            const IKDrivingInformation& seat,
-                                            playerCamera* camera);
+                                            const IKDrivingInformation& seat, playerCamera* camera);
     // Hidden passengers' bodies and hidden weapons while seated.
     void setVisibilityInVehicle(bool gettingOn, SceneObject* passenger,
                                 passengerComponents& record);
@@ -416,4 +458,8 @@ class IKDrivingSystem : public mainRiderSystem {
     bool getOffSideIsFree(const Transform& seat, Vector3 point, Vector3 direction) const;
     Vector3 groundedGetOffPoint(const IKDrivingInformation& seat, Vector3 point) const;
     Vector3 searchGetOffPlace(IKDrivingInformation& seat);
+    // The collider task; `records` empty and `withList` false = started without a list.
+    engine::Task collidersStateTask(std::vector<passengerComponents> records, bool withList);
+    // The explosion of a destroyed vehicle.
+    void explodeDestroyedVehicle();
 };

@@ -5,19 +5,23 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/task.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/core/task.h"
 #include "src/character/playerController.h"
+#include "src/character/ragdollActivator.h"
+#include "src/combat/applyDamage.h"
 #include "src/core/utils/QRN_Utils.h"
-#include "src/combat/healthManagement.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/vehicleCameraController.h"
 #include "src/vehicles/vehicleController.h"
+#include "src/vehicles/vehicleGravityControl.h"
 #include "src/vehicles/vehicleHUDManager.h"
+#include "src/vehicles/vehicleWeaponSystem.h"
 
 namespace {
 const Vector3 nothingToDo(-1, -1, -1);
@@ -141,30 +145,30 @@ Vector3 IKDrivingSystem::searchGetOffPlace(IKDrivingInformation& seat) {
 }
 
 void IKDrivingSystem::ejectVehiclePassengers(bool ejectPassenger, float ejectForce) {
+    // Getting off takes them out of the real lists: work on copies.
     const std::vector<Ref<SceneObject>> passengers = passengerGameObjectList;
     const std::vector<passengerComponents> records = passengerComponentsList;
     const Vector3 up =
         vehicelCameraGameObject ? vehicelCameraGameObject->transform().up() : Vector3::up();
     const Vector3 from = vehicle ? vehicle->transform().position() : transform().position();
     for (std::size_t i = 0; i < passengers.size(); ++i) {
-        SceneObject* passenger = passengers[i].get();
+        const Ref<SceneObject> passenger = passengers[i];
         if (!passenger) continue;
         // Its devices user forgets the vehicle: thrown out, it has to reach it again to use it.
         if (usingDevicesSystem* devices = records[i].usingDevicesManager.get()) {
             devices->removeDeviceFromListExternalCall(vehicle.get());
             devices->disableIcon();
         }
-        startOrStopVehicle(passenger, nullptr, up, passenger->transform().position());
-        if (!records[i].passengerPhysicallyOnVehicle) continue;
+        startOrStopVehicle(passenger.get(), nullptr, up, passenger->transform().position());
+        if (!passenger || !records[i].passengerPhysicallyOnVehicle) continue;
         if (!ejectPassenger) {
             // Killed with the vehicle as the cause.
-            if (healthManagement* h = passenger->getComponentInChildren<healthManagement>())
-                h->killCharacterWithHealthManagement(
-                    vehicle.get(), (passenger->transform().position() - from).normalized(), from,
-                    vehicle.get(), false);
+            applyDamage::killCharacter(vehicle.get(), passenger.get(),
+                                       normalizedOrZero(passenger->transform().position() - from),
+                                       from, vehicle.get(), false);
         } else if (!forcingPassengersToGetOffOnVehicleDestroyedActive) {
             // A player-run character may float freely once it is clear of the vehicle.
-            const playerController* motor = records[i].playerControllerManager.get();
+            playerController* motor = records[i].playerControllerManager.get();
             if (motor && !motor->isCharacterUsedByAI() &&
                 (activateFreeFloatingModeOnEject || activateFreeFloatingModeOnEjectEnabled)) {
                 activateFreeFloatingModeOnEjectEnabled = false;
@@ -179,7 +183,7 @@ void IKDrivingSystem::ejectVehiclePassengers(bool ejectPassenger, float ejectFor
             Vector3 away = passenger->transform().position() - from;
             away.y = 0;
             const Vector3 push = (normalizedOrZero(away) + up) * ejectForce;
-            if (playerController* motor = records[i].playerControllerManager.get())
+            if (motor)
                 motor->externalForce(push);
             else if (Rigidbody* rb = records[i].mainRigidbody.get())
                 rb->addForce(push, engine::ForceMode::VelocityChange);
@@ -191,6 +195,7 @@ void IKDrivingSystem::ejectVehiclePassengers(bool ejectPassenger, float ejectFor
             enableOrDisablePlayerVisibleInVehicle(true, record);
         }
     }
+    if (vehicleDestroyed) checkIgnorPassengersCollidersState(&records);
 }
 
 void IKDrivingSystem::getOffFromVehicleToDriverAI() {
@@ -199,11 +204,99 @@ void IKDrivingSystem::getOffFromVehicleToDriverAI() {
         QRN_Utils::getOffFromVehicleToDriverAI(&driver->transform());
 }
 
+vehicleWeaponSystem* IKDrivingSystem::vehicleWeapons() const {
+    if (vehicleWeaponSystem* own = currentVehicleWeaponSystem.get()) return own;
+    const vehicleHUDManager* hub = HUDManager.get();
+    return hub ? hub->weaponsManager.get() : nullptr;
+}
+
+vehicleGravityControl* IKDrivingSystem::vehicleGravity() const {
+    if (vehicleGravityControl* own = vehicleGravityManager.get()) return own;
+    const vehicleHUDManager* hub = HUDManager.get();
+    return hub ? hub->vehicleGravitymanager.get() : nullptr;
+}
+
 void IKDrivingSystem::disableVehicle() {
     vehicleDestroyed = true;
     vehicleHUDManager* hub = HUDManager.get();
+    const bool explode = hub && hub->explodeVehicleWhenDestroyedEnabled;
+    if (explode) {
+        if (Collider* own = mainCollider.get()) own->setEnabled(false);
+        // Everybody aboard is thrown out, or killed when the vehicle does not eject.
+        if (passengersOnVehicle || isVehicleBeingDriven()) {
+            ejectVehiclePassengers(ejectPlayerWhenDestroyed, ejectingPlayerForce);
+            // The state hub is not told of these get-offs: without this it would go on
+            // counting a driver and passengers in the empty wreck.
+            hub->passengersOnVehicle = !passengerGameObjectList.empty();
+            if (hub->isBeingDriven) {
+                hub->isBeingDriven = false;
+                hub->changeVehicleStateEvent.invoke();
+            }
+        } else
+            checkIgnorPassengersCollidersState(nullptr);
+        if (vehicleCameraController* camera = vehicleCameraManager.get()) camera->setEnabled(false);
+    }
+    if (vehicleWeaponSystem* weapons = vehicleWeapons(); weapons && weapons->weaponsEnabled)
+        weapons->changeWeaponState(false);
     if (vehicleController* controller = hub ? hub->mainVehicleController.get() : nullptr)
         controller->disableVehicle();
+    // Without the explosion the passengers stay seated in the dead vehicle.
+    if (!explode) return;
+    if (vehicleGravityControl* gravity = vehicleGravity()) gravity->setEnabled(false);
+    if (useExplosionForceWhenDestroyed) explodeDestroyedVehicle();
+    // Whoever stands in reach can no longer use the wreck.
+    for (const Ref<usingDevicesSystem>& user : usingDevicesManagerDetectedList) {
+        usingDevicesSystem* devices = user.get();
+        if (!devices || !devices->existInDeviceList(vehicle.get())) continue;
+        devices->removeDeviceFromList(vehicle.get());
+        devices->removeCurrentVehicle(vehicle.get());
+        devices->setIconButtonCanBeShownState(false);
+    }
+}
+
+void IKDrivingSystem::explodeDestroyedVehicle() {
+    SceneObject* owner = vehicle.get();
+    Transform* ownerTransform = owner ? &owner->transform() : &transform();
+    applyDamage::setExplosion(ownerTransform->position(), explosionRadius, useLayerMask, layer,
+                              owner, true, &sceneObject(), killObjectsInRadius, true, false,
+                              explosionDamage, pushCharactersOnExplosion,
+                              applyExplosionForceToVehicles, explosionForceToVehiclesMultiplier,
+                              explosionForce, forceMode, false, ownerTransform, ignoreShield,
+                              useRemoteEventOnObjectsFound, removeEventName, damageTypeID, false, 0,
+                              0, 0, 0, false, false, damageCanBeBlocked, searchClosestWeakSpot);
+}
+
+void IKDrivingSystem::checkIgnorPassengersCollidersState(
+    const std::vector<passengerComponents>* records) {
+    if (!sceneObject().activeInHierarchy()) return;
+    stopTask(CollidersStateCoroutine);
+    CollidersStateCoroutine = startTask(collidersStateTask(
+        records ? *records : std::vector<passengerComponents>(), records != nullptr));
+}
+
+engine::Task IKDrivingSystem::collidersStateTask(std::vector<passengerComponents> records,
+                                                 bool withList) {
+    vehicleHUDManager* hub = HUDManager.get();
+    if (!withList) {
+        co_await engine::waitForSeconds(0.5f);
+    } else {
+        // The thrown-out bodies pass through the vehicle's pieces while they fly clear.
+        for (const passengerComponents& record : records)
+            if (const ragdollActivator* ragdoll = record.mainRagdollActivator.get(); ragdoll && hub)
+                hub->ignoreCollisionWithVehicleColliderList(ragdoll->getBodyColliderList(), true);
+        co_await engine::waitForSeconds(1);
+        hub = HUDManager.get();
+        for (const passengerComponents& record : records) {
+            if (!hub) break;
+            if (const ragdollActivator* ragdoll = record.mainRagdollActivator.get())
+                hub->ignoreCollisionWithVehicleColliderList(ragdoll->getBodyColliderList(), false);
+            if (const playerController* motor = record.playerControllerManager.get())
+                hub->ignoreCollisionWithVehicleColliderList(motor->mainCollider.get(), false);
+        }
+        co_await engine::waitForSeconds(0.5f);
+    }
+    if (vehicleHUDManager* h = HUDManager.get()) h->setVehiceColliderWithMeshListLayer("Default");
+    co_await engine::nextFrame();
 }
 
 void IKDrivingSystem::forceAllPassengersToGetOffFromVehicle() {

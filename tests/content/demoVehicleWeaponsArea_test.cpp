@@ -1,7 +1,8 @@
 // The vehicle weapons show of the outskirts, run in its level after the level's other areas: the
 // player gets into the gun car, the HUD shows the gun and its ammunition, the held fire key
-// destroys the target car, the player gets out, flies the hovering craft on the height key, the
-// stick and the turn key, gets out on the ground and runs back to the strip.
+// destroys the target car, which throws its computer-run driver out, the player gets out, flies
+// the hovering craft on the height key, the stick and the turn key, gets out on the ground and
+// runs back to the strip.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -44,10 +45,12 @@ TEST_F(DemoVehicleWeaponsArea, TheGunCarDestroysTheTargetAndTheCraftFliesOnThePi
         }
     const std::vector<std::string> order = {
         "at the gun car's door: the use key",
+        "a computer-run driver waits at the target car's wheel, aboard: yes",
         "got in the gun car: weapons on: yes, the HUD shows Roof Gun 10/40",
         "the fire key: shot 1, the HUD shows 9/40, the target car's health 75",
         "the fire key: shot 4, the HUD shows 6/40",
         "the target car is destroyed",
+        "the target car's driver is thrown out, aboard: no, driven: no",
         "got out of the gun car, its weapons off: yes",
         "at the craft: the use key",
         "got in the craft",
@@ -64,6 +67,9 @@ TEST_F(DemoVehicleWeaponsArea, TheGunCarDestroysTheTargetAndTheCraftFliesOnThePi
         ASSERT_GE(found, 0) << "missing, in order: " << text << "\n" << shown;
         at = found;
     }
+    // The wreck's driver lands beside it, not on its roof or seat.
+    EXPECT_GT(numberAfter("stands beside the wreck, "), 1.5f);
+    EXPECT_LT(numberAfter(" m from it, at "), 0.5f);
     EXPECT_GT(numberAfter("hover height: "), 1.5f);
     EXPECT_GT(numberAfter("lifts the craft to "), numberAfter("hover height: ") + 1);
     EXPECT_LT(numberAfter("over the ground, hovering "), 3.5f);

@@ -17,10 +17,12 @@
 #include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
+#include "engine/physics/capsuleCollider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
+#include "src/character/playerController.h"
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
@@ -125,7 +127,9 @@ class VehicleWeaponsArea : public engine::Behaviour {
     engine::Ref<SceneObject> player, hudCanvas;
     engine::Ref<DemoPilot> pilot;
     std::vector<engine::Ref<SceneObject>> parts;
-    engine::Ref<IKDrivingSystem> gunRider, flyerRider;
+    engine::Ref<IKDrivingSystem> gunRider, flyerRider, targetRider;
+    // A computer-run driver parked at the target car's wheel, thrown out when it is destroyed.
+    engine::Ref<SceneObject> targetDriver;
     engine::Ref<vehicleHUDManager> gunHub, targetHub, flyerHub;
     engine::Ref<vehicleWeaponSystem> weapons;
     engine::Ref<flyingController> flyer;
@@ -137,6 +141,7 @@ class VehicleWeaponsArea : public engine::Behaviour {
         setAreaActive(inWindow && phase != Phase::over);
         SceneObject* p = player.get();
         if (!inWindow || !p || !gunRider || !flyerRider || !weapons || !flyer) return;
+        watchTargetDriver(now);
         auto* input = p->getComponent<playerInputManager>();
         if (!input) return;
         engine::ScriptedInput& keys = engine::InputSystem::current()->scripted();
@@ -329,6 +334,44 @@ class VehicleWeaponsArea : public engine::Behaviour {
     int shotsNoted = 0;
     std::vector<KeyCode> tapped, held;
 
+    bool targetDriverSeated = false, thrownOutNoted = false, targetDriverStandingNoted = false;
+    float targetDestroyedAt = -1;
+
+    // Seats the driver once the area's objects have started, then reports what the wreck does
+    // with him: the frame after the destruction, and once he has landed.
+    void watchTargetDriver(float now) {
+        SceneObject* driver = targetDriver.get();
+        if (!driver || !targetRider || !targetHub) return;
+        if (!targetDriverSeated) {
+            if (now < kVehicleWeaponsStart + 0.5f) return;
+            targetDriverSeated = true;
+            targetHub->setCurrentPassenger(driver);
+            targetHub->sceneObject().sendMessage("activateDevice");
+            note(std::string("a computer-run driver waits at the target car's wheel, aboard: ") +
+                 (targetRider->isPassengerAboard(driver) ? "yes" : "no"));
+            return;
+        }
+        if (!thrownOutNoted) {
+            if (targetDestroyedAt < 0) {
+                if (targetHub->vehicleIsDestroyed()) targetDestroyedAt = now;
+                return;
+            }
+            if (now <= targetDestroyedAt) return;
+            thrownOutNoted = true;
+            note(std::string("the target car's driver is thrown out, aboard: ") +
+                 (targetRider->isPassengerAboard(driver) ? "yes" : "no") +
+                 ", driven: " + (targetHub->isBeingDriven ? "yes" : "no"));
+            return;
+        }
+        if (targetDriverStandingNoted || now < targetDestroyedAt + 1.5f) return;
+        targetDriverStandingNoted = true;
+        Vector3 away = driver->transform().position() - targetHub->transform().position();
+        away.y = 0;
+        note(format("the target car's driver stands beside the wreck, %.1f m from it",
+                    away.magnitude()) +
+             format(", at %.1f m", std::round(driver->transform().position().y * 10) / 10 + 0.0f));
+    }
+
     void enter(Phase next) {
         phase = next;
         since = levelTime();
@@ -471,6 +514,22 @@ void buildVehicleWeaponsArea(std::vector<std::string>& journal) {
 
     CarParts target = buildCar(kTargetAt, engine::Quaternion::euler(0, 90, 0), nullptr);
     target.root->setName("Target Car");
+    // Its computer-run driver, waiting at its (north) driver's door; the wreck throws him out.
+    target.rider->ejectPlayerWhenDestroyed = true;
+    target.rider->ejectingPlayerForce = 6;
+    SceneObject& driver = SceneObject::create("Target Car Driver");
+    driver.transform().setPosition(kTargetAt + Vector3(0, 0.1f, 2.5f));
+    auto& driverBody = driver.addComponent<engine::Rigidbody>();
+    driverBody.setFreezeRotation(true);
+    auto& driverCapsule = driver.addComponent<engine::CapsuleCollider>(0.3f, 1.8f);
+    auto& driverMotor = driver.addComponent<playerController>();
+    driverMotor.usedByAI = true;
+    driverMotor.canDrive = true;
+    driverMotor.canGetOnVehicles = true;
+    driverMotor.mainRigidbody = &driverBody;
+    driverMotor.mainCollider = &driverCapsule;
+    SceneObject& driverLook = SceneObject::create("Target Car Driver Look", &driver.transform());
+    giveBoxLook(driverLook, Vector3(0.5f, 1.8f, 0.4f));
 
     // The craft, got into from its right (south) side.
     FlyerParts craft = buildFlyer(kFlyerAt, engine::Quaternion::euler(0, 90, 0));
@@ -501,11 +560,14 @@ void buildVehicleWeaponsArea(std::vector<std::string>& journal) {
     area.flyerRider = craft.rider;
     area.gunHub = gun.hub;
     area.targetHub = target.hub;
+    area.targetRider = target.rider;
+    area.targetDriver = &driver;
     area.flyerHub = craft.hub;
     area.weapons = &weapons;
     area.flyer = craft.flyer;
-    for (SceneObject* o : {gun.root, &gun.camera->sceneObject(), target.root,
-                           &target.camera->sceneObject(), craft.root, &craft.camera->sceneObject()})
+    for (SceneObject* o :
+         {gun.root, &gun.camera->sceneObject(), target.root, &target.camera->sceneObject(), &driver,
+          craft.root, &craft.camera->sceneObject()})
         area.parts.push_back(o);
     // Off until the window opens.
     for (engine::Ref<SceneObject>& o : area.parts) o->setActive(false);
