@@ -34,10 +34,11 @@ bool AIFireWeaponsSystemBrain::handsInPosition() const {
     return weaponDrawn() && !weaponMoving();
 }
 
-// A reload that is not in its last 0.8 s: the manager stamps the start of each reload.
+// No reload runs and none was stamped by the manager in the last 0.8 s (it stamps the start of
+// a manual reload and the end of an animated one), so the weapon has settled in the hands.
 bool AIFireWeaponsSystemBrain::reloadNotEnding() const {
     playerWeaponsManager* w = mainPlayerWeaponsManager.get();
-    if (!w) return false;
+    if (!w || !w->reloadingActionNotActive()) return false;
     playerWeaponSystem* gun = w->getCurrentWeaponSystem();
     return !(gun && gun->isWeaponReloading());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
 #include "src/ai/behaviors/weaponsAIBehavior.h"
 #include "src/ai/findObjectivesSystem.h"
@@ -135,6 +136,26 @@ TEST_F(FireBrain, StealingAsksTheTargetsPermissionFirst) {
     EXPECT_TRUE(log.contains("Pistol is the weapon detected, checking if can be picked"));
     EXPECT_TRUE(log.contains("AI can't use weapon from target"));
     EXPECT_EQ(stolen, 0);
+}
+
+// The stop leaves a drawn, settled weapon in the hands; a reload stamped by the weapons manager
+// less than 0.8 s ago counts as settled, one further back does not.
+TEST_F(FireBrain, StopAttackStateKeepsTheWeaponOnlyRightAfterAReload) {
+    auto& weapons = object("Shooter Weapons").addComponent<playerWeaponsManager>();
+    weapons.setEnabled(false);
+    weapons.carryingWeapon = true;
+    brain->mainPlayerWeaponsManager = &weapons;
+    brain->weaponsSystemActive = true;
+    brain->insideMinDistanceToAttack = true;
+
+    weapons.lastTimeReload = engine::Time::time();
+    step(6);  // 0.1 s
+    brain->stopAttackState();
+    EXPECT_TRUE(brain->insideMinDistanceToAttack) << "a reload 0.1 s ago: left alone";
+
+    step(60);  // 1 s later
+    brain->stopAttackState();
+    EXPECT_FALSE(brain->insideMinDistanceToAttack) << "no reload in the last 0.8 s: reset";
 }
 
 }  // namespace
