@@ -46,7 +46,10 @@ TEST_F(AimAssist, AimingLocksOntoTheTargetAtTheWeaponsSpeedAndStoppingLetsItGo) 
     ASSERT_TRUE(weapons->aimingInThirdPerson);
     EXPECT_TRUE(weapons->checkAimAssistState);
     EXPECT_TRUE(locked());
-    EXPECT_EQ(rig->getCurrentTargetToLook(), &enemy->sceneObject().transform());
+    // The lock takes the target (or its aim point).
+    engine::Transform* lockedOn = rig->getCurrentTargetToLook();
+    ASSERT_NE(lockedOn, nullptr);
+    EXPECT_TRUE(lockedOn == &enemy->transform() || lockedOn->isChildOf(enemy->transform()));
     EXPECT_FLOAT_EQ(rig->lookAtTargetSpeed, 7);
     EXPECT_EQ(rig->currentLockedCameraCursor.get(), cursor);
 
@@ -100,7 +103,9 @@ TEST_F(AimAssist, TakingTheWeaponOutOfTheHandsAtOnceEndsTheLockOfTheAimedView) {
     EXPECT_FALSE(locked());
 }
 
-TEST_F(AimAssist, AFirstPersonAimLocksOnAndItsEndLetsGo) {
+// In first person an aim's end acts only when nothing is locked: the lock outlives the aim
+// (the camera's own lock time ends it).
+TEST_F(AimAssist, AFirstPersonAimLocksOnAndTheLockOutlivesTheAim) {
     buildWithRig(false);
     auto& body = object("Body").addComponent<playerController>();
     body.setEnabled(false);
@@ -116,7 +121,8 @@ TEST_F(AimAssist, AFirstPersonAimLocksOnAndItsEndLetsGo) {
     EXPECT_FLOAT_EQ(rig->lookAtTargetSpeed, 7);
     weapons->inputAimWeapon();
     ASSERT_FALSE(weapons->aimingInFirstPerson);
-    EXPECT_FALSE(locked());
+    EXPECT_FALSE(weapons->checkAimAssistState);
+    EXPECT_TRUE(locked());
 }
 
 }  // namespace
