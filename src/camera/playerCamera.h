@@ -557,6 +557,8 @@ class playerCamera : public cameraControllerManager {
     bool activeLookAtTargetOnLockedCamera = false;
     bool canActiveLookAtTargetOnLockedCamera = false;
     float lastTimeAimAsisst = 0;
+    // How long an aim assist asked for by a weapon keeps lock-on available at a time.
+    float timeToStopAimAssist = 0;
     bool originalUseMaxDistanceToCameraCenter = false;
     float originalMaxDistanceToCameraCenter = 0;
     // The nearest unblocked candidate (on screen and visible where the view asks for it).

@@ -263,6 +263,10 @@ bool applyDamage::setObjectParentOnDetectedSurface(Transform* objectToSet, bool 
     }
     if (isVehicle(&surface)) {
         if (Transform* aim = getPlaceToShoot(&surface)) objectToSet->setParent(aim, true);
+        // What sticks in a vehicle no longer collides with the vehicle's solid colliders.
+        if (ignoreCollisionsOnObjects && own)
+            if (vehicleHUDManager* vehicle = getVehicleHUDManager(&surface))
+                vehicle->ignoreCollisionWithSolidVehicleColliderList(own, true);
         return true;
     }
     if (auto* assigned = surface.getComponent<parentAssignedSystem>()) {

@@ -32,6 +32,9 @@ class decalManager : public engine::Behaviour {
         Trelvik::Audio::AudioElement impactAudioElement;
         Ref<SceneObject> scorch;
         float scorchScale = 0;
+        // The entry's decals fade out at this speed.
+        bool fadeScorch = false;
+        float timeToFade = 0;
         Ref<SceneObject> impactParticles;
         bool useRandomImpactParticles = false;
         std::vector<Ref<SceneObject>> randomImpactParticlesList;
@@ -44,6 +47,9 @@ class decalManager : public engine::Behaviour {
     bool decalsPlacedOnSurfacesEnabled = true;
     bool particlesPlacedOnSurfaceEnabled = true;
     bool soundsPlacedOnSurfaceEnabled = true;
+    // Decals placed by `setScorch` fade out at this speed.
+    bool fadeDecals = false;
+    float fadeSpeed = 0;
     int maxActiveDecals = 30;
     std::vector<impactInfo> impactListInfo;
 
@@ -75,7 +81,12 @@ class decalManager : public engine::Behaviour {
   private:
     static engine::Ref<decalManager> _decalManagerInstance;
     bool instanceInitialized = false;
-    // The decals alive, oldest first, and the object that collects loose decals and sounds.
-    std::vector<Ref<SceneObject>> activeDecalsList;
+    // Shared by every caller, also before a manager has started (the last manager to start
+    // sets them): the decals alive, oldest first, their limit, and the fade of `setScorch`.
+    static std::vector<Ref<SceneObject>> activeDecalsList;
+    static int maxActiveDecalsValue;
+    static bool fadeDecalsValue;
+    static float fadeSpeedValue;
+    // The object that collects loose decals and sounds.
     Ref<Transform> decalParent;
 };

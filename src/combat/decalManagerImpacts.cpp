@@ -19,6 +19,7 @@
 #include "src/combat/decalTypeInformation.h"
 #include "src/combat/healthManagement.h"
 #include "src/combat/projectiles/projectileSystem.h"
+#include "src/core/behaviours/fadeObject.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
 
 namespace {
@@ -52,13 +53,28 @@ Transform* decalParentFor(SceneObject* object) {
     if (decalTypeInformation* info = object->getComponent<decalTypeInformation>();
         info && info->parentScorchOnThisObject)
         return &object->transform();
+    // A moving platform names the transform that what sticks to it rides on.
+    if (auto* assigned = object->getComponent<parentAssignedSystem>())
+        if (Transform* t = assigned->getAssignedParentTransform()) return t;
     return decalManager::getDecalParent();
+}
+
+void startFade(SceneObject& decal, float speed) {
+    if (fadeObject* fade = decal.getComponent<fadeObject>()) fade->activeVanish(speed);
 }
 
 }  // namespace
 
+std::vector<Ref<SceneObject>> decalManager::activeDecalsList;
+int decalManager::maxActiveDecalsValue = 30;
+bool decalManager::fadeDecalsValue = false;
+float decalManager::fadeSpeedValue = 0;
+
 void decalManager::start() {
     for (impactInfo& entry : impactListInfo) entry.impactAudioElement.clip = entry.impactSound;
+    fadeDecalsValue = fadeDecals;
+    fadeSpeedValue = fadeSpeed;
+    maxActiveDecalsValue = maxActiveDecals;
     activeDecalsList.clear();
 }
 
@@ -120,10 +136,11 @@ bool decalManager::setImpactDecal(int impactIndex, Transform* projectile,
                 if (copy) {
                     alignToNormal(copy->transform(), hit.normal, copy->transform().right());
                     copy->transform().setParent(decalParentFor(objectToDamage));
+                    registerActiveDecal(copy);
                     if (entry.scorchScale != 0)
                         copy->transform().setLocalScale(copy->transform().localScale() *
                                                         entry.scorchScale);
-                    registerActiveDecal(copy);
+                    if (entry.fadeScorch) startFade(*copy, entry.timeToFade);
                 }
             }
         }
@@ -168,6 +185,7 @@ void decalManager::setScorch(Quaternion rotation, SceneObject* scorch,
     alignToNormal(copy->transform(), hit.normal, copy->transform().right());
     copy->transform().setParent(decalParentFor(collision));
     registerActiveDecal(copy);
+    if (fadeDecalsValue) startFade(*copy, fadeSpeedValue);
 }
 
 bool decalManager::placeProjectileInSurface(Quaternion rotation, Transform* projectile,
@@ -231,13 +249,12 @@ void decalManager::setImpactSoundParent(Transform* newImpactSound) {
 }
 
 void decalManager::registerActiveDecal(SceneObject* decal) {
-    // Without a manager nothing is counted: its scene has no limit to keep.
-    decalManager* manager = Instance();
-    if (!decal || !manager) return;
-    std::vector<Ref<SceneObject>>& decals = manager->activeDecalsList;
+    // Counted also before any manager has started, against the default limit.
+    if (!decal) return;
+    std::vector<Ref<SceneObject>>& decals = activeDecalsList;
     std::erase_if(decals, [](const Ref<SceneObject>& d) { return !d; });
     decals.emplace_back(decal);
-    const size_t limit = size_t(std::max(0, manager->maxActiveDecals));
+    const size_t limit = size_t(std::max(0, maxActiveDecalsValue));
     while (decals.size() > limit) {
         SceneObject* oldest = decals.front().get();
         decals.erase(decals.begin());

@@ -34,6 +34,9 @@ void playerHealthBarManagementSystem::awake() {
 
 void playerHealthBarManagementSystem::start() {
     if (playerCamera* rig = mainPlayerCamera.get()) {
+        // The HUD canvas is the rig's; a rig that was never told its canvas keeps ours.
+        if (rig->getMainCanvasSizeDelta() != Vector2::zero())
+            mainCanvasSizeDelta = rig->getMainCanvasSizeDelta();
         usingScreenSpaceCamera = rig->usingScreenSpaceCamera;
         if (!mainCamera) mainCamera = rig->getMainCamera();
     }

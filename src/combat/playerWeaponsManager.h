@@ -492,6 +492,8 @@ class playerWeaponsManager : public engine::Behaviour,
     // ---- aim input (playerWeaponsManagerAim.cpp) ----
     void inputAimWeapon();
     void inputStartOrStopAimWeapon(bool state);
+    // The aim handlers' gates: the character may aim, the weapon may aim, weapons input is on.
+    bool aimInputAllowed() const;
     void inputStartAimWeapon() { inputStartOrStopAimWeapon(true); }
     void inputStopAimWeapon() { inputStartOrStopAimWeapon(false); }
     // An aim request from outside (computer-run characters, actions, locomotion modes): it
@@ -524,6 +526,12 @@ class playerWeaponsManager : public engine::Behaviour,
     // aiming state.
     void activateOrDeactivateAimMode(bool state);
     void checkUseCustomCameraStateOnAim();
+    // Aim assist after an aim change in either view: the camera's lock-on follows the aim
+    // (speed, screen limit, locked-view cursor and search).
+    void setAimAssistInThirdPersonState();
+    void setAimAssistInFirstPersonState();
+    // After taking the weapons out of the hands at once: aim assist for the view that was aimed.
+    void updateAimAssistAfterLeavingAim(bool aimedThird, bool aimedFirst);
     void aimCurrentWeaponWhenItsReady(bool state);
     void stopAimCurrentWeaponWhenItsReady(bool state);
 

@@ -24,22 +24,32 @@ headTrack* headTrackOfAim(const playerWeaponsManager& manager) {
 
 }  // namespace
 
+bool playerWeaponsManager::aimInputAllowed() const {
+    return playerCanAIm() && weaponCanAim() && canUseWeaponsInput();
+}
+
 void playerWeaponsManager::inputAimWeapon() {
-    if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput()) return;
+    if (!generalWeaponsInputActive || !aimInputAllowed()) return;
+    // Not while a weapon is on its way into or out of the hands.
     if (changingWeapon || keepingWeapon || currentWeaponIsDrawingOrHolstering()) return;
     aimModeInputPressed = !aimModeInputPressed;
-    if (turnFreeFireIntoAim()) return;
-    aimInCurrentView(!(isThirdPersonView ? aimingInThirdPerson : aimingInFirstPerson));
+    if (carryingWeaponInThirdPerson || carryingWeaponInFirstPerson) {
+        if (turnFreeFireIntoAim()) return;
+        aimInCurrentView(!(isThirdPersonView ? aimingInThirdPerson : aimingInFirstPerson));
+        return;
+    }
+    // Nothing drawn: where the aim input may bring the weapon out, it comes out at once and aims.
+    if (!drawAndAimWeaponIfFireButtonPressed || !isThirdPersonView) return;
+    quickDrawWeaponThirdPersonAction();
+    aimInCurrentView(!aimingInThirdPerson);
 }
 
 void playerWeaponsManager::inputStartOrStopAimWeapon(bool state) {
-    if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput()) return;
-    aimModeInputPressed = state;
-    if (state && turnFreeFireIntoAim()) return;
-    if (state == (isThirdPersonView ? aimingInThirdPerson : aimingInFirstPerson)) return;
-    // Starting to aim on purpose ends free-fire mode.
-    if (state) disableFreeFireModeState();
-    aimInCurrentView(state);
+    if (!generalWeaponsInputActive) return;
+    // A pair aims by holding only where its right fire input is the aim input.
+    if (usingDualWeapon && !aimDualWeaponsWithRightShootInputEnabled) return;
+    if (!aimInputAllowed()) return;
+    setAimWeaponState(state);
 }
 
 bool playerWeaponsManager::turnFreeFireIntoAim() {
@@ -109,6 +119,7 @@ void playerWeaponsManager::aimOrDrawWeaponThirdPerson(bool state) {
         }
     }
     activateOrDeactivateAimMode(state);
+    setAimAssistInThirdPersonState();
     if (!usingDualWeapon) setAimedCameraRotationSpeed(*weapon, state, fullBodyAwarenessActive);
     // Running on aim, unless the aim only comes from firing and that does not run.
     if (motor && runWhenAimingWeaponInThirdPerson && state != wasAiming &&
@@ -141,6 +152,7 @@ void playerWeaponsManager::aimOrDrawWeaponFirstPerson(bool state) {
     // The character's own aiming state follows (its animator and air state read it).
     if (playerController* motor = playerControllerManager.get())
         motor->enableOrDisableAiminig(state);
+    setAimAssistInFirstPersonState();
     afterAimChange(state);
 }
 
@@ -233,8 +245,9 @@ void playerWeaponsManager::activateOrDeactivateAimMode(bool state) {
             camera->deactivateAiming();
         }
     }
+    // The controller's aiming state follows (its airborne animation and input timer too).
     if (playerController* controller = playerControllerManager.get())
-        controller->aimingInThirdPerson = state;
+        controller->enableOrDisableAiminig(state);
     // In full-body awareness head tracking turns the body instead.
     if (ignoreUpperBodyRotationSystem) {
         if (headTrack* head = headTrackOfAim(*this))

@@ -27,6 +27,17 @@ struct playerWeaponsManagerCarryState {
     bool runAlsoWhenFiringWithoutAiming = false;
     bool runningPreviouslyAiming = false;
 
+    // Aim assist: while aiming the camera locks onto a target near the view.
+    bool useAimAssistInThirdPerson = false;
+    bool useAimAssistInFirstPerson = false;
+    // Only targets within this distance of the screen centre are taken.
+    bool useMaxDistanceToCameraCenterAimAssist = false;
+    float maxDistanceToCameraCenterAimAssist = 0;
+    bool useAimAssistInLockedCamera = true;
+    float aimAssistLookAtTargetSpeed = 4;
+    // The last decision of the aim-assist update: whether it acted.
+    bool checkAimAssistState = false;
+
     // ---- gates and timers ----
     bool weaponsModeActive = false;
     bool canMove = true;

@@ -150,6 +150,7 @@ void playerWeaponsManager::drawOrKeepWeaponThirdPerson(bool state) {
                 weapon->drawOrKeepWeaponThirdPerson(false);
         }
         enableOrDisableWeaponCursor(false);
+        setAimAssistInThirdPersonState();
         return;
     }
     updateWeaponHUDInfo();

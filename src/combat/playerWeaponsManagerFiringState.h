@@ -17,6 +17,8 @@ struct playerWeaponsManagerFiringState {
     // Firing without aiming also moves the camera to its aim view.
     bool useAimCameraOnFreeFireMode = false;
     bool aimingWeaponFromShooting = false;
+    // Aim assist keeps the lock on its target while the weapon is aimed only by firing.
+    bool keepLookAtTargetActiveWhenFiringWithoutAiming = true;
     bool checkToKeepWeaponAfterAimingWeaponFromShooting = false;
     bool holdShootActive = false;
     // Raised around one number-key decision by a quick-access slot: a single press draws.

@@ -157,6 +157,7 @@ void playerWeaponsManager::leaveHandsAtOnce(bool third, bool first) {
 void playerWeaponsManager::disableCurrentWeapon() {
     const bool third = carryingWeaponInThirdPerson, first = carryingWeaponInFirstPerson;
     if (!third && !first) return;
+    const bool aimedThird = aimingInThirdPerson, aimedFirst = aimingInFirstPerson;
     IKWeaponSystem* weapon = currentIKWeapon.get();
     playerWeaponSystem* firearm = currentWeaponSystem.get();
     if (weapon) weapon->stopWeaponMovement();
@@ -174,11 +175,18 @@ void playerWeaponsManager::disableCurrentWeapon() {
         else
             setCarryingWeaponInFirstPersonState(true);
     }
+    updateAimAssistAfterLeavingAim(aimedThird, aimedFirst);
+}
+
+void playerWeaponsManager::updateAimAssistAfterLeavingAim(bool aimedThird, bool aimedFirst) {
+    if (aimedThird) setAimAssistInThirdPersonState();
+    if (aimedFirst) setAimAssistInFirstPersonState();
 }
 
 void playerWeaponsManager::disableCurrentDualWeapon() {
     const bool third = carryingWeaponInThirdPerson, first = carryingWeaponInFirstPerson;
     if (!third && !first) return;
+    const bool aimedThird = aimingInThirdPerson, aimedFirst = aimingInFirstPerson;
     IKWeaponSystem* right = currentRightIKWeapon.get();
     IKWeaponSystem* left = currentLeftIkWeapon.get();
     for (IKWeaponSystem* w : {right, left})
@@ -195,4 +203,5 @@ void playerWeaponsManager::disableCurrentDualWeapon() {
     usingDualWeapon = false;
     disableDualWeaponStateOnWeapons();
     shootingRightWeapon = shootingLeftWeapon = shootingActive = false;
+    updateAimAssistAfterLeavingAim(aimedThird, aimedFirst);
 }

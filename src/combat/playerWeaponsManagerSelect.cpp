@@ -94,6 +94,7 @@ void playerWeaponsManager::quickKeepWeaponThirdPersonAction() {
         if (lowered)
             if (playerCamera* camera = getPlayerCamera()) camera->setOriginalRotationSpeed();
     }
+    setAimAssistInThirdPersonState();
 }
 
 void playerWeaponsManager::quicChangeWeaponThirdPersonAction() {

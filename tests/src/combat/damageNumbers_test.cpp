@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
+#include "src/camera/playerCamera.h"
 #include "src/combat/damageInScreen.h"
 #include "src/combat/damageOnScreenInfoSystem.h"
 #include "src/combat/playerDamageOnScreenInfoSystem.h"
@@ -119,6 +120,25 @@ TEST_F(DamageNumbers, NumbersRiseFallAndGoAndTheContainerFollowsTheTarget) {
     step(2);
     EXPECT_FALSE(d.targetInfoList[0].iconActive);
     EXPECT_TRUE(d.targetInfoList[0].containsNumberToShow);
+}
+
+TEST_F(DamageNumbers, AHUDDrawnByACameraPlacesTheContainerOnTheRigsCanvas) {
+    playerDamageOnScreenInfoSystem& d = drawer();
+    SceneObject& rigObject = object("Rig");
+    rigObject.setActive(false);
+    auto& rig = rigObject.addComponent<playerCamera>();
+    rig.setCanvasInfo({800, 600}, true, false);
+    d.mainPlayerCamera = &rig;
+    health& h = numberedTarget();
+    h.transform().setPosition({2, 1, 10});
+    step();
+    EXPECT_EQ(d.mainCanvasSizeDelta, engine::Vector2(800, 600));
+    hit(h.sceneObject(), 10);
+    step();
+    const Vector3 view = eye->worldToViewportPoint(h.transform().position());
+    const engine::Vector2 placed = d.targetInfoList[0].targetRectTransform->anchoredPosition;
+    EXPECT_NEAR(placed.x, view.x * 800 - 400, 1e-2f);
+    EXPECT_NEAR(placed.y, view.y * 600 - 300, 1e-2f);
 }
 
 TEST_F(DamageNumbers, ALethalHitShowsItsNumberThenNothingAndTheTargetIsDropped) {

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/boxCollider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "src/combat/characterDamageReceiver.h"
+#include "src/vehicles/vehicleDamageReceiver.h"
+#include "src/vehicles/vehicleHUDManager.h"
 #include "tests/src/combat/combatScene.h"
 
 namespace {
@@ -112,6 +115,27 @@ TEST_F(Explosions, AnArrowStaysInAWallAndSticksToTheNearestPartOfABody) {
     EXPECT_FALSE(applyDamage::attachObjectToSurfaceFound(&box.transform(), &arrow.transform(),
                                                          Vector3::zero(), false, Vector3::zero()));
     EXPECT_EQ(arrow.transform().parent(), &box.transform());
+}
+
+TEST_F(Explosions, ASpearStuckInAVehicleStopsCollidingWithItsSolidColliders) {
+    SceneObject& car = object("Car");
+    car.setActive(false);
+    auto& hub = car.addComponent<vehicleHUDManager>();
+    SceneObject& door = object("Door", &car.transform());
+    engine::BoxCollider& doorCollider = door.addComponent<engine::BoxCollider>(Vector3(1, 1, 1));
+    hub.colliderParts = {&doorCollider};
+    SceneObject& panel = object("Panel");
+    panel.addComponent<engine::BoxCollider>(Vector3(1, 1, 1));
+    panel.addComponent<vehicleDamageReceiver>().hudManager = &hub;
+    SceneObject& spear = object("Spear");
+    engine::BoxCollider& spearCollider = spear.addComponent<engine::BoxCollider>(Vector3(1, 1, 1));
+    // Asked to keep its collisions, the spear still collides with the car.
+    EXPECT_TRUE(applyDamage::setObjectParentOnDetectedSurface(&spear.transform(), false,
+                                                              &panel.transform(), false));
+    EXPECT_FALSE(engine::Physics::getIgnoreCollision(spearCollider, doorCollider));
+    EXPECT_TRUE(applyDamage::setObjectParentOnDetectedSurface(&spear.transform(), false,
+                                                              &panel.transform(), true));
+    EXPECT_TRUE(engine::Physics::getIgnoreCollision(spearCollider, doorCollider));
 }
 
 }  // namespace

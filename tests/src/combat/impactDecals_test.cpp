@@ -8,6 +8,8 @@
 #include "engine/physics/raycastHit.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/decal.h"
+#include "engine/render/meshRenderer.h"
+#include "src/core/behaviours/fadeObject.h"
 #include "src/character/parentAssignedSystem.h"
 #include "src/character/ragdollActivator.h"
 #include "src/combat/decalManager.h"
@@ -148,6 +150,37 @@ TEST_F(ImpactDecals, AStuckProjectileGoesIntoTheNearestLimbOrWhatCarriesTheSurfa
     // A plain wall: the decal parent.
     decalManager::placeProjectileInSurface(along, &loose.transform(), hit, wall, true, true);
     EXPECT_EQ(loose.transform().parent(), decalManager::getDecalParent());
+}
+
+// An entry that fades its marks starts each mark's fade; a mark on a moving platform rides on
+// the platform's assigned transform.
+TEST_F(ImpactDecals, AFadingEntrysMarksFadeAndAPlatformCarriesItsMarks) {
+    engine::SceneObject& fading = engine::SceneObject::createTemplate("Fading Hole");
+    fading.addComponent<engine::Decal>();
+    fading.addComponent<engine::MeshRenderer>();
+    fading.addComponent<fadeObject>().vanishAtOnce = true;
+    manager->impactListInfo[0].scorch = &fading;
+    manager->impactListInfo[0].fadeScorch = true;
+    manager->impactListInfo[0].timeToFade = 2;
+    hit(1.0f);
+    engine::Ref<engine::SceneObject> mark = engine::SceneObject::find("Fading Hole (Clone)");
+    ASSERT_TRUE(mark);
+    step(3);
+    EXPECT_FALSE(mark);
+
+    // Without the fade the same mark stays; on a platform it hangs from the deck.
+    engine::SceneObject& platform = object("Platform");
+    engine::SceneObject& deck = object("Deck");
+    platform.addComponent<parentAssignedSystem>().assignParent(&deck);
+    engine::RaycastHit at;
+    at.point = {0, 0, 0};
+    at.normal = {0, 1, 0};
+    decalManager::setScorch(engine::Quaternion::identity(), &fading, at, &platform, false);
+    engine::Ref<engine::SceneObject> kept = engine::SceneObject::find("Fading Hole (Clone)");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->transform().parent(), &deck.transform());
+    step(3);
+    EXPECT_TRUE(kept);
 }
 
 }  // namespace
