@@ -44,8 +44,8 @@ TEST_F(DemoVehicleWeaponsArea, TheGunCarDestroysTheTargetAndTheCraftFliesOnThePi
             std::printf("%s\n", line.c_str());  // the pilot's walks, for a failing run
         }
     const std::vector<std::string> order = {
-        "at the gun car's door: the use key",
         "a computer-run driver waits at the target car's wheel, aboard: yes",
+        "at the gun car's door: the use key",
         "got in the gun car: weapons on: yes, the HUD shows Roof Gun 10/40",
         "the fire key: shot 1, the HUD shows 9/40, the target car's health 75",
         "the fire key: shot 4, the HUD shows 6/40",
