@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "content/characters/capsuleFrictionMaterials.h"
 #include "content/scenes/playerBody.h"
 
 #include "engine/animation/animationLibrary.h"
@@ -124,6 +125,9 @@ engine::SceneObject& createPlayerTemplate() {
     motor.canDrive = true;
     motor.playerInput = &router;
     router.playerControllerManager = &motor;
+    // Without its own materials the capsule keeps the default friction in the air, and a body
+    // resting on a wall's top edge by the rim of its capsule never slides off.
+    giveCapsuleFrictionMaterials(motor);
 
     // Custom gravity: the normal the motor follows, turned by gravity zones such as the planet's.
     auto& gravity = player.addComponent<gravitySystem>();
