@@ -339,13 +339,22 @@ void buildInventoryMenuCanvas(inventoryManager& inventory, inventoryWeightManage
         {"Use Button", "Use", &inventoryManager::inputUseCurrentObjectFromMenu, -420},
         {"Equip Button", "Equip", &inventoryManager::inputEquipCurrentObjectFromMenu, -130},
         {"Unequip Button", "Unequip", &inventoryManager::inputUnEquipCurrentObjectFromMenu, -130},
-        {"Drop Button", "Drop", &inventoryManager::inputDropCurrentObject, 160},
+        {"Drop Button", "Drop", nullptr, 160},
         {"Close Button", "Close", &inventoryManager::openOrCLoseInventoryFromTouch, 450},
     };
     for (const Option& option : options) {
         engine::Button& button =
             menuButton(panel, option.name, option.label, Vector2(option.x, -100));
-        button.onClick.addPersistentListener(inventory, option.action);
+        if (option.action) {
+            button.onClick.addPersistentListener(inventory, option.action);
+        } else {
+            // Drop hands the button to the inventory, which opens the amount chooser at it for
+            // a stack and drops on the press made with the chooser open there.
+            void (inventoryManager::*dropAtButton)(engine::RectTransform*) =
+                &inventoryManager::dropCurrentObject;
+            button.onClick.addPersistentListener(
+                inventory, dropAtButton, button.sceneObject().getComponent<engine::RectTransform>());
+        }
         auto* graphic = button.sceneObject().getComponent<engine::Image>();
         const std::string name = option.name;
         if (name == "Use Button") inventory.useButtonImage = graphic;
@@ -358,7 +367,11 @@ void buildInventoryMenuCanvas(inventoryManager& inventory, inventoryWeightManage
             inventory.unequipButton = &button.sceneObject();
             button.sceneObject().setActive(false);
         }
-        if (name == "Drop Button") inventory.dropButtonImage = graphic;
+        if (name == "Drop Button") {
+            inventory.dropButtonImage = graphic;
+            inventory.numberOfObjectsToDropMenuPosition =
+                button.sceneObject().getComponent<engine::RectTransform>();
+        }
     }
     inventory.buttonUsable = Color(0.18f, 0.24f, 0.34f, 1);
     inventory.buttonNotUsable = Color(0.12f, 0.12f, 0.12f, 0.6f);

@@ -28,6 +28,9 @@ void healthOnInventory::useOn(SceneObject* currentPlayer, SceneObject* receiver,
             engine::Debug::log("health refilled " + std::to_string(amountTaken) + ", units used " +
                                std::to_string(units));
     }
-    if (inventoryManager* inventory = QRN_Utils::getInventoryManagerFromCharacter(currentPlayer))
-        inventory->setUseObjectWithNewBehaviorResult(units);
+    inventoryManager* inventory = QRN_Utils::getInventoryManagerFromCharacter(currentPlayer);
+    if (!inventory) return;
+    inventory->setUseObjectWithNewBehaviorResult(units);
+    if (closeInventoryOnObjectUsed && units > 0 && inventory->isInventoryMenuOpened())
+        inventory->openOrCloseInventory(false);
 }

@@ -467,6 +467,15 @@ void inventoryManager::addInventoryExtraSpace(int amount) {
     if (infiniteSlots || amount <= 0) return;
     inventorySlotAmount += amount;
     checkRemainigEmptyInventorySlots();
+    // The new slots get their widgets at once when the menu's widgets are already built (they
+    // are built when the menu opens); widget i keeps showing slot i.
+    if (menuIconElementList.empty()) return;
+    for (size_t i = menuIconElementList.size();
+         i < inventoryList.size() && i < static_cast<size_t>(inventorySlotAmount); ++i) {
+        if (inventoryList[i].button) continue;
+        createInventoryIcon(inventoryList[i], static_cast<int>(i));
+        if (menuIconElementList.size() != i + 1) break;  // no icon template to copy
+    }
 }
 
 void inventoryManager::removeInventoryExtraSpace(int amount) {
@@ -476,10 +485,18 @@ void inventoryManager::removeInventoryExtraSpace(int amount) {
     for (int i = static_cast<int>(inventoryList.size()) - 1; i >= 0 && amount > 0; --i) {
         const inventoryInfo& slot = inventoryList[static_cast<size_t>(i)];
         if (slot.amount == 0 && (slot.Name.empty() || slot.Name == "Empty Slot")) {
+            // The slot's widget goes with it, so that widget i still shows slot i.
+            if (static_cast<size_t>(i) < menuIconElementList.size()) {
+                if (inventoryMenuIconElement* widget =
+                        menuIconElementList[static_cast<size_t>(i)].get())
+                    SceneObject::destroy(widget->sceneObject());
+                menuIconElementList.erase(menuIconElementList.begin() + i);
+            }
             inventoryList.erase(inventoryList.begin() + i);
             --amount;
         }
     }
+    updateFullInventorySlots();
 }
 
 void inventoryManager::showObjectMessage(const std::string& message, float duration,

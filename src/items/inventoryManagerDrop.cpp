@@ -100,7 +100,8 @@ void inventoryManager::unEquipSlotBeforeDrop(int index) {
 }
 
 void inventoryManager::dropCurrentObject(engine::RectTransform* button) {
-    const bool chooserOffered = activeNumberOfObjectsToUseMenu;
+    // Without a chooser to show, the press drops at once rather than doing nothing.
+    const bool chooserOffered = activeNumberOfObjectsToUseMenu && numberOfObjectsToUseMenu.get();
     const bool severalUnits =
         !currentInventoryObject.inventoryGameObject || currentInventoryObject.amount > 1;
     if (!chooserOffered || !severalUnits) {

@@ -61,6 +61,11 @@ bool objectOnInventory::checkIfAbilitiesOnUseOrCooldown(SceneObject* currentPlay
                                                       abilityNameToActiveOnUseInventoryObject);
 }
 
+void objectOnInventory::checkIfIncreaseStatsOnUseInventoryObject(SceneObject* currentPlayer) {
+    if (increaseStatsValues && currentPlayer)
+        QRN_Utils::increaseStatsByList(&currentPlayer->transform(), true, statsToIncreaseInfoList);
+}
+
 void objectOnInventory::checkIfaddNewBlueprintsUnlockedList(SceneObject* currentPlayer) {
     if (getCraftingRecipes && currentPlayer)
         QRN_Utils::addNewBlueprintsUnlockedList(currentPlayer, craftingRecipesList);
@@ -69,6 +74,7 @@ void objectOnInventory::checkIfaddNewBlueprintsUnlockedList(SceneObject* current
 void objectOnInventory::checkExternalElementsOnUseInventoryObject(SceneObject* currentPlayer) {
     checkIfEnableAbilitiesOnUseInventoryObject(currentPlayer);
     checkIfActivateAbilitiesOnUseInventoryObject(currentPlayer);
+    checkIfIncreaseStatsOnUseInventoryObject(currentPlayer);
     checkIfaddNewBlueprintsUnlockedList(currentPlayer);
     checkRemoteEvents(currentPlayer);
     checkRemoteEventsOnUseObject(currentPlayer);

@@ -9,6 +9,7 @@
 
 #include "engine/core/behaviour.h"
 #include "src/prelude.h"
+#include "src/progression/objectExperienceSystem.h"
 
 class inventoryObject;
 class inventoryInfo;
@@ -41,6 +42,8 @@ class objectOnInventory : public engine::Behaviour {
     std::string abilityNameToActiveOnUseInventoryObject;
     bool abilityIsTemporallyActivated = false;
     bool checkIfAbilityIsNotActiveOrOnCoolDown = false;
+    bool increaseStatsValues = false;
+    std::vector<objectExperienceSystem::statInfo> statsToIncreaseInfoList;
     bool getCraftingRecipes = false;
     std::vector<std::string> craftingRecipesList;
 
@@ -65,9 +68,11 @@ class objectOnInventory : public engine::Behaviour {
     virtual void checkIfEnableAbilitiesOnUseInventoryObject(SceneObject* currentPlayer);
     virtual void checkIfActivateAbilitiesOnUseInventoryObject(SceneObject* currentPlayer);
     virtual bool checkIfAbilitiesOnUseOrCooldown(SceneObject* currentPlayer);
+    virtual void checkIfIncreaseStatsOnUseInventoryObject(SceneObject* currentPlayer);
     virtual void checkIfaddNewBlueprintsUnlockedList(SceneObject* currentPlayer);
 
-    // The side effects of a use: use abilities, use ability, blueprints, then the remote events.
+    // The side effects of a use: use abilities, use ability, stats, blueprints, then the remote
+    // events.
     void checkExternalElementsOnUseInventoryObject(SceneObject* currentPlayer);
     // True unless the switch is on and the user is off the ground or in an action.
     bool checkConditions(SceneObject* currentPlayer);

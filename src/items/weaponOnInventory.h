@@ -1,12 +1,13 @@
 // Item behaviour of fire weapons kept in the inventory: equip and unequip run the equip events
-// and abilities. The magazine hand-over on pick and drop (`remainingAmmo`) belongs to the
-// fire-weapon manager and waits for it.
+// and abilities; a drop stores the magazine on the dropped object and the next pick-up hands it
+// back to the character's weapon of the pickup's name.
 #pragma once
 
 #include <string>
 
 #include "src/items/objectOnInventory.h"
 
+class IKWeaponSystem;
 class weaponPickup;
 
 class weaponOnInventory : public objectOnInventory {
@@ -17,5 +18,11 @@ class weaponOnInventory : public objectOnInventory {
     int remainingAmmo = -1;
     std::string weaponName;
 
+    void eventOnPickObject(SceneObject* currentPlayer) override;
+    void eventOnDropObject(SceneObject* currentPlayer) override;
     bool setObjectEquippedStateOnInventory(SceneObject* currentPlayer, bool state) override;
+
+  private:
+    // The character's fire weapon named by the pickup; null without one or without a manager.
+    IKWeaponSystem* weaponOf(SceneObject* currentPlayer);
 };

@@ -195,6 +195,74 @@ TEST_F(InventoryMenu, droppingSpawnsOnePickupPerUnitAheadAndDiscardingSpawnsNoth
     EXPECT_EQ(hero.inventory->getLastObjectDropped(), last);
 }
 
+// The menu's Drop button: without the amount chooser (or with it offered but not built) a
+// press drops one unit at once; with it, the first press opens it at the button and the next
+// drops the chosen number.
+TEST_F(InventoryMenu, theDropButtonDropsAtOnceOrOpensTheChooserAtItself) {
+    inventoryManager& inventory = *hero.inventory;
+    inventory.tryToPickUpObjectByName(content::kCannedFood, 8);
+    inventory.openOrCloseInventory(true);
+    press(0);
+    engine::Button* drop = nullptr;
+    for (engine::Button* button : engine::findObjectsOfType<engine::Button>())
+        if (button->sceneObject().name() == "Drop Button") drop = button;
+    ASSERT_NE(drop, nullptr);
+    auto* dropRect = drop->sceneObject().getComponent<engine::RectTransform>();
+    EXPECT_EQ(inventory.numberOfObjectsToDropMenuPosition.get(), dropRect);
+
+    drop->onClick.invoke();
+    EXPECT_EQ(inventory.getInventoryObjectAmountByName(content::kCannedFood), 7);
+    inventory.activeNumberOfObjectsToUseMenu = true;
+    drop->onClick.invoke();
+    EXPECT_EQ(inventory.getInventoryObjectAmountByName(content::kCannedFood), 6);
+
+    SceneObject& chooser = object("Chooser");
+    inventory.numberOfObjectsToUseMenu = &chooser;
+    inventory.numberOfObjectsToUseMenuRectTransform = &chooser.addComponent<engine::RectTransform>();
+    chooser.setActive(false);
+    drop->onClick.invoke();
+    EXPECT_TRUE(chooser.activeSelf());
+    EXPECT_EQ(inventory.numberOfObjectsToUseMenuRectTransform->anchoredPosition,
+              dropRect->anchoredPosition);
+    EXPECT_EQ(inventory.getInventoryObjectAmountByName(content::kCannedFood), 6);
+    inventory.addObjectToUse();
+    drop->onClick.invoke();
+    EXPECT_FALSE(chooser.activeSelf());
+    EXPECT_EQ(inventory.getInventoryObjectAmountByName(content::kCannedFood), 4);
+}
+
+// Slot-count changes while the menu's widgets exist: new slots get widgets at the end, removed
+// empty slots take theirs along, and filled slots stay even past the lowered count.
+TEST_F(InventoryMenu, slotCountChangesKeepOneWidgetPerSlot) {
+    inventoryManager& inventory = *hero.inventory;
+    for (const char* name : {content::kCannedFood, content::kBattery, content::kDoorKey,
+                             content::kHealthKit, content::kPistolAmmo})
+        inventory.tryToPickUpObjectByName(name, 1);
+    inventory.openOrCloseInventory(true);
+    ASSERT_EQ(inventory.menuIconElementList.size(), 6u);
+
+    inventory.addInventoryExtraSpace(2);
+    EXPECT_EQ(inventory.getInventorySlotAmount(), 8);
+    ASSERT_EQ(inventory.inventoryList.size(), 8u);
+    ASSERT_EQ(inventory.menuIconElementList.size(), 8u);
+    EXPECT_EQ(widget(7).sceneObject().name(), "Inventory Object-8");
+    EXPECT_EQ(inventory.inventoryList[7].button.get(), widget(7).button.get());
+
+    // Three empty slots at the end, five asked: the count drops by five, the three go.
+    const size_t widgetsBefore = engine::findObjectsOfType<inventoryMenuIconElement>().size();
+    inventory.removeInventoryExtraSpace(5);
+    EXPECT_EQ(inventory.getInventorySlotAmount(), 3);
+    ASSERT_EQ(inventory.inventoryList.size(), 5u);
+    ASSERT_EQ(inventory.menuIconElementList.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(widget(i).iconName->text, inventory.inventoryList[static_cast<size_t>(i)].Name);
+        EXPECT_EQ(inventory.inventoryList[static_cast<size_t>(i)].button.get(),
+                  widget(i).button.get());
+    }
+    step(1);
+    EXPECT_EQ(engine::findObjectsOfType<inventoryMenuIconElement>().size(), widgetsBefore - 3);
+}
+
 // An item without a world template of its own leaves as the inventory's empty template.
 TEST_F(InventoryMenu, anItemWithoutATemplateDropsTheInventorysEmptyTemplate) {
     auto& fallback = engine::SceneObject::createTemplate("Empty Item");

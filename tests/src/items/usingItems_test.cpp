@@ -4,7 +4,10 @@
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
 #include "src/input/playerInputManager.h"
+#include "content/ui/inventoryMenuCanvas.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/items/healthOnInventory.h"
+#include "src/progression/playerStatsSystem.h"
 #include "tests/src/items/itemsScene.h"
 
 namespace {
@@ -50,6 +53,42 @@ TEST_F(UsingItems, aHealthKitIsChargedByWhatTheWoundsTook) {
             << c.label;
     }
     EXPECT_EQ(hero.inventory->lastObjectMessageShown, "Health Kit used: 50 health restored");
+}
+
+// A used kit raises its listed stats and, when asked, closes the open menu; a kit refused by a
+// full health does neither.
+TEST_F(UsingItems, aUsedKitRaisesItsStatsAndClosesTheMenu) {
+    content::buildInventoryMenuCanvas(*hero.inventory, nullptr);
+    auto& stats = hero.object->addComponent<playerStatsSystem>();
+    playerStatsSystem::statInfo kitsUsed;
+    kitsUsed.Name = "Kits Used";
+    stats.statInfoList.push_back(kitsUsed);
+    hero.object->getComponent<playerComponentsManager>()->mainPlayerStatsSystem = &stats;
+    step(1);
+    auto* behaviour = catalog
+                          ->getInventoryObjectComponentByInventoryGameObject(
+                              catalog->getInventoryMeshByName(content::kHealthKit))
+                          ->mainObjectOnInventory.get();
+    ASSERT_NE(behaviour, nullptr);
+    behaviour->useOnlyAmountNeeded = true;
+    behaviour->closeInventoryOnObjectUsed = true;
+    behaviour->increaseStatsValues = true;
+    objectExperienceSystem::statInfo raise;
+    raise.Name = "Kits Used";
+    raise.statExtraValue = 1;
+    behaviour->statsToIncreaseInfoList = {raise};
+    hero.inventory->tryToPickUpObjectByName(content::kHealthKit, 3);
+
+    hero.inventory->openOrCloseInventory(true);
+    hero.inventory->useInventoryObjectByName(content::kHealthKit, 1);  // full: refused
+    EXPECT_TRUE(hero.inventory->isInventoryMenuOpened());
+    EXPECT_FLOAT_EQ(stats.getStatValue("Kits Used"), 0);
+
+    hero.life->healthAmount = 50;
+    hero.inventory->useInventoryObjectByName(content::kHealthKit, 1);
+    EXPECT_FALSE(hero.inventory->isInventoryMenuOpened());
+    EXPECT_FLOAT_EQ(stats.getStatValue("Kits Used"), 1);
+    EXPECT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kHealthKit), 2);
 }
 
 TEST_F(UsingItems, usingTheLastUnitEmptiesTheSlotAndAFullHealthIsRefusedWithItsMessage) {

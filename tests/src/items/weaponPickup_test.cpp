@@ -6,6 +6,8 @@
 #include "content/weapons/fireWeapons.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/items/weaponOnInventory.h"
 #include "src/items/weaponPickup.h"
 #include "tests/src/items/itemsScene.h"
 
@@ -81,6 +83,33 @@ TEST_F(WeaponPickups, aWeaponPickupHandsTheWeaponToAPlayerWhoKeepsNoWeaponsInThe
             engine::Object::destroy(left);
         step(1);
     }
+}
+
+// A dropped weapon item keeps the magazine it was dropped with and hands it back when taken.
+TEST_F(WeaponPickups, aDroppedWeaponKeepsItsMagazineForTheNextPickUp) {
+    itemsCharacter hero = character();
+    engine::SceneObject& aim = object("Aim", &hero.object->transform());
+    playerWeaponsManager& weapons = content::addFireWeapons(*hero.object, aim.transform());
+    hero.object->getComponent<playerComponentsManager>()->mainPlayerWeaponsManager = &weapons;
+    auto [p, kind] = pickup<weaponPickup>("Rifle Pickup", 1);
+    kind->weaponName = "Rifle";
+    auto& behaviour = p->sceneObject().addComponent<weaponOnInventory>();
+    behaviour.mainWeaponPickup = kind;
+    step(1);
+    IKWeaponSystem* rifle = weapons.getIKWeaponSystem("Rifle");
+    ASSERT_NE(rifle, nullptr);
+    ASSERT_NE(rifle->weaponSystemManager.get(), nullptr);
+
+    behaviour.eventOnPickObject(hero.object);  // nothing stored yet: the magazine stays
+    const int magazine = rifle->getProjectilesInMagazine();
+    rifle->weaponSystemManager->setCurrentProjectilesInMagazine(7);
+    behaviour.eventOnDropObject(hero.object);
+    EXPECT_EQ(behaviour.remainingAmmo, 7);
+    EXPECT_EQ(behaviour.weaponName, "Rifle");
+    rifle->weaponSystemManager->setCurrentProjectilesInMagazine(magazine == 7 ? 2 : magazine);
+    behaviour.eventOnPickObject(hero.object);
+    EXPECT_EQ(rifle->getProjectilesInMagazine(), 7);
+    EXPECT_EQ(behaviour.remainingAmmo, 7);
 }
 
 }  // namespace
