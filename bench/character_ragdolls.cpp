@@ -1,7 +1,8 @@
 // 20 humanoid characters on a floor, each with the eleven-part ragdoll on its bones. Times one
-// physics step while all 20 fall limp onto the floor (the first 1.2 s) and once they lie there,
-// against the same scene with the characters animated instead (their kinematic bone bodies
-// following the locomotion clips, moved by the animator between steps, outside the timing).
+// physics step while all 20 fall limp onto the floor (the first 1.2 s), while they land and
+// settle (the next 1.2 s) and once they lie there, against the same scene with the characters
+// animated instead (their kinematic bone bodies following the locomotion clips, moved by the
+// animator between steps, outside the timing).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -28,7 +29,7 @@ namespace {
 constexpr int kCharacters = 20;
 constexpr float kStep = 0.02f;
 
-enum class Mode { animated, falling, resting };
+enum class Mode { animated, falling, settling, resting };
 
 // `articulated`: the world takes articulations (Physics::setArticulatedRagdolls), so the limp
 // ragdolls' limbs are solved as one reduced-coordinate body each.
@@ -69,6 +70,8 @@ void characters(benchmark::State& state, Mode mode, bool articulated = false) {
         for (ragdollActivator* r : ragdolls) r->pushCharacterWithoutForce();
 
     PhysicsWorld& world = engine.system<PhysicsWorld>();
+    // The fall's first 1.2 s in game frames, to time the landing and settling after them.
+    if (mode == Mode::settling) engine.runFrames(60, kStep);
     if (mode == Mode::resting) {
         // Ten seconds of game frames to land and settle (the ragdolls' own update puts a body
         // that lies still to sleep).
@@ -95,6 +98,10 @@ void characters(benchmark::State& state, Mode mode, bool articulated = false) {
 BENCHMARK_CAPTURE(characters, animated, Mode::animated)->Unit(benchmark::kMicrosecond);
 // The first 1.2 s after going limp: the fall from standing and the landing, every part awake.
 BENCHMARK_CAPTURE(characters, ragdolls_falling, Mode::falling)
+    ->Iterations(60)
+    ->Unit(benchmark::kMicrosecond);
+// The next 1.2 s: landed, coming to rest, falling asleep.
+BENCHMARK_CAPTURE(characters, ragdolls_settling, Mode::settling)
     ->Iterations(60)
     ->Unit(benchmark::kMicrosecond);
 // Lying on the floor after they settled.

@@ -24,6 +24,7 @@ Joint::Joint(const Joint& other)
       breakTorque_(other.breakTorque_),
       enableCollision_(other.enableCollision_),
       solverIterations_(other.solverIterations_),
+      restingSolverIterations_(other.restingSolverIterations_),
       state_(nullptr) {}
 
 Joint::~Joint() {
@@ -52,6 +53,15 @@ void Joint::setSolverIterations(int iterations) {
         return;
     }
     solverIterations_ = iterations, changed();
+}
+
+void Joint::setRestingSolverIterations(int iterations) {
+    if (iterations < 0) {
+        Debug::logWarning("Joint: resting solver iterations must be 0 or more; value ignored",
+                          this);
+        return;
+    }
+    restingSolverIterations_ = iterations;
 }
 
 void Joint::setConnectedBody(Rigidbody* body) {

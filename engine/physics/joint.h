@@ -76,6 +76,12 @@ class Joint : public Component {
     // and hold less firmly (a ragdoll's limbs need few). Negative values are refused.
     int solverIterations() const { return solverIterations_; }
     void setSolverIterations(int iterations);
+    // Solver iterations while both bodies rest (move slower than 2 m/s and turn slower than
+    // 4 rad/s at the start of a step): a landed ragdoll's joints need fewer passes than
+    // falling ones. 0 (the default) keeps `solverIterations` at every speed. Negative values
+    // are refused. Read every step; changing it does not rebuild the joint.
+    int restingSolverIterations() const { return restingSolverIterations_; }
+    void setRestingSolverIterations(int iterations);
     // The force and torque the joint applied in the last step.
     Vector3 currentForce() const { return currentForce_; }
     Vector3 currentTorque() const { return currentTorque_; }
@@ -110,6 +116,7 @@ class Joint : public Component {
     float breakTorque_ = std::numeric_limits<float>::infinity();
     bool enableCollision_ = false;
     int solverIterations_ = 0;
+    int restingSolverIterations_ = 0;
     Vector3 currentForce_, currentTorque_;
     detail::JointState* state_ = nullptr;
 };

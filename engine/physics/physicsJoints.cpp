@@ -173,6 +173,28 @@ void WorldState::buildJoint(JointState& j) {
     a.activate(true);
 }
 
+void WorldState::pickJointIterations() {
+    // Joints with a resting count take it while both their bodies are slow; the solver reads
+    // the count anew each step.
+    constexpr float kRestingSpeed = 2.0f, kRestingSpin = 4.0f;
+    const auto rests = [&](const BodyState* b) {
+        if (!b || !b->body) return true;
+        const btRigidBody& body = *b->body;
+        return !body.isActive() ||
+               (body.getLinearVelocity().length2() < kRestingSpeed * kRestingSpeed &&
+                body.getAngularVelocity().length2() < kRestingSpin * kRestingSpin);
+    };
+    for (auto& jp : joints) {
+        JointState& j = *jp;
+        if (!j.joint || !j.constraint || j.broken || j.articulation) continue;
+        const int resting = j.joint->restingSolverIterations();
+        if (resting == 0) continue;
+        const int moving = j.joint->solverIterations();
+        const int n = rests(j.bodyA) && rests(j.bodyB) ? resting : moving;
+        j.constraint->setOverrideNumSolverIterations(n > 0 ? n : -1);
+    }
+}
+
 void WorldState::rebuildJoints() {
     jointsDirty = false;
     for (auto& j : joints)

@@ -1,6 +1,7 @@
 #include "engine/physics/physicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/debug.h"
@@ -639,10 +640,41 @@ void WorldState::syncedRiders(BodyState& b) {
     }
 }
 
+namespace {
+
+// The uniform scale of `t` in the world, or 0 when some transform up its chain scales unevenly
+// (its world matrix may then shear, and only the general inverse takes a point into it).
+float uniformWorldScale(const Transform& t) {
+    float scale = 1;
+    for (const Transform* p = &t; p; p = p->parent()) {
+        const Vector3 s = p->localScale();
+        if (!(s.x == s.y && s.y == s.z)) return 0;
+        scale *= s.x;
+    }
+    return scale;
+}
+
+// Sets a world pose on `t` through its local pose. Under parents that scale evenly (a ragdoll's
+// bones) the parent's world frame is a rotation and a scale, so the local pose comes from its
+// rotation's inverse; this spares the 4x4 inverse of the general path once per part per step.
+void setWorldPose(Transform& t, const Vector3& position, const Quaternion& rotation) {
+    const Transform* parent = t.parent();
+    const float scale = parent ? uniformWorldScale(*parent) : 0;
+    if (!(scale != 0 && std::isfinite(scale))) {
+        t.setPositionAndRotation(position, rotation);
+        return;
+    }
+    const Quaternion inverse = Quaternion::inverse(parent->rotation());
+    const Vector3 local = inverse * (position - parent->position()) / scale;
+    t.setLocalPositionAndRotation(local, inverse * rotation.normalized());
+}
+
+}  // namespace
+
 void WorldState::writePose(BodyState& b, const Vector3& position, const Quaternion& rotation) {
     // The world already holds this pose: the write is not listed as a move to sync back.
     const std::uint32_t watchers = b.transform->suspendPoseWatchers();
-    b.transform->setPositionAndRotation(position, rotation);
+    setWorldPose(*b.transform, position, rotation);
     b.transform->resumePoseWatchers(watchers);
     b.poseVersion = b.transform->poseVersion();
 }
@@ -714,6 +746,7 @@ void PhysicsWorld::physicsStep(float dt) {
     s.applySprings(dt);
     s.applyPending(dt);
     s.pushArticulations(dt);
+    s.pickJointIterations();
     for (auto& b : s.bodies)
         if (b->body) b->preStepVelocity = b->body->getLinearVelocity();
     s.world->stepSimulation(dt, 0, dt);

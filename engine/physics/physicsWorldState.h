@@ -136,6 +136,7 @@ struct WorldState {
     void destroyJoint(JointState& j);
     void applySprings(float dt);
     void checkJointBreaks();
+    void pickJointIterations();
     // Articulations (articulation.cpp): articulated joints between dynamic bodies make a tree
     // solved as one reduced-coordinate body; any change to its parts takes it apart, and the
     // next step makes it again.

@@ -28,6 +28,9 @@ struct PartSpec {
 };
 
 constexpr int kSolverIterations = 8;
+// Once a limb and its parent have slowed down on the ground, fewer hold it (fewer still leave
+// it trembling on its joints, and a body that never lies still never sleeps).
+constexpr int kRestingSolverIterations = 6;
 
 // The trunk, hips first: each part's parent comes before it.
 const PartSpec kTrunk[] = {
@@ -99,6 +102,7 @@ void addJoint(SceneObject& object, Rigidbody& parent, const PartSpec& spec, int 
     // Limbs need few solver passes to hold together; the default's ten cost the most of a
     // falling ragdoll's step.
     joint.setSolverIterations(kSolverIterations);
+    joint.setRestingSolverIterations(kRestingSolverIterations);
 }
 
 }  // namespace

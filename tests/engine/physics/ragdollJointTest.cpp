@@ -1,6 +1,6 @@
 // Ragdoll joints: a limb hanging from a nested body keeps its length under a hard jolt when its
-// character joint projects (holds its anchors firmly), its solver iterations set how firmly, and
-// a limb driven into a limit stops there.
+// character joint projects (holds its anchors firmly), its solver iterations set how firmly (its
+// resting count only while its bodies are slow), and a limb driven into a limit stops there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +17,8 @@ class RagdollJoints : public PhysicsFixture {
     // the lower body's object a child of the upper one's, as bones are.
     // The stretch of the lower joint summed over the 30 steps after a downward jolt: how far and
     // how long the limb is pulled out of its length.
-    float stretchAfterJolt(bool projection, int iterations = 0) {
+    float stretchAfterJolt(bool projection, int iterations = 0, int resting = 0,
+                           float jolt = 60) {
         SceneObject& upper = object("Upper");
         upper.transform().setPosition({0, 5, 0});
         upper.addComponent<BoxCollider>(Vector3(0.1f, 0.5f, 0.1f), Vector3(0, -0.25f, 0));
@@ -31,10 +32,11 @@ class RagdollJoints : public PhysicsFixture {
         lowerBody.setMass(10);
         auto& joint = lower.addComponent<CharacterJoint>();
         joint.setSolverIterations(iterations);
+        joint.setRestingSolverIterations(resting);
         joint.setConnectedBody(&upperBody);
         joint.enableProjection = projection;
         physicsSteps(5);
-        lowerBody.addForce(Vector3(0, -60, 0), ForceMode::VelocityChange);
+        lowerBody.addForce(Vector3(0, -jolt, 0), ForceMode::VelocityChange);
         float stretch = 0;
         for (int i = 0; i < 30; ++i) {
             physicsSteps(1);
@@ -69,6 +71,26 @@ TEST_F(RagdollJoints, AJointsSolverIterationsSetHowFirmlyItHolds) {
     joint.setSolverIterations(-1);
     EXPECT_EQ(joint.solverIterations(), 0) << "refused";
     EXPECT_TRUE(log.contains("Joint: solver iterations must be 0 or more; value ignored"));
+}
+
+// The resting count holds while both bodies are slow, the joint's own count while either is
+// fast: a gentle push (1 m/s) is solved with one pass exactly as a one-pass joint, a hard jolt
+// with the joint's eight.
+TEST_F(RagdollJoints, AJointsRestingIterationsHoldOnlyWhileItsBodiesAreSlow) {
+    const float gentleOne = stretchAfterJolt(true, 1, 0, 1);
+    const float gentleEight = stretchAfterJolt(true, 8, 0, 1);
+    const float gentleResting = stretchAfterJolt(true, 8, 1, 1);
+    EXPECT_NE(gentleOne, gentleEight);
+    EXPECT_EQ(gentleResting, gentleOne);
+    const float hardOne = stretchAfterJolt(true, 1);
+    const float hardEight = stretchAfterJolt(true, 8);
+    const float hardResting = stretchAfterJolt(true, 8, 1);
+    EXPECT_LT(hardResting, hardOne * 0.8f)
+        << "resting " << hardResting << ", one " << hardOne << ", eight " << hardEight;
+    CharacterJoint& joint = object("Body").addComponent<CharacterJoint>();
+    joint.setRestingSolverIterations(-2);
+    EXPECT_EQ(joint.restingSolverIterations(), 0) << "refused";
+    EXPECT_TRUE(log.contains("Joint: resting solver iterations must be 0 or more; value ignored"));
 }
 
 // A limb driven hard about one axis for a second stops at that axis's limit and no further, at

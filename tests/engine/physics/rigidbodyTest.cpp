@@ -1,3 +1,7 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "engine/physics/physicMaterial.h"
 #include "tests/engine/physics/physicsFixture.h"
 
@@ -173,6 +177,52 @@ TEST_F(RigidbodyTest, RemovingABodyLeavesItsCollidersStaticAndOthersUntouched) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::raycast(Vector3(-6, 100, 0), Vector3(0, -1, 0), hit));
     EXPECT_EQ(&hit.collider->sceneObject(), &other.sceneObject());
+}
+
+// A dynamic body's pose is written back into its transform whatever its parent: under a parent
+// that scales evenly (taken through the parent's rotation) and under one that scales unevenly
+// (the general inverse), it flies and turns exactly as a body with no parent, and its own local
+// scale is left alone.
+TEST_F(RigidbodyTest, AParentedBodyMovesAsAFreeBodyUnderAnyParentScale) {
+    const Vector3 start(1, 10, 2);
+    const Quaternion spin0 = Quaternion::euler(Vector3(10, 20, 30));
+    const auto launch = [&](SceneObject& o) {
+        o.transform().setPositionAndRotation(start, spin0);
+        Rigidbody& rb = o.addComponent<Rigidbody>();
+        rb.setVelocity(Vector3(1, 2, 0));
+        rb.setAngularVelocity(Vector3(0, 1, 0.5f));
+        rb.setAngularDrag(0);
+        return &rb;
+    };
+    SceneObject& free = object("Free");
+    launch(free);
+    struct Case {
+        const char* what;
+        Vector3 scale;
+    };
+    const Case cases[] = {{"even scale", Vector3(2, 2, 2)}, {"uneven scale", Vector3(2, 1, 0.5f)}};
+    std::vector<SceneObject*> children;
+    for (const Case& c : cases) {
+        SceneObject& parent = object(std::string(c.what) + " parent");
+        parent.transform().setPosition(Vector3(-3, 1, 4));
+        parent.transform().setRotation(Quaternion::euler(Vector3(0, 90, 30)));
+        parent.transform().setLocalScale(c.scale);
+        SceneObject& child = object(std::string(c.what) + " child", &parent.transform());
+        launch(child);
+        children.push_back(&child);
+    }
+    for (int i = 1; i <= 20; ++i) {
+        physicsSteps(1);
+        for (size_t k = 0; k < children.size(); ++k) {
+            SCOPED_TRACE(std::string(cases[k].what) + ", step " + std::to_string(i));
+            const Transform& t = children[k]->transform();
+            ASSERT_LT((t.position() - free.transform().position()).magnitude(), 1e-4f);
+            ASSERT_GT(std::fabs(Quaternion::dot(t.rotation(), free.transform().rotation())),
+                      1 - 1e-5f);
+            ASSERT_EQ(t.localScale(), Vector3::one());
+        }
+    }
+    EXPECT_GT((free.transform().position() - start).magnitude(), 0.3f) << "it moved";
 }
 
 }  // namespace physics_test
