@@ -11,6 +11,7 @@
 #include "src/combat/healthManagement.h"
 #include "src/core/managers/playerCharactersManager.h"
 #include "src/devices/usingDevicesSystem.h"
+#include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/QRNRiderSocketSystem.h"
 #include "src/vehicles/QRNSimpleRiderSystem.h"
 
@@ -124,8 +125,9 @@ bool applyDamage::checkIfDead(SceneObject* objectToCheck) {
 
 bool applyDamage::checkIfDeadOnObjectChilds(SceneObject* objectToCheck) {
     if (!objectToCheck) return false;
+    // The same dead state as `checkIfDead`: a body part answers for its owner.
     healthManagement* receiver = objectToCheck->getComponentInChildren<healthManagement>();
-    return receiver && receiver->isDead();
+    return receiver && receiver->checkIfDeadWithHealthManagement();
 }
 
 bool applyDamage::checkIfMaxHealth(SceneObject* objectToCheck) {
@@ -209,8 +211,9 @@ SceneObject* applyDamage::getVehicleDriver(SceneObject* objectToCheck) {
     if (!objectToCheck) return nullptr;
     if (healthManagement* receiver = receiverOf(objectToCheck))
         return receiver->getVehicleDriverWithHealthManagement();
-    // A mount without a receiver does not report its rider yet.
-    return nullptr;
+    // A mount without a receiver answers through its rider system while it is driven.
+    QRNSimpleRiderSystem* rider = riderOf(objectToCheck);
+    return rider && rider->isBeingDriven ? rider->getCurrentDriver() : nullptr;
 }
 
 std::vector<healthWeakSpot>* applyDamage::getCharacterWeakSpotList(SceneObject* objectToCheck) {
@@ -323,7 +326,12 @@ void applyDamage::explodeVehicleIfCharacterCurrentlyDriving(SceneObject* objectT
     playerController* controller = getPlayerControllerComponent(objectToCheck);
     if (!controller || !controller->driving) return;
     SceneObject* vehicle = controller->currentVehicle.get();
-    if (receiverOf(vehicle)) killCharacter(vehicle);
+    healthManagement* receiver = receiverOf(vehicle);
+    if (!receiver) return;
+    // The driver goes down with the vehicle instead of being thrown clear of it.
+    if (auto* seats = vehicle->getComponentInChildren<IKDrivingSystem>(true))
+        seats->setEjectPlayerWhenDestroyedState(false);
+    receiver->killCharacterWithHealthManagement();
 }
 
 void applyDamage::checkIfPlayerIsLookingAtDeadTarget(Transform* deadTarget,

@@ -64,8 +64,7 @@ void applyDamage::checkGravityRoomForGrabbedObject(SceneObject* grabbedObject,
     state->insideZeroGravityRoom = true;
     state->currentZeroGravityRoom = gravity->getCurrentZeroGravityRoom();
     // The room takes the object back, which gives it the room's gravity.
-    if (zeroGravityRoomSystem* room = state->currentZeroGravityRoom.get())
-        room->setObjectInsideState(grabbedObject);
+    state->checkGravityRoomState();
     state->setGrabbedState(false);
     if (auto* body = grabbedObject->getComponent<engine::Rigidbody>()) body->setUseGravity(false);
 }

@@ -7,7 +7,10 @@
 
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/collision.h"
+#include "src/character/playerController.h"
 #include "src/combat/characterDamageReceiver.h"
+#include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/QRNSimpleRiderSystem.h"
 #include "tests/src/combat/combatScene.h"
 
 using engine::SceneObject;
@@ -207,4 +210,62 @@ TEST_F(Receivers, AContactOnAPartHurtsAnOwnerThatTakesCollisionDamage) {
     step(60);
     leg.onCollisionEnter(contact);
     EXPECT_EQ(h.healthAmount, 0);
+}
+
+namespace {
+
+// A vehicle's receiver that only counts the kills it is given.
+struct countingVehicleReceiver : healthManagement {
+    int kills = 0;
+    bool isVehicle() override { return true; }
+    void killCharacterWithHealthManagement() override { ++kills; }
+};
+
+}  // namespace
+
+// A mount without a receiver is a vehicle with a driver only while it is ridden; a body part
+// under a dead owner reads as dead through its object's children.
+TEST_F(Receivers, AMountAnswersThroughItsRiderAndChildrenAnswerForTheirOwner) {
+    SceneObject& mount = object("Horse");
+    SceneObject& saddle = object("Saddle", &mount.transform());
+    auto& rider = saddle.addComponent<QRNSimpleRiderSystem>();
+    SceneObject& driver = object("Rider");
+    EXPECT_FALSE(applyDamage::isVehicle(&mount));
+    EXPECT_EQ(applyDamage::getVehicleDriver(&mount), nullptr);
+    rider.passengerGameObjectList.emplace_back(&driver);
+    rider.passengerComponentsList.emplace_back().currentPassenger = &driver;
+    rider.currentPassengerDriverComponents = &driver;
+    rider.isBeingDriven = true;
+    EXPECT_TRUE(applyDamage::isVehicle(&mount));
+    EXPECT_EQ(applyDamage::getVehicleDriver(&mount), &driver);
+    rider.isBeingDriven = false;
+    EXPECT_EQ(applyDamage::getVehicleDriver(&mount), nullptr);
+
+    health& h = target(100);
+    SceneObject& holder = object("Holder");
+    SceneObject& arm = object("Arm", &holder.transform());
+    arm.addComponent<characterDamageReceiver>().setCharacter(&h.sceneObject(), &h);
+    step();
+    EXPECT_FALSE(applyDamage::checkIfDeadOnObjectChilds(&holder));
+    applyDamage::killCharacter(&h.sceneObject());
+    EXPECT_TRUE(applyDamage::checkIfDeadOnObjectChilds(&holder));
+}
+
+// Blowing up the driven vehicle keeps the driver in it and kills the vehicle once; a character
+// on foot blows up nothing.
+TEST_F(Receivers, ExplodingTheDrivenVehicleKeepsTheDriverInside) {
+    SceneObject& car = object("Car");
+    auto& carReceiver = car.addComponent<countingVehicleReceiver>();
+    SceneObject& seats = object("Seats", &car.transform());
+    auto& driving = seats.addComponent<IKDrivingSystem>();
+    driving.ejectPlayerWhenDestroyed = true;
+    SceneObject& man = object("Driver");
+    auto& controller = man.addComponent<playerController>();
+    applyDamage::explodeVehicleIfCharacterCurrentlyDriving(&man);
+    EXPECT_EQ(carReceiver.kills, 0);
+    controller.driving = true;
+    controller.currentVehicle = &car;
+    applyDamage::explodeVehicleIfCharacterCurrentlyDriving(&man);
+    EXPECT_EQ(carReceiver.kills, 1);
+    EXPECT_FALSE(driving.ejectPlayerWhenDestroyed);
 }
