@@ -349,8 +349,8 @@ void health::die(float d, Vector3 fromDirection, Vector3 damagePos, SceneObject*
     healthAmount = 0;
     auxHealthAmount = 0;
     if (useEventWithAttackerOnDeath) eventWithAttackerOnDeath.invoke(attacker);
-    dead = true;
     removeHealthSlider();
+    dead = true;
     if (shieldSystem* shield = mainShieldSystem.get(); shield && useShield)
         shield->setDeadState(true);
     lastTimeDead = engine::Time::time();

@@ -49,6 +49,8 @@ void health::addHealth(float amount) {
 void health::addHealthWithoutUpdatingStatManager(int, float amount) {
     if (!dead && finiteAmount(amount, *this, "healing")) {
         healthAmount = std::min(healthAmount + amount, maxHealthAmount);
+        // The bar follows; the stat that called is not written back.
+        updateSliderInternally(healthAmount);
         checkEventOnHealthValueList(false);
     }
     auxHealthAmount = healthAmount;
@@ -57,6 +59,7 @@ void health::addHealthWithoutUpdatingStatManager(int, float amount) {
 void health::updateHealthAmountWithoutUpdatingStatManager(int, float amount) {
     if (!dead && finiteAmount(amount, *this, "health")) {
         healthAmount = std::min(amount, maxHealthAmount);
+        updateSliderInternally(healthAmount);
         checkEventOnHealthValueList(false);
     }
     auxHealthAmount = healthAmount;
@@ -199,7 +202,12 @@ void health::killByButton() {
 }
 
 void health::killByButtonWithoutRagdollForce() {
+    // The body falls where it stands: the ragdoll takes no push from the killing hit.
+    if (ragdollActivator* ragdoll = ragdollManager.get())
+        ragdoll->setApplyForceOnRagdollActiveState(false);
     killByButton();
+    if (ragdollActivator* ragdoll = ragdollManager.get())
+        ragdoll->setApplyForceOnRagdollActiveState(true);
 }
 
 void health::takeHealth(float damageAmount) {

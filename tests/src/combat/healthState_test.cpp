@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/slider.h"
+#include "src/character/ragdollActivator.h"
 #include "tests/src/combat/combatScene.h"
 
 using Lines = std::vector<std::string>;
@@ -142,4 +144,34 @@ TEST_F(HealthState, OutOfRangeAmountsAtLoadAreClampedWithAWarning) {
         EXPECT_EQ(h.auxHealthAmount, c.expectedHealth);
         EXPECT_EQ(warnings(), c.expectedWarnings);
     }
+}
+
+// A stat bound to health changes it through the forms that leave the stat alone: the bar still
+// follows every change.
+TEST_F(HealthState, ChangesFromAStatMoveTheBar) {
+    health& h = target(100);
+    SceneObject& bar = object("Bar");
+    auto& slider = bar.addComponent<engine::Slider>();
+    h.healthSlider = &slider;
+    step();
+    h.takeHealth(60);
+    EXPECT_FLOAT_EQ(slider.value(), 40);
+    h.addHealthWithoutUpdatingStatManager(0, 15);
+    EXPECT_FLOAT_EQ(h.healthAmount, 55);
+    EXPECT_FLOAT_EQ(slider.value(), 55);
+    h.updateHealthAmountWithoutUpdatingStatManager(0, 70);
+    EXPECT_FLOAT_EQ(slider.value(), 70);
+}
+
+// The kill without ragdoll force takes the push off only for that kill.
+TEST_F(HealthState, AKillWithoutRagdollForceTakesThePushOffForThatKillOnly) {
+    health& h = target(100);
+    auto& ragdoll = h.sceneObject().addComponent<ragdollActivator>();
+    step();
+    bool pushDuringDeath = true;
+    h.deadFuncionCall.addListener([&] { pushDuringDeath = ragdoll.applyForceOnRagdollActive; });
+    h.killByButtonWithoutRagdollForce();
+    EXPECT_TRUE(h.dead);
+    EXPECT_FALSE(pushDuringDeath);
+    EXPECT_TRUE(ragdoll.applyForceOnRagdollActive);
 }
