@@ -269,8 +269,13 @@ void health::finishDamage(float d, float damageAmount, Vector3 fromDirection, Ve
         // 11. Announcement.
         if (damageInScreen* numbers = damageInScreenManager.get();
             numbers && !ignoreDamageInScreen && d > 0)
+            // The number shows a critical hit by the value 1: a roll of exactly 1 outside the
+            // critical window must not read as one.
             numbers->showScreenInfo(d, true, fromDirection, healthAmount,
-                                    currentCriticalDamageProbability);
+                                    currentDamageIsCritical ? 1.0f
+                                    : currentCriticalDamageProbability == 1
+                                        ? 0.0f
+                                        : currentCriticalDamageProbability);
         lastDamageTime = engine::Time::time();
         if (absorbedByShield) {
             if (useEventOnDamageShield) {

@@ -104,8 +104,8 @@ float health::applyWeakSpot(weakSpot& spot, float d) {
                 exhausted = true;
             }
             if (exhausted) {
-                *empty = true;
                 onEmpty->invoke();
+                *empty = true;
                 if (kill) d = healthAmount;
             }
         }

@@ -46,4 +46,14 @@ class setHealthCustomWeakSpotID : public engine::Behaviour {
     void setHealthCustomWeakSpotIgnoreActiveState(bool state) {
         healthCustomWeakSpotIgnoreActive = state;
     }
+    // The editor's buttons: the same switches (the editor's change mark has no run-time part).
+    void setHealthCustomWeakSpotEnabledStateFromEditor(bool state) {
+        setHealthCustomWeakSpotEnabledState(state);
+    }
+    void enableCustomStateInfoFromEditor(const std::string& newName) {
+        enableCustomStateInfo(newName);
+    }
+    void disableCustomStateInfoFromEditor(const std::string& newName) {
+        disableCustomStateInfo(newName);
+    }
 };
