@@ -149,18 +149,35 @@ void playerHealthBarManagementSystem::setSliderAmount(int objectID, float value)
     } else if (engine::Slider* s = b->healthSlider.get()) {
         s->setValueWithoutNotify(value);
     }
-    if (useHealthSlideInfoOnScreen && objectID == currentTargetID && mainHealtSliderInfoOnScreen)
-        if (engine::Slider* s = mainHealtSliderInfoOnScreen->healthSlider.get())
-            s->setValueWithoutNotify(value);
+    mirrorOnScreenPanel(*b);
+}
+
+AIHealtSliderInfo* playerHealthBarManagementSystem::panelShowing(int objectID) {
+    if (!useHealthSlideInfoOnScreen || objectID != currentTargetID) return nullptr;
+    return mainHealtSliderInfoOnScreen.get();
+}
+
+void playerHealthBarManagementSystem::mirrorOnScreenPanel(const bar& b) {
+    AIHealtSliderInfo* parts = panelShowing(b.ID);
+    if (!parts) return;
+    if (b.useCircleHealthSlider && b.circleHealthSlider) {
+        if (parts->circleHealthSlider)
+            parts->circleHealthSlider->setFillAmount(b.circleHealthSlider->fillAmount());
+    } else if (b.healthSlider && parts->healthSlider) {
+        parts->healthSlider->setMaxValue(b.healthSlider->maxValue());
+        parts->healthSlider->setValueWithoutNotify(b.healthSlider->value());
+    }
+    if (b.shieldSlider && parts->shieldSlider) {
+        parts->shieldSlider->setMaxValue(b.shieldSlider->maxValue());
+        parts->shieldSlider->setValueWithoutNotify(b.shieldSlider->value());
+    }
 }
 
 void playerHealthBarManagementSystem::setShieldSliderAmount(int objectID, float value) {
     bar* b = find(objectID);
     if (!b || !b->shieldSlider) return;
     b->shieldSlider->setValueWithoutNotify(value);
-    if (useHealthSlideInfoOnScreen && objectID == currentTargetID && mainHealtSliderInfoOnScreen)
-        if (engine::Slider* s = mainHealtSliderInfoOnScreen->shieldSlider.get())
-            s->setValueWithoutNotify(value);
+    mirrorOnScreenPanel(*b);
 }
 
 void playerHealthBarManagementSystem::updateSliderMaxValue(int objectID, float maxSliderValue) {
@@ -173,11 +190,15 @@ void playerHealthBarManagementSystem::updateSliderMaxValue(int objectID, float m
     } else if (engine::Slider* s = b->healthSlider.get()) {
         s->setMaxValue(maxSliderValue);
     }
+    mirrorOnScreenPanel(*b);
 }
 
 void playerHealthBarManagementSystem::updateShieldSliderMaxValue(int objectID,
                                                                  float maxSliderValue) {
-    if (bar* b = find(objectID); b && b->shieldSlider) b->shieldSlider->setMaxValue(maxSliderValue);
+    bar* b = find(objectID);
+    if (!b || !b->shieldSlider) return;
+    b->shieldSlider->setMaxValue(maxSliderValue);
+    mirrorOnScreenPanel(*b);
 }
 
 void playerHealthBarManagementSystem::updateSliderOffset(int objectID, float value) {
@@ -232,8 +253,13 @@ void playerHealthBarManagementSystem::fixedUpdate() {
         usingScreenSpaceCamera ? Vector3(0.5f, 0.5f, 0) : Vector3(width * 0.5f, height * 0.5f, 0);
     Transform& eye = mainCameraTransform ? *mainCameraTransform : camera->transform();
     Vector3 cameraPosition = eye.position();
-    if (isLockedCameraActive && rig && rig->lockedMainCameraTransform)
-        cameraPosition = rig->lockedMainCameraTransform->position();
+    // A locked view sees from its own camera position.
+    if (isLockedCameraActive && rig) {
+        if (Transform* locked = rig->lockedCameraPosition.get())
+            cameraPosition = locked->position();
+        else if (Transform* lockedCamera = rig->lockedMainCameraTransform.get())
+            cameraPosition = lockedCamera->position();
+    }
     const Vector3 cameraForward = eye.forward();
     if (useHealthSlideInfoOnScreen) {
         currentTargetIndex = -1;

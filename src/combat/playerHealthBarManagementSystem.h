@@ -79,6 +79,10 @@ class playerHealthBarManagementSystem : public engine::Behaviour {
     void enableHealhtBars() { enableOrDisableHealhtBars(true); }
     void disableHealhtBars() { enableOrDisableHealhtBars(false); }
     void pauseOrResumeShowHealthSliders(bool state);
+    // The editor's button: the same (the editor's change mark has no run-time part).
+    void pauseOrResumeShowHealthSlidersFromEditor(bool state) {
+        pauseOrResumeShowHealthSliders(state);
+    }
     void setShowSlidersActiveState(bool state) { showSlidersActive = state; }
     SceneObject* getPlayerGameObject() const { return player.get(); }
 
@@ -94,4 +98,8 @@ class playerHealthBarManagementSystem : public engine::Behaviour {
     healthBarManagementSystem::healthSliderInfo* find(int objectID);
     void showBar(healthBarManagementSystem::healthSliderInfo& bar, bool state);
     void updateOnScreenPanel();
+    // The on-screen panel when it shows the bar of `objectID` now; null otherwise.
+    AIHealtSliderInfo* panelShowing(int objectID);
+    // The panel showing this bar takes its amounts and maxima again.
+    void mirrorOnScreenPanel(const healthBarManagementSystem::healthSliderInfo& bar);
 };

@@ -223,3 +223,30 @@ TEST_F(HealthBars, ADestroyedOwnerTakesItsBarAlong) {
 }
 
 }  // namespace
+
+// The on-screen panel shows the owner nearest the screen centre and follows its later changes
+// of amount and maximum; changes of another owner leave it alone.
+TEST_F(HealthBars, TheOnScreenPanelFollowsItsTargetsAmountsAndMaxima) {
+    playerHealthBarManagementSystem& d = drawer();
+    SceneObject& panel = object("Big Bar");
+    auto& big = panel.addComponent<AIHealtSliderInfo>();
+    SceneObject& bigSlider = object("Big Slider", &panel.transform());
+    big.healthSlider = &bigSlider.addComponent<engine::Slider>();
+    d.useHealthSlideInfoOnScreen = true;
+    d.healthSlideInfoOnScreenObject = &panel;
+    d.mainHealtSliderInfoOnScreen = &big;
+    health& centre = owner("Centre", {0, 0, 10});
+    health& aside = owner("Aside", {3, 0, 10});
+    centre.useHealthSlideInfoOnScreen = true;
+    aside.useHealthSlideInfoOnScreen = true;
+    step(3);
+    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_FLOAT_EQ(big.healthSlider->value(), 100);
+    hit(centre.sceneObject(), 30);
+    EXPECT_FLOAT_EQ(big.healthSlider->value(), 70);
+    centre.increaseMaxHealthAmount(20);
+    EXPECT_FLOAT_EQ(big.healthSlider->maxValue(), 120);
+    EXPECT_FLOAT_EQ(big.healthSlider->value(), 120);
+    hit(aside.sceneObject(), 50);
+    EXPECT_FLOAT_EQ(big.healthSlider->value(), 120);
+}
