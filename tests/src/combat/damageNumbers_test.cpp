@@ -3,6 +3,7 @@
 // on screen.
 #include <gtest/gtest.h>
 
+#include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
@@ -173,6 +174,39 @@ TEST_F(DamageNumbers, ALaterDrawerGetsEveryTargetInOrderAndIdsAreShared) {
     // A manager that is off hands out no ids.
     manager->showDamageActive = false;
     EXPECT_EQ(manager->addNewTarget(&first.transform(), true, {}), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// The number reads as critical exactly when the hit was: a roll of 1 outside the spot's
+// critical window is an ordinary hit.
+TEST_F(DamageNumbers, ARollOfOneOutsideTheCriticalWindowShowsNoCriticalText) {
+    int seed = 0;
+    for (;; ++seed) {
+        engine::RandomGenerator g(seed);
+        if (g.range(0, 101) == 1) break;
+    }
+    playerDamageOnScreenInfoSystem& d = drawer();
+    health& h = numberedTarget();
+    SceneObject& head = object("HeadBone", &h.transform());
+    head.transform().setLocalPosition({0, 1.8f, 0});
+    h.advancedSettings.useWeakSpots = true;
+    h.addWeakSpot(&head.transform(), "Head", 1, false, 10);
+    health::weakSpot& spot = h.advancedSettings.weakSpots[0];
+    spot.useCriticalDamageSpot = true;
+    spot.criticalDamageProbability = {10, 20};
+    step();
+    const Vector3 at = h.transform().position() + Vector3(0, 1.8f, 0);
+    engine::Random::initState(seed);
+    applyDamage::checkHealth(nullptr, &h.sceneObject(), 10, {0, 0, -1}, at, nullptr, true, true,
+                             false, false, true, false, -1, -1);
+    EXPECT_EQ(texts(d, 0), (std::vector<std::string>{"10"}));
+    spot.criticalDamageProbability = {-1, 101};
+    applyDamage::checkHealth(nullptr, &h.sceneObject(), 10, {0, 0, -1}, at, nullptr, true, true,
+                             false, false, true, false, -1, -1);
+    EXPECT_EQ(texts(d, 0), (std::vector<std::string>{"10", "10", "<b>CRITICAL!</b>"}));
 }
 
 }  // namespace
