@@ -125,9 +125,8 @@ bool applyDamage::checkIfDead(SceneObject* objectToCheck) {
 
 bool applyDamage::checkIfDeadOnObjectChilds(SceneObject* objectToCheck) {
     if (!objectToCheck) return false;
-    // The same dead state as `checkIfDead`: a body part answers for its owner.
     healthManagement* receiver = objectToCheck->getComponentInChildren<healthManagement>();
-    return receiver && receiver->checkIfDeadWithHealthManagement();
+    return receiver && receiver->isDead();
 }
 
 bool applyDamage::checkIfMaxHealth(SceneObject* objectToCheck) {

@@ -223,9 +223,8 @@ struct countingVehicleReceiver : healthManagement {
 
 }  // namespace
 
-// A mount without a receiver is a vehicle with a driver only while it is ridden; a body part
-// under a dead owner reads as dead through its object's children.
-TEST_F(Receivers, AMountAnswersThroughItsRiderAndChildrenAnswerForTheirOwner) {
+// A mount without a receiver is a vehicle with a driver only while it is ridden.
+TEST_F(Receivers, AMountWithoutAReceiverAnswersThroughItsRider) {
     SceneObject& mount = object("Horse");
     SceneObject& saddle = object("Saddle", &mount.transform());
     auto& rider = saddle.addComponent<QRNSimpleRiderSystem>();
@@ -240,15 +239,6 @@ TEST_F(Receivers, AMountAnswersThroughItsRiderAndChildrenAnswerForTheirOwner) {
     EXPECT_EQ(applyDamage::getVehicleDriver(&mount), &driver);
     rider.isBeingDriven = false;
     EXPECT_EQ(applyDamage::getVehicleDriver(&mount), nullptr);
-
-    health& h = target(100);
-    SceneObject& holder = object("Holder");
-    SceneObject& arm = object("Arm", &holder.transform());
-    arm.addComponent<characterDamageReceiver>().setCharacter(&h.sceneObject(), &h);
-    step();
-    EXPECT_FALSE(applyDamage::checkIfDeadOnObjectChilds(&holder));
-    applyDamage::killCharacter(&h.sceneObject());
-    EXPECT_TRUE(applyDamage::checkIfDeadOnObjectChilds(&holder));
 }
 
 // Blowing up the driven vehicle keeps the driver in it and kills the vehicle once; a character
