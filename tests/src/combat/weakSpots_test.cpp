@@ -98,7 +98,12 @@ TEST_F(WeakSpots, SpotPoolKillsOnceAndExhaustedSpotsDropOut) {
     headSpot.healhtAmountOnSpot = 30;
     headSpot.ignoreWeakSpotIfHealthEmpty = true;
     int emptied = 0;
-    headSpot.eventOnEmtpyHealthAmountOnSpot.addListener([&] { ++emptied; });
+    // The event comes before the spot is marked empty.
+    bool markedWhenFired = true;
+    headSpot.eventOnEmtpyHealthAmountOnSpot.addListener([&] {
+        ++emptied;
+        markedWhenFired = headSpot.healthAmountOnSpotEmpty;
+    });
     h.healthAmount = h.maxHealthAmount = 1000;
     step();
     shot(h, 20, {0, 1.8f, 0});
@@ -106,6 +111,7 @@ TEST_F(WeakSpots, SpotPoolKillsOnceAndExhaustedSpotsDropOut) {
     shot(h, 20, {0, 1.8f, 0});
     EXPECT_TRUE(headSpot.healthAmountOnSpotEmpty);
     EXPECT_EQ(emptied, 1);
+    EXPECT_FALSE(markedWhenFired);
     // The head is out of the search now: the next closest spot is the body.
     EXPECT_EQ(h.getClosesWeakSpotIndex({0, 1.8f, 0}), 1);
     // Resurrection restores the pool.
