@@ -1,5 +1,7 @@
 #include "src/items/generalItemOnInventory.h"
 
+#include <algorithm>
+
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
 #include "src/character/playerComponentsManager.h"
@@ -62,12 +64,11 @@ void generalItemOnInventory::useOn(SceneObject* currentPlayer, SceneObject* rece
     }
     // An ability still active or cooling down refuses the use before any stat changes, so a
     // refused item cannot be used again and again for its stats.
-    int units = amountToUse;
+    int units = std::max(0, amountToUse);
     if (units > 0 && activateAbilityOnUseInventoryObject && checkIfAbilityIsNotActiveOrOnCoolDown &&
         checkIfAbilitiesOnUseOrCooldown(receiver))
         units = 0;
-    else
-        units = applyStats(receiver, units);
+    if (units > 0) units = applyStats(receiver, units);
     inventory->setUseObjectWithNewBehaviorResult(units);
     if (units < 1) return;
     if (closeInventoryOnObjectUsed && inventory->isInventoryMenuOpened())
