@@ -21,6 +21,7 @@
 #include "src/items/inventoryObject.h"
 #include "src/items/inventoryPickup.h"
 #include "src/items/pickUpObject.h"
+#include "src/items/vehicleFuelOnInventory.h"
 #include "src/items/vehicleFuelPickup.h"
 #include "src/items/weaponOnInventory.h"
 #include "src/items/weaponPickup.h"
@@ -176,6 +177,7 @@ inventoryListManager& buildDemoItemCatalog() {
         auto* pickup = root.getComponent<pickUpObject>();
         pickup->useAmountPerUnit = true;
         pickup->amountPerUnit = kFuelCanLitres;
+        root.addComponent<vehicleFuelOnInventory>();
     });
     parts.inventoryList.push_back(fuel);
     // A kit the player sets up on the ground as a campfire; ore a station extracts and the

@@ -1,0 +1,21 @@
+// Item behaviour of jetpack fuel cans: a use fills the user's jetpack tank completely, whatever
+// the units chosen are worth. With `useOnlyAmountNeeded` the units charged follow what the tank
+// took, so a large gap may cost more units than chosen; the inventory never goes below 0.
+#pragma once
+
+#include "src/items/refillOnInventory.h"
+
+class jetpackSystem;
+
+class jetpackFuelOnInventory : public refillOnInventory {
+  public:
+    void activateUseObjectActionOnInventory(SceneObject* currentPlayer, int amountToUse) override;
+
+  protected:
+    // The tank's free capacity; 0 without a jetpack.
+    float takeAmount(SceneObject* receiver, float offer) override;
+    void applyAmount(SceneObject* receiver, float amountTaken) override;
+
+  private:
+    static jetpackSystem* jetpackOf(SceneObject* character);
+};

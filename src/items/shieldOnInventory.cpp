@@ -1,0 +1,16 @@
+#include "src/items/shieldOnInventory.h"
+
+#include "src/combat/applyDamage.h"
+
+void shieldOnInventory::activateUseObjectActionOnInventory(SceneObject* currentPlayer,
+                                                           int amountToUse) {
+    useRefill(currentPlayer, currentPlayer, amountToUse);
+}
+
+float shieldOnInventory::takeAmount(SceneObject* receiver, float offer) {
+    return applyDamage::getShieldAmountToPick(receiver, offer);
+}
+
+void shieldOnInventory::applyAmount(SceneObject* receiver, float amountTaken) {
+    applyDamage::setShield(amountTaken, receiver);
+}
