@@ -10,6 +10,8 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/math/quaternion.h"
 
 namespace {
 
@@ -39,6 +41,61 @@ void FrameLoop(benchmark::State& state) {
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(FrameLoop)->Unit(benchmark::kMicrosecond);
+
+// Most behaviours use one or two of the three phases. Here each class overrides only update, so
+// fixedUpdate and lateUpdate are left empty; the behaviours are made in a shuffled order so the
+// loop meets them scattered in memory, as in a level that grew over time.
+struct UpdateOnly : engine::Behaviour {
+    int frames = 0;
+    void update() override { ++frames; }
+};
+
+void FrameLoopWithEmptyPhases(benchmark::State& state) {
+    engine::Engine e;
+    const int count = static_cast<int>(state.range(0));
+    std::vector<engine::SceneObject*> made;
+    for (int i = 0; i < count * 2; ++i) made.push_back(&engine::SceneObject::create("o"));
+    // Every other object gets the behaviour, the rest stay bare: the behaviours lie apart.
+    for (int i = 0; i < count; ++i) made[(i * 7919) % (count * 2)]->addComponent<UpdateOnly>();
+    e.runFrame(0.02f);
+    for (auto _ : state) e.runFrame(0.02f);
+    state.counters["ns per behaviour"] = benchmark::Counter(
+        static_cast<double>(count),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(FrameLoopWithEmptyPhases)->Arg(1000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+
+// Posing skeletons: every bone of `skeletons` chains of 24 gets a new local rotation each frame,
+// from the root down, as an animator writes a pose; one bone in four is watched (a ragdoll
+// part's body). Marking a moved bone's subtree is the cost that grows with the scene's size.
+void PoseSkeletons(benchmark::State& state) {
+    engine::Engine e;
+    const int skeletons = static_cast<int>(state.range(0));
+    constexpr int bones = 24;
+    std::vector<engine::Transform*> all;
+    for (int s = 0; s < skeletons; ++s) {
+        engine::Transform* parent = nullptr;
+        for (int b = 0; b < bones; ++b) {
+            engine::Transform& t = engine::SceneObject::create("bone", parent).transform();
+            if (b % 4 == 0) t.addPoseWatcher();
+            all.push_back(&t);
+            parent = &t;
+        }
+    }
+    std::vector<engine::Transform*> moved;
+    float angle = 0;
+    for (auto _ : state) {
+        angle += 0.5f;
+        const engine::Quaternion q = engine::Quaternion::euler(angle, 0, 0);
+        for (engine::Transform* t : all) t->setLocalRotation(q);
+        e.takeMoved(moved);
+        benchmark::DoNotOptimize(moved.data());
+    }
+    state.counters["ns per bone"] = benchmark::Counter(
+        static_cast<double>(skeletons * bones),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(PoseSkeletons)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // The same three virtual calls per object in a plain loop, for comparison.
 void PlainVirtualLoop(benchmark::State& state) {

@@ -3,6 +3,8 @@
 // event system runs before gameplay), then creation order.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/taskHandle.h"
 
@@ -20,9 +22,11 @@ class Behaviour : public Component {
 
     // Runs before the first fixedUpdate / update of this behaviour.
     virtual void start() {}
-    virtual void fixedUpdate() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    // The defaults note that the class leaves the phase empty, and the frame loop stops calling
+    // it (see Engine::forEachStartedBehaviour). An override therefore never calls these defaults.
+    virtual void fixedUpdate() { idlePhases_ |= kFixedUpdatePhase; }
+    virtual void update() { idlePhases_ |= kUpdatePhase; }
+    virtual void lateUpdate() { idlePhases_ |= kLateUpdatePhase; }
     // The animator's root-motion pass. A class that does not override it leaves root motion to
     // the animator (see deliverAnimatorMove).
     virtual void onAnimatorMove() { animatorMoveUnanswered_ = true; }
@@ -63,10 +67,13 @@ class Behaviour : public Component {
 
   private:
     friend class Engine;
+    // Bits of idlePhases_: the phases whose default (empty) call this class ran.
+    static constexpr std::uint8_t kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4;
     int updateOrder_ = 0;
     bool started_ = false;
     bool inLoop_ = false;
     bool animatorMoveUnanswered_ = false;
+    std::uint8_t idlePhases_ = 0;
 };
 
 }  // namespace engine

@@ -134,7 +134,7 @@ void Engine::mergePendingBehaviours() {
     };
     for (Behaviour* b : pending_) {
         if (b->destroying_) continue;
-        const LoopEntry entry{b->updateOrder_, b->sequence_, b};
+        const LoopEntry entry{b->updateOrder_, 0, b->sequence_, b};
         if (loop_.empty() || before(loop_.back(), entry)) {
             loop_.push_back(entry);
         } else {
@@ -145,7 +145,7 @@ void Engine::mergePendingBehaviours() {
 }
 
 void Engine::removeFromLoop(Behaviour& b) {
-    const LoopEntry key{b.updateOrder_, b.sequence_, &b};
+    const LoopEntry key{b.updateOrder_, 0, b.sequence_, &b};
     auto it = std::lower_bound(loop_.begin(), loop_.end(), key,
                                [](const LoopEntry& a, const LoopEntry& k) {
                                    if (a.order != k.order) return a.order < k.order;
@@ -157,14 +157,23 @@ void Engine::removeFromLoop(Behaviour& b) {
 }
 
 template <typename F>
-void Engine::forEachStartedBehaviour(F&& call) {
+void Engine::forEachStartedBehaviour(std::uint8_t phase, F&& call) {
     mergePendingBehaviours();
     // Behaviours added during the pass join at the next phase; destroyed ones stay in memory
     // (flagged) until the end of the frame, so the pointers here remain valid.
     const size_t n = loop_.size();
     for (size_t i = 0; i < n; ++i) {
+        // A class that left this phase empty is known from its first call: its entry is passed
+        // over without touching the behaviour, which in a big scene is mostly out of cache.
+        if (loop_[i].idlePhases & phase) continue;
         Behaviour* b = loop_[i].behaviour;
-        if (b && b->started_ && b->effectiveEnabled_ && !b->destroying_) call(*b);
+        if (b && b->started_ && b->effectiveEnabled_ && !b->destroying_) {
+            call(*b);
+            // The call may have merged pending behaviours into the loop (a quit request):
+            // the entry is marked only while it still holds this behaviour.
+            if ((b->idlePhases_ & phase) && i < loop_.size() && loop_[i].behaviour == b)
+                loop_[i].idlePhases |= phase;
+        }
     }
 }
 
@@ -199,13 +208,13 @@ void Engine::runStarts() {
 }
 
 void Engine::runFixedUpdates() {
-    forEachStartedBehaviour([](Behaviour& b) { b.fixedUpdate(); });
+    forEachStartedBehaviour(Behaviour::kFixedUpdatePhase, [](Behaviour& b) { b.fixedUpdate(); });
 }
 void Engine::runUpdates() {
-    forEachStartedBehaviour([](Behaviour& b) { b.update(); });
+    forEachStartedBehaviour(Behaviour::kUpdatePhase, [](Behaviour& b) { b.update(); });
 }
 void Engine::runLateUpdates() {
-    forEachStartedBehaviour([](Behaviour& b) { b.lateUpdate(); });
+    forEachStartedBehaviour(Behaviour::kLateUpdatePhase, [](Behaviour& b) { b.lateUpdate(); });
 }
 
 // ---- application notifications ----

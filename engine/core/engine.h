@@ -155,7 +155,7 @@ class Engine {
     void endFrame();
     void mergePendingBehaviours();
     template <typename F>
-    void forEachStartedBehaviour(F&& call);
+    void forEachStartedBehaviour(std::uint8_t phase, F&& call);
     template <typename F>
     void forEachBehaviourOfActiveObject(F&& call);
     void addSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
@@ -194,6 +194,9 @@ class Engine {
     // slot emptied when it goes; slots are compacted once half of the loop is holes.
     struct LoopEntry {
         int order;
+        // Phases the behaviour's class leaves empty (Behaviour's phase bits): skipped without
+        // reading the behaviour.
+        std::uint8_t idlePhases;
         std::uint64_t sequence;
         Behaviour* behaviour;  // null once removed
     };

@@ -117,24 +117,26 @@ class Transform : public Component {
     void updateWorld() const;
     void removeFromParent();
 
-    Vector3 localPosition_ = Vector3::zero();
-    Quaternion localRotation_ = Quaternion::identity();
-    Vector3 localScale_ = Vector3::one();
-
-    Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
-
-    mutable bool worldDirty_ = true;
-    mutable Matrix4x4 localToWorld_;
-    mutable Quaternion worldRotation_;
-    std::uint64_t poseVersion_ = 0;
-    std::uint32_t poseWatchers_ = 0;
-    bool listedMoved_ = false;
+    // What marking a subtree reads and writes comes first, beside `hasChanged`: every moved
+    // bone's subtree is marked each frame, and this way each transform costs one cache line or
+    // two instead of three.
     // Marked: changed (dirty, flagged, version counted, listed when watched) with nothing seen
     // since, and so is every transform below it; marking it again would change nothing, so a
     // change of a whole subtree stops there. Reading the pose, the version or the moved list,
     // or adding a watcher, ends the mark of that transform and of its marked ancestors.
     mutable bool marked_ = false;
+    bool listedMoved_ = false;
+    mutable bool worldDirty_ = true;
+    std::uint32_t poseWatchers_ = 0;
+    std::uint64_t poseVersion_ = 0;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+
+    Vector3 localPosition_ = Vector3::zero();
+    Quaternion localRotation_ = Quaternion::identity();
+    Vector3 localScale_ = Vector3::one();
+    mutable Matrix4x4 localToWorld_;
+    mutable Quaternion worldRotation_;
 
     friend class SceneObject;
     friend class HierarchyCloner;

@@ -16,8 +16,8 @@ int islandOf(const btTypedConstraint* c) {
 }
 
 struct ByIsland {
-    bool operator()(const btTypedConstraint* lhs, const btTypedConstraint* rhs) const {
-        return islandOf(lhs) < islandOf(rhs);
+    bool operator()(const IslandJoint& lhs, const IslandJoint& rhs) const {
+        return lhs.island < rhs.island;
     }
 };
 
@@ -27,12 +27,13 @@ class IslandBatcher : public btSimulationIslandManager::IslandCallback {
   public:
     IslandBatcher(btConstraintSolver& solver, btDispatcher* dispatcher,
                   const btContactSolverInfo& info, btIDebugDraw* debugDrawer,
-                  btTypedConstraint** sorted, int sortedCount)
+                  btTypedConstraint** sorted, const int* islands, int sortedCount)
         : solver_(solver),
           dispatcher_(dispatcher),
           info_(info),
           debugDrawer_(debugDrawer),
           sorted_(sorted),
+          islands_(islands),
           sortedCount_(sortedCount) {}
 
     void processIsland(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
@@ -47,15 +48,11 @@ class IslandBatcher : public btSimulationIslandManager::IslandCallback {
         btTypedConstraint** start = nullptr;
         int count = 0;
         if (sortedCount_ > 0) {
-            btTypedConstraint** end = sorted_ + sortedCount_;
-            btTypedConstraint** first = std::lower_bound(
-                sorted_, end, islandId,
-                [](const btTypedConstraint* c, int id) { return islandOf(c) < id; });
-            btTypedConstraint** last = std::upper_bound(
-                first, end, islandId,
-                [](int id, const btTypedConstraint* c) { return id < islandOf(c); });
+            const int* end = islands_ + sortedCount_;
+            const int* first = std::lower_bound(islands_, end, islandId);
+            const int* last = std::upper_bound(first, end, islandId);
             if (first != last) {
-                start = first;
+                start = sorted_ + (first - islands_);
                 count = static_cast<int>(last - first);
             }
         }
@@ -87,6 +84,7 @@ class IslandBatcher : public btSimulationIslandManager::IslandCallback {
     const btContactSolverInfo& info_;
     btIDebugDraw* debugDrawer_;
     btTypedConstraint** sorted_;
+    const int* islands_;  // the island of each sorted joint
     int sortedCount_;
     btAlignedObjectArray<btCollisionObject*> bodies_;
     btAlignedObjectArray<btPersistentManifold*> manifolds_;
@@ -95,13 +93,31 @@ class IslandBatcher : public btSimulationIslandManager::IslandCallback {
 
 }  // namespace
 
+void IslandSolverWorld::createPredictiveContacts(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != 0) {
+            btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+            return;
+        }
+    releasePredictiveContacts();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        m_nonStaticRigidBodies[i]->setHitFraction(1.f);
+}
+
 void IslandSolverWorld::solveConstraints(btContactSolverInfo& solverInfo) {
-    m_sortedConstraints.resize(m_constraints.size());
-    for (int i = 0; i < m_constraints.size(); ++i) m_sortedConstraints[i] = m_constraints[i];
-    m_sortedConstraints.quickSort(ByIsland());
-    btTypedConstraint** sorted = m_sortedConstraints.size() ? &m_sortedConstraints[0] : nullptr;
+    const int n = m_constraints.size();
+    keyed_.resize(n);
+    for (int i = 0; i < n; ++i) keyed_[i] = {islandOf(m_constraints[i]), m_constraints[i]};
+    keyed_.quickSort(ByIsland());
+    m_sortedConstraints.resize(n);
+    islands_.resize(n);
+    for (int i = 0; i < n; ++i) {
+        m_sortedConstraints[i] = keyed_[i].joint;
+        islands_[i] = keyed_[i].island;
+    }
+    btTypedConstraint** sorted = n ? &m_sortedConstraints[0] : nullptr;
     IslandBatcher batcher(*m_constraintSolver, getDispatcher(), solverInfo, getDebugDrawer(),
-                          sorted, m_sortedConstraints.size());
+                          sorted, n ? &islands_[0] : nullptr, n);
     m_constraintSolver->prepareSolve(getNumCollisionObjects(), getDispatcher()->getNumManifolds());
     m_islandManager->buildAndProcessIslands(getDispatcher(), this, &batcher);
     batcher.flush();

@@ -10,12 +10,28 @@
 
 namespace engine::detail {
 
+// A joint with its island, read once per step: the sort and the searches compare the numbers
+// only, so they visit no body. The sort makes exactly the comparisons the stock world's makes,
+// so it leaves the joints in the same order.
+struct IslandJoint {
+    int island;
+    btTypedConstraint* joint;
+};
+
 class IslandSolverWorld : public btDiscreteDynamicsWorld {
   public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
   protected:
     void solveConstraints(btContactSolverInfo& solverInfo) override;
+    // Continuous collision detection is never asked for here (no body has a swept-motion
+    // threshold), so the stock pass's prediction of every moving body's next pose is never
+    // used; while that holds, only its reset of the bodies' hit fractions is done.
+    void createPredictiveContacts(btScalar timeStep) override;
+
+  private:
+    btAlignedObjectArray<IslandJoint> keyed_;
+    btAlignedObjectArray<int> islands_;  // the island of each joint in m_sortedConstraints
 };
 
 }  // namespace engine::detail

@@ -160,3 +160,46 @@ TEST_F(Lifecycle, ApplicationNotificationsReachEveryBehaviourOfActiveObjects) {
                                         "started:pause 1", "disabled:pause 1", "new:pause 1",
                                         "started:quit", "disabled:quit", "new:quit"}));
 }
+
+namespace {
+
+// Uses update only: its class keeps the empty fixedUpdate and lateUpdate, which the loop stops
+// calling after their first call.
+class UpdateOnly : public engine::Behaviour {
+  public:
+    explicit UpdateOnly(Journal* journal) : journal(journal) {}
+    Journal* journal;
+    void update() override { journal->add(name() + ":update"); }
+};
+
+class EarlyRecorder : public Recorder {
+  public:
+    explicit EarlyRecorder(Journal* journal) : Recorder(journal) { setUpdateOrder(-100); }
+};
+
+}  // namespace
+
+TEST_F(Lifecycle, PhasesAClassLeavesEmptyStaySkippedForItAloneAsTheLoopChanges) {
+    std::vector<SceneObject*> idle;
+    for (int i = 0; i < 6; ++i) {
+        idle.push_back(&object("idle" + std::to_string(i)));
+        idle.back()->addComponent<UpdateOnly>(&journal);
+    }
+    object("full").addComponent<Recorder>(&journal);
+    step(2, 0.02f);
+    journal.clear();
+    // One that sorts first joins the loop ahead of the idle ones, and five of the six idle
+    // ones go, so the loop is compacted: each entry must keep its own skipped phases.
+    object("early").addComponent<EarlyRecorder>(&journal);
+    for (int i = 0; i < 5; ++i) engine::Object::destroy(idle[i]);
+    object("late").addComponent<UpdateOnly>(&journal);
+    step(1, 0.02f);
+    journal.clear();
+    step(2, 0.02f);
+    const std::vector<std::string> frame = {"early:fixedUpdate", "full:fixedUpdate", "early:update",
+                                            "idle5:update",      "full:update",      "late:update",
+                                            "early:lateUpdate",  "full:lateUpdate"};
+    std::vector<std::string> twice = frame;
+    twice.insert(twice.end(), frame.begin(), frame.end());
+    EXPECT_EQ(journal.lines, twice);
+}

@@ -42,7 +42,9 @@ struct Scene {
     }
 
     enum class Kind { stock, islands, articulated };
-    explicit Scene(Kind kind) {
+    // `sweptBoxes`: the loose boxes are thrown down fast with a swept-motion threshold, so the
+    // step's continuous detection makes predictive contacts for them.
+    explicit Scene(Kind kind, bool sweptBoxes = false) {
         if (kind == Kind::stock)
             world = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver,
                                                               &configuration);
@@ -72,8 +74,14 @@ struct Scene {
                 previous = &b;
             }
         }
-        for (int i = 0; i < 60; ++i)
-            body(btVector3(float(i % 10) - 5, 0.3f + 0.5f * float(i / 10), 2.0f), 1);
+        for (int i = 0; i < 60; ++i) {
+            btRigidBody& b =
+                body(btVector3(float(i % 10) - 5, 0.3f + 0.5f * float(i / 10), 2.0f), 1);
+            if (!sweptBoxes) continue;
+            b.setCcdMotionThreshold(0.05f);
+            b.setCcdSweptSphereRadius(0.15f);
+            b.setLinearVelocity(btVector3(0, -40, 0));
+        }
     }
     ~Scene() {
         for (auto& j : joints) world->removeConstraint(j.get());
@@ -115,6 +123,21 @@ TEST(IslandSolverWorld, StepsBitForBitAsTheStockWorld) {
         // The chains did fall, swing and land: the comparison covered moving islands.
         EXPECT_LT(ours.bodies[7]->getWorldTransform().getOrigin().y(), 1.0f);
     }
+}
+
+// With continuous detection asked for by some bodies, the island solver world runs the stock
+// world's predictive contacts and still steps bit for bit.
+TEST(IslandSolverWorld, StepsBitForBitWithSweptBodies) {
+    Scene stock(Scene::Kind::stock, true), ours(Scene::Kind::islands, true);
+    for (int step = 0; step < 60; ++step) {
+        stock.world->stepSimulation(1.0f / 60.0f, 0, 1.0f / 60.0f);
+        ours.world->stepSimulation(1.0f / 60.0f, 0, 1.0f / 60.0f);
+        ASSERT_EQ(ours.poses(), stock.poses()) << "step " << step;
+    }
+    // Thrown at 40 m/s onto a half-metre ground, the boxes were caught by their predictive
+    // contacts: none went through.
+    for (size_t i = ours.bodies.size() - 60; i < ours.bodies.size(); ++i)
+        EXPECT_GT(ours.bodies[i]->getWorldTransform().getOrigin().y(), -0.5f) << "box " << i;
 }
 
 }  // namespace
