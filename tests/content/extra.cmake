@@ -6,5 +6,6 @@ if(TARGET game_demo)
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/content/demoWithoutAssets.cmake)
 endif()
 # The whole scripted run (DemoMissionRun) plays every level under the sanitizers: on a loaded
-# machine it takes longer than the suite's default limit.
-set(TEST_PROPERTIES PROPERTIES TIMEOUT 1800)
+# machine it takes longer than the suite's default limit (40 minutes on a machine loaded by other
+# builds).
+set(TEST_PROPERTIES PROPERTIES TIMEOUT 3600)
