@@ -4,6 +4,7 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/render/material.h"
 #include "engine/render/meshRenderer.h"
+#include "src/devices/usingDevicesSystem.h"
 #include "src/items/useInventoryObject.h"
 #include "src/vehicles/vehicleCameraController.h"
 #include "src/vehicles/vehicleCameraShake.h"
@@ -181,6 +182,10 @@ TEST_F(VehicleCollisionsTest, ACarRemovedAtOnceTakesItsCameraAndPutsItsDriverOff
 // Seated as a passenger from outside, a player takes the passenger seat of an undriven car.
 TEST_F(VehicleCollisionsTest, APassengerSeatedFromOutsideTakesAPassengerSeat) {
     SceneObject& hero = character("Hero", Vector3(-2.5f, 0.9f, 0));  // at the driver's door
+    // Seated from outside through its device user.
+    auto& devices = hero.addComponent<usingDevicesSystem>();
+    devices.canUseDevices = true;
+    devices.playerControllerManager = hero.getComponent<playerController>();
     parts.rider->setPassengerExternally(&hero);
     ASSERT_TRUE(parts.rider->isPassengerAboard(&hero));
     EXPECT_EQ(parts.rider->IKVehiclePassengersList[1].vehicleSeatInfo.currentPassenger.get(),
