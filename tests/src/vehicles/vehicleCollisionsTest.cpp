@@ -143,7 +143,7 @@ TEST_F(VehicleCollisionsTest, AWreckFadesItsPiecesAfterItsTimeAndIsRemoved) {
     EXPECT_FALSE(car) << "removed once faded";
 }
 
-// The gas tank's trigger closes when the tank is filled up and opens once fuel is used.
+// The gas tank's trigger closes when the tank is filled up and opens once fuel is used or taken.
 TEST_F(VehicleCollisionsTest, AFullTankClosesTheGasTankAndDrivingOpensItAgain) {
     SceneObject& tank = object("Gas Tank");
     auto& trigger = tank.addComponent<engine::BoxCollider>(Vector3(1, 1, 1));
@@ -163,6 +163,12 @@ TEST_F(VehicleCollisionsTest, AFullTankClosesTheGasTankAndDrivingOpensItAgain) {
     EXPECT_EQ(hub.getFuelAmountToLimit(), 0);
     EXPECT_TRUE(hub.useFuel());
     EXPECT_LT(hub.fuelAmount, 100);
+    EXPECT_TRUE(trigger.enabled());
+    // Fuel taken from outside opens it too.
+    hub.getFuel(60);
+    ASSERT_FALSE(trigger.enabled());
+    hub.removeFuel(5);
+    EXPECT_EQ(hub.fuelAmount, 95);
     EXPECT_TRUE(trigger.enabled());
 }
 
