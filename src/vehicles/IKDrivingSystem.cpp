@@ -14,25 +14,29 @@
 #include "src/character/playerController.h"
 #include "src/character/ragdollActivator.h"
 #include "src/combat/playerWeaponsManager.h"
+#include "src/core/utils/QRN_Utils.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
+#include "src/vehicles/vehicleCameraController.h"
 #include "src/vehicles/vehicleHUDManager.h"
 
 void IKDrivingSystem::start() {
     if (inputActionManager* router = actionManager.get()) router->setInputManager();
     originalCanBeDrivenRemotelyValue = canBeDrivenRemotely;
-    if (!startGameInThisVehicle || checkIfPlayerStartInVehicle) return;
-    // The load hand-off seats the player once the vehicle has had its first frame.
+    // The load hand-off seats the player once the vehicle has had its first frame; a request
+    // made before the check runs is still seen.
     startTask([](IKDrivingSystem* self) -> engine::Task {
         co_await engine::waitForSeconds(0.01f);
         if (self->checkIfPlayerStartInVehicle) co_return;
-        if (SceneObject* player = self->playerForVehicle.get())
-            self->setDriverExternally(player);
-        else
-            engine::Debug::log(
-                "Warning: assign the player to drive this car in the field Player For Vehicle in "
-                "IK Driving System inspector",
-                self);
+        if (self->startGameInThisVehicle) {
+            if (SceneObject* player = self->playerForVehicle.get())
+                self->setDriverExternally(player);
+            else
+                engine::Debug::log(
+                    "Warning: assign the player to drive this car in the field Player For Vehicle "
+                    "in IK Driving System inspector",
+                    self);
+        }
         self->checkIfPlayerStartInVehicle = true;
     }(this));
 }
@@ -66,8 +70,16 @@ void IKDrivingSystem::setPlayerToStartGameOnThisVehicle(SceneObject* newPlayer) 
 }
 
 Transform* IKDrivingSystem::getCustomVehicleTransform() {
-    SceneObject* root = vehicle.get();
+    SceneObject* root = useCustomVehicleGameObject && customVehicleGameObject
+                            ? customVehicleGameObject.get()
+                            : vehicle.get();
     return root ? &root->transform() : nullptr;
+}
+
+SceneObject* IKDrivingSystem::getVehicleCameraGameObject() {
+    // The camera controller's object; the camera object of the scene data without one.
+    if (vehicleCameraController* camera = vehicleCameraManager.get()) return &camera->sceneObject();
+    return vehicelCameraGameObject.get();
 }
 
 void IKDrivingSystem::setTriggerToDetect(Collider* newCollider) {
@@ -215,8 +227,9 @@ SceneObject* IKDrivingSystem::getcurrentDriver() {
 
 bool IKDrivingSystem::currentDriverIsAI() const {
     for (const IKDrivingInformation& seat : IKVehiclePassengersList)
-        if (seat.vehicleSeatInfo.isDriverSeat && !seat.vehicleSeatInfo.seatIsFree)
-            return seat.vehicleSeatInfo.isPassengerAI;
+        if (seat.vehicleSeatInfo.isDriverSeat && !seat.vehicleSeatInfo.seatIsFree &&
+            seat.vehicleSeatInfo.isPassengerAI)
+            return true;
     return false;
 }
 
@@ -235,38 +248,48 @@ bool IKDrivingSystem::isVehicleBeingDriven() const {
     return hub && hub->isBeingDriven;
 }
 
-void IKDrivingSystem::setDriverExternally(SceneObject* character) {
-    vehicleHUDManager* hub = HUDManager.get();
-    if (!character || !hub) return;
-    // The same road as a use of the vehicle, with the driver seat asked for.
-    getDriverPosition = true;
-    hub->setCurrentPassenger(character);
-    hub->activateDevice();
-    getDriverPosition = false;
-}
-
-void IKDrivingSystem::setPassengerExternally(SceneObject* character) {
-    vehicleHUDManager* hub = HUDManager.get();
-    if (!character || !hub) return;
-    getDriverPosition = false;
-    getOnlyPassengerSeatActive = true;
-    // A player-run character would take an undriven vehicle's wheel: not this time.
+void IKDrivingSystem::seatExternally(SceneObject* character, bool asDriver) {
+    usingDevicesSystem* devices =
+        character ? character->getComponent<usingDevicesSystem>() : nullptr;
+    if (!devices) return;
+    SceneObject* device = vehicle ? vehicle.get() : &sceneObject();
     const playerController* controller = character->getComponent<playerController>();
-    const bool playerRun = controller && !controller->usedByAI;
-    const bool alwaysDriver = playerIsAlwaysDriver;
-    if (playerRun) playerIsAlwaysDriver = false;
-    hub->setCurrentPassenger(character);
-    hub->activateDevice();
-    playerIsAlwaysDriver = alwaysDriver;
+    getDriverPosition = asDriver;
+    getOnlyPassengerSeatActive = !asDriver;
+    if (controller && controller->usedByAI) {
+        // A computer-run character's own behaviour takes the vehicle.
+        QRN_Utils::setAICharacterOnVehicle(device, character);
+    } else {
+        // The same road as the use key, with the seat choice seeing the request: the whole
+        // get-on runs through the state hub before the call returns.
+        devices->clearDeviceList();
+        devices->addDeviceToList(device);
+        devices->updateClosestDeviceList();
+        devices->setCurrentVehicle(device);
+        // A player-run character would take an undriven vehicle's wheel: not as a passenger.
+        const bool alwaysDriver = playerIsAlwaysDriver;
+        if (!asDriver) playerIsAlwaysDriver = false;
+        devices->useCurrentDevice(device);
+        playerIsAlwaysDriver = alwaysDriver;
+    }
+    getDriverPosition = false;
     getOnlyPassengerSeatActive = false;
 }
 
+void IKDrivingSystem::setDriverExternally(SceneObject* character) {
+    seatExternally(character, true);
+}
+
+void IKDrivingSystem::setPassengerExternally(SceneObject* character) {
+    seatExternally(character, false);
+}
+
 void IKDrivingSystem::getOffFromVehicle() {
-    vehicleHUDManager* hub = HUDManager.get();
-    SceneObject* driver = getcurrentDriver();
-    if (!hub || !driver || !isVehicleBeingDriven()) return;
-    hub->setCurrentPassenger(driver);
-    hub->activateDevice();
+    // The driver's record, so that a driver hidden from computer-run characters still leaves.
+    const passengerComponents* driver = getDriverComponents();
+    usingDevicesSystem* devices = driver ? driver->usingDevicesManager.get() : nullptr;
+    if (!devices || !isVehicleBeingDriven()) return;
+    devices->useDevice();
 }
 
 void IKDrivingSystem::updateSeatsStates() {

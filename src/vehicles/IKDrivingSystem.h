@@ -160,6 +160,9 @@ class IKDrivingSystem : public mainRiderSystem {
 
     Ref<SceneObject> vehicle;
     Ref<SceneObject> vehicelCameraGameObject;
+    // The transform answered to whoever places the vehicle (the vehicle's own when unset).
+    bool useCustomVehicleGameObject = false;
+    Ref<SceneObject> customVehicleGameObject;
     Ref<vehicleCameraController> vehicleCameraManager;
     // The local pose the main camera reaches at the end of a move into or out of the vehicle.
     Quaternion mainCameraTargetRotation = Quaternion::identity();
@@ -286,7 +289,8 @@ class IKDrivingSystem : public mainRiderSystem {
     void onDestroy() override;
 
     // ---- rider interface ----
-    SceneObject* getVehicleCameraGameObject() override { return vehicelCameraGameObject.get(); }
+    SceneObject* getVehicleCameraGameObject() override;
+    vehicleGravityControl* getVehicleGravityControl() override { return vehicleGravity(); }
     SceneObject* getVehicleGameObject() override { return vehicle.get(); }
     void setTriggerToDetect(Collider* newCollider) override;
     void setPlayerVisibleInVehicleState(bool state) override { playerVisibleInVehicle = state; }
@@ -319,6 +323,9 @@ class IKDrivingSystem : public mainRiderSystem {
     void setActivateFreeFloatingModeOnEjectEnabledState(bool state) {
         activateFreeFloatingModeOnEjectEnabled = state;
     }
+    // Seats a character from outside through its device user (a computer-run one through its
+    // own behaviour), with the driver seat or a passenger seat asked for.
+    void seatExternally(SceneObject* character, bool asDriver);
     // A computer-run driver is asked to leave the vehicle.
     void getOffFromVehicleToDriverAI();
     // A hidden passenger's extra meshes and weapon meshes (or, in first person, its body).
@@ -455,7 +462,9 @@ class IKDrivingSystem : public mainRiderSystem {
     engine::Task cameraMoveTask(bool state, Ref<Transform> mainCamera, Ref<playerCamera> camera,
                                 bool driverSeat);
     // Whether a sphere cast from the seat to a get-off point meets anything but the vehicle.
-    bool getOffSideIsFree(const Transform& seat, Vector3 point, Vector3 direction) const;
+    // With `showDebugPrint`, each obstacle is printed, then `obstacleMessage` once.
+    bool getOffSideIsFree(const Transform& seat, Vector3 point, Vector3 direction,
+                          const char* obstacleMessage) const;
     Vector3 groundedGetOffPoint(const IKDrivingInformation& seat, Vector3 point) const;
     Vector3 searchGetOffPlace(IKDrivingInformation& seat);
     // The collider task; `records` empty and `withList` false = started without a list.

@@ -60,6 +60,9 @@ Vector3 IKDrivingSystem::getPassengerGetOffPosition(SceneObject* passenger) {
                                this);
         if (!controller->canGetOnVehicles) return nothingToDo;
         toDrive = true;
+    } else if (!controller->usedByAI && playerIsAlwaysDriver && showDebugPrint) {
+        engine::Debug::log("vehicle is already being driven, setting new character as passenger",
+                           this);
     }
     int index = -1;
     if (toDrive || getDriverPosition) {
@@ -77,25 +80,29 @@ Vector3 IKDrivingSystem::getPassengerGetOffPosition(SceneObject* passenger) {
     return searchGetOffPlace(seat);
 }
 
-bool IKDrivingSystem::getOffSideIsFree(const Transform& seat, Vector3 point,
-                                       Vector3 direction) const {
+bool IKDrivingSystem::getOffSideIsFree(const Transform& seat, Vector3 point, Vector3 direction,
+                                       const char* obstacleMessage) const {
     const float length = Vector3::distance(seat.position(), point);
     const Vector3 d = normalizedOrZero(direction);
     const vehicleHUDManager* hub = HUDManager.get();
     const int mask = hub ? hub->layer : 0;
     const Transform* root = vehicle ? &vehicle->transform() : &transform();
+    bool free = true;
+    bool anyHit = false;
     for (const engine::RaycastHit& hit : engine::Physics::sphereCastAll(
              point - d * length, 0.1f, d, length, mask, engine::QueryTriggerInteraction::Ignore)) {
         const Collider* other = hit.collider.get();
         // The vehicle's own body is not an obstacle to leaving it.
         if (!other || other->transform().isChildOf(*root)) continue;
+        anyHit = true;
         if (showDebugPrint)
             engine::Debug::log("Obstacle detected is " + other->name() + " at a distance of " +
                                    std::to_string(hit.distance),
                                this);
-        if (hit.distance <= length) return false;
+        if (hit.distance <= length) free = false;
     }
-    return true;
+    if (anyHit && showDebugPrint) engine::Debug::log(obstacleMessage, this);
+    return free;
 }
 
 Vector3 IKDrivingSystem::groundedGetOffPoint(const IKDrivingInformation& seat,
@@ -116,29 +123,40 @@ Vector3 IKDrivingSystem::searchGetOffPlace(IKDrivingInformation& seat) {
     const vehicleHUDManager* hub = HUDManager.get();
     const vehicleController* controller = hub ? hub->mainVehicleController.get() : nullptr;
     const bool world3d = !controller || controller->playerMovingOn3dWorld;
-    auto trySide = [&](bool right) -> std::optional<Vector3> {
+    auto trySide = [&](bool right, const char* obstacleMessage) -> std::optional<Vector3> {
         const Transform* side = right ? s.rightGetOffPosition.get() : s.leftGetOffPosition.get();
         if (!side) return std::nullopt;
         const Vector3 direction = right ? at->right() : -at->right();
-        if (!getOffSideIsFree(*at, side->position(), direction)) return std::nullopt;
+        if (!getOffSideIsFree(*at, side->position(), direction, obstacleMessage))
+            return std::nullopt;
         return side->position();
+    };
+    auto log = [&](const char* message) {
+        if (showDebugPrint) engine::Debug::log(message, this);
     };
     std::optional<Vector3> place;
     if (world3d) {
         const bool preferRight = s.getOffPlace == seatInfo::getOffSide::right;
-        place = trySide(preferRight);
+        place = trySide(preferRight, preferRight ? "Obstacle detected at the right side"
+                                                 : "Obstacle detected at the left side");
         if (!place) {
-            if (showDebugPrint) engine::Debug::log("Checking the other side to get off", this);
-            place = trySide(!preferRight);
+            log("Checking the other side to get off");
+            place = trySide(!preferRight, "Obstacle detected at the other side");
         }
     }
     if (!place && s.checkGetOffPositionOnFrontAndRear) {
+        log("Checking the front to get off");
         if (const Transform* front = s.frontGetOffPosition.get();
-            front && getOffSideIsFree(*at, front->position(), front->forward()))
+            front && getOffSideIsFree(*at, front->position(), front->forward(),
+                                      "Obstacle detected at the front side")) {
             place = front->position();
-        else if (const Transform* rear = s.rearGetOffPosition.get();
-                 rear && getOffSideIsFree(*at, rear->position(), -rear->forward()))
-            place = rear->position();
+        } else {
+            log("Checking the rear to get off");
+            if (const Transform* rear = s.rearGetOffPosition.get();
+                rear && getOffSideIsFree(*at, rear->position(), -rear->forward(),
+                                         "Obstacle detected at the rear side"))
+                place = rear->position();
+        }
     }
     if (!place) return nothingToDo;
     return groundedGetOffPoint(seat, *place);

@@ -6,12 +6,15 @@
 #include "engine/core/behaviour.h"
 #include "src/prelude.h"
 
+class vehicleGravityControl;
+
 class mainRiderSystem : public engine::Behaviour {
   public:
     bool isExternalVehicleController = false;
     bool vehicleOnlyForOnePlayer = true;
 
     virtual SceneObject* getVehicleCameraGameObject() { return nullptr; }
+    virtual vehicleGravityControl* getVehicleGravityControl() { return nullptr; }
     virtual SceneObject* getVehicleGameObject() { return nullptr; }
     virtual void setTriggerToDetect(Collider* newCollider) {}
     virtual void setPlayerVisibleInVehicleState(bool state) {}

@@ -24,6 +24,11 @@ void skidsManager::start() {
     currentMesh = mesh;
 }
 
+std::size_t skidsManager::slotOf(int index) const {
+    // A last index the manager never returned (even a negative one) still names a slot.
+    return static_cast<std::size_t>(((index % maxMarks) + maxMarks) % maxMarks);
+}
+
 int skidsManager::AddSkidMark(Vector3 position, Vector3 normal, float intensity, int lastIndex) {
     if (!skidsEnabled || skidmarks.empty()) return -1;
     intensity = std::min(intensity, 1.0f);
@@ -34,8 +39,7 @@ int skidsManager::AddSkidMark(Vector3 position, Vector3 normal, float intensity,
     section.intensity = intensity;
     section.lastIndex = lastIndex;
     if (lastIndex != -1) {
-        markSection& previous =
-            skidmarks[static_cast<std::size_t>(((lastIndex % maxMarks) + maxMarks) % maxMarks)];
+        markSection& previous = skidmarks[slotOf(lastIndex)];
         Vector3 d = Vector3::cross(section.position - previous.position, normal);
         d = d.magnitude() <= 1e-5f ? Vector3() : d / d.magnitude();
         section.positionLeft = section.position + d * (markWidth * 0.5f);
@@ -68,7 +72,7 @@ void skidsManager::rebuild() {
         const markSection& s = skidmarks[static_cast<std::size_t>(k)];
         // Drawn while the previous section is retained and is not the oldest one.
         if (s.lastIndex == -1 || s.lastIndex <= numMarks - maxMarks) continue;
-        const markSection& p = skidmarks[static_cast<std::size_t>(s.lastIndex % maxMarks)];
+        const markSection& p = skidmarks[slotOf(s.lastIndex)];
         const int b = static_cast<int>(vertices.size());
         vertices.insert(vertices.end(),
                         {p.positionLeft, p.positionRight, s.positionLeft, s.positionRight});

@@ -51,5 +51,6 @@ class skidsManager : public engine::Behaviour {
 
   private:
     void rebuild();
+    std::size_t slotOf(int index) const;
     int quads_ = 0;
 };

@@ -16,7 +16,9 @@
 #include "engine/render/particleSystem.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
+#include "engine/ui/slider.h"
 #include "src/character/playerController.h"
+#include "src/combat/damageInScreen.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/items/useInventoryObject.h"
 #include "src/progression/map/mapObjectInformation.h"
@@ -29,6 +31,7 @@ using engine::Time;
 void vehicleHUDManager::start() {
     if (destroyedSound) destroyedAudioElement.clip = destroyedSound;
     if (destroyedSource) destroyedAudioElement.audioSource = destroyedSource;
+    mainRigidbodyLocated = static_cast<bool>(mainRigidbody);
     // A maximum of 0 takes the starting amount; pickups reserve against full bars.
     if (maxHealthAmount == 0) maxHealthAmount = healthAmount;
     if (maxBoostAmount == 0) maxBoostAmount = boostAmount;
@@ -36,11 +39,21 @@ void vehicleHUDManager::start() {
     auxHealthAmount = maxHealthAmount;
     auxPowerAmount = maxBoostAmount;
     auxFuelAmount = maxFuelAmount;
+    // Vehicles assembled in code have no prepared lists: they are made once, here.
+    if (damageParticles && fireParticles.empty()) setVehicleParticleSystemList();
+    if (useDamageParticles && damageParticles)
+        for (const Ref<engine::ParticleSystem>& fire : fireParticles)
+            if (fire && fire->sceneObject().activeSelf()) fire->sceneObject().setActive(false);
     if (startWithGasTankEmpty) fuelAmount = 0;
     // The tank's trigger is open only when the tank starts empty.
     if (gasTankGameObject) setGasTankState(startWithGasTankEmpty);
+    mainVehicleControllerFound = static_cast<bool>(mainVehicleController);
+    mainVehicleGravityControlFound = static_cast<bool>(vehicleGravitymanager);
     if (colliderParts.empty()) setColliderList();
     if (usedByAI && !isBeingDriven) activaAIVehicle();
+    // A vehicle that starts damaged already burns.
+    if (healthAmount < maxHealthAmount && useDamageParticles)
+        changeDamageParticlesValue(true, healthAmount / 10);
 }
 
 void vehicleHUDManager::update() {
@@ -62,11 +75,11 @@ void vehicleHUDManager::update() {
                                fuelAmount, maxFuelAmount, lastFuelTime);
         if (IKDrivingSystem* rider = IKDrivingManager.get()) rider->updateSeatsStates();
     }
-    updateWreck();
     if (projectilesListContainsElements && Time::time() > lastDamageTime + 0.4f) {
         projectilesReceived.clear();
         projectilesListContainsElements = false;
     }
+    updateWreck();
 }
 
 void vehicleHUDManager::updateRegeneration(const std::string& statName, bool regenerate,
@@ -92,20 +105,38 @@ void vehicleHUDManager::updateRegeneration(const std::string& statName, bool reg
         getFuel(toAdd);
 }
 
+void vehicleHUDManager::updateHealthSlider(float value) {
+    if (engine::Slider* bar = vehicleHealth.get()) bar->setValue(value);
+}
+
+void vehicleHUDManager::updateEnergySlider(float value) {
+    if (engine::Slider* bar = vehicleBoost.get()) bar->setValue(value);
+}
+
+void vehicleHUDManager::updateFuelSlider(float value) {
+    if (engine::Slider* bar = vehicleFuel.get()) bar->setValue(value);
+}
+
 void vehicleHUDManager::getHealth(float amount) {
     if (destroyed) return;
     healthAmount = std::min(healthAmount + amount, maxHealthAmount);
+    updateHealthSlider(healthAmount);
+    if (useDamageParticles) changeDamageParticlesValue(false, amount);
+    if (damageInScreen* numbers = damageInScreenManager.get())
+        numbers->showScreenInfo(amount, false, Vector3::zero(), healthAmount, 0);
     auxHealthAmount = healthAmount;
 }
 
 void vehicleHUDManager::getEnergy(float amount) {
     if (destroyed) return;
     boostAmount = std::min(boostAmount + amount, maxBoostAmount);
+    updateEnergySlider(boostAmount);
     auxPowerAmount = boostAmount;
 }
 
 void vehicleHUDManager::removeEnergy(float amount) {
     boostAmount = std::max(boostAmount - amount, 0.0f);
+    updateEnergySlider(boostAmount);
     auxPowerAmount = boostAmount;
 }
 
@@ -116,7 +147,43 @@ void vehicleHUDManager::getFuel(float amount) {
         fuelAmount = maxFuelAmount;
         setGasTankState(false);
     }
+    updateFuelSlider(fuelAmount);
     auxFuelAmount = fuelAmount;
+}
+
+void vehicleHUDManager::setVehicleParticleSystemList() {
+    fireParticles.clear();
+    if (SceneObject* parent = damageParticles.get())
+        for (engine::ParticleSystem* fire :
+             parent->getComponentsInChildren<engine::ParticleSystem>(true))
+            fireParticles.push_back(fire);
+}
+
+void vehicleHUDManager::changeDamageParticlesValue(bool damage, float amount) {
+    if (!damageParticles) return;
+    if (healthAmount <= 0) {
+        for (const Ref<engine::ParticleSystem>& fire : fireParticles)
+            if (fire && fire->sceneObject().activeSelf()) fire->sceneObject().setActive(false);
+        return;
+    }
+    // The percentage of the maximum (maximum / (100 / percentage), without dividing by 0).
+    const float threshold = maxHealthAmount * healthPercentageDamageParticles / 100;
+    const float change = amount * 0.05f * (damage ? 1.0f : -1.0f);
+    for (const Ref<engine::ParticleSystem>& ref : fireParticles) {
+        engine::ParticleSystem* fire = ref.get();
+        if (!fire) continue;
+        if (healthAmount <= threshold) {
+            if (!fire->sceneObject().activeSelf()) {
+                fire->sceneObject().setActive(true);
+                fire->main.loop = true;
+            }
+            if (!fire->isPlaying()) fire->play();
+            fire->main.startSize.setMultiplier(fire->main.startSize.multiplier() + change);
+        } else if (fire->isPlaying()) {
+            // It dies out instead of stopping at once.
+            fire->main.loop = false;
+        }
+    }
 }
 
 void vehicleHUDManager::setGasTankState(bool state) {
@@ -141,13 +208,16 @@ void vehicleHUDManager::removeFuel(float amount) {
     if (!vehicleUseFuel) return;
     if (infiniteFuel) {
         fuelAmount = maxFuelAmount;
+        updateFuelSlider(fuelAmount);
         return;
     }
     if (fuelAmount > 0) {
         fuelAmount -= amount;
         auxFuelAmount = fuelAmount;
         fuelAmount = std::max(fuelAmount, 0.0f);
+        if (fuelAmount < maxFuelAmount) setGasTankState(true);
     }
+    updateFuelSlider(fuelAmount);
 }
 
 bool vehicleHUDManager::useBoost(bool moving) {
@@ -161,6 +231,7 @@ bool vehicleHUDManager::useBoost(bool moving) {
     } else {
         return false;
     }
+    updateEnergySlider(boostAmount);
     lastBoostTime = Time::time();
     return true;
 }
@@ -177,6 +248,7 @@ bool vehicleHUDManager::useFuel() {
         fuelAmount = std::max(fuelAmount, 0.0f);
         if (fuelAmount < maxFuelAmount) setGasTankState(true);
     }
+    updateFuelSlider(fuelAmount);
     lastFuelTime = Time::time();
     return true;
 }
@@ -214,6 +286,13 @@ void vehicleHUDManager::setDamage(float amount, Vector3 fromDirection, Vector3 d
 
     if (invincible || amount <= 0 || destroyed) return;
 
+    // The driver feels the hit through the vehicle camera.
+    if (isBeingDriven)
+        if (IKDrivingSystem* rider = IKDrivingManager.get())
+            if (vehicleCameraController* camera = rider->vehicleCameraManager.get();
+                camera && camera->shakeSettings.useDamageShake)
+                camera->setDamageCameraShake();
+
     if (searchClosestWeakSpot && useWeakSpots) {
         lastWeakSpotIndex = getClosesWeakSpotIndex(damagePos);
         if (lastWeakSpotIndex >= 0 && amount < healthAmount) {
@@ -235,13 +314,11 @@ void vehicleHUDManager::setDamage(float amount, Vector3 fromDirection, Vector3 d
     const float applied = std::min(amount, healthAmount);
     healthAmount -= applied;
     auxHealthAmount = healthAmount;
+    if (isBeingDriven) updateHealthSlider(healthAmount);
+    if (damageInScreen* numbers = damageInScreenManager.get())
+        numbers->showScreenInfo(applied, true, fromDirection, healthAmount, 0);
+    if (useDamageParticles) changeDamageParticlesValue(true, applied);
     lastDamageTime = Time::time();
-    // The driver feels the hit through the vehicle camera.
-    if (isBeingDriven)
-        if (IKDrivingSystem* rider = IKDrivingManager.get())
-            if (vehicleCameraController* camera = rider->vehicleCameraManager.get();
-                camera && camera->shakeSettings.useDamageShake)
-                camera->setDamageCameraShake();
     if (healthAmount <= 0) {
         healthAmount = 0;
         destroyed = true;

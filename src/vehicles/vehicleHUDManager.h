@@ -28,7 +28,9 @@ class playerHUDManager;
 class vehicleDamageReceiver;
 class audioClipBip;
 class updateRigidbodyStateInsideRigidbodySystem;
+class damageInScreen;
 namespace engine {
+class ParticleSystem;
 class Slider;
 class Text;
 class Renderer;
@@ -89,6 +91,10 @@ class vehicleHUDManager : public healthManagement {
     bool invincible = false;
 
     // ---- damage ----
+    // Fire effects that burn while health is at or below the percentage of its maximum.
+    bool useDamageParticles = true;
+    Ref<SceneObject> damageParticles;
+    float healthPercentageDamageParticles = 0;
     Ref<Transform> placeToShoot;
     advancedSettingsClass advancedSettings;
     bool useWeakSpots = false;
@@ -96,6 +102,10 @@ class vehicleHUDManager : public healthManagement {
     std::string healthStatName = "Health";
     std::string energyStatName = "Energy";
     std::string fuelStatName = "Fuel";
+    // Invoked on request with the current amount.
+    Event<float> eventToSendCurrentFuelAmount;
+    Event<float> eventToSendCurrentHealthAmount;
+    Event<float> eventToSendCurrentBoostAmount;
 
     // ---- destruction and repair ----
     // The explosion: its sound, played once, and its effect, a template placed on the vehicle.
@@ -182,6 +192,8 @@ class vehicleHUDManager : public healthManagement {
     Ref<vehicleController> mainVehicleController;
     // The vehicle's gravity component, may be absent.
     Ref<vehicleGravityControl> vehicleGravitymanager;
+    // Shows the damage and healing numbers, may be absent.
+    Ref<damageInScreen> damageInScreenManager;
 
     // ---- passengers ----
     bool usedByAI = false;
@@ -252,6 +264,12 @@ class vehicleHUDManager : public healthManagement {
     bool projectilesListContainsElements = false;
     int lastWeakSpotIndex = -1;
     bool pauseVehicleUseFuel = false;
+    // Which references are set, found on the first frame.
+    bool mainRigidbodyLocated = false;
+    bool mainVehicleControllerFound = false;
+    bool mainVehicleGravityControlFound = false;
+    // The particle systems under `damageParticles`.
+    std::vector<Ref<engine::ParticleSystem>> fireParticles;
     Ref<SceneObject> currentPassenger;
     std::vector<Ref<SceneObject>> previousPassengerGameObjectList;
     bool ignoreSettingPassengerStateActive = false;
@@ -322,6 +340,22 @@ class vehicleHUDManager : public healthManagement {
     float getMaxFuelAmount() const { return maxFuelAmount; }
     bool checkIfMaxEnergy() const { return boostAmount >= maxBoostAmount; }
     bool checkIfMaxFuel() const { return fuelAmount >= maxFuelAmount; }
+    void activateEventToSendCurrentFuelAmount() { eventToSendCurrentFuelAmount.invoke(fuelAmount); }
+    void activateEventToSendCurrentHealthAmount() {
+        eventToSendCurrentHealthAmount.invoke(healthAmount);
+    }
+    void activateEventToSendCurrentBoostAmount() {
+        eventToSendCurrentBoostAmount.invoke(boostAmount);
+    }
+    // The bound bars (nothing while a bar is not bound); every bar update goes through them.
+    void updateHealthSlider(float value);
+    void updateEnergySlider(float value);
+    void updateFuelSlider(float value);
+    // The fire effects grow with damage and shrink with healing by `amount` x 0.05 while health
+    // is at or below the threshold; above it they stop looping and die out.
+    void changeDamageParticlesValue(bool damage, float amount);
+    // `fireParticles`: every particle system under `damageParticles`.
+    void setVehicleParticleSystemList();
     // The gas tank's trigger opens (true) while the tank can take fuel.
     void setGasTankState(bool state);
     // The fuel the gas tank was given goes into the vehicle.

@@ -267,8 +267,11 @@ void vehicleHUDManager::manualStartOrStopVehicle(bool state, SceneObject* passen
         callEventOnGetOn();
     else
         callEventOnGetOff();
+    disableUnlockedCursor();
+    vehicleGravityControl* gravity = vehicleGravitymanager.get();
+    const Vector3 up = gravity ? gravity->getCurrentNormal() : Vector3::up();
     if (IKDrivingSystem* rider = IKDrivingManager.get(); rider && passenger)
-        rider->startOrStopVehicle(passenger, passengersParent.get(), Vector3::up(),
+        rider->startOrStopVehicle(passenger, passengersParent.get(), up,
                                   passenger->transform().position());
     isBeingDriven = state;
     passengersOnVehicle = false;
@@ -316,13 +319,14 @@ void vehicleHUDManager::callEventOnGetOff() {
 
 void vehicleHUDManager::ejectFromVehicle() {
     callEventOnGetOff();
+    disableUnlockedCursor();
     IKDrivingSystem* rider = IKDrivingManager.get();
-    if (rider) {
+    if (rider)
         for (const Ref<SceneObject>& passenger : rider->passengerGameObjectList)
             previousPassengerGameObjectList.push_back(passenger);
-        rider->ejectVehiclePassengersOnSelfDestruct(ejectPassengerForce);
-    }
+    // The thrown-out characters pass through the vehicle from the moment they leave it.
     checkIgnorPassengersCollidersState();
+    if (rider) rider->ejectVehiclePassengersOnSelfDestruct(ejectPassengerForce);
     passengerGettingOnOffEvent.invoke();
     passengersOnVehicle = false;
     if (isBeingDriven) {
@@ -352,9 +356,9 @@ Vector3 vehicleHUDManager::currentVehicleVelocity() const {
 }
 
 bool vehicleHUDManager::currentDriverIsAI() {
-    SceneObject* driver = getCurrentDriver();
-    const playerController* motor = driver ? driver->getComponent<playerController>() : nullptr;
-    return motor && motor->usedByAI;
+    // The seat's answer: a driver hidden from computer-run characters still counts.
+    const IKDrivingSystem* rider = IKDrivingManager.get();
+    return rider && rider->currentDriverIsAI();
 }
 
 bool vehicleHUDManager::isVehicleOnGround() {

@@ -8,10 +8,21 @@
 #include "src/vehicles/vehicleHUDManager.h"
 #include "src/vehicles/vehicleWeaponSystem.h"
 
+namespace {
+void showPanel(SceneObject* panel, bool state) {
+    if (panel && panel->activeSelf() != state) panel->setActive(state);
+}
+}  // namespace
+
 void vehicleHUDManager::setWeaponState(bool state) {
     vehicleWeaponSystem* weapons = weaponsManager.get();
     if (!weapons || !weapons->weaponsEnabled) return;
     if (!destroyed) weapons->changeWeaponState(state);
+    // The bound HUD's ammunition panel and cursor follow the weapons.
+    if (currentVehicleHUDInfo) {
+        showPanel(currentHUDElements.ammoContent.get(), state);
+        showPanel(currentHUDElements.vehicleCursor.get(), state);
+    }
 }
 
 void vehicleHUDManager::setWeaponName(const std::string& name, int ammoPerClip, int clipSize) {
@@ -40,12 +51,6 @@ void vehicleHUDManager::setFuelInfo() {
     }
 }
 
-namespace {
-void showPanel(SceneObject* panel, bool state) {
-    if (panel && panel->activeSelf() != state) panel->setActive(state);
-}
-}  // namespace
-
 void vehicleHUDManager::getHUDBars(playerHUDManager* newVehicleHUDInfo,
                                    const playerHUDManager::vehicleHUDElements& hudElements,
                                    bool drivingState) {
@@ -58,8 +63,8 @@ void vehicleHUDManager::getHUDBars(playerHUDManager* newVehicleHUDInfo,
     ammoAmountText = hudElements.ammoInfo;
     weaponNameText = hudElements.weaponName;
     currentSpeed = hudElements.currentSpeed;
-    if (engine::Slider* bar = vehicleHealth.get()) bar->setValue(healthAmount);
-    if (engine::Slider* bar = vehicleBoost.get()) bar->setValue(boostAmount);
+    updateHealthSlider(healthAmount);
+    updateEnergySlider(boostAmount);
     if (hudElements.ammoContent && hudElements.vehicleCursor) {
         vehicleWeaponSystem* weapons = weaponsManager.get();
         const bool weaponsOn = weapons && weapons->weaponsEnabled;

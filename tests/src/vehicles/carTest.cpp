@@ -254,4 +254,14 @@ TEST_F(SkidRingTest, ATrailOfKSectionsDrawsFromItsSecondAndTheRingDropsTheOldest
     EXPECT_EQ(skids->quadCount(), 6);
 }
 
+// A last index the manager never handed out links to whatever its slot holds, negative ones
+// too, and the rebuild stays inside the ring.
+TEST_F(SkidRingTest, ALastIndexNeverHandedOutLinksToItsSlot) {
+    trail(2);
+    EXPECT_EQ(skids->AddSkidMark(Vector3(1, 0, 0), Vector3::up(), 0.5f, -3), 2);
+    EXPECT_EQ(skids->AddSkidMark(Vector3(2, 0, 0), Vector3::up(), 0.5f, 17), 3);
+    step(1);
+    EXPECT_EQ(skids->quadCount(), 3);  // 1 -> 0, 2 -> slot 5, 3 -> slot 1
+}
+
 }  // namespace

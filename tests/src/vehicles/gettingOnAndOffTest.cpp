@@ -16,6 +16,7 @@
 #include "src/camera/playerCamera.h"
 #include "src/character/gravitySystem.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/devices/usingDevicesSystem.h"
 #include "src/items/inventoryManager.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
 #include "src/progression/mapSystem.h"
@@ -214,6 +215,10 @@ TEST_F(GettingOnAndOff, AFullBodyPassengerRidesInItsPassengerStateAndGetsItsOwnB
     }
     steps(1);
     camera.fullBodyAwarenessActive = true;
+    // Seated from outside through its device user.
+    auto& devices = hero->addComponent<usingDevicesSystem>();
+    devices.canUseDevices = true;
+    devices.playerControllerManager = motor;
     parts.rider->setPassengerExternally(hero);
     ASSERT_TRUE(aboard());
     EXPECT_EQ(parts.rider->IKVehiclePassengersList[1].vehicleSeatInfo.currentPassenger.get(), hero);

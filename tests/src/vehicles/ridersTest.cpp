@@ -3,6 +3,9 @@
 
 #include "engine/physics/physics.h"
 #include "src/devices/usingDevicesSystem.h"
+#include "src/vehicles/QRNRiderSocketSystem.h"
+#include "src/vehicles/QRNSimpleRiderSystem.h"
+#include "src/vehicles/vehicleCameraController.h"
 #include "tests/src/vehicles/vehicleScene.h"
 
 using engine::Vector3;
@@ -17,6 +20,14 @@ class RidersTest : public VehicleScene {
         w.transform().setPosition(at);
         w.addComponent<engine::BoxCollider>(Vector3(0.4f, 3, 6));
         return w;
+    }
+    // A character whose device user can use the car.
+    usingDevicesSystem& deviceUser(engine::SceneObject& c) {
+        auto& devices = c.addComponent<usingDevicesSystem>();
+        devices.canUseDevices = true;
+        devices.playerControllerManager = c.getComponent<playerController>();
+        devices.mainCollider = c.getComponent<engine::CapsuleCollider>();
+        return devices;
     }
     IKDrivingSystem::seatInfo& seat(int i) {
         return parts.rider->IKVehiclePassengersList[i].vehicleSeatInfo;
@@ -223,6 +234,94 @@ TEST_F(RidersTest, APassengerTakesTheSeatScaleAndAnEjectedOnePassesThroughForASe
     EXPECT_TRUE(engine::Physics::getIgnoreCollision(*body, *shell));
     steps(55);
     EXPECT_FALSE(engine::Physics::getIgnoreCollision(*body, *shell));
+}
+
+}  // namespace
+
+namespace {
+
+// What each rider answers through the common interface, and the socket's rider.
+TEST_F(RidersTest, TheRiderInterfaceAnswersForEachRiderAndTheSocketFindsItsRider) {
+    mainRiderSystem& rider = *parts.rider;
+    EXPECT_EQ(rider.getVehicleGameObject(), parts.root);
+    EXPECT_EQ(rider.getVehicleCameraGameObject(), &parts.camera->sceneObject());
+    EXPECT_EQ(rider.getVehicleGravityControl(), parts.rider->vehicleGravity());
+    EXPECT_EQ(rider.getCustomVehicleTransform(), &parts.root->transform());
+    engine::SceneObject& custom = object("Custom Place");
+    parts.rider->customVehicleGameObject = &custom;
+    EXPECT_EQ(rider.getCustomVehicleTransform(), &parts.root->transform());  // switch off
+    parts.rider->useCustomVehicleGameObject = true;
+    EXPECT_EQ(rider.getCustomVehicleTransform(), &custom.transform());
+    parts.rider->customVehicleGameObject = nullptr;
+    EXPECT_EQ(rider.getCustomVehicleTransform(), &parts.root->transform());  // none set
+    rider.setPlayerVisibleInVehicleState(false);
+    rider.setResetCameraRotationWhenGetOnState(false);
+    rider.setEjectPlayerWhenDestroyedState(true);
+    EXPECT_FALSE(parts.rider->playerVisibleInVehicle);
+    EXPECT_FALSE(parts.rider->resetCameraRotationWhenGetOn);
+    EXPECT_TRUE(parts.rider->ejectPlayerWhenDestroyed);
+    // The simple rider's slots only: nothing happens here.
+    engine::SceneObject& someone = object("Someone");
+    rider.setCurrentPassenger(&someone);
+    rider.setEnteringOnVehicleFromDistanceState(true);
+    EXPECT_EQ(parts.hub->currentPassenger.get(), nullptr);
+
+    engine::SceneObject& mount = object("Mount");
+    auto& simple = mount.addComponent<QRNSimpleRiderSystem>();
+    simple.vehicleGameObject = &mount;
+    mainRiderSystem& light = simple;
+    EXPECT_EQ(light.getVehicleCameraGameObject(), nullptr);
+    EXPECT_EQ(light.getVehicleGravityControl(), nullptr);
+    light.setTriggerToDetect(parts.root->getComponent<engine::Collider>());
+    light.setResetCameraRotationWhenGetOnState(false);
+    light.setEjectPlayerWhenDestroyedState(true);
+    light.setCurrentPassenger(&someone);
+    EXPECT_EQ(simple.currentRiderGameObject.get(), &someone);
+    EXPECT_EQ(light.getCustomVehicleTransform(), &mount.transform());
+
+    engine::SceneObject& body = object("Creature Body");
+    auto& socket = body.addComponent<QRNRiderSocketSystem>();
+    EXPECT_EQ(socket.getMainRiderSystem(), nullptr);  // unset
+    socket.riderSystem = &someone;
+    EXPECT_EQ(socket.getMainRiderSystem(), nullptr);  // an object without a rider
+    socket.riderSystem = &mount;
+    EXPECT_EQ(socket.getMainRiderSystem(), &simple);
+}
+
+// Seating from outside takes the device user's road; without a device user nothing happens.
+// Getting off by the hub's input finds the driver by its record, even when the vehicle hides
+// its driver from computer-run characters.
+TEST_F(RidersTest, SeatingFromOutsideGoesThroughTheDeviceUser) {
+    engine::SceneObject& hero = character("Hero", Vector3(6, 0.9f, 0));
+    parts.rider->setDriverExternally(&hero);
+    EXPECT_FALSE(parts.rider->isPassengerAboard(&hero));
+    EXPECT_FALSE(parts.hub->isBeingDriven);
+
+    usingDevicesSystem& devices = deviceUser(hero);
+    parts.rider->setDriverExternally(&hero);
+    ASSERT_TRUE(parts.rider->isPassengerAboard(&hero));
+    EXPECT_TRUE(seat(0).currentPassenger.get() == &hero);
+    EXPECT_TRUE(parts.hub->isBeingDriven);
+    EXPECT_TRUE(devices.isDriving());
+    EXPECT_EQ(devices.getCurrentVehicle(), parts.root);
+    EXPECT_FALSE(parts.rider->getDriverPosition);
+
+    steps(5);
+    parts.rider->hidePlayerFromNPCs = true;
+    ASSERT_EQ(parts.rider->getcurrentDriver(), nullptr);
+    parts.hub->inputGetOffFromVehicle();
+    EXPECT_FALSE(parts.rider->isPassengerAboard(&hero));
+    EXPECT_FALSE(parts.hub->isBeingDriven);
+    EXPECT_FALSE(devices.isDriving());
+
+    // As a passenger: the passenger seat, and the driver rule is given back.
+    steps(5);
+    parts.rider->setPassengerExternally(&hero);
+    ASSERT_TRUE(parts.rider->isPassengerAboard(&hero));
+    EXPECT_EQ(seat(1).currentPassenger.get(), &hero);
+    EXPECT_TRUE(seat(0).seatIsFree);
+    EXPECT_TRUE(parts.rider->playerIsAlwaysDriver);
+    EXPECT_FALSE(parts.rider->getOnlyPassengerSeatActive);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
+#include "engine/render/particleSystem.h"
+#include "engine/ui/slider.h"
 #include "tests/src/vehicles/vehicleScene.h"
 
 using engine::Vector2;
@@ -79,6 +81,127 @@ TEST_F(StateHubTest, DamageFiltersRepeatsAndWeakSpotsKill) {
     EXPECT_EQ(hub.healthAmount, 0);
     EXPECT_TRUE(hub.destroyed);
     EXPECT_TRUE(hub.isDead());
+}
+
+// Once the driver's HUD is bound, every change of an amount shows on its bar; the health bar
+// follows damage only while the vehicle is driven. The send lists hand out the current amounts.
+TEST_F(StateHubTest, TheBoundBarsFollowEveryChangeOfTheAmounts) {
+    vehicleHUDManager& hub = *parts.hub;
+    auto bar = [&](const char* name) {
+        auto& slider = object(name).addComponent<engine::Slider>();
+        slider.setMaxValue(1000);
+        return &slider;
+    };
+    playerHUDManager::vehicleHUDElements elements;
+    elements.vehicleHealth = bar("Health Bar");
+    elements.vehicleBoost = bar("Boost Bar");
+    elements.vehicleFuel = bar("Fuel Bar");
+    engine::Slider& health = *elements.vehicleHealth;
+    engine::Slider& boost = *elements.vehicleBoost;
+    engine::Slider& fuel = *elements.vehicleFuel;
+    hub.maxBoostAmount = 50;
+    hub.boostAmount = 20;
+    hub.boostUseRate = 10;
+    hub.vehicleUseFuel = true;
+    hub.fuelAmount = 50;
+    hub.fuelUseRate = 10;
+    hub.getHUDBars(nullptr, elements, false);
+    EXPECT_EQ(health.value(), 100);
+    EXPECT_EQ(boost.value(), 20);
+    EXPECT_EQ(fuel.value(), 50);
+
+    const Vector3 at = parts.root->transform().position();
+    hub.setDamage(10, Vector3::forward(), at, nullptr, nullptr, true, false, false);
+    EXPECT_EQ(health.value(), 100);  // nobody drives: the bar is left alone
+    hub.getHealth(5);
+    EXPECT_EQ(health.value(), 95);
+    hub.isBeingDriven = true;
+    hub.setDamage(15, Vector3::forward(), at, nullptr, nullptr, true, false, false);
+    EXPECT_EQ(health.value(), 80);
+    hub.isBeingDriven = false;
+
+    hub.getEnergy(10);
+    EXPECT_EQ(boost.value(), 30);
+    hub.removeEnergy(5);
+    EXPECT_EQ(boost.value(), 25);
+    ASSERT_TRUE(hub.useBoost(true));
+    EXPECT_LT(hub.boostAmount, 25);
+    EXPECT_EQ(boost.value(), hub.boostAmount);
+
+    hub.getFuel(10);
+    EXPECT_EQ(fuel.value(), 60);
+    hub.removeFuel(20);
+    EXPECT_EQ(fuel.value(), 40);
+    ASSERT_TRUE(hub.useFuel());
+    EXPECT_LT(hub.fuelAmount, 40);
+    EXPECT_EQ(fuel.value(), hub.fuelAmount);
+
+    float sent = -1;
+    struct Send {
+        Event<float>& list;
+        void (vehicleHUDManager::*activate)();
+        float expected;
+    };
+    for (const Send& c : {Send{hub.eventToSendCurrentHealthAmount,
+                               &vehicleHUDManager::activateEventToSendCurrentHealthAmount, 80},
+                          Send{hub.eventToSendCurrentBoostAmount,
+                               &vehicleHUDManager::activateEventToSendCurrentBoostAmount,
+                               hub.boostAmount},
+                          Send{hub.eventToSendCurrentFuelAmount,
+                               &vehicleHUDManager::activateEventToSendCurrentFuelAmount,
+                               hub.fuelAmount}}) {
+        c.list.addListener([&](float amount) { sent = amount; });
+        (hub.*c.activate)();
+        EXPECT_EQ(sent, c.expected);
+    }
+}
+
+// The fire effects are out while health stays above its share of the maximum; at or below it
+// they burn, growing with damage and shrinking with healing; above it again they die out, and
+// a wreck's go out.
+TEST_F(StateHubTest, FireEffectsBurnAtOrBelowTheirShareOfHealth) {
+    auto vehicleOnFire = [&](const char* name, float health) {
+        engine::SceneObject& root = object(name);
+        engine::SceneObject& fire = object("Fire", &root.transform());
+        engine::SceneObject& flames = object("Flames", &fire.transform());
+        auto& system = flames.addComponent<engine::ParticleSystem>();
+        auto& hub = root.addComponent<vehicleHUDManager>();
+        hub.healthAmount = health;
+        hub.damageParticles = &fire;
+        hub.healthPercentageDamageParticles = 50;
+        return std::pair<vehicleHUDManager*, engine::ParticleSystem*>(&hub, &system);
+    };
+    auto [hub, flames] = vehicleOnFire("Intact", 100);
+    auto [damaged, damagedFlames] = vehicleOnFire("Damaged", 30);
+    damaged->maxHealthAmount = 100;
+    steps(1);
+    EXPECT_FALSE(flames->sceneObject().activeSelf());
+    // Starting damaged, it already burns as for a hit of a tenth of its health.
+    EXPECT_TRUE(damagedFlames->sceneObject().activeSelf());
+    EXPECT_NEAR(damagedFlames->main.startSize.multiplier(), 1 + 3 * 0.05f, 1e-5f);
+
+    const Vector3 at = hub->transform().position();
+    auto hit = [&](float amount) {
+        hub->setDamage(amount, Vector3::forward(), at, nullptr, nullptr, true, false, false);
+    };
+    hit(40);
+    EXPECT_FALSE(flames->sceneObject().activeSelf());  // 60 of 100
+    hit(10);
+    ASSERT_TRUE(flames->sceneObject().activeSelf());  // 50: at the threshold
+    EXPECT_TRUE(flames->isPlaying());
+    EXPECT_TRUE(flames->main.loop);
+    EXPECT_NEAR(flames->main.startSize.multiplier(), 1.5f, 1e-5f);
+    hit(10);
+    EXPECT_NEAR(flames->main.startSize.multiplier(), 2.0f, 1e-5f);
+    hub->getHealth(4);
+    EXPECT_NEAR(flames->main.startSize.multiplier(), 1.8f, 1e-5f);
+    EXPECT_TRUE(flames->main.loop);
+    hub->getHealth(20);  // 64: it dies out rather than stopping
+    EXPECT_TRUE(flames->isPlaying());
+    EXPECT_FALSE(flames->main.loop);
+    hit(200);
+    EXPECT_TRUE(hub->destroyed);
+    EXPECT_FALSE(flames->sceneObject().activeSelf());
 }
 
 TEST_F(StateHubTest, TheControllerReadsItsDriverOnlyWhileDriven) {

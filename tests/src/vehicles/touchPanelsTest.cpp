@@ -100,6 +100,10 @@ class InteractionPanelTest : public VehicleScene {
     void SetUp() override {
         buildCar();
         hero = &character("Hero", Vector3(-2, 0.9f, 0));
+        // The panel seats him through his device user, as the use key would.
+        auto& devices = hero->addComponent<usingDevicesSystem>();
+        devices.canUseDevices = true;
+        devices.playerControllerManager = hero->getComponent<playerController>();
         panel = &hero->addComponent<vehicleInteractionPanelSystem>();
         panel->mainPlayerController = hero->getComponent<playerController>();
         for (int i = 0; i < 3; ++i) {
@@ -127,7 +131,7 @@ TEST_F(InteractionPanelTest, AVehicleInReachShowsItsSeatsAndTheDriverEntryWaitsA
     EXPECT_FALSE(panel->vehicleDetected) << "entering clears the detection";
     use(*hero);  // off again
     ASSERT_EQ(parts.rider->getcurrentDriver(), nullptr);
-    // (The character has no devices user here: the panel is set for the car by hand.)
+    // (The device user finds nothing by itself here: the panel is set for the car by hand.)
     steps(10);  // 0.2 s after getting off: refused
     panel->setCurrentVehicleDetected(parts.root);
     panel->inputEnterOnVehicleAsDriver();

@@ -4,6 +4,7 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/render/material.h"
 #include "engine/render/meshRenderer.h"
+#include "src/devices/usingDevicesSystem.h"
 #include "src/items/useInventoryObject.h"
 #include "src/vehicles/vehicleCameraController.h"
 #include "src/vehicles/vehicleCameraShake.h"
@@ -142,7 +143,7 @@ TEST_F(VehicleCollisionsTest, AWreckFadesItsPiecesAfterItsTimeAndIsRemoved) {
     EXPECT_FALSE(car) << "removed once faded";
 }
 
-// The gas tank's trigger closes when the tank is filled up and opens once fuel is used.
+// The gas tank's trigger closes when the tank is filled up and opens once fuel is used or taken.
 TEST_F(VehicleCollisionsTest, AFullTankClosesTheGasTankAndDrivingOpensItAgain) {
     SceneObject& tank = object("Gas Tank");
     auto& trigger = tank.addComponent<engine::BoxCollider>(Vector3(1, 1, 1));
@@ -163,6 +164,12 @@ TEST_F(VehicleCollisionsTest, AFullTankClosesTheGasTankAndDrivingOpensItAgain) {
     EXPECT_TRUE(hub.useFuel());
     EXPECT_LT(hub.fuelAmount, 100);
     EXPECT_TRUE(trigger.enabled());
+    // Fuel taken from outside opens it too.
+    hub.getFuel(60);
+    ASSERT_FALSE(trigger.enabled());
+    hub.removeFuel(5);
+    EXPECT_EQ(hub.fuelAmount, 95);
+    EXPECT_TRUE(trigger.enabled());
 }
 
 // Removed at once, the car takes its camera with it and leaves its driver standing.
@@ -181,6 +188,10 @@ TEST_F(VehicleCollisionsTest, ACarRemovedAtOnceTakesItsCameraAndPutsItsDriverOff
 // Seated as a passenger from outside, a player takes the passenger seat of an undriven car.
 TEST_F(VehicleCollisionsTest, APassengerSeatedFromOutsideTakesAPassengerSeat) {
     SceneObject& hero = character("Hero", Vector3(-2.5f, 0.9f, 0));  // at the driver's door
+    // Seated from outside through its device user.
+    auto& devices = hero.addComponent<usingDevicesSystem>();
+    devices.canUseDevices = true;
+    devices.playerControllerManager = hero.getComponent<playerController>();
     parts.rider->setPassengerExternally(&hero);
     ASSERT_TRUE(parts.rider->isPassengerAboard(&hero));
     EXPECT_EQ(parts.rider->IKVehiclePassengersList[1].vehicleSeatInfo.currentPassenger.get(),
