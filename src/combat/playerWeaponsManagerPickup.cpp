@@ -459,7 +459,9 @@ IKWeaponSystem* playerWeaponsManager::equipWeapon(const std::string& weaponName,
         changeDualWeapons(rightWeaponName, lefWeaponName);
     } else if (!drawnBefore) {
         weapon->setCurrentWeaponState(true);
-        if (ownedBefore && !removed) setWeaponByElement(weapon);
+        // The draw takes the manager's current weapon: it must be this one.
+        if ((ownedBefore && !removed) || currentIKWeapon.get() != weapon)
+            setWeaponByElement(weapon);
         drawOrKeepWeapon(true);
     } else if (usingDualWeapon) {
         // A drawn pair broken by the pocket rule: the removed half lets go of its hand.
