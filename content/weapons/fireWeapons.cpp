@@ -177,6 +177,30 @@ IKWeaponSystem& addFireWeapon(playerWeaponsManager& manager, Transform& weaponsP
     return held;
 }
 
+void addPairHandGrip(IKWeaponSystem& weapon, bool rightHand) {
+    IKWeaponSystem::dualWeaponInfo& side =
+        rightHand ? weapon.thirdPersonWeaponInfo.rightHandDualWeaopnInfo
+                  : weapon.thirdPersonWeaponInfo.leftHandDualWeaponInfo;
+    if (!side.handsInfo.empty()) return;
+    const std::string name = weapon.getWeaponName() + (rightHand ? " Right" : " Left");
+    // The hand closes round the handle, its fingers across it toward the other side, like the
+    // right hand of the two-hand grip (mirrored for the left hand).
+    const float back =
+        weapon.weaponSystemManager && weapon.weaponSystemManager->weaponSettings.automatic ? -0.15f
+                                                                                           : -0.08f;
+    IKWeaponSystem::IKWeaponsPosition hand;
+    hand.limb = hand.elbowInfo.elbow = rightHand ? 3 : 2;
+    hand.position = &pose(name + " Pair Grip", weapon.transform(), Vector3(0, -0.05f, back),
+                          Quaternion::euler(0, rightHand ? -90.0f : 90.0f, 0));
+    // Below and outside the shoulder of that side.
+    if (Transform* parent = weapon.drawnParent.get())
+        hand.elbowInfo.position = &pose(name + " Pair Elbow Hint", *parent,
+                                        Vector3(rightHand ? 0.45f : -0.45f, -0.4f, -0.1f));
+    hand.usedToDrawWeapon = true;
+    hand.IKSpeed = 4;
+    side.handsInfo.push_back(hand);
+}
+
 playerWeaponsManager& addFireWeapons(SceneObject& character, Transform& aim) {
     SceneObject& parent = SceneObject::create("Weapons Parent", &character.transform());
     parent.transform().setLocalPosition(Vector3(0, 1.3f, 0));

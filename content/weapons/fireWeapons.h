@@ -37,6 +37,10 @@ inline const fireWeaponTable kRifleWeapon{"Rifle", 2, 30, 90, false, 12, 0.1f, t
 IKWeaponSystem& addFireWeapon(playerWeaponsManager& manager, engine::Transform& weaponsParent,
                               engine::Transform& holster, const fireWeaponTable& table);
 
+// Gives `weapon` a grip for `rightHand` alone, held when it is that hand's half of a pair: the
+// hand record of that side's pair poses, so the body IK puts the hand on the handle.
+void addPairHandGrip(IKWeaponSystem& weapon, bool rightHand);
+
 // Gives a character its weapons parent (at chest height), its holster, a weapons manager and the
 // pistol and rifle. `aim` is the transform whose forward axis the shots follow.
 playerWeaponsManager& addFireWeapons(engine::SceneObject& character, engine::Transform& aim);

@@ -30,6 +30,7 @@ class inventoryManager;
 class weaponListManager;
 class playerCamera;
 class headBob;
+class headTrack;
 class dynamicReticleSystem;
 class simpleSniperSightSystem;
 class playerScreenObjectivesSystem;
@@ -414,6 +415,9 @@ class playerWeaponsManager : public engine::Behaviour,
     // Every listed weapon becomes owned or not, with no other change.
     void enableOrDisableWeaponsListInRuntime(bool value);
     void setWeaponByElement(IKWeaponSystem* weaponToConfigure);
+    // The weapon goes to its keep place of the view: under the weapon's own transform in first
+    // person, beside the third-person keep pose otherwise.
+    void placeInKeepPosition(IKWeaponSystem& weapon, bool firstPerson);
 
     // ---- dropping (playerWeaponsManagerDrop.cpp) ----
     // A drop that waits 1 s after the last one and 0.5 s after a reload; whether it started.
@@ -748,7 +752,9 @@ class playerWeaponsManager : public engine::Behaviour,
     weaponListOnPocket* findWeaponSubPocket(IKWeaponSystem& weapon);
     IKWeaponSystem* weaponAt(int index) const;
     // Takes a weapon out of the character's hands and ownership after a drop.
-    void releaseDroppedWeapon(IKWeaponSystem& weapon, bool checkChangeToNextWeapon);
+    void releaseDroppedWeapon(IKWeaponSystem& weapon, bool checkChangeToNextWeapon,
+                              bool dropOnlyWeaponMesh);
+    headTrack* headTrackOfCharacter();
     engine::TaskHandle drawWeaponAfterWaitCoroutine;
     engine::Task waitToDrawWeaponTask();
     // Takes one weapon out of the hands at once (the shared steps of the two disable forms).

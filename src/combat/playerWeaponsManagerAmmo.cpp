@@ -9,7 +9,6 @@
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/items/inventoryManager.h"
-#include "src/items/inventoryQuickAccessSlotsSystem.h"
 
 namespace {
 // The inventory's quick-access slot of a weapon is its number key minus 1.
@@ -112,8 +111,7 @@ int playerWeaponsManager::getAmmoAmountToMaximumLimit(const std::string& weaponN
 
 void playerWeaponsManager::setKillInOneShootToAllWeaponsState(bool state) {
     for (const Ref<IKWeaponSystem>& w : weaponsList)
-        if (w && w->weaponSystemManager)
-            w->weaponSystemManager->weaponSettings.killInOneShot = state;
+        if (w && w->weaponSystemManager) w->weaponSystemManager->setKillOneShotState(state);
 }
 
 int playerWeaponsManager::getAllRemainAmmoOnWeapon(const std::string& weaponName) const {
@@ -204,8 +202,15 @@ void playerWeaponsManager::changeToNextWeaponWithAmmo() {
     if (chosen < 0) return;
     IKWeaponSystem* next = weaponAt(chosen);
     choosedWeapon = chosen;
-    if (!next->isWeaponConfiguredAsDualWeapon()) unmarkSelectedWeapon();
-    checkIfChangeWeapon(false);
+    if (next->isWeaponConfiguredAsDualWeapon()) {
+        checkIfChangeWeapon(false);
+        return;
+    }
+    unmarkSelectedWeapon();
+    if (useQuickDrawWeapon && isThirdPersonView)
+        quicChangeWeaponThirdPersonAction();
+    else
+        changingWeapon = true;
 }
 
 void playerWeaponsManager::checkToUpdateInventoryWeaponAmmoTextByWeaponNumberKey(
@@ -213,11 +218,10 @@ void playerWeaponsManager::checkToUpdateInventoryWeaponAmmoTextByWeaponNumberKey
     if (!storePickedWeaponsOnInventory || !mainInventoryManager) return;
     const playerWeaponSystem* firearm = currentWeaponSystem.get();
     if (!firearm || !firearm->weaponSettings.weaponUsesAmmo) return;
-    inventoryQuickAccessSlotsSystem* bar =
-        mainInventoryManager->mainInventoryQuickAccessSlotsSystem.get();
     // Only a bar that stays on screen shows the count between selections.
-    if (!bar || !bar->showQuickAccessSlotsAlways) return;
-    if (currentWeaponNumberKey >= 1) bar->updateQuickAccesSlotAmount(currentWeaponNumberKey - 1);
+    if (!mainInventoryManager->isShowWeaponSlotsAlwaysActive()) return;
+    if (currentWeaponNumberKey >= 1)
+        mainInventoryManager->updateQuickAccesSlotAmount(currentWeaponNumberKey - 1);
 }
 
 void playerWeaponsManager::checkToUpdateInventoryWeaponAmmoText() {
@@ -227,7 +231,5 @@ void playerWeaponsManager::checkToUpdateInventoryWeaponAmmoText() {
 
 void playerWeaponsManager::checkShowWeaponSlotsParentWhenWeaponSelected(int weaponSlotIndex) {
     if (!storePickedWeaponsOnInventory || !mainInventoryManager) return;
-    if (inventoryQuickAccessSlotsSystem* bar =
-            mainInventoryManager->mainInventoryQuickAccessSlotsSystem.get())
-        bar->showQuickAccessSlotsParentWhenSlotSelected(weaponSlotIndex);
+    mainInventoryManager->showWeaponSlotsParentWhenWeaponSelected(weaponSlotIndex);
 }

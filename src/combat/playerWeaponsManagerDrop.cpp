@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/body/IKSystem.h"
+#include "src/character/headTrack.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/character/ragdollActivator.h"
@@ -26,6 +27,12 @@
 #include "src/devices/usingDevicesSystem.h"
 #include "src/items/inventoryManager.h"
 #include "src/powers/launchedObjects.h"
+
+headTrack* playerWeaponsManager::headTrackOfCharacter() {
+    SceneObject* player = playerGameObject ? playerGameObject.get() : &sceneObject();
+    auto* registry = player->getComponent<playerComponentsManager>();
+    return registry ? registry->getHeadTrack() : nullptr;
+}
 
 bool playerWeaponsManager::dropWeaponCheckingMinDelay() {
     const float now = engine::Time::time();
@@ -39,7 +46,7 @@ bool playerWeaponsManager::dropWeaponCheckingMinDelay() {
             return false;
         if (now < lastTimeReload + 0.5f) return false;
     }
-    if (!canMove || !weaponsModeActive || playerCurrentlyBusy || !checkIfWeaponsAvailable() ||
+    if (!canMove || !weaponsModeActive || playerIsBusy() || !checkIfWeaponsAvailable() ||
         !currentIKWeapon || !currentIKWeapon->currentWeapon ||
         !(carryingWeaponInThirdPerson || carryingWeaponInFirstPerson))
         return false;
@@ -59,7 +66,9 @@ void playerWeaponsManager::dropWeapon() {
 }
 
 void playerWeaponsManager::releaseDroppedWeapon(IKWeaponSystem& weapon,
-                                                bool checkChangeToNextWeapon) {
+                                                bool checkChangeToNextWeapon,
+                                                bool dropOnlyWeaponMesh) {
+    checkTypeView();
     weapon.stopWeaponMovement();
     playerWeaponSystem* firearm = weapon.weaponSystemManager.get();
     if (isThirdPersonView) {
@@ -91,7 +100,7 @@ void playerWeaponsManager::releaseDroppedWeapon(IKWeaponSystem& weapon,
     // The item leaves the inventory with the weapon: the world object made above is its only
     // copy (an unequip alone would leave the item to be picked up a second time).
     if (mainInventoryManager && storePickedWeaponsOnInventory)
-        mainInventoryManager->dropEquipByName(weapon.getWeaponName(), 1, false, false);
+        mainInventoryManager->dropEquipByName(weapon.getWeaponName(), 1, false, dropOnlyWeaponMesh);
     weapon.weaponTransformRef().setLocalRotation(Quaternion::identity());
 }
 
@@ -109,25 +118,26 @@ bool playerWeaponsManager::dropCurrentWeapon(IKWeaponSystem* weaponToDrop,
     // The next weapon is chosen while the dropped one still counts as owned, so a single other
     // weapon is found; with none other (or when asked to keep only) the dropped weapon just
     // stops being the selected one.
-    auto chooseNextOrUnselect = [&](bool checkIfMoreThanOne) {
-        if (justKeepWeaponWithoutChangeToNext || getNumberOfWeaponsAvailable() <= 1)
+    // Before the release the dropped weapon is one of those owned; after it, it is not.
+    auto chooseNextOrUnselect = [&](bool checkIfMoreThanOne, int lastOwned) {
+        if (justKeepWeaponWithoutChangeToNext || getNumberOfWeaponsAvailable() <= lastOwned)
             weaponToDrop->setCurrentWeaponState(false);
         else
             chooseNextWeapon(true, checkIfMoreThanOne);
     };
     if (checkChangeToNextWeapon && wasCurrent) {
         if (isAimingWeapons() && aimingInThirdPerson) activateOrDeactivateAimMode(false);
-        if (!quickDraw) chooseNextOrUnselect(true);
+        if (!quickDraw) chooseNextOrUnselect(true, 1);
     } else if (wasCurrent && isAimingWeapons()) {
         if (playerCamera* camera = getPlayerCamera()) camera->changeCameraFov(false);
     }
-    releaseDroppedWeapon(*weaponToDrop, checkChangeToNextWeapon);
+    releaseDroppedWeapon(*weaponToDrop, checkChangeToNextWeapon, dropOnlyWeaponMesh);
     if (!canMove) {
         currentIKWeapon = nullptr;
         getCurrentWeapon();
         return true;
     }
-    if (checkChangeToNextWeapon && wasCurrent && quickDraw) chooseNextOrUnselect(false);
+    if (checkChangeToNextWeapon && wasCurrent && quickDraw) chooseNextOrUnselect(false, 0);
     if (!checkIfWeaponsAvailable() || (currentIKWeapon && !currentIKWeapon->currentWeapon)) {
         // Nothing selected any more: the manager forgets the dropped weapon.
         currentIKWeapon = nullptr;
@@ -160,7 +170,7 @@ bool playerWeaponsManager::dropCurrentDualWeapon(IKWeaponSystem* weaponToDrop,
         w->setCurrentWeaponState(false);
         w->setWeaponConfiguredAsDualWeaponState(false, "");
         w->setUsingDualWeaponState(false);
-        releaseDroppedWeapon(*w, true);
+        releaseDroppedWeapon(*w, true, false);
     }
     usingDualWeapon = false;
     currentRightIKWeapon = currentLeftIkWeapon = nullptr;
@@ -219,10 +229,12 @@ void playerWeaponsManager::launchWeaponRigidbodyWhenDropWeapon(IKWeaponSystem& w
     // A weapon thrown hard by holding the drop button hurts what it hits.
     if (holdingDropButtonToIncreaseForce)
         dropped.addComponent<launchedObjects>().setCurrentPlayer(&character);
-    if (ignoreRagdollCollision && collider)
-        if (auto* ragdoll = character.getComponent<ragdollActivator>())
+    if (ignoreRagdollCollision && collider) {
+        if (!ragdollManager) ragdollManager = character.getComponent<ragdollActivator>();
+        if (ragdollActivator* ragdoll = ragdollManager.get())
             for (const Ref<engine::Collider>& part : ragdoll->getBodyColliderList())
                 if (part) engine::Physics::ignoreCollision(*collider, *part);
+    }
     if (storePickedWeaponsOnInventory && mainInventoryManager)
         mainInventoryManager->checkObjectDroppedEvent(&dropped);
     lastWeaponDroppedObject = &dropped;
@@ -273,9 +285,19 @@ void playerWeaponsManager::checkBodyAimOnThrowWeaponState(bool state) {
     if (!checkAimOnThrowWeaponStateEnabled || usedByAI || isAimingWeapons()) return;
     if (state == checkBodyAimThrowWeaponStateActive) return;
     checkBodyAimThrowWeaponStateActive = state;
+    // The body turns toward the throw as it does toward an aim.
+    if (headTrack* head = headTrackOfCharacter()) {
+        if (state)
+            head->setCameraBodyWeightValue(headTrackBodyWeightOnAimOnThrowWeapon);
+        else
+            head->setOriginalCameraBodyWeightValue();
+        head->setHeadTrackActiveWhileAimingState(state);
+        head->setCanUseHeadTrackOnLockedCameraActiveState(state);
+    }
     if (playerController* controller = playerControllerManager.get())
         controller->enableOrDisableAiminig(state);
     if (playerCamera* camera = getPlayerCamera()) {
+        camera->setManualAimStateOnLockedCamera(state);
         if (state)
             camera->enableOrDisableCustomReticle(true, customAimReticleName);
         else

@@ -15,6 +15,8 @@
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/combat/projectiles/launchTrayectory.h"
+#include "src/combat/weaponAttachmentSystem.h"
+#include "src/combat/weaponSystem.h"
 #include "src/items/inventoryManager.h"
 
 namespace {
@@ -43,12 +45,39 @@ void startChangeToChosenWeapon(playerWeaponsManager& manager) {
 
 }  // namespace
 
+void playerWeaponsManager::placeInKeepPosition(IKWeaponSystem& weapon, bool firstPerson) {
+    Transform& t = weapon.weaponTransformRef();
+    const IKWeaponSystem::IKWeaponInfo& view =
+        firstPerson ? weapon.firstPersonWeaponInfo : weapon.thirdPersonWeaponInfo;
+    Transform* keep = view.keepPosition.get();
+    if (!keep) return;
+    Transform* parent = firstPerson ? &weapon.transform() : keep->parent();
+    if (parent && parent != &t) t.setParent(parent, false);
+    t.setLocalPosition(keep->localPosition());
+    t.setLocalRotation(keep->localRotation());
+}
+
 IKWeaponSystem* playerWeaponsManager::weaponAt(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= weaponsList.size()) return nullptr;
     return weaponsList[static_cast<size_t>(index)].get();
 }
 
 void playerWeaponsManager::initializePlayerWeaponsValues() {
+    // The weapons root hangs where the camera's view wants it, with that view's stored pose.
+    playerCamera* camera = getPlayerCamera();
+    const bool firstPerson = camera && camera->isFirstPersonActive();
+    if (Transform* root = weaponsParent.get()) {
+        Transform* parent = firstPerson ? firstPersonParent.get() : thirdPersonParent.get();
+        const Transform* stored =
+            firstPerson ? weaponsTransformInFirstPerson.get() : weaponsTransformInThirdPerson.get();
+        if (parent && parent != root) {
+            root->setParent(parent, false);
+            if (stored) {
+                root->setLocalPosition(stored->localPosition());
+                root->setLocalRotation(stored->localRotation());
+            }
+        }
+    }
     // Entries whose weapon object is gone are dropped, last to first.
     for (size_t i = weaponsList.size(); i-- > 0;)
         if (!weaponsList[i]) weaponsList.erase(weaponsList.begin() + static_cast<long>(i));
@@ -130,26 +159,26 @@ void playerWeaponsManager::addWeaponToListInRunTime(SceneObject& weaponObject, b
             preview->mainCameraTransform =
                 camera->mainCamera ? &camera->mainCamera->sceneObject().transform() : nullptr;
     }
+    // Weapons mounted on its attachments take their references from this manager; its
+    // attachment system, when it has one, is the held weapon's.
+    for (weaponSystem* mounted : created->getComponentsInChildren<weaponSystem>(true))
+        mounted->getWeaponComponents(this);
+    if (auto* attachments = created->getComponentInChildren<weaponAttachmentSystem>(true))
+        weapon->setWeaponAttachmentSystem(attachments);
+    else
+        weapon->removeAttachmentSystem();
     weaponsList.emplace_back(weapon);
     weaponListCount = static_cast<int>(weaponsList.size());
     if (addingOnRunTime) {
         // The new weapon sits where the other weapons of the current view sit.
         const bool firstPerson = camera && camera->isFirstPersonActive();
-        Transform& t = weapon->weaponTransformRef();
-        const IKWeaponSystem::IKWeaponInfo& view =
-            firstPerson ? weapon->firstPersonWeaponInfo : weapon->thirdPersonWeaponInfo;
-        if (Transform* keep = view.keepPosition.get()) {
-            Transform* parent = firstPerson ? &weapon->transform() : keep->parent();
-            if (parent && parent != &t) t.setParent(parent, false);
-            t.setLocalPosition(keep->localPosition());
-            t.setLocalRotation(keep->localRotation());
-        }
+        placeInKeepPosition(*weapon, firstPerson);
         weapon->setWeaponEnabledState(weaponEnabledState);
         addWeaponToPocketByPrefab(created->name(), *created);
         setWeaponsParent(firstPerson, false, true);
+        weapon->initializeComponents();
         if (playerWeaponSystem* firearm = weapon->weaponSystemManager.get())
             firearm->initializeComponents();
-        weapon->initializeComponents();
     }
     if (showDebugInfo)
         Debug::log("Weapon " + weapon->getWeaponName() + " added to the weapon list", this);
@@ -328,6 +357,7 @@ IKWeaponSystem* playerWeaponsManager::equipWeapon(const std::string& weaponName,
                                                   bool equippingDualWeapon,
                                                   const std::string& rightWeaponName,
                                                   const std::string& lefWeaponName) {
+    checkTypeView();
     instantiateWeaponInRunTime(weaponName);
     IKWeaponSystem* weapon = getIKWeaponSystem(weaponName);
     if (!weapon) return nullptr;
@@ -335,6 +365,7 @@ IKWeaponSystem* playerWeaponsManager::equipWeapon(const std::string& weaponName,
 
     // The pocket rule, for a single equip only: the other weapon of the sub-pocket is unequipped.
     bool brokeCarriedPair = false;
+    IKWeaponSystem* removed = nullptr;
     if (!equippingDualWeapon)
         if (weaponListOnPocket* sub = findWeaponSubPocket(*weapon))
             for (const Ref<SceneObject>& entry : sub->weaponList) {
@@ -349,18 +380,25 @@ IKWeaponSystem* playerWeaponsManager::equipWeapon(const std::string& weaponName,
                 } else if (other == currentIKWeapon.get()) {
                     disableCurrentWeapon();
                 }
+                removed = other;
                 setOwned(*other, false);
                 showMesh(*other, false);
                 if (mainInventoryManager)
                     mainInventoryManager->unEquipObjectByName(other->getWeaponName());
                 if (other->isWeaponConfiguredAsDualWeapon()) {
-                    if (IKWeaponSystem* linked =
-                            getIKWeaponSystem(other->getLinkedDualWeaponName())) {
+                    const std::string linkedName = other->getLinkedDualWeaponName();
+                    if (IKWeaponSystem* linked = getIKWeaponSystem(linkedName)) {
                         linked->setWeaponConfiguredAsDualWeaponState(false, "");
                         linked->setUsingDualWeaponState(false);
                     }
                     other->setWeaponConfiguredAsDualWeaponState(false, "");
                     other->setUsingDualWeaponState(false);
+                    // The partner's quick-access slot shows it alone again.
+                    if (storePickedWeaponsOnInventory && mainInventoryManager) {
+                        mainInventoryManager->updateSingleWeaponSlotInfoWithoutAddingAnotherSlot(
+                            linkedName);
+                        updateCurrentChoosedDualWeaponIndex();
+                    }
                     const std::string name = other->getWeaponName();
                     brokeCarriedPair =
                         name == currentRighWeaponName || name == currentLeftWeaponName;
@@ -408,7 +446,10 @@ IKWeaponSystem* playerWeaponsManager::equipWeapon(const std::string& weaponName,
         return weapon;
     IKWeaponSystem* previous = currentIKWeapon.get();
     if (!equippingDualWeapon && !brokeCarriedPair) setWeaponByElement(weapon);
-    if (!weaponsModeActive) return weapon;
+    if (!weaponsModeActive) {
+        if (!equippingDualWeapon) setWeaponByElement(weapon);
+        return weapon;
+    }
     if (equippingDualWeapon) {
         equippingDualWeaponsFromInventoryMenu = true;
         if (IKWeaponSystem* current = currentIKWeapon.get();
@@ -417,9 +458,21 @@ IKWeaponSystem* playerWeaponsManager::equipWeapon(const std::string& weaponName,
             current->setCurrentWeaponState(false);
         changeDualWeapons(rightWeaponName, lefWeaponName);
     } else if (!drawnBefore) {
-        setWeaponByElement(weapon);
+        weapon->setCurrentWeaponState(true);
+        // The draw takes the manager's current weapon: it must be this one.
+        if ((ownedBefore && !removed) || currentIKWeapon.get() != weapon)
+            setWeaponByElement(weapon);
         drawOrKeepWeapon(true);
     } else if (usingDualWeapon) {
+        // A drawn pair broken by the pocket rule: the removed half lets go of its hand.
+        if (brokeCarriedPair) {
+            if (removed) {
+                removed->setHandsIKTargetValue(0, 0);
+                removed->setIKWeight(0, 0);
+            }
+            for (IKWeaponSystem* w : {currentRightIKWeapon.get(), currentLeftIkWeapon.get()})
+                if (w) w->setWeaponConfiguredAsDualWeaponState(false, "");
+        }
         settingSingleWeaponFromNumberKeys = true;
         singleWeaponNameToChangeFromNumberkeys = weapon->getWeaponName();
         changeSingleWeapon(weapon->getWeaponName());
@@ -459,8 +512,11 @@ void playerWeaponsManager::unequipWeapon(const std::string& weaponName, bool une
     setOwned(*weapon, false);
     showMesh(*weapon, false);
     if (mainInventoryManager) mainInventoryManager->unEquipObjectByName(weaponName);
+    weapon->setHandsIKTargetValue(0, 0);
+    weapon->setIKWeight(0, 0);
 
     if (!unequippingDualWeapon) {
+        // The next owned weapon by number key becomes the selected one.
         if (checkIfWeaponsAvailable() && inUse) {
             chooseNextWeapon(true, false);
             if (currentWeaponSystem)
@@ -468,6 +524,7 @@ void playerWeaponsManager::unequipWeapon(const std::string& weaponName, bool une
         }
         if (!checkIfWeaponsAvailable()) {
             anyWeaponAvailable = false;
+            if (mainInventoryManager) mainInventoryManager->disableCurrentlySelectedIcon();
             return;
         }
         if (changeToNextWeaponWhenUnequipped && weaponsModeActive && inUse &&
@@ -483,13 +540,19 @@ void playerWeaponsManager::unequipWeapon(const std::string& weaponName, bool une
         return;
     }
     usingDualWeaponsPreviously = true;
+    // Both views count as carrying so the pair is taken out of the hands whatever the view.
+    setCarryingWeaponInThirdPersonState(true);
+    setCarryingWeaponInFirstPersonState(true);
     disableCurrentDualWeapon();
+    setCarryingWeaponInThirdPersonState(false);
+    setCarryingWeaponInFirstPersonState(false);
     for (IKWeaponSystem* w : {currentRightIKWeapon.get(), currentLeftIkWeapon.get()})
         if (w) {
             w->setWeaponConfiguredAsDualWeaponState(false, "");
             w->setDisablingDualWeaponState(false);
             w->disableWeaponConfiguredAsDualWeaponPreviously();
         }
+    if (mainInventoryManager) mainInventoryManager->setActivatingDualWeaponSlotState(false);
     if (!keep) return;
     setOwned(*keep, false);
     showMesh(*keep, false);

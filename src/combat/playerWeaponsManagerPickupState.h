@@ -8,6 +8,7 @@
 
 class IKWeaponSystem;
 class playerScreenObjectivesSystem;
+class ragdollActivator;
 
 struct playerWeaponsManagerPickupState {
     // ---- owning, picking and dropping ----
@@ -75,6 +76,7 @@ struct playerWeaponsManagerPickupState {
     std::string weaponNameToEquipAfterRemovingDualWeapon;
     // Collisions the dropped weapons ignore.
     Ref<engine::Collider> mainCollider;
+    Ref<ragdollActivator> ragdollManager;
     // The layer of weapon meshes in first person ("Default" in third person).
     std::string weaponsLayer;
 

@@ -547,6 +547,9 @@ IKWeaponSystem& setOutTwinPistol(playerWeaponsManager& weapons, IKWeaponSystem& 
     };
     side(pistol.thirdPersonWeaponInfo.rightHandDualWeaopnInfo, true, "Pistol Right Hand");
     side(twin->thirdPersonWeaponInfo.leftHandDualWeaponInfo, false, "Twin Pistol Left Hand");
+    // Each hand on its own pistol's handle, so the arms hold the pair out.
+    addPairHandGrip(pistol, true);
+    addPairHandGrip(*twin, false);
     return *twin;
 }
 

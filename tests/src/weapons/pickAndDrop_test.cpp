@@ -196,6 +196,62 @@ TEST_F(PickAndDrop, TemplatesMakeWeaponsWhenFirstNeededAndOnlyOnce) {
     EXPECT_EQ(weapons->getWeaponIndexByName("Shotgun"), static_cast<int>(before));
 }
 
+// With quick draw the next weapon is chosen after the dropped one has left: the one other owned
+// weapon is still found.
+TEST_F(PickAndDrop, AQuickDrawDropChangesToTheOneOtherOwnedWeapon) {
+    buildPocket();
+    weapons->weaponPocketList.clear();
+    weapons->pickWeapon("Rifle");
+    weapons->useQuickDrawWeapon = true;
+    drawAndWait();
+    step(30);
+    ASSERT_EQ(weapons->currentIKWeapon.get(), rifle);
+    weapons->dropWeapon();
+    EXPECT_FALSE(rifle->weaponEnabled);
+    EXPECT_EQ(weapons->currentIKWeapon.get(), pistol);
+    EXPECT_TRUE(pistol->currentWeapon);
+    EXPECT_FALSE(rifle->currentWeapon);
+}
+
+// The set-up (at the start and after a load) hangs the weapons root under the view's parent
+// with its stored pose; a drawn weapon moves with the root.
+TEST_F(PickAndDrop, TheSetUpHangsTheWeaponsRootUnderTheViewsParent) {
+    build();
+    engine::Transform& chest = object("Chest", &hero->transform()).transform();
+    engine::Transform& stored = object("Weapons Pose", &hero->transform()).transform();
+    stored.setLocalPosition({0, 0.1f, 0.05f});
+    weapons->thirdPersonParent = &chest;
+    weapons->weaponsTransformInThirdPerson = &stored;
+    drawAndWait();
+    engine::Transform& drawn = pistol->weaponTransformRef();
+    const engine::Vector3 drawnAt = drawn.position();
+    engine::Transform* root = weapons->weaponsParent.get();
+    const engine::Vector3 rootAt = root->position();
+
+    weapons->initializePlayerWeaponsValues();
+    EXPECT_EQ(root->parent(), &chest);
+    EXPECT_EQ(root->localPosition(), stored.localPosition());
+    EXPECT_TRUE(pistol->carryingWeapon);
+    EXPECT_LT(engine::Vector3::distance(drawn.position(), drawnAt + root->position() - rootAt),
+              1e-4f);
+}
+
+// An unequipped weapon lets go of the hands.
+TEST_F(PickAndDrop, AnUnequippedWeaponLetsGoOfTheHands) {
+    buildPocket();
+    weapons->weaponPocketList.clear();
+    drawAndWait();
+    // The hands on the weapon, as the character's IK leaves them after the draw.
+    pistol->setHandsIKTargetValue(1, 1);
+    pistol->setIKWeight(1, 1);
+    weapons->unequipWeapon("Pistol", false, false);
+    EXPECT_FALSE(pistol->weaponEnabled);
+    for (const auto& hand : pistol->thirdPersonWeaponInfo.handsInfo) {
+        EXPECT_EQ(hand.targetValue, 0);
+        EXPECT_EQ(hand.HandIKWeight, 0);
+    }
+}
+
 }  // namespace
 
 namespace {
