@@ -122,6 +122,8 @@ class damageHitReactionSystem : public engine::Behaviour {
     void setHitReactionActiveState(bool state) { hitReactionActive = state; }
     bool getHitReactionActiveState() const { return hitReactionActive; }
     void setHitReactionsEnabledState(bool state) { hitReactionsEnabled = state; }
+    // The same switch for scene tools; there is no editor to tell while the game runs.
+    void setHitReactionsEnabledStateFromEditor(bool state) { setHitReactionsEnabledState(state); }
     void setDamageReactionPausedState(bool state) { damageReactionPaused = state; }
     bool isDamageReactionPaused() const { return damageReactionPaused; }
     void setIgnoreParryActiveState(bool state) { ignoreParryActive = state; }
