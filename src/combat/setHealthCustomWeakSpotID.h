@@ -46,4 +46,14 @@ class setHealthCustomWeakSpotID : public engine::Behaviour {
     void setHealthCustomWeakSpotIgnoreActiveState(bool state) {
         healthCustomWeakSpotIgnoreActive = state;
     }
+    // The same switches for scene tools; there is no editor to tell while the game runs.
+    void setHealthCustomWeakSpotEnabledStateFromEditor(bool state) {
+        setHealthCustomWeakSpotEnabledState(state);
+    }
+    void enableCustomStateInfoFromEditor(const std::string& newName) {
+        enableCustomStateInfo(newName);
+    }
+    void disableCustomStateInfoFromEditor(const std::string& newName) {
+        disableCustomStateInfo(newName);
+    }
 };
