@@ -110,6 +110,11 @@ void damageHitReactionSystem::checkDamageStates(float damage) {
 }
 
 bool damageHitReactionSystem::movingOn3dWorld() const {
+    // The action runner knows the character's movement; without one tied to a character the
+    // character at the root answers, and a bare object counts as moving in the 3D world.
+    if (const playerActionSystem* actions = mainPlayerActionSystem.get();
+        actions && actions->mainPlayerController)
+        return actions->isPlayerMovingOn3dWorld();
     Transform* root = playerControllerTransform.get();
     playerController* controller =
         root ? root->sceneObject().getComponent<playerController>() : nullptr;

@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "src/ai/AIHealtSliderInfo.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/playerController.h"
 #include "src/core/utils/QRN_Utils.h"
 
 using bar = healthBarManagementSystem::healthSliderInfo;
@@ -139,37 +140,25 @@ void playerHealthBarManagementSystem::setSliderInfo(int objectID, const std::str
     }
 }
 
-void playerHealthBarManagementSystem::setSliderAmount(int objectID, float value) {
-    bar* b = find(objectID);
-    if (!b) return;
-    if (b->useCircleHealthSlider && b->circleHealthSlider) {
-        b->healthAmount = value;
-        b->circleHealthSlider->setFillAmount(b->maxHealthAmount > 0 ? value / b->maxHealthAmount
-                                                                    : 0);
-    } else if (engine::Slider* s = b->healthSlider.get()) {
-        s->setValueWithoutNotify(value);
-    }
-    mirrorOnScreenPanel(*b);
-}
-
 AIHealtSliderInfo* playerHealthBarManagementSystem::panelShowing(int objectID) {
-    if (!useHealthSlideInfoOnScreen || objectID != currentTargetID) return nullptr;
+    if (!useHealthSlideInfoOnScreen || objectID < 0 || objectID != panelTargetID) return nullptr;
     return mainHealtSliderInfoOnScreen.get();
 }
 
-void playerHealthBarManagementSystem::mirrorOnScreenPanel(const bar& b) {
-    AIHealtSliderInfo* parts = panelShowing(b.ID);
-    if (!parts) return;
-    if (b.useCircleHealthSlider && b.circleHealthSlider) {
-        if (parts->circleHealthSlider)
-            parts->circleHealthSlider->setFillAmount(b.circleHealthSlider->fillAmount());
-    } else if (b.healthSlider && parts->healthSlider) {
-        parts->healthSlider->setMaxValue(b.healthSlider->maxValue());
-        parts->healthSlider->setValueWithoutNotify(b.healthSlider->value());
-    }
-    if (b.shieldSlider && parts->shieldSlider) {
-        parts->shieldSlider->setMaxValue(b.shieldSlider->maxValue());
-        parts->shieldSlider->setValueWithoutNotify(b.shieldSlider->value());
+// A circular bar keeps its amounts and draws health / maximum; a straight one is a slider.
+// The on-screen panel, while it shows this bar, takes the same change.
+void playerHealthBarManagementSystem::setSliderAmount(int objectID, float value) {
+    bar* b = find(objectID);
+    if (!b) return;
+    AIHealtSliderInfo* panel = panelShowing(objectID);
+    if (b->useCircleHealthSlider && b->circleHealthSlider) {
+        b->healthAmount = value;
+        const float fill = b->maxHealthAmount > 0 ? value / b->maxHealthAmount : 0;
+        b->circleHealthSlider->setFillAmount(fill);
+        if (panel && panel->circleHealthSlider) panel->circleHealthSlider->setFillAmount(fill);
+    } else if (engine::Slider* s = b->healthSlider.get()) {
+        s->setValueWithoutNotify(value);
+        if (panel && panel->healthSlider) panel->healthSlider->setValueWithoutNotify(value);
     }
 }
 
@@ -177,20 +166,23 @@ void playerHealthBarManagementSystem::setShieldSliderAmount(int objectID, float 
     bar* b = find(objectID);
     if (!b || !b->shieldSlider) return;
     b->shieldSlider->setValueWithoutNotify(value);
-    mirrorOnScreenPanel(*b);
+    if (AIHealtSliderInfo* panel = panelShowing(objectID); panel && panel->shieldSlider)
+        panel->shieldSlider->setValueWithoutNotify(value);
 }
 
 void playerHealthBarManagementSystem::updateSliderMaxValue(int objectID, float maxSliderValue) {
     bar* b = find(objectID);
     if (!b) return;
+    AIHealtSliderInfo* panel = panelShowing(objectID);
     if (b->useCircleHealthSlider && b->circleHealthSlider) {
         b->maxHealthAmount = maxSliderValue;
-        b->circleHealthSlider->setFillAmount(maxSliderValue > 0 ? b->healthAmount / maxSliderValue
-                                                                : 0);
+        const float fill = maxSliderValue > 0 ? b->healthAmount / maxSliderValue : 0;
+        b->circleHealthSlider->setFillAmount(fill);
+        if (panel && panel->circleHealthSlider) panel->circleHealthSlider->setFillAmount(fill);
     } else if (engine::Slider* s = b->healthSlider.get()) {
         s->setMaxValue(maxSliderValue);
+        if (panel && panel->healthSlider) panel->healthSlider->setMaxValue(maxSliderValue);
     }
-    mirrorOnScreenPanel(*b);
 }
 
 void playerHealthBarManagementSystem::updateShieldSliderMaxValue(int objectID,
@@ -198,7 +190,8 @@ void playerHealthBarManagementSystem::updateShieldSliderMaxValue(int objectID,
     bar* b = find(objectID);
     if (!b || !b->shieldSlider) return;
     b->shieldSlider->setMaxValue(maxSliderValue);
-    mirrorOnScreenPanel(*b);
+    if (AIHealtSliderInfo* panel = panelShowing(objectID); panel && panel->shieldSlider)
+        panel->shieldSlider->setMaxValue(maxSliderValue);
 }
 
 void playerHealthBarManagementSystem::updateSliderOffset(int objectID, float value) {
@@ -242,10 +235,16 @@ void playerHealthBarManagementSystem::fixedUpdate() {
         }
         checkDisableHealthBars = false;
     }
+    // The view comes from the character; a drawer without one asks the camera rig.
+    const playerController* controller = playerControllerManager.get();
+    const bool firstPerson = controller ? controller->isPlayerOnFirstPerson()
+                                        : rig && rig->isFirstPersonActive();
+    const bool fullBody = controller ? controller->isFullBodyAwarenessActive()
+                                     : rig && rig->isFullBodyAwarenessActive();
     LayerMask mask = layer;
-    if (rig && rig->isFirstPersonActive())
+    if (firstPerson)
         mask = layerForFirstPerson;
-    else if (rig && rig->isFullBodyAwarenessActive())
+    else if (fullBody)
         mask = layerForFBA;
     const float width = static_cast<float>(engine::Screen::width());
     const float height = static_cast<float>(engine::Screen::height());
@@ -350,17 +349,21 @@ void playerHealthBarManagementSystem::updateOnScreenPanel() {
     if (currentTargetIndex < 0) {
         if (previousTargetIndex >= 0 && panel) panel->setActive(false);
         previousTargetIndex = -1;
+        panelTargetID = -1;
         return;
     }
-    if (currentTargetIndex == previousTargetIndex) return;
+    // The id as well as the place: a bar removed before the target moves it to another place.
+    if (currentTargetIndex == previousTargetIndex && currentTargetID == panelTargetID) return;
     previousTargetIndex = currentTargetIndex;
+    panelTargetID = currentTargetID;
     if (panel) panel->setActive(true);
     AIHealtSliderInfo* parts = mainHealtSliderInfoOnScreen.get();
     if (!parts) return;
     const bar& b = healthSliderInfoList[static_cast<size_t>(currentTargetIndex)];
-    if (b.useCircleHealthSlider && b.circleHealthSlider && parts->circleHealthSlider)
-        parts->circleHealthSlider->setFillAmount(b.circleHealthSlider->fillAmount());
-    else if (b.healthSlider && parts->healthSlider) {
+    if (b.useCircleHealthSlider && b.circleHealthSlider) {
+        if (parts->circleHealthSlider)
+            parts->circleHealthSlider->setFillAmount(b.circleHealthSlider->fillAmount());
+    } else if (b.healthSlider && parts->healthSlider) {
         parts->healthSlider->setMaxValue(b.healthSlider->maxValue());
         parts->healthSlider->setValueWithoutNotify(b.healthSlider->value());
     }

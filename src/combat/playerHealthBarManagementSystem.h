@@ -95,11 +95,10 @@ class playerHealthBarManagementSystem : public engine::Behaviour {
     int previousTargetIndex = -1;
     int currentTargetID = -1;
     float minDistanceToTarget = std::numeric_limits<float>::infinity();
+    // The bar the on-screen panel shows now (-1: none).
+    int panelTargetID = -1;
+    AIHealtSliderInfo* panelShowing(int objectID);
     healthBarManagementSystem::healthSliderInfo* find(int objectID);
     void showBar(healthBarManagementSystem::healthSliderInfo& bar, bool state);
     void updateOnScreenPanel();
-    // The on-screen panel when it shows the bar of `objectID` now; null otherwise.
-    AIHealtSliderInfo* panelShowing(int objectID);
-    // The panel showing this bar takes its amounts and maxima again.
-    void mirrorOnScreenPanel(const healthBarManagementSystem::healthSliderInfo& bar);
 };

@@ -1,8 +1,10 @@
 #include "src/combat/shieldSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
+#include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/math/mathf.h"
@@ -65,9 +67,17 @@ bool shieldSystem::receiveDamage(float damageAmount, SceneObject* attacker) {
 }
 
 void shieldSystem::getShield(float amount) {
+    if (!std::isfinite(amount)) {
+        // From a pickup or a scene callback; a NaN would keep the shield broken for good.
+        Debug::logWarning(sceneObject().name() + " ignored a shield amount that is not a number",
+                          this);
+        auxShieldAmount = shieldAmount;
+        return;
+    }
     if (!dead) {
         shieldPreviouslyDestroyed = shieldAmount == 0;
-        shieldAmount = std::min(shieldAmount + amount, maxShieldAmount);
+        // Up to the maximum; a negative amount never takes the shield below empty.
+        shieldAmount = std::max(0.0f, std::min(shieldAmount + amount, maxShieldAmount));
         updateShieldSlider(shieldAmount);
         if (shieldPreviouslyDestroyed && shieldAmount > 0) eventOnStartRegenerateShield.invoke();
     }
@@ -160,11 +170,11 @@ void shieldSystem::checkHideSliderParent() {
 engine::Task shieldSystem::hideSlider() {
     setSliderParent(true);
     for (;;) {
-        co_await engine::nextFrame();
         const health* owner = mainHealth.get();
         if (engine::Time::time() > lastTimeHideSliderChecked + timeToHideSliderAfterDamage ||
             (owner && owner->playerMenuActive))
             break;
+        co_await engine::nextFrame();
     }
     co_await engine::nextFrame();
     setSliderParent(false);
@@ -188,10 +198,10 @@ void shieldSystem::updateShieldSliderInternally(float value) {
         text->text = std::to_string(engine::Mathf::roundToInt(value));
 }
 
+// The stat takes the value as it is; a stat that sends its value on update reaches the shield
+// back through the setters that do not write the stat again.
 void shieldSystem::writeStat(const std::string& statName, float value) {
     playerStatsSystem* stats = playerStatsManager.get();
     if (!hasPlayerStatsManager || !stats) return;
-    // The stats take increases; the difference to the stat's value sets it.
-    const float current = stats->getStatValue(statName);
-    if (current != value) stats->increasePlayerStat(statName, value - current);
+    stats->updateStatValue(statName, value);
 }
