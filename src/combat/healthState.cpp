@@ -119,11 +119,10 @@ void health::updateSlider(float value) {
 
 namespace {
 
-// The stats take increases: the difference to the stat's current value sets it.
+// The stat is set to the value, so a stat that sends its value on update tells its listeners
+// (a stat bound back to health answers through the ...WithoutUpdatingStatManager operations).
 void writeStat(playerStatsSystem* stats, const std::string& name, float value) {
-    if (!stats) return;
-    const float current = stats->getStatValue(name);
-    if (current != value) stats->increasePlayerStat(name, value - current);
+    if (stats) stats->updateStatValue(name, value);
 }
 
 }  // namespace
