@@ -247,6 +247,8 @@ class findObjectivesSystem : public engine::Behaviour {
     Ref<playerController> playerControllerManager;
     Ref<AINavMesh> AINavMeshManager;
     Ref<AIPatrolSystem> AIPatrolManager;
+    // A patrol is assigned (taken on the first frame).
+    bool AIPatrolManagerLocated = false;
     Ref<characterFactionManager> factionManager;
     // The view pivot: origin of every sight ray, turned towards what the character looks at.
     Ref<Transform> rayCastPosition;
@@ -324,6 +326,10 @@ class findObjectivesSystem : public engine::Behaviour {
           originalMinDistanceToShootPower = 0, originalMinDistanceToCloseCombat = 0,
           originalMinDistanceToMelee = 0;
     Vector3 originalRayCastPosition;
+    // The controller's ground state, as last handed to the navigation driver.
+    bool onGroundCheck = false;
+    // The length of rays without a limit, and the starting minimum of distance scans.
+    float longDistance = 100000;
 
     // Hearing: the noise being checked, or the position fled from.
     bool checkingNoiseActive = false;
