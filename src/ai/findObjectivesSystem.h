@@ -27,6 +27,7 @@ class changeAIAttackModeByDistance;
 class playerController;
 class noiseReactionData;
 class AIViewTriggerSystem;
+class vehicleHUDManager;
 
 class findObjectivesSystem : public engine::Behaviour {
   public:
@@ -44,12 +45,22 @@ class findObjectivesSystem : public engine::Behaviour {
         bool isCharacter = false;
         bool isVehicle = false;
         bool isOtherType = false;
+        // A vehicle's detected colliders (parts) that led to it.
+        std::vector<Ref<SceneObject>> vehicleParts;
     };
 
     // ---- detection and vision ----
     LayerMask layerMask = ~(1 << 2);
     LayerMask layerToCheckTargets = ~0;
     bool ignoreTriggersOnTargetDetection = true;
+    // Trigger colliders on these layers are still examined.
+    bool checkLayerOnTriggerTargetDetection = false;
+    LayerMask layerOnTriggerTargetDetection = 0;
+    // An attacker farther than this is not detected when it hurts the character.
+    bool useMaxDistanceRangeToDetectTargets = false;
+    float maxDistanceRangeToDetectTargets = 0;
+    // A target search also makes the detection sphere report everything inside it again.
+    bool searchEnemiesAroundOnGetUpEnabled = true;
     bool avoidLoseTrackOfDetectedTargets = false;
     bool useVisionRange = true;
     float visionRange = 90;
@@ -225,6 +236,12 @@ class findObjectivesSystem : public engine::Behaviour {
     Event<> eventOnSpotted;
     bool useEventOnNoEnemies = false;
     Event<> eventOnNoEnemies;
+    // The first enemy listed.
+    bool useEventOnAnyTargetDetected = false;
+    Event<> eventOnAnyTargetDetected;
+    // A partner found by the detection sphere while calm.
+    bool useEventOnPartnerFound = false;
+    Event<> eventOnPartnerFound;
     // The target acquired and the target lost, each with the target.
     bool useEventToSendCurrentTarget = false;
     Event<SceneObject*> eventToSendCurrentTarget;
@@ -353,7 +370,17 @@ class findObjectivesSystem : public engine::Behaviour {
     Ref<Transform> temporalPlaceToShoot;
     Ref<healthManagement> temporalHealthManagementToCheck;
     bool targetIsVehicle = false;
+    bool targetIsOtherType = false;
+    // The target vehicle's damage receiver.
+    Ref<healthManagement> currentVehicleToAttack;
+    // The record of the current target, taken when the target is set up.
+    enemyInfo currentEnemyInfo;
+    bool previousEnemyAssigned = false;
     bool targetIsDriving = false;
+    // The vehicle found by the latest faction test of an object without a faction.
+    Ref<vehicleHUDManager> currentVehicleHUDManager;
+    // The object examined by the partner rule.
+    Ref<SceneObject> objectToCheck;
     // Fleeing from the target (attack type none with avoidEnemies).
     bool runningAway = false;
     // Strafing: wanted, done by the navigation driver, switched on the controller by this core.
@@ -392,6 +419,7 @@ class findObjectivesSystem : public engine::Behaviour {
 
     // ---- detection and lists (findObjectivesSystemTargets.cpp) ----
     void checkTriggerInfo(engine::Collider& col, bool isEnter);
+    void checkPartnerOnTrigger(SceneObject* object);
     void checkObject(SceneObject* objectToCheck);
     virtual void setObjectOutOfRange(SceneObject* objectToCheck);
     bool checkCharacterFaction(SceneObject* character, bool damageReceived);
@@ -413,6 +441,9 @@ class findObjectivesSystem : public engine::Behaviour {
 
     // ---- target choice (findObjectivesSystemChoice.cpp) ----
     void closestTarget();
+    void setExtraMinDistanceForTarget(const enemyInfo& info);
+    // `enemies` holds the object.
+    bool isEnemyListed(const SceneObject* object) const;
     bool checkIfTargetIsPhysicallyVisible(SceneObject* targetToCheck, bool checkingSuspect);
     void targetAdquired();
     void removeTargetInfo();
