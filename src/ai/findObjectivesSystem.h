@@ -28,6 +28,7 @@ class playerController;
 class noiseReactionData;
 class AIViewTriggerSystem;
 class vehicleHUDManager;
+class usingDevicesSystem;
 
 class findObjectivesSystem : public engine::Behaviour {
   public:
@@ -267,6 +268,9 @@ class findObjectivesSystem : public engine::Behaviour {
     // A patrol is assigned (taken on the first frame).
     bool AIPatrolManagerLocated = false;
     Ref<characterFactionManager> factionManager;
+    // The character's devices system; without one, the one its registry names is used.
+    Ref<usingDevicesSystem> usingDevicesManager;
+    usingDevicesSystem* devicesSystem();
     // The view pivot: origin of every sight ray, turned towards what the character looks at.
     Ref<Transform> rayCastPosition;
     // The separate view-cone trigger that reports suspects; optional.

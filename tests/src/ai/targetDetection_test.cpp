@@ -233,4 +233,16 @@ TEST_F(TargetDetection, ARunningPatrolTurnsWanderingOffAtStart) {
     }
 }
 
+// Losing the target announces the calm state also when the character was fleeing rather than
+// spotted.
+TEST_F(TargetDetection, AFlightThatRunsOutOfEnemiesEndsWithTheCalmEvent) {
+    guard->useEventOnNoEnemies = true;
+    int calm = 0;
+    guard->eventOnNoEnemies.addListener([&] { ++calm; });
+    guard->runningAway = true;
+    guard->closestTarget();
+    EXPECT_EQ(calm, 1);
+    EXPECT_FALSE(guard->onSpotted);
+}
+
 }  // namespace
