@@ -14,6 +14,10 @@
 #include "engine/navigation/navMeshHit.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
+#include "engine/render/debugLines.h"
+#include "engine/render/lineRenderer.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerController.h"
 #include "src/core/events/remoteEventSystem.h"
@@ -46,6 +50,14 @@ void AINavMesh::firstFrameSetUp() {
     originalMinDistanceToEnemy = minDistanceToEnemy;
     originalUseDynamicObstacleDetection = useDynamicObstacleDetection;
     originalAIWalkSpeed = walkSpeed;
+    if (showPathRenderer && !pathRenderer) {
+        engine::LineRenderer& line = AIGameObject->addComponent<engine::LineRenderer>();
+        if (engine::Material* material =
+                engine::Material::create(engine::Shader::find("Sprites/Default")))
+            line.setSharedMaterial(material);
+        line.startWidth = line.endWidth = 0.5f;
+        pathRenderer = &line;
+    }
     if (engine::NavMeshAgent* a = agent.get()) {
         // The agent only plans: the motor moves the body, and the driver carries the agent along.
         a->updatePosition = false;
@@ -134,6 +146,7 @@ void AINavMesh::update() {
             if (agentEnabled()) agent->resetPath();
             followingTarget = false;
         }
+        setPathDisplayVisible(false);
         return;
     }
     const float now = Time::time();
@@ -169,6 +182,7 @@ void AINavMesh::update() {
             if (agentEnabled()) agent->resetPath();
             followingTarget = false;
         }
+        setPathDisplayVisible(false);
         return;
     }
     Transform* target = currentTarget.get();
@@ -183,6 +197,24 @@ void AINavMesh::update() {
     chooseGoal(arrived);
     if (arrived || !followingTarget) return;
     followGoal();
+    showPathDisplay();
+}
+
+void AINavMesh::setPathDisplayVisible(bool state) {
+    if (engine::LineRenderer* line = pathRenderer.get()) line->setEnabled(state);
+}
+
+void AINavMesh::showPathDisplay() {
+    engine::LineRenderer* line = pathRenderer.get();
+    if (!showPathRenderer || !line) return;
+    line->setEnabled(true);
+    Color color = Color::white();
+    if (currentNavMeshPathStatus == NavMeshPathStatus::PathPartial)
+        color = Color(1, 0.92156863f, 0.015686275f, 1);
+    else if (currentNavMeshPathStatus == NavMeshPathStatus::PathInvalid)
+        color = Color::red();
+    line->startColor = line->endColor = color;
+    line->setPositions(pathCorners);
 }
 
 // Picks the goal point and speed: a patrol point, a flee point, the target, a point to back
@@ -271,7 +303,7 @@ void AINavMesh::followGoal() {
         if (complete || !getClosestPositionIfTargetCantBeReached ||
             ignoreGetClosestPositionIfTargetCantBeReached || locked2_5dModeActive) {
             usingSamplePosition = false;
-        } else if (!usingSamplePosition) {
+        } else {
             const Vector3 from = pathCorners.size() >= 2 ? pathCorners[pathCorners.size() - 2]
                                                          : currentDestinationPosition;
             usingSamplePosition = true;
@@ -381,6 +413,7 @@ void AINavMesh::moveNavMesh(Vector3 moveInput, bool crouch, bool jump) {
     currentMovementDirection = move;
     if (locked2_5dModeActive) currentMovementDirection.z = 0;
     currentMoveInput = currentMovementDirection * walkSpeed;
+    if (showMoveInputDebugPrint) engine::Debug::log(currentMoveInput.toString());
     AIMoveInput.moveInput = currentMoveInput;
     AIMoveInput.crouchInput = crouch;
     AIMoveInput.jumpInput = jump;
@@ -399,40 +432,46 @@ Vector3 AINavMesh::avoidObstacles(Vector3 move) {
     };
     const auto hits = [&](Vector3 direction, float length, float* distance = nullptr) {
         engine::RaycastHit hit;
-        if (!engine::Physics::raycast(origin, direction, hit, length, dynamicObstacleLayer,
-                                      engine::QueryTriggerInteraction::Ignore))
-            return false;
-        if (distance) *distance = hit.distance;
-        return true;
+        const bool found =
+            engine::Physics::raycast(origin, direction, hit, length, dynamicObstacleLayer,
+                                     engine::QueryTriggerInteraction::Ignore);
+        if (showGizmo)
+            engine::DebugLines::drawRay(origin, direction * length,
+                                        found ? Color::red() : Color::green(), 2);
+        if (found && distance) *distance = hit.distance;
+        return found;
     };
     if (move == Vector3::zero()) {
         newMoveDirection = move;
         if (showDynamicObstacleDebugPrint) engine::Debug::log("no obstacle detected");
-    } else if (!obstacleDetected) {
-        // Detection: forward, then the diagonals and the sides.
-        if (hits(currentForward, dynamicRaycastDistanceForward)) {
-            avoidDirection = move;
-            obstacleDetected = true;
-            if (hits(turned(currentForward, 60), dynamicRaycastDistanceForward))
-                moveToRight = false;
-        } else if (hits(turned(currentForward, 60), dynamicRaycastDistanceDiagonal)) {
-            moveToRight = false;
-            obstacleDetected = true;
-        } else if (hits(turned(currentForward, -60), dynamicRaycastDistanceDiagonal)) {
-            obstacleDetected = true;
-        } else if (hits(turned(currentForward, 90), dynamicRaycastDistanceSides)) {
-            moveToRight = false;
-            obstacleDetected = true;
-        } else if (hits(turned(currentForward, -90), dynamicRaycastDistanceSides)) {
-            obstacleDetected = true;
-        }
-        if (obstacleDetected) {
-            avoidDirection = move;
-        } else {
-            newMoveDirection = move;
-            if (showDynamicObstacleDebugPrint) engine::Debug::log("no obstacle detected");
-        }
     } else {
+        if (!obstacleDetected) {
+            // Detection: forward, then the diagonals and the sides.
+            if (hits(currentForward, dynamicRaycastDistanceForward)) {
+                obstacleDetected = true;
+                if (hits(turned(currentForward, 60), dynamicRaycastDistanceForward))
+                    moveToRight = false;
+            } else if (hits(turned(currentForward, 60), dynamicRaycastDistanceDiagonal)) {
+                moveToRight = false;
+                obstacleDetected = true;
+            } else if (hits(turned(currentForward, -60), dynamicRaycastDistanceDiagonal)) {
+                obstacleDetected = true;
+            } else if (hits(turned(currentForward, 90), dynamicRaycastDistanceSides)) {
+                moveToRight = false;
+                obstacleDetected = true;
+            } else if (hits(turned(currentForward, -90), dynamicRaycastDistanceSides)) {
+                obstacleDetected = true;
+            }
+            if (obstacleDetected) {
+                avoidDirection = move;
+            } else {
+                newMoveDirection = move;
+                if (showDynamicObstacleDebugPrint) engine::Debug::log("no obstacle detected");
+            }
+        }
+    }
+    // An obstacle found by the detection above is avoided on the same step.
+    if (obstacleDetected && !(move == Vector3::zero())) {
         // Avoiding: look around along the way to the path's end and turn away from what is near.
         obstacleOnForward = obstacleOnRight = obstacleOnLeft = obstacleOnRightForward =
             obstacleOnLeftForward = false;
@@ -517,6 +556,8 @@ void AINavMesh::setAgentDestination(Vector3 p) {
         lastTargetPosition = p;
         a->setDestination(p);
         lastTimeUpdateNavMeshPosition = now;
+        if (showSetAgentDestinationDebugPrint)
+            engine::Debug::log("setAgentDestination " + a->desiredVelocity().toString());
     }
     moveAgentToCharacter();
 }
@@ -596,6 +637,7 @@ void AINavMesh::pauseAI(bool state) {
     }
     (state ? eventToPauseAI : eventToResumeAI).invoke();
     rangeToTargetReached = false;
+    if (!state) setPathDisplayVisible(true);
     if (state && turnBasedCombatActionActive) {
         lookAtTaget(true);
         moveNavMesh(Vector3::zero(), false, false);
@@ -659,7 +701,8 @@ void AINavMesh::setPartnerFoundInfo(Transform* currentPartner) {
     patrolling = false;
     eventOnPartnerFound.invoke();
     if (addAIAsPlayerPartner && currentPartner) {
-        if (auto* remote = currentPartner->sceneObject().getComponent<remoteEventSystem>())
+        partnerRemoteEventSystem = currentPartner->sceneObject().getComponent<remoteEventSystem>();
+        if (remoteEventSystem* remote = partnerRemoteEventSystem.get())
             remote->callRemoteEventWithGameObject(addAIToFriendListManagerEventName,
                                                   AIGameObject.get());
     }
@@ -675,8 +718,8 @@ void AINavMesh::removeFromPartnerList() {
                 "cancelling");
         return;
     }
-    if (Transform* p = partner.get())
-        if (auto* remote = p->sceneObject().getComponent<remoteEventSystem>())
+    if (partner)
+        if (remoteEventSystem* remote = partnerRemoteEventSystem.get())
             remote->callRemoteEventWithTransform(removeAIToFriendListManagerEventName,
                                                  AITransform.get());
 }

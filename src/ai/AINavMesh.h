@@ -17,9 +17,11 @@
 
 class playerController;
 class playerCamera;
+class remoteEventSystem;
 
 namespace engine {
 class NavMeshAgent;
+class LineRenderer;
 }
 
 class AINavMesh : public engine::Behaviour {
@@ -82,8 +84,12 @@ class AINavMesh : public engine::Behaviour {
     bool pauseMovementToTarget = false;
     Event<> eventToPauseAI, eventToResumeAI, eventOnPartnerFound, eventOnDeath, eventOnAlive;
     bool showDebugPrint = false;
+    bool showMoveInputDebugPrint = false;
+    bool showSetAgentDestinationDebugPrint = false;
     // Development drawing: debug lines of the driver's checks (see the vehicle driver).
     bool showGizmo = false;
+    // A line along the path's corners: white complete, yellow partial, red invalid.
+    bool showPathRenderer = false;
 
     // ---- references (scene data) ----
     Ref<engine::NavMeshAgent> agent;
@@ -157,6 +163,8 @@ class AINavMesh : public engine::Behaviour {
     bool partnerLocated = false;
     bool followingPartner = false;
     bool removePartnerPausedState = false;
+    // The followed partner's named events, taken when the partner is found.
+    Ref<remoteEventSystem> partnerRemoteEventSystem;
     bool leavingSpaceToPartner = false;
     // "Temporal Target Position Transform", created on first need.
     Ref<Transform> temporalTargetPositionTransform;
@@ -304,6 +312,10 @@ class AINavMesh : public engine::Behaviour {
     AINavMeshMoveInfo AIMoveInput;
     engine::TaskHandle waitToResumeCoroutine;
     bool firstFrameDone = false;
+    Ref<engine::LineRenderer> pathRenderer;
+
+    void showPathDisplay();
+    void setPathDisplayVisible(bool state);
 
     bool agentEnabled() const;
     void moveAgentToCharacter();

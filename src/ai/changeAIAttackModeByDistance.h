@@ -28,8 +28,6 @@ class changeAIAttackModeByDistance : public engine::Behaviour {
     Ref<findObjectivesSystem> mainFindObjectivesSystem;
     Ref<playerController> mainPlayerController;
     bool sprintActive = false;
-    // The character's current mode name (empty without a modes manager).
-    std::string currentModeName;
 
     void checkChangeAttackModeBasedOnDistanceToTarget();
     void resetAttackModeActiveState();
@@ -40,4 +38,8 @@ class changeAIAttackModeByDistance : public engine::Behaviour {
 
   private:
     void apply(bool shortRange);
+    // The character's current player mode name (empty without a modes manager).
+    std::string currentModeName() const;
+    // The navigation driver's distance to its target.
+    float distanceToTarget() const;
 };

@@ -44,7 +44,6 @@ void findObjectivesSystem::firstFrameSetUp() {
     if (!AIGameObject) AIGameObject = &sceneObject();
     AITransform = &AIGameObject->transform();
     originalFOVRadius = currentFovRadius = fovRadius;
-    originalWanderEnabled = wanderEnabled;
     originalMinDistanceToDraw = minDistanceToDraw;
     originalMinDistanceToAim = minDistanceToAim;
     originalMinDistanceToShoot = minDistanceToShoot;
@@ -60,6 +59,14 @@ void findObjectivesSystem::firstFrameSetUp() {
             &SceneObject::create("Empty Target Position Transform", AIParent.get()).transform();
         emptyTargetPositionTransform->setRotation(AITransform->rotation());
     }
+    // An active, running patrol takes the place of wandering; a paused or inactive one leaves
+    // the setting as it is.
+    AIPatrolSystem* patrol = AIPatrolManager.get();
+    AIPatrolManagerLocated = patrol != nullptr;
+    if (wanderEnabled && patrol && !patrol->isPatrolPaused() &&
+        patrol->sceneObject().activeInHierarchy())
+        wanderEnabled = false;
+    originalWanderEnabled = wanderEnabled;
     originalLookAtTargetSpeed = lookAtTargetSpeed;
     if (activate2_5dModeOnStart) enableOrDisable2_5ModeOnAI(true);
     // Each character queries its detection sphere at its own phase.
@@ -109,8 +116,10 @@ void findObjectivesSystem::update() {
         if (AIBehaviorInfo* current = currentAIBehaviorAssigned ? currentAIBehavior.get() : nullptr)
             current->checkIfDrawWeaponsWhenResumingAI();
     }
-    if (AINavMesh* nav = AINavMeshManager.get())
-        if (motor) nav->setOnGroundState(motor->playerOnGround);
+    if (AINavMesh* nav = AINavMeshManager.get(); nav && motor) {
+        onGroundCheck = motor->playerOnGround;
+        nav->setOnGroundState(onGroundCheck);
+    }
     if (gettingUpActive && ignoreVisionRangeActive &&
         Time::time() > lastTimePaused + timeToIgnoreVisionRange) {
         gettingUpActive = false;

@@ -27,6 +27,8 @@ class changeAIAttackModeByDistance;
 class playerController;
 class noiseReactionData;
 class AIViewTriggerSystem;
+class vehicleHUDManager;
+class usingDevicesSystem;
 
 class findObjectivesSystem : public engine::Behaviour {
   public:
@@ -44,12 +46,22 @@ class findObjectivesSystem : public engine::Behaviour {
         bool isCharacter = false;
         bool isVehicle = false;
         bool isOtherType = false;
+        // A vehicle's detected colliders (parts) that led to it.
+        std::vector<Ref<SceneObject>> vehicleParts;
     };
 
     // ---- detection and vision ----
     LayerMask layerMask = ~(1 << 2);
     LayerMask layerToCheckTargets = ~0;
     bool ignoreTriggersOnTargetDetection = true;
+    // Trigger colliders on these layers are still examined.
+    bool checkLayerOnTriggerTargetDetection = false;
+    LayerMask layerOnTriggerTargetDetection = 0;
+    // An attacker farther than this is not detected when it hurts the character.
+    bool useMaxDistanceRangeToDetectTargets = false;
+    float maxDistanceRangeToDetectTargets = 0;
+    // A target search also makes the detection sphere report everything inside it again.
+    bool searchEnemiesAroundOnGetUpEnabled = true;
     bool avoidLoseTrackOfDetectedTargets = false;
     bool useVisionRange = true;
     float visionRange = 90;
@@ -225,6 +237,12 @@ class findObjectivesSystem : public engine::Behaviour {
     Event<> eventOnSpotted;
     bool useEventOnNoEnemies = false;
     Event<> eventOnNoEnemies;
+    // The first enemy listed.
+    bool useEventOnAnyTargetDetected = false;
+    Event<> eventOnAnyTargetDetected;
+    // A partner found by the detection sphere while calm.
+    bool useEventOnPartnerFound = false;
+    Event<> eventOnPartnerFound;
     // The target acquired and the target lost, each with the target.
     bool useEventToSendCurrentTarget = false;
     Event<SceneObject*> eventToSendCurrentTarget;
@@ -247,7 +265,12 @@ class findObjectivesSystem : public engine::Behaviour {
     Ref<playerController> playerControllerManager;
     Ref<AINavMesh> AINavMeshManager;
     Ref<AIPatrolSystem> AIPatrolManager;
+    // A patrol is assigned (taken on the first frame).
+    bool AIPatrolManagerLocated = false;
     Ref<characterFactionManager> factionManager;
+    // The character's devices system; without one, the one its registry names is used.
+    Ref<usingDevicesSystem> usingDevicesManager;
+    usingDevicesSystem* devicesSystem();
     // The view pivot: origin of every sight ray, turned towards what the character looks at.
     Ref<Transform> rayCastPosition;
     // The separate view-cone trigger that reports suspects; optional.
@@ -324,6 +347,10 @@ class findObjectivesSystem : public engine::Behaviour {
           originalMinDistanceToShootPower = 0, originalMinDistanceToCloseCombat = 0,
           originalMinDistanceToMelee = 0;
     Vector3 originalRayCastPosition;
+    // The controller's ground state, as last handed to the navigation driver.
+    bool onGroundCheck = false;
+    // The length of rays without a limit, and the starting minimum of distance scans.
+    float longDistance = 100000;
 
     // Hearing: the noise being checked, or the position fled from.
     bool checkingNoiseActive = false;
@@ -347,7 +374,17 @@ class findObjectivesSystem : public engine::Behaviour {
     Ref<Transform> temporalPlaceToShoot;
     Ref<healthManagement> temporalHealthManagementToCheck;
     bool targetIsVehicle = false;
+    bool targetIsOtherType = false;
+    // The target vehicle's damage receiver.
+    Ref<healthManagement> currentVehicleToAttack;
+    // The record of the current target, taken when the target is set up.
+    enemyInfo currentEnemyInfo;
+    bool previousEnemyAssigned = false;
     bool targetIsDriving = false;
+    // The vehicle found by the latest faction test of an object without a faction.
+    Ref<vehicleHUDManager> currentVehicleHUDManager;
+    // The object examined by the partner rule.
+    Ref<SceneObject> objectToCheck;
     // Fleeing from the target (attack type none with avoidEnemies).
     bool runningAway = false;
     // Strafing: wanted, done by the navigation driver, switched on the controller by this core.
@@ -386,6 +423,7 @@ class findObjectivesSystem : public engine::Behaviour {
 
     // ---- detection and lists (findObjectivesSystemTargets.cpp) ----
     void checkTriggerInfo(engine::Collider& col, bool isEnter);
+    void checkPartnerOnTrigger(SceneObject* object);
     void checkObject(SceneObject* objectToCheck);
     virtual void setObjectOutOfRange(SceneObject* objectToCheck);
     bool checkCharacterFaction(SceneObject* character, bool damageReceived);
@@ -407,6 +445,9 @@ class findObjectivesSystem : public engine::Behaviour {
 
     // ---- target choice (findObjectivesSystemChoice.cpp) ----
     void closestTarget();
+    void setExtraMinDistanceForTarget(const enemyInfo& info);
+    // `enemies` holds the object.
+    bool isEnemyListed(const SceneObject* object) const;
     bool checkIfTargetIsPhysicallyVisible(SceneObject* targetToCheck, bool checkingSuspect);
     void targetAdquired();
     void removeTargetInfo();

@@ -87,10 +87,7 @@ void findObjectivesSystem::setPossibleTargetForTurnBasedCombatSystem(SceneObject
 }
 
 void findObjectivesSystem::takeObject(SceneObject* newObject) {
-    // The character's devices system, through its registry.
-    SceneObject* character = AIGameObject ? AIGameObject.get() : &sceneObject();
-    auto* registry = character->getComponent<playerComponentsManager>();
-    usingDevicesSystem* devices = registry ? registry->getUsingDevicesSystem() : nullptr;
+    usingDevicesSystem* devices = devicesSystem();
     if (!devices || !newObject) return;
     devices->addDeviceToList(newObject);
     devices->getclosestDevice(false, false);

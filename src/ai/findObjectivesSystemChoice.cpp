@@ -20,6 +20,7 @@
 #include "src/combat/applyDamage.h"
 #include "src/combat/healthManagement.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/vehicles/vehicleHUDManager.h"
 
 using engine::Time;
 
@@ -42,7 +43,7 @@ void findObjectivesSystem::closestTarget() {
         return;
     }
     const Vector3 at = AITransform ? AITransform->position() : Vector3::zero();
-    float minimumDistance = 100000;
+    float minimumDistance = longDistance;
     int currentTargetIndex = -1;
     for (size_t i = 0; i < enemies.size();) {
         if (!enemies[i]) {
@@ -50,7 +51,7 @@ void findObjectivesSystem::closestTarget() {
             enemies.erase(enemies.begin() + i);
             enemyInfoList.erase(enemyInfoList.begin() + i);
             i = 0;
-            minimumDistance = 100000;
+            minimumDistance = longDistance;
             currentTargetIndex = -1;
             continue;
         }
@@ -67,10 +68,12 @@ void findObjectivesSystem::closestTarget() {
     targetToAttack = candidate;
     if (previousEnemy.get() != candidate) {
         previousEnemy = candidate;
+        previousEnemyAssigned = true;
         currentEnemyInfoStored = false;
         lastTimeEnemyVisible = info.lastTimeEnemyVisible;
     }
     if (!currentEnemyInfoStored || !placeToShoot) {
+        currentEnemyInfo = info;
         currentEnemyTransform = info.enemyTransform;
         placeToShoot = info.placeToShoot;
     }
@@ -82,9 +85,30 @@ void findObjectivesSystem::closestTarget() {
     }
     if (!currentEnemyInfoStored) {
         targetIsCharacter = info.isCharacter;
+        targetIsVehicle = info.isVehicle;
+        targetIsOtherType = info.isOtherType;
         currentPlayerController = info.enemyPlayerController;
-        setExtraMinDistanceState(info.characterRadius > 0, info.characterRadius);
+        currentVehicleToAttack = info.isVehicle ? info.enemeyHealthManagement : nullptr;
     }
+    // A character that got into a vehicle leaves the list; while spotted its vehicle is taken
+    // in through the detection step.
+    if (playerController* controller = info.enemyPlayerController.get();
+        info.isCharacter && controller && controller->isPlayerDriving()) {
+        SceneObject* vehicle = controller->getCurrentVehicle();
+        removeEnemy(candidate);
+        if (onSpotted && vehicle && !isEnemyListed(vehicle))
+            if (auto* hud = vehicle->getComponent<vehicleHUDManager>())
+                if (engine::Collider* body = hud->getVehicleCollider()) checkTriggerInfo(*body, true);
+        return;
+    }
+    // A vehicle nobody drives is no target.
+    if (info.isVehicle)
+        if (vehicleHUDManager* hud = applyDamage::getVehicleHUDManager(candidate);
+            hud && !hud->isVehicleBeingDriven()) {
+            removeEnemy(candidate);
+            return;
+        }
+    if (!currentEnemyInfoStored) setExtraMinDistanceForTarget(info);
     if (!onSpotted) {
         seeingCurrentTarget =
             enemyAlertActive ||
@@ -157,24 +181,51 @@ void findObjectivesSystem::closestTarget() {
     }
 }
 
-bool findObjectivesSystem::checkIfTargetIsPhysicallyVisible(SceneObject* target, bool) {
+bool findObjectivesSystem::checkIfTargetIsPhysicallyVisible(SceneObject* target,
+                                                            bool checkingSuspect) {
     if (!target || !rayCastPosition) return false;
+    // The aim point: the target's point to shoot, one looked up for it, or 1 m above its origin.
     Vector3 aim = target->transform().position() + target->transform().up();
-    if (placeToShoot && targetToAttack.get() == target) aim = placeToShoot->position();
+    if (placeToShoot && targetToAttack.get() == target) {
+        aim = placeToShoot->position();
+    } else {
+        Transform* kept = temporalPlaceToShoot.get();
+        if (!kept || (kept != &target->transform() && !kept->isChildOf(target->transform()))) {
+            temporalPlaceToShoot = applyDamage::getPlaceToShoot(target);
+            kept = temporalPlaceToShoot.get();
+        }
+        if (kept) aim = kept->position();
+    }
+    healthManagement* vehicleReceiver = nullptr;
+    if (targetIsVehicle) {
+        if (checkingSuspect) {
+            if (!temporalHealthManagementToCheck ||
+                &temporalHealthManagementToCheck->sceneObject() != target)
+                temporalHealthManagementToCheck = applyDamage::getHealthManagement(target);
+            vehicleReceiver = temporalHealthManagementToCheck.get();
+        } else {
+            vehicleReceiver = currentVehicleToAttack.get();
+        }
+    }
     const Vector3 origin = rayCastPosition->position();
     const Vector3 direction = aim - origin;
     engine::RaycastHit hit;
-    constexpr float reach = 100000;
-    if (!engine::Physics::raycast(origin, direction.normalized(), hit, reach,
+    if (!engine::Physics::raycast(origin, direction.normalized(), hit, longDistance,
                                   layerToCheckRaycastToViewTarget,
                                   engine::QueryTriggerInteraction::Ignore)) {
         if (showGizmo)
-            engine::DebugLines::drawRay(origin, direction.normalized() * reach, Color::black(), 2);
+            engine::DebugLines::drawRay(origin, direction.normalized() * longDistance,
+                                        Color::black(), 2);
         return false;
     }
     engine::Collider* c = hit.collider.get();
-    const bool visible =
-        c && (&c->sceneObject() == target || c->transform().isChildOf(target->transform()));
+    bool visible = false;
+    if (targetIsVehicle && vehicleReceiver) {
+        visible = (c && vehicleReceiver->checkIfDetectSurfaceBelongToVehicleWithHealthManagement(c)) ||
+                  (checkingSuspect && &vehicleReceiver->sceneObject() == target);
+    } else {
+        visible = c && (&c->sceneObject() == target || c->transform().isChildOf(target->transform()));
+    }
     // The sight line for the developer: green when it reaches the target, red when blocked.
     if (showGizmo)
         engine::DebugLines::drawLine(origin, hit.point, visible ? Color::green() : Color::red(), 2);
@@ -185,9 +236,6 @@ void findObjectivesSystem::targetAdquired() {
     stopResumeRegularActivityCoroutine();
     resetVerticalCameraRotationActive = false;
     onSpotted = true;
-    lastTimeSpotted = Time::time();
-    // A target found ends the look at a noise.
-    if (checkingNoiseActive) resetCheckingNoiseState();
     checkEventOnSpottedStateChange();
     // The detection sphere closes on the target: its distance now plus the margin, even when
     // that is smaller than the calm radius, so a target that backs away is lost past it.
@@ -201,11 +249,13 @@ void findObjectivesSystem::targetAdquired() {
     stopEnableViewTriggerCoroutine();
     if (SceneObject* cone = viewTriggerObject(); cone && cone->activeSelf()) cone->setActive(false);
     if (nav) nav->lookAtTaget(true);
-    if (playerController* motor = playerControllerManager.get())
-        motor->setCharacterStateIcon(surprisedCharacterStateName);
     if (characterFactionManager* own = factionManager.get())
         own->addDetectedEnemyFromFaction(targetToAttack.get());
+    if (playerController* motor = playerControllerManager.get())
+        motor->setCharacterStateIcon(surprisedCharacterStateName);
     if (alertFactionOnSpotted) alertAIFactionFromTargetToAttack(targetToAttack.get());
+    // A target found ends the look at a noise.
+    resetCheckingNoiseState();
     currentEnemyInfoStored = false;
     checkIfReturnCompleteActive = false;
     runningAwayFromPosition = false;
@@ -224,13 +274,13 @@ void findObjectivesSystem::removeTargetInfo() {
     placeToShoot = nullptr;
     targetToAttack = nullptr;
     previousEnemy = nullptr;
-    const bool wasSpotted = onSpotted;
     onSpotted = false;
+    previousEnemyAssigned = false;
     currentEnemyInfoStored = false;
     lookingAtTargetPosition = false;
     currentEnemyPosition = Vector3::zero();
     lastTimeSpotted = Time::time();
-    if (wasSpotted) checkEventOnSpottedStateChange();
+    checkEventOnSpottedStateChange();
     if (originalFOVRadius != 0) currentFovRadius = originalFOVRadius;
     // The view cone reports suspects again a moment after the target is lost.
     if (viewTriggerObject()) {
@@ -308,21 +358,47 @@ void findObjectivesSystem::checkEventOnSpottedStateChange() {
 }
 
 void findObjectivesSystem::resumeRegularActivity() {
+    if (AINavMesh* nav = AINavMeshManager.get()) {
+        nav->lookAtTaget(false);
+        if (SceneObject* partner = currentPartner.get()) {
+            nav->setTarget(&partner->transform());
+            nav->setPatrolState(false);
+            nav->setTargetType(true, false);
+        } else if (AIPatrolSystem* patrol = AIPatrolManager.get();
+                   patrol && AIPatrolManagerLocated && !wanderEnabled &&
+                   !patrol->isPatrolPaused()) {
+            nav->setPatrolPauseState(false);
+            patrol->setClosestWayPoint();
+            patrol->setReturningToPatrolState(true);
+        }
+    }
     resetCheckThreatValues();
-    AINavMesh* nav = AINavMeshManager.get();
-    if (!nav) return;
-    nav->lookAtTaget(false);
-    if (SceneObject* partner = currentPartner.get()) {
-        nav->setTarget(&partner->transform());
-        nav->setPatrolState(false);
-        nav->setTargetType(true, false);
+}
+
+// The room a big target needs: a character's radius, or a vehicle's (half of it for close
+// attacks), after which the close ranges reach at least the navigation stopping distance.
+void findObjectivesSystem::setExtraMinDistanceForTarget(const enemyInfo& info) {
+    if (info.isCharacter || info.isOtherType) {
+        setExtraMinDistanceState(info.characterRadius > 0, info.characterRadius);
         return;
     }
-    if (AIPatrolSystem* patrol = AIPatrolManager.get(); patrol && !patrol->isPatrolPaused()) {
-        nav->setPatrolPauseState(false);
-        patrol->setClosestWayPoint();
-        patrol->setReturningToPatrolState(true);
+    if (!info.isVehicle) return;
+    vehicleHUDManager* hud = applyDamage::getVehicleHUDManager(info.enemyGameObject.get());
+    const float radius = hud ? hud->getVehicleRadius() : 0;
+    const bool ranged =
+        attackType == AIAttackType::weapons || attackType == AIAttackType::powers;
+    setExtraMinDistanceState(true, ranged ? radius : radius / 2);
+    if (const AINavMesh* nav = AINavMeshManager.get()) {
+        const float reach = nav->minDistanceToEnemy + 0.1f;
+        if (minDistanceToCloseCombat < reach) minDistanceToCloseCombat = reach;
+        if (minDistanceToMelee < reach) minDistanceToMelee = reach;
     }
+}
+
+bool findObjectivesSystem::isEnemyListed(const SceneObject* object) const {
+    for (const Ref<SceneObject>& e : enemies)
+        if (e.get() == object) return true;
+    return false;
 }
 
 void findObjectivesSystem::alertAIFactionFromTargetToAttack(SceneObject* newTarget) {

@@ -39,6 +39,13 @@ bool isFull(SceneObject* vehicle) {
 
 }  // namespace
 
+usingDevicesSystem* findObjectivesSystem::devicesSystem() {
+    if (usingDevicesSystem* devices = usingDevicesManager.get()) return devices;
+    SceneObject* character = AIGameObject ? AIGameObject.get() : &sceneObject();
+    auto* registry = character->getComponent<playerComponentsManager>();
+    return registry ? registry->getUsingDevicesSystem() : nullptr;
+}
+
 void findObjectivesSystem::removePartner() {
     if (removePartnerPaused) {
         Debug::log(
@@ -178,9 +185,7 @@ void findObjectivesSystem::setAICharacterOnVehicle(SceneObject* newVehicle) {
 }
 
 void findObjectivesSystem::enterOnVehicle(SceneObject* newVehicleObject) {
-    SceneObject* character = AIGameObject ? AIGameObject.get() : &sceneObject();
-    auto* registry = character->getComponent<playerComponentsManager>();
-    usingDevicesSystem* devices = registry ? registry->getUsingDevicesSystem() : nullptr;
+    usingDevicesSystem* devices = devicesSystem();
     if (!devices || !newVehicleObject) return;
     characterOnVehicle = true;
     if (showDebugPrint) Debug::log("characterOnVehicle true", this);
@@ -195,10 +200,7 @@ void findObjectivesSystem::getOffFromVehicle() {
     if (!characterOnVehicle) return;
     playerController* motor = playerControllerManager.get();
     if (motor && motor->canGetOnVehicles) {
-        SceneObject* character = AIGameObject ? AIGameObject.get() : &sceneObject();
-        auto* registry = character->getComponent<playerComponentsManager>();
-        if (usingDevicesSystem* devices = registry ? registry->getUsingDevicesSystem() : nullptr)
-            devices->useDevice();
+        if (usingDevicesSystem* devices = devicesSystem()) devices->useDevice();
         if (AINavMesh* nav = AINavMeshManager.get()) nav->pauseAI(false);
     }
     removeStateOnVehicle();

@@ -1,6 +1,7 @@
 // Detection and the enemy lists of the decision core.
 #include <algorithm>
 
+#include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -10,6 +11,7 @@
 #include "src/ai/findObjectivesSystem.h"
 #include "src/character/playerController.h"
 #include "src/combat/applyDamage.h"
+#include "src/vehicles/vehicleHUDManager.h"
 
 namespace {
 
@@ -27,10 +29,13 @@ void unlist(std::vector<Ref<SceneObject>>& list, const SceneObject* object) {
 }  // namespace
 
 void findObjectivesSystem::checkTriggerInfo(engine::Collider& col, bool isEnter) {
-    if (ignoreTriggersOnTargetDetection && col.isTrigger()) return;
+    const int layerBit = 1 << col.sceneObject().layer();
+    if (ignoreTriggersOnTargetDetection && col.isTrigger() &&
+        !(checkLayerOnTriggerTargetDetection && (layerBit & layerOnTriggerTargetDetection)))
+        return;
     if (isEnter && turnBasedCombatActionActive) return;
     if (!isEnter && avoidLoseTrackOfDetectedTargets) return;
-    if (!((1 << col.sceneObject().layer()) & layerToCheckTargets)) return;
+    if (!(layerBit & layerToCheckTargets)) return;
     SceneObject* object = &col.sceneObject();
     if (!isEnter) {
         if (checkCharacterFaction(object, false))
@@ -47,21 +52,40 @@ void findObjectivesSystem::checkTriggerInfo(engine::Collider& col, bool isEnter)
         return;
     }
     addNotEnemey(object);
+    checkPartnerOnTrigger(object);
+}
+
+// A character of the faction to follow becomes the partner, unless it is an enemy after all.
+// The driver of the vehicle found by the latest faction test is examined in place of the object.
+void findObjectivesSystem::checkPartnerOnTrigger(SceneObject* object) {
+    objectToCheck = object;
+    if (vehicleHUDManager* vehicle = currentVehicleHUDManager.get();
+        vehicle && vehicle->isVehicleBeingDriven())
+        if (SceneObject* driver = vehicle->getCurrentDriver()) objectToCheck = driver;
+    SceneObject* candidate = objectToCheck.get();
     characterFactionManager* own = factionManager.get();
     if (!own || currentPartner ||
-        !own->checkIfCharacterBelongsToFaction(factionToFollowAsPartner, object))
+        !own->checkIfCharacterBelongsToFaction(factionToFollowAsPartner, candidate))
         return;
+    if (checkCharacterFaction(candidate, false)) {
+        removeNotEnemy(candidate);
+        enemyDetected(candidate);
+        return;
+    }
     if (!followPartnerOnTrigger) return;
-    currentPartner = object;
-    partnerFound = true;
+    if (useEventOnPartnerFound && !onSpotted) eventOnPartnerFound.invoke();
+    currentPartner = candidate;
+    playerControllerPartner = candidate->getComponent<playerController>();
     if (AINavMesh* nav = AINavMeshManager.get()) {
         if (onSpotted) {
-            nav->setPartnerFoundInfo(&object->transform());
+            nav->setPartnerFoundInfo(&candidate->transform());
         } else {
-            nav->partnerFound(&object->transform());
+            nav->partnerFound(&candidate->transform());
             nav->setTargetType(true, false);
         }
     }
+    partnerFound = true;
+    lastTimePartnerFound = engine::Time::time();
 }
 
 void findObjectivesSystem::checkObject(SceneObject* objectToCheck) {
@@ -78,10 +102,33 @@ bool findObjectivesSystem::checkCharacterFaction(SceneObject* character, bool da
     if (!character) return false;
     if (listed(fullEnemyList, character)) return true;
     characterFactionManager* own = factionManager.get();
-    auto* other = character->getComponent<characterFactionManager>();
-    if (!other || !own) return false;
-    return damageReceived ? own->isAttackerEnemy(other->factionName)
-                          : own->isCharacterEnemy(other->factionName);
+    const auto isEnemy = [&](const characterFactionManager& other) {
+        if (!own) return false;
+        return damageReceived ? own->isAttackerEnemy(other.factionName)
+                              : own->isCharacterEnemy(other.factionName);
+    };
+    if (auto* other = character->getComponent<characterFactionManager>()) {
+        const bool enemy = isEnemy(*other);
+        if (showDebugPrint)
+            Debug::log("checking faction of " + character->name() + " (" + other->factionName +
+                           "): " + (enemy ? "enemy" : "not enemy"),
+                       this);
+        return enemy;
+    }
+    // An object without a faction: a driven vehicle answers with its driver.
+    vehicleHUDManager* vehicle = applyDamage::getVehicleHUDManager(character);
+    currentVehicleHUDManager = vehicle;
+    if (!vehicle || !vehicle->isVehicleBeingDriven()) return false;
+    SceneObject* driver = vehicle->getCurrentDriver();
+    auto* driverFaction = driver ? driver->getComponent<characterFactionManager>() : nullptr;
+    if (!driverFaction || !isEnemy(*driverFaction)) return false;
+    if (showDebugPrint)
+        Debug::log("checking faction of " + character->name() + ": driven by the enemy " +
+                       driver->name(),
+                   this);
+    addEnemy(driver);
+    targetIsDriving = true;
+    return true;
 }
 
 void findObjectivesSystem::enemyDetected(SceneObject* objectToCheck) {
@@ -90,9 +137,16 @@ void findObjectivesSystem::enemyDetected(SceneObject* objectToCheck) {
 
 void findObjectivesSystem::addEnemy(SceneObject* enemy) {
     if (!enemy || listed(enemies, enemy)) return;
+    if (enemies.empty() && useEventOnAnyTargetDetected) eventOnAnyTargetDetected.invoke();
     SceneObject* owner = applyDamage::getCharacterOrVehicle(enemy);
     if (!owner) owner = enemy;
-    if (listed(enemies, owner)) return;
+    for (size_t i = 0; i < enemies.size(); ++i) {
+        if (enemies[i].get() != owner) continue;
+        // Another collider of a listed character or vehicle: only a part is added.
+        if (!listed(enemyInfoList[i].vehicleParts, enemy))
+            enemyInfoList[i].vehicleParts.push_back(enemy);
+        return;
+    }
     enemies.push_back(owner);
     enemyInfo info;
     info.Name = owner->name();
@@ -104,28 +158,62 @@ void findObjectivesSystem::addEnemy(SceneObject* enemy) {
     info.isVehicle = applyDamage::isVehicle(owner);
     info.isOtherType = info.isVehicle && !info.isCharacter;
     info.lastTimeEnemyVisible = engine::Time::time();
+    if (info.isVehicle) info.vehicleParts.push_back(enemy);
     if (info.isCharacter)
         if (playerController* controller = applyDamage::getPlayerControllerComponent(owner)) {
             info.enemyPlayerController = controller;
             info.characterRadius = controller->characterRadius;
+            // The target's crowd manager counts this attacker.
+            if (addAndRemoveEnemyAroundToDetectedPlayers && AITransform)
+                applyDamage::sendCharacterAroundToAdd(owner, AITransform.get(),
+                                                      sendCharacterAroundToAddName);
         }
     enemyInfoList.push_back(info);
     if (!listed(fullEnemyList, owner)) fullEnemyList.push_back(owner);
-    if (currentPartner && listed(fullEnemyList, currentPartner.get())) removePartner();
+    if (currentPartner && listed(fullEnemyList, currentPartner.get())) {
+        removePartner();
+        getOffFromVehicle();
+    }
 }
 
 void findObjectivesSystem::removeEnemy(SceneObject* enemy) {
-    SceneObject* owner = enemy ? applyDamage::getCharacterOrVehicle(enemy) : nullptr;
-    for (size_t i = 0; i < enemies.size(); ++i) {
-        if (enemies[i].get() != enemy) continue;
+    if (!enemy) return;
+    const auto sendRemoveAround = [&](const enemyInfo& info) {
+        if (info.isCharacter && info.enemyPlayerController &&
+            addAndRemoveEnemyAroundToDetectedPlayers && AITransform)
+            applyDamage::sendCharacterAroundToRemove(info.enemyGameObject.get(), AITransform.get(),
+                                                     sendCharacterAroundToRemoveName);
+    };
+    const auto drop = [&](size_t i) {
         if (characterFactionManager* own = factionManager.get())
-            own->removeDetectedEnemyFromFaction(enemy);
+            own->removeDetectedEnemyFromFaction(enemies[i].get());
         enemies.erase(enemies.begin() + i);
         enemyInfoList.erase(enemyInfoList.begin() + i);
+    };
+    for (size_t i = 0; i < enemies.size(); ++i) {
+        if (enemies[i].get() != enemy) continue;
+        sendRemoveAround(enemyInfoList[i]);
+        drop(i);
         return;
     }
-    // A part of a listed character left: the character stays an enemy.
-    (void)owner;
+    // A part of a listed enemy left.
+    SceneObject* owner = applyDamage::getCharacterOrVehicle(enemy);
+    for (size_t i = 0; owner && i < enemies.size(); ++i) {
+        if (enemies[i].get() != owner) continue;
+        enemyInfo& info = enemyInfoList[i];
+        if (info.isVehicle) {
+            // The vehicle stays listed until its last part has left.
+            unlist(info.vehicleParts, enemy);
+            if (info.vehicleParts.empty()) {
+                Debug::log("remove", this);
+                drop(i);
+            }
+        } else if (info.isCharacter) {
+            // The character stays an enemy.
+            sendRemoveAround(info);
+        }
+        return;
+    }
 }
 
 void findObjectivesSystem::addNotEnemey(SceneObject* other) {
@@ -146,6 +234,10 @@ void findObjectivesSystem::enemyAlert(SceneObject* target) {
 
 void findObjectivesSystem::checkShootOrigin(SceneObject* attacker) {
     if (onSpotted || !enabled() || turnBasedCombatActionActive || !attacker) return;
+    if (useMaxDistanceRangeToDetectTargets && AITransform &&
+        Vector3::distance(AITransform->position(), attacker->transform().position()) >
+            maxDistanceRangeToDetectTargets)
+        return;
     if (!checkCharacterFaction(attacker, true)) return;
     addEnemy(attacker);
     if (characterFactionManager* own = factionManager.get())
@@ -162,6 +254,7 @@ void findObjectivesSystem::checkCharactersAroundAI() {
 void findObjectivesSystem::sendSignalToRemoveCharacterAsTarget(SceneObject* objectToRemove) {
     removeEnemy(objectToRemove);
     unlist(fullEnemyList, objectToRemove);
+    if (objectToRemove && posibleThreat.get() == objectToRemove) resetCheckThreatValues();
 }
 
 void findObjectivesSystem::removeCharacterAsTargetOnSameFaction() {
@@ -175,11 +268,12 @@ void findObjectivesSystem::searchEnemiesAround() {
     notEnemies.clear();
     enemyInfoList.clear();
     closestTarget();
-    forceFovTriggerToDetectAnythingAround();
+    if (searchEnemiesAroundOnGetUpEnabled) forceFovTriggerToDetectAnythingAround();
 }
 
 void findObjectivesSystem::resetAITargets() {
-    if (onSpotted || !enemies.empty()) removeTargetInfo();
+    if (onSpotted || runningAway || !enemies.empty()) removeTargetInfo();
+    resetCheckThreatValues();
     clearFullEnemiesList();
     searchEnemiesAround();
 }

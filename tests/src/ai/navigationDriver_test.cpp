@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/navigation/navMeshAgent.h"
 #include "engine/physics/boxCollider.h"
+#include "engine/render/lineRenderer.h"
 #include "src/ai/AINavMesh.h"
 #include "tests/engine/navigation/navLevel.h"
 
@@ -285,6 +286,76 @@ TEST_F(Driver, AFollowerStepsAsideFromAPartnerThatComesTooClose) {
     body->transform().setPosition(aside);
     step();
     EXPECT_FALSE(nav->leavingSpaceToPartner);
+}
+
+}  // namespace
+
+namespace {
+
+// The path line follows the corners and shows the path's status; a paused driver hides it and
+// resuming shows it again.
+TEST_F(Driver, ThePathLineShowsTheCornersColouredByStatusAndHidesWhilePaused) {
+    nav->showPathRenderer = true;
+    nav->firstFrameSetUp();
+    auto* line = body->getComponent<engine::LineRenderer>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_FLOAT_EQ(line->startWidth, 0.5f);
+    nav->minDistanceToEnemy = 0.5f;
+    aimAt(Vector3(4, 0, 4));
+    step(3);
+    EXPECT_TRUE(line->enabled());
+    EXPECT_EQ(line->getPositions(), nav->pathCorners);
+    EXPECT_EQ(line->startColor, engine::Color::white()) << "complete path";
+
+    nav->getClosestPositionIfTargetCantBeReached = false;
+    body->transform().setPosition(Vector3(-8, 0, -1));
+    aimAt(Vector3(-8, 0, -9));  // off the floor: a partial path
+    nav->recalculateSetAgentDestination();
+    step(3);
+    EXPECT_EQ(nav->currentNavMeshPathStatus, engine::NavMeshPathStatus::PathPartial);
+    EXPECT_EQ(line->startColor, engine::Color(1, 0.92156863f, 0.015686275f, 1)) << "yellow";
+
+    nav->pauseAI(true);
+    step();
+    EXPECT_FALSE(line->enabled());
+    nav->pauseAI(false);
+    EXPECT_TRUE(line->enabled());
+}
+
+// An obstacle found by the detection rays is steered around on the same step: the new move
+// direction is already turned aside on the first call.
+TEST_F(Driver, AnObstacleIsAvoidedOnTheStepThatDetectsIt) {
+    auto& crate = object("Crate");
+    crate.transform().setPosition(Vector3(-8, 1, 6));
+    crate.addComponent<engine::BoxCollider>(Vector3(1, 2, 1));
+    step();
+    nav->useDynamicObstacleDetection = true;
+    nav->dynamicObstacleLayer = ~0;
+    nav->currentDistanceToTarget = 20;
+    nav->pathCorners.clear();
+    nav->moveNavMesh(Vector3(0, 0, 1), false, false);
+    ASSERT_TRUE(nav->obstacleDetected);
+    EXPECT_TRUE(nav->obstacleOnForward);
+    EXPECT_GT(std::abs(nav->newMoveDirection.x), 0.5f) << "turned on the detecting step";
+}
+
+// The diagnostic lines of a destination sent to the agent and of the move handed to the motor.
+TEST_F(Driver, DestinationAndMoveInputDiagnosticsAreLoggedBehindTheirSwitches) {
+    nav->minDistanceToEnemy = 0.5f;
+    aimAt(Vector3(4, 0, 4));
+    step(2);
+    for (const std::string& m : log.messages())
+        EXPECT_NE(m.rfind("setAgentDestination ", 0), 0u) << "switch off: " << m;
+    nav->showSetAgentDestinationDebugPrint = true;
+    nav->showMoveInputDebugPrint = true;
+    log.clear();
+    nav->recalculateSetAgentDestination();
+    nav->moveNavMesh(Vector3(0, 0, 0.5f), false, false);
+    bool destination = false;
+    for (const std::string& m : log.messages())
+        destination = destination || m.rfind("setAgentDestination ", 0) == 0;
+    EXPECT_TRUE(destination);
+    EXPECT_TRUE(log.contains(Vector3(0, 0, 0.5f).toString()));
 }
 
 }  // namespace
