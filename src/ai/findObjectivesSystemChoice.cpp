@@ -378,11 +378,13 @@ void findObjectivesSystem::resumeRegularActivity() {
 // The room a big target needs: a character's radius, or a vehicle's (half of it for close
 // attacks), after which the close ranges reach at least the navigation stopping distance.
 void findObjectivesSystem::setExtraMinDistanceForTarget(const enemyInfo& info) {
-    if (info.isCharacter || info.isOtherType) {
-        setExtraMinDistanceState(info.characterRadius > 0, info.characterRadius);
+    // A vehicle keeps its own radius: it is checked before the other-type rule, which a plain
+    // vehicle also meets (and would leave it with no extra distance at all).
+    if (!info.isVehicle) {
+        if (info.isCharacter || info.isOtherType)
+            setExtraMinDistanceState(info.characterRadius > 0, info.characterRadius);
         return;
     }
-    if (!info.isVehicle) return;
     vehicleHUDManager* hud = applyDamage::getVehicleHUDManager(info.enemyGameObject.get());
     const float radius = hud ? hud->getVehicleRadius() : 0;
     const bool ranged =

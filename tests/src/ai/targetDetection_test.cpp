@@ -246,3 +246,43 @@ TEST_F(TargetDetection, AFlightThatRunsOutOfEnemiesEndsWithTheCalmEvent) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first frame with a target sets the extra stopping distance: a vehicle's radius (half of it
+// for close attacks), a character's radius, nothing for a character without one.
+TEST_F(TargetDetection, TheTargetsRadiusIsAddedToTheStoppingDistances) {
+    using attack = findObjectivesSystem::AIAttackType;
+    Car c = car(nullptr);
+    c.hud->vehicleRadius = 2;
+    struct Case {
+        const char* name;
+        bool vehicle, character, otherType;
+        float characterRadius;
+        attack type;
+        float extra;
+    };
+    const Case cases[] = {
+        {"plain vehicle, weapons", true, false, true, 0, attack::weapons, 2},
+        {"plain vehicle, melee", true, false, true, 0, attack::melee, 1},
+        {"character with a radius", false, true, false, 0.4f, attack::weapons, 0.4f},
+        {"character without one", false, true, false, 0, attack::weapons, 0},
+    };
+    const float shoot = guard->minDistanceToShoot;
+    const float enemy = nav->minDistanceToEnemy;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        findObjectivesSystem::enemyInfo info;
+        info.enemyGameObject = k.vehicle ? c.root : nullptr;
+        info.isVehicle = k.vehicle;
+        info.isCharacter = k.character;
+        info.isOtherType = k.otherType;
+        info.characterRadius = k.characterRadius;
+        guard->attackType = k.type;
+        guard->setExtraMinDistanceForTarget(info);
+        EXPECT_FLOAT_EQ(guard->minDistanceToShoot, shoot + k.extra);
+        EXPECT_FLOAT_EQ(nav->minDistanceToEnemy, enemy + k.extra);
+    }
+}
+
+}  // namespace
