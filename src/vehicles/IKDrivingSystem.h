@@ -64,8 +64,8 @@ class IKDrivingSystem : public mainRiderSystem {
         bool enterExitActionInProcess = false;
         // The seated character's grabbing-hand poses (0 = none).
         bool useGrabbingHandID = false;
-        int rightGrabbingHandID = 0;
-        int leftGrabbingHandID = 0;
+        int rightGrabbingHandID = 1;
+        int leftGrabbingHandID = 1;
     };
     // A hand or foot goal of a seated character, and a knee or elbow hint.
     struct IKDrivingPositions {
