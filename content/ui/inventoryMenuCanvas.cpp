@@ -382,6 +382,12 @@ void buildInventoryMenuCanvas(inventoryManager& inventory, inventoryWeightManage
                 button.sceneObject().getComponent<engine::RectTransform>();
         }
     }
+    // Combine, on the row below Use: it starts combine mode on the selected item, and the next
+    // slot pressed is combined with it. Its colour follows the item's canBeCombined.
+    engine::Button& combine = menuButton(panel, "Combine Button", "Combine", Vector2(-420, -165));
+    combine.onClick.addPersistentListener(inventory, &inventoryManager::setCombiningObjectsState,
+                                          true);
+    inventory.combineButtonImage = combine.sceneObject().getComponent<engine::Image>();
     inventory.buttonUsable = Color(0.18f, 0.24f, 0.34f, 1);
     inventory.buttonNotUsable = Color(0.12f, 0.12f, 0.12f, 0.6f);
 
