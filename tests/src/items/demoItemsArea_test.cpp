@@ -13,6 +13,7 @@
 #include "content/scenes/demoLevel.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
+#include "engine/ui/image.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/health.h"
 #include "src/combat/playerWeaponSystem.h"
@@ -82,11 +83,18 @@ TEST_F(DemoItemsArea, TheInventoryMenuUsesTheFoodLoadsAPistolBoxAndClosesOnTheSt
     EXPECT_TRUE(inventory->isInventoryMenuOpened());
     EXPECT_TRUE(journalHas("items: the inventory menu is open"));
     EXPECT_TRUE(journalHas("items: selected in the menu: Canned Food"));
+    // The Combine button's colour follows the selected item: the food does not combine.
+    engine::Image* combine = inventory->combineButtonImage.get();
+    ASSERT_NE(combine, nullptr);
+    EXPECT_EQ(combine->color, inventory->buttonNotUsable);
     runUntil(content::kInventoryMenuCombineTime - 0.1f);
     const int boxesBefore = inventory->getInventoryObjectAmountByName(content::kPistolAmmo);
     ASSERT_GE(boxesBefore, 1);
     const int magazineBefore = pistol->getWeaponClipSize();
     const int reserveBefore = pistol->weaponSettings.remainAmmo;
+    runUntil(content::kInventoryMenuCombineTime + 0.3f);
+    EXPECT_EQ(inventory->getCurrentInventoryObjectInfo().Name, content::kPistolAmmo);
+    EXPECT_EQ(combine->color, inventory->buttonUsable);
     runUntil(content::kInventoryMenuEnd);
     // The box, Combine, then the pistol: one box of 12 goes into the pistol's reserve.
     EXPECT_TRUE(journalHas("items: click Combine"));
