@@ -14,6 +14,7 @@
 #include "engine/render/texture2D.h"
 #include "src/character/appearance/armorClothOnInventory.h"
 #include "src/character/appearance/armorClothPickup.h"
+#include "src/items/ammoOnInventory.h"
 #include "src/items/ammoPickup.h"
 #include "src/items/healthOnInventory.h"
 #include "src/items/healthPickup.h"
@@ -109,12 +110,21 @@ inventoryListManager& buildDemoItemCatalog() {
     ammo.amountPerUnit = 12;
     ammo.setMaximumAmountPerSlot = true;
     ammo.maximumAmountPerSlot = 10;
+    // Combined with the pistol in the menu, a box loads what the pistol takes.
+    ammo.canBeCombined = true;
+    ammo.useNewBehaviorOnCombine = true;
+    ammo.newBehaviorOnCombineMessage = "A box of -AMOUNT- cartridges goes into the -OBJECT-";
     ammo.inventoryObjectPrefab =
-        pickupTemplate(kPistolAmmo, [](SceneObject& root, inventoryObject&) {
+        pickupTemplate(kPistolAmmo, [](SceneObject& root, inventoryObject& item) {
             auto& kind = root.addComponent<ammoPickup>();
             kind.ammoName = kPistol;
             kind.storePickupOnInventory = true;
             kind.objectTakenAsInventoryMessage = std::string(kPistolAmmo) + " x -AMOUNT- Stored";
+            auto& behaviour = root.addComponent<ammoOnInventory>();
+            behaviour.mainInventoryObject = &item;
+            behaviour.mainAmmoPickup = &kind;
+            behaviour.ammoName = kPistol;
+            item.mainObjectOnInventory = &behaviour;
         });
     ammunition.inventoryList.push_back(ammo);
 
@@ -138,6 +148,7 @@ inventoryListManager& buildDemoItemCatalog() {
     inventoryInfo pistol = record(kPistol, "A 9 mm pistol.", 1.2f);
     pistol.isWeapon = true;
     pistol.canBeEquiped = true;
+    pistol.canBeCombined = true;
     pistol.setMaximumAmountPerSlot = true;
     pistol.maximumAmountPerSlot = 1;
     pistol.inventoryObjectPrefab =

@@ -59,31 +59,6 @@ engine::Text& panelText(SceneObject& parent, const std::string& name, Vector2 si
     return text;
 }
 
-// Shows the carried weight and the selected item's weight while the panel is shown.
-class InventoryWeightLabel : public engine::Behaviour {
-  public:
-    engine::Ref<inventoryWeightManager> weight;
-    engine::Ref<inventoryManager> inventory;
-    engine::Ref<engine::Text> total;
-    engine::Ref<engine::Text> selected;
-    void update() override {
-        if (!weight || !inventory) return;
-        if (total) total->text = "Weight: " + weight->totalInventoryWeightText;
-        if (!selected) return;
-        const inventoryInfo& current = inventory->getCurrentInventoryObjectInfo();
-        selected->text = inventory->isCurrentObjectNotNull()
-                             ? "Weight per unit: " + format(current.weight)
-                             : std::string();
-    }
-
-  private:
-    static std::string format(float value) {
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.1f", value);
-        return buffer;
-    }
-};
-
 // Keeps the object view's camera on the panel's window, wherever the screen's size puts it.
 class ObjectViewWindow : public engine::Behaviour {
   public:
@@ -199,8 +174,8 @@ SceneObject& scrollView(SceneObject& parent, const char* name, Vector2 size, Vec
     // The viewport takes the wheel and drags over its empty parts too.
     auto& catcher = viewport.addComponent<engine::Image>();
     catcher.color = Color(0, 0, 0, 0);
-    SceneObject& content = SceneObject::create(std::string(name) + " Content",
-                                               &viewport.transform());
+    SceneObject& content =
+        SceneObject::create(std::string(name) + " Content", &viewport.transform());
     auto& contentRect = content.addComponent<engine::RectTransform>();
     contentRect.anchorMin = Vector2(0, 1);
     contentRect.anchorMax = Vector2(1, 1);
@@ -217,6 +192,46 @@ SceneObject& scrollView(SceneObject& parent, const char* name, Vector2 size, Vec
     scrollOut = &scroll;
     barOut = &bar;
     return content;
+}
+
+// The carried total (under the slots) and the selected item's weight (in its info area): text
+// widgets the weight manager writes. The inventory's selection and change events ask it to
+// refresh them.
+void buildWeightPanels(SceneObject& panel, SceneObject& info, inventoryManager& inventory,
+                       inventoryWeightManager& weight) {
+    SceneObject& totalPanel = SceneObject::create("Inventory Weight Panel", &panel.transform());
+    rectOf(totalPanel, Vector2(400, 30), Vector2(-360, -20));
+    panelText(totalPanel, "Inventory Weight Label", Vector2(90, 30), Vector2(-155, 0), 20,
+              engine::TextAnchor::MiddleLeft)
+        .text = "Weight:";
+    weight.totalInventoryWeightText =
+        &panelText(totalPanel, "Total Inventory Weight Text", Vector2(300, 30), Vector2(45, 0), 20,
+                   engine::TextAnchor::MiddleLeft);
+    weight.inventoryWeightPanel = &totalPanel;
+
+    SceneObject& objectPanel =
+        SceneObject::create("Current Object Weight Panel", &info.transform());
+    rectOf(objectPanel, Vector2(340, 28), Vector2(0, -50));
+    panelText(objectPanel, "Current Object Weight Label", Vector2(80, 28), Vector2(-130, 0), 17,
+              engine::TextAnchor::MiddleLeft)
+        .text = "Weight:";
+    weight.currentObjectWeightText =
+        &panelText(objectPanel, "Current Object Weight Text", Vector2(250, 28), Vector2(35, 0), 17,
+                   engine::TextAnchor::MiddleLeft);
+    weight.currentInventoryObjectWeightPanel = &objectPanel;
+    objectPanel.setActive(false);
+
+    inventory.eventOnInventorySlotSelected.addPersistentListener(
+        weight, &inventoryWeightManager::updateCurrentInventoryObjectWeight);
+    inventory.eventOnInventorySlotUnSelected.addPersistentListener(
+        weight, &inventoryWeightManager::disableCurrentInventoryObjectWeight);
+    for (engine::Event<>* change :
+         {&inventory.eventOnInventoryOpened, &inventory.eventOnInventoryListChange,
+          &inventory.eventOnClickInventoryChange}) {
+        change->addPersistentListener(weight, &inventoryWeightManager::updateInventoryWeight);
+        change->addPersistentListener(weight,
+                                      &inventoryWeightManager::updateCurrentInventoryObjectWeight);
+    }
 }
 
 // The template slot widget: a button over the cell, the icon, name and amount, the pressed
@@ -309,9 +324,8 @@ void buildInventoryMenuCanvas(inventoryManager& inventory, inventoryWeightManage
                                           Vector2(-10, 30), infoScroll, infoBar);
     auto& infoLayout = infoContent.addComponent<engine::VerticalLayoutGroup>();
     infoLayout.childForceExpandHeight = false;
-    inventory.currentObjectInfo =
-        &panelText(infoContent, "Current Object Info", Vector2(320, 120), Vector2(0, 0), 17,
-                   engine::TextAnchor::UpperLeft);
+    inventory.currentObjectInfo = &panelText(infoContent, "Current Object Info", Vector2(320, 120),
+                                             Vector2(0, 0), 17, engine::TextAnchor::UpperLeft);
     inventory.inventoryObjectInforScrollbar = infoBar;
     SceneObject& picture = SceneObject::create("Object Image", &info.transform());
     rectOf(picture, Vector2(40, 40), pictureAt);
@@ -320,13 +334,7 @@ void buildInventoryMenuCanvas(inventoryManager& inventory, inventoryWeightManage
     image.raycastTarget = false;
     image.setEnabled(false);
     inventory.objectImage = &image;
-    auto& labels = panel.addComponent<InventoryWeightLabel>();
-    labels.inventory = &inventory;
-    labels.weight = weight;
-    labels.selected = &panelText(info, "Object Weight", Vector2(340, 28), Vector2(0, -50), 17,
-                                 engine::TextAnchor::MiddleLeft);
-    labels.total = &panelText(panel, "Inventory Weight", Vector2(400, 30), Vector2(-360, -20), 20,
-                              engine::TextAnchor::MiddleLeft);
+    if (weight) buildWeightPanels(panel, info, inventory, *weight);
 
     // The option buttons.
     struct Option {
@@ -353,7 +361,8 @@ void buildInventoryMenuCanvas(inventoryManager& inventory, inventoryWeightManage
             void (inventoryManager::*dropAtButton)(engine::RectTransform*) =
                 &inventoryManager::dropCurrentObject;
             button.onClick.addPersistentListener(
-                inventory, dropAtButton, button.sceneObject().getComponent<engine::RectTransform>());
+                inventory, dropAtButton,
+                button.sceneObject().getComponent<engine::RectTransform>());
         }
         auto* graphic = button.sceneObject().getComponent<engine::Image>();
         const std::string name = option.name;
@@ -373,6 +382,12 @@ void buildInventoryMenuCanvas(inventoryManager& inventory, inventoryWeightManage
                 button.sceneObject().getComponent<engine::RectTransform>();
         }
     }
+    // Combine, on the row below Use: it starts combine mode on the selected item, and the next
+    // slot pressed is combined with it. Its colour follows the item's canBeCombined.
+    engine::Button& combine = menuButton(panel, "Combine Button", "Combine", Vector2(-420, -165));
+    combine.onClick.addPersistentListener(inventory, &inventoryManager::setCombiningObjectsState,
+                                          true);
+    inventory.combineButtonImage = combine.sceneObject().getComponent<engine::Image>();
     inventory.buttonUsable = Color(0.18f, 0.24f, 0.34f, 1);
     inventory.buttonNotUsable = Color(0.12f, 0.12f, 0.12f, 0.6f);
 

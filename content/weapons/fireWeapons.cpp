@@ -97,6 +97,7 @@ IKWeaponSystem& addFireWeapon(playerWeaponsManager& manager, Transform& weaponsP
     w.ammoPerClip = table.magazine;
     w.clipSize = table.magazine;
     w.remainAmmo = table.reserve;
+    if (table.name == "Pistol") w.ammoName = "Pistol Ammo";  // its boxes in the item catalog
     w.infiniteAmmo = table.infiniteReserve;
     w.projectileDamage = table.damage;
     w.fireRate = table.fireRate;

@@ -7,6 +7,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "src/items/inventoryInfo.h"
 #include "src/items/inventoryManager.h"
 #include "src/progression/playerStatsSystem.h"
@@ -90,9 +91,9 @@ void inventoryWeightManager::computeTotalWeight() {
         evenOnWeightLimitReached.invoke();
     else if (weightLimitReachedPreviously)
         eventOnRegularWeight.invoke();
-    totalInventoryWeightText = fixed(currentTotalWeight, 1);
-    if (useInventoryWeightLimit)
-        totalInventoryWeightText += " / " + plain(inventoryWeightLimit) + " " + weightUnit;
+    std::string total = fixed(currentTotalWeight, 1);
+    if (useInventoryWeightLimit) total += " / " + plain(inventoryWeightLimit) + " " + weightUnit;
+    if (engine::Text* text = totalInventoryWeightText.get()) text->text = total;
     if (engine::Slider* slider = totalInventoryWeightSlider.get();
         slider && useInventoryWeightLimit) {
         slider->setMaxValue(inventoryWeightLimit);
@@ -102,19 +103,22 @@ void inventoryWeightManager::computeTotalWeight() {
 
 void inventoryWeightManager::updateCurrentInventoryObjectWeight() {
     if (!useInventoryWeightEnabled || !mainInventoryManager) return;
-    const inventoryInfo& current = mainInventoryManager->currentInventoryObject;
+    // The selected slot itself: the inventory's copy of it keeps the amount it had when it was
+    // selected, and a use or a drop from the menu changes the slot.
+    const int slot = mainInventoryManager->getCurrentInventoryObjectIndex();
+    const inventoryInfo& current =
+        slot >= 0 ? mainInventoryManager->inventoryList[static_cast<size_t>(slot)]
+                  : mainInventoryManager->currentInventoryObject;
     if (!current.inventoryGameObject) {
         disableCurrentInventoryObjectWeight();
-        currentObjectWeightText.clear();
         return;
     }
     if (currentInventoryObjectWeightPanel) currentInventoryObjectWeightPanel->setActive(true);
     const float unit = unitWeight(current);
-    currentObjectWeightText =
-        fixed(unit * static_cast<float>(current.amount), 1) + " " + weightUnit;
+    std::string weight = fixed(unit * static_cast<float>(current.amount), 1) + " " + weightUnit;
     if (current.amount >= 2)
-        currentObjectWeightText +=
-            " (" + fixed(unit, 2) + " x " + std::to_string(current.amount) + ")";
+        weight += " (" + fixed(unit, 2) + " x " + std::to_string(current.amount) + ")";
+    if (engine::Text* text = currentObjectWeightText.get()) text->text = weight;
 }
 
 void inventoryWeightManager::disableCurrentInventoryObjectWeight() {

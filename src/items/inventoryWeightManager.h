@@ -14,7 +14,8 @@ class inventoryManager;
 class playerStatsSystem;
 namespace engine {
 class Slider;
-}
+class Text;
+}  // namespace engine
 
 class inventoryWeightManager : public engine::Behaviour {
   public:
@@ -31,16 +32,18 @@ class inventoryWeightManager : public engine::Behaviour {
     bool weightLimitReachedPreviously = false;
     Event<> eventOnRegularWeight;
     Event<> evenOnWeightLimitReached;
+    // The weight panel of the inventory menu, hidden on the first frame with the system off.
     Ref<SceneObject> inventoryWeightPanel;
-    Ref<SceneObject> currentInventoryObjectWeightPanel;
+    // The selected object's weight, and the total (with the limit while the limit is used).
+    Ref<engine::Text> currentObjectWeightText;
+    Ref<engine::Text> totalInventoryWeightText;
     // The total against the limit, while the limit is used.
     Ref<engine::Slider> totalInventoryWeightSlider;
     Ref<inventoryManager> mainInventoryManager;
+    // Shown while a slot is selected; it holds `currentObjectWeightText`.
+    Ref<SceneObject> currentInventoryObjectWeightPanel;
     Ref<playerStatsSystem> playerStatsManager;
     bool hasPlayerStatsManager = false;
-    // Run-time: the texts the weight panel shows.
-    std::string totalInventoryWeightText;
-    std::string currentObjectWeightText;
 
     void start() override;
 

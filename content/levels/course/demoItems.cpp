@@ -1,5 +1,6 @@
 #include "content/levels/course/demoItems.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "content/items/demoItemCatalog.h"
@@ -21,6 +22,8 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/combat/health.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/input/navigation/playerNavMeshSystem.h"
 #include "src/input/playerInputManager.h"
 #include "src/items/inventoryManager.h"
@@ -119,7 +122,8 @@ class ItemsReporter : public engine::Behaviour {
 };
 
 // Opens the inventory menu on the strip, selects the canned food with the mouse, uses it with
-// the menu's Use button and closes the menu with its key, as a player's hands would.
+// the menu's Use button, combines a box of pistol cartridges with the pistol through the Combine
+// button, and closes the menu with its key, as a player's hands would.
 class InventoryMenuPilot : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
@@ -178,16 +182,40 @@ class InventoryMenuPilot : public engine::Behaviour {
                 }
                 phase = 5;
                 return;
+            // The box of cartridges, then Combine, then the pistol: the box's behaviour loads
+            // the cartridges into the pistol.
             case 5:
+                if (now < kInventoryMenuCombineTime) return;
+                journal->push_back(timeStamp() + "items: before the combine, " + ammoState());
+                phase = clickSlot(*input, kPistolAmmo) ? 6 : 9;
+                return;
+            case 6:
+                if (now < kInventoryMenuCombineTime + 0.4f) return;
+                if (SceneObject* combine = menuButton("Combine Button")) {
+                    journal->push_back(timeStamp() + "items: click Combine");
+                    click(*input, *combine);
+                }
+                phase = 7;
+                return;
+            case 7:
+                if (now < kInventoryMenuCombineTime + 0.8f) return;
+                phase = clickSlot(*input, kPistol) ? 8 : 9;
+                return;
+            case 8:
+                if (now < kInventoryMenuCombineTime + 1.2f) return;
+                journal->push_back(timeStamp() + "items: after the combine, " + ammoState());
+                phase = 9;
+                return;
+            case 9:
                 if (now < kInventoryMenuCloseTime) return;
                 journal->push_back(timeStamp() + "items: press the inventory key I again");
                 press(*input, engine::KeyCode::I);
-                phase = 6;
+                phase = 10;
                 return;
-            case 6:
+            case 10:
                 if (inventory->isInventoryMenuOpened()) return;
                 journal->push_back(timeStamp() + "items: the inventory menu is closed");
-                phase = 7;
+                phase = 11;
                 return;
             default:
                 return;
@@ -212,12 +240,36 @@ class InventoryMenuPilot : public engine::Behaviour {
         input.scripted().pressMouseButton(0);
         mouseDown = true;
     }
-    SceneObject* useButton() const {
+    SceneObject* useButton() const { return menuButton("Use Button"); }
+    SceneObject* menuButton(const std::string& name) const {
         SceneObject* panel = inventory->inventoryPanel.get();
         if (!panel) return nullptr;
         for (engine::Transform* child : panel->transform().children())
-            if (child->sceneObject().name() == "Use Button") return &child->sceneObject();
+            if (child->sceneObject().name() == name) return &child->sceneObject();
         return nullptr;
+    }
+    // Clicks the menu's slot of the named item; false (with a journal line) when it has none.
+    bool clickSlot(engine::InputSystem& input, const std::string& name) {
+        const int index = inventory->getInventoryObjectIndexByName(name);
+        if (index < 0 || index >= static_cast<int>(inventory->menuIconElementList.size())) {
+            journal->push_back(timeStamp() + "items: no " + name + " in the menu");
+            return false;
+        }
+        journal->push_back(timeStamp() + "items: click " + name + " in the menu");
+        click(input, inventory->menuIconElementList[static_cast<size_t>(index)]->sceneObject());
+        return true;
+    }
+    // The boxes carried and the pistol's magazine and reserve, for the journal.
+    std::string ammoState() const {
+        std::string text = std::to_string(std::max(
+                               0, inventory->getInventoryObjectAmountByName(kPistolAmmo))) +
+                           " boxes";
+        auto* registry = sceneObject().getComponent<playerComponentsManager>();
+        playerWeaponsManager* weapons = registry ? registry->getPlayerWeaponsManager() : nullptr;
+        if (playerWeaponSystem* pistol = weapons ? weapons->getWeaponSystemByName(kPistol) : nullptr)
+            text += ", pistol " + std::to_string(pistol->getWeaponClipSize()) + " + " +
+                    std::to_string(pistol->weaponSettings.remainAmmo);
+        return text;
     }
 };
 

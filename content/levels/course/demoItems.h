@@ -3,7 +3,7 @@
 // strip on the way that hurts the player. The pilot walks over the pickups (which store
 // themselves in the inventory), puts the health kit and the canned food on the quick-access bar's
 // first two slots, uses the health kit through its key "1", and returns to the open strip south of
-// the course. The area's south end, with its use places, is played later (demoItemsUse.h).
+// the course. Later, on the strip, it works the inventory menu. The area's south end, with its use places, is played later (demoItemsUse.h).
 #pragma once
 
 #include <string>
@@ -26,10 +26,12 @@ inline constexpr float kUseHealthKitTime = 64.0f;
 inline constexpr float kSpikeDamage = 40.0f;
 // The inventory menu window on the strip: the pilot walks onto the strip (from wherever the
 // areas before left the player), the menu opens with its key, the canned food is selected and
-// used with the mouse, and the key closes the menu again.
+// used with the mouse, a box of pistol cartridges is combined with the pistol (the box, the
+// Combine button, the pistol), and the key closes the menu again.
 inline constexpr float kInventoryMenuStart = 385.0f, kInventoryMenuEnd = 395.0f;
 inline constexpr float kInventoryMenuOpenTime = 388.0f, kInventoryMenuSelectTime = 389.5f,
-                       kInventoryMenuUseTime = 390.5f, kInventoryMenuCloseTime = 392.5f;
+                       kInventoryMenuUseTime = 390.5f, kInventoryMenuCombineTime = 391.0f,
+                       kInventoryMenuCloseTime = 392.5f;
 
 // Builds the area's pickups and spike strip (and the level's item catalog when it has none).
 void buildItemsArea(std::vector<std::string>& journal);

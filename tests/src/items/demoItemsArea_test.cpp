@@ -1,7 +1,8 @@
 // The items area of the demo level run for fixed frames: the pilot walks over the spikes and the
 // pickups, puts the health kit and the canned food on the quick-access bar, uses the kit with its
-// key and returns to the open strip; later it uses the canned food from the inventory menu, and
-// at the area's south end it serves a battery socket and a generator's fuel point.
+// key and returns to the open strip; later it uses the canned food from the inventory menu and
+// combines a box of pistol cartridges with the pistol there, and at the area's south end it
+// serves a battery socket and a generator's fuel point.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -12,8 +13,11 @@
 #include "content/scenes/demoLevel.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
+#include "engine/ui/image.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/health.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/items/inventoryManager.h"
 #include "src/items/inventoryQuickAccessSlotsSystem.h"
 #include "src/items/useInventoryObject.h"
@@ -61,9 +65,14 @@ TEST_F(DemoItemsArea, ThePlayerPicksUpUsesTheKitAndReturnsToTheStrip) {
     EXPECT_LE(end.x, 16.0f);
 }
 
-TEST_F(DemoItemsArea, TheInventoryMenuOpensUsesTheCannedFoodAndClosesOnTheStrip) {
-    auto* inventory = player->getComponent<playerComponentsManager>()->getInventoryManager();
+TEST_F(DemoItemsArea, TheInventoryMenuUsesTheFoodLoadsAPistolBoxAndClosesOnTheStrip) {
+    auto* registry = player->getComponent<playerComponentsManager>();
+    auto* inventory = registry->getInventoryManager();
     ASSERT_NE(inventory, nullptr);
+    ASSERT_NE(registry->getPlayerWeaponsManager(), nullptr);
+    playerWeaponSystem* pistol =
+        registry->getPlayerWeaponsManager()->getWeaponSystemByName(content::kPistol);
+    ASSERT_NE(pistol, nullptr);
     runUntil(content::kInventoryMenuStart);
     const int foodBefore = inventory->getInventoryObjectAmountByName(content::kCannedFood);
     ASSERT_GE(foodBefore, 1);
@@ -74,7 +83,26 @@ TEST_F(DemoItemsArea, TheInventoryMenuOpensUsesTheCannedFoodAndClosesOnTheStrip)
     EXPECT_TRUE(inventory->isInventoryMenuOpened());
     EXPECT_TRUE(journalHas("items: the inventory menu is open"));
     EXPECT_TRUE(journalHas("items: selected in the menu: Canned Food"));
+    // The Combine button's colour follows the selected item: the food does not combine.
+    engine::Image* combine = inventory->combineButtonImage.get();
+    ASSERT_NE(combine, nullptr);
+    EXPECT_EQ(combine->color, inventory->buttonNotUsable);
+    runUntil(content::kInventoryMenuCombineTime - 0.1f);
+    const int boxesBefore = inventory->getInventoryObjectAmountByName(content::kPistolAmmo);
+    ASSERT_GE(boxesBefore, 1);
+    const int magazineBefore = pistol->getWeaponClipSize();
+    const int reserveBefore = pistol->weaponSettings.remainAmmo;
+    runUntil(content::kInventoryMenuCombineTime + 0.3f);
+    EXPECT_EQ(inventory->getCurrentInventoryObjectInfo().Name, content::kPistolAmmo);
+    EXPECT_EQ(combine->color, inventory->buttonUsable);
     runUntil(content::kInventoryMenuEnd);
+    // The box, Combine, then the pistol: one box of 12 goes into the pistol's reserve.
+    EXPECT_TRUE(journalHas("items: click Combine"));
+    EXPECT_TRUE(journalHas("A box of 12 cartridges goes into the Pistol"));
+    EXPECT_EQ(std::max(0, inventory->getInventoryObjectAmountByName(content::kPistolAmmo)),
+              boxesBefore - 1);
+    EXPECT_EQ(pistol->getWeaponClipSize(), magazineBefore);
+    EXPECT_EQ(pistol->weaponSettings.remainAmmo, reserveBefore + 12);
     EXPECT_TRUE(journalHas("items: click Use"));
     EXPECT_EQ(std::max(0, inventory->getInventoryObjectAmountByName(content::kCannedFood)),
               foodBefore - 1);

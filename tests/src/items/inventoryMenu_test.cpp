@@ -218,7 +218,8 @@ TEST_F(InventoryMenu, theDropButtonDropsAtOnceOrOpensTheChooserAtItself) {
 
     SceneObject& chooser = object("Chooser");
     inventory.numberOfObjectsToUseMenu = &chooser;
-    inventory.numberOfObjectsToUseMenuRectTransform = &chooser.addComponent<engine::RectTransform>();
+    inventory.numberOfObjectsToUseMenuRectTransform =
+        &chooser.addComponent<engine::RectTransform>();
     chooser.setActive(false);
     drop->onClick.invoke();
     EXPECT_TRUE(chooser.activeSelf());
@@ -472,6 +473,55 @@ TEST_F(InventoryMenu, aSecondMessageHidesTheFirstPanelAndRunsItsOwnTimer) {
     // An empty message shows nothing.
     hero.inventory->showObjectMessage("", 1, &first);
     EXPECT_FALSE(first.activeSelf());
+}
+
+// The menu's weight texts are widgets the weight manager writes: the total against the limit,
+// and the selected item's weight, refreshed by the selection and by what changes the stack.
+class InventoryWeightPanels : public ItemsScene {
+  protected:
+    itemsCharacter hero;
+    inventoryWeightManager* weight = nullptr;
+    void SetUp() override {
+        buildCatalog();
+        hero = character(6, 10);
+        weight = &hero.object->addComponent<inventoryWeightManager>();
+        weight->useInventoryWeightLimit = true;
+        weight->inventoryWeightLimit = 30;
+        weight->mainInventoryManager = hero.inventory;
+        hero.inventory->mainInventoryWeightManager = weight;
+        content::buildInventoryMenuCanvas(*hero.inventory, weight);
+        step(1);
+    }
+    static std::string shown(const engine::Ref<engine::Text>& text) {
+        return text->sceneObject().activeInHierarchy() ? text->text : std::string("(hidden)");
+    }
+};
+
+TEST_F(InventoryWeightPanels, theTotalAndTheSelectedItemsWeightFollowTheInventory) {
+    ASSERT_NE(weight->totalInventoryWeightText.get(), nullptr);
+    ASSERT_NE(weight->currentObjectWeightText.get(), nullptr);
+    hero.inventory->tryToPickUpObjectByName(content::kHealthKit, 3);
+    hero.inventory->tryToPickUpObjectByName(content::kCannedFood, 2);
+    const engine::Ref<engine::Text> total = weight->totalInventoryWeightText;
+    const engine::Ref<engine::Text> selected = weight->currentObjectWeightText;
+    hero.inventory->selectFirstInventoryObjectWhenOpeningMenu = false;
+    hero.inventory->openOrCloseInventory(true);
+    step(2);
+    EXPECT_EQ(shown(total), "2.3 / 30 Kg");
+    EXPECT_EQ(shown(selected), "(hidden)");
+
+    hero.inventory->menuIconElementList[1]->button->onClick.invoke();
+    EXPECT_EQ(shown(selected), "0.8 Kg (0.40 x 2)");
+    hero.inventory->menuIconElementList[0]->button->onClick.invoke();
+    EXPECT_EQ(shown(selected), "1.5 Kg (0.50 x 3)");
+    hero.life->healthAmount = 50;
+    hero.inventory->inputUseCurrentObjectFromMenu();
+    step(2);
+    EXPECT_EQ(shown(selected), "1.0 Kg (0.50 x 2)");
+    EXPECT_EQ(shown(total), "1.8 / 30 Kg");
+
+    hero.inventory->menuIconElementList[5]->button->onClick.invoke();  // an empty slot
+    EXPECT_EQ(shown(selected), "(hidden)");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // what finds no room, bad amounts, and the weight limit.
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "src/progression/playerStatsSystem.h"
 #include "tests/src/items/itemsScene.h"
 
@@ -176,12 +177,14 @@ TEST_F(PickingUp, theWeightLimitCutsOrRefusesAPickUpWithItsMessage) {
     barObject.addComponent<engine::RectTransform>();
     auto& bar = barObject.addComponent<engine::Slider>();
     weight.totalInventoryWeightSlider = &bar;
+    auto& total = object("Total Weight").addComponent<engine::Text>();
+    weight.totalInventoryWeightText = &total;
     step(1);
 
     EXPECT_EQ(hero.inventory->tryToPickUpObject(item("Brick", 5, 0, 3)), 3);
     step(2);
     EXPECT_FLOAT_EQ(weight.currentTotalWeight, 9);
-    EXPECT_EQ(weight.totalInventoryWeightText, "9.0 / 10 Kg");
+    EXPECT_EQ(total.text, "9.0 / 10 Kg");
     EXPECT_FLOAT_EQ(bar.maxValue(), 10);
     EXPECT_FLOAT_EQ(bar.value(), 9);
     EXPECT_EQ(hero.inventory->tryToPickUpObject(item("Stone", 1, 0, 2)), 0);
