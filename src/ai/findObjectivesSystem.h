@@ -399,7 +399,7 @@ class findObjectivesSystem : public engine::Behaviour {
     // The target a turn-based fight gives this fighter for its turn.
     Ref<SceneObject> possibleTargetForTurnBasedCombatSystem;
     // The partner followed, and whether partner removal is paused (turn-based combat).
-    Ref<SceneObject> currentPartner;
+    Ref<SceneObject> partner;
     bool removePartnerPaused = false;
 
     void start() override;

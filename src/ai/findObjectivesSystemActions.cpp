@@ -21,9 +21,9 @@ void findObjectivesSystem::checkPauseOrResumePatrolStateDuringActionActive(bool 
     if (state && !nav->isPatrolling()) return;
     AIPatrolSystem* patrol = AIPatrolManager.get();
     if (!patrol || patrol->isPatrolPaused()) return;
-    if (SceneObject* partner = currentPartner.get()) {
+    if (SceneObject* partnerObject = partner.get()) {
         if (state) return;
-        nav->setTarget(&partner->transform());
+        nav->setTarget(&partnerObject->transform());
         nav->setPatrolState(false);
         nav->setTargetType(true, false);
         return;

@@ -360,8 +360,8 @@ void findObjectivesSystem::checkEventOnSpottedStateChange() {
 void findObjectivesSystem::resumeRegularActivity() {
     if (AINavMesh* nav = AINavMeshManager.get()) {
         nav->lookAtTaget(false);
-        if (SceneObject* partner = currentPartner.get()) {
-            nav->setTarget(&partner->transform());
+        if (SceneObject* partnerObject = partner.get()) {
+            nav->setTarget(&partnerObject->transform());
             nav->setPatrolState(false);
             nav->setTargetType(true, false);
         } else if (AIPatrolSystem* patrol = AIPatrolManager.get();

@@ -143,10 +143,10 @@ void findObjectivesSystem::updateNoiseCheck() {
 
 void findObjectivesSystem::checkIfResumeAfterCheckingNoise() {
     AINavMesh* nav = AINavMeshManager.get();
-    SceneObject* partner = currentPartner.get();
-    if (partner && partnerFound) {
+    SceneObject* partnerObject = partner.get();
+    if (partnerObject && partnerFound) {
         if (nav) {
-            nav->setTarget(&partner->transform());
+            nav->setTarget(&partnerObject->transform());
             nav->patrolling = false;
             nav->setTargetType(true, false);
         }

@@ -55,7 +55,7 @@ void findObjectivesSystem::removePartner() {
     }
     partnerFound = false;
     if (AINavMesh* nav = AINavMeshManager.get()) nav->removePartner();
-    currentPartner = nullptr;
+    partner = nullptr;
     playerControllerPartner = nullptr;
     lastTimePartnerFound = 0;
     if (showDebugPrint) Debug::log("remove partner", this);
@@ -64,7 +64,7 @@ void findObjectivesSystem::removePartner() {
 void findObjectivesSystem::addPlayerAsPartner(SceneObject* objectToCheck) {
     followPartnerOnTrigger = true;
     if (!objectToCheck) return;
-    currentPartner = objectToCheck;
+    partner = objectToCheck;
     partnerFound = true;
     if (AINavMesh* nav = AINavMeshManager.get()) {
         nav->partnerFound(&objectToCheck->transform());
@@ -102,10 +102,10 @@ void findObjectivesSystem::checkIfResumeAfterRemovingPartner() {
 }
 
 void findObjectivesSystem::checkPartnerRemovalByDistanceOrDelay() {
-    SceneObject* partner = currentPartner.get();
-    if (!partner || !AITransform) return;
+    SceneObject* partnerObject = partner.get();
+    if (!partnerObject || !AITransform) return;
     if (removePartnerIfTooFarFromAI &&
-        Vector3::distance(AITransform->position(), partner->transform().position()) >
+        Vector3::distance(AITransform->position(), partnerObject->transform().position()) >
             minDistanceToRemovePartner) {
         removePartner();
         checkIfResumeAfterRemovingPartner();
@@ -120,11 +120,11 @@ void findObjectivesSystem::checkPartnerRemovalByDistanceOrDelay() {
 }
 
 void findObjectivesSystem::checkPartnerState() {
-    SceneObject* partner = currentPartner.get();
-    if (!partner) return;
+    SceneObject* partnerObject = partner.get();
+    if (!partnerObject) return;
     // A new partner: its controller is taken and the time it was found is stamped.
-    if (!playerControllerPartner || &playerControllerPartner->sceneObject() != partner) {
-        playerControllerPartner = partner->getComponent<playerController>();
+    if (!playerControllerPartner || &playerControllerPartner->sceneObject() != partnerObject) {
+        playerControllerPartner = partnerObject->getComponent<playerController>();
         lastTimePartnerFound = Time::time();
     }
     playerController* partnerMotor = playerControllerPartner.get();
@@ -151,7 +151,7 @@ void findObjectivesSystem::checkPartnerState() {
                     const float radius = radiusOf(currentVehicle.get());
                     setExtraMinDistanceState(true, radius);
                     if (nav) nav->setExtraMinDistanceState(true, radius);
-                    addNotEnemey(partner);
+                    addNotEnemey(partnerObject);
                 }
                 // Asked again each frame: a vehicle that is full stays refused until a seat
                 // frees up.
@@ -169,8 +169,8 @@ void findObjectivesSystem::checkPartnerState() {
 }
 
 void findObjectivesSystem::sendRemoteEventToPartner(const std::string& remoteEventName) {
-    if (SceneObject* partner = currentPartner.get())
-        QRN_Utils::activateRemoteEvent(remoteEventName, partner);
+    if (SceneObject* partnerObject = partner.get())
+        QRN_Utils::activateRemoteEvent(remoteEventName, partnerObject);
 }
 
 void findObjectivesSystem::setAICharacterOnVehicle(SceneObject* newVehicle) {

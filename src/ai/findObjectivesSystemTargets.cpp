@@ -45,7 +45,7 @@ void findObjectivesSystem::checkTriggerInfo(engine::Collider& col, bool isEnter)
         return;
     }
     if (checkTargetsOnTriggerPaused) return;
-    if (ignoreAttackTargetsIfFollowingPartner && currentPartner) return;
+    if (ignoreAttackTargetsIfFollowingPartner && partner) return;
     if (AIPaused && !targetDetectionActiveOnPausedAIState) return;
     if (checkCharacterFaction(object, false)) {
         addEnemy(object);
@@ -64,7 +64,7 @@ void findObjectivesSystem::checkPartnerOnTrigger(SceneObject* object) {
         if (SceneObject* driver = vehicle->getCurrentDriver()) objectToCheck = driver;
     SceneObject* candidate = objectToCheck.get();
     characterFactionManager* own = factionManager.get();
-    if (!own || currentPartner ||
+    if (!own || partner ||
         !own->checkIfCharacterBelongsToFaction(factionToFollowAsPartner, candidate))
         return;
     if (checkCharacterFaction(candidate, false)) {
@@ -74,7 +74,7 @@ void findObjectivesSystem::checkPartnerOnTrigger(SceneObject* object) {
     }
     if (!followPartnerOnTrigger) return;
     if (useEventOnPartnerFound && !onSpotted) eventOnPartnerFound.invoke();
-    currentPartner = candidate;
+    partner = candidate;
     playerControllerPartner = candidate->getComponent<playerController>();
     if (AINavMesh* nav = AINavMeshManager.get()) {
         if (onSpotted) {
@@ -170,7 +170,7 @@ void findObjectivesSystem::addEnemy(SceneObject* enemy) {
         }
     enemyInfoList.push_back(info);
     if (!listed(fullEnemyList, owner)) fullEnemyList.push_back(owner);
-    if (currentPartner && listed(fullEnemyList, currentPartner.get())) {
+    if (partner && listed(fullEnemyList, partner.get())) {
         removePartner();
         getOffFromVehicle();
     }

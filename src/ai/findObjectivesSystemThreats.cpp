@@ -65,7 +65,7 @@ void findObjectivesSystem::cancelCheckPossibleThreatValues(SceneObject* objectTo
 }
 
 void findObjectivesSystem::checkCurrentThreat() {
-    if (ignoreAttackTargetsIfFollowingPartner && currentPartner) return;
+    if (ignoreAttackTargetsIfFollowingPartner && partner) return;
     if (!possibleThreatDetected) return;
     SceneObject* suspect = posibleThreat.get();
     if (!suspect) return;

@@ -202,7 +202,7 @@ TEST_F(TargetDetection, APartnerFoundByTheSphereAndTheFirstEnemyEvent) {
     auto& traderController = trader.addComponent<playerController>();
     auto& col = trader.addComponent<engine::CapsuleCollider>(0.3f, 1.8f, 1, Vector3(0, 0.9f, 0));
     guard->checkTriggerInfo(col, true);
-    EXPECT_EQ(guard->currentPartner.get(), &trader);
+    EXPECT_EQ(guard->partner.get(), &trader);
     EXPECT_TRUE(guard->partnerFound);
     EXPECT_EQ(guard->playerControllerPartner.get(), &traderController);
     EXPECT_FLOAT_EQ(guard->lastTimePartnerFound, engine::Time::time());

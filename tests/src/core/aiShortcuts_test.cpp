@@ -259,7 +259,7 @@ TEST_F(AIShortcuts, BrainwashMovesTheCharacterToTheNewSideInOrder) {
                             "leave targets of own faction", "reset targets", "event Converted"}));
     EXPECT_EQ(guard.object->tag(), "friend");
     EXPECT_TRUE(guard.objectives->followPartnerOnTrigger);
-    EXPECT_EQ(guard.objectives->currentPartner.get(), &partner);
+    EXPECT_EQ(guard.objectives->partner.get(), &partner);
 
     calls.clear();
     QRN_Utils::activateBrainWashOnCharacter(guard.object, "Soldiers", "enemy", true, "Traitor",

@@ -99,7 +99,7 @@ TEST_F(PlayerRoster, mainPlayerLookupsStayOnEntryZeroAfterControlSwitches) {
     EXPECT_EQ(players.currentCharacterToControlIndex, 1);
     EXPECT_EQ(hero.input->playerID, 1);
     // The hero now follows the controlled sidekick.
-    EXPECT_EQ(hero.objectives->currentPartner.get(), sidekick.controllerObject);
+    EXPECT_EQ(hero.objectives->partner.get(), sidekick.controllerObject);
     EXPECT_EQ(sidekick.camera->previousCharacterControl.get(), hero.controllerObject);
 
     EXPECT_EQ(QRN_Utils::findMainPlayerOnScene(), hero.controllerObject);
