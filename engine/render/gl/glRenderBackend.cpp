@@ -906,6 +906,10 @@ void GlRenderBackend::renderFrame(const std::vector<Camera*>& cameras) {
     drewFrame_ = true;
 }
 
+void GlRenderBackend::finishDrawing() {
+    if (context_->makeCurrent()) glFinish();
+}
+
 bool GlRenderBackend::renderCameraNow(Camera& camera) {
     if (!context_->makeCurrent()) {
         warnOnce("OpenGL: the " + context_->kind() + " context could not be made current");

@@ -81,6 +81,11 @@ class GlRenderBackend : public RenderBackend {
     // Writes the last frame as PNG; false with a warning naming the path on failure.
     bool writeScreenshot(const std::string& path);
 
+    // Waits until the driver has drawn everything asked of it so far, as a window's present
+    // does before it shows a frame. An offscreen frame is otherwise left queued: a software
+    // driver may then merge it with the next one, so timing needs this call.
+    void finishDrawing();
+
     const GlFrameStats& stats() const { return stats_; }
     GlContext& context() { return *context_; }
     // The GL version string, for start-up messages.
