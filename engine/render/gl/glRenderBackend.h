@@ -99,6 +99,8 @@ class GlRenderBackend : public RenderBackend {
     // `reuseAllowed`: the loop's frames may keep the last map on every other frame.
     void renderShadowMap(const Camera* mainCamera, FrameLights& lights, bool reuseAllowed);
     void resizeShadowMap();
+    // A digest of what the map of `lightMatrix` would show with this frame's casters.
+    std::uint64_t shadowSignature(const Matrix4x4& lightMatrix);
     void renderCamera(Camera& camera, FrameLights& lights);
     // The camera's picture in its viewport of `target`: its scene, then its image effects.
     void drawPicture(Camera& camera, GlFramebuffer& target, int x, int y, int w, int h,
@@ -175,6 +177,7 @@ class GlRenderBackend : public RenderBackend {
     Vector3 shadowCentre_;
     float shadowMatrix_[16] = {};
     int lastShadowCasters_ = 0;
+    std::uint64_t shadowSignature_ = 0;
     GlFramebuffer screen_;
     // A render texture's GL copy, kept while the texture lives (so a picture drawn outside the
     // frame can still be shown by the UI in later frames).
