@@ -251,7 +251,7 @@ void GlRenderBackend::gatherLights(FrameLights& f) {
         lights_[j] = l;
     }
     const Light* caster = shadowLight(lights_);
-    int n = 0, casterIndex = -1;
+    int n = 0;
     for (Light* l : lights_) {
         if (!l->enabled() || l->type == LightType::Area || n == kGlMaxLights) continue;
         const Transform& t = l->transform();
@@ -269,12 +269,10 @@ void GlRenderBackend::gatherLights(FrameLights& f) {
             std::cos(std::min(l->innerSpotAngle, l->spotAngle) * 0.5f * 3.14159265f / 180.0f);
         set4(f.lightSpot[n], fwd.x, fwd.y, fwd.z, outer);
         set4(f.lightExtra[n], std::max(inner, outer + 1e-4f), l == caster ? 1.0f : 0.0f, 0, 0);
-        if (l == caster) casterIndex = n;
         ++n;
     }
     f.counts[0] = n;
-    f.counts[1] = casterIndex;
-    f.counts[2] = f.counts[3] = 0;
+    f.counts[1] = f.counts[2] = f.counts[3] = 0;
     const RenderSettings& rs = RenderSettings::current();
     const float k = rs.ambientIntensity;
     Color a = rs.ambientSkyColor;

@@ -17,7 +17,7 @@ layout(std140) uniform Frame {
     vec4 fogParams;     // mode (0 off, 1 linear, 2 exp, 3 exp2), density, start, end
     vec4 shadowParams;  // strength, bias, on (1) or off (0)
     vec4 timeParams;    // x: game time in seconds (moving water)
-    ivec4 counts;       // x lights, y the one that casts the shadow map (-1: none)
+    ivec4 counts;       // lights
     vec4 lightPosType[8];    // xyz position or travel direction, w: 1 directional, 2 point, 3 spot
     vec4 lightColorRange[8]; // rgb colour times intensity, w range
     vec4 lightSpot[8];       // xyz spot direction, w cos(outer half angle)
@@ -156,16 +156,6 @@ void main() {
     if (uUnlit == 0) {
         vec3 light = ambient.rgb;
         vec3 glint = vec3(0.0);
-#ifdef SHADOWED
-        // The map is looked up once per pixel, for the one light that casts it, before the
-        // loop: a software rasteriser runs a loop's branches for every pixel of a block, so a
-        // lookup inside the loop would cost one per light.
-        float casterShade = 1.0;
-        if (counts.y >= 0) {
-            float casterNDotL = dot(n, -lightPosType[counts.y].xyz);
-            if (casterNDotL > 0.0) casterShade = shadowAt(casterNDotL);
-        }
-#endif
         for (int i = 0; i < counts.x; ++i) {
             vec3 l;
             float reach = 1.0;
@@ -187,7 +177,7 @@ void main() {
             if (nDotL <= 0.0 || reach <= 0.0) continue;
             float shade = 1.0;
 #ifdef SHADOWED
-            if (i == counts.y) shade = casterShade;
+            if (lightExtra[i].y > 0.5) shade = shadowAt(nDotL);
 #endif
             light += lightColorRange[i].rgb * nDotL * reach * shade;
 #ifdef WATER
