@@ -98,6 +98,9 @@ void DemoView1280x720(benchmark::State& state) {
     long shadowDraws = 0;
     for (auto _ : state) {
         e.runFrame(1.0f / 60.0f);
+        // Each frame drawn to the end, as on a window: the offscreen context would otherwise
+        // leave it queued, and the software rasteriser then leaves most frames' pixels undrawn.
+        backend->finishDrawing();
         shadowDraws += backend->stats().shadowDraws;
     }
     const double processMs = double(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC;

@@ -317,7 +317,6 @@ void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f, 
         return;
     }
     shadowReused_ = false;
-    shadowDrawn_ = true;
     resizeShadowMap();
     shadowLightId_ = caster->instanceId();
     shadowRotation_ = rotation;
@@ -325,23 +324,12 @@ void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f, 
     std::memcpy(shadowMatrix_, lightMatrix.m, sizeof shadowMatrix_);
     std::memcpy(f.shadowMatrix, lightMatrix.m, sizeof f.shadowMatrix);
 
-    // The map is drawn while no texture unit samples it (a target that is also sampled can
-    // make the driver finish its work at every draw).
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glViewport(0, 0, shadowSize_, shadowSize_);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
     // Casters in runs of one mesh, each run one instanced draw per sub-mesh; only casters whose
     // bounds reach into the light's box are drawn, so the pass costs what lies near the view.
     // They are grouped by mesh first (a depth-only picture does not depend on the order), so
     // a level's repeated props cost one draw per mesh however they lie in the scene.
     casters_.clear();
+    bool bakedCaster = false;
     for (Renderer* r : renderers_) {
         if (r->shadowCastingMode == ShadowCastingMode::Off || r->forceRenderingOff) continue;
         const Bounds b = r->bounds();
@@ -361,7 +349,10 @@ void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f, 
         if (!item.mesh) continue;
         const GlMeshCache::Entry* e = meshFor(item);
         if (!e) continue;
-        casters_.push_back(Caster{e, item.skinned ? paletteFor(r) : nullptr, r, casters_.size()});
+        const Palette* palette = item.skinned ? paletteFor(r) : nullptr;
+        // Skinned on the CPU: its deformed mesh is uploaded again under the same entry.
+        bakedCaster = bakedCaster || (item.skinned && !palette);
+        casters_.push_back(Caster{e, palette, r, casters_.size()});
     }
     // Within a mesh the scene's order stays (std::sort, unlike a stable sort, takes no memory).
     std::sort(casters_.begin(), casters_.end(), [](const Caster& a, const Caster& b) {
@@ -369,6 +360,28 @@ void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f, 
         if (a.mesh != b.mesh) return std::less<const GlMeshCache::Entry*>()(a.mesh, b.mesh);
         return a.order < b.order;
     });
+    // The map already drawn is kept while nothing it shows has changed.
+    const std::uint64_t signature = bakedCaster ? 0 : shadowSignature(lightMatrix);
+    stats_.shadowMapSize = shadowSize_;
+    if (shadowDrawn_ && !bakedCaster && signature == shadowSignature_) {
+        stats_.shadowCasters = lastShadowCasters_;
+        return;
+    }
+    shadowSignature_ = signature;
+    shadowDrawn_ = true;
+
+    // The map is drawn while no texture unit samples it (a target that is also sampled can
+    // make the driver finish its work at every draw).
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, shadowSize_, shadowSize_);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
     runs_.clear();
     instances_.clear();
     for (const Caster& caster : casters_) {
@@ -402,7 +415,34 @@ void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f, 
     }
     glBindVertexArray(0);
     lastShadowCasters_ = stats_.shadowCasters;
-    stats_.shadowMapSize = shadowSize_;
+}
+
+namespace {
+
+std::uint64_t mixWords(std::uint64_t h, const void* data, size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 0x100000001b3ull;
+    return h;
+}
+
+}  // namespace
+
+// What the map shows: the light's box, the map's size, and each caster's mesh (with its
+// revision), place and bones, in drawing order.
+std::uint64_t GlRenderBackend::shadowSignature(const Matrix4x4& lightMatrix) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    h = mixWords(h, lightMatrix.m, sizeof lightMatrix.m);
+    h = mixWords(h, &shadowSize_, sizeof shadowSize_);
+    for (const Caster& c : casters_) {
+        const Matrix4x4 m = c.renderer->transform().localToWorldMatrix();
+        h = mixWords(h, &c.mesh, sizeof c.mesh);
+        h = mixWords(h, &c.mesh->revision, sizeof c.mesh->revision);
+        h = mixWords(h, m.m, sizeof m.m);
+        if (c.palette)
+            h = mixWords(h, paletteData_.data() + c.palette->offset / sizeof(float),
+                         size_t(c.palette->count) * 16 * sizeof(float));
+    }
+    return h;
 }
 
 // The map's size follows the quality level's shadow resolution (Low 512 texels a side, Medium
@@ -904,6 +944,10 @@ void GlRenderBackend::renderFrame(const std::vector<Camera*>& cameras) {
     warnOnGlError("the frame");
     context_->present(screen_.id(), screen_.width(), screen_.height());
     drewFrame_ = true;
+}
+
+void GlRenderBackend::finishDrawing() {
+    if (context_->makeCurrent()) glFinish();
 }
 
 bool GlRenderBackend::renderCameraNow(Camera& camera) {

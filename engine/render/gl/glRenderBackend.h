@@ -81,6 +81,11 @@ class GlRenderBackend : public RenderBackend {
     // Writes the last frame as PNG; false with a warning naming the path on failure.
     bool writeScreenshot(const std::string& path);
 
+    // Waits until the driver has drawn everything asked of it so far, as a window's present
+    // does before it shows a frame. An offscreen frame is otherwise left queued: a software
+    // driver may then merge it with the next one, so timing needs this call.
+    void finishDrawing();
+
     const GlFrameStats& stats() const { return stats_; }
     GlContext& context() { return *context_; }
     // The GL version string, for start-up messages.
@@ -94,6 +99,8 @@ class GlRenderBackend : public RenderBackend {
     // `reuseAllowed`: the loop's frames may keep the last map on every other frame.
     void renderShadowMap(const Camera* mainCamera, FrameLights& lights, bool reuseAllowed);
     void resizeShadowMap();
+    // A digest of what the map of `lightMatrix` would show with this frame's casters.
+    std::uint64_t shadowSignature(const Matrix4x4& lightMatrix);
     void renderCamera(Camera& camera, FrameLights& lights);
     // The camera's picture in its viewport of `target`: its scene, then its image effects.
     void drawPicture(Camera& camera, GlFramebuffer& target, int x, int y, int w, int h,
@@ -170,6 +177,7 @@ class GlRenderBackend : public RenderBackend {
     Vector3 shadowCentre_;
     float shadowMatrix_[16] = {};
     int lastShadowCasters_ = 0;
+    std::uint64_t shadowSignature_ = 0;
     GlFramebuffer screen_;
     // A render texture's GL copy, kept while the texture lives (so a picture drawn outside the
     // frame can still be shown by the UI in later frames).

@@ -249,3 +249,47 @@ TEST_F(GlRenderFixture, SunShadowMapIsRedrawnEveryOtherFrameAndAtOnceWhenTheSunT
     render();
     EXPECT_GT(shadeAt(2.5f), 0.3f);
 }
+
+// A map that would show the same casters in the same places is kept, however many frames go
+// by; a caster that moves, or one that is scaled where it stands, has the map drawn again.
+TEST_F(GlRenderFixture, SunShadowMapIsKeptWhileNothingItShowsChanges) {
+    Camera& cam = camera(Vector3(0, 6, -6));
+    cam.transform().lookAt(Vector3(0, 0, 0));
+    sun(Quaternion::euler(90, 0, 0), LightShadows::Hard);
+    shape(PrimitiveType::Cube, Vector3(0, -0.05f, 0), Color(1, 1, 1, 1), "Standard")
+        .transform()
+        .setLocalScale(Vector3(10, 0.1f, 10));
+    SceneObject& caster =
+        shape(PrimitiveType::Cube, Vector3(0, 1.5f, 0), Color(1, 1, 1, 1), "Standard");
+    auto shadeAt = [&](float x) {
+        const Vector3 p = cam.worldToScreenPoint(Vector3(x, 0, 0));
+        return frame().getPixel(int(p.x), int(p.y)).r;
+    };
+    render();
+    EXPECT_GT(backend->stats().shadowDraws, 0);
+    for (int i = 0; i < 4; ++i) {
+        render();
+        EXPECT_EQ(backend->stats().shadowDraws, 0) << "frame " << i + 2;
+        EXPECT_EQ(backend->stats().shadowCasters, 2);
+        EXPECT_EQ(backend->stats().shadowMapSize, 1024);
+        EXPECT_LT(shadeAt(0), 0.05f) << "frame " << i + 2;
+    }
+    caster.transform().setPosition(Vector3(2.5f, 1.5f, 0));
+    int draws = 0;
+    for (int i = 0; i < 2; ++i) {
+        render();
+        draws += backend->stats().shadowDraws;
+    }
+    EXPECT_GT(draws, 0);
+    EXPECT_LT(shadeAt(2.5f), 0.05f);
+    EXPECT_GT(shadeAt(0), 0.95f);
+    // Scaled up where it stands: its shadow reaches further.
+    caster.transform().setLocalScale(Vector3(3, 1, 1));
+    draws = 0;
+    for (int i = 0; i < 2; ++i) {
+        render();
+        draws += backend->stats().shadowDraws;
+    }
+    EXPECT_GT(draws, 0);
+    EXPECT_LT(shadeAt(3.7f), 0.05f);
+}
