@@ -21,7 +21,10 @@
 void playerWeaponsManager::awake() {
     weaponListCount = static_cast<int>(weaponsList.size());
     if (!playerGameObject) playerGameObject = &sceneObject();
-    // Every weapon knows its manager and its character before its own first frame.
+    playerCamera* camera = getPlayerCamera();
+    SceneObject* cameraRig = camera ? &camera->sceneObject() : nullptr;
+    // Every weapon knows its manager, its character and its camera rig before its own first
+    // frame.
     for (const Ref<IKWeaponSystem>& weapon : weaponsList) {
         if (!weapon) continue;
         weapon->weaponsManager = this;
@@ -29,7 +32,7 @@ void playerWeaponsManager::awake() {
         if (playerWeaponSystem* firearm = weapon->weaponSystemManager.get()) {
             firearm->weaponsManager = this;
             firearm->IKWeaponManager = weapon.get();
-            firearm->setCharacter(playerGameObject.get(), nullptr);
+            firearm->setCharacter(playerGameObject.get(), cameraRig);
         }
     }
 }

@@ -174,6 +174,8 @@ class playerWeaponsManager : public engine::Behaviour,
     bool isObstacleToAvoidMovementFound() const;
     void activateCrouch();
     Vector3 getCurrentNormal() const;
+    // A push on the character (a shot's kick), handed to the controller.
+    void externalForce(Vector3 force);
     bool isCameraPlacedInFirstPerson() const;
     engine::Camera* getMainCamera();
     Vector2 getMainCanvasSizeDelta() const;

@@ -94,6 +94,10 @@ Vector3 playerWeaponsManager::getCurrentNormal() const {
     return motor ? motor->getCurrentNormal() : Vector3::up();
 }
 
+void playerWeaponsManager::externalForce(Vector3 force) {
+    if (playerController* motor = playerControllerManager.get()) motor->externalForce(force);
+}
+
 bool playerWeaponsManager::isCameraPlacedInFirstPerson() const {
     const playerCamera* camera = cameraOf(*this);
     return camera ? camera->isFirstPersonActive() : firstPersonActive;
