@@ -94,7 +94,9 @@ struct playerWeaponsManagerCarryState {
 
     void resetInitialWeaponCheckedOnCharacterSpawn() { initialWeaponChecked = false; }
     void setUsedByAIState(bool state) { usedByAI = state; }
-    bool isFirstPersonActive() const { return firstPersonActive; }
+    // Remote control of the character: a player takes the weapons over, then hands them back.
+    void startOverride() { usedByAI = false; }
+    void stopOverride() { usedByAI = true; }
     bool isAimingWeapons() const { return aimingInThirdPerson || aimingInFirstPerson; }
     void disableAimModeInputPressedState() { aimModeInputPressed = false; }
     float getLastTimeReload() const { return lastTimeReload; }
