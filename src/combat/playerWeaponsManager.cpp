@@ -196,7 +196,8 @@ bool playerWeaponsManager::isUsingWeapons() {
 bool playerWeaponsManager::isPlayerCarringWeapon() {
     if (usingDualWeapon && currentRightIKWeapon && currentLeftIkWeapon)
         return currentRightIKWeapon->carryingWeapon && currentLeftIkWeapon->carryingWeapon;
-    return currentIKWeaponLocated && currentIKWeapon && currentIKWeapon->carryingWeapon;
+    if (currentIKWeaponLocated && currentIKWeapon) return currentIKWeapon->carryingWeapon;
+    return carryingWeapon;
 }
 
 bool playerWeaponsManager::currentWeaponIsMoving() const {

@@ -774,10 +774,9 @@ class playerWeaponsManager : public engine::Behaviour,
     bool showDebugLog = false;
 
   private:
-    // The weapons-mode part of the frame update; true when a number key took the frame.
-    bool updateWeaponsInHands();
+    // The weapons-mode part of the frame update.
+    void updateWeaponsInHands();
     void checkTouchSwipes();
-    bool checkNumberKeys();
     void updatePivotPointRotation();
     bool swipeUnderWay = false;
     Vector2 swipeStartPosition;

@@ -1,5 +1,5 @@
 // The weapons manager's frame update (auto-holster, air aim stop, touch swipes, computer-run
-// requests, number keys, the start weapon, the change sequence) and its physics step (sway
+// requests, the start weapon, the change sequence) and its physics step (sway
 // input, weapon updates, fire at tags, the pivot turn).
 #include <cmath>
 #include <vector>
@@ -41,32 +41,32 @@ void playerWeaponsManager::update() {
     } else if (playerIsDead) {
         canMove = false;
     }
-    if (updateWeaponsInHands()) return;
+    updateWeaponsInHands();
     if (changingWeapon) updateChangeSequence();
     updateExtraColliderOnFireWeaponOnFBA();
     // Other subsystems read the drawn state through the manager.
     if (currentIKWeaponLocated && currentIKWeapon) carryingWeapon = currentIKWeapon->carryingWeapon;
 }
 
-bool playerWeaponsManager::updateWeaponsInHands() {
+void playerWeaponsManager::updateWeaponsInHands() {
     if (playerIsDead || !canMove || !weaponsModeActive) {
         if (!weaponsModeActive && anyWeaponAvailable && !initialWeaponChecked) {
             checkInitialWeapon();
             initialWeaponChecked = true;
         }
-        return false;
+        return;
     }
     // A character using a device, carrying an object or in a menu leaves its weapons alone, and
     // never draws its start weapon by itself.
     playerCurrentlyBusy = playerIsBusy();
     if (playerCurrentlyBusy) {
         initialWeaponChecked = true;
-        return false;
+        return;
     }
     checkTypeView();
     if (!anyWeaponAvailable) {
         initialWeaponChecked = true;
-        return false;
+        return;
     }
     if (selectedWeaponMarked()) {
         if (carryingWeaponInThirdPerson || carryingWeaponInFirstPerson) {
@@ -88,12 +88,10 @@ bool playerWeaponsManager::updateWeaponsInHands() {
         checkTouchSwipes();
     }
     if (usedByAI) serveAIRequests();
-    if (checkNumberKeys()) return true;
     if (!initialWeaponChecked) {
         checkInitialWeapon();
         initialWeaponChecked = true;
     }
-    return false;
 }
 
 void playerWeaponsManager::checkTouchSwipes() {
@@ -128,24 +126,6 @@ void playerWeaponsManager::checkTouchSwipes() {
         }
         fingerPressingTouchPanel = false;
     }
-}
-
-bool playerWeaponsManager::checkNumberKeys() {
-    if (usedByAI || !changeWeaponsWithNumberKeysActive || reloadingWithAnimationActive) return false;
-    playerInputManager* router = playerInput.get();
-    if (!router || router->isUsingTouchControls()) return false;
-    if (currentWeaponIsMoving() || changingWeapon || keepingWeapon) return false;
-    if (const playerController* motor = playerControllerManager.get(); motor && motor->isGamePaused())
-        return false;
-    if (currentWeaponSystem && currentWeaponSystem->isWeaponReloading()) return false;
-    const int key = router->checkNumberInput(weaponsSlotsAmount);
-    if (key < 0 || !canUseInput() || engine::Time::time() <= lastTimeReload + 0.5f) return false;
-    for (size_t i = 0; i < weaponsList.size(); ++i) {
-        IKWeaponSystem* w = weaponsList[i].get();
-        if (!w || !w->weaponEnabled || getWeaponSystemKeyNumber(*w) != key) continue;
-        if (checkWeaponToChangeByIndex(*w, key, key, static_cast<int>(i))) return true;
-    }
-    return false;
 }
 
 void playerWeaponsManager::fixedUpdate() {

@@ -1,4 +1,4 @@
-// The weapons manager's frame update: number keys, a busy character, the air aim stop, touch
+// The weapons manager's frame update: a busy character, the air aim stop, touch
 // swipes, the requests of a computer-run character and the animator ids a drawn weapon hands to
 // the character's controller.
 #include <gtest/gtest.h>
@@ -19,41 +19,7 @@ class ManagerFrame : public WeaponScene {
         router = &hero->addComponent<playerInputManager>();
         weapons->playerInput = router;
     }
-    void tapKey(engine::KeyCode key) {
-        scripted().pressKey(key);
-        step(1);
-        scripted().releaseKey(key);
-        step(1);
-    }
 };
-
-TEST_F(ManagerFrame, NumberKeysSelectWeaponsButNotRightAfterAReload) {
-    build();
-    addRouter();
-    ASSERT_TRUE(pistol->currentWeapon);
-    // The reload stamp starts at 0: the first half second takes no keys either.
-    tapKey(engine::KeyCode::Alpha2);
-    EXPECT_TRUE(pistol->currentWeapon);
-    step(40);
-    tapKey(engine::KeyCode::Alpha2);
-    EXPECT_TRUE(rifle->currentWeapon);
-    EXPECT_FALSE(pistol->currentWeapon);
-    // Within 0.5 s of a reload a key does nothing.
-    weapons->lastTimeReload = now();
-    tapKey(engine::KeyCode::Alpha1);
-    EXPECT_TRUE(rifle->currentWeapon);
-    step(40);
-    tapKey(engine::KeyCode::Alpha1);
-    EXPECT_TRUE(pistol->currentWeapon);
-    // Touch controls and computer-run characters take no number keys.
-    router->usingTouchControls = true;
-    tapKey(engine::KeyCode::Alpha2);
-    EXPECT_TRUE(pistol->currentWeapon);
-    router->usingTouchControls = false;
-    weapons->setUsedByAIState(true);
-    tapKey(engine::KeyCode::Alpha2);
-    EXPECT_TRUE(pistol->currentWeapon);
-}
 
 TEST_F(ManagerFrame, ABusyCharacterNeverDrawsItsStartWeaponAndTakesNoWeaponInput) {
     playerController* motor = nullptr;
